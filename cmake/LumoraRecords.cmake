@@ -1,0 +1,1 @@
+# Record generation from definition files is provided by tools/recordgen.

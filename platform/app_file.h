@@ -1,0 +1,44 @@
+// Data-file input: app_ifstream reads big-endian integers and 16-bit
+// length-prefixed strings from a file or a caller's memory buffer. Beside it,
+// the file-system functions of the platform set. Paths are absolute.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class app_ifstream {
+public:
+    explicit app_ifstream(const char* path);      // stdio "rb"; fail() tells whether it opened
+    app_ifstream(unsigned char* data, int size);  // not owned; must outlive the stream
+    virtual ~app_ifstream();
+
+    int read(char* buf, int len);  // bytes read; short at the end, 0 when closed
+    app_ifstream& operator>>(int& v);
+    app_ifstream& operator>>(short& v);
+    app_ifstream& operator>>(unsigned char& v);
+    app_ifstream& operator>>(signed char& v);
+    app_ifstream& operator>>(std::string& v);
+    int seek(long offset, int whence);  // files: stdio result; memory streams: 0, nothing moves
+    int tell();                         // files: position; memory streams: 0
+    bool fail();                        // path stream that could not be opened (memory streams: true)
+    bool eof() { return false; }        // readers detect the end by short reads
+    bool close();
+
+private:
+    app_ifstream(const app_ifstream&) = delete;
+    app_ifstream& operator=(const app_ifstream&) = delete;
+    bool m_bBigEndian = true;
+    FILE* m_pFile = nullptr;
+    unsigned char* m_pData = nullptr;
+    int m_nSize = 0;
+    int m_nPos = 0;
+    bool m_bMemory = false;
+};
+
+bool appCreateDirectory(const char* path);  // every missing folder along the path, mode 0700
+std::vector<std::string> appGetFilesInPath(const char* path);
+bool appDeleteFile(const char* path);       // a file, or else a whole folder tree
+bool appDeleteDirectory(const char* path);
+int appXFileCopy(std::string& from, std::string& to);  // not supported: -1
+int appXDirDelete(std::string& path);                  // not supported: -1
