@@ -38,11 +38,12 @@ public:
     virtual int getHeight() = 0;
     virtual void handle(float seconds) = 0;
     virtual void draw() = 0;
-    virtual void keyPressed(int code) = 0;
-    virtual void keyReleased(int code) = 0;
-    virtual void touchEventDown(int x, int y) = 0;
-    virtual void touchEventMoved(int x, int y) = 0;
-    virtual void touchEventUp(int x, int y) = 0;
+    // Input entries answer whether the event was consumed; the tick ignores the answer.
+    virtual bool keyPressed(int code) = 0;
+    virtual bool keyReleased(int code) = 0;
+    virtual bool touchEventDown(int x, int y) = 0;
+    virtual bool touchEventMoved(int x, int y) = 0;
+    virtual bool touchEventUp(int x, int y) = 0;
     virtual int onAccelerometer(double, double, double, double) { return 0; }
     virtual void setFPS(int fps) = 0;
     virtual int getFPS() = 0;

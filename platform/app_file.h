@@ -18,7 +18,7 @@ public:
     app_ifstream& operator>>(short& v);
     app_ifstream& operator>>(unsigned char& v);
     app_ifstream& operator>>(signed char& v);
-    app_ifstream& operator>>(std::string& v);
+    app_ifstream& operator>>(std::string& v);  // count < 0: empty; past the end: the bytes that were there
     int seek(long offset, int whence);  // files: stdio result; memory streams: 0, nothing moves
     int tell();                         // files: position; memory streams: 0
     bool fail();                        // path stream that could not be opened (memory streams: true)

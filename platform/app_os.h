@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+struct ifaddrs;
+
+// One platform log line on stderr, printf-style; a newline is added when missing.
+// Bytes are written as given: convert GBK text to UTF-8 before logging it.
+void appLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 // Time.
 uint64_t appGetCurTime();  // milliseconds since the Unix epoch
 struct AppDate {
@@ -36,6 +42,7 @@ void appSetAppDataRoot(const std::string& path);  // from --data or the environm
 const std::string& appGetDeviceName();
 const std::string& appGetSDKVersion();
 int appGetApnType();  // 8: a non-loopback interface holds an IPv4 address; else 0
+int appApnTypeFromInterfaces(const struct ifaddrs* list);  // the same rule over a getifaddrs list
 void appSetKeepScreenOn(bool on);
 
 // Opens an http or https address outside the application (GBK in).

@@ -60,7 +60,8 @@ EventFace* getAppInstance();
 void appOnTouchDown(int x, int y, int index);
 void appOnTouchMove(int x, int y, int index);
 void appOnTouchUp(int x, int y, int index);
-// Key events: type 11 (press) or 12 (release) with the key code in x.
+// Key events: type 11 (press) or 12 (release) with the key code in x. The record
+// is queued as given; the dispatch consumes and ignores any other type.
 void appOnKeyEvent(int type, int code);
 int appGetTouchIndex();
 
@@ -86,6 +87,7 @@ void appOnSizeChanged(int width, int height);
 class app_task;
 void appPostMainTask(app_task* task);
 
-// Returns the platform to its start state (no instance, empty queue, default
-// geometry, first-tick timing). For tests only.
+// Returns the platform to its start state (no instance, empty queues, default
+// geometry, first-tick timing); a registered instance is deleted, as appFinish
+// would. For tests only.
 void appResetPlatformForTesting();

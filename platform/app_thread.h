@@ -20,6 +20,7 @@ public:
     bool isReady() const { return m_bReady; }
 
 private:
+    friend class app_thread;  // waits on its condition variable with this mutex
     app_mutex(const app_mutex&) = delete;
     app_mutex& operator=(const app_mutex&) = delete;
     bool m_bReady = false;
@@ -139,7 +140,7 @@ public:
     bool start();
     bool isActive() const { return m_bActive.load(); }
     void wait();
-    void wake();  // signals a thread blocked in wait()
+    void wake();  // releases wait(), also when it comes before the wait
     void setSelfDeleting(bool v) { m_bSelfDeleting = v; }
     app_taskManager& tasks() { return *m_pTasks; }
 
@@ -149,6 +150,7 @@ private:
     app_thread& operator=(const app_thread&) = delete;
     std::atomic<bool> m_bActive{false};
     bool m_bWaiting = false;
+    bool m_bWoken = false;  // set by wake(), so a wake-up before wait() is not lost
     pthread_cond_t m_cond;
     app_mutex m_lock;
     pthread_t m_thread{};

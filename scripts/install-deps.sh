@@ -14,6 +14,8 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev
   # sound
   libopenal-dev libvorbisidec-dev libogg-dev libmpg123-dev
+  # test fixtures only: the Ogg Vorbis encoder that writes small test sounds
+  libvorbis-dev
   # misc
   uthash-dev libssl-dev libcurl4-openssl-dev
 )

@@ -1,0 +1,203 @@
+// The big-endian reader of every engine data file, over a stdio file or a
+// caller's memory buffer, and the folder functions of the platform set. Reads
+// never fail loudly: the end of the data shows as a short read. Any thread; a
+// stream belongs to one thread at a time.
+#include "app_file.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool hostIsBigEndian() {
+    return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
+}
+
+void reverseBytes(unsigned char* p, int n) {
+    std::reverse(p, p + n);
+}
+
+bool isFolder(const char* path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+// ---- app_ifstream ----
+
+app_ifstream::app_ifstream(const char* path) {
+    if (path)
+        m_pFile = fopen(path, "rb");
+}
+
+app_ifstream::app_ifstream(unsigned char* data, int size) : m_pData(data), m_nSize(size), m_bMemory(true) {}
+
+app_ifstream::~app_ifstream() {
+    close();
+}
+
+int app_ifstream::read(char* buf, int len) {
+    if (!buf || len <= 0)
+        return 0;
+    if (m_pFile)
+        return static_cast<int>(fread(buf, 1, static_cast<size_t>(len), m_pFile));
+    if (!m_pData)
+        return 0;
+    int n = len;
+    if (len > m_nSize - m_nPos)
+        n = std::max(m_nSize - m_nPos, 0);
+    if (n > 0)
+        memcpy(buf, m_pData + m_nPos, static_cast<size_t>(n));
+    m_nPos += n;
+    return n;
+}
+
+// The bytes land in the variable as they come; any read of at least one byte is
+// then put in processor order, so a short read at the end gives a mixed value.
+app_ifstream& app_ifstream::operator>>(int& v) {
+    int n = read(reinterpret_cast<char*>(&v), 4);
+    if (n > 0 && m_bBigEndian != hostIsBigEndian())
+        reverseBytes(reinterpret_cast<unsigned char*>(&v), 4);
+    return *this;
+}
+
+app_ifstream& app_ifstream::operator>>(short& v) {
+    int n = read(reinterpret_cast<char*>(&v), 2);
+    if (n > 0 && m_bBigEndian != hostIsBigEndian())
+        reverseBytes(reinterpret_cast<unsigned char*>(&v), 2);
+    return *this;
+}
+
+app_ifstream& app_ifstream::operator>>(unsigned char& v) {
+    read(reinterpret_cast<char*>(&v), 1);
+    return *this;
+}
+
+app_ifstream& app_ifstream::operator>>(signed char& v) {
+    read(reinterpret_cast<char*>(&v), 1);
+    return *this;
+}
+
+// A 16-bit big-endian byte count, then the bytes. A negative count gives the
+// empty string and consumes nothing more; a count running past the end gives
+// the bytes that were there.
+app_ifstream& app_ifstream::operator>>(std::string& v) {
+    short count = 0;
+    *this >> count;
+    if (count <= 0) {
+        v.clear();
+        return *this;
+    }
+    std::string bytes(static_cast<size_t>(count), '\0');
+    int got = read(&bytes[0], count);
+    bytes.resize(static_cast<size_t>(got));
+    v.swap(bytes);
+    return *this;
+}
+
+int app_ifstream::seek(long offset, int whence) {
+    if (m_pFile)
+        return fseek(m_pFile, offset, whence);
+    return m_bMemory ? 0 : -1;
+}
+
+int app_ifstream::tell() {
+    if (m_pFile)
+        return static_cast<int>(ftell(m_pFile));
+    return m_bMemory ? 0 : -1;
+}
+
+bool app_ifstream::fail() {
+    return m_bMemory || !m_pFile;
+}
+
+bool app_ifstream::close() {
+    m_pData = nullptr;
+    m_nSize = 0;
+    m_nPos = 0;
+    if (!m_pFile)
+        return false;
+    fclose(m_pFile);
+    m_pFile = nullptr;
+    return true;
+}
+
+// ---- folders ----
+
+bool appCreateDirectory(const char* path) {
+    if (!path)
+        return false;
+    std::string p(path);
+    // Every prefix ending before a "/" after the first character, shortest first,
+    // then the whole path unless it ends with "/".
+    std::vector<std::string> prefixes;
+    for (size_t i = 1; i < p.size(); ++i) {
+        if (p[i] == '/')
+            prefixes.push_back(p.substr(0, i));
+    }
+    if (p.empty() || p.back() != '/')
+        prefixes.push_back(p);
+    for (const std::string& prefix : prefixes) {
+        if (isFolder(prefix.c_str()))
+            continue;
+        // Another thread may create the same folder at the same moment.
+        if (mkdir(prefix.c_str(), 0700) != 0 && !(errno == EEXIST && isFolder(prefix.c_str())))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> appGetFilesInPath(const char* path) {
+    std::vector<std::string> names;
+    if (!path)
+        return names;
+    DIR* dir = opendir(path);
+    if (!dir)
+        return names;
+    while (struct dirent* e = readdir(dir)) {
+        if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0)
+            continue;
+        names.push_back(e->d_name);
+    }
+    closedir(dir);
+    return names;
+}
+
+bool appDeleteFile(const char* path) {
+    if (!path)
+        return false;
+    if (unlink(path) == 0)
+        return true;
+    return appDeleteDirectory(path);
+}
+
+bool appDeleteDirectory(const char* path) {
+    // lstat: a link to a folder is never followed into its target.
+    if (!path || !isFolder(path))
+        return false;
+    std::string base(path);
+    if (base.back() != '/')
+        base += '/';
+    for (const std::string& name : appGetFilesInPath(path)) {
+        if (!appDeleteFile((base + name).c_str()))
+            return false;
+    }
+    return rmdir(path) == 0;
+}
+
+int appXFileCopy(std::string& from, std::string& to) {
+    (void)from;
+    (void)to;
+    return -1;
+}
+
+int appXDirDelete(std::string& path) {
+    (void)path;
+    return -1;
+}

@@ -1,0 +1,222 @@
+// Window display driver: an SDL2 window with an OpenGL ES 1.1 context.
+//
+// Does:
+//   - open a resizable window and an ES 1.1 context (through EGL), no vsync:
+//     the shell paces the frames;
+//   - left mouse button = touch index 0 through the touch tracker; motion queues
+//     moves only while the button is held;
+//   - keys: Escape 4 (back), F1 82 (menu), arrows 19 to 22, Enter 23; press
+//     queues type 11, release type 12; auto-repeated presses are skipped;
+//   - minimise and restore run the shell's pause and resume sequences, and no
+//     frames are ticked while minimised; a resize reports the new backing size;
+//   - closing the window ends the loop.
+// Does not:
+//   - send anything for focus changes; produce status codes 4, 5 or 8;
+//   - show an on-screen keyboard or read touch-screen fingers other than the
+//     mouse events SDL makes from them.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app_lifecycle.h"
+#include "app_render.h"
+#include "app_os.h"
+#include "display.h"
+
+namespace {
+
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+SdlInputState* g_state = nullptr;
+
+void updateScale(SdlInputState& state) {
+    if (state.window == nullptr) {
+        return;
+    }
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(state.window, &ww, &wh);
+    SDL_GL_GetDrawableSize(state.window, &dw, &dh);
+    state.scaleX = ww > 0 ? (float)dw / (float)ww : 1.0f;
+    state.scaleY = wh > 0 ? (float)dh / (float)wh : 1.0f;
+}
+
+TouchPoint mousePoint(const SdlInputState& state, int x, int y) {
+    return TouchPoint{0, (int)((float)x * state.scaleX), (int)((float)y * state.scaleY)};
+}
+
+void sdlClose() {
+    if (g_context != nullptr) {
+        SDL_GL_DeleteContext(g_context);
+        g_context = nullptr;
+    }
+    if (g_window != nullptr) {
+        SDL_DestroyWindow(g_window);
+        g_window = nullptr;
+    }
+    delete g_state;
+    g_state = nullptr;
+    SDL_Quit();
+}
+
+bool sdlOpen(int width, int height) {
+    // ES contexts through EGL, whatever the window system offers for desktop GL.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        appLog("display sdl2: SDL_Init failed: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    g_window = SDL_CreateWindow("Lumora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (g_window == nullptr) {
+        appLog("display sdl2: SDL_CreateWindow failed: %s", SDL_GetError());
+        sdlClose();
+        return false;
+    }
+    g_context = SDL_GL_CreateContext(g_window);
+    if (g_context == nullptr || SDL_GL_MakeCurrent(g_window, g_context) != 0) {
+        appLog("display sdl2: OpenGL ES 1.1 context failed: %s", SDL_GetError());
+        sdlClose();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0);
+    g_state = new SdlInputState();
+    g_state->window = g_window;
+    updateScale(*g_state);
+    return true;
+}
+
+void sdlBackingSize(int* width, int* height) {
+    SDL_GL_GetDrawableSize(g_window, width, height);
+}
+
+bool sdlPumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!sdlHandleEvent(e, *g_state)) {
+            return false;
+        }
+    }
+    // A minimised window stops the frame drivers until it comes back.
+    while (g_state->minimised) {
+        if (!SDL_WaitEvent(&e)) {
+            appLog("display sdl2: SDL_WaitEvent failed: %s", SDL_GetError());
+            return false;
+        }
+        if (!sdlHandleEvent(e, *g_state)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void sdlPresent() {
+    SDL_GL_SwapWindow(g_window);
+}
+
+} // namespace
+
+const DisplayDriver kSdl2DisplayDriver = {"sdl2", sdlOpen, sdlClose, sdlBackingSize, sdlPumpEvents, sdlPresent};
+
+int sdlKeyCode(int sdlKey) {
+    switch (sdlKey) {
+    case SDLK_ESCAPE:
+        return APP_KEY_BACK;
+    case SDLK_F1:
+        return APP_KEY_MENU;
+    case SDLK_UP:
+        return APP_KEY_UP;
+    case SDLK_DOWN:
+        return APP_KEY_DOWN;
+    case SDLK_LEFT:
+        return APP_KEY_LEFT;
+    case SDLK_RIGHT:
+        return APP_KEY_RIGHT;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return APP_KEY_SELECT;
+    default:
+        return 0;
+    }
+}
+
+bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!state.minimised) {
+                state.minimised = true;
+                appShellMinimise();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (state.minimised) {
+                state.minimised = false;
+                appShellRestore();
+            }
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int w = e.window.data1;
+            int h = e.window.data2;
+            if (state.window != nullptr) {
+                SDL_GL_GetDrawableSize(state.window, &w, &h);
+                updateScale(state);
+            }
+            appOnSizeChanged(w, h);
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !state.buttonDown) {
+            state.buttonDown = true;
+            state.tracker.began({mousePoint(state, e.button.x, e.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (state.buttonDown) {
+            state.tracker.moved({mousePoint(state, e.motion.x, e.motion.y)});
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && state.buttonDown) {
+            state.buttonDown = false;
+            state.tracker.ended({mousePoint(state, e.button.x, e.button.y)});
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat == 0) {
+            const int code = sdlKeyCode(e.key.keysym.sym);
+            if (code != 0) {
+                appOnKeyEvent(INPUT_KEY_PRESS, code);
+            }
+        }
+        break;
+    case SDL_KEYUP: {
+        const int code = sdlKeyCode(e.key.keysym.sym);
+        if (code != 0) {
+            appOnKeyEvent(INPUT_KEY_RELEASE, code);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,293 @@
+// The big-endian reader over memory and files, files opened with their folders,
+// and the folder functions. File tests work in a fresh temporary folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CPCUtils.h"
+#include "app_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lumora-file-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override {
+        CPCUtils::mDirectoryRoot.clear();
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+    std::string path(const std::string& rel) const { return m_root + "/" + rel; }
+    static void writeFile(const std::string& p, const std::string& bytes) {
+        FILE* f = fopen(p.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+    }
+    static bool exists(const std::string& p) {
+        struct stat st;
+        return lstat(p.c_str(), &st) == 0;
+    }
+    static bool isFolder(const std::string& p) {
+        struct stat st;
+        return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    static unsigned modeOf(const std::string& p) {
+        struct stat st;
+        return stat(p.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+    }
+    std::string m_root;
+};
+
+// ---- app_ifstream over memory ----
+
+TEST(IfstreamTest, ReadsBigEndianIntegersAndBytes) {
+    unsigned char data[] = {0x00, 0x00, 0x01, 0x2C, 0xFF, 0xFE, 0x7F, 0x80, 0x80, 0x00, 0x00, 0x00};
+    app_ifstream in(data, sizeof(data));
+    int i = 0, negative = 0;
+    short s = 0;
+    unsigned char u = 0;
+    signed char c = 0;
+    in >> i >> s >> u >> c >> negative;
+    EXPECT_EQ(i, 300);
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(u, 0x7F);
+    EXPECT_EQ(c, -128);
+    EXPECT_EQ(negative, INT_MIN);
+}
+
+TEST(IfstreamTest, ShortIntegerReadGivesAMixedValueThenNothing) {
+    unsigned char data[] = {0x01, 0x02};
+    app_ifstream in(data, sizeof(data));
+    int v = 0;
+    in >> v;
+    // The two bytes fill the variable's first two places before the four are
+    // reversed, so they end up as the high half.
+    EXPECT_EQ(static_cast<unsigned>(v), 0x01020000u);
+    char b = 'x';
+    EXPECT_EQ(in.read(&b, 1), 0);
+    EXPECT_EQ(b, 'x');
+    v = 77;
+    in >> v;
+    EXPECT_EQ(v, 77) << "a read of nothing leaves the variable unchanged";
+}
+
+TEST(IfstreamTest, ReadAnswersTheBytesThatWereThere) {
+    unsigned char data[] = {'a', 'b', 'c', 'd', 'e'};
+    app_ifstream in(data, sizeof(data));
+    char buf[8] = {};
+    EXPECT_EQ(in.read(buf, 3), 3);
+    EXPECT_EQ(in.read(buf, 8), 2);
+    EXPECT_EQ(std::string(buf, 2), "de");
+    EXPECT_EQ(in.read(buf, 8), 0);
+}
+
+TEST(IfstreamTest, StringsCarryABigEndianByteCount) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::string expected;
+        int leftAfter; // bytes still readable after the string
+    };
+    const Case cases[] = {
+        {"three letters", {0x00, 0x03, 'a', 'b', 'c', 'Z'}, "abc", 1},
+        {"empty", {0x00, 0x00, 'Z'}, "", 1},
+        {"count past the end gives what was there", {0x00, 0x05, 'a', 'b'}, "ab", 0},
+        {"negative count gives the empty string", {0xFF, 0xFF, 'a', 'b'}, "", 2},
+        {"nothing left", {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> copy = c.bytes;
+        app_ifstream in(copy.data(), static_cast<int>(copy.size()));
+        std::string s = "previous";
+        in >> s;
+        EXPECT_EQ(s, c.expected);
+        char rest[8];
+        EXPECT_EQ(in.read(rest, sizeof(rest)), c.leftAfter);
+    }
+}
+
+TEST(IfstreamTest, MemoryStreamHasNoSeekOrTellAndCountsAsFailed) {
+    unsigned char data[] = {0x00, 0x07, 0x00, 0x09};
+    app_ifstream in(data, sizeof(data));
+    short a = 0, b = 0;
+    in >> a;
+    EXPECT_EQ(in.seek(0, SEEK_SET), 0);
+    EXPECT_EQ(in.tell(), 0);
+    EXPECT_TRUE(in.fail());
+    EXPECT_FALSE(in.eof());
+    in >> b;
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, 9) << "seek must not move a memory stream";
+
+    EXPECT_FALSE(in.close()) << "no file or asset was open";
+    char c;
+    EXPECT_EQ(in.read(&c, 1), 0);
+}
+
+// ---- app_ifstream over files ----
+
+TEST_F(TempFolderTest, FileStreamSeeksAndTellsLikeStdio) {
+    writeFile(path("data.bin"), std::string("\x00\x00\x01\x2C\xFF\xFE", 6));
+    app_ifstream in(path("data.bin").c_str());
+    ASSERT_FALSE(in.fail());
+    EXPECT_EQ(in.seek(0, SEEK_END), 0);
+    EXPECT_EQ(in.tell(), 6);
+    EXPECT_EQ(in.seek(0, SEEK_SET), 0);
+    int i = 0;
+    short s = 0;
+    in >> i >> s;
+    EXPECT_EQ(i, 300);
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(in.tell(), 6);
+    EXPECT_TRUE(in.close());
+    char c;
+    EXPECT_EQ(in.read(&c, 1), 0);
+}
+
+TEST_F(TempFolderTest, MissingFileGivesAFailedStreamThatReadsNothing) {
+    app_ifstream in(path("absent.bin").c_str());
+    EXPECT_TRUE(in.fail());
+    int v = 5;
+    in >> v;
+    EXPECT_EQ(v, 5);
+    char c;
+    EXPECT_EQ(in.read(&c, 1), 0);
+    EXPECT_FALSE(in.close());
+}
+
+// ---- files opened with their folders ----
+
+TEST_F(TempFolderTest, WritingModesCreateMissingFoldersReadingModesDoNot) {
+    std::string target = path("x/y/file.bin");
+
+    EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(target.c_str(), "rb"), nullptr);
+    EXPECT_FALSE(exists(path("x")));
+
+    FILE* f = CPCUtils::getFileWithAbsolutePath(target.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("ok", f);
+    fclose(f);
+    EXPECT_TRUE(isFolder(path("x/y")));
+    EXPECT_EQ(modeOf(path("x")), 0700u);
+
+    f = CPCUtils::getFileWithAbsolutePath(path("z/append.log").c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+
+    f = CPCUtils::getFileWithAbsolutePath(target.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4] = {};
+    EXPECT_EQ(fread(buf, 1, sizeof(buf), f), 2u);
+    fclose(f);
+
+    EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(nullptr, "wb"), nullptr);
+    EXPECT_EQ(CPCUtils::getFileWithAbsolutePath("", "wb"), nullptr);
+}
+
+TEST_F(TempFolderTest, DirectoryRootJoinsWithExactlyOneSeparator) {
+    const struct {
+        std::string rootSuffix;
+        const char* file;
+    } cases[] = {{"", "a.txt"}, {"/", "b.txt"}, {"", "/c.txt"}, {"/", "/d.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("root suffix '") + c.rootSuffix + "', path " + c.file);
+        CPCUtils::mDirectoryRoot = m_root + c.rootSuffix;
+        FILE* f = CPCUtils::getFile(c.file, "wb");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        std::string name = c.file[0] == '/' ? c.file + 1 : c.file;
+        EXPECT_TRUE(exists(path(name)));
+        EXPECT_TRUE(CPCUtils::removeFile(c.file));
+        EXPECT_FALSE(exists(path(name)));
+    }
+    EXPECT_EQ(CPCUtils::getFile("", "wb"), nullptr);
+    EXPECT_FALSE(CPCUtils::removeFile(nullptr));
+    EXPECT_FALSE(CPCUtils::removeFile("never-made.txt"));
+}
+
+// ---- folders ----
+
+TEST_F(TempFolderTest, CreateDirectoryMakesEveryPrefixOwnerOnly) {
+    EXPECT_TRUE(appCreateDirectory(path("a/b/c").c_str()));
+    for (const char* p : {"a", "a/b", "a/b/c"}) {
+        EXPECT_TRUE(isFolder(path(p))) << p;
+        EXPECT_EQ(modeOf(path(p)), 0700u) << p;
+    }
+    EXPECT_TRUE(appCreateDirectory(path("d/e/").c_str()));
+    EXPECT_TRUE(isFolder(path("d/e")));
+    EXPECT_TRUE(appCreateDirectory(path("a/b").c_str())) << "existing folders are fine";
+}
+
+TEST_F(TempFolderTest, CreateDirectoryFailsOnAPlainFileInTheWay) {
+    writeFile(path("plain"), "x");
+    EXPECT_FALSE(appCreateDirectory(path("plain/sub/deeper").c_str()));
+    EXPECT_FALSE(exists(path("plain/sub")));
+    EXPECT_FALSE(appCreateDirectory(nullptr));
+    EXPECT_FALSE(appCreateDirectory(""));
+}
+
+TEST_F(TempFolderTest, ListsEntriesWithoutDotNames) {
+    writeFile(path("one"), "1");
+    ASSERT_TRUE(appCreateDirectory(path("two").c_str()));
+    std::vector<std::string> names = appGetFilesInPath(m_root.c_str());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, std::vector<std::string>({"one", "two"}));
+    EXPECT_TRUE(appGetFilesInPath(path("absent").c_str()).empty());
+    EXPECT_TRUE(appGetFilesInPath(nullptr).empty());
+}
+
+TEST_F(TempFolderTest, DeleteFileRemovesAFileOrAWholeTree) {
+    writeFile(path("single"), "s");
+    EXPECT_TRUE(appDeleteFile(path("single").c_str()));
+    EXPECT_FALSE(exists(path("single")));
+
+    ASSERT_TRUE(appCreateDirectory(path("tree/a/b").c_str()));
+    ASSERT_TRUE(appCreateDirectory(path("tree/empty").c_str()));
+    writeFile(path("tree/top.txt"), "t");
+    writeFile(path("tree/a/mid.txt"), "m");
+    writeFile(path("tree/a/b/leaf.txt"), "l");
+    EXPECT_TRUE(appDeleteFile(path("tree").c_str()));
+    EXPECT_FALSE(exists(path("tree")));
+
+    EXPECT_FALSE(appDeleteFile(path("absent").c_str()));
+    EXPECT_FALSE(appDeleteDirectory(path("absent").c_str()));
+}
+
+TEST_F(TempFolderTest, DeleteTreeRemovesLinksWithoutEmptyingTheirTargets) {
+    ASSERT_TRUE(appCreateDirectory(path("keep").c_str()));
+    writeFile(path("keep/precious.txt"), "p");
+    ASSERT_TRUE(appCreateDirectory(path("tree").c_str()));
+    ASSERT_EQ(symlink(path("keep").c_str(), path("tree/link").c_str()), 0);
+
+    EXPECT_TRUE(appDeleteDirectory(path("tree").c_str()));
+    EXPECT_FALSE(exists(path("tree")));
+    EXPECT_TRUE(exists(path("keep/precious.txt")));
+
+    ASSERT_EQ(symlink(path("keep").c_str(), path("alias").c_str()), 0);
+    EXPECT_FALSE(appDeleteDirectory(path("alias").c_str())) << "a link is not a folder";
+    EXPECT_TRUE(exists(path("keep/precious.txt")));
+}
+
+TEST(FileCopyTest, CopyAndDirDeleteAreNotSupported) {
+    std::string from = "/tmp/none-from", to = "/tmp/none-to";
+    EXPECT_EQ(appXFileCopy(from, to), -1);
+    EXPECT_EQ(appXDirDelete(from), -1);
+}
+
+} // namespace

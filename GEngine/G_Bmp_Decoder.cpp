@@ -1,0 +1,240 @@
+// The engine's own bitmap decoder. The info header is taken to be the 40-byte
+// form, so the palette or the 16-bit masks start at byte 54. Sizes are computed
+// in 64 bits and a picture whose RGB bytes do not fit in 32 bits is refused.
+// Pixels a run-length stream never writes stay black.
+#include "G_Bmp_Decoder.h"
+
+#include <cstring>
+#include <new>
+
+#include "G_Texture.h"
+#include "app_os.h"
+
+namespace GEngine {
+
+namespace {
+
+constexpr uint32_t kHeaderEnd = 54;
+
+uint32_t le32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+int bitCount(uint32_t v) {
+    int n = 0;
+    for (; v; v &= v - 1) n++;
+    return n;
+}
+
+// Right shift for positive amounts, left shift for negative ones.
+uint32_t shiftBy(uint32_t v, int s) {
+    if (s >= 32 || s <= -32) return 0;
+    return s >= 0 ? v >> s : v << -s;
+}
+
+bool refuse(const char* why) {
+    appLog("bmp: %s", why);
+    return false;
+}
+
+struct Picture {
+    uint32_t width;
+    uint32_t rows;
+    unsigned char* out;            // width x rows x 3, bottom row first
+    unsigned char palette[256][4];  // blue, green, red, reserved; zero beyond the file's entries
+
+    void putIndex(uint32_t row, uint32_t col, unsigned idx) {
+        if (row >= rows || col >= width) return;
+        unsigned char* p = out + (static_cast<size_t>(row) * width + col) * 3;
+        p[0] = palette[idx & 0xFF][2];
+        p[1] = palette[idx & 0xFF][1];
+        p[2] = palette[idx & 0xFF][0];
+    }
+};
+
+// Run-length streams: counts and escapes as in the RLE8 and RLE4 formats.
+void decodeRle(Picture& pic, const unsigned char* data, size_t size, bool rle8) {
+    size_t pos = 0;
+    auto next = [&](unsigned& b) {
+        if (pos >= size) return false;
+        b = data[pos++];
+        return true;
+    };
+    uint32_t row = 0, col = 0;
+    for (;;) {
+        unsigned count, value;
+        if (!next(count)) return;
+        if (count != 0) {
+            if (!next(value)) return;
+            for (unsigned i = 0; i < count && col < pic.width; i++, col++) {
+                unsigned idx = rle8 ? value : ((i & 1) ? value & 0x0F : value >> 4);
+                pic.putIndex(row, col, idx);
+            }
+            continue;
+        }
+        if (!next(value)) return;
+        if (value == 0) {  // end of line
+            row++;
+            col = 0;
+            if (row >= pic.rows) return;
+        } else if (value == 1) {  // end of bitmap
+            return;
+        } else if (value == 2) {  // delta
+            unsigned dx, dy;
+            if (!next(dx) || !next(dy)) return;
+            if (static_cast<uint64_t>(col) + dx >= pic.width) {
+                row++;
+                col = 0;
+            } else {
+                col += dx;
+            }
+            row += dy;
+            if (row >= pic.rows) return;
+        } else {  // absolute run of `value` pixels, padded to 16 bits
+            unsigned b = 0;
+            for (unsigned i = 0; i < value; i++, col++) {
+                unsigned idx;
+                if (rle8) {
+                    if (!next(idx)) return;
+                } else {
+                    if ((i & 1) == 0 && !next(b)) return;
+                    idx = (i & 1) ? b & 0x0F : b >> 4;
+                }
+                pic.putIndex(row, col, idx);
+            }
+            const size_t used = rle8 ? value : (value + 1) / 2;
+            const size_t padded = rle8 ? (value + 1) / 2 * 2 : (value + 3) / 4 * 2;
+            pos += padded - used;
+        }
+    }
+}
+
+}  // namespace
+
+G_Bmp_Decoder* G_Bmp_Decoder::getInstance() {
+    static G_Bmp_Decoder instance;
+    return &instance;
+}
+
+G_ABaseTexture* G_Bmp_Decoder::newImage(int param) { return new G_Bmp(param); }
+
+bool G_Bmp_Decoder::decodeTextureWithExistingFile(FILE*, G_ABaseTexture*) { return false; }
+
+bool G_Bmp_Decoder::decodeTextureFromBuffer(G_ABaseTexture* image, const unsigned char* bytes, int length) {
+    if (!image || !isAcceptedFilter(image->m_nFilter) || !bytes) return false;
+    if (length < 57) return refuse("file too short");
+    const size_t fileSize = static_cast<size_t>(length);
+    const uint32_t dataOffset = le32(bytes + 10);
+    const int32_t width = static_cast<int32_t>(le32(bytes + 18));
+    const int32_t height = static_cast<int32_t>(le32(bytes + 22));
+    const unsigned bits = le16(bytes + 28);
+    const uint32_t compression = le32(bytes + 30);
+    const uint32_t colorsUsed = le32(bytes + 46);
+    if (width <= 0) return refuse("width not above 0");
+    if (height < -16383 || height > 16383) return refuse("height out of range");
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+        return refuse("unsupported bits per pixel");
+    }
+    const uint32_t rows = static_cast<uint32_t>(height < 0 ? -height : height);
+    if (rows == 0) return refuse("no rows");
+    const uint64_t outSize = static_cast<uint64_t>(width) * rows * 3;
+    if (outSize > UINT32_MAX) return refuse("picture too large");
+
+    // Palette or masks lie between the header and the pixel data, inside the file.
+    uint64_t room = dataOffset > kHeaderEnd ? dataOffset - kHeaderEnd : 0;
+    if (room > fileSize - kHeaderEnd) room = fileSize - kHeaderEnd;
+
+    Picture* pic = new (std::nothrow) Picture;
+    if (!pic) return false;
+    memset(pic->palette, 0, sizeof pic->palette);
+    pic->width = static_cast<uint32_t>(width);
+    pic->rows = rows;
+    pic->out = nullptr;
+
+    uint32_t masks[3] = {0, 0, 0};  // red, green, blue
+    bool rle = false;
+    if (bits == 16) {
+        if (compression == 0) {
+            masks[0] = 0x7C00;
+            masks[1] = 0x03E0;
+            masks[2] = 0x001F;
+        } else if (compression == 3) {
+            if (room < 12) {
+                delete pic;
+                return refuse("bit-field masks missing");
+            }
+            for (int i = 0; i < 3; i++) masks[i] = le32(bytes + kHeaderEnd + 4 * i);
+        }
+    } else if (bits <= 8) {
+        const uint32_t full = 1u << bits;
+        const uint32_t entries = (colorsUsed == 0 || colorsUsed >= full) ? full : colorsUsed;
+        if (entries > 256 || static_cast<uint64_t>(entries) * 4 > room) {
+            delete pic;
+            return refuse("palette does not fit");
+        }
+        memcpy(pic->palette, bytes + kHeaderEnd, entries * 4);
+        if (compression == 1 && bits == 8) {
+            rle = true;
+        } else if (compression == 2 && bits == 4) {
+            rle = true;
+        } else if (compression != 0) {
+            delete pic;
+            return refuse("unsupported compression");
+        }
+    }
+
+    pic->out = new (std::nothrow) unsigned char[outSize]();
+    if (!pic->out) {
+        delete pic;
+        return false;
+    }
+
+    if (rle) {
+        if (dataOffset < fileSize) decodeRle(*pic, bytes + dataOffset, fileSize - dataOffset, bits == 8);
+    } else {
+        const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+        if (static_cast<uint64_t>(dataOffset) + stride * rows > fileSize) {
+            delete[] pic->out;
+            delete pic;
+            return refuse("pixel data ends early");
+        }
+        const int nR = bitCount(masks[0]), nG = bitCount(masks[1]), nB = bitCount(masks[2]);
+        for (uint32_t r = 0; r < rows; r++) {
+            const unsigned char* src = bytes + dataOffset + stride * r;
+            // A top-down file (negative height) is stored in reverse row order.
+            const uint32_t outRow = height < 0 ? rows - 1 - r : r;
+            unsigned char* dst = pic->out + static_cast<size_t>(outRow) * width * 3;
+            for (int32_t x = 0; x < width; x++) {
+                unsigned char* p = dst + static_cast<size_t>(x) * 3;
+                if (bits == 24 || bits == 32) {
+                    const unsigned char* s = src + static_cast<size_t>(x) * (bits / 8);
+                    p[0] = s[2];
+                    p[1] = s[1];
+                    p[2] = s[0];
+                } else if (bits == 16) {
+                    const uint32_t v = le16(src + static_cast<size_t>(x) * 2);
+                    p[2] = static_cast<unsigned char>(shiftBy(v & masks[2], -(8 - nB)));
+                    p[1] = static_cast<unsigned char>(shiftBy(v & masks[1], nB + nG - 8));
+                    p[0] = static_cast<unsigned char>(shiftBy(v & masks[0], nB + nG + nR - 8));
+                } else {
+                    // Pixels come from the most significant bits of each byte down.
+                    const uint64_t bit = static_cast<uint64_t>(x) * bits;
+                    const unsigned byte = src[bit / 8];
+                    const unsigned idx = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                    pic->putIndex(outRow, static_cast<uint32_t>(x), idx);
+                }
+            }
+        }
+    }
+
+    unsigned char* out = pic->out;
+    delete pic;
+    image->m_nPixelType = G_GL_UNSIGNED_BYTE;
+    image->m_nPixelFormat = G_GL_RGB;
+    return storePicture(image, out, static_cast<uint32_t>(width), rows, 3);
+}
+
+}  // namespace GEngine

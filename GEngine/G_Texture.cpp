@@ -1,0 +1,117 @@
+// The three texture image kinds and the platform's decode and upload entry
+// points. A kind re-decodes its picture from its own source when its pixels
+// were released, and asks its decoder for the header when a size is wanted
+// before decoding.
+#include "G_Texture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "G_Bmp_Decoder.h"
+#include "G_Jpeg_Decoder.h"
+#include "G_OGLDriver.h"
+#include "G_Png_Decoder.h"
+#include "app_file.h"
+
+namespace GEngine {
+
+namespace {
+
+uint32_t levelWidth(G_ABaseTexture* t, G_ABaseTextureDecoder* d, int level) {
+    if (t->m_nLevelCount == -1) d->decodeTextureInfo(t);
+    return level >= 0 && level < G_MAX_LEVELS ? t->m_stLevels[level].m_nWidth : 0;
+}
+
+uint32_t levelHeight(G_ABaseTexture* t, G_ABaseTextureDecoder* d, int level) {
+    if (t->m_nLevelCount == -1) d->decodeTextureInfo(t);
+    return level >= 0 && level < G_MAX_LEVELS ? t->m_stLevels[level].m_nHeight : 0;
+}
+
+int upload(G_ABaseTexture* t, G_ABaseTextureDecoder* d, bool stretch) {
+    if (t->m_nTextureId) return 0;
+    if (!t->m_stLevels[0].m_pData && !d->decodeTexture(t)) return 0;
+    if (stretch) t->normalize(INTERPOLATION_BILINEAR, -1, -1);
+    return static_cast<int>(G_OGLDriver::generateTexture(t));
+}
+
+}  // namespace
+
+G_Png::G_Png(int param) : G_ABaseTexture(param) { m_nImageType = 2; }
+int G_Png::generateTexture() { return upload(this, G_Png_Decoder::getInstance(), true); }
+uint32_t G_Png::getWidth(int level) { return levelWidth(this, G_Png_Decoder::getInstance(), level); }
+uint32_t G_Png::getHeight(int level) { return levelHeight(this, G_Png_Decoder::getInstance(), level); }
+
+G_Jpeg::G_Jpeg(int param) : G_ABaseTexture(param) { m_nImageType = 4; }
+int G_Jpeg::generateTexture() { return upload(this, G_Jpeg_Decoder::getInstance(), true); }
+uint32_t G_Jpeg::getWidth(int level) { return levelWidth(this, G_Jpeg_Decoder::getInstance(), level); }
+uint32_t G_Jpeg::getHeight(int level) { return levelHeight(this, G_Jpeg_Decoder::getInstance(), level); }
+
+G_Bmp::G_Bmp(int param) : G_ABaseTexture(param) { m_nImageType = 3; }
+int G_Bmp::generateTexture() { return upload(this, G_Bmp_Decoder::getInstance(), false); }
+uint32_t G_Bmp::getWidth(int level) { return levelWidth(this, G_Bmp_Decoder::getInstance(), level); }
+uint32_t G_Bmp::getHeight(int level) { return levelHeight(this, G_Bmp_Decoder::getInstance(), level); }
+
+}  // namespace GEngine
+
+using namespace GEngine;
+
+GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length, int eImageType) {
+    if (!bytes || length < 9) return nullptr;
+    if (eImageType == G_IMAGE_SNIFF) {
+        static const unsigned char png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        if (memcmp(bytes, png, 8) == 0) {
+            eImageType = G_IMAGE_PNG;
+        } else if (bytes[0] == 'B' && bytes[1] == 'M') {
+            eImageType = G_IMAGE_BMP;
+        } else if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+            eImageType = G_IMAGE_JPEG;
+        } else {
+            return nullptr;
+        }
+    }
+    G_ABaseTexture* image = nullptr;
+    bool ok = false;
+    switch (eImageType) {
+    case G_IMAGE_PNG:
+        image = new G_Png(0);
+        ok = G_Png_Decoder::getInstance()->decodeTextureFromBuffer(image, bytes, length);
+        break;
+    case G_IMAGE_BMP:
+        image = new G_Bmp(0);
+        ok = G_Bmp_Decoder::getInstance()->decodeTextureFromBuffer(image, bytes, length);
+        break;
+    case G_IMAGE_JPEG:
+        image = new G_Jpeg(0);
+        ok = G_Jpeg_Decoder::getInstance()->decodeTextureFromBuffer(image, bytes, length);
+        break;
+    default:
+        return nullptr;
+    }
+    if (!ok) {
+        delete image;
+        return nullptr;
+    }
+    return image;
+}
+
+GEngine::G_ABaseTexture* appDecodeTexture(const char* path) {
+    if (!path) return nullptr;
+    app_ifstream in(path);
+    if (in.fail()) return nullptr;
+    in.seek(0, SEEK_END);
+    int size = in.tell();
+    in.seek(0, SEEK_SET);
+    if (size <= 0) return nullptr;
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    if (in.read(reinterpret_cast<char*>(bytes.data()), size) != size) return nullptr;
+    in.close();
+    G_ABaseTexture* image = appDecodeTexture(bytes.data(), size, G_IMAGE_SNIFF);
+    if (image) image->m_sImageName = path;
+    return image;
+}
+
+void appGenerateTexture(GEngine::G_ABaseTexture* image) {
+    if (!image) return;
+    image->normalize(INTERPOLATION_BILINEAR, -1, -1);
+    G_OGLDriver::generateTexture(image);
+}

@@ -1,0 +1,45 @@
+// The texture image kinds, one per file format, and the two platform functions
+// the rest of the engine uses: decode a file or a block of bytes into a texture
+// image, and upload it at power-of-two size. Main thread only.
+#pragma once
+
+#include "G_ABaseTexture.h"
+
+namespace GEngine {
+
+class G_Png : public G_ABaseTexture {
+public:
+    explicit G_Png(int param);
+    int generateTexture() override;
+    uint32_t getWidth(int level) override;
+    uint32_t getHeight(int level) override;
+};
+
+class G_Jpeg : public G_ABaseTexture {
+public:
+    explicit G_Jpeg(int param);
+    int generateTexture() override;
+    uint32_t getWidth(int level) override;
+    uint32_t getHeight(int level) override;
+};
+
+// BMP pictures are uploaded as decoded (no stretching here; the engine's entry
+// point appGenerateTexture stretches every kind).
+class G_Bmp : public G_ABaseTexture {
+public:
+    explicit G_Bmp(int param);
+    int generateTexture() override;
+    uint32_t getWidth(int level) override;
+    uint32_t getHeight(int level) override;
+};
+
+}  // namespace GEngine
+
+// Reads the whole file and decodes it, sniffing the format; the path becomes the
+// image's name. None when the file cannot be read or does not decode.
+GEngine::G_ABaseTexture* appDecodeTexture(const char* path);
+// eImageType: 0 sniff, 1 PNG, 3 BMP, 4 JPEG; anything else and fewer than 9
+// bytes give none.
+GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length, int eImageType);
+// Bilinear stretch to power-of-two size, then the GL upload.
+void appGenerateTexture(GEngine::G_ABaseTexture* image);

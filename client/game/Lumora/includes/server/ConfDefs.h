@@ -1,0 +1,67 @@
+// Named values of the configuration rows: award types, equipment slots, guide
+// types, fixed text ids and building ids, and the grade colours. Shared by the
+// configuration lookups and by every feature that reads the rows.
+#pragma once
+
+#include <cstdint>
+
+namespace ORVL {
+
+// Values of TAwardCF::type. 13 and 25 have no enumerator; 25 is a beauty's favour.
+enum EAwardType {
+    AWARD_ITEM = 1,
+    AWARD_MONEY = 2,
+    AWARD_VIT = 3,
+    AWARD_ROLE_EXP_RATIO = 4,
+    AWARD_PRESTIGE = 5,
+    AWARD_PET_EXP_RATIO = 6,
+    AWARD_PET_EXP = 7,
+    AWARD_PET = 8,
+    AWARD_EQUIP = 9,
+    AWARD_MONEY_COST = 10,
+    AWARD_SCORE = 11,
+    AWARD_HONOR = 12,
+    AWARD_MYSTERY_ITEM = 14,
+    AWARD_MYSTERY_ITEM_15 = 15,
+    AWARD_VIT_16 = 16,
+    AWARD_HIDDEN_ITEM = 17,
+    AWARD_YUANBAO = 18,
+    AWARD_LEAGUE_CONTRIB = 19,
+    AWARD_REPUTATION = 20,
+    AWARD_BEAUTY = 21,
+    AWARD_CHARM = 22,
+    AWARD_ESCOTERICA = 23,
+    AWARD_EQUIP_CHIP = 24,
+    AWARD_WEEK_CARD = 26,
+    AWARD_MONTH_CARD = 27,
+};
+
+// Equipment slots (TEquipmentCF::posType, keys of TSpeciesInfoCF::myEquips).
+const int32_t EQUIPPOSTYPE_WEAPON = 1;
+const int32_t EQUIPPOSTYPE_ARMOR = 2;
+const int32_t EQUIPPOSTYPE_BOOT = 3;
+const int32_t EQUIPPOSTYPE_RING = 4;
+const int32_t EQUIPPOSTYPE_AMULET = 5;
+
+// Outer keys of the story look-up tables (guideStoryGroups, triggerStoryGroups).
+const int32_t GUIDE_TYPE_MAIN = 0;
+const int32_t GUIDE_TYPE_ARENA = 1;
+const int32_t GUIDE_TYPE_RANDOMGENERATE = 2;
+const int32_t GUIDE_TYPE_RULEGENERATE = 3;
+const int32_t GUIDE_TYPE_LEVELMAP = 4;
+const int32_t GUIDE_TYPE_WORLDMAP = 5;
+const int32_t GUIDE_TYPE_EQUIPMENT = 6;
+const int32_t GUIDE_TYPE_SOUL = 7;
+const int32_t GUIDE_TYPE_UPGRADE = 8;
+const int32_t GUIDE_TYPE_BEAUTY = 9;
+const int32_t GUIDE_TYPE_BEAUTYCHANGE = 10;
+const int32_t GUIDE_TYPE_ESCOTERICA = 11;
+
+// Text id (scrollMsgsById) of the inheritance introduction.
+const int32_t INHERIT_ID = 3;
+
+// League building ids (outer key of leagueBuildings).
+const int32_t LEAGUE_MAINCITY_BUILDING = 1;
+const int32_t LEAGUE_PRACTICE_BUILDING = 6;
+
+}  // namespace ORVL

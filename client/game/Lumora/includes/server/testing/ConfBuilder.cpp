@@ -1,0 +1,208 @@
+#include "ConfBuilder.h"
+
+#include "ZipCompress.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace tessel {
+
+using namespace ORVL;
+
+TAwardCF confAward(int32_t type, int32_t id, int32_t count) {
+    TAwardCF a;
+    a.type = type;
+    a.id = id;
+    a.count = count;
+    return a;
+}
+
+TItemInfoCF confItem(int32_t itemId, const std::string& name, int16_t kind) {
+    TItemInfoCF it;
+    it.itemId = itemId;
+    it.itemKind = kind;
+    it.name = name;
+    it.iconId = "1";
+    it.showInBag = true;
+    return it;
+}
+
+TPacketInfoCF confPacket(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents) {
+    TPacketInfoCF p;
+    p.item = confItem(packetId, "packet " + std::to_string(packetId));
+    for (const auto& c : contents) {
+        TPacketItemCF e;
+        e.item = confItem(c.first, "item " + std::to_string(c.first));
+        e.count = c.second;
+        p.items.push_back(e);
+    }
+    return p;
+}
+
+ConfBuilder& ConfBuilder::value0(int32_t v) {
+    m_conf.value0 = v;
+    return *this;
+}
+
+ConfBuilder& ConfBuilder::commConf(const std::string& key, const std::string& value) {
+    m_conf.commConf[key] = value;
+    return *this;
+}
+
+ConfBuilder& ConfBuilder::errorMessage(int32_t code, const std::string& text) {
+    m_conf.errorMessages[code] = text;
+    return *this;
+}
+
+ConfBuilder& ConfBuilder::item(int32_t itemId, const std::string& name, int16_t kind) {
+    return put(&TConfData::itemInfos, itemId, confItem(itemId, name, kind));
+}
+
+ConfBuilder& ConfBuilder::packet(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents) {
+    return put(&TConfData::packetInfos, packetId, confPacket(packetId, contents));
+}
+
+ConfBuilder& ConfBuilder::level(int32_t generalExp, int32_t totalGeneralExp) {
+    TLevelCF l;
+    l.generalExp = generalExp;
+    l.totalGeneralExp = totalGeneralExp;
+    return add(&TConfData::levels, l);
+}
+
+ConfBuilder& ConfBuilder::species(int32_t id, const std::string& name, int32_t quality, int32_t sectId) {
+    TSpeciesInfoCF s;
+    s.id = static_cast<int16_t>(id);
+    s.speciesType = 1;
+    s.name = name;
+    s.petName = name;
+    s.quality = quality;
+    s.sectId = sectId;
+    return put(&TConfData::speciesInfos, id, s);
+}
+
+ConfBuilder& ConfBuilder::skill(int32_t id, const std::string& name, int16_t quality) {
+    TSkillCF s;
+    s.id = static_cast<int16_t>(id);
+    s.layer = 1;
+    s.name = name;
+    s.quality = quality;
+    return put(&TConfData::skills, id, s);
+}
+
+ConfBuilder& ConfBuilder::equipment(int32_t id, const std::string& name, int32_t quality, int32_t posType) {
+    TEquipmentCF e;
+    e.id = id;
+    e.name = name;
+    e.quality = quality;
+    e.posType = posType;
+    return put(&TConfData::equipments, id, e);
+}
+
+ConfBuilder& ConfBuilder::beauty(int16_t id, const std::string& name, int16_t quality) {
+    TBeautyCF b;
+    b.id = id;
+    b.name = name;
+    b.quality = quality;
+    b.listRank = 1;
+    return put(&TConfData::beauties, id, b);
+}
+
+ConfBuilder& ConfBuilder::sect(int32_t id, const std::string& name, int32_t contestFlag) {
+    TSectsCF s;
+    s.id = id;
+    s.name = name;
+    s.contestFlag = contestFlag;
+    return add(&TConfData::sects, s);
+}
+
+ConfBuilder& ConfBuilder::pveMap(int32_t id, const std::string& name, int32_t levelCount, int32_t sectionId) {
+    TPveMapCF m;
+    m.id = id;
+    m.name = name;
+    m.sectionId = sectionId;
+    for (int32_t i = 1; i <= levelCount; ++i) {
+        TPveLvlCF l;
+        l.id = i;
+        l.name = name + "-" + std::to_string(i);
+        l.monsterIds.push_back(id * 100 + i);
+        m.levels.push_back(l);
+    }
+    m_conf.pveMapIdsBySection[sectionId].push_back(id);
+    return put(&TConfData::pveMaps, id, m);
+}
+
+ConfBuilder& ConfBuilder::monster(int32_t id, const std::string& name, int32_t fightPower) {
+    TMonsterInfoCF m;
+    m.id = id;
+    m.name = name;
+    m.fightPower = fightPower;
+    return put(&TConfData::monsterInfos, id, m);
+}
+
+ConfBuilder& ConfBuilder::saleItem(int32_t zoneId, int32_t saleId, int32_t itemId, int32_t currency, int32_t price) {
+    TSaleItemCF s;
+    s.saleId = saleId;
+    s.itemId = itemId;
+    s.currencyType = currency;
+    s.category = 1;
+    s.price = price;
+    s.endTime = 0x7FFFFFFF;
+    m_conf.saleItemsByZone[zoneId][saleId] = s;
+    return put(&TConfData::saleItems, saleId, s);
+}
+
+ConfBuilder& ConfBuilder::vipLevel(int32_t chargeNeeded, int32_t maxFightSpeed) {
+    TVipPrivilegeCF v;
+    v.vipLevel = static_cast<int32_t>(m_conf.vipPrivileges.size());
+    v.chargeNeeded = chargeNeeded;
+    v.maxFightSpeed = maxFightSpeed;
+    return add(&TConfData::vipPrivileges, v);
+}
+
+ConfBuilder& ConfBuilder::titleTemplate(int32_t id, int32_t kind, int16_t category, const std::string& title,
+                                        int16_t channel) {
+    TTitleTemplateCF t;
+    t.kind = kind;
+    t.category = category;
+    t.title = title;
+    t.channel = channel;
+    return put(&TConfData::titleTemplates, id, t);
+}
+
+ConfBuilder& ConfBuilder::giftMsg(int32_t giftId, int32_t needLevel, int32_t expireTime, std::vector<TAwardCF> awards) {
+    TGiftMsgCF g;
+    g.needLevel = needLevel;
+    g.expireTime = expireTime;
+    g.awards = std::move(awards);
+    return put(&TConfData::giftMsgs, giftId, g);
+}
+
+std::string encodeConf(const TConfData& conf) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    conf.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+std::string fullConfBytes(int scale) { return encodeConf(fullConfData(scale)); }
+
+std::string fullConfGzip(int scale) {
+    std::string raw = fullConfBytes(scale);
+    std::string out;
+    if (!ZipCompress::deflateCompress(raw.data(), static_cast<unsigned int>(raw.size()), out))
+        throw std::runtime_error("gzip packing of the configuration failed");
+    return out;
+}
+
+std::string fullConfZlib(int scale) {
+    std::string raw = fullConfBytes(scale);
+    uLongf len = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(len, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(&out[0]), &len, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("zlib packing of the configuration failed");
+    out.resize(len);
+    return out;
+}
+
+}  // namespace tessel

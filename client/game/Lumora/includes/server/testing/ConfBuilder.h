@@ -1,0 +1,86 @@
+// Test support for the configuration records: a builder with chainable setters
+// that fill rows of any table, makers for the rows features use most, and one
+// full configuration that touches every member of TConfData, encoded and
+// compressed as the server sends it. Built for tests and benchmarks only.
+#pragma once
+
+#include "SocialGameCommDef.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessel {
+
+// Row makers: the given members set, everything else at its default.
+ORVL::TAwardCF confAward(int32_t type, int32_t id, int32_t count);
+ORVL::TItemInfoCF confItem(int32_t itemId, const std::string& name, int16_t kind = 1);
+ORVL::TPacketInfoCF confPacket(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents);
+
+class ConfBuilder {
+public:
+    ConfBuilder() = default;
+    explicit ConfBuilder(ORVL::TConfData base) : m_conf(std::move(base)) {}
+
+    // Any keyed table: sets the row (or inner table) under key.
+    template <typename K, typename V, typename Key>
+    ConfBuilder& put(std::map<K, V> ORVL::TConfData::*table, Key key, V row) {
+        (m_conf.*table)[static_cast<K>(key)] = std::move(row);
+        return *this;
+    }
+    // Any list table: appends the row.
+    template <typename V> ConfBuilder& add(std::vector<V> ORVL::TConfData::*table, V row) {
+        (m_conf.*table).push_back(std::move(row));
+        return *this;
+    }
+    // Anything else, in place.
+    ConfBuilder& edit(const std::function<void(ORVL::TConfData&)>& change) {
+        change(m_conf);
+        return *this;
+    }
+
+    ConfBuilder& value0(int32_t v);
+    ConfBuilder& commConf(const std::string& key, const std::string& value);
+    ConfBuilder& errorMessage(int32_t code, const std::string& text);
+    ConfBuilder& item(int32_t itemId, const std::string& name, int16_t kind = 1);
+    ConfBuilder& packet(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents);
+    // Appends the row of the next level (levels are positional).
+    ConfBuilder& level(int32_t generalExp, int32_t totalGeneralExp);
+    ConfBuilder& species(int32_t id, const std::string& name, int32_t quality, int32_t sectId = 0);
+    ConfBuilder& skill(int32_t id, const std::string& name, int16_t quality = 1);
+    ConfBuilder& equipment(int32_t id, const std::string& name, int32_t quality, int32_t posType);
+    ConfBuilder& beauty(int16_t id, const std::string& name, int16_t quality);
+    ConfBuilder& sect(int32_t id, const std::string& name, int32_t contestFlag = 1);
+    // A map with levelCount fight levels (ids 1..levelCount), one monster each.
+    ConfBuilder& pveMap(int32_t id, const std::string& name, int32_t levelCount, int32_t sectionId = 1);
+    ConfBuilder& monster(int32_t id, const std::string& name, int32_t fightPower = 1);
+    ConfBuilder& saleItem(int32_t zoneId, int32_t saleId, int32_t itemId, int32_t currency, int32_t price);
+    // Appends the row of the next VIP level (position equals level).
+    ConfBuilder& vipLevel(int32_t chargeNeeded, int32_t maxFightSpeed = 0);
+    ConfBuilder& titleTemplate(int32_t id, int32_t kind, int16_t category, const std::string& title,
+                               int16_t channel = 0);
+    ConfBuilder& giftMsg(int32_t giftId, int32_t needLevel, int32_t expireTime, std::vector<ORVL::TAwardCF> awards);
+
+    const ORVL::TConfData& conf() const { return m_conf; }
+    ORVL::TConfData build() const { return m_conf; }
+
+private:
+    ORVL::TConfData m_conf;
+};
+
+// The full configuration: every one of the 161 members non-empty, every row
+// type present, rows with non-default values. scale repeats the keyed rows
+// under further keys, for benchmarks of a server-sized configuration.
+ORVL::TConfData fullConfData(int scale = 1);
+
+// JCE encoding of a configuration (the plain field sequence, no struct frame).
+std::string encodeConf(const ORVL::TConfData& conf);
+// The full configuration encoded, then packed the two ways a server sends it.
+std::string fullConfBytes(int scale = 1);
+std::string fullConfGzip(int scale = 1);
+std::string fullConfZlib(int scale = 1);
+
+}  // namespace tessel

@@ -1,0 +1,81 @@
+// Helpers of the message record tests: encode and decode in top-level form,
+// and hex text for bytes written by hand ("0A 0B") and for readable failures.
+#pragma once
+
+#include "Jce.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace msgtest {
+
+template <typename T> std::string encode(const T& rec) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    rec.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+template <typename T> void decodeInto(const std::string& bytes, T& rec) {
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(bytes);
+    rec.readFrom(is);
+}
+
+template <typename T> T decode(const std::string& bytes) {
+    T rec;
+    decodeInto(bytes, rec);
+    return rec;
+}
+
+// "0A 0B" -> the two bytes; spaces are ignored.
+inline std::string unhex(const std::string& text) {
+    std::string out;
+    std::string digits;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        digits += c;
+        if (digits.size() == 2) {
+            out += static_cast<char>(strtol(digits.c_str(), nullptr, 16));
+            digits.clear();
+        }
+    }
+    EXPECT_TRUE(digits.empty()) << "odd hex text: " << text;
+    return out;
+}
+
+inline std::string hex(const std::string& bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        snprintf(b, sizeof(b), out.empty() ? "%02X" : " %02X", c);
+        out += b;
+    }
+    return out;
+}
+
+// Hex of a text as a JCE string field: head at the tag (below 15), length, bytes.
+inline std::string strField(int tag, const std::string& s) {
+    std::string out;
+    char b[8];
+    snprintf(b, sizeof(b), "%X6 %02X", tag, static_cast<unsigned>(s.size()));
+    out = b;
+    for (unsigned char c : s) {
+        snprintf(b, sizeof(b), " %02X", c);
+        out += b;
+    }
+    return out;
+}
+
+// The record encodes to exactly these bytes, and those bytes decode into a
+// fresh record that encodes to them again.
+template <typename T> void expectBytes(const T& rec, const std::string& expectedHex) {
+    std::string expected = hex(unhex(expectedHex));
+    EXPECT_EQ(expected, hex(encode(rec)));
+    EXPECT_EQ(expected, hex(encode(decode<T>(unhex(expectedHex)))));
+}
+
+}  // namespace msgtest

@@ -1,0 +1,120 @@
+// Text to texture: GBK texts (the literals below are GBK at run time) measured
+// and rendered with FreeType, uploaded, drawn and read back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "egl_test_context.h"
+
+namespace {
+
+class GlTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.open(160, 80)) << "no EGL context for GL ES 1.1";
+        gl.clear(0, 0, 0);
+    }
+    void TearDown() override {
+        for (GLTextTexture* t : made) {
+            if (t->m_nTextureId) deleteTextureId(static_cast<unsigned>(t->m_nTextureId));
+            delete t;
+        }
+    }
+    GLTextTexture* render(const char* text, int x, int y, uint32_t color, int size) {
+        GLTextTexture* t = new GLTextTexture;
+        made.push_back(t);
+        drawText(*t, text, x, y, color, size, 0, false, 0.0f, false);
+        return t;
+    }
+    // Lit pixels (red above half) in each canvas row inside the text's rectangle.
+    std::vector<int> litPerRow(const GLTextTexture& t) {
+        std::vector<int> rows;
+        for (int y = t.m_nY; y < t.m_nY + t.m_nHeight; y++) {
+            int n = 0;
+            for (int x = t.m_nX; x < t.m_nX + t.m_nWidth; x++) n += (gl.pixel(x, y) >> 24) > 0x80 ? 1 : 0;
+            rows.push_back(n);
+        }
+        return rows;
+    }
+
+    EglTestContext gl;
+    std::vector<GLTextTexture*> made;
+};
+
+TEST_F(GlTextTest, ATextTextureGrowsWithItsText) {
+    GLTextTexture* one = render("中", 0, 0, 0xFFFFFFFFu, 20);
+    GLTextTexture* four = render("中文测试", 0, 0, 0xFFFFFFFFu, 20);
+    ASSERT_NE(one->m_nTextureId, 0);
+    ASSERT_NE(four->m_nTextureId, 0);
+    EXPECT_GT(one->m_nWidth, 15);
+    EXPECT_GT(four->m_nWidth, 3 * one->m_nWidth);
+    EXPECT_EQ(one->m_nHeight, four->m_nHeight);
+    EXPECT_EQ(four->m_nTexWidth, four->m_nWidth);  // exact size, no power of two
+    // The measured width is the one getCharWidth reports.
+    EXPECT_EQ(four->m_nWidth, getCharWidth("中文测试", 20));
+    EXPECT_GT(getCharWidth("中文测试", 30), getCharWidth("中文测试", 20));
+}
+
+TEST_F(GlTextTest, ARenderedTextShowsUprightInItsColour) {
+    // "T" has its bar at the top: the top lit row must be the widest.
+    GLTextTexture* t = render("T", 10, 10, 0xFFFF0000u, 40);
+    ASSERT_NE(t->m_nTextureId, 0);
+    drawBitmap(t->m_nTextureId, t->m_stVertices, t->m_stTexCoords);
+    std::vector<int> rows = litPerRow(*t);
+    size_t first = rows.size(), last = 0;
+    for (size_t i = 0; i < rows.size(); i++) {
+        if (rows[i] > 0) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    ASSERT_LT(first, rows.size()) << "nothing was drawn";
+    EXPECT_GT(rows[first], 3 * rows[last]);
+    EXPECT_GT(last - first, 10u);
+    // Coverage in alpha, the colour in RGB: lit pixels are red only.
+    const uint32_t p = gl.pixel(t->m_nX + t->m_nWidth / 2, t->m_nY + static_cast<int>(first) + 1);
+    EXPECT_GT(p >> 24, 0x80u);
+    EXPECT_LT((p >> 16) & 0xFF, 0x10u);
+    EXPECT_LT((p >> 8) & 0xFF, 0x10u);
+
+    // A Chinese line is not blank either.
+    GLTextTexture* zh = render("中文", 10, 50, 0xFFFF0000u, 20);
+    drawBitmap(zh->m_nTextureId, zh->m_stVertices, zh->m_stTexCoords);
+    int lit = 0;
+    for (int n : litPerRow(*zh)) lit += n;
+    EXPECT_GT(lit, 40);
+}
+
+TEST_F(GlTextTest, EmptyAndInvalidTexts) {
+    EXPECT_EQ(getCharWidth("", 20), 1);
+    GLTextTexture* t = render("", 3, 4, 0xFFFFFFFFu, 20);
+    EXPECT_EQ(t->m_nTextureId, 0);
+    EXPECT_EQ(t->m_nX, 0);
+    _appRect r = {5, 6, 888888, 888888};
+    EXPECT_EQ(appRenderText("\xC3(", r, "STHeitiSC-Medium", 20, false, 0, 1, false, nullptr), 1);
+    EXPECT_EQ(r.right, 6.0f);  // not UTF-8: 1 x 1
+    EXPECT_EQ(r.bottom, 7.0f);
+}
+
+TEST_F(GlTextTest, LongTextsWrapInsideANarrowRectangle) {
+    // Drawn into a rectangle one character wide, two characters take two lines.
+    const int w = getCharWidth("中", 20);
+    _appRect measure = {0, 0, 888888, 888888};
+    appRenderText("\xE4\xB8\xAD\xE4\xB8\xAD", measure, "", 20, false, 0, 1, false, nullptr);  // UTF-8
+    const int lineH = static_cast<int>(measure.bottom);
+    std::vector<unsigned char> px(static_cast<size_t>(w) * lineH * 2 * 4);
+    _appRect rect = {0, 0, static_cast<float>(w), static_cast<float>(lineH * 2)};
+    appRenderText("\xE4\xB8\xAD\xE4\xB8\xAD", rect, "", 20, false, 0xFF00FF00u, 0, false, px.data());
+    auto coverage = [&](int fromRow, int toRow) {  // rows counted from the buffer's start (the bottom)
+        int n = 0;
+        for (int y = fromRow; y < toRow; y++) {
+            for (int x = 0; x < w; x++) n += px[(static_cast<size_t>(y) * w + x) * 4 + 3] > 0x80 ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(coverage(0, lineH), 20);
+    EXPECT_GT(coverage(lineH, 2 * lineH), 20);
+    EXPECT_EQ(px[1], 0xFF);  // every pixel carries the colour; coverage is in alpha
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// CHttpTransfer: one polled keep-alive HTTP/1.1 client connection. The owner
+// (in practice the main thread) sets the URL, connects, hands over one request
+// body at a time and pumps handle() every tick; handle() connects once the
+// host is known, sends the POST, feeds the reply to the head parser and
+// collects the body (decoding a chunked one). clearOnce() readies the same
+// connection for the next request. Nothing here blocks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CHttpHeadPacker.h"
+#include "CHttpHeadUnPacker.h"
+
+namespace tessel {
+
+class CNetTransfer;
+struct TDnsJob;
+
+class CHttpTransfer {
+public:
+    enum EError {
+        HTTP_ERR_NONE = 0,
+        HTTP_ERR_DNS = 1,      // the host lookup failed
+        HTTP_ERR_TIMEOUT = 2,  // idle connection older than 120000 ms since its last connect()
+    };
+
+    CHttpTransfer();
+    virtual ~CHttpTransfer();
+
+    bool setURL(const char* url);  // false when the URL has no path
+    void setHostPort(int port);    // the Host field follows at the next clearOnce()
+    void connect();
+    bool isNotConnect();
+    bool isConnected();
+    // Keeps a copy of the body for handle(); 0 when a body is already waiting.
+    virtual int send(const char* data, int len);
+    int sendData(const char* data, int len);  // head and body now; 0 when not connected
+    bool error(EError& e);
+    int recvContentData(char* dst, int len);  // copies from the body's start, removing nothing
+    int getReceivedContentDataLen();
+    CHttpHeadUnPacker* getHttpHeadUnPacker() { return &m_stHeadUnPacker; }
+    void clearOnce();
+    void handle();
+    virtual void OnRecvContentData(const char* data, int len);
+
+private:
+    class CHttpHeadUnPackerAdapter : public CHttpHeadUnPackerObserver {
+    public:
+        explicit CHttpHeadUnPackerAdapter(CHttpTransfer& owner) : m_owner(owner) {}
+        void notifyContentData(const char* data, int len) override { m_owner.OnRecvContentData(data, len); }
+
+    private:
+        CHttpTransfer& m_owner;
+    };
+
+    CHttpTransfer(const CHttpTransfer&) = delete;
+    CHttpTransfer& operator=(const CHttpTransfer&) = delete;
+    void initHead();
+
+    CNetTransfer* m_pNetTransfer;
+    std::string m_sHost;
+    CHttpHeadUnPackerAdapter m_stUnPackerAdapter;
+    CHttpHeadUnPacker m_stHeadUnPacker;
+    CHttpHeadPacker m_stHeadPacker;
+    int m_nHostPort;
+    std::string m_sURL;
+    std::string m_sPath;
+    std::vector<char> m_vContentData;
+    std::vector<char> m_vSendData;
+    TDnsJob* m_pDnsJob;
+    bool m_bDnsConnectIssued;
+    int64_t m_llConnectTime;
+    std::vector<char> m_vChunkedRaw;  // the chunked body as received, until it decodes
+    bool m_bChunkedDone = false;
+    bool m_bChunkedDamaged = false;
+    // A request was handed to send() since the last clearOnce(): the connection's
+    // age no longer fails it, so the queue never sends it twice.
+    bool m_bRequestOutstanding = false;
+};
+
+}  // namespace tessel

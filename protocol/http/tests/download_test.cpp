@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CHttpDownloadManager.h"
+#include "CHttpDownloadTask.h"
+#include "CHttpDownloadTransfer.h"
+#include "HttpDownloadFile.h"
+#include "app_file.h"
+#include "http_test_server.h"
+#include "temp_dir.h"
+#include "test_clock.h"
+
+using namespace tessel;
+using namespace lumora_test;
+
+namespace {
+
+const int kWaitMs = 10000;  // bound for real socket I/O on loopback
+
+struct Event {
+    enum Kind { Started, Recving, Finished, Error } kind;
+    int error = -1;
+    bool hasTransfer = false;
+    unsigned downloaded = 0;
+    unsigned total = 0;
+    unsigned fragment = 0;
+};
+
+class Recorder : public CHttpDownloadListener {
+public:
+    void onStarted(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Started, -1, t); }
+    void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Recving, -1, t); }
+    void onFinished(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Finished, -1, t); }
+    void onError(CHttpDownloadTransfer* t, CHttpDownloadTask*, eDownloadError e) override {
+        add(Event::Error, static_cast<int>(e), t);
+    }
+
+    bool waitForEnd(int timeoutMs = kWaitMs) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended(); });
+    }
+    template <typename F>
+    bool waitUntil(F cond, int timeoutMs = kWaitMs) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return cond(m_events); });
+    }
+    std::vector<Event> events() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    // The error of the end event, or -1 when the download finished.
+    int endError() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Event& e : m_events) {
+            if (e.kind == Event::Error) return e.error;
+        }
+        return -1;
+    }
+    bool finished() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Event& e : m_events) {
+            if (e.kind == Event::Finished) return true;
+        }
+        return false;
+    }
+    unsigned lastDownloaded() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        unsigned v = 0;
+        for (const Event& e : m_events) {
+            if (e.kind == Event::Recving) v = e.downloaded;
+        }
+        return v;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.clear();
+    }
+
+private:
+    bool ended() const {
+        for (const Event& e : m_events) {
+            if (e.kind == Event::Finished || e.kind == Event::Error) return true;
+        }
+        return false;
+    }
+    void add(Event::Kind kind, int error, CHttpDownloadTransfer* t) {
+        Event e;
+        e.kind = kind;
+        e.error = error;
+        e.hasTransfer = t != nullptr;
+        if (t) {
+            e.downloaded = t->getFileSizeDownloaded();
+            e.total = t->getFileSizeTotal();
+            e.fragment = t->getFlagmentIndex();
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(e);
+        m_cv.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<Event> m_events;
+};
+
+std::string upperCrc(const std::string& data) {
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+    char hex[9];
+    snprintf(hex, sizeof(hex), "%08lX", crc);
+    return hex;
+}
+
+std::vector<std::string> ranges(const HttpTestServer& server) {
+    std::vector<std::string> out;
+    for (const HttpTestRequest& r : server.requests()) out.push_back(r.field("Range") ? r.field("Range") : "(none)");
+    return out;
+}
+
+const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+}  // namespace
+
+class DownloadTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    TestClock clock;
+    std::string root;
+
+    void SetUp() override {
+        root = dir.path() + "/data";
+        appSetAppDataRoot(root);
+    }
+    void TearDown() override {
+        // A download still listed would outlive the test: time it out.
+        CHttpDownloadManager* m = CHttpDownloadManager::getInstance();
+        for (int i = 0; i < 20 && m->isBusy(); ++i) {
+            clock.advance(31000);
+            waitFor([&] { return !m->isBusy(); }, 200);
+        }
+        EXPECT_FALSE(m->isBusy());
+    }
+
+    CHttpDownloadTask* start(const std::string& url, const std::string& path, Recorder& rec,
+                             unsigned fragments = 1, unsigned transfers = 1, eChecksumType type = CHECKSUM_NONE,
+                             const std::string& checksum = "") {
+        return CHttpDownloadManager::getInstance()->startDownload(url.c_str(), path.c_str(), &rec, 1048576,
+                                                                   transfers, fragments, 0, type, checksum);
+    }
+    // Progress written before, as an earlier run of the same download would have left it.
+    void leaveProgress(const std::string& path, const std::string& url, const std::string& data, unsigned done,
+                       unsigned fragments = 1) {
+        appCreateDirectory(path.substr(0, path.rfind('/')).c_str());
+        HttpDownloadFile f(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
+        ASSERT_TRUE(f.createWithFlagmentCount(static_cast<unsigned>(data.size()), fragments));
+        if (done) {
+            ASSERT_TRUE(f.appendBufferToTempFile(0, bytes(data), done));
+        }
+    }
+    // Lets the download thread run a few passes of its own.
+    void letPassesRun(int n) {
+        int target = clock.downloadPasses() + n;
+        waitFor([&] { return clock.downloadPasses() >= target; }, kWaitMs);
+    }
+};
+
+class FreshDownload : public DownloadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FreshDownload, AsksAnOpenRangeWritesLargeBlocksAndReplacesTheTarget) {
+    const bool ignoreRange = GetParam();  // a 200 to the request from byte 0 is as good as a 206
+    const std::string data = patternBytes(300000);
+    RangeFileOptions o;
+    o.ignoreRange = ignoreRange;
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data, o); });
+    const std::string path = root + "/download//a/b.dat";
+    appCreateDirectory((root + "/download/a").c_str());
+    writeFile(path, "the old file");
+
+    Recorder rec;
+    ASSERT_NE(nullptr, start(server.url("/files/b.dat"), path, rec, 1, 1, CHECKSUM_CRC32, upperCrc(data)));
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
+
+    std::vector<HttpTestRequest> reqs = server.requests();
+    ASSERT_EQ(1u, reqs.size());
+    EXPECT_EQ("GET /files/b.dat HTTP/1.1\r\n"
+              "Connection: Keep-Alive\r\n"
+              "Content-Length: 0\r\n"
+              "Content-Type: */*\r\n"
+              "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
+              "Range: bytes=0-\r\n"
+              "\r\n",
+              reqs[0].head);
+
+    std::vector<Event> ev = rec.events();
+    ASSERT_EQ(Event::Started, ev.front().kind);
+    EXPECT_TRUE(ev.front().hasTransfer);
+    ASSERT_EQ(Event::Finished, ev.back().kind);
+    EXPECT_FALSE(ev.back().hasTransfer) << "completion is the task's, not a transfer's";
+    std::vector<unsigned> progress;
+    for (const Event& e : ev) {
+        if (e.kind == Event::Recving) progress.push_back(e.downloaded);
+    }
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(300000u, progress.back());
+    unsigned before = 0;
+    for (size_t i = 0; i < progress.size(); ++i) {
+        if (i + 1 < progress.size()) {
+            EXPECT_GE(progress[i] - before, 65536u) << "block " << i;
+        }
+        before = progress[i];
+    }
+    EXPECT_TRUE(readFile(path) == data);
+    EXPECT_FALSE(fileExists(path + ".td"));
+    EXPECT_FALSE(fileExists(path + ".fg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PartialOrWhole, FreshDownload, ::testing::Values(false, true));
+
+TEST_F(DownloadTest, ResumesFromTheProgressFileAfterARestart) {
+    const std::string data = patternBytes(300000, 2);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data); });
+    const std::string path = root + "/download/r.bin";
+    const std::string url = server.url("/r.bin");
+    leaveProgress(path, url, data, 100000);
+
+    Recorder rec;
+    ASSERT_NE(nullptr, start(url, path, rec));
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
+    EXPECT_EQ(std::vector<std::string>{"bytes=100000-299999"}, ranges(server));
+    EXPECT_TRUE(readFile(path) == data);
+}
+
+TEST_F(DownloadTest, ProgressFileOfAnotherDownloadStartsAgainFromZero) {
+    const std::string data = patternBytes(200000, 3);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data); });
+    const std::string path = root + "/download/m.bin";
+    leaveProgress(path, "http://127.0.0.1:1/another", patternBytes(200000, 9), 100000);
+
+    Recorder rec;
+    ASSERT_NE(nullptr, start(server.url("/m.bin"), path, rec));
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
+    EXPECT_EQ(std::vector<std::string>{"bytes=0-"}, ranges(server));
+    EXPECT_TRUE(readFile(path) == data);
+}
+
+TEST_F(DownloadTest, ServerClosesAreRetriedUntilTheSixth) {
+    struct Case {
+        size_t closeAfter;
+        size_t resetAfter;
+        int error;  // -1: finishes
+        size_t requests;
+    } cases[] = {
+        // Every connection writes a block of 64 KiB or more, which resets the count.
+        {100000, 0, -1, 0},
+        // No block is ever written: the sixth close fails the download.
+        {10000, 0, DOWNLOAD_ERR_RECV, 6},
+        // A reset is a dropped connection, not a close from the server.
+        {0, 10000, DOWNLOAD_ERR_CLOSED, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string data = patternBytes(400000, 4);
+        RangeFileOptions o;
+        o.closeAfterBytes = c.closeAfter;
+        o.resetAfterBytes = c.resetAfter;
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
+            return serveRangeFile(conn, r, data, o);
+        });
+        const std::string path = root + "/download/c" + std::to_string(n++) + ".bin";
+        Recorder rec;
+        ASSERT_NE(nullptr, start(server.url("/c.bin"), path, rec));
+        ASSERT_TRUE(rec.waitForEnd()) << c.closeAfter;
+        EXPECT_EQ(c.error, rec.endError()) << c.closeAfter;
+        std::vector<std::string> r = ranges(server);
+        if (c.error < 0) {
+            EXPECT_TRUE(readFile(path) == data);
+            EXPECT_GE(r.size(), 4u);
+            continue;
+        }
+        EXPECT_EQ(c.requests, r.size());
+        EXPECT_EQ("bytes=0-", r[0]);
+        for (size_t i = 1; i < r.size(); ++i) EXPECT_EQ("bytes=0-399999", r[i]) << i;
+        EXPECT_FALSE(fileExists(path));
+        HttpDownloadFile left(path.c_str(), server.url("/c.bin").c_str(), CHECKSUM_NONE, "");
+        ASSERT_TRUE(left.loadFlagmentFile()) << "the files stay for a later resume";
+        EXPECT_EQ(0u, left.getFileSizeDownloaded());
+    }
+}
+
+TEST_F(DownloadTest, ChecksumMismatchAtCompletionIsAWriteError) {
+    const std::string data = patternBytes(70000, 5);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data); });
+    const std::string path = root + "/download/k.bin";
+    std::string lower = upperCrc(data);
+    for (char& ch : lower) ch = static_cast<char>(tolower(ch));
+    ASSERT_NE(lower, upperCrc(data)) << "the CRC needs a letter for this test";
+
+    Recorder rec;
+    ASSERT_NE(nullptr, start(server.url("/k.bin"), path, rec, 1, 1, CHECKSUM_CRC32, lower));
+    ASSERT_TRUE(rec.waitForEnd());
+    EXPECT_EQ(DOWNLOAD_ERR_WRITE, rec.endError());
+    EXPECT_FALSE(rec.events().back().hasTransfer);
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_TRUE(readFile(path + ".td") == data) << "kept for a later attempt";
+    EXPECT_TRUE(fileExists(path + ".fg"));
+}
+
+TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
+    const std::string data = patternBytes(300000, 6);
+    struct Case {
+        const char* what;
+        unsigned resumeFrom;  // bytes already written; 0 with fragments == 0: a fresh download
+        unsigned fragments;
+        std::function<bool(HttpTestConn&, const HttpTestRequest&)> answer;
+    } cases[] = {
+        {"404 with a body", 0, 0,
+         [](HttpTestConn& c, const HttpTestRequest&) { return c.send(httpReply(404, "Not Found", "missing")); }},
+        {"no Content-Length", 0, 0,
+         [](HttpTestConn& c, const HttpTestRequest&) {
+             c.send(httpReply(200, "OK", "whatever", {}, false));
+             return false;
+         }},
+        {"200 ignoring the range", 100000, 1,
+         [&](HttpTestConn& c, const HttpTestRequest& r) {
+             RangeFileOptions o;
+             o.ignoreRange = true;
+             return serveRangeFile(c, r, data, o);
+         }},
+        {"206 starting elsewhere", 100000, 1,
+         [&](HttpTestConn& c, const HttpTestRequest& r) {
+             RangeFileOptions o;
+             o.shiftRangeStart = 1;
+             return serveRangeFile(c, r, data, o);
+         }},
+        {"206 past the fragment", 0, 2,
+         [&](HttpTestConn& c, const HttpTestRequest& r) {
+             RangeFileOptions o;
+             o.ignoreRangeEnd = true;
+             return serveRangeFile(c, r, data, o);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        HttpTestServer server(c.answer);
+        const std::string path = root + "/download/n" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/n.bin");
+        if (c.fragments) leaveProgress(path, url, data, c.resumeFrom, c.fragments);
+        const std::string before = fileExists(path + ".td") ? readFile(path + ".td") : "";
+
+        Recorder rec;
+        ASSERT_NE(nullptr, start(url, path, rec, c.fragments ? c.fragments : 1));
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        EXPECT_EQ(DOWNLOAD_ERR_NO_LENGTH, rec.endError()) << c.what;
+        EXPECT_EQ(1u, server.requests().size()) << c.what;
+        EXPECT_FALSE(fileExists(path)) << c.what;
+        for (const Event& e : rec.events()) EXPECT_NE(Event::Recving, e.kind) << c.what;
+        if (c.fragments) {
+            EXPECT_TRUE(readFile(path + ".td") == before) << c.what;
+            HttpDownloadFile left(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
+            ASSERT_TRUE(left.loadFlagmentFile()) << c.what;
+            EXPECT_EQ(c.resumeFrom, left.getFileSizeDownloaded()) << c.what;
+        } else {
+            EXPECT_FALSE(fileExists(path + ".td")) << c.what;
+        }
+    }
+}
+
+TEST_F(DownloadTest, StalledPeerFailsAfter30SecondsWithoutDataAndTheDownloadResumesLater) {
+    const std::string data = patternBytes(300000, 7);
+    std::atomic<bool> stall{true};
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) {
+        RangeFileOptions o;
+        if (stall) o.stallAfterBytes = 140000;
+        return serveRangeFile(c, r, data, o);
+    });
+    const std::string path = root + "/download/s.bin";
+    const std::string url = server.url("/s.bin");
+
+    Recorder rec;
+    ASSERT_NE(nullptr, start(url, path, rec));
+    ASSERT_TRUE(rec.waitUntil([](const std::vector<Event>& ev) {
+        for (const Event& e : ev) {
+            if (e.kind == Event::Recving && e.downloaded >= 65536) return true;
+        }
+        return false;
+    }));
+    letPassesRun(30);  // the last bytes in flight land before the clock moves
+    const unsigned written = rec.lastDownloaded();
+
+    clock.advance(29999);
+    letPassesRun(10);
+    EXPECT_TRUE(rec.events().back().kind != Event::Error) << "not yet: 30000 ms have not passed";
+    clock.advance(2);
+    ASSERT_TRUE(rec.waitForEnd());
+    EXPECT_EQ(DOWNLOAD_ERR_RECV, rec.endError());
+    EXPECT_TRUE(rec.events().back().hasTransfer);
+    EXPECT_FALSE(fileExists(path));
+
+    // Started again, the download goes on from the last block written.
+    stall = false;
+    rec.clear();
+    ASSERT_TRUE(waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); },
+                        kWaitMs));
+    ASSERT_NE(nullptr, start(url, path, rec));
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
+    std::vector<std::string> r = ranges(server);
+    ASSERT_EQ(2u, r.size());
+    EXPECT_EQ("bytes=" + std::to_string(written) + "-299999", r[1]);
+    EXPECT_TRUE(readFile(path) == data);
+}
+
+TEST_F(DownloadTest, UnansweredConnectFailsAfter15Seconds) {
+    RefusingPort refusing;
+    Recorder rec;
+    ASSERT_NE(nullptr, start("http://127.0.0.1:" + std::to_string(refusing.port()) + "/x", root + "/download/u.bin",
+                             rec));
+    letPassesRun(10);
+    clock.advance(15000);
+    letPassesRun(10);
+    EXPECT_TRUE(rec.events().empty());
+    clock.advance(1);
+    ASSERT_TRUE(rec.waitForEnd());
+    EXPECT_EQ(DOWNLOAD_ERR_CONNECT_TIMEOUT, rec.endError());
+}
+
+TEST_F(DownloadTest, OneTaskPerTargetPath) {
+    const std::string data = patternBytes(1000, 8);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
+        c.holdUntilStopped();
+        return false;
+    });
+    const std::string path = root + "/download/once.bin";
+    Recorder first, second;
+    ASSERT_NE(nullptr, start(server.url("/once.bin"), path, first));
+    CHttpDownloadManager* m = CHttpDownloadManager::getInstance();
+    EXPECT_TRUE(m->isFileDownloading(path.c_str()));
+    EXPECT_EQ(nullptr, start(server.url("/other.bin"), path, second));
+    EXPECT_FALSE(m->isFileDownloading((path + "x").c_str()));
+
+    ASSERT_TRUE(server.waitForRequests(1, kWaitMs));
+    letPassesRun(5);
+    clock.advance(30001);
+    ASSERT_TRUE(first.waitForEnd());
+    EXPECT_EQ(DOWNLOAD_ERR_RECV, first.endError());
+    EXPECT_TRUE(waitFor([&] { return !m->isFileDownloading(path.c_str()); }, kWaitMs));
+    EXPECT_TRUE(second.events().empty());
+}
+
+TEST_F(DownloadTest, ThreeFragmentsShareTwoTransfers) {
+    const std::string data = patternBytes(300000, 10);
+    Gate releaseFirst, releaseSecond;
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) {
+        std::string range = r.field("Range") ? r.field("Range") : "";
+        if (range == "bytes=0-") {
+            // The head sizes the file; the body waits until the second transfer asked.
+            c.send("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-299999/300000\r\n"
+                   "Content-Length: 300000\r\n\r\n");
+            releaseFirst.wait(kWaitMs);
+            return c.send(data);
+        }
+        if (range == "bytes=100000-199999") releaseSecond.wait(kWaitMs);
+        return serveRangeFile(c, r, data);
+    });
+    const std::string path = root + "/download/f3.bin";
+    Recorder rec;
+    ASSERT_NE(nullptr, start(server.url("/f3.bin"), path, rec, 3, 2));
+
+    ASSERT_TRUE(server.waitForRequests(2, kWaitMs));
+    EXPECT_EQ((std::vector<std::string>{"bytes=0-", "bytes=100000-199999"}), ranges(server));
+    letPassesRun(20);
+    EXPECT_EQ(2u, server.requests().size()) << "no third transfer while two are busy";
+
+    releaseFirst.open();
+    ASSERT_TRUE(server.waitForRequests(3, kWaitMs));
+    EXPECT_EQ("bytes=200000-299999", ranges(server)[2]) << "the first transfer done takes the third fragment";
+    releaseSecond.open();
+    ASSERT_TRUE(rec.waitForEnd());
+    ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
+    EXPECT_EQ(3, server.connectionCount());
+    EXPECT_TRUE(readFile(path) == data);
+}
+
+TEST_F(DownloadTest, TargetsOutsideTheDataFolderAreRefused) {
+    appCreateDirectory((root + "/download").c_str());
+    const std::string outside = dir.path() + "/outside";
+    appCreateDirectory(outside.c_str());
+    ASSERT_EQ(0, symlink(outside.c_str(), (root + "/download/link").c_str()));
+    ASSERT_EQ(0, symlink((outside + "/f").c_str(), (root + "/download/f").c_str()));
+    ASSERT_EQ(0, symlink((outside + "/g.td").c_str(), (root + "/download/g.td").c_str()));
+
+    struct Case {
+        std::string path;
+        bool allowed;
+    } cases[] = {
+        {root + "/download/a.bin", true},
+        {root + "/download//a/b.dat", true},
+        {root + "/new/folder/c.bin", true},
+        {root + "/../outside/x", false},
+        {root + "/download/../../outside/x", false},
+        {outside + "/x", false},
+        {root + "X/x", false},  // a sibling folder whose name starts like the root
+        {root, false},
+        {root + "/", false},
+        {"download/a.bin", false},
+        {root + "/download/link/x", false},
+        {root + "/download/f", false},
+        {root + "/download/g", false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(c.allowed, isDownloadTargetAllowed(c.path, why)) << c.path << ": " << why;
+        if (!c.allowed) {
+            EXPECT_FALSE(why.empty());
+        }
+    }
+
+    Recorder rec;
+    EXPECT_EQ(nullptr, start("http://127.0.0.1:9/x", root + "/download/link/x", rec));
+    EXPECT_FALSE(CHttpDownloadManager::getInstance()->isFileDownloading((root + "/download/link/x").c_str()));
+    EXPECT_TRUE(appGetFilesInPath(outside.c_str()).empty()) << "nothing written through the link";
+}

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CHttpTransfer.h"
+#include "http_test_server.h"
+#include "test_clock.h"
+
+using namespace tessel;
+using namespace lumora_test;
+
+namespace {
+
+const int kWaitMs = 5000;  // bound for real socket I/O on loopback
+
+// Pumps the transfer like the frame tick until cond holds or the bound runs out.
+template <typename F>
+bool pumpUntil(CHttpTransfer& t, F cond, int timeoutMs = kWaitMs) {
+    return waitFor(
+        [&] {
+            t.handle();
+            return cond();
+        },
+        timeoutMs);
+}
+
+std::string body(CHttpTransfer& t) {
+    std::string out(static_cast<size_t>(t.getReceivedContentDataLen()), '\0');
+    t.recvContentData(&out[0], static_cast<int>(out.size()));
+    return out;
+}
+
+// Sends one request and pumps until its reply body reached the given length.
+bool exchange(CHttpTransfer& t, const std::string& request, int replyLength) {
+    if (!pumpUntil(t, [&] { return t.isConnected(); })) return false;
+    if (t.send(request.data(), static_cast<int>(request.size())) != 1) return false;
+    return pumpUntil(t, [&] {
+        return t.getHttpHeadUnPacker()->hasHeaderParsed() && t.getReceivedContentDataLen() >= replyLength;
+    });
+}
+
+bool hostsFileKnowsLocalhost() {
+    std::ifstream hosts("/etc/hosts");
+    std::string line;
+    while (std::getline(hosts, line)) {
+        if (line.rfind("127.0.0.1", 0) == 0 && line.find("localhost") != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(HttpTransferUrl, ParsesHostPortAndPath) {
+    struct Case {
+        const char* url;
+        bool ok;
+    } cases[] = {
+        {"http://127.0.0.1:8080/g/GateServer", true},
+        {"http://game.example/g/GateServer", true},
+        {"game.example/x", true},
+        {" http:// 127.0.0.1 : 80 /a b ", true},
+        {"http://127.0.0.1:8080", false},  // a port and no path
+        {"http://127.0.0.1", false},       // no "/" at all
+        {"http:///x", false},              // no host
+        {"http://h:0/x", false},
+        {"http://h:99999/x", false},
+        {"http://h:8a/x", false},
+        {"http://h/a:b", true},  // a colon in the path is not a port
+    };
+    for (const Case& c : cases) {
+        CHttpTransfer t;
+        EXPECT_EQ(c.ok, t.setURL(c.url)) << c.url;
+    }
+}
+
+TEST(HttpTransfer, FirstAndLaterPostsOnOneConnectionCarryExactHeads) {
+    HttpTestServer server([](HttpTestConn& c, const HttpTestRequest& r) {
+        return c.send(httpReply(200, "OK", "re:" + r.body));
+    });
+    CHttpTransfer t;
+    // No port in the URL: the first head names the bare host, the next ones the set port.
+    ASSERT_TRUE(t.setURL("http://127.0.0.1/g/GateServer"));
+    t.setHostPort(server.port());
+    t.connect();
+    ASSERT_TRUE(exchange(t, "abc", 6));
+    EXPECT_EQ("re:abc", body(t));
+    EXPECT_EQ("200", t.getHttpHeadUnPacker()->getStatusCode());
+
+    t.clearOnce();
+    EXPECT_EQ(0, t.getReceivedContentDataLen());
+    ASSERT_TRUE(exchange(t, "hello", 8));
+    EXPECT_EQ("re:hello", body(t));
+
+    t.clearOnce();
+    ASSERT_TRUE(exchange(t, "x", 4));
+
+    std::vector<HttpTestRequest> reqs = server.requests();
+    ASSERT_EQ(3u, reqs.size());
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    EXPECT_EQ(
+        "POST /g/GateServer HTTP/1.1\r\n"
+        "Connection: Keep-Alive\r\n"
+        "Content-Length: 3\r\n"
+        "Content-Type: */*\r\n"
+        "Host: 127.0.0.1\r\n"
+        "\r\n",
+        reqs[0].head);
+    EXPECT_EQ("abc", reqs[0].body);
+    EXPECT_EQ("POST /g/GateServer HTTP/1.1\r\nContent-Length: 5\r\nHost: " + host + "\r\n\r\n", reqs[1].head);
+    EXPECT_EQ("hello", reqs[1].body);
+    EXPECT_EQ("POST /g/GateServer HTTP/1.1\r\nContent-Length: 1\r\nHost: " + host + "\r\n\r\n", reqs[2].head);
+    EXPECT_EQ(1, server.connectionCount()) << "keep-alive: every request on the first connection";
+    EXPECT_EQ(1, reqs[2].connection);
+}
+
+TEST(HttpTransfer, SecondSendBeforeTheFirstWentOutIsRefused) {
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL("http://127.0.0.1:9/x"));
+    EXPECT_EQ(1, t.send("a", 1));
+    EXPECT_EQ(0, t.send("b", 1));
+    EXPECT_EQ(0, t.sendData("c", 1)) << "not connected";
+}
+
+TEST(HttpTransfer, ReplySplitInsideAFieldNameIsParsed) {
+    Gate gate;
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+    const size_t cut = reply.find("Length") + 3;  // inside "Content-Length"
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
+        c.send(reply.substr(0, cut));
+        gate.wait(kWaitMs);
+        return c.send(reply.substr(cut));
+    });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(server.url("/p").c_str()));
+    t.connect();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
+    t.send("q", 1);
+    ASSERT_TRUE(pumpUntil(t, [&] { return !server.requests().empty(); }));
+    // Give the first piece time to be read on its own before the rest is sent.
+    pumpUntil(t, [] { return false; }, 50);
+    EXPECT_FALSE(t.getHttpHeadUnPacker()->hasHeaderParsed());
+    gate.open();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.getReceivedContentDataLen() == 5; }));
+    EXPECT_EQ(5, t.getHttpHeadUnPacker()->getContentLength());
+    EXPECT_EQ("hello", body(t));
+}
+
+TEST(HttpTransfer, ChunkedBodyCompletesOnlyAfterItsLastChunk) {
+    Gate second, last;
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
+        c.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+        second.wait(kWaitMs);
+        c.send("6;ext=1\r\n world\r\n");
+        last.wait(kWaitMs);
+        return c.send("0\r\n\r\n");
+    });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(server.url("/c").c_str()));
+    t.connect();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
+    t.send("q", 1);
+    ASSERT_TRUE(pumpUntil(t, [&] { return body(t).find("hello") != std::string::npos; }));
+    EXPECT_EQ("5\r\nhello\r\n", body(t)) << "raw until complete";
+    second.open();
+    ASSERT_TRUE(pumpUntil(t, [&] { return body(t).find("world") != std::string::npos; }));
+    EXPECT_NE("hello world", body(t));
+    last.open();
+    ASSERT_TRUE(pumpUntil(t, [&] { return body(t) == "hello world"; }));
+    EXPECT_EQ(11, t.getReceivedContentDataLen());
+}
+
+TEST(HttpTransfer, LargeReplyArrivesWholeThroughSmallReads) {
+    std::string big(40000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
+        // Cut into uneven pieces so the socket layer hands over several buffers.
+        return c.sendPieces(httpReply(200, "OK", big), {7, 1500, 20000, 33333}, 2);
+    });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(server.url("/big").c_str()));
+    t.connect();
+    ASSERT_TRUE(exchange(t, "q", 40000));
+    EXPECT_EQ(40000, t.getHttpHeadUnPacker()->getContentLength());
+    EXPECT_TRUE(body(t) == big);
+}
+
+TEST(HttpTransfer, ErrorStatusesAndMissingLengthsAreCollectedNotJudged) {
+    struct Case {
+        std::string reply;
+        std::string status;
+        int length;
+        std::string body;
+    } cases[] = {
+        {httpReply(404, "Not Found", "gone"), "404", 4, "gone"},
+        {httpReply(500, "Server Error", ""), "500", 0, ""},
+        {httpReply(200, "OK", "no length", {}, false), "200", 0, "no length"},
+    };
+    for (const Case& c : cases) {
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest&) {
+            conn.send(c.reply);
+            return false;  // and close
+        });
+        CHttpTransfer t;
+        ASSERT_TRUE(t.setURL(server.url("/e").c_str()));
+        t.connect();
+        ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
+        t.send("q", 1);
+        ASSERT_TRUE(pumpUntil(t, [&] { return t.isNotConnect(); })) << c.status;
+        t.handle();
+        EXPECT_EQ(c.status, t.getHttpHeadUnPacker()->getStatusCode());
+        EXPECT_EQ(c.length, t.getHttpHeadUnPacker()->getContentLength());
+        EXPECT_EQ(c.body, body(t));
+        CHttpTransfer::EError e;
+        EXPECT_FALSE(t.error(e)) << "a closed socket is not an error of the transfer";
+    }
+}
+
+TEST(HttpTransfer, ClosedKeptAliveConnectionReconnectsOnTheNextSend) {
+    HttpTestServer server([](HttpTestConn& c, const HttpTestRequest& r) {
+        c.send(httpReply(200, "OK", r.body));
+        return false;  // the server closes after every reply
+    });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(server.url("/k").c_str()));
+    t.connect();
+    ASSERT_TRUE(exchange(t, "one", 3));
+    t.clearOnce();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.isNotConnect(); }));
+    ASSERT_EQ(1, t.send("two", 3));  // idle: send connects again
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.getReceivedContentDataLen() == 3; }));
+    EXPECT_EQ("two", body(t));
+    std::vector<HttpTestRequest> reqs = server.requests();
+    ASSERT_EQ(2u, reqs.size());
+    EXPECT_EQ(2, reqs[1].connection);
+    EXPECT_EQ("POST /k HTTP/1.1\r\nContent-Length: 3\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
+                  "\r\n\r\n",
+              reqs[1].head);
+}
+
+TEST(HttpTransfer, ConnectionAgeFailsOnlyWhileNoRequestIsOutstanding) {
+    TestClock clock;
+    HttpTestServer server([](HttpTestConn& c, const HttpTestRequest&) { return c.send(httpReply(200, "OK", "r")); });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(server.url("/a").c_str()));
+    t.connect();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
+    CHttpTransfer::EError e = CHttpTransfer::HTTP_ERR_DNS;
+    clock.advance(120000);
+    EXPECT_FALSE(t.error(e));
+    EXPECT_EQ(CHttpTransfer::HTTP_ERR_NONE, e);
+    clock.advance(1);
+    ASSERT_TRUE(t.error(e));
+    EXPECT_EQ(CHttpTransfer::HTTP_ERR_TIMEOUT, e);
+    EXPECT_TRUE(t.isConnected()) << "the socket itself is still up";
+
+    // A request handed over is never failed for the connection's age.
+    ASSERT_EQ(1, t.send("q", 1));
+    EXPECT_FALSE(t.error(e));
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.getReceivedContentDataLen() == 1; }));
+    EXPECT_FALSE(t.error(e));
+    t.clearOnce();
+    EXPECT_TRUE(t.error(e));
+    EXPECT_EQ(CHttpTransfer::HTTP_ERR_TIMEOUT, e);
+
+    t.connect();  // counts from the last connect
+    EXPECT_FALSE(t.error(e));
+}
+
+TEST(HttpTransfer, HostNameIsLookedUpOnItsOwnThread) {
+    if (!hostsFileKnowsLocalhost()) GTEST_SKIP() << "no localhost line in /etc/hosts; a lookup could leave the machine";
+    HttpTestServer server([](HttpTestConn& c, const HttpTestRequest&) { return c.send(httpReply(200, "OK", "up")); });
+    CHttpTransfer t;
+    ASSERT_TRUE(t.setURL(("http://localhost:" + std::to_string(server.port()) + "/n").c_str()));
+    t.connect();
+    ASSERT_TRUE(exchange(t, "q", 2));
+    EXPECT_EQ("up", body(t));
+    CHttpTransfer::EError e;
+    EXPECT_FALSE(t.error(e));
+    EXPECT_EQ("localhost:" + std::to_string(server.port()), std::string(server.requests()[0].field("Host")));
+}

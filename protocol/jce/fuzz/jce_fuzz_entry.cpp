@@ -1,0 +1,225 @@
+#include "jce_fuzz_entry.h"
+
+#include "CJceMsgManager.h"
+#include "LoginMsg.h"
+#include "MiniGameClientProto.h"
+#include "SocialGameCommDef.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+
+namespace {
+
+using namespace MiniGameClientProto;
+
+template <typename T> std::string encode(const T& rec) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    rec.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+// Decodes the whole input as T; when that works, the encoding of the result
+// must decode to a record that encodes to the same bytes.
+template <typename T> void decodeTopLevel(const uint8_t* data, size_t size) {
+    T rec;
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        rec.readFrom(is);
+    } catch (const taf::JceDecodeException&) {
+        return;
+    }
+    std::string once = encode(rec);
+    T again;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(once);
+    again.readFrom(is);
+    if (encode(again) != once) {
+        fprintf(stderr, "jce fuzz: re-encoding is not stable\n");
+        abort();
+    }
+}
+
+// Reads T as a nested record at tag 0, then skips to the end of the data.
+template <typename T> void decodeNested(const uint8_t* data, size_t size) {
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        T rec;
+        is.read(rec, 0, true);
+        std::vector<T> list;
+        is.read(list, 1, false);
+        std::map<taf::Int32, T> map;
+        is.read(map, 2, false);
+    } catch (const taf::JceDecodeException&) {
+    }
+}
+
+void skipAll(const uint8_t* data, size_t size) {
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        is.skipToStructEnd();
+    } catch (const taf::JceDecodeException&) {
+    }
+}
+
+void decodeFrames(const uint8_t* data, size_t size) {
+    CJceMsgManager manager;
+    std::list<CPackage*> out;
+    // Half through the buffered path, half through the frame loop.
+    size_t half = size / 2;
+    manager.input(reinterpret_cast<const char*>(data), static_cast<int>(half));
+    manager.decode(out);
+    manager.input(reinterpret_cast<const char*>(data + half), static_cast<int>(size - half));
+    manager.decode(out);
+    for (CPackage* p : out)
+        delete p;
+}
+
+}  // namespace
+
+void jceFuzzOne(const uint8_t* data, size_t size) {
+    decodeTopLevel<ORVL::TConfData>(data, size);
+    decodeTopLevel<ORVL::TCommondInfo>(data, size);
+    decodeTopLevel<TPackage>(data, size);
+    decodeTopLevel<TMsgResponseSitDown>(data, size);
+    decodeTopLevel<TMsgResponseListContestZoneInfo>(data, size);
+    decodeTopLevel<TBodyRoomEvents>(data, size);
+    decodeNested<TTableInfo>(data, size);
+    decodeNested<ORVL::TCommondInfo>(data, size);
+    skipAll(data, size);
+    decodeFrames(data, size);
+}
+
+namespace {
+
+TPlayerInfo samplePlayer(int i) {
+    TPlayerInfo p;
+    p.intA = 1000 + i;
+    p.textA = "player" + std::to_string(i);
+    p.byteA = static_cast<char>(i);
+    p.shortA = static_cast<short>(300 * i);
+    p.longA = 5000000000LL * i;
+    p.intF = -70000 * i;
+    p.bytesA.assign(3, static_cast<char>(i));
+    return p;
+}
+
+TTableInfo sampleTable() {
+    TTableInfo t;
+    t.shortA = 7;
+    t.shortB = -2;
+    for (int i = 0; i < 3; ++i)
+        t.players.push_back(samplePlayer(i));
+    TCEVPlayerCTInfo ct;
+    ct.intA = 9;
+    t.ctInfos.push_back(ct);
+    TPlayerItemList items;
+    items.intA = 4;
+    items.items.resize(2);
+    items.items[1].intD = 123456;
+    t.itemLists.push_back(items);
+    return t;
+}
+
+std::string frame(const TPackage& pkg) {
+    std::string body = encode(pkg);
+    std::string f;
+    size_t len = body.size() + 2;
+    f.push_back(static_cast<char>(len >> 8));
+    f.push_back(static_cast<char>(len & 0xFF));
+    return f + body;
+}
+
+template <typename T> std::vector<char> bodyOf(const T& rec) {
+    std::string s = encode(rec);
+    return std::vector<char>(s.begin(), s.end());
+}
+
+}  // namespace
+
+std::vector<std::string> jceFuzzSeeds() {
+    std::vector<std::string> seeds;
+
+    ORVL::TConfData conf;
+    conf.value0 = -5;
+    conf.moduleVersions[1] = "1.0.3";
+    conf.moduleVersions[70000] = std::string(300, 'v');
+    conf.intLists[2] = {1, -1, 300, 70000};
+    conf.commConf["key"] = "value";
+    conf.commConfByZone[3]["k"] = "v";
+    conf.errorMessages[-1] = "error";
+    conf.guideStoryGroups[1][2] = 3;
+    conf.triggerStoryGroups[1][2][3] = 4;
+    conf.beautySounds[1001][1] = {"a.ogg", "b.ogg"};
+    conf.beautyCountAwards[5][2] = 9;
+    conf.intValues2[146] = 146;
+    seeds.push_back(encode(conf));
+
+    ORVL::TCommondInfo info;
+    info.clientVersion = 2201;
+    info.patchVersion = 2201;
+    info.sdkName = "sdk";
+    seeds.push_back(encode(info));
+
+    TMsgResponseSitDown sit;
+    sit.tableInfo = sampleTable();
+    sit.sequence = 77;
+    sit.contestCfg.textA = "contest";
+    seeds.push_back(encode(sit));
+
+    TMsgResponseListContestZoneInfo zones;
+    zones.contestZones[1].rewards.resize(2);
+    zones.contestZones[2].textA = "zone";
+    seeds.push_back(encode(zones));
+
+    TBodyRoomEvents events;
+    events.value0.resize(2);
+    events.value0[1].player = samplePlayer(4);
+    events.value0[1].itemList.items.resize(1);
+    seeds.push_back(encode(events));
+
+    // A nested form: TTableInfo at tag 0, a list at 1 and a map at 2.
+    {
+        taf::JceOutputStream<taf::BufferWriter> os;
+        TTableInfo t = sampleTable();
+        os.write(t, 0);
+        os.write(std::vector<TTableInfo>(2, t), 1);
+        std::map<taf::Int32, TTableInfo> m;
+        m[5] = t;
+        os.write(m, 2);
+        seeds.push_back(std::string(os.getBuffer(), os.getLength()));
+    }
+
+    // Two frames of plain packages with several message types.
+    {
+        TPackage pkg;
+        pkg.headerA = 1;
+        TMsgHead head;
+        head.msgType = 8;
+        pkg.msgHeads.push_back(head);
+        pkg.msgBodies.push_back(bodyOf(sit));
+        head.msgType = 18;
+        pkg.msgHeads.push_back(head);
+        pkg.msgBodies.push_back(bodyOf(events));
+        head.msgType = 104;
+        pkg.msgHeads.push_back(head);
+        pkg.msgBodies.push_back(bodyOf(zones));
+        TBodyShortBytes alloc;
+        alloc.value0 = 3;
+        TCEVAllocTable table;
+        table.sequence = 12;
+        alloc.value1 = bodyOf(table);
+        head.msgType = 101;
+        pkg.msgHeads.push_back(head);
+        pkg.msgBodies.push_back(bodyOf(alloc));
+        TPackage second;
+        head.msgType = 999;
+        second.msgHeads.push_back(head);
+        second.msgBodies.push_back(std::vector<char>(1, 'x'));
+        seeds.push_back(frame(pkg) + frame(second));
+    }
+    return seeds;
+}
