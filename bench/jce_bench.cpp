@@ -1,6 +1,7 @@
 // Decoding and encoding speed of large generated records: the configuration
 // record (nested maps, lists and texts; decoded at every start) and a room
 // reply of nested records. Reported as bytes per second of JCE data.
+#include "ConfBuilder.h"
 #include "MiniGameClientProto.h"
 #include "SocialGameCommDef.h"
 
@@ -86,6 +87,10 @@ template <typename T> void encodeBench(benchmark::State& state, const T& sample)
 
 void BM_DecodeConfData(benchmark::State& state) { decodeBench(state, bigConf()); }
 void BM_EncodeConfData(benchmark::State& state) { encodeBench(state, bigConf()); }
+// The full configuration fixture (every member and row type filled) at about a
+// server's size: 300 repetitions, some 1.5 MB of JCE data.
+void BM_DecodeFullConf(benchmark::State& state) { decodeBench(state, tessel::fullConfData(300)); }
+void BM_EncodeFullConf(benchmark::State& state) { encodeBench(state, tessel::fullConfData(300)); }
 void BM_DecodeNestedRecords(benchmark::State& state) { decodeBench(state, bigTables()); }
 void BM_EncodeNestedRecords(benchmark::State& state) { encodeBench(state, bigTables()); }
 
@@ -93,5 +98,7 @@ void BM_EncodeNestedRecords(benchmark::State& state) { encodeBench(state, bigTab
 
 BENCHMARK(BM_DecodeConfData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeConfData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFullConf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeFullConf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeNestedRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeNestedRecords)->Unit(benchmark::kMillisecond);

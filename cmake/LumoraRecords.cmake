@@ -25,4 +25,7 @@ function(lumora_records target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${outdir} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC jce)
+  # Hundreds of container instantiations make full debug information the
+  # larger part of compiling records; line tables keep sanitizer traces exact.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
 endfunction()

@@ -14,8 +14,12 @@ function(lumora_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  # The environment goes through `env` as the test's launcher: gtest_discover_tests
+  # cannot pass a list-valued ENVIRONMENT property (only its first entry arrives).
+  # Later assignments win, so the test's own ENV overrides the defaults.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env ${LUMORA_TEST_ENV} ${T_ENV})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${LUMORA_TEST_ENV};${T_ENV}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()

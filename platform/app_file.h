@@ -21,6 +21,7 @@ public:
     app_ifstream& operator>>(std::string& v);  // count < 0: empty; past the end: the bytes that were there
     int seek(long offset, int whence);  // files: stdio result; memory streams: 0, nothing moves
     int tell();                         // files: position; memory streams: 0
+    int available();                    // bytes left before the end of the data; 0 when closed
     bool fail();                        // path stream that could not be opened (memory streams: true)
     bool eof() { return false; }        // readers detect the end by short reads
     bool close();

@@ -17,7 +17,7 @@ PACKAGES=(
   # test fixtures only: the Ogg Vorbis encoder that writes small test sounds
   libvorbis-dev
   # misc
-  uthash-dev libssl-dev libcurl4-openssl-dev
+  uthash-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
 )
 
 missing=()

@@ -1,13 +1,26 @@
 // The demo instance that `make run` starts until the game's root object exists:
-// it draws a coloured frame (a dark blue background, a lighter blue panel
-// inset by 40 units) so that the whole road, from the process through the
-// display driver, the tick and the present, can be seen working.
+// an application root showing one screen, the demo studio project's clickable
+// screen (scene 0 of Lumora.dtx under the resource root: a background, a button
+// with normal and pressed looks and a lamp with off and on looks; a click on the
+// button switches the lamp), with a picture, a line of text and three boxes that
+// move, fade and scale under actions for ever on top, so that the whole road,
+// from the process through the display driver, the tick, the scheduler, the
+// studio reader and the actions to the present, can be seen working. Without
+// the project file the screen is a plain coloured frame.
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "EventFace.h"
+#include "CCActions.h"
+#include "CScene.h"
+#include "Component.h"
 #include "G_Texture.h"
+#include "StudioWindow.h"
+#include "SystemManager.h"
 #include "app_gl.h"
+#include "app_os.h"
 #include "app_render.h"
 #include "app_shell.h"
 
@@ -55,7 +68,7 @@ void drawDemoMedia() {
         std::vector<unsigned char> bmp = demoBitmap();
         image.reset(appDecodeTexture(bmp.data(), static_cast<int>(bmp.size()), 0));
         if (image) appGenerateTexture(image.get());
-        drawText(text, "欢迎来到 Lumora：图片与中文文字", kInset + 200, kInset + 100, 0xFFFFFFFFu, 32, 0, false, 0.0f,
+        drawText(text, "欢迎来到 Lumora：图片与中文文字", kInset + 160, kInset + 10, 0xFFFFFFFFu, 32, 0, false, 0.0f,
                  false);
     }
     if (image && image->m_nTextureId) {
@@ -65,67 +78,98 @@ void drawDemoMedia() {
     if (text.m_nTextureId) drawBitmap(text.m_nTextureId, text.m_stVertices, text.m_stTexCoords);
 }
 
-class DemoApp : public EventFace {
+using tessel::CCFadeIn;
+using tessel::CCFadeOut;
+using tessel::CCMoveBy;
+using tessel::CCRepeatForever;
+using tessel::CCScaleTo;
+using tessel::CCSequence;
+using tessel::Component;
+using tessel::StudioWindow;
+
+// The demo project, where the game shell will look for its main project.
+const char* const kProjectName = "/Data/Lumora/Resources/Lumora.dtx";
+
+// The one screen: the project's scene (or the plain frame) and the media drawn
+// by paint, the boxes as children. The boxes keep clear of the button, since a
+// child over it would take its touches.
+class DemoScreen : public StudioWindow {
 public:
-    bool isVisible() override { return true; }
-    void setX(int x) override { m_x = x; }
-    void setY(int y) override { m_y = y; }
-    void setPosition(int x, int y) override {
-        m_x = x;
-        m_y = y;
+    DemoScreen() {
+        setSize(800, 480);
+        setBackColor(kBackground);
+        setFPS(60);
+        const std::string path = appGetResRoot() + kProjectName;
+        if (access(path.c_str(), R_OK) == 0) {
+            loadProject(kProjectName);
+            loadMapScene(0);
+            // The lamp shows a state; its press look would undo the toggle.
+            disableSpriteClickInLayout(1);
+        } else {
+            appLog("demo: no studio project at %s; showing the plain frame", path.c_str());
+        }
+
+        Component* mover = addBox(kInset + 40, 420, 0xFFF0A030u);
+        mover->runAction(CCRepeatForever::create(CCSequence::create(
+            CCMoveBy::create(1.5f, tessel::opoint(560, 0)), CCMoveBy::create(1.5f, tessel::opoint(-560, 0)), nullptr)));
+
+        Component* fader = addBox(kInset + 300, 260, 0xFF40C070u);
+        fader->runAction(
+            CCRepeatForever::create(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), nullptr)));
+
+        Component* scaler = addBox(kInset + 480, 260, 0xFFE8D040u);
+        scaler->setScaleCenter(kBox / 2, kBox / 2);
+        scaler->runAction(CCRepeatForever::create(
+            CCSequence::create(CCScaleTo::create(1.0f, 1.6f), CCScaleTo::create(1.0f, 1.0f), nullptr)));
     }
-    int getX() override { return m_x; }
-    int getY() override { return m_y; }
-    void setWidth(int w) override { m_w = w; }
-    void setHeight(int h) override { m_h = h; }
-    void setSize(int w, int h) override {
-        m_w = w;
-        m_h = h;
+    // The boxes are this screen's own; deleting them also removes their actions.
+    ~DemoScreen() override {
+        for (Component* box : m_boxes) {
+            delete box;
+        }
     }
-    int getWidth() override { return m_w; }
-    int getHeight() override { return m_h; }
-    void handle(float) override {}
-    void draw() override {
-        fillRect(0, 0, m_w, m_h, kBackground, 0);
-        fillRect(kInset, kInset, m_w - 2 * kInset, m_h - 2 * kInset, kPanel, 0);
+    void paint() override {
+        if (getScene()) {
+            StudioWindow::paint();
+        } else {
+            Component::paint();
+            fillRect(kInset, kInset, getWidth() - 2 * kInset, getHeight() - 2 * kInset, kPanel, 0);
+        }
         drawDemoMedia();
     }
-    bool keyPressed(int) override { return false; }
-    bool keyReleased(int) override { return false; }
-    bool touchEventDown(int, int) override { return false; }
-    bool touchEventMoved(int, int) override { return false; }
-    bool touchEventUp(int, int) override { return false; }
-    void setFPS(int fps) override { m_fps = fps; }
-    int getFPS() override { return m_fps; }
-    int getFreshSX() override { return m_fresh[0]; }
-    int getFreshSY() override { return m_fresh[1]; }
-    int getFreshEX() override { return m_fresh[2]; }
-    int getFreshEY() override { return m_fresh[3]; }
-    void clearFreshRect() override { m_fresh[0] = m_fresh[1] = m_fresh[2] = m_fresh[3] = 0; }
-    void addToFreshRect(int x, int y, int w, int h) override {
-        if (w <= 0 || h <= 0) {
-            return;
+    // The button (sprite 0) switches the lamp (sprite 1) between its looks.
+    bool itemAction(Component* source, Component* item) override {
+        tessel::CABase* button = getScene() ? getScene()->GetSprite(0) : nullptr;
+        tessel::CABase* lamp = getScene() ? getScene()->GetSprite(1) : nullptr;
+        if (source == button && lamp) {
+            lamp->SetSubIndex(lamp->GetSubIndex() == 0 ? 1 : 0);
+            addToFreshRect(lamp->getX(), lamp->getY(), lamp->getWidth(), lamp->getHeight());
+            return true;
         }
-        if (m_fresh[0] == m_fresh[2] || m_fresh[1] == m_fresh[3]) {
-            m_fresh[0] = x;
-            m_fresh[1] = y;
-            m_fresh[2] = x + w;
-            m_fresh[3] = y + h;
-            return;
-        }
-        m_fresh[0] = m_fresh[0] < x ? m_fresh[0] : x;
-        m_fresh[1] = m_fresh[1] < y ? m_fresh[1] : y;
-        m_fresh[2] = m_fresh[2] > x + w ? m_fresh[2] : x + w;
-        m_fresh[3] = m_fresh[3] > y + h ? m_fresh[3] : y + h;
+        return StudioWindow::itemAction(source, item);
     }
 
 private:
-    int m_x = 0;
-    int m_y = 0;
-    int m_w = 800;
-    int m_h = 480;
-    int m_fps = 60;
-    int m_fresh[4] = {0, 0, 0, 0};
+    static const int kBox = 48;
+    Component* addBox(int x, int y, uint32_t color) {
+        auto* box = new Component();
+        box->initBound(x, y, kBox, kBox);
+        box->setBackColor(color);
+        append(box);
+        m_boxes.push_back(box);
+        return box;
+    }
+    std::vector<Component*> m_boxes;
+};
+
+// The root shows the screen once the platform has registered it; at exit the
+// screen goes to the deferred deletions, which the root's destructor runs.
+class DemoRoot : public tessel::SystemManager {
+public:
+    void start() override {
+        SystemManager::start();
+        show(new DemoScreen());
+    }
 };
 
 // Like the game's factory: the logical canvas is 800 x 480; the shell owns the
@@ -133,7 +177,7 @@ private:
 EventFace* demoFactory() {
     setViewWidth(800);
     setViewHeight(480);
-    return new DemoApp();
+    return new DemoRoot();
 }
 
 }  // namespace

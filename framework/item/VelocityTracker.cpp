@@ -80,8 +80,8 @@ void VelocityTracker::computeCurrentVelocity(int units) {
     bool first = true;
     for (int i = 1; i < n; ++i) {
         // Durations are taken on the low 32 bits of the clock.
-        const int32_t dur = static_cast<int32_t>(static_cast<uint32_t>(m_pPastTime[i]) -
-                                                 static_cast<uint32_t>(oldestTime));
+        const int32_t dur =
+            static_cast<int32_t>(static_cast<uint32_t>(m_pPastTime[i]) - static_cast<uint32_t>(oldestTime));
         if (dur == 0) {
             continue;
         }

@@ -1,5 +1,9 @@
 #include "XAPPNode.h"
 
+#include "CCAction.h"
+#include "CCActionManager.h"
+#include "XAPPAssert.h"
+
 namespace tessel {
 
 namespace {
@@ -14,18 +18,42 @@ CCScheduler* sharedScheduler() {
 } // namespace
 
 XAPPNode::XAPPNode()
-    : m_pScheduler(sharedScheduler()), m_bRunning(true), m_pItemActionCallback(nullptr), m_pItemActionTarget(nullptr),
+    : m_pScheduler(sharedScheduler()), m_pActionManager(CCActionManager::sharedManager()), m_bRunning(true),
+      m_bHasRunActions(false), m_pItemActionCallback(nullptr), m_pItemActionTarget(nullptr),
       m_nItemActionScriptHandler(0) {}
 
 XAPPNode::~XAPPNode() {
-    // Nodes are not counted, so the scheduler cannot keep this one alive: forget it now.
+    // Nodes are not counted, so neither the scheduler nor the action manager can
+    // keep this one alive: forget it now, also actions added to the manager directly.
     m_pScheduler->unscheduleAllForTarget(this);
+    m_pActionManager->removeAllActionsFromTarget(this);
 }
 
 void XAPPNode::CopyFrom(XAPPNode* node) {
     XAPPobject::CopyFrom(node);
     m_pScheduler = node->m_pScheduler;
+    m_pActionManager = node->m_pActionManager;
     m_bRunning = node->m_bRunning;
+    m_bHasRunActions = node->m_bHasRunActions;
+}
+
+CCAction* XAPPNode::runAction(CCAction* action) {
+    m_bHasRunActions = true;
+    m_pActionManager->addAction(action, this, !m_bRunning);
+    return action;
+}
+
+void XAPPNode::stopActionByTag(int tag) {
+    if (!XAPP_CHECK(tag != kCCActionTagInvalid, "tag != kCCActionTagInvalid")) {
+        return;
+    }
+    m_pActionManager->removeActionByTag(static_cast<unsigned int>(tag), this);
+}
+
+void XAPPNode::remvoveAllActions() {
+    if (m_bHasRunActions) {
+        m_pActionManager->removeAllActionsFromTarget(this);
+    }
 }
 
 void XAPPNode::schedule(SEL_SCHEDULE selector) {

@@ -1,10 +1,12 @@
 // XAPPNode: what every UI node needs to be animated and clicked: the one shared
-// scheduler (created by the first node, destroyed at program exit), timers on
-// itself, and the item-action callback a click on the node invokes.
+// scheduler and the one shared action manager (created by the first node,
+// scheduler first, destroyed at program exit in reverse order), timers and
+// actions on itself, and the item-action callback a click on the node invokes.
 //
-// Nodes are not reference counted, so a scheduled node would not be kept alive
-// by the scheduler; the destructor unschedules everything of this node, so no
-// timer or update of a deleted node ever runs.
+// Nodes are not reference counted, so neither the scheduler nor the action
+// manager keeps a node alive; the destructor unschedules everything of this node
+// and removes all its actions, so no timer, update or action of a deleted node
+// ever runs.
 #pragma once
 
 #include "CCScheduler.h"
@@ -12,6 +14,8 @@
 
 namespace tessel {
 
+class CCAction;
+class CCActionManager;
 class XAPPNode;
 
 // Click callback: called on the registered target with (clicked node, target); true = handled.
@@ -24,7 +28,7 @@ public:
     ~XAPPNode() override;
 
     using XAPPobject::CopyFrom;
-    // Takes the scheduler and the running flag; not the click callback.
+    // Takes the scheduler, the action manager and both flags; not the click callback.
     virtual void CopyFrom(XAPPNode* node);
 
     CCScheduler* getScheduler() { return m_pScheduler; }
@@ -40,15 +44,21 @@ public:
     // A null callback clears it.
     void registerItemActionCallback(XAPPNode* target, SEL_ItemActionCallback callback);
 
-    // ---- Action side ----
-    // Comes with the action manager: m_pActionManager (the one shared action
-    // manager, created right after the scheduler), m_bHasRunActions,
-    // setActionManager, getActionManager, runAction, stopActionByTag,
-    // remvoveAllActions, and the destructor's removeAllActionsFromTarget(this).
-    // Not built yet; nothing here pretends to run actions.
+    virtual void setActionManager(CCActionManager* manager) { m_pActionManager = manager; }
+    virtual CCActionManager* getActionManager() { return m_pActionManager; }
+
+    // Hands the action to the action manager (paused while the node is not
+    // running) and returns it.
+    CCAction* runAction(CCAction* action);
+    // The first running action of this node with the tag; the tag must not be -1.
+    void stopActionByTag(int tag);
+    // All actions of this node, once it has run one through runAction.
+    void remvoveAllActions();
 
     CCScheduler* m_pScheduler;
-    bool m_bRunning; // timers added through this node start paused while false
+    CCActionManager* m_pActionManager;
+    bool m_bRunning;       // timers and actions added through this node start paused while false
+    bool m_bHasRunActions; // set by runAction; remvoveAllActions does nothing before
     SEL_ItemActionCallback m_pItemActionCallback;
     XAPPNode* m_pItemActionTarget;
     int32_t m_nItemActionScriptHandler; // 0 = none; no script engine is installed

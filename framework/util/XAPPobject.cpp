@@ -2,22 +2,54 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace tessel {
 
 namespace {
 // Incremented before use, so the first object of the process gets id 1.
 std::atomic<int32_t> s_lastObjectId{0};
+
+// Address -> id of every live object. Never destroyed, so objects that die
+// during static destruction still find it.
+struct LiveObjects {
+    std::mutex lock;
+    std::unordered_map<const XAPPobject*, int32_t> ids;
+};
+LiveObjects& liveObjects() {
+    static LiveObjects* registry = new LiveObjects();
+    return *registry;
+}
 } // namespace
 
-XAPPobject::XAPPobject() : m_nId(++s_lastObjectId), m_nRefCount(0), m_bManaged(false) {}
+XAPPobject::XAPPobject() : m_nId(++s_lastObjectId), m_nRefCount(0), m_bManaged(false) {
+    LiveObjects& live = liveObjects();
+    std::lock_guard<std::mutex> guard(live.lock);
+    live.ids[this] = m_nId;
+}
 
 XAPPobject::~XAPPobject() {
+    {
+        LiveObjects& live = liveObjects();
+        std::lock_guard<std::mutex> guard(live.lock);
+        live.ids.erase(this);
+    }
     // Last handed over, first deleted.
     for (auto it = m_pRecycleList.rbegin(); it != m_pRecycleList.rend(); ++it) {
         delete *it;
     }
     m_pRecycleList.clear();
+}
+
+bool XAPPobject::isLiveObject(const XAPPobject* object, int32_t id) {
+    if (!object) {
+        return false;
+    }
+    LiveObjects& live = liveObjects();
+    std::lock_guard<std::mutex> guard(live.lock);
+    auto it = live.ids.find(object);
+    return it != live.ids.end() && it->second == id;
 }
 
 bool XAPPobject::isEqual(const XAPPobject* object) {

@@ -37,6 +37,11 @@ public:
     // The object is deleted by this one's destructor; added at most once.
     virtual void addToRecycleList(XAPPobject* object);
 
+    // True while the object that took this id at construction still lives at this
+    // address. Holders that cannot keep an object alive (components are not
+    // counted) check it before calling or releasing what they hold.
+    static bool isLiveObject(const XAPPobject* object, int32_t id);
+
     int32_t m_nId;
     int32_t m_nRefCount;
     bool m_bManaged;

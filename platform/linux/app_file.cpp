@@ -113,6 +113,18 @@ int app_ifstream::tell() {
     return m_bMemory ? 0 : -1;
 }
 
+int app_ifstream::available() {
+    if (m_pFile) {
+        struct stat st;
+        long pos = ftell(m_pFile);
+        if (pos < 0 || fstat(fileno(m_pFile), &st) != 0 || st.st_size < pos)
+            return 0;
+        long long left = static_cast<long long>(st.st_size) - pos;
+        return left > 0x7fffffff ? 0x7fffffff : static_cast<int>(left);
+    }
+    return m_pData ? std::max(m_nSize - m_nPos, 0) : 0;
+}
+
 bool app_ifstream::fail() {
     return m_bMemory || !m_pFile;
 }

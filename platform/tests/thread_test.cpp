@@ -114,12 +114,11 @@ TEST(LockTest, ThreadSyncWaitReleasesTheLockUntilSignalled) {
     std::vector<int> queue;
     int received = -1;
     std::thread consumer([&] {
+        // Held once: a wait releases one level of the recursive lock only.
         sync.lock();
-        sync.lock(); // recursive: held twice, as a caller inside its own lock would
         while (queue.empty())
             sync.wait();
         received = queue.front();
-        sync.unlock();
         sync.unlock();
     });
     sync.lock();

@@ -1,4 +1,6 @@
 #include "jce_fuzz_entry.h"
+#include "jce_fuzz_replies.h"
+#include "jce_fuzz_state_replies.h"
 
 #include "CJceMsgManager.h"
 #include "LoginMsg.h"
@@ -91,6 +93,8 @@ void jceFuzzOne(const uint8_t* data, size_t size) {
     decodeNested<ORVL::TCommondInfo>(data, size);
     skipAll(data, size);
     decodeFrames(data, size);
+    jceFuzzReplies(data, size);
+    jceFuzzStateReplies(data, size);
 }
 
 namespace {
@@ -156,6 +160,15 @@ std::vector<std::string> jceFuzzSeeds() {
     conf.beautySounds[1001][1] = {"a.ogg", "b.ogg"};
     conf.beautyCountAwards[5][2] = 9;
     conf.intValues2[146] = 146;
+    // A few configuration rows: nested records, lists of records, deep maps.
+    conf.itemInfos[1001].name = "item";
+    conf.packetInfos[2001].items.resize(2);
+    conf.pveMaps[1].levels.resize(1);
+    conf.pveMaps[1].levels[0].firstAwards.resize(1);
+    conf.speciesInfos[5].myEquips[1] = {3};
+    conf.beauties[1005].pkAttr.param7[1] = 2;
+    conf.lotteryEquipLvls[1][2][3].param0 = 4;
+    conf.chainActives[1][2].bindShops.resize(1);
     seeds.push_back(encode(conf));
 
     ORVL::TCommondInfo info;
@@ -221,5 +234,9 @@ std::vector<std::string> jceFuzzSeeds() {
         second.msgBodies.push_back(std::vector<char>(1, 'x'));
         seeds.push_back(frame(pkg) + frame(second));
     }
+    for (std::string& reply : jceFuzzReplySeeds())
+        seeds.push_back(reply);
+    for (std::string& reply : jceFuzzStateReplySeeds())
+        seeds.push_back(reply);
     return seeds;
 }

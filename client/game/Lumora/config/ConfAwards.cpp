@@ -17,7 +17,7 @@ bool inRange(int32_t id, uint32_t lo, uint32_t hi) {
 
 const char* const kMysteryItem = "神秘物品";
 
-}  // namespace
+} // namespace
 
 void getAwardItemRealTypeAndId(int32_t& type, int32_t& id) {
     if (inRange(id, 20001, 20999)) {
@@ -50,30 +50,53 @@ TAwardCF getRealAwardWithAwardItem(const TAwardCF& award) {
 std::string getCommItemName(const TConfData& conf, int32_t type, int32_t id) {
     getAwardItemRealTypeAndId(type, id);
     switch (type) {
-    case AWARD_ITEM: return getPropName(conf, id);
-    case AWARD_MONEY: return "银两";
+    case AWARD_ITEM:
+        return getPropName(conf, id);
+    case AWARD_MONEY:
+        return "银两";
     case AWARD_VIT:
-    case AWARD_VIT_16: return "体力";
-    case AWARD_ROLE_EXP_RATIO: return "人物万分比经验";
-    case AWARD_PRESTIGE: return "镖局威望";
-    case AWARD_PET_EXP_RATIO: return "镖师万分比经验";
-    case AWARD_PET_EXP: return "镖师经验";
-    case AWARD_PET: return getPetName(conf, id);
-    case AWARD_EQUIP: return getEquipName(conf, id);
-    case AWARD_MONEY_COST: return "扣银两";
-    case AWARD_SCORE: return "积分";
-    case AWARD_HONOR: return "荣誉";
-    case AWARD_HIDDEN_ITEM: return "隐藏物品";
-    case AWARD_YUANBAO: return "元宝";
-    case AWARD_LEAGUE_CONTRIB: return "盟贡";
-    case AWARD_REPUTATION: return "声望";
-    case AWARD_BEAUTY: return getBeautyName(conf, id);
-    case AWARD_CHARM: return "魅力";
-    case AWARD_ESCOTERICA: return getEsotericaName(conf, id);
-    case AWARD_EQUIP_CHIP: return getEquipName(conf, id) + "碎片";
-    case AWARD_WEEK_CARD: return "周卡";
-    case AWARD_MONTH_CARD: return "月卡";
-    default: return kMysteryItem;
+    case AWARD_VIT_16:
+        return "体力";
+    case AWARD_ROLE_EXP_RATIO:
+        return "人物万分比经验";
+    case AWARD_PRESTIGE:
+        return "镖局威望";
+    case AWARD_PET_EXP_RATIO:
+        return "镖师万分比经验";
+    case AWARD_PET_EXP:
+        return "镖师经验";
+    case AWARD_PET:
+        return getPetName(conf, id);
+    case AWARD_EQUIP:
+        return getEquipName(conf, id);
+    case AWARD_MONEY_COST:
+        return "扣银两";
+    case AWARD_SCORE:
+        return "积分";
+    case AWARD_HONOR:
+        return "荣誉";
+    case AWARD_HIDDEN_ITEM:
+        return "隐藏物品";
+    case AWARD_YUANBAO:
+        return "元宝";
+    case AWARD_LEAGUE_CONTRIB:
+        return "盟贡";
+    case AWARD_REPUTATION:
+        return "声望";
+    case AWARD_BEAUTY:
+        return getBeautyName(conf, id);
+    case AWARD_CHARM:
+        return "魅力";
+    case AWARD_ESCOTERICA:
+        return getEsotericaName(conf, id);
+    case AWARD_EQUIP_CHIP:
+        return getEquipName(conf, id) + "碎片";
+    case AWARD_WEEK_CARD:
+        return "周卡";
+    case AWARD_MONTH_CARD:
+        return "月卡";
+    default:
+        return kMysteryItem;
     }
 }
 
@@ -153,9 +176,15 @@ TAwardCF makeAward(const TStoryTaskAward& row) {
     return a;
 }
 
-TAwardCF makeAward(const TLoginRewardCF& row) { return makeAward(row.type, row.id, row.count); }
-TAwardCF makeAward(const TLevelRewardCF& row) { return makeAward(row.type, row.id, row.count); }
-TAwardCF makeAward(const TConsumeActiveGiftCF& row) { return makeAward(row.awardType, row.awardId, row.count); }
+TAwardCF makeAward(const TLoginRewardCF& row) {
+    return makeAward(row.type, row.id, row.count);
+}
+TAwardCF makeAward(const TLevelRewardCF& row) {
+    return makeAward(row.type, row.id, row.count);
+}
+TAwardCF makeAward(const TConsumeActiveGiftCF& row) {
+    return makeAward(row.awardType, row.awardId, row.count);
+}
 
 const TPacketInfoCF* findPacket(const TConfData& conf, int32_t packetId) {
     auto it = conf.packetInfos.find(packetId);
@@ -208,5 +237,5 @@ bool templateScrolls(const TTitleTemplateCF& tmpl) {
     return tmpl.kind != 397 && tmpl.kind != 480;
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

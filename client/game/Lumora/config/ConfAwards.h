@@ -30,10 +30,10 @@ std::string getCommItemName(const ORVL::TConfData& conf, int32_t type, int32_t i
 std::string awardCountText(const ORVL::TAwardCF& award);
 
 // Names by id with the fallback for an id without a row.
-std::string getPropName(const ORVL::TConfData& conf, int32_t itemId);       // "神秘物品"
-std::string getPetName(const ORVL::TConfData& conf, int32_t generalId);     // petName, "神秘镖师"
-std::string getBeautyName(const ORVL::TConfData& conf, int32_t beautyId);   // id narrowed to 16 bits, "神秘红颜"
-std::string getEsotericaName(const ORVL::TConfData& conf, int32_t bookId);  // "神秘秘籍"
+std::string getPropName(const ORVL::TConfData& conf, int32_t itemId);      // "神秘物品"
+std::string getPetName(const ORVL::TConfData& conf, int32_t generalId);    // petName, "神秘镖师"
+std::string getBeautyName(const ORVL::TConfData& conf, int32_t beautyId);  // id narrowed to 16 bits, "神秘红颜"
+std::string getEsotericaName(const ORVL::TConfData& conf, int32_t bookId); // "神秘秘籍"
 
 // The first secret book with this id, scanning the books of all sects in key
 // order; true when found (out untouched otherwise).
@@ -51,8 +51,8 @@ bool itemUseShortOfMoney(const ORVL::TItemInfoCF& item, int32_t need, int32_t ow
 
 // Fresh award entries (tag 4 at its default 10000 unless a row carries it).
 ORVL::TAwardCF makeAward(int32_t type, int32_t id, int32_t count);
-ORVL::TAwardCF makeAward(const ORVL::TTaskAward& row);         // tag 4 copied
-ORVL::TAwardCF makeAward(const ORVL::TStoryTaskAward& row);    // tag 4 copied
+ORVL::TAwardCF makeAward(const ORVL::TTaskAward& row);      // tag 4 copied
+ORVL::TAwardCF makeAward(const ORVL::TStoryTaskAward& row); // tag 4 copied
 ORVL::TAwardCF makeAward(const ORVL::TLoginRewardCF& row);
 ORVL::TAwardCF makeAward(const ORVL::TLevelRewardCF& row);
 ORVL::TAwardCF makeAward(const ORVL::TConsumeActiveGiftCF& row);
@@ -75,5 +75,5 @@ int getMsgTitleTemplateCF(const ORVL::TConfData& conf, int32_t id, ORVL::TTitleT
 // 14 or 15, and kind not 397 or 480.
 bool templateScrolls(const ORVL::TTitleTemplateCF& tmpl);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -113,7 +113,7 @@ const std::map<int32_t, TEquipComposeCF>* composeRows(const TConfData& conf, int
     return it == conf.equipComposes.end() || it->second.empty() ? nullptr : &it->second;
 }
 
-}  // namespace
+} // namespace
 
 int getEquipComposeCF(const TConfData& conf, int32_t equipId, TEquipComposeCF& out) {
     const auto* rows = composeRows(conf, equipId);
@@ -174,5 +174,5 @@ int32_t upLvlLotteryNextLevel(const TConfData& conf, int32_t playerLevel, const 
     return 0;
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -56,8 +56,8 @@ int64_t fragmentPoolExp(const ORVL::TConfData& conf, int32_t equipId, int32_t co
 
 // Experience missing to a pool's cap of 3 x playerLevel: (needed - held) plus
 // the exp of the rows at positions level + 2 .. min(3 x playerLevel, n - 1).
-int64_t missingPoolExp(const ORVL::TConfData& conf, int32_t poolType, int32_t poolLevel, int32_t held,
-                       int32_t needed, int32_t playerLevel);
+int64_t missingPoolExp(const ORVL::TConfData& conf, int32_t poolType, int32_t poolLevel, int32_t held, int32_t needed,
+                       int32_t playerLevel);
 
 // Level-up turntable: the next level at which a draw opens, walking the pool
 // levels upward: the first above the player's level, or whose draw count in
@@ -65,5 +65,5 @@ int64_t missingPoolExp(const ORVL::TConfData& conf, int32_t poolType, int32_t po
 int32_t upLvlLotteryNextLevel(const ORVL::TConfData& conf, int32_t playerLevel,
                               const std::map<int32_t, int32_t>& drawn);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

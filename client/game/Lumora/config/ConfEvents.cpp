@@ -19,9 +19,11 @@ int64_t chainTime(const TChainActiveCF& row, int32_t t, int64_t baseTime) {
     return row.timeMode == 2 ? t + baseTime : t;
 }
 
-bool chainTimed(const TChainActiveCF& row) { return row.timeMode == 1 || row.timeMode == 2; }
+bool chainTimed(const TChainActiveCF& row) {
+    return row.timeMode == 1 || row.timeMode == 2;
+}
 
-}  // namespace
+} // namespace
 
 const TTriggerEventCF* findTriggerEvent(const TConfData& conf, int32_t sectId, int32_t eventId) {
     if (const auto* rows = entryOf(conf.triggerEvents, sectId))
@@ -40,7 +42,9 @@ std::vector<const TTriggerEventItem*> triggerEventOptions(const TConfData& conf,
     return out;
 }
 
-bool optionShowsCost(const TTriggerEventItem& option) { return option.eventType != 0 && option.costKind != -1; }
+bool optionShowsCost(const TTriggerEventItem& option) {
+    return option.eventType != 0 && option.costKind != -1;
+}
 
 const TAwardCF& optionAward(const TTriggerEventItem& option, bool prestigeFull) {
     return prestigeFull ? option.fullPrestigeAward : option.award;
@@ -119,9 +123,12 @@ std::string rankGiftText(const TRankAndExchangeGiftCF& gift) {
 
 bool giftQualifies(GiftKind kind, const TRankAndExchangeGiftCF& gift, int64_t itemCount, int32_t rank) {
     switch (kind) {
-    case GiftKind::Exchange: return itemCount >= gift.costCount;
-    case GiftKind::ItemCount: return itemCount >= gift.itemCount;
-    case GiftKind::Rank: return gift.rankFrom <= rank && rank <= gift.rankTo;
+    case GiftKind::Exchange:
+        return itemCount >= gift.costCount;
+    case GiftKind::ItemCount:
+        return itemCount >= gift.itemCount;
+    case GiftKind::Rank:
+        return gift.rankFrom <= rank && rank <= gift.rankTo;
     }
     return false;
 }
@@ -166,7 +173,8 @@ const TChainActiveCF* selectChainActive(const TConfData& conf, int32_t zoneId, i
         bool open = chainInWindow(row, now, baseTime);
         if (!done && open) {
             switch (row.prerequisiteMode) {
-            case 0: return &row;
+            case 0:
+                return &row;
             case 1:
                 for (const auto& p : row.prerequisites)
                     if (state(p.first) == 0)
@@ -177,7 +185,8 @@ const TChainActiveCF* selectChainActive(const TConfData& conf, int32_t zoneId, i
                     if (state(p.first) == 1)
                         return &row;
                 return nullptr;
-            default: return nullptr;
+            default:
+                return nullptr;
             }
         }
         if (done && open && row.prerequisiteMode == 0 && row.nextActiveId == 0)
@@ -186,8 +195,8 @@ const TChainActiveCF* selectChainActive(const TConfData& conf, int32_t zoneId, i
     return nullptr;
 }
 
-std::vector<const TChainActiveCF*> chainTaskList(const TConfData& conf, int32_t zoneId, int64_t now,
-                                                 int64_t baseTime, const ChainState& state) {
+std::vector<const TChainActiveCF*> chainTaskList(const TConfData& conf, int32_t zoneId, int64_t now, int64_t baseTime,
+                                                 const ChainState& state) {
     std::vector<const TChainActiveCF*> listed;
     const auto* zone = entryOf(conf.chainActives, zoneId);
     if (!zone)
@@ -212,10 +221,10 @@ std::vector<const TChainActiveCF*> chainTaskList(const TConfData& conf, int32_t 
     }
     std::vector<const TChainActiveCF*> out;
     for (const TChainActiveCF* row : listed) {
-        bool superseded = state(row->activeId) == 1 &&
-                          std::any_of(listed.begin(), listed.end(), [row](const TChainActiveCF* o) {
-                              return o != row && o->activeId == row->nextActiveId;
-                          });
+        bool superseded =
+            state(row->activeId) == 1 && std::any_of(listed.begin(), listed.end(), [row](const TChainActiveCF* o) {
+                return o != row && o->activeId == row->nextActiveId;
+            });
         if (!superseded)
             out.push_back(row);
     }
@@ -224,7 +233,9 @@ std::vector<const TChainActiveCF*> chainTaskList(const TConfData& conf, int32_t 
     return out;
 }
 
-int32_t chargePriceYuan(const TChargeCF& option) { return option.goldAmount / 10; }
+int32_t chargePriceYuan(const TChargeCF& option) {
+    return option.goldAmount / 10;
+}
 
 std::vector<std::string> chargeActiveTexts(const TConfData& conf, int64_t now) {
     std::vector<std::string> out;
@@ -280,5 +291,5 @@ std::string slotCountText(int32_t count) {
     return std::to_string(count);
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

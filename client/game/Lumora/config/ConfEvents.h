@@ -17,14 +17,14 @@ namespace conf {
 // ---- Sect events
 const ORVL::TTriggerEventCF* findTriggerEvent(const ORVL::TConfData& conf, int32_t sectId, int32_t eventId);
 std::vector<const ORVL::TTriggerEventItem*> triggerEventOptions(const ORVL::TConfData& conf, int32_t sectId,
-                                                                 int32_t eventId);
+                                                                int32_t eventId);
 bool optionShowsCost(const ORVL::TTriggerEventItem& option);
 // The award shown for an option: fullPrestigeAward once the sect's prestige is full.
 const ORVL::TAwardCF& optionAward(const ORVL::TTriggerEventItem& option, bool prestigeFull);
 
 // ---- New-year turntable, by the player's turntable level
-const ORVL::TZhuanPanCF* findZhuanPan(const ORVL::TConfData& conf, int32_t level);  // first row of that level
-std::string zhuanPanName(const ORVL::TConfData& conf, int32_t level);             // "闯王宝藏" without a row
+const ORVL::TZhuanPanCF* findZhuanPan(const ORVL::TConfData& conf, int32_t level); // first row of that level
+std::string zhuanPanName(const ORVL::TConfData& conf, int32_t level);              // "闯王宝藏" without a row
 // Spins still needed: -1 at or above the top level or without a row.
 int32_t zhuanPanSpinsNeeded(const ORVL::TConfData& conf, int32_t level, int32_t spins);
 // Position 0..8 of the level on the ladder; -1 when the marker is hidden.
@@ -34,11 +34,10 @@ std::vector<ORVL::TPacketItemCF> packetEntries(const ORVL::TConfData& conf, int3
 
 // ---- Score-rank (activeType 1) and item-exchange (2) activities
 bool rankExchangeTabOpen(const ORVL::TConfData& conf, int32_t activeType, int64_t now);
-const ORVL::TRankAndExchangeActiveCF* rankExchangeShown(const ORVL::TConfData& conf, int32_t activeType,
-                                                        int64_t now);
+const ORVL::TRankAndExchangeActiveCF* rankExchangeShown(const ORVL::TConfData& conf, int32_t activeType, int64_t now);
 enum class GiftKind { Exchange, Rank, ItemCount };
 GiftKind giftKind(const ORVL::TRankAndExchangeActiveCF& activity, const ORVL::TRankAndExchangeGiftCF& gift);
-std::string rankGiftText(const ORVL::TRankAndExchangeGiftCF& gift);  // "排名：" from[-to]
+std::string rankGiftText(const ORVL::TRankAndExchangeGiftCF& gift); // "排名：" from[-to]
 bool giftQualifies(GiftKind kind, const ORVL::TRankAndExchangeGiftCF& gift, int64_t itemCount, int32_t rank);
 
 // ---- Chain activities
@@ -61,7 +60,7 @@ std::vector<const ORVL::TChainActiveCF*> chainTaskList(const ORVL::TConfData& co
                                                        int64_t baseTime, const ChainState& state);
 
 // ---- Charge activities
-int32_t chargePriceYuan(const ORVL::TChargeCF& option);  // goldAmount / 10
+int32_t chargePriceYuan(const ORVL::TChargeCF& option); // goldAmount / 10
 std::vector<std::string> chargeActiveTexts(const ORVL::TConfData& conf, int64_t now);
 // Packet a first-charge claim of day 1..3 sends; 0 when there is none to send
 // (days 1 and 2 need at least three rows).
@@ -86,12 +85,12 @@ template <typename Row> bool turntableWheelActive(const Row& r, int64_t now) {
     return r.drawStart < now && now <= r.drawEnd;
 }
 // The slots of an activity (first eight rows of its list).
-std::vector<ORVL::TConsumeActiveGiftCF> turntableSlots(
-    const std::map<int32_t, std::vector<ORVL::TConsumeActiveGiftCF>>& gifts, int32_t activeId);
+std::vector<ORVL::TConsumeActiveGiftCF>
+turntableSlots(const std::map<int32_t, std::vector<ORVL::TConsumeActiveGiftCF>>& gifts, int32_t activeId);
 // Index of the slot a single draw stops on, -1 when none matches.
 int32_t turntableStopSlot(const std::vector<ORVL::TConsumeActiveGiftCF>& slots, int32_t awardId, int32_t count);
 // Count appended to a slot name: "" below 2, N/10000 "万" from 100000.
 std::string slotCountText(int32_t count);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

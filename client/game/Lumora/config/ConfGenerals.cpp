@@ -27,7 +27,7 @@ const std::vector<TSpeciesClassCF>* classRows(const TConfData& conf, int32_t spe
 
 const int32_t kMaxGeneralLevel = 150;
 
-}  // namespace
+} // namespace
 
 int getLevelCF(const TConfData& conf, int32_t level, TLevelCF& out) {
     if (level < 1 || static_cast<size_t>(level) > conf.levels.size())
@@ -58,11 +58,29 @@ int64_t dismissExpItems(const TConfData& conf, int32_t level, int64_t exp) {
     return total / 10000;
 }
 
+std::string formatZoneName(const std::vector<TServerCF>& zones, int32_t zoneId) {
+    for (const TServerCF& z : zones)
+        if (z.zoneId == zoneId)
+            return std::to_string(zoneId) + "区 " + z.zoneName;
+    return "";
+}
+
+bool announcementListed(const TScrollMsgCF& row, int64_t now) {
+    return row.startTime < now && now < row.endTime && (row.showMode == 1 || row.showMode == 3);
+}
+
+std::string introText(const TConfData& conf, int32_t textId) {
+    auto it = conf.scrollMsgsById.find(textId);
+    return it == conf.scrollMsgsById.end() ? "" : it->second.content;
+}
+
 int getSpeciesInfoCF(const TConfData& conf, int32_t id, TSpeciesInfoCF& out) {
     return copyRow(conf.speciesInfos, id, out) ? 1 : 0;
 }
 
-int getSkillCF(const TConfData& conf, int32_t id, TSkillCF& out) { return copyRow(conf.skills, id, out) ? 1 : 0; }
+int getSkillCF(const TConfData& conf, int32_t id, TSkillCF& out) {
+    return copyRow(conf.skills, id, out) ? 1 : 0;
+}
 
 int getSkillLvlCF(const TConfData& conf, int32_t id, TSkillLvlCF& out) {
     return copyRow(conf.skillLvls, id, out) ? 1 : 0;
@@ -161,7 +179,9 @@ int64_t inheritPillCost(const TConfData& conf, int32_t speciesId, int32_t star, 
     return sum;
 }
 
-int getFateCF(const TConfData& conf, int32_t id, TFateCF& out) { return copyRow(conf.fates, id, out) ? 0 : -1; }
+int getFateCF(const TConfData& conf, int32_t id, TFateCF& out) {
+    return copyRow(conf.fates, id, out) ? 0 : -1;
+}
 
 std::string getEffectAttr(int32_t attrType) {
     static const char* const kTexts[] = {"外攻", "外防", "内攻", "内防", "气血", "", "攻击", "防御", "全属性"};
@@ -179,17 +199,24 @@ std::string getEffectValue(int32_t kind, int32_t value) {
     return s + "%";
 }
 
-int32_t fateBonus(const TFateCF& fate) { return fate.values.empty() ? 0 : fate.values.begin()->second; }
+int32_t fateBonus(const TFateCF& fate) {
+    return fate.values.empty() ? 0 : fate.values.begin()->second;
+}
 
 int32_t fateAttrGroup(int32_t attrType) {
     switch (attrType) {
     case 1:
     case 3:
-    case 7: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    default: return 0;
+    case 7:
+        return 1;
+    case 2:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -263,7 +290,8 @@ std::string getChnlLineName(int32_t line) {
 }
 
 std::string channelAttrText(int32_t attrType) {
-    static const char* const kTexts[] = {"气血", "攻击", "外防", "内防", "猛击", "韧性", "身法", "命中", "异攻", "抗力"};
+    static const char* const kTexts[] = {"气血", "攻击", "外防", "内防", "猛击",
+                                         "韧性", "身法", "命中", "异攻", "抗力"};
     return attrType >= 1 && attrType <= 10 ? kTexts[attrType - 1] : "-";
 }
 
@@ -290,5 +318,5 @@ int getFightAbilityByUserLevel(const TConfData& conf, int32_t level, int32_t fie
     return 1;
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

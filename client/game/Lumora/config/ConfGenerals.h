@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessel {
 namespace conf {
@@ -24,6 +25,14 @@ int32_t levelAfterExp(const ORVL::TConfData& conf, int32_t level, int64_t exp);
 // (totalGeneralExp of row min(level - 2, last) + exp) / 10000; below level 2,
 // or with no level rows, only the general's own exp counts.
 int64_t dismissExpItems(const ORVL::TConfData& conf, int32_t level, int64_t exp);
+
+// Zones and announcements. A zone shows as its id, "区 " and its name; an id
+// missing from the list gives "". An announcement is listed while
+// startTime < now < endTime and showMode is 1 or 3. An introduction text is the
+// content of the text row, "" when the id has no row.
+std::string formatZoneName(const std::vector<ORVL::TServerCF>& zones, int32_t zoneId);
+bool announcementListed(const ORVL::TScrollMsgCF& row, int64_t now);
+std::string introText(const ORVL::TConfData& conf, int32_t textId);
 
 // Species and skills: 1 and the row copied, or 0.
 int getSpeciesInfoCF(const ORVL::TConfData& conf, int32_t id, ORVL::TSpeciesInfoCF& out);
@@ -63,7 +72,7 @@ int64_t inheritPillCost(const ORVL::TConfData& conf, int32_t speciesId, int32_t 
 // Fates: 0 and the row copied, or -1.
 int getFateCF(const ORVL::TConfData& conf, int32_t id, ORVL::TFateCF& out);
 std::string getEffectAttr(int32_t attrType);             // fate attribute text, "" otherwise
-std::string getEffectValue(int32_t kind, int32_t value);  // 1 whole, 2 hundredths with "%", else ""
+std::string getEffectValue(int32_t kind, int32_t value); // 1 whole, 2 hundredths with "%", else ""
 // The fate bonus the client shows: the value of the smallest key, 0 when none.
 int32_t fateBonus(const ORVL::TFateCF& fate);
 // Recommended-group bonus group of a fate attribute: 1 attack, 2 external
@@ -71,9 +80,9 @@ int32_t fateBonus(const ORVL::TFateCF& fate);
 int32_t fateAttrGroup(int32_t attrType);
 
 // Channels.
-int getPetChnlPointInfoCF(const ORVL::TConfData& conf, int32_t pointId, ORVL::TGeneralChannelInfoCF& out);  // 0 / -1
-int getChanneInfoCf(const ORVL::TConfData& conf, int32_t pointId, ORVL::TGeneralChannelInfoCF& out);        // 1 / 0
-std::string getPetChnlTypeName(const ORVL::TConfData& conf, int32_t typeId);  // "未知" when absent
+int getPetChnlPointInfoCF(const ORVL::TConfData& conf, int32_t pointId, ORVL::TGeneralChannelInfoCF& out); // 0 / -1
+int getChanneInfoCf(const ORVL::TConfData& conf, int32_t pointId, ORVL::TGeneralChannelInfoCF& out);       // 1 / 0
+std::string getPetChnlTypeName(const ORVL::TConfData& conf, int32_t typeId); // "未知" when absent
 // Names of the point's producible types, each once, ascending type id, joined by ",".
 std::string getCanGenTypeName(const ORVL::TConfData& conf, int32_t pointId);
 // Grade 1..5 of a value (first range holding it, bounds included), 0 otherwise.
@@ -82,8 +91,8 @@ int32_t getPetChnlPointLv(const ORVL::TConfData& conf, int32_t typeId, int32_t v
 int getPetChnlPointZone(const ORVL::TConfData& conf, int32_t typeId, int32_t& low, int32_t& high);
 // Opening level of line 1..8 for a star grade; 0 for another line or no row.
 int32_t getChnlLineOpenLv(const ORVL::TConfData& conf, int32_t star, int32_t line);
-std::string getChnlLineName(int32_t line);  // "" outside 1..8
-std::string channelAttrText(int32_t attrType);  // "-" outside 1..10
+std::string getChnlLineName(int32_t line);     // "" outside 1..8
+std::string channelAttrText(int32_t attrType); // "-" outside 1..10
 
 // Recommended line-up with this id, sections in key order: 1 and copied, or 0.
 int getPetGroupRecommendCF(const ORVL::TConfData& conf, int32_t id, ORVL::TPetGroupRecommendCF& out);
@@ -91,5 +100,5 @@ int getPetGroupRecommendCF(const ORVL::TConfData& conf, int32_t id, ORVL::TPetGr
 // or 0 with out = -1 for a missing row or another field.
 int getFightAbilityByUserLevel(const ORVL::TConfData& conf, int32_t level, int32_t field, int32_t& out);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -41,7 +41,7 @@ const TStoryGroupCF* findGroup(const TConfData& conf, int32_t groupId) {
     return it == conf.storyGroups.end() ? nullptr : &it->second;
 }
 
-}  // namespace
+} // namespace
 
 int getPveMapCF(const TConfData& conf, int32_t mapId, TPveMapCF& out) {
     const TPveMapCF* map = findMap(conf, mapId);
@@ -123,7 +123,8 @@ PveLvlRewards pveLvlRewards(const TPveLvlCF& lvl, int32_t difficulty, bool first
         r.exp = lvl.exp3;
         r.silver = lvl.silver3;
         break;
-    default: break;
+    default:
+        break;
     }
     return r;
 }
@@ -232,5 +233,5 @@ std::string storyTaskTargetText(const TStoryTaskInfo& task, bool awardPanel, int
     return task.targetText.substr(bar + 1);
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -48,8 +48,7 @@ int32_t pickFightBg(const std::vector<int32_t>& fightBgIds, uint32_t random);
 // Story groups reached by a tutorial step or a trigger; 0 and the group id
 // when the tables hold the keys, -1 otherwise.
 int guideStoryGroup(const ORVL::TConfData& conf, int32_t guideType, int32_t step, int32_t& groupId);
-int triggerStoryGroup(const ORVL::TConfData& conf, int32_t guideType, int32_t first, int32_t second,
-                      int32_t& groupId);
+int triggerStoryGroup(const ORVL::TConfData& conf, int32_t guideType, int32_t first, int32_t second, int32_t& groupId);
 // A group that may be played: present and without a guide action.
 const ORVL::TStoryGroupCF* playableStoryGroup(const ORVL::TConfData& conf, int32_t groupId);
 // A dialogue line: from dialogs2 for master id 1, else from dialogs.
@@ -68,5 +67,5 @@ bool storyTaskAward(const ORVL::TConfData& conf, int32_t taskId, int32_t masterI
 // to master id 1 and the second to others.
 std::string storyTaskTargetText(const ORVL::TStoryTaskInfo& task, bool awardPanel, int32_t masterId);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -9,7 +9,9 @@ using namespace ORVL;
 
 namespace {
 
-bool isCardItem(int32_t itemId) { return itemId == 10002 || itemId == 10003; }
+bool isCardItem(int32_t itemId) {
+    return itemId == 10002 || itemId == 10003;
+}
 
 // The limit and VIP-packet rules both listings share.
 bool withinLimits(const TConfData& conf, const TSaleItemCF& row, int32_t purchases, int32_t vipLevel) {
@@ -27,7 +29,7 @@ template <typename M> const typename M::mapped_type* entryOf(const M& table, int
 
 const int32_t kDefaultUpgradeSeconds = 7200;
 
-}  // namespace
+} // namespace
 
 const std::map<int32_t, TSaleItemCF>& zoneSaleItems(const TConfData& conf, int32_t zoneId) {
     static const std::map<int32_t, TSaleItemCF> kNone;
@@ -205,7 +207,9 @@ int64_t cityDefencePercent(const TCityCF& city, int64_t defence) {
     return city.maxDefence == 0 ? 0 : defence * 100 / city.maxDefence;
 }
 
-std::string incomeBonusText(int32_t incomeBonus) { return std::to_string(incomeBonus / 100) + "%"; }
+std::string incomeBonusText(int32_t incomeBonus) {
+    return std::to_string(incomeBonus / 100) + "%";
+}
 
 int32_t cityMapReward(const TConfData& conf, int32_t cityId) {
     const auto* categories = entryOf(conf.cityBattleRewards, cityId);
@@ -228,5 +232,5 @@ std::vector<TCityBattleRewardCF> cityPanelRewards(const TConfData& conf, int32_t
     return out;
 }
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

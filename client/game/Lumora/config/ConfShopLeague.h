@@ -43,7 +43,7 @@ int32_t bindShopOnSale(const std::vector<ORVL::TBindShopCF>& rows, const std::se
 // ---- League
 bool getLeagueCF(const ORVL::TConfData& conf, int32_t level, ORVL::TLeagueCF& out);
 bool getLeagueBuildCf(const ORVL::TConfData& conf, int32_t building, int32_t level, ORVL::TLeagueBuildingCF& out);
-int32_t buildingMaxLevel(const ORVL::TConfData& conf, int32_t building);  // number of its levels
+int32_t buildingMaxLevel(const ORVL::TConfData& conf, int32_t building); // number of its levels
 int32_t teamArtMaxLevel(const ORVL::TConfData& conf, int32_t artId);
 // Upgrade seconds from a level; 7200 for a building level without a row or an art without rows.
 int32_t buildingUpgradeSeconds(const ORVL::TConfData& conf, int32_t building, int32_t level);
@@ -65,7 +65,7 @@ int getCityRelationshipRewardCF(const ORVL::TConfData& conf, int32_t cityId,
                                 std::vector<ORVL::TCityRelationshipRewardCF>& out);
 // City defence as a percentage of maxDefence, 0 when maxDefence is 0.
 int64_t cityDefencePercent(const ORVL::TCityCF& city, int64_t defence);
-std::string incomeBonusText(int32_t incomeBonus);  // hundredths of a percent as "N%"
+std::string incomeBonusText(int32_t incomeBonus); // hundredths of a percent as "N%"
 // Reward amount shown on the city map: the first category-6 packet entry for
 // ordinary members; 0 when none.
 int32_t cityMapReward(const ORVL::TConfData& conf, int32_t cityId);
@@ -73,5 +73,5 @@ int32_t cityMapReward(const ORVL::TConfData& conf, int32_t cityId);
 // or less and member packet 46 are left out.
 std::vector<ORVL::TCityBattleRewardCF> cityPanelRewards(const ORVL::TConfData& conf, int32_t cityId, bool held);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -2,6 +2,7 @@
 
 #include "ConfAwards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,12 +27,13 @@ template <typename Row> const Row* findRankRow(const std::vector<Row>& rows, int
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int64_t stuntGrowth(const TBeautyBattlefield& stunt, int32_t intimate) {
     if (intimate < stunt.beautiesNeeded)
         return 0;
-    int64_t growth = static_cast<int64_t>(stunt.externalValue) * (static_cast<int64_t>(intimate) - stunt.beautiesNeeded);
+    int64_t growth =
+        static_cast<int64_t>(stunt.externalValue) * (static_cast<int64_t>(intimate) - stunt.beautiesNeeded);
     if (stunt.maxValue != 0 && stunt.baseValue + growth > stunt.maxValue)
         growth = static_cast<int64_t>(stunt.maxValue) - stunt.baseValue;
     return growth;
@@ -92,9 +94,23 @@ std::vector<TAwardCF> passionLevelAwards(const TConfData& conf, int32_t levelRea
     return out;
 }
 
-int32_t answerChoiceCount(const TAnswerPoolCF& q) { return q.choiceCount == 2 || q.choiceCount == 3 ? q.choiceCount : 4; }
+bool isMyBeauty(const TConfData& conf, int32_t generalId, int32_t beautyId) {
+    if (generalId > 9999)
+        return true;
+    auto it = conf.beauties.find(static_cast<taf::Short>(beautyId));
+    if (it == conf.beauties.end())
+        return false;
+    const auto& ids = it->second.fateGenerals;
+    return std::find(ids.begin(), ids.end(), generalId) != ids.end();
+}
 
-int32_t answerRightChoice(const TAnswerPoolCF& q) { return q.rightChoice >= 1 && q.rightChoice <= 3 ? q.rightChoice : 4; }
+int32_t answerChoiceCount(const TAnswerPoolCF& q) {
+    return q.choiceCount == 2 || q.choiceCount == 3 ? q.choiceCount : 4;
+}
+
+int32_t answerRightChoice(const TAnswerPoolCF& q) {
+    return q.rightChoice >= 1 && q.rightChoice <= 3 ? q.rightChoice : 4;
+}
 
 const TSectsCF* findSect(const TConfData& conf, int32_t sectId) {
     for (const TSectsCF& s : conf.sects)
@@ -108,9 +124,13 @@ std::string sectName(const TConfData& conf, int32_t sectId) {
     return s ? s->name : "神秘门派";
 }
 
-bool isContestSect(const TSectsCF& sect) { return sect.contestFlag == 1 && sect.id > 100; }
+bool isContestSect(const TSectsCF& sect) {
+    return sect.contestFlag == 1 && sect.id > 100;
+}
 
-bool isBetSect(const TSectsCF& sect) { return sect.contestFlag != 0 && sect.id != 100; }
+bool isBetSect(const TSectsCF& sect) {
+    return sect.contestFlag != 0 && sect.id != 100;
+}
 
 const std::vector<TPrestigeLvlCF>& prestigeRanks(const TConfData& conf, int32_t sectId) {
     return listOf(conf.prestigeLvlsBySect, sectId);
@@ -276,9 +296,13 @@ int32_t loginCycleDay(const TConfData& conf, int32_t totalLoginDays) {
     return static_cast<int32_t>(past % cycleLen + 1);
 }
 
-int32_t levelGiftShownUpTo(int32_t agencyLevel) { return agencyLevel < 20 ? 25 : agencyLevel + 5; }
+int32_t levelGiftShownUpTo(int32_t agencyLevel) {
+    return agencyLevel < 20 ? 25 : agencyLevel + 5;
+}
 
-bool isSceneIndex(int32_t value) { return value >= 20000 && value <= 20110; }
+bool isSceneIndex(int32_t value) {
+    return value >= 20000 && value <= 20110;
+}
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

@@ -28,15 +28,18 @@ int32_t charmNeeded(const ORVL::TConfData& conf, int32_t charmLevel);
 int32_t passionNeeded(const ORVL::TConfData& conf, int32_t passionLevel);
 // Awards for reaching a passion level, rows of one type and id summed.
 std::vector<ORVL::TAwardCF> passionLevelAwards(const ORVL::TConfData& conf, int32_t levelReached);
+// True when a general counts as bound to a beauty: the player's main general
+// (an id above 9999) always, others when listed in her fateGenerals.
+bool isMyBeauty(const ORVL::TConfData& conf, int32_t generalId, int32_t beautyId);
 // Quiz: choices shown (2, 3 or 4) and the right choice (1..4).
 int32_t answerChoiceCount(const ORVL::TAnswerPoolCF& q);
 int32_t answerRightChoice(const ORVL::TAnswerPoolCF& q);
 
 // ---- Sects, prestige and secret books
-const ORVL::TSectsCF* findSect(const ORVL::TConfData& conf, int32_t sectId);  // first row with that id
-std::string sectName(const ORVL::TConfData& conf, int32_t sectId);            // "神秘门派" when absent
-bool isContestSect(const ORVL::TSectsCF& sect);  // joinable in the rank contest
-bool isBetSect(const ORVL::TSectsCF& sect);      // offered in the tournament's group bets
+const ORVL::TSectsCF* findSect(const ORVL::TConfData& conf, int32_t sectId); // first row with that id
+std::string sectName(const ORVL::TConfData& conf, int32_t sectId);           // "神秘门派" when absent
+bool isContestSect(const ORVL::TSectsCF& sect);                              // joinable in the rank contest
+bool isBetSect(const ORVL::TSectsCF& sect);                                  // offered in the tournament's group bets
 // Prestige ranks of a sect (empty when the sect has none).
 const std::vector<ORVL::TPrestigeLvlCF>& prestigeRanks(const ORVL::TConfData& conf, int32_t sectId);
 // Index of the current rank (last row with prestigeNeed <= p), -1 below the first.
@@ -53,12 +56,11 @@ BookState bookState(const ORVL::TConfData& conf, int32_t sectId, int32_t bookId,
                     int32_t& rankIndex);
 // The first level row of a book with that level: true and copied, else false.
 bool getEscotericaLvlCF(const ORVL::TConfData& conf, int32_t bookId, int32_t level, ORVL::TEscotericaLvlCF& out);
-std::string escotericaLvlDesc(const ORVL::TConfData& conf, int32_t bookId, int32_t level);  // "无" when absent
+std::string escotericaLvlDesc(const ORVL::TConfData& conf, int32_t bookId, int32_t level); // "无" when absent
 // A book level is usable by a general whose attack kind matches, or by all when 0.
 bool bookUsableBy(const ORVL::TEscotericaLvlCF& lvl, int32_t attackType);
 // The arena band holding a record (scoreMin <= record <= scoreMax), or null.
-const ORVL::TRankBattleAwardCF* findRankBattleBand(const std::vector<ORVL::TRankBattleAwardCF>& bands,
-                                                   int32_t record);
+const ORVL::TRankBattleAwardCF* findRankBattleBand(const std::vector<ORVL::TRankBattleAwardCF>& bands, int32_t record);
 
 // ---- Ranked-fight awards (rows cover rankFrom <= rank < rankEnd)
 const ORVL::TPvpMeiliAward* findPvpMeiliAward(const ORVL::TConfData& conf, int32_t sectId, int32_t rank);
@@ -74,7 +76,7 @@ std::string wulinStandingTitle(int32_t standing);
 
 // ---- Tasks, achievements and gifts
 int getHonorCF(const ORVL::TConfData& conf, int32_t id, ORVL::THonorCF& out);                 // 1 / 0
-int getTaskBasicInfoCF(const ORVL::TConfData& conf, int32_t id, ORVL::TTaskBasicInfoCF& out);  // 0 / -1
+int getTaskBasicInfoCF(const ORVL::TConfData& conf, int32_t id, ORVL::TTaskBasicInfoCF& out); // 0 / -1
 // Seven-day tasks of a zone: the first-day task with a day order (1..3), the
 // task a day screen shows (last row of that day; days past 7 show day 7) and
 // the task of a day button (first row of that day). Null when none.
@@ -92,5 +94,5 @@ int32_t levelGiftShownUpTo(int32_t agencyLevel);
 // True for a scene index a go-to button may open (20000..20110).
 bool isSceneIndex(int32_t value);
 
-}  // namespace conf
-}  // namespace tessel
+} // namespace conf
+} // namespace tessel

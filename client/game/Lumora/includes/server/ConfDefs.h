@@ -64,4 +64,4 @@ const int32_t INHERIT_ID = 3;
 const int32_t LEAGUE_MAINCITY_BUILDING = 1;
 const int32_t LEAGUE_PRACTICE_BUILDING = 6;
 
-}  // namespace ORVL
+} // namespace ORVL

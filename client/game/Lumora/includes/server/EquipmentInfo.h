@@ -14,11 +14,11 @@ namespace ORVL {
 struct TEquipmentAttr {
     taf::Int32 attrType = 0;
     taf::Int32 attrValue = 0;
-    taf::Int32 skillId = 0;  // 0 = none
+    taf::Int32 skillId = 0; // 0 = none
     std::string skillName;
     std::string skillText;
     taf::Int32 attrType2 = 0;
-    taf::Int32 attrValue2 = 0;  // 0 or less hides the second attribute
+    taf::Int32 attrValue2 = 0; // 0 or less hides the second attribute
 };
 
 // Everything a screen shows about one piece.
@@ -32,10 +32,10 @@ struct TEquipmentInfo {
     std::vector<taf::Int32> valueList;
     TEquipmentAttr extraAttr;
     taf::Int32 level = 0;
-    taf::Int32 teamPos = 0;  // 1-based wearer position, 0 = in the store
+    taf::Int32 teamPos = 0; // 1-based wearer position, 0 = in the store
     std::string wearerName;
     std::string fateText;
     taf::Int32 nextLevelValue = 0;
 };
 
-}  // namespace ORVL
+} // namespace ORVL

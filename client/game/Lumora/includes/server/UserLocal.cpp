@@ -16,4 +16,4 @@ void TUserLocal::resetDefautlt() {
     auxFlag6 = true;
 }
 
-}  // namespace ORVL
+} // namespace ORVL

@@ -29,4 +29,4 @@ struct TWulinPkReportsAll {
     std::array<std::map<std::string, TPKReport>, WULIN_REPORT_STORE_COUNT> reports;
 };
 
-}  // namespace ORVL
+} // namespace ORVL

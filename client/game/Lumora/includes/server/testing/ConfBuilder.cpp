@@ -184,7 +184,9 @@ std::string encodeConf(const TConfData& conf) {
     return std::string(os.getBuffer(), os.getLength());
 }
 
-std::string fullConfBytes(int scale) { return encodeConf(fullConfData(scale)); }
+std::string fullConfBytes(int scale) {
+    return encodeConf(fullConfData(scale));
+}
 
 std::string fullConfGzip(int scale) {
     std::string raw = fullConfBytes(scale);
@@ -205,4 +207,4 @@ std::string fullConfZlib(int scale) {
     return out;
 }
 
-}  // namespace tessel
+} // namespace tessel

@@ -83,4 +83,4 @@ std::string fullConfBytes(int scale = 1);
 std::string fullConfGzip(int scale = 1);
 std::string fullConfZlib(int scale = 1);
 
-}  // namespace tessel
+} // namespace tessel

@@ -185,7 +185,7 @@ template <typename T> T twoParams(int32_t a) {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 TConfData fullConfData(int scale) {
     if (scale < 1)
@@ -194,7 +194,7 @@ TConfData fullConfData(int scale) {
     c.value0 = -7;
     c.moduleVersions[0] = std::string(300, 'v');
     for (int32_t i = 0; i < scale; ++i) {
-        const int32_t k = 1 + i;  // key of this repetition
+        const int32_t k = 1 + i; // key of this repetition
 
         c.moduleVersions[k] = "1.0." + std::to_string(i);
 
@@ -1318,4 +1318,4 @@ TConfData fullConfData(int scale) {
     return c;
 }
 
-}  // namespace tessel
+} // namespace tessel

@@ -15,8 +15,8 @@ TAwardCF award(int32_t type, int32_t id, int32_t count) {
 
 // ---------------------------------------------------------------- battle reports
 
-TAttackData generalAttack(bool attackerIsSelf, int32_t attackerId, int32_t defenderId, int32_t damage,
-                          bool targetAlive, int32_t skillId) {
+TAttackData generalAttack(bool attackerIsSelf, int32_t attackerId, int32_t defenderId, int32_t damage, bool targetAlive,
+                          int32_t skillId) {
     TAttackData a;
     a.attackType = 2;
     a.attackerId = attackerId;
@@ -208,7 +208,7 @@ TPKReport fullPkReport() {
     r.aux7 = 77;
     r.auxText8 = "eight";
     r.auxText9 = "九";
-    r.auxText10 = std::string(300, 'x');  // past 255 bytes: the long string form
+    r.auxText10 = std::string(300, 'x'); // past 255 bytes: the long string form
     for (TOneRoundData& round : r.rounds) {
         round.aux5 = 55;
         for (TPkSingleData& t : round.turns)
@@ -395,8 +395,7 @@ std::vector<TMatchPlayerDb> finalBouts(const TWulinPlayer& player1, const TWulin
     return bouts;
 }
 
-WulinPkRecordBuilder& WulinPkRecordBuilder::current(int32_t symposiumIndex, int32_t bestBracket,
-                                                    int32_t awardTaken) {
+WulinPkRecordBuilder& WulinPkRecordBuilder::current(int32_t symposiumIndex, int32_t bestBracket, int32_t awardTaken) {
     m_record.currSymposiumIndex = symposiumIndex;
     m_record.currBestBracket = bestBracket;
     m_record.currAwardTaken = awardTaken;
@@ -423,8 +422,7 @@ WulinPkRecordBuilder& WulinPkRecordBuilder::currentMatch(int32_t bracket, const 
     return *this;
 }
 
-WulinPkRecordBuilder& WulinPkRecordBuilder::lastMatch(int32_t bracket, const TMatchPlayerDb& match,
-                                                      int32_t section) {
+WulinPkRecordBuilder& WulinPkRecordBuilder::lastMatch(int32_t bracket, const TMatchPlayerDb& match, int32_t section) {
     m_record.lastRecords[bracket] = pkRecord(match, section);
     return *this;
 }
@@ -522,5 +520,5 @@ TSymposiumPkReport fullSymposiumPkReport() {
     return s;
 }
 
-}  // namespace fixtures
-}  // namespace ORVL
+} // namespace fixtures
+} // namespace ORVL

@@ -143,5 +143,5 @@ TGetAllMatchPlayerParamOut fullAllMatchPlayers(int32_t symposiumIndex);
 // Three reports of one stage under their report keys.
 TSymposiumPkReport fullSymposiumPkReport();
 
-}  // namespace fixtures
-}  // namespace ORVL
+} // namespace fixtures
+} // namespace ORVL

@@ -31,7 +31,7 @@ template <typename T> void checkUidAndCount() {
     expectBytes(in, "06 01 37 10 01");
 }
 
-}  // namespace
+} // namespace
 
 TEST(TRankBattleDb, RecordOf1100AndAux10Of1SurviveAbsentTags) {
     expectBytes(TRankBattleDb(), "0C 1C 21 04 4C 3C 49 0C");
@@ -40,7 +40,7 @@ TEST(TRankBattleDb, RecordOf1100AndAux10Of1SurviveAbsentTags) {
     EXPECT_EQ(1, db.aux10);
     EXPECT_EQ(5, db.attemptsLeft);
 
-    db.aux10 = 0;  // differs from its default, so it is written
+    db.aux10 = 0; // differs from its default, so it is written
     db.score = 0;
     expectBytes(db, "0C 10 05 2C 3C 49 0C AC");
 }
@@ -108,8 +108,8 @@ TEST(ArenaReplies, PurchaseRepliesByHand) {
 TEST(ArenaReplies, SeasonAwardCarriesTheConfiguredRow) {
     TGetMatrixSeasonAwardParamOut out;
     out.seasonAward.awards.push_back(fixtures::award(1, 10000, 300));
-    expectBytes(out, at("0A", "0C 1C 2C 3C 49 0C") + " " + at("1A", hex(encode(out.seasonAward))) + " " +
-                         at("2A", kNotify));
+    expectBytes(out,
+                at("0A", "0C 1C 2C 3C 49 0C") + " " + at("1A", hex(encode(out.seasonAward))) + " " + at("2A", kNotify));
 }
 
 // Command 67: the body is a notice alone at tag 0.
@@ -170,7 +170,7 @@ TEST(BoardFixtures, BuilderNamesConvoysByPlace) {
     TRankBattleInfo info =
         fixtures::RankBattleInfoBuilder().attemptsLeft(8).row({7, 4, 4, 6}).row({7, 4, 1, 2, 6}).build();
     ASSERT_EQ(2u, info.grid.size());
-    EXPECT_EQ("0", info.grid[1][2].uid);  // a roadblock has no owner
+    EXPECT_EQ("0", info.grid[1][2].uid); // a roadblock has no owner
     EXPECT_EQ("u13", info.grid[1][3].uid);
     EXPECT_EQ(2, info.grid[1][3].cellType);
     EXPECT_EQ(11, info.grid[1][3].level);

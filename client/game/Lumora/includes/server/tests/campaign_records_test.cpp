@@ -11,16 +11,16 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";                             // an empty notice's fields
-const char kReport[] = "09 0C 19 0C 2C 3C 49 0C 69 0C";        // an empty report's fields
-const char kStageResult[] = "0C 1C 20 01 3C 49 0C 5A 0C 1C 0B 6C";  // TPveLvlOut defaults
-const char kEliteResult[] = "0C 1C 2C 3C 49 0C 59 0C";         // TPkHeroLvlOut defaults
+const char kNotify[] = "08 0C 1C";                                 // an empty notice's fields
+const char kReport[] = "09 0C 19 0C 2C 3C 49 0C 69 0C";            // an empty report's fields
+const char kStageResult[] = "0C 1C 20 01 3C 49 0C 5A 0C 1C 0B 6C"; // TPveLvlOut defaults
+const char kEliteResult[] = "0C 1C 2C 3C 49 0C 59 0C";             // TPkHeroLvlOut defaults
 
 std::string at(const char* headByte, const std::string& fields) {
     return std::string(headByte) + " " + fields + " 0B";
 }
 
-}  // namespace
+} // namespace
 
 TEST(CampaignRequests, ByHand) {
     TEnterPveMapParamIn enter;
@@ -72,10 +72,8 @@ TEST(CampaignRequests, ByHand) {
 TEST(CampaignReplies, ByHand) {
     expectBytes(TEnterPveMapParamOut(), at("0A", "0C 19 0C 29 0C") + " " + at("1A", kNotify));
     expectBytes(TPveLvlAwardParamOut(), at("0A", kStageResult) + " " + at("1A", kNotify));
-    expectBytes(TPkPveLvlBossParamOut(),
-                at("0A", kReport) + " " + at("1A", kStageResult) + " " + at("2A", kNotify));
-    expectBytes(TPKHeroLvlBossParamOut(),
-                at("0A", kReport) + " " + at("1A", kEliteResult) + " " + at("2A", kNotify));
+    expectBytes(TPkPveLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kStageResult) + " " + at("2A", kNotify));
+    expectBytes(TPKHeroLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kEliteResult) + " " + at("2A", kNotify));
     expectBytes(TGetHeroLvlAwardParamOut(), at("0A", kEliteResult) + " " + at("1A", kNotify));
 
     TGetPveLvoBoxParamOut box;
@@ -92,8 +90,8 @@ TEST(CampaignReplies, ByHand) {
     taken.award = chests.awards[0];
     taken.taken = true;
     chests.chests.push_back(taken);
-    expectBytes(chests, at("0A", kNotify) + " 19 00 01 " + at("0A", award) + " 29 00 01 0A " +
-                            at("0A", award) + " 10 01 0B");
+    expectBytes(chests,
+                at("0A", kNotify) + " 19 00 01 " + at("0A", award) + " 29 00 01 0A " + at("0A", award) + " 10 01 0B");
 }
 
 TEST(TPkNewPveLvlBossHighGradeParamOut, BothPresenceFlagsDefaultTrue) {

@@ -12,8 +12,8 @@ using namespace ORVL;
 namespace {
 
 const char kNotify[] = "08 0C 1C";
-const char kLotteryDb[] = "0C 19 0C 2C";    // TEquipmentLotteryDb defaults
-const char kLotteryAct[] = "0C 1C 2C 3C";   // TLotteryActDb defaults
+const char kLotteryDb[] = "0C 19 0C 2C";  // TEquipmentLotteryDb defaults
+const char kLotteryAct[] = "0C 1C 2C 3C"; // TLotteryActDb defaults
 
 std::string at(const char* headByte, const std::string& fields) {
     return std::string(headByte) + " " + fields + " 0B";
@@ -29,7 +29,7 @@ template <typename T> void checkNoticeThenItems() {
     expectBytes(out, at("0A", kNotify) + " 19 00 01 0A 0C 11 79 E3 2C 3C 46 00 50 02 6C 0B");
 }
 
-}  // namespace
+} // namespace
 
 TEST(EquipmentRequests, ByHand) {
     TSetEquipmentParamIn wear;

@@ -13,7 +13,7 @@ using namespace ORVL;
 namespace {
 
 const char kNotify[] = "08 0C 1C";
-const char kBuyResult[] = "0C 1C 2C 3C 49 0C 5A 0C 1C 0B";   // TBuyItemOut defaults
+const char kBuyResult[] = "0C 1C 2C 3C 49 0C 5A 0C 1C 0B"; // TBuyItemOut defaults
 
 std::string at(const char* headByte, const std::string& fields) {
     return std::string(headByte) + " " + fields + " 0B";
@@ -49,11 +49,11 @@ template <typename T> void checkClassReply() {
     expectBytes(out, "0C " + at("1A", kBuyResult) + " " + at("2A", generalFields()) + " " + at("3A", kNotify));
     out.result = 3;
     out.general.fightPower = 6000;
-    expectBytes(out, "00 03 " + at("1A", kBuyResult) + " " + at("2A", generalFields("31 17 70")) + " " +
-                         at("3A", kNotify));
+    expectBytes(out,
+                "00 03 " + at("1A", kBuyResult) + " " + at("2A", generalFields("31 17 70")) + " " + at("3A", kNotify));
 }
 
-}  // namespace
+} // namespace
 
 TEST(TeamRequests, BattleTeamAndOffTeamShareOneLayout) {
     checkTeamSlotRequest<TModifyGeneralTeamParamIn>();

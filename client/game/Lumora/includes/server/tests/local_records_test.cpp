@@ -24,7 +24,7 @@ TUserLocal otherAccount() {
     return u;
 }
 
-}  // namespace
+} // namespace
 
 // Every field is written; the empty digest is a simple list of zero bytes.
 TEST(TUserLocal, DefaultsByHand) {

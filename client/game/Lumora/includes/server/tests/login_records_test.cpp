@@ -86,10 +86,10 @@ TEST(LoginReply, BothLoginRepliesShareOneLayout) {
 }
 
 TEST(LoginReply, UserIdKeepsTheLowThirtyTwoBits) {
-    TLoginParamOut login = decode<TLoginParamOut>(unhex("03 00 00 00 01 00 00 00 07"));
-    EXPECT_EQ(7u, login.uid);
-    login = decode<TLoginParamOut>(unhex("00 FF")); // -1
-    EXPECT_EQ(4294967295u, login.uid);
+    const std::string rest = " 18 0C 29 0C 3C 4C 56 00 6C 7A 09 0C 0B"; // the other fields, empty
+    EXPECT_EQ(7u, decode<TLoginParamOut>(unhex("03 00 00 00 01 00 00 00 07" + rest)).uid);
+    EXPECT_EQ(4294967295u, decode<TLoginParamOut>(unhex("00 FF" + rest)).uid); // -1
+    EXPECT_THROW(decode<TLoginParamOut>(unhex("00 07")), taf::JceDecodeRequireNotExist);
 }
 
 TEST(LoginRequests, WhatTheSendersWrite) {
@@ -132,10 +132,11 @@ TEST(LoginData, MissingTag12KeepsTheDefaultTwo) {
         << "the team (tag 11) is required";
 }
 
-TEST(PatchReply, ForcedDefaultsToTrue) {
+TEST(PatchReply, ForcedDefaultsToTrueAndIsRequired) {
     expectBytes(TCheckClientPatchParamOut(), "00 01 1C 26 00 39 0C");
-    TCheckClientPatchParamOut patch = decode<TCheckClientPatchParamOut>(unhex("1C 26 00 39 0C"));
-    EXPECT_TRUE(patch.forced);
+    EXPECT_FALSE(decode<TCheckClientPatchParamOut>(unhex("0C 1C 26 00 39 0C")).forced);
+    // A missing required bool throws, unlike a missing int32.
+    EXPECT_THROW(decode<TCheckClientPatchParamOut>(unhex("1C 26 00 39 0C")), taf::JceDecodeRequireNotExist);
 }
 
 TEST(Profile, OnlyTheRequiredTagsGiveTheNonZeroDefaults) {

@@ -78,4 +78,4 @@ template <typename T> void expectBytes(const T& rec, const std::string& expected
     EXPECT_EQ(expected, hex(encode(decode<T>(unhex(expectedHex)))));
 }
 
-}  // namespace msgtest
+} // namespace msgtest

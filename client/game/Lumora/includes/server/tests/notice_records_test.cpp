@@ -19,7 +19,7 @@ TDataNotify readNoticeBody(const std::string& body) {
     return notify;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TDataNotify, KindsKeysAndTextValuesByHand) {
     TDataNotify n;

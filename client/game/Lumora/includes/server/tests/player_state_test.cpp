@@ -11,9 +11,11 @@ using namespace ORVL;
 
 namespace {
 
-template <typename T> std::string rowHex(const T& row) { return hex(encode(row)); }
+template <typename T> std::string rowHex(const T& row) {
+    return hex(encode(row));
+}
 
-}  // namespace
+} // namespace
 
 TEST(TAbilityScore, AllZeroIsAnEmptyStructure) {
     EXPECT_EQ("", encode(TAbilityScore()));
@@ -157,7 +159,7 @@ TEST(TWulinPlayer, DefaultsAreAnEmptyStructure) {
     EXPECT_EQ("", encode(TWulinPlayer()));
     TOneQuizDb q;
     std::string bytes = hex(encode(q));
-    EXPECT_EQ("4A 0B", bytes);  // the champion guess is a nested record, always written
+    EXPECT_EQ("4A 0B", bytes); // the champion guess is a nested record, always written
     TWulinPlayer p;
     p.uid = "5";
     p.score = 1200;

@@ -33,7 +33,7 @@ TEST(TArrayPlate, ListIsReplacedByTheNextRead) {
     decodeInto(unhex("0C 19 00 01 0A 01 03 EB 0B"), p);
     ASSERT_EQ(1u, p.plates.size());
     EXPECT_EQ(1003, p.plates[0].beautyId);
-    EXPECT_FALSE(p.auxFlag2);  // absent from the second data: kept
+    EXPECT_FALSE(p.auxFlag2); // absent from the second data: kept
 }
 
 TEST(TVipDb, CarriedDefaultOfTwentyIsNotWritten) {

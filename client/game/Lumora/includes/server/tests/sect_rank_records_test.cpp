@@ -30,8 +30,7 @@ template <typename T> void checkStateAwardsNotice() {
     out.rankData.honor = 40;
     out.awards.resize(1);
     out.awards[0].type = 1;
-    expectBytes(out, "0A 50 28 FA 10 0B 0B 19 00 01 " + at("0A", hex(encode(out.awards[0]))) + " " +
-                         at("2A", kNotify));
+    expectBytes(out, "0A 50 28 FA 10 0B 0B 19 00 01 " + at("0A", hex(encode(out.awards[0]))) + " " + at("2A", kNotify));
 }
 
 TRankDb readBareState(const std::string& body) {
@@ -42,7 +41,7 @@ TRankDb readBareState(const std::string& body) {
     return db;
 }
 
-}  // namespace
+} // namespace
 
 // Only the nested sect status, a record, is written for a default state.
 TEST(TRankDb, DefaultsByHand) {
@@ -116,8 +115,8 @@ TEST(SectReplies, OwnRankKeepsLow32Bits) {
     view.ownRank = 3000000000u;
     expectBytes(view, "03 00 00 00 00 B2 D0 5E 00 19 0C " + at("2A", kNotify));
 
-    TJoinSectsParamOut join = decode<TJoinSectsParamOut>(
-        unhex("03 FF FF FF FF FF FF FF FE 1A FA 10 0B 0B 29 0C ") + unhex(at("3A", kNotify)));
+    TJoinSectsParamOut join = decode<TJoinSectsParamOut>(unhex("03 FF FF FF FF FF FF FF FE 1A FA 10 0B 0B 29 0C ") +
+                                                         unhex(at("3A", kNotify)));
     EXPECT_EQ(4294967294u, join.ownRank);
 }
 

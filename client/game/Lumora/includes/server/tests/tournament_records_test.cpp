@@ -41,7 +41,7 @@ template <typename T> T readBody(const std::string& body) {
     return rec;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TournamentRequests, TenNamesShareOneLayout) {
     checkUidAndTournament<TGetMatchPlayer550ParamIn>();

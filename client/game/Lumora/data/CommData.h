@@ -1,0 +1,483 @@
+// CommData: the one in-memory model of the logged-in player and of the server
+// configuration. Reply handlers write its public members, screens read them; it
+// also keeps the per-command request ids, the server clock offset, the module
+// versions of the configuration exchange and the configuration merge. Owned by
+// the game's root object, reset by replacing it; main thread only, no locking.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ArenaMsg.h"
+#include "BattleReport.h"
+#include "BeautyGameMsg.h"
+#include "CampaignMsg.h"
+#include "CityBattleDb.h"
+#include "ConfBeauties.h"
+#include "ConfItems.h"
+#include "ConfPve.h"
+#include "ConfShop.h"
+#include "DataTypes.h"
+#include "EquipmentMsg.h"
+#include "GiftMsg.h"
+#include "HonorMsg.h"
+#include "LeagueDb.h"
+#include "LocalRecords.h"
+#include "LoginMsg.h"
+#include "NoticeMsg.h"
+#include "PlayerState.h"
+#include "ProfileDb.h"
+#include "ProfileExt.h"
+#include "SectRankMsg.h"
+#include "SocialGameCommDef.h"
+#include "SocialMsg.h"
+#include "SoulMsg.h"
+#include "TaskMsg.h"
+#include "TournamentMsg.h"
+
+namespace tessel {
+
+class ConfigManager;
+class ProtocolData;
+
+// Tags 1 to 5 of the player's profile reply, beside the stored profile of tag 0.
+struct TProfileBrief {
+    int32_t nextLevelExp = 0;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t nextCharmLevelValue = 0;
+    int32_t value5 = 0;
+};
+
+// Currency values of the latest buy-status reply (its tags 1, 2 and 3).
+struct TYuanBaoStatus {
+    int32_t yuanBao = 0;
+    int32_t value = 0;
+    int32_t yuanBaoExtra = 0;
+};
+
+// Skill level-up in flight on the book upgrade screen.
+struct TPendingSkillUp {
+    int32_t perseveranceId = 0;
+    int32_t result = 0;
+    bool done = false;
+};
+
+// Quick-apply setting edited by the league settings panel.
+struct TLeagueQuickSetting {
+    bool enabled = false;
+    int32_t value1 = 1;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+};
+
+class CommData {
+public:
+    CommData();
+    virtual ~CommData();
+    CommData(const CommData&) = delete;
+    CommData& operator=(const CommData&) = delete;
+
+    // Binds the request builder and resets the friend-beauty fight report.
+    void initData();
+
+    // Request ids count per command from 1; -1 for a command never counted.
+    int32_t genRequestIdByCmd(int cmd);
+    int32_t getLastRequestIdByCmd(int cmd) const;
+
+    // Stores the server time (seconds) and the offset to the local clock.
+    void updateLocalTime(int32_t serverSeconds);
+    // Server now in seconds: low 32 bits of the offset plus local seconds.
+    int32_t getServerNow() const;
+
+    // Module versions to send with the module-config request of phase `type`.
+    void getLogoModuleVersion(int type, std::map<int32_t, std::string>& out) const;
+    // Stores the versions the reply of phase `type` carried; the phase becomes type + 1.
+    void setLogoModuleVersion(int type, const std::map<int32_t, std::string>& in);
+
+    // Merges a received configuration (sourceCmd 0 for the cache), then applies its
+    // per-zone tables for the current zone.
+    void setConfData(const ORVL::TConfData& received, int sourceCmd);
+    // Replaces the shared tables by the current zone's entries of source's per-zone tables.
+    void setConfData4Zone(const ORVL::TConfData& source);
+    // 1 and out filled when the login reply's zone list holds zoneId, else 0.
+    int32_t getServerInfoById(int32_t zoneId, ORVL::TServerCF& out) const;
+    std::string getFormatZoneName(int32_t zoneId) const;
+
+    // Rank lists and own rank info of rank tabs 0 to 3.
+    std::vector<ORVL::THotDataInfo>& rankListByTab(int tab);
+    ORVL::TMyRankInfo& rankExtraByTab(int tab);
+    // The escort-robbery grid: tag 4 of m_stRankBattleInfo, not a copy.
+    std::vector<std::vector<ORVL::TMatrixGridInfo>>& juZhenGrid() { return m_stRankBattleInfo.grid; }
+
+    // Not yet built (map chip markers): refreshes the "mapchips" local-configuration
+    // entry; called by the local-configuration load and save.
+    void saveMapChipCf();
+
+    // The configuration store that saves the local configuration when this model is
+    // destroyed; set by ConfigManager when it is pointed at this model.
+    void setLocalConfigSaver(ConfigManager* saver) { m_pLocConfigSaver = saver; }
+    ConfigManager* getLocalConfigSaver() const { return m_pLocConfigSaver; }
+
+    // Protocol bookkeeping, login and local settings.
+    // request builder and reply parser bound to this object; owned. Stays null until the
+    // protocol client exists (see initData).
+    ProtocolData* m_pProtocolData = nullptr;
+    std::map<int32_t, int32_t> m_mapRequestIdsByCmd; // last request id per command id
+    // module-config phase reached: type + 1 of the last setLogoModuleVersion
+    int32_t m_nModuleConfigStage = 0;
+    ORVL::TDataNotify m_stDataNotify; // notify part of the reply being applied
+    int64_t m_llServerTimeOffset = 0; // server seconds minus local seconds
+    int32_t m_nServerTime = 0;        // last server time received, in seconds
+    ORVL::TSetting m_stSetting;       // sound and music switches; the only state kept across a reset
+    // sects newly gained (sect id -> 1); mirrored to the local-config key "sects"
+    std::map<int32_t, int32_t> m_mapNewSects;
+    std::map<std::string, std::map<int32_t, int32_t>> m_mapLocalConfig; // per-account local markers by key
+    int32_t m_nZoneId = 0; // current zone (game server) id; set by the login replies
+    // frame login token: the value that the login reply gives under the key "token"
+    std::string m_sLoginToken;
+    CSDKUserInfo m_stSdkUser; // publisher SDK user of the login
+
+    // Server configuration.
+    ORVL::TConfData m_stConfData;     // the whole server configuration
+    std::vector<std::string> m_vTips; // tip texts among which getWorldMsg draws through getTips; loadTips empties it
+    // default roll line: the title of the configuration template (group 9999
+    std::string m_sDefaultRollMsg;
+
+    // Player records and profile events.
+    int32_t m_nLastStrengthTick = 0; // local second (local milliseconds ÷ 1000) of the last stamina regeneration check
+    ORVL::TProfileDb m_stProfile;    // the player's stored profile (tag 0 of the player's TProfile
+    // tags 1 to 5 of the player's TProfile, whose tag 0 is m_stProfile
+    TProfileBrief m_stProfileBrief;
+    ORVL::TProfileExtDb m_stProfileExt;  // extended profile (command 110 reply)
+    ORVL::TLoginParamOut m_stLoginParam; // login reply; its uid is tag 0 of every request
+    ORVL::TLoginDataOut m_stLoginData; // enter-game data: items, generals, beauties, battle team, prestiges, currencies
+    // currency values of the latest buy-status reply (its tags 1, 2 and 3)
+    TYuanBaoStatus m_stYuanBaoStatus;
+    // set by notify kind 1 code 3 to (new level > old level)
+    bool m_bLevelUp = false;
+    int16_t m_nOldAvatarLvl = 0; // player level (profile tag 62) before the latest notify kind 1 code 3
+    // charm level (profile tag 42) before the latest notify kind 1 code 32
+    int16_t m_nOldCharmLvl = 0;
+    // set by notify kind 1 code 32 to (new charm level > old)
+    bool m_bCharmLvlUp = false;
+    int32_t m_nEnergyAwardTime = 0; // energy award value computed by updateEnergyAward
+
+    // PvE campaign and fights.
+    int32_t m_nCurrentMapId = 1; // current PvE map id
+    // map id of the level opened by the latest boss-fight or level-award reply; -1 until then
+    int32_t m_nPveOpenLevel = -1;
+    ORVL::TPveLvlCF m_stCurrentPveLevel;        // PvE level chosen for the next fight
+    ORVL::TPKReport m_stPkReport;               // report of the latest fight; input of the battle playback
+    std::vector<ORVL::TAwardCF> m_vFightAwards; // awards of the latest fight
+    // general ids named by notify kind 4 (their details were re-requested)
+    std::vector<int32_t> m_vChangedGeneralIds;
+    std::vector<ORVL::TAwardCF> m_vEliteMeasureAwards; // elite measure awards
+    std::vector<ORVL::TPveMapAward> m_vPveMapAwards;   // PvE map chest awards
+    int32_t m_nStageScreenMapId = 1;                   // map shown by the stage screen
+    // set by notify kind 1 code 43 (true when the value is 1, else false)
+    bool m_bStageGuideFlag = false;
+    int32_t m_nPveLvlGuideId = 0;                 // PvE level guide id (stage screen)
+    int32_t m_nPveLvlGuideStep = 0;               // PvE level guide step (stage screen)
+    std::vector<int32_t> m_vPveGeneralIds;        // general ids of the boss fight replies (stage screen)
+    std::vector<ORVL::TAwardCF> m_vPveStarAwards; // PvE star awards
+
+    // Generals and teams.
+    // fate id -> ids of the battle-team generals that carry that fate
+    std::map<int32_t, std::vector<int32_t>> m_mapFatesByGeneral;
+    ORVL::TComposePetParamOut m_stComposePetResult;                 // latest general-compose reply
+    ORVL::TComposeRandSoulParamOut m_stComposeSoulResult;           // latest random/targeted soul compose reply
+    std::vector<ORVL::TSoulComposeOut> m_vOneKeyComposeSoulResults; // one-key soul compose results
+    int32_t m_nPendingTeamPos = 0;       // team position (1-based) of the beauty or book-skill request in flight
+    std::vector<int32_t> m_vPendingTeam; // battle-team composition sent with the battle-team change requests
+    TTeamAllInfo m_stTeamAllInfo;        // own battle-team view (general screens; off-team reply)
+    bool m_bShowingOwnTeam = false;      // the general screens show the own team, not a viewed player's
+    // server second of the next free draw, computed by checkRandomSoul; read by the recruit screen
+    int32_t m_nRandomSoulTime = 0;
+    bool m_bPetRenewFirst = true; // read and written by the general renew screens (renew confirmation)
+    // rise of the battle team's combat power not yet shown
+    int32_t m_nPendingPowerGain = 0;
+    std::vector<ORVL::TGeneralInfo> m_vInheritResults; // inherit results
+    // tag 2 of the latest inherit reply (TInheritOut)
+    int32_t m_nInheritPetCount = 0;
+    // tag 3 of the latest inherit reply (TInheritOut)
+    int32_t m_nInheritItemCount = 0;
+
+    // Equipment.
+    // team position (1-based) whose equipment the change
+    int32_t m_nPendingEquipSlot = 0;
+    // equipment (id, level) of the equip request in flight; its level is raised by the upgrade reply
+    ORVL::TEquipmentDb m_stPendingEquip;
+    int32_t m_nPendingEquipLevelStep = 0;                        // level step added by the equip upgrade reply
+    std::vector<std::map<int32_t, TEquipmentSort>> m_vEquipGrid; // worn equipment per battle-team position, by part
+    std::map<int32_t, std::vector<TEquipmentSort>> m_mapEquipStoreByType; // stored equipment by equipment type
+    std::map<int32_t, ORVL::TEquipPoolInfo> m_mapEquipPool;               // equipment pool
+    std::vector<TEquipmentSort> m_vEquipStore;                            // all stored equipment, sorted; full at 50
+    std::vector<TEquipmentSort> m_vEquipPartStore; // equipment parts, sorted (sortEquipPartStore)
+    // per new battle-team position, the previous 0-based position of the general now there
+    std::vector<int16_t> m_vEquipGridOldPos;
+
+    // Beauties and friend beauties.
+    bool m_bBeautyStuntCountInit = false; // set once initCanOpenBeautyStuntCount has run
+    // value of the latest beauty-play end reply
+    int32_t m_nDissoluteEndValue = 0;
+    // change of the beauty-play state value made by the latest beauty-play end reply (new minus old)
+    int32_t m_nDissoluteDelta = 0;
+    int32_t m_nPendingBeautyId = 0;                      // beauty id of the beauty request in flight
+    ORVL::TAnswerPoolCF m_stAnswerPool;                  // current question of the answer game
+    bool m_bPlatesFlag = true;                           // first field (tag 0) of the latest beauty-plate reply
+    std::vector<ORVL::TBeautyPlate> m_vBeautyPlates;     // beauty plates
+    ORVL::TOpenBeautyPlateParamOut m_stOpenPlateResult;  // latest open-plate reply
+    ORVL::TOpenAllPlateParamOut m_stOpenAllPlatesResult; // latest open-all-plates reply
+    // id of the beauty plate whose open request is in flight
+    int32_t m_nPendingPlateId = 0;
+    // id of the beauty-count award whose claim is in flight (set by the award line)
+    int32_t m_nBeautyCountAwardId = 0;
+    std::vector<ORVL::TAwardCF> m_vBeautyCountAwards;         // beauty-count awards
+    std::map<int32_t, ORVL::TBeautyInfo> m_mapFriendBeauties; // visited friend's beauties
+    ORVL::TProfileDb m_stFriendProfile;                       // visited friend's profile
+    ORVL::TPKReport m_stMolestReport;                         // friend-beauty fight report
+    // a fight is due: tag 0 of the beauty-play reply; set again by initData; read by the interaction screen
+    bool m_bMolestNeedFight = true;
+    std::map<std::string, std::vector<ORVL::TBeautyInfo>> m_mapFriendBeautyTeams; // friends' beauty teams
+    std::vector<ORVL::TPKProfileWrapper> m_vFriendMainBeauties;                   // friends' main beauties
+    int32_t m_nBeautyStuntCount = 0;     // number of owned beauties in state 3, recounted by updateBeautyOXCount
+    int32_t m_nBeautyStuntOpenCount = 0; // number of beauty stunts known to be open
+    // number of calls of showBeautyStuntEnterBtnTitle, which is true for the first three
+    int32_t m_nBeautyStuntTitle = 0;
+
+    // Sects, secret books and book skills.
+    int32_t m_nPendingPrestigeId = 0;    // sect id of the prestige/book request in flight
+    int32_t m_nPendingEscotericaId = 0;  // book id of the book request in flight
+    int32_t m_nPendingBookSkillSlot = 0; // book-skill slot (1-based) of the skill change request in flight
+    int32_t m_nPendingBookSkillId = 0;   // skill id of the skill change/down request in flight
+    // skill level-up in flight (book upgrade screen)
+    TPendingSkillUp m_stPendingSkillUp;
+
+    // Friends, other players and rank lists.
+    std::vector<ORVL::THotDataInfo> m_vFriends;                  // friends
+    std::vector<ORVL::THotDataInfo> m_vFriendRequests;           // friend requests
+    std::vector<ORVL::THotDataInfo> m_vRandomFriends;            // random players
+    std::string m_sViewedUin;                                    // uin of the viewed player
+    std::map<std::string, TTeamAllInfo> m_mapTeamInfoByUin;      // team info of other players by uin, with fetch time
+    std::map<std::string, ORVL::THotDataInfo> m_mapHotDataByUin; // hot data of other players
+    std::vector<ORVL::TAwardCF> m_vDemeanorAwards;               // demeanor awards
+    int32_t m_nPendingRankTab = 0;                               // rank tab in flight
+    std::vector<ORVL::THotDataInfo> m_vHotDataBatch;             // batch hot data
+    std::vector<std::string> m_vHotDataUins;                     // uins of the batch
+    // rank lists and own ranks of tabs 0 to 3: private, reached through rankListByTab / rankExtraByTab
+    int32_t m_nDailyVitValue = 0; // first field of the latest daily-vitality reply; shown by the add-vitality screen
+    // energy gained by the latest daily-vitality reply
+    int32_t m_nDailyVitGain = 0;
+    // rank list of tab 4; each row is also saved in the hot-data cache
+    std::vector<ORVL::THotDataInfo> m_vRankTab4List;
+
+    // Escort robbery and arena.
+    // escort-robbery battle state from the robbery-grid replies
+    ORVL::TRankBattleInfo m_stRankBattleInfo;
+    std::map<std::string, ORVL::THotDataInfo> m_mapJuZhenPlayers; // players on the grid
+    // grid state after the latest robbery-grid fight or friend-help fight reply
+    ORVL::TPkGridOut m_stPkGridResult;
+    std::string m_sPkStatusText;                         // PvP status text read by the arena screen
+    int32_t m_nPkStatus = 0;                             // PvP status value read by the arena screen
+    std::vector<ORVL::TArenaUserData> m_vArenaOpponents; // arena players
+    ORVL::TRankAwardsOut m_stWeekAwardResult; // result of the latest weekly sect-rank award reply, with its awards
+    ORVL::TUserRankInfoOut m_stRankInfo;      // own arena rank info
+    std::vector<ORVL::TArenaUserData> m_vArenaTopN; // top-N arena players
+    int32_t m_nArenaListValue = 0;                  // first field (tag 0) of the latest top-N or last-N arena reply
+    std::vector<ORVL::TAwardCF> m_vPrestigeAwards;  // prestige awards
+    std::vector<ORVL::TAwardCF> m_vTopAwards;       // arena top awards
+    // prestige granted by the latest prestige-award reply (TGetPrestigeAwardParamOut tag 1)
+    int32_t m_nPrestigeAwardValue = 0;
+    std::vector<ORVL::TAwardCF> m_vTriggerEventAwards; // trigger-event awards
+    // first field (tag 0) of the latest arena view, weekly award
+    int32_t m_nArenaValue = 0;
+    // sect chosen on the rank-select screen for the join request
+    int32_t m_nPendingRankSectId = 0;
+    ORVL::TArenaUserData m_stPkTarget; // arena player chosen
+
+    // Shop, items, purchases and charge.
+    // purchase result of the latest buy, use-item, resume-vitality, resume-energy
+    ORVL::TBuyItemOut m_stBuyItemResult;
+    std::map<int32_t, ORVL::TBuyStatusDb> m_mapBuyStatus; // purchase counts per sale item
+    ORVL::TSaleItemCF m_stPendingSaleItem;                // shop item being bought
+    std::vector<std::string> m_vRandomNames; // random role names from the enter-game and create-role replies
+    // stamina gained by the latest resume-vitality reply (tag 1 of TUseResumeVitItemParamOut)
+    int32_t m_nResumeVitResult = 0;
+    // energy gained by the latest resume-energy reply (tag 1 of TUseResumeEnergyItemParamOut)
+    int32_t m_nResumeEnergyResult = 0;
+    int32_t m_nPendingUseItemId = 0; // item id of the use-item request
+    // amount gained by the latest use-item reply (tag 1 of TUseItemParamOut)
+    int32_t m_nUseItemResult = 0;
+    std::string m_sChargeOrderId; // tag 0 of the SDK order reply (TGetChargeOrderIdParamOut): the charge order id
+    // tag 1 of the SDK order reply; handed with the order id to the publisher SDK purchase call
+    std::string m_sChargeOrderExtra;
+    std::vector<ORVL::TAwardCF> m_vVipCardAwards;              // VIP card awards
+    std::vector<ORVL::TItemChangeLog> m_vTurntableItemChanges; // turntable item changes
+    std::vector<ORVL::TAwardCF> m_vSignInAwards;               // awards of the daily sign-in reply
+    std::vector<ORVL::TAwardCF> m_vUseItemAwards;              // use-item awards
+    std::vector<ORVL::TAwardCF> m_vActiveCodeAwards;           // awards of the redeem-code reply
+    // first field (tag 0) of the latest charge gift reply; read by the first-charge screen
+    int32_t m_nChargeGiftValue = 0;
+    // set by the home screen when the configured interval has passed since the local "mysteryshop"
+    bool m_bMysteryShopRefreshed = false;
+
+    // Events, gifts, tasks and achievements.
+    std::map<std::string, ORVL::STHonorInfo> m_mapHonorInfos; // achievement progress
+    std::vector<int32_t> m_vNewAchievementIds;                // newly reached achievements
+    std::vector<ORVL::TAwardCF> m_vAchievementAwards;         // achievement awards
+    // tag 4 of the THonorCF row of the achievement whose award the latest achievement-award reply
+    int32_t m_nAwardedHonorKey = 0;
+    // total honor score when the achievement screen last showed or applied an award
+    int32_t m_nShownHonorScore = 0;
+    std::vector<ORVL::TAwardCF> m_vNewYearAwards; // new-year awards
+    int32_t m_nNewYearValue = 0; // tag 0 of the latest new-year lottery reply (TNewYearLotteryParamOut)
+    std::vector<ORVL::TItemChangeLog> m_vNewYearItemChanges; // new-year item changes
+    // tag 1 of the latest new-year lottery reply
+    int32_t m_nNewYearResultA = 0;
+    int32_t m_nNewYearResultB = 0;              // tag 2 of the latest new-year lottery reply (see m_nNewYearResultA)
+    std::vector<ORVL::TAwardCF> m_vLoginAwards; // login awards
+    std::vector<ORVL::TAwardCF> m_vLevelAwards; // level awards
+    std::map<int32_t, ORVL::TTaskList> m_mapTaskLists;              // task lists
+    std::map<int32_t, std::vector<ORVL::TAwardCF>> m_mapTaskAwards; // task awards
+    std::vector<ORVL::TAwardCF> m_vTaskScoreAwards;                 // task score awards
+    std::vector<ORVL::TAwardCF> m_vTurntableGiftAwards;             // turntable gift awards
+    std::vector<ORVL::TAwardCF> m_vChargeTurntableAwards;           // charge turntable awards
+    std::vector<ORVL::TAwardCF> m_vLimitGiftAwards;                 // limited gift awards
+    std::map<int32_t, ORVL::TLimitGiftDb> m_mapLimitGifts;          // limited gifts
+    int32_t m_nRankItemCount = 0; // rank item count of the latest rank-item query or item exchange reply
+    std::vector<ORVL::THotDataInfo> m_vActiveRankList; // event ranking: rank list of tab 5
+    ORVL::TMyRankInfo m_stActiveRankExtra;             // the player's own rank in the event ranking (rank-list tab 5)
+    std::vector<ORVL::TAwardCF> m_vActiveAwards;       // event awards
+    ORVL::TBuyItemOut m_stActiveBuyResult; // purchase result of the buy-item-on-event reply, with its item changes
+
+    // Chat and messages.
+    TWorldMsgInfo m_stWorldMsgInfo;                // roll message queues
+    std::vector<SocialGame::MsgCont> m_vWorldChat; // world chat list as last received
+    // set when a world or league chat update brings a message newer than the last one seen
+    bool m_bNewChatArrived = false;
+    std::vector<ORVL::TWorldMsg> m_vWorldMsgs;      // world notices as last received
+    std::vector<SocialGame::MsgCont> m_vLeagueChat; // league chat list as last received
+    int32_t m_nLeagueMsgTime =
+        0; // server second at which the league roll message last advanced; 0 until the first call
+    int32_t m_nLeagueMsgIndex = 0;                   // index of the league message rolled last; -1 when none
+    std::vector<ORVL::TPrivateMsg> m_vPrivateMsgs;   // all private messages, oldest first
+    std::vector<ChatObjInfo> m_vPrivateChatPartners; // up to five recent private-chat partners, newest first
+    // personal message records by box; boxes 0-1 personal, 2-3 friend screens
+    std::vector<ORVL::TTitleRecordDb> m_vMsgRecordsByKind[4];
+    // set when the latest private-message store found more messages than before
+    bool m_bPrivateMsgNew = false;
+    int32_t m_nPrivateMsgCount = 0; // number of private messages at the last store
+
+    // Tournament.
+    std::vector<ORVL::TAwardCF> m_vGuessAwards;                     // guess awards
+    std::vector<std::vector<ORVL::TMatchPlayerDb>> m_vMatchPlayers; // match players
+    int32_t m_nMatchRound = 0;                          // first field (tag 0) of the latest tournament player reply
+    std::vector<ORVL::TPKReport> m_vSymposiumPkReports; // tournament reports
+    int32_t m_nPkReportRound = 0;                       // first field (tag 0) of the latest tournament report reply
+    std::vector<std::vector<ORVL::TMatchPlayerDb>> m_vAllMatchPlayers[3];   // tournament players of all groups
+    std::vector<std::vector<ORVL::TMatchPlayerDb>> m_vFinalMatchPlayers[2]; // tournament final players
+    // tournament record (pk records by id and the other record fields) from the pk-record and
+    ORVL::TWulinPkRecordDb m_stWulinPkRecord;
+    std::vector<std::vector<ORVL::TMatchPlayerDb>> m_vGuessPlayers32; // guess candidates, last 32
+    std::vector<ORVL::TMatchPlayerDb> m_vGuessPlayersPre;             // guess preliminary
+    std::vector<ORVL::TMatchPlayerDb> m_vGuessPlayers4;               // guess last 4
+    std::vector<ORVL::TAwardCF> m_vWulinRankAwards;                   // tournament rank awards
+    // honor gained by the latest tournament rank-award reply (TGetWulinRankAwardParamOut tag 2)
+    int32_t m_nWulinHonorGain = 0;
+    bool m_bSymposiumShown = false; // set when the home screen has set up its tournament state once
+    // first field (tag 0) of the join-race query reply; its player record goes to m_stWulinSelf
+    int32_t m_nWulinJoinState = 0;
+    ORVL::TWulinPlayer m_stWulinSelf; // the tournament champion, as the join-race and champion replies fill it
+
+    // League and city battle.
+    ORVL::TLeagueDataDb m_stLeagueData; // own league
+    // league list the league list screen asked for
+    int32_t m_nLeagueListTab = 0;
+    std::vector<ORVL::THotDataInfo> m_vLeagueLists[2];      // league lists of the league list reply
+    std::vector<ORVL::THotDataInfo> m_vLeagueSearchResults; // league search
+    // set by the league list screen when it sends a create, apply or cancel-apply request
+    bool m_bLeagueListRequest = false;
+    // value of the league notice change in flight (notice panel); read by the notice-change reply
+    int32_t m_nPendingLeagueAd = 0;
+    ORVL::TDonateOut m_stDonateResult; // donation result of the latest league donate reply (its tag 0)
+    // mining result of the latest league excavate reply (tag 0 of its TLeagueResOut
+    ORVL::TDonateOut m_stExcavateResult;
+    std::vector<ORVL::TAwardCF> m_vExcavateAwards;                             // excavate awards
+    std::map<int32_t, std::vector<ORVL::TTitleRecordDb>> m_mapLeagueEventMsgs; // league event messages
+    // quick-apply setting edited by the league settings panel
+    TLeagueQuickSetting m_stLeagueQuickSetting;
+    std::vector<ORVL::TCityInfo> m_vCities; // the cities of the city battle, from the city-info reply
+    int32_t m_nCityBattleCityId = 0;        // the one selected city of the city battle
+    int32_t m_nCityBattleRound = 0; // stage (1 to 5) of the preliminaries named by the last league-pairing request
+    std::string m_sLfQueryLeagueA;  // first league of the last player-pairing request
+    std::string m_sLfQueryLeagueB;  // second league of the last player-pairing request
+    std::string m_sLfReportLeagueA; // first user id of the last fight-report request
+    std::string m_sLfReportLeagueB; // second user id of the last fight-report request
+    std::map<std::string, ORVL::TCityBattleInfo> m_mapCityBattles; // battle state by league id
+    ORVL::TCityBattleLeagueInfo m_stCityBattleLeague;              // the own league's city battle info
+    // league pairings by stage-and-city key
+    std::map<std::string, std::vector<ORVL::TLeaugeMatchPair>> m_mapLeagueMatchPairs;
+    std::map<std::string, int32_t> m_mapLeagueMatchPairTimes; // server second at which each pairing key was stored
+    // player pairings between two leagues, by key
+    std::map<std::string, std::vector<ORVL::TLeaugeUserMatchPair>> m_mapLeagueUserMatchPairs;
+    std::map<std::string, ORVL::TPKReport> m_mapLeagueFightReports; // fight reports by city-and-leagues key
+
+    // Patches.
+    // tag 0 of the client-patch reply: the update is compulsory
+    bool m_bPatchForced = false;
+    // tag 1 of the client-patch reply: total size of the patch files in bytes
+    int32_t m_nPatchTotalBytes = 0;
+    std::string m_sPatchVersion; // tag 2 of the client-patch reply: the patch version
+    // tag 3 of the client-patch reply: patch files to download (logo screen)
+    std::vector<ORVL::TPatchFile> m_vPatchFiles;
+
+    // Story and guide state.
+    // set when the home screen has shown the offline-experience panel
+    bool m_bOfflineExpShown = false;
+    // set when the home screen has shown its message panel, which it shows only while this is false
+    bool m_bHomeMsgPanelShown = false;
+    int32_t m_nStoryNpcId = 0;   // npc of the story dialogue for the friend scenes
+    std::string m_sStoryNpcName; // npc name of the story dialogue
+    std::string m_sStoryNpcText; // npc text of the story dialogue
+    TScenePara m_stGuideJump;    // pending return jump left by the guide after a lost fight or a story step
+
+    // Refresh stamps.
+    int32_t m_nStampBeauty = 0;       // refresh stamp of REFRESH_BEAUTY: server second of the last fetch
+    int32_t m_nStampPonyRoll = 0;     // refresh stamp of REFRESH_PONY_ROLL: server second of the last fetch
+    int32_t m_nStampFriends = 0;      // refresh stamp of REFRESH_FRIENDS: server second of the last fetch
+    int32_t m_nStampJuZhen = 0;       // refresh stamp of REFRESH_JU_ZHEN: server second of the last fetch
+    int32_t m_nStampRankTab1 = 0;     // refresh stamp of REFRESH_RANK_TAB1: server second of the last fetch
+    int32_t m_nStampRankTab2 = 0;     // refresh stamp of REFRESH_RANK_TAB2: server second of the last fetch
+    int32_t m_nStampRankTab0 = 0;     // refresh stamp of REFRESH_RANK_TAB0: server second of the last fetch
+    int32_t m_nStampRankTab3 = 0;     // refresh stamp of REFRESH_RANK_TAB3: server second of the last fetch
+    int32_t m_nStampDailyVit = 0;     // refresh stamp of REFRESH_DAILY_VIT: server second of the last fetch
+    int32_t m_nStampBuyStatus = 0;    // refresh stamp of REFRESH_BUY_STATUS: server second of the last fetch
+    int32_t m_nStampChatPoll = 0;     // refresh stamp of REFRESH_CHAT_POLL: server second of the last fetch
+    int32_t m_nStampPersonalMsg = 0;  // refresh stamp of REFRESH_PERSONAL_MSG: server second of the last fetch
+    int32_t m_nStampAchievement = 0;  // refresh stamp of REFRESH_ACHIEVEMENT: server second of the last fetch
+    int32_t m_nStampSevenDayTask = 0; // refresh stamp of REFRESH_SEVEN_DAY_TASK: server second of the last fetch
+    int32_t m_nStampTasks = 0;        // refresh stamp of REFRESH_TASKS: server second of the last fetch
+    int32_t m_nStampProfileExt = 0;   // refresh stamp of REFRESH_PROFILE_EXT: server second of the last fetch
+    int32_t m_nStampLeague = 0;       // refresh stamp of REFRESH_LEAGUE: server second of the last fetch
+    int32_t m_nStampLeagueRankA = 0;  // refresh stamp of REFRESH_LEAGUE_RANK_A: server second of the last fetch
+    int32_t m_nStampLeagueRankB = 0;  // refresh stamp of REFRESH_LEAGUE_RANK_B: server second of the last fetch
+    int32_t m_nStampLeagueApply = 0;  // refresh stamp of REFRESH_LEAGUE_APPLY: server second of the last fetch
+    int32_t m_nStampLimitGift = 0;    // refresh stamp of REFRESH_LIMIT_GIFT: server second of the last fetch
+    int32_t m_nStampRankActive = 0;   // refresh stamp of REFRESH_RANK_ACTIVE: server second of the last fetch
+
+private:
+    static int rankSlotOfTab(int tab);
+
+    ConfigManager* m_pLocConfigSaver = nullptr;
+    // Element order: tab 1, tab 2, tab 0, tab 3.
+    std::vector<ORVL::THotDataInfo> m_vRankListsByTab[4];
+    ORVL::TMyRankInfo m_stRankExtrasByTab[4];
+    // Answered for a tab outside 0 to 3, emptied on each such call.
+    std::vector<ORVL::THotDataInfo> m_vRankListSpare;
+    ORVL::TMyRankInfo m_stRankExtraSpare;
+};
+
+} // namespace tessel

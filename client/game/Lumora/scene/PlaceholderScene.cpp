@@ -1,0 +1,91 @@
+#include "PlaceholderScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "SystemManager.h"
+
+namespace tessel {
+
+namespace {
+
+const uint32_t kBackground = 0xFF202830u;
+const uint32_t kTextColor = 0xFFFFFFFFu;
+const int kMargin = 40;
+const int kLineStep = 40;
+
+} // namespace
+
+PlaceholderScene::PlaceholderScene(CProject*, ESceneIndex index, const char* className)
+    : m_eSceneIndex(index), m_sClassName(className ? className : "") {
+    SystemManager* root = SystemManager::getSystemInstance();
+    if (root && root->getWidth() > 0 && root->getHeight() > 0) {
+        setSize(root->getWidth(), root->getHeight());
+    } else {
+        setSize(800, 480);
+    }
+    setBackColor(kBackground);
+    for (GLTextTexture& t : m_stLineTextures) {
+        GLTextTexture::m_gTextTextureList.push_back(&t);
+    }
+}
+
+PlaceholderScene::~PlaceholderScene() {
+    std::vector<GLTextTexture*>& list = GLTextTexture::m_gTextTextureList;
+    for (GLTextTexture& t : m_stLineTextures) {
+        list.erase(std::remove(list.begin(), list.end(), &t), list.end());
+        if (t.m_nTextureId != 0) {
+            deleteTextureId(static_cast<unsigned int>(t.m_nTextureId));
+            t.m_nTextureId = 0;
+        }
+    }
+}
+
+void PlaceholderScene::showMap(const TScenePara* para) {
+    ++m_nShowMapCount;
+    m_bHasPara = para != nullptr;
+    m_stPara = para ? *para : TScenePara();
+    addToFreshRect(0, 0, m_nWidth, m_nHeight);
+}
+
+std::vector<std::string> PlaceholderScene::getTextLines() const {
+    const TSceneIndexInfo* info = getSceneIndexInfo(m_eSceneIndex);
+    char line[160];
+    std::vector<std::string> lines;
+    lines.push_back(m_sClassName);
+    std::snprintf(line, sizeof(line), "%s (%d)", info ? info->name : "?", static_cast<int>(m_eSceneIndex));
+    lines.push_back(line);
+    if (m_bHasPara) {
+        std::snprintf(line, sizeof(line), "arg %d  arg2 %d  returnScene %d  mode %d  extra %s", m_stPara.arg,
+                      m_stPara.arg2, m_stPara.returnScene, m_stPara.mode, m_stPara.extra ? "set" : "none");
+        lines.push_back(line);
+    } else {
+        lines.push_back("no parameters");
+    }
+    return lines;
+}
+
+void PlaceholderScene::paint() {
+    if (!isVisible()) {
+        return;
+    }
+    StudioWindow::paint();
+    const std::vector<std::string> lines = getTextLines();
+    for (int i = 0; i < kLineCount; ++i) {
+        GLTextTexture& texture = m_stLineTextures[i];
+        if (texture.m_nTextureId == 0 || m_sRenderedLines[i] != lines[i]) {
+            if (texture.m_nTextureId != 0) {
+                deleteTextureId(static_cast<unsigned int>(texture.m_nTextureId));
+            }
+            texture = GLTextTexture();
+            m_sRenderedLines[i] = lines[i];
+            drawText(texture, lines[i].c_str(), kMargin, kMargin + i * kLineStep, kTextColor, kFontSize, 0, false, 0.0f,
+                     false);
+        }
+        if (texture.m_nTextureId != 0) {
+            drawBitmap(texture.m_nTextureId, texture.m_stVertices, texture.m_stTexCoords);
+        }
+    }
+}
+
+} // namespace tessel

@@ -1,0 +1,52 @@
+// PlaceholderScene: stands in for a screen whose feature is not built yet. It
+// remembers its scene index, the scene class the index table names and the
+// parameters of its latest showing, and draws them as three lines of text on a
+// dark background, so a switch to it is visible on screen and checkable in
+// tests. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SceneIndex.h"
+#include "StudioWindow.h"
+#include "app_gl.h"
+
+namespace tessel {
+
+class CProject;
+
+class PlaceholderScene : public StudioWindow {
+public:
+    // The project is not used: the placeholder builds no studio layout.
+    PlaceholderScene(CProject* project, ESceneIndex index, const char* className);
+    ~PlaceholderScene() override;
+
+    // Keeps a copy of the parameters; null means a showing without parameters.
+    virtual void showMap(const TScenePara* para);
+    void paint() override;
+
+    ESceneIndex getSceneIndex() const { return m_eSceneIndex; }
+    const std::string& getClassName() const { return m_sClassName; }
+    bool hasShownPara() const { return m_bHasPara; }
+    const TScenePara& getShownPara() const { return m_stPara; }
+    int getShowMapCount() const { return m_nShowMapCount; }
+    // What paint draws, top line first.
+    std::vector<std::string> getTextLines() const;
+
+    static const int kLineCount = 3;
+    static const int kFontSize = 24;
+
+private:
+    ESceneIndex m_eSceneIndex;
+    std::string m_sClassName;
+    TScenePara m_stPara;
+    bool m_bHasPara = false;
+    int m_nShowMapCount = 0;
+    // One rendered texture per line, re-rendered when its text changes or the
+    // GL context lost it; listed in the global text list for context loss.
+    GLTextTexture m_stLineTextures[kLineCount];
+    std::string m_sRenderedLines[kLineCount];
+};
+
+} // namespace tessel

@@ -1,0 +1,74 @@
+#include "CCombiner.h"
+
+#include "CCAction.h"
+#include "CCActionData.h"
+#include "CProject.h"
+#include "app_file.h"
+
+namespace tessel {
+
+CCombiner::CCombiner(CProject* project)
+    : m_pProject(project), m_pTarget(nullptr), m_pAction(nullptr), m_nTargetType(4), m_pPlaceholder(new Component()) {
+    m_pPlaceholder->setSize(32, 32);
+    m_pPlaceholder->setFrameColor(0x00FF0000u);
+    m_pTarget = m_pPlaceholder;
+}
+
+CCombiner::~CCombiner() {
+    if (m_pAction) {
+        m_pAction->release();
+    }
+    delete m_pPlaceholder;
+}
+
+int CCombiner::InputStream(app_ifstream& stream, int mode) {
+    CABase::InputStream(stream, mode);
+    int w = 0;
+    stream >> w;
+    int x, y, index;
+    if (w == -1) {
+        short sx = 0, sy = 0, si = 0;
+        stream >> sx;
+        stream >> sy;
+        stream >> si;
+        x = sx;
+        y = sy;
+        index = si;
+    } else {
+        const uint32_t u = static_cast<uint32_t>(w);
+        x = static_cast<int>(u >> 21) - 1024;
+        y = static_cast<int>((u >> 10) & 0x7FF) - 1024;
+        index = static_cast<int>(u & 0x3FF);
+    }
+    signed char type = 0;
+    signed char code = 0;
+    stream >> type;
+    stream >> code;
+    if (m_pAction) {
+        m_pAction->release();
+        m_pAction = nullptr;
+    }
+    if (static_cast<unsigned char>(code) != 255) {
+        m_pAction = CCActionData::getDefaultCCActionByClassType(code);
+        if (m_pAction) {
+            m_pAction->retain();
+            m_pAction->InputStream(stream, mode);
+        }
+    }
+    setPosition(x, y);
+    m_pTarget = m_pProject ? m_pProject->GetObject(index, type) : nullptr;
+    m_nTargetType = static_cast<uint8_t>(type);
+    return 0;
+}
+
+void CCombiner::CopyFrom(CABase* src) {
+    CABase::CopyFrom(src);
+}
+
+void CCombiner::paint() {
+    if (isVisible() && m_pTarget) {
+        m_pTarget->draw();
+    }
+}
+
+} // namespace tessel

@@ -1,0 +1,432 @@
+#include "CProject.h"
+
+#include <algorithm>
+#include <cstring>
+#include <typeinfo>
+
+#include "CAction.h"
+#include "CClip.h"
+#include "CCombiner.h"
+#include "CFrame.h"
+#include "CParticleFile.h"
+#include "CPath.h"
+#include "CResFile.h"
+#include "CScene.h"
+#include "CSprite.h"
+#include "CTableData.h"
+#include "SceneConfig.h"
+#include "StudioRead.h"
+#include "SystemManager.h"
+#include "app_file.h"
+#include "app_os.h"
+#include "app_render.h"
+
+namespace tessel {
+
+std::vector<CProject*> CProject::m_gProjectList;
+
+CProject::CProject(const std::string& path, uint32_t flags)
+    : m_nFlags(flags), m_nVersionMajor(1), m_nVersionMinor(0), m_nHeadByte1(1), m_nHeadByte2(0),
+      m_pSceneConfig(nullptr), m_nUsedCount(0) {
+    ConstructL(path);
+    m_gProjectList.push_back(this);
+    // The root sits below this library, so it learns of the images through its hook.
+    SystemManager::addContextLostHandler(&CProject::FreeAllProjectImages);
+}
+
+CProject::~CProject() {
+    RemoveProject(this);
+    for (auto& list : m_pObjectLists) {
+        for (CABase* obj : list) {
+            delete obj;
+        }
+        list.clear();
+    }
+    delete m_pSceneConfig;
+}
+
+void CProject::ConstructL(const std::string& path) {
+    m_pSceneConfig = new SceneConfig();
+    const int width = getViewWidth();
+    const int height = getViewHeight();
+    // Loading must never leave the view size changed.
+    if (LoadResPackageL(path) == 1 && (getViewWidth() != width || getViewHeight() != height)) {
+        setViewWidth(width);
+        setViewHeight(height);
+        appOnSizeChanged(width, height);
+    }
+}
+
+int CProject::LoadResPackageL(const std::string& path) {
+    m_sFileName = path;
+    const bool dtx = path.find(".dtx") != std::string::npos;
+    const bool xdt = !dtx && path.find(".xdt") != std::string::npos;
+    app_ifstream file(path.c_str());
+    if (file.fail()) {
+        if (!path.empty()) {
+            appLog("studio project: cannot open %s", path.c_str());
+        }
+        return 0;
+    }
+    if (!dtx && !xdt) {
+        return 0;
+    }
+    // The whole head file in memory: the readers then know exactly how much is left.
+    std::vector<unsigned char> bytes(static_cast<size_t>(file.available()));
+    const int got = bytes.empty() ? 0 : file.read(reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()));
+    file.close();
+    return LoadResPackageFromMemory(bytes.data(), got, dtx);
+}
+
+int CProject::LoadResPackageFromMemory(unsigned char* data, int size, bool dtx) {
+    StudioRead::reset();
+    app_ifstream stream(data, size);
+    ReadHead(stream);
+    if (dtx) {
+        InputStream1(stream, 0);
+    } else {
+        InputStream(stream, 1);
+    }
+    return 1;
+}
+
+int CProject::ReadHead(app_ifstream& stream) {
+    int ignored = 0;
+    stream >> ignored;
+    stream >> m_nVersionMajor;
+    stream >> m_nVersionMinor;
+    return 0;
+}
+
+int CProject::InputStream(app_ifstream& stream, int mode) {
+    return ReadBody(stream, mode, true);
+}
+
+int CProject::InputStream1(app_ifstream& stream, int mode) {
+    return ReadBody(stream, mode, false);
+}
+
+int CProject::ReadBody(app_ifstream& stream, int mode, bool chunks) {
+    if (checkVersion(3, 1)) {
+        CABase::InputStream(stream, mode);
+    }
+    stream >> m_nHeadByte1;
+    stream >> m_nHeadByte2;
+    short skipped = 0;
+    stream >> skipped;
+    if (skipped > 0 && StudioRead::fits(stream, skipped, 1, "head block")) {
+        std::vector<char> sink(static_cast<size_t>(skipped));
+        stream.read(sink.data(), skipped);
+    }
+    unsigned char fps = 0;
+    stream >> fps;
+    // 0 is kept: every frame time is then 0 and the root clamps its tick.
+    setFPS(fps);
+    unsigned char sections = 0;
+    stream >> sections;
+    if (StudioRead::failed()) {
+        return 0;
+    }
+    std::string base = m_sFileName;
+    const size_t dot = base.rfind('.');
+    if (dot != std::string::npos) {
+        base.erase(dot);
+    }
+    for (int i = 0; i < sections && !StudioRead::failed(); ++i) {
+        if (!chunks) {
+            if (!StudioRead::more(stream, "section list")) {
+                break;
+            }
+            ReadSection(stream, i, mode);
+            continue;
+        }
+        int length = 0;
+        unsigned char* chunk = DeCryption(base + std::to_string(i) + ".bin", length, kStudioChunkKey);
+        if (!chunk) {
+            continue;
+        }
+        app_ifstream section(chunk, length);
+        ReadSection(section, i, mode);
+        delete[] chunk;
+    }
+    return 0;
+}
+
+void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
+    short count = 0;
+    stream >> count;
+    if (index < 0 || index >= kStudioCategoryCount) {
+        return;
+    }
+    const int category = checkVersion(3, 3) ? index : kStudioLegacySectionCategory[index];
+    for (int j = 0; j < count; ++j) {
+        if (!StudioRead::more(stream, "object count")) {
+            break;
+        }
+        if (category == TYPE_SCENE && m_pSceneConfig->m_vLayoutConfigs.empty()) {
+            m_pSceneConfig->LoadFromDataTable(this);
+        }
+        CABase* obj = CreateObject(category, j);
+        obj->m_nId = j;
+        obj->m_nType = j;
+        obj->InputStream(stream, mode);
+        m_pObjectLists[category].push_back(obj);
+        if (StudioRead::failed()) {
+            break;
+        }
+    }
+}
+
+CABase* CProject::CreateObject(int category, int index) {
+    switch (category) {
+    case TYPE_TABLE:
+        return new CTableData(this);
+    case TYPE_RES:
+        return new CResFile(this, index);
+    case TYPE_CLIP:
+        return new CClip(this);
+    case TYPE_FRAME:
+        return new CFrame(this);
+    case TYPE_ACTION:
+        return new CAction(this);
+    case TYPE_SPRITE:
+        return new CSprite(this);
+    case TYPE_SCENE:
+        return new CScene(this);
+    case TYPE_PATH:
+        return new CPath();
+    case TYPE_PARTICLE:
+        return new CParticleFile(this, index);
+    default:
+        return new CCombiner(this);
+    }
+}
+
+CABase* CProject::GetObject(int id, int type) {
+    std::vector<CABase*>* list = GetObjectList(type);
+    if (!list || id < 0 || id >= static_cast<int>(list->size())) {
+        return nullptr;
+    }
+    return (*list)[static_cast<size_t>(id)];
+}
+
+std::vector<CABase*>* CProject::GetObjectList(int type) {
+    if (type < 0 || type >= kStudioCategoryCount) {
+        return nullptr;
+    }
+    return &m_pObjectLists[type];
+}
+
+int CProject::checkVersion(int major, int minor) {
+    return (m_nVersionMajor > major || (m_nVersionMajor == major && m_nVersionMinor >= minor)) ? 1 : 0;
+}
+
+std::string CProject::GetResDir() {
+    const size_t slash = m_sFileName.rfind('/');
+    return (slash == std::string::npos ? std::string() : m_sFileName.substr(0, slash)) + "/res";
+}
+
+void CProject::InitFileRes(CABase* obj) {
+    if (obj) {
+        obj->HandleRes(false);
+    }
+}
+
+void CProject::FreeFileRes(CABase* obj) {
+    if (obj) {
+        obj->HandleRes(true);
+    }
+}
+
+CABase* CProject::getBaseInstance(CABase* obj, CProject* project) {
+    if (!obj) {
+        return nullptr;
+    }
+    const std::type_info& type = typeid(*obj);
+    if (type == typeid(CSprite)) {
+        return new CSprite(project);
+    }
+    if (type == typeid(CClip)) {
+        return new CClip(project);
+    }
+    if (type == typeid(CABase)) {
+        return new CABase();
+    }
+    return nullptr;
+}
+
+void CProject::RemoveProject(CProject* project) {
+    m_gProjectList.erase(std::remove(m_gProjectList.begin(), m_gProjectList.end(), project), m_gProjectList.end());
+}
+
+void CProject::FreeAllProjectImages() {
+    for (CProject* project : m_gProjectList) {
+        for (CABase* obj : project->m_pObjectLists[TYPE_RES]) {
+            if (obj) {
+                obj->FreeFileRes();
+            }
+        }
+    }
+}
+
+void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
+    length = 0;
+    int count = n;
+    if (n <= 0) {
+        unsigned short c = 0;
+        stream >> reinterpret_cast<short&>(c);
+        count = c;
+        if (kind == 3 && count == 65535) {
+            int wide = 0;
+            stream >> wide;
+            count = wide;
+        }
+    }
+    if (count <= 0) {
+        return nullptr;
+    }
+    switch (kind) {
+    case 0: {
+        if (!StudioRead::fits(stream, count, 2, "blob count")) {
+            return nullptr;
+        }
+        for (int i = 0; i < count && !StudioRead::failed(); ++i) {
+            short len = 0;
+            stream >> len;
+            if (len > 0 && StudioRead::fits(stream, len, 1, "blob length")) {
+                std::vector<char> sink(static_cast<size_t>(len));
+                stream.read(sink.data(), len);
+            }
+        }
+        return nullptr;
+    }
+    case 1: {
+        if (!StudioRead::fits(stream, count, 4, "int array count")) {
+            return nullptr;
+        }
+        int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
+        for (int i = 0; i < count; ++i) {
+            int v = 0;
+            stream >> v;
+            out[i] = v;
+        }
+        length = 4 * count;
+        return out;
+    }
+    case 2: {
+        if (!StudioRead::fits(stream, count, 2, "short array count")) {
+            return nullptr;
+        }
+        int16_t* out = new int16_t[static_cast<size_t>(count) + 1]();
+        for (int i = 0; i < count; ++i) {
+            short v = 0;
+            stream >> v;
+            out[i] = v;
+        }
+        length = 2 * count;
+        return out;
+    }
+    case 3: {
+        if (!StudioRead::fits(stream, count, 1, "byte array count")) {
+            return nullptr;
+        }
+        char* out = new char[static_cast<size_t>(count) + 1]();
+        stream.read(out, count);
+        length = count;
+        return out;
+    }
+    case 5: {
+        if (!StudioRead::fits(stream, count, 1, "varint array count")) {
+            return nullptr;
+        }
+        int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
+        for (int i = 0; i < count; ++i) {
+            out[i] = decode(stream);
+        }
+        length = count;
+        return out;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void CProject::FreeArray(void* array, int kind) {
+    switch (kind) {
+    case 1:
+    case 5:
+        delete[] static_cast<int32_t*>(array);
+        break;
+    case 2:
+        delete[] static_cast<int16_t*>(array);
+        break;
+    case 3:
+        delete[] static_cast<char*>(array);
+        break;
+    default:
+        break;
+    }
+}
+
+int32_t CProject::decode(app_ifstream& stream) {
+    unsigned char first = 0;
+    if (stream.read(reinterpret_cast<char*>(&first), 1) != 1) {
+        return 0;
+    }
+    int ones = 0;
+    while (ones < 8 && (first & (0x80 >> ones))) {
+        ++ones;
+    }
+    int follow;
+    bool negative;
+    uint32_t magnitude;
+    if (ones >= 7) {
+        follow = 7;
+        negative = (first & 1) != 0;
+        magnitude = 0;
+    } else {
+        follow = ones;
+        const int signBit = 6 - ones;
+        negative = (first >> signBit) & 1;
+        magnitude = first & ((1u << signBit) - 1u);
+    }
+    for (int i = 0; i < follow; ++i) {
+        unsigned char b = 0;
+        if (stream.read(reinterpret_cast<char*>(&b), 1) != 1) {
+            break;
+        }
+        magnitude = magnitude * 256u + b;
+    }
+    return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+void CProject::Unscramble(unsigned char* bytes, int length, const char* key) {
+    const int keyLength = key ? static_cast<int>(strlen(key)) : 0;
+    const int half = length / 2;
+    if (!bytes || keyLength == 0 || length - half < keyLength) {
+        return;
+    }
+    for (int k = 0; k < keyLength; ++k) {
+        bytes[half + k] ^= static_cast<unsigned char>(key[k]);
+    }
+}
+
+unsigned char* CProject::DeCryption(const std::string& path, int& length, const char* key) {
+    length = 0;
+    app_ifstream file(path.c_str());
+    if (file.fail()) {
+        appLog("studio project: no chunk %s", path.c_str());
+        return nullptr;
+    }
+    int declared = 0;
+    file >> declared;
+    if (declared < 0 || !StudioRead::fits(file, declared, 1, "chunk length")) {
+        return nullptr;
+    }
+    unsigned char* bytes = new unsigned char[static_cast<size_t>(declared) + 1]();
+    length = file.read(reinterpret_cast<char*>(bytes), declared);
+    Unscramble(bytes, length, key);
+    return bytes;
+}
+
+} // namespace tessel

@@ -1,0 +1,97 @@
+// CProject: one loaded studio project. A project comes as ".dtx" (one file
+// with every section; images are files in "res" beside it) or ".xdt" (a head
+// file and one scrambled chunk file per section, images embedded). Loading
+// reads the head (version, property header, frame rate) and then each section
+// into the list of its category; the project owns every object it loaded and
+// keeps them as shared prototypes that screens draw directly or copy.
+//
+// Every live project is in m_gProjectList, so the application root can free
+// all images when the GL context is lost (the first project registers
+// FreeAllProjectImages with SystemManager::addContextLostHandler). The project never deletes itself:
+// the holder that drops its last use does (StudioWindow::setProject).
+// Reading is bounded by the data: a count that cannot fit in the bytes left
+// ends the load with one log line (StudioRead). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CABase.h"
+#include "StudioFormat.h"
+
+namespace tessel {
+
+class SceneConfig;
+
+class CProject : public CABase {
+public:
+    // Loads path; a file that cannot be opened leaves an empty, registered project.
+    CProject(const std::string& path, uint32_t flags);
+    // Unregisters and deletes every object and the scene configuration.
+    ~CProject() override;
+
+    // The ".xdt" body: property header, head, sections from the chunk files. Returns 0.
+    int InputStream(app_ifstream& stream, int mode) override;
+    // The ".dtx" body: property header, head, sections in the same stream. Returns 0.
+    virtual int InputStream1(app_ifstream& stream, int mode);
+
+    // 1 when a ".dtx" or ".xdt" body was read, else 0.
+    int LoadResPackageL(const std::string& path);
+    // The same over bytes already in memory (the head file's whole content);
+    // dtx chooses the form. The bytes must outlive the call only.
+    int LoadResPackageFromMemory(unsigned char* data, int size, bool dtx);
+    // One section: an int16 count, then that many records of section index's category.
+    void ReadSection(app_ifstream& stream, int index, int mode);
+
+    CABase* GetObject(int id, int type);
+    std::vector<CABase*>* GetObjectList(int type);
+    SceneConfig* GetScenConfig() { return m_pSceneConfig; }
+    int checkVersion(int major, int minor);
+    // The folder of the project file followed by "/res".
+    std::string GetResDir();
+    void InitFileRes(CABase* obj);
+    void FreeFileRes(CABase* obj);
+    void addUsedCount() { ++m_nUsedCount; }
+    void decUsedCount() { --m_nUsedCount; }
+    int getUsedCount() const { return m_nUsedCount; }
+
+    // A new empty object of obj's run-time class (CABase, CClip or CSprite) for project; else null.
+    static CABase* getBaseInstance(CABase* obj, CProject* project);
+    static void RemoveProject(CProject* project);
+    // What the root does when the GL context is lost: FreeFileRes on every image of every live project.
+    static void FreeAllProjectImages();
+    // n > 0: n elements without a count; n <= 0: a uint16 count first (0 gives null).
+    // Kinds: 0 skipped blobs (null), 1 int32, 2 int16, 3 bytes (+ terminator;
+    // count 65535 means an int32 count follows), 5 varints. Kinds 1, 2, 5 hold
+    // n + 1 elements (the last 0). length: bytes for 1, 2, 3; elements for 5.
+    // The caller frees the result with FreeArray(result, kind).
+    static void* ReadArray(app_ifstream& stream, int n, int kind, int& length);
+    static void FreeArray(void* array, int kind);
+    // Sign-and-magnitude varint; the first byte gives the length.
+    static int32_t decode(app_ifstream& stream);
+    // Reads and unscrambles one chunk file; null when it cannot be opened or lies about its length.
+    static unsigned char* DeCryption(const std::string& path, int& length, const char* key);
+    // The XOR step of DeCryption over bytes in memory.
+    static void Unscramble(unsigned char* bytes, int length, const char* key);
+
+    uint32_t m_nFlags;
+    uint8_t m_nVersionMajor;
+    uint8_t m_nVersionMinor;
+    uint8_t m_nHeadByte1;
+    uint8_t m_nHeadByte2;
+    std::string m_sFileName;
+    std::vector<CABase*> m_pObjectLists[kStudioCategoryCount];
+    SceneConfig* m_pSceneConfig;
+    int32_t m_nUsedCount;
+
+    static std::vector<CProject*> m_gProjectList;
+
+private:
+    void ConstructL(const std::string& path);
+    int ReadHead(app_ifstream& stream);
+    int ReadBody(app_ifstream& stream, int mode, bool chunks);
+    CABase* CreateObject(int category, int index);
+};
+
+} // namespace tessel

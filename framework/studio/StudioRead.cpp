@@ -1,0 +1,65 @@
+#include "StudioRead.h"
+
+#include "app_file.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace {
+bool g_failed = false;
+
+void failOnce(const char* what, int64_t count, int left) {
+    if (!g_failed) {
+        appLog("studio project: %s (%lld) exceeds the %d bytes left; the rest is not read", what,
+               static_cast<long long>(count), left);
+    }
+    g_failed = true;
+}
+} // namespace
+
+bool StudioRead::fits(app_ifstream& stream, int64_t count, int64_t minBytes, const char* what) {
+    if (g_failed) {
+        return false;
+    }
+    if (count <= 0) {
+        return true;
+    }
+    const int left = stream.available();
+    if (count * (minBytes < 1 ? 1 : minBytes) > left) {
+        failOnce(what, count, left);
+        return false;
+    }
+    return true;
+}
+
+bool StudioRead::more(app_ifstream& stream, const char* what) {
+    if (g_failed) {
+        return false;
+    }
+    if (stream.available() <= 0) {
+        failOnce(what, 1, 0);
+        return false;
+    }
+    return true;
+}
+
+bool StudioRead::failed() {
+    return g_failed;
+}
+
+void StudioRead::reset() {
+    g_failed = false;
+}
+
+std::string StudioRead::readShortString(app_ifstream& stream) {
+    short count = 0;
+    stream >> count;
+    if (count <= 0 || !fits(stream, count, 1, "string length")) {
+        return std::string();
+    }
+    std::string bytes(static_cast<size_t>(count), '\0');
+    bytes.resize(static_cast<size_t>(stream.read(&bytes[0], count)));
+    return bytes;
+}
+
+} // namespace tessel

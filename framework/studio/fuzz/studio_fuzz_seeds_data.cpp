@@ -1,0 +1,94 @@
+// Seed projects for the studio fuzz entry: every record type at the versions
+// the reader tells apart (3.0, 3.3, 4.2 and 7.0).
+#include <cstdint>
+
+#include "studio_fuzz_entry.h"
+
+namespace {
+
+struct B {
+    std::string s;
+    B& u8(int v) {
+        s.push_back(static_cast<char>(v & 0xFF));
+        return *this;
+    }
+    B& i16(int v) { return u8(v >> 8).u8(v); }
+    B& i32(int64_t v) { return i16(static_cast<int>(v >> 16)).i16(static_cast<int>(v)); }
+    B& raw(const std::string& t) {
+        s += t;
+        return *this;
+    }
+    B& text(const std::string& t) { return i16(static_cast<int>(t.size())).raw(t); }
+};
+
+std::string project(int major, int minor) {
+    const bool props = major > 3 || minor >= 1;
+    auto p = [&](B& b) -> B& { return props ? b.i16(1).u8(3) : b; };
+    const bool tween = major >= 4;
+    const bool multi = major >= 7;
+    B b;
+    b.i32(0).u8(major).u8(minor);
+    p(b).u8(1).u8(0).i16(0).u8(10).u8(10);
+    // Categories in order (legacy files put images first and tables seventh).
+    B table, image, clip, frame, action, sprite, scene, path, particle, combiner;
+    table.i16(1);
+    p(table);
+    if (major > 3 || minor >= 5) {
+        table.text("SceneConfig");
+    }
+    table.i16(2).i16(2).text("LayoutConfig").text("String").text("layoutConfig.LayoutMapConfig");
+    table.text("layoutConfig.LayoutSpriteConfig");
+    table.text("n").text("Enum").i16(0).i16(0).i16(0).i16(1);
+    image.i16(1);
+    p(image).text("a.png");
+    clip.i16(1);
+    p(clip).i32((0 << 24) | (1 << 12) | 2).i32((5u << 25) | (3 << 22) | (8 << 11) | 9);
+    frame.i16(1);
+    p(frame).i16(2).i32((1024 << 21) | (1024 << 10) | 0).i32(-1).i16(-5).i16(7).i16(0);
+    action.i16(1);
+    p(action);
+    if (multi) {
+        action.i16(2);
+    }
+    auto layer = [&](B& a, bool loop) {
+        if (multi) {
+            a.u8(loop ? 1 : 0);
+        }
+        a.i16(2).i16((2 << 10) | 0);
+        if (tween) {
+            a.u8(1);
+        }
+        a.i16(0xFFFF).u8(3).i16(0);
+        if (tween) {
+            a.u8(0);
+        }
+    };
+    layer(action, false);
+    if (multi) {
+        layer(action, true);
+    }
+    sprite.i16(1);
+    p(sprite).i16(2).i16(0).i16(0);
+    scene.i16(1);
+    p(scene).i16(2);
+    scene.u8(0).i16(1).i16(0).i16(16).i16(16).i16(2).i16(2).i32(0);
+    scene.u8(0x80).i16(1).i16(0).i16(0).i16(0).i16(0).i16(0).i16(2).u8(0).i16(4).i16(5).u8(255).i16(0).i16(0);
+    path.i16(1).i16(0).i16(2).i16(0).i16(0).i32(0).i32(0).i16(100).i16(0).i32(1000).i32(0);
+    particle.i16(1);
+    p(particle).text("p.png");
+    combiner.i16(1).i16(0).i32(-1).i16(1).i16(2).i16(0).u8(2).u8(255);
+    const bool byCategory = major > 3 || minor >= 3;
+    if (byCategory) {
+        b.raw(table.s).raw(image.s).raw(clip.s).raw(frame.s).raw(action.s).raw(sprite.s).raw(scene.s);
+    } else {
+        b.raw(image.s).raw(clip.s).raw(frame.s).raw(action.s).raw(sprite.s).raw(scene.s).raw(table.s);
+    }
+    b.raw(path.s).raw(particle.s).raw(combiner.s);
+    return b.s;
+}
+
+} // namespace
+
+std::vector<std::string> studioFuzzSeeds() {
+    return {project(3, 0), project(3, 3), project(3, 5), project(4, 2), project(7, 0), std::string(6, '\0')};
+}

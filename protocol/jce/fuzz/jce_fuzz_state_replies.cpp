@@ -1,0 +1,250 @@
+// Each reply is decoded the way its reply handler decodes it: a whole reply
+// record, or one value at tag 0; each local file as its whole record.
+#include "jce_fuzz_state_replies.h"
+
+#include "ArenaMsg.h"
+#include "BattleReport.h"
+#include "CampaignMsg.h"
+#include "EquipmentMsg.h"
+#include "GeneralMsg.h"
+#include "LocalRecords.h"
+#include "NoticeMsg.h"
+#include "ProfileExt.h"
+#include "SectRankMsg.h"
+#include "TournamentMsg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ORVL;
+
+template <typename T> std::string encode(const T& rec) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    rec.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+void unstable() {
+    fprintf(stderr, "jce fuzz: re-encoding a state reply is not stable\n");
+    abort();
+}
+
+// A whole record; when it decodes, its encoding must decode to a record that
+// encodes to the same bytes.
+template <typename T> void whole(const uint8_t* data, size_t size) {
+    T rec;
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        rec.readFrom(is);
+    } catch (const taf::JceDecodeException&) {
+        return;
+    }
+    std::string once = encode(rec);
+    T again;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(once);
+    again.readFrom(is);
+    if (encode(again) != once)
+        unstable();
+}
+
+// A reply whose body is one required value at tag 0.
+template <typename T> void atTag0(const uint8_t* data, size_t size) {
+    T value = T();
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        is.read(value, 0, true);
+    } catch (const taf::JceDecodeException&) {
+        return;
+    }
+    taf::JceOutputStream<taf::BufferWriter> os;
+    os.write(value, 0);
+    std::string once(os.getBuffer(), os.getLength());
+    T again = T();
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(once);
+    is.read(again, 0, true);
+    taf::JceOutputStream<taf::BufferWriter> os2;
+    os2.write(again, 0);
+    if (std::string(os2.getBuffer(), os2.getLength()) != once)
+        unstable();
+}
+
+using Decoder = void (*)(const uint8_t*, size_t);
+
+// One decoder per reply layout (a name that shares another's layout adds
+// nothing); the input's first byte picks one.
+const Decoder kDecoders[] = {
+    &whole<TBatchGetHotDataParamOut>,
+    &whole<TAddItemByClientParamOut>,
+    &whole<TEnterPveMapParamOut>,
+    &whole<TPveLvlAwardParamOut>,
+    &whole<TPveMapAwardParamOut>,
+    &whole<TGetPveLvoBoxParamOut>,
+    &whole<TPkPveLvlBossParamOut>,
+    &whole<TPkNewPveLvlBossHighGradeParamOut>,
+    &whole<TPKHeroLvlBossParamOut>,
+    &whole<TGetHeroLvlAwardParamOut>,
+    &whole<TUpgradeEquipmentParamOut>,
+    &whole<TReclaimEquipmentParamOut>,
+    &whole<TOneKeyEquipmentParamOut>,
+    &whole<TFusionEquipParamOut>,
+    &whole<TGenSelectEquipParamOut>,
+    &whole<TQuerySelectEquipParamOut>,
+    &whole<TLotteryEquipmentParamOut>,
+    &whole<TModifyGeneralTeamParamOut>,
+    &whole<TModifyOffTeamParamOut>,
+    &whole<TQueryAllInfoTeamParamOut>,
+    &whole<TRebuildGeneralParamOut>,
+    &whole<TUpgradeGeneralClassParamOut>,
+    &whole<TGeneralChannelsOptParamOut>,
+    &whole<TDismissPetParamOut>,
+    &whole<TInheritOut>,
+    &whole<TUpgradePrestigeExpParamOut>,
+    &whole<TStudyEscotericaParamOut>,
+    &whole<TUpgradeEscotericaLvlParamOut>,
+    &whole<TUpgradeSkillParamOut>,
+    &whole<TGetPrestigeAwardParamOut>,
+    &whole<TQueryPlayerMatrixParamOut>,
+    &whole<TUseRefreshMatrixItemParamOut>,
+    &whole<TPkGridPlayerParamOut>,
+    &whole<TPkGridPlayerWithFriendParamOut>,
+    &whole<TGetMatrixSeasonAwardParamOut>,
+    &whole<TAddRankPkTimesByMoneyParamOut>,
+    &whole<TaddRankPkFightingByMoneyParamOut>,
+    &whole<TJoinSectsParamOut>,
+    &whole<TJoinSectsByPKParamOut>,
+    &whole<TQuitSectsParamOut>,
+    &whole<TQueryRankLastNUserParamOut>,
+    &whole<TGetRankViewParamOut>,
+    &whole<TDoRankAwardsParamOut>,
+    &whole<TCancelQuitSectsParamOut>,
+    &whole<TGetRankListParamOut>,
+    &whole<TRaiseSectsIdParamOut>,
+    &whole<TGetRaiseSectsIdAwardParamOut>,
+    &whole<TPkSingleParamOut>,
+    &whole<TGetMatchPlayer550ParamOut>,
+    &whole<TGetAllMatchPlayerParamOut>,
+    &whole<TGetAllFinalPlayerParamOut>,
+    &whole<TGetPreMatchPlayerParamOut>,
+    &whole<TGetWulinPkReport550ParamOut>,
+    &whole<TGetWulinRankAwardParamOut>,
+    &whole<THasJoinWulinRaceParamOut>,
+    &whole<TRaiseFourPlayerParamOut>,
+    &whole<TUserLocal>,
+    &whole<TSetting>,
+    &whole<TLocalConfig>,
+    &whole<TSymposiumPlayers>,
+    &whole<TSymposiumPkReport>,
+    &atTag0<TDataNotify>,
+    &atTag0<TPrestigeInfo>,
+    &atTag0<TRankDb>,
+    &atTag0<TQuizDb>,
+    &atTag0<TWulinPkRecordDb>,
+    &atTag0<TProfileExtDb>,
+    &atTag0<TPKReport>,
+    &atTag0<std::vector<TGeneralInfo>>,
+    &atTag0<std::vector<TPveMapAward>>,
+    &atTag0<std::vector<TPKProfileWrapper>>,
+};
+const size_t kDecoderCount = sizeof(kDecoders) / sizeof(kDecoders[0]);
+
+size_t decoderIndex(Decoder decoder) {
+    for (size_t i = 0; i < kDecoderCount; ++i)
+        if (kDecoders[i] == decoder)
+            return i;
+    abort();
+}
+
+template <typename T> std::string seedFor(const T& rec) {
+    return std::string(1, static_cast<char>(decoderIndex(&whole<T>))) + encode(rec);
+}
+
+TPKReport sampleReport() {
+    TPKReport r;
+    r.result = 1;
+    r.fightType = 4;
+    r.selfProfiles.resize(2);
+    r.selfProfiles[0].generalId = 10001;
+    r.selfProfiles[0].beautyName = "b";
+    r.oppProfiles.resize(1);
+    r.oppProfiles[0].buffSkillIds = {182, 183};
+    r.awards.resize(1);
+    r.awards[0].text5 = "t";
+    r.rounds.resize(1);
+    r.rounds[0].turns.resize(2);
+    r.rounds[0].turns[1].attacks.resize(2);
+    r.rounds[0].turns[1].attacks[0].damage = -70000;
+    r.rounds[0].turns[1].attacks[1].attackType = 2147483647;
+    r.rounds[0].turns[1].attacks[1].dodgeNameId = 17;
+    r.selfBattlefieldList = {1, 2};
+    r.auxText10 = std::string(260, 'x');
+    return r;
+}
+
+} // namespace
+
+void jceFuzzStateReplies(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return;
+    kDecoders[data[0] % kDecoderCount](data + 1, size - 1);
+}
+
+std::vector<std::string> jceFuzzStateReplySeeds() {
+    std::vector<std::string> seeds;
+
+    TPkNewPveLvlBossHighGradeParamOut stage;
+    stage.pkReport = sampleReport();
+    stage.result.chests.resize(1);
+    stage.result.triggeredEvents = {3};
+    stage.general.general.channels.resize(1);
+    stage.general.general.channels[0].points.resize(2);
+    stage.beauty.auxList5 = {1};
+    stage.notify.changes[8][12] = "1|2|3|4|5|6";
+    seeds.push_back(seedFor(stage));
+
+    TQueryPlayerMatrixParamOut board;
+    board.rankBattle.grid.resize(2);
+    board.rankBattle.grid[1].resize(3);
+    board.rankBattle.grid[1][2].uid = "20001";
+    board.rankBattle.freeRefreshesLeft = 0;
+    board.hotData["20001"].values[2] = "name";
+    seeds.push_back(seedFor(board));
+
+    TJoinSectsByPKParamOut ladder;
+    ladder.ownRank = 4000000000u;
+    ladder.rankData.topAwardStates[105][1] = 0;
+    ladder.userRankInfo.users.resize(2);
+    ladder.userRankInfo.pkReport = sampleReport();
+    ladder.buyItem.itemChanges.resize(1);
+    seeds.push_back(seedFor(ladder));
+
+    TGetAllMatchPlayerParamOut lists;
+    lists.groups32.resize(2);
+    lists.groups32[1].resize(2);
+    lists.groups32[1][1].player1.uid = "1";
+    lists.groups32[1][1].winnerUid = "1";
+    lists.matches8.resize(1);
+    seeds.push_back(seedFor(lists));
+
+    TQueryAllInfoTeamParamOut team;
+    team.generals.resize(1);
+    team.beauties[1001].beauty.beautyId = 1001;
+    team.equipGrid.resize(2);
+    team.equipGrid[1][3].equipId = 1203;
+    team.offTeamGenerals[1].star = 4;
+    seeds.push_back(seedFor(team));
+
+    TUserLocal user;
+    user.account = "a";
+    user.passwordDigest.assign(16, 'd');
+    user.auxMap8["k"] = "v";
+    seeds.push_back(seedFor(user));
+    return seeds;
+}

@@ -1,0 +1,168 @@
+#include "StandinScenario.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TC_Base64.h"
+
+namespace standin {
+
+namespace {
+
+const std::pair<Fault, const char*> kFaultNames[] = {
+    {Fault::None, "none"},
+    {Fault::StaleRequestId, "stale_request_id"},
+    {Fault::EmptyData, "empty_data"},
+    {Fault::TruncatedFrame, "truncated_frame"},
+    {Fault::InvalidBase64, "invalid_base64"},
+    {Fault::Http500, "http_500"},
+    {Fault::NoAnswer, "no_answer"},
+    {Fault::OtherCommand, "other_command"},
+};
+
+}  // namespace
+
+const char* faultName(Fault f) {
+    for (const auto& n : kFaultNames)
+        if (n.first == f) return n.second;
+    return "none";
+}
+
+bool faultFromName(const std::string& name, Fault& out) {
+    for (const auto& n : kFaultNames) {
+        if (name == n.second) {
+            out = n.first;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Scenario::setReply(uint32_t cmd, const Reply& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_standing[cmd] = reply;
+}
+
+void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_once[cmd].push_back(reply);
+}
+
+void Scenario::clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_standing.clear();
+    m_once.clear();
+}
+
+bool Scenario::take(uint32_t cmd, Reply& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto once = m_once.find(cmd);
+    if (once != m_once.end() && !once->second.empty()) {
+        out = once->second.front();
+        once->second.pop_front();
+        return true;
+    }
+    auto standing = m_standing.find(cmd);
+    if (standing == m_standing.end()) return false;
+    out = standing->second;
+    return true;
+}
+
+bool Scenario::loadJson(const std::string& text, std::string& error) {
+    using nlohmann::json;
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("replies") || !doc["replies"].is_array()) {
+        error = "expected an object with a \"replies\" array";
+        return false;
+    }
+    struct Entry {
+        uint32_t cmd;
+        Reply reply;
+        bool once;
+    };
+    std::vector<Entry> entries;
+    size_t index = 0;
+    for (const json& e : doc["replies"]) {
+        const std::string where = "replies[" + std::to_string(index++) + "]: ";
+        if (!e.is_object()) {
+            error = where + "not an object";
+            return false;
+        }
+        Entry entry{0, Reply(), false};
+        if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
+            e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
+            error = where + "\"cmd\" must be a command id";
+            return false;
+        }
+        entry.cmd = e["cmd"].get<uint32_t>();
+        if (e.contains("status")) {
+            if (!e["status"].is_number_integer() || e["status"].get<int64_t>() < -32768 ||
+                e["status"].get<int64_t>() > 65535) {
+                error = where + "\"status\" must be a 16-bit number";
+                return false;
+            }
+            entry.reply.status = e["status"].get<int>();
+        }
+        if (e.contains("data")) {
+            if (!e["data"].is_string() || !taf::TC_Base64::decode(e["data"].get<std::string>(), entry.reply.data)) {
+                error = where + "\"data\" must be Base64 text";
+                return false;
+            }
+        }
+        if (e.contains("fault")) {
+            if (!e["fault"].is_string() || !faultFromName(e["fault"].get<std::string>(), entry.reply.fault)) {
+                error = where + "unknown \"fault\"";
+                return false;
+            }
+        }
+        if (e.contains("other_cmd")) {
+            if (!e["other_cmd"].is_number_unsigned() ||
+                e["other_cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
+                error = where + "\"other_cmd\" must be a command id";
+                return false;
+            }
+            entry.reply.otherCmd = e["other_cmd"].get<uint32_t>();
+        }
+        if (e.contains("once")) {
+            if (!e["once"].is_boolean()) {
+                error = where + "\"once\" must be true or false";
+                return false;
+            }
+            entry.once = e["once"].get<bool>();
+        }
+        entries.push_back(std::move(entry));
+    }
+    for (const Entry& e : entries) {
+        if (e.once)
+            queueReply(e.cmd, e.reply);
+        else
+            setReply(e.cmd, e.reply);
+    }
+    return true;
+}
+
+bool Scenario::loadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!loadJson(text.str(), error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace standin

@@ -1,0 +1,60 @@
+// The stand-in server's scenario: what it answers to each command id. Tests set
+// it from C++; `make run` loads it from a JSON file. Thread-safe: the server
+// thread reads it while a test changes it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace standin {
+
+// Ways to answer wrongly on purpose, to drive the client's failure paths.
+enum class Fault {
+    None,
+    StaleRequestId,  // the reply carries the request's id minus 1
+    EmptyData,       // the call body holds no data
+    TruncatedFrame,  // the frame's last byte is cut before Base64
+    InvalidBase64,   // the body is not Base64
+    Http500,         // HTTP 500 with a short text body
+    NoAnswer,        // the request is read and recorded, nothing is sent
+    OtherCommand,    // the reply is sent under `otherCmd`
+};
+
+struct Reply {
+    int status = 0;    // goes out as its low 16 bits: -3001 is F4 47
+    std::string data;  // the reply record's JCE bytes; Base64 is added on the wire
+    Fault fault = Fault::None;
+    uint32_t otherCmd = 0;  // for Fault::OtherCommand
+};
+
+// "none", "stale_request_id", ...: the names the JSON file uses.
+const char* faultName(Fault f);
+bool faultFromName(const std::string& name, Fault& out);
+
+class Scenario {
+public:
+    // The standing answer of a command, used whenever no one-shot answer waits.
+    void setReply(uint32_t cmd, const Reply& reply);
+    // One-shot answers, used before the standing one, oldest first.
+    void queueReply(uint32_t cmd, const Reply& reply);
+    void clear();
+    // The answer for the next request of cmd; false when the scenario has none.
+    bool take(uint32_t cmd, Reply& out);
+
+    // Adds the entries of a JSON scenario:
+    //   {"replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
+    //                 "fault": "none", "other_cmd": 0, "once": false}, ...]}
+    // Only "cmd" is required. False with a reason, and nothing added, on bad input.
+    bool loadJson(const std::string& text, std::string& error);
+    bool loadFile(const std::string& path, std::string& error);
+
+private:
+    std::mutex m_mutex;
+    std::map<uint32_t, Reply> m_standing;
+    std::map<uint32_t, std::deque<Reply>> m_once;
+};
+
+}  // namespace standin

@@ -1,0 +1,475 @@
+#include "StandinServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <exception>
+#include <memory>
+
+#include "CampaignMsg.h"
+#include "Jce.h"
+#include "StandinFrames.h"
+#include "TC_Base64.h"
+
+namespace standin {
+
+using tessel::OrvlProtocol;
+
+const char StandinServer::kGatePath[] = "/g/GateServer";
+
+namespace {
+
+// A request frame is at most 10240 bytes, about 13.7 KB as Base64; anything far
+// past that is not from the client.
+const size_t kMaxHead = 16 * 1024;
+const size_t kMaxBody = 1024 * 1024;
+
+// The body of a deliberately invalid Base64 reply: its length is a multiple of 4,
+// but '!' and '-' are outside the alphabet.
+const char kInvalidBase64Body[] = "!not-base64!";
+
+template <typename T> void decodeAs(const std::string& bytes) {
+    T rec;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(bytes);
+    rec.readFrom(is);
+}
+
+struct KnownRecord {
+    uint32_t cmd;
+    const char* type;
+    void (*decode)(const std::string&);
+};
+
+// PARTIAL: the request records of a few commands only, enough for the login and
+// first screens. Every other command is recorded as raw parameter bytes until
+// the client's full command table exists to drive this one.
+const KnownRecord kKnownRecords[] = {
+    {2, "TLoginParamIn", &decodeAs<ORVL::TLoginParamIn>},
+    {4, "TEnterGameParamIn", &decodeAs<ORVL::TEnterGameParamIn>},
+    {7, "TEnterPveMapParamIn", &decodeAs<ORVL::TEnterPveMapParamIn>},
+    {111, "TQueryUserProfileParamIn", &decodeAs<ORVL::TQueryUserProfileParamIn>},
+};
+
+const char* reasonPhrase(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 500: return "Internal Server Error";
+    default: return "Unknown";
+    }
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    size_t e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// Parsed request head; `error` is set when the head cannot be served.
+struct Head {
+    std::string method, path, version, error;
+    bool hasLength = false;
+    size_t contentLength = 0;
+    bool close = false;
+    int errorStatus = 400;
+};
+
+Head parseHead(const std::string& head) {
+    Head h;
+    size_t lineEnd = head.find("\r\n");
+    const std::string requestLine = head.substr(0, lineEnd);
+    size_t sp1 = requestLine.find(' ');
+    size_t sp2 = sp1 == std::string::npos ? std::string::npos : requestLine.find(' ', sp1 + 1);
+    if (sp2 == std::string::npos) {
+        h.error = "malformed request line";
+        return h;
+    }
+    h.method = requestLine.substr(0, sp1);
+    h.path = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
+    h.version = requestLine.substr(sp2 + 1);
+    if (h.version != "HTTP/1.1" && h.version != "HTTP/1.0") {
+        h.error = "unsupported version";
+        return h;
+    }
+    h.close = h.version == "HTTP/1.0";
+    size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
+    while (pos < head.size()) {
+        size_t end = head.find("\r\n", pos);
+        if (end == std::string::npos) end = head.size();
+        const std::string line = head.substr(pos, end - pos);
+        pos = end + 2;
+        size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            h.error = "malformed header line";
+            return h;
+        }
+        const std::string name = lower(trim(line.substr(0, colon)));
+        const std::string value = trim(line.substr(colon + 1));
+        if (name == "content-length") {
+            if (value.empty() || value.size() > 18 || value.find_first_not_of("0123456789") != std::string::npos) {
+                h.error = "bad Content-Length";
+                return h;
+            }
+            const size_t n = std::stoull(value);
+            if (h.hasLength && n != h.contentLength) {
+                h.error = "conflicting Content-Length";
+                return h;
+            }
+            h.hasLength = true;
+            h.contentLength = n;
+        } else if (name == "transfer-encoding") {
+            // The client always sends a sized body; a chunked one is refused.
+            h.error = "Transfer-Encoding is not accepted";
+            return h;
+        } else if (name == "connection") {
+            const std::string v = lower(value);
+            if (v == "close") h.close = true;
+            if (v == "keep-alive") h.close = false;
+        }
+    }
+    if (!h.hasLength && h.method == "POST") {
+        h.error = "no Content-Length";
+        h.errorStatus = 411;
+    } else if (h.contentLength > kMaxBody) {
+        h.error = "body too large";
+        h.errorStatus = 413;
+    }
+    return h;
+}
+
+std::string httpResponse(int status, const std::string& body, bool close) {
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
+    out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    out += "Content-Type: text/plain\r\n";
+    if (close) out += "Connection: close\r\n";
+    out += "\r\n";
+    out += body;
+    return out;
+}
+
+}  // namespace
+
+void decodeRequestBody(const std::string& body, RecordedRequest& rec) {
+    std::string bytes;
+    if (!taf::TC_Base64::decode(body, bytes)) {
+        rec.error = "body is not Base64";
+        return;
+    }
+    try {
+        decodeRequestFrame(bytes, rec.frame);
+    } catch (const std::exception& e) {
+        rec.error = e.what();
+        return;
+    }
+    if (rec.frame.type != 1) {
+        rec.error = "frame type " + std::to_string(rec.frame.type) + " is not a call";
+        return;
+    }
+    std::string info;
+    if (!taf::TC_Base64::decode(rec.frame.clientInfo, info)) {
+        rec.error = "client info is not Base64";
+        return;
+    }
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(info);
+        rec.clientInfo.readFrom(is);
+    } catch (const std::exception& e) {
+        rec.error = std::string("client info: ") + e.what();
+        return;
+    }
+    if (!taf::TC_Base64::decode(rec.frame.stCallRpcFunCS.params, rec.params)) {
+        rec.error = "parameters are not Base64";
+        return;
+    }
+    rec.frameOk = true;
+    for (const KnownRecord& k : kKnownRecords) {
+        if (k.cmd != rec.cmd()) continue;
+        rec.recordType = k.type;
+        try {
+            k.decode(rec.params);
+            rec.recordOk = true;
+        } catch (const std::exception& e) {
+            rec.recordError = e.what();
+        }
+    }
+}
+
+struct StandinServer::Conn {
+    int fd = -1;
+    int id = 0;
+    std::string in;
+    std::string out;
+    bool closeAfterWrite = false;  // the last answer said Connection: close
+    bool stalled = false;          // a request went unanswered: later ones are not answered either
+    bool dead = false;             // the peer closed or the socket failed
+};
+
+StandinServer::StandinServer() = default;
+
+StandinServer::~StandinServer() { stop(); }
+
+bool StandinServer::start(int port, std::string& error) {
+    if (m_thread.joinable()) {
+        error = "already started";
+        return false;
+    }
+    if (port < 0 || port > 65535) {
+        error = "port out of range";
+        return false;
+    }
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0) {
+        error = std::string("socket: ") + strerror(errno);
+        return false;
+    }
+    int one = 1;
+    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t addrLen = sizeof(addr);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0 ||
+        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &addrLen) != 0 ||
+        ::pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = std::string("listen on 127.0.0.1:") + std::to_string(port) + ": " + strerror(errno);
+        ::close(m_listenFd);
+        m_listenFd = -1;
+        return false;
+    }
+    m_port = ntohs(addr.sin_port);
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void StandinServer::stop() {
+    if (!m_thread.joinable()) return;
+    const char c = 'x';
+    while (::write(m_wakeFds[1], &c, 1) < 0 && errno == EINTR) {
+    }
+    m_thread.join();
+    ::close(m_listenFd);
+    ::close(m_wakeFds[0]);
+    ::close(m_wakeFds[1]);
+    m_listenFd = m_wakeFds[0] = m_wakeFds[1] = -1;
+}
+
+std::vector<RecordedRequest> StandinServer::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+size_t StandinServer::requestCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+void StandinServer::setObserver(std::function<void(const RecordedRequest&)> observer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+void StandinServer::record(const RecordedRequest& rec) {
+    std::function<void(const RecordedRequest&)> observer;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(rec);
+        observer = m_observer;
+    }
+    if (observer) observer(rec);
+}
+
+namespace {
+
+// Writes what the socket takes now; false when the socket failed.
+bool flush(int fd, std::string& out) {
+    while (!out.empty()) {
+        ssize_t n = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            out.erase(0, static_cast<size_t>(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void StandinServer::run() {
+    std::vector<std::unique_ptr<Conn>> conns;
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_wakeFds[0], POLLIN, 0});
+        fds.push_back({m_listenFd, POLLIN, 0});
+        for (const auto& c : conns) {
+            short events = c->closeAfterWrite ? 0 : POLLIN;
+            if (!c->out.empty()) events |= POLLOUT;
+            fds.push_back({c->fd, events, 0});
+        }
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[0].revents) break;
+        // Serve the connections polled before accepting new ones: fds[i + 2] is conns[i].
+        for (size_t i = 0; i < conns.size() && i + 2 < fds.size(); ++i) {
+            Conn& c = *conns[i];
+            const short rev = fds[i + 2].revents;
+            if (rev & (POLLIN | POLLHUP | POLLERR)) {
+                if (!readFrom(c)) c.dead = true;
+                serveRequests(c);
+            }
+            if (!flush(c.fd, c.out)) c.dead = true;
+        }
+        for (size_t i = 0; i < conns.size();) {
+            Conn& c = *conns[i];
+            if (c.dead || (c.closeAfterWrite && c.out.empty())) {
+                ::close(c.fd);
+                conns.erase(conns.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+        if (fds[1].revents & POLLIN) {
+            for (;;) {
+                int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) break;
+                auto c = std::make_unique<Conn>();
+                c->fd = fd;
+                c->id = ++m_connections;
+                conns.push_back(std::move(c));
+            }
+        }
+    }
+    for (const auto& c : conns) ::close(c->fd);
+}
+
+bool StandinServer::readFrom(Conn& c) {
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::recv(c.fd, buf, sizeof(buf), 0);
+        if (n > 0) {
+            c.in.append(buf, static_cast<size_t>(n));
+            if (c.in.size() > kMaxHead + kMaxBody) return true;  // serveRequests refuses it
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        return false;  // closed by the peer, or failed
+    }
+}
+
+void StandinServer::serveRequests(Conn& c) {
+    while (!c.closeAfterWrite) {
+        const size_t headEnd = c.in.find("\r\n\r\n");
+        if (headEnd == std::string::npos) {
+            if (c.in.size() > kMaxHead) {
+                RecordedRequest rec;
+                rec.connection = c.id;
+                rec.error = "request head too large";
+                rec.httpStatus = 400;
+                c.out += httpResponse(400, rec.error, true);
+                c.closeAfterWrite = true;
+                record(rec);
+            }
+            return;
+        }
+        RecordedRequest rec;
+        rec.connection = c.id;
+        rec.head = c.in.substr(0, headEnd + 2);
+        const Head h = parseHead(rec.head);
+        rec.method = h.method;
+        rec.path = h.path;
+        if (!h.error.empty()) {
+            rec.error = h.error;
+            rec.httpStatus = h.errorStatus;
+            c.out += httpResponse(h.errorStatus, h.error, true);
+            c.closeAfterWrite = true;
+            record(rec);
+            return;
+        }
+        if (c.in.size() - (headEnd + 4) < h.contentLength) return;  // the body is still coming
+        rec.body = c.in.substr(headEnd + 4, h.contentLength);
+        c.in.erase(0, headEnd + 4 + h.contentLength);
+        if (h.close) c.closeAfterWrite = true;
+        answer(c, rec);
+        // Hand the answer to the socket before it is recorded, so that a test which
+        // sees the record finds the answer (or its absence) already on the wire.
+        if (!flush(c.fd, c.out)) c.dead = true;
+        record(rec);
+    }
+}
+
+void StandinServer::answer(Conn& c, RecordedRequest& rec) {
+    auto send = [&](int status, const std::string& body) {
+        rec.httpStatus = status;
+        c.out += httpResponse(status, body, c.closeAfterWrite);
+    };
+    if (c.stalled) {
+        rec.error = "not answered: an earlier request on this connection went unanswered";
+        return;
+    }
+    if (rec.method != "POST") {
+        rec.error = "not a POST";
+        send(405, rec.error);
+        return;
+    }
+    if (rec.path != kGatePath) {
+        rec.error = "not the gate path";
+        send(404, rec.error);
+        return;
+    }
+    decodeRequestBody(rec.body, rec);
+    if (!rec.frameOk) {
+        send(400, rec.error);
+        return;
+    }
+    Reply reply;
+    m_scenario.take(rec.cmd(), reply);  // no entry: status 0, no data
+    rec.fault = reply.fault;
+    switch (reply.fault) {
+    case Fault::Http500:
+        send(500, "Internal Server Error");
+        return;
+    case Fault::NoAnswer:
+        c.stalled = true;
+        return;
+    case Fault::InvalidBase64:
+        send(200, kInvalidBase64Body);
+        return;
+    default:
+        break;
+    }
+    OrvlProtocol::packs s;
+    s.type = 1;
+    s.requestId = rec.frame.requestId - (reply.fault == Fault::StaleRequestId ? 1u : 0u);
+    s.status = static_cast<uint16_t>(reply.status);
+    s.stCallRpcFunSC.stCmdInfo.cmd = reply.fault == Fault::OtherCommand ? reply.otherCmd : rec.cmd();
+    if (reply.fault != Fault::EmptyData) s.stCallRpcFunSC.data = taf::TC_Base64::encode(reply.data);
+    std::string frame = encodeReplyFrame(s);
+    if (reply.fault == Fault::TruncatedFrame) frame.pop_back();
+    send(200, taf::TC_Base64::encode(frame));
+}
+
+}  // namespace standin

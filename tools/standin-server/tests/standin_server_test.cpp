@@ -1,0 +1,409 @@
+// The stand-in server over real loopback: the server side of the frames, keep-alive,
+// what is recorded of each request, the scenario (C++ and JSON), every fault hook as
+// a raw client sees it, and one exchange with the client's own HTTP transfer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "CHttpTransfer.h"
+#include "CampaignMsg.h"
+#include "Jce.h"
+#include "StandinFrames.h"
+#include "StandinServer.h"
+#include "raw_client.h"
+
+using standin::Fault;
+using standin::Reply;
+using standin::StandinServer;
+using tessel::OrvlProtocol;
+using namespace standin_test;
+
+namespace {
+
+std::string jceOfMap(const std::string& uid, int mapId) {
+    ORVL::TEnterPveMapParamIn in;
+    in.uid = uid;
+    in.mapId = mapId;
+    taf::JceOutputStream<taf::BufferWriter> os;
+    in.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+// Decodes a 200 body as the client's queue does; the texts name what failed.
+struct Decoded {
+    std::string error;
+    OrvlProtocol::packs frame;
+};
+
+Decoded decodeReply(const std::string& body) {
+    Decoded d;
+    std::string bytes;
+    if (!taf::TC_Base64::decode(body, bytes)) {
+        d.error = "not base64";
+        return d;
+    }
+    unsigned int len = static_cast<unsigned int>(bytes.size());
+    try {
+        d.frame.Decode(bytes.data(), len);
+    } catch (const tessel::OrvlProtocol_Invalid& e) {
+        d.error = e.what();
+    }
+    return d;
+}
+
+template <typename F> bool waitFor(F cond, int ms = kIoMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+class StandinServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server.start(0, error)) << error;
+        ASSERT_GT(server.port(), 0);
+    }
+    StandinServer server;
+};
+
+}  // namespace
+
+TEST(StandinFrames, ReadsTheClientsRequestFrameFieldByField) {
+    const std::string body = requestBody(7, 1, "ab");
+    std::string bytes;
+    ASSERT_TRUE(taf::TC_Base64::decode(body, bytes));
+    OrvlProtocol::packc c;
+    standin::decodeRequestFrame(bytes, c);
+    EXPECT_EQ(bytes.size(), c.length);
+    EXPECT_EQ(1, c.type);
+    EXPECT_EQ(3, c.serverId);
+    EXPECT_EQ("tok", c.loginToken);
+    EXPECT_EQ(1u, c.requestId);
+    EXPECT_EQ("AQiZJgBBCJk=", c.clientInfo);
+    EXPECT_EQ(7u, c.stCallRpcFunCS.stCmdInfo.cmd);
+    EXPECT_EQ(taf::TC_Base64::encode("ab"), c.stCallRpcFunCS.params);
+
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        OrvlProtocol::packc part;
+        EXPECT_THROW(standin::decodeRequestFrame(bytes.substr(0, cut), part), tessel::OrvlProtocol_Invalid) << cut;
+    }
+}
+
+TEST(StandinFrames, WritesReplyFramesTheClientReads) {
+    OrvlProtocol::packs s;
+    s.type = 1;
+    s.requestId = 5;
+    s.status = static_cast<uint16_t>(-3001);
+    s.stCallRpcFunSC.stCmdInfo.cmd = 7;
+    s.stCallRpcFunSC.data = "AA==";
+    const std::string bytes = standin::encodeReplyFrame(s);
+    const unsigned char golden[] = {0, 0, 0, 0x18, 0, 1, 0, 0, 0, 5, 0xF4, 0x47, 0, 0, 0, 7, 0, 0, 0, 4, 'A', 'A', '=', '='};
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(golden), sizeof(golden)), bytes);
+
+    s.type = 0;
+    EXPECT_EQ(12u, standin::encodeReplyFrame(s).size()) << "no call body without type 1";
+}
+
+TEST_F(StandinServerTest, TwoRequestsOnOneKeepAliveConnectionAreDecodedRecordedAndAnswered) {
+    Reply pve;
+    pve.data = "\x0c";  // any JCE bytes; the server only carries them
+    server.scenario().setReply(7, pve);
+    Reply other;
+    other.status = 12;
+    server.scenario().setReply(300, other);
+
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.post(requestBody(7, 1, jceOfMap("10001", 4))));
+    RawClient::Response r1 = client.read();
+    ASSERT_TRUE(client.post(requestBody(300, 9, "raw-bytes")));
+    RawClient::Response r2 = client.read();
+
+    ASSERT_EQ(200, r1.status);
+    Decoded d1 = decodeReply(r1.body);
+    ASSERT_EQ("", d1.error);
+    EXPECT_EQ(1u, d1.frame.type);
+    EXPECT_EQ(1u, d1.frame.requestId);
+    EXPECT_EQ(0, d1.frame.signedStatus());
+    EXPECT_EQ(7u, d1.frame.stCallRpcFunSC.stCmdInfo.cmd);
+    EXPECT_EQ("DA==", d1.frame.stCallRpcFunSC.data);
+
+    ASSERT_EQ(200, r2.status);
+    Decoded d2 = decodeReply(r2.body);
+    ASSERT_EQ("", d2.error);
+    EXPECT_EQ(9u, d2.frame.requestId);
+    EXPECT_EQ(12, d2.frame.signedStatus());
+    EXPECT_EQ("", d2.frame.stCallRpcFunSC.data);
+
+    EXPECT_EQ(1, server.connectionCount());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    ASSERT_EQ(2u, reqs.size());
+    EXPECT_EQ(1, reqs[0].connection);
+    EXPECT_EQ(1, reqs[1].connection);
+    EXPECT_TRUE(reqs[0].frameOk) << reqs[0].error;
+    EXPECT_EQ(7u, reqs[0].cmd());
+    EXPECT_EQ("tok", reqs[0].frame.loginToken);
+    EXPECT_EQ(2201, reqs[0].clientInfo.clientVersion);
+    EXPECT_EQ("", reqs[0].clientInfo.sdkName);
+    EXPECT_EQ("TEnterPveMapParamIn", reqs[0].recordType);
+    EXPECT_TRUE(reqs[0].recordOk) << reqs[0].recordError;
+    EXPECT_EQ(jceOfMap("10001", 4), reqs[0].params);
+    EXPECT_EQ("POST", reqs[0].method);
+    EXPECT_EQ("/g/GateServer", reqs[0].path);
+    // A command outside the server's record table keeps its raw bytes.
+    EXPECT_TRUE(reqs[1].frameOk);
+    EXPECT_EQ("", reqs[1].recordType);
+    EXPECT_EQ("raw-bytes", reqs[1].params);
+}
+
+TEST_F(StandinServerTest, AKnownCommandWhoseRecordDoesNotDecodeIsStillAnswered) {
+    RawClient client(server.port());
+    ASSERT_TRUE(client.post(requestBody(7, 1, "\x01\x02")));
+    EXPECT_EQ(200, client.read().status);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    const standin::RecordedRequest rec = server.requests().at(0);
+    EXPECT_TRUE(rec.frameOk);
+    EXPECT_EQ("TEnterPveMapParamIn", rec.recordType);
+    EXPECT_FALSE(rec.recordOk);
+    EXPECT_NE("", rec.recordError);
+}
+
+// Each fault hook as the client's queue would meet it.
+TEST_F(StandinServerTest, FaultHooksReachTheClientAsDescribed) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        int httpStatus;
+        std::string decodeError;  // "" when the frame decodes
+        uint32_t requestId;
+        uint32_t cmd;
+        int status;
+        std::string data;
+    };
+    auto reply = [](Fault f, int status = 0, uint32_t otherCmd = 0) {
+        Reply r;
+        r.fault = f;
+        r.status = status;
+        r.otherCmd = otherCmd;
+        r.data = "xyz";
+        return r;
+    };
+    const Case cases[] = {
+        {"none", reply(Fault::None), 200, "", 5, 7, 0, "eHl6"},
+        {"stale", reply(Fault::StaleRequestId), 200, "", 4, 7, 0, "eHl6"},
+        {"empty", reply(Fault::EmptyData), 200, "", 5, 7, 0, ""},
+        {"truncated", reply(Fault::TruncatedFrame), 200,
+         "OrvlProtocol:callRpcFunSC Decode fail: buffer is too short", 0, 0, 0, ""},
+        {"base64", reply(Fault::InvalidBase64), 200, "not base64", 0, 0, 0, ""},
+        {"other", reply(Fault::OtherCommand, 0, 243), 200, "", 5, 243, 0, "eHl6"},
+        {"402", reply(Fault::None, 402), 200, "", 5, 7, 402, "eHl6"},
+        {"406", reply(Fault::None, 406), 200, "", 5, 7, 406, "eHl6"},
+        {"801", reply(Fault::None, 801), 200, "", 5, 7, 801, "eHl6"},
+        {"803", reply(Fault::None, 803), 200, "", 5, 7, 803, "eHl6"},
+        {"-3001", reply(Fault::None, -3001), 200, "", 5, 7, -3001, "eHl6"},
+        {"500", reply(Fault::Http500), 500, "", 0, 0, 0, ""},
+    };
+    RawClient client(server.port());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.scenario().setReply(7, c.reply);
+        ASSERT_TRUE(client.post(requestBody(7, 5, jceOfMap("1", 1))));
+        RawClient::Response r = client.read();
+        ASSERT_EQ(c.httpStatus, r.status);
+        if (r.status != 200) {
+            EXPECT_FALSE(r.body.empty()) << "the queue only looks at a non-empty body";
+            continue;
+        }
+        Decoded d = decodeReply(r.body);
+        EXPECT_EQ(c.decodeError, d.error);
+        if (!c.decodeError.empty()) continue;
+        EXPECT_EQ(c.requestId, d.frame.requestId);
+        EXPECT_EQ(c.cmd, d.frame.stCallRpcFunSC.stCmdInfo.cmd);
+        EXPECT_EQ(c.status, d.frame.signedStatus());
+        EXPECT_EQ(c.data, d.frame.stCallRpcFunSC.data);
+    }
+    EXPECT_EQ(1, server.connectionCount()) << "faults keep the connection";
+    // A request is recorded just after its answer went out.
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == sizeof(cases) / sizeof(cases[0]); }));
+    EXPECT_EQ(Fault::Http500, server.requests().back().fault);
+}
+
+TEST_F(StandinServerTest, NoAnswerSendsNothingAndTheConnectionStaysSilent) {
+    Reply silent;
+    silent.fault = Fault::NoAnswer;
+    server.scenario().setReply(7, silent);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.post(requestBody(7, 1, "")));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    ASSERT_TRUE(client.post(requestBody(8, 1, "")));  // behind the unanswered one
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    server.stop();  // closes the connection: every byte ever sent precedes the close
+    std::string rest;
+    ASSERT_TRUE(client.readToEnd(rest));
+    EXPECT_EQ("", rest);
+    EXPECT_EQ(0, server.requests()[0].httpStatus);
+    EXPECT_EQ(0, server.requests()[1].httpStatus);
+}
+
+TEST_F(StandinServerTest, OneShotAnswersComeFirstThenTheStandingOne) {
+    Reply fail;
+    fail.fault = Fault::Http500;
+    server.scenario().queueReply(7, fail);
+    server.scenario().queueReply(7, fail);
+    Reply ok;
+    ok.status = 3;
+    server.scenario().setReply(7, ok);
+    RawClient client(server.port());
+    std::vector<int> seen;
+    for (uint32_t id = 1; id <= 4; ++id) {
+        ASSERT_TRUE(client.post(requestBody(7, id, "")));
+        seen.push_back(client.read().status);
+    }
+    EXPECT_EQ((std::vector<int>{500, 500, 200, 200}), seen);
+}
+
+TEST_F(StandinServerTest, RequestsThatAreNotGateFramesAreRefusedAndRecorded) {
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+        bool closes;
+    } cases[] = {
+        {"not base64", "POST /g/GateServer HTTP/1.1\r\nContent-Length: 4\r\n\r\n!!!!", 400, false},
+        {"short frame", "POST /g/GateServer HTTP/1.1\r\nContent-Length: 4\r\n\r\nAAAA", 400, false},
+        {"other path", "POST /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 404, false},
+        {"get", "GET /g/GateServer HTTP/1.1\r\n\r\n", 405, false},
+        {"no length", "POST /g/GateServer HTTP/1.1\r\n\r\n", 411, true},
+        {"chunked", "POST /g/GateServer HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400, true},
+        {"too large", "POST /g/GateServer HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413, true},
+        {"bad length", "POST /g/GateServer HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", 400, true},
+        {"garbage", "hello\r\n\r\n", 400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.sendRaw(c.request));
+        EXPECT_EQ(c.status, client.read().status);
+        if (c.closes) {
+            std::string rest;
+            EXPECT_TRUE(client.readToEnd(rest)) << "the server closes the connection";
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == sizeof(cases) / sizeof(cases[0]); }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    for (const standin::RecordedRequest& r : reqs) {
+        EXPECT_FALSE(r.frameOk);
+        EXPECT_NE("", r.error);
+    }
+}
+
+TEST_F(StandinServerTest, ConnectionCloseIsHonouredAfterTheAnswer) {
+    RawClient client(server.port());
+    ASSERT_TRUE(client.post(requestBody(7, 1, ""), "/g/GateServer", "Connection: close\r\n"));
+    RawClient::Response r = client.read();
+    EXPECT_EQ(200, r.status);
+    EXPECT_NE(std::string::npos, r.head.find("Connection: close"));
+    std::string rest;
+    EXPECT_TRUE(client.readToEnd(rest));
+    EXPECT_EQ("", rest);
+}
+
+TEST_F(StandinServerTest, BodySentInPiecesIsReadToItsExactLength) {
+    const std::string body = requestBody(7, 2, "");
+    RawClient client(server.port());
+    const std::string all =
+        "POST /g/GateServer HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    ASSERT_TRUE(client.sendRaw(all.substr(0, 10)));
+    ASSERT_TRUE(client.sendRaw(all.substr(10, all.size() - 15)));
+    ASSERT_TRUE(client.sendRaw(all.substr(all.size() - 5)));
+    EXPECT_EQ(200, client.read().status);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(2u, server.requests().at(0).frame.requestId);
+}
+
+TEST(StandinScenario, JsonEntriesBecomeStandingAndOneShotAnswers) {
+    standin::Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadJson(R"({"replies": [
+        {"cmd": 2, "status": 0, "data": "AQiZ"},
+        {"cmd": 7, "status": -3001, "fault": "other_command", "other_cmd": 9},
+        {"cmd": 7, "fault": "http_500", "once": true}
+    ]})",
+                           error))
+        << error;
+    Reply r;
+    ASSERT_TRUE(s.take(2, r));
+    EXPECT_EQ(std::string("\x01\x08\x99", 3), r.data);
+    ASSERT_TRUE(s.take(7, r));
+    EXPECT_EQ(Fault::Http500, r.fault);
+    ASSERT_TRUE(s.take(7, r));
+    EXPECT_EQ(Fault::OtherCommand, r.fault);
+    EXPECT_EQ(9u, r.otherCmd);
+    EXPECT_EQ(-3001, r.status);
+    EXPECT_FALSE(s.take(3, r));
+}
+
+TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
+    const char* bad[] = {
+        "{",
+        "[]",
+        R"({"replies": {}})",
+        R"({"replies": [{"cmd": 2}, {"status": 1}]})",
+        R"({"replies": [{"cmd": -1}]})",
+        R"({"replies": [{"cmd": 2, "data": "A"}]})",
+        R"({"replies": [{"cmd": 2, "fault": "slow"}]})",
+        R"({"replies": [{"cmd": 2, "status": 70000}]})",
+        R"({"replies": [{"cmd": 2, "once": 1}]})",
+    };
+    for (const char* text : bad) {
+        standin::Scenario s;
+        std::string error;
+        EXPECT_FALSE(s.loadJson(text, error)) << text;
+        EXPECT_NE("", error) << text;
+        Reply r;
+        EXPECT_FALSE(s.take(2, r)) << text;
+    }
+}
+
+// The client's own keep-alive transfer posts a frame and reads the reply.
+TEST_F(StandinServerTest, ClientHttpTransferGetsItsReplyFrame) {
+    Reply r;
+    r.status = 406;
+    r.data = "abc";
+    server.scenario().setReply(7, r);
+    tessel::CHttpTransfer t;
+    ASSERT_TRUE(t.setURL("http://127.0.0.1/g/GateServer"));
+    t.setHostPort(server.port());
+    t.connect();
+    for (uint32_t id = 1; id <= 2; ++id) {
+        const std::string body = requestBody(7, id, jceOfMap("u", 2));
+        ASSERT_TRUE(waitFor([&] {
+            t.handle();
+            return t.isConnected();
+        }));
+        ASSERT_EQ(1, t.send(body.data(), static_cast<int>(body.size())));
+        ASSERT_TRUE(waitFor([&] {
+            t.handle();
+            return t.getHttpHeadUnPacker()->hasHeaderParsed() && t.getReceivedContentDataLen() > 0 &&
+                   t.getReceivedContentDataLen() == t.getHttpHeadUnPacker()->getContentLength();
+        }));
+        EXPECT_EQ("200", t.getHttpHeadUnPacker()->getStatusCode());
+        std::string got(static_cast<size_t>(t.getReceivedContentDataLen()), '\0');
+        t.recvContentData(&got[0], static_cast<int>(got.size()));
+        Decoded d = decodeReply(got);
+        ASSERT_EQ("", d.error);
+        EXPECT_EQ(id, d.frame.requestId);
+        EXPECT_EQ(406, d.frame.signedStatus());
+        EXPECT_EQ("YWJj", d.frame.stCallRpcFunSC.data);
+        t.clearOnce();
+    }
+    EXPECT_EQ(1, server.connectionCount());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    EXPECT_TRUE(server.requests()[1].recordOk);
+}

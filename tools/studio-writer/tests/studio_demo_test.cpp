@@ -1,0 +1,215 @@
+// End to end on the generated demo project: the writer writes Lumora.dtx from
+// the demo manifest, the engine loads it, and a StudioWindow shows its screen
+// (scene 0: a background, a two-look button and a two-look lamp). Touches go
+// through the window as the platform delivers them; drawing goes to the
+// recorder, so the real render is the EGL test's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "CProject.h"
+#include "CResFile.h"
+#include "CScene.h"
+#include "CSprite.h"
+#include "StudioWindow.h"
+#include "SystemManager.h"
+#include "app_render.h"
+#include "demo_project_fixture.h"
+#include "draw_recorder.h"
+
+using namespace tessel;
+
+namespace {
+
+// Receives the clicks of the window it listens to.
+struct ClickListener : Component {
+    Component* source = nullptr;
+    Component* item = nullptr;
+    int clicks = 0;
+    bool itemAction(Component* s, Component* i) override {
+        source = s;
+        item = i;
+        ++clicks;
+        return true;
+    }
+};
+
+class DemoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appResetPlatformForTesting();
+        DrawRecorder::reset();
+        setViewWidth(800);
+        setViewHeight(480);
+        project = new CProject(folder.path(), 0);
+    }
+    void TearDown() override {
+        appResetPlatformForTesting();
+        DrawRecorder::reset();
+    }
+    // A window on scene 0 that owns nothing but its use of the project.
+    std::unique_ptr<StudioWindow> showScreen() {
+        auto w = std::make_unique<StudioWindow>();
+        w->setProject(project);
+        w->loadMapScene(0);
+        w->setActionListener(&listener);
+        return w;
+    }
+    CResFile* image(int id) { return dynamic_cast<CResFile*>(project->GetObject(id, TYPE_RES)); }
+    CSprite* button(StudioWindow& w) { return dynamic_cast<CSprite*>(w.getScene()->GetSprite(0)); }
+
+    DemoProjectFolder folder;
+    CProject* project = nullptr; // deleted with the last window's use
+    ClickListener listener;
+};
+
+} // namespace
+
+TEST_F(DemoWindowTest, TheWindowShowsTheScreenWithItsButtonAndLamp) {
+    auto w = showScreen();
+    ASSERT_NE(w->getScene(), nullptr);
+    EXPECT_EQ(w->getWidth(), 800);
+    EXPECT_EQ(w->getHeight(), 480);
+    CSprite* b = button(*w);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getX(), kButtonX);
+    EXPECT_EQ(b->getY(), kButtonY);
+    EXPECT_EQ(b->getWidth(), kButtonW);
+    CABase* lamp = w->getScene()->GetSprite(1);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->getX(), kLampX);
+
+    EXPECT_EQ(lamp->getY(), kLampY);
+    EXPECT_EQ(lamp->GetActionCount(), 2); // off and on
+    w->hideNotify();
+}
+
+TEST_F(DemoWindowTest, ImagesDecodeOnShowFreeOnHideAndReloadOnceOnShow) {
+    auto w = showScreen();
+    // Both looks of the button and of the lamp come with the scene; the waiting dialog's do not.
+    for (int id : {kScreenImage, kButtonUpImage, kButtonDownImage, kLampOffImage, kLampOnImage}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(image(id)->m_nUsedTime, 1);
+        EXPECT_NE(image(id)->m_pTexture, nullptr);
+    }
+    EXPECT_EQ(image(kWaitPanelImage)->m_nUsedTime, 0);
+    EXPECT_EQ(image(kWaitPanelImage)->m_pTexture, nullptr);
+
+    w->hideNotify();
+    for (int id : {kScreenImage, kButtonUpImage, kButtonDownImage, kLampOffImage, kLampOnImage}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(image(id)->m_nUsedTime, 0);
+        EXPECT_EQ(image(id)->m_pTexture, nullptr);
+    }
+    w->showNotify();
+    w->showNotify();
+    for (int id : {kScreenImage, kButtonUpImage, kButtonDownImage, kLampOffImage, kLampOnImage}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(image(id)->m_nUsedTime, 1);
+        ASSERT_NE(image(id)->m_pTexture, nullptr);
+    }
+    EXPECT_EQ(image(kButtonUpImage)->getWidth(), kButtonW);
+    w->hideNotify();
+    EXPECT_EQ(image(kButtonUpImage)->m_pTexture, nullptr);
+}
+
+// Offsets to the right of the button's last column, at its middle row: the
+// press searches squares growing by 5 px up to the slop of 20 px.
+TEST_F(DemoWindowTest, ATapBesideTheButtonPressesItWithinTheSlopOnly) {
+    auto w = showScreen();
+    CSprite* b = button(*w);
+    ASSERT_NE(b, nullptr);
+    const int right = kButtonX + kButtonW - 1, middle = kButtonY + kButtonH / 2;
+
+    EXPECT_TRUE(w->touchEventDown(right + 15, middle));
+    EXPECT_EQ(w->getSelectSprite(), b);
+    EXPECT_TRUE(b->haveTouchFocus());
+    EXPECT_EQ(b->GetSubIndex(), 1); // the pressed look
+    EXPECT_EQ(listener.clicks, 0);
+    EXPECT_TRUE(w->touchEventUp(right + 15, middle));
+    EXPECT_EQ(b->GetSubIndex(), 0);
+    EXPECT_EQ(listener.clicks, 1);
+    EXPECT_EQ(listener.source, b);
+    EXPECT_EQ(listener.item, w.get());
+
+    EXPECT_FALSE(w->touchEventDown(right + 25, middle));
+    EXPECT_EQ(w->getSelectSprite(), nullptr);
+    EXPECT_EQ(b->GetSubIndex(), 0);
+    EXPECT_FALSE(w->touchEventUp(right + 25, middle));
+    EXPECT_EQ(listener.clicks, 1);
+    w->hideNotify();
+}
+
+TEST_F(DemoWindowTest, ATouchInterceptingChildShieldsTheScene) {
+    auto w = showScreen();
+    CSprite* b = button(*w);
+    ASSERT_NE(b, nullptr);
+    Component panel;
+    panel.initBound(kButtonX - 10, kButtonY - 10, kButtonW + 20, kButtonH + 20);
+    w->append(&panel);
+    ASSERT_TRUE(panel.getTouchIntercept());
+
+    EXPECT_TRUE(w->touchEventDown(kButtonX + 10, kButtonY + 10));
+    EXPECT_EQ(w->getSelectSprite(), nullptr);
+    EXPECT_FALSE(b->haveTouchFocus());
+    w->touchEventUp(kButtonX + 10, kButtonY + 10);
+    EXPECT_EQ(listener.clicks, 0);
+
+    // The lamp, outside the child, still takes touches.
+    EXPECT_TRUE(w->touchEventDown(kLampX + 10, kLampY + 10));
+    EXPECT_TRUE(w->touchEventUp(kLampX + 10, kLampY + 10));
+    EXPECT_EQ(listener.clicks, 1);
+    EXPECT_EQ(listener.source, w->getScene()->GetSprite(1));
+    w->remove(&panel);
+    w->hideNotify();
+}
+
+TEST_F(DemoWindowTest, TwoWindowsKeepTheSharedProjectUntilTheSecondIsDeleted) {
+    auto inList = [this] {
+        return std::find(CProject::m_gProjectList.begin(), CProject::m_gProjectList.end(), project) !=
+               CProject::m_gProjectList.end();
+    };
+    auto first = showScreen();
+    auto second = showScreen();
+    EXPECT_EQ(project->getUsedCount(), 2);
+    EXPECT_EQ(image(kButtonUpImage)->m_nUsedTime, 2);
+
+    first->hideNotify();
+    first.reset();
+    ASSERT_TRUE(inList());
+    EXPECT_EQ(project->getUsedCount(), 1);
+    // The second window still shows and answers with the shared images.
+    EXPECT_EQ(image(kButtonUpImage)->m_nUsedTime, 1);
+    EXPECT_NE(image(kButtonUpImage)->m_pTexture, nullptr);
+    const int right = kButtonX + kButtonW - 1, middle = kButtonY + kButtonH / 2;
+    EXPECT_TRUE(second->touchEventDown(right, middle));
+    EXPECT_TRUE(second->touchEventUp(right, middle));
+    EXPECT_EQ(listener.item, second.get());
+
+    second->hideNotify();
+    second.reset();
+    EXPECT_FALSE(inList());
+    project = nullptr;
+}
+
+// A lost GL context reaches the project images through the application root.
+TEST_F(DemoWindowTest, ContextLossAtTheRootFreesTheShownImages) {
+    auto* root = new SystemManager();
+    appInit(root); // the platform deletes it in TearDown
+    auto w = showScreen();
+    ASSERT_NE(image(kButtonUpImage)->m_pTexture, nullptr);
+
+    root->onContextDestroy();
+    for (int id : {kScreenImage, kButtonUpImage, kButtonDownImage, kLampOffImage, kLampOnImage}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(image(id)->m_nUsedTime, 0);
+        EXPECT_EQ(image(id)->m_pTexture, nullptr);
+    }
+    // The screen takes them again the next time it is shown.
+    w->hideNotify();
+    w->showNotify();
+    EXPECT_EQ(image(kButtonUpImage)->m_nUsedTime, 1);
+    EXPECT_NE(image(kButtonUpImage)->m_pTexture, nullptr);
+    w->hideNotify();
+}
