@@ -1,7 +1,7 @@
 # Thin wrappers over scripts/ and the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench clean
+.PHONY: deps build test run demo bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,11 @@ run: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bash scripts/run.sh
+
+demo: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	APP_BIN=lumora-demo bash scripts/run.sh
 
 bench: deps
 	cmake --preset release

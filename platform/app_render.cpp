@@ -28,6 +28,7 @@ int g_touchIndex = 0;
 bool g_hasPaused = false;
 bool g_requestExit = false;
 int g_saveClipParams[4] = {0, 0, 0, 0};
+const AppOverlay* g_overlay = nullptr;
 
 int g_viewWidth = 0;
 int g_viewHeight = 0;
@@ -84,6 +85,13 @@ void dispatchOneEvent(EventFace* app) {
     const int y = rec[2];
     const int index = rec[3];
     delete[] rec;
+
+    // A full-screen layer (the movie player) covers the application's touches.
+    if (g_overlay != nullptr && (type == INPUT_TOUCH_DOWN || type == INPUT_TOUCH_MOVE || type == INPUT_TOUCH_UP)) {
+        g_touchIndex = index;
+        g_overlay->touch(type, x, y);
+        return;
+    }
 
     switch (type) {
     case INPUT_TOUCH_DOWN:
@@ -195,7 +203,14 @@ bool appRender() {
     }
 
     drawLetterboxBars(app);
+    if (g_overlay != nullptr && g_overlay->tick(g_hasPaused)) {
+        drew = true;
+    }
     return drew;
+}
+
+void appSetOverlay(const AppOverlay* overlay) {
+    g_overlay = overlay;
 }
 
 void appPause() {
@@ -361,6 +376,7 @@ void appResetPlatformForTesting() {
     g_touchIndex = 0;
     g_hasPaused = false;
     g_requestExit = false;
+    g_overlay = nullptr;
     for (int& v : g_saveClipParams) {
         v = 0;
     }

@@ -82,6 +82,16 @@ float getGlobalScreenX();
 float getGlobalScreenY();
 void appOnSizeChanged(int width, int height);
 
+// A full-screen layer above the application (the movie player). While one is
+// set, the tick gives it the touches it dispatches instead of the instance, and
+// calls tick() after the frame, letterbox bars included, so it draws on top;
+// tick() answers whether it drew. The layer may remove itself from either call.
+struct AppOverlay {
+    void (*touch)(int type, int x, int y);  // logical coordinates of the whole view
+    bool (*tick)(bool paused);
+};
+void appSetOverlay(const AppOverlay* overlay);  // null removes it
+
 // Adds a task for the main thread; the tick runs at most one per frame. Safe
 // from any thread. The queue owns the task.
 class app_task;

@@ -24,6 +24,14 @@ void soundStop();       // every sound
 void effectSoundStop(); // every streamed effect; music keeps playing
 bool isFileExist(const char* path);
 
+// Plays once a PCM stream the caller owns (a movie's sound track), at volume
+// 0..1. The caller ends it with soundStop(handle) before freeing the stream;
+// soundStop() ends it too. None without a sound device.
+namespace GEngine {
+class G_ABaseAudioStream;
+}
+AppSoundHandle soundPlayStream(GEngine::G_ABaseAudioStream* stream, float volume);
+
 // The effects player over the PCM cache, by file name: decode a sound ahead of
 // its first play, drop it (stopping its sounds), stop every effect.
 bool soundPreloadEffect(const char* path);

@@ -139,4 +139,8 @@ inline void fillTextTexture(GLTextTexture& t, int textureId, int x, int y, int w
     t.m_nTextHeight = h;
 }
 
+// Writes a fit into the logical-to-pixel globals of app_gl.h: the zoom, the
+// screen box, and the viewport and scissor box, both the whole fitted view.
+void storeViewFit(const ViewFit& fit);
+
 } // namespace glmath

@@ -14,6 +14,8 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev
   # sound
   libopenal-dev libvorbisidec-dev libogg-dev libmpg123-dev
+  # video: FFmpeg's libraries (test movies are encoded with them too)
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   # test fixtures only: the Ogg Vorbis encoder that writes small test sounds
   libvorbis-dev
   # misc

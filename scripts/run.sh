@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the client: in a window when a display is there, else headless for a
+# Runs the client (or APP_BIN=lumora-demo, the engine demo): in a window when a display is there, else headless for a
 # fixed number of frames with a screenshot whose path it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build/release/bin/lumora
+BIN=build/release/bin/${APP_BIN:-lumora}
 mkdir -p build/run
 driver="${APP_DISPLAY:-}"
 if [ -z "$driver" ]; then

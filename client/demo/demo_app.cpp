@@ -1,22 +1,30 @@
 // The demo instance that `make run` starts until the game's root object exists:
-// an application root showing one screen, the demo studio project's clickable
-// screen (scene 0 of Lumora.dtx under the resource root: a background, a button
-// with normal and pressed looks and a lamp with off and on looks; a click on the
-// button switches the lamp), with a picture, a line of text and three boxes that
-// move, fade and scale under actions for ever on top, so that the whole road,
-// from the process through the display driver, the tick, the scheduler, the
-// studio reader and the actions to the present, can be seen working. Without
-// the project file the screen is a plain coloured frame.
+// an application root showing one screen, the demo studio project's scene 0
+// (Lumora.dtx under the resource root: a background, a button switching a lamp
+// between its looks and a button opening a dialog), with the engine's widgets
+// on it: a list of labelled rows scrolled by drag and fling, a progress bar
+// filling over time and a dialog zooming in, plus a picture and a line of
+// Chinese text, so that the whole road from the process through the display
+// driver, touches, the tick, the studio reader and the text renderer to the
+// present can be seen working. Without the project file the screen is a plain
+// coloured frame with the list.
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CCActions.h"
+#include "CProject.h"
 #include "CScene.h"
+#include "CSprite.h"
 #include "Component.h"
 #include "G_Texture.h"
+#include "List.h"
+#include "Progress.h"
+#include "ScrollBarRender.h"
+#include "StringItem.h"
+#include "StudioDialog.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
 #include "app_gl.h"
@@ -37,7 +45,8 @@ std::vector<unsigned char> demoBitmap() {
     const int size = 64, row = size * 3;
     std::vector<unsigned char> b(54 + row * size, 0);
     auto le32 = [&b](int at, uint32_t v) {
-        for (int i = 0; i < 4; i++) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        for (int i = 0; i < 4; i++)
+            b[at + i] = static_cast<unsigned char>(v >> (8 * i));
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -51,7 +60,7 @@ std::vector<unsigned char> demoBitmap() {
     for (int y = 0; y < size; y++) {
         for (int x = 0; x < size; x++) {
             const int dx = x - 32, dy = y - 32, d2 = dx * dx + dy * dy;
-            unsigned char* p = &b[54 + y * row + x * 3];  // blue, green, red
+            unsigned char* p = &b[54 + y * row + x * 3]; // blue, green, red
             const bool disc = d2 < 28 * 28, ring = d2 < 31 * 31 && !disc;
             p[2] = static_cast<unsigned char>(ring ? 250 : disc ? 200 + y / 2 : 30);
             p[1] = static_cast<unsigned char>(ring ? 220 : disc ? 60 + 2 * x : 40);
@@ -67,32 +76,92 @@ void drawDemoMedia() {
     if (!image) {
         std::vector<unsigned char> bmp = demoBitmap();
         image.reset(appDecodeTexture(bmp.data(), static_cast<int>(bmp.size()), 0));
-        if (image) appGenerateTexture(image.get());
-        drawText(text, "欢迎来到 Lumora：图片与中文文字", kInset + 160, kInset + 10, 0xFFFFFFFFu, 32, 0, false, 0.0f,
-                 false);
+        if (image)
+            appGenerateTexture(image.get());
+        drawText(text, "欢迎来到 Lumora：图片与中文文字", 330, 24, 0xFFFFFFFFu, 28, 0, false, 0.0f, false);
     }
     if (image && image->m_nTextureId) {
-        drawBitmap(static_cast<int>(image->m_nTextureId), 64, 64, kInset + 40, kInset + 60, 128, 128, 0, 0, 64, 0, 0,
-                   64, 64, 64);
+        drawBitmap(static_cast<int>(image->m_nTextureId), 64, 64, 600, 120, 120, 120, 0, 0, 64, 0, 0, 64, 64, 64);
     }
-    if (text.m_nTextureId) drawBitmap(text.m_nTextureId, text.m_stVertices, text.m_stTexCoords);
+    if (text.m_nTextureId)
+        drawBitmap(text.m_nTextureId, text.m_stVertices, text.m_stTexCoords);
 }
 
-using tessel::CCFadeIn;
-using tessel::CCFadeOut;
-using tessel::CCMoveBy;
-using tessel::CCRepeatForever;
-using tessel::CCScaleTo;
-using tessel::CCSequence;
 using tessel::Component;
+using tessel::CSprite;
+using tessel::List;
+using tessel::Progress;
+using tessel::ScrollBarRender;
+using tessel::ScrollPanel;
+using tessel::StringItem;
+using tessel::StudioDialog;
 using tessel::StudioWindow;
 
 // The demo project, where the game shell will look for its main project.
 const char* const kProjectName = "/Data/Lumora/Resources/Lumora.dtx";
+// Its objects used here: the scroll bar sprite (top, middle, bottom), the
+// actions of the progress bar (left cap, right cap, middle), and the dialog scene.
+const int kScrollBarSprite = 371;
+const int kProgressActions[3] = {900, 901, 902};
+const int kDialogScene = 900;
+// Layout elements of scene 0: the lamp button, the lamp, the dialog button.
+const int kLampButton = 0;
+const int kLamp = 1;
+const int kDialogButton = 2;
 
-// The one screen: the project's scene (or the plain frame) and the media drawn
-// by paint, the boxes as children. The boxes keep clear of the button, since a
-// child over it would take its touches.
+const int kRowCount = 20;
+const int kRowWidth = 290;
+const int kRowHeight = 48;
+const uint32_t kRowColor = 0xFF27375Au;
+const uint32_t kRowAltColor = 0xFF2E4168u;
+const uint32_t kRowChosenColor = 0xFF3F7F4Fu;
+const uint32_t kTextColor = 0xFFF0F0F0u;
+const int kProgressPeriod = 5000; // ms for the bar to fill
+
+// A label the screen owns and places.
+StringItem* makeLabel(const char* text, int size, int x, int y) {
+    auto* label = new StringItem(text, size);
+    label->setFocusable(false);
+    label->setFrontColor(kTextColor);
+    label->setPosition(x, y);
+    return label;
+}
+
+// One row of the list: a coloured strip with its label.
+class Row : public Component {
+public:
+    explicit Row(const char* text) : m_label(makeLabel(text, 22, 14, (kRowHeight - 22) / 2)) {
+        setSize(kRowWidth, kRowHeight);
+        append(m_label);
+    }
+    ~Row() override {
+        remove(m_label);
+        delete m_label;
+    }
+
+private:
+    StringItem* m_label;
+};
+
+// The list paints the chosen row green and the others in alternating blues.
+class DemoList : public List {
+public:
+    void drawItem(Component* item, bool focused, int index) override {
+        const bool chosen = index >= 0 && index < static_cast<int>(m_vSelectedFlags.size()) &&
+                            m_vSelectedFlags[static_cast<size_t>(index)];
+        item->setBackColor(chosen ? kRowChosenColor : (index % 2 ? kRowAltColor : kRowColor));
+        List::drawItem(item, focused, index);
+    }
+};
+
+const char* const kRowNames[kRowCount] = {
+    "少林",  "武当",  "峨眉",  "华山",  "昆仑", "崆峒",   "丐帮", "明教", "天山",     "逍遥",
+    "Sword", "Blade", "Spear", "Staff", "古墓", "桃花岛", "全真", "星宿", "大理段氏", "Lumora",
+};
+
+// The one screen: the project's scene (or the plain frame) with the media drawn
+// by paint; on it a scrolling list of rows, a progress bar that fills over
+// time and a button opening a dialog. The lamp button switches the lamp.
 class DemoScreen : public StudioWindow {
 public:
     DemoScreen() {
@@ -104,28 +173,70 @@ public:
             loadProject(kProjectName);
             loadMapScene(0);
             // The lamp shows a state; its press look would undo the toggle.
-            disableSpriteClickInLayout(1);
+            disableSpriteClickInLayout(kLamp);
         } else {
             appLog("demo: no studio project at %s; showing the plain frame", path.c_str());
         }
+        if (getProject())
+            m_barSprite = dynamic_cast<CSprite*>(getProject()->GetObject(kScrollBarSprite, tessel::TYPE_SPRITE));
+        if (m_barSprite) {
+            getProject()->InitFileRes(m_barSprite);
+            m_scrollBar.reset(new ScrollBarRender(m_barSprite));
+            ScrollPanel::scrollBarRender = m_scrollBar.get();
+        }
+        m_progressSprite.reset(partsSprite(kProgressActions));
 
-        Component* mover = addBox(kInset + 40, 420, 0xFFF0A030u);
-        mover->runAction(CCRepeatForever::create(CCSequence::create(
-            CCMoveBy::create(1.5f, tessel::opoint(560, 0)), CCMoveBy::create(1.5f, tessel::opoint(-560, 0)), nullptr)));
+        m_list.initBound(20, 20, kRowWidth, 440);
+        m_list.setBackColor(kRowColor);
+        m_list.setActionListener(this);
+        for (int i = 0; i < kRowCount; i++) {
+            char text[64];
+            snprintf(text, sizeof text, "第 %d 行  %s", i + 1, kRowNames[i]);
+            m_rows.emplace_back(new Row(text));
+            m_items.push_back(m_rows.back().get());
+        }
+        m_list.setList(List::CHOICE_NONE, m_items);
+        append(&m_list);
 
-        Component* fader = addBox(kInset + 300, 260, 0xFF40C070u);
-        fader->runAction(
-            CCRepeatForever::create(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), nullptr)));
+        m_progress.reset(new Progress(m_progressSprite.get()));
+        m_progress->initBound(400, 262, 370, 24);
+        m_progress->setBackColor(0xFF303848u);
+        append(m_progress.get());
 
-        Component* scaler = addBox(kInset + 480, 260, 0xFFE8D040u);
-        scaler->setScaleCenter(kBox / 2, kBox / 2);
-        scaler->runAction(CCRepeatForever::create(
-            CCSequence::create(CCScaleTo::create(1.0f, 1.6f), CCScaleTo::create(1.0f, 1.0f), nullptr)));
+        addLabel("进度", 22, 340, 263);
+        addLabel("开关灯", 22, 365, 292);
+        addLabel("打开对话框", 22, 605, 292);
+        m_status = addLabel("轻触一行选中它，拖动或快速滑动列表", 20, 330, 410);
+        m_startTime = appGetCurTime();
     }
-    // The boxes are this screen's own; deleting them also removes their actions.
     ~DemoScreen() override {
-        for (Component* box : m_boxes) {
-            delete box;
+        // A dialog still open goes to the deferred deletions with the screen.
+        while (getPopComponentsCount() > 0) {
+            auto* dialog = dynamic_cast<StudioDialog*>(getPopComponent());
+            if (!dialog)
+                break;
+            dialog->dispose();
+        }
+        for (StringItem* label : m_labels) {
+            remove(label);
+            delete label;
+        }
+        remove(m_progress.get());
+        remove(&m_list);
+        if (ScrollPanel::scrollBarRender == m_scrollBar.get())
+            ScrollPanel::scrollBarRender = nullptr;
+        if (getProject()) {
+            getProject()->FreeFileRes(m_barSprite);
+            getProject()->FreeFileRes(m_progressSprite.get());
+        }
+    }
+    void handle(float dt) override {
+        StudioWindow::handle(dt);
+        const long long elapsed = (appGetCurTime() - m_startTime) % kProgressPeriod;
+        const int width = static_cast<int>(elapsed * m_progress->getWidth() / kProgressPeriod);
+        if (width != m_progress->m_nProgressWidth) {
+            m_progress->m_nProgressWidth = width;
+            m_progress->addToFreshRect(0, 0, m_progress->getWidth(), m_progress->getHeight());
         }
     }
     void paint() override {
@@ -137,29 +248,84 @@ public:
         }
         drawDemoMedia();
     }
-    // The button (sprite 0) switches the lamp (sprite 1) between its looks.
     bool itemAction(Component* source, Component* item) override {
-        tessel::CABase* button = getScene() ? getScene()->GetSprite(0) : nullptr;
-        tessel::CABase* lamp = getScene() ? getScene()->GetSprite(1) : nullptr;
-        if (source == button && lamp) {
-            lamp->SetSubIndex(lamp->GetSubIndex() == 0 ? 1 : 0);
-            addToFreshRect(lamp->getX(), lamp->getY(), lamp->getWidth(), lamp->getHeight());
+        tessel::CScene* scene = getScene();
+        if (scene && source == scene->GetSprite(kLampButton)) {
+            tessel::CABase* lamp = scene->GetSprite(kLamp);
+            if (lamp) {
+                lamp->SetSubIndex(lamp->GetSubIndex() == 0 ? 1 : 0);
+                addToFreshRect(lamp->getX(), lamp->getY(), lamp->getWidth(), lamp->getHeight());
+            }
+            return true;
+        }
+        if (scene && source == scene->GetSprite(kDialogButton)) {
+            openDialog(source);
+            return true;
+        }
+        if (item == &m_list) {
+            const int index = m_list.getListItemIndex(source);
+            char text[64];
+            snprintf(text, sizeof text, "已选中：第 %d 行  %s", index + 1, index >= 0 ? kRowNames[index] : "");
+            m_status->setString(text);
+            addToFreshRect(m_status->getX(), m_status->getY(), getWidth() - m_status->getX(), 30);
             return true;
         }
         return StudioWindow::itemAction(source, item);
     }
 
 private:
-    static const int kBox = 48;
-    Component* addBox(int x, int y, uint32_t color) {
-        auto* box = new Component();
-        box->initBound(x, y, kBox, kBox);
-        box->setBackColor(color);
-        append(box);
-        m_boxes.push_back(box);
-        return box;
+    // A three-part sprite over the project's actions (shared, not owned), its
+    // images loaded; null without them.
+    CSprite* partsSprite(const int (&actions)[3]) {
+        if (!getProject())
+            return nullptr;
+        auto* sprite = new CSprite(getProject());
+        sprite->InitBaseActionSize(3);
+        for (int i = 0; i < 3; i++) {
+            tessel::CABase* action = getProject()->GetObject(actions[i], tessel::TYPE_ACTION);
+            if (!action) {
+                appLog("demo: the project has no action %d", actions[i]);
+                delete sprite;
+                return nullptr;
+            }
+            sprite->SetAction(action, i);
+        }
+        tessel::CABase* first = sprite->GetAction(0);
+        sprite->setSize(first->getWidth(), first->getHeight());
+        getProject()->InitFileRes(sprite);
+        return sprite;
     }
-    std::vector<Component*> m_boxes;
+    StringItem* addLabel(const char* text, int size, int x, int y) {
+        StringItem* label = makeLabel(text, size, x, y);
+        append(label);
+        m_labels.push_back(label);
+        return label;
+    }
+    // A non-modal dialog zooming in from the button; its own button, the back
+    // key or a touch outside it closes it, and the root deletes it.
+    void openDialog(Component* from) {
+        auto* dialog = new StudioDialog(getProject(), kDialogScene);
+        dialog->setTextDialog("这是一个对话框。点按钮关闭。", tessel::orect(20, 12, 420, 52), 0);
+        // The caption over the close button (sprite at 140, 60, 160 x 60).
+        dialog->setDialog(makeLabel("关闭", 24, 196, 77), 1);
+        dialog->setCloseAuto(true);
+        dialog->setModuleDialog(false);
+        dialog->setPosition((getWidth() - dialog->getWidth()) / 2, (getHeight() - dialog->getHeight()) / 2);
+        dialog->show(this);
+        dialog->SetStartPoint(
+            tessel::opoint(from->getX() + from->getWidth() / 2, from->getY() + from->getHeight() / 2));
+    }
+
+    std::vector<std::unique_ptr<Row>> m_rows; // outlive the list's pointers
+    DemoList m_list;
+    std::vector<Component*> m_items;
+    std::unique_ptr<Progress> m_progress;
+    std::vector<StringItem*> m_labels;
+    StringItem* m_status = nullptr;
+    CSprite* m_barSprite = nullptr; // the project's
+    std::unique_ptr<CSprite> m_progressSprite;
+    std::unique_ptr<ScrollBarRender> m_scrollBar;
+    long long m_startTime = 0;
 };
 
 // The root shows the screen once the platform has registered it; at exit the
@@ -180,6 +346,8 @@ EventFace* demoFactory() {
     return new DemoRoot();
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) { return appMain(argc, argv, demoFactory); }
+int main(int argc, char** argv) {
+    return appMain(argc, argv, demoFactory);
+}

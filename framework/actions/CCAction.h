@@ -105,6 +105,10 @@ protected:
     // Logs that a stream-read composite builds into nothing: one line per
     // failure, by the innermost composite that saw it.
     static void logChildBuildFailed(const char* className);
+    // The children folded left into pairs of T, ((c0 c1) c2) ...; a lone child
+    // is paired with a plain placeholder action. Null without children; null,
+    // with a log line, when a child builds into nothing.
+    template <class T> CCAction* buildChildPairsAs(const char* className);
 };
 
 // An action with a duration in seconds; a plain one is the placeholder of the
@@ -122,5 +126,28 @@ public:
 
     float m_fDuration;
 };
+
+template <class T> CCAction* CCAction::buildChildPairsAs(const char* className) {
+    if (!m_pChildren || m_pChildren->empty()) {
+        return nullptr;
+    }
+    CCFiniteTimeAction* result = buildChildAs<CCFiniteTimeAction>(0);
+    if (result && m_pChildren->size() == 1) {
+        return T::createWithTwoActions(result, new CCFiniteTimeAction());
+    }
+    for (size_t i = 1; result && i < m_pChildren->size(); ++i) {
+        CCFiniteTimeAction* next = buildChildAs<CCFiniteTimeAction>(i);
+        if (!next) {
+            dropUnowned(result);
+            result = nullptr;
+            break;
+        }
+        result = T::createWithTwoActions(result, next);
+    }
+    if (!result) {
+        logChildBuildFailed(className);
+    }
+    return result;
+}
 
 } // namespace tessel

@@ -155,26 +155,7 @@ CCSequence* CCSequence::reverse() {
 }
 
 CCAction* CCSequence::getCCActionCopyByChilds() {
-    if (!m_pChildren || m_pChildren->empty()) {
-        return nullptr;
-    }
-    CCFiniteTimeAction* result = buildChildAs<CCFiniteTimeAction>(0);
-    if (result && m_pChildren->size() == 1) {
-        return createWithTwoActions(result, new CCFiniteTimeAction());
-    }
-    for (size_t i = 1; result && i < m_pChildren->size(); ++i) {
-        CCFiniteTimeAction* next = buildChildAs<CCFiniteTimeAction>(i);
-        if (!next) {
-            dropUnowned(result);
-            result = nullptr;
-            break;
-        }
-        result = createWithTwoActions(result, next);
-    }
-    if (!result) {
-        logChildBuildFailed("CCSequence");
-    }
-    return result;
+    return buildChildPairsAs<CCSequence>("CCSequence");
 }
 
 // ---- CCSpawn ----
@@ -266,26 +247,7 @@ CCSpawn* CCSpawn::reverse() {
 }
 
 CCAction* CCSpawn::getCCActionCopyByChilds() {
-    if (!m_pChildren || m_pChildren->empty()) {
-        return nullptr;
-    }
-    CCFiniteTimeAction* result = buildChildAs<CCFiniteTimeAction>(0);
-    if (result && m_pChildren->size() == 1) {
-        return createWithTwoActions(result, new CCFiniteTimeAction());
-    }
-    for (size_t i = 1; result && i < m_pChildren->size(); ++i) {
-        CCFiniteTimeAction* next = buildChildAs<CCFiniteTimeAction>(i);
-        if (!next) {
-            dropUnowned(result);
-            result = nullptr;
-            break;
-        }
-        result = createWithTwoActions(result, next);
-    }
-    if (!result) {
-        logChildBuildFailed("CCSpawn");
-    }
-    return result;
+    return buildChildPairsAs<CCSpawn>("CCSpawn");
 }
 
 // ---- CCRepeat ----

@@ -33,14 +33,16 @@ void Progress::paint() {
     if (!leftCap || !rightCap || !middle) {
         return; // a sprite without the three parts draws no bar
     }
+    // The parts' own sizes (their first frame's): a studio action asked for
+    // GetActWidth passes the question to its frame, which answers 0.
     const int w = m_nProgressWidth;
-    const int leftW = leftCap->GetActWidth();
-    const int rightW = rightCap->GetActWidth();
-    const int y = (m_nHeight - leftCap->GetActHeight()) / 2;
+    const int leftW = leftCap->getWidth();
+    const int rightW = rightCap->getWidth();
+    const int y = (m_nHeight - leftCap->getHeight()) / 2;
     const int middleW = w - leftW - rightW;
     if (middleW >= 1) {
         drawPart(leftCap, 0, y, 1.0f);
-        const int pieceW = middle->GetActWidth();
+        const int pieceW = middle->getWidth();
         if (pieceW > 0) {
             drawPart(middle, leftW, y, static_cast<float>(middleW) / static_cast<float>(pieceW));
         }

@@ -44,9 +44,11 @@ void ScrollBarRender::draw(bool, int x, int y, int, int viewHeight, int viewPos,
     if (top + length > static_cast<int64_t>(y) + viewHeight) {
         length = static_cast<int64_t>(y) + viewHeight - top;
     }
-    const int topH = topCap->GetActHeight();
-    const int midH = middle->GetActHeight();
-    const int bottomH = bottomCap->GetActHeight();
+    // The parts' own heights (their first frame's): a studio action asked for
+    // GetActHeight passes the question to its frame, which answers 0.
+    const int topH = topCap->getHeight();
+    const int midH = middle->getHeight();
+    const int bottomH = bottomCap->getHeight();
     length = std::max<int64_t>(length, static_cast<int64_t>(topH) + midH);
     if (length <= 0) {
         return;

@@ -9,14 +9,16 @@ namespace tessel {
 
 namespace {
 
+// Action 0's own size (its first frame's): a studio action asked for
+// GetActWidth passes the question to its frame, which answers 0.
 int actionWidth(CABase* c) {
     CABase* a = c->GetAction(0);
-    return a ? a->GetActWidth() : c->getWidth();
+    return a ? a->getWidth() : c->getWidth();
 }
 
 int actionHeight(CABase* c) {
     CABase* a = c->GetAction(0);
-    return a ? a->GetActHeight() : c->getHeight();
+    return a ? a->getHeight() : c->getHeight();
 }
 
 } // namespace

@@ -53,5 +53,7 @@ struct SdlInputState {
 
 // The key code the components understand for an SDL key, or 0 for none.
 int sdlKeyCode(int sdlKey);
+// The prompt's editing key for an SDL key (app_native.h), or APP_TEXT_KEY_NONE.
+int sdlTextKey(int sdlKey);
 // Applies one event; false when it closes the window.
 bool sdlHandleEvent(const SDL_Event& event, SdlInputState& state);

@@ -9,7 +9,10 @@
 //     queues type 11, release type 12; auto-repeated presses are skipped;
 //   - minimise and restore run the shell's pause and resume sequences, and no
 //     frames are ticked while minimised; a resize reports the new backing size;
-//   - closing the window ends the loop.
+//   - closing the window ends the loop;
+//   - while a text prompt is open: typed text (UTF-8) and Backspace, Enter and
+//     Escape go to the prompt's text queue instead of the key queue; web views
+//     may hand their address to the system browser.
 // Does not:
 //   - send anything for focus changes; produce status codes 4, 5 or 8;
 //   - show an on-screen keyboard or read touch-screen fingers other than the
@@ -20,6 +23,7 @@
 
 #include "app_lifecycle.h"
 #include "app_render.h"
+#include "app_native.h"
 #include "app_os.h"
 #include "display.h"
 
@@ -55,6 +59,7 @@ void sdlClose() {
     }
     delete g_state;
     g_state = nullptr;
+    appSetNativeViewsInWindow(false);
     SDL_Quit();
 }
 
@@ -90,6 +95,7 @@ bool sdlOpen(int width, int height) {
     g_state = new SdlInputState();
     g_state->window = g_window;
     updateScale(*g_state);
+    appSetNativeViewsInWindow(true);
     return true;
 }
 
@@ -147,6 +153,20 @@ int sdlKeyCode(int sdlKey) {
     }
 }
 
+int sdlTextKey(int sdlKey) {
+    switch (sdlKey) {
+    case SDLK_BACKSPACE:
+        return APP_TEXT_KEY_BACKSPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return APP_TEXT_KEY_RETURN;
+    case SDLK_ESCAPE:
+        return APP_TEXT_KEY_ESCAPE;
+    default:
+        return APP_TEXT_KEY_NONE;
+    }
+}
+
 bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
     switch (e.type) {
     case SDL_QUIT:
@@ -200,7 +220,17 @@ bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
             state.tracker.ended({mousePoint(state, e.button.x, e.button.y)});
         }
         break;
+    case SDL_TEXTINPUT:
+        appPushTextInput(AppTextEvent{e.text.text, APP_TEXT_KEY_NONE});
+        break;
     case SDL_KEYDOWN:
+        if (appIsTextInputActive()) {
+            const int key = sdlTextKey(e.key.keysym.sym);
+            if (key != APP_TEXT_KEY_NONE) {
+                appPushTextInput(AppTextEvent{std::string(), key});
+                break;
+            }
+        }
         if (e.key.repeat == 0) {
             const int code = sdlKeyCode(e.key.keysym.sym);
             if (code != 0) {
@@ -209,6 +239,9 @@ bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
         }
         break;
     case SDL_KEYUP: {
+        if (appIsTextInputActive() && sdlTextKey(e.key.keysym.sym) != APP_TEXT_KEY_NONE) {
+            break;
+        }
         const int code = sdlKeyCode(e.key.keysym.sym);
         if (code != 0) {
             appOnKeyEvent(INPUT_KEY_RELEASE, code);

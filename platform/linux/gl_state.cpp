@@ -15,27 +15,9 @@
 #include "app_render.h"
 #include "gl_math.h"
 
-bool zoomEnable = true;
-bool zoomKeepRadio = false;
-float zoom_Width = 1.0f;
-float zoom_Height = 1.0f;
-int globalScreenX = 0;
-int globalScreenY = 0;
-int globalScreenWidth = 0;
-int globalScreenHeight = 0;
-int globalViewport[4] = {0, 0, 0, 0};
-int globalScissorBox[4] = {0, 0, 0, 0};
-int globalCursorX = 0;
-int globalCursorY = 0;
-uint32_t globalTexColor = 0xFFFFFFFFu;
-float globalAlpha = 1.0f;
-bool globalSupportHardwareAcceleration = true;
-
 std::string globalStringGLRenderer;
 std::string globalStringGLVendor;
 std::string globalStringGLVersion;
-
-std::vector<GLTextTexture*> GLTextTexture::m_gTextTextureList;
 
 namespace {
 
@@ -53,10 +35,6 @@ std::string glText(GLenum name) {
 
 } // namespace
 
-void GLTextTexture::initTextTexture(int textureId, int x, int y, int w, int h, int texWidth, int texHeight) {
-    glmath::fillTextTexture(*this, textureId, x, y, w, h, texWidth, texHeight);
-}
-
 void initGUIEnv(int physicalWidth, int physicalHeight, int offsetX, int offsetY) {
     const int viewW = getViewWidth();
     const int viewH = getViewHeight();
@@ -67,12 +45,7 @@ void initGUIEnv(int physicalWidth, int physicalHeight, int offsetX, int offsetY)
     }
     const glmath::ViewFit fit =
         glmath::fitView(physicalWidth, physicalHeight, offsetX, offsetY, viewW, viewH, zoomEnable, zoomKeepRadio);
-    zoom_Width = fit.zoomWidth;
-    zoom_Height = fit.zoomHeight;
-    globalScreenX = fit.x;
-    globalScreenY = fit.y;
-    globalScreenWidth = fit.width;
-    globalScreenHeight = fit.height;
+    glmath::storeViewFit(fit);
 
     globalStringGLRenderer = glText(GL_RENDERER);
     globalStringGLVendor = glText(GL_VENDOR);
@@ -97,9 +70,6 @@ void initGUIEnv(int physicalWidth, int physicalHeight, int offsetX, int offsetY)
 
     glViewport(fit.x, fit.y, fit.width, fit.height);
     glScissor(fit.x, fit.y, fit.width, fit.height);
-    const int box[4] = {fit.x, fit.y, fit.width, fit.height};
-    std::memcpy(globalViewport, box, sizeof box);
-    std::memcpy(globalScissorBox, box, sizeof box);
 
     glMatrixMode(GL_MODELVIEW);
     glGetError();

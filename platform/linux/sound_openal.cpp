@@ -244,6 +244,26 @@ AppSoundHandle soundPlay(const char* path, bool loop, float volume, bool backgro
     return handle;
 }
 
+AppSoundHandle soundPlayStream(G_ABaseAudioStream* stream, float volume) {
+    if (!global_audioManager || !stream) return 0;
+    G_AudioEntity* entity = new G_AudioEntity(stream);
+    entity->setAudioVolume(volume);
+    const AppSoundHandle handle = entity->getId();
+    {
+        std::lock_guard<std::mutex> lock(g_tablesLock);
+        global_audioEntities.insert(handle);
+    }
+    if (!global_audioManager->playAudioEntity(entity, true)) {
+        {
+            std::lock_guard<std::mutex> lock(g_tablesLock);
+            forgetHandleLocked(handle);
+        }
+        delete entity;
+        return 0;
+    }
+    return handle;
+}
+
 void soundStop(AppSoundHandle handle) {
     if (!global_audioManager || handle == 0) return;
     bool known;

@@ -11,24 +11,6 @@
 #include "app_render.h"
 #include "gl_math.h"
 
-bool zoomEnable = true;
-bool zoomKeepRadio = false;
-float zoom_Width = 1.0f;
-float zoom_Height = 1.0f;
-int globalScreenX = 0;
-int globalScreenY = 0;
-int globalScreenWidth = 0;
-int globalScreenHeight = 0;
-int globalViewport[4] = {0, 0, 0, 0};
-int globalScissorBox[4] = {0, 0, 0, 0};
-int globalCursorX = 0;
-int globalCursorY = 0;
-uint32_t globalTexColor = 0xFFFFFFFFu;
-float globalAlpha = 1.0f;
-bool globalSupportHardwareAcceleration = true;
-
-std::vector<GLTextTexture*> GLTextTexture::m_gTextTextureList;
-
 namespace {
 
 std::vector<DrawCall> g_calls;
@@ -140,10 +122,6 @@ int DrawRecorder::gbkTextWidth(const char* gbk, int fontSize) {
     return width;
 }
 
-void GLTextTexture::initTextTexture(int textureId, int x, int y, int w, int h, int texWidth, int texHeight) {
-    glmath::fillTextTexture(*this, textureId, x, y, w, h, texWidth, texHeight);
-}
-
 void initGUIEnv(int physicalWidth, int physicalHeight, int offsetX, int offsetY) {
     record("initGUIEnv", {physicalWidth, physicalHeight, offsetX, offsetY});
     const int viewW = getViewWidth();
@@ -154,15 +132,7 @@ void initGUIEnv(int physicalWidth, int physicalHeight, int offsetX, int offsetY)
     }
     const glmath::ViewFit fit =
         glmath::fitView(physicalWidth, physicalHeight, offsetX, offsetY, viewW, viewH, zoomEnable, zoomKeepRadio);
-    zoom_Width = fit.zoomWidth;
-    zoom_Height = fit.zoomHeight;
-    globalScreenX = fit.x;
-    globalScreenY = fit.y;
-    globalScreenWidth = fit.width;
-    globalScreenHeight = fit.height;
-    const int box[4] = {fit.x, fit.y, fit.width, fit.height};
-    std::memcpy(globalViewport, box, sizeof box);
-    std::memcpy(globalScissorBox, box, sizeof box);
+    glmath::storeViewFit(fit);
 }
 
 void appGlOrtho(float left, float right, float bottom, float top, float zNear, float zFar) {

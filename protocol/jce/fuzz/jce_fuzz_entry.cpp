@@ -1,4 +1,5 @@
 #include "jce_fuzz_entry.h"
+#include "jce_fuzz_decode.h"
 #include "jce_fuzz_replies.h"
 #include "jce_fuzz_state_replies.h"
 
@@ -15,29 +16,9 @@ namespace {
 
 using namespace MiniGameClientProto;
 
-template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
-// Decodes the whole input as T; when that works, the encoding of the result
-// must decode to a record that encodes to the same bytes.
+// Decodes the whole input as T, which must re-encode stably.
 template <typename T> void decodeTopLevel(const uint8_t* data, size_t size) {
-    T rec;
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(reinterpret_cast<const char*>(data), size);
-        rec.readFrom(is);
-    } catch (const taf::JceDecodeException&) {
-        return;
-    }
-    std::string once = encode(rec);
-    T again;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(once);
-    again.readFrom(is);
-    if (encode(again) != once) {
+    if (!jceFuzzWholeIsStable<T>(data, size)) {
         fprintf(stderr, "jce fuzz: re-encoding is not stable\n");
         abort();
     }
@@ -129,7 +110,7 @@ TTableInfo sampleTable() {
 }
 
 std::string frame(const TPackage& pkg) {
-    std::string body = encode(pkg);
+    std::string body = jceFuzzEncode(pkg);
     std::string f;
     size_t len = body.size() + 2;
     f.push_back(static_cast<char>(len >> 8));
@@ -138,7 +119,7 @@ std::string frame(const TPackage& pkg) {
 }
 
 template <typename T> std::vector<char> bodyOf(const T& rec) {
-    std::string s = encode(rec);
+    std::string s = jceFuzzEncode(rec);
     return std::vector<char>(s.begin(), s.end());
 }
 
@@ -169,30 +150,30 @@ std::vector<std::string> jceFuzzSeeds() {
     conf.beauties[1005].pkAttr.param7[1] = 2;
     conf.lotteryEquipLvls[1][2][3].param0 = 4;
     conf.chainActives[1][2].bindShops.resize(1);
-    seeds.push_back(encode(conf));
+    seeds.push_back(jceFuzzEncode(conf));
 
     ORVL::TCommondInfo info;
     info.clientVersion = 2201;
     info.patchVersion = 2201;
     info.sdkName = "sdk";
-    seeds.push_back(encode(info));
+    seeds.push_back(jceFuzzEncode(info));
 
     TMsgResponseSitDown sit;
     sit.tableInfo = sampleTable();
     sit.sequence = 77;
     sit.contestCfg.textA = "contest";
-    seeds.push_back(encode(sit));
+    seeds.push_back(jceFuzzEncode(sit));
 
     TMsgResponseListContestZoneInfo zones;
     zones.contestZones[1].rewards.resize(2);
     zones.contestZones[2].textA = "zone";
-    seeds.push_back(encode(zones));
+    seeds.push_back(jceFuzzEncode(zones));
 
     TBodyRoomEvents events;
     events.value0.resize(2);
     events.value0[1].player = samplePlayer(4);
     events.value0[1].itemList.items.resize(1);
-    seeds.push_back(encode(events));
+    seeds.push_back(jceFuzzEncode(events));
 
     // A nested form: TTableInfo at tag 0, a list at 1 and a map at 2.
     {

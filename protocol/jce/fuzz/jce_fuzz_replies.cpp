@@ -2,6 +2,7 @@
 // social, login, soul, beauty and honour commands, each decoded the way its
 // reply handler decodes it: a whole reply record, or one value at tag 0.
 #include "jce_fuzz_replies.h"
+#include "jce_fuzz_decode.h"
 
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
@@ -26,65 +27,26 @@ namespace {
 
 using namespace ORVL;
 
-template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
 void unstable() {
     fprintf(stderr, "jce fuzz: re-encoding a reply is not stable\n");
     abort();
 }
 
-// A whole reply record; when it decodes, its encoding must decode to a record
-// that encodes to the same bytes.
+// A whole reply record that must re-encode stably.
 template <typename T> void reply(const uint8_t* data, size_t size) {
-    T rec;
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(reinterpret_cast<const char*>(data), size);
-        rec.readFrom(is);
-    } catch (const taf::JceDecodeException&) {
-        return;
-    }
-    std::string once = encode(rec);
-    T again;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(once);
-    again.readFrom(is);
-    if (encode(again) != once)
+    if (!jceFuzzWholeIsStable<T>(data, size))
         unstable();
 }
 
 // A reply whose body is one required value at tag 0.
 template <typename T> void atTag0(const uint8_t* data, size_t size) {
-    T value = T();
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(reinterpret_cast<const char*>(data), size);
-        is.read(value, 0, true);
-    } catch (const taf::JceDecodeException&) {
-        return;
-    }
-    taf::JceOutputStream<taf::BufferWriter> os;
-    os.write(value, 0);
-    std::string once(os.getBuffer(), os.getLength());
-    T again = T();
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(once);
-    is.read(again, 0, true);
-    taf::JceOutputStream<taf::BufferWriter> os2;
-    os2.write(again, 0);
-    if (std::string(os2.getBuffer(), os2.getLength()) != once)
+    if (!jceFuzzTag0IsStable<T>(data, size))
         unstable();
 }
 
-using Decoder = void (*)(const uint8_t*, size_t);
-
 // Every reply decoder; an input's first byte picks one, which decodes the rest,
 // so that each input costs one decode however many replies there are.
-const Decoder kDecoders[] = {
+const JceFuzzDecoder kDecoders[] = {
     &reply<TLoginParamOut>,
     &reply<TPlatformLoginParamOut>,
     &reply<TEnterGameParamOut>,
@@ -194,26 +156,15 @@ const Decoder kDecoders[] = {
     &atTag0<std::vector<TLeaugeUserMatchPair>>,
     &atTag0<std::map<taf::Int32, std::vector<TLeaugeMatchPair>>>,
 };
-const size_t kDecoderCount = sizeof(kDecoders) / sizeof(kDecoders[0]);
 
-size_t decoderIndex(Decoder decoder) {
-    for (size_t i = 0; i < kDecoderCount; ++i)
-        if (kDecoders[i] == decoder)
-            return i;
-    abort();
-}
-
-// The encoding of a reply record behind the selector byte of its decoder.
 template <typename T> std::string seedFor(const T& rec) {
-    return std::string(1, static_cast<char>(decoderIndex(&reply<T>))) + encode(rec);
+    return jceFuzzSeed(kDecoders, &reply<T>, rec);
 }
 
 } // namespace
 
 void jceFuzzReplies(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return;
-    kDecoders[data[0] % kDecoderCount](data + 1, size - 1);
+    jceFuzzDispatch(kDecoders, data, size);
 }
 
 std::vector<std::string> jceFuzzReplySeeds() {

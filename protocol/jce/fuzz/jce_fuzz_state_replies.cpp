@@ -1,6 +1,7 @@
 // Each reply is decoded the way its reply handler decodes it: a whole reply
 // record, or one value at tag 0; each local file as its whole record.
 #include "jce_fuzz_state_replies.h"
+#include "jce_fuzz_decode.h"
 
 #include "ArenaMsg.h"
 #include "BattleReport.h"
@@ -22,65 +23,26 @@ namespace {
 
 using namespace ORVL;
 
-template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
 void unstable() {
     fprintf(stderr, "jce fuzz: re-encoding a state reply is not stable\n");
     abort();
 }
 
-// A whole record; when it decodes, its encoding must decode to a record that
-// encodes to the same bytes.
+// A whole record that must re-encode stably.
 template <typename T> void whole(const uint8_t* data, size_t size) {
-    T rec;
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(reinterpret_cast<const char*>(data), size);
-        rec.readFrom(is);
-    } catch (const taf::JceDecodeException&) {
-        return;
-    }
-    std::string once = encode(rec);
-    T again;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(once);
-    again.readFrom(is);
-    if (encode(again) != once)
+    if (!jceFuzzWholeIsStable<T>(data, size))
         unstable();
 }
 
 // A reply whose body is one required value at tag 0.
 template <typename T> void atTag0(const uint8_t* data, size_t size) {
-    T value = T();
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(reinterpret_cast<const char*>(data), size);
-        is.read(value, 0, true);
-    } catch (const taf::JceDecodeException&) {
-        return;
-    }
-    taf::JceOutputStream<taf::BufferWriter> os;
-    os.write(value, 0);
-    std::string once(os.getBuffer(), os.getLength());
-    T again = T();
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(once);
-    is.read(again, 0, true);
-    taf::JceOutputStream<taf::BufferWriter> os2;
-    os2.write(again, 0);
-    if (std::string(os2.getBuffer(), os2.getLength()) != once)
+    if (!jceFuzzTag0IsStable<T>(data, size))
         unstable();
 }
 
-using Decoder = void (*)(const uint8_t*, size_t);
-
 // One decoder per reply layout (a name that shares another's layout adds
 // nothing); the input's first byte picks one.
-const Decoder kDecoders[] = {
+const JceFuzzDecoder kDecoders[] = {
     &whole<TBatchGetHotDataParamOut>,
     &whole<TAddItemByClientParamOut>,
     &whole<TEnterPveMapParamOut>,
@@ -153,17 +115,9 @@ const Decoder kDecoders[] = {
     &atTag0<std::vector<TPveMapAward>>,
     &atTag0<std::vector<TPKProfileWrapper>>,
 };
-const size_t kDecoderCount = sizeof(kDecoders) / sizeof(kDecoders[0]);
-
-size_t decoderIndex(Decoder decoder) {
-    for (size_t i = 0; i < kDecoderCount; ++i)
-        if (kDecoders[i] == decoder)
-            return i;
-    abort();
-}
 
 template <typename T> std::string seedFor(const T& rec) {
-    return std::string(1, static_cast<char>(decoderIndex(&whole<T>))) + encode(rec);
+    return jceFuzzSeed(kDecoders, &whole<T>, rec);
 }
 
 TPKReport sampleReport() {
@@ -191,9 +145,7 @@ TPKReport sampleReport() {
 } // namespace
 
 void jceFuzzStateReplies(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return;
-    kDecoders[data[0] % kDecoderCount](data + 1, size - 1);
+    jceFuzzDispatch(kDecoders, data, size);
 }
 
 std::vector<std::string> jceFuzzStateReplySeeds() {

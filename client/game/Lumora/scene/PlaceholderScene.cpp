@@ -44,7 +44,15 @@ PlaceholderScene::~PlaceholderScene() {
 void PlaceholderScene::showMap(const TScenePara* para) {
     ++m_nShowMapCount;
     m_bHasPara = para != nullptr;
-    m_stPara = para ? *para : TScenePara();
+    // Keeps the values only; the extra block stays with the caller.
+    m_stPara.clear();
+    if (para != nullptr) {
+        m_stPara.arg = para->arg;
+        m_stPara.arg2 = para->arg2;
+        m_stPara.returnScene = para->returnScene;
+        m_stPara.mode = para->mode;
+        m_stPara.extra = para->extra;
+    }
     addToFreshRect(0, 0, m_nWidth, m_nHeight);
 }
 

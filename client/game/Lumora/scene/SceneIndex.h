@@ -1,12 +1,13 @@
 // ESceneIndex: one value for every full screen of the game; every switch of
 // screens names its target by it. Values run from 20000 to 20110; nine values
-// in that range name no screen. TScenePara carries the parameters of one
-// switch, owned and zeroed by the caller. The table rows give each screen's
+// in that range name no screen. The table rows give each screen's
 // enumerator name, the scene class that shows it, the feature scene a tutorial
 // or paged scene builds on, and the subsystem it belongs to.
 #pragma once
 
 #include <cstdint>
+
+#include "DataTypes.h"  // TScenePara
 
 namespace tessel {
 
@@ -120,14 +121,6 @@ const int32_t SCENE_INDEX_LAST = 20110;
 
 // The parameters of a scene switch; the record stays the caller's, and the
 // target sees it only while it is being shown.
-struct TScenePara {
-    int32_t arg = 0;         // first argument; its meaning is the target's
-    int32_t arg2 = 0;        // second argument
-    int32_t returnScene = 0; // the scene to go back to (an ESceneIndex)
-    int32_t mode = 0;        // extra mode value of the target
-    void* extra = nullptr;   // caller-owned data for the target
-};
-
 struct TSceneIndexInfo {
     ESceneIndex index;
     const char* name;      // the enumerator, e.g. "SCENE_LOGO"

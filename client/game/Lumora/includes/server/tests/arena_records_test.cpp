@@ -3,20 +3,16 @@
 // that has no record of its own, and the big board fixtures.
 #include "ArenaMsg.h"
 #include "MessageFixtures.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {
 
 const char kNotify[] = "08 0C 1C";
-
-std::string at(const char* headByte, const std::string& fields) {
-    return std::string(headByte) + " " + fields + " 0B";
-}
 
 template <typename T> void checkUidOnly() {
     T in;

@@ -3,11 +3,11 @@
 // fixture, which must decode and encode again byte for byte.
 #include "BattleReport.h"
 #include "MessageFixtures.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 TEST(TPkUserProfile, DefaultsOmitInitialAngerAndStarsButWriteTheScores) {

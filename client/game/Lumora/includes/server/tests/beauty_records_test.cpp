@@ -5,7 +5,7 @@
 #include "BeautyMsg.h"
 #include "PlayerFixtures.h"
 #include "SoulMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::encode;
-using msgtest::expectBytes;
-using msgtest::hex;
-using msgtest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::expectBytes;
+using recordtest::hex;
+using recordtest::unhex;
 using namespace ORVL;
 
 const std::string kNotify = "08 0C 1C 0B";

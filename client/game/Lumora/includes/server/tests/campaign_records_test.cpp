@@ -2,11 +2,11 @@
 // checked by hand-written bytes, and the defaults the stage screens rely on.
 #include "CampaignMsg.h"
 #include "MessageFixtures.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {
@@ -15,10 +15,6 @@ const char kNotify[] = "08 0C 1C";                                 // an empty n
 const char kReport[] = "09 0C 19 0C 2C 3C 49 0C 69 0C";            // an empty report's fields
 const char kStageResult[] = "0C 1C 20 01 3C 49 0C 5A 0C 1C 0B 6C"; // TPveLvlOut defaults
 const char kEliteResult[] = "0C 1C 2C 3C 49 0C 59 0C";             // TPkHeroLvlOut defaults
-
-std::string at(const char* headByte, const std::string& fields) {
-    return std::string(headByte) + " " + fields + " 0B";
-}
 
 } // namespace
 

@@ -4,17 +4,17 @@
 #include "ConfBuilder.h"
 #include "SocialGameCommDef.h"
 #include "ZipCompress.h"
-#include "conf_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace ORVL;
-using conftest::decode;
-using conftest::encode;
-using conftest::hex;
-using conftest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::hex;
+using recordtest::unhex;
 using tessel::fullConfBytes;
 using tessel::fullConfData;
 using tessel::fullConfGzip;

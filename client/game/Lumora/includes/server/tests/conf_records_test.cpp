@@ -3,7 +3,7 @@
 // of individual rows (non-zero defaults, always-written members, required
 // members, bools) hold.
 #include "SocialGameCommDef.h"
-#include "conf_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <vector>
 
 using namespace ORVL;
-using conftest::decode;
-using conftest::encode;
-using conftest::hex;
-using conftest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::hex;
+using recordtest::unhex;
 
 namespace {
 

@@ -2,11 +2,11 @@
 // records that skip a tag, and the reply shapes shared by two commands.
 #include "ArenaMsg.h"
 #include "EquipmentMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {
@@ -14,10 +14,6 @@ namespace {
 const char kNotify[] = "08 0C 1C";
 const char kLotteryDb[] = "0C 19 0C 2C";  // TEquipmentLotteryDb defaults
 const char kLotteryAct[] = "0C 1C 2C 3C"; // TLotteryActDb defaults
-
-std::string at(const char* headByte, const std::string& fields) {
-    return std::string(headByte) + " " + fields + " 0B";
-}
 
 // Two reply records of one layout: notice first, then the items.
 template <typename T> void checkNoticeThenItems() {

@@ -3,21 +3,17 @@
 // bytes. The general record nests configuration rows, spliced in with their
 // own encoding.
 #include "GeneralMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {
 
 const char kNotify[] = "08 0C 1C";
 const char kBuyResult[] = "0C 1C 2C 3C 49 0C 5A 0C 1C 0B"; // TBuyItemOut defaults
-
-std::string at(const char* headByte, const std::string& fields) {
-    return std::string(headByte) + " " + fields + " 0B";
-}
 
 // The fields of a default TGeneralInfo, with the optional fields of tags 3 to
 // 7 given by `optional`.

@@ -4,7 +4,7 @@
 #include "CityBattleMsg.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::encode;
-using msgtest::expectBytes;
-using msgtest::hex;
-using msgtest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::expectBytes;
+using recordtest::hex;
+using recordtest::unhex;
 using namespace ORVL;
 
 const char* kNotify = "08 0C 1C 0B"; // an empty change notice, after its struct head

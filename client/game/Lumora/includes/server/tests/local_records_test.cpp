@@ -1,11 +1,11 @@
 // The records of the local files: the remembered account, the settings and the
 // per-account local configuration, in their top-level file form.
 #include "LocalRecords.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {

@@ -3,7 +3,7 @@
 // profile's required tags and non-zero defaults, and the player fixtures.
 #include "LoginMsg.h"
 #include "PlayerFixtures.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::encode;
-using msgtest::expectBytes;
-using msgtest::hex;
-using msgtest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::expectBytes;
+using recordtest::hex;
+using recordtest::unhex;
 using namespace ORVL;
 
 // Tags of the fields at the top level of an encoded record, in order.

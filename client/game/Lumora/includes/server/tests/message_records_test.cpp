@@ -14,14 +14,14 @@
 #include "SectRankMsg.h"
 #include "TournamentMsg.h"
 #include "WulinStores.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
 #include <typeinfo>
 
-using namespace msgtest;
+using namespace recordtest;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Change notices and the shared reply pieces: bytes written by hand, the
 // notice-only reply bodies and the write rules of their optional fields.
 #include "NoticeMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {

@@ -2,11 +2,11 @@
 // Bytes are written by hand; the configuration rows nested inside (aptitudes,
 // battle attributes, awards) are spliced in with their own encoding.
 #include "PlayerState.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {

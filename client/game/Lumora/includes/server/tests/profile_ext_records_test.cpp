@@ -2,11 +2,11 @@
 // int64, the plate flag that defaults to true, VIP and draw defaults, message
 // titles, and the extended profile that is the whole reply of command 110.
 #include "ProfileExt.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 TEST(TPkRecord, KeepsTheLow32BitsOfTagZero) {

@@ -2,7 +2,7 @@
 // profile, login, soul, beauty and honour groups survives an encode and decode:
 // with its defaults, with every member set, and read over a record that holds
 // other values. Each test lists one group's records and checks their number.
-#include "message_test_util.h"
+#include "record_test_util.h"
 #include "record_samples.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::decodeInto;
-using msgtest::encode;
-using msgtest::hex;
+using recordtest::decode;
+using recordtest::decodeInto;
+using recordtest::encode;
+using recordtest::hex;
 
 template <typename T> std::string typeName() {
     int status = 0;

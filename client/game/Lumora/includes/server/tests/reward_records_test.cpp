@@ -6,7 +6,7 @@
 #include "GiftMsg.h"
 #include "ShopMsg.h"
 #include "TaskMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::encode;
-using msgtest::expectBytes;
-using msgtest::hex;
-using msgtest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::expectBytes;
+using recordtest::hex;
+using recordtest::unhex;
 using namespace ORVL;
 
 const std::string kNotifyAt1 = "1A 08 0C 1C 0B";

@@ -2,20 +2,16 @@
 // the own-position fields that keep 32 bits of an int64, the bare-state reply
 // of command 138 and the names that share one layout.
 #include "SectRankMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-using namespace msgtest;
+using namespace recordtest;
 using namespace ORVL;
 
 namespace {
 
 const char kNotify[] = "08 0C 1C";
-
-std::string at(const char* headByte, const std::string& fields) {
-    return std::string(headByte) + " " + fields + " 0B";
-}
 
 template <typename T> void checkUidAndSect() {
     T in;

@@ -3,7 +3,7 @@
 // only a user id, the gift flags, and the honour state read at tag 0.
 #include "HonorMsg.h"
 #include "SocialMsg.h"
-#include "message_test_util.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 
 namespace {
 
-using msgtest::decode;
-using msgtest::encode;
-using msgtest::expectBytes;
-using msgtest::hex;
-using msgtest::unhex;
+using recordtest::decode;
+using recordtest::encode;
+using recordtest::expectBytes;
+using recordtest::hex;
+using recordtest::unhex;
 using namespace ORVL;
 
 } // namespace

@@ -1,5 +1,5 @@
-// Helpers of the message record tests: encode and decode in top-level form,
-// and hex text for bytes written by hand ("0A 0B") and for readable failures.
+// Helpers of the record tests: encode and decode in top-level form, and hex
+// text for bytes written by hand ("0A 0B") and for readable failures.
 #pragma once
 
 #include "Jce.h"
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace msgtest {
+namespace recordtest {
 
 template <typename T> std::string encode(const T& rec) {
     taf::JceOutputStream<taf::BufferWriter> os;
@@ -70,6 +70,11 @@ inline std::string strField(int tag, const std::string& s) {
     return out;
 }
 
+// Hex of a nested record: its head byte (e.g. "2A"), its fields, the struct end.
+inline std::string at(const char* headByte, const std::string& fields) {
+    return std::string(headByte) + " " + fields + " 0B";
+}
+
 // The record encodes to exactly these bytes, and those bytes decode into a
 // fresh record that encodes to them again.
 template <typename T> void expectBytes(const T& rec, const std::string& expectedHex) {
@@ -78,4 +83,4 @@ template <typename T> void expectBytes(const T& rec, const std::string& expected
     EXPECT_EQ(expected, hex(encode(decode<T>(unhex(expectedHex)))));
 }
 
-} // namespace msgtest
+} // namespace recordtest

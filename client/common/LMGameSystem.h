@@ -1,0 +1,110 @@
+// LMGameSystem: the game's one application object, made by XAPP() and driven
+// by the platform through its EventFace. It owns the game-wide services every
+// scene takes (the player model CommData and the configuration store
+// ConfigManager; the request queue joins them with the protocol client), runs
+// the start sequence (scroll-bar renderer, remembered account, local
+// configuration, logo scene), pumps its own work after the engine's each tick,
+// routes events over the pop-ups to the current scene, resets the player state
+// on logout and tears everything down in a fixed order. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SceneManager.h"
+#include "SystemManager.h"
+
+class EventFace;
+
+namespace ORVL {
+struct TUserLocal;
+}
+
+namespace tessel {
+
+class CommData;
+class ConfigManager;
+class ProtocolTransfer;
+class ScrollBarRender;
+class UinPwd;
+
+class LMGameSystem : public SystemManager, public SceneHost {
+public:
+    LMGameSystem();
+    ~LMGameSystem() override;
+
+    // The registered application instance as the game root; null before registration.
+    static LMGameSystem* GetSystemInstance();
+
+    void handle(float dt) override;
+    void draw() override;
+    // Both hide a showing toast before the engine handles the input.
+    bool keyPressed(int key) override;
+    bool touchEventDown(int x, int y) override;
+    // Null data answers false; else the pop-ups of the current scene top down,
+    // then the scene itself.
+    bool execute(int code, void* data) override;
+    void onPause() override;
+    void onResume() override;
+    void onContextDestroy() override;
+    void onContextCreated() override;
+    void ContextDestroyed() override;
+    void start() override;
+    void exit() override;
+    void appHandleLaunchOptions(bool flag, const std::string& text, const std::vector<char>& data) override;
+    void handleOpenUrl(const char* url) override;
+    void registerForRemote(void* token) override;
+    void doAppStatus(int status, void* first, void* second) override;
+    void loginCallback(bool ok, const std::string& first, const std::string& second) override;
+    void chargeCallback(bool ok) override;
+    void didReceiveMemoryWarning() override;
+
+    // Logout or account change: a fresh player model keeping only the sound
+    // switches, the cached configuration reloaded, every scene dropped.
+    void reset();
+    void setPlatformURL(const std::string& url, int port);
+    // Observer of "SDK_CHANGEACCOUNT_NOTIFY": the logout runs in a later tick.
+    void sdkChangeAccount(void* object);
+    void jniSchedulerExecute(float dt);
+
+    // SceneHost
+    void resetGame() override { reset(); }
+    CommData* getCommData() override { return m_pCommData; }
+    ConfigManager* getConfigManager() override { return m_pConfigManager; }
+
+    // Sprite of "Lumora.dtx" that the scroll-bar renderer draws.
+    static const int kScrollBarSpriteId = 371;
+    static const int kSpriteCategory = 5;
+
+    bool m_bLaunchFlag;
+    std::string m_sLaunchString;
+    std::vector<char> m_vLaunchData;
+    ScrollBarRender* m_pScrollBarRender; // owned
+    std::string m_sPlatformURL;
+    int32_t m_nPlatformPort;
+    // The request queue is not built yet and stays null; the tick's queue step
+    // and its deletion come with it.
+    ProtocolTransfer* m_pProtocolTransfer;
+    CommData* m_pCommData;           // owned; replaced by reset
+    ConfigManager* m_pConfigManager; // owned
+
+    // The remembered account, read at start and rewritten by the login screens.
+    static ORVL::TUserLocal* user;
+    static UinPwd* currUinPwd;
+
+protected:
+    // The root's own work after the engine's tick; the request queue step goes here.
+    virtual void handleOwnWork(float dt);
+
+private:
+    // (Re)binds the scroll-bar renderer to sprite 371; without it the bar keeps
+    // its default width and one line is logged.
+    void bindScrollBarRender();
+    // Queues object for this root's deferred deletion, at most once.
+    void queueOwnDeletion(XAPPobject* object);
+};
+
+} // namespace tessel
+
+// The game's factory: the one root object, configured on the first call.
+EventFace* XAPP();

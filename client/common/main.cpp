@@ -1,0 +1,7 @@
+// The game's process: the platform shell runs the root object made by XAPP().
+#include "LMGameSystem.h"
+#include "app_shell.h"
+
+int main(int argc, char** argv) {
+    return appMain(argc, argv, XAPP);
+}

@@ -1,0 +1,294 @@
+// The game's root object registered with the platform as the shell does it:
+// the factory's start values, the start sequence without the scroll-bar
+// sprite, the order of a tick's work, event dispatch over the pop-ups, reset,
+// the deferred logout on an account change and what shutdown writes. Time
+// comes from a test clock; drawing goes to the recorder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CommData.h"
+#include "ConfigManager.h"
+#include "LMGameSystem.h"
+#include "LocalFile.h"
+#include "LocalRecordFile.h"
+#include "LocalRecords.h"
+#include "NotificationCenter.h"
+#include "PlaceholderScene.h"
+#include "SceneManager.h"
+#include "SceneRegistry.h"
+#include "ScrollPanel.h"
+#include "Toast.h"
+#include "app_os.h"
+#include "app_render.h"
+#include "draw_recorder.h"
+
+using namespace tessel;
+
+namespace {
+
+uint64_t g_now = 0;
+uint64_t fakeNow() {
+    return g_now;
+}
+void fakeSleep(int ms) {
+    g_now += static_cast<uint64_t>(ms);
+}
+
+std::vector<std::string> g_log;
+
+// A scene that reports its tick, the events it gets and its deletion.
+class LoggingScene : public PlaceholderScene {
+public:
+    LoggingScene(CProject* project, ESceneIndex index) : PlaceholderScene(project, index, "Logging") {}
+    ~LoggingScene() override { g_log.push_back("scene" + std::to_string(getSceneIndex()) + ".deleted"); }
+    void handle(float dt) override {
+        g_log.push_back("scene.handle");
+        PlaceholderScene::handle(dt);
+    }
+    bool execute(int code, void*) override {
+        g_log.push_back("scene.execute" + std::to_string(code));
+        return answer;
+    }
+    bool answer = false;
+};
+
+// A pop-up panel on the scene answering events as told.
+class Panel : public Component {
+public:
+    Panel(std::string name, bool answer) : m_name(std::move(name)), m_answer(answer) {}
+    bool execute(int code, void*) override {
+        g_log.push_back(m_name + ".execute" + std::to_string(code));
+        return m_answer;
+    }
+    std::string m_name;
+    bool m_answer;
+};
+
+// Queued for deferred deletion; reports when it goes.
+class Doomed : public XAPPobject {
+public:
+    ~Doomed() override { g_log.push_back("doomed.deleted"); }
+};
+
+// The root with its own per-tick work made visible.
+class ObservedRoot : public LMGameSystem {
+protected:
+    void handleOwnWork(float dt) override {
+        g_log.push_back("root.ownWork");
+        LMGameSystem::handleOwnWork(dt);
+    }
+};
+
+class GameRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appResetPlatformForTesting();
+        DrawRecorder::reset();
+        g_log.clear();
+        g_now = 1000000;
+        appSetTimeSource(fakeNow, fakeSleep);
+        char dir[] = "/tmp/game_root_testXXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        dataDir = dir;
+        appSetAppDataRoot(dataDir);
+        appSetResRoot(dataDir); // no "Lumora.dtx" there, so no sprite 371
+        for (const TSceneIndexInfo* row = g_sceneIndexTable; row != g_sceneIndexTable + g_sceneIndexCount; ++row) {
+            const ESceneIndex index = row->index;
+            SceneRegistry::registerScene(index, [index](CProject* p) { return new LoggingScene(p, index); });
+        }
+    }
+    void TearDown() override {
+        appResetPlatformForTesting(); // deletes a registered root: the shutdown path
+        for (const TSceneIndexInfo* row = g_sceneIndexTable; row != g_sceneIndexTable + g_sceneIndexCount; ++row) {
+            SceneRegistry::registerScene(row->index, nullptr);
+        }
+        appSetTimeSource(nullptr, nullptr);
+        DrawRecorder::reset();
+    }
+    // Builds, registers and starts a root the way the shell does.
+    template <class Root = LMGameSystem> Root* startRoot() {
+        setViewWidth(800);
+        setViewHeight(480);
+        auto* root = new Root();
+        root->setResPath("/Data/Lumora/Resources/");
+        appInit(root);
+        appStart();
+        return root;
+    }
+    LoggingScene* scene() { return dynamic_cast<LoggingScene*>(SystemManager::getRoot()); }
+
+    std::string dataDir;
+};
+
+} // namespace
+
+TEST_F(GameRootTest, XappMakesOneRootWithTheStartValues) {
+    EventFace* first = XAPP();
+    ASSERT_NE(first, nullptr);
+    auto* root = dynamic_cast<LMGameSystem*>(first);
+    ASSERT_NE(root, nullptr);
+    root->setResPath("/elsewhere/");
+    EXPECT_EQ(XAPP(), first);
+    EXPECT_EQ(root->getResPath(), "/elsewhere/") << "the second call changes nothing";
+    root->setResPath("/Data/Lumora/Resources/");
+
+    EXPECT_EQ(getViewWidth(), 800);
+    EXPECT_EQ(getViewHeight(), 480);
+    EXPECT_EQ(root->getWidth(), 800);
+    EXPECT_EQ(root->getHeight(), 480);
+    EXPECT_EQ(root->getSoundResPath(), "/Data/Lumora/Music/");
+    EXPECT_EQ(root->getVideoPath(), "/Data/Lumora/Video/");
+    EXPECT_EQ(root->getOrientation(), 1);
+    EXPECT_EQ(root->m_nClientVersion, 2201);
+    EXPECT_EQ(root->m_nRoomParamA, 10000);
+    EXPECT_EQ(root->m_nSdkPlatformId, 0);
+    EXPECT_EQ(root->m_nDefaultPlatformId, 0);
+    EXPECT_EQ(root->m_pProtocolTransfer, nullptr);
+    ASSERT_NE(root->m_pCommData, nullptr);
+    EXPECT_EQ(root->m_pConfigManager->getCommData(), root->m_pCommData);
+    EXPECT_EQ(LMGameSystem::GetSystemInstance(), nullptr) << "not registered until the platform does it";
+    appInit(first);
+    EXPECT_EQ(LMGameSystem::GetSystemInstance(), root);
+}
+
+TEST_F(GameRootTest, StartWithoutTheScrollBarSpriteKeepsTheBarWidthAndShowsTheLogo) {
+    ORVL::TUserLocal saved;
+    saved.account = "wuxia01";
+    saved.autoLogin = true;
+    ASSERT_TRUE(saveToFile(dataDir + "/user", saved));
+
+    testing::internal::CaptureStderr();
+    LMGameSystem* root = startRoot();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no scroll-bar sprite 371"), std::string::npos) << err;
+    EXPECT_EQ(ScrollPanel::ScrollBar_Width, 10);
+    EXPECT_EQ(ScrollPanel::scrollBarRender, nullptr);
+    EXPECT_EQ(root->m_pScrollBarRender, nullptr);
+
+    EXPECT_EQ(LMGameSystem::user->account, "wuxia01");
+    EXPECT_TRUE(LMGameSystem::user->autoLogin);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->getSceneIndex(), SCENE_LOGO);
+    EXPECT_FALSE(scene()->hasShownPara());
+    EXPECT_TRUE(SceneManager::getInstance()->getHistory().empty());
+    EXPECT_TRUE(NotificationCenter::sharedNotificationCenter()->observerExisted(root, "SDK_CHANGEACCOUNT_NOTIFY"));
+
+    std::string log;
+    ASSERT_TRUE(loadTxtFromFile(dataDir + "/log.txt", log));
+    EXPECT_EQ(log, "i love this game ,let us begin ... \n");
+}
+
+TEST_F(GameRootTest, TheEngineTickWithItsDeletionsRunsBeforeTheRootsOwnWork) {
+    ObservedRoot* root = startRoot<ObservedRoot>();
+    SystemManager::deleteGC(new Doomed());
+    g_log.clear();
+    root->handle(0.016f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene.handle", "doomed.deleted", "root.ownWork"}));
+}
+
+TEST_F(GameRootTest, ExecuteOffersEventsToThePopUpsTopDownThenToTheScene) {
+    LMGameSystem* root = startRoot();
+    int payload = 1;
+    Panel lower("lower", false), upper("upper", false);
+    scene()->addPopComponent(&lower, false);
+    scene()->addPopComponent(&upper, false);
+
+    struct Case {
+        bool upperAnswer, lowerAnswer, sceneAnswer, result;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {true, true, true, true, {"upper.execute5"}},
+        {false, true, true, true, {"upper.execute5", "lower.execute5"}},
+        {false, false, true, true, {"upper.execute5", "lower.execute5", "scene.execute5"}},
+        {false, false, false, false, {"upper.execute5", "lower.execute5", "scene.execute5"}},
+    };
+    for (const Case& c : cases) {
+        upper.m_answer = c.upperAnswer;
+        lower.m_answer = c.lowerAnswer;
+        scene()->answer = c.sceneAnswer;
+        g_log.clear();
+        EXPECT_EQ(root->execute(5, &payload), c.result);
+        EXPECT_EQ(g_log, c.seen);
+    }
+
+    g_log.clear();
+    EXPECT_FALSE(root->execute(5, nullptr));
+    EXPECT_TRUE(g_log.empty()) << "a null payload reaches nobody";
+    scene()->removeAllPopComponent();
+}
+
+TEST_F(GameRootTest, ResetKeepsTheSoundSwitchesReloadsTheCacheAndDropsEveryScene) {
+    LMGameSystem* root = startRoot();
+    ORVL::TConfData conf;
+    ASSERT_TRUE(root->m_pConfigManager->saveConfig(conf));
+    root->m_pCommData->m_stSetting.soundOn = false;
+    root->m_pCommData->m_stSetting.musicOn = true;
+    root->m_pCommData->m_llServerTimeOffset = 12345;
+    root->m_pCommData->m_stProfile.guideId = 9;
+    SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
+    root->handle(0.016f);
+
+    g_log.clear();
+    root->reset();
+    EXPECT_FALSE(root->m_pCommData->m_stSetting.soundOn);
+    EXPECT_TRUE(root->m_pCommData->m_stSetting.musicOn);
+    EXPECT_EQ(root->m_pCommData->m_llServerTimeOffset, 0);
+    EXPECT_EQ(root->m_pCommData->m_stProfile.guideId, 0);
+    EXPECT_EQ(root->m_pCommData->m_stConfData.commConf["GAMEVERSION"], "2201") << "cache reloaded";
+    EXPECT_EQ(root->m_pConfigManager->getCommData(), root->m_pCommData);
+    EXPECT_TRUE(SceneManager::getInstance()->m_mapScene.empty());
+    EXPECT_TRUE(SceneManager::getInstance()->getHistory().empty());
+    root->handle(0.016f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene.handle", "scene20006.deleted"}));
+}
+
+TEST_F(GameRootTest, AnAccountChangeLogsOutInALaterTickNotInsideThePost) {
+    LMGameSystem* root = startRoot();
+    NotificationCenter::sharedNotificationCenter()->postNotification("SDK_CHANGEACCOUNT_NOTIFY");
+    EXPECT_EQ(scene()->getSceneIndex(), SCENE_LOGO);
+    root->handle(0.016f); // the timer's clock starts
+    root->handle(0.016f);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->getSceneIndex(), SCENE_LOGIN);
+    EXPECT_EQ(SceneManager::getInstance()->getHistory(), std::vector<ESceneIndex>{SCENE_LOGIN});
+    EXPECT_EQ(SceneManager::getInstance()->m_mapScene.size(), 1u);
+
+    // The timer runs once: no second logout rebuilds the login scene.
+    LoggingScene* login = scene();
+    for (int i = 0; i < 5; ++i) root->handle(0.016f);
+    EXPECT_EQ(scene(), login);
+}
+
+TEST_F(GameRootTest, ShutdownWritesTheLocalConfigurationOnceAndDeletesTheScenes) {
+    LMGameSystem* root = startRoot();
+    SceneManager::getInstance()->showScene(SCENE_LOGIN, nullptr, true);
+    SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
+    root->m_pCommData->m_mapLocalConfig["marks"][3] = 1;
+    g_log.clear();
+    appFinish();
+
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "scene20001.deleted"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "scene20006.deleted"), 1);
+    ORVL::TLocalConfig stored;
+    ASSERT_TRUE(loadFromFile(dataDir + "/loc_config0_0", stored));
+    EXPECT_EQ(stored.config["marks"][3], 1);
+    EXPECT_EQ(LMGameSystem::user, nullptr);
+}
+
+TEST_F(GameRootTest, ATouchOrKeyRemovesAShowingToastFirst) {
+    LMGameSystem* root = startRoot();
+    for (int round = 0; round < 2; ++round) {
+        Toast::show("提示", false, 2.0f, 0.0f);
+        ASSERT_GE(root->getComponentIndexOf(Toast::getInstance()), 0);
+        if (round == 0) {
+            root->touchEventDown(10, 10);
+        } else {
+            root->keyPressed(4);
+        }
+        EXPECT_LT(root->getComponentIndexOf(Toast::getInstance()), 0) << "round " << round;
+        EXPECT_EQ(SystemManager::getRoot(), scene()) << "the scene stays the current screen";
+    }
+}

@@ -1,0 +1,25 @@
+// Shared helpers of the screens: label factories in the game's fixed styles.
+// The plain text-file helpers (saveTxtToFile, loadTxtFromFile) live with the
+// other local files in LocalFile.h and are reached through this header too.
+// Main thread only.
+#pragma once
+
+#include <string>
+
+#include "LocalFile.h"
+
+namespace tessel {
+
+class CABase;
+class StringItem;
+
+// A new label with the font height and colour, bounded by the area sprite's
+// rectangle, holding text; the caller owns it. A null area gives an empty bound.
+StringItem* newStringItem(CABase* area, int fontHeight, uint32_t colour, std::string text);
+// Small key/value and big key/value label styles.
+StringItem* newNormalKeyString(CABase* area, std::string text);
+StringItem* newNormalValueString(CABase* area, std::string text);
+StringItem* newBigKeyString(CABase* area, std::string text);
+StringItem* newBigValueString(CABase* area, std::string text);
+
+} // namespace tessel

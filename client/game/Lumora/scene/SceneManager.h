@@ -1,0 +1,96 @@
+// SceneManager: the one way to switch full screens. It builds a scene the first
+// time its index is shown (from the scene registry), hands it the switch's
+// parameters, makes it the application's root component and keeps the history
+// for the back navigation. After every showScene only the target and the
+// scenes of the last two history entries stay live; the others are queued for
+// the root's deferred deletion, so a scene may switch screens from inside its
+// own handlers. It also loads each studio resource project once, by name, for
+// the rest of the run. Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SceneIndex.h"
+
+namespace tessel {
+
+class CProject;
+class CommData;
+class ConfigManager;
+class StudioWindow;
+
+// What the manager needs of the game's root object, which lives in a library
+// above this one: the logout reset and the player model with its file store.
+class SceneHost {
+public:
+    virtual ~SceneHost() {}
+    // Fresh player model, cached configuration reloaded, every scene dropped.
+    virtual void resetGame() = 0;
+    virtual CommData* getCommData() = 0;
+    virtual ConfigManager* getConfigManager() = 0;
+};
+
+class SceneManager {
+public:
+    static SceneManager* getInstance();
+    // Queues every live scene for deferred deletion and drops the manager; the
+    // projects stay loaded.
+    static void deleteInstance();
+    // The root object registers itself; null detaches it.
+    static void setHost(SceneHost* host);
+    static SceneHost* getHost();
+
+    // The project of that file name under the resource folder, loaded on first use.
+    CProject* getResPrj(const std::string& name);
+
+    // Para may be null; it is only read during the call. An index without a
+    // scene leaves the screen and the history as they are.
+    void showScene(ESceneIndex index, const TScenePara* para, bool push);
+    // Shows the second-to-last history entry and drops the last; false when the
+    // history has fewer than two entries or the target has no scene.
+    bool backScene(const TScenePara* para);
+    // The live scene, or a new one stored but not shown; null without a scene.
+    StudioWindow* getScene(ESceneIndex index);
+    // Drops the scene, if live, and every occurrence of the index in the history.
+    void clearScene(ESceneIndex index);
+    // Drops every live scene but the index and the last two history entries.
+    void clearOtherScene(ESceneIndex index);
+    void clear(bool clearHistory);
+    // The tutorial for guide steps 0 and 3, else the account's local
+    // configuration and the home scene.
+    void enterGame();
+    void clearGuideScene();
+    // Back to the login scene with a fresh player model.
+    void logout();
+    // A new scene object for the index, or null (owned by the caller).
+    StudioWindow* getNewScene(ESceneIndex index);
+
+    bool isLive(ESceneIndex index) const { return m_mapScene.count(index) != 0; }
+    const std::vector<ESceneIndex>& getHistory() const { return m_vHistory; }
+
+    static constexpr const char* kMainProject = "Lumora.dtx";
+
+    std::map<ESceneIndex, StudioWindow*> m_mapScene;
+    std::vector<ESceneIndex> m_vHistory;
+    std::map<std::string, CProject*> m_mapResPrj;
+
+private:
+    SceneManager() = default;
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // Hands the parameters to the scene and makes it the root.
+    void present(StudioWindow* scene, const TScenePara* para);
+    // Frees the decoded textures of every project and text; they decode again on draw.
+    static void freeTextures();
+    // Queues the scene for deletion unless it is the application's root right now.
+    static void dropScene(StudioWindow* scene);
+
+    static SceneManager* m_pSceneManager;
+    static SceneHost* s_pHost;
+};
+
+} // namespace tessel

@@ -1,0 +1,72 @@
+// The pop-ups the scene base opens on behalf of features not built yet:
+// recharge, escort level-up, charm level-up, help, and the story dialogue
+// whose presence swallows the back key. Each is the least class that keeps
+// what it was asked to show, so the scene base's calls can be checked; every
+// feature replaces its class with the real panel. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Component.h"
+
+namespace tessel {
+
+class CProject;
+class SceneBase;
+
+// The help topic of the help panel.
+enum FaqUrlTag : int32_t {};
+
+// Not yet built: the recharge pop-up (VIP information and offers).
+class CChargePanel : public Component {
+public:
+    // 0 and 1 pick a title image; any other type shows the text instead.
+    enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
+
+    CChargePanel(CProject* project, SceneBase* owner) : m_pProject(project), m_pOwner(owner) {}
+    virtual void show(ChargePanelTitleShowType type, const std::string& text);
+
+    CProject* m_pProject;
+    SceneBase* m_pOwner;
+    int32_t m_nShowCount = 0;
+    ChargePanelTitleShowType m_eLastType = CHARGE_TITLE_0;
+    std::string m_sLastText;
+};
+
+// Not yet built: the escort level-up pop-up.
+class EscortUpdatePanel : public Component {
+public:
+    explicit EscortUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
+    virtual void show() { ++m_nShowCount; }
+
+    SceneBase* m_pOwner;
+    int32_t m_nShowCount = 0;
+};
+
+// Not yet built: the charm level-up pop-up.
+class CharmUpdatePanel : public Component {
+public:
+    explicit CharmUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
+    virtual void show() { ++m_nShowCount; }
+
+    SceneBase* m_pOwner;
+    int32_t m_nShowCount = 0;
+};
+
+// Not yet built: the help pop-up.
+class FaqPanel : public Component {
+public:
+    explicit FaqPanel(SceneBase* owner) : m_pOwner(owner) {}
+    virtual void bindUrl(const FaqUrlTag& tag) { m_eTag = tag; }
+    virtual void show() { ++m_nShowCount; }
+
+    SceneBase* m_pOwner;
+    FaqUrlTag m_eTag = FaqUrlTag();
+    int32_t m_nShowCount = 0;
+};
+
+// Not yet built: the story dialogue pop-up of the tutorial.
+class StoryDialogPanel : public Component {};
+
+} // namespace tessel

@@ -1,0 +1,78 @@
+// The round-trip checks and the selector-byte decoder tables shared by the
+// fuzz entry's files. Header-only: each file instantiates its own records.
+#pragma once
+
+#include "Jce.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+template <typename T> std::string jceFuzzEncode(const T& rec) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    rec.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+// Decodes the whole input as T; when that works, the encoding of the result
+// must decode to a record that encodes to the same bytes. False only when it
+// decoded but did not re-encode stably; a decode error is expected.
+template <typename T> bool jceFuzzWholeIsStable(const uint8_t* data, size_t size) {
+    T rec;
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        rec.readFrom(is);
+    } catch (const taf::JceDecodeException&) {
+        return true;
+    }
+    std::string once = jceFuzzEncode(rec);
+    T again;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(once);
+    again.readFrom(is);
+    return jceFuzzEncode(again) == once;
+}
+
+// The same check for a body that is one required value at tag 0.
+template <typename T> bool jceFuzzTag0IsStable(const uint8_t* data, size_t size) {
+    T value = T();
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reinterpret_cast<const char*>(data), size);
+        is.read(value, 0, true);
+    } catch (const taf::JceDecodeException&) {
+        return true;
+    }
+    taf::JceOutputStream<taf::BufferWriter> os;
+    os.write(value, 0);
+    std::string once(os.getBuffer(), os.getLength());
+    T again = T();
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(once);
+    is.read(again, 0, true);
+    taf::JceOutputStream<taf::BufferWriter> os2;
+    os2.write(again, 0);
+    return std::string(os2.getBuffer(), os2.getLength()) == once;
+}
+
+using JceFuzzDecoder = void (*)(const uint8_t*, size_t);
+
+// The input's first byte picks one decoder of the table, which decodes the
+// rest, so that each input costs one decode however long the table is.
+template <size_t N> void jceFuzzDispatch(const JceFuzzDecoder (&decoders)[N], const uint8_t* data, size_t size) {
+    if (size == 0)
+        return;
+    decoders[data[0] % N](data + 1, size - 1);
+}
+
+// The encoding of a record behind the selector byte of its decoder; a decoder
+// missing from the table is a fault in the seeds, so it aborts.
+template <size_t N, typename T>
+std::string jceFuzzSeed(const JceFuzzDecoder (&decoders)[N], JceFuzzDecoder decoder, const T& rec) {
+    for (size_t i = 0; i < N; ++i)
+        if (decoders[i] == decoder)
+            return std::string(1, static_cast<char>(i)) + jceFuzzEncode(rec);
+    abort();
+}
