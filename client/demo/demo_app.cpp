@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CCEditBox.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -87,9 +88,11 @@ void drawDemoMedia() {
         drawBitmap(text.m_nTextureId, text.m_stVertices, text.m_stTexCoords);
 }
 
+using tessel::CCEditBox;
 using tessel::Component;
 using tessel::CSprite;
 using tessel::List;
+using tessel::osize;
 using tessel::Progress;
 using tessel::ScrollBarRender;
 using tessel::ScrollPanel;
@@ -203,6 +206,19 @@ public:
         m_progress->setBackColor(0xFF303848u);
         append(m_progress.get());
 
+        // A click opens the input prompt; in a window SDL2 text input feeds it.
+        m_editBox = CCEditBox::create(osize(290, 36), 22);
+        m_editBox->setActionListener(this);
+        m_editBox->setPosition(480, 212);
+        m_editBox->setSize(osize(290, 36));
+        m_editBox->setPlaceHolder("点这里输入文字");
+        m_editBox->setFontSize(22);
+        m_editBox->setFontColor(0xFFFFFFFFu);
+        m_editBox->setPlaceholderFontColor(0xFFA6A6A6u);
+        m_editBox->setText(""); // shows the placeholder
+        m_editBox->setBackColor(0xFF202838u);
+        append(m_editBox);
+
         addLabel("进度", 22, 340, 263);
         addLabel("开关灯", 22, 365, 292);
         addLabel("打开对话框", 22, 605, 292);
@@ -221,6 +237,8 @@ public:
             remove(label);
             delete label;
         }
+        remove(m_editBox);
+        delete m_editBox;
         remove(m_progress.get());
         remove(&m_list);
         if (ScrollPanel::scrollBarRender == m_scrollBar.get())
@@ -320,6 +338,7 @@ private:
     DemoList m_list;
     std::vector<Component*> m_items;
     std::unique_ptr<Progress> m_progress;
+    CCEditBox* m_editBox = nullptr; // owned
     std::vector<StringItem*> m_labels;
     StringItem* m_status = nullptr;
     CSprite* m_barSprite = nullptr; // the project's
