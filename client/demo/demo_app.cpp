@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CCActions.h"
 #include "CCEditBox.h"
 #include "CProject.h"
 #include "CScene.h"
@@ -219,6 +220,19 @@ public:
         m_editBox->setBackColor(0xFF202838u);
         append(m_editBox);
 
+        // A marker gliding along the bottom under actions: move, scale and fade
+        // run on the shared action manager every tick.
+        m_marker.initBound(330, 452, 40, 10);
+        m_marker.setBackColor(0xFFF5D547u);
+        append(&m_marker);
+        using namespace tessel;
+        m_marker.runAction(CCRepeatForever::create(CCSequence::create(
+            CCSpawn::create(CCMoveBy::create(2.0f, opoint(400, 0)), CCScaleTo::create(2.0f, 1.5f),
+                            CCFadeTo::create(2.0f, 0.4f), nullptr),
+            CCSpawn::create(CCMoveBy::create(2.0f, opoint(-400, 0)), CCScaleTo::create(2.0f, 1.0f),
+                            CCFadeTo::create(2.0f, 1.0f), nullptr),
+            nullptr)));
+
         addLabel("进度", 22, 340, 263);
         addLabel("开关灯", 22, 365, 292);
         addLabel("打开对话框", 22, 605, 292);
@@ -237,6 +251,7 @@ public:
             remove(label);
             delete label;
         }
+        remove(&m_marker);
         remove(m_editBox);
         delete m_editBox;
         remove(m_progress.get());
@@ -339,6 +354,7 @@ private:
     std::vector<Component*> m_items;
     std::unique_ptr<Progress> m_progress;
     CCEditBox* m_editBox = nullptr; // owned
+    Component m_marker;
     std::vector<StringItem*> m_labels;
     StringItem* m_status = nullptr;
     CSprite* m_barSprite = nullptr; // the project's
