@@ -1,6 +1,8 @@
 #include "SceneBase.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "CSprite.h"
 #include "CommData.h"
@@ -64,7 +66,33 @@ SceneBase::SceneBase(CProject*) {
     m_pConfigManager = requireService(host ? host->getConfigManager() : nullptr, "m_pConfigManager");
 }
 
+namespace {
+std::vector<std::pair<SceneBase::DeletedHook, void*>>& deletedHooks() {
+    static std::vector<std::pair<SceneBase::DeletedHook, void*>> hooks;
+    return hooks;
+}
+} // namespace
+
+void SceneBase::addDeletedHook(DeletedHook hook, void* owner) {
+    removeDeletedHook(owner);
+    deletedHooks().emplace_back(hook, owner);
+}
+
+void SceneBase::removeDeletedHook(void* owner) {
+    auto& hooks = deletedHooks();
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].second == owner) {
+            hooks.erase(hooks.begin() + static_cast<long>(i));
+            return;
+        }
+    }
+}
+
 SceneBase::~SceneBase() {
+    const auto hooks = deletedHooks(); // a hook may remove itself
+    for (const auto& h : hooks) {
+        h.first(h.second, this);
+    }
     disposeDialog(m_pOkDialog);
     disposeDialog(m_pWaitingDialog);
     disposeDialog(m_pOkCancelDialog);

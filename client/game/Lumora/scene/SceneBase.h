@@ -159,6 +159,12 @@ public:
     int32_t m_nRollMsgBarType = ROLL_TYPE_WORLD;
     static RollText* sm_pRollMsgBar;
 
+    // Called from every scene's destructor so that holders of scene pointers
+    // (the request queue) drop them; one hook per owner.
+    using DeletedHook = void (*)(void* owner, SceneBase* scene);
+    static void addDeletedHook(DeletedHook hook, void* owner);
+    static void removeDeletedHook(void* owner);
+
 private:
     // Takes the ok dialog's click; false when source is not one of its buttons.
     bool okDialogAction(Component* source);

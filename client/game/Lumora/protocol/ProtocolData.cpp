@@ -1,0 +1,179 @@
+#include "ProtocolData.h"
+
+#include <climits>
+#include <cstdlib>
+#include <exception>
+#include <sstream>
+
+#include "CommData.h"
+#include "ConfigManager.h"
+#include "FileLoger.h"
+#include "GeneralMsg.h"
+#include "LeagueMsg.h"
+#include "LoginMsg.h"
+#include "SocialMsg.h"
+
+namespace tessel {
+
+namespace {
+
+// The platform the client reports while no publisher SDK bridge is built: the
+// own-account login, platform 0.
+const int32_t kOwnPlatformId = 0;
+
+// Leading decimal number of a text, clamped to int; 0 when it does not start with one.
+int32_t leadingNumber(const std::string& text) {
+    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+ProtocolData::ProtocolData(CommData* commData) : m_pCommData(commData) {}
+
+ProtocolData::~ProtocolData() = default;
+
+void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
+    ORVL::TCommondInfo info;
+    info.clientVersion = ConfigManager::kClientVersion;
+    info.platformIdText = std::to_string(kOwnPlatformId);
+    info.sdkName = ""; // the SDK name, empty until an SDK login fills it
+    info.platformId = kOwnPlatformId;
+    // The patch version text belongs to the configuration store bound to this model.
+    const ConfigManager* config = m_pCommData->getLocalConfigSaver();
+    info.patchVersion = leadingNumber(config != nullptr ? config->getClientPatchVer()
+                                                              : std::to_string(ConfigManager::kClientVersion));
+    std::string infoBytes;
+    stringEncode(info, infoBytes);
+
+    OrvlProtocol::packc& pack = frame.stPackc;
+    pack.type = 1;
+    pack.reservedC = 0;
+    pack.serverId = static_cast<uint16_t>(m_pCommData->m_nZoneId);
+    int32_t last = m_pCommData->getLastRequestIdByCmd(cmd);
+    pack.requestId = last < 0 ? 1u : static_cast<uint32_t>(last) + 1u;
+    pack.reservedText.clear();
+    pack.loginToken = m_pCommData->m_sLoginToken;
+    pack.clientInfo = taf::TC_Base64::encode(infoBytes);
+    pack.stCallRpcFunCS.stCmdInfo.cmd = static_cast<uint32_t>(cmd);
+}
+
+std::string ProtocolData::encodeRequestStr(OrvlProtocol& frame) {
+    std::vector<char> buffer(OrvlProtocol::kRequestBufferSize, 0);
+    unsigned int length = OrvlProtocol::kRequestBufferSize;
+    frame.stPackc.Encode(buffer.data(), length);
+    return taf::TC_Base64::encode(std::string(buffer.data(), length));
+}
+
+void ProtocolData::commitRequestId(int cmd) {
+    // The frame carries the id fillClientInfo chose; counting now makes it the last.
+    m_pCommData->genRequestIdByCmd(cmd);
+}
+
+std::string ProtocolData::playerUidText() const {
+    return std::to_string(m_pCommData->m_stLoginParam.uid);
+}
+
+std::string ProtocolData::genRequestQueryPetInfoBat(int cmd, const std::string& uid,
+                                                    const std::vector<int32_t>& generalIds) {
+    ORVL::TQueryGeneralInfoBatParamIn in;
+    in.uid = uid;
+    in.generalIds = generalIds;
+    return genRequestString(cmd, in);
+}
+
+std::string ProtocolData::genRequestLoadWorldMsg(int cmd, const std::string& uid, int first, int second) {
+    ORVL::TLoadWorldMsgParamIn in;
+    in.uid = uid;
+    in.aux1 = first;
+    in.count = second;
+    return genRequestString(cmd, in);
+}
+
+std::string ProtocolData::genRequestChatMsg(int cmd, const std::string& uid, const std::string& message) {
+    ORVL::TAddSpeakerParamIn in;
+    in.uid = uid;
+    in.message = message;
+    return genRequestString(cmd, in);
+}
+
+std::string ProtocolData::genRequestRecvChatMsg() {
+    ORVL::TRecvSpeakerParamIn in;
+    in.uid = playerUidText();
+    return genRequestString(CMD_RECV_CHAT_MSG, in);
+}
+
+std::string ProtocolData::genRequestRecvLeagueMsg() {
+    ORVL::TRecvLeagueChatMsgParamIn in;
+    in.uid = playerUidText();
+    return genRequestString(CMD_RECV_LEAGUE_MSG, in);
+}
+
+std::string ProtocolData::genRequestPrivateChatMsg(int cmd, const std::string& partner, const std::string& text) {
+    ORVL::TPrivateChatSendIn in;
+    in.zoneId = m_pCommData->m_nZoneId;
+    in.uid = playerUidText();
+    in.text = text;
+    in.toUid = partner;
+    return genRequestString(cmd, in);
+}
+
+void ProtocolData::addLogLine(const std::string& tail) const {
+    // Server seconds as a signed 32-bit number; the session token never goes here.
+    std::ostringstream line;
+    line << "[" << m_pCommData->getServerNow() << "]" << tail;
+    FileLoger::getInstance()->addLog(line.str());
+}
+
+TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProtocol& reply) {
+    TProtocolParseResult result;
+    const uint32_t wireCmd = reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd;
+    const int cmd = static_cast<int>(wireCmd);
+
+    // Only the reply to the request last built for its command counts; a command
+    // never requested answers -1, which only an all-ones request id matches.
+    const uint32_t lastId = static_cast<uint32_t>(m_pCommData->getLastRequestIdByCmd(cmd));
+    if (lastId != reply.stPacks.requestId) {
+        result.accepted = false;
+        return result;
+    }
+
+    std::ostringstream tail;
+    tail << "|CMD|" << wireCmd << "\t|DATA_LEN|" << reply.stPacks.stCallRpcFunSC.data.size();
+    addLogLine(tail.str());
+
+    const TCommandRoute* route = findCommandRoute(cmd);
+    if (route == nullptr || route->route == ROUTE_NONE)
+        return result;
+    // A reply record that will not decode is the server's fault: what the handler
+    // stored stays, and the scene gets a failure code of our own.
+    try {
+        switch (route->route) {
+        case ROUTE_NOT_YET_HANDLED:
+            parseResponseNotYetHandled(cmd, task, reply, result);
+            break;
+        case ROUTE_NONE:
+            break;
+        }
+    } catch (const std::exception& e) {
+        result.code = kDecodeFailedCode;
+        std::ostringstream fail;
+        fail << "|CMD|" << wireCmd << "\t|DECODE_FAIL|" << e.what();
+        addLogLine(fail.str());
+    }
+    return result;
+}
+
+void ProtocolData::parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
+                                              TProtocolParseResult& result) {
+    (void)cmd;
+    (void)task;
+    (void)reply;
+    (void)result;
+}
+
+} // namespace tessel

@@ -1,0 +1,110 @@
+// ProtocolData: the protocol client through which every screen talks to the game
+// server. Request side: fills the request frame (type 1, server id, session token,
+// a request id counted per command, the client-info record, the command and the
+// Base64 of the request record's JCE bytes) and returns the whole frame as Base64,
+// the body the request queue posts. Reply side: parseResponse takes a reply only
+// when it answers the last request built for its command, logs it and routes it by
+// command id (CommandTable). Holds no state of its own: counters, token and zone
+// live in the CommData that owns this object. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommandTable.h"
+#include "JceInputStream.h"
+#include "JceOutputStream.h"
+#include "OrvlProtocol.h"
+#include "TC_Base64.h"
+
+namespace tessel {
+
+class CommData;
+// One queued request; defined by the request queue. The dispatcher never reads it.
+struct TTransTaskParam;
+
+// What one reply yields to the request queue.
+struct TProtocolParseResult {
+    int32_t code = 0;      // 0, or the reply's status when it is not 0
+    bool accepted = true;  // false: the reply answers an outdated request
+    std::string message;   // never set by a handler
+};
+
+class ProtocolData {
+public:
+    // Result code of a reply whose record would not decode.
+    static constexpr int32_t kDecodeFailedCode = -2;
+
+    explicit ProtocolData(CommData* commData);
+    virtual ~ProtocolData();
+    ProtocolData(const ProtocolData&) = delete;
+    ProtocolData& operator=(const ProtocolData&) = delete;
+
+    // Fills every request field but the parameters. The request id is the one the
+    // command's next request takes; genRequestString commits it once the frame has
+    // encoded, so a refused frame never makes an in-flight reply stale.
+    void fillClientInfo(OrvlProtocol& frame, int cmd);
+    // The frame's bytes (at most 10240) as Base64; throws OrvlProtocol_Invalid when
+    // the frame does not fit or a one-byte-prefixed text is over 255 bytes.
+    std::string encodeRequestStr(OrvlProtocol& frame);
+
+    // The request body for cmd; the one entry point screens use. Throws what
+    // encodeRequestStr throws, and then the command's counter has not moved.
+    template <typename T>
+    std::string genRequestString(int cmd, const T& record) {
+        OrvlProtocol frame;
+        fillClientInfo(frame, cmd);
+        std::string bytes;
+        stringEncode(record, bytes);
+        frame.stPackc.stCallRpcFunCS.params = taf::TC_Base64::encode(bytes);
+        std::string text = encodeRequestStr(frame);
+        commitRequestId(cmd);
+        return text;
+    }
+
+    // JCE bytes of a record, no Base64.
+    template <typename T>
+    static void stringEncode(const T& record, std::string& out) {
+        taf::JceOutputStream<taf::BufferWriter> os;
+        record.writeTo(os);
+        out.assign(os.getBuffer(), os.getLength());
+    }
+    // Decodes JCE bytes (already Base64-decoded); lets the JCE decode exceptions through.
+    template <typename T>
+    static void stringDecode(const std::string& in, T& out) {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(in);
+        out.readFrom(is);
+    }
+
+    // Ready-made request bodies. Where the player's uid is filled here it is the
+    // decimal text of the login reply's uid.
+    std::string genRequestQueryPetInfoBat(int cmd, const std::string& uid, const std::vector<int32_t>& generalIds);
+    std::string genRequestLoadWorldMsg(int cmd, const std::string& uid, int first, int second);
+    std::string genRequestChatMsg(int cmd, const std::string& uid, const std::string& message);
+    std::string genRequestRecvChatMsg();
+    std::string genRequestRecvLeagueMsg();
+    std::string genRequestPrivateChatMsg(int cmd, const std::string& partner, const std::string& text);
+
+    // Takes the reply of the task in flight. A reply whose request id is not the last
+    // one built for its command is dropped: accepted false, nothing logged or decoded.
+    // Otherwise one log line, then the command's route; a record that throws while
+    // decoding leaves what was stored and yields kDecodeFailedCode.
+    TProtocolParseResult parseResponse(TTransTaskParam& task, OrvlProtocol& reply);
+
+    CommData* m_pCommData; // not owned: the model that owns this object
+
+protected:
+    // Not yet handled: the route of every command whose handler is still to come.
+    // Decodes and stores nothing; the result stays as it came.
+    virtual void parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
+                                            TProtocolParseResult& result);
+
+private:
+    void commitRequestId(int cmd);
+    std::string playerUidText() const;
+    void addLogLine(const std::string& tail) const;
+};
+
+} // namespace tessel

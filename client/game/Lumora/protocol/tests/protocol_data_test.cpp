@@ -1,0 +1,313 @@
+// The protocol client: request ids per command, the request frame byte for byte,
+// the stale-reply rule, the reply log line, containment of a reply record that
+// will not decode, and the route of every command id. A fresh data folder, player
+// model and fixed test clock per test.
+#include "ProtocolData.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CampaignMsg.h"
+#include "CommData.h"
+#include "FileLoger.h"
+#include "SocialMsg.h"
+#include "app_os.h"
+
+namespace tessel {
+// The dispatcher never reads the task; a complete type is only needed to make one here.
+struct TTransTaskParam {
+    int32_t cmd = -1;
+};
+} // namespace tessel
+
+using namespace tessel;
+
+namespace {
+
+uint64_t fixedNow() {
+    return 1000000; // 1000 local seconds
+}
+
+// Records each command sent down the not-yet-handled path; can decode a reply record the way a handler will.
+class RecordingProtocolData : public ProtocolData {
+public:
+    using ProtocolData::ProtocolData;
+    std::vector<int> routed;
+    bool decodeEnterPveMap = false;
+
+protected:
+    void parseResponseNotYetHandled(int cmd, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult&) override {
+        routed.push_back(cmd);
+        if (decodeEnterPveMap) {
+            ORVL::TEnterPveMapParamOut out;
+            stringDecode(taf::TC_Base64::decode(reply.stPacks.stCallRpcFunSC.data), out);
+        }
+    }
+};
+
+class ProtocolDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lumora-protocol-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_tmp = pattern;
+        appSetAppDataRoot(m_tmp);
+        appSetTimeSource(&fixedNow, nullptr);
+        m_comm = std::make_unique<CommData>();
+        m_proto = std::make_unique<RecordingProtocolData>(m_comm.get());
+    }
+    void TearDown() override {
+        m_proto.reset();
+        m_comm.reset();
+        FileLoger::deleteInstance();
+        appSetTimeSource(nullptr, nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(m_tmp, ec);
+    }
+    // Everything logged so far (the log is flushed by ending it).
+    std::string logText() {
+        FileLoger::deleteInstance();
+        std::ifstream in(m_tmp + "/log.txt", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static OrvlProtocol reply(uint32_t cmd, uint32_t requestId, const std::string& data = "", uint16_t status = 0) {
+        OrvlProtocol r;
+        r.stPacks.type = 1;
+        r.stPacks.requestId = requestId;
+        r.stPacks.status = status;
+        r.stPacks.stCallRpcFunSC.stCmdInfo.cmd = cmd;
+        r.stPacks.stCallRpcFunSC.data = data;
+        return r;
+    }
+    TProtocolParseResult feed(const OrvlProtocol& r) {
+        OrvlProtocol copy = r;
+        return m_proto->parseResponse(m_task, copy);
+    }
+    std::string buildRecvChat(int cmd) {
+        ORVL::TRecvSpeakerParamIn in;
+        in.uid = "42";
+        return m_proto->genRequestString(cmd, in);
+    }
+    static uint32_t u32At(const std::string& bytes, size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    }
+    // The request id of a frame whose session token is `tokenLength` bytes long.
+    static uint32_t requestIdOf(const std::string& body, size_t tokenLength) {
+        return u32At(taf::TC_Base64::decode(body), 19 + tokenLength);
+    }
+
+    std::string m_tmp;
+    std::unique_ptr<CommData> m_comm;
+    std::unique_ptr<RecordingProtocolData> m_proto;
+    TTransTaskParam m_task;
+};
+
+} // namespace
+
+TEST_F(ProtocolDataTest, RequestIdsCountPerCommandAndRestartWithAFreshModel) {
+    EXPECT_EQ(requestIdOf(buildRecvChat(7), 0), 1u);
+    EXPECT_EQ(requestIdOf(buildRecvChat(7), 0), 2u);
+    EXPECT_EQ(requestIdOf(buildRecvChat(102), 0), 1u);
+    EXPECT_EQ(m_comm->getLastRequestIdByCmd(7), 2);
+
+    m_proto.reset();
+    m_comm = std::make_unique<CommData>();
+    m_proto = std::make_unique<RecordingProtocolData>(m_comm.get());
+    EXPECT_EQ(requestIdOf(buildRecvChat(7), 0), 1u);
+}
+
+TEST_F(ProtocolDataTest, RequestFrameGoldenBytes) {
+    m_comm->m_nZoneId = 3;
+    m_comm->m_sLoginToken = "ab";
+    ORVL::TEnterPveMapParamIn in;
+    in.uid = "42";
+    in.mapId = 5;
+    const std::string frame = taf::TC_Base64::decode(m_proto->genRequestString(7, in));
+
+    // Client info: version 2201, empty SDK name, patch 2201; parameters: tag 0 "42", tag 1 the byte 5.
+    const std::string clientInfo = "AQiZJgBBCJk=";
+    const std::string params = "BgI0MhAF";
+    std::string expected("\x00\x00\x00\x3D"      // frame length 61
+                         "\x00\x00" "\x00"       // two leading fields
+                         "\x00\x01" "\x00\x03"   // type 1, server id 3
+                         "\x00\x00" "\x00"       // third u16, empty first text
+                         "\x02" "ab"             // session token
+                         "\x00\x00\x00\x00"      // first u32
+                         "\x00\x00\x00\x01"      // request id
+                         "\x00\x00\x00\x00"      // second u32
+                         "\x00\x00\x00\x0C",     // client info length
+                         33);
+    expected += clientInfo;
+    expected += std::string("\x00\x00\x00\x07" "\x00\x00\x00\x08", 8);
+    expected += params;
+    EXPECT_EQ(frame, expected);
+}
+
+TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
+    m_comm->m_sLoginToken = std::string(256, 't');
+    EXPECT_THROW(buildRecvChat(7), OrvlProtocol_Invalid);
+    EXPECT_EQ(m_comm->getLastRequestIdByCmd(7), -1);
+
+    ORVL::TAddSpeakerParamIn big;
+    big.uid = "42";
+    big.message = std::string(OrvlProtocol::kRequestBufferSize, 'x');
+    m_comm->m_sLoginToken = "ab";
+    EXPECT_THROW(m_proto->genRequestString(101, big), OrvlProtocol_Invalid);
+    EXPECT_EQ(m_comm->getLastRequestIdByCmd(101), -1);
+
+    // A reply to the last good request stays current.
+    buildRecvChat(101);
+    EXPECT_THROW(m_proto->genRequestString(101, big), OrvlProtocol_Invalid);
+    EXPECT_TRUE(feed(reply(101, 1)).accepted);
+}
+
+TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
+    buildRecvChat(7);
+    buildRecvChat(7);
+    TProtocolParseResult stale = feed(reply(7, 1, "AAAA"));
+    EXPECT_FALSE(stale.accepted);
+    EXPECT_EQ(stale.code, 0);
+    EXPECT_TRUE(m_proto->routed.empty());
+    EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
+
+    TProtocolParseResult current = feed(reply(7, 2, "AAAA"));
+    EXPECT_TRUE(current.accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+}
+
+TEST_F(ProtocolDataTest, AcceptedReplyWritesOneExactLogLineWithoutTheToken) {
+    m_comm->m_sLoginToken = "session-secret";
+    m_comm->m_llServerTimeOffset = 500;
+    buildRecvChat(7);
+    EXPECT_TRUE(feed(reply(7, 1, "AAAAAAAA")).accepted);
+    buildRecvChat(102);
+    EXPECT_TRUE(feed(reply(102, 1, "", 0xFFFF)).accepted);
+
+    const std::string log = logText();
+    EXPECT_NE(log.find("\n[1500]|CMD|7\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("session-secret"), std::string::npos);
+}
+
+TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommand) {
+    TProtocolParseResult urlReply = feed(reply(243, 0xFFFFFFFFu));
+    EXPECT_TRUE(urlReply.accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{243});
+
+    buildRecvChat(7);
+    EXPECT_FALSE(feed(reply(7, 0xFFFFFFFFu)).accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{243});
+}
+
+TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
+    m_proto->decodeEnterPveMap = true;
+    buildRecvChat(7);
+    TProtocolParseResult result = feed(reply(7, 1, ""));
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
+    const std::string log = logText();
+    EXPECT_NE(log.find("|CMD|7\t|DATA_LEN|0\n"), std::string::npos);
+    EXPECT_NE(log.find("|CMD|7\t|DECODE_FAIL|"), std::string::npos);
+}
+
+// Ids with neither a name nor a handler, and 116, which has a name but no handler.
+const std::set<int> kUnrouted = {37,  83,  84,  93,  95,  97,  99,  100, 109, 113, 116, 119, 124, 141, 187, 188,
+                                 200, 206, 222, 223, 224, 225, 226, 227, 228, 229, 232, 241, 253, 284, 285, 286,
+                                 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300};
+
+TEST_F(ProtocolDataTest, EveryCommandIdRoutesWhereTheTableSays) {
+    std::vector<int> ids;
+    for (int id = -2; id <= 400; ++id)
+        ids.push_back(id);
+    ids.push_back(13000);
+    int routedCount = 0;
+    for (int id : ids) {
+        const bool expectRoute = id >= 2 && id <= 301 && kUnrouted.count(id) == 0;
+        const TCommandRoute* route = findCommandRoute(id);
+        ASSERT_EQ(route != nullptr, expectRoute) << id;
+        m_proto->routed.clear();
+        TProtocolParseResult r = feed(reply(static_cast<uint32_t>(id), 0xFFFFFFFFu));
+        EXPECT_TRUE(r.accepted) << id;
+        EXPECT_EQ(r.code, 0) << id;
+        if (expectRoute) {
+            ++routedCount;
+            EXPECT_EQ(route->cmd, id);
+            EXPECT_EQ(route->route, ROUTE_NOT_YET_HANDLED);
+            EXPECT_EQ(m_proto->routed, std::vector<int>{id});
+        } else {
+            EXPECT_TRUE(m_proto->routed.empty()) << id;
+        }
+    }
+    EXPECT_EQ(routedCount, 254);
+    EXPECT_EQ(commandRouteCount(), 254);
+
+    struct Named {
+        int id;
+        const char* name;
+        const char* handler;
+    };
+    const Named named[] = {
+        {2, "CMD_LOGIN", "parseResponseLogin"},
+        {3, "CMD_REGISTER", "parseResponseLogin"},
+        {47, "CMD_RANDOM_BEAUTY_1", "paresResponseRandomBeauty"},
+        {111, "CMD_PROFILE_DB", "parseResponseProfileDb"},
+        {149, "CMD_MATCH_PLAYERS_STAGE0", "parseResponseMatchPlayers"},
+        {153, "CMD_MATCH_PLAYERS_STAGE4", "parseResponseMatchPlayers"},
+        {164, "CMD_SYMPOSIUM_PK_REPORT_LAST", "parseResponseSympsiumPkReport"},
+        {243, "CMD_GET_URL", "parseResponseGetURL"},
+        {246, "CMD_PRIVATE_CHAT_RECV", "parseResponseLoadPrivateChatMsg"},
+        {266, "CMD_QUERY_CITY_PRELIM_LEAGUE_XNZ", "parseResponseQueryCityPreliminaresLeague"},
+        {278, "CMD_QUERY_CITY_LEAGUE", "parseResponseQueryCityLeague"},
+        {301, "CMD_SDK_LOGIN", "parseResponseSDKLogin"},
+    };
+    for (const Named& n : named) {
+        const TCommandRoute* route = findCommandRoute(n.id);
+        ASSERT_NE(route, nullptr) << n.id;
+        EXPECT_STREQ(route->name, n.name);
+        EXPECT_STREQ(route->handler, n.handler);
+    }
+    EXPECT_EQ(CMD_SET_MASTER_ID, 116);
+    EXPECT_EQ(CMD_TASK_SILENT_1, 1);
+}
+
+TEST_F(ProtocolDataTest, RequestedCommandWithoutHandlerAnswersZero) {
+    buildRecvChat(CMD_SET_MASTER_ID);
+    TProtocolParseResult r = feed(reply(116, 1, "AAAA"));
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(m_proto->routed.empty());
+    EXPECT_NE(logText().find("|CMD|116\t|DATA_LEN|4\n"), std::string::npos);
+}
+
+TEST_F(ProtocolDataTest, BuildersFillTheirRecords) {
+    m_comm->m_stLoginParam.uid = 4000000000u;
+    m_comm->m_nZoneId = 9;
+    const std::string frame = taf::TC_Base64::decode(m_proto->genRequestPrivateChatMsg(245, "friend", "hi"));
+    // With an empty token: client info length at 27, then the command id and the parameters.
+    ORVL::TPrivateChatSendIn sent;
+    const size_t clientInfoLength = u32At(frame, 27);
+    const size_t paramsAt = 31 + clientInfoLength + 4;
+    EXPECT_EQ(u32At(frame, 31 + clientInfoLength), 245u);
+    ProtocolData::stringDecode(taf::TC_Base64::decode(frame.substr(paramsAt + 4, u32At(frame, paramsAt))), sent);
+    EXPECT_EQ(sent.zoneId, 9);
+    EXPECT_EQ(sent.uid, "4000000000");
+    EXPECT_EQ(sent.text, "hi");
+    EXPECT_EQ(sent.toUid, "friend");
+
+    const std::string recv = taf::TC_Base64::decode(m_proto->genRequestRecvLeagueMsg());
+    EXPECT_EQ(u32At(recv, 31 + u32At(recv, 27)), 198u);
+    const std::string chat = taf::TC_Base64::decode(m_proto->genRequestRecvChatMsg());
+    EXPECT_EQ(u32At(chat, 31 + u32At(chat, 27)), 102u);
+}

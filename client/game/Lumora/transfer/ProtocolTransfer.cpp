@@ -1,0 +1,428 @@
+#include "ProtocolTransfer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "CHttpTransfer.h"
+#include "CommData.h"
+#include "FileLoger.h"
+#include "ProtocolData.h"
+#include "SceneIndex.h"
+#include "SceneManager.h"
+#include "SystemManager.h"
+#include "TC_Base64.h"
+#include "app_os.h"
+
+namespace tessel {
+
+const char TGateSetting::kDefaultURL[] = "http://gate.lumora.invalid/g/GateServer";
+
+namespace {
+
+const char kTextNoGold[] = "元宝不足";
+const char kTextIdentity[] = "少侠您的身份存有疑点请重新登录";
+const char kTextElsewhere[] = "少侠注意！检测到您在江湖别处登录！";
+const char kTextNetError[] = "网络错误";
+const char kTextNetErrorPrefix[] = "网络错误：";
+const char kTextTimeout[] = "网络状况不太好，加载失败了";
+
+SceneBase* currentScene() {
+    return dynamic_cast<SceneBase*>(SystemManager::getRoot());
+}
+
+// The current screen receives failures and unbound replies even when it is
+// not a scene.
+Component* currentScreen() {
+    return SystemManager::getRoot();
+}
+
+void lowerInputLock(SceneBase* scene) {
+    if (scene != nullptr && scene->m_nInputLockCount > 0) {
+        --scene->m_nInputLockCount;
+    }
+}
+
+int64_t now() {
+    return static_cast<int64_t>(appGetCurTime());
+}
+
+} // namespace
+
+TGateSetting TGateSetting::fromSettings(int argc, const char* const* argv) {
+    TGateSetting s;
+    if (const char* env = std::getenv("LUMORA_GATE_URL"); env != nullptr && *env != '\0') {
+        s.url = env;
+    }
+    if (const char* env = std::getenv("LUMORA_GATE_PORT"); env != nullptr && *env != '\0') {
+        s.port = std::atoi(env);
+    }
+    for (int i = 1; i < argc && argv != nullptr; ++i) {
+        const std::string a = argv[i] != nullptr ? argv[i] : "";
+        if (a.rfind("--gate-url=", 0) == 0) {
+            s.url = a.substr(std::strlen("--gate-url="));
+        } else if (a.rfind("--gate-port=", 0) == 0) {
+            s.port = std::atoi(a.c_str() + std::strlen("--gate-port="));
+        }
+    }
+    if (s.port <= 0 || s.port > 65535) {
+        s.port = kDefaultPort;
+    }
+    return s;
+}
+
+ProtocolTransfer::ProtocolTransfer(const char* url) : m_sDefaultURL(url != nullptr ? url : "") {
+    SceneBase::addDeletedHook(&ProtocolTransfer::sceneDeleted, this);
+}
+
+ProtocolTransfer::~ProtocolTransfer() {
+    SceneBase::removeDeletedHook(this);
+    deleteConnection();
+    for (TTransTaskParam* t : m_vTasks) {
+        delete t;
+    }
+    m_vTasks.clear();
+}
+
+void ProtocolTransfer::sceneDeleted(void* owner, SceneBase* scene) {
+    auto* self = static_cast<ProtocolTransfer*>(owner);
+    for (TTransTaskParam* t : self->m_vTasks) {
+        if (t->scene == scene) {
+            t->scene = nullptr;
+        }
+    }
+    if (self->m_stCurTask.scene == scene) {
+        self->m_stCurTask.scene = nullptr;
+    }
+}
+
+void ProtocolTransfer::setURL(std::string url, int port) {
+    m_sDefaultURL = std::move(url);
+    m_nDefaultPort = port;
+}
+
+void ProtocolTransfer::addTask(std::string request, int cmd, bool showWaiting, bool silent) {
+    if (showWaiting) {
+        showWaitingWin("");
+    }
+    auto* t = new TTransTaskParam();
+    t->cmd = cmd;
+    t->showWaiting = showWaiting;
+    t->silent = silent;
+    t->request = std::move(request);
+    m_vTasks.push_back(t);
+    m_nRetryCount = 0;
+}
+
+void ProtocolTransfer::addTask(SceneBase* scene, std::string request, int cmd, bool showWaiting, bool silent) {
+    if (scene != nullptr && showWaiting) {
+        scene->showWaitingDialog("");
+    }
+    auto* t = new TTransTaskParam();
+    t->cmd = cmd;
+    t->showWaiting = showWaiting;
+    t->silent = silent;
+    t->scene = scene;
+    t->request = std::move(request);
+    m_vTasks.push_back(t);
+    m_nRetryCount = 0;
+}
+
+void ProtocolTransfer::addTask(std::string request, int cmd, bool showWaiting, bool silent, std::string url, int port) {
+    if (showWaiting) {
+        showWaitingWin("");
+    }
+    auto* t = new TTransTaskParam();
+    t->cmd = cmd;
+    t->showWaiting = showWaiting;
+    t->silent = silent;
+    t->request = std::move(request);
+    t->url = std::move(url);
+    t->port = port;
+    m_vTasks.push_back(t);
+    m_nRetryCount = 0;
+}
+
+CommData* ProtocolTransfer::commData() const {
+    SceneHost* host = SceneManager::getHost();
+    return host != nullptr ? host->getCommData() : nullptr;
+}
+
+std::string ProtocolTransfer::logTime() const {
+    CommData* data = commData();
+    const int64_t offset = data != nullptr ? data->m_llServerTimeOffset : 0;
+    return std::to_string(static_cast<int32_t>(offset + now() / 1000));
+}
+
+void ProtocolTransfer::deleteConnection() {
+    delete m_pHttpTransfer;
+    m_pHttpTransfer = nullptr;
+}
+
+void ProtocolTransfer::makeConnection(const std::string& url, int port) {
+    deleteConnection();
+    m_pHttpTransfer = new CHttpTransfer();
+    m_pHttpTransfer->setURL(url.c_str());
+    m_sConnectionURL = url;
+    m_pHttpTransfer->setHostPort(port);
+    m_pHttpTransfer->connect();
+    m_llConnectTime = now();
+}
+
+void ProtocolTransfer::takeTask() {
+    if (m_pHttpTransfer != nullptr && !m_pHttpTransfer->isConnected() && now() - m_llConnectTime > kStaleConnectMs) {
+        deleteConnection();
+    }
+    TTransTaskParam* t = m_vTasks.front();
+    m_vTasks.erase(m_vTasks.begin());
+    m_stCurTask = *t;
+    delete t;
+    m_nReceivedLen = 0;
+
+    FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
+                                     m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
+                                     std::to_string(m_stCurTask.port));
+
+    if (m_pHttpTransfer != nullptr) {
+        const std::string& against = m_stCurTask.url.empty() ? m_sConnectionURL : m_stCurTask.url;
+        if (m_sDefaultURL != against) {
+            deleteConnection();
+        }
+    }
+    m_bBusy = true;
+    m_bRequestSent = false;
+    m_llTaskStartTime = now();
+}
+
+void ProtocolTransfer::prepareConnection() {
+    const std::string& taskURL = m_stCurTask.url;
+    const bool ownURL = !taskURL.empty() && taskURL != m_sDefaultURL;
+    if (m_pHttpTransfer == nullptr) {
+        if (ownURL) {
+            makeConnection(taskURL, m_stCurTask.port);
+        } else {
+            makeConnection(m_sDefaultURL, m_nDefaultPort);
+        }
+    } else if (!taskURL.empty() && taskURL != m_sConnectionURL) {
+        makeConnection(taskURL, m_stCurTask.port);
+    } else if (taskURL.empty() && m_sConnectionURL != m_sDefaultURL) {
+        makeConnection(m_sDefaultURL, m_nDefaultPort);
+    } else if (m_pHttpTransfer->isNotConnect()) {
+        m_pHttpTransfer->connect();
+        m_llConnectTime = now();
+    }
+}
+
+void ProtocolTransfer::handle() {
+    if (!m_bBusy) {
+        if (!m_vTasks.empty()) {
+            takeTask();
+        }
+        return;
+    }
+    prepareConnection();
+    m_pHttpTransfer->handle();
+
+    const bool longLimit =
+        (m_stCurTask.cmd == kCmdGetModuleConfig || m_stCurTask.cmd == kCmdCheckClientPatch) && m_nReceivedLen > 0;
+    if (now() - m_llTaskStartTime > (longLimit ? kLongTimeoutMs : kTimeoutMs)) {
+        transTimeout();
+        return;
+    }
+    if (!m_pHttpTransfer->isConnected()) {
+        return;
+    }
+    if (!m_bRequestSent) {
+        m_bRequestSent = true;
+        const std::string& body = m_stCurTask.request;
+        if (m_pHttpTransfer->send(body.data(), static_cast<int>(body.size())) == 0) {
+            transFailed("");
+            return;
+        }
+    }
+    CHttpTransfer::EError err = CHttpTransfer::HTTP_ERR_NONE;
+    if (m_pHttpTransfer->error(err)) {
+        transFailed("");
+        return;
+    }
+    const int received = m_pHttpTransfer->getReceivedContentDataLen();
+    const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
+    m_nReceivedLen = received;
+    FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
+                                     "\t|iDataLen|" + std::to_string(contentLength));
+    if (received >= 1 && received == contentLength) {
+        const std::string status = m_pHttpTransfer->getHttpHeadUnPacker()->getStatusCode();
+        if (status != "200") {
+            transFailed(status);
+        } else {
+            receiveReply();
+        }
+        if (m_pHttpTransfer != nullptr) {
+            m_pHttpTransfer->clearOnce();
+        }
+    }
+}
+
+void ProtocolTransfer::receiveReply() {
+    std::string body(static_cast<size_t>(m_pHttpTransfer->getReceivedContentDataLen()), '\0');
+    const int copied = m_pHttpTransfer->recvContentData(&body[0], static_cast<int>(body.size()));
+    body.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    std::string frame;
+    if (!taf::TC_Base64::decode(body, frame)) {
+        transBadReply("the body is not Base64");
+        return;
+    }
+    OrvlProtocol reply;
+    try {
+        unsigned int len = static_cast<unsigned int>(frame.size());
+        reply.stPacks.Decode(frame.data(), len);
+    } catch (const OrvlProtocol_Invalid& e) {
+        transBadReply(e.what());
+        return;
+    }
+    transSuccess(reply);
+}
+
+void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
+    if (m_stCurTask.showWaiting) {
+        if (m_stCurTask.scene != nullptr) {
+            m_stCurTask.scene->hideWaitingDialog();
+        } else {
+            hideWaitingWin();
+        }
+    }
+    CommData* data = commData();
+    if (data == nullptr || (m_pReplyDispatcher == nullptr && data->m_pProtocolData == nullptr)) {
+        m_bBusy = false;
+        return;
+    }
+    TParseResult result;
+    if (m_pReplyDispatcher != nullptr) {
+        result = m_pReplyDispatcher->parseResponse(m_stCurTask, reply);
+    } else {
+        const TProtocolParseResult r = data->m_pProtocolData->parseResponse(m_stCurTask, reply);
+        result.code = r.code;
+        result.deliver = r.accepted;
+        result.message = r.message;
+    }
+    if (!result.deliver) {
+        m_bBusy = false;
+        return;
+    }
+    TTransNotify notify;
+    notify.cmd = m_stCurTask.cmd;
+    notify.status = reply.stPacks.signedStatus();
+    notify.code = result.code;
+    notify.message = result.message;
+    notify.reply = &reply;
+    notify.task = &m_stCurTask;
+
+    SceneBase* screen = currentScene();
+    switch (result.code) {
+    case 402:
+    case 407:
+    case 706:
+    case 406:
+        if (screen != nullptr) {
+            screen->showRechargeDialog(result.code == 406 ? CChargePanel::CHARGE_TITLE_1 : CChargePanel::CHARGE_TITLE_0,
+                                       kTextNoGold, screen);
+            lowerInputLock(screen);
+        }
+        break;
+    case 801:
+    case 802:
+    case 804:
+    case 810:
+        showOkDialog(kTextIdentity, DLG_RELOGIN);
+        lowerInputLock(currentScene());
+        break;
+    case 803:
+        showOkDialog(kTextElsewhere, DLG_RELOGIN);
+        lowerInputLock(currentScene());
+        break;
+    case -3001:
+        SceneManager::getInstance()->showScene(SCENE_LOGO, nullptr, true);
+        break;
+    default:
+        if (!m_stCurTask.silent) {
+            Component* target = m_stCurTask.scene != nullptr ? m_stCurTask.scene : currentScreen();
+            if (target != nullptr) {
+                target->execute(EVENT_NET_REPLY, &notify);
+            }
+        }
+        break;
+    }
+    m_bBusy = false;
+}
+
+// The failure record to the current screen unless silent, then the error
+// dialog unless a receiver handled it.
+void ProtocolTransfer::notifyFailure(const char* dialogText) {
+    TTransNotify notify;
+    notify.cmd = CMD_TRANSFER_FAILED;
+    notify.status = -1;
+    notify.code = -1;
+    notify.task = &m_stCurTask;
+    if (!m_stCurTask.silent) {
+        if (Component* screen = currentScreen()) {
+            screen->execute(EVENT_NET_REPLY, &notify);
+        }
+    }
+    if ((m_stCurTask.silent || !notify.handled) && m_stCurTask.showWaiting) {
+        showOkDialog(dialogText, DLG_NOTICE);
+    }
+}
+
+void ProtocolTransfer::transFailed(const std::string& text) {
+    const int32_t before = m_nRetryCount;
+    ++m_nRetryCount;
+    if (before < m_nMaxRetry) {
+        deleteConnection();
+        m_bBusy = false;
+        m_vTasks.insert(m_vTasks.begin(), new TTransTaskParam(m_stCurTask));
+        return;
+    }
+    const std::string dialog = text.empty() ? std::string(kTextNetError) : kTextNetErrorPrefix + text;
+    notifyFailure(dialog.c_str());
+    deleteConnection();
+    m_bBusy = false;
+}
+
+// The server already handled the request, so a reply that does not decode is
+// never re-sent: the task ends as a failure whose retries are used up.
+void ProtocolTransfer::transBadReply(const std::string& why) {
+    FileLoger::getInstance()->addLog("[" + logTime() + "]|BAD_REPLY|" + std::to_string(m_stCurTask.cmd) + "\t|" + why);
+    notifyFailure(kTextNetError);
+    deleteConnection();
+    m_bBusy = false;
+}
+
+void ProtocolTransfer::transTimeout() {
+    if (m_stCurTask.showWaiting) {
+        hideWaitingWin();
+    }
+    notifyFailure(kTextTimeout);
+    deleteConnection();
+    m_bBusy = false;
+}
+
+void ProtocolTransfer::showOkDialog(const char* text, int value) {
+    if (SceneBase* scene = currentScene()) {
+        scene->hideWaitingDialog();
+        scene->showOkDialog(text, value, EVENT_DIALOG_CONFIRM);
+    }
+}
+
+void ProtocolTransfer::showWaitingWin(const char* text) {
+    if (SceneBase* scene = currentScene()) {
+        scene->showWaitingDialog(text);
+    }
+}
+
+void ProtocolTransfer::hideWaitingWin() {
+    if (SceneBase* scene = currentScene()) {
+        scene->hideWaitingDialog();
+    }
+}
+
+} // namespace tessel

@@ -1,0 +1,489 @@
+// The request queue against the stand-in server over real loopback HTTP, with
+// the test clock: turn-taking on one keep-alive connection, retries, the two
+// time-outs, the central result codes, delivery of other codes, the handled
+// flag, replies that do not decode, and scenes deleted while their task waits.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "CampaignMsg.h"
+#include "FileLoger.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+#include "StandinServer.h"
+#include "raw_client.h"
+#include "scene_base_fixture.h"
+
+using namespace tessel;
+using scenetest::g_now;
+using standin::Fault;
+using standin::Reply;
+
+namespace {
+
+// Answers the reply's status as the result code, as a handler would.
+struct StubDispatcher : ReplyDispatcher {
+    TParseResult parseResponse(TTransTaskParam& task, OrvlProtocol& reply) override {
+        ++calls;
+        lastCmd = task.cmd;
+        TParseResult r;
+        r.code = reply.stPacks.signedStatus();
+        r.deliver = deliver;
+        r.message = "msg";
+        return r;
+    }
+    int calls = 0;
+    int lastCmd = 0;
+    bool deliver = true;
+};
+
+struct Seen {
+    int cmd, status, code;
+    bool hasReply;
+};
+
+// A scene that keeps what each event 12001 carried and may mark failures handled.
+struct NotifyScene : scenetest::RecordingScene {
+    using RecordingScene::RecordingScene;
+    bool execute(int event, void* payload) override {
+        if (event == EVENT_NET_REPLY && payload != nullptr) {
+            auto* n = static_cast<TTransNotify*>(payload);
+            seen.push_back({n->cmd, n->status, n->code, n->reply != nullptr});
+            if (n->cmd == CMD_TRANSFER_FAILED && handleFailures) {
+                n->handled = true;
+            }
+        }
+        return RecordingScene::execute(event, payload);
+    }
+    std::vector<Seen> seen;
+    bool handleFailures = false;
+};
+
+class ProtocolTransferTest : public scenetest::SceneBaseTest {
+protected:
+    void SetUp() override {
+        SceneBaseTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(server.start(0, error)) << error;
+        root->remove(scene);
+        delete scene;
+        scene = current = new NotifyScene(project);
+        SystemManager::show(current);
+        transfer = new ProtocolTransfer("http://127.0.0.1/g/GateServer");
+        transfer->setURL("http://127.0.0.1/g/GateServer", server.port());
+        transfer->setReplyDispatcher(&dispatcher);
+    }
+    void TearDown() override {
+        delete transfer;
+        FileLoger::deleteInstance();
+        server.stop();
+        SceneBaseTest::TearDown();
+    }
+
+    // Pumps the queue until cond holds; real time passes only for the sockets,
+    // the test clock stands still.
+    template <typename F> bool pumpUntil(F cond) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!cond()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            transfer->handle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The server records a request just after answering it: waits (without
+    // pumping) until it has recorded n, and answers how many it has.
+    size_t recorded(size_t n) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.requestCount() < n && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return server.requestCount();
+    }
+    bool idle() { return !transfer->isBusy() && transfer->queuedCount() == 0; }
+    void queue(int cmd, bool showWaiting = true, bool silent = false, SceneBase* to = nullptr) {
+        transfer->addTask(to != nullptr ? to : current, standin_test::requestBody(cmd, 1, ""), cmd, showWaiting,
+                          silent);
+    }
+    std::string log() {
+        FileLoger::deleteInstance();
+        std::ifstream in(dataDir / "log.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    standin::StandinServer server;
+    StubDispatcher dispatcher;
+    ProtocolTransfer* transfer = nullptr;
+    NotifyScene* current = nullptr;
+};
+
+TEST_F(ProtocolTransferTest, QueuedTasksGoOutOneAfterTheOtherOnOneConnection) {
+    commData->m_llServerTimeOffset = 100; // log time: 100 + 1000000 ms / 1000
+    queue(7);
+    queue(8);
+    EXPECT_NE(current->m_pWaitingDialog, nullptr);
+    transfer->handle();
+    EXPECT_TRUE(transfer->isBusy());
+    EXPECT_EQ(transfer->queuedCount(), 1u) << "the second waits while the first is in flight";
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1; }));
+    EXPECT_EQ(recorded(1), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+
+    ASSERT_EQ(recorded(2), 2u);
+    const auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0].cmd(), 7u);
+    EXPECT_EQ(reqs[1].cmd(), 8u);
+    EXPECT_EQ(reqs[0].connection, reqs[1].connection);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(current->seen[0].cmd, 7);
+    EXPECT_EQ(current->seen[1].cmd, 8);
+    EXPECT_TRUE(current->seen[1].hasReply);
+    EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+
+    const std::string text = log();
+    EXPECT_NE(text.find("[1100]|CMD|7\t|URL|\t|ServerUrl|http://127.0.0.1/g/GateServer\t|PORT|80\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("[1100]|iReceiveDataLen|"), std::string::npos);
+}
+
+TEST_F(ProtocolTransferTest, TwoFailuresThenSuccessSendThreeTimesAndNotifyOnce) {
+    Reply fail;
+    fail.fault = Fault::Http500;
+    server.scenario().queueReply(7, fail);
+    server.scenario().queueReply(7, fail);
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    EXPECT_EQ(recorded(3), 3u);
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, 7);
+    EXPECT_EQ(current->m_pOkDialog, nullptr);
+}
+
+TEST_F(ProtocolTransferTest, TaskAddedDuringRetriesGivesTheFailingOneItsRetriesAfresh) {
+    Reply fail;
+    fail.fault = Fault::Http500;
+    server.scenario().setReply(7, fail);
+    queue(7);
+    // Two failures counted, the retry waiting at the head of the queue.
+    ASSERT_TRUE(pumpUntil([&] { return transfer->m_nRetryCount == 2 && !transfer->isBusy(); }));
+    queue(8); // resets the count while 7 is retried
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    ASSERT_EQ(recorded(6), 6u);
+    const auto reqs = server.requests();
+    int sevens = 0;
+    for (const auto& r : reqs)
+        sevens += r.cmd() == 7u ? 1 : 0;
+    EXPECT_EQ(sevens, 5) << "two sends, then three more with the count afresh";
+    EXPECT_EQ(reqs.back().cmd(), 8u) << "a retry goes ahead of tasks queued after it";
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(current->seen[1].cmd, 8);
+}
+
+TEST_F(ProtocolTransferTest, ThirdFailureNotifiesTheCurrentScreenAndShowsTheError) {
+    NotifyScene* bound = new NotifyScene(project); // bound to the task but not shown
+    Reply fail;
+    fail.fault = Fault::Http500;
+    server.scenario().setReply(7, fail);
+    queue(7, true, false, bound);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    EXPECT_EQ(recorded(3), 3u);
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(current->seen[0].status, -1);
+    EXPECT_EQ(current->seen[0].code, -1);
+    EXPECT_TRUE(bound->seen.empty());
+    EXPECT_NE(current->m_pOkDialog, nullptr);
+    EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE);
+    EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
+    delete bound;
+}
+
+TEST_F(ProtocolTransferTest, HandledFailureSuppressesTheErrorDialog) {
+    current->handleFailures = true;
+    Reply fail;
+    fail.fault = Fault::Http500;
+    server.scenario().setReply(7, fail);
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    EXPECT_EQ(current->m_pOkDialog, nullptr);
+    EXPECT_NE(current->m_pWaitingDialog, nullptr) << "left for the scene to close";
+}
+
+TEST_F(ProtocolTransferTest, UnansweredRequestTimesOutAfterTwentySeconds) {
+    Reply none;
+    none.fault = Fault::NoAnswer;
+    server.scenario().setReply(7, none);
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
+    g_now += ProtocolTransfer::kTimeoutMs;
+    transfer->handle();
+    EXPECT_TRUE(transfer->isBusy()) << "20000 ms is not yet over the limit";
+    EXPECT_TRUE(current->seen.empty());
+    g_now += 1;
+    transfer->handle();
+    EXPECT_FALSE(transfer->isBusy());
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+    EXPECT_NE(current->m_pOkDialog, nullptr);
+    EXPECT_EQ(recorded(1), 1u) << "a time-out is never retried";
+}
+
+TEST_F(ProtocolTransferTest, SilentTimeOutSendsNoEventButShowsTheDialog) {
+    Reply none;
+    none.fault = Fault::NoAnswer;
+    server.scenario().setReply(7, none);
+    queue(7, true, true);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
+    g_now += ProtocolTransfer::kTimeoutMs + 1;
+    transfer->handle();
+    EXPECT_TRUE(current->seen.empty());
+    EXPECT_NE(current->m_pOkDialog, nullptr);
+}
+
+// A server that sends the head and part of the body, then nothing more.
+class TricklingServer {
+public:
+    TricklingServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+        socklen_t len = sizeof(a);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        ::listen(m_fd, 1);
+        m_thread = std::thread([this] {
+            int c = ::accept(m_fd, nullptr, nullptr);
+            if (c < 0)
+                return;
+            timeval tv{5, 0}; // a failed test must not hang on the join
+            ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+            char buf[4096];
+            ::recv(c, buf, sizeof(buf), 0);
+            const char part[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAAAAAAAA";
+            ::send(c, part, sizeof(part) - 1, 0);
+            char more;
+            ::recv(c, &more, 1, 0); // until the client closes
+            ::close(c);
+        });
+    }
+    ~TricklingServer() {
+        ::shutdown(m_fd, SHUT_RDWR);
+        ::close(m_fd);
+        m_thread.join();
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) {
+    struct Case {
+        int cmd;
+        int64_t limit;
+    };
+    for (const Case& c : {Case{6, ProtocolTransfer::kLongTimeoutMs}, Case{132, ProtocolTransfer::kLongTimeoutMs},
+                          Case{7, ProtocolTransfer::kTimeoutMs}}) {
+        SCOPED_TRACE(c.cmd);
+        current->seen.clear();
+        TricklingServer trickle;
+        transfer->setURL("http://127.0.0.1/g/GateServer", trickle.port());
+        queue(c.cmd);
+        ASSERT_TRUE(pumpUntil([&] { return transfer->isBusy() && transfer->m_nReceivedLen > 0; }));
+        g_now += c.limit;
+        transfer->handle();
+        EXPECT_TRUE(current->seen.empty());
+        g_now += 1;
+        transfer->handle();
+        ASSERT_EQ(current->seen.size(), 1u);
+        EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+        EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
+    }
+}
+
+TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEvent) {
+    struct Case {
+        int code;
+        int chargeType; // -1: no recharge dialog
+        int okValue;    // 0: no ok dialog
+        bool logo;
+    };
+    const Case cases[] = {
+        {402, CChargePanel::CHARGE_TITLE_0, 0, false},
+        {407, CChargePanel::CHARGE_TITLE_0, 0, false},
+        {706, CChargePanel::CHARGE_TITLE_0, 0, false},
+        {406, CChargePanel::CHARGE_TITLE_1, 0, false},
+        {801, -1, DLG_RELOGIN, false},
+        {802, -1, DLG_RELOGIN, false},
+        {804, -1, DLG_RELOGIN, false},
+        {810, -1, DLG_RELOGIN, false},
+        {803, -1, DLG_RELOGIN, false},
+        {-3001, -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SystemManager::show(current);
+        current->seen.clear();
+        delete current->m_pChargePanel;
+        current->m_pChargePanel = nullptr;
+        current->m_nOkDialogValue = 0;
+        current->m_nInputLockCount = 1;
+        Reply r;
+        r.status = c.code;
+        server.scenario().setReply(7, r);
+        const size_t before = server.requestCount();
+        queue(7);
+        ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == before + 1 && idle(); }));
+        EXPECT_TRUE(current->seen.empty());
+        if (c.chargeType >= 0) {
+            ASSERT_NE(current->m_pChargePanel, nullptr);
+            EXPECT_EQ(current->m_pChargePanel->m_eLastType, c.chargeType);
+        } else {
+            EXPECT_EQ(current->m_pChargePanel, nullptr);
+        }
+        EXPECT_EQ(current->m_nOkDialogValue, c.okValue);
+        if (c.logo) {
+            ASSERT_FALSE(history().empty());
+            EXPECT_EQ(history().back(), SCENE_LOGO);
+        } else {
+            EXPECT_EQ(current->m_nInputLockCount, 0);
+        }
+    }
+}
+
+TEST_F(ProtocolTransferTest, OtherCodesReachTheTasksSceneUnlessSilent) {
+    NotifyScene* bound = new NotifyScene(project);
+    Reply r;
+    r.status = 1234;
+    server.scenario().setReply(7, r);
+    queue(7, true, false, bound);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }));
+    ASSERT_EQ(bound->seen.size(), 1u);
+    EXPECT_EQ(bound->seen[0].cmd, 7);
+    EXPECT_EQ(bound->seen[0].status, 1234);
+    EXPECT_EQ(bound->seen[0].code, 1234);
+    EXPECT_TRUE(current->seen.empty());
+
+    queue(7, false, true, bound);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && idle(); }));
+    EXPECT_EQ(bound->seen.size(), 1u) << "silent";
+    EXPECT_EQ(dispatcher.calls, 2);
+
+    dispatcher.deliver = false; // a stale reply
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
+    EXPECT_TRUE(current->seen.empty());
+    EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+    EXPECT_EQ(current->m_pOkDialog, nullptr);
+    delete bound;
+}
+
+TEST_F(ProtocolTransferTest, UndecodableReplyEndsTheTaskWithoutResend) {
+    for (Fault f : {Fault::InvalidBase64, Fault::TruncatedFrame}) {
+        SCOPED_TRACE(standin::faultName(f));
+        current->seen.clear();
+        current->m_nOkDialogValue = 0;
+        Reply r;
+        r.fault = f;
+        server.scenario().setReply(7, r);
+        const size_t before = server.requestCount();
+        queue(7);
+        ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+        for (int i = 0; i < 20; ++i)
+            transfer->handle();
+        EXPECT_EQ(recorded(before + 1), before + 1) << "never re-sent";
+        ASSERT_EQ(current->seen.size(), 1u);
+        EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+        EXPECT_EQ(current->seen[0].code, -1);
+        EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
+        EXPECT_EQ(dispatcher.calls, 0);
+    }
+    const std::string text = log();
+    size_t lines = 0;
+    for (size_t p = text.find("|BAD_REPLY|7\t|"); p != std::string::npos; p = text.find("|BAD_REPLY|", p + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u);
+    EXPECT_NE(text.find("OrvlProtocol:"), std::string::npos);
+}
+
+TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
+    auto* doomed = new NotifyScene(project);
+    queue(7, true, false, doomed);
+    queue(8, true, false, doomed);
+    transfer->handle(); // 7 taken, 8 waits
+    delete doomed;
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    EXPECT_EQ(current->seen[0].cmd, 7);
+    EXPECT_EQ(current->seen[1].cmd, 8);
+}
+
+// The queue's own reply dispatch: the game data's protocol client, which drops
+// a reply to anything but the last request of its command.
+TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleReplies) {
+    ProtocolData protocol(commData);
+    ProtocolData* const saved = commData->m_pProtocolData;
+    commData->m_pProtocolData = &protocol;
+    struct Restore { // the model never deletes the test's object
+        CommData* data;
+        ProtocolData* saved;
+        ~Restore() { data->m_pProtocolData = saved; }
+    } restore{commData, saved};
+    transfer->setReplyDispatcher(nullptr);
+    ORVL::TEnterPveMapParamIn in;
+    in.uid = "1";
+
+    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    EXPECT_EQ(current->seen[0].cmd, 7);
+    EXPECT_EQ(current->seen[0].code, 0);
+
+    Reply stale;
+    stale.fault = Fault::StaleRequestId;
+    server.scenario().setReply(7, stale);
+    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && idle(); }));
+    EXPECT_EQ(current->seen.size(), 1u) << "stale: no event";
+    EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+    EXPECT_EQ(current->m_pOkDialog, nullptr);
+}
+
+TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
+    ::unsetenv("LUMORA_GATE_URL");
+    ::unsetenv("LUMORA_GATE_PORT");
+    TGateSetting d = TGateSetting::fromSettings(0, nullptr);
+    EXPECT_NE(d.url.find("/g/GateServer"), std::string::npos);
+    EXPECT_EQ(d.port, 8080);
+
+    ::setenv("LUMORA_GATE_URL", "http://127.0.0.1/g/GateServer", 1);
+    ::setenv("LUMORA_GATE_PORT", "9001", 1);
+    TGateSetting e = TGateSetting::fromSettings(0, nullptr);
+    EXPECT_EQ(e.url, "http://127.0.0.1/g/GateServer");
+    EXPECT_EQ(e.port, 9001);
+
+    const char* argv[] = {"lumora", "--gate-url=http://10.0.0.1/g/GateServer", "--gate-port=7000"};
+    TGateSetting c = TGateSetting::fromSettings(3, argv);
+    EXPECT_EQ(c.url, "http://10.0.0.1/g/GateServer");
+    EXPECT_EQ(c.port, 7000);
+    ::unsetenv("LUMORA_GATE_URL");
+    ::unsetenv("LUMORA_GATE_PORT");
+}
+
+} // namespace
