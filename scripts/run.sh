@@ -1,15 +1,40 @@
 #!/usr/bin/env bash
-# Runs the client (or APP_BIN=lumora-demo, the engine demo): in a window when a display is there, else headless for a
-# fixed number of frames with a screenshot whose path it prints.
+# Runs the game against the stand-in server (or APP_BIN=lumora-demo, the engine
+# demo): in a window when a display is there, else headless for a fixed number
+# of frames with a screenshot whose path it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BIN=build/release/bin/${APP_BIN:-lumora}
+APP_BIN="${APP_BIN:-lumora}"
+BIN=build/release/bin/$APP_BIN
+SERVER=build/release/bin/standin-server
 mkdir -p build/run
+
+# The game talks to a local stand-in server on a free loopback port.
+server_pid=""
+if [ "$APP_BIN" = "lumora" ] && [ -x "$SERVER" ]; then
+  portfile=build/run/standin.port
+  : > "$portfile"
+  "$SERVER" --port 0 > "$portfile" 2> build/run/standin.log &
+  server_pid=$!
+  trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+  port=""
+  for _ in $(seq 100); do
+    port=$(head -n 1 "$portfile")
+    [ -n "$port" ] && break
+    sleep 0.05
+  done
+  if [ -n "$port" ]; then
+    export LUMORA_GATE_URL="http://127.0.0.1:$port/g/GateServer" LUMORA_GATE_PORT="$port"
+    echo "stand-in server on 127.0.0.1:$port (log: build/run/standin.log)"
+  fi
+fi
+
 driver="${APP_DISPLAY:-}"
 if [ -z "$driver" ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then driver=sdl2; else driver=egl; fi
 fi
 if [ "$driver" = "egl" ]; then
-  exec "$BIN" --display=egl --data build/run/data --frames 120 --screenshot build/run/screenshot.png "$@"
+  "$BIN" --display=egl --data build/run/data --frames 120 --screenshot build/run/screenshot.png "$@"
+else
+  "$BIN" --display="$driver" --data build/run/data "$@"
 fi
-exec "$BIN" --display="$driver" --data build/run/data "$@"

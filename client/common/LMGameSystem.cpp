@@ -1,5 +1,8 @@
 #include "LMGameSystem.h"
 
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+
 #include <algorithm>
 
 #include "CPCUtils.h"
@@ -39,6 +42,10 @@ LMGameSystem::LMGameSystem()
     : m_bLaunchFlag(false), m_pScrollBarRender(nullptr), m_nPlatformPort(0), m_pProtocolTransfer(nullptr),
       m_pCommData(nullptr), m_pConfigManager(nullptr) {
     CPCUtils::initNetwork();
+    const TGateSetting gate = TGateSetting::fromSettings(s_nLaunchArgc, s_ppLaunchArgv);
+    m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
+    m_pProtocolTransfer->setURL(gate.url, gate.port);
+    ProtocolData::installIntoCommData();
     m_pCommData = new CommData();
     m_pConfigManager = new ConfigManager(m_pCommData, m_pProtocolTransfer);
     NotificationCenter::sharedNotificationCenter();
@@ -54,6 +61,9 @@ LMGameSystem::~LMGameSystem() {
     delete user;
     user = nullptr;
 
+    // The queue goes before the model its replies are written into.
+    delete m_pProtocolTransfer;
+    m_pProtocolTransfer = nullptr;
     // The model saves the account's local configuration through the store as it goes.
     delete m_pCommData;
     m_pCommData = nullptr;
@@ -151,8 +161,17 @@ void LMGameSystem::handle(float dt) {
 }
 
 void LMGameSystem::handleOwnWork(float) {
-    // Not yet built: one step of the request queue (m_pProtocolTransfer) comes
-    // with the protocol client; the room socket and raw HTTP channel are never opened.
+    // The request queue last; the room socket and raw HTTP channel are never opened.
+    if (m_pProtocolTransfer != nullptr)
+        m_pProtocolTransfer->handle();
+}
+
+int LMGameSystem::s_nLaunchArgc = 0;
+const char* const* LMGameSystem::s_ppLaunchArgv = nullptr;
+
+void LMGameSystem::setLaunchArguments(int argc, const char* const* argv) {
+    s_nLaunchArgc = argc;
+    s_ppLaunchArgv = argv;
 }
 
 void LMGameSystem::draw() {

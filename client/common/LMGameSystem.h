@@ -35,6 +35,9 @@ public:
 
     // The registered application instance as the game root; null before registration.
     static LMGameSystem* GetSystemInstance();
+    // The process arguments, read for the gate setting (--gate-url=, --gate-port=)
+    // when the root is constructed.
+    static void setLaunchArguments(int argc, const char* const* argv);
 
     void handle(float dt) override;
     void draw() override;
@@ -91,6 +94,12 @@ public:
     // The remembered account, read at start and rewritten by the login screens.
     static ORVL::TUserLocal* user;
     static UinPwd* currUinPwd;
+
+private:
+    static int s_nLaunchArgc;
+    static const char* const* s_ppLaunchArgv;
+
+public:
 
 protected:
     // The root's own work after the engine's tick; the request queue step goes here.

@@ -3,5 +3,6 @@
 #include "app_shell.h"
 
 int main(int argc, char** argv) {
+    tessel::LMGameSystem::setLaunchArguments(argc, argv); // --gate-url= and --gate-port=
     return appMain(argc, argv, XAPP);
 }

@@ -146,8 +146,9 @@ TEST_F(GameRootTest, XappMakesOneRootWithTheStartValues) {
     EXPECT_EQ(root->m_nRoomParamA, 10000);
     EXPECT_EQ(root->m_nSdkPlatformId, 0);
     EXPECT_EQ(root->m_nDefaultPlatformId, 0);
-    EXPECT_EQ(root->m_pProtocolTransfer, nullptr);
+    ASSERT_NE(root->m_pProtocolTransfer, nullptr) << "the request queue is made with the root";
     ASSERT_NE(root->m_pCommData, nullptr);
+    EXPECT_NE(root->m_pCommData->m_pProtocolData, nullptr) << "the model binds its protocol client";
     EXPECT_EQ(root->m_pConfigManager->getCommData(), root->m_pCommData);
     EXPECT_EQ(LMGameSystem::GetSystemInstance(), nullptr) << "not registered until the platform does it";
     appInit(first);

@@ -66,14 +66,22 @@ CommData::~CommData() {
         m_pLocConfigSaver->saveLocConfig();
         m_pLocConfigSaver->forgetCommData(this);
     }
-    // Not yet built: the protocol client; m_pProtocolData is never set yet, and its
-    // deletion comes with it.
+    if (m_pProtocolData != nullptr && s_freeProtocolData != nullptr)
+        s_freeProtocolData(m_pProtocolData);
     m_pProtocolData = nullptr;
 }
 
+CommData::ProtocolDataMaker CommData::s_makeProtocolData = nullptr;
+CommData::ProtocolDataFreer CommData::s_freeProtocolData = nullptr;
+
+void CommData::setProtocolDataFactory(ProtocolDataMaker make, ProtocolDataFreer free) {
+    s_makeProtocolData = make;
+    s_freeProtocolData = free;
+}
+
 void CommData::initData() {
-    // Not yet built: binding a ProtocolData to this model comes with the protocol client;
-    // until then m_pProtocolData stays null.
+    if (m_pProtocolData == nullptr && s_makeProtocolData != nullptr)
+        m_pProtocolData = s_makeProtocolData(this);
     m_stMolestReport.rounds.clear();
     m_stMolestReport.aux7 = 0;
     m_bMolestNeedFight = true;

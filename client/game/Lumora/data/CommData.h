@@ -124,7 +124,13 @@ public:
     // Protocol bookkeeping, login and local settings.
     // request builder and reply parser bound to this object; owned. Stays null until the
     // protocol client exists (see initData).
-    ProtocolData* m_pProtocolData = nullptr;
+    ProtocolData* m_pProtocolData = nullptr; // made by initData once the protocol client installed its factory
+
+    // The protocol client sits above the model, so it installs how a model makes
+    // and frees its ProtocolData; without a factory the model has none.
+    typedef ProtocolData* (*ProtocolDataMaker)(CommData*);
+    typedef void (*ProtocolDataFreer)(ProtocolData*);
+    static void setProtocolDataFactory(ProtocolDataMaker make, ProtocolDataFreer free);
     std::map<int32_t, int32_t> m_mapRequestIdsByCmd; // last request id per command id
     // module-config phase reached: type + 1 of the last setLogoModuleVersion
     int32_t m_nModuleConfigStage = 0;
@@ -469,6 +475,8 @@ public:
     int32_t m_nStampRankActive = 0;   // refresh stamp of REFRESH_RANK_ACTIVE: server second of the last fetch
 
 private:
+    static ProtocolDataMaker s_makeProtocolData;
+    static ProtocolDataFreer s_freeProtocolData;
     static int rankSlotOfTab(int tab);
 
     ConfigManager* m_pLocConfigSaver = nullptr;

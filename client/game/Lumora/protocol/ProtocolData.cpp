@@ -62,6 +62,11 @@ void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
     pack.stCallRpcFunCS.stCmdInfo.cmd = static_cast<uint32_t>(cmd);
 }
 
+void ProtocolData::installIntoCommData() {
+    CommData::setProtocolDataFactory([](CommData* data) { return new ProtocolData(data); },
+                                     [](ProtocolData* p) { delete p; });
+}
+
 std::string ProtocolData::encodeRequestStr(OrvlProtocol& frame) {
     std::vector<char> buffer(OrvlProtocol::kRequestBufferSize, 0);
     unsigned int length = OrvlProtocol::kRequestBufferSize;

@@ -38,6 +38,8 @@ public:
 
     explicit ProtocolData(CommData* commData);
     virtual ~ProtocolData();
+    // Lets every CommData made from now on bind its own ProtocolData in initData.
+    static void installIntoCommData();
     ProtocolData(const ProtocolData&) = delete;
     ProtocolData& operator=(const ProtocolData&) = delete;
 
