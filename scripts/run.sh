@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 APP_BIN="${APP_BIN:-lumora}"
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server
+SCENARIO=build/release/bin/standin/scenario.json
 mkdir -p build/run
 
 # The game talks to a local stand-in server on a free loopback port.
@@ -14,7 +15,10 @@ server_pid=""
 if [ "$APP_BIN" = "lumora" ] && [ -x "$SERVER" ]; then
   portfile=build/run/standin.port
   : > "$portfile"
-  "$SERVER" --port 0 > "$portfile" 2> build/run/standin.log &
+  # The build writes the default scenario (login, enter game, profile) beside it.
+  scenario_args=()
+  [ -f "$SCENARIO" ] && scenario_args=(--scenario "$SCENARIO")
+  "$SERVER" --port 0 "${scenario_args[@]}" > "$portfile" 2> build/run/standin.log &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
   port=""

@@ -45,6 +45,7 @@ LMGameSystem::LMGameSystem()
     const TGateSetting gate = TGateSetting::fromSettings(s_nLaunchArgc, s_ppLaunchArgv);
     m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
+    ProtocolData::setRequestQueue(m_pProtocolTransfer);
     ProtocolData::installIntoCommData();
     m_pCommData = new CommData();
     m_pConfigManager = new ConfigManager(m_pCommData, m_pProtocolTransfer);
@@ -62,6 +63,8 @@ LMGameSystem::~LMGameSystem() {
     user = nullptr;
 
     // The queue goes before the model its replies are written into.
+    if (ProtocolData::getRequestQueue() == m_pProtocolTransfer)
+        ProtocolData::setRequestQueue(nullptr);
     delete m_pProtocolTransfer;
     m_pProtocolTransfer = nullptr;
     // The model saves the account's local configuration through the store as it goes.

@@ -74,6 +74,7 @@ public:
     void resetGame() override { reset(); }
     CommData* getCommData() override { return m_pCommData; }
     ConfigManager* getConfigManager() override { return m_pConfigManager; }
+    ProtocolTransfer* getProtocolTransfer() override { return m_pProtocolTransfer; }
 
     // Sprite of "Lumora.dtx" that the scroll-bar renderer draws.
     static const int kScrollBarSpriteId = 371;
@@ -85,9 +86,7 @@ public:
     ScrollBarRender* m_pScrollBarRender; // owned
     std::string m_sPlatformURL;
     int32_t m_nPlatformPort;
-    // The request queue is not built yet and stays null; the tick's queue step
-    // and its deletion come with it.
-    ProtocolTransfer* m_pProtocolTransfer;
+    ProtocolTransfer* m_pProtocolTransfer; // owned; pumped last in every tick
     CommData* m_pCommData;           // owned; replaced by reset
     ConfigManager* m_pConfigManager; // owned
 

@@ -16,16 +16,11 @@
 #include "app_render.h"
 #include "app_shell.h"
 #include "display.h"
+#include "fake_clock.h"
 
 namespace {
 
-uint64_t g_now = 0;
-void fakeSleep(int ms) {
-    g_now += (uint64_t)ms;
-}
-uint64_t fakeNow() {
-    return g_now;
-}
+using lumora_test::FakeClock;
 
 struct Rgb {
     int r, g, b;
@@ -71,8 +66,6 @@ class EglTest : public ::testing::Test {
 protected:
     void SetUp() override {
         appResetPlatformForTesting();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         driver = findDisplayDriver("egl");
         ASSERT_NE(driver, nullptr);
         ASSERT_TRUE(driver->open(800, 480));
@@ -86,10 +79,10 @@ protected:
         if (driver != nullptr) {
             driver->close();
         }
-        appSetTimeSource(nullptr, nullptr);
     }
     std::vector<uint8_t> readBack() { return readFramebufferRgba(800, 480); }
 
+    FakeClock testClock{1000000};
     const DisplayDriver* driver = nullptr;
 };
 
@@ -214,13 +207,8 @@ protected:
     void SetUp() override {
         appResetPlatformForTesting();
         g_run = RunLog();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
     }
-    void TearDown() override {
-        appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
-    }
+    void TearDown() override { appResetPlatformForTesting(); }
     int run(std::vector<std::string> args) {
         args.insert(args.begin(), "lumora");
         std::vector<char*> argv;
@@ -230,6 +218,8 @@ protected:
         argv.push_back(nullptr);
         return appMain((int)args.size(), argv.data(), frameFactory);
     }
+
+    FakeClock testClock{1000000};
 };
 
 TEST_F(ShellRunTest, HeadlessRunTicksTheFramesWritesTheScreenshotAndFinishes) {

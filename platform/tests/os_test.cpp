@@ -22,26 +22,17 @@
 #include <vector>
 
 #include "app_os.h"
+#include "fake_clock.h"
 
 namespace {
 
 // ---- clock, exit, calendar ----
 
-uint64_t g_fakeNow = 0;
-uint64_t fakeNow() {
-    return g_fakeNow;
-}
-void fakeSleep(int ms) {
-    g_fakeNow += static_cast<uint64_t>(ms);
-}
-
 TEST(ClockTest, TestClockAnswersAndAdvancesWhenSleptOn) {
-    g_fakeNow = 1400000000123ull;
-    appSetTimeSource(&fakeNow, &fakeSleep);
+    lumora_test::FakeClock testClock(1400000000123ull);
     EXPECT_EQ(appGetCurTime(), 1400000000123ull);
     appSleep(16);
     EXPECT_EQ(appGetCurTime(), 1400000000139ull);
-    appSetTimeSource(nullptr, nullptr);
 }
 
 TEST(ClockTest, SystemClockIsMillisecondsSinceTheEpoch) {

@@ -12,8 +12,8 @@
 #include <exception>
 #include <memory>
 
-#include "CampaignMsg.h"
 #include "Jce.h"
+#include "StandinCommands.h"
 #include "StandinFrames.h"
 #include "TC_Base64.h"
 
@@ -33,29 +33,6 @@ const size_t kMaxBody = 1024 * 1024;
 // The body of a deliberately invalid Base64 reply: its length is a multiple of 4,
 // but '!' and '-' are outside the alphabet.
 const char kInvalidBase64Body[] = "!not-base64!";
-
-template <typename T> void decodeAs(const std::string& bytes) {
-    T rec;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(bytes);
-    rec.readFrom(is);
-}
-
-struct KnownRecord {
-    uint32_t cmd;
-    const char* type;
-    void (*decode)(const std::string&);
-};
-
-// PARTIAL: the request records of a few commands only, enough for the login and
-// first screens. Every other command is recorded as raw parameter bytes until
-// the client's full command table exists to drive this one.
-const KnownRecord kKnownRecords[] = {
-    {2, "TLoginParamIn", &decodeAs<ORVL::TLoginParamIn>},
-    {4, "TEnterGameParamIn", &decodeAs<ORVL::TEnterGameParamIn>},
-    {7, "TEnterPveMapParamIn", &decodeAs<ORVL::TEnterPveMapParamIn>},
-    {111, "TQueryUserProfileParamIn", &decodeAs<ORVL::TQueryUserProfileParamIn>},
-};
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -200,15 +177,14 @@ void decodeRequestBody(const std::string& body, RecordedRequest& rec) {
         return;
     }
     rec.frameOk = true;
-    for (const KnownRecord& k : kKnownRecords) {
-        if (k.cmd != rec.cmd()) continue;
-        rec.recordType = k.type;
-        try {
-            k.decode(rec.params);
-            rec.recordOk = true;
-        } catch (const std::exception& e) {
-            rec.recordError = e.what();
-        }
+    const CommandRecord* known = findCommandRecord(rec.cmd());
+    if (!known) return;
+    rec.recordType = known->type;
+    try {
+        known->decode(rec.params);
+        rec.recordOk = true;
+    } catch (const std::exception& e) {
+        rec.recordError = e.what();
     }
 }
 

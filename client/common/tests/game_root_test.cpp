@@ -17,6 +17,8 @@
 #include "LocalRecords.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScene.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "ScrollPanel.h"
@@ -24,18 +26,11 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "fake_clock.h"
 
 using namespace tessel;
 
 namespace {
-
-uint64_t g_now = 0;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
 
 std::vector<std::string> g_log;
 
@@ -73,6 +68,16 @@ public:
     ~Doomed() override { g_log.push_back("doomed.deleted"); }
 };
 
+// A request queue that reports its turn; it never has a task to send.
+class LoggingQueue : public ProtocolTransfer {
+public:
+    LoggingQueue() : ProtocolTransfer("http://127.0.0.1/g/GateServer") {}
+    void handle() override {
+        g_log.push_back("queue.handle");
+        ProtocolTransfer::handle();
+    }
+};
+
 // The root with its own per-tick work made visible.
 class ObservedRoot : public LMGameSystem {
 protected:
@@ -88,8 +93,6 @@ protected:
         appResetPlatformForTesting();
         DrawRecorder::reset();
         g_log.clear();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         char dir[] = "/tmp/game_root_testXXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         dataDir = dir;
@@ -105,7 +108,6 @@ protected:
         for (const TSceneIndexInfo* row = g_sceneIndexTable; row != g_sceneIndexTable + g_sceneIndexCount; ++row) {
             SceneRegistry::registerScene(row->index, nullptr);
         }
-        appSetTimeSource(nullptr, nullptr);
         DrawRecorder::reset();
     }
     // Builds, registers and starts a root the way the shell does.
@@ -120,6 +122,7 @@ protected:
     }
     LoggingScene* scene() { return dynamic_cast<LoggingScene*>(SystemManager::getRoot()); }
 
+    lumora_test::FakeClock testClock{1000000};
     std::string dataDir;
 };
 
@@ -182,12 +185,32 @@ TEST_F(GameRootTest, StartWithoutTheScrollBarSpriteKeepsTheBarWidthAndShowsTheLo
     EXPECT_EQ(log, "i love this game ,let us begin ... \n");
 }
 
-TEST_F(GameRootTest, TheEngineTickWithItsDeletionsRunsBeforeTheRootsOwnWork) {
+TEST_F(GameRootTest, TheEngineTickWithItsDeletionsRunsBeforeTheRequestQueue) {
     ObservedRoot* root = startRoot<ObservedRoot>();
+    ProtocolTransfer* own = root->m_pProtocolTransfer;
+    LoggingQueue queue;
+    root->m_pProtocolTransfer = &queue;
     SystemManager::deleteGC(new Doomed());
     g_log.clear();
     root->handle(0.016f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"scene.handle", "doomed.deleted", "root.ownWork"}));
+    root->m_pProtocolTransfer = own;
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene.handle", "doomed.deleted", "root.ownWork", "queue.handle"}));
+}
+
+TEST_F(GameRootTest, TheRootOwnsTheQueueScenesAndTheEnterMapBuilderReach) {
+    LMGameSystem* root = startRoot();
+    ASSERT_NE(root->m_pProtocolTransfer, nullptr);
+    EXPECT_EQ(root->getProtocolTransfer(), root->m_pProtocolTransfer);
+    EXPECT_EQ(ProtocolData::getRequestQueue(), root->m_pProtocolTransfer);
+    // The gate defaults to port 8080 and the gate path.
+    EXPECT_EQ(root->m_pProtocolTransfer->m_nDefaultPort, 8080);
+    EXPECT_NE(root->m_pProtocolTransfer->m_sDefaultURL.find("/g/GateServer"), std::string::npos);
+
+    root->m_pCommData->m_pProtocolData->genEnterPveMapRequst(3);
+    EXPECT_EQ(root->m_pProtocolTransfer->queuedCount(), 1u);
+    EXPECT_EQ(root->m_pCommData->m_nCurrentMapId, 3);
+    appResetPlatformForTesting(); // shutdown detaches the queue
+    EXPECT_EQ(ProtocolData::getRequestQueue(), nullptr);
 }
 
 TEST_F(GameRootTest, ExecuteOffersEventsToThePopUpsTopDownThenToTheScene) {

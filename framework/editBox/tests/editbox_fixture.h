@@ -13,24 +13,15 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "fake_clock.h"
 
 namespace editboxtest {
-
-inline uint64_t g_now = 0;
-inline uint64_t fakeNow() {
-    return g_now;
-}
-inline void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
 
 class RootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         appResetPlatformForTesting();
         DrawRecorder::reset();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         setViewWidth(800);
         setViewHeight(480);
         appOnSizeChanged(800, 480);
@@ -41,7 +32,6 @@ protected:
         tessel::SystemManager::gc();
         appEndTextInput();
         appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
         DrawRecorder::reset();
     }
     // The texts a component draws, in order: labels render a line into a
@@ -60,6 +50,7 @@ protected:
         return out;
     }
 
+    lumora_test::FakeClock testClock{1000000};
     tessel::SystemManager* root = nullptr;
 
 private:

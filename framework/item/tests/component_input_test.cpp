@@ -6,6 +6,7 @@
 #include "Component.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "fake_clock.h"
 
 using namespace tessel;
 
@@ -52,32 +53,24 @@ private:
     std::vector<std::string>* m_log;
 };
 
-uint64_t g_now = 1000000;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += ms;
-}
+using lumora_test::FakeClock;
 
 // A screen of 200 x 200 with one 10 x 10 clickable button at (50, 50).
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        appSetTimeSource(fakeNow, fakeSleep);
         screen.setSize(200, 200);
         button.initBound(50, 50, 10, 10);
         button.m_bClickable = true;
         button.setActionListener(&listener);
         screen.append(&button);
     }
-    void TearDown() override { appSetTimeSource(nullptr, nullptr); }
-
     void tap(int x, int y) {
         screen.touchEventDown(x, y);
         screen.touchEventUp(x, y);
     }
 
+    FakeClock testClock{1000000};
     Component screen;
     Component button;
     Listener listener;
@@ -211,14 +204,14 @@ TEST_F(InputTest, LongPressFiresOnceAndSuppressesTheClick) {
     button.m_pLongPressListener = &listener;
 
     screen.touchEventDown(55, 55);
-    g_now += 799;
+    FakeClock::advance(799);
     screen.handle(1.0f / 60);
     EXPECT_TRUE(listener.longPresses.empty());
-    g_now += 1;
+    FakeClock::advance(1);
     screen.handle(1.0f / 60);
     EXPECT_EQ(listener.longPresses, std::vector<Component*>{&button});
     EXPECT_FALSE(button.haveTouchFocus());
-    g_now += 2000;
+    FakeClock::advance(2000);
     screen.handle(1.0f / 60);
     EXPECT_EQ(listener.longPresses.size(), 1u);
     screen.touchEventUp(55, 55);
@@ -226,10 +219,10 @@ TEST_F(InputTest, LongPressFiresOnceAndSuppressesTheClick) {
 
     // A short tap on the same button still clicks and never long-presses.
     screen.touchEventDown(55, 55);
-    g_now += 200;
+    FakeClock::advance(200);
     screen.handle(1.0f / 60);
     screen.touchEventUp(55, 55);
-    g_now += 2000;
+    FakeClock::advance(2000);
     screen.handle(1.0f / 60);
     EXPECT_EQ(listener.clicks, std::vector<Component*>{&button});
     EXPECT_EQ(listener.longPresses.size(), 1u);
@@ -237,7 +230,7 @@ TEST_F(InputTest, LongPressFiresOnceAndSuppressesTheClick) {
     // Leaving the slop area before the time is up: no long press.
     screen.touchEventDown(55, 55);
     screen.touchEventMoved(90, 55);
-    g_now += 1000;
+    FakeClock::advance(1000);
     screen.handle(1.0f / 60);
     EXPECT_EQ(listener.longPresses.size(), 1u);
     screen.touchEventUp(90, 55);

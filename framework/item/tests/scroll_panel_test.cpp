@@ -148,18 +148,18 @@ TEST_F(ScrollPanelTest, PastTheTopTheContentMovesAThirdAndSpringsBackIn400Ms) {
     up(panel, 400, 222);
     EXPECT_EQ(panel.m_eTouchMode, ScrollPanel::TOUCH_MODE_OVERSCROLL);
     EXPECT_EQ(panel.m_scroller.m_nDuration, 400);
-    const uint64_t start = g_now;
+    const uint64_t start = FakeClock::now();
     Scroller curve;
     curve.startScroll(0, 0, 0, 50, 400);
     int previous = -50;
-    while (g_now - start < 400) {
+    while (FakeClock::now() - start < 400) {
         tick(panel);
-        const float t = static_cast<float>(g_now - start) / 400.0f;
+        const float t = static_cast<float>(FakeClock::now() - start) / 400.0f;
         const int expected = t >= 1.0f ? 0 : -50 + static_cast<int>(curve.viscousFluid(t) * 50.0f + 0.5f);
-        EXPECT_EQ(panel.m_nViewPortY, expected) << "at " << (g_now - start) << " ms";
+        EXPECT_EQ(panel.m_nViewPortY, expected) << "at " << (FakeClock::now() - start) << " ms";
         EXPECT_GE(panel.m_nViewPortY, previous);
         previous = panel.m_nViewPortY;
-        if (g_now - start == 96) {
+        if (FakeClock::now() - start == 96) {
             EXPECT_LT(panel.m_nViewPortY, 0); // still on its way a quarter into the spring
         }
     }
@@ -175,7 +175,7 @@ TEST_F(ScrollPanelTest, AFlingAt1000PxPerSecondLasts1079MsAndTravels539Px) {
     panel.m_nContentHeight = 5000;
     press(400, 400);
     // The finger moves up at 1 px/ms; the view flings down at 1000 px/s.
-    g_now += 14;
+    FakeClock::advance(14);
     move(panel, 400, 370);
     for (int y = 360; y >= 350; y -= 10) {
         tick(panel, 10);
@@ -186,18 +186,18 @@ TEST_F(ScrollPanelTest, AFlingAt1000PxPerSecondLasts1079MsAndTravels539Px) {
     ASSERT_EQ(panel.m_eTouchMode, ScrollPanel::TOUCH_MODE_FLING);
     EXPECT_EQ(panel.m_scroller.m_nDuration, 1079);
     const int from = panel.m_nViewPortY;
-    const uint64_t start = g_now;
+    const uint64_t start = FakeClock::now();
     int previous = from;
-    while (g_now - start < 1000) {
+    while (FakeClock::now() - start < 1000) {
         tick(panel);
-        ASSERT_EQ(panel.m_eTouchMode, ScrollPanel::TOUCH_MODE_FLING) << (g_now - start) << " ms";
+        ASSERT_EQ(panel.m_eTouchMode, ScrollPanel::TOUCH_MODE_FLING) << (FakeClock::now() - start) << " ms";
         EXPECT_GE(panel.m_nViewPortY, previous);
         previous = panel.m_nViewPortY;
     }
     EXPECT_LT(panel.m_nViewPortY, from + 539);
     EXPECT_TRUE(edges.log.empty());
     // By the end of its 1079 ms the fling has come to rest 539 px further.
-    while (g_now - start <= 1079 + 16) {
+    while (FakeClock::now() - start <= 1079 + 16) {
         tick(panel);
     }
     EXPECT_EQ(panel.m_eTouchMode, ScrollPanel::TOUCH_MODE_REST);

@@ -4,26 +4,17 @@
 
 #include "Scroller.h"
 #include "app_os.h"
+#include "fake_clock.h"
 
 using namespace tessel;
 
 namespace {
 
-uint64_t g_now = 0;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 class ScrollerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_now = 5000000;
-        appSetTimeSource(fakeNow, fakeSleep);
-    }
-    void TearDown() override { appSetTimeSource(nullptr, nullptr); }
+    FakeClock testClock{5000000};
 };
 
 } // namespace
@@ -41,7 +32,7 @@ TEST_F(ScrollerTest, AFlingUpwardAt1000PxPerSecondLasts1079MsAndTravels539Px) {
     int t = 0;
     while (!s.m_bFinished && t < 1079) {
         t += 16;
-        g_now += 16;
+        FakeClock::advance(16);
         ASSERT_TRUE(s.computeScrollOffset());
         EXPECT_LE(s.m_nCurrY, previous) << "at " << t << " ms";
         EXPECT_GE(s.m_nCurrY, 461);
@@ -54,7 +45,7 @@ TEST_F(ScrollerTest, AFlingUpwardAt1000PxPerSecondLasts1079MsAndTravels539Px) {
     // Computed past the duration, a fling is at its end whatever the curve says.
     Scroller late;
     late.fling(0, 1000, 0, -1000, 0, 0, 0, 5000);
-    g_now += 1079;
+    FakeClock::advance(1079);
     EXPECT_TRUE(late.computeScrollOffset());
     EXPECT_EQ(late.m_nCurrY, 461);
     EXPECT_TRUE(late.m_bFinished);
@@ -65,7 +56,7 @@ TEST_F(ScrollerTest, AFlingNeverGoesBelowItsMinimumBound) {
     s.fling(0, 100, 0, -1000, 0, 0, 50, 5000);
     EXPECT_EQ(s.m_nFinalY, 50);
     for (int i = 0; i < 80; ++i) {
-        g_now += 16;
+        FakeClock::advance(16);
         s.computeScrollOffset();
         EXPECT_GE(s.m_nCurrY, 50);
     }
@@ -95,18 +86,18 @@ TEST_F(ScrollerTest, AScrollEasesAlongTheViscousCurveAndEndsExactlyOnTime) {
     EXPECT_NEAR(s.viscousFluid(1.0f), 1.0f, 1e-5f);
     EXPECT_NEAR(s.viscousFluid(0.0f), 0.0f, 1e-6f);
 
-    g_now += 100; // a quarter of the time: most of the way (the curve front-loads)
+    FakeClock::advance(100); // a quarter of the time: most of the way (the curve front-loads)
     ASSERT_TRUE(s.computeScrollOffset());
     const float e = s.viscousFluid(0.25f);
     EXPECT_EQ(s.m_nCurrY, static_cast<int>(e * 1000.0f + 0.5f));
     EXPECT_GT(s.m_nCurrY, 500);
     EXPECT_FALSE(s.m_bFinished);
 
-    g_now += 200;
+    FakeClock::advance(200);
     ASSERT_TRUE(s.computeScrollOffset());
     EXPECT_LT(s.m_nCurrY, 1000);
     EXPECT_FALSE(s.m_bFinished);
-    g_now += 100; // at the duration: exactly the end
+    FakeClock::advance(100); // at the duration: exactly the end
     ASSERT_TRUE(s.computeScrollOffset());
     EXPECT_EQ(s.m_nCurrY, 1000);
     EXPECT_TRUE(s.m_bFinished);

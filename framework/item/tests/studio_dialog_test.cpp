@@ -20,7 +20,7 @@
 #include "widget_fixture.h"
 
 using namespace tessel;
-using widgettest::g_now;
+using widgettest::FakeClock;
 using widgettest::WidgetTest;
 
 namespace {
@@ -128,7 +128,7 @@ protected:
     }
     // One frame of the application: clock, scheduler, tree, deferred deletions.
     void frame(int ms) {
-        g_now += static_cast<uint64_t>(ms);
+        FakeClock::advance(static_cast<uint64_t>(ms));
         root->handle(0.016f);
     }
     bool isShown(StudioDialog* d) { return screen.getPopComponent() == d; }
@@ -226,10 +226,10 @@ TEST_F(DialogTest, DelayClosesByClockOrByFrames) {
 
 TEST_F(DialogTest, OneArgumentDelayCountsByTheClock) {
     TrackedDialog* d = shownDialog();
-    g_now += 7;
+    FakeClock::advance(7);
     d->setDelayTime(0);
     EXPECT_FALSE(d->m_bDelayByFrame);
-    EXPECT_EQ(d->m_llStartTime, static_cast<long long>(g_now));
+    EXPECT_EQ(d->m_llStartTime, static_cast<long long>(FakeClock::now()));
     frame(0);
     EXPECT_TRUE(isShown(d));
     frame(1);

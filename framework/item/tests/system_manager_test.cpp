@@ -14,18 +14,13 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "fake_clock.h"
 
 using namespace tessel;
 
 namespace {
 
-uint64_t g_now = 0;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 std::vector<std::string> g_log;
 
@@ -86,8 +81,6 @@ protected:
         appResetPlatformForTesting();
         DrawRecorder::reset();
         g_log.clear();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         setViewWidth(800);
         setViewHeight(480);
         root = new SystemManager();
@@ -95,10 +88,10 @@ protected:
     }
     void TearDown() override {
         appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
         DrawRecorder::reset();
     }
 
+    FakeClock testClock{1000000};
     SystemManager* root = nullptr;
 };
 
@@ -316,11 +309,11 @@ TEST_F(RootTest, EveryTouchFeedsTheTrackerThatIsRecycledOnRelease) {
     EXPECT_EQ(root->m_pVelocityTracker, nullptr);
 
     root->touchEventDown(100, 400);
-    g_now += 20;
+    FakeClock::advance(20);
     root->touchEventMoved(100, 380);
-    g_now += 20;
+    FakeClock::advance(20);
     root->touchEventMoved(100, 350);
-    g_now += 20;
+    FakeClock::advance(20);
     root->touchEventUp(100, 300);
     // Four points, the newest left out: -1000 and -1250 px/s averaged.
     EXPECT_FLOAT_EQ(screen.velocity, -1125.0f);
@@ -328,10 +321,10 @@ TEST_F(RootTest, EveryTouchFeedsTheTrackerThatIsRecycledOnRelease) {
     EXPECT_EQ(VelocityTracker::mPool, tracker);
 
     // The next gesture, after a pause, keeps the tracker but not the stale points.
-    g_now += 1000;
+    FakeClock::advance(1000);
     root->touchEventDown(10, 10);
     EXPECT_EQ(root->m_pVelocityTracker, tracker);
-    EXPECT_EQ(tracker->m_pPastTime[0], static_cast<int64_t>(g_now));
+    EXPECT_EQ(tracker->m_pPastTime[0], static_cast<int64_t>(FakeClock::now()));
     EXPECT_EQ(tracker->m_pPastTime[1], 0);
 }
 

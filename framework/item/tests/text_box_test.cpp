@@ -97,14 +97,14 @@ TEST_F(TextBoxTest, CursorBlinksByTheClock) {
     box.m_bEditable = true;
     box.setFocus(true);
     box.setString("ab");
-    widgettest::g_now = 3000; // 3000 % 1500 = 0: shown
+    widgettest::FakeClock::set(3000); // 3000 % 1500 = 0: shown
     box.draw();
     const auto lines = DrawRecorder::callsOf("drawLine");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].color, g_InputField_Cursor_frontColor);
     EXPECT_EQ(lines[0].args[0], 22);
     DrawRecorder::clear();
-    widgettest::g_now = 4200; // 1200: hidden
+    widgettest::FakeClock::set(4200); // 1200: hidden
     box.draw();
     EXPECT_TRUE(DrawRecorder::callsOf("drawLine").empty());
 }

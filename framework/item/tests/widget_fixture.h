@@ -14,16 +14,11 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "fake_clock.h"
 
 namespace widgettest {
 
-inline uint64_t g_now = 0;
-inline uint64_t fakeNow() {
-    return g_now;
-}
-inline void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 // A sprite whose actions are plain parts of the given sizes, told apart by colour.
 struct PartSprite {
@@ -58,8 +53,6 @@ protected:
     void SetUp() override {
         appResetPlatformForTesting();
         DrawRecorder::reset();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         setViewWidth(800);
         setViewHeight(480);
         root = new tessel::SystemManager();
@@ -67,7 +60,6 @@ protected:
     }
     void TearDown() override {
         appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
         DrawRecorder::reset();
     }
 
@@ -88,10 +80,11 @@ protected:
     }
     // One frame: the clock moves on, then the component's tick.
     void tick(tessel::Component& c, int ms = 16) {
-        g_now += static_cast<uint64_t>(ms);
+        FakeClock::advance(static_cast<uint64_t>(ms));
         c.handle(ms / 1000.0f);
     }
 
+    FakeClock testClock{1000000};
     tessel::SystemManager* root = nullptr;
 };
 

@@ -28,6 +28,7 @@ extern "C" {
 #include "app_sound.h"
 #include "app_video.h"
 #include "egl_test_context.h"
+#include "fake_clock.h"
 #include "video_ffmpeg.h"
 
 namespace {
@@ -153,13 +154,7 @@ bool writeTestMovie(const std::string& path, bool withSound) {
     return ok;
 }
 
-uint64_t g_now = 0;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 struct Call {
     void* ctx;
@@ -225,8 +220,6 @@ protected:
     void SetUp() override {
         appResetPlatformForTesting();
         ASSERT_TRUE(gl.open(kViewW, kViewH)) << "no EGL context";
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         g_calls.clear();
         g_otherCalls.clear();
         dir = testing::TempDir() + "video_test_" + std::to_string(getpid());
@@ -238,7 +231,6 @@ protected:
     }
     void TearDown() override {
         appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
         remove(movie.c_str());
         rmdir(dir.c_str());
     }
@@ -260,6 +252,7 @@ protected:
         appRender();
     }
 
+    FakeClock testClock{1000000};
     EglTestContext gl;
     FakeApp* app = nullptr; // the platform owns it
     std::string dir, movie;
@@ -267,7 +260,7 @@ protected:
 
 TEST_F(VideoTest, PlaysFullScreenFromRedToBlueAndCallsBackOnceAtTheEnd) {
     int ctx = 0;
-    const uint64_t start = g_now;
+    const uint64_t start = FakeClock::now();
     appVideoPlay(movie.c_str(), recordCall, &ctx, false, 4.0f);
     EXPECT_TRUE(g_calls.empty()) << "never from inside appVideoPlay";
 
@@ -291,7 +284,7 @@ TEST_F(VideoTest, PlaysFullScreenFromRedToBlueAndCallsBackOnceAtTheEnd) {
     EXPECT_GT(white, 20);
 
     // Movie time follows the clock: at 0.6 s the blue pictures show.
-    while (g_now - start < 600)
+    while (FakeClock::now() - start < 600)
         ASSERT_TRUE(appRender());
     EXPECT_TRUE(isBlue(gl.pixel(80, 20))) << std::hex << gl.pixel(80, 20);
     EXPECT_TRUE(g_calls.empty());
@@ -300,8 +293,8 @@ TEST_F(VideoTest, PlaysFullScreenFromRedToBlueAndCallsBackOnceAtTheEnd) {
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].ctx, &ctx);
     EXPECT_EQ(g_calls[0].code, 2);
-    EXPECT_GE(g_now - start, 1000u) << "ended before its last picture had its time";
-    EXPECT_LT(g_now - start, 1100u);
+    EXPECT_GE(FakeClock::now() - start, 1000u) << "ended before its last picture had its time";
+    EXPECT_LT(FakeClock::now() - start, 1100u);
 
     // The game's frame shows again, no second callback, touches reach the game.
     for (int i = 0; i < 10; i++)

@@ -6,6 +6,8 @@
 #include "CJceMsgManager.h"
 #include "LoginMsg.h"
 #include "MiniGameClientProto.h"
+#include "OrvlProtocol.h"
+#include "TC_Base64.h"
 #include "SocialGameCommDef.h"
 
 #include <cstdio>
@@ -61,6 +63,30 @@ void decodeFrames(const uint8_t* data, size_t size) {
         delete p;
 }
 
+// The game server's reply frame, raw and as the request queue takes it off the
+// wire (Base64 text first). Bytes left over can never exceed the bytes given.
+void decodeReplyFrame(const char* data, size_t size) {
+    tessel::OrvlProtocol::packs reply;
+    unsigned int left = static_cast<unsigned int>(size);
+    try {
+        reply.Decode(data, left);
+        if (left > size) {
+            fprintf(stderr, "reply fuzz: more bytes left than given\n");
+            abort();
+        }
+    } catch (const tessel::OrvlProtocol_Invalid&) {
+    }
+    std::string frame;
+    if (taf::TC_Base64::decode(std::string(data, size), frame)) {
+        tessel::OrvlProtocol::packs fromText;
+        unsigned int n = static_cast<unsigned int>(frame.size());
+        try {
+            fromText.Decode(frame.data(), n);
+        } catch (const tessel::OrvlProtocol_Invalid&) {
+        }
+    }
+}
+
 }  // namespace
 
 void jceFuzzOne(const uint8_t* data, size_t size) {
@@ -74,6 +100,7 @@ void jceFuzzOne(const uint8_t* data, size_t size) {
     decodeNested<ORVL::TCommondInfo>(data, size);
     skipAll(data, size);
     decodeFrames(data, size);
+    decodeReplyFrame(reinterpret_cast<const char*>(data), size);
     jceFuzzReplies(data, size);
     jceFuzzStateReplies(data, size);
 }
@@ -214,6 +241,14 @@ std::vector<std::string> jceFuzzSeeds() {
         second.msgHeads.push_back(head);
         second.msgBodies.push_back(std::vector<char>(1, 'x'));
         seeds.push_back(frame(pkg) + frame(second));
+    }
+    // A game server reply frame (command 7, status -3001) and its Base64 text.
+    {
+        const std::string replyFrame("\x00\x00\x00\x18\x00\x01\x00\x00\x00\x01\xF4\x47"
+                                     "\x00\x00\x00\x07\x00\x00\x00\x04" "BgI0",
+                                     24);
+        seeds.push_back(replyFrame);
+        seeds.push_back(taf::TC_Base64::encode(replyFrame));
     }
     for (std::string& reply : jceFuzzReplySeeds())
         seeds.push_back(reply);

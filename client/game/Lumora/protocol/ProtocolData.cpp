@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <exception>
 #include <sstream>
+#include <utility>
 
+#include "CampaignMsg.h"
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "FileLoger.h"
@@ -12,6 +14,8 @@
 #include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "SocialMsg.h"
+#include "TextUtil.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -20,16 +24,6 @@ namespace {
 // The platform the client reports while no publisher SDK bridge is built: the
 // own-account login, platform 0.
 const int32_t kOwnPlatformId = 0;
-
-// Leading decimal number of a text, clamped to int; 0 when it does not start with one.
-int32_t leadingNumber(const std::string& text) {
-    long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
     info.platformId = kOwnPlatformId;
     // The patch version text belongs to the configuration store bound to this model.
     const ConfigManager* config = m_pCommData->getLocalConfigSaver();
-    info.patchVersion = leadingNumber(config != nullptr ? config->getClientPatchVer()
+    info.patchVersion = TextUtil::strToInt(config != nullptr ? config->getClientPatchVer()
                                                               : std::to_string(ConfigManager::kClientVersion));
     std::string infoBytes;
     stringEncode(info, infoBytes);
@@ -81,6 +75,44 @@ void ProtocolData::commitRequestId(int cmd) {
 
 std::string ProtocolData::playerUidText() const {
     return std::to_string(m_pCommData->m_stLoginParam.uid);
+}
+
+namespace {
+RequestQueue* s_requestQueue = nullptr;
+
+int32_t hotValue(const ORVL::THotDataInfo& info, int32_t key) {
+    const auto it = info.values.find(key);
+    return it == info.values.end() ? 0 : TextUtil::strToInt(it->second);
+}
+} // namespace
+
+bool sortHotDataList(const ORVL::THotDataInfo& a, const ORVL::THotDataInfo& b) {
+    const int32_t scoreA = hotValue(a, ORVL::HOT_DATA_FIGHT_SCORE);
+    const int32_t scoreB = hotValue(b, ORVL::HOT_DATA_FIGHT_SCORE);
+    if (scoreA != scoreB)
+        return scoreA > scoreB;
+    return hotValue(a, ORVL::HOT_DATA_BEAUTY_CNT) > hotValue(b, ORVL::HOT_DATA_BEAUTY_CNT);
+}
+
+void ProtocolData::setRequestQueue(RequestQueue* queue) {
+    s_requestQueue = queue;
+}
+
+RequestQueue* ProtocolData::getRequestQueue() {
+    return s_requestQueue;
+}
+
+void ProtocolData::genEnterPveMapRequst(int mapId) {
+    if (s_requestQueue == nullptr) {
+        appLog("ProtocolData: no request queue; the enter-map request for map %d is not sent\n", mapId);
+        return;
+    }
+    ORVL::TEnterPveMapParamIn in;
+    in.uid = playerUidText();
+    in.mapId = mapId;
+    std::string body = genRequestString(CMD_ENTER_PVE_MAP, in);
+    s_requestQueue->addTask(std::move(body), CMD_ENTER_PVE_MAP, true, false);
+    m_pCommData->m_nCurrentMapId = mapId;
 }
 
 std::string ProtocolData::genRequestQueryPetInfoBat(int cmd, const std::string& uid,

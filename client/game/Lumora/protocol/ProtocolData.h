@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "CommandTable.h"
+#include "HotDataKeys.h"
 #include "JceInputStream.h"
 #include "JceOutputStream.h"
 #include "OrvlProtocol.h"
+#include "NoticeMsg.h"
 #include "TC_Base64.h"
 
 namespace tessel {
@@ -24,12 +26,25 @@ class CommData;
 // One queued request; defined by the request queue. The dispatcher never reads it.
 struct TTransTaskParam;
 
+// The request queue as the protocol client sees it: the builder that sends on
+// its own (genEnterPveMapRequst) queues through it. The game root registers
+// its queue with ProtocolData::setRequestQueue.
+class RequestQueue {
+public:
+    virtual ~RequestQueue() {}
+    virtual void addTask(std::string request, int cmd, bool showWaiting, bool silent) = 0;
+};
+
 // What one reply yields to the request queue.
 struct TProtocolParseResult {
     int32_t code = 0;      // 0, or the reply's status when it is not 0
     bool accepted = true;  // false: the reply answers an outdated request
     std::string message;   // never set by a handler
 };
+
+// The friend order, as the less-than of a sort: higher fight score first, then
+// more beauties; a missing value counts as 0.
+bool sortHotDataList(const ORVL::THotDataInfo& a, const ORVL::THotDataInfo& b);
 
 class ProtocolData {
 public:
@@ -79,6 +94,15 @@ public:
         is.setBuffer(in);
         out.readFrom(is);
     }
+
+    // The queue genEnterPveMapRequst sends through; null detaches it.
+    static void setRequestQueue(RequestQueue* queue);
+    static RequestQueue* getRequestQueue();
+
+    // Builds the enter-map request (command 7), queues it with the waiting
+    // window and remembers the map as the current one at once, before any reply.
+    // Without a registered queue nothing is built and one line is logged.
+    void genEnterPveMapRequst(int mapId);
 
     // Ready-made request bodies. Where the player's uid is filled here it is the
     // decimal text of the login reply's uid.

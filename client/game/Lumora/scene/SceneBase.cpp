@@ -60,9 +60,7 @@ bool findHonor(const CommData& data, int32_t id, ORVL::THonorCF& out) {
 SceneBase::SceneBase(CProject*) {
     SceneHost* host = SceneManager::getHost();
     m_pCommData = requireService(host ? host->getCommData() : nullptr, "m_pCommData");
-    // The request queue is wired in with the protocol core; until then the
-    // pointer stays null and is not required.
-    m_pProtocolTransfer = nullptr;
+    m_pProtocolTransfer = requireService(host ? host->getProtocolTransfer() : nullptr, "m_pProtocolTransfer");
     m_pConfigManager = requireService(host ? host->getConfigManager() : nullptr, "m_pConfigManager");
 }
 

@@ -19,6 +19,7 @@ namespace tessel {
 class CProject;
 class CommData;
 class ConfigManager;
+class ProtocolTransfer;
 class StudioWindow;
 
 // What the manager needs of the game's root object, which lives in a library
@@ -30,6 +31,7 @@ public:
     virtual void resetGame() = 0;
     virtual CommData* getCommData() = 0;
     virtual ConfigManager* getConfigManager() = 0;
+    virtual ProtocolTransfer* getProtocolTransfer() = 0;
 };
 
 class SceneManager {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OrvlProtocol.h"
+#include "ProtocolData.h"
 #include "SceneBase.h"
 
 namespace tessel {
@@ -71,7 +72,7 @@ struct TGateSetting {
     static TGateSetting fromSettings(int argc, const char* const* argv);
 };
 
-class ProtocolTransfer {
+class ProtocolTransfer : public RequestQueue {
 public:
     static const int64_t kTimeoutMs = 20000;
     static const int64_t kLongTimeoutMs = 100000; // configuration and patch checks once bytes arrive
@@ -88,7 +89,7 @@ public:
     // for tests; null restores it.
     void setReplyDispatcher(ReplyDispatcher* dispatcher) { m_pReplyDispatcher = dispatcher; }
 
-    void addTask(std::string request, int cmd, bool showWaiting, bool silent);
+    void addTask(std::string request, int cmd, bool showWaiting, bool silent) override;
     void addTask(SceneBase* scene, std::string request, int cmd, bool showWaiting, bool silent);
     void addTask(std::string request, int cmd, bool showWaiting, bool silent, std::string url, int port);
 

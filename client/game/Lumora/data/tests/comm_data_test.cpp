@@ -5,25 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "app_os.h"
+#include "fake_clock.h"
 
 namespace tessel {
 namespace {
 
-uint64_t g_nowMs = 0;
-uint64_t testNow() {
-    return g_nowMs;
-}
-void testSleep(int ms) {
-    g_nowMs += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 class CommDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_nowMs = 1700000000000ULL;
-        appSetTimeSource(testNow, testSleep);
-    }
-    void TearDown() override { appSetTimeSource(nullptr, nullptr); }
+    FakeClock testClock{1700000000000ULL};
 };
 
 TEST_F(CommDataTest, FreshModelHoldsItsInitialValues) {
@@ -87,18 +78,18 @@ TEST_F(CommDataTest, RequestIdsCountPerCommandAndStartAgainInAFreshModel) {
 
 TEST_F(CommDataTest, ServerClockKeepsTheOffsetToTheLocalClock) {
     CommData d;
-    EXPECT_EQ(d.getServerNow(), static_cast<int32_t>(g_nowMs / 1000)); // no update yet: offset 0
+    EXPECT_EQ(d.getServerNow(), static_cast<int32_t>(FakeClock::now() / 1000)); // no update yet: offset 0
 
-    const int32_t server = static_cast<int32_t>(g_nowMs / 1000) + 30; // local clock 30 s behind
+    const int32_t server = static_cast<int32_t>(FakeClock::now() / 1000) + 30; // local clock 30 s behind
     d.updateLocalTime(server);
     EXPECT_EQ(d.m_nServerTime, server);
     EXPECT_EQ(d.m_llServerTimeOffset, 30);
     EXPECT_EQ(d.getServerNow(), server);
-    g_nowMs += 1000;
+    FakeClock::advance(1000);
     EXPECT_EQ(d.getServerNow(), server + 1);
 
     d.updateLocalTime(0); // a server behind the local clock gives a negative offset
-    EXPECT_EQ(d.m_llServerTimeOffset, -static_cast<int64_t>(g_nowMs / 1000));
+    EXPECT_EQ(d.m_llServerTimeOffset, -static_cast<int64_t>(FakeClock::now() / 1000));
     EXPECT_EQ(d.getServerNow(), 0);
 }
 

@@ -1,12 +1,14 @@
 // The protocol client: request ids per command, the request frame byte for byte,
 // the stale-reply rule, the reply log line, containment of a reply record that
-// will not decode, and the route of every command id. A fresh data folder, player
-// model and fixed test clock per test.
+// will not decode, the route of every command id and the enter-map builder that
+// queues on its own. Each test runs on the reply bench: a fresh data folder,
+// player model and fixed test clock.
 #include "ProtocolData.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,23 +20,13 @@
 #include "CampaignMsg.h"
 #include "CommData.h"
 #include "FileLoger.h"
+#include "ReplyHarness.h"
 #include "SocialMsg.h"
 #include "app_os.h"
-
-namespace tessel {
-// The dispatcher never reads the task; a complete type is only needed to make one here.
-struct TTransTaskParam {
-    int32_t cmd = -1;
-};
-} // namespace tessel
 
 using namespace tessel;
 
 namespace {
-
-uint64_t fixedNow() {
-    return 1000000; // 1000 local seconds
-}
 
 // Records each command sent down the not-yet-handled path; can decode a reply record the way a handler will.
 class RecordingProtocolData : public ProtocolData {
@@ -53,45 +45,39 @@ protected:
     }
 };
 
+// What a queue was given.
+struct RecordingQueue : RequestQueue {
+    struct Task {
+        std::string request;
+        int cmd;
+        bool showWaiting;
+        bool silent;
+    };
+    void addTask(std::string request, int cmd, bool showWaiting, bool silent) override {
+        tasks.push_back({std::move(request), cmd, showWaiting, silent});
+    }
+    std::vector<Task> tasks;
+};
+
 class ProtocolDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/lumora-protocol-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_tmp = pattern;
-        appSetAppDataRoot(m_tmp);
-        appSetTimeSource(&fixedNow, nullptr);
-        m_comm = std::make_unique<CommData>();
-        m_proto = std::make_unique<RecordingProtocolData>(m_comm.get());
+    void SetUp() override { renew(); }
+    void TearDown() override { ProtocolData::setRequestQueue(nullptr); }
+    void renew() {
+        m_bench.freshModel<RecordingProtocolData>();
+        m_comm = &m_bench.data();
+        m_proto = &m_bench.protocolAs<RecordingProtocolData>();
     }
-    void TearDown() override {
-        m_proto.reset();
-        m_comm.reset();
-        FileLoger::deleteInstance();
-        appSetTimeSource(nullptr, nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(m_tmp, ec);
-    }
-    // Everything logged so far (the log is flushed by ending it).
-    std::string logText() {
-        FileLoger::deleteInstance();
-        std::ifstream in(m_tmp + "/log.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string logText() { return m_bench.logText(); }
+    // A reply frame whose data is taken as it stands (already Base64 on the wire).
     static OrvlProtocol reply(uint32_t cmd, uint32_t requestId, const std::string& data = "", uint16_t status = 0) {
-        OrvlProtocol r;
-        r.stPacks.type = 1;
-        r.stPacks.requestId = requestId;
-        r.stPacks.status = status;
-        r.stPacks.stCallRpcFunSC.stCmdInfo.cmd = cmd;
+        OrvlProtocol r = ReplyHarness::replyFrame(static_cast<int>(cmd), requestId, "", static_cast<int16_t>(status));
         r.stPacks.stCallRpcFunSC.data = data;
         return r;
     }
     TProtocolParseResult feed(const OrvlProtocol& r) {
         OrvlProtocol copy = r;
-        return m_proto->parseResponse(m_task, copy);
+        return m_bench.replyFrame(copy);
     }
     std::string buildRecvChat(int cmd) {
         ORVL::TRecvSpeakerParamIn in;
@@ -109,10 +95,9 @@ protected:
         return u32At(taf::TC_Base64::decode(body), 19 + tokenLength);
     }
 
-    std::string m_tmp;
-    std::unique_ptr<CommData> m_comm;
-    std::unique_ptr<RecordingProtocolData> m_proto;
-    TTransTaskParam m_task;
+    ReplyHarness m_bench;
+    CommData* m_comm = nullptr;
+    RecordingProtocolData* m_proto = nullptr;
 };
 
 } // namespace
@@ -123,9 +108,7 @@ TEST_F(ProtocolDataTest, RequestIdsCountPerCommandAndRestartWithAFreshModel) {
     EXPECT_EQ(requestIdOf(buildRecvChat(102), 0), 1u);
     EXPECT_EQ(m_comm->getLastRequestIdByCmd(7), 2);
 
-    m_proto.reset();
-    m_comm = std::make_unique<CommData>();
-    m_proto = std::make_unique<RecordingProtocolData>(m_comm.get());
+    renew();
     EXPECT_EQ(requestIdOf(buildRecvChat(7), 0), 1u);
 }
 
@@ -310,4 +293,72 @@ TEST_F(ProtocolDataTest, BuildersFillTheirRecords) {
     EXPECT_EQ(u32At(recv, 31 + u32At(recv, 27)), 198u);
     const std::string chat = taf::TC_Base64::decode(m_proto->genRequestRecvChatMsg());
     EXPECT_EQ(u32At(chat, 31 + u32At(chat, 27)), 102u);
+}
+
+TEST_F(ProtocolDataTest, EnterMapRequestIsQueuedWithTheWaitingWindowAndRemembersTheMap) {
+    RecordingQueue queue;
+    m_comm->m_stLoginParam.uid = 77;
+    m_comm->m_nCurrentMapId = 1;
+
+    // Without a queue nothing is built: the command's counter stays, and so does the map.
+    m_proto->genEnterPveMapRequst(4);
+    EXPECT_EQ(m_comm->getLastRequestIdByCmd(CMD_ENTER_PVE_MAP), -1);
+    EXPECT_EQ(m_comm->m_nCurrentMapId, 1);
+
+    ProtocolData::setRequestQueue(&queue);
+    m_proto->genEnterPveMapRequst(4);
+    ASSERT_EQ(queue.tasks.size(), 1u);
+    EXPECT_EQ(queue.tasks[0].cmd, CMD_ENTER_PVE_MAP);
+    EXPECT_TRUE(queue.tasks[0].showWaiting);
+    EXPECT_FALSE(queue.tasks[0].silent);
+    EXPECT_EQ(m_comm->m_nCurrentMapId, 4); // before any reply
+    EXPECT_EQ(requestIdOf(queue.tasks[0].request, 0), 1u);
+
+    // With an empty token: client info length at 27, then the command id and the parameters.
+    const std::string frame = taf::TC_Base64::decode(queue.tasks[0].request);
+    const size_t paramsAt = 35 + u32At(frame, 27);
+    EXPECT_EQ(u32At(frame, paramsAt - 4), 7u);
+    ORVL::TEnterPveMapParamIn sent;
+    ProtocolData::stringDecode(taf::TC_Base64::decode(frame.substr(paramsAt + 4, u32At(frame, paramsAt))), sent);
+    EXPECT_EQ(sent.uid, "77");
+    EXPECT_EQ(sent.mapId, 4);
+}
+
+TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
+    ASSERT_EQ(m_bench.arm(7), 1u);
+    // Length 20, type 1, request id 1, status -3001, command 7, data "AAAA".
+    const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\xF4\x47"
+                            "\x00\x00\x00\x07" "\x00\x00\x00\x04" "AAAA", 24);
+    TProtocolParseResult r = m_bench.replyBytes(frame);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+    EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+}
+
+TEST(HotDataOrder, FightScoreThenBeautiesHighestFirstMissingCountsAsZero) {
+    auto summary = [](const char* uid, const char* score, const char* beauties) {
+        ORVL::THotDataInfo info;
+        info.uid = uid;
+        if (score != nullptr)
+            info.values[ORVL::HOT_DATA_FIGHT_SCORE] = score;
+        if (beauties != nullptr)
+            info.values[ORVL::HOT_DATA_BEAUTY_CNT] = beauties;
+        info.values[ORVL::HOT_DATA_NICK] = "99999"; // other keys never count
+        return info;
+    };
+    const ORVL::THotDataInfo bare = summary("bare", nullptr, nullptr);
+    EXPECT_FALSE(sortHotDataList(bare, bare));
+    EXPECT_FALSE(sortHotDataList(bare, summary("zero", "0", "0")));
+    EXPECT_TRUE(sortHotDataList(summary("one", "1", nullptr), bare));
+    EXPECT_FALSE(sortHotDataList(bare, summary("one", "1", nullptr)));
+    EXPECT_TRUE(sortHotDataList(bare, summary("negative", "-5", nullptr)));
+
+    std::vector<ORVL::THotDataInfo> list = {summary("c", "300", "1"), summary("a", "1200", "0"),
+                                            summary("d", nullptr, "7"), summary("b", "300", "4")};
+    std::sort(list.begin(), list.end(), sortHotDataList);
+    std::vector<std::string> order;
+    for (const auto& s : list)
+        order.push_back(s.uid);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
 }

@@ -16,6 +16,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "StudioDialog.h"
@@ -25,24 +26,21 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "demo_project_fixture.h"
+#include "fake_clock.h"
 
 namespace scenetest {
 
-inline uint64_t g_now = 0;
-inline uint64_t fakeNow() {
-    return g_now;
-}
-inline void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
+using lumora_test::FakeClock;
 
 struct TestHost : tessel::SceneHost {
     void resetGame() override { ++resets; }
     tessel::CommData* getCommData() override { return commData; }
     tessel::ConfigManager* getConfigManager() override { return configManager; }
+    tessel::ProtocolTransfer* getProtocolTransfer() override { return transfer; }
 
     tessel::CommData* commData = nullptr;
     tessel::ConfigManager* configManager = nullptr;
+    tessel::ProtocolTransfer* transfer = nullptr;
     int resets = 0;
 };
 
@@ -81,8 +79,6 @@ class SceneBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         appResetPlatformForTesting();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         dataDir = std::filesystem::temp_directory_path() / ("scene_base_data_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
         appSetAppDataRoot(dataDir.string());
@@ -101,6 +97,9 @@ protected:
         configManager = new tessel::ConfigManager(commData, nullptr);
         host.commData = commData;
         host.configManager = configManager;
+        // Nothing is sent: the queue is only pumped by tests that point it at a server.
+        queue = new tessel::ProtocolTransfer("http://127.0.0.1/g/GateServer");
+        host.transfer = queue;
         tessel::SceneManager::setHost(&host);
 
         scene = new RecordingScene(project);
@@ -123,8 +122,8 @@ protected:
             tessel::SystemManager::gc(); // scenes and dialogs queued for deletion
         }
         appResetPlatformForTesting();
-        appSetTimeSource(nullptr, nullptr);
         tessel::SceneManager::setHost(nullptr);
+        delete queue;
         delete configManager;
         delete commData;
         project->decUsedCount();
@@ -136,7 +135,7 @@ protected:
 
     // One frame: scheduler, actions, tree, deferred deletions; dt in seconds.
     void frame(float dt) {
-        g_now += static_cast<uint64_t>(dt * 1000.0f);
+        FakeClock::advance(static_cast<uint64_t>(dt * 1000.0f));
         root->handle(dt);
     }
     // The dialog's button of that layout index, as its sprite.
@@ -149,12 +148,14 @@ protected:
     }
     std::vector<tessel::ESceneIndex> history() { return tessel::SceneManager::getInstance()->getHistory(); }
 
+    FakeClock testClock{1000000};
     DemoProjectFolder demo;
     std::filesystem::path dataDir;
     tessel::SystemManager* root = nullptr;
     tessel::CProject* project = nullptr;
     tessel::CommData* commData = nullptr;
     tessel::ConfigManager* configManager = nullptr;
+    tessel::ProtocolTransfer* queue = nullptr;
     TestHost host;
     RecordingScene* scene = nullptr;
 };

@@ -358,3 +358,31 @@ TEST_F(SceneBaseTest, OneAchievementIsAnnouncedPerEvent) {
 }
 
 } // namespace
+
+// A scene needs the model, the request queue and the configuration store; a
+// missing one stops the program naming it, checked in that order.
+TEST_F(SceneBaseTest, MissingServiceStopsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        bool data, queue, config;
+        const char* named;
+    };
+    const Case cases[] = {
+        {false, true, true, "m_pCommData"},
+        {false, false, false, "m_pCommData"},
+        {true, false, true, "m_pProtocolTransfer"},
+        {true, false, false, "m_pProtocolTransfer"},
+        {true, true, false, "m_pConfigManager"},
+    };
+    for (const Case& c : cases) {
+        TestHost partial;
+        partial.commData = c.data ? commData : nullptr;
+        partial.transfer = c.queue ? queue : nullptr;
+        partial.configManager = c.config ? configManager : nullptr;
+        tessel::SceneManager::setHost(&partial);
+        EXPECT_DEATH(RecordingScene doomed(project), std::string("assertion failed: ") + c.named) << c.named;
+    }
+    tessel::SceneManager::setHost(&host);
+    RecordingScene whole(project); // all three present
+    EXPECT_EQ(whole.m_pProtocolTransfer, queue);
+}

@@ -22,18 +22,11 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "fake_clock.h"
 
 using namespace tessel;
 
 namespace {
-
-uint64_t g_now = 0;
-uint64_t fakeNow() {
-    return g_now;
-}
-void fakeSleep(int ms) {
-    g_now += static_cast<uint64_t>(ms);
-}
 
 // index -> whether its latest scene object is alive
 std::map<int, bool> g_alive;
@@ -62,6 +55,8 @@ public:
     }
     CommData* getCommData() override { return data; }
     ConfigManager* getConfigManager() override { return config; }
+    // The placeholder scenes never send requests.
+    ProtocolTransfer* getProtocolTransfer() override { return nullptr; }
 
     CommData* data;
     ConfigManager* config;
@@ -74,8 +69,6 @@ protected:
         appResetPlatformForTesting();
         DrawRecorder::reset();
         g_alive.clear();
-        g_now = 1000000;
-        appSetTimeSource(fakeNow, fakeSleep);
         char dir[] = "/tmp/scene_manager_testXXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         appSetAppDataRoot(dir);
@@ -98,13 +91,13 @@ protected:
             SceneRegistry::registerScene(row->index, nullptr);
         }
         appResetPlatformForTesting(); // deletes the root with whatever is queued
-        appSetTimeSource(nullptr, nullptr);
         DrawRecorder::reset();
     }
     void tick() { root->handle(0.016f); }
     PlaceholderScene* current() { return dynamic_cast<PlaceholderScene*>(SystemManager::getRoot()); }
     std::vector<ESceneIndex> history(std::initializer_list<ESceneIndex> l) { return std::vector<ESceneIndex>(l); }
 
+    lumora_test::FakeClock testClock{1000000};
     SystemManager* root = nullptr;
     SceneManager* sm = nullptr;
     TestHost host;

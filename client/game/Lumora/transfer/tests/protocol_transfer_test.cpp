@@ -23,7 +23,7 @@
 #include "scene_base_fixture.h"
 
 using namespace tessel;
-using scenetest::g_now;
+using scenetest::FakeClock;
 using standin::Fault;
 using standin::Reply;
 
@@ -227,11 +227,11 @@ TEST_F(ProtocolTransferTest, UnansweredRequestTimesOutAfterTwentySeconds) {
     server.scenario().setReply(7, none);
     queue(7);
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
-    g_now += ProtocolTransfer::kTimeoutMs;
+    FakeClock::advance(ProtocolTransfer::kTimeoutMs);
     transfer->handle();
     EXPECT_TRUE(transfer->isBusy()) << "20000 ms is not yet over the limit";
     EXPECT_TRUE(current->seen.empty());
-    g_now += 1;
+    FakeClock::advance(1);
     transfer->handle();
     EXPECT_FALSE(transfer->isBusy());
     ASSERT_EQ(current->seen.size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(ProtocolTransferTest, SilentTimeOutSendsNoEventButShowsTheDialog) {
     server.scenario().setReply(7, none);
     queue(7, true, true);
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1; }));
-    g_now += ProtocolTransfer::kTimeoutMs + 1;
+    FakeClock::advance(ProtocolTransfer::kTimeoutMs + 1);
     transfer->handle();
     EXPECT_TRUE(current->seen.empty());
     EXPECT_NE(current->m_pOkDialog, nullptr);
@@ -307,10 +307,10 @@ TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) 
         transfer->setURL("http://127.0.0.1/g/GateServer", trickle.port());
         queue(c.cmd);
         ASSERT_TRUE(pumpUntil([&] { return transfer->isBusy() && transfer->m_nReceivedLen > 0; }));
-        g_now += c.limit;
+        FakeClock::advance(c.limit);
         transfer->handle();
         EXPECT_TRUE(current->seen.empty());
-        g_now += 1;
+        FakeClock::advance(1);
         transfer->handle();
         ASSERT_EQ(current->seen.size(), 1u);
         EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
@@ -437,7 +437,7 @@ TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
 
 // The queue's own reply dispatch: the game data's protocol client, which drops
 // a reply to anything but the last request of its command.
-TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleReplies) {
+TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisaddressedReplies) {
     ProtocolData protocol(commData);
     ProtocolData* const saved = commData->m_pProtocolData;
     commData->m_pProtocolData = &protocol;
@@ -462,6 +462,25 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleReplie
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && idle(); }));
     EXPECT_EQ(current->seen.size(), 1u) << "stale: no event";
     EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+    EXPECT_EQ(current->m_pOkDialog, nullptr);
+
+    // A reply under a command never asked for is as stale as an old id.
+    Reply other;
+    other.fault = Fault::OtherCommand;
+    other.otherCmd = 8;
+    server.scenario().setReply(7, other);
+    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
+    EXPECT_EQ(current->seen.size(), 1u) << "other command: no event";
+
+    // A call body without data still reaches the scene with the request's command.
+    Reply empty;
+    empty.fault = Fault::EmptyData;
+    server.scenario().setReply(7, empty);
+    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    EXPECT_EQ(current->seen[1].cmd, 7);
+    EXPECT_EQ(current->seen[1].code, 0);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
 }
 

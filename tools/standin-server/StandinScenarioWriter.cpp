@@ -1,0 +1,33 @@
+#include "StandinScenarioWriter.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "TC_Base64.h"
+
+namespace standin {
+
+std::string scenarioJson(const std::vector<ScenarioEntry>& entries) {
+    using nlohmann::ordered_json;
+    ordered_json replies = ordered_json::array();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ScenarioEntry& e = entries[i];
+        if (e.reply.status < -32768 || e.reply.status > 65535)
+            throw std::invalid_argument("entry " + std::to_string(i) + ": status " + std::to_string(e.reply.status) +
+                                        " does not fit 16 bits");
+        ordered_json r;
+        r["cmd"] = e.cmd;
+        r["status"] = e.reply.status;
+        r["data"] = taf::TC_Base64::encode(e.reply.data);
+        r["fault"] = faultName(e.reply.fault);
+        r["other_cmd"] = e.reply.otherCmd;
+        r["once"] = e.once;
+        replies.push_back(std::move(r));
+    }
+    ordered_json doc;
+    doc["replies"] = std::move(replies);
+    return doc.dump(2) + "\n";
+}
+
+}  // namespace standin

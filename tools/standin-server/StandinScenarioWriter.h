@@ -1,0 +1,43 @@
+// Writes scenarios as the JSON that Scenario::loadJson reads: the build writes
+// the default scenario of `make run` this way, and tests can write their own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Jce.h"
+#include "StandinScenario.h"
+
+namespace standin {
+
+// One answer of a scenario: the standing one of cmd, or a one-shot when `once`.
+struct ScenarioEntry {
+    uint32_t cmd = 0;
+    Reply reply;
+    bool once = false;
+};
+
+// The JSON text of the entries, in order (one-shot answers of a command are
+// used in that order). Throws std::invalid_argument, naming the entry, for a
+// status that the loader would refuse (outside -32768 to 65535).
+std::string scenarioJson(const std::vector<ScenarioEntry>& entries);
+
+// The JCE bytes of a record, as a reply's data.
+template <typename T> std::string recordBytes(const T& record) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    record.writeTo(os);
+    return std::string(os.getBuffer(), os.getLength());
+}
+
+// An answer of cmd that carries the record.
+template <typename T> ScenarioEntry recordReply(uint32_t cmd, const T& record, int status = 0, bool once = false) {
+    ScenarioEntry e;
+    e.cmd = cmd;
+    e.reply.status = status;
+    e.reply.data = recordBytes(record);
+    e.once = once;
+    return e;
+}
+
+}  // namespace standin
