@@ -301,34 +301,26 @@ void CCScheduler::unscheduleAllWithMinPriority(int minPriority) {
 }
 
 void CCScheduler::pauseTarget(XAPPobject* pTarget) {
-    if (!XAPP_CHECK(pTarget != nullptr, "pTarget != NULL")) {
-        return;
-    }
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_pSelectorTable, &pTarget, element);
-    if (element) {
-        element->m_bPaused = true;
-    }
-    _updateHashEntry* update = nullptr;
-    HASH_FIND_PTR(m_pUpdateTable, &pTarget, update);
-    if (update && XAPP_CHECK(update->entry != nullptr, "pElementUpdate->entry != NULL")) {
-        update->entry->m_bPaused = true;
-    }
+    setTargetPaused(pTarget, true);
 }
 
 void CCScheduler::resumeTarget(XAPPobject* pTarget) {
+    setTargetPaused(pTarget, false);
+}
+
+void CCScheduler::setTargetPaused(XAPPobject* pTarget, bool paused) {
     if (!XAPP_CHECK(pTarget != nullptr, "pTarget != NULL")) {
         return;
     }
     _hashSelectorEntry* element = nullptr;
     HASH_FIND_PTR(m_pSelectorTable, &pTarget, element);
     if (element) {
-        element->m_bPaused = false;
+        element->m_bPaused = paused;
     }
     _updateHashEntry* update = nullptr;
     HASH_FIND_PTR(m_pUpdateTable, &pTarget, update);
     if (update && XAPP_CHECK(update->entry != nullptr, "pElementUpdate->entry != NULL")) {
-        update->entry->m_bPaused = false;
+        update->entry->m_bPaused = paused;
     }
 }
 

@@ -68,6 +68,8 @@ private:
     void priorityIn(_listEntry** list, XAPPobject* target, int priority, bool paused);
     void removeUpdateFromHash(_listEntry* entry);
     void removeHashElement(_hashSelectorEntry* element);
+    // Marks the target's timers and its update entry, whichever it has.
+    void setTargetPaused(XAPPobject* pTarget, bool paused);
 };
 
 } // namespace tessel

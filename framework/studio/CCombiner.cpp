@@ -3,6 +3,7 @@
 #include "CCAction.h"
 #include "CCActionData.h"
 #include "CProject.h"
+#include "StudioRead.h"
 #include "app_file.h"
 
 namespace tessel {
@@ -23,23 +24,8 @@ CCombiner::~CCombiner() {
 
 int CCombiner::InputStream(app_ifstream& stream, int mode) {
     CABase::InputStream(stream, mode);
-    int w = 0;
-    stream >> w;
-    int x, y, index;
-    if (w == -1) {
-        short sx = 0, sy = 0, si = 0;
-        stream >> sx;
-        stream >> sy;
-        stream >> si;
-        x = sx;
-        y = sy;
-        index = si;
-    } else {
-        const uint32_t u = static_cast<uint32_t>(w);
-        x = static_cast<int>(u >> 21) - 1024;
-        y = static_cast<int>((u >> 10) & 0x7FF) - 1024;
-        index = static_cast<int>(u & 0x3FF);
-    }
+    int x = 0, y = 0, index = 0;
+    StudioRead::readPlacement(stream, x, y, index);
     signed char type = 0;
     signed char code = 0;
     stream >> type;

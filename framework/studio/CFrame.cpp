@@ -37,23 +37,8 @@ int CFrame::InputStream(app_ifstream& stream, int mode) {
     m_nClipPosCount = n;
     InitBaseActionSize(n);
     for (int i = 0; i < n; ++i) {
-        int w = 0;
-        stream >> w;
-        int x, y, index;
-        if (w == -1) {
-            short sx = 0, sy = 0, si = 0;
-            stream >> sx;
-            stream >> sy;
-            stream >> si;
-            x = sx;
-            y = sy;
-            index = si;
-        } else {
-            const uint32_t u = static_cast<uint32_t>(w);
-            x = static_cast<int>(u >> 21) - 1024;
-            y = static_cast<int>((u >> 10) & 0x7FF) - 1024;
-            index = static_cast<int>(u & 0x3FF);
-        }
+        int x = 0, y = 0, index = 0;
+        StudioRead::readPlacement(stream, x, y, index);
         SetAction(m_pProject ? m_pProject->GetObject(index, TYPE_CLIP) : nullptr, i);
         SetClipPositionImp(i, x, y);
     }

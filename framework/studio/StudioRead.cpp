@@ -62,4 +62,23 @@ std::string StudioRead::readShortString(app_ifstream& stream) {
     return bytes;
 }
 
+void StudioRead::readPlacement(app_ifstream& stream, int& x, int& y, int& index) {
+    int w = 0;
+    stream >> w;
+    if (w == -1) {
+        short sx = 0, sy = 0, si = 0;
+        stream >> sx;
+        stream >> sy;
+        stream >> si;
+        x = sx;
+        y = sy;
+        index = si;
+    } else {
+        const uint32_t u = static_cast<uint32_t>(w);
+        x = static_cast<int>(u >> 21) - 1024;
+        y = static_cast<int>((u >> 10) & 0x7FF) - 1024;
+        index = static_cast<int>(u & 0x3FF);
+    }
+}
+
 } // namespace tessel

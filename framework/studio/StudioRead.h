@@ -24,6 +24,9 @@ public:
     static void reset();
     // An int16 byte count and that many bytes (no terminator), guarded.
     static std::string readShortString(app_ifstream& stream);
+    // A placed object: -1 then x, y, index as three int16s, or one 32-bit word
+    // packing x+1024 (11 bits), y+1024 (11 bits) and index (10 bits).
+    static void readPlacement(app_ifstream& stream, int& x, int& y, int& index);
 };
 
 } // namespace tessel

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 
 template <typename T> std::string jceFuzzEncode(const T& rec) {
     taf::JceOutputStream<taf::BufferWriter> os;
@@ -55,6 +57,24 @@ template <typename T> bool jceFuzzTag0IsStable(const uint8_t* data, size_t size)
     taf::JceOutputStream<taf::BufferWriter> os2;
     os2.write(again, 0);
     return std::string(os2.getBuffer(), os2.getLength()) == once;
+}
+
+// A finding: the record decoded but did not re-encode to the same bytes.
+[[noreturn]] inline void jceFuzzUnstable(const char* record) {
+    fprintf(stderr, "jce fuzz: re-encoding %s is not stable\n", record);
+    abort();
+}
+
+// A decoder of a whole record that must re-encode stably.
+template <typename T> void jceFuzzWhole(const uint8_t* data, size_t size) {
+    if (!jceFuzzWholeIsStable<T>(data, size))
+        jceFuzzUnstable(typeid(T).name());
+}
+
+// A decoder of a body that is one required value at tag 0.
+template <typename T> void jceFuzzAtTag0(const uint8_t* data, size_t size) {
+    if (!jceFuzzTag0IsStable<T>(data, size))
+        jceFuzzUnstable(typeid(T).name());
 }
 
 using JceFuzzDecoder = void (*)(const uint8_t*, size_t);

@@ -18,14 +18,6 @@ namespace {
 
 using namespace MiniGameClientProto;
 
-// Decodes the whole input as T, which must re-encode stably.
-template <typename T> void decodeTopLevel(const uint8_t* data, size_t size) {
-    if (!jceFuzzWholeIsStable<T>(data, size)) {
-        fprintf(stderr, "jce fuzz: re-encoding is not stable\n");
-        abort();
-    }
-}
-
 // Reads T as a nested record at tag 0, then skips to the end of the data.
 template <typename T> void decodeNested(const uint8_t* data, size_t size) {
     try {
@@ -90,12 +82,12 @@ void decodeReplyFrame(const char* data, size_t size) {
 }  // namespace
 
 void jceFuzzOne(const uint8_t* data, size_t size) {
-    decodeTopLevel<ORVL::TConfData>(data, size);
-    decodeTopLevel<ORVL::TCommondInfo>(data, size);
-    decodeTopLevel<TPackage>(data, size);
-    decodeTopLevel<TMsgResponseSitDown>(data, size);
-    decodeTopLevel<TMsgResponseListContestZoneInfo>(data, size);
-    decodeTopLevel<TBodyRoomEvents>(data, size);
+    jceFuzzWhole<ORVL::TConfData>(data, size);
+    jceFuzzWhole<ORVL::TCommondInfo>(data, size);
+    jceFuzzWhole<TPackage>(data, size);
+    jceFuzzWhole<TMsgResponseSitDown>(data, size);
+    jceFuzzWhole<TMsgResponseListContestZoneInfo>(data, size);
+    jceFuzzWhole<TBodyRoomEvents>(data, size);
     decodeNested<TTableInfo>(data, size);
     decodeNested<ORVL::TCommondInfo>(data, size);
     skipAll(data, size);

@@ -14,8 +14,6 @@
 #include "SectRankMsg.h"
 #include "TournamentMsg.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,101 +21,84 @@ namespace {
 
 using namespace ORVL;
 
-void unstable() {
-    fprintf(stderr, "jce fuzz: re-encoding a state reply is not stable\n");
-    abort();
-}
-
-// A whole record that must re-encode stably.
-template <typename T> void whole(const uint8_t* data, size_t size) {
-    if (!jceFuzzWholeIsStable<T>(data, size))
-        unstable();
-}
-
-// A reply whose body is one required value at tag 0.
-template <typename T> void atTag0(const uint8_t* data, size_t size) {
-    if (!jceFuzzTag0IsStable<T>(data, size))
-        unstable();
-}
-
 // One decoder per reply layout (a name that shares another's layout adds
 // nothing); the input's first byte picks one.
 const JceFuzzDecoder kDecoders[] = {
-    &whole<TBatchGetHotDataParamOut>,
-    &whole<TAddItemByClientParamOut>,
-    &whole<TEnterPveMapParamOut>,
-    &whole<TPveLvlAwardParamOut>,
-    &whole<TPveMapAwardParamOut>,
-    &whole<TGetPveLvoBoxParamOut>,
-    &whole<TPkPveLvlBossParamOut>,
-    &whole<TPkNewPveLvlBossHighGradeParamOut>,
-    &whole<TPKHeroLvlBossParamOut>,
-    &whole<TGetHeroLvlAwardParamOut>,
-    &whole<TUpgradeEquipmentParamOut>,
-    &whole<TReclaimEquipmentParamOut>,
-    &whole<TOneKeyEquipmentParamOut>,
-    &whole<TFusionEquipParamOut>,
-    &whole<TGenSelectEquipParamOut>,
-    &whole<TQuerySelectEquipParamOut>,
-    &whole<TLotteryEquipmentParamOut>,
-    &whole<TModifyGeneralTeamParamOut>,
-    &whole<TModifyOffTeamParamOut>,
-    &whole<TQueryAllInfoTeamParamOut>,
-    &whole<TRebuildGeneralParamOut>,
-    &whole<TUpgradeGeneralClassParamOut>,
-    &whole<TGeneralChannelsOptParamOut>,
-    &whole<TDismissPetParamOut>,
-    &whole<TInheritOut>,
-    &whole<TUpgradePrestigeExpParamOut>,
-    &whole<TStudyEscotericaParamOut>,
-    &whole<TUpgradeEscotericaLvlParamOut>,
-    &whole<TUpgradeSkillParamOut>,
-    &whole<TGetPrestigeAwardParamOut>,
-    &whole<TQueryPlayerMatrixParamOut>,
-    &whole<TUseRefreshMatrixItemParamOut>,
-    &whole<TPkGridPlayerParamOut>,
-    &whole<TPkGridPlayerWithFriendParamOut>,
-    &whole<TGetMatrixSeasonAwardParamOut>,
-    &whole<TAddRankPkTimesByMoneyParamOut>,
-    &whole<TaddRankPkFightingByMoneyParamOut>,
-    &whole<TJoinSectsParamOut>,
-    &whole<TJoinSectsByPKParamOut>,
-    &whole<TQuitSectsParamOut>,
-    &whole<TQueryRankLastNUserParamOut>,
-    &whole<TGetRankViewParamOut>,
-    &whole<TDoRankAwardsParamOut>,
-    &whole<TCancelQuitSectsParamOut>,
-    &whole<TGetRankListParamOut>,
-    &whole<TRaiseSectsIdParamOut>,
-    &whole<TGetRaiseSectsIdAwardParamOut>,
-    &whole<TPkSingleParamOut>,
-    &whole<TGetMatchPlayer550ParamOut>,
-    &whole<TGetAllMatchPlayerParamOut>,
-    &whole<TGetAllFinalPlayerParamOut>,
-    &whole<TGetPreMatchPlayerParamOut>,
-    &whole<TGetWulinPkReport550ParamOut>,
-    &whole<TGetWulinRankAwardParamOut>,
-    &whole<THasJoinWulinRaceParamOut>,
-    &whole<TRaiseFourPlayerParamOut>,
-    &whole<TUserLocal>,
-    &whole<TSetting>,
-    &whole<TLocalConfig>,
-    &whole<TSymposiumPlayers>,
-    &whole<TSymposiumPkReport>,
-    &atTag0<TDataNotify>,
-    &atTag0<TPrestigeInfo>,
-    &atTag0<TRankDb>,
-    &atTag0<TQuizDb>,
-    &atTag0<TWulinPkRecordDb>,
-    &atTag0<TProfileExtDb>,
-    &atTag0<TPKReport>,
-    &atTag0<std::vector<TGeneralInfo>>,
-    &atTag0<std::vector<TPveMapAward>>,
-    &atTag0<std::vector<TPKProfileWrapper>>,
+    &jceFuzzWhole<TBatchGetHotDataParamOut>,
+    &jceFuzzWhole<TAddItemByClientParamOut>,
+    &jceFuzzWhole<TEnterPveMapParamOut>,
+    &jceFuzzWhole<TPveLvlAwardParamOut>,
+    &jceFuzzWhole<TPveMapAwardParamOut>,
+    &jceFuzzWhole<TGetPveLvoBoxParamOut>,
+    &jceFuzzWhole<TPkPveLvlBossParamOut>,
+    &jceFuzzWhole<TPkNewPveLvlBossHighGradeParamOut>,
+    &jceFuzzWhole<TPKHeroLvlBossParamOut>,
+    &jceFuzzWhole<TGetHeroLvlAwardParamOut>,
+    &jceFuzzWhole<TUpgradeEquipmentParamOut>,
+    &jceFuzzWhole<TReclaimEquipmentParamOut>,
+    &jceFuzzWhole<TOneKeyEquipmentParamOut>,
+    &jceFuzzWhole<TFusionEquipParamOut>,
+    &jceFuzzWhole<TGenSelectEquipParamOut>,
+    &jceFuzzWhole<TQuerySelectEquipParamOut>,
+    &jceFuzzWhole<TLotteryEquipmentParamOut>,
+    &jceFuzzWhole<TModifyGeneralTeamParamOut>,
+    &jceFuzzWhole<TModifyOffTeamParamOut>,
+    &jceFuzzWhole<TQueryAllInfoTeamParamOut>,
+    &jceFuzzWhole<TRebuildGeneralParamOut>,
+    &jceFuzzWhole<TUpgradeGeneralClassParamOut>,
+    &jceFuzzWhole<TGeneralChannelsOptParamOut>,
+    &jceFuzzWhole<TDismissPetParamOut>,
+    &jceFuzzWhole<TInheritOut>,
+    &jceFuzzWhole<TUpgradePrestigeExpParamOut>,
+    &jceFuzzWhole<TStudyEscotericaParamOut>,
+    &jceFuzzWhole<TUpgradeEscotericaLvlParamOut>,
+    &jceFuzzWhole<TUpgradeSkillParamOut>,
+    &jceFuzzWhole<TGetPrestigeAwardParamOut>,
+    &jceFuzzWhole<TQueryPlayerMatrixParamOut>,
+    &jceFuzzWhole<TUseRefreshMatrixItemParamOut>,
+    &jceFuzzWhole<TPkGridPlayerParamOut>,
+    &jceFuzzWhole<TPkGridPlayerWithFriendParamOut>,
+    &jceFuzzWhole<TGetMatrixSeasonAwardParamOut>,
+    &jceFuzzWhole<TAddRankPkTimesByMoneyParamOut>,
+    &jceFuzzWhole<TaddRankPkFightingByMoneyParamOut>,
+    &jceFuzzWhole<TJoinSectsParamOut>,
+    &jceFuzzWhole<TJoinSectsByPKParamOut>,
+    &jceFuzzWhole<TQuitSectsParamOut>,
+    &jceFuzzWhole<TQueryRankLastNUserParamOut>,
+    &jceFuzzWhole<TGetRankViewParamOut>,
+    &jceFuzzWhole<TDoRankAwardsParamOut>,
+    &jceFuzzWhole<TCancelQuitSectsParamOut>,
+    &jceFuzzWhole<TGetRankListParamOut>,
+    &jceFuzzWhole<TRaiseSectsIdParamOut>,
+    &jceFuzzWhole<TGetRaiseSectsIdAwardParamOut>,
+    &jceFuzzWhole<TPkSingleParamOut>,
+    &jceFuzzWhole<TGetMatchPlayer550ParamOut>,
+    &jceFuzzWhole<TGetAllMatchPlayerParamOut>,
+    &jceFuzzWhole<TGetAllFinalPlayerParamOut>,
+    &jceFuzzWhole<TGetPreMatchPlayerParamOut>,
+    &jceFuzzWhole<TGetWulinPkReport550ParamOut>,
+    &jceFuzzWhole<TGetWulinRankAwardParamOut>,
+    &jceFuzzWhole<THasJoinWulinRaceParamOut>,
+    &jceFuzzWhole<TRaiseFourPlayerParamOut>,
+    &jceFuzzWhole<TUserLocal>,
+    &jceFuzzWhole<TSetting>,
+    &jceFuzzWhole<TLocalConfig>,
+    &jceFuzzWhole<TSymposiumPlayers>,
+    &jceFuzzWhole<TSymposiumPkReport>,
+    &jceFuzzAtTag0<TDataNotify>,
+    &jceFuzzAtTag0<TPrestigeInfo>,
+    &jceFuzzAtTag0<TRankDb>,
+    &jceFuzzAtTag0<TQuizDb>,
+    &jceFuzzAtTag0<TWulinPkRecordDb>,
+    &jceFuzzAtTag0<TProfileExtDb>,
+    &jceFuzzAtTag0<TPKReport>,
+    &jceFuzzAtTag0<std::vector<TGeneralInfo>>,
+    &jceFuzzAtTag0<std::vector<TPveMapAward>>,
+    &jceFuzzAtTag0<std::vector<TPKProfileWrapper>>,
 };
 
 template <typename T> std::string seedFor(const T& rec) {
-    return jceFuzzSeed(kDecoders, &whole<T>, rec);
+    return jceFuzzSeed(kDecoders, &jceFuzzWhole<T>, rec);
 }
 
 TPKReport sampleReport() {

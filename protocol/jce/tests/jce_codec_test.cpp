@@ -340,6 +340,21 @@ template <typename T> std::function<void(In&)> reader(uint8_t tag) {
     };
 }
 
+// Each case's read must throw an E carrying the case's text; any other exception fails the test.
+template <typename E, size_t N> void expectErrors(const ErrorCase (&cases)[N]) {
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        In is;
+        is.setBuffer(c.input);
+        try {
+            c.read(is);
+            ADD_FAILURE() << "no exception";
+        } catch (const E& e) {
+            EXPECT_STREQ(c.text.c_str(), e.what());
+        }
+    }
+}
+
 }  // namespace
 
 TEST(JceErrors, RequireNotExist) {
@@ -355,17 +370,7 @@ TEST(JceErrors, RequireNotExist) {
         {"map", reader<std::map<Int32, Int32>>(3), later, "require field not exist, tag: 3"},
         {"list count", reader<std::vector<Int32>>(0), bytes({0x09, 0x16, 0x00}), "require field not exist, tag: 0"},
     };
-    for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        In is;
-        is.setBuffer(c.input);
-        try {
-            c.read(is);
-            ADD_FAILURE() << "no exception";
-        } catch (const taf::JceDecodeRequireNotExist& e) {
-            EXPECT_STREQ(c.text.c_str(), e.what());
-        }
-    }
+    expectErrors<taf::JceDecodeRequireNotExist>(cases);
 }
 
 TEST(JceErrors, Mismatch) {
@@ -382,17 +387,7 @@ TEST(JceErrors, Mismatch) {
         {"bytes inner", reader<std::vector<char>>(0), bytes({0x0D, 0x01, 0x00, 0x00}), "type mismatch, tag: 0, type: 1"},
         {"skip", [](In& is) { is.skipToStructEnd(); }, bytes({0x0E}), "skipField with invalid type, type value:14."},
     };
-    for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        In is;
-        is.setBuffer(c.input);
-        try {
-            c.read(is);
-            ADD_FAILURE() << "no exception";
-        } catch (const taf::JceDecodeMismatch& e) {
-            EXPECT_STREQ(c.text.c_str(), e.what());
-        }
-    }
+    expectErrors<taf::JceDecodeMismatch>(cases);
 }
 
 TEST(JceErrors, InvalidValue) {
@@ -408,17 +403,7 @@ TEST(JceErrors, InvalidValue) {
         {"string over 100 MB", reader<std::string>(0), bytes({0x07, 0x06, 0x40, 0x00, 0x01}),
          "invalid string size, tag: 0, size: 104857601"},
     };
-    for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        In is;
-        is.setBuffer(c.input);
-        try {
-            c.read(is);
-            ADD_FAILURE() << "no exception";
-        } catch (const taf::JceDecodeInvalidValue& e) {
-            EXPECT_STREQ(c.text.c_str(), e.what());
-        }
-    }
+    expectErrors<taf::JceDecodeInvalidValue>(cases);
 }
 
 TEST(JceErrors, ReadingPastTheEndAndNestingTooDeep) {
@@ -433,17 +418,7 @@ TEST(JceErrors, ReadingPastTheEndAndNestingTooDeep) {
         {"nesting", [](In& is) { is.skipToTag(1); }, std::string(150, '\x0A'),
          "nesting deeper than 100 levels, tag: 0"},
     };
-    for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        In is;
-        is.setBuffer(c.input);
-        try {
-            c.read(is);
-            ADD_FAILURE() << "no exception";
-        } catch (const taf::JceDecodeException& e) {
-            EXPECT_STREQ(c.text.c_str(), e.what());
-        }
-    }
+    expectErrors<taf::JceDecodeException>(cases);
 }
 
 TEST(JceErrors, ClassesDeriveFromTheDecodeExceptionAndRuntimeError) {

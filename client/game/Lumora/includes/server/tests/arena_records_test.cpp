@@ -14,12 +14,6 @@ namespace {
 
 const char kNotify[] = "08 0C 1C";
 
-template <typename T> void checkUidOnly() {
-    T in;
-    in.uid = "7";
-    expectBytes(in, "06 01 37");
-}
-
 template <typename T> void checkUidAndCount() {
     T in;
     in.uid = "7";

@@ -14,29 +14,12 @@ using namespace ORVL;
 using recordtest::decode;
 using recordtest::encode;
 using recordtest::hex;
+using recordtest::topLevelTags;
 using recordtest::unhex;
 using tessel::fullConfBytes;
 using tessel::fullConfData;
 using tessel::fullConfGzip;
 using tessel::fullConfZlib;
-
-namespace {
-
-// Tags of the top-level fields of an encoded configuration, in stream order.
-std::vector<int> topLevelTags(const std::string& bytes) {
-    std::vector<int> tags;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(bytes);
-    while (!is.hasEnd()) {
-        uint8_t type = 0, tag = 0;
-        is.readHead(type, tag);
-        tags.push_back(tag);
-        is.skipField(type);
-    }
-    return tags;
-}
-
-} // namespace
 
 TEST(ConfData, FullFixtureWritesAll161MembersInTagOrder) {
     std::vector<int> tags = topLevelTags(fullConfBytes());

@@ -12,6 +12,7 @@
 
 namespace {
 
+using recordtest::checkUidOnly;
 using recordtest::decode;
 using recordtest::encode;
 using recordtest::expectBytes;
@@ -108,12 +109,8 @@ TEST(LeagueMessages, RequestsThatShareALayout) {
     eat.feastId = 4;
     expectBytes(eat, "06 01 37 16 01 39 20 04");
 
-    TLeagueMineParamIn mine;
-    mine.uid = "7";
-    expectBytes(mine, "06 01 37");
-    TRecvLeagueChatMsgParamIn chat;
-    chat.uid = "7";
-    expectBytes(chat, "06 01 37");
+    checkUidOnly<TLeagueMineParamIn>();
+    checkUidOnly<TRecvLeagueChatMsgParamIn>();
 }
 
 TEST(LeagueMessages, BoolRequestFieldsAreAlwaysWritten) {

@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,19 +20,10 @@ using recordtest::hex;
 using recordtest::unhex;
 using namespace ORVL;
 
-// Tags of the fields at the top level of an encoded record, in order.
-std::set<int> topLevelTags(const std::string& bytes) {
-    std::set<int> tags;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(bytes);
-    while (!is.hasEnd()) {
-        uint8_t type = 0;
-        uint8_t tag = 0;
-        is.readHead(type, tag);
-        is.skipField(type);
-        tags.insert(tag);
-    }
-    return tags;
+// The set of tags at the top level of an encoded record.
+std::set<int> topLevelTagSet(const std::string& bytes) {
+    const std::vector<int> tags = recordtest::topLevelTags(bytes);
+    return std::set<int>(tags.begin(), tags.end());
 }
 
 std::set<int> tagRange(int first, int last) {
@@ -183,15 +175,15 @@ TEST(Profile, MissingRequiredTags) {
 TEST(PlayerFixtures, FullRecordsSetEveryTagAndDecodeToTheSameBytes) {
     std::string profile = encode(fixtures::fullProfileDb());
     std::set<int> profileTags = tagRange(0, 132);
-    EXPECT_EQ(profileTags, topLevelTags(profile));
+    EXPECT_EQ(profileTags, topLevelTagSet(profile));
     EXPECT_EQ(hex(profile), hex(encode(decode<TProfileDb>(profile))));
 
     std::string login = encode(fixtures::fullLoginDataOut());
-    EXPECT_EQ(tagRange(0, 26), topLevelTags(login));
+    EXPECT_EQ(tagRange(0, 26), topLevelTagSet(login));
     EXPECT_EQ(hex(login), hex(encode(decode<TLoginDataOut>(login))));
 
     std::string enter = encode(fixtures::fullEnterGameParamOut());
-    EXPECT_EQ(tagRange(0, 5), topLevelTags(enter));
+    EXPECT_EQ(tagRange(0, 5), topLevelTagSet(enter));
     EXPECT_EQ(hex(enter), hex(encode(decode<TEnterGameParamOut>(enter))));
 
     TQueryUserProfileParamOut refresh;

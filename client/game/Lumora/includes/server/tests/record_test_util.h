@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace recordtest {
 
@@ -81,6 +83,27 @@ template <typename T> void expectBytes(const T& rec, const std::string& expected
     std::string expected = hex(unhex(expectedHex));
     EXPECT_EQ(expected, hex(encode(rec)));
     EXPECT_EQ(expected, hex(encode(decode<T>(unhex(expectedHex)))));
+}
+
+// A request that carries only the user id: "7" at tag 0.
+template <typename T> void checkUidOnly() {
+    T in;
+    in.uid = "7";
+    expectBytes(in, "06 01 37");
+}
+
+// Tags of the top-level fields of an encoded record, in stream order.
+inline std::vector<int> topLevelTags(const std::string& bytes) {
+    std::vector<int> tags;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(bytes);
+    while (!is.hasEnd()) {
+        uint8_t type = 0, tag = 0;
+        is.readHead(type, tag);
+        tags.push_back(tag);
+        is.skipField(type);
+    }
+    return tags;
 }
 
 } // namespace recordtest

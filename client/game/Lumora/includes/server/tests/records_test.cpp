@@ -2,37 +2,15 @@
 // optional-member rules the configuration cache relies on.
 #include "LoginMsg.h"
 #include "SocialGameCommDef.h"
+#include "record_test_util.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-namespace {
-
-template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
-template <typename T> void decode(const std::string& s, T& rec) {
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(s);
-    rec.readFrom(is);
-}
-
-std::string hex(const std::string& s) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : s) {
-        snprintf(b, sizeof(b), out.empty() ? "%02X" : " %02X", c);
-        out += b;
-    }
-    return out;
-}
-
-}  // namespace
+using recordtest::decodeInto;
+using recordtest::encode;
+using recordtest::hex;
 
 TEST(TCommondInfo, GoldenBytes) {
     ORVL::TCommondInfo info;
@@ -45,7 +23,7 @@ TEST(TCommondInfo, GoldenBytes) {
     EXPECT_EQ("01 08 99 16 01 35 26 00 41 08 99", hex(encode(info)));
 
     ORVL::TCommondInfo back;
-    decode(encode(info), back);
+    decodeInto(encode(info), back);
     EXPECT_EQ("5", back.platformIdText);
     EXPECT_EQ("", back.sdkName);
     EXPECT_EQ(2201, back.patchVersion);
@@ -54,7 +32,7 @@ TEST(TCommondInfo, GoldenBytes) {
 TEST(TConfData, DefaultRecordIsEmptyBothWays) {
     EXPECT_EQ("", encode(ORVL::TConfData()));
     ORVL::TConfData conf;
-    decode("", conf);
+    decodeInto("", conf);
     EXPECT_EQ(0, conf.value0);
     EXPECT_TRUE(conf.moduleVersions.empty());
 }
@@ -92,7 +70,7 @@ TEST(TConfData, EveryBasicMemberRoundTrips) {
 
     std::string once = encode(conf);
     ORVL::TConfData back;
-    decode(once, back);
+    decodeInto(once, back);
     EXPECT_EQ(once, encode(back));
     EXPECT_EQ(conf.triggerStoryGroups, back.triggerStoryGroups);
     EXPECT_EQ(conf.beautySounds, back.beautySounds);
@@ -108,7 +86,7 @@ TEST(TConfData, UnknownTagsBetweenMembersAreSkipped) {
     std::vector<std::string> unknownRows{"row"};
     os.write(unknownRows, 200);  // a table a newer server may send
     ORVL::TConfData conf;
-    decode(std::string(os.getBuffer(), os.getLength()), conf);
+    decodeInto(std::string(os.getBuffer(), os.getLength()), conf);
     EXPECT_EQ(5, conf.value0);
     EXPECT_EQ("e", conf.errorMessages[1]);
     EXPECT_EQ(std::string(os.getBuffer(), os.getLength() - 9), encode(conf));

@@ -14,6 +14,7 @@
 
 namespace {
 
+using recordtest::checkUidOnly;
 using recordtest::decode;
 using recordtest::encode;
 using recordtest::expectBytes;
@@ -196,18 +197,10 @@ TEST(ShopRecords, BuyStatusWithoutTag3LeavesTheSecondBalanceAtZero) {
 }
 
 TEST(ShopRecords, RecordsThatShareALayout) {
-    TQueryUserBuyStatusParamIn buyStatus;
-    buyStatus.uid = "7";
-    expectBytes(buyStatus, "06 01 37");
-    TGetVipCardMoneyParamIn cardMoney;
-    cardMoney.uid = "7";
-    expectBytes(cardMoney, "06 01 37");
-    TRefreshVipStatusParamIn vip;
-    vip.uid = "7";
-    expectBytes(vip, "06 01 37");
-    TRefreshChargeInfoParamIn charge;
-    charge.uid = "7";
-    expectBytes(charge, "06 01 37");
+    checkUidOnly<TQueryUserBuyStatusParamIn>();
+    checkUidOnly<TGetVipCardMoneyParamIn>();
+    checkUidOnly<TRefreshVipStatusParamIn>();
+    checkUidOnly<TRefreshChargeInfoParamIn>();
 
     expectBytes(TBuySaleItemParamOut(), kBuyResultAt0 + " " + kNotifyAt1);
     expectBytes(TBindShopBuyParamOut(), kBuyResultAt0 + " " + kNotifyAt1);

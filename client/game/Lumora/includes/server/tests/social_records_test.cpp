@@ -11,6 +11,7 @@
 
 namespace {
 
+using recordtest::checkUidOnly;
 using recordtest::decode;
 using recordtest::encode;
 using recordtest::expectBytes;
@@ -84,15 +85,9 @@ TEST(SocialRequests, WhatTheSendersWrite) {
     world.count = 100;
     expectBytes(world, "06 01 37 1C 20 64");
 
-    TRecvSpeakerParamIn poll;
-    poll.uid = "7";
-    expectBytes(poll, "06 01 37");
-    TFriendGetListParamIn friends;
-    friends.uid = "7";
-    expectBytes(friends, "06 01 37");
-    TGetAssistFriendMoneyParamIn assist;
-    assist.uid = "7";
-    expectBytes(assist, "06 01 37");
+    checkUidOnly<TRecvSpeakerParamIn>();
+    checkUidOnly<TFriendGetListParamIn>();
+    checkUidOnly<TGetAssistFriendMoneyParamIn>();
 }
 
 TEST(GiftFlags, SevenBoolsWithoutTag3) {
