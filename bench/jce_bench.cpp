@@ -55,14 +55,8 @@ MiniGameClientProto::TMsgResponseListTable bigTables() {
     return r;
 }
 
-template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
 template <typename T> void decodeBench(benchmark::State& state, const T& sample) {
-    std::string bytes = encode(sample);
+    std::string bytes = taf::jceBytes(sample);
     for (auto _ : state) {
         T rec;
         taf::JceInputStream<taf::BufferReader> is;

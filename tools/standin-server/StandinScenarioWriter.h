@@ -23,19 +23,12 @@ struct ScenarioEntry {
 // status that the loader would refuse (outside -32768 to 65535).
 std::string scenarioJson(const std::vector<ScenarioEntry>& entries);
 
-// The JCE bytes of a record, as a reply's data.
-template <typename T> std::string recordBytes(const T& record) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    record.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
 // An answer of cmd that carries the record.
 template <typename T> ScenarioEntry recordReply(uint32_t cmd, const T& record, int status = 0, bool once = false) {
     ScenarioEntry e;
     e.cmd = cmd;
     e.reply.status = status;
-    e.reply.data = recordBytes(record);
+    e.reply.data = taf::jceBytes(record);
     e.once = once;
     return e;
 }

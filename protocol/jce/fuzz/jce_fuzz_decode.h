@@ -11,12 +11,6 @@
 #include <string>
 #include <typeinfo>
 
-template <typename T> std::string jceFuzzEncode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
-}
-
 // Decodes the whole input as T; when that works, the encoding of the result
 // must decode to a record that encodes to the same bytes. False only when it
 // decoded but did not re-encode stably; a decode error is expected.
@@ -29,12 +23,12 @@ template <typename T> bool jceFuzzWholeIsStable(const uint8_t* data, size_t size
     } catch (const taf::JceDecodeException&) {
         return true;
     }
-    std::string once = jceFuzzEncode(rec);
+    std::string once = taf::jceBytes(rec);
     T again;
     taf::JceInputStream<taf::BufferReader> is;
     is.setBuffer(once);
     again.readFrom(is);
-    return jceFuzzEncode(again) == once;
+    return taf::jceBytes(again) == once;
 }
 
 // The same check for a body that is one required value at tag 0.
@@ -93,6 +87,6 @@ template <size_t N, typename T>
 std::string jceFuzzSeed(const JceFuzzDecoder (&decoders)[N], JceFuzzDecoder decoder, const T& rec) {
     for (size_t i = 0; i < N; ++i)
         if (decoders[i] == decoder)
-            return std::string(1, static_cast<char>(i)) + jceFuzzEncode(rec);
+            return std::string(1, static_cast<char>(i)) + taf::jceBytes(rec);
     abort();
 }

@@ -129,7 +129,7 @@ TTableInfo sampleTable() {
 }
 
 std::string frame(const TPackage& pkg) {
-    std::string body = jceFuzzEncode(pkg);
+    std::string body = taf::jceBytes(pkg);
     std::string f;
     size_t len = body.size() + 2;
     f.push_back(static_cast<char>(len >> 8));
@@ -138,7 +138,7 @@ std::string frame(const TPackage& pkg) {
 }
 
 template <typename T> std::vector<char> bodyOf(const T& rec) {
-    std::string s = jceFuzzEncode(rec);
+    std::string s = taf::jceBytes(rec);
     return std::vector<char>(s.begin(), s.end());
 }
 
@@ -169,30 +169,30 @@ std::vector<std::string> jceFuzzSeeds() {
     conf.beauties[1005].pkAttr.param7[1] = 2;
     conf.lotteryEquipLvls[1][2][3].param0 = 4;
     conf.chainActives[1][2].bindShops.resize(1);
-    seeds.push_back(jceFuzzEncode(conf));
+    seeds.push_back(taf::jceBytes(conf));
 
     ORVL::TCommondInfo info;
     info.clientVersion = 2201;
     info.patchVersion = 2201;
     info.sdkName = "sdk";
-    seeds.push_back(jceFuzzEncode(info));
+    seeds.push_back(taf::jceBytes(info));
 
     TMsgResponseSitDown sit;
     sit.tableInfo = sampleTable();
     sit.sequence = 77;
     sit.contestCfg.textA = "contest";
-    seeds.push_back(jceFuzzEncode(sit));
+    seeds.push_back(taf::jceBytes(sit));
 
     TMsgResponseListContestZoneInfo zones;
     zones.contestZones[1].rewards.resize(2);
     zones.contestZones[2].textA = "zone";
-    seeds.push_back(jceFuzzEncode(zones));
+    seeds.push_back(taf::jceBytes(zones));
 
     TBodyRoomEvents events;
     events.value0.resize(2);
     events.value0[1].player = samplePlayer(4);
     events.value0[1].itemList.items.resize(1);
-    seeds.push_back(jceFuzzEncode(events));
+    seeds.push_back(taf::jceBytes(events));
 
     // A nested form: TTableInfo at tag 0, a list at 1 and a map at 2.
     {

@@ -102,9 +102,7 @@ private:
 };
 
 inline std::string jceOf(const ORVL::TCommondInfo& info) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    info.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
+    return taf::jceBytes(info);
 }
 
 // A request body as the client builds it: the frame, Base64; the client info is

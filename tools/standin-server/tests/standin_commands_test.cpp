@@ -13,7 +13,6 @@
 
 using standin::CommandRecord;
 using standin::RecordedRequest;
-using standin::recordBytes;
 
 namespace {
 
@@ -65,7 +64,7 @@ TEST(StandinCommands, EveryCommandReadsItsOwnRecordFromARealRequestFrame) {
         const char* type;
         std::string params;
     };
-#define STANDIN_CASE(id, T) {id, #T, recordBytes(ORVL::T())},
+#define STANDIN_CASE(id, T) {id, #T, taf::jceBytes(ORVL::T())},
     const std::vector<Case> cases = {STANDIN_REQUEST_RECORDS(STANDIN_CASE)};
 #undef STANDIN_CASE
     for (const Case& c : cases) {
@@ -82,7 +81,7 @@ TEST(StandinCommands, ParametersThatAreNotTheRecordAreReportedNotFatal) {
     ORVL::TLoginParamIn login;
     login.account = "acc";
     login.passwordMd5 = "0123456789abcdef0123456789abcdef";
-    const std::string loginBytes = recordBytes(login);
+    const std::string loginBytes = taf::jceBytes(login);
     ORVL::TQueryUserProfileParamIn profile;
     profile.uid = "20003";
     ORVL::TEnterPveMapParamIn map;
@@ -95,8 +94,8 @@ TEST(StandinCommands, ParametersThatAreNotTheRecordAreReportedNotFatal) {
         std::string params;
     } cases[] = {
         {"truncated record", 2, loginBytes.substr(0, loginBytes.size() - 3)},
-        {"required field missing", 2, recordBytes(profile)},
-        {"field of the wrong type", 2, recordBytes(map)},  // tag 1 is a number, not the password text
+        {"required field missing", 2, taf::jceBytes(profile)},
+        {"field of the wrong type", 2, taf::jceBytes(map)},  // tag 1 is a number, not the password text
         {"no bytes for required fields", 116, ""},
         {"not a record at all", 4, std::string("\xff\xff\xff\xff", 4)},
     };

@@ -64,7 +64,7 @@ TEST(StandinScenarioWriter, WhatItWritesLoadsBackAsTheSameAnswers) {
         Fault fault;
         uint32_t otherCmd;
     } expected[] = {
-        {111, 0, standin::recordBytes(record), Fault::None, 0},
+        {111, 0, taf::jceBytes(record), Fault::None, 0},
         {7, -3001, std::string("\x00\x01\xff", 3), Fault::None, 0},
         {65, 65535, "", Fault::OtherCommand, 66},
         {9, 0, "x", Fault::TruncatedFrame, 0},
@@ -104,7 +104,7 @@ TEST(StandinDefaultScenario, TheGeneratedFileOpensASessionAndEntersTheGame) {
     ASSERT_TRUE(s.take(2, login));
     EXPECT_EQ(0, login.status);
     EXPECT_EQ(Fault::None, login.fault);
-    EXPECT_EQ(standin::recordBytes(standin::defaultLoginReply()), login.data);
+    EXPECT_EQ(taf::jceBytes(standin::defaultLoginReply()), login.data);
     const ORVL::TLoginParamOut out = decode<ORVL::TLoginParamOut>(login.data);
     EXPECT_NE("", out.sessionInfo.at("token"));
     ASSERT_EQ(1u, out.userProfile.recentZoneIds.size());
@@ -114,7 +114,7 @@ TEST(StandinDefaultScenario, TheGeneratedFileOpensASessionAndEntersTheGame) {
     Reply enter;
     ASSERT_TRUE(s.take(4, enter));
     EXPECT_EQ(0, enter.status);
-    EXPECT_EQ(standin::recordBytes(standin::defaultEnterGameReply()), enter.data);
+    EXPECT_EQ(taf::jceBytes(standin::defaultEnterGameReply()), enter.data);
     const ORVL::TEnterGameParamOut game = decode<ORVL::TEnterGameParamOut>(enter.data);
     // The configuration travels as a gzip stream.
     ASSERT_GE(game.configData.size(), 2u);
@@ -122,7 +122,7 @@ TEST(StandinDefaultScenario, TheGeneratedFileOpensASessionAndEntersTheGame) {
 
     Reply profile;
     ASSERT_TRUE(s.take(111, profile));
-    EXPECT_EQ(standin::recordBytes(standin::defaultProfileReply()), profile.data);
+    EXPECT_EQ(taf::jceBytes(standin::defaultProfileReply()), profile.data);
     EXPECT_EQ(game.profile.profileDb.roleName,
               decode<ORVL::TQueryUserProfileParamOut>(profile.data).profile.profileDb.roleName);
 }

@@ -25,9 +25,7 @@ std::string jceOfMap(const std::string& uid, int mapId) {
     ORVL::TEnterPveMapParamIn in;
     in.uid = uid;
     in.mapId = mapId;
-    taf::JceOutputStream<taf::BufferWriter> os;
-    in.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
+    return taf::jceBytes(in);
 }
 
 // Decodes a 200 body as the client's queue does; the texts name what failed.

@@ -20,9 +20,7 @@ inline std::string configCachePath() {
 }
 
 template <typename Record> bool saveToFile(const std::string& path, const Record& record) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    record.writeTo(os);
-    std::string text = taf::TC_Base64::encode(std::string(os.getBuffer(), os.getLength()));
+    std::string text = taf::TC_Base64::encode(taf::jceBytes(record));
     if (path == configCachePath()) {
         std::string packed;
         if (!ZipCompress::deflateCompress(text.data(), static_cast<unsigned int>(text.size()), packed)) {

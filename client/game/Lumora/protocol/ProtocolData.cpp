@@ -1,7 +1,5 @@
 #include "ProtocolData.h"
 
-#include <climits>
-#include <cstdlib>
 #include <exception>
 #include <sstream>
 #include <utility>

@@ -14,10 +14,9 @@
 
 #include "CommandTable.h"
 #include "HotDataKeys.h"
-#include "JceInputStream.h"
-#include "JceOutputStream.h"
-#include "OrvlProtocol.h"
+#include "Jce.h"
 #include "NoticeMsg.h"
+#include "OrvlProtocol.h"
 #include "TC_Base64.h"
 
 namespace tessel {
@@ -83,9 +82,7 @@ public:
     // JCE bytes of a record, no Base64.
     template <typename T>
     static void stringEncode(const T& record, std::string& out) {
-        taf::JceOutputStream<taf::BufferWriter> os;
-        record.writeTo(os);
-        out.assign(os.getBuffer(), os.getLength());
+        out = taf::jceBytes(record);
     }
     // Decodes JCE bytes (already Base64-decoded); lets the JCE decode exceptions through.
     template <typename T>

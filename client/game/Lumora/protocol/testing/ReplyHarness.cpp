@@ -22,13 +22,12 @@ struct NoParams {
 
 } // namespace
 
-ReplyHarness::ReplyHarness(uint64_t nowMs) {
+ReplyHarness::ReplyHarness(uint64_t nowMs) : m_clock(nowMs) {
     char pattern[] = "/tmp/lumora-replies-XXXXXX";
     if (mkdtemp(pattern) == nullptr)
         throw std::runtime_error("ReplyHarness: cannot make a data folder");
     m_sDataDir = pattern;
     appSetAppDataRoot(m_sDataDir);
-    m_pClock.reset(new lumora_test::FakeClock(nowMs));
     freshModel<ProtocolData>();
 }
 
@@ -36,7 +35,6 @@ ReplyHarness::~ReplyHarness() {
     m_pData.reset();
     FileLoger::deleteInstance();
     CommData::setProtocolDataFactory(nullptr, nullptr);
-    m_pClock.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_sDataDir, ec);
 }

@@ -48,8 +48,8 @@ public:
     // The id a reply of cmd must carry to be current (all ones: never armed).
     uint32_t armedId(int cmd) const;
 
-    // A reply frame of cmd carrying `data` (JCE bytes, Base64 added here) under
-    // the armed request id, unless another id is given.
+    // A reply frame of cmd under requestId carrying `data` (JCE bytes; Base64 is
+    // added here).
     static OrvlProtocol replyFrame(int cmd, uint32_t requestId, const std::string& data, int16_t status = 0);
 
     template <class R> TProtocolParseResult reply(int cmd, const R& record, int16_t status = 0) {
@@ -74,8 +74,8 @@ private:
     static void freeProtocol(ProtocolData* p);
     void resetModel();
 
+    lumora_test::FakeClock m_clock;
     std::string m_sDataDir;
-    std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<CommData> m_pData;
 };
 

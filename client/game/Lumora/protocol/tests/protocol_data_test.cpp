@@ -336,6 +336,21 @@ TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
     EXPECT_EQ(m_proto->routed, std::vector<int>{7});
 }
 
+TEST_F(ProtocolDataTest, ReplyRecordsFedThroughTheBenchDecodeUnderTheArmedId) {
+    m_proto->decodeEnterPveMap = true;
+    EXPECT_EQ(m_bench.armedId(7), 0xFFFFFFFFu);
+    m_bench.arm(7);
+    ASSERT_EQ(m_bench.arm(7), 2u);
+    ORVL::TEnterPveMapParamOut out;
+    TProtocolParseResult r = m_bench.reply(7, out);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.code, 0) << "the record decodes";
+    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+
+    // Bytes that are not the record reach the handler and fail there.
+    EXPECT_EQ(m_bench.replyData(7, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
+}
+
 TEST(HotDataOrder, FightScoreThenBeautiesHighestFirstMissingCountsAsZero) {
     auto summary = [](const char* uid, const char* score, const char* beauties) {
         ORVL::THotDataInfo info;

@@ -77,12 +77,11 @@ protected:
         delete scene;
         scene = current = new NotifyScene(project);
         SystemManager::show(current);
-        transfer = new ProtocolTransfer("http://127.0.0.1/g/GateServer");
+        transfer = SceneBaseTest::queue; // the queue every scene holds
         transfer->setURL("http://127.0.0.1/g/GateServer", server.port());
         transfer->setReplyDispatcher(&dispatcher);
     }
     void TearDown() override {
-        delete transfer;
         FileLoger::deleteInstance();
         server.stop();
         SceneBaseTest::TearDown();

@@ -179,9 +179,7 @@ ConfBuilder& ConfBuilder::giftMsg(int32_t giftId, int32_t needLevel, int32_t exp
 }
 
 std::string encodeConf(const TConfData& conf) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    conf.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
+    return taf::jceBytes(conf);
 }
 
 std::string fullConfBytes(int scale) {

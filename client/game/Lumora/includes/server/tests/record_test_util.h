@@ -15,9 +15,7 @@
 namespace recordtest {
 
 template <typename T> std::string encode(const T& rec) {
-    taf::JceOutputStream<taf::BufferWriter> os;
-    rec.writeTo(os);
-    return std::string(os.getBuffer(), os.getLength());
+    return taf::jceBytes(rec);
 }
 
 template <typename T> void decodeInto(const std::string& bytes, T& rec) {
