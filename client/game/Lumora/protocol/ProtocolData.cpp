@@ -78,6 +78,15 @@ std::string ProtocolData::playerUidText() const {
 namespace {
 RequestQueue* s_requestQueue = nullptr;
 
+// A wire command of the table: one with a reply handler, or 116, which the
+// campaign screens send and no handler serves. Ids 0 and 1 are task ids only.
+bool isTableCommand(uint32_t wireCmd) {
+    if (wireCmd > static_cast<uint32_t>(kLastRoutedCmd))
+        return false;
+    const int32_t cmd = static_cast<int32_t>(wireCmd);
+    return cmd == CMD_SET_MASTER_ID || findCommandRoute(cmd) != nullptr;
+}
+
 int32_t hotValue(const ORVL::THotDataInfo& info, int32_t key) {
     const auto it = info.values.find(key);
     return it == info.values.end() ? 0 : TextUtil::strToInt(it->second);
@@ -169,6 +178,16 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
     const uint32_t wireCmd = reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd;
     const int cmd = static_cast<int>(wireCmd);
 
+    // A command outside the table answers nothing the client asked, whatever its
+    // request id: dropped like a stale reply, with one line to show it came.
+    if (!isTableCommand(wireCmd)) {
+        result.accepted = false;
+        std::ostringstream dropped;
+        dropped << "|CMD|" << wireCmd << "\t|UNKNOWN_CMD|dropped";
+        addLogLine(dropped.str());
+        return result;
+    }
+
     // Only the reply to the request last built for its command counts; a command
     // never requested answers -1, which only an all-ones request id matches.
     const uint32_t lastId = static_cast<uint32_t>(m_pCommData->getLastRequestIdByCmd(cmd));
@@ -207,8 +226,12 @@ void ProtocolData::parseResponseNotYetHandled(int cmd, TTransTaskParam& task, Or
                                               TProtocolParseResult& result) {
     (void)cmd;
     (void)task;
-    (void)reply;
-    (void)result;
+    // What every handler does first: a non-zero status is the result code, so
+    // the queue's central codes and the scene's error text work before the
+    // handler that decodes the record exists.
+    const int32_t status = reply.stPacks.signedStatus();
+    if (status != 0)
+        result.code = status;
 }
 
 } // namespace tessel

@@ -110,8 +110,9 @@ public:
     std::string genRequestRecvLeagueMsg();
     std::string genRequestPrivateChatMsg(int cmd, const std::string& partner, const std::string& text);
 
-    // Takes the reply of the task in flight. A reply whose request id is not the last
-    // one built for its command is dropped: accepted false, nothing logged or decoded.
+    // Takes the reply of the task in flight. A reply under a command outside the
+    // table is dropped with one log line; one whose request id is not the last one
+    // built for its command is dropped silently: accepted false, nothing decoded.
     // Otherwise one log line, then the command's route; a record that throws while
     // decoding leaves what was stored and yields kDecodeFailedCode.
     TProtocolParseResult parseResponse(TTransTaskParam& task, OrvlProtocol& reply);
@@ -120,7 +121,7 @@ public:
 
 protected:
     // Not yet handled: the route of every command whose handler is still to come.
-    // Decodes and stores nothing; the result stays as it came.
+    // Decodes and stores nothing; a non-zero reply status becomes the result code.
     virtual void parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
                                             TProtocolParseResult& result);
 

@@ -184,14 +184,52 @@ TEST_F(ProtocolDataTest, AcceptedReplyWritesOneExactLogLineWithoutTheToken) {
     EXPECT_EQ(log.find("session-secret"), std::string::npos);
 }
 
-TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommand) {
-    TProtocolParseResult urlReply = feed(reply(243, 0xFFFFFFFFu));
-    EXPECT_TRUE(urlReply.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{243});
+TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommandOfTheTable) {
+    // The client never sends 132 and 243 but handles their replies.
+    for (uint32_t cmd : {243u, 132u}) {
+        TProtocolParseResult unsent = feed(reply(cmd, 0xFFFFFFFFu));
+        EXPECT_TRUE(unsent.accepted) << cmd;
+    }
+    EXPECT_EQ(m_proto->routed, (std::vector<int>{243, 132}));
 
     buildRecvChat(7);
     EXPECT_FALSE(feed(reply(7, 0xFFFFFFFFu)).accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{243});
+    EXPECT_EQ(m_proto->routed, (std::vector<int>{243, 132}));
+}
+
+TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLine) {
+    buildRecvChat(7); // a task in flight that such a reply must not complete
+    for (uint32_t cmd : {70000u, 0xFFFFFFFEu}) {
+        SCOPED_TRACE(cmd);
+        TProtocolParseResult r = feed(reply(cmd, 0xFFFFFFFFu, "AAAA", 0));
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(r.code, 0);
+    }
+    EXPECT_TRUE(m_proto->routed.empty());
+    const std::string log = logText();
+    EXPECT_NE(log.find("]|CMD|70000\t|UNKNOWN_CMD|dropped\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("]|CMD|4294967294\t|UNKNOWN_CMD|dropped\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("|DATA_LEN|"), std::string::npos) << "never taken as a reply";
+}
+
+// The real client while handlers are still to come: a non-zero status is the
+// result code, and nothing is decoded on either path.
+TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
+    m_bench.freshModel<ProtocolData>();
+    const std::string notARecord("\x0C\xFF", 2);
+    struct Case {
+        int cmd;
+        int16_t status;
+        int32_t code;
+    } cases[] = {{2, 0, 0}, {2, 801, 801}, {7, 402, 402}, {7, -3001, -3001}, {111, -1, -1}, {243, 1234, 1234}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        if (c.cmd != 243) // 243 is never sent; its reply comes under the all-ones id
+            m_bench.arm(c.cmd);
+        TProtocolParseResult r = m_bench.replyData(c.cmd, notARecord, c.status);
+        EXPECT_TRUE(r.accepted);
+        EXPECT_EQ(r.code, c.code);
+    }
 }
 
 TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
@@ -222,7 +260,7 @@ TEST_F(ProtocolDataTest, EveryCommandIdRoutesWhereTheTableSays) {
         ASSERT_EQ(route != nullptr, expectRoute) << id;
         m_proto->routed.clear();
         TProtocolParseResult r = feed(reply(static_cast<uint32_t>(id), 0xFFFFFFFFu));
-        EXPECT_TRUE(r.accepted) << id;
+        EXPECT_EQ(r.accepted, expectRoute || id == CMD_SET_MASTER_ID) << "only commands of the table count: " << id;
         EXPECT_EQ(r.code, 0) << id;
         if (expectRoute) {
             ++routedCount;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -82,9 +83,26 @@ protected:
         transfer->setReplyDispatcher(&dispatcher);
     }
     void TearDown() override {
+        if (realProtocol != nullptr) // the model never deletes the test's client
+            commData->m_pProtocolData = savedProtocol;
         FileLoger::deleteInstance();
         server.stop();
         SceneBaseTest::TearDown();
+    }
+
+    // From here on replies go through the game data's own protocol client, as in
+    // the game; requests must then be built by it so that their ids are current.
+    ProtocolData& useRealProtocolClient() {
+        realProtocol = std::make_unique<ProtocolData>(commData);
+        savedProtocol = commData->m_pProtocolData;
+        commData->m_pProtocolData = realProtocol.get();
+        transfer->setReplyDispatcher(nullptr);
+        return *realProtocol;
+    }
+    void queueEnterMap(ProtocolData& protocol) {
+        ORVL::TEnterPveMapParamIn in;
+        in.uid = "1";
+        transfer->addTask(current, protocol.genRequestString(CMD_ENTER_PVE_MAP, in), CMD_ENTER_PVE_MAP, true, false);
     }
 
     // Pumps the queue until cond holds; real time passes only for the sockets,
@@ -123,6 +141,8 @@ protected:
 
     standin::StandinServer server;
     StubDispatcher dispatcher;
+    std::unique_ptr<ProtocolData> realProtocol;
+    ProtocolData* savedProtocol = nullptr;
     ProtocolTransfer* transfer = nullptr;
     NotifyScene* current = nullptr;
 };
@@ -317,7 +337,10 @@ TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) 
     }
 }
 
+// Through the game data's own protocol client: the reply status becomes the
+// result code, and the queue turns the central ones into dialogs or the logo.
 TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEvent) {
+    ProtocolData& protocol = useRealProtocolClient();
     struct Case {
         int code;
         int chargeType; // -1: no recharge dialog
@@ -348,7 +371,7 @@ TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEv
         r.status = c.code;
         server.scenario().setReply(7, r);
         const size_t before = server.requestCount();
-        queue(7);
+        queueEnterMap(protocol);
         ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == before + 1 && idle(); }));
         EXPECT_TRUE(current->seen.empty());
         if (c.chargeType >= 0) {
@@ -437,19 +460,9 @@ TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
 // The queue's own reply dispatch: the game data's protocol client, which drops
 // a reply to anything but the last request of its command.
 TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisaddressedReplies) {
-    ProtocolData protocol(commData);
-    ProtocolData* const saved = commData->m_pProtocolData;
-    commData->m_pProtocolData = &protocol;
-    struct Restore { // the model never deletes the test's object
-        CommData* data;
-        ProtocolData* saved;
-        ~Restore() { data->m_pProtocolData = saved; }
-    } restore{commData, saved};
-    transfer->setReplyDispatcher(nullptr);
-    ORVL::TEnterPveMapParamIn in;
-    in.uid = "1";
+    ProtocolData& protocol = useRealProtocolClient();
 
-    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
     EXPECT_EQ(current->seen[0].cmd, 7);
     EXPECT_EQ(current->seen[0].code, 0);
@@ -457,7 +470,7 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     Reply stale;
     stale.fault = Fault::StaleRequestId;
     server.scenario().setReply(7, stale);
-    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && idle(); }));
     EXPECT_EQ(current->seen.size(), 1u) << "stale: no event";
     EXPECT_EQ(current->m_pWaitingDialog, nullptr);
@@ -468,7 +481,7 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     other.fault = Fault::OtherCommand;
     other.otherCmd = 8;
     server.scenario().setReply(7, other);
-    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
     EXPECT_EQ(current->seen.size(), 1u) << "other command: no event";
 
@@ -476,11 +489,24 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     Reply empty;
     empty.fault = Fault::EmptyData;
     server.scenario().setReply(7, empty);
-    transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
+    queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
     EXPECT_EQ(current->seen[1].cmd, 7);
     EXPECT_EQ(current->seen[1].code, 0);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
+
+    // Any other error status reaches the scene as its code, never as success.
+    for (int status : {1234, -1}) {
+        Reply failed;
+        failed.status = status;
+        server.scenario().setReply(7, failed);
+        const size_t seen = current->seen.size();
+        queueEnterMap(protocol);
+        ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == seen + 1 && idle(); }));
+        EXPECT_EQ(current->seen.back().cmd, 7);
+        EXPECT_EQ(current->seen.back().status, status);
+        EXPECT_EQ(current->seen.back().code, status);
+    }
 }
 
 TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
