@@ -106,6 +106,42 @@ void CommData::updateLocalTime(int32_t serverSeconds) {
     m_llServerTimeOffset = static_cast<int64_t>(serverSeconds) - static_cast<int64_t>(appGetCurTime() / 1000);
 }
 
+namespace {
+// The game object's values, read when a request is built (they are set after the
+// game object is made).
+const int32_t* s_pSdkPlatformIndex = nullptr;
+const int32_t* s_pDefaultPlatformId = nullptr;
+} // namespace
+
+int32_t CommData::getPlatformID() const {
+    // SDK platform index to the server's channel id.
+    static const struct {
+        int32_t index;
+        int32_t channel;
+    } kChannels[] = {
+        {1, 1000},   {2, 1001},   {3, 1002},   {4, 1004},   {5, 1005},   {6, 1006},   {7, 1003},
+        {8, 1007},   {9, 1008},   {10, 1009},  {11, 1010},  {12, 1012},  {13, 1013},  {14, 1014},
+        {15, 1015},  {100, 5000}, {101, 5019}, {102, 5011}, {103, 5012}, {104, 5014}, {105, 5016},
+        {106, 5017}, {107, 5015}, {108, 5018}, {109, 5013},
+    };
+    if (s_pSdkPlatformIndex != nullptr) {
+        for (const auto& c : kChannels) {
+            if (c.index == *s_pSdkPlatformIndex)
+                return c.channel;
+        }
+    }
+    return s_pDefaultPlatformId != nullptr ? *s_pDefaultPlatformId : 0;
+}
+
+void CommData::setPlatformIdSource(const int32_t* sdkPlatformIndex, const int32_t* defaultPlatformId) {
+    s_pSdkPlatformIndex = sdkPlatformIndex;
+    s_pDefaultPlatformId = defaultPlatformId;
+}
+
+const int32_t* CommData::getSdkPlatformIndexSource() {
+    return s_pSdkPlatformIndex;
+}
+
 int32_t CommData::getServerNow() const {
     // Wrapping 32-bit sum, done unsigned so the overflow is defined.
     uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(m_llServerTimeOffset));

@@ -92,6 +92,15 @@ public:
     // Server now in seconds: low 32 bits of the offset plus local seconds.
     int32_t getServerNow() const;
 
+    // The server's channel id of the publisher SDK's platform index kept by the
+    // game object; for an index outside the SDK table, the game object's default
+    // platform id; 0 (the own-account login) while the game object has given none.
+    int32_t getPlatformID() const;
+    // Where getPlatformID reads the game object's two values: the game root hands
+    // its own (it sits above the model) and nulls detach them.
+    static void setPlatformIdSource(const int32_t* sdkPlatformIndex, const int32_t* defaultPlatformId);
+    static const int32_t* getSdkPlatformIndexSource();
+
     // Module versions to send with the module-config request of phase `type`.
     void getLogoModuleVersion(int type, std::map<int32_t, std::string>& out) const;
     // Stores the versions the reply of phase `type` carried; the phase becomes type + 1.

@@ -1,6 +1,7 @@
 // Small value types the player model stores besides the generated records:
 // store rows, other players' teams, the roll-message state, private-chat
-// partners, scene switch parameters and the SDK user. Data only; main thread.
+// partners and scene switch parameters (the SDK user record is the SDK
+// interface's). Data only; main thread.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CSDKUserInfo.h"
 #include "PlayerState.h"
 
 namespace tessel {
@@ -77,13 +79,6 @@ struct TScenePara {
 
 private:
     void (*m_pFreeExtra)(void*) = nullptr;
-};
-
-// The publisher SDK's user of the current login.
-struct CSDKUserInfo {
-    std::string m_sUserId;
-    std::string m_sToken;       // the SDK's open id
-    std::string m_sSecretToken; // the SDK's session id
 };
 
 } // namespace tessel

@@ -17,24 +17,17 @@
 
 namespace tessel {
 
-namespace {
-
-// The platform the client reports while no publisher SDK bridge is built: the
-// own-account login, platform 0.
-const int32_t kOwnPlatformId = 0;
-
-} // namespace
-
 ProtocolData::ProtocolData(CommData* commData) : m_pCommData(commData) {}
 
 ProtocolData::~ProtocolData() = default;
 
 void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
+    const int32_t platformId = m_pCommData->getPlatformID();
     ORVL::TCommondInfo info;
     info.clientVersion = ConfigManager::kClientVersion;
-    info.platformIdText = std::to_string(kOwnPlatformId);
-    info.sdkName = ""; // the SDK name, empty until an SDK login fills it
-    info.platformId = kOwnPlatformId;
+    info.platformIdText = std::to_string(platformId);
+    info.sdkName = m_pCommData->m_stSdkUser.getSdkName();
+    info.platformId = platformId;
     // The patch version text belongs to the configuration store bound to this model.
     const ConfigManager* config = m_pCommData->getLocalConfigSaver();
     info.patchVersion = TextUtil::strToInt(config != nullptr ? config->getClientPatchVer()
