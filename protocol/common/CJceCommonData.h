@@ -8,12 +8,12 @@
 
 class CJceCommonData {
 public:
-    // Values the instance copies from the application root. Set them before
-    // the first getInstance(); the defaults are the game's.
+    // Values the instance copies from the application root, which sets them
+    // before the first getInstance(); all 0 until it does.
     struct RootParams {
         int32_t paramA = 0;
-        int32_t clientVersion = 2201;
-        int32_t paramB = 10000;
+        int32_t clientVersion = 0;
+        int32_t paramB = 0;
         int32_t paramC = 0;
         int32_t paramD = 0;
     };

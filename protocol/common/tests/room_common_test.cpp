@@ -32,10 +32,12 @@ TEST(CJceCommonData, AccessPointAndNetworkNames) {
 }
 
 TEST(CJceCommonData, StartValues) {
-    CJceCommonData data;
+    CJceCommonData data; // no root values given: nothing is made up
     EXPECT_EQ(0, data.m_nRootParamA);
-    EXPECT_EQ(2201, data.m_nClientVersion);
-    EXPECT_EQ(10000, data.m_nRootParamB);
+    EXPECT_EQ(0, data.m_nClientVersion);
+    EXPECT_EQ(0, data.m_nRootParamB);
+    EXPECT_EQ(0, data.m_nRootParamC);
+    EXPECT_EQ(0, data.m_nRootParamD);
     EXPECT_EQ(100, data.m_nParamHundred);
     EXPECT_EQ(21172, data.m_nFixedShortB);
     EXPECT_EQ(136, data.m_nFixedByteA);
@@ -50,12 +52,18 @@ TEST(CJceCommonData, StartValues) {
     EXPECT_EQ(0, data.m_nUserId);
 
     CJceCommonData::RootParams root;
-    root.paramB = 20000;
+    root.paramA = 1;
     root.clientVersion = 2301;
+    root.paramB = 20000;
+    root.paramC = 3;
+    root.paramD = 4;
     CJceCommonData::setRootParams(root);
     CJceCommonData changed;
-    EXPECT_EQ(20000, changed.m_nRootParamB);
+    EXPECT_EQ(1, changed.m_nRootParamA);
     EXPECT_EQ(2301, changed.m_nClientVersion);
+    EXPECT_EQ(20000, changed.m_nRootParamB);
+    EXPECT_EQ(3, changed.m_nRootParamC);
+    EXPECT_EQ(4, changed.m_nRootParamD);
     CJceCommonData::setRootParams(CJceCommonData::RootParams());
 }
 
