@@ -4,7 +4,9 @@
 #include "ProtocolTransfer.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "CJceCommonData.h"
 #include "CPCUtils.h"
 #include "CProject.h"
 #include "CSprite.h"
@@ -42,11 +44,14 @@ LMGameSystem::LMGameSystem()
     : m_bLaunchFlag(false), m_pScrollBarRender(nullptr), m_nPlatformPort(0), m_pProtocolTransfer(nullptr),
       m_pCommData(nullptr), m_pConfigManager(nullptr) {
     CPCUtils::initNetwork();
-    const TGateSetting gate = TGateSetting::fromSettings(s_nLaunchArgc, s_ppLaunchArgv);
+    const TGateSetting gate =
+        TGateSetting::fromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
+    appLog("LMGameSystem: game server gate %s, port %d", gate.url.c_str(), gate.port);
     m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
     ProtocolData::setRequestQueue(m_pProtocolTransfer);
     ProtocolData::installIntoCommData();
+    CommData::setPlatformIdSource(&m_nSdkPlatformId, &m_nDefaultPlatformId);
     m_pCommData = new CommData();
     m_pConfigManager = new ConfigManager(m_pCommData, m_pProtocolTransfer);
     NotificationCenter::sharedNotificationCenter();
@@ -75,6 +80,8 @@ LMGameSystem::~LMGameSystem() {
     if (SceneManager::getHost() == this) {
         SceneManager::setHost(nullptr);
     }
+    if (CommData::getSdkPlatformIndexSource() == &m_nSdkPlatformId)
+        CommData::setPlatformIdSource(nullptr, nullptr);
 
     // The platform unregisters the root before deleting it, so the live scenes
     // join this root's own deletion queue here rather than through deleteGC.
@@ -144,8 +151,11 @@ void LMGameSystem::start() {
     if (user == nullptr) {
         user = new ORVL::TUserLocal();
     }
-    // A first start finds no account; a damaged file is logged by the reader.
-    loadFromFile(appGetAppDataRoot() + "/user", *user);
+    // A first start finds no account; a damaged file is logged by the reader and
+    // rejected whole, so the account never takes part of one.
+    ORVL::TUserLocal stored;
+    if (loadFromFile(appGetAppDataRoot() + "/user", stored))
+        *user = std::move(stored);
     if (m_pConfigManager != nullptr) {
         m_pConfigManager->loadLocConfig();
     }
@@ -169,12 +179,25 @@ void LMGameSystem::handleOwnWork(float) {
         m_pProtocolTransfer->handle();
 }
 
-int LMGameSystem::s_nLaunchArgc = 0;
-const char* const* LMGameSystem::s_ppLaunchArgv = nullptr;
+std::vector<const char*> LMGameSystem::s_vLaunchArgs;
 
-void LMGameSystem::setLaunchArguments(int argc, const char* const* argv) {
-    s_nLaunchArgc = argc;
-    s_ppLaunchArgv = argv;
+std::vector<char*> LMGameSystem::setLaunchArguments(int argc, char** argv) {
+    s_vLaunchArgs.clear();
+    std::vector<char*> shell;
+    for (int i = 0; i < argc; ++i) {
+        const int own = i == 0 ? 0 : TGateSetting::optionLength(argc, argv, i);
+        if (own == 0) {
+            shell.push_back(argv[i]);
+            if (i == 0)
+                s_vLaunchArgs.push_back(argv[0]);
+            continue;
+        }
+        for (int k = 0; k < own; ++k)
+            s_vLaunchArgs.push_back(argv[i + k]);
+        i += own - 1;
+    }
+    shell.push_back(nullptr);
+    return shell;
 }
 
 void LMGameSystem::draw() {
@@ -287,6 +310,11 @@ void LMGameSystem::reset() {
     ActionManager::deleteInstance();
 }
 
+void LMGameSystem::setURL(const std::string& url, int port) {
+    if (m_pProtocolTransfer != nullptr)
+        m_pProtocolTransfer->setURL(url, port);
+}
+
 void LMGameSystem::setPlatformURL(const std::string& url, int port) {
     m_sPlatformURL = url;
     m_nPlatformPort = port;
@@ -324,12 +352,22 @@ EventFace* XAPP() {
         app->setResPath("/Data/Lumora/Resources/");
         app->setSoundResPath("/Data/Lumora/Music/");
         app->setVideoPath("/Data/Lumora/Video/");
+        app->m_nRoomParamB = 0;
         app->m_nClientVersion = 2201;
         app->m_nRoomParamA = 10000;
+        app->m_nRoomParamD = 0;
         app->setOrientation(1);
         // Not yet built: the SDK bridge's platform id; 0 selects the own-account login.
         app->m_nSdkPlatformId = 0;
         app->m_nDefaultPlatformId = 0;
+        // The room protocol's start data copies these when it is first made.
+        CJceCommonData::RootParams room;
+        room.paramA = app->m_nRoomParamB;
+        room.clientVersion = app->m_nClientVersion;
+        room.paramB = app->m_nRoomParamA;
+        room.paramC = app->m_nRoomParamC;
+        room.paramD = app->m_nRoomParamD;
+        CJceCommonData::setRootParams(room);
     }
     return g_pGameSystem;
 }

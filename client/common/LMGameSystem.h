@@ -35,9 +35,10 @@ public:
 
     // The registered application instance as the game root; null before registration.
     static LMGameSystem* GetSystemInstance();
-    // The process arguments, read for the gate setting (--gate-url=, --gate-port=)
-    // when the root is constructed.
-    static void setLaunchArguments(int argc, const char* const* argv);
+    // Keeps the game's own options (the gate: --gate-url, --gate-port), read when
+    // the root is constructed, and answers the others for the platform shell:
+    // program name first, null-terminated. argv must outlive the process's root.
+    static std::vector<char*> setLaunchArguments(int argc, char** argv);
 
     void handle(float dt) override;
     void draw() override;
@@ -65,6 +66,8 @@ public:
     // Logout or account change: a fresh player model keeping only the sound
     // switches, the cached configuration reloaded, every scene dropped.
     void reset();
+    // The game server's gate from its URL reply: the request queue's default URL and port.
+    void setURL(const std::string& url, int port);
     void setPlatformURL(const std::string& url, int port);
     // Observer of "SDK_CHANGEACCOUNT_NOTIFY": the logout runs in a later tick.
     void sdkChangeAccount(void* object);
@@ -80,6 +83,10 @@ public:
     static const int kScrollBarSpriteId = 371;
     static const int kSpriteCategory = 5;
 
+    // Start values of the room protocol, set by XAPP(); CJceCommonData copies them.
+    int32_t m_nRoomParamB = 0;
+    int32_t m_nRoomParamC = 0; // nothing sets it
+    int32_t m_nRoomParamD = 0;
     bool m_bLaunchFlag;
     std::string m_sLaunchString;
     std::vector<char> m_vLaunchData;
@@ -95,10 +102,7 @@ public:
     static UinPwd* currUinPwd;
 
 private:
-    static int s_nLaunchArgc;
-    static const char* const* s_ppLaunchArgv;
-
-public:
+    static std::vector<const char*> s_vLaunchArgs; // program name and the game's own options
 
 protected:
     // The root's own work after the engine's tick; the request queue step goes here.

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "CJceCommonData.h"
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "LMGameSystem.h"
 #include "LocalFile.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
+#include "LoginMsg.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
@@ -149,6 +151,16 @@ TEST_F(GameRootTest, XappMakesOneRootWithTheStartValues) {
     EXPECT_EQ(root->m_nRoomParamA, 10000);
     EXPECT_EQ(root->m_nSdkPlatformId, 0);
     EXPECT_EQ(root->m_nDefaultPlatformId, 0);
+    EXPECT_EQ(root->m_nRoomParamB, 0);
+    EXPECT_EQ(root->m_nRoomParamC, 0);
+    EXPECT_EQ(root->m_nRoomParamD, 0);
+    // The room protocol's start data takes the root's values, never its own.
+    const CJceCommonData room;
+    EXPECT_EQ(room.m_nRootParamA, root->m_nRoomParamB);
+    EXPECT_EQ(room.m_nClientVersion, 2201);
+    EXPECT_EQ(room.m_nRootParamB, 10000);
+    EXPECT_EQ(room.m_nRootParamC, root->m_nRoomParamC);
+    EXPECT_EQ(room.m_nRootParamD, root->m_nRoomParamD);
     ASSERT_NE(root->m_pProtocolTransfer, nullptr) << "the request queue is made with the root";
     ASSERT_NE(root->m_pCommData, nullptr);
     EXPECT_NE(root->m_pCommData->m_pProtocolData, nullptr) << "the model binds its protocol client";
@@ -185,6 +197,26 @@ TEST_F(GameRootTest, StartWithoutTheScrollBarSpriteKeepsTheBarWidthAndShowsTheLo
     EXPECT_EQ(log, "i love this game ,let us begin ... \n");
 }
 
+// Every field of the account file is required: a file holding only tag 0 is
+// rejected whole, and the account keeps what it held.
+TEST_F(GameRootTest, ADamagedUserFileLeavesTheAccountAsItWas) {
+    taf::JceOutputStream<taf::BufferWriter> onlyTagZero;
+    onlyTagZero.write(std::string("intruder"), 0);
+    ASSERT_TRUE(writeFileAtomic(dataDir + "/user", taf::TC_Base64::encode(std::string(
+                                                       onlyTagZero.getBuffer(), onlyTagZero.getLength()))));
+    if (LMGameSystem::user == nullptr)
+        LMGameSystem::user = new ORVL::TUserLocal();
+    ORVL::TUserLocal kept;
+    kept.account = "wuxia01";
+    kept.autoLogin = true;
+    kept.rememberPassword = false;
+    *LMGameSystem::user = kept;
+
+    startRoot();
+    EXPECT_EQ(LMGameSystem::user->account, "wuxia01");
+    EXPECT_EQ(taf::jceBytes(*LMGameSystem::user), taf::jceBytes(kept)) << "no field of the file taken";
+}
+
 TEST_F(GameRootTest, TheEngineTickWithItsDeletionsRunsBeforeTheRequestQueue) {
     ObservedRoot* root = startRoot<ObservedRoot>();
     ProtocolTransfer* own = root->m_pProtocolTransfer;
@@ -209,8 +241,46 @@ TEST_F(GameRootTest, TheRootOwnsTheQueueScenesAndTheEnterMapBuilderReach) {
     root->m_pCommData->m_pProtocolData->genEnterPveMapRequst(3);
     EXPECT_EQ(root->m_pProtocolTransfer->queuedCount(), 1u);
     EXPECT_EQ(root->m_pCommData->m_nCurrentMapId, 3);
+
+    // The server's URL reply moves the gate of the requests that follow.
+    root->setURL("http://10.1.2.3/g/GateServer", 9100);
+    EXPECT_EQ(root->m_pProtocolTransfer->m_sDefaultURL, "http://10.1.2.3/g/GateServer");
+    EXPECT_EQ(root->m_pProtocolTransfer->m_nDefaultPort, 9100);
     appResetPlatformForTesting(); // shutdown detaches the queue
     EXPECT_EQ(ProtocolData::getRequestQueue(), nullptr);
+}
+
+// The SDK platform index the game object keeps becomes the server's channel id
+// in the client info of every request; an index outside the table gives the
+// game object's default.
+TEST_F(GameRootTest, TheClientInfoCarriesTheChannelOfTheSdkPlatformIndex) {
+    LMGameSystem* root = startRoot();
+    root->m_nDefaultPlatformId = 77;
+    const struct {
+        int32_t index, id;
+    } cases[] = {
+        {1, 1000},   {2, 1001},   {3, 1002},   {4, 1004},   {5, 1005},   {6, 1006},   {7, 1003},   {8, 1007},
+        {9, 1008},   {10, 1009},  {11, 1010},  {12, 1012},  {13, 1013},  {14, 1014},  {15, 1015},  {100, 5000},
+        {101, 5019}, {102, 5011}, {103, 5012}, {104, 5014}, {105, 5016}, {106, 5017}, {107, 5015}, {108, 5018},
+        {109, 5013}, {0, 77},     {16, 77},    {99, 77},    {110, 77},   {-1, 77},
+    };
+    for (const auto& c : cases) {
+        root->m_nSdkPlatformId = c.index;
+        EXPECT_EQ(root->m_pCommData->getPlatformID(), c.id) << c.index;
+    }
+
+    root->m_nSdkPlatformId = 102;
+    root->reset(); // a fresh model reads the same game object
+    OrvlProtocol frame;
+    root->m_pCommData->m_pProtocolData->fillClientInfo(frame, CMD_ENTER_PVE_MAP);
+    ORVL::TCommondInfo info;
+    ProtocolData::stringDecode(taf::TC_Base64::decode(frame.stPackc.clientInfo), info);
+    EXPECT_EQ(info.platformId, 5011);
+    EXPECT_EQ(info.platformIdText, "5011");
+    EXPECT_EQ(info.sdkName, "") << "no SDK login has filled it";
+
+    appResetPlatformForTesting(); // the game object goes
+    EXPECT_EQ(CommData().getPlatformID(), 0) << "the own-account platform";
 }
 
 TEST_F(GameRootTest, ExecuteOffersEventsToThePopUpsTopDownThenToTheScene) {

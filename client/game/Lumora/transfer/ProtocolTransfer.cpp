@@ -7,6 +7,7 @@
 #include "CHttpTransfer.h"
 #include "CommData.h"
 #include "FileLoger.h"
+#include "HttpUrl.h"
 #include "ProtocolData.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -49,25 +50,87 @@ int64_t now() {
 
 } // namespace
 
-TGateSetting TGateSetting::fromSettings(int argc, const char* const* argv) {
-    TGateSetting s;
-    if (const char* env = std::getenv("LUMORA_GATE_URL"); env != nullptr && *env != '\0') {
-        s.url = env;
+namespace {
+
+const char kGateUrlOption[] = "--gate-url";
+const char kGatePortOption[] = "--gate-port";
+
+// The port a URL names after its host; 0 when it names none or is no URL.
+int portInURL(const std::string& url) {
+    THttpUrl parsed;
+    if (url.empty() || !parseHttpUrl(url.c_str(), parsed))
+        return 0;
+    const size_t scheme = parsed.url.find("http://");
+    const size_t hostAt = scheme == std::string::npos ? 0 : scheme + 7;
+    return parsed.url.compare(hostAt + parsed.host.size(), 1, ":") == 0 ? parsed.port : 0;
+}
+
+// One level of settings: a URL and its port, then an explicit port over it.
+void applyGate(TGateSetting& s, const char* url, const char* port, const char* portSource) {
+    if (url != nullptr && *url != '\0') {
+        s.url = url;
+        if (const int named = portInURL(s.url))
+            s.port = named;
     }
-    if (const char* env = std::getenv("LUMORA_GATE_PORT"); env != nullptr && *env != '\0') {
-        s.port = std::atoi(env);
-    }
-    for (int i = 1; i < argc && argv != nullptr; ++i) {
-        const std::string a = argv[i] != nullptr ? argv[i] : "";
-        if (a.rfind("--gate-url=", 0) == 0) {
-            s.url = a.substr(std::strlen("--gate-url="));
-        } else if (a.rfind("--gate-port=", 0) == 0) {
-            s.port = std::atoi(a.c_str() + std::strlen("--gate-port="));
+    if (port != nullptr && *port != '\0') {
+        char* end = nullptr;
+        const long value = std::strtol(port, &end, 10);
+        if (*end != '\0' || value < 1 || value > 65535) {
+            appLog("gate: ignoring the bad port \"%s\" of %s", port, portSource);
+        } else {
+            s.port = static_cast<int32_t>(value);
         }
     }
-    if (s.port <= 0 || s.port > 65535) {
-        s.port = kDefaultPort;
+}
+
+// The option's name when argv[i] is a gate option, with its value and length.
+const char* gateOption(int argc, const char* const* argv, int i, const char** value, int* length) {
+    const char* arg = argv[i];
+    for (const char* name : {kGateUrlOption, kGatePortOption}) {
+        const size_t n = std::strlen(name);
+        if (std::strncmp(arg, name, n) != 0)
+            continue;
+        if (arg[n] == '=') {
+            *value = arg + n + 1;
+            *length = 1;
+            return name;
+        }
+        if (arg[n] == '\0') {
+            *value = i + 1 < argc && argv[i + 1] != nullptr ? argv[i + 1] : "";
+            *length = i + 1 < argc ? 2 : 1;
+            return name;
+        }
     }
+    return nullptr;
+}
+
+} // namespace
+
+int TGateSetting::optionLength(int argc, const char* const* argv, int i) {
+    if (argv == nullptr || i < 0 || i >= argc || argv[i] == nullptr)
+        return 0;
+    const char* value = nullptr;
+    int length = 0;
+    return gateOption(argc, argv, i, &value, &length) != nullptr ? length : 0;
+}
+
+TGateSetting TGateSetting::fromSettings(int argc, const char* const* argv) {
+    TGateSetting s;
+    applyGate(s, std::getenv("LUMORA_GATE_URL"), std::getenv("LUMORA_GATE_PORT"), "LUMORA_GATE_PORT");
+    const char* url = nullptr;
+    const char* port = nullptr;
+    for (int i = 1; i < argc && argv != nullptr; ++i) {
+        const char* value = nullptr;
+        int length = 0;
+        const char* name = argv[i] != nullptr ? gateOption(argc, argv, i, &value, &length) : nullptr;
+        if (name == nullptr)
+            continue;
+        if (*value == '\0')
+            appLog("gate: ignoring %s without a value", name);
+        (name == kGateUrlOption ? url : port) = value;
+        i += length - 1;
+    }
+    applyGate(s, url, port, kGatePortOption);
     return s;
 }
 

@@ -60,8 +60,9 @@ public:
 };
 
 // Where the game server's gate is: the built-in default, overridden by the
-// command line (--gate-url=, --gate-port=) or the environment (LUMORA_GATE_URL,
-// LUMORA_GATE_PORT).
+// environment (LUMORA_GATE_URL, LUMORA_GATE_PORT), then by the command line
+// (--gate-url, --gate-port, each "--name=value" or "--name value"). A URL that
+// names a port brings it, unless a port is given at the same level.
 struct TGateSetting {
     static const char kDefaultURL[]; // placeholder host, path "/g/GateServer"
     static const int kDefaultPort = 8080;
@@ -69,7 +70,11 @@ struct TGateSetting {
     std::string url = kDefaultURL;
     int32_t port = kDefaultPort;
 
+    // A bad port is logged and ignored.
     static TGateSetting fromSettings(int argc, const char* const* argv);
+    // How many arguments from argv[i] on form one gate option: 1 for
+    // "--gate-url=X", 2 for "--gate-url X", 0 when argv[i] is no gate option.
+    static int optionLength(int argc, const char* const* argv, int i);
 };
 
 class ProtocolTransfer : public RequestQueue {

@@ -510,24 +510,56 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
 }
 
 TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
+    struct Case {
+        const char* name;
+        const char* envUrl; // null: unset
+        const char* envPort;
+        std::vector<const char*> args; // after the program name
+        std::string url;
+        int port;
+    };
+    const std::string fallback = TGateSetting::kDefaultURL;
+    const Case cases[] = {
+        {"defaults", nullptr, nullptr, {}, fallback, 8080},
+        {"environment", "http://127.0.0.1/g/GateServer", "9001", {}, "http://127.0.0.1/g/GateServer", 9001},
+        {"a URL's own port", "http://127.0.0.1:9002/g/GateServer", nullptr, {}, "http://127.0.0.1:9002/g/GateServer",
+         9002},
+        {"a port beside the URL wins", "http://127.0.0.1:9002/g/GateServer", "9003", {},
+         "http://127.0.0.1:9002/g/GateServer", 9003},
+        {"command line over environment", "http://127.0.0.1/g/GateServer", "9001",
+         {"--gate-url=http://10.0.0.1/g/GateServer", "--gate-port=7000"}, "http://10.0.0.1/g/GateServer", 7000},
+        {"command line URL brings its port", nullptr, "9001", {"--gate-url", "http://10.0.0.1:7001/g/GateServer"},
+         "http://10.0.0.1:7001/g/GateServer", 7001},
+        {"other options pass by", nullptr, nullptr, {"--frames", "3", "--gate-port", "7002", "--data=/tmp"}, fallback,
+         7002},
+        {"bad ports are ignored", "http://127.0.0.1:9002/g/GateServer", "90x", {"--gate-port=70000"},
+         "http://127.0.0.1:9002/g/GateServer", 9002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unsetenv("LUMORA_GATE_URL");
+        ::unsetenv("LUMORA_GATE_PORT");
+        if (c.envUrl != nullptr)
+            ::setenv("LUMORA_GATE_URL", c.envUrl, 1);
+        if (c.envPort != nullptr)
+            ::setenv("LUMORA_GATE_PORT", c.envPort, 1);
+        std::vector<const char*> argv{"lumora"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const TGateSetting g = TGateSetting::fromSettings(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(g.url, c.url);
+        EXPECT_EQ(g.port, c.port);
+    }
     ::unsetenv("LUMORA_GATE_URL");
     ::unsetenv("LUMORA_GATE_PORT");
-    TGateSetting d = TGateSetting::fromSettings(0, nullptr);
-    EXPECT_NE(d.url.find("/g/GateServer"), std::string::npos);
-    EXPECT_EQ(d.port, 8080);
+}
 
-    ::setenv("LUMORA_GATE_URL", "http://127.0.0.1/g/GateServer", 1);
-    ::setenv("LUMORA_GATE_PORT", "9001", 1);
-    TGateSetting e = TGateSetting::fromSettings(0, nullptr);
-    EXPECT_EQ(e.url, "http://127.0.0.1/g/GateServer");
-    EXPECT_EQ(e.port, 9001);
-
-    const char* argv[] = {"lumora", "--gate-url=http://10.0.0.1/g/GateServer", "--gate-port=7000"};
-    TGateSetting c = TGateSetting::fromSettings(3, argv);
-    EXPECT_EQ(c.url, "http://10.0.0.1/g/GateServer");
-    EXPECT_EQ(c.port, 7000);
-    ::unsetenv("LUMORA_GATE_URL");
-    ::unsetenv("LUMORA_GATE_PORT");
+TEST(GateSetting, OptionLengthTellsTheGamesOwnArguments) {
+    const char* argv[] = {"lumora", "--gate-url=http://h/g", "--gate-port", "7000", "--frames", "3", "--gate-urlx=1",
+                          "--gate-port"};
+    const int argc = 8;
+    const int expected[] = {0, 1, 2, 0, 0, 0, 0, 1};
+    for (int i = 0; i < argc; ++i)
+        EXPECT_EQ(TGateSetting::optionLength(argc, argv, i), expected[i]) << argv[i];
 }
 
 } // namespace
