@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "G_OGLDriver.h"
@@ -98,6 +99,21 @@ TEST_F(TextureUploadTest, ReleasedPixelsAreDecodedAgainFromTheFileOnUpload) {
     img->deleteTexture();
     EXPECT_EQ(img->m_nTextureId, 0u);
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(TextureUploadTest, AReleasedPictureWhoseSourceIsGoneReportsTheFailedDecode) {
+    imgtest::TempDir dir;
+    const std::string path = dir.path + "/gone.png";
+    ASSERT_TRUE(imgtest::writeFile(path, imgtest::writePng(uniformPng(PNG_COLOR_TYPE_RGB, {0, 0, 0xFF}))));
+    G_ABaseTexture* img = nullptr;
+    ASSERT_TRUE(G_Png_Decoder::getInstance()->decodeTexture(&img, 0, nullptr, path.c_str(), G_TEX_LINEAR,
+                                                             G_TEX_CLAMP_TO_EDGE));
+    std::unique_ptr<G_ABaseTexture> owned(img);
+    img->releaseImage();
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(img->generateTexture(), G_TEXTURE_DECODE_FAILED);
+    EXPECT_EQ(img->m_nTextureId, 0u);
+    EXPECT_EQ(img->getImageData(0), nullptr);
 }
 
 TEST_F(TextureUploadTest, MipmapStripsUploadEveryLevel) {
