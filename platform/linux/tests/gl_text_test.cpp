@@ -135,6 +135,17 @@ bool exists(const char* path) {
     return access(path, R_OK) == 0;
 }
 
+FT_Bitmap bitmapOf(std::vector<unsigned char>& bytes, unsigned rows, unsigned width, int pitch, unsigned char mode) {
+    FT_Bitmap bm{};
+    bm.rows = rows;
+    bm.width = width;
+    bm.pitch = pitch;
+    bm.buffer = bytes.data();
+    bm.pixel_mode = mode;
+    bm.num_grays = mode == FT_PIXEL_MODE_MONO ? 2 : 256;
+    return bm;
+}
+
 // The alpha bytes of a w x h RGBA buffer (bottom row first) as top-down rows of '#' (255), '.' (0) or '+'.
 std::vector<std::string> alphaRows(const std::vector<unsigned char>& pixels, int w, int h) {
     std::vector<std::string> rows;
@@ -156,25 +167,14 @@ TEST(GlyphCoverageTest, OneBitAndGreyRowsLandWhereTheGlyphIs) {
     // A 10 x 2 one-bit glyph in a buffer of exactly its size (2 bytes a row):
     // pixels 0, 7 and 9 of the top row, all ten of the bottom row.
     std::vector<unsigned char> mono = {0x81, 0x40, 0xFF, 0xC0};
-    FT_Bitmap bm{};
-    bm.rows = 2;
-    bm.width = 10;
-    bm.pitch = 2;
-    bm.buffer = mono.data();
-    bm.pixel_mode = FT_PIXEL_MODE_MONO;
-    bm.num_grays = 2;
+    FT_Bitmap bm = bitmapOf(mono, 2, 10, 2, FT_PIXEL_MODE_MONO);
     std::vector<unsigned char> pixels(12 * 3 * 4, 0);
     ASSERT_TRUE(copyGlyphCoverage(bm, 1, 1, 12, 3, pixels.data()));
     EXPECT_EQ(alphaRows(pixels, 12, 3), (std::vector<std::string>{"............", ".#......#.#.", ".##########."}));
 
     // Grey: a 3 x 1 glyph half off the left edge; a lower coverage never replaces a higher one.
     std::vector<unsigned char> grey = {0x10, 0xFF, 0x00};
-    bm.rows = 1;
-    bm.width = 3;
-    bm.pitch = 3;
-    bm.buffer = grey.data();
-    bm.pixel_mode = FT_PIXEL_MODE_GRAY;
-    bm.num_grays = 256;
+    bm = bitmapOf(grey, 1, 3, 3, FT_PIXEL_MODE_GRAY);
     ASSERT_TRUE(copyGlyphCoverage(bm, -1, 0, 12, 3, pixels.data()));
     EXPECT_EQ(alphaRows(pixels, 12, 3)[0], "#...........");
 
