@@ -219,7 +219,7 @@ FT_Face openTextFont(FT_Library library, const std::vector<std::string>& candida
     }
     if (fallback) {
         *path = fallbackPath;
-        appLog("text: font %s has no Chinese glyphs, Chinese text draws as empty boxes (%s is missing)",
+        appLog("text: font %s has no Chinese glyphs, Chinese text draws as empty boxes (no Chinese font at %s)",
                fallbackPath.c_str(), kFontPath);
         return fallback;
     }

@@ -315,6 +315,8 @@ TEST(StudioTimeAction, CentresTheChildAndDetaches) {
     EXPECT_EQ(container.getComponentsCount(), 0);
 }
 
+namespace {
+
 // Counts the callback that follows a TimeAction in a sequence.
 struct EffectEnd : XAPPobject {
     int calls = 0;
@@ -329,6 +331,8 @@ CCSequence* effectThenCallback(float seconds, Component* container, Component* c
 bool alive(Component* c, int32_t id) {
     return XAPPobject::isLiveObject(c, id);
 }
+
+} // namespace
 
 // The usual form: the effect runs on its own container. Deleting the container
 // stops it while the container is still whole (UBSan saw a member call on a
