@@ -29,7 +29,7 @@ uint32_t levelHeight(G_ABaseTexture* t, G_ABaseTextureDecoder* d, int level) {
 
 int upload(G_ABaseTexture* t, G_ABaseTextureDecoder* d, bool stretch) {
     if (t->m_nTextureId) return 0;
-    if (!t->m_stLevels[0].m_pData && !d->decodeTexture(t)) return 0;
+    if (!t->m_stLevels[0].m_pData && !d->decodeTexture(t)) return G_TEXTURE_DECODE_FAILED;
     if (stretch) t->normalize(INTERPOLATION_BILINEAR, -1, -1);
     return static_cast<int>(G_OGLDriver::generateTexture(t));
 }

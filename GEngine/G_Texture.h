@@ -7,6 +7,11 @@
 
 namespace GEngine {
 
+// What generateTexture answers when the pixels were released and decoding the
+// picture again from its source failed; otherwise it answers the GL error code
+// of the upload (0 when it worked).
+constexpr int G_TEXTURE_DECODE_FAILED = -1;
+
 class G_Png : public G_ABaseTexture {
 public:
     explicit G_Png(int param);

@@ -73,6 +73,11 @@ public:
     // False when the text is not a URL.
     static bool parseLaunchOptionsFromURL(const std::string& text, AppLaunchOptions& out);
     static std::vector<unsigned char> DataWithHexString(const std::string& text);  // at most 256 bytes
+    // Open the QQ game hall's store page for iPad / for iPhone with appOpenURL.
+    // The addresses are settings, read from LUMORA_IPAD_HALL_URL and
+    // LUMORA_IPHONE_HALL_URL; when one is not set, one log line and nothing opens.
+    static void visitIpadHall();
+    static void visitIphoneHall();
 };
 
 // Socket shims used by the network layer.

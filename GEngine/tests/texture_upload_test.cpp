@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "G_OGLDriver.h"
@@ -35,6 +36,17 @@ imgtest::PngSpec uniformPng(int colorType, Bytes pixel, int w = 3, int h = 5) {
     s.colorType = colorType;
     for (int i = 0; i < w * h; i++) s.rows.insert(s.rows.end(), pixel.begin(), pixel.end());
     return s;
+}
+
+// A uniform RGB picture written to path and decoded from that file, so it can decode it again.
+std::unique_ptr<G_ABaseTexture> decodePngFile(const std::string& path, Bytes pixel) {
+    G_ABaseTexture* img = nullptr;
+    if (!imgtest::writeFile(path, imgtest::writePng(uniformPng(PNG_COLOR_TYPE_RGB, pixel))) ||
+        !G_Png_Decoder::getInstance()->decodeTexture(&img, 0, nullptr, path.c_str(), G_TEX_LINEAR,
+                                                      G_TEX_CLAMP_TO_EDGE)) {
+        return nullptr;
+    }
+    return std::unique_ptr<G_ABaseTexture>(img);
 }
 
 std::unique_ptr<G_ABaseTexture> decodeBytes(const Bytes& b) {
@@ -74,12 +86,9 @@ TEST_F(TextureUploadTest, GreyPicturesUploadAsLuminanceAndShowTheirGrey) {
 
 TEST_F(TextureUploadTest, ReleasedPixelsAreDecodedAgainFromTheFileOnUpload) {
     imgtest::TempDir dir;
-    const std::string path = dir.path + "/red.png";
-    ASSERT_TRUE(imgtest::writeFile(path, imgtest::writePng(uniformPng(PNG_COLOR_TYPE_RGB, {0xFF, 0, 0}))));
-    G_ABaseTexture* img = nullptr;
-    ASSERT_TRUE(G_Png_Decoder::getInstance()->decodeTexture(&img, 0, nullptr, path.c_str(), G_TEX_LINEAR,
-                                                             G_TEX_CLAMP_TO_EDGE));
-    std::unique_ptr<G_ABaseTexture> owned(img);
+    std::unique_ptr<G_ABaseTexture> owned = decodePngFile(dir.path + "/red.png", {0xFF, 0, 0});
+    ASSERT_NE(owned, nullptr);
+    G_ABaseTexture* img = owned.get();
     img->releaseImage();
     EXPECT_EQ(img->generateTexture(), 0);
     ASSERT_NE(img->m_nTextureId, 0u);
@@ -98,6 +107,18 @@ TEST_F(TextureUploadTest, ReleasedPixelsAreDecodedAgainFromTheFileOnUpload) {
     img->deleteTexture();
     EXPECT_EQ(img->m_nTextureId, 0u);
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(TextureUploadTest, AReleasedPictureWhoseSourceIsGoneReportsTheFailedDecode) {
+    imgtest::TempDir dir;
+    const std::string path = dir.path + "/gone.png";
+    std::unique_ptr<G_ABaseTexture> img = decodePngFile(path, {0, 0, 0xFF});
+    ASSERT_NE(img, nullptr);
+    img->releaseImage();
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(img->generateTexture(), G_TEXTURE_DECODE_FAILED);
+    EXPECT_EQ(img->m_nTextureId, 0u);
+    EXPECT_EQ(img->getImageData(0), nullptr);
 }
 
 TEST_F(TextureUploadTest, MipmapStripsUploadEveryLevel) {

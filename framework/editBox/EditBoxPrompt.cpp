@@ -18,6 +18,8 @@ const int kFieldX = 20, kFieldY = 54, kFieldW = 360, kFieldH = 40;
 const int kButtonY = 114, kButtonH = 40;
 const int kCancelX = 40, kConfirmX = 240;
 const int kFont = 24;
+// Light text on the dark panel, field and buttons; a label's own colour is black.
+const uint32_t kTextColor = 0xffffffffu;
 
 // The byte length of the GB 18030 character at s[i].
 size_t charLength(const std::string& s, size_t i) {
@@ -35,6 +37,7 @@ StringItem* label(Component* parent, const char* text, int x, int y, int w, int 
     item->setFocusable(false);
     item->setMultiLine(false);
     item->setFontHeight(kFont);
+    item->setFrontColor(kTextColor);
     item->setString(text);
     item->setPosition(x, y);
     item->setSize(w, h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CCActionManager.h"
 #include "XAPPAssert.h"
 #include "app_gl.h"
 #include "app_os.h"
@@ -28,6 +29,10 @@ Component::Component()
       m_nClipRectStartY(0), m_bPopMaskEnabled(true), m_nPopMaskColor(0xA0000000u) {}
 
 Component::~Component() {
+    // Timers and actions go first, while this component is still whole: an
+    // action released here may still call into it (take a child out of it).
+    m_pScheduler->unscheduleAllForTarget(this);
+    m_pActionManager->removeAllActionsFromTarget(this);
     // Children, pop-ups, listeners and drawn sub-components belong to others.
     delete m_pChildren;
     delete m_pPopComponents;

@@ -24,6 +24,7 @@ namespace tessel {
 class Component : public XAPPNode, public EventFace {
 public:
     Component();
+    // Stops this component's timers and actions before anything of it goes.
     ~Component() override;
 
     // Components animate through actions and timers, not update().

@@ -9,11 +9,26 @@
 
 namespace tessel {
 
+namespace {
+
+// A glyph's own size, which a studio action takes from its first frame: asked
+// for GetActWidth/GetActHeight, an action passes the question to its frame,
+// which answers 0.
+int glyphWidth(CABase* glyph) {
+    return glyph->getWidth();
+}
+
+int glyphHeight(CABase* glyph) {
+    return glyph->getHeight();
+}
+
+} // namespace
+
 ImageText::ImageText(const std::string* chars, CSprite* sprite, int* actions, int count)
     : m_pGlyphSprite(sprite), m_pGlyphChars(chars), m_pImageString(nullptr), m_pGlyphActions(actions),
       m_nGlyphCount(count), m_eAlign(ALIGN_LEFT) {
     CABase* first = sprite != nullptr && actions != nullptr && count > 0 ? sprite->GetAction(actions[0]) : nullptr;
-    setSize(getWidth(), first != nullptr ? first->GetActHeight() : 0);
+    setSize(getWidth(), first != nullptr ? glyphHeight(first) : 0);
 }
 
 ImageText::~ImageText() {
@@ -48,13 +63,13 @@ void ImageText::setString(const char* text) {
     for (char c : *m_pImageString) {
         CABase* glyph = glyphOf(c);
         if (glyph != nullptr) {
-            width += glyph->GetActWidth();
+            width += glyphWidth(glyph);
         }
     }
     CABase* first = m_pGlyphSprite != nullptr && m_pGlyphActions != nullptr && m_nGlyphCount > 0
                         ? m_pGlyphSprite->GetAction(m_pGlyphActions[0])
                         : nullptr;
-    setSize(width, first != nullptr ? first->GetActHeight() : 0);
+    setSize(width, first != nullptr ? glyphHeight(first) : 0);
     addToFreshRect(0, 0, m_nWidth, m_nHeight);
 }
 
@@ -90,7 +105,7 @@ void ImageText::paintForeground() {
         auto* anim = dynamic_cast<CAction*>(glyphOf(c));
         if (anim != nullptr) {
             glyphs.push_back(anim);
-            sum += anim->GetActWidth();
+            sum += glyphWidth(anim);
         }
     }
     int x = 0;
@@ -100,11 +115,11 @@ void ImageText::paintForeground() {
         x = (m_nWidth - sum) / 2 > 0 ? (m_nWidth - sum) / 2 : 0;
     }
     for (CAction* glyph : glyphs) {
-        const int y = (m_nHeight - glyph->GetActHeight()) / 2;
+        const int y = (m_nHeight - glyphHeight(glyph)) / 2;
         appGlTranslate(x, y);
         glyph->paint();
         appGlTranslate(-x, -y);
-        x += glyph->GetActWidth();
+        x += glyphWidth(glyph);
     }
 }
 

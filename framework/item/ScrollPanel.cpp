@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ScrollBarRender.h"
+#include "StringItem.h"
 #include "SystemManager.h"
 #include "VelocityTracker.h"
 #include "app_gl.h"
@@ -27,6 +28,19 @@ int limitStep(int d, int size) {
     const int limit = std::max(size - 1, 0);
     return std::max(-limit, std::min(d, limit));
 }
+
+// Labels sit in the library below the panels; they learn a clip panel's
+// visible window through this query.
+bool clipWindowOf(ScrollPanel* panel, StringItem::ClipWindow* out) {
+    out->clientTop = panel->m_nClientY;
+    out->viewY = panel->m_nViewPortY;
+    out->clientHeight = panel->m_nClientHeight;
+    return true;
+}
+
+// Installed once, when the program is loaded: any label whose clip panel is a
+// panel (whatever widget built it) is clipped from the first frame on.
+[[maybe_unused]] const bool s_clipQueryInstalled = (StringItem::s_clipWindowQuery = clipWindowOf, true);
 
 } // namespace
 

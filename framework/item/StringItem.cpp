@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <typeinfo>
@@ -411,7 +412,9 @@ void StringItem::applyMeta(const char* tag) {
     if (attributeValue(tag, "fontColor", &value)) {
         const bool hex = value.compare(0, 2, "0x") == 0;
         long long v = 0;
-        if (parseNumber(hex ? value.substr(2) : value, hex ? 16 : 10, &v) && v >= 0 && v <= 0xFFFFFFFFLL) {
+        // Decimal colours come signed ("-16711936" is 0xFF00FF00) or unsigned: any 32-bit value.
+        const long long lowest = hex ? 0 : INT32_MIN;
+        if (parseNumber(hex ? value.substr(2) : value, hex ? 16 : 10, &v) && v >= lowest && v <= 0xFFFFFFFFLL) {
             uint32_t c = static_cast<uint32_t>(v);
             if (c < 0x1000000u) {
                 c |= 0xFF000000u;

@@ -7,23 +7,10 @@ namespace tessel {
 
 const uint32_t g_InputField_Cursor_frontColor = 0xFF000000u;
 
-namespace {
-
-// The label sits below the panels; it learns a panel's visible window through this.
-bool clipWindowOf(ScrollPanel* panel, StringItem::ClipWindow* out) {
-    out->clientTop = panel->m_nClientY;
-    out->viewY = panel->m_nViewPortY;
-    out->clientHeight = panel->m_nClientHeight;
-    return true;
-}
-
-} // namespace
-
 TextItem::TextItem()
     : m_bRichText(false), m_bEditable(false), m_pLabel(new StringItem()), m_pString(new std::string()),
       m_nInputMode(1), m_nCursorColumn(0), m_nCursorLine(0), m_nRevealCountdown(-1), m_nFontHeight(0),
       m_bDelayLastChar(false), m_nDelayTimeLastChar(25) {
-    StringItem::s_clipWindowQuery = clipWindowOf;
     m_pLabel->setString("");
     m_pLabel->setAlign(0);
     m_pLabel->setClipPanel(this);

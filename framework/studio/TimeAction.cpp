@@ -9,9 +9,16 @@ TimeAction::TimeAction() : m_bDetach(false), m_pPosition(nullptr), m_pContainer(
 
 TimeAction::~TimeAction() {
     if (m_pContainer && m_bDetach) {
-        m_pContainer->remove(m_pChild);
-        delete m_pChild;
+        Component* container = liveContainer();
+        Component* child = liveChild();
+        if (container && child) {
+            container->remove(child);
+        }
+        // Still ours even when the container went first; not when its owner deleted it.
+        delete child;
     }
+    m_container.drop();
+    m_child.drop();
     delete m_pPosition;
 }
 
@@ -25,6 +32,8 @@ TimeAction* TimeAction::create(float duration, Component* container, Component* 
 bool TimeAction::initWithDuration(float duration, Component* container, Component* child, opoint* position,
                                   bool detach) {
     CCActionInterval::initWithDuration(duration);
+    m_container.hold(container);
+    m_child.hold(child);
     m_pContainer = container;
     m_pChild = child;
     m_bDetach = detach;
@@ -33,28 +42,37 @@ bool TimeAction::initWithDuration(float duration, Component* container, Componen
     return true;
 }
 
+Component* TimeAction::liveContainer() const {
+    return static_cast<Component*>(m_container.live());
+}
+
+Component* TimeAction::liveChild() const {
+    return static_cast<Component*>(m_child.live());
+}
+
 void TimeAction::startWithTarget(Component* target) {
     if (!target) {
         return;
     }
     CCActionInterval::startWithTarget(target);
-    if (m_pChild) {
+    Component* child = liveChild();
+    if (child) {
         if (m_pPosition) {
-            m_pChild->setPosition(m_pPosition->x, m_pPosition->y);
+            child->setPosition(m_pPosition->x, m_pPosition->y);
         } else {
-            int w = m_pChild->getWidth();
-            int h = m_pChild->getHeight();
-            if (CAction* action = dynamic_cast<CAction*>(m_pChild)) {
+            int w = child->getWidth();
+            int h = child->getHeight();
+            if (CAction* action = dynamic_cast<CAction*>(child)) {
                 const orect r = action->getActionRect();
                 w = r.getw();
                 h = r.geth();
             }
-            m_pChild->setPosition(target->getX() + (target->getWidth() - w) / 2,
-                                  target->getY() + (target->getHeight() - h) / 2);
+            child->setPosition(target->getX() + (target->getWidth() - w) / 2,
+                               target->getY() + (target->getHeight() - h) / 2);
         }
     }
-    if (m_pContainer) {
-        m_pContainer->append(m_pChild);
+    if (Component* container = liveContainer()) {
+        container->append(child);
     }
 }
 
@@ -62,7 +80,11 @@ void TimeAction::update(float) {}
 
 void TimeAction::stop() {
     if (m_pContainer && m_bDetach) {
-        m_pContainer->remove(m_pChild);
+        Component* container = liveContainer();
+        Component* child = liveChild();
+        if (container && child) {
+            container->remove(child);
+        }
     }
     CCActionInterval::stop();
 }

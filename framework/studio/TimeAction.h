@@ -4,8 +4,12 @@
 // again, and then the action also deletes the child when it is released.
 // Game code runs a studio animation over a figure this way, usually as the
 // first part of a sequence whose callback runs when the effect has ended.
+//
+// Components are not counted, so the action cannot keep its container or child
+// alive: it remembers their ids and leaves alone whichever its owner deleted.
 #pragma once
 
+#include "CCActionCallFunc.h"
 #include "CCActionInterval.h"
 #include "ogeometry.h"
 
@@ -30,6 +34,14 @@ public:
     opoint* m_pPosition;
     Component* m_pContainer;
     Component* m_pChild;
+
+private:
+    // The container and child while they live; null once deleted or when none was given.
+    Component* liveContainer() const;
+    Component* liveChild() const;
+
+    CCHeldObject m_container; // liveness of m_pContainer
+    CCHeldObject m_child;     // liveness of m_pChild
 };
 
 } // namespace tessel

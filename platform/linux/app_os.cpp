@@ -556,6 +556,27 @@ std::vector<unsigned char> AppUtility::DataWithHexString(const std::string& text
     return bytes;
 }
 
+namespace {
+
+void visitStorePage(const char* setting) {
+    const char* address = getenv(setting);
+    if (address == nullptr || *address == '\0') {
+        appLog("store page: %s is not set; nothing opened", setting);
+        return;
+    }
+    appOpenURL(address);
+}
+
+} // namespace
+
+void AppUtility::visitIpadHall() {
+    visitStorePage("LUMORA_IPAD_HALL_URL");
+}
+
+void AppUtility::visitIphoneHall() {
+    visitStorePage("LUMORA_IPHONE_HALL_URL");
+}
+
 // ---- socket shims ----
 
 int porting_socket_recvfrom(int sock, void* buf, int size, int flags, void* addr, void* addrlen) {

@@ -5,7 +5,9 @@
 // coverage in alpha and one solid colour in RGB (straight alpha), bottom row
 // first, and uploads it at its exact size. Every text uses one CJK font: the
 // font the system calls "STHeitiSC-Medium" is WenQuanYi Micro Hei here, found
-// through fontconfig or at the path the install script guarantees.
+// through fontconfig or at the path the install script guarantees; a font
+// without Chinese glyphs is used only when neither has them, with a log line.
+// Glyphs are rendered from outlines in 256 greys; 1-bit bitmaps are read too.
 // Does not: bold, strike-out or font choice (accepted and ignored), kerning.
 // Main thread, GL context current for drawText.
 #include <GLES/gl.h>
@@ -20,6 +22,7 @@
 #include "G_CodeConverter.h"
 #include "app_gl.h"
 #include "app_os.h"
+#include "gl_text_font.h"
 
 namespace {
 
@@ -62,17 +65,17 @@ FontEngine& fontEngine() {
         engine.library = nullptr;
         return engine;
     }
-    std::string path = findFontFile();
-    if (path.empty() || FT_New_Face(engine.library, path.c_str(), 0, &engine.face) != 0) {
-        path = kFontPath;
-        if (FT_New_Face(engine.library, path.c_str(), 0, &engine.face) != 0) engine.face = nullptr;
-    }
-    if (engine.face) {
-        appLog("text: font %s", path.c_str());
-    } else {
-        appLog("text: no font could be loaded (%s); texts measure 1 x 1 and draw nothing", kFontPath);
-    }
+    std::string path;
+    engine.face = openTextFont(engine.library, {findFontFile(), kFontPath}, &path);
     return engine;
+}
+
+// True when the face has glyphs for a few of the commonest Chinese characters.
+bool coversChinese(FT_Face face) {
+    for (FT_ULong c : {0x4E2Du, 0x6587u, 0x7684u}) {  // 中 文 的
+        if (FT_Get_Char_Index(face, c) == 0) return false;
+    }
+    return true;
 }
 
 // Strict UTF-8 decoding; false for text that is not valid UTF-8.
@@ -114,9 +117,16 @@ bool setSize(FT_Face face, int fontSize) {
     return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(fontSize > 0 ? fontSize : 1)) == 0;
 }
 
+// Outlines, not embedded bitmap strikes (often 1-bit), so measuring and drawing
+// agree; a face that has only bitmaps is loaded as it is.
+FT_Error loadGlyph(FT_Face face, uint32_t c, FT_Int32 flags) {
+    const FT_Error e = FT_Load_Char(face, c, flags | FT_LOAD_NO_BITMAP);
+    return e == 0 ? e : FT_Load_Char(face, c, flags);
+}
+
 // Advance of one character in 26.6 pixels.
 FT_Pos advanceOf(FT_Face face, uint32_t c) {
-    if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
+    if (loadGlyph(face, c, FT_LOAD_DEFAULT) != 0) return 0;
     return face->glyph->advance.x;
 }
 
@@ -161,24 +171,11 @@ void drawLines(FT_Face face, const std::vector<uint32_t>& chars, int w, int h, u
         const FT_Pos baseline = ascender + static_cast<FT_Pos>(li) * lineHeight;  // from the top, 26.6
         FT_Pos pen = (static_cast<FT_Pos>(w) * 64 - line.width) / 2;
         for (size_t k = line.begin; k < line.end; k++) {
-            if (FT_Load_Char(face, chars[k], FT_LOAD_RENDER) != 0) continue;
+            if (!renderGlyph(face, chars[k])) continue;
             const FT_GlyphSlot g = face->glyph;
-            const FT_Bitmap& bm = g->bitmap;
             const int gx = static_cast<int>((pen + 32) >> 6) + g->bitmap_left;
             const int gy = static_cast<int>((baseline + 32) >> 6) - g->bitmap_top;
-            for (unsigned row = 0; row < bm.rows; row++) {
-                const int py = gy + static_cast<int>(row);
-                if (py < 0 || py >= h) continue;
-                // The buffer holds the text's bottom row first.
-                unsigned char* dst = pixels + static_cast<size_t>(h - 1 - py) * w * 4;
-                const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-                for (unsigned col = 0; col < bm.width; col++) {
-                    const int px = gx + static_cast<int>(col);
-                    if (px < 0 || px >= w) continue;
-                    unsigned char& a = dst[px * 4 + 3];
-                    if (src[col] > a) a = src[col];
-                }
-            }
+            copyGlyphCoverage(g->bitmap, gx, gy, w, h, pixels);
             pen += g->advance.x;
         }
     }
@@ -200,6 +197,63 @@ void measure(const char* utf8, int fontSize, bool bold, bool strickOut, _appRect
 }
 
 }  // namespace
+
+FT_Face openTextFont(FT_Library library, const std::vector<std::string>& candidates, std::string* path) {
+    FT_Face fallback = nullptr;
+    std::string fallbackPath;
+    for (const std::string& file : candidates) {
+        FT_Face face = nullptr;
+        if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) continue;
+        if (coversChinese(face)) {
+            if (fallback) FT_Done_Face(fallback);
+            *path = file;
+            appLog("text: font %s", file.c_str());
+            return face;
+        }
+        if (fallback) {
+            FT_Done_Face(face);
+        } else {
+            fallback = face;
+            fallbackPath = file;
+        }
+    }
+    if (fallback) {
+        *path = fallbackPath;
+        appLog("text: font %s has no Chinese glyphs, Chinese text draws as empty boxes (no Chinese font at %s)",
+               fallbackPath.c_str(), kFontPath);
+        return fallback;
+    }
+    path->clear();
+    appLog("text: no font could be loaded (%s); texts measure 1 x 1 and draw nothing", kFontPath);
+    return nullptr;
+}
+
+bool renderGlyph(FT_Face face, uint32_t c) {
+    return loadGlyph(face, c, FT_LOAD_RENDER) == 0;
+}
+
+bool copyGlyphCoverage(const FT_Bitmap& bm, int gx, int gy, int w, int h, unsigned char* pixels) {
+    const bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (!mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    const int grays = bm.num_grays > 1 ? bm.num_grays : 256;
+    for (unsigned row = 0; row < bm.rows; row++) {
+        const int py = gy + static_cast<int>(row);
+        if (py < 0 || py >= h) continue;
+        // The buffer holds the text's bottom row first.
+        unsigned char* dst = pixels + static_cast<size_t>(h - 1 - py) * w * 4;
+        const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+        for (unsigned col = 0; col < bm.width; col++) {
+            const int px = gx + static_cast<int>(col);
+            if (px < 0 || px >= w) continue;
+            // A 1-bit row packs eight pixels a byte, the leftmost in the high bit.
+            const unsigned char v = mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0)
+                                         : static_cast<unsigned char>(src[col] * 255 / (grays - 1));
+            unsigned char& a = dst[px * 4 + 3];
+            if (v > a) a = v;
+        }
+    }
+    return true;
+}
 
 int appRenderText(const char* utf8, _appRect& rect, const char*, int fontSize, bool, uint32_t color, int measureOnly,
                   bool, unsigned char* pixels) {

@@ -194,15 +194,20 @@ bool overlayTick(bool paused) {
         endPlayback();
         return false;
     }
-    const uint64_t now = appGetCurTime();
     if (!p->started) {
         p->started = true;
+        // Movie time starts when the sound does: the clock is read after the
+        // sound track is decoded, or the pictures run ahead by the decode time.
         startSound(*p);
-    } else if (!paused && now > p->lastTick) {
-        // Ticks keep running while paused, so a pause does not move the movie on.
-        p->clock += static_cast<double>(now - p->lastTick) / 1000.0;
+        p->lastTick = appGetCurTime();
+    } else {
+        const uint64_t now = appGetCurTime();
+        if (!paused && now > p->lastTick) {
+            // Ticks keep running while paused, so a pause does not move the movie on.
+            p->clock += static_cast<double>(now - p->lastTick) / 1000.0;
+        }
+        p->lastTick = now;
     }
-    p->lastTick = now;
     if (paused)
         return false;
 

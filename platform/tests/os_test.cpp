@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app_device.h"
 #include "app_os.h"
 #include "fake_clock.h"
 
@@ -336,6 +337,28 @@ TEST_F(OpenUrlTest, NoOtherApplicationCanBeReached) {
     EXPECT_FALSE(AppUtility::isQHall("qqproduct1008"));
 }
 
+TEST_F(OpenUrlTest, HallStorePagesAreTheirSettingsAndNothingWithoutThem) {
+    setenv("LUMORA_IPAD_HALL_URL", "https://store.example/hall-ipad", 1);
+    setenv("LUMORA_IPHONE_HALL_URL", "https://store.example/hall-iphone", 1);
+    AppUtility::visitIpadHall();
+    AppUtility::visitIphoneHall();
+    EXPECT_EQ(g_opened,
+              std::vector<std::string>({"https://store.example/hall-ipad", "https://store.example/hall-iphone"}));
+
+    g_opened.clear();
+    unsetenv("LUMORA_IPAD_HALL_URL");
+    setenv("LUMORA_IPHONE_HALL_URL", "", 1);
+    for (auto visit : {&AppUtility::visitIpadHall, &AppUtility::visitIphoneHall}) {
+        ::testing::internal::CaptureStderr();
+        visit();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("_HALL_URL is not set"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(g_opened.empty());
+    unsetenv("LUMORA_IPHONE_HALL_URL");
+}
+
 TEST_F(OpenUrlTest, OpenApplicationBuildsCommandAndQuery) {
     AppUtility::openApplication("https", "example.com", {{"b", "2"}, {"a", "1"}});
     AppUtility::openApplication("https", "", {{"a", "1"}});
@@ -394,6 +417,26 @@ TEST(HexDataTest, StopsAt256Bytes) {
         EXPECT_EQ(bytes.back(), 0x77) << "the 512th character is still paired with the 511th";
     }
     EXPECT_EQ(AppUtility::DataWithHexString(std::string(511, '1')).back(), 0x10);
+}
+
+// ---- location ----
+
+struct LocationLog {
+    std::vector<std::vector<double>> calls; // latitude, longitude, failed
+};
+void recordLocation(double latitude, double longitude, int failed, void* userdata) {
+    static_cast<LocationLog*>(userdata)->calls.push_back({latitude, longitude, static_cast<double>(failed)});
+}
+
+TEST(LocationTest, UpdatesAndFailuresReachTheCallbackWithItsData) {
+    NSLocation location;
+    location.onLocation(1.0, 2.0); // no callback yet: nobody is told
+    LocationLog log;
+    location.callback = recordLocation;
+    location.userdata = &log;
+    location.onLocation(31.2304, 121.4737);
+    location.onLocationFailed();
+    EXPECT_EQ(log.calls, (std::vector<std::vector<double>>{{31.2304, 121.4737, 0}, {0, 0, 1}}));
 }
 
 // ---- socket shims ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventFace.h"
+#include "app_device.h"
 #include "app_gl.h"
 #include "app_lifecycle.h"
 #include "app_os.h"
@@ -38,6 +39,7 @@ struct AppLog {
     std::vector<float> dts;
     int draws = 0;
     int freshClears = 0;
+    std::vector<double> accelerometer; // x, y, z, time of each reading
 };
 
 class FakeApp : public EventFace {
@@ -95,6 +97,10 @@ public:
                               "," + std::to_string(ph));
     }
     float getCocosFPSSpeed() override { return speed; }
+    int onAccelerometer(double ax, double ay, double az, double t) override {
+        m_log.accelerometer.insert(m_log.accelerometer.end(), {ax, ay, az, t});
+        return 0;
+    }
 
     int x = 0, y = 0, w = 800, h = 480, fps = 60;
     float speed = 1.0f;
@@ -535,6 +541,18 @@ TEST(ShellLogicalHeight, ChosenFromTheWindowShape) {
     for (const Case& c : cases) {
         EXPECT_EQ(appChooseLogicalHeight(c.w, c.h), c.logical) << c.w << "x" << c.h;
     }
+}
+
+// Readings from a motion source, in g, reach the application scaled by 10.
+TEST_F(TickTest, AccelerometerReadingsReachTheInstanceScaledByTen) {
+    NSAccelerometer::onReading(0.5, 0.5, 0.5, 1.0); // no instance yet: nobody to tell
+    start();
+    NSAccelerometer::onReading(0.1, -0.25, 0.98, 12.5);
+    ASSERT_EQ(log.accelerometer.size(), 4u);
+    EXPECT_DOUBLE_EQ(log.accelerometer[0], 1.0);
+    EXPECT_DOUBLE_EQ(log.accelerometer[1], -2.5);
+    EXPECT_DOUBLE_EQ(log.accelerometer[2], 9.8);
+    EXPECT_DOUBLE_EQ(log.accelerometer[3], 12.5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The edit box: what it shows, the input prompt that replaces the system's
 // input alert, and which box receives keyboard notifications.
 #include <algorithm>
+#include <map>
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
@@ -190,6 +191,23 @@ TEST_F(EditBoxTest, PromptIsModalAndAnsweredByItsButtons) {
     prompt->typeText("no");
     prompt->touchEventUp(px + 40 + 10, py + 114 + 10);
     EXPECT_EQ("ok", text());
+}
+
+// The field, the panel and both buttons are near-black or dark: everything the
+// prompt writes is drawn light, also what the user is typing.
+TEST_F(EditBoxTest, PromptDrawsItsTextsLightOnItsDarkParts) {
+    EditBoxPrompt* prompt = open();
+    ASSERT_NE(nullptr, prompt);
+    prompt->typeText("Li Bai");
+    DrawRecorder::clear();
+    prompt->draw();
+    std::map<std::string, uint32_t> colours;
+    for (const DrawCall& call : DrawRecorder::callsOf("drawText"))
+        colours[call.text] = call.color;
+    const std::map<std::string, uint32_t> expected = {
+        {"請輸入", 0xffffffffu}, {"Li Bai", 0xffffffffu}, {"取消", 0xffffffffu}, {"確定", 0xffffffffu}};
+    EXPECT_EQ(expected, colours);
+    prompt->cancel();
 }
 
 TEST_F(EditBoxTest, TapsThroughTheRootOpenAndAnswerThePrompt) {

@@ -1,6 +1,7 @@
-// Bars and a slider drawn from sprites of the demo project, written by the
-// studio writer at test time: sprite 371 is the scroll bar (actions 0, 1, 2 the
-// top cap 10 x 10, the middle piece 10 x 20 and the bottom cap 10 x 10). Its
+// Bars, a slider and image text drawn from sprites of the demo project,
+// written by the studio writer at test time: sprite 371 is the scroll bar
+// (actions 0, 1, 2 the top cap 10 x 10, the middle piece 10 x 20 and the bottom
+// cap 10 x 10), sprite 372 three glyphs of 6 x 16, 10 x 16 and 10 x 20. Their
 // parts are studio actions, whose frames answer GetActWidth/GetActHeight with 0,
 // so these tests catch widgets that measure the parts that way.
 #include <gtest/gtest.h>
@@ -11,8 +12,9 @@
 
 #include "CProject.h"
 #include "CResFile.h"
-#include "G_ABaseTexture.h"
 #include "CSprite.h"
+#include "G_ABaseTexture.h"
+#include "ImageText.h"
 #include "Progress.h"
 #include "ScrollBarRender.h"
 #include "Slider.h"
@@ -25,6 +27,7 @@ using widgettest::WidgetTest;
 namespace {
 
 const int kScrollBarSprite = 371;
+const int kGlyphSprite = 372;
 
 class ProjectBarTest : public WidgetTest {
 protected:
@@ -36,7 +39,10 @@ protected:
         ASSERT_NE(sprite, nullptr);
         project->InitFileRes(sprite); // decodes the parts' images
         // No GL here: the decoded images get texture names of their own.
-        for (int image : {7, 8, 9}) {
+        fakeTextures({7, 8, 9});
+    }
+    void fakeTextures(std::initializer_list<int> images) {
+        for (int image : images) {
             auto* res = dynamic_cast<CResFile*>(project->GetObject(image, TYPE_RES));
             ASSERT_NE(res, nullptr);
             ASSERT_NE(res->m_pTexture, nullptr);
@@ -141,4 +147,39 @@ TEST_F(ProjectBarTest, ASliderCentresAndRunsAProjectThumbByItsActionSize) {
     slider.doSlideProgress(1.0f);
     EXPECT_EQ(thumb->getX(), 200 - 10);
     EXPECT_EQ(slider.m_pProgress->m_nProgressWidth, 200);
+}
+
+TEST_F(ProjectBarTest, ImageTextPlacesProjectGlyphsByTheirActionSizes) {
+    auto* glyphs = dynamic_cast<CSprite*>(project->GetObject(kGlyphSprite, TYPE_SPRITE));
+    ASSERT_NE(glyphs, nullptr);
+    project->InitFileRes(glyphs);
+    fakeTextures({4});
+    // "0" is the 6 x 16 glyph, "1" the 10 x 16 one, "2" the 10 x 20 one.
+    ImageText text(new std::string("012"), glyphs, new int[3]{0, 1, 2}, 3);
+    EXPECT_EQ(text.getHeight(), 16) << "the first entry's glyph";
+    text.setString("1a02");
+    EXPECT_EQ(text.getWidth(), 10 + 6 + 10);
+    EXPECT_EQ(text.getHeight(), 16);
+
+    struct Case {
+        ImageText::Align align;
+        int width;
+        int firstX;
+    } cases[] = {{ImageText::ALIGN_LEFT, 26, 0}, {ImageText::ALIGN_RIGHT, 40, 14}, {ImageText::ALIGN_CENTER, 40, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        text.setAlign(c.align);
+        text.setSize(c.width, 16);
+        DrawRecorder::clear();
+        text.draw();
+        std::vector<std::pair<int, int>> at;
+        for (const DrawCall& d : DrawRecorder::callsOf("drawBitmap")) {
+            at.emplace_back(d.cursorX + d.args[2], d.cursorY + d.args[3]);
+        }
+        // Side by side by their widths; each centred on the label's height.
+        const std::vector<std::pair<int, int>> expected = {
+            {c.firstX, 0}, {c.firstX + 10, 0}, {c.firstX + 16, (16 - 20) / 2}};
+        EXPECT_EQ(at, expected);
+    }
+    project->FreeFileRes(glyphs);
 }

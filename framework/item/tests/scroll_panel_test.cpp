@@ -9,6 +9,7 @@
 
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
+#include "StringItem.h"
 #include "widget_fixture.h"
 
 using namespace tessel;
@@ -382,4 +383,28 @@ TEST_F(ScrollPanelTest, AZeroSizedEmptyPanelTakesTouchesAndTicksWithoutHarm) {
     p.draw();
     EXPECT_EQ(p.m_eTouchMode, ScrollPanel::TOUCH_MODE_REST);
     EXPECT_EQ(p.m_nViewPortY, 0);
+}
+
+// The clip query comes with the panel library, not with the first text box: a
+// label clipped by a plain panel (no text box exists in this program) draws
+// only the lines in the panel's view.
+TEST(ScrollPanelClip, ALabelInAPlainPanelDrawsOnlyTheLinesInView) {
+    DrawRecorder::reset();
+    ScrollPanel view;
+    view.setSize(100, 50);
+    StringItem label;
+    label.setClipPanel(&view);
+    label.setMultiLine(true);
+    label.setString("a\nb\nc\nd\ne\nf\ng\nh", 100, false);
+    ASSERT_EQ(label.getLineCount(), 8);
+    view.m_nContentHeight = label.getHeight();
+    view.append(&label);
+    view.draw();
+    std::vector<std::string> drawn;
+    for (const DrawCall& c : DrawRecorder::callsOf("drawText")) {
+        drawn.push_back(c.text);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "c"}));
+    view.remove(&label);
+    DrawRecorder::reset();
 }

@@ -120,6 +120,13 @@ TEST_F(StringItemTest, SingleTagSetsTheWholeLabel) {
     const MarkupCase cases[] = {
         {"[meta fontColor=\"0xBF00FF00\" /]hello", 0xBF00FF00u, 20, {"hello"}},
         {"[meta fontColor=\"255\" /]hello", 0xFF0000FFu, 20, {"hello"}},
+        // Decimal colours over the whole 32-bit range, signed or not.
+        {"[meta fontColor=\"-16711936\" /]hi", 0xFF00FF00u, 20, {"hi"}},
+        {"[meta fontColor=\"-2147483648\" /]hi", 0x80000000u, 20, {"hi"}},
+        {"[meta fontColor=\"4294967295\" /]hi", 0xFFFFFFFFu, 20, {"hi"}},
+        {"[meta fontColor=\"-2147483649\" /]hi", 0, 20, {"hi"}},
+        {"[meta fontColor=\"4294967296\" /]hi", 0, 20, {"hi"}},
+        {"[meta fontColor=\"0x-FF\" /]hi", 0, 20, {"hi"}},
         {"he[meta fontSize=\"30\" /]llo", 0, 30, {"hello"}},
         {"[meta fontSize=\"101\" /]hi", 0, 24, {"hi"}},
         // Sound forms: values that do not parse, a missing quote, a tag without its end.

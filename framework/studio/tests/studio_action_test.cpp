@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "CAction.h"
+#include "CCActionCallFunc.h"
+#include "CCActionComposite.h"
+#include "CCActionManager.h"
 #include "CClip.h"
 #include "CFrame.h"
 #include "CProject.h"
@@ -310,4 +313,79 @@ TEST(StudioTimeAction, CentresTheChildAndDetaches) {
     EXPECT_EQ(third->reverse(), nullptr);
     third->release();
     EXPECT_EQ(container.getComponentsCount(), 0);
+}
+
+namespace {
+
+// Counts the callback that follows a TimeAction in a sequence.
+struct EffectEnd : XAPPobject {
+    int calls = 0;
+    void ended() { ++calls; }
+};
+
+CCSequence* effectThenCallback(float seconds, Component* container, Component* child, opoint* at, EffectEnd* end) {
+    return CCSequence::create(TimeAction::create(seconds, container, child, at, true),
+                              CCCallFunc::create(end, callfunc_selector(EffectEnd::ended)), nullptr);
+}
+
+bool alive(Component* c, int32_t id) {
+    return XAPPobject::isLiveObject(c, id);
+}
+
+} // namespace
+
+// The usual form: the effect runs on its own container. Deleting the container
+// stops it while the container is still whole (UBSan saw a member call on a
+// half-destroyed object here), and the detaching action deletes its child.
+TEST(StudioTimeAction, DeletingTheContainerItRunsOnEndsTheEffect) {
+    CCActionManager* manager = CCActionManager::sharedManager();
+    EffectEnd end;
+    auto* container = new Component();
+    auto* child = new Component();
+    const int32_t childId = child->m_nId;
+    opoint at(100, 50);
+    container->runAction(effectThenCallback(1.2f, container, child, &at, &end));
+    manager->update(0.1f);
+    ASSERT_EQ(container->getComponentIndexOf(child), 0);
+    EXPECT_EQ(child->getX(), 100);
+    delete container;
+    EXPECT_FALSE(alive(child, childId));
+    manager->update(2.0f);
+    EXPECT_EQ(end.calls, 0) << "the sequence went with its target";
+}
+
+// The effect runs on another component: its container is deleted first, and
+// at the end the action leaves the container alone (it segfaulted there), the
+// callback runs and the child is still deleted once. A child its owner deleted
+// first is not deleted again.
+TEST(StudioTimeAction, AContainerOrChildDeletedBeforeTheEndIsLeftAlone) {
+    CCActionManager* manager = CCActionManager::sharedManager();
+    for (const bool childFirst : {false, true}) {
+        SCOPED_TRACE(childFirst ? "child deleted first" : "container deleted first");
+        EffectEnd end;
+        Component target;
+        target.initBound(10, 10, 100, 50);
+        auto* container = new Component();
+        auto* child = new Component();
+        child->setSize(40, 20);
+        const int32_t childId = child->m_nId;
+        target.runAction(effectThenCallback(1.0f, container, child, nullptr, &end));
+        manager->update(0.1f);
+        ASSERT_EQ(container->getComponentIndexOf(child), 0);
+        EXPECT_EQ(child->getX(), 40);
+        if (childFirst) {
+            container->remove(child);
+            delete child;
+        } else {
+            delete container;
+            container = nullptr;
+        }
+        manager->update(1.0f);
+        EXPECT_EQ(end.calls, 1);
+        EXPECT_FALSE(alive(child, childId));
+        if (container) {
+            EXPECT_EQ(container->getComponentsCount(), 0);
+            delete container;
+        }
+    }
 }

@@ -252,6 +252,19 @@ protected:
         appRender();
     }
 
+    // Sound through OpenAL Soft's null backend; answers the id the next sound
+    // will get (ids are handed out in order), 0 when there is no device.
+    uint64_t soundOnTheNullBackend() {
+        releaseAudioEnv();
+        setenv("APP_AUDIO", "openal", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        initAudioEnv();
+        if (!GEngine::G_AudioManager::getInstance()->hasDevice())
+            return 0;
+        GEngine::G_AudioEntity probe(nullptr);
+        return probe.getId() + 1;
+    }
+
     FakeClock testClock{1000000};
     EglTestContext gl;
     FakeApp* app = nullptr; // the platform owns it
@@ -390,17 +403,9 @@ TEST_F(VideoTest, PauseHoldsTheMovieTime) {
 // the movie plays and is gone when it is skipped (ASan watches the stream,
 // which the player frees only after the sound service let go of it).
 TEST_F(VideoTest, SoundTrackPlaysThroughTheSoundServiceAndStopsWithTheMovie) {
-    releaseAudioEnv();
-    setenv("APP_AUDIO", "openal", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    initAudioEnv();
+    const uint64_t soundId = soundOnTheNullBackend();
+    ASSERT_NE(soundId, 0u);
     GEngine::G_AudioManager* manager = GEngine::G_AudioManager::getInstance();
-    ASSERT_TRUE(manager->hasDevice());
-    uint64_t soundId = 0;
-    {
-        GEngine::G_AudioEntity probe(nullptr); // ids are handed out in order
-        soundId = probe.getId() + 1;
-    }
     int ctx = 0;
     appVideoPlay(movie.c_str(), recordCall, &ctx, false, 4.0f);
     EXPECT_FALSE(manager->isQueued(soundId)) << "the sound starts with the first picture";
@@ -409,6 +414,45 @@ TEST_F(VideoTest, SoundTrackPlaysThroughTheSoundServiceAndStopsWithTheMovie) {
     touchUp(80, 70);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_FALSE(manager->isQueued(soundId));
+}
+
+// A clock on which decoding the sound track takes kDecodeMs: from the first
+// reading that finds the movie's sound queued, every reading is that much later
+// than the fixture's clock. Sleeps advance the fixture's clock.
+const uint64_t kDecodeMs = 200;
+uint64_t g_decodedSoundId = 0;
+bool g_soundDecoded = false;
+uint64_t decodingNow() {
+    if (!g_soundDecoded)
+        g_soundDecoded = GEngine::G_AudioManager::getInstance()->isQueued(g_decodedSoundId);
+    return FakeClock::now() + (g_soundDecoded ? kDecodeMs : 0);
+}
+void decodingSleep(int ms) {
+    if (ms > 0)
+        FakeClock::advance(static_cast<uint64_t>(ms));
+}
+
+// The movie clock starts after the sound track is decoded, so the pictures keep
+// to the sound: 400 ms after the first tick the red first half still shows (it
+// was blue, 200 ms ahead, when the clock was read before the decode).
+TEST_F(VideoTest, MovieTimeStartsWhenTheSoundTrackIsDecoded) {
+    g_decodedSoundId = soundOnTheNullBackend();
+    ASSERT_NE(g_decodedSoundId, 0u);
+    g_soundDecoded = false;
+    appSetTimeSource(decodingNow, decodingSleep);
+    appVideoPlay(movie.c_str(), recordCall, nullptr, false, 4.0f);
+    const uint64_t start = FakeClock::now();
+    appRender();
+    ASSERT_TRUE(g_soundDecoded);
+    EXPECT_TRUE(isRed(gl.pixel(80, 20)));
+    while (FakeClock::now() - start < 400)
+        ASSERT_TRUE(appRender());
+    EXPECT_TRUE(isRed(gl.pixel(80, 20))) << std::hex << gl.pixel(80, 20);
+    while (FakeClock::now() - start < 600)
+        ASSERT_TRUE(appRender());
+    EXPECT_TRUE(isBlue(gl.pixel(80, 20))) << std::hex << gl.pixel(80, 20);
+    touchUp(80, 70);
+    EXPECT_EQ(g_calls.size(), 1u);
 }
 
 TEST(VideoDecoderTest, SoundTrackDecodesWholeToPcm) {
