@@ -134,6 +134,24 @@ TEST(NetTransfer, ReplyStaysReadableAfterPeerClosesAndConnectionCanBeRemade) {
     closeSocket(fd2);
 }
 
+// A reader that found the state idle before reading the last bytes (they came
+// with the close) must not get them as the first bytes of its next connection.
+TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
+    LoopbackListener l;
+    CNetTransfer t;
+    int fd = connectTo(t, l);
+    ASSERT_TRUE(writeAll(fd, "old reply tail"));
+    closeSocket(fd);
+    ASSERT_TRUE(waitFor([&] { return t.isNotConnect(); }, kWaitMs));
+    ASSERT_EQ(14, t.available());
+
+    int fd2 = connectTo(t, l);
+    ASSERT_TRUE(writeAll(fd2, "new"));
+    ASSERT_TRUE(waitFor([&] { return t.available() > 0; }, kWaitMs));
+    EXPECT_EQ("new", drain(t, 1024));
+    closeSocket(fd2);
+}
+
 TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
     RefusingPort refusing;
     CNetTransfer t;
