@@ -200,6 +200,8 @@ bool app_thread::start() {
     // self-deleting object be gone, before the entry is added.
     addToThreadList(this);
     m_bActive.store(true);
+    // Read first: a self-deleting object may be gone once the thread exists.
+    const bool selfDeleting = m_bSelfDeleting;
 
     pthread_t handle;
     if (pthread_create(&handle, nullptr, &app_thread::threadBody, this) != 0) {
@@ -207,7 +209,7 @@ bool app_thread::start() {
         removeFromThreadList(this);
         return false;
     }
-    if (m_bSelfDeleting) {
+    if (selfDeleting) {
         // Nobody may join an object that deletes itself; only the local handle is used.
         pthread_detach(handle);
     } else {
