@@ -23,6 +23,7 @@
 #include "CHttpDownloadTransfer.h"
 #include "HttpDownloadFile.h"
 #include "app_file.h"
+#include "download_recorder.h"
 #include "http_test_server.h"
 #include "temp_dir.h"
 #include "test_clock.h"
@@ -31,93 +32,6 @@ using namespace tessel;
 using namespace lumora_test;
 
 namespace {
-
-const int kWaitMs = 10000;  // bound for real socket I/O on loopback
-
-struct Event {
-    enum Kind { Started, Recving, Finished, Error } kind;
-    int error = -1;
-    bool hasTransfer = false;
-    unsigned downloaded = 0;
-    unsigned total = 0;
-    unsigned fragment = 0;
-};
-
-class Recorder : public CHttpDownloadListener {
-public:
-    void onStarted(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Started, -1, t); }
-    void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Recving, -1, t); }
-    void onFinished(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Finished, -1, t); }
-    void onError(CHttpDownloadTransfer* t, CHttpDownloadTask*, eDownloadError e) override {
-        add(Event::Error, static_cast<int>(e), t);
-    }
-
-    bool waitForEnd(int timeoutMs = kWaitMs) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended(); });
-    }
-    template <typename F>
-    bool waitUntil(F cond, int timeoutMs = kWaitMs) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return cond(m_events); });
-    }
-    std::vector<Event> events() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
-    // The error of the end event, or -1 when the download finished.
-    int endError() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Error) return e.error;
-        }
-        return -1;
-    }
-    bool finished() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Finished) return true;
-        }
-        return false;
-    }
-    unsigned lastDownloaded() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        unsigned v = 0;
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Recving) v = e.downloaded;
-        }
-        return v;
-    }
-    void clear() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.clear();
-    }
-
-private:
-    bool ended() const {
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Finished || e.kind == Event::Error) return true;
-        }
-        return false;
-    }
-    void add(Event::Kind kind, int error, CHttpDownloadTransfer* t) {
-        Event e;
-        e.kind = kind;
-        e.error = error;
-        e.hasTransfer = t != nullptr;
-        if (t) {
-            e.downloaded = t->getFileSizeDownloaded();
-            e.total = t->getFileSizeTotal();
-            e.fragment = t->getFlagmentIndex();
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(e);
-        m_cv.notify_all();
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::vector<Event> m_events;
-};
 
 // A loopback port whose listener never accepts and whose backlog is full, so
 // a connect to it is neither accepted nor refused.
