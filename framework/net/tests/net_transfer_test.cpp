@@ -137,8 +137,10 @@ TEST(NetTransfer, ReplyStaysReadableAfterPeerClosesAndConnectionCanBeRemade) {
 // A reader that found the state idle before reading the last bytes (they came
 // with the close) must not get them as the first bytes of its next connection.
 TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
+    const int before = CNetTransferImp::liveInstances();
     LoopbackListener l;
-    CNetTransfer t;
+    auto* transfer = new CNetTransfer;
+    CNetTransfer& t = *transfer;
     int fd = connectTo(t, l);
     ASSERT_TRUE(writeAll(fd, "old reply tail"));
     closeSocket(fd);
@@ -150,6 +152,9 @@ TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
     ASSERT_TRUE(waitFor([&] { return t.available() > 0; }, kWaitMs));
     EXPECT_EQ("new", drain(t, 1024));
     closeSocket(fd2);
+    delete transfer;
+    // Gone before a later test counts the live connections (an earlier test's may end meanwhile).
+    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() <= before; }, kWaitMs));
 }
 
 TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
