@@ -130,7 +130,8 @@ private:
     std::vector<app_task*> m_tasks;
 };
 
-// A detached thread running run(); the default run() drains its task queue.
+// A thread running run(); the default run() drains its task queue. start()
+// first joins the object's previous thread, so one object never runs two.
 class app_thread {
 public:
     app_thread();
@@ -138,6 +139,9 @@ public:
     virtual int run();
 
     bool start();
+    // Waits for the thread to end; at once when none was started. Not for a
+    // self-deleting object, whose thread is detached.
+    void join();
     bool isActive() const { return m_bActive.load(); }
     void wait();
     void wake();  // releases wait(), also when it comes before the wait
@@ -153,7 +157,8 @@ private:
     bool m_bWoken = false;  // set by wake(), so a wake-up before wait() is not lost
     pthread_cond_t m_cond;
     app_mutex m_lock;
-    pthread_t m_thread{};
+    pthread_t m_thread{};  // written by start() only
+    bool m_bJoinable = false;  // m_thread is a thread not yet joined
     app_taskManager* m_pTasks;
     bool m_bSelfDeleting = false;
 };

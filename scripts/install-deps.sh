@@ -20,6 +20,8 @@ PACKAGES=(
   libvorbis-dev
   # misc
   uthash-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
+  # a real HTTP server for the download tests (skipped where it is missing)
+  nginx-light
 )
 
 missing=()

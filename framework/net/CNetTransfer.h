@@ -16,7 +16,9 @@ public:
     explicit CNetTransfer(eProtocolType protocol = PROTOCOL_TCP);
     virtual ~CNetTransfer();
 
-    void connect(unsigned int ip, unsigned short port);  // host byte order
+    // Host byte order. A new connection starts with nothing to read: bytes the
+    // last one left unread are dropped.
+    void connect(unsigned int ip, unsigned short port);
     int send(const void* data, int len);                 // queues a copy; answers len
     int recv(void* buf, int len);  // at most len bytes of one received buffer; 0 when none
     int available();               // received bytes waiting

@@ -69,6 +69,7 @@ void CNetTransferImp::connect(uint32_t ip, uint16_t port) {
         return;
     }
     m_nState = NET_STATE_CONNECT_REQUESTED;
+    dropReceived();
     memset(&m_stAddr, 0, sizeof(m_stAddr));
     m_stAddr.sin_family = AF_INET;
     m_stAddr.sin_port = htons(port);
@@ -146,6 +147,10 @@ void CNetTransferImp::close() {
     wakeWorkers();
     m_stSendSync.unlock();
 
+    dropReceived();
+}
+
+void CNetTransferImp::dropReceived() {
     m_stRecvSync.lock();
     for (CBuffer* b : m_lstRecv) delete b;
     m_lstRecv.clear();
@@ -229,6 +234,9 @@ void CNetTransferImp::thread_transfer_connect() {
         }
         m_bEnding = false;
         m_bServerClosed = false;
+        // The last connection's receive thread has ended: whatever it left
+        // unread goes now, so it can never be read as this connection's bytes.
+        dropReceived();
         m_nState = NET_STATE_CONNECTING;
         m_nError = NET_ERR_NONE;
         sockaddr_in addr = m_stAddr;

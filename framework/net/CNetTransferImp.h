@@ -22,7 +22,8 @@ class CNetTransferImp : public CNetSocket {
 public:
     explicit CNetTransferImp(eProtocolType protocol);
 
-    // Address and port in host byte order; no effect unless idle.
+    // Address and port in host byte order; no effect unless idle. Bytes the
+    // last connection left unread are dropped: they are not the new one's.
     void connect(uint32_t ip, uint16_t port);
     int send(const void* data, int len);  // queues a copy; answers len
     // Copies up to len bytes of the first received buffer, never from two.
@@ -55,6 +56,7 @@ private:
     // A worker ends the connection: records why, stops both workers, wakes them.
     void fail(int error, bool peerClosed);
     void wakeWorkers();  // caller holds m_stSendSync
+    void dropReceived();  // deletes every received buffer
 
     CThreadSync m_stRefSync;
     // Bytes waiting to be sent, oldest first. Its lock also guards the address,

@@ -179,6 +179,9 @@ app_thread::app_thread() : m_pTasks(new app_taskManager) {
 }
 
 app_thread::~app_thread() {
+    // A subclass whose run() uses its own members ends and joins it in its own
+    // destructor; this only collects a thread that already left run().
+    join();
     delete m_pTasks;
     pthread_cond_destroy(&m_cond);
 }
@@ -190,24 +193,41 @@ int app_thread::run() {
 }
 
 bool app_thread::start() {
+    // One thread per object at a time: the previous one, which may still be
+    // leaving its body, ends before the next takes the handle and the flag.
+    join();
     // Listed before the thread exists: a short run() could otherwise finish, and a
     // self-deleting object be gone, before the entry is added.
     addToThreadList(this);
+    m_bActive.store(true);
+    // Read first: a self-deleting object may be gone once the thread exists.
+    const bool selfDeleting = m_bSelfDeleting;
 
     pthread_t handle;
     if (pthread_create(&handle, nullptr, &app_thread::threadBody, this) != 0) {
+        m_bActive.store(false);
         removeFromThreadList(this);
         return false;
     }
-    // The object may already be deleted here, so only the local handle is used.
-    pthread_detach(handle);
+    if (selfDeleting) {
+        // Nobody may join an object that deletes itself; only the local handle is used.
+        pthread_detach(handle);
+    } else {
+        m_thread = handle;
+        m_bJoinable = true;
+    }
     return true;
+}
+
+void app_thread::join() {
+    if (!m_bJoinable)
+        return;
+    pthread_join(m_thread, nullptr);
+    m_bJoinable = false;
 }
 
 void* app_thread::threadBody(void* arg) {
     app_thread* self = static_cast<app_thread*>(arg);
-    self->m_thread = pthread_self();
-    self->m_bActive.store(true);
     int result = self->run();
     self->m_bActive.store(false);
     removeFromThreadList(self);

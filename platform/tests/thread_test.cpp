@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -314,6 +315,44 @@ public:
 private:
     bool& m_activeInRun;
 };
+
+// Counts its runs and how many ever ran at once; the first run waits to be released.
+class GatedThread : public app_thread {
+public:
+    int run() override {
+        int now = ++m_nInside;
+        int most = m_nMostInside.load();
+        while (now > most && !m_nMostInside.compare_exchange_weak(most, now)) {
+        }
+        if (m_nRuns.fetch_add(1) == 0) {
+            entered.set_value();
+            release.get_future().wait();
+        }
+        --m_nInside;
+        return 0;
+    }
+    std::promise<void> entered, release;
+    std::atomic<int> m_nInside{0}, m_nMostInside{0}, m_nRuns{0};
+};
+
+TEST(AppThreadTest, StartingAgainWaitsForThePreviousThreadSoRunsNeverOverlap) {
+    GatedThread t;
+    ASSERT_TRUE(t.start());
+    t.entered.get_future().wait();
+    EXPECT_TRUE(t.isActive());
+    std::thread again([&] { EXPECT_TRUE(t.start()); });
+    // Were a second thread started now, it would be inside run() within this bound.
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (t.m_nRuns.load() < 2 && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    t.release.set_value();
+    again.join();
+    t.join();
+    EXPECT_EQ(t.m_nRuns.load(), 2);
+    EXPECT_EQ(t.m_nMostInside.load(), 1) << "two threads ran one object";
+    EXPECT_FALSE(t.isActive());
+    t.join(); // nothing left to join: returns at once
+}
 
 TEST(AppThreadTest, WakeReleasesAWaitingThreadWhicheverComesFirst) {
     for (bool wakeFirst : {true, false}) {

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 
 #include "CHttpDownloadTask.h"
 #include "app_os.h"
@@ -71,12 +69,10 @@ bool isDownloadTargetAllowed(const std::string& path, std::string& why) {
 CHttpDownloadManager::CHttpDownloadManager() {}
 
 CHttpDownloadManager::~CHttpDownloadManager() {
-    // At process exit: end the pass loop, then drop what is left.
+    // The pass loop sees the flag within a pass; once its thread has ended no
+    // task can be touched by it, and what is left is deleted.
     m_bQuit = true;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (isActive() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    join();
     m_stTasksSync.lock();
     for (CHttpDownloadTask* t : m_lstTasks) delete t;
     m_lstTasks.clear();

@@ -35,8 +35,10 @@ public:
     // True while the thread has tasks to run.
     bool isBusy();
 
+protected:
+    CHttpDownloadManager();  // the process has one, getInstance(); tests make their own
+
 private:
-    CHttpDownloadManager();
     CHttpDownloadManager(const CHttpDownloadManager&) = delete;
     CHttpDownloadManager& operator=(const CHttpDownloadManager&) = delete;
 

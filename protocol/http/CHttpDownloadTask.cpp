@@ -74,6 +74,7 @@ void CHttpDownloadTask::handle() {
     m_stTransfersSync.lock();
     for (CHttpDownloadTransfer* t : m_lstTransfers) {
         t->handle();
+        if (m_pSoleTransfer) break;  // the file became one fragment: the others go below
         if (t->getState() == CHttpDownloadTransfer::DL_STATE_FRAGMENT_DONE) {
             int next = getNextFlagmentForDownload();
             if (next >= 0) t->startDownloadRequest(static_cast<unsigned int>(next), false);
@@ -83,6 +84,14 @@ void CHttpDownloadTask::handle() {
             stopDownload();
             return;
         }
+    }
+    if (m_pSoleTransfer) {
+        // Their fragments are gone; they are deleted before they write a byte more.
+        for (CHttpDownloadTransfer* t : m_lstTransfers) {
+            if (t != m_pSoleTransfer) delete t;
+        }
+        m_lstTransfers.assign(1, m_pSoleTransfer);
+        m_pSoleTransfer = nullptr;
     }
     m_stTransfersSync.unlock();
 
@@ -142,8 +151,16 @@ void CHttpDownloadTask::stopDownload() {
     m_stTransfersSync.unlock();
 }
 
-void CHttpDownloadTask::onHttpHeaderFirstParsed(unsigned int contentLength) {
-    m_pFile->createWithFlagmentCount(m_nFileSize != 0 ? m_nFileSize : contentLength, m_nFragmentCount);
+void CHttpDownloadTask::onHttpHeaderFirstParsed(unsigned int contentLength, CHttpDownloadTransfer* wholeFile) {
+    unsigned int size = m_nFileSize != 0 ? m_nFileSize : contentLength;
+    if (!wholeFile) {
+        m_pFile->createWithFlagmentCount(size, m_nFragmentCount);
+        return;
+    }
+    // A server that ignores Range sends every reply from byte 0: the file is
+    // fetched whole by this transfer, from the start, over fresh files.
+    m_pFile->createWithFlagmentCount(size, 1);
+    m_pSoleTransfer = wholeFile;
 }
 
 }  // namespace tessel

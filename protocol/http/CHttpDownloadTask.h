@@ -35,8 +35,10 @@ public:
     void stopDownload();  // state 1; deletes every transfer
     int getNextFlagmentForDownload();  // -1 when every fragment is complete or being fetched
     bool isFlagmentDownloading(unsigned int index);
-    // Sizes the file from the first reply (or the declared size) and cuts the fragments.
-    void onHttpHeaderFirstParsed(unsigned int contentLength);
+    // Sizes the file from the first reply (or the declared size) and cuts the
+    // fragments. wholeFile: the transfer that got the whole file in a 200; the
+    // file becomes one fragment, fetched by it alone.
+    void onHttpHeaderFirstParsed(unsigned int contentLength, CHttpDownloadTransfer* wholeFile);
 
     int getState() const { return m_nState; }
     const std::string& getURL() const { return m_sURL; }
@@ -59,6 +61,7 @@ private:
     CHttpDownloadListener* m_pListener;
     std::list<CHttpDownloadTransfer*> m_lstTransfers;
     CThreadSync m_stTransfersSync;
+    CHttpDownloadTransfer* m_pSoleTransfer = nullptr;  // set during a pass: drop the other transfers
 };
 
 }  // namespace tessel

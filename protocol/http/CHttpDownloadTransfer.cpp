@@ -146,6 +146,12 @@ void CHttpDownloadTransfer::handle() {
         case DL_STATE_CONNECTING:
             if (m_pNetTransfer->isConnected()) {
                 onServerConnected();
+            } else if (m_pNetTransfer->isNotConnect()) {
+                // Refused or unreachable: nothing is under way, so waiting out the limit is pointless.
+                int code = 0;
+                m_pNetTransfer->error(code);
+                appLog("download: cannot connect to %s (error %d)", m_sURL.c_str(), code);
+                fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
             } else if (now() - m_dConnectTime > kConnectTimeoutMs) {
                 fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
             }
@@ -185,10 +191,13 @@ void CHttpDownloadTransfer::onServerConnected() {
     m_bSizeKnownAtRequest = m_pFile->getFileSizeTotal() != 0 && f;
     if (m_bSizeKnownAtRequest) {
         from = f->offset + f->done;
-        to = f->offset + f->length - 1;  // 0 for a one-byte fragment at 0: an open range
+        to = f->offset + f->length - 1;
+        // Always a closed range: setRange would read a last byte of 0 as "to the end".
+        m_stHeadPacker.setField("Range", "bytes=" + std::to_string(from) + "-" + std::to_string(to));
+    } else {
+        m_stHeadPacker.setRange(0, 0);  // open: the reply sizes the file
     }
     m_nRequestFrom = from;
-    m_stHeadPacker.setRange(from, to);
     std::string head;
     m_stHeadPacker.compose(head);
     m_stSync.lock();
@@ -226,10 +235,14 @@ void CHttpDownloadTransfer::OnRecvContentData(const char* data, int len) {
 
 void CHttpDownloadTransfer::checkErrorOnRecv() {
     if (m_pNetTransfer->isConnected()) {
-        int code = 0;
-        if (now() - m_dLastDataTime > kNoDataTimeoutMs || m_pNetTransfer->error(code)) fail(DOWNLOAD_ERR_RECV);
+        // An error shows before the state does while the socket threads end the
+        // connection; the next pass sees it idle and learns whether the server closed.
+        if (now() - m_dLastDataTime > kNoDataTimeoutMs) fail(DOWNLOAD_ERR_RECV);
         return;
     }
+    // Idle: everything the connection received is listed by now. Bytes that came
+    // with the close are this reply's and are read before the close counts.
+    if (m_pNetTransfer->available() > 0) return;
     m_nState = DL_STATE_IDLE;
     if (!m_pNetTransfer->isServerClosed()) {
         fail(DOWNLOAD_ERR_CLOSED);
@@ -243,27 +256,26 @@ void CHttpDownloadTransfer::checkErrorOnRecv() {
     fail(DOWNLOAD_ERR_RECV);
 }
 
-// A reply is file data only when it is a 206 whose range starts at the byte
-// asked for (and, when the size was known, ends within the fragment), or a 200
-// to a request from byte 0. fileSize: the whole file's size the reply implies.
-bool CHttpDownloadTransfer::replyIsUsable(unsigned int& fileSize) {
+// What the reply head says about the bytes that follow. fileSize: the whole
+// file's size it implies. Once the size is known, a reply naming another size
+// is another file; a 200 of the known size is the whole file from byte 0.
+CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fileSize) {
     int length = m_stHeadUnPacker.getContentLength();
     std::string status = m_stHeadUnPacker.getStatusCode();
+    const unsigned int known = m_bSizeKnownAtRequest ? m_pFile->getFileSizeTotal() : 0;
     if (length <= 0) {
         appLog("download: reply %s from %s has no Content-Length", status.c_str(), m_sURL.c_str());
-        return false;
+        return REPLY_UNUSABLE;
     }
     if (status == "200") {
-        if (m_nRequestFrom != 0) {
-            appLog("download: %s ignored the range from byte %u; reply not used", m_sURL.c_str(), m_nRequestFrom);
-            return false;
-        }
+        // The server ignored the range and sends the whole file.
         fileSize = static_cast<unsigned int>(length);
-        return true;
+        if (known != 0 && fileSize != known) return REPLY_OTHER_FILE;
+        return REPLY_WHOLE_FILE;
     }
     if (status != "206") {
         appLog("download: %s answered status %s; reply not used", m_sURL.c_str(), status.c_str());
-        return false;
+        return REPLY_UNUSABLE;
     }
     uint64_t first = 0, last = 0, complete = 0;
     const char* range = m_stHeadUnPacker.getField("Content-Range");
@@ -271,30 +283,46 @@ bool CHttpDownloadTransfer::replyIsUsable(unsigned int& fileSize) {
         (complete != 0 && (complete <= last || complete > 0xFFFFFFFFu))) {
         appLog("download: %s sent the range \"%s\" for byte %u; reply not used", m_sURL.c_str(),
                range ? range : "", m_nRequestFrom);
-        return false;
+        return REPLY_UNUSABLE;
     }
-    if (m_bSizeKnownAtRequest) {
+    if (known != 0) {
+        if (complete != 0 && complete != known) {
+            fileSize = static_cast<unsigned int>(complete);
+            return REPLY_OTHER_FILE;
+        }
         TDownloadFragment* f = m_pFile->getFlagmentByIndex(m_nFragmentIndex);
         if (!f || last > static_cast<uint64_t>(f->offset) + f->length - 1) {
             appLog("download: %s sent the range \"%s\" past fragment %u; reply not used", m_sURL.c_str(), range,
                    m_nFragmentIndex);
-            return false;
+            return REPLY_UNUSABLE;
         }
     }
     // A partial answer to the open first request still names the whole size.
     fileSize = complete != 0 ? static_cast<unsigned int>(complete) : static_cast<unsigned int>(length);
-    return true;
+    return REPLY_RANGE;
 }
 
 void CHttpDownloadTransfer::onHttpHeaderParsed() {
     unsigned int fileSize = 0;
-    if (!replyIsUsable(fileSize)) {
+    EReply reply = judgeReply(fileSize);
+    if (reply == REPLY_UNUSABLE) {
         fail(DOWNLOAD_ERR_NO_LENGTH);
         return;
     }
-    if (m_pFile->getFileSizeTotal() == 0) {
-        // The first reply answered an open range from byte 0: it sizes the file.
-        m_pTask->onHttpHeaderFirstParsed(fileSize);
+    if (reply == REPLY_OTHER_FILE) {
+        // Its bytes would splice two files: the next start begins at byte 0.
+        appLog("download: %s now has %u bytes, not %u; starting again from byte 0", m_sURL.c_str(), fileSize,
+               m_pFile->getFileSizeTotal());
+        m_pFile->reset();
+        fail(DOWNLOAD_ERR_NO_LENGTH);
+        return;
+    }
+    if (m_pFile->getFileSizeTotal() == 0 || reply == REPLY_WHOLE_FILE) {
+        // The reply sizes the file (the first reply asked for it all), or it is
+        // the whole file: then it is written as one fragment from byte 0.
+        m_pTask->onHttpHeaderFirstParsed(fileSize, reply == REPLY_WHOLE_FILE ? this : nullptr);
+        m_nFragmentIndex = reply == REPLY_WHOLE_FILE ? 0 : m_nFragmentIndex;
+        m_nRequestFrom = 0;
         if (!m_pFile->getFlagmentByIndex(m_nFragmentIndex)) {
             appLog("download: cannot create the files of %s", m_pFile->getFilePath().c_str());
             fail(DOWNLOAD_ERR_WRITE);

@@ -64,7 +64,13 @@ private:
     void checkErrorOnRecv();
     void onHttpHeaderParsed();
     void onDataRecved();
-    bool replyIsUsable(unsigned int& fileSize);
+    enum EReply {
+        REPLY_RANGE,       // the bytes asked for
+        REPLY_WHOLE_FILE,  // a 200: the whole file from byte 0
+        REPLY_OTHER_FILE,  // names a size other than the known one: the file changed
+        REPLY_UNUSABLE,    // no length, another status, or another range
+    };
+    EReply judgeReply(unsigned int& fileSize);
     void fail(eDownloadError error);
 
     CNetTransfer* m_pNetTransfer;

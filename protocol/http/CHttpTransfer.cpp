@@ -1,9 +1,10 @@
 #include "CHttpTransfer.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "CNetTransfer.h"
-#include "HttpChunked.h"
 #include "HttpUrl.h"
 #include "TDnsJob.h"
 #include "app_os.h"
@@ -75,8 +76,9 @@ bool CHttpTransfer::isNotConnect() { return m_pNetTransfer->isNotConnect(); }
 bool CHttpTransfer::isConnected() { return m_pNetTransfer->isConnected(); }
 
 int CHttpTransfer::send(const char* data, int len) {
-    if (!m_vSendData.empty()) return 0;
-    if (data && len > 0) m_vSendData.assign(data, data + len);
+    // Nothing to send would leave a request outstanding that never goes out.
+    if (!data || len <= 0 || !m_vSendData.empty()) return 0;
+    m_vSendData.assign(data, data + len);
     m_bRequestOutstanding = true;
     if (m_pNetTransfer->isNotConnect()) connect();
     return 1;
@@ -115,11 +117,38 @@ int CHttpTransfer::recvContentData(char* dst, int len) {
 
 int CHttpTransfer::getReceivedContentDataLen() { return static_cast<int>(m_vContentData.size()); }
 
+bool CHttpTransfer::isChunked() {
+    // Coding names are case-insensitive; "gzip, chunked" is framed by its last one.
+    const char* te = m_stHeadUnPacker.getField("Transfer-Encoding");
+    if (!te) return false;
+    const char* last = strrchr(te, ',');
+    last = last ? last + 1 : te;
+    while (*last == ' ' || *last == '\t') ++last;
+    size_t n = strlen(last);
+    while (n > 0 && (last[n - 1] == ' ' || last[n - 1] == '\t')) --n;
+    return n == 7 && strncasecmp(last, "chunked", 7) == 0;
+}
+
+bool CHttpTransfer::isBodyOverLimit() {
+    if (!m_bOverLimit && m_stHeadUnPacker.hasHeaderParsed() && m_stHeadUnPacker.getContentLength() > kMaxReplyBody) {
+        m_bOverLimit = true;
+        m_vContentData.clear();
+    }
+    return m_bOverLimit;
+}
+
+bool CHttpTransfer::isBodyComplete() {
+    if (!m_stHeadUnPacker.hasHeaderParsed() || isBodyOverLimit()) return false;
+    if (isChunked()) return m_stChunked.result() == HttpChunkedDecoder::DONE;
+    if (!m_stHeadUnPacker.getField("Content-Length")) return false;
+    return static_cast<int>(m_vContentData.size()) >= m_stHeadUnPacker.getContentLength();
+}
+
 void CHttpTransfer::clearOnce() {
     m_vContentData.clear();
-    m_vChunkedRaw.clear();
-    m_bChunkedDone = false;
-    m_bChunkedDamaged = false;
+    m_stChunked.reset();
+    m_llBodyTaken = 0;
+    m_bOverLimit = false;
     m_bRequestOutstanding = false;
     m_stHeadPacker.clear();
     initHead();
@@ -146,37 +175,30 @@ void CHttpTransfer::handle() {
 }
 
 void CHttpTransfer::OnRecvContentData(const char* data, int len) {
-    if (!data || len <= 0) return;
-    const char* te = m_stHeadUnPacker.getField("Transfer-Encoding");
-    if (!te || strcmp(te, "chunked") != 0) {
+    if (!data || len <= 0 || isBodyOverLimit()) return;
+    m_llBodyTaken += len;
+    if (m_llBodyTaken > kMaxReplyBody) {
+        // Outside input may cost memory only up to the cap: the reply is dropped whole.
+        m_bOverLimit = true;
+        m_vContentData.clear();
+        m_vContentData.shrink_to_fit();
+        return;
+    }
+    if (!isChunked()) {
         m_vContentData.insert(m_vContentData.end(), data, data + len);
         return;
     }
-    if (m_bChunkedDone) {
+    HttpChunkedDecoder::EResult before = m_stChunked.result();
+    if (before == HttpChunkedDecoder::DONE) {
         appLog("http: %d bytes after the end of a chunked reply dropped", len);
         return;
     }
-    m_vChunkedRaw.insert(m_vChunkedRaw.end(), data, data + len);
-    if (m_bChunkedDamaged) {
-        m_vContentData = m_vChunkedRaw;
-        return;
-    }
-    std::vector<unsigned char> decoded(m_vChunkedRaw.size());
-    int decodedLen = 0;
-    int rc = de_chunked(reinterpret_cast<unsigned char*>(m_vChunkedRaw.data()), static_cast<int>(m_vChunkedRaw.size()),
-                        decoded.data(), &decodedLen);
-    if (rc == 1) {
-        m_vContentData.assign(decoded.begin(), decoded.begin() + decodedLen);
-        m_bChunkedDone = true;
-        return;
-    }
-    if (rc < 0) {
+    // Each piece is decoded once, where it left off: linear in the reply's size.
+    if (m_stChunked.feed(data, len, m_vContentData) == HttpChunkedDecoder::DAMAGED &&
+        before != HttpChunkedDecoder::DAMAGED) {
         // The reply stays incomplete; the request's time-out ends it.
-        appLog("http: damaged chunked reply body (%d bytes so far)", static_cast<int>(m_vChunkedRaw.size()));
-        m_bChunkedDamaged = true;
+        appLog("http: damaged chunked reply body (%lld bytes so far)", static_cast<long long>(m_llBodyTaken));
     }
-    // Until it decodes, the body holds the raw chunked text.
-    m_vContentData = m_vChunkedRaw;
 }
 
 }  // namespace tessel

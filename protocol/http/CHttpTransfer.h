@@ -2,7 +2,8 @@
 // (in practice the main thread) sets the URL, connects, hands over one request
 // body at a time and pumps handle() every tick; handle() connects once the
 // host is known, sends the POST, feeds the reply to the head parser and
-// collects the body (decoding a chunked one). clearOnce() readies the same
+// collects the body (decoding a chunked one as it comes, up to 16 MB).
+// clearOnce() readies the same
 // connection for the next request. Nothing here blocks.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "CHttpHeadPacker.h"
 #include "CHttpHeadUnPacker.h"
+#include "HttpChunked.h"
 
 namespace tessel {
 
@@ -26,6 +28,10 @@ public:
         HTTP_ERR_TIMEOUT = 2,  // idle connection older than 120000 ms since its last connect()
     };
 
+    // The largest reply body taken in, as received (16 MB); a larger one is
+    // dropped whole and reported by isBodyOverLimit().
+    static const int kMaxReplyBody = 16 * 1024 * 1024;
+
     CHttpTransfer();
     virtual ~CHttpTransfer();
 
@@ -34,12 +40,18 @@ public:
     void connect();
     bool isNotConnect();
     bool isConnected();
-    // Keeps a copy of the body for handle(); 0 when a body is already waiting.
+    // Keeps a copy of the body for handle(); 0 for an empty body or when a body
+    // is already waiting.
     virtual int send(const char* data, int len);
     int sendData(const char* data, int len);  // head and body now; 0 when not connected
     bool error(EError& e);
     int recvContentData(char* dst, int len);  // copies from the body's start, removing nothing
+    // The body so far; of a chunked reply, the data of the chunks decoded so far.
     int getReceivedContentDataLen();
+    // The reply is all here: its Content-Length reached, or its last chunk decoded.
+    bool isBodyComplete();
+    // The reply is larger than kMaxReplyBody: nothing more of it is kept.
+    bool isBodyOverLimit();
     CHttpHeadUnPacker* getHttpHeadUnPacker() { return &m_stHeadUnPacker; }
     void clearOnce();
     void handle();
@@ -58,6 +70,7 @@ private:
     CHttpTransfer(const CHttpTransfer&) = delete;
     CHttpTransfer& operator=(const CHttpTransfer&) = delete;
     void initHead();
+    bool isChunked();  // the reply's last transfer coding is "chunked"
 
     CNetTransfer* m_pNetTransfer;
     std::string m_sHost;
@@ -72,9 +85,9 @@ private:
     TDnsJob* m_pDnsJob;
     bool m_bDnsConnectIssued;
     int64_t m_llConnectTime;
-    std::vector<char> m_vChunkedRaw;  // the chunked body as received, until it decodes
-    bool m_bChunkedDone = false;
-    bool m_bChunkedDamaged = false;
+    HttpChunkedDecoder m_stChunked;
+    int64_t m_llBodyTaken = 0;  // body bytes received for this reply, before decoding
+    bool m_bOverLimit = false;
     // A request was handed to send() since the last clearOnce(): the connection's
     // age no longer fails it, so the queue never sends it twice.
     bool m_bRequestOutstanding = false;

@@ -1,13 +1,16 @@
 #include "HttpDownloadFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "CPCUtils.h"
 #include "CRC32.h"
+#include "app_file.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -23,6 +26,30 @@ std::string joined(const std::string& p) {
     if (rootEnds && pathBegins && root.back() == p[0]) return root + p.substr(1);
     if (!rootEnds && !pathBegins) return root + "/" + p;
     return root + p;
+}
+
+// Opens the data or progress file as CPCUtils::getFile would, but never through
+// a symbolic link: one planted beside the target after the download started
+// must not redirect the writes. Modes: "rb", "rb+", "wb+".
+FILE* openOwnFile(const std::string& p, const char* mode) {
+    int flags = O_NOFOLLOW | O_CLOEXEC;
+    if (strcmp(mode, "rb") == 0) {
+        flags |= O_RDONLY;
+    } else if (strcmp(mode, "rb+") == 0) {
+        flags |= O_RDWR;
+    } else {
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+    }
+    const std::string path = joined(p);
+    int fd = open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == ENOENT && (flags & O_CREAT) && path.rfind('/') != std::string::npos &&
+        appCreateDirectory(path.substr(0, path.rfind('/')).c_str())) {
+        fd = open(path.c_str(), flags, 0644);
+    }
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, mode);
+    if (!f) close(fd);
+    return f;
 }
 
 void putRecord(unsigned char* out, const TDownloadFragment& f) {
@@ -58,7 +85,7 @@ HttpDownloadFile::HttpDownloadFile(const char* path, const char* url, eChecksumT
 }
 
 bool HttpDownloadFile::isTempFileExist() {
-    FILE* f = CPCUtils::getFile(m_sTempPath.c_str(), "rb");
+    FILE* f = openOwnFile(m_sTempPath, "rb");
     if (!f) return false;
     long size = fileSize(f);
     fclose(f);
@@ -66,7 +93,7 @@ bool HttpDownloadFile::isTempFileExist() {
 }
 
 bool HttpDownloadFile::isFlagmentFileExist() {
-    FILE* f = CPCUtils::getFile(m_sFragmentPath.c_str(), "rb");
+    FILE* f = openOwnFile(m_sFragmentPath, "rb");
     if (!f) return false;
     HttpDownloadFileHeader h;
     bool ok = h.readFromFile(f) > 0 && h.isEqualTo(m_stHeader);
@@ -75,7 +102,7 @@ bool HttpDownloadFile::isFlagmentFileExist() {
 }
 
 bool HttpDownloadFile::loadFlagmentFile() {
-    FILE* f = CPCUtils::getFile(m_sFragmentPath.c_str(), "rb");
+    FILE* f = openOwnFile(m_sFragmentPath, "rb");
     if (!f) return false;
     HttpDownloadFileHeader h;
     if (h.readFromFile(f) <= 0 || !h.isEqualTo(m_stHeader)) {
@@ -153,7 +180,7 @@ void HttpDownloadFile::layoutFragments() {
 }
 
 bool HttpDownloadFile::createFiles() {
-    FILE* td = CPCUtils::getFile(m_sTempPath.c_str(), "wb+");
+    FILE* td = openOwnFile(m_sTempPath, "wb+");
     if (!td) return false;
     // Full size at once; the gaps read as zeros until their fragments arrive.
     bool sized = ftruncate(fileno(td), static_cast<off_t>(m_stHeader.total)) == 0;
@@ -161,7 +188,7 @@ bool HttpDownloadFile::createFiles() {
 
     layoutFragments();
 
-    FILE* fg = CPCUtils::getFile(m_sFragmentPath.c_str(), "wb+");
+    FILE* fg = openOwnFile(m_sFragmentPath, "wb+");
     bool ok = fg && m_stHeader.writeToFile(fg) > 0;
     for (size_t i = 0; ok && i < m_vFragments.size(); ++i) {
         unsigned char rec[16];
@@ -193,7 +220,7 @@ bool HttpDownloadFile::appendBufferToTempFile(unsigned int index, const unsigned
         position = static_cast<long>(m_vFragments[index].offset);
     }
 
-    FILE* td = CPCUtils::getFile(m_sTempPath.c_str(), "rb+");
+    FILE* td = openOwnFile(m_sTempPath, "rb+");
     if (!td) return false;
     bool written = fseek(td, position, SEEK_SET) == 0 && fwrite(data, 1, len, td) == len;
     if (fclose(td) != 0) written = false;
@@ -217,7 +244,7 @@ bool HttpDownloadFile::saveFlagmentHeader() {
         m_bRecreated = createWithFlagmentSize(m_stHeader.total, m_stHeader.fragmentSize);
         return false;  // the counters just written for are gone with the old files
     }
-    FILE* fg = CPCUtils::getFile(m_sFragmentPath.c_str(), "rb+");
+    FILE* fg = openOwnFile(m_sFragmentPath, "rb+");
     if (!fg) return false;
     bool ok = m_stHeader.writeToFile(fg) > 0;
     if (fclose(fg) != 0) ok = false;
@@ -230,7 +257,7 @@ bool HttpDownloadFile::saveFlagmentInfo(unsigned int index) {
         m_bRecreated = createWithFlagmentSize(m_stHeader.total, m_stHeader.fragmentSize);
         return false;
     }
-    FILE* fg = CPCUtils::getFile(m_sFragmentPath.c_str(), "rb+");
+    FILE* fg = openOwnFile(m_sFragmentPath, "rb+");
     if (!fg) return false;
     unsigned char rec[16];
     putRecord(rec, m_vFragments[index]);
@@ -267,7 +294,13 @@ bool HttpDownloadFile::checksumTempFile() {
 }
 
 bool HttpDownloadFile::notifyFinishDownload() {
-    if (!hasDownloadFinished() || !checksumTempFile()) return false;
+    if (!hasDownloadFinished()) return false;
+    struct stat st;
+    if (lstat(joined(m_sTempPath).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        appLog("download: %s is not a plain file; not moved into place", m_sTempPath.c_str());
+        return false;
+    }
+    if (!checksumTempFile()) return false;
     std::string target = joined(m_stHeader.path);
     if (access(target.c_str(), F_OK) == 0) remove(target.c_str());
     if (rename(joined(m_sTempPath).c_str(), target.c_str()) != 0) return false;

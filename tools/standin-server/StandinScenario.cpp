@@ -23,6 +23,7 @@ const std::pair<Fault, const char*> kFaultNames[] = {
     {Fault::Http500, "http_500"},
     {Fault::NoAnswer, "no_answer"},
     {Fault::OtherCommand, "other_command"},
+    {Fault::Chunked, "chunked"},
 };
 
 }  // namespace

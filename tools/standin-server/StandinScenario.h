@@ -21,6 +21,7 @@ enum class Fault {
     Http500,         // HTTP 500 with a short text body
     NoAnswer,        // the request is read and recorded, nothing is sent
     OtherCommand,    // the reply is sent under `otherCmd`
+    Chunked,         // the reply is right, its body sent in chunks without a Content-Length
 };
 
 struct Reply {

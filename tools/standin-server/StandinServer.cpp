@@ -1,7 +1,9 @@
 #include "StandinServer.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -138,6 +140,24 @@ std::string httpResponse(int status, const std::string& body, bool close) {
     if (close) out += "Connection: close\r\n";
     out += "\r\n";
     out += body;
+    return out;
+}
+
+// The same reply framed with chunked transfer coding, cut into small chunks so
+// a client must join several.
+std::string httpChunkedResponse(int status, const std::string& body, bool close) {
+    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
+    out += "Transfer-Encoding: chunked\r\nContent-Type: text/plain\r\n";
+    if (close) out += "Connection: close\r\n";
+    out += "\r\n";
+    const size_t kChunk = 64;
+    char size[16];
+    for (size_t at = 0; at < body.size(); at += kChunk) {
+        size_t n = std::min(kChunk, body.size() - at);
+        snprintf(size, sizeof(size), "%zx", n);
+        out += std::string(size) + "\r\n" + body.substr(at, n) + "\r\n";
+    }
+    out += "0\r\n\r\n";
     return out;
 }
 
@@ -445,6 +465,11 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     if (reply.fault != Fault::EmptyData) s.stCallRpcFunSC.data = taf::TC_Base64::encode(reply.data);
     std::string frame = encodeReplyFrame(s);
     if (reply.fault == Fault::TruncatedFrame) frame.pop_back();
+    if (reply.fault == Fault::Chunked) {
+        rec.httpStatus = 200;
+        c.out += httpChunkedResponse(200, taf::TC_Base64::encode(frame), c.closeAfterWrite);
+        return;
+    }
     send(200, taf::TC_Base64::encode(frame));
 }
 

@@ -134,6 +134,29 @@ TEST(NetTransfer, ReplyStaysReadableAfterPeerClosesAndConnectionCanBeRemade) {
     closeSocket(fd2);
 }
 
+// A reader that found the state idle before reading the last bytes (they came
+// with the close) must not get them as the first bytes of its next connection.
+TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
+    const int before = CNetTransferImp::liveInstances();
+    LoopbackListener l;
+    auto* transfer = new CNetTransfer;
+    CNetTransfer& t = *transfer;
+    int fd = connectTo(t, l);
+    ASSERT_TRUE(writeAll(fd, "old reply tail"));
+    closeSocket(fd);
+    ASSERT_TRUE(waitFor([&] { return t.isNotConnect(); }, kWaitMs));
+    ASSERT_EQ(14, t.available());
+
+    int fd2 = connectTo(t, l);
+    ASSERT_TRUE(writeAll(fd2, "new"));
+    ASSERT_TRUE(waitFor([&] { return t.available() > 0; }, kWaitMs));
+    EXPECT_EQ("new", drain(t, 1024));
+    closeSocket(fd2);
+    delete transfer;
+    // Gone before a later test counts the live connections (an earlier test's may end meanwhile).
+    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() <= before; }, kWaitMs));
+}
+
 TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
     RefusingPort refusing;
     CNetTransfer t;

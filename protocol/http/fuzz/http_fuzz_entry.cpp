@@ -45,6 +45,14 @@ void httpFuzzOne(const uint8_t* data, size_t size) {
     int outLen = -1;
     int rc = de_chunked(src.data(), static_cast<int>(size), out.data(), &outLen);
     if (rc == 1 && (outLen < 0 || static_cast<size_t>(outLen) > size)) abort();
+    // Fed in two pieces cut anywhere, the decoder gives the whole-body answer.
+    HttpChunkedDecoder d;
+    std::vector<char> pieces;
+    d.feed(text, static_cast<int>(cut), pieces);
+    int r = d.feed(text + cut, static_cast<int>(size - cut), pieces);
+    if (r != rc) abort();
+    if (rc == 1 && (pieces.size() != static_cast<size_t>(outLen) || memcmp(pieces.data(), out.data(), pieces.size())))
+        abort();
 
     FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");
     if (f) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -225,4 +226,37 @@ TEST_F(DownloadFileTest, VanishedFilesAreMadeAnewForAFreshFragment) {
     EXPECT_FALSE(fileExists(target() + ".td"));
     EXPECT_FALSE(fileExists(target() + ".fg"));
     EXPECT_EQ(0u, f.getFileSizeDownloaded());
+}
+
+// The target was checked when the download started; a link planted beside it
+// later must not redirect a write, a read or the final move.
+TEST_F(DownloadFileTest, DataAndProgressFilesAreNeverOpenedThroughALink) {
+    const std::string outside = dir.path() + "/outside";
+    struct Case {
+        const char* which;
+        const char* suffix;
+    } cases[] = {{"data file", ".td"}, {"progress file", ".fg"}};
+    for (const Case& c : cases) {
+        HttpDownloadFile f(target().c_str(), "http://h/f", CHECKSUM_NONE, "");
+        ASSERT_TRUE(f.createWithFlagmentCount(4, 2));
+        ASSERT_TRUE(f.appendBufferToTempFile(0, bytes("ab"), 2));
+        writeFile(outside, "precious");
+        const std::string planted = target() + c.suffix;
+        ASSERT_EQ(0, remove(planted.c_str()));
+        ASSERT_EQ(0, symlink(outside.c_str(), planted.c_str()));
+
+        HttpDownloadFile again(target().c_str(), "http://h/f", CHECKSUM_NONE, "");
+        EXPECT_FALSE(again.loadFlagmentFile()) << c.which;
+        EXPECT_FALSE(f.appendBufferToTempFile(1, bytes("cd"), 2)) << c.which;
+        EXPECT_FALSE(f.notifyFinishDownload()) << c.which;
+        EXPECT_FALSE(fileExists(target())) << c.which;
+        // Making the files anew replaces a link at most, never writes through it.
+        remove(planted.c_str());
+        ASSERT_EQ(0, symlink(outside.c_str(), planted.c_str()));
+        f.createWithFlagmentCount(4, 2);
+        EXPECT_EQ("precious", readFile(outside)) << c.which;
+        remove(planted.c_str());
+        remove((target() + ".td").c_str());
+        remove((target() + ".fg").c_str());
+    }
 }

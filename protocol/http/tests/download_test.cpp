@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CHttpDownloadManager.h"
@@ -15,6 +23,7 @@
 #include "CHttpDownloadTransfer.h"
 #include "HttpDownloadFile.h"
 #include "app_file.h"
+#include "download_recorder.h"
 #include "http_test_server.h"
 #include "temp_dir.h"
 #include "test_clock.h"
@@ -24,91 +33,40 @@ using namespace lumora_test;
 
 namespace {
 
-const int kWaitMs = 10000;  // bound for real socket I/O on loopback
-
-struct Event {
-    enum Kind { Started, Recving, Finished, Error } kind;
-    int error = -1;
-    bool hasTransfer = false;
-    unsigned downloaded = 0;
-    unsigned total = 0;
-    unsigned fragment = 0;
-};
-
-class Recorder : public CHttpDownloadListener {
+// A loopback port whose listener never accepts and whose backlog is full, so
+// a connect to it is neither accepted nor refused.
+class SilentPort {
 public:
-    void onStarted(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Started, -1, t); }
-    void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Recving, -1, t); }
-    void onFinished(CHttpDownloadTransfer* t, CHttpDownloadTask*) override { add(Event::Finished, -1, t); }
-    void onError(CHttpDownloadTransfer* t, CHttpDownloadTask*, eDownloadError e) override {
-        add(Event::Error, static_cast<int>(e), t);
-    }
-
-    bool waitForEnd(int timeoutMs = kWaitMs) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended(); });
-    }
-    template <typename F>
-    bool waitUntil(F cond, int timeoutMs = kWaitMs) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return cond(m_events); });
-    }
-    std::vector<Event> events() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
-    // The error of the end event, or -1 when the download finished.
-    int endError() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Error) return e.error;
+    SilentPort() {
+        m_nListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a;
+        memset(&a, 0, sizeof(a));
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(a);
+        if (bind(m_nListen, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 || listen(m_nListen, 0) != 0 ||
+            getsockname(m_nListen, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+            ADD_FAILURE() << "no listener";
+            return;
         }
-        return -1;
-    }
-    bool finished() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Finished) return true;
+        m_nPort = ntohs(a.sin_port);
+        // Fills the queue; later connects wait unanswered.
+        for (int i = 0; i < 3; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+            m_vFillers.push_back(fd);
         }
-        return false;
     }
-    unsigned lastDownloaded() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        unsigned v = 0;
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Recving) v = e.downloaded;
-        }
-        return v;
+    ~SilentPort() {
+        for (int fd : m_vFillers) close(fd);
+        close(m_nListen);
     }
-    void clear() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.clear();
-    }
+    uint16_t port() const { return m_nPort; }
 
 private:
-    bool ended() const {
-        for (const Event& e : m_events) {
-            if (e.kind == Event::Finished || e.kind == Event::Error) return true;
-        }
-        return false;
-    }
-    void add(Event::Kind kind, int error, CHttpDownloadTransfer* t) {
-        Event e;
-        e.kind = kind;
-        e.error = error;
-        e.hasTransfer = t != nullptr;
-        if (t) {
-            e.downloaded = t->getFileSizeDownloaded();
-            e.total = t->getFileSizeTotal();
-            e.fragment = t->getFlagmentIndex();
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(e);
-        m_cv.notify_all();
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::vector<Event> m_events;
+    int m_nListen = -1;
+    uint16_t m_nPort = 0;
+    std::vector<int> m_vFillers;
 };
 
 std::string upperCrc(const std::string& data) {
@@ -330,12 +288,6 @@ TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
              c.send(httpReply(200, "OK", "whatever", {}, false));
              return false;
          }},
-        {"200 ignoring the range", 100000, 1,
-         [&](HttpTestConn& c, const HttpTestRequest& r) {
-             RangeFileOptions o;
-             o.ignoreRange = true;
-             return serveRangeFile(c, r, data, o);
-         }},
         {"206 starting elsewhere", 100000, 1,
          [&](HttpTestConn& c, const HttpTestRequest& r) {
              RangeFileOptions o;
@@ -420,10 +372,18 @@ TEST_F(DownloadTest, StalledPeerFailsAfter30SecondsWithoutDataAndTheDownloadResu
     EXPECT_TRUE(readFile(path) == data);
 }
 
-TEST_F(DownloadTest, UnansweredConnectFailsAfter15Seconds) {
-    RefusingPort refusing;
+TEST_F(DownloadTest, RefusedConnectFailsAtOnceAnUnansweredOneAfter15Seconds) {
+    {
+        RefusingPort refusing;
+        Recorder rec;
+        ASSERT_NE(nullptr, start("http://127.0.0.1:" + std::to_string(refusing.port()) + "/x",
+                                 root + "/download/refused.bin", rec));
+        ASSERT_TRUE(rec.waitForEnd()) << "the clock stands still: no time-out can end it";
+        EXPECT_EQ(DOWNLOAD_ERR_CONNECT_TIMEOUT, rec.endError());
+    }
+    SilentPort silent;
     Recorder rec;
-    ASSERT_NE(nullptr, start("http://127.0.0.1:" + std::to_string(refusing.port()) + "/x", root + "/download/u.bin",
+    ASSERT_NE(nullptr, start("http://127.0.0.1:" + std::to_string(silent.port()) + "/x", root + "/download/u.bin",
                              rec));
     letPassesRun(10);
     clock.advance(15000);
@@ -529,4 +489,197 @@ TEST_F(DownloadTest, TargetsOutsideTheDataFolderAreRefused) {
     EXPECT_EQ(nullptr, start("http://127.0.0.1:9/x", root + "/download/link/x", rec));
     EXPECT_FALSE(CHttpDownloadManager::getInstance()->isFileDownloading((root + "/download/link/x").c_str()));
     EXPECT_TRUE(appGetFilesInPath(outside.c_str()).empty()) << "nothing written through the link";
+}
+
+// The file on the server changed between two sessions: its bytes are not the
+// ones already written, so the resume fails (error 5) without splicing and the
+// next start fetches the new file from byte 0.
+TEST_F(DownloadTest, FileChangedOnTheServerIsFetchedAnewOnTheNextStart) {
+    const std::string old = patternBytes(300000, 11);
+    struct Case {
+        const char* what;
+        size_t newSize;
+        bool ignoreRange;
+    } cases[] = {
+        {"grew, 206", 400000, false},
+        {"shrank, 206", 200000, false},
+        {"grew, 200 without ranges", 400000, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string now = patternBytes(c.newSize, 12);
+        RangeFileOptions o;
+        o.ignoreRange = c.ignoreRange;
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
+            return serveRangeFile(conn, r, now, o);
+        });
+        const std::string path = root + "/download/g" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/g.bin");
+        leaveProgress(path, url, old, 100000);
+
+        Recorder rec;
+        ASSERT_NE(nullptr, start(url, path, rec));
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        EXPECT_EQ(DOWNLOAD_ERR_NO_LENGTH, rec.endError()) << c.what;
+        for (const Event& e : rec.events()) EXPECT_NE(Event::Recving, e.kind) << c.what;
+        EXPECT_FALSE(fileExists(path + ".td")) << c.what << ": the old head is not kept";
+        EXPECT_FALSE(fileExists(path + ".fg")) << c.what;
+
+        rec.clear();
+        ASSERT_TRUE(waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); },
+                            kWaitMs));
+        ASSERT_NE(nullptr, start(url, path, rec));
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        ASSERT_TRUE(rec.finished()) << c.what << ": error " << rec.endError();
+        EXPECT_TRUE(readFile(path) == now) << c.what;
+        EXPECT_EQ((std::vector<std::string>{"bytes=100000-299999", "bytes=0-"}), ranges(server)) << c.what;
+    }
+}
+
+// A server that ignores Range answers every request with the whole file in a
+// 200: the download becomes one fragment fetched from byte 0 and finishes.
+TEST_F(DownloadTest, ServerIgnoringRangeIsFetchedWholeAsOneFragment) {
+    const std::string data = patternBytes(300000, 13);
+    struct Case {
+        const char* what;
+        unsigned fragments;
+        unsigned transfers;
+        unsigned resumeFrom;  // 0: a fresh download
+    } cases[] = {
+        {"resume", 1, 1, 100000},
+        {"four fragments, fresh", 4, 4, 0},
+        {"four fragments, resumed on two transfers", 4, 2, 30000},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        RangeFileOptions o;
+        o.ignoreRange = true;
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
+            return serveRangeFile(conn, r, data, o);
+        });
+        const std::string path = root + "/download/w" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/w.bin");
+        if (c.resumeFrom) leaveProgress(path, url, data, c.resumeFrom, c.fragments);
+
+        Recorder rec;
+        ASSERT_NE(nullptr, start(url, path, rec, c.fragments, c.transfers));
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        ASSERT_TRUE(rec.finished()) << c.what << ": error " << rec.endError();
+        EXPECT_TRUE(readFile(path) == data) << c.what;
+        EXPECT_EQ(300000u, rec.lastDownloaded()) << c.what;
+        for (const Event& e : rec.events()) {
+            if (e.kind == Event::Recving) {
+                EXPECT_EQ(0u, e.fragment) << c.what;
+            }
+        }
+    }
+}
+
+// A fragment of one byte asks for exactly that byte: at offset 0 "bytes=0-0",
+// never the open range that a last byte of 0 would otherwise give.
+TEST_F(DownloadTest, TwoByteFileInTwoFragmentsAsksClosedRanges) {
+    const std::string data = "xy";
+    struct Case {
+        const char* what;
+        bool resumed;  // the size is known from an earlier run
+        std::vector<std::string> ranges;
+    } cases[] = {
+        {"fresh", false, {"bytes=0-", "bytes=1-1"}},
+        {"size known", true, {"bytes=0-0", "bytes=1-1"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
+            return serveRangeFile(conn, r, data);
+        });
+        const std::string path = root + "/download/two" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/two.bin");
+        if (c.resumed) leaveProgress(path, url, data, 0, 2);
+
+        Recorder rec;
+        ASSERT_NE(nullptr, start(url, path, rec, 2, 1));
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        ASSERT_TRUE(rec.finished()) << c.what << ": error " << rec.endError();
+        EXPECT_EQ(c.ranges, ranges(server)) << c.what;
+        EXPECT_EQ(data, readFile(path)) << c.what;
+    }
+}
+
+// The bytes a server sends just before it closes are the reply's, whenever the
+// download thread happens to look. Many short connections from several
+// downloads at once, each finished file compared byte for byte; bounded.
+TEST_F(DownloadTest, ServerClosesUnderStressNeverSpliceAReply) {
+    const std::string data = patternBytes(700000, 14);
+    RangeFileOptions o;
+    o.closeAfterBytes = 70000;  // one block of 64 KiB and a little more per connection
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data, o); });
+    const int kRounds = 4;
+    const int kAtOnce = 4;
+    int n = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Recorder>> recs;
+        std::vector<std::string> paths;
+        for (int i = 0; i < kAtOnce; ++i) {
+            recs.emplace_back(new Recorder);
+            paths.push_back(root + "/download/stress" + std::to_string(n++) + ".bin");
+            // Two fragments on two transfers: more connections end at once.
+            ASSERT_NE(nullptr, start(server.url("/s.bin"), paths.back(), *recs.back(), 2, 2));
+        }
+        for (int i = 0; i < kAtOnce; ++i) {
+            ASSERT_TRUE(recs[i]->waitForEnd(30000)) << paths[i];
+            ASSERT_TRUE(recs[i]->finished()) << paths[i] << ": error " << recs[i]->endError();
+            EXPECT_TRUE(readFile(paths[i]) == data) << paths[i];
+        }
+    }
+}
+
+namespace {
+
+// A manager of its own, so the test can delete one while its thread runs.
+class OwnManager : public CHttpDownloadManager {};
+
+// Blocks the download thread in its first progress call until released.
+class BlockingRecorder : public Recorder {
+public:
+    void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask* task) override {
+        Recorder::onRecving(t, task);
+        if (!m_bBlocked.exchange(true)) {
+            inside.open();
+            release.wait(kWaitMs);
+        }
+    }
+    Gate inside, release;
+
+private:
+    std::atomic<bool> m_bBlocked{false};
+};
+
+}  // namespace
+
+// The destructor tells the thread to quit and joins it: no task is deleted
+// while a listener call, or any part of a pass, can still touch it.
+TEST_F(DownloadTest, ManagerDestructorJoinsItsThreadBeforeDeletingTasks) {
+    const std::string data = patternBytes(300000, 15);
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) {
+        RangeFileOptions o;
+        o.stallAfterBytes = 200000;
+        return serveRangeFile(c, r, data, o);
+    });
+    OwnManager* m = new OwnManager;
+    BlockingRecorder rec;
+    ASSERT_NE(nullptr, m->startDownload(server.url("/j.bin").c_str(), (root + "/download/j.bin").c_str(), &rec,
+                                        1048576, 1, 1, 0, CHECKSUM_NONE, ""));
+    ASSERT_TRUE(rec.inside.wait(kWaitMs));
+    std::atomic<bool> deleted{false};
+    std::thread deleter([&] {
+        delete m;
+        deleted = true;
+    });
+    // The thread is held inside a listener call while the destructor runs; the
+    // call then goes on with its task and transfer alive.
+    rec.release.open();
+    deleter.join();
+    EXPECT_TRUE(deleted.load());
+    std::vector<Event> ev = rec.events();
+    EXPECT_EQ(Event::Recving, ev.back().kind) << "no listener call after the destructor";
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CHttpTransfer.h"
@@ -85,6 +89,7 @@ TEST(HttpTransfer, FirstAndLaterPostsOnOneConnectionCarryExactHeads) {
     t.setHostPort(server.port());
     t.connect();
     ASSERT_TRUE(exchange(t, "abc", 6));
+    EXPECT_TRUE(t.isBodyComplete());
     EXPECT_EQ("re:abc", body(t));
     EXPECT_EQ("200", t.getHttpHeadUnPacker()->getStatusCode());
 
@@ -118,6 +123,8 @@ TEST(HttpTransfer, FirstAndLaterPostsOnOneConnectionCarryExactHeads) {
 TEST(HttpTransfer, SecondSendBeforeTheFirstWentOutIsRefused) {
     CHttpTransfer t;
     ASSERT_TRUE(t.setURL("http://127.0.0.1:9/x"));
+    EXPECT_EQ(0, t.send("", 0)) << "nothing to send";
+    EXPECT_EQ(0, t.send(nullptr, 3));
     EXPECT_EQ(1, t.send("a", 1));
     EXPECT_EQ(0, t.send("b", 1));
     EXPECT_EQ(0, t.sendData("c", 1)) << "not connected";
@@ -161,14 +168,93 @@ TEST(HttpTransfer, ChunkedBodyCompletesOnlyAfterItsLastChunk) {
     t.connect();
     ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
     t.send("q", 1);
-    ASSERT_TRUE(pumpUntil(t, [&] { return body(t).find("hello") != std::string::npos; }));
-    EXPECT_EQ("5\r\nhello\r\n", body(t)) << "raw until complete";
+    ASSERT_TRUE(pumpUntil(t, [&] { return body(t) == "hello"; })) << "decoded chunk by chunk";
+    EXPECT_FALSE(t.isBodyComplete());
     second.open();
-    ASSERT_TRUE(pumpUntil(t, [&] { return body(t).find("world") != std::string::npos; }));
-    EXPECT_NE("hello world", body(t));
-    last.open();
     ASSERT_TRUE(pumpUntil(t, [&] { return body(t) == "hello world"; }));
-    EXPECT_EQ(11, t.getReceivedContentDataLen());
+    EXPECT_FALSE(t.isBodyComplete()) << "not before the last chunk";
+    last.open();
+    ASSERT_TRUE(pumpUntil(t, [&] { return t.isBodyComplete(); }));
+    EXPECT_EQ("hello world", body(t));
+    EXPECT_EQ(0, t.getHttpHeadUnPacker()->getContentLength());
+}
+
+// Fed one byte at a time through the transfer's own head parser, as the
+// smallest reads would deliver a reply; the coding names match in any case
+// and only the last coding frames the body.
+TEST(HttpTransfer, ChunkedReplyReadOneByteAtATimeDecodesWhateverTheCodingNamesCase) {
+    const std::string chunks = "4\r\nWiki\r\n5;x=y\r\npedia\r\nE\r\n in\r\n\r\nchunks.\r\n0\r\nT: v\r\n\r\n";
+    struct Case {
+        const char* coding;
+        bool chunked;
+    } cases[] = {
+        {"chunked", true}, {"Chunked", true}, {"CHUNKED", true}, {"gzip, chunked", true}, {"gzip,Chunked ", true},
+        {"gzip", false},   {"chunked, gzip", false},
+    };
+    for (const Case& c : cases) {
+        CHttpTransfer t;
+        const std::string reply = std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: ") + c.coding + "\r\n\r\n" + chunks;
+        for (size_t i = 0; i < reply.size(); ++i) {
+            EXPECT_FALSE(t.isBodyComplete()) << c.coding << " at byte " << i;
+            t.getHttpHeadUnPacker()->input(reply.data() + i, 1);
+        }
+        EXPECT_EQ(c.chunked, t.isBodyComplete()) << c.coding;
+        EXPECT_EQ(c.chunked ? "Wikipedia in\r\n\r\nchunks." : chunks, body(t)) << c.coding;
+    }
+}
+
+// Outside input costs memory only up to the cap: a larger reply is dropped
+// whole, whether it says so at once or only shows it as its chunks arrive.
+TEST(HttpTransfer, ReplyBodyOverSixteenMegabytesIsDroppedWhole) {
+    const int cap = CHttpTransfer::kMaxReplyBody;
+    const std::string block(65536, 'b');
+    auto chunkedBlock = [&] { return "10000\r\n" + block + "\r\n"; };
+    struct Case {
+        const char* what;
+        std::string head;
+        std::function<std::string()> piece;  // sent until the client goes away or 17 MB are out
+        bool over;
+    } cases[] = {
+        {"exactly the cap by length", "Content-Length: " + std::to_string(cap), [&] { return block; }, false},
+        {"length past the cap", "Content-Length: " + std::to_string(cap + 1), [&] { return block; }, true},
+        {"chunked past the cap", "Transfer-Encoding: chunked", chunkedBlock, true},
+    };
+    for (const Case& c : cases) {
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest&) {
+            if (!conn.send("HTTP/1.1 200 OK\r\n" + c.head + "\r\n\r\n")) return false;
+            size_t sent = 0;
+            while (sent < static_cast<size_t>(cap) + 2 * block.size() && !conn.stopping()) {
+                if (!c.over && sent == static_cast<size_t>(cap)) break;
+                std::string p = c.piece();
+                if (!conn.send(p)) return false;
+                sent += block.size();
+            }
+            return true;
+        });
+        CHttpTransfer t;
+        ASSERT_TRUE(t.setURL(server.url("/big").c_str()));
+        t.connect();
+        ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); }));
+        t.send("q", 1);
+        // Pumped without pauses: 16 MB through the sockets, not a wait for time.
+        int most = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!t.isBodyOverLimit() && !t.isBodyComplete() && std::chrono::steady_clock::now() < end) {
+            t.handle();
+            most = std::max(most, t.getReceivedContentDataLen());
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(t.isBodyOverLimit() || t.isBodyComplete()) << c.what;
+        EXPECT_EQ(c.over, t.isBodyOverLimit()) << c.what;
+        EXPECT_LE(most, cap) << c.what << ": nothing is kept past the cap";
+        if (c.over) {
+            pumpUntil(t, [] { return false; }, 20);
+            EXPECT_EQ(0, t.getReceivedContentDataLen()) << c.what;
+            EXPECT_FALSE(t.isBodyComplete()) << c.what;
+        } else {
+            EXPECT_EQ(cap, t.getReceivedContentDataLen()) << c.what;
+        }
+    }
 }
 
 TEST(HttpTransfer, LargeReplyArrivesWholeThroughSmallReads) {
@@ -254,6 +340,10 @@ TEST(HttpTransfer, ConnectionAgeFailsOnlyWhileNoRequestIsOutstanding) {
     ASSERT_TRUE(t.error(e));
     EXPECT_EQ(CHttpTransfer::HTTP_ERR_TIMEOUT, e);
     EXPECT_TRUE(t.isConnected()) << "the socket itself is still up";
+
+    // An empty body is refused and leaves nothing outstanding.
+    EXPECT_EQ(0, t.send("", 0));
+    EXPECT_TRUE(t.error(e));
 
     // A request handed over is never failed for the connection's age.
     ASSERT_EQ(1, t.send("q", 1));

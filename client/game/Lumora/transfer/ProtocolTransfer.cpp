@@ -313,7 +313,12 @@ void ProtocolTransfer::handle() {
     m_nReceivedLen = received;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
-    if (received >= 1 && received == contentLength) {
+    if (m_pHttpTransfer->isBodyOverLimit()) {
+        transBadReply("reply body over " + std::to_string(CHttpTransfer::kMaxReplyBody) + " bytes");
+        return;
+    }
+    // Its length reached or its last chunk decoded.
+    if (m_pHttpTransfer->isBodyComplete()) {
         const std::string status = m_pHttpTransfer->getHttpHeadUnPacker()->getStatusCode();
         if (status != "200") {
             transFailed(status);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CHttpTransfer.h"
 #include "CampaignMsg.h"
 #include "FileLoger.h"
 #include "ProtocolData.h"
@@ -275,7 +276,8 @@ TEST_F(ProtocolTransferTest, SilentTimeOutSendsNoEventButShowsTheDialog) {
 // A server that sends the head and part of the body, then nothing more.
 class TricklingServer {
 public:
-    TricklingServer() {
+    explicit TricklingServer(std::string part = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAAAAAAAA")
+        : m_part(std::move(part)) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -293,8 +295,7 @@ public:
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
             char buf[4096];
             ::recv(c, buf, sizeof(buf), 0);
-            const char part[] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAAAAAAAA";
-            ::send(c, part, sizeof(part) - 1, 0);
+            ::send(c, m_part.data(), m_part.size(), 0);
             char more;
             ::recv(c, &more, 1, 0); // until the client closes
             ::close(c);
@@ -308,6 +309,7 @@ public:
     int port() const { return m_port; }
 
 private:
+    std::string m_part;
     int m_fd = -1;
     int m_port = 0;
     std::thread m_thread;
@@ -444,6 +446,39 @@ TEST_F(ProtocolTransferTest, UndecodableReplyEndsTheTaskWithoutResend) {
         ++lines;
     EXPECT_EQ(lines, 2u);
     EXPECT_NE(text.find("OrvlProtocol:"), std::string::npos);
+}
+
+TEST_F(ProtocolTransferTest, ChunkedReplyCompletesItsTask) {
+    Reply r;
+    r.status = 77;
+    r.data = std::string(300, 'c'); // several chunks on the wire
+    r.fault = Fault::Chunked;
+    server.scenario().setReply(7, r);
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }));
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, 7);
+    EXPECT_EQ(current->seen[0].status, 77);
+    EXPECT_TRUE(current->seen[0].hasReply);
+    EXPECT_EQ(dispatcher.calls, 1);
+    EXPECT_EQ(recorded(1), 1u) << "not re-sent";
+}
+
+TEST_F(ProtocolTransferTest, ReplyOverSixteenMegabytesEndsTheTaskAsABadReply) {
+    TricklingServer big("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(CHttpTransfer::kMaxReplyBody + 1) +
+                        "\r\n\r\nAAAAAAAA");
+    transfer->setURL("http://127.0.0.1/g/GateServer", big.port());
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE);
+    EXPECT_EQ(transfer->m_pHttpTransfer, nullptr) << "the connection goes, and what it held";
+    EXPECT_EQ(dispatcher.calls, 0);
+    const std::string text = log();
+    const size_t first = text.find("|BAD_REPLY|7\t|reply body over 16777216 bytes");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("|BAD_REPLY|", first + 1), std::string::npos) << "one log line";
 }
 
 TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
