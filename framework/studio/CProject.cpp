@@ -27,7 +27,7 @@ std::vector<CProject*> CProject::m_gProjectList;
 
 CProject::CProject(const std::string& path, uint32_t flags)
     : m_nFlags(flags), m_nVersionMajor(1), m_nVersionMinor(0), m_nHeadByte1(1), m_nHeadByte2(0),
-      m_pSceneConfig(nullptr), m_nUsedCount(0) {
+      m_pSceneConfig(nullptr), m_nUsedCount(0), m_nSourceBytes(0) {
     ConstructL(path);
     m_gProjectList.push_back(this);
     // The root sits below this library, so it learns of the images through its hook.
@@ -79,7 +79,8 @@ int CProject::LoadResPackageL(const std::string& path) {
 }
 
 int CProject::LoadResPackageFromMemory(unsigned char* data, int size, bool dtx) {
-    StudioRead::reset();
+    m_nSourceBytes = size > 0 ? size : 0;
+    StudioRead::Budget budget(m_nSourceBytes);
     app_ifstream stream(data, size);
     ReadHead(stream);
     if (dtx) {
@@ -145,6 +146,8 @@ int CProject::ReadBody(app_ifstream& stream, int mode, bool chunks) {
         if (!chunk) {
             continue;
         }
+        m_nSourceBytes += length;
+        StudioRead::addSource(length);
         app_ifstream section(chunk, length);
         ReadSection(section, i, mode);
         delete[] chunk;
@@ -165,6 +168,9 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
         }
         if (category == TYPE_SCENE && m_pSceneConfig->m_vLayoutConfigs.empty()) {
             m_pSceneConfig->LoadFromDataTable(this);
+        }
+        if (!StudioRead::charge(ObjectBytes(category) + static_cast<int64_t>(sizeof(CABase*)), "object")) {
+            break;
         }
         CABase* obj = CreateObject(category, j);
         obj->m_nId = j;
@@ -199,6 +205,32 @@ CABase* CProject::CreateObject(int category, int index) {
         return new CParticleFile(this, index);
     default:
         return new CCombiner(this);
+    }
+}
+
+int64_t CProject::ObjectBytes(int category) {
+    switch (category) {
+    case TYPE_TABLE:
+        return sizeof(CTableData);
+    case TYPE_RES:
+        return sizeof(CResFile);
+    case TYPE_CLIP:
+        return sizeof(CClip);
+    case TYPE_FRAME:
+        return sizeof(CFrame);
+    case TYPE_ACTION:
+        return sizeof(CAction);
+    case TYPE_SPRITE:
+        return sizeof(CSprite);
+    case TYPE_SCENE:
+        return sizeof(CScene);
+    case TYPE_PATH:
+        return sizeof(CPath);
+    case TYPE_PARTICLE:
+        return sizeof(CParticleFile);
+    default:
+        // A combiner makes its placeholder component too.
+        return sizeof(CCombiner) + sizeof(Component);
     }
 }
 
@@ -301,7 +333,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return nullptr;
     }
     case 1: {
-        if (!StudioRead::fits(stream, count, 4, "int array count")) {
+        if (!StudioRead::fits(stream, count, 4, "int array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "int array")) {
             return nullptr;
         }
         int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
@@ -314,7 +347,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 2: {
-        if (!StudioRead::fits(stream, count, 2, "short array count")) {
+        if (!StudioRead::fits(stream, count, 2, "short array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 2, "short array")) {
             return nullptr;
         }
         int16_t* out = new int16_t[static_cast<size_t>(count) + 1]();
@@ -327,7 +361,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 3: {
-        if (!StudioRead::fits(stream, count, 1, "byte array count")) {
+        if (!StudioRead::fits(stream, count, 1, "byte array count") ||
+            !StudioRead::charge(static_cast<int64_t>(count) + 1, "byte array")) {
             return nullptr;
         }
         char* out = new char[static_cast<size_t>(count) + 1]();
@@ -336,7 +371,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 5: {
-        if (!StudioRead::fits(stream, count, 1, "varint array count")) {
+        if (!StudioRead::fits(stream, count, 1, "varint array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "varint array")) {
             return nullptr;
         }
         int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
