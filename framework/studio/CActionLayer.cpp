@@ -335,6 +335,7 @@ int64_t CActionLayer::FrameListBytes(int64_t n) {
 
 void CActionLayer::InitTweenList() {
     FreeTweens();
+    m_vTweens.reserve(static_cast<size_t>(m_nActionCount));
     for (int i = 0; i < m_nActionCount; ++i) {
         bool tween = m_pTweenFlags && m_pTweenFlags[i] && i < m_nActionCount - 1;
         if (tween) {

@@ -71,6 +71,7 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
         return 0;
     }
     SceneConfig* config = m_pProject ? m_pProject->GetScenConfig() : nullptr;
+    m_vElements.reserve(n > 0 ? static_cast<size_t>(n) : 0);
     for (int i = 0; i < n; ++i) {
         m_vElements.push_back(config ? config->InputIdentify(m_pProject, stream, mode, m_nLayerKind) : nullptr);
     }
@@ -163,6 +164,7 @@ void CMap::CopyFrom(CABase* src) {
     m_bTileMode = map->m_bTileMode;
     FreeElements();
     if (!map->m_vElements.empty()) {
+        m_vElements.reserve(map->m_vElements.size());
         for (CABase* e : map->m_vElements) {
             if (!StudioRead::charge(e ? kCopyBytes : kEntryBytes, "layer element")) {
                 break;
