@@ -29,6 +29,7 @@ constexpr size_t kInflateStep = 262144;
 // The most a stream may unpack to: the game's local files are far smaller, so
 // more is a hostile or damaged file, refused before it takes the memory.
 constexpr size_t kMaxUnpackedBytes = size_t(64) << 20;
+static_assert(ZipCompress::kOutOfMemory == Z_MEM_ERROR, "the refusal is zlib's memory error");
 
 void putLittleEndian32(unsigned char* p, uint32_t v) {
     p[0] = static_cast<unsigned char>(v);
@@ -112,7 +113,7 @@ int ZipCompress::deflateUncompress(const char* data, unsigned int len, std::stri
         if (total > kMaxUnpackedBytes) {
             inflateEnd(&zs);
             appLog("zip: %u packed bytes unpack to more than the %zu-byte limit; refused", len, kMaxUnpackedBytes);
-            return Z_MEM_ERROR;
+            return kOutOfMemory;
         }
         bytes.resize(produced);
         steps.push_back(std::move(bytes));

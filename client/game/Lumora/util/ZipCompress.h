@@ -15,6 +15,8 @@ public:
     // bytes unpacked so far), -4 when zlib runs out of memory or the bytes would pass
     // 64 MiB (out empty, one log line).
     static int deflateUncompress(const char* data, unsigned int len, std::string& out);
+    // The code of an unpacking refused for memory (zlib's Z_MEM_ERROR).
+    static constexpr int kOutOfMemory = -4;
 };
 
 } // namespace tessel
