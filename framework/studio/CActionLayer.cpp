@@ -339,10 +339,12 @@ void CActionLayer::InitTweenList() {
     for (int i = 0; i < m_nActionCount; ++i) {
         bool tween = m_pTweenFlags && m_pTweenFlags[i] && i < m_nActionCount - 1;
         if (tween) {
-            // One blend per clip of the frame it starts from.
+            // One blend per clip of the frame it starts from. A blend past the
+            // budget is dropped with its flag, so copies of this layer make none either.
             CABase* from = GetAction(i);
             const int64_t clips = from ? from->GetActionCount() : 0;
             tween = StudioRead::charge(sizeof(Tween) + clips * (sizeof(SubTween) + sizeof(SubTween*)), "tween");
+            m_pTweenFlags[i] = tween;
         }
         m_vTweens.push_back(tween ? new Tween(i, this) : nullptr);
     }
