@@ -23,6 +23,17 @@
 
 namespace tessel {
 
+namespace {
+// A new T and its list entry, with extra bytes it allocates itself, charged to
+// the read's budget first; null once the budget is spent.
+template <class T, class... Args> CABase* chargedNew(int64_t extra, Args... args) {
+    if (!StudioRead::charge(static_cast<int64_t>(sizeof(T) + sizeof(CABase*)) + extra, "object")) {
+        return nullptr;
+    }
+    return new T(args...);
+}
+} // namespace
+
 std::vector<CProject*> CProject::m_gProjectList;
 
 CProject::CProject(const std::string& path, uint32_t flags)
@@ -169,10 +180,10 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
         if (category == TYPE_SCENE && m_pSceneConfig->m_vLayoutConfigs.empty()) {
             m_pSceneConfig->LoadFromDataTable(this);
         }
-        if (!StudioRead::charge(ObjectBytes(category) + static_cast<int64_t>(sizeof(CABase*)), "object")) {
+        CABase* obj = CreateObject(category, j);
+        if (!obj) {
             break;
         }
-        CABase* obj = CreateObject(category, j);
         obj->m_nId = j;
         obj->m_nType = j;
         obj->InputStream(stream, mode);
@@ -186,51 +197,26 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
 CABase* CProject::CreateObject(int category, int index) {
     switch (category) {
     case TYPE_TABLE:
-        return new CTableData(this);
+        return chargedNew<CTableData>(0, this);
     case TYPE_RES:
-        return new CResFile(this, index);
+        return chargedNew<CResFile>(0, this, index);
     case TYPE_CLIP:
-        return new CClip(this);
+        return chargedNew<CClip>(0, this);
     case TYPE_FRAME:
-        return new CFrame(this);
+        return chargedNew<CFrame>(0, this);
     case TYPE_ACTION:
-        return new CAction(this);
+        return chargedNew<CAction>(0, this);
     case TYPE_SPRITE:
-        return new CSprite(this);
+        return chargedNew<CSprite>(0, this);
     case TYPE_SCENE:
-        return new CScene(this);
+        return chargedNew<CScene>(0, this);
     case TYPE_PATH:
-        return new CPath();
+        return chargedNew<CPath>(0);
     case TYPE_PARTICLE:
-        return new CParticleFile(this, index);
-    default:
-        return new CCombiner(this);
-    }
-}
-
-int64_t CProject::ObjectBytes(int category) {
-    switch (category) {
-    case TYPE_TABLE:
-        return sizeof(CTableData);
-    case TYPE_RES:
-        return sizeof(CResFile);
-    case TYPE_CLIP:
-        return sizeof(CClip);
-    case TYPE_FRAME:
-        return sizeof(CFrame);
-    case TYPE_ACTION:
-        return sizeof(CAction);
-    case TYPE_SPRITE:
-        return sizeof(CSprite);
-    case TYPE_SCENE:
-        return sizeof(CScene);
-    case TYPE_PATH:
-        return sizeof(CPath);
-    case TYPE_PARTICLE:
-        return sizeof(CParticleFile);
+        return chargedNew<CParticleFile>(0, this, index);
     default:
         // A combiner makes its placeholder component too.
-        return sizeof(CCombiner) + sizeof(Component);
+        return chargedNew<CCombiner>(sizeof(Component), this);
     }
 }
 

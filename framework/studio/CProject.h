@@ -95,9 +95,8 @@ private:
     void ConstructL(const std::string& path);
     int ReadHead(app_ifstream& stream);
     int ReadBody(app_ifstream& stream, int mode, bool chunks);
+    // A new object of the category; null once the read's budget is spent.
     CABase* CreateObject(int category, int index);
-    // Heap bytes of one new object of the category.
-    static int64_t ObjectBytes(int category);
 };
 
 } // namespace tessel
