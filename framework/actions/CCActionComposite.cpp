@@ -393,7 +393,8 @@ int CCRepeat::InputStream(app_ifstream& stream, int mode) {
     const unsigned int limit = static_cast<unsigned int>(kMaxStreamRepeatCycles / below);
     m_uTimes = static_cast<unsigned int>(times);
     if (m_uTimes > limit) {
-        appLog("CCRepeat: the stream asks %u cycles (%llu more below); %u are run", m_uTimes, below, limit);
+        appLog("CCRepeat: a stream count of %u cycles (of an action of %llu cycles) is cut to %u", m_uTimes, below,
+               limit);
         m_uTimes = limit;
     }
     m_uRequestedTimes = m_uTimes;

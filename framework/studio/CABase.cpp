@@ -66,11 +66,13 @@ void CABase::CopyFrom(CABase* src) {
     if (!src || src == this) {
         return;
     }
-    // What the copy below allocates; a copy past a read's budget stays empty.
+    // What the copy below allocates; a copy past a read's budget is left without
+    // sub-actions, so subclasses copy nothing more.
     const int64_t bytes = (src->m_pPropArray ? PropertyBytes(static_cast<int64_t>(src->m_pPropArray->size())) : 0) +
                           static_cast<int64_t>(src->m_nActionCount > 0 ? src->m_nActionCount : 0) * sizeof(CABase*) +
                           (src->m_nExtDataCount > 0 ? (static_cast<int64_t>(src->m_nExtDataCount) + 1) * 4 : 0);
     if (!StudioRead::charge(bytes, "copy")) {
+        FreeActionList();
         return;
     }
     Component::CopyFrom(static_cast<Component*>(src));
