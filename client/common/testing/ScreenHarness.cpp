@@ -4,11 +4,14 @@
 #include <png.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "CProject.h"
 #include "LMGameSystem.h"
+#include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "StandinServer.h"
 #include "StudioManifest.h"
@@ -79,6 +82,7 @@ bool ScreenHarness::start(const Options& options) {
                     "process of its own (ctest does)");
     }
     g_started = true;
+    m_bOwnsProcess = true;
     m_options = options;
 
     std::string pattern = (std::filesystem::temp_directory_path() / "screen_harness_XXXXXX").string();
@@ -125,6 +129,10 @@ bool ScreenHarness::start(const Options& options) {
 }
 
 ScreenHarness::~ScreenHarness() {
+    // A harness refused at start touched nothing of the process's.
+    if (!m_bOwnsProcess) {
+        return;
+    }
     if (m_pRoot != nullptr && getAppInstance() == m_pRoot) {
         // The screen on show goes with the root's exit; the others the harness showed go here.
         tessel::Component* screen = current();
@@ -240,6 +248,18 @@ void ScreenHarness::tick(int n) {
 
 void ScreenHarness::advance(uint64_t ms) {
     lumora_test::FakeClock::advance(ms);
+}
+
+bool ScreenHarness::pumpRequestsUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (m_pRoot == nullptr || m_pRoot->m_pProtocolTransfer == nullptr || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        m_pRoot->m_pProtocolTransfer->handle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 uint64_t ScreenHarness::now() const {

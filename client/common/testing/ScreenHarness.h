@@ -98,6 +98,10 @@ public:
     void tick(int n = 1);
     // Moves the test clock without ticking.
     void advance(uint64_t ms);
+    // Pumps the root's request queue, without ticking or moving the test clock,
+    // until done() holds; false after 5 s of real time, which only the sockets
+    // to the stand-in server spend.
+    bool pumpRequestsUntil(const std::function<bool()>& done);
     uint64_t now() const;
 
     // Components of the tree below from (the root when null), children and
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
+    bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
     std::vector<tessel::Component*> m_vOwnedScenes;
 };
