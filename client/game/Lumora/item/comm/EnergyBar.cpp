@@ -303,8 +303,11 @@ void EnergyBar::updateValText() {
     const std::string text = valText();
     if (m_pValDigits != nullptr) {
         m_pValDigits->setString(text.c_str());
-        // The text sizes the digits to their glyphs; they are centred over the whole bar.
-        m_pValDigits->setSize(m_nWidth, digitsHeight);
+        // The text sizes the digits to their glyphs; over a background they are
+        // centred across the whole bar again.
+        if (m_pBackImg != nullptr) {
+            m_pValDigits->setSize(m_nWidth, digitsHeight);
+        }
     } else {
         m_pValText->setString(text.c_str());
     }

@@ -71,8 +71,8 @@ void ScrollScene::directMove(int page) {
     markPageArea();
 }
 
-bool ScrollScene::moveRightInit(int offset) {
-    const int next = getNextRightSceneId(m_nCurPage);
+bool ScrollScene::moveInit(bool right, int offset) {
+    const int next = right ? getNextRightSceneId(m_nCurPage) : getNextLeftSceneId(m_nCurPage);
     Component* current = getPage(m_nCurPage);
     if (!isPageNumber(next) || current == nullptr) {
         return false;
@@ -80,47 +80,41 @@ bool ScrollScene::moveRightInit(int offset) {
     m_nTargetPage = next;
     Component* target = getPage(next);
     current->setPosition(offset, current->getY());
-    placePage(target, offset - m_nPageWidth, target->getY(), true);
-    onAutoRightMoveInit(current, target);
+    placePage(target, right ? offset - m_nPageWidth : offset + m_nPageWidth, target->getY(), true);
+    if (right) {
+        onAutoRightMoveInit(current, target);
+    } else {
+        onAutoLeftMoveInit(current, target);
+    }
     markPageArea();
     return true;
 }
 
+bool ScrollScene::moveRightInit(int offset) {
+    return moveInit(true, offset);
+}
+
 bool ScrollScene::moveLeftInit(int offset) {
-    const int next = getNextLeftSceneId(m_nCurPage);
-    Component* current = getPage(m_nCurPage);
-    if (!isPageNumber(next) || current == nullptr) {
+    return moveInit(false, offset);
+}
+
+bool ScrollScene::startMove(bool right, int offset, bool prepare) {
+    if (isMoving()) {
+        return true;
+    }
+    if (prepare && !moveInit(right, offset)) {
         return false;
     }
-    m_nTargetPage = next;
-    Component* target = getPage(next);
-    current->setPosition(offset, current->getY());
-    placePage(target, offset + m_nPageWidth, target->getY(), true);
-    onAutoLeftMoveInit(current, target);
-    markPageArea();
+    (right ? m_bMoveRight : m_bMoveLeft) = true;
     return true;
 }
 
 bool ScrollScene::moveRight(int offset, bool prepare) {
-    if (isMoving()) {
-        return true;
-    }
-    if (prepare && !moveRightInit(offset)) {
-        return false;
-    }
-    m_bMoveRight = true;
-    return true;
+    return startMove(true, offset, prepare);
 }
 
 bool ScrollScene::moveLeft(int offset, bool prepare) {
-    if (isMoving()) {
-        return true;
-    }
-    if (prepare && !moveLeftInit(offset)) {
-        return false;
-    }
-    m_bMoveLeft = true;
-    return true;
+    return startMove(false, offset, prepare);
 }
 
 void ScrollScene::reboundLeft(int) {
@@ -145,76 +139,32 @@ void ScrollScene::dropTarget() {
 
 // ---- animation ----
 
-// Each step moves the incoming page by one step towards the origin and keeps
-// the outgoing page beside it; the step that finds it in place ends the move.
-void ScrollScene::stepLeft() {
+// One step of a running move: the incoming page moves a step towards the
+// origin (from the far side: right or below it, else from before it) and the
+// outgoing page stays beside it; the step that finds it in place ends the move.
+void ScrollScene::stepMove(bool vertical, bool fromFarSide, bool& running, void (ScrollScene::*over)()) {
     Component* target = getPage(m_nTargetPage);
     Component* old = getPage(m_nCurPage);
     if (target == nullptr || old == nullptr) {
         return;
     }
-    if (target->getX() < 1) {
+    const int pos = vertical ? target->getY() : target->getX();
+    if (fromFarSide ? pos < 1 : pos >= 0) {
         moveOver();
-        m_bMoveLeft = false;
-        onAutoLeftMoveOver();
+        running = false;
+        (this->*over)();
     } else {
-        const int x = std::max(target->getX() - m_nStepX, 0);
-        target->setPosition(x, target->getY());
-        old->setPosition(x - m_nPageWidth, old->getY());
-    }
-    markPageArea();
-}
-
-void ScrollScene::stepRight() {
-    Component* target = getPage(m_nTargetPage);
-    Component* old = getPage(m_nCurPage);
-    if (target == nullptr || old == nullptr) {
-        return;
-    }
-    if (target->getX() >= 0) {
-        moveOver();
-        m_bMoveRight = false;
-        onAutoRightMoveOver();
-    } else {
-        const int x = std::min(target->getX() + m_nStepX, 0);
-        target->setPosition(x, target->getY());
-        old->setPosition(m_nPageWidth + x, old->getY());
-    }
-    markPageArea();
-}
-
-void ScrollScene::stepUp() {
-    Component* target = getPage(m_nTargetPage);
-    Component* old = getPage(m_nCurPage);
-    if (target == nullptr || old == nullptr) {
-        return;
-    }
-    if (target->getY() < 1) {
-        moveOver();
-        m_bMoveUp = false;
-        onAutoUpMoveOver();
-    } else {
-        const int y = std::max(target->getY() - m_nStepY, 0);
-        target->setPosition(target->getX(), y);
-        old->setPosition(old->getX(), y - m_nPageHeight);
-    }
-    markPageArea();
-}
-
-void ScrollScene::stepDown() {
-    Component* target = getPage(m_nTargetPage);
-    Component* old = getPage(m_nCurPage);
-    if (target == nullptr || old == nullptr) {
-        return;
-    }
-    if (target->getY() >= 0) {
-        moveOver();
-        m_bMoveDown = false;
-        onAutoDownMoveOver();
-    } else {
-        const int y = std::min(target->getY() + m_nStepY, 0);
-        target->setPosition(target->getX(), y);
-        old->setPosition(old->getX(), m_nPageHeight + y);
+        const int step = vertical ? m_nStepY : m_nStepX;
+        const int size = vertical ? m_nPageHeight : m_nPageWidth;
+        const int next = fromFarSide ? std::max(pos - step, 0) : std::min(pos + step, 0);
+        const int beside = fromFarSide ? next - size : size + next;
+        if (vertical) {
+            target->setPosition(target->getX(), next);
+            old->setPosition(old->getX(), beside);
+        } else {
+            target->setPosition(next, target->getY());
+            old->setPosition(beside, old->getY());
+        }
     }
     markPageArea();
 }
@@ -222,16 +172,16 @@ void ScrollScene::stepDown() {
 void ScrollScene::handle(float dt) {
     SceneBase::handle(dt);
     if (m_bMoveLeft) {
-        stepLeft();
+        stepMove(false, true, m_bMoveLeft, &ScrollScene::onAutoLeftMoveOver);
     }
     if (m_bMoveRight) {
-        stepRight();
+        stepMove(false, false, m_bMoveRight, &ScrollScene::onAutoRightMoveOver);
     }
     if (m_bMoveUp) {
-        stepUp();
+        stepMove(true, true, m_bMoveUp, &ScrollScene::onAutoUpMoveOver);
     }
     if (m_bMoveDown) {
-        stepDown();
+        stepMove(true, false, m_bMoveDown, &ScrollScene::onAutoDownMoveOver);
     }
 }
 
@@ -264,44 +214,29 @@ bool ScrollScene::touchEventMoved(int x, int) {
         return false;
     }
     x = clampX(x);
-    const int start = m_nTouchStartX;
-    if (x > start) {
-        const int d = x - start;
-        if (m_nTargetPage == -1) {
-            if (d >= m_nSwipeThreshold && moveRightInit(d)) {
-                m_nDragDirection = 2;
-            }
-        } else if (m_nDragDirection == 2) {
-            Component* current = getPage(m_nCurPage);
-            Component* target = getPage(m_nTargetPage);
-            if (current != nullptr && target != nullptr) {
-                current->setPosition(d, current->getY());
-                target->setPosition(d - m_nPageWidth, target->getY());
-            }
-        } else {
-            dropTarget();
-            if (moveRightInit(d)) {
-                m_nDragDirection = 2;
-            }
+    if (x == m_nTouchStartX) {
+        return false;
+    }
+    const bool right = x > m_nTouchStartX;
+    const int direction = right ? 2 : 1;
+    const int offset = x - m_nTouchStartX;
+    if (m_nTargetPage == -1) {
+        if ((right ? offset : -offset) >= m_nSwipeThreshold && moveInit(right, offset)) {
+            m_nDragDirection = direction;
         }
-    } else if (x < start) {
-        const int d = start - x;
-        if (m_nTargetPage == -1) {
-            if (d >= m_nSwipeThreshold && moveLeftInit(x - start)) {
-                m_nDragDirection = 1;
-            }
-        } else if (m_nDragDirection == 1) {
-            Component* current = getPage(m_nCurPage);
-            Component* target = getPage(m_nTargetPage);
-            if (current != nullptr && target != nullptr) {
-                current->setPosition(x - start, current->getY());
-                target->setPosition(x - start + m_nPageWidth, target->getY());
-            }
-        } else {
-            dropTarget();
-            if (moveLeftInit(x - start)) {
-                m_nDragDirection = 1;
-            }
+    } else if (m_nDragDirection == direction) {
+        // Both pages follow the finger.
+        Component* current = getPage(m_nCurPage);
+        Component* target = getPage(m_nTargetPage);
+        if (current != nullptr && target != nullptr) {
+            current->setPosition(offset, current->getY());
+            target->setPosition(right ? offset - m_nPageWidth : offset + m_nPageWidth, target->getY());
+        }
+    } else {
+        // The finger crossed back over its start: the other neighbour comes in.
+        dropTarget();
+        if (moveInit(right, offset)) {
+            m_nDragDirection = direction;
         }
     }
     markPageArea();

@@ -110,11 +110,9 @@ private:
     bool isPageNumber(int page) const { return page >= 1 && page <= getPageCount(); }
     void placePage(Component* page, int x, int y, bool visible);
     void markPageArea();
-    // One animation step of each running move; true when it moved a page.
-    void stepLeft();
-    void stepRight();
-    void stepUp();
-    void stepDown();
+    bool moveInit(bool right, int offset);
+    bool startMove(bool right, int offset, bool prepare);
+    void stepMove(bool vertical, bool fromFarSide, bool& running, void (ScrollScene::*over)());
     // The finger came back over its start: the pulled-in page goes back.
     void dropTarget();
     int clampX(int x);
