@@ -32,25 +32,21 @@ bool g_started = false;
 
 void collectFrom(tessel::Component* c, const std::function<bool(tessel::Component*)>& match,
                  std::vector<tessel::Component*>& out) {
+    std::vector<tessel::Component*> below;
     for (int i = 0; i < c->getComponentsCount(); ++i) {
-        tessel::Component* child = c->getComponent(i);
-        if (child == nullptr) {
-            continue;
-        }
-        if (match(child)) {
-            out.push_back(child);
-        }
-        collectFrom(child, match, out);
+        below.push_back(c->getComponent(i));
     }
     for (int i = 0; i < c->getPopComponentsCount(); ++i) {
-        tessel::Component* pop = c->getPopComponent(i);
-        if (pop == nullptr) {
+        below.push_back(c->getPopComponent(i));
+    }
+    for (tessel::Component* next : below) {
+        if (next == nullptr) {
             continue;
         }
-        if (match(pop)) {
-            out.push_back(pop);
+        if (match(next)) {
+            out.push_back(next);
         }
-        collectFrom(pop, match, out);
+        collectFrom(next, match, out);
     }
 }
 
