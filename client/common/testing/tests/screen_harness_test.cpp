@@ -113,9 +113,8 @@ TEST(ScreenHarness, TheStandinServerAnswersTheRootsRequestQueue) {
     ASSERT_TRUE(screen.start(options)) << screen.error();
     ASSERT_NE(screen.server(), nullptr);
     screen.root()->m_pCommData->m_pProtocolData->genEnterPveMapRequst(3);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] {
-        return screen.server()->requestCount() == 1 && !screen.root()->m_pProtocolTransfer->isBusy();
-    }));
+    ASSERT_TRUE(screen.pumpRequestsUntil(
+        [&] { return screen.server()->requestCount() == 1 && !screen.root()->m_pProtocolTransfer->isBusy(); }));
     const standin::RecordedRequest request = screen.server()->requests()[0];
     EXPECT_TRUE(request.frameOk) << request.error;
     EXPECT_EQ(request.cmd(), static_cast<uint32_t>(CMD_ENTER_PVE_MAP));

@@ -29,10 +29,10 @@ class StringItem;
 // The bar's images; each layer image's actions 0, 1 and 2 are the left end, the
 // right end and the middle slice.
 struct TEnergyBarUIParams {
-    CABase* m_pBack = nullptr;      // background, across the whole component
-    CABase* m_pBar = nullptr;       // top layer, for the current value; carries the cap
-    CABase* m_pBar2 = nullptr;      // middle layer, for the second value
-    CABase* m_pBar3 = nullptr;      // bottom layer, for the shown (trailing) value
+    CABase* m_pBack = nullptr; // background, across the whole component
+    CABase* m_pBar = nullptr;  // top layer, for the current value; carries the cap
+    CABase* m_pBar2 = nullptr; // middle layer, for the second value
+    CABase* m_pBar3 = nullptr; // bottom layer, for the shown (trailing) value
     Component* m_pValueItem = nullptr;
     CSprite* m_pDigitSprite = nullptr; // present: the value text is drawn with its frames
     Component* m_pCap = nullptr;       // drawn at the right end of the top layer
@@ -140,8 +140,8 @@ public:
     int32_t m_nBarWidth = 0, m_nBarX = 0, m_nBarY = 0;
     int32_t m_nValueX = 0, m_nValueY = 0;
     bool m_bValTextVisible = false;
-    StringItem* m_pValText = nullptr; // child, made on first need
-    ImageText* m_pValDigits = nullptr; // child, made on first need when a digit sprite is set
+    StringItem* m_pValText = nullptr;            // child, made on first need
+    ImageText* m_pValDigits = nullptr;           // child, made on first need when a digit sprite is set
     TEnergyBarFlashText* m_pFlashText = nullptr; // owned
     int32_t m_nValTextFontHeight = kValTextFontHeight;
 

@@ -130,8 +130,8 @@ void Page::addComponent(Component* item, int index) {
     }
     if ((m_nLineNum < 1 || m_nPageMaxShowNum < 1) && !m_bLayoutMisuseLogged) {
         m_bLayoutMisuseLogged = true;
-        appLog("Page: an item was added before the layout was set (%d per row, %d per page); counted as 1",
-               m_nLineNum, m_nPageMaxShowNum);
+        appLog("Page: an item was added before the layout was set (%d per row, %d per page); counted as 1", m_nLineNum,
+               m_nPageMaxShowNum);
     }
     if (index < 0 || index >= static_cast<int>(m_vItems.size())) {
         m_vItems.push_back(item);

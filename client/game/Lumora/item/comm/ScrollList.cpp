@@ -439,11 +439,10 @@ void ScrollListMoveIn::playAction(float firstLeg, float secondLeg, float oversho
         const int x = item->getX();
         const int y = item->getY();
         item->setPosition(x, y + sign * item->getHeight());
-        CCFiniteTimeAction* moves =
-            CCSequence::create(CCMoveTo::create(firstLeg * static_cast<float>(k),
-                                                opoint(x, static_cast<int>(static_cast<float>(y) -
-                                                                           static_cast<float>(sign) * overshoot))),
-                               CCMoveTo::create(secondLeg * static_cast<float>(k), opoint(x, y)), nullptr);
+        CCFiniteTimeAction* moves = CCSequence::create(
+            CCMoveTo::create(firstLeg * static_cast<float>(k),
+                             opoint(x, static_cast<int>(static_cast<float>(y) - static_cast<float>(sign) * overshoot))),
+            CCMoveTo::create(secondLeg * static_cast<float>(k), opoint(x, y)), nullptr);
         item->runAction(CCSpawn::create(moves, CCFadeIn::create(fadeIn), nullptr));
     }
 }

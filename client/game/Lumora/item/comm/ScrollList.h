@@ -65,7 +65,7 @@ public:
     ECHOICE_TYPE m_eChoiceType = CHOICE_NONE;
     std::vector<bool> m_vSelected;
     Component* m_pItemListener = nullptr; // null: the list itself
-    std::vector<Component*> m_vItems;    // not owned
+    std::vector<Component*> m_vItems;     // not owned
     int32_t m_nFocusIndex = 0;
     Component* m_pItemSource = nullptr; // null: the list itself
     bool m_bCycleFocus = false;

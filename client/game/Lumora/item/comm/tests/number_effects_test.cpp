@@ -360,13 +360,15 @@ TEST_F(ImageText1Test, CharactersWithoutAGlyphTakeNoRoom) {
     text->draw();
     EXPECT_EQ(drawn(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 10}}));
 
-    text->setString("\xB0" "3");
+    text->setString("\xB0"
+                    "3");
     EXPECT_EQ(text->getWidth(), 10) << "a byte of 128 or more matches nothing";
     DrawRecorder::clear();
     text->draw();
     EXPECT_EQ(drawn(), (std::vector<std::pair<int, int>>{{3, 0}}));
     text->setString(nullptr);
-    EXPECT_STREQ(text->getString(), "\xB0" "3");
+    EXPECT_STREQ(text->getString(), "\xB0"
+                                    "3");
 }
 
 TEST_F(ImageText1Test, WithoutASpriteNothingIsDrawn) {

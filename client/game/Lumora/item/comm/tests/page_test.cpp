@@ -81,6 +81,10 @@ TEST_F(PageTest, LaysTheCurrentPageOutFromTheStartPoint) {
     page->setCurPageIndex(1);
     EXPECT_EQ(cells[4]->getX(), 10);
     EXPECT_EQ(cells[7]->getY(), 83);
+    page->setCurPageIndex(2);
+    EXPECT_EQ(page->getComponentsCount(), 6) << "pages 1 and 2 attached, page 0 not";
+    EXPECT_EQ(page->getComponentIndexOf(cells[3].get()), -1);
+    EXPECT_EQ(cells[8]->getX(), 10);
 
     auto vertical = makePage(SLIDER_VERTICAL, 6);
     EXPECT_EQ(cells[14]->getX(), 10);

@@ -94,6 +94,8 @@ public:
     void onAutoRightMoveInit(tessel::Component*, tessel::Component*) override { hooks.push_back("rightInit"); }
     void onAutoLeftMoveOver() override { hooks.push_back("leftOver"); }
     void onAutoRightMoveOver() override { hooks.push_back("rightOver"); }
+    void onAutoUpMoveOver() override { hooks.push_back("upOver"); }
+    void onAutoDownMoveOver() override { hooks.push_back("downOver"); }
     bool itemAction(tessel::Component* source, tessel::Component* item) override {
         if (ScrollScene::itemAction(source, item)) {
             return true;
@@ -103,6 +105,7 @@ public:
     }
 
     int pageX(int number) { return getPage(number)->getX(); }
+    int pageY(int number) { return getPage(number)->getY(); }
     bool pageShown(int number) { return getPage(number)->isVisible(); }
 
     KeyProbe* probe;

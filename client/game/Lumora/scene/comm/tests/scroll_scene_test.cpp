@@ -210,6 +210,37 @@ TEST_F(ScrollSceneTest, APopUpOrTheInputLockStartsNoSwipe) {
     EXPECT_EQ(paged->m_nTargetPage, 1) << "with neither, the swipe starts";
 }
 
+// Vertical moves are set up by the subclass and animated here, 100 a frame.
+TEST_F(ScrollSceneTest, UpAndDownMovesStepByAHundred) {
+    paged->m_nTargetPage = 3;
+    paged->getPage(3)->setPosition(0, 480);
+    paged->getPage(3)->setVisible(true);
+    paged->m_bMoveUp = true;
+    std::vector<int> ys;
+    for (int i = 0; i < 5; ++i) {
+        screen.tick();
+        ys.push_back(paged->pageY(3));
+        EXPECT_EQ(paged->pageY(2), paged->pageY(3) - 480);
+    }
+    EXPECT_EQ(ys, (std::vector<int>{380, 280, 180, 80, 0}));
+    EXPECT_TRUE(paged->hooks.empty());
+    screen.tick();
+    EXPECT_EQ(paged->hooks, (std::vector<std::string>{"upOver"}));
+    EXPECT_EQ(paged->m_nCurPage, 3);
+
+    paged->m_nTargetPage = 1;
+    paged->getPage(1)->setPosition(0, -480);
+    paged->getPage(1)->setVisible(true);
+    paged->m_bMoveDown = true;
+    screen.tick(5);
+    EXPECT_EQ(paged->pageY(1), 0);
+    EXPECT_EQ(paged->pageY(3), 480);
+    screen.tick();
+    EXPECT_EQ(paged->hooks.back(), "downOver");
+    EXPECT_EQ(paged->m_nCurPage, 1);
+    EXPECT_FALSE(paged->isMoving());
+}
+
 TEST_F(ScrollSceneTest, DirectMoveJumpsWithoutAHookAndIgnoresPagesThatAreNotThere) {
     paged->directMove(3);
     EXPECT_EQ(paged->m_nCurPage, 3);

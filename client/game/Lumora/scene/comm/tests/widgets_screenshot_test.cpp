@@ -52,8 +52,8 @@ TEST(WidgetsScreenshot, APagedSwipeABarAtHalfAndRightAlignedDigits) {
     // "123" right-aligned in a rectangle 200 wide from x 500: glyphs 11, 12 and 13 wide.
     auto* glyphs = dynamic_cast<CSprite*>(lumora->GetObject(kGlyphSprite, TYPE_SPRITE));
     ASSERT_NE(glyphs, nullptr);
-    auto* digits = new ImageText1(new std::string("0123456789+"), glyphs,
-                                  new int[11]{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11);
+    auto* digits =
+        new ImageText1(new std::string("0123456789+"), glyphs, new int[11]{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11);
     digits->setAlign(ImageText::ALIGN_RIGHT);
     digits->SetDrawRect(orect(500, 60, 700, 76));
     digits->setString("123");
