@@ -1,11 +1,14 @@
 // Shared helpers of the screens: label factories in the game's fixed styles.
 // The plain text-file helpers (saveTxtToFile, loadTxtFromFile) live with the
-// other local files in LocalFile.h and are reached through this header too.
+// other local files in LocalFile.h, and randomNum with the game's one random
+// source in GameRandom.h (the player model draws from it too); both are
+// reached through this header.
 // Main thread only.
 #pragma once
 
 #include <string>
 
+#include "GameRandom.h"
 #include "LocalFile.h"
 
 namespace tessel {
