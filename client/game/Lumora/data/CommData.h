@@ -474,6 +474,31 @@ public:
     int32_t m_nStampLimitGift = 0;    // refresh stamp of REFRESH_LIMIT_GIFT: server second of the last fetch
     int32_t m_nStampRankActive = 0;   // refresh stamp of REFRESH_RANK_ACTIVE: server second of the last fetch
 
+    // ---- Applying notifies; team, general and store utilities (CommDataNotify.cpp, CommDataSort.cpp).
+
+    // False, with out untouched, when the player has no general of that id.
+    bool getGeneralInfo(int32_t generalId, ORVL::TGeneralInfo& out) const;
+    // Rebuilds fates: fate id -> ids of the team's generals carrying a configured fate, in slot order.
+    void updateFate(const std::vector<ORVL::TTeamGeneralDb>& team, std::map<int32_t, std::vector<int32_t>>& fates);
+    // m_vEquipStore: the store lists in ascending type order, stable-sorted by sortEquipment.
+    void sortEquipStore();
+    // m_vEquipPartStore: {part id, count, quality (1 without a row)} by id, stable-sorted.
+    void sortEquipPartStore();
+    // Marks the first studied book with this id (sects ascending, list order) as set on the
+    // general (TEscotericaLvl.ownerId, 16 bits); 0 frees it. No match changes nothing.
+    void setEscotericaSkillOwn(int32_t skillId, int32_t generalId);
+    // m_nCurrentMapId = the largest map id with progress, at least 1.
+    void updateCurrMapId();
+    // dst = one map per slot of src, holding the pieces that have an equipment row.
+    void updateEquipGrid(const std::vector<std::map<int32_t, ORVL::TEquipmentDb>>& src,
+                         std::vector<std::map<int32_t, TEquipmentSort>>& dst) const;
+    // Rebuilds m_mapEquipStoreByType (every type keeps its list, pieces without a row left
+    // out), then both sorted stores.
+    void updateEquipStore(const std::map<int32_t, std::vector<ORVL::TEquipmentDb>>& store);
+    void updateEquipPool(const std::map<int32_t, ORVL::TEquipPoolInfo>& pool);
+    // Creates or replaces the cached hot data of info.uid.
+    void saveHotData(const ORVL::THotDataInfo& info);
+
 private:
     static ProtocolDataMaker s_makeProtocolData;
     static ProtocolDataFreer s_freeProtocolData;
@@ -487,5 +512,41 @@ private:
     std::vector<ORVL::THotDataInfo> m_vRankListSpare;
     ORVL::TMyRankInfo m_stRankExtraSpare;
 };
+
+// ---- Notify kinds and the orders of the store and general lists.
+
+// Kinds of TDataNotify.changes that updateLocalDataBuffer applies.
+enum ENotifyKind {
+    NOTIFY_PROFILE = 1,
+    NOTIFY_ITEMS = 2,
+    NOTIFY_PET_SOULS = 3,
+    NOTIFY_GENERALS_CHANGED = 4,
+    NOTIFY_EQUIP_ADDED = 6,
+    NOTIFY_EQUIP_REMOVED = 7,
+    NOTIFY_GENERAL_DETAIL = 8,
+    NOTIFY_MESSAGE = 9,
+    NOTIFY_GENERAL_EXP = 10,
+    NOTIFY_LOTTERY_ACTS = 13,
+    NOTIFY_LOGIN_LIST10 = 14,
+    NOTIFY_EQUIP_PARTS = 15,
+    NOTIFY_LOGIN_LIST16 = 16,
+    NOTIFY_CURRENCY = 17,
+    NOTIFY_ACHIEVEMENTS = 18,
+    NOTIFY_VIP_CARD = 19,
+    NOTIFY_MYSTIC_SHOP = 21,
+    NOTIFY_CHARGE_GIFTS = 22,
+    NOTIFY_TASK_LIMIT_GIFTS = 23,
+    NOTIFY_PRESTIGE = 24,
+    NOTIFY_LOGIN_EXTRA = 25,
+    NOTIFY_CHAIN_ACTIVES = 26,
+};
+
+// Goes-before tests for stable sorts (equal elements keep their order).
+// Higher quality, then higher id, then higher level.
+bool sortEquipment(const TEquipmentSort& a, const TEquipmentSort& b);
+// Team members first in slot order, then higher star, higher power, higher level.
+bool sortPet(const ORVL::TGeneralInfo& a, const ORVL::TGeneralInfo& b);
+// Higher book level first.
+bool sortEscotericaLvl(const ORVL::TEscotericaLvl& a, const ORVL::TEscotericaLvl& b);
 
 } // namespace tessel
