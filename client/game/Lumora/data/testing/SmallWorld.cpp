@@ -1,0 +1,99 @@
+#include "SmallWorld.h"
+
+#include "ConfBuilder.h"
+#include "PlayerFixtures.h"
+
+namespace tessel {
+
+ORVL::TConfData SmallWorld::conf() {
+    ORVL::TFateCF fate;
+    fate.id = kFateId;
+    fate.name = "同门";
+    fate.memberIds = {kHeroId, kGeneralA};
+    ORVL::TEscotericaCF book;
+    book.sectId = kSectId;
+    book.id = kBookId;
+    book.name = "太极剑谱";
+    return ConfBuilder()
+        .item(kItemId, "感悟丹")
+        .item(10001, "元宝")
+        .equipment(kSwordId, "青锋剑", kSwordQuality, 1)
+        .equipment(kArmourId, "软猬甲", kArmourQuality, 2)
+        .sect(kSectId, "武当")
+        .put(&ORVL::TConfData::escotericasBySect, kSectId, std::vector<ORVL::TEscotericaCF>{book})
+        .put(&ORVL::TConfData::fates, kFateId, fate)
+        .pveMap(kMapId, "龙门", 5)
+        .titleTemplate(kTemplateId, 1, 1, "${vnm}赢了")
+        .build();
+}
+
+ORVL::TProfileDb SmallWorld::profile() {
+    ORVL::TProfileDb p = ORVL::fixtures::ProfileDbBuilder().roleName("小镖头").level(kPlayerLevel, 50).build();
+    p.pveStat.maps[kMapId].passedCount = 3;
+    return p;
+}
+
+ORVL::TLoginDataOut SmallWorld::loginData() {
+    ORVL::TGeneralInfo hero = ORVL::fixtures::generalInfo(kHeroId, kPlayerLevel, 1, kHeroPower);
+    ORVL::TGeneralInfo a = ORVL::fixtures::generalInfo(kGeneralA, 8, 2, kGeneralAPower);
+    ORVL::TGeneralInfo b = ORVL::fixtures::generalInfo(kGeneralB, 5, 0, kGeneralBPower);
+    hero.aux7 = kFateId;
+    a.aux7 = kFateId;
+    ORVL::TLoginDataOut data = ORVL::fixtures::LoginDataBuilder()
+                                   .general(hero)
+                                   .general(a)
+                                   .general(b)
+                                   .item(kItemId, kItemCount)
+                                   .item(10001, kYuanBao)
+                                   .yuanBao(kYuanBao)
+                                   .prestige(kSectId, kPrestige)
+                                   .storedEquipment(1, kSwordId, 0)
+                                   .storedEquipment(2, kArmourId, 2)
+                                   .build();
+    ORVL::TEscotericaLvl book;
+    book.bookId = kBookId;
+    book.level = 1;
+    data.prestiges[kSectId].books.push_back(book);
+
+    ORVL::TEquipmentDb sword;
+    sword.equipId = kSwordId;
+    sword.level = 3;
+    ORVL::TEquipmentDb armour;
+    armour.equipId = kArmourId;
+    armour.level = 1;
+    data.equipGrid = {{{1, sword}}, {{2, armour}}};
+    data.equipParts[kSwordId] = kSwordParts;
+    ORVL::TEquipPoolInfo pool;
+    pool.poolType = 1;
+    pool.level = 1;
+    data.equipPool[1] = pool;
+    return data;
+}
+
+ORVL::TLoginParamOut SmallWorld::loginParam() {
+    ORVL::TLoginParamOut p;
+    p.uid = kUid;
+    p.sessionInfo["token"] = "small-world";
+    ORVL::TServerCF server;
+    server.zoneId = kZoneId;
+    server.zoneName = "一区";
+    p.servers.push_back(server);
+    return p;
+}
+
+void SmallWorld::fill(CommData& data) {
+    data.m_stConfData = conf();
+    data.m_stProfile = profile();
+    data.m_stLoginData = loginData();
+    data.m_stLoginParam = loginParam();
+    data.m_nZoneId = kZoneId;
+    data.m_sLoginToken = "small-world";
+    data.m_stYuanBaoStatus.yuanBao = kYuanBao;
+    data.updateEquipGrid(data.m_stLoginData.equipGrid, data.m_vEquipGrid);
+    data.updateEquipStore(data.m_stLoginData.equipStore);
+    data.updateEquipPool(data.m_stLoginData.equipPool);
+    data.updateFate(data.m_stLoginData.team, data.m_mapFatesByGeneral);
+    data.updateCurrMapId();
+}
+
+} // namespace tessel

@@ -1,0 +1,66 @@
+// A small world for tests of the player model and of the reply handlers: a short
+// battle team of the own hero and one general, one general off the team, a few
+// items, one sect with a studied book, two equipment rows, a two-slot grid, a
+// store and one message template. A test fills a fresh model with it and trims
+// what it is about; the records are also there to build replies from. Tests only.
+#pragma once
+
+#include <cstdint>
+
+#include "CommData.h"
+
+namespace tessel {
+
+struct SmallWorld {
+    static constexpr uint32_t kUid = 20001;
+    static constexpr int32_t kZoneId = 1;
+    static constexpr int16_t kPlayerLevel = 11;
+
+    // Generals: the hero in team slot 1, general A in slot 2, general B off the team.
+    // The hero and general A carry fate kFateId, which has a row.
+    static constexpr int32_t kHeroId = 10001;
+    static constexpr int32_t kHeroPower = 900;
+    static constexpr int32_t kGeneralA = 3;
+    static constexpr int32_t kGeneralAPower = 700;
+    static constexpr int32_t kGeneralB = 9;
+    static constexpr int32_t kGeneralBPower = 500;
+    static constexpr int32_t kFateId = 7;
+
+    // Items: kItemCount of kItemId, and kYuanBao yuanbao (item 10001 and the balance).
+    static constexpr int32_t kItemId = 13;
+    static constexpr int32_t kItemCount = 5;
+    static constexpr int32_t kYuanBao = 100;
+
+    // Sect kSectId with book kBookId studied at level 1, set on nobody.
+    static constexpr int32_t kSectId = 101;
+    static constexpr int32_t kBookId = 501;
+    static constexpr int32_t kPrestige = 50;
+
+    // Equipment rows: the sword (quality 3, type 1) and the armour (quality 2, type 2).
+    // Grid: slot 1 wears the sword at level 3 on part 1, slot 2 the armour at level 1 on
+    // part 2. Store: one sword at level 0 (type 1), one armour at level 2 (type 2).
+    // Parts: kSwordParts pieces of the sword's part.
+    static constexpr int32_t kSwordId = 12;
+    static constexpr int32_t kSwordQuality = 3;
+    static constexpr int32_t kArmourId = 31;
+    static constexpr int32_t kArmourQuality = 2;
+    static constexpr int32_t kSwordParts = 2;
+
+    // Campaign: progress on map kMapId only, three stages passed.
+    static constexpr int32_t kMapId = 1;
+
+    // Message template kTemplateId: "${vnm}赢了".
+    static constexpr int32_t kTemplateId = 9001;
+
+    static ORVL::TConfData conf();
+    static ORVL::TProfileDb profile();
+    static ORVL::TLoginDataOut loginData();
+    static ORVL::TLoginParamOut loginParam();
+
+    // Stores the records above in the model, with the views the enter-game reply builds
+    // from them: the equipment grid, store, part store and pool, the fate map and the
+    // current map.
+    static void fill(CommData& data);
+};
+
+} // namespace tessel
