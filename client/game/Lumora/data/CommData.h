@@ -476,6 +476,30 @@ public:
 
     // ---- Applying notifies; team, general and store utilities (CommDataNotify.cpp, CommDataSort.cpp).
 
+    // trigger-event ids of the latest PvE fight replies
+    std::vector<int32_t> m_vTriggeredEventIds;
+
+    // Kind 6 of one notify adds at most this many pieces: the count is server text, and the
+    // store is full at 50 anyway. An entry that would pass it is skipped whole.
+    static constexpr int32_t kMaxEquipPiecesPerNotify = 10000;
+
+    // Applies m_stDataNotify kind by kind, in the order 1, 25, 2, 3, 4, 10, 6, 7, 15, 8, 9,
+    // 13, 14, 16 to 19, 21 to 24, 26 with keys ascending, and erases each kind it handled;
+    // other kinds stay. A JCE value that does not decode throws the decoder's
+    // exception out of here; the kinds after it are then left unapplied.
+    void updateLocalDataBuffer();
+
+    // The combat-power gain of one general: a rise from oldPower to newPower of a general
+    // whose team mark (TGeneralInfo tag 4) is not 0 is added to m_nPendingPowerGain,
+    // clamped to the int32 range; a fall or equal power adds nothing.
+    void addPendingPowerGain(int32_t oldPower, int32_t newPower, int32_t teamMark);
+
+    // Notify kind 4 asks the server again for the generals it names (command 56, no scene,
+    // no waiting indicator). The protocol client sits above this library and installs the
+    // sender (ProtocolData::installIntoCommData); with none installed one line is logged.
+    typedef void (*GeneralQuerySender)(CommData& data, const std::vector<int32_t>& generalIds);
+    static void setGeneralQuerySender(GeneralQuerySender send);
+
     // False, with out untouched, when the player has no general of that id.
     bool getGeneralInfo(int32_t generalId, ORVL::TGeneralInfo& out) const;
     // Rebuilds fates: fate id -> ids of the team's generals carrying a configured fate, in slot order.

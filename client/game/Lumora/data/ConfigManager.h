@@ -11,6 +11,7 @@
 
 namespace ORVL {
 struct TConfData;
+struct TTitleTemplateCF;
 }
 
 namespace tessel {
@@ -55,6 +56,10 @@ public:
     bool loadLocConfig();
 
     static constexpr int kClientVersion = 2201;
+
+    // Configuration records of the model this manager points at (ConfigManagerRecords.cpp).
+    // 0 and the message template copied, or -1 with out untouched (also without a model).
+    int getMsgTitleTemplateCF(int32_t id, ORVL::TTitleTemplateCF& out) const;
 
 private:
     CommData* m_pCommData;

@@ -23,7 +23,7 @@ ORVL::TConfData SmallWorld::conf() {
         .put(&ORVL::TConfData::escotericasBySect, kSectId, std::vector<ORVL::TEscotericaCF>{book})
         .put(&ORVL::TConfData::fates, kFateId, fate)
         .pveMap(kMapId, "龙门", 5)
-        .titleTemplate(kTemplateId, 1, 1, "${vnm}赢了")
+        .titleTemplate(kTemplateId, 1, 1, "${1}赢了")
         .build();
 }
 

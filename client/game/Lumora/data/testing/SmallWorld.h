@@ -49,7 +49,7 @@ struct SmallWorld {
     // Campaign: progress on map kMapId only, three stages passed.
     static constexpr int32_t kMapId = 1;
 
-    // Message template kTemplateId: "${vnm}赢了".
+    // Message template kTemplateId: "${1}赢了" (notify parameters are named by number).
     static constexpr int32_t kTemplateId = 9001;
 
     static ORVL::TConfData conf();

@@ -1,0 +1,93 @@
+#include "GenMsg.h"
+
+namespace tessel {
+
+namespace {
+
+bool isNameKey(const std::string& key) {
+    return key == "vnm" || key == "lnm" || key == "anm" || key == "pnm";
+}
+
+} // namespace
+
+int GenMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
+           const std::string& tmpl, std::string& out) {
+    static const std::string kPlainName = encodeWML("凶狠");
+    std::string text = tmpl;
+    int result = 0;
+    std::string::size_type pos = text.find('$');
+    while (pos != std::string::npos) {
+        if (pos + 1 == text.size())
+            break;
+        if (text[pos + 1] != '{') {
+            result = -1;
+            break;
+        }
+        // Without a closing brace there is no placeholder to fill.
+        std::string::size_type close = text.find('}', pos + 2);
+        if (close == std::string::npos) {
+            result = -1;
+            break;
+        }
+        const std::string key = text.substr(pos + 2, close - pos - 2);
+        auto param = params.find(key);
+        if (param == params.end()) {
+            result = -1;
+            break;
+        }
+        std::string value = param->second;
+        if (value.size() >= 3 && value[0] == '*' && value[1] == '{') {
+            auto ref = refs.find(value.substr(2, value.size() - 3));
+            if (ref == refs.end()) {
+                result = -1;
+                break;
+            }
+            value = ref->second;
+        }
+        value = encodeWML(value);
+        if (isNameKey(key) && value != kPlainName)
+            value = "『" + value + "』";
+        text.replace(pos, key.size() + 3, value);
+        // The inserted value is never searched again.
+        pos = text.find('$', pos + value.size());
+    }
+    out = text;
+    return result;
+}
+
+std::string encodeWML(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        switch (c) {
+        case '\t':
+            out += "  ";
+            break;
+        case '\n':
+            out += "<br/>";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '$':
+        case 0xFF:
+            break;
+        default:
+            if (c >= 0x20)
+                out += static_cast<char>(c);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace tessel
