@@ -23,6 +23,8 @@ namespace {
 // own-account login, platform 0.
 const int32_t kOwnPlatformId = 0;
 
+RequestQueue* s_requestQueue = nullptr;
+
 } // namespace
 
 ProtocolData::ProtocolData(CommData* commData) : m_pCommData(commData) {}
@@ -57,6 +59,17 @@ void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
 void ProtocolData::installIntoCommData() {
     CommData::setProtocolDataFactory([](CommData* data) { return new ProtocolData(data); },
                                      [](ProtocolData* p) { delete p; });
+    CommData::setGeneralQuerySender(&queueGeneralQuery);
+}
+
+void ProtocolData::queueGeneralQuery(CommData& data, const std::vector<int32_t>& generalIds) {
+    if (data.m_pProtocolData == nullptr || s_requestQueue == nullptr) {
+        appLog("ProtocolData: no request queue; the query of %zu changed generals is not sent\n", generalIds.size());
+        return;
+    }
+    ProtocolData& p = *data.m_pProtocolData;
+    std::string body = p.genRequestQueryPetInfoBat(CMD_QUERY_PET_INFO_BAT, p.playerUidText(), generalIds);
+    s_requestQueue->addTask(std::move(body), CMD_QUERY_PET_INFO_BAT, false, false);
 }
 
 std::string ProtocolData::encodeRequestStr(OrvlProtocol& frame) {
@@ -76,7 +89,6 @@ std::string ProtocolData::playerUidText() const {
 }
 
 namespace {
-RequestQueue* s_requestQueue = nullptr;
 
 int32_t hotValue(const ORVL::THotDataInfo& info, int32_t key) {
     const auto it = info.values.find(key);
@@ -190,6 +202,12 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
         switch (route->route) {
         case ROUTE_NOT_YET_HANDLED:
             parseResponseNotYetHandled(cmd, task, reply, result);
+            break;
+        case ROUTE_HANDLER:
+            if (ReplyHandler handler = findReplyHandler(route->handler))
+                (this->*handler)(task, reply, result);
+            else
+                parseResponseNotYetHandled(cmd, task, reply, result);
             break;
         case ROUTE_NONE:
             break;

@@ -448,6 +448,9 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     transfer->setReplyDispatcher(nullptr);
     ORVL::TEnterPveMapParamIn in;
     in.uid = "1";
+    Reply map;
+    map.data = taf::jceBytes(ORVL::TEnterPveMapParamOut());
+    server.scenario().setReply(7, map);
 
     transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
     ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
@@ -472,14 +475,15 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
     EXPECT_EQ(current->seen.size(), 1u) << "other command: no event";
 
-    // A call body without data still reaches the scene with the request's command.
+    // A call body without data still reaches the scene with the request's command,
+    // as a reply whose record does not decode.
     Reply empty;
     empty.fault = Fault::EmptyData;
     server.scenario().setReply(7, empty);
     transfer->addTask(current, protocol.genRequestString(7, in), 7, true, false);
     ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
     EXPECT_EQ(current->seen[1].cmd, 7);
-    EXPECT_EQ(current->seen[1].code, 0);
+    EXPECT_EQ(current->seen[1].code, ProtocolData::kDecodeFailedCode);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
 }
 
