@@ -20,11 +20,14 @@ struct JceFuzzRng {
     }
 };
 
-// Calls run(input) with every prefix of every seed, the empty one and the whole seed included.
-template <typename F> void jceFuzzReplayPrefixes(const std::vector<std::string>& seeds, F run) {
-    for (const std::string& seed : seeds)
-        for (size_t n = 0; n <= seed.size(); ++n)
+// Calls run(input) with every step-th prefix of every seed, the empty one and
+// the whole seed included.
+template <typename F> void jceFuzzReplayPrefixes(const std::vector<std::string>& seeds, F run, size_t step = 1) {
+    for (const std::string& seed : seeds) {
+        for (size_t n = 0; n < seed.size(); n += step)
             run(seed.substr(0, n));
+        run(seed);
+    }
 }
 
 // Calls run(input) `rounds` times per seed, each with one to four edits.

@@ -16,5 +16,7 @@
 // expected and contained.
 void replyFuzzOne(const uint8_t* data, size_t size);
 
-// Valid inputs to start from, for both parts.
+// Valid inputs to start from: for the record decoders, for the dispatch, and both.
+std::vector<std::string> replyFuzzRecordSeeds();
+std::vector<std::string> replyFuzzDispatchSeeds();
 std::vector<std::string> replyFuzzSeeds();

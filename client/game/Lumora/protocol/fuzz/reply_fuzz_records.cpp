@@ -144,11 +144,11 @@ template <typename T> std::string seedFor(const T& rec) {
 
 } // namespace
 
-void replyFuzzRecords(const uint8_t* data, size_t size) {
+void fuzzReplyRecords(const uint8_t* data, size_t size) {
     jceFuzzDispatch(kDecoders, data, size);
 }
 
-std::vector<std::string> replyFuzzRecordSeeds() {
+std::vector<std::string> fuzzReplyRecordSeeds() {
     std::vector<std::string> seeds;
 
     TEnterGameParamOut enter;

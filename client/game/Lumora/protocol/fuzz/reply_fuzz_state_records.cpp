@@ -125,11 +125,11 @@ TPKReport sampleReport() {
 
 } // namespace
 
-void replyFuzzStateRecords(const uint8_t* data, size_t size) {
+void fuzzStateRecords(const uint8_t* data, size_t size) {
     jceFuzzDispatch(kDecoders, data, size);
 }
 
-std::vector<std::string> replyFuzzStateRecordSeeds() {
+std::vector<std::string> fuzzStateRecordSeeds() {
     std::vector<std::string> seeds;
 
     TPkNewPveLvlBossHighGradeParamOut stage;
