@@ -45,6 +45,44 @@ int32_t itemCount(CommData& data, int32_t itemId) {
     return it == data.m_stLoginData.items.end() ? -1 : it->second;
 }
 
+// Runs the steps of one variant on a command whose handler is not built, so each
+// variant can be seen alone: the record carries a notify and an item list.
+class VariantProtocolData : public ProtocolData {
+public:
+    using ProtocolData::ProtocolData;
+    enum class Variant {
+        kStandard,
+        kDecodingOnSuccessOnly,
+        kWithoutNotification,
+        kNotifyOnSuccessOnly,
+        kUpdateWithoutCopy
+    };
+    Variant variant = Variant::kStandard;
+    std::vector<std::string> hooks; // the hooks that ran, in order
+
+protected:
+    void parseResponseNotYetHandled(int, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) override {
+        using Out = ORVL::TAddItemByClientParamOut;
+        ReplySteps<Out> steps(*m_pCommData, reply, result);
+        steps.beforeDecode([this](int16_t) { hooks.push_back("before"); })
+            .beforeNotify([this](Out&) { hooks.push_back("beforeNotify"); })
+            .payload([this](Out&) { hooks.push_back("payload"); })
+            .onError([this](Out&, int16_t) { hooks.push_back("error"); });
+        switch (variant) {
+        case Variant::kStandard:
+            return steps.standard();
+        case Variant::kDecodingOnSuccessOnly:
+            return steps.decodingOnSuccessOnly();
+        case Variant::kWithoutNotification:
+            return steps.withoutNotification();
+        case Variant::kNotifyOnSuccessOnly:
+            return steps.notificationOnSuccessOnly();
+        case Variant::kUpdateWithoutCopy:
+            return steps.updateWithoutCopy();
+        }
+    }
+};
+
 class ReplyStepsTest : public ::testing::Test {
 protected:
     void SetUp() override { freshWorld(); }
@@ -121,6 +159,54 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
         }
     }
     EXPECT_EQ(bench.data().m_nStampProfileExt, 0) << "the last reply was not 108";
+}
+
+// Each variant alone: the item the reply's notify sets (5), or the one the
+// model held before (3), or none (100); the hooks that run; the code.
+TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
+    using V = VariantProtocolData::Variant;
+    const int kCmd = CMD_PET_COMPOSE; // a command whose handler is not built
+    struct Row {
+        V variant;
+        int16_t status;
+        int32_t item;
+        std::vector<std::string> hooks;
+    } rows[] = {
+        {V::kStandard, 0, 5, {"before", "beforeNotify", "payload"}},
+        {V::kStandard, 7, 5, {"before", "error"}},
+        {V::kDecodingOnSuccessOnly, 0, 100, {"before", "beforeNotify", "payload"}},
+        {V::kDecodingOnSuccessOnly, 7, 100, {"before"}},
+        {V::kWithoutNotification, 0, 100, {"before", "beforeNotify", "payload"}},
+        {V::kWithoutNotification, 7, 100, {"before", "error"}},
+        {V::kNotifyOnSuccessOnly, 0, 5, {"before", "beforeNotify", "payload"}},
+        {V::kNotifyOnSuccessOnly, 7, 100, {"before", "error"}},
+        {V::kUpdateWithoutCopy, 0, 3, {"before", "beforeNotify", "payload"}},
+        {V::kUpdateWithoutCopy, 7, 3, {"before", "error"}},
+    };
+    ORVL::TAddItemByClientParamOut reply;
+    reply.notify = itemNotify(kYuanBaoItem, "5");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.variant) << " status " << row.status);
+        bench.freshModel<VariantProtocolData>();
+        bench.fillSmallWorld();
+        VariantProtocolData& p = bench.protocolAs<VariantProtocolData>();
+        p.variant = row.variant;
+        bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "3"); // held from an earlier reply
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.reply(kCmd, reply, row.status).code, row.status);
+        EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), row.item);
+        EXPECT_EQ(p.hooks, row.hooks);
+
+        // Without data the error path decodes nothing; with status 0 the decode fails.
+        p.hooks.clear();
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.replyData(kCmd, "", 7).code, 7);
+        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+        p.hooks.clear();
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.replyData(kCmd, "", 0).code, ProtocolData::kDecodeFailedCode);
+        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+    }
 }
 
 // A bare reply: the one value at tag 0 is required.
