@@ -29,8 +29,7 @@ template <> struct strto1<std::string> {
 
 // The pieces between delimiters, in order. Without keepEmpty an empty piece is dropped
 // (the test is on the text, before any conversion), so a trailing delimiter adds nothing.
-template <typename T>
-std::vector<T> splitStr(const std::string& text, const std::string& delimiters, bool keepEmpty) {
+template <typename T> std::vector<T> splitStr(const std::string& text, const std::string& delimiters, bool keepEmpty) {
     std::vector<T> out;
     std::string::size_type start = 0;
     for (;;) {

@@ -407,9 +407,8 @@ TEST_F(NotifyTest, PrestigeAndChainRecordsReplaceTheirEntries) {
 TEST_F(NotifyTest, PrestigeBytesThatFailLeaveByTheDecodersExceptionWithLaterKindsUnapplied) {
     ORVL::TChainActiveDb chain;
     chain.state = 2;
-    d.m_stDataNotify.changes = {{2, {{W::kItemId, "9"}}},
-                                {24, {{300, std::string("\xff\xff", 2)}}},
-                                {26, {{3, taf::jceBytes(chain)}}}};
+    d.m_stDataNotify.changes = {
+        {2, {{W::kItemId, "9"}}}, {24, {{300, std::string("\xff\xff", 2)}}}, {26, {{3, taf::jceBytes(chain)}}}};
     EXPECT_THROW(d.updateLocalDataBuffer(), taf::JceDecodeException);
     EXPECT_EQ(d.m_stLoginData.items.at(W::kItemId), 9);
     EXPECT_EQ(d.m_stLoginData.prestiges.count(300), 0u);

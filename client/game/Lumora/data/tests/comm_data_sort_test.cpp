@@ -239,17 +239,17 @@ protected:
 
 TEST_F(RefreshStampTest, EachKindStoresServerNowInItsOwnStampOnly) {
     const std::pair<int, int32_t CommData::*> table[] = {
-        {1, &CommData::m_nStampRankTab1},      {3, &CommData::m_nStampFriends},
-        {4, &CommData::m_nStampBuyStatus},     {6, &CommData::m_nStampPersonalMsg},
-        {8, &CommData::m_nStampChatPoll},      {9, &CommData::m_nStampDailyVit},
-        {10, &CommData::m_nStampJuZhen},       {11, &CommData::m_nStampPonyRoll},
-        {12, &CommData::m_nStampAchievement},  {13, &CommData::m_nStampRankTab0},
-        {14, &CommData::m_nStampRankTab2},     {15, &CommData::m_nStampProfileExt},
-        {16, &CommData::m_nStampBeauty},       {17, &CommData::m_nStampSevenDayTask},
-        {18, &CommData::m_nStampLeague},       {19, &CommData::m_nStampLeagueRankA},
-        {20, &CommData::m_nStampLeagueRankB},  {21, &CommData::m_nStampLeagueApply},
-        {22, &CommData::m_nStampRankActive},   {23, &CommData::m_nStampTasks},
-        {24, &CommData::m_nStampLimitGift},    {25, &CommData::m_nStampRankTab3},
+        {1, &CommData::m_nStampRankTab1},     {3, &CommData::m_nStampFriends},
+        {4, &CommData::m_nStampBuyStatus},    {6, &CommData::m_nStampPersonalMsg},
+        {8, &CommData::m_nStampChatPoll},     {9, &CommData::m_nStampDailyVit},
+        {10, &CommData::m_nStampJuZhen},      {11, &CommData::m_nStampPonyRoll},
+        {12, &CommData::m_nStampAchievement}, {13, &CommData::m_nStampRankTab0},
+        {14, &CommData::m_nStampRankTab2},    {15, &CommData::m_nStampProfileExt},
+        {16, &CommData::m_nStampBeauty},      {17, &CommData::m_nStampSevenDayTask},
+        {18, &CommData::m_nStampLeague},      {19, &CommData::m_nStampLeagueRankA},
+        {20, &CommData::m_nStampLeagueRankB}, {21, &CommData::m_nStampLeagueApply},
+        {22, &CommData::m_nStampRankActive},  {23, &CommData::m_nStampTasks},
+        {24, &CommData::m_nStampLimitGift},   {25, &CommData::m_nStampRankTab3},
     };
     for (const auto& [kind, member] : table) {
         CommData d;

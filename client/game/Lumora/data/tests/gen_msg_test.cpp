@@ -77,7 +77,7 @@ TEST(GenMsg, ALoneDollarAtTheEndStays) {
 TEST(EncodeWml, EscapesMarkupAndDropsControlBytes) {
     EXPECT_EQ(encodeWML("\t\n$5"), "  <br/>5");
     EXPECT_EQ(encodeWML("\"&<>"), "&quot;&amp;&lt;&gt;");
-    EXPECT_EQ(encodeWML(std::string("a\r\x01\x1f\xff" "b", 6)), "ab");
+    EXPECT_EQ(encodeWML(std::string("a\r\x01\x1f\xff", 5) + "b"), "ab");
     EXPECT_EQ(encodeWML("张三 ~"), "张三 ~");
     EXPECT_EQ(encodeWML(""), "");
 }
