@@ -17,27 +17,30 @@
 
 namespace tessel {
 
-void ProtocolData::parseResumeVit(TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) {
-    using Out = ORVL::TUseResumeVitItemParamOut;
-    ReplySteps<Out>(*m_pCommData, reply, result)
-        // Any reply clears the last gain, so a failed use shows none.
-        .beforeDecode([this](int16_t) { m_pCommData->m_nResumeVitResult = 0; })
-        .payload([this](Out& out) {
-            applyPurchaseResult(*m_pCommData, out.buyResult);
-            m_pCommData->m_nResumeVitResult = out.restored;
+namespace {
+
+// A stamina or energy item (the two replies share one layout): any reply clears
+// the last gain first, so a failed use shows none; a successful one stores the
+// purchase an automatic buy made and the gain.
+template <typename Out>
+void resumeSteps(CommData& data, OrvlProtocol& reply, TProtocolParseResult& result, int32_t CommData::*gain) {
+    ReplySteps<Out>(data, reply, result)
+        .beforeDecode([&data, gain](int16_t) { data.*gain = 0; })
+        .payload([&data, gain](Out& out) {
+            applyPurchaseResult(data, out.buyResult);
+            data.*gain = out.restored;
         })
         .standard();
 }
 
+} // namespace
+
+void ProtocolData::parseResumeVit(TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) {
+    resumeSteps<ORVL::TUseResumeVitItemParamOut>(*m_pCommData, reply, result, &CommData::m_nResumeVitResult);
+}
+
 void ProtocolData::parseResumeEnery(TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) {
-    using Out = ORVL::TUseResumeEnergyItemParamOut;
-    ReplySteps<Out>(*m_pCommData, reply, result)
-        .beforeDecode([this](int16_t) { m_pCommData->m_nResumeEnergyResult = 0; })
-        .payload([this](Out& out) {
-            applyPurchaseResult(*m_pCommData, out.buyResult);
-            m_pCommData->m_nResumeEnergyResult = out.restored;
-        })
-        .standard();
+    resumeSteps<ORVL::TUseResumeEnergyItemParamOut>(*m_pCommData, reply, result, &CommData::m_nResumeEnergyResult);
 }
 
 void ProtocolData::parseAddItem(TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) {
