@@ -68,7 +68,14 @@ void ProtocolData::queueGeneralQuery(CommData& data, const std::vector<int32_t>&
         return;
     }
     ProtocolData& p = *data.m_pProtocolData;
-    std::string body = p.genRequestQueryPetInfoBat(CMD_QUERY_PET_INFO_BAT, p.playerUidText(), generalIds);
+    std::string body;
+    try {
+        body = p.genRequestQueryPetInfoBat(CMD_QUERY_PET_INFO_BAT, p.playerUidText(), generalIds);
+    } catch (const OrvlProtocol_Invalid& e) {
+        // Thousands of ids from a server's notify do not fit one frame; the notify's other changes still apply.
+        appLog("ProtocolData: the query of %zu changed generals is not sent: %s\n", generalIds.size(), e.what());
+        return;
+    }
     s_requestQueue->addTask(std::move(body), CMD_QUERY_PET_INFO_BAT, false, false);
 }
 

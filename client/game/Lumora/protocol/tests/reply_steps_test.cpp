@@ -315,6 +315,16 @@ TEST_F(ReplyStepsTest, ChangedGeneralsOfANotifyAreQueriedThroughTheRegisteredQue
     EXPECT_EQ(sent.generalIds, (std::vector<int32_t>{3, 9}));
     EXPECT_EQ(bench.data().m_vChangedGeneralIds, (std::vector<int32_t>{3, 9}));
 
+    // Ids that do not fit one request frame are not asked for; the reply still applies.
+    ORVL::TDataNotify many;
+    for (int32_t id = 1; id <= 3000; ++id)
+        many.changes[4][id] = "";
+    many.changes[2][kYuanBaoItem] = "4";
+    bench.arm(CMD_ENTER_PVE_MAP);
+    ASSERT_EQ(bench.replyDefault(CMD_ENTER_PVE_MAP, many).code, 0);
+    EXPECT_EQ(queue.tasks.size(), 1u);
+    EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), 4);
+
     // Without a queue nothing is built.
     ProtocolData::setRequestQueue(nullptr);
     bench.arm(CMD_ENTER_PVE_MAP);
