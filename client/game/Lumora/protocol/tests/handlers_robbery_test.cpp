@@ -55,6 +55,10 @@ protected:
 TEST_F(RobberyHandlersTest, BoardRepliesReplaceTheBoardAndCacheThePlayers) {
     data->m_mapJuZhenPlayers["gone"] = player("30000", "走了");
     data->m_mapHotDataByUin["30000"] = player("30000", "走了");
+    ORVL::TRankBattleDb expectedOwn = data->m_stProfile.rankBattle;
+    expectedOwn.attemptsBought = 11;
+    expectedOwn.inspireCount = 12;
+    expectedOwn.inspireExtra = 13;
     for (int cmd : {CMD_JU_ZHEN, CMD_JU_ZHEN_REFRESHED}) {
         SCOPED_TRACE(cmd);
         ORVL::TQueryPlayerMatrixParamOut out;
@@ -67,13 +71,7 @@ TEST_F(RobberyHandlersTest, BoardRepliesReplaceTheBoardAndCacheThePlayers) {
         EXPECT_EQ(data->m_mapJuZhenPlayers.size(), 1u);
         EXPECT_EQ(data->m_mapHotDataByUin["20005"].values[2], "镖师");
         EXPECT_EQ(data->m_mapHotDataByUin.count("30000"), 1u) << "players who left stay cached";
-        const ORVL::TRankBattleDb& own = data->m_stProfile.rankBattle;
-        EXPECT_EQ(own.attemptsBought, 11);
-        EXPECT_EQ(own.inspireCount, 12);
-        EXPECT_EQ(own.inspireExtra, 13);
-        EXPECT_EQ(own.attemptsLeft, 1);
-        EXPECT_EQ(own.score, 1500);
-        EXPECT_FALSE(own.seasonAwardTaken);
+        EXPECT_EQ(taf::jceBytes(data->m_stProfile.rankBattle), taf::jceBytes(expectedOwn));
     }
 
     // An empty player map empties the board's players and leaves the cache.
