@@ -294,7 +294,8 @@ void StandinServer::checkSession(RecordedRequest& rec) const {
     if (rec.frame.loginToken != m_session.token) why = "token differs";
     if (m_session.serverIdKnown && rec.frame.serverId != m_session.serverId) {
         if (!why.empty()) why += ", ";
-        why += "server id " + std::to_string(rec.frame.serverId) + " (expected " + std::to_string(m_session.serverId) + ")";
+        why += "server id " + std::to_string(rec.frame.serverId) + " (expected " +
+               std::to_string(m_session.serverId) + ")";
     }
     rec.sessionMismatch = why;
 }
