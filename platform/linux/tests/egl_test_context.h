@@ -20,6 +20,7 @@
 inline bool surfacelessDisplayIsTerminated() {
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) return false;
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     return eglQueryString(display, EGL_VENDOR) == nullptr && eglGetError() == EGL_NOT_INITIALIZED;
 }
