@@ -14,6 +14,9 @@ shift || true
 JOBS="${JOBS:-$(nproc)}"
 FUZZ_TIMEOUT="${FUZZ_TIMEOUT:-10}"
 BUILD=build/fuzz
+# Line tables are enough for the traces; -O1 compiles the generated records
+# markedly faster than -O2 and still fuzzes at full speed.
+FUZZ_OPT="-O1 -gline-tables-only -DNDEBUG"
 
 # name -> seed writer and options, in the list's order.
 names=()
@@ -37,6 +40,7 @@ fi
 mkdir -p "$BUILD"
 CC="$PWD/scripts/fuzz-clang.sh" CXX="$PWD/scripts/fuzz-clang++.sh" cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$FUZZ_OPT" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$FUZZ_OPT" \
   -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$BUILD/bin" \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > "$BUILD/configure.log" ||
   { cat "$BUILD/configure.log"; exit 1; }
