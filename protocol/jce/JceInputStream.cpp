@@ -335,7 +335,28 @@ void In::read(Double& n, uint8_t tag, bool isRequire) {
     }
 }
 
+// A text that fits the string's own small buffer, or that its heap buffer
+// cannot hold, is made anew and moved in (one allocation of the exact size at
+// most); a big enough heap buffer is written over.
+static void assignText(std::string& s, const char* p, size_t len) {
+    if (len <= kSmallText || len > s.capacity())
+        s = std::string(p, len);
+    else
+        s.assign(p, len);
+}
+
 void In::read(std::string& s, uint8_t tag, bool isRequire) {
+    // The usual text: a one-byte head with this tag, a one-byte length, then
+    // the bytes, all inside the buffer.
+    const size_t left = _len - _cur;
+    if (tag < 15 && left >= 2 && static_cast<unsigned char>(_buf[_cur]) == ((tag << 4) | DataHead::eString1)) {
+        const size_t len = static_cast<unsigned char>(_buf[_cur + 1]);
+        if (len <= left - 2) {
+            assignText(s, _buf + _cur + 2, len);
+            _cur += 2 + len;
+            return;
+        }
+    }
     size_t hl = 0;
     const int type = findTag(tag, hl);
     if (type < 0) {
@@ -361,13 +382,7 @@ void In::read(std::string& s, uint8_t tag, bool isRequire) {
         throwMismatch("string", tag, type);
     }
     const char* p = take(len);  // checked before the string grows
-    // A text that fits the string's own small buffer, or that its heap buffer
-    // cannot hold, is made anew and moved in (one allocation of the exact size
-    // at most); a big enough heap buffer is written over.
-    if (len <= kSmallText || len > s.capacity())
-        s = std::string(p, len);
-    else
-        s.assign(p, len);
+    assignText(s, p, len);
 }
 
 void In::read(std::vector<Char>& v, uint8_t tag, bool isRequire) {

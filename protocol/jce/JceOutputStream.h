@@ -112,12 +112,15 @@ public:
     template <typename K, typename V, typename C, typename A> void write(const std::map<K, V, C, A>& m, uint8_t tag) {
         writeHead(DataHead::eMap, tag);
         write(static_cast<Int32>(m.size()), 0);
-        // Stepping to the next node before writing this one lets the (often
-        // cache-missing) load of that node overlap the writing.
-        for (auto it = m.begin(), end = m.end(); it != end;) {
-            const auto& e = *it++;
-            write(e.first, 0);
-            write(e.second, 1);
+        for (auto it = m.begin(), end = m.end(); it != end; ++it) {
+#if defined(__GLIBCXX__)
+            // The next node in order often starts at the right child, which is
+            // usually far away in memory: start loading it while this entry is
+            // written. A hint only: prefetching never faults.
+            __builtin_prefetch(it._M_node->_M_right);
+#endif
+            write(it->first, 0);
+            write(it->second, 1);
         }
     }
 
