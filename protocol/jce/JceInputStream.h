@@ -1,6 +1,7 @@
 // JCE reader: a read cursor over a caller-owned byte buffer. Basic values are
-// read by the non-template members (JceInputStream.cpp); records, vectors and
-// maps by the small templates below, which call a record's readFrom.
+// read by the non-template members (JceInputStream.cpp, with the usual int16
+// and int32 field read inline); records, vectors and maps by the small
+// templates below, which call a record's readFrom.
 //
 // Absent optional fields leave the target unchanged. int16 and int32 reads
 // never throw for a missing field or a head of another type: they answer
@@ -15,7 +16,7 @@
 //
 // The common case is fast: fields arrive in ascending tag order, so the head
 // at the cursor is usually the one wanted; finding it, checking it and
-// reading its value is one inline step, with everything else out of line.
+// reading its value is one step, with the general path out of line.
 #pragma once
 
 #include "JceType.h"
