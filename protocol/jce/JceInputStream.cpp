@@ -234,6 +234,51 @@ void In::read(Char& c, uint8_t tag, bool isRequire) {
     }
 }
 
+// The usual field (a one-byte head with this tag and the whole value in the
+// buffer) is read here; everything else by the general path.
+inline bool In::readNarrowInt(Int32& n, uint8_t tag, int widest) {
+    const size_t left = _len - _cur;
+    if (left >= 5 && tag < 15) {
+        const char* p = _buf + _cur;
+        const unsigned char b = static_cast<unsigned char>(*p);
+        if ((b >> 4) == tag) {
+            switch (b & 0x0F) {
+            case DataHead::eZeroTag:
+                n = 0;
+                _cur += 1;
+                return true;
+            case DataHead::eChar:
+                n = static_cast<signed char>(p[1]);
+                _cur += 2;
+                return true;
+            case DataHead::eShort:
+                n = static_cast<Short>(be16(p + 1));
+                _cur += 3;
+                return true;
+            case DataHead::eInt32:
+                if (widest != DataHead::eInt32)
+                    return false;  // too wide for an int16: the head stays
+                n = static_cast<Int32>(be32(p + 1));
+                _cur += 5;
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return readNarrowIntSlow(n, tag, widest);
+}
+
+bool In::read(Short& n, uint8_t tag, bool) {
+    Int32 wide = 0;
+    if (!readNarrowInt(wide, tag, DataHead::eShort))
+        return false;
+    n = static_cast<Short>(wide);
+    return true;
+}
+
+bool In::read(Int32& n, uint8_t tag, bool) { return readNarrowInt(n, tag, DataHead::eInt32); }
+
 bool In::readNarrowIntSlow(Int32& n, uint8_t tag, int widest) {
     size_t hl = 0;
     const int type = findTag(tag, hl);

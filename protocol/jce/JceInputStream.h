@@ -1,7 +1,6 @@
 // JCE reader: a read cursor over a caller-owned byte buffer. Basic values are
-// read by the non-template members (JceInputStream.cpp, with the usual int16
-// and int32 field read inline); records, vectors and maps by the small
-// templates below, which call a record's readFrom.
+// read by the non-template members (JceInputStream.cpp); records, vectors and
+// maps by the small templates below, which call a record's readFrom.
 //
 // Absent optional fields leave the target unchanged. int16 and int32 reads
 // never throw for a missing field or a head of another type: they answer
@@ -127,14 +126,8 @@ public:
 
     void read(Bool& b, uint8_t tag, bool isRequire = true);
     void read(Char& c, uint8_t tag, bool isRequire = true);
-    bool read(Short& n, uint8_t tag, bool = true) {
-        Int32 wide = 0;
-        if (!readNarrowInt(wide, tag, DataHead::eShort))
-            return false;
-        n = static_cast<Short>(wide);
-        return true;
-    }
-    bool read(Int32& n, uint8_t tag, bool = true) { return readNarrowInt(n, tag, DataHead::eInt32); }
+    bool read(Short& n, uint8_t tag, bool isRequire = true);
+    bool read(Int32& n, uint8_t tag, bool isRequire = true);
     void read(Int64& n, uint8_t tag, bool isRequire = true);
     // Unsigned members travel as the next wider signed number; the low bits stay.
     bool read(UInt16& n, uint8_t tag, bool isRequire = true);
@@ -241,41 +234,8 @@ private:
         return findTagSlow(tag, headLen);
     }
     int findTagSlow(uint8_t tag, size_t& headLen);
-    // An int16 or int32 read (widest the type code of the widest form taken).
-    // The usual field (a one-byte head with this tag and the whole value in
-    // the buffer) is read here; everything else by the general path.
-    bool readNarrowInt(Int32& n, uint8_t tag, int widest) {
-        const size_t left = _len - _cur;
-        if (left >= 5 && tag < 15) {
-            const char* p = _buf + _cur;
-            const unsigned char b = static_cast<unsigned char>(*p);
-            if ((b >> 4) == tag) {
-                switch (b & 0x0F) {
-                case DataHead::eZeroTag:
-                    n = 0;
-                    _cur += 1;
-                    return true;
-                case DataHead::eChar:
-                    n = static_cast<signed char>(p[1]);
-                    _cur += 2;
-                    return true;
-                case DataHead::eShort:
-                    n = static_cast<Short>(be16(p + 1));
-                    _cur += 3;
-                    return true;
-                case DataHead::eInt32:
-                    if (widest != DataHead::eInt32)
-                        return false;  // too wide for an int16: the head stays
-                    n = static_cast<Int32>(be32(p + 1));
-                    _cur += 5;
-                    return true;
-                default:
-                    break;
-                }
-            }
-        }
-        return readNarrowIntSlow(n, tag, widest);
-    }
+    // An int16 or int32 read (widest: the type code of the widest form taken).
+    bool readNarrowInt(Int32& n, uint8_t tag, int widest);
     bool readNarrowIntSlow(Int32& n, uint8_t tag, int widest);
     static uint16_t be16(const char* p) {
         const unsigned char* u = reinterpret_cast<const unsigned char*>(p);

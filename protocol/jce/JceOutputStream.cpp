@@ -54,6 +54,43 @@ void BufferWriter::grow(size_t n) {
 
 typedef JceOutputStream<BufferWriter> Out;
 
+char* Out::putInt(char* p, Int64 n, uint8_t tag) {
+    if (n == 0)
+        return putHead(p, DataHead::eZeroTag, tag);
+    if (n >= -128 && n <= 127) {
+        p = putHead(p, DataHead::eChar, tag);
+        *p = static_cast<char>(n);
+        return p + 1;
+    }
+    if (n >= -32768 && n <= 32767)
+        return putBe16(putHead(p, DataHead::eShort, tag), static_cast<uint16_t>(n));
+    if (n >= INT32_MIN && n <= INT32_MAX)
+        return putBe32(putHead(p, DataHead::eInt32, tag), static_cast<uint32_t>(n));
+    return putBe64(putHead(p, DataHead::eInt64, tag), static_cast<uint64_t>(n));
+}
+
+char* Out::putDouble(char* p, Double n, uint8_t tag) {
+    uint64_t bits;
+    std::memcpy(&bits, &n, sizeof(bits));
+    return putBe64(putHead(p, DataHead::eDouble, tag), bits);
+}
+
+void Out::write(const std::string& s, uint8_t tag) {
+    const size_t n = s.size();
+    if (n > JCE_MAX_STRING_LENGTH)
+        throwStringSize(n, tag);
+    // head, length and text in one step
+    char* p = room(n + 6);
+    if (n > 255) {
+        p = putBe32(putHead(p, DataHead::eString4, tag), static_cast<uint32_t>(n));
+    } else {
+        p = putHead(p, DataHead::eString1, tag);
+        *p++ = static_cast<char>(n);
+    }
+    std::memcpy(p, s.data(), n);
+    setEnd(p + n);
+}
+
 void Out::write(const std::vector<Char>& v, uint8_t tag) {
     const size_t n = v.size();
     // simple-list head, the int8 element head, the count, the bytes

@@ -71,27 +71,14 @@ public:
     void writeHead(uint8_t type, uint8_t tag) { setEnd(putHead(room(2), type, tag)); }
 
     void write(Bool b, uint8_t tag) { write(static_cast<Char>(b ? 1 : 0), tag); }
-    void write(Char n, uint8_t tag) { setEnd(putInt(room(kMaxInt), n, tag)); }
-    void write(Short n, uint8_t tag) { setEnd(putInt(room(kMaxInt), n, tag)); }
-    void write(Int32 n, uint8_t tag) { setEnd(putInt(room(kMaxInt), n, tag)); }
+    void write(Char n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
+    void write(Short n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
+    void write(Int32 n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
     void write(Int64 n, uint8_t tag) { setEnd(putInt(room(kMaxInt), n, tag)); }
-    void write(UInt16 n, uint8_t tag) { write(static_cast<Int32>(n), tag); }
+    void write(UInt16 n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
     void write(UInt32 n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
     void write(Double n, uint8_t tag) { setEnd(putDouble(room(kMaxInt), n, tag)); }
-    void write(const std::string& s, uint8_t tag) {
-        const size_t n = s.size();
-        if (n > JCE_MAX_STRING_LENGTH)
-            throwStringSize(n, tag);
-        char* p = room(n + 6);
-        if (n > 255) {
-            p = putBe32(putHead(p, DataHead::eString4, tag), static_cast<uint32_t>(n));
-        } else {
-            p = putHead(p, DataHead::eString1, tag);
-            *p++ = static_cast<char>(n);
-        }
-        std::memcpy(p, s.data(), n);
-        setEnd(p + n);
-    }
+    void write(const std::string& s, uint8_t tag);
     void write(const char* s, uint8_t tag) { write(std::string(s), tag); }
     void write(const std::vector<Char>& v, uint8_t tag);
 
@@ -175,26 +162,11 @@ private:
         return p + 4;
     }
     static char* putBe64(char* p, uint64_t v) { return putBe32(putBe32(p, static_cast<uint32_t>(v >> 32)), static_cast<uint32_t>(v)); }
-    // The head and value of n in its narrowest form.
-    static char* putInt(char* p, Int64 n, uint8_t tag) {
-        if (n == 0)
-            return putHead(p, DataHead::eZeroTag, tag);
-        if (n >= -128 && n <= 127) {
-            p = putHead(p, DataHead::eChar, tag);
-            *p = static_cast<char>(n);
-            return p + 1;
-        }
-        if (n >= -32768 && n <= 32767)
-            return putBe16(putHead(p, DataHead::eShort, tag), static_cast<uint16_t>(n));
-        if (n >= INT32_MIN && n <= INT32_MAX)
-            return putBe32(putHead(p, DataHead::eInt32, tag), static_cast<uint32_t>(n));
-        return putBe64(putHead(p, DataHead::eInt64, tag), static_cast<uint64_t>(n));
-    }
-    static char* putDouble(char* p, Double n, uint8_t tag) {
-        uint64_t bits;
-        std::memcpy(&bits, &n, sizeof(bits));
-        return putBe64(putHead(p, DataHead::eDouble, tag), bits);
-    }
+    // The head and value of n in its narrowest form; the position after them.
+    // Out of line: a call keeps the position in a register and the record
+    // writers compact.
+    static char* putInt(char* p, Int64 n, uint8_t tag);
+    static char* putDouble(char* p, Double n, uint8_t tag);
     [[noreturn]] static void throwStringSize(size_t n, uint8_t tag);
 };
 
