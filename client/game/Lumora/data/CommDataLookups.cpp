@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ConfDefs.h"
 #include "config/ConfAwards.h"
 #include "config/ConfEquips.h"
 #include "config/ConfGenerals.h"
