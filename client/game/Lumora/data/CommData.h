@@ -569,7 +569,8 @@ public:
     // The roster: all generals, or those neither in the battle team nor on a substitute
     // slot; with withComposable, the souls that can make a general of a quality above
     // minQuality as made-up entries. Sorted with sortPet; returns 1.
-    int getGeneralInfoList(bool all, bool withComposable, int32_t minQuality, std::vector<ORVL::TGeneralInfo>& out) const;
+    int getGeneralInfoList(bool all, bool withComposable, int32_t minQuality,
+                           std::vector<ORVL::TGeneralInfo>& out) const;
     // The prestige level of the general's sect (the empty level below the first row);
     // false when the player has no prestige record for the sect. A sect without rows
     // gets an empty row list.

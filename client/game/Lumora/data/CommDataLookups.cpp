@@ -323,7 +323,7 @@ int CommData::getMyEquip(int32_t generalId, std::stringstream& out, int32_t font
         int32_t pos;
         const char* label;
     } kPositions[] = {
-        {ORVL::EQUIPPOSTYPE_WEAPON, "武器"}, {ORVL::EQUIPPOSTYPE_ARMOR, "衣服"},  {ORVL::EQUIPPOSTYPE_BOOT, "头饰"},
+        {ORVL::EQUIPPOSTYPE_WEAPON, "武器"}, {ORVL::EQUIPPOSTYPE_ARMOR, "衣服"}, {ORVL::EQUIPPOSTYPE_BOOT, "头饰"},
         {ORVL::EQUIPPOSTYPE_AMULET, "腰带"}, {ORVL::EQUIPPOSTYPE_RING, "异宝"},
     };
     out.str(std::string());

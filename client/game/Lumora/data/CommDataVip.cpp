@@ -101,6 +101,7 @@ struct Privilege {
 };
 
 // Privilege rules by type 0 to 31.
+// clang-format off
 const Privilege kPrivileges[32] = {
     /* 0 */ {Rule::Threshold, 2, 1, Message::WhenClosed, "成为VIP", "能够在错过时间后补听", Value::None},
     /* 1 */ {Rule::Threshold, 3, 2, Message::None, "", "", Value::None},
@@ -136,6 +137,7 @@ const Privilege kPrivileges[32] = {
     /* 30 */ {Rule::Threshold, 33, 1, Message::Always, "成为VIP", "可使用练十次功能", Value::None},
     /* 31 */ {Rule::Threshold, 34, 1, Message::Always, "成为VIP", "可使用扫荡功能", Value::None},
 };
+// clang-format on
 
 // Column c of the first row of that level; false (value untouched) without one.
 bool ownLevelColumn(const std::vector<ORVL::TVipPrivilegeCF>& rows, int32_t level, int32_t c, int32_t& value) {

@@ -29,8 +29,8 @@ void replaceStrWithMap(std::string& text, std::map<std::string, std::string> val
 
 // The name, or fallback when it holds only blanks (spaces, full-width spaces, line
 // breaks, tabs); line breaks and tabs removed, then cut to maxWidth pixels.
-std::string formatNickname(const std::string& name, std::string fallback, unsigned int fontSize,
-                           unsigned int maxWidth, bool unused);
+std::string formatNickname(const std::string& name, std::string fallback, unsigned int fontSize, unsigned int maxWidth,
+                           bool unused);
 // Cuts the text in place to maxWidth pixels at fontSize, ending it with "…"; a text
 // that fits (also exactly) is unchanged. A lead byte that ends the text counts as a
 // one-byte character.

@@ -31,8 +31,8 @@ bool onlyBlanks(const std::string& text) {
 
 } // namespace
 
-std::string formatNickname(const std::string& name, std::string fallback, unsigned int fontSize,
-                           unsigned int maxWidth, bool) {
+std::string formatNickname(const std::string& name, std::string fallback, unsigned int fontSize, unsigned int maxWidth,
+                           bool) {
     const std::string& chosen = onlyBlanks(name) ? fallback : name;
     std::string text;
     text.reserve(chosen.size());

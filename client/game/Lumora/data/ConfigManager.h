@@ -117,13 +117,13 @@ public:
 
     // Record getters (ConfigManagerRecords.cpp): a found row is copied into out; results
     // as the free lookups of the configuration state them.
-    int getSpeciesInfoCF(int32_t id, ORVL::TSpeciesInfoCF& out) const;  // 1 / 0
-    int getPveMapCF(int32_t id, ORVL::TPveMapCF& out) const;            // the id / -1, out.id = -1
-    int getFateCF(int32_t id, ORVL::TFateCF& out) const;                // 0 / -1
-    int getSkillCF(int32_t id, ORVL::TSkillCF& out) const;              // 1 / 0
-    int getSkillLvlCF(int32_t id, ORVL::TSkillLvlCF& out) const;        // 1 / 0
-    int getLevelCF(int32_t level, ORVL::TLevelCF& out) const;           // 0 / -1
-    int getEquipCF(int32_t id, ORVL::TEquipmentCF& out) const;          // 0 / -1
+    int getSpeciesInfoCF(int32_t id, ORVL::TSpeciesInfoCF& out) const;   // 1 / 0
+    int getPveMapCF(int32_t id, ORVL::TPveMapCF& out) const;             // the id / -1, out.id = -1
+    int getFateCF(int32_t id, ORVL::TFateCF& out) const;                 // 0 / -1
+    int getSkillCF(int32_t id, ORVL::TSkillCF& out) const;               // 1 / 0
+    int getSkillLvlCF(int32_t id, ORVL::TSkillLvlCF& out) const;         // 1 / 0
+    int getLevelCF(int32_t level, ORVL::TLevelCF& out) const;            // 0 / -1
+    int getEquipCF(int32_t id, ORVL::TEquipmentCF& out) const;           // 0 / -1
     int getEquipComposeCF(int32_t id, ORVL::TEquipComposeCF& out) const; // 0 / -1
     int getEquipComposeCFByNeedCnt(int32_t id, int32_t count, ORVL::TEquipComposeCF& out) const;
     int getEquipComposeExpCF(int32_t id, ORVL::TEquipComposeExpCF& out) const;
@@ -135,9 +135,9 @@ public:
                           ORVL::TSpeciesClassCF& out) const;
     // 0 and the message template copied, or -1 with out untouched (also without a model).
     int getMsgTitleTemplateCF(int32_t id, ORVL::TTitleTemplateCF& out) const;
-    int getHonorCF(int32_t id, ORVL::THonorCF& out) const;                // 1 / 0
+    int getHonorCF(int32_t id, ORVL::THonorCF& out) const;                 // 1 / 0
     int getTaskBasicInfoCF(int32_t id, ORVL::TTaskBasicInfoCF& out) const; // 0 / -1
-    int getCityCF(int32_t id, ORVL::TCityCF& out) const;                  // 0
+    int getCityCF(int32_t id, ORVL::TCityCF& out) const;                   // 0
     int getCityRelationshipRewardCF(int32_t cityId, std::vector<ORVL::TCityRelationshipRewardCF>& out) const;
     int getPetChnlPointInfoCF(int32_t id, ORVL::TGeneralChannelInfoCF& out) const; // 0 / -1
 

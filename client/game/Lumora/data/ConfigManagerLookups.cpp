@@ -201,8 +201,8 @@ std::string ConfigManager::getEffectValue(int32_t kind, int32_t value) {
 }
 
 int32_t ConfigManager::getTeamPosOpenLvl(int32_t pos) {
-    static const char* const kKeys[] = {ORVLDef::PETTEAMPOS_OPEN2, ORVLDef::PETTEAMPOS_OPEN3,
-                                        ORVLDef::PETTEAMPOS_OPEN4, ORVLDef::PETTEAMPOS_OPEN5};
+    static const char* const kKeys[] = {ORVLDef::PETTEAMPOS_OPEN2, ORVLDef::PETTEAMPOS_OPEN3, ORVLDef::PETTEAMPOS_OPEN4,
+                                        ORVLDef::PETTEAMPOS_OPEN5};
     if (pos < 2 || pos > 5)
         return 1;
     return commConfNumber(kKeys[pos - 2]);

@@ -221,9 +221,8 @@ int32_t ConfigManager::calcEquipPrice(int32_t base, float level, float factor) {
     // int32 range, where the result is clamped.
     double total = static_cast<double>(base);
     if (f != 0.0) {
-        for (int64_t x = 1; static_cast<double>(x - 1) < static_cast<double>(level) && total >= INT32_MIN &&
-                            total <= INT32_MAX;
-             ++x) {
+        for (int64_t x = 1;
+             static_cast<double>(x - 1) < static_cast<double>(level) && total >= INT32_MIN && total <= INT32_MAX; ++x) {
             const double dx = static_cast<double>(x);
             const double p = (0.123 * std::pow(dx, 3.5) - 4.644 * std::pow(dx, 2.5) + 188.408 * std::pow(dx, 1.5) +
                               526.713 * std::sqrt(dx)) /

@@ -302,10 +302,15 @@ LUMORA_ORVLDEF_END(LUMORA_ORVLDEF_CONSTANT)
 #define LUMORA_ORVLDEF_ENTRY(name, text) name,
 // Every constant in declaration order: "chatcet", the table names, "元宝",
 // "AllServerDbKey", the configuration keys, then "L", "0", "chatnick", "chatvip".
+// clang-format off
 inline constexpr const char* const kAll[] = {
-    LUMORA_ORVLDEF_HEAD(LUMORA_ORVLDEF_ENTRY) LUMORA_ORVLDEF_TABLES(LUMORA_ORVLDEF_ENTRY)
-        LUMORA_ORVLDEF_TAIL(LUMORA_ORVLDEF_ENTRY) LUMORA_ORVLDEF_KEYS(LUMORA_ORVLDEF_ENTRY)
-            LUMORA_ORVLDEF_END(LUMORA_ORVLDEF_ENTRY)};
+    LUMORA_ORVLDEF_HEAD(LUMORA_ORVLDEF_ENTRY)
+    LUMORA_ORVLDEF_TABLES(LUMORA_ORVLDEF_ENTRY)
+    LUMORA_ORVLDEF_TAIL(LUMORA_ORVLDEF_ENTRY)
+    LUMORA_ORVLDEF_KEYS(LUMORA_ORVLDEF_ENTRY)
+    LUMORA_ORVLDEF_END(LUMORA_ORVLDEF_ENTRY)
+};
+// clang-format on
 // The configuration keys alone, in declaration order.
 inline constexpr const char* const kConfigKeys[] = {LUMORA_ORVLDEF_KEYS(LUMORA_ORVLDEF_ENTRY)};
 #undef LUMORA_ORVLDEF_ENTRY

@@ -152,9 +152,8 @@ CAction* getPetAction(ConfigManager& config, int32_t generalId, int32_t kind, bo
     // Sprites by kind: other generals, the alternative picture, the own hero's
     // portraits 1 to 4, then the own hero's picture for any other portrait.
     static const int kSprites[5][7] = {
-        {561, 563, 546, 547, 548, 549, 550}, {562, 565, 556, 557, 558, 559, 560},
-        {489, 491, 479, 480, 481, 482, 483}, {490, 492, 484, 485, 486, 487, 488},
-        {561, 561, 551, 552, 553, 554, 555},
+        {561, 563, 546, 547, 548, 549, 550}, {562, 565, 556, 557, 558, 559, 560}, {489, 491, 479, 480, 481, 482, 483},
+        {490, 492, 484, 485, 486, 487, 488}, {561, 561, 551, 552, 553, 554, 555},
     };
     if (kind < 0 || kind > 4) {
         appLog("AwardIcons: no general picture of kind %d", kind);

@@ -57,8 +57,8 @@ TEST(CommUtil, NicknamesFallBackWhenBlankAndAreCutToWidth) {
         {"a\tb\nc", 200, "abc"},
         {"abcdef", 66, "abcdef"}, // 6 x 11 fills the width exactly
         {"abcdef", 65, "abc…"},
-        {"一二三四", 60, "一…"},    // 21 each
-        {std::string("ab\xB0"), 33, std::string("ab\xB0")},     // a lone lead byte at the end is one byte
+        {"一二三四", 60, "一…"},                            // 21 each
+        {std::string("ab\xB0"), 33, std::string("ab\xB0")}, // a lone lead byte at the end is one byte
         {std::string(20, 'a') + "\xB0", 40, "a…"},
     };
     for (const auto& c : cases)
@@ -155,15 +155,15 @@ TEST_F(CommUtilTime, MessageAgesFollowTheClockFields) {
         int32_t now;
         const char* text;
     } cases[] = {
-        {kNoon - 5400, kNoon, "2小时前"},                 // 10:40 to 12:10
-        {kNoon + 2400 - 5400, kNoon + 2400, "1小时前"},   // 11:20 to 12:50
-        {kNoon + 10, kNoon, "刚刚"},                      // ahead of now
-        {kNoon + 30, kNoon + 50, "刚刚"},                 // the same minute
+        {kNoon - 5400, kNoon, "2小时前"},               // 10:40 to 12:10
+        {kNoon + 2400 - 5400, kNoon + 2400, "1小时前"}, // 11:20 to 12:50
+        {kNoon + 10, kNoon, "刚刚"},                    // ahead of now
+        {kNoon + 30, kNoon + 50, "刚刚"},               // the same minute
         {kNoon - 300, kNoon, "5分钟前"},
         {kNoon - 3 * 86400, kNoon, "3天前"},
         {kNoon - 40 * 86400, kNoon, "一个月前"},
-        {kNoon - 5 * 86400, kNoon, "5天前"},              // 29 February to 5 March
-        {1704067199, 1704067200, "一个月前"},             // 2023-12-31 23:59:59 to the new year
+        {kNoon - 5 * 86400, kNoon, "5天前"},  // 29 February to 5 March
+        {1704067199, 1704067200, "一个月前"}, // 2023-12-31 23:59:59 to the new year
     };
     for (const auto& c : cases)
         EXPECT_EQ(ago(c.t, c.now), c.text) << c.t << " " << c.now;
@@ -198,10 +198,11 @@ TEST_F(CommUtilTime, CountDownsKeepBoundariesOnTheLargerUnit) {
         const char* text;
         bool finished;
     } cases[] = {
-        {100, 40, "00:60", false},           {90061, 0, "1天 01:01:01", false}, {3600, 0, "60:00", false},
-        {86400, 0, "24:00:00", false},       {61, 0, "01:01", false},           {9, 0, "00:09", false},
-        {36000, 0, "10:00:00", false},       {0, 10, "00:00", true},             {10, 10, "00:00", true},
-        {INT32_MAX, INT32_MIN + 1, "49710天 06:28:14", false},
+        {100, 40, "00:60", false},     {90061, 0, "1天 01:01:01", false},
+        {3600, 0, "60:00", false},     {86400, 0, "24:00:00", false},
+        {61, 0, "01:01", false},       {9, 0, "00:09", false},
+        {36000, 0, "10:00:00", false}, {0, 10, "00:00", true},
+        {10, 10, "00:00", true},       {INT32_MAX, INT32_MIN + 1, "49710天 06:28:14", false},
     };
     for (const auto& c : cases) {
         bool finished = !c.finished;

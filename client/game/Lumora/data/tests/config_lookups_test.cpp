@@ -29,9 +29,17 @@ TEST(ORVLDef, TheConstantsKeepTheirOrderAndTheKeysAreDistinct) {
         size_t index;
         const char* text;
     } marks[] = {
-        {0, "chatcet"},   {1, "Profile"},     {28, "CityDtzBattle"},        {29, "元宝"},
-        {30, "AllServerDbKey"}, {31, "resumevit_time"}, {269, "cinty_battle_free_bg"}, {270, "L"},
-        {271, "0"},       {272, "chatnick"},  {273, "chatvip"},
+        {0, "chatcet"},
+        {1, "Profile"},
+        {28, "CityDtzBattle"},
+        {29, "元宝"},
+        {30, "AllServerDbKey"},
+        {31, "resumevit_time"},
+        {269, "cinty_battle_free_bg"},
+        {270, "L"},
+        {271, "0"},
+        {272, "chatnick"},
+        {273, "chatvip"},
     };
     for (const auto& m : marks)
         EXPECT_STREQ(ORVLDef::kAll[m.index], m.text) << m.index;
@@ -117,8 +125,8 @@ TEST_F(ConfigLookups, EquipmentColoursLeaveAnEmptyRowUnderAnUnknownId) {
     const struct {
         int32_t type, id, colour;
     } items[] = {
-        {1, 77777, kOrange}, {18, 0, kOrange},     {8, P::kGeneralA, kBlue}, {8, P::kGeneralB, kPurple},
-        {9, P::kArmourId, kGreen}, {2, 0, kWhite}, {21, P::kBeautyId, kWhite},
+        {1, 77777, kOrange},       {18, 0, kOrange}, {8, P::kGeneralA, kBlue},   {8, P::kGeneralB, kPurple},
+        {9, P::kArmourId, kGreen}, {2, 0, kWhite},   {21, P::kBeautyId, kWhite},
     };
     for (const auto& c : items)
         EXPECT_EQ(config.getItemColor(c.type, c.id), c.colour) << c.type << "/" << c.id;
@@ -139,9 +147,9 @@ TEST_F(ConfigLookups, QualityAndAptitudeColours) {
     const struct {
         int32_t max, min, value, colour;
     } gifts[] = {
-        {100, 50, 100, kOrange}, {100, 50, 60, kGreen},  {100, 50, 59, kWhite},         {100, 50, 120, kWhite},
-        {50, 50, 80, kWhite},    {100, 50, 80, kPurple}, {100, 50, 40, kWhite},         {52, 50, 52, kOrange},
-        {INT32_MAX, INT32_MIN, 0, kBlue},
+        {100, 50, 100, kOrange}, {100, 50, 60, kGreen}, {100, 50, 59, kWhite},
+        {100, 50, 120, kWhite},  {50, 50, 80, kWhite},  {100, 50, 80, kPurple},
+        {100, 50, 40, kWhite},   {52, 50, 52, kOrange}, {INT32_MAX, INT32_MIN, 0, kBlue},
     };
     for (const auto& c : gifts)
         EXPECT_EQ(ConfigManager::getPetGiftColor(c.max, c.min, c.value), c.colour)
@@ -194,8 +202,7 @@ TEST_F(ConfigLookups, FixedNameTablesAndEffectValues) {
          {"未知", "外攻", "外防", "内攻", "内防", "气血", "攻击", "全属性", "未知", "未知", "未知"}},
         {&ConfigManager::getEquipPoolType, {"", "气血", "外攻", "内攻", "外防", "内防", "", "", "", "", ""}},
         {&ConfigManager::getEquipType, {"", "武器", "衣服", "头饰", "异宝", "腰带", "", "", "", "", ""}},
-        {&ConfigManager::getChnlLineName,
-         {"", "任脉", "督脉", "带脉", "冲脉", "阴维", "阳维", "阴跷", "阳跷", "", ""}},
+        {&ConfigManager::getChnlLineName, {"", "任脉", "督脉", "带脉", "冲脉", "阴维", "阳维", "阴跷", "阳跷", "", ""}},
     };
     for (const auto& t : tables) {
         for (int32_t i = 0; i <= 10; ++i)
@@ -207,8 +214,8 @@ TEST_F(ConfigLookups, FixedNameTablesAndEffectValues) {
         int32_t kind, value;
         const char* text;
     } values[] = {
-        {2, 1250, "12.5%"}, {2, 1200, "12%"}, {2, 1205, "12.0%"}, {2, -50, "-0.5%"},
-        {2, INT32_MIN, "-21474836.4%"}, {1, 30, "30"}, {3, 30, ""}, {0, 1, ""},
+        {2, 1250, "12.5%"}, {2, 1200, "12%"}, {2, 1205, "12.0%"}, {2, -50, "-0.5%"}, {2, INT32_MIN, "-21474836.4%"},
+        {1, 30, "30"},      {3, 30, ""},      {0, 1, ""},
     };
     for (const auto& v : values)
         EXPECT_EQ(ConfigManager::getEffectValue(v.kind, v.value), v.text) << v.kind << "/" << v.value;
@@ -255,8 +262,7 @@ TEST_F(ConfigLookups, TeamPositionsFollowLevelAndCampaign) {
             maps[1].passedCount = c.map1Passed;
         if (c.map3Passed)
             maps[3].passedCount = c.map3Passed;
-        EXPECT_EQ(config.getCurrTeamConfMax(), c.positions)
-            << c.level << " " << c.map1Passed << " " << c.map3Passed;
+        EXPECT_EQ(config.getCurrTeamConfMax(), c.positions) << c.level << " " << c.map1Passed << " " << c.map3Passed;
     }
     // A level below the first open level decides before the later keys are read.
     auto& commConf = data.m_stConfData.commConf;
@@ -343,8 +349,14 @@ TEST_F(ConfigLookups, EquipmentPricesAndSlotWeights) {
         float level, factor;
         int32_t price;
     } cases[] = {
-        {100, 1.0f, 1.0f, 140},  {100, 0.0f, 1.0f, 100}, {100, 2.5f, 1.0f, 340}, {100, 3.0f, 1.0f, 340},
-        {100, 2.0f, 1.0f, 220},  {100, -2.0f, 1.0f, 100}, {0, 1.0f, 2.0f, 90},    {100, 1e9f, 0.0f, 100},
+        {100, 1.0f, 1.0f, 140},
+        {100, 0.0f, 1.0f, 100},
+        {100, 2.5f, 1.0f, 340},
+        {100, 3.0f, 1.0f, 340},
+        {100, 2.0f, 1.0f, 220},
+        {100, -2.0f, 1.0f, 100},
+        {0, 1.0f, 2.0f, 90},
+        {100, 1e9f, 0.0f, 100},
         {100, std::numeric_limits<float>::infinity(), 1.0f, INT32_MAX},
         {100, std::numeric_limits<float>::quiet_NaN(), 1.0f, 100},
     };

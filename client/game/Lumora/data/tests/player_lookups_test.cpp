@@ -46,8 +46,8 @@ TEST_F(PlayerLookups, TheOwnHeroAndTheTeamSlots) {
         std::vector<int16_t> team;
         int32_t heroId, lastNormal;
     } cases[] = {
-        {{10000, 3}, 0, 1},   {{10002, 5, 8, 7}, 10002, 2}, {{10002, 5, 7}, 10002, 2},
-        {{10002}, 10002, 0},  {{8, 3, 8, 10001}, 10001, 2}, {{}, 0, 0},
+        {{10000, 3}, 0, 1},  {{10002, 5, 8, 7}, 10002, 2}, {{10002, 5, 7}, 10002, 2},
+        {{10002}, 10002, 0}, {{8, 3, 8, 10001}, 10001, 2}, {{}, 0, 0},
     };
     for (const auto& c : cases) {
         data.m_stLoginData.team = team(c.team);
@@ -87,8 +87,11 @@ TEST_F(PlayerLookups, YuanbaoAndWhetherMissingItemsCanBeBought) {
     const struct {
         int32_t held, need, yuanBao, itemId, state;
     } cases[] = {
-        {1, 3, 19, P::kItemId, 2},        {1, 3, 20, P::kItemId, 1},        {3, 3, 0, P::kItemId, 0},
-        {0, 1, 0, 4444, 1},               {1, INT32_MAX, INT32_MAX, P::kItemId, 2},
+        {1, 3, 19, P::kItemId, 2},
+        {1, 3, 20, P::kItemId, 1},
+        {3, 3, 0, P::kItemId, 0},
+        {0, 1, 0, 4444, 1},
+        {1, INT32_MAX, INT32_MAX, P::kItemId, 2},
         {1, 1, 0, P::kItemId, 0},
     };
     for (const auto& c : cases) {

@@ -191,7 +191,7 @@ TEST_F(VipPrivileges, TheZoneSaleTableAndItsPriceWindow) {
         setNow(t.now);
         EXPECT_EQ(data.getSalePrice(P::kSaleId, 1), t.price) << t.now;
     }
-    EXPECT_EQ(data.getSalePrice(P::kSaleId, 2), 0);  // another shop kind
+    EXPECT_EQ(data.getSalePrice(P::kSaleId, 2), 0);      // another shop kind
     EXPECT_EQ(data.getSalePrice(P::kVipGiftSale, 1), 0); // not in the zone table
 
     data.m_nZoneId = 9;

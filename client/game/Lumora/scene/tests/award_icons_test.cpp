@@ -54,21 +54,42 @@ TEST_F(AwardIconsTest, AwardsPickTheirSpriteAndAction) {
         int32_t type, id;
         Size size;
     } cases[] = {
-        {1, 305, icon(534, 4)},       {1, 309, icon(534, 0)},       {1, 301, icon(534, 0)},
-        {1, 10000, icon(532, 15)},    {1, 10001, icon(532, 14)},    {1, 10002, icon(532, 21)},
-        {1, 10003, icon(532, 22)},    {1, 10004, icon(532, 20)},    {1, P::kItemId, icon(532, P::kItemIcon)},
-        {1, 4444, icon(532, 0)},      {2, 0, icon(532, 15)},        {3, 0, icon(532, 1)},
-        {5, 0, icon(532, 18)},        {6, 0, icon(532, 18)},        {7, 0, icon(532, 18)},
-        {8, P::kGeneralA, icon(489, P::kGeneralA)},                 {9, P::kSwordId, icon(531, P::kSwordPic)},
-        {24, P::kArmourId, icon(531, P::kArmourPic)},               {12, 0, icon(543, 0)},
-        {18, 0, icon(532, 14)},       {21, P::kBeautyId, icon(493, 2)},
-        {26, 0, icon(532, 21)},       {27, 0, icon(532, 22)},
+        {1, 305, icon(534, 4)},
+        {1, 309, icon(534, 0)},
+        {1, 301, icon(534, 0)},
+        {1, 10000, icon(532, 15)},
+        {1, 10001, icon(532, 14)},
+        {1, 10002, icon(532, 21)},
+        {1, 10003, icon(532, 22)},
+        {1, 10004, icon(532, 20)},
+        {1, P::kItemId, icon(532, P::kItemIcon)},
+        {1, 4444, icon(532, 0)},
+        {2, 0, icon(532, 15)},
+        {3, 0, icon(532, 1)},
+        {5, 0, icon(532, 18)},
+        {6, 0, icon(532, 18)},
+        {7, 0, icon(532, 18)},
+        {8, P::kGeneralA, icon(489, P::kGeneralA)},
+        {9, P::kSwordId, icon(531, P::kSwordPic)},
+        {24, P::kArmourId, icon(531, P::kArmourPic)},
+        {12, 0, icon(543, 0)},
+        {18, 0, icon(532, 14)},
+        {21, P::kBeautyId, icon(493, 2)},
+        {26, 0, icon(532, 21)},
+        {27, 0, icon(532, 22)},
         // Composite ids win over the type.
-        {2, 5012, icon(531, P::kSwordPic)}, {8, 20009, icon(489, 9)}, {5, 30031, icon(531, P::kArmourPic)},
-        {1, 41002, icon(493, 2)},     {3, 1500, icon(532, 0)},
+        {2, 5012, icon(531, P::kSwordPic)},
+        {8, 20009, icon(489, 9)},
+        {5, 30031, icon(531, P::kArmourPic)},
+        {1, 41002, icon(493, 2)},
+        {3, 1500, icon(532, 0)},
         // A beauty id without an action, and the types without a picture, give empty actions.
-        {21, 1500, kEmpty},           {0, 0, kEmpty},               {13, 0, kEmpty},
-        {22, 0, kEmpty},              {25, 0, kEmpty},              {28, 0, kEmpty},
+        {21, 1500, kEmpty},
+        {0, 0, kEmpty},
+        {13, 0, kEmpty},
+        {22, 0, kEmpty},
+        {25, 0, kEmpty},
+        {28, 0, kEmpty},
         {-3, 0, kEmpty},
     };
     for (const auto& c : cases) {
@@ -108,11 +129,17 @@ TEST_F(AwardIconsTest, ShopSaleEntries) {
     } cases[] = {
         // Items 305 and 10001 have rows with icon number 1; sale kind 1 has no 301 to 399 rule
         // and kind 101 no currency rule.
-        {1, 10001, icon(532, 14)},     {1, P::kItemId, icon(532, P::kItemIcon)},   {1, 305, icon(532, 1)},
-        {2, 20000 + P::kGeneralB, icon(489, P::kGeneralB)},                      {3, 5012, icon(531, P::kSwordPic)},
-        {4, 30031, icon(531, P::kArmourPic)}, {101, P::kItemId, icon(532, P::kItemIcon)}, {101, 10001, icon(532, 1)},
+        {1, 10001, icon(532, 14)},
+        {1, P::kItemId, icon(532, P::kItemIcon)},
+        {1, 305, icon(532, 1)},
+        {2, 20000 + P::kGeneralB, icon(489, P::kGeneralB)},
+        {3, 5012, icon(531, P::kSwordPic)},
+        {4, 30031, icon(531, P::kArmourPic)},
+        {101, P::kItemId, icon(532, P::kItemIcon)},
+        {101, 10001, icon(532, 1)},
         {101, 4444, icon(532, 0)},
-        {102, 0, icon(532, 15)},       {104, 0, icon(532, 14)},
+        {102, 0, icon(532, 15)},
+        {104, 0, icon(532, 14)},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CAction> action(getShopSaleAction(*configManager, c.kind, c.id));
