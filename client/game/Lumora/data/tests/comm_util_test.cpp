@@ -8,10 +8,10 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "GenMsg.h"
+#include "fake_clock.h"
 
 namespace tessel {
 namespace {
@@ -122,28 +122,13 @@ TEST(CommUtil, ByteDumps) {
 
 class CommUtilTime : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("TZ");
-        m_hadTz = old != nullptr;
-        m_oldTz = old != nullptr ? old : "";
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (m_hadTz)
-            setenv("TZ", m_oldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
     static std::string ago(long t, int32_t now) {
         std::string out = "unset";
         msgTimeToStr(t, now, out);
         return out;
     }
 
-    bool m_hadTz = false;
-    std::string m_oldTz;
+    lumora_test::FixedTimeZone zone{"UTC"};
 };
 
 // 2024-03-05 12:10:00 UTC.

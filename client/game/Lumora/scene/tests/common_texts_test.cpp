@@ -3,8 +3,6 @@
 // as the game's toast, and animations made from the scene's project.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "CAction.h"
 #include "CommonUtils.h"
 #include "MidGamePlayer.h"
@@ -24,22 +22,8 @@ protected:
     void SetUp() override {
         SceneBaseTest::SetUp();
         MidGamePlayer::fill(*commData);
-        const char* old = std::getenv("TZ");
-        m_oldTz = old != nullptr ? old : "";
-        m_hadTz = old != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
     }
-    void TearDown() override {
-        if (m_hadTz)
-            setenv("TZ", m_oldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        SceneBaseTest::TearDown();
-    }
-    std::string m_oldTz;
-    bool m_hadTz = false;
+    lumora_test::FixedTimeZone zone{"UTC"};
 };
 
 TEST_F(CommonTextsTest, ErrorTextsFallBackToTheCode) {
