@@ -1,5 +1,8 @@
-# Thin wrappers over scripts/ and the CMake presets.
+# Thin wrappers over scripts/ and the CMake presets. The README's two commands
+# are the scripts themselves (a fresh machine has no make): scripts/run.sh and
+# scripts/test.sh.
 JOBS ?= $(shell nproc)
+export JOBS
 
 .PHONY: deps build test run demo bench clean
 
@@ -10,19 +13,13 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-test: deps
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+test:
+	bash scripts/test.sh
 
-run: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+run:
 	bash scripts/run.sh
 
-demo: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+demo:
 	APP_BIN=lumora-demo bash scripts/run.sh
 
 bench: deps

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CPCUtils.h"
+#include "app_os.h"
 
 namespace GEngine {
 
@@ -19,6 +20,24 @@ uint32_t readLE32(const unsigned char* p) {
 
 }  // namespace
 
+bool G_ABaseTextureDecoder::pictureSizeAccepted(uint32_t width, uint32_t height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           static_cast<uint64_t>(width) * height <= kMaxPicturePixels;
+}
+
+void G_ABaseTextureDecoder::describeRefusedSize(char* out, size_t size, uint32_t width, uint32_t height) {
+    snprintf(out, size, "a picture of %u x %u pixels is refused (at most %u a side and %llu pixels)", width, height,
+             kMaxPictureSide, static_cast<unsigned long long>(kMaxPicturePixels));
+}
+
+long bytesLeftInFile(FILE* file) {
+    const long at = ftell(file);
+    if (at < 0 || fseek(file, 0, SEEK_END) != 0) return -1;
+    const long end = ftell(file);
+    if (fseek(file, at, SEEK_SET) != 0 || end < at) return -1;
+    return end - at;
+}
+
 bool seekPackageEntry(FILE* file, const char* name) {
     unsigned char header[12];
     if (!file || !name || fread(header, 1, sizeof header, file) != sizeof header) return false;
@@ -26,14 +45,27 @@ bool seekPackageEntry(FILE* file, const char* name) {
     char magic[9] = {0};
     memcpy(magic, header, 8);
     if (strcmp(magic, "ndt1") != 0) return false;
-    uint32_t count = readLE32(header + 8);
+    const uint32_t count = readLE32(header + 8);
+    const long left = bytesLeftInFile(file);
+    if (left < 0 || static_cast<uint64_t>(count) * 264 > static_cast<uint64_t>(left)) {
+        appLog("ndt1: %u entries do not fit in the %ld bytes after the header", count, left);
+        return false;
+    }
     unsigned char entry[264];
     for (uint32_t i = 0; i < count; i++) {
         if (fread(entry, 1, sizeof entry, file) != sizeof entry) return false;
         char entryName[261];
         memcpy(entryName, entry, 260);
         entryName[260] = 0;
-        if (strcmp(entryName, name) == 0) return fseek(file, static_cast<long>(readLE32(entry + 260)), SEEK_SET) == 0;
+        if (strcmp(entryName, name) != 0) continue;
+        const uint32_t offset = readLE32(entry + 260);
+        if (fseek(file, 0, SEEK_SET) != 0) return false;
+        const long size = bytesLeftInFile(file);
+        if (size < 0 || static_cast<uint64_t>(offset) >= static_cast<uint64_t>(size)) {
+            appLog("ndt1: entry %s starts at %u, beyond the %ld bytes of the package", name, offset, size);
+            return false;
+        }
+        return fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
     }
     return false;
 }
@@ -143,6 +175,7 @@ bool G_ABaseTextureDecoder::storePicture(G_ABaseTexture* image, unsigned char* b
     // counted from the bottom), so square power-of-two levels touch the top.
     int n = mipmapStripOrder(width);
     if (n < 0) {
+        appLog("texture: a mipmap strip %u wide is not 2 to 2048 in powers of two", width);
         delete[] buffer;
         return false;
     }
@@ -153,7 +186,8 @@ bool G_ABaseTextureDecoder::storePicture(G_ABaseTexture* image, unsigned char* b
         lh[k] = k == 0 ? height : (lh[k - 1] > 1 ? lh[k - 1] / 2 : 1);
         col[k] = k == 0 ? 0 : col[k - 1] + lw[k - 1];
         row[k] = k == 0 ? 0 : row[k - 1] + lh[k];
-        if (row[k] + lh[k] > height) {  // a strip too flat for its levels
+        if (row[k] + lh[k] > height) {
+            appLog("texture: a mipmap strip %u high is too flat for its levels", height);
             delete[] buffer;
             return false;
         }

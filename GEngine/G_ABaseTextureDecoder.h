@@ -4,6 +4,7 @@
 // decoder is a process-wide singleton. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,6 +14,15 @@ namespace GEngine {
 
 class G_ABaseTextureDecoder {
 public:
+    // The largest picture any decoder accepts, checked from the header before
+    // anything is allocated: every upload is at most 1024 a side, so a bigger
+    // picture is damage or an attack, never art.
+    static constexpr uint32_t kMaxPictureSide = 4096;
+    static constexpr uint64_t kMaxPicturePixels = 16000000;
+    static bool pictureSizeAccepted(uint32_t width, uint32_t height);
+    // The refusal of a picture of that size, for the decoder's one log line.
+    static void describeRefusedSize(char* out, size_t size, uint32_t width, uint32_t height);
+
     virtual ~G_ABaseTextureDecoder() {}
 
     // Decodes a picture from an open file, positioned at the picture's first byte.
@@ -48,7 +58,11 @@ private:
     FILE* openSource(G_ABaseTexture* image, bool fromPackage);
 };
 
-// Positions an open "ndt1" package at the entry of that exact name.
+// Positions an open "ndt1" package at the entry of that exact name. A count of
+// entries or an offset beyond the file's size is refused with one log line.
 bool seekPackageEntry(FILE* file, const char* name);
+
+// Bytes from the file's position to its end; -1 when the size cannot be learnt.
+long bytesLeftInFile(FILE* file);
 
 }  // namespace GEngine

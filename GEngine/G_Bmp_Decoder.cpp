@@ -1,7 +1,8 @@
 // The engine's own bitmap decoder. The info header is taken to be the 40-byte
 // form, so the palette or the 16-bit masks start at byte 54. Sizes are computed
-// in 64 bits and a picture whose RGB bytes do not fit in 32 bits is refused.
-// Pixels a run-length stream never writes stay black.
+// in 64 bits; the picture size limit and the length of uncompressed pixel data
+// are checked before anything is allocated. Pixels a run-length stream never
+// writes stay black.
 #include "G_Bmp_Decoder.h"
 
 #include <cstring>
@@ -140,15 +141,25 @@ bool G_Bmp_Decoder::decodeTextureFromBuffer(G_ABaseTexture* image, const unsigne
     }
     const uint32_t rows = static_cast<uint32_t>(height < 0 ? -height : height);
     if (rows == 0) return refuse("no rows");
+    if (!pictureSizeAccepted(static_cast<uint32_t>(width), rows)) {
+        char why[128];
+        describeRefusedSize(why, sizeof why, static_cast<uint32_t>(width), rows);
+        return refuse(why);
+    }
     const uint64_t outSize = static_cast<uint64_t>(width) * rows * 3;
-    if (outSize > UINT32_MAX) return refuse("picture too large");
+    // An uncompressed file holds every row; a run-length stream may skip rows.
+    const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+    const bool compressed = bits <= 8 && compression != 0;
+    if (!compressed && static_cast<uint64_t>(dataOffset) + stride * rows > fileSize) {
+        return refuse("pixel data ends early");
+    }
 
     // Palette or masks lie between the header and the pixel data, inside the file.
     uint64_t room = dataOffset > kHeaderEnd ? dataOffset - kHeaderEnd : 0;
     if (room > fileSize - kHeaderEnd) room = fileSize - kHeaderEnd;
 
     Picture* pic = new (std::nothrow) Picture;
-    if (!pic) return false;
+    if (!pic) return refuse("out of memory");
     memset(pic->palette, 0, sizeof pic->palette);
     pic->width = static_cast<uint32_t>(width);
     pic->rows = rows;
@@ -189,18 +200,12 @@ bool G_Bmp_Decoder::decodeTextureFromBuffer(G_ABaseTexture* image, const unsigne
     pic->out = new (std::nothrow) unsigned char[outSize]();
     if (!pic->out) {
         delete pic;
-        return false;
+        return refuse("out of memory");
     }
 
     if (rle) {
         if (dataOffset < fileSize) decodeRle(*pic, bytes + dataOffset, fileSize - dataOffset, bits == 8);
     } else {
-        const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
-        if (static_cast<uint64_t>(dataOffset) + stride * rows > fileSize) {
-            delete[] pic->out;
-            delete pic;
-            return refuse("pixel data ends early");
-        }
         const int nR = bitCount(masks[0]), nG = bitCount(masks[1]), nB = bitCount(masks[2]);
         for (uint32_t r = 0; r < rows; r++) {
             const unsigned char* src = bytes + dataOffset + stride * r;

@@ -108,6 +108,13 @@ void freeWork(JpegWork* w) {
 bool readJpeg(JpegWork* w, G_ABaseTexture* image) {
     j_decompress_ptr cinfo = &w->cinfo;
     jpeg_read_header(cinfo, TRUE);
+    // Before jpeg_start_decompress, which allocates by the picture's size.
+    if (!G_ABaseTextureDecoder::pictureSizeAccepted(cinfo->image_width, cinfo->image_height)) {
+        char why[128];
+        G_ABaseTextureDecoder::describeRefusedSize(why, sizeof why, cinfo->image_width, cinfo->image_height);
+        appLog("jpeg: %s", why);
+        return false;
+    }
     switch (cinfo->jpeg_color_space) {
     case JCS_CMYK:
     case JCS_YCCK:
@@ -133,7 +140,10 @@ bool readJpeg(JpegWork* w, G_ABaseTexture* image) {
     }
     w->pixels = new (std::nothrow) unsigned char[size ? size : 1];
     w->scanline = new (std::nothrow) unsigned char[static_cast<size_t>(width) * components + 1];
-    if (!w->pixels || !w->scanline) return false;
+    if (!w->pixels || !w->scanline) {
+        appLog("jpeg: out of memory");
+        return false;
+    }
     const bool adobe = cinfo->saw_Adobe_marker;
     while (cinfo->output_scanline < height) {
         unsigned char* dst = w->pixels + static_cast<size_t>(height - 1 - cinfo->output_scanline) * width * 3;

@@ -29,7 +29,11 @@ struct PngWork {
     png_infop info = nullptr;
     unsigned char* pixels = nullptr;
     png_bytep* rows = nullptr;
+    long sourceBytes = -1;  // the picture's bytes from its signature on; -1 when unknown
+    char message[128] = {0};
 };
+
+constexpr uint64_t kMaxDeflateRatio = 1032;
 
 void readFromMemory(png_structp png, png_bytep out, png_size_t len) {
     MemorySource* src = static_cast<MemorySource*>(png_get_io_ptr(png));
@@ -105,6 +109,16 @@ bool readPng(PngWork* w, G_ABaseTexture* image, bool infoOnly) {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
+    if (!G_ABaseTextureDecoder::pictureSizeAccepted(width, height)) {
+        G_ABaseTextureDecoder::describeRefusedSize(w->message, sizeof w->message, width, height);
+        png_error(png, w->message);
+    }
+    // Deflate turns a byte into at most 1032: a picture whose filtered rows
+    // need more than that from the bytes left cannot be in them.
+    const uint64_t filtered = (static_cast<uint64_t>(png_get_rowbytes(png, info)) + 1) * height;
+    if (w->sourceBytes >= 0 && filtered > kMaxDeflateRatio * static_cast<uint64_t>(w->sourceBytes)) {
+        png_error(png, "image data too short for the picture");
+    }
     int bpp = 0;
     uint32_t format = G_GL_RGB;
     setTransforms(png, info, bpp, format);
@@ -125,7 +139,7 @@ bool readPng(PngWork* w, G_ABaseTexture* image, bool infoOnly) {
             return true;
         }
         int n = G_ABaseTextureDecoder::mipmapStripOrder(width);
-        if (n < 0) return false;
+        if (n < 0) png_error(png, "a mipmap strip must be 2 to 2048 wide in powers of two");
         uint32_t lw = TWO_N_POWER[n], lh = height;
         for (int k = 0; k <= n; k++) {
             image->m_stLevels[k].m_nWidth = lw;
@@ -171,7 +185,9 @@ bool decodePng(G_ABaseTexture* image, FILE* file, MemorySource* memory, bool inf
     png_set_benign_errors(w->png, 1);
     if (memory) {
         png_set_read_fn(w->png, memory, readFromMemory);
+        w->sourceBytes = static_cast<long>(memory->size - memory->pos);
     } else {
+        w->sourceBytes = bytesLeftInFile(file);
         png_init_io(w->png, file);
     }
     bool ok = readPng(w, image, infoOnly);

@@ -4,10 +4,10 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain
-  build-essential cmake ninja-build pkg-config ccache python3 git clang
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # toolchain; clang with its sanitizer and libFuzzer runtimes for the fuzz pass
+  build-essential cmake ninja-build pkg-config ccache python3 git clang libclang-rt-14-dev
+  # tests and benchmarks; the SDL2 window test runs under Xvfb with xdotool's input
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
   # compression, images, fonts
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-wqy-microhei
   # display: OpenGL ES 1.1 through EGL on Mesa, or an SDL2 window
@@ -37,6 +37,10 @@ fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "install-deps: missing ${missing[*]}; run as root (or install sudo)" >&2
+    exit 1
+  fi
   SUDO="sudo"
 fi
 echo "install-deps: installing ${missing[*]}"

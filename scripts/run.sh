@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Runs the game against the stand-in server (or APP_BIN=lumora-demo, the engine
+# The run command: installs what is missing, builds the optimised client, then
+# runs the game against the stand-in server (or APP_BIN=lumora-demo, the engine
 # demo): in a window when a display is there, else headless for a fixed number
-# of frames with a screenshot whose path it prints.
+# of frames with a screenshot whose path it prints. Arguments go to the client.
+# Needs only bash and the base system of Debian bookworm, as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+JOBS="${JOBS:-$(nproc)}"
+bash scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release -j "$JOBS"
+
 APP_BIN="${APP_BIN:-lumora}"
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server

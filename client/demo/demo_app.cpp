@@ -7,9 +7,12 @@
 // Chinese text, so that the whole road from the process through the display
 // driver, touches, the tick, the studio reader and the text renderer to the
 // present can be seen working. Without the project file the screen is a plain
-// coloured frame with the list.
+// coloured frame with the list. Everything moves on tick time, so frame N looks
+// the same on every driver, and each reaction to the user (lamp, dialog) is
+// logged, so a test driving a real window can follow it.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -120,7 +123,7 @@ const uint32_t kRowColor = 0xFF27375Au;
 const uint32_t kRowAltColor = 0xFF2E4168u;
 const uint32_t kRowChosenColor = 0xFF3F7F4Fu;
 const uint32_t kTextColor = 0xFFF0F0F0u;
-const int kProgressPeriod = 5000; // ms for the bar to fill
+const float kProgressPeriod = 5.0f; // tick seconds for the bar to fill
 
 // A label the screen owns and places.
 StringItem* makeLabel(const char* text, int size, int x, int y) {
@@ -161,6 +164,14 @@ public:
 const char* const kRowNames[kRowCount] = {
     "少林",  "武当",  "峨眉",  "华山",  "昆仑", "崆峒",   "丐帮", "明教", "天山",     "逍遥",
     "Sword", "Blade", "Spear", "Staff", "古墓", "桃花岛", "全真", "星宿", "大理段氏", "Lumora",
+};
+
+// The demo's dialog says when it is gone (the root deletes a closed dialog at
+// the end of the tick).
+class DemoDialog : public StudioDialog {
+public:
+    using StudioDialog::StudioDialog;
+    ~DemoDialog() override { appLog("demo: dialog closed"); }
 };
 
 // The one screen: the project's scene (or the plain frame) with the media drawn
@@ -237,7 +248,6 @@ public:
         addLabel("开关灯", 22, 365, 292);
         addLabel("打开对话框", 22, 605, 292);
         m_status = addLabel("轻触一行选中它，拖动或快速滑动列表", 20, 330, 410);
-        m_startTime = appGetCurTime();
     }
     ~DemoScreen() override {
         // A dialog still open goes to the deferred deletions with the screen.
@@ -265,8 +275,8 @@ public:
     }
     void handle(float dt) override {
         StudioWindow::handle(dt);
-        const long long elapsed = (appGetCurTime() - m_startTime) % kProgressPeriod;
-        const int width = static_cast<int>(elapsed * m_progress->getWidth() / kProgressPeriod);
+        m_progressTime = std::fmod(m_progressTime + dt, kProgressPeriod);
+        const int width = static_cast<int>(m_progressTime * static_cast<float>(m_progress->getWidth()) / kProgressPeriod);
         if (width != m_progress->m_nProgressWidth) {
             m_progress->m_nProgressWidth = width;
             m_progress->addToFreshRect(0, 0, m_progress->getWidth(), m_progress->getHeight());
@@ -287,6 +297,7 @@ public:
             tessel::CABase* lamp = scene->GetSprite(kLamp);
             if (lamp) {
                 lamp->SetSubIndex(lamp->GetSubIndex() == 0 ? 1 : 0);
+                appLog("demo: lamp %s", lamp->GetSubIndex() == 0 ? "off" : "on");
                 addToFreshRect(lamp->getX(), lamp->getY(), lamp->getWidth(), lamp->getHeight());
             }
             return true;
@@ -337,7 +348,7 @@ private:
     // A non-modal dialog zooming in from the button; its own button, the back
     // key or a touch outside it closes it, and the root deletes it.
     void openDialog(Component* from) {
-        auto* dialog = new StudioDialog(getProject(), kDialogScene);
+        auto* dialog = new DemoDialog(getProject(), kDialogScene);
         dialog->setTextDialog("这是一个对话框。点按钮关闭。", tessel::orect(20, 12, 420, 52), 0);
         // The caption over the close button (sprite at 140, 60, 160 x 60).
         dialog->setDialog(makeLabel("关闭", 24, 196, 77), 1);
@@ -347,6 +358,7 @@ private:
         dialog->show(this);
         dialog->SetStartPoint(
             tessel::opoint(from->getX() + from->getWidth() / 2, from->getY() + from->getHeight() / 2));
+        appLog("demo: dialog opened");
     }
 
     std::vector<std::unique_ptr<Row>> m_rows; // outlive the list's pointers
@@ -360,7 +372,7 @@ private:
     CSprite* m_barSprite = nullptr; // the project's
     std::unique_ptr<CSprite> m_progressSprite;
     std::unique_ptr<ScrollBarRender> m_scrollBar;
-    long long m_startTime = 0;
+    float m_progressTime = 0.0f; // tick seconds into the current fill
 };
 
 // The root shows the screen once the platform has registered it; at exit the

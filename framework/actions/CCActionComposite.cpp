@@ -8,10 +8,32 @@
 #include "Component.h"
 #include "XAPPAssert.h"
 #include "app_file.h"
+#include "app_os.h"
 
 namespace tessel {
 
 namespace {
+
+// The most cycles one run of a stream-read action tree may take through its
+// nested repeats, at any depth; real animations repeat a few times.
+const unsigned long long kMaxStreamRepeatCycles = 10000;
+
+// The cycles a run of the deepest chain of repeats in children takes (1 when none).
+unsigned long long streamRepeatCycles(const std::vector<CCAction*>* children) {
+    unsigned long long most = 1;
+    if (!children) {
+        return most;
+    }
+    for (const CCAction* child : *children) {
+        const CCRepeat* repeat = dynamic_cast<const CCRepeat*>(child);
+        unsigned long long cycles = streamRepeatCycles(child->m_pChildren);
+        if (repeat) {
+            cycles *= std::max(1u, repeat->m_uTimes);
+        }
+        most = std::max(most, cycles);
+    }
+    return most;
+}
 
 void releasePart(CCAction* part) {
     if (part) {
@@ -316,13 +338,22 @@ void CCRepeat::update(float t) {
         m_pInnerAction->update(fmodf(t * static_cast<float>(m_uTimes), 1.0f));
         return;
     }
-    while (t > m_fNextDt && m_uTotal < m_uTimes) {
+    // Cycles finished by t, worked out at once: summing float cycle lengths
+    // stalls for large counts, so one tick could walk billions of cycles.
+    unsigned int finished = t > 0.0f ? m_uTimes : 0;
+    if (cycle > 0.0f) {
+        finished = static_cast<unsigned int>(
+            std::min(static_cast<double>(m_uTimes), std::floor(static_cast<double>(t) * m_uTimes)));
+    }
+    // A timed repeat ends its last cycle below instead of starting it again.
+    const unsigned int restarts = (cycle > 0.0f && m_uTimes > 0) ? m_uTimes - 1 : m_uTimes;
+    while (m_uTotal < finished && m_uTotal < restarts) {
         m_pInnerAction->update(1.0f);
         ++m_uTotal;
         m_pInnerAction->stop();
         m_pInnerAction->startWithTarget(m_pTarget);
-        m_fNextDt += cycle;
     }
+    m_fNextDt = static_cast<float>(static_cast<double>(cycle) * (static_cast<double>(m_uTotal) + 1.0));
     if (t >= 1.0f && m_uTotal < m_uTimes) {
         ++m_uTotal;
     }
@@ -356,7 +387,16 @@ int CCRepeat::InputStream(app_ifstream& stream, int mode) {
     CCActionInterval::InputStream(stream, mode);
     int times = 0;
     stream >> times;
+    // Repeats nest: the cycles of one run multiply down a chain of them, so the
+    // count is cut to what the chain below leaves of the stream's limit.
+    const unsigned long long below = streamRepeatCycles(m_pChildren);
+    const unsigned int limit = static_cast<unsigned int>(kMaxStreamRepeatCycles / below);
     m_uTimes = static_cast<unsigned int>(times);
+    if (m_uTimes > limit) {
+        appLog("CCRepeat: a stream count of %u cycles (of an action of %llu cycles) is cut to %u", m_uTimes, below,
+               limit);
+        m_uTimes = limit;
+    }
     m_uRequestedTimes = m_uTimes;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CProject.h"
+#include "StudioRead.h"
 #include "app_file.h"
 
 namespace tessel {
@@ -20,7 +21,9 @@ int CABase::InputStream(app_ifstream& stream, int) {
     int length = 0;
     int32_t* props = static_cast<int32_t*>(CProject::ReadArray(stream, 0, 5, length));
     if (props) {
-        setPropArray(new std::vector<int32_t>(props, props + length));
+        if (StudioRead::charge(PropertyBytes(length), "property list")) {
+            setPropArray(new std::vector<int32_t>(props, props + length));
+        }
         delete[] props;
     }
     if (getIntValue(5) > 0) {
@@ -55,8 +58,21 @@ void CABase::FreeFileRes() {
     }
 }
 
+int64_t CABase::PropertyBytes(int64_t count) {
+    return static_cast<int64_t>(sizeof(std::vector<int32_t>)) + count * 4;
+}
+
 void CABase::CopyFrom(CABase* src) {
     if (!src || src == this) {
+        return;
+    }
+    // What the copy below allocates; a copy past a read's budget is left without
+    // sub-actions, so subclasses copy nothing more.
+    const int64_t bytes = (src->m_pPropArray ? PropertyBytes(static_cast<int64_t>(src->m_pPropArray->size())) : 0) +
+                          static_cast<int64_t>(src->m_nActionCount > 0 ? src->m_nActionCount : 0) * sizeof(CABase*) +
+                          (src->m_nExtDataCount > 0 ? (static_cast<int64_t>(src->m_nExtDataCount) + 1) * 4 : 0);
+    if (!StudioRead::charge(bytes, "copy")) {
+        FreeActionList();
         return;
     }
     Component::CopyFrom(static_cast<Component*>(src));
@@ -124,7 +140,7 @@ void CABase::paint() {
 
 void CABase::InitBaseActionSize(int n) {
     FreeActionList();
-    if (n > 0) {
+    if (n > 0 && StudioRead::charge(static_cast<int64_t>(n) * sizeof(CABase*), "sub-action list")) {
         m_nActionCount = n;
         m_pActions = new CABase*[n]();
     }

@@ -43,6 +43,7 @@ public:
     // Background and foreground, then the current sub-action.
     void paint() override;
 
+    // Makes room for n sub-actions; none when a read's budget is spent.
     void InitBaseActionSize(int n);
     int SetAction(CABase* obj, int index);
     CABase* GetAction(int index);
@@ -61,6 +62,10 @@ public:
     int32_t* m_pExtData;
     int32_t m_nExtDataCount;
     bool m_bFocusAction;
+
+protected:
+    // Heap bytes of a property list of count values.
+    static int64_t PropertyBytes(int64_t count);
 };
 
 } // namespace tessel

@@ -9,6 +9,10 @@
 
 namespace tessel {
 
+namespace {
+const int64_t kLayerBytes = sizeof(CActionLayer) + sizeof(CActionLayer*);
+} // namespace
+
 CAction::CAction(CProject* project) : CActionLayer(project), m_nLayerCount(1) {}
 
 CAction::~CAction() {
@@ -35,7 +39,7 @@ int CAction::InputStream(app_ifstream& stream, int mode) {
     ReadLayer(stream);
     if (layers > 1 && StudioRead::fits(stream, layers - 1, 3, "action layer count")) {
         m_pLayers.push_back(this);
-        for (int i = 1; i < layers && !StudioRead::failed(); ++i) {
+        for (int i = 1; i < layers && StudioRead::charge(kLayerBytes, "action layer"); ++i) {
             CActionLayer* layer = new CActionLayer(m_pProject);
             layer->InputStream(stream, mode);
             m_pLayers.push_back(layer);
@@ -56,7 +60,7 @@ void CAction::CopyFrom(CABase* src) {
         return;
     }
     m_pLayers.push_back(this);
-    for (size_t i = 1; i < action->m_pLayers.size(); ++i) {
+    for (size_t i = 1; i < action->m_pLayers.size() && StudioRead::charge(kLayerBytes, "action layer"); ++i) {
         CActionLayer* layer = new CActionLayer(m_pProject);
         layer->CopyFrom(action->m_pLayers[i]);
         m_pLayers.push_back(layer);

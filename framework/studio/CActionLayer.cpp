@@ -62,7 +62,8 @@ void CActionLayer::ReadLayer(app_ifstream& stream) {
     m_pFrameTimes = nullptr;
     InitBaseActionSize(0);
     m_rcBounds = orect();
-    if (n <= 0 || !StudioRead::fits(stream, n, 2, "action frame count")) {
+    if (n <= 0 || !StudioRead::fits(stream, n, 2, "action frame count") ||
+        !StudioRead::charge(FrameListBytes(n), "action frames")) {
         return;
     }
     InitBaseActionSize(n);
@@ -127,7 +128,7 @@ void CActionLayer::CopyFrom(CABase* src) {
     delete[] m_pFrameTimes;
     m_pFrameTimes = nullptr;
     const int n = m_nActionCount;
-    if (n > 0 && layer->m_pFrameTimes) {
+    if (n > 0 && layer->m_pFrameTimes && StudioRead::charge(FrameListBytes(n), "action frames")) {
         m_pFrameTimes = new int64_t[n];
         m_pTweenFlags = new bool[n]();
         for (int i = 0; i < n; ++i) {
@@ -136,17 +137,9 @@ void CActionLayer::CopyFrom(CABase* src) {
         }
     }
     m_bLayerLoop = layer->m_bLayerLoop;
-    // Private frames: this copy moves its frames' clips without touching the source's.
-    for (int i = 0; i < n; ++i) {
-        CFrame* frame = dynamic_cast<CFrame*>(m_pActions[i]);
-        CFrame* own = nullptr;
-        if (frame) {
-            own = new CFrame(m_pProject ? m_pProject : frame->m_pProject);
-            own->CopyFrom(frame);
-        }
-        m_pActions[i] = own;
-    }
-    m_bOwnActions = true;
+    // The frames are shared with src: a frame holds no playing state (its dirty
+    // area is merged and cleared in the same call), so copies play apart anyway.
+    m_bOwnActions = false;
     m_rcBounds = layer->m_rcBounds;
     InitTweenList();
 }
@@ -335,10 +328,24 @@ float CActionLayer::GetKeyFrameTotalTime() {
     return total;
 }
 
+int64_t CActionLayer::FrameListBytes(int64_t n) {
+    // Frame time, tween flag and tween slot of each frame (the sub-action list is charged apart).
+    return n * static_cast<int64_t>(sizeof(int64_t) + sizeof(bool) + sizeof(Tween*));
+}
+
 void CActionLayer::InitTweenList() {
     FreeTweens();
+    m_vTweens.reserve(static_cast<size_t>(m_nActionCount));
     for (int i = 0; i < m_nActionCount; ++i) {
-        const bool tween = m_pTweenFlags && m_pTweenFlags[i] && i < m_nActionCount - 1;
+        bool tween = m_pTweenFlags && m_pTweenFlags[i] && i < m_nActionCount - 1;
+        if (tween) {
+            // One blend per clip of the frame it starts from. A blend past the
+            // budget is dropped with its flag, so copies of this layer make none either.
+            CABase* from = GetAction(i);
+            const int64_t clips = from ? from->GetActionCount() : 0;
+            tween = StudioRead::charge(sizeof(Tween) + clips * (sizeof(SubTween) + sizeof(SubTween*)), "tween");
+            m_pTweenFlags[i] = tween;
+        }
         m_vTweens.push_back(tween ? new Tween(i, this) : nullptr);
     }
 }

@@ -80,6 +80,8 @@ protected:
     // The layer layout: loop flag (7.0 and up), frame count, frame entries.
     void ReadLayer(app_ifstream& stream);
     void FreeTweens();
+    // Heap bytes of the per-frame lists of n frames.
+    static int64_t FrameListBytes(int64_t n);
     // Handles the show delay; true when the tick ends there.
     bool HandleShowDelay();
 };

@@ -3,6 +3,7 @@
 #include "CImageItem.h"
 #include "CProject.h"
 #include "CResFile.h"
+#include "StudioRead.h"
 #include "app_file.h"
 
 namespace tessel {
@@ -58,7 +59,7 @@ int CClip::InputStream(app_ifstream& stream, int mode) {
 
 void CClip::SetClipRect(CResFile* res, int alpha, int code, int x, int y, int w, int h) {
     setSize(w, h);
-    if (!res) {
+    if (!res || !StudioRead::charge(sizeof(CImageItem), "clip image")) {
         return;
     }
     const int p1 = getIntValue(1);

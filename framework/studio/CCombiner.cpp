@@ -8,6 +8,11 @@
 
 namespace tessel {
 
+namespace {
+// The largest action class with the placeholders its default holds, and a list entry.
+const int64_t kActionBytesPerStreamByte = 512;
+} // namespace
+
 CCombiner::CCombiner(CProject* project)
     : m_pProject(project), m_pTarget(nullptr), m_pAction(nullptr), m_nTargetType(4), m_pPlaceholder(new Component()) {
     m_pPlaceholder->setSize(32, 32);
@@ -38,7 +43,12 @@ int CCombiner::InputStream(app_ifstream& stream, int mode) {
         m_pAction = CCActionData::getDefaultCCActionByClassType(code);
         if (m_pAction) {
             m_pAction->retain();
+            const int before = stream.available();
             m_pAction->InputStream(stream, mode);
+            // Every byte of an action stream can make an action with its
+            // placeholders; the tree is charged by the bytes it took.
+            StudioRead::charge(static_cast<int64_t>(before - stream.available() + 1) * kActionBytesPerStreamByte,
+                               "combiner action");
         }
     }
     setPosition(x, y);

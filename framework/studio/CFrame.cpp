@@ -30,7 +30,8 @@ int CFrame::InputStream(app_ifstream& stream, int mode) {
     stream >> n;
     releaseClipPos();
     InitBaseActionSize(0);
-    if (n <= 0 || !StudioRead::fits(stream, n, 4, "frame clip count")) {
+    if (n <= 0 || !StudioRead::fits(stream, n, 4, "frame clip count") ||
+        !StudioRead::charge(static_cast<int64_t>(n) * sizeof(opoint), "frame clips")) {
         return 0;
     }
     m_pClipPos = new opoint[n];
@@ -79,7 +80,8 @@ void CFrame::CopyFrom(CABase* src) {
         return;
     }
     releaseClipPos();
-    if (frame->m_pClipPos && frame->m_nClipPosCount > 0) {
+    if (frame->m_pClipPos && frame->m_nClipPosCount > 0 &&
+        StudioRead::charge(static_cast<int64_t>(frame->m_nClipPosCount) * sizeof(opoint), "frame clips")) {
         m_nClipPosCount = frame->m_nClipPosCount;
         m_pClipPos = new opoint[m_nClipPosCount];
         std::copy(frame->m_pClipPos, frame->m_pClipPos + m_nClipPosCount, m_pClipPos);

@@ -16,6 +16,12 @@
 namespace tessel {
 
 namespace {
+const int64_t kEntryBytes = sizeof(CABase*);
+// A copy placed or kept by a layer: the largest of the classes it can be
+// (CABase, CClip, CSprite) and its list entry; what its CopyFrom allocates is
+// charged there.
+const int64_t kCopyBytes =
+    static_cast<int64_t>(std::max({sizeof(CABase), sizeof(CClip), sizeof(CSprite)})) + kEntryBytes;
 const double kTwoRootThree = 3.4641016151377544;
 const float kTwoRootThreeF = 3.4641016f;
 } // namespace
@@ -60,10 +66,12 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
     stream >> n;
     FreeElements();
     // An element identifier may take no bytes (event layers); the count is still bounded by the data.
-    if (n > 0 && !StudioRead::fits(stream, n, 1, "layer element count")) {
+    if (n > 0 && (!StudioRead::fits(stream, n, 1, "layer element count") ||
+                  !StudioRead::charge(n * kEntryBytes, "layer elements"))) {
         return 0;
     }
     SceneConfig* config = m_pProject ? m_pProject->GetScenConfig() : nullptr;
+    m_vElements.reserve(n > 0 ? static_cast<size_t>(n) : 0);
     for (int i = 0; i < n; ++i) {
         m_vElements.push_back(config ? config->InputIdentify(m_pProject, stream, mode, m_nLayerKind) : nullptr);
     }
@@ -76,7 +84,8 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
     m_nCellCount = 0;
     if (m_bTileMode) {
         const int64_t cells = static_cast<int64_t>(m_nRows) * m_nCols;
-        if (m_nRows > 0 && m_nCols > 0 && StudioRead::fits(stream, cells, 1, "tile count")) {
+        if (m_nRows > 0 && m_nCols > 0 && StudioRead::fits(stream, cells, 1, "tile count") &&
+            StudioRead::charge(cells, "tiles")) {
             m_nCellCount = static_cast<int16_t>(cells);
             m_pTiles = new uint8_t[static_cast<size_t>(cells)]();
             stream.read(reinterpret_cast<char*>(m_pTiles), static_cast<int>(cells));
@@ -90,7 +99,7 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
         return 0;
     }
     m_nCellCount = placements;
-    for (int p = 0; p < placements; ++p) {
+    for (int p = 0; p < placements && !StudioRead::failed(); ++p) {
         unsigned char e = 0;
         short x = 0, y = 0;
         stream >> e;
@@ -102,6 +111,11 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
         CABase* element = m_vElements[e];
         if (!element) {
             continue;
+        }
+        // Each placement is a copy of its own (it moves and plays apart from the
+        // others), charged with all it allocates to the load's budget.
+        if (!StudioRead::charge(kCopyBytes, "placement")) {
+            break;
         }
         CABase* obj = element;
         if (m_nLayerKind == 0) {
@@ -150,7 +164,11 @@ void CMap::CopyFrom(CABase* src) {
     m_bTileMode = map->m_bTileMode;
     FreeElements();
     if (!map->m_vElements.empty()) {
+        m_vElements.reserve(map->m_vElements.size());
         for (CABase* e : map->m_vElements) {
+            if (!StudioRead::charge(e ? kCopyBytes : kEntryBytes, "layer element")) {
+                break;
+            }
             m_vElements.push_back(CopyOf(e));
         }
         m_bOwnElements = true;
@@ -167,13 +185,17 @@ void CMap::CopyFrom(CABase* src) {
     m_nViewH = map->m_nViewH;
     delete[] m_pTiles;
     m_pTiles = nullptr;
-    if (map->m_pTiles && map->m_nRows > 0 && map->m_nCols > 0) {
+    if (map->m_pTiles && map->m_nRows > 0 && map->m_nCols > 0 &&
+        StudioRead::charge(static_cast<int64_t>(map->m_nRows) * map->m_nCols, "tiles")) {
         const size_t cells = static_cast<size_t>(map->m_nRows) * static_cast<size_t>(map->m_nCols);
         m_pTiles = new uint8_t[cells];
         memcpy(m_pTiles, map->m_pTiles, cells);
     }
     FreePlaced();
     for (CABase* p : map->m_vPlaced) {
+        if (!StudioRead::charge(kCopyBytes, "placement")) {
+            break;
+        }
         CABase* copy = CopyOf(p);
         if (copy) {
             m_vPlaced.push_back(copy);

@@ -13,7 +13,8 @@ int CPath::InputStream(app_ifstream& stream, int mode) {
     short n = 0;
     stream >> n;
     m_vPoints.clear();
-    if (n <= 0 || !StudioRead::fits(stream, n, 12, "path point count")) {
+    if (n <= 0 || !StudioRead::fits(stream, n, 12, "path point count") ||
+        !StudioRead::charge(static_cast<int64_t>(n) * sizeof(PathPoint), "path points")) {
         return 0;
     }
     for (int i = 0; i < n; ++i) {
@@ -34,7 +35,7 @@ void CPath::CopyFrom(CABase* src) {
     }
     CABase::CopyFrom(src);
     CPath* path = dynamic_cast<CPath*>(src);
-    if (path) {
+    if (path && StudioRead::charge(static_cast<int64_t>(path->m_vPoints.size()) * sizeof(PathPoint), "path points")) {
         m_vPoints = path->m_vPoints;
     }
 }

@@ -23,11 +23,22 @@
 
 namespace tessel {
 
+namespace {
+// A new T and its list entry, with extra bytes it allocates itself, charged to
+// the read's budget first; null once the budget is spent.
+template <class T, class... Args> CABase* chargedNew(int64_t extra, Args... args) {
+    if (!StudioRead::charge(static_cast<int64_t>(sizeof(T) + sizeof(CABase*)) + extra, "object")) {
+        return nullptr;
+    }
+    return new T(args...);
+}
+} // namespace
+
 std::vector<CProject*> CProject::m_gProjectList;
 
 CProject::CProject(const std::string& path, uint32_t flags)
     : m_nFlags(flags), m_nVersionMajor(1), m_nVersionMinor(0), m_nHeadByte1(1), m_nHeadByte2(0),
-      m_pSceneConfig(nullptr), m_nUsedCount(0) {
+      m_pSceneConfig(nullptr), m_nUsedCount(0), m_nSourceBytes(0) {
     ConstructL(path);
     m_gProjectList.push_back(this);
     // The root sits below this library, so it learns of the images through its hook.
@@ -79,7 +90,8 @@ int CProject::LoadResPackageL(const std::string& path) {
 }
 
 int CProject::LoadResPackageFromMemory(unsigned char* data, int size, bool dtx) {
-    StudioRead::reset();
+    m_nSourceBytes = size > 0 ? size : 0;
+    StudioRead::Budget budget(m_nSourceBytes);
     app_ifstream stream(data, size);
     ReadHead(stream);
     if (dtx) {
@@ -145,6 +157,8 @@ int CProject::ReadBody(app_ifstream& stream, int mode, bool chunks) {
         if (!chunk) {
             continue;
         }
+        m_nSourceBytes += length;
+        StudioRead::addSource(length);
         app_ifstream section(chunk, length);
         ReadSection(section, i, mode);
         delete[] chunk;
@@ -167,6 +181,9 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
             m_pSceneConfig->LoadFromDataTable(this);
         }
         CABase* obj = CreateObject(category, j);
+        if (!obj) {
+            break;
+        }
         obj->m_nId = j;
         obj->m_nType = j;
         obj->InputStream(stream, mode);
@@ -180,25 +197,26 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
 CABase* CProject::CreateObject(int category, int index) {
     switch (category) {
     case TYPE_TABLE:
-        return new CTableData(this);
+        return chargedNew<CTableData>(0, this);
     case TYPE_RES:
-        return new CResFile(this, index);
+        return chargedNew<CResFile>(0, this, index);
     case TYPE_CLIP:
-        return new CClip(this);
+        return chargedNew<CClip>(0, this);
     case TYPE_FRAME:
-        return new CFrame(this);
+        return chargedNew<CFrame>(0, this);
     case TYPE_ACTION:
-        return new CAction(this);
+        return chargedNew<CAction>(0, this);
     case TYPE_SPRITE:
-        return new CSprite(this);
+        return chargedNew<CSprite>(0, this);
     case TYPE_SCENE:
-        return new CScene(this);
+        return chargedNew<CScene>(0, this);
     case TYPE_PATH:
-        return new CPath();
+        return chargedNew<CPath>(0);
     case TYPE_PARTICLE:
-        return new CParticleFile(this, index);
+        return chargedNew<CParticleFile>(0, this, index);
     default:
-        return new CCombiner(this);
+        // A combiner makes its placeholder component too.
+        return chargedNew<CCombiner>(sizeof(Component), this);
     }
 }
 
@@ -301,7 +319,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return nullptr;
     }
     case 1: {
-        if (!StudioRead::fits(stream, count, 4, "int array count")) {
+        if (!StudioRead::fits(stream, count, 4, "int array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "int array")) {
             return nullptr;
         }
         int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
@@ -314,7 +333,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 2: {
-        if (!StudioRead::fits(stream, count, 2, "short array count")) {
+        if (!StudioRead::fits(stream, count, 2, "short array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 2, "short array")) {
             return nullptr;
         }
         int16_t* out = new int16_t[static_cast<size_t>(count) + 1]();
@@ -327,7 +347,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 3: {
-        if (!StudioRead::fits(stream, count, 1, "byte array count")) {
+        if (!StudioRead::fits(stream, count, 1, "byte array count") ||
+            !StudioRead::charge(static_cast<int64_t>(count) + 1, "byte array")) {
             return nullptr;
         }
         char* out = new char[static_cast<size_t>(count) + 1]();
@@ -336,7 +357,8 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
         return out;
     }
     case 5: {
-        if (!StudioRead::fits(stream, count, 1, "varint array count")) {
+        if (!StudioRead::fits(stream, count, 1, "varint array count") ||
+            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "varint array")) {
             return nullptr;
         }
         int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();

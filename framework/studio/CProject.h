@@ -9,8 +9,9 @@
 // all images when the GL context is lost (the first project registers
 // FreeAllProjectImages with SystemManager::addContextLostHandler). The project never deletes itself:
 // the holder that drops its last use does (StudioWindow::setProject).
-// Reading is bounded by the data: a count that cannot fit in the bytes left
-// ends the load with one log line (StudioRead). Main thread only.
+// Reading is bounded by the data: a count that cannot fit in the bytes left,
+// or objects beyond the load's memory budget (sized from the source bytes),
+// end the load with one log line (StudioRead). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +85,9 @@ public:
     std::vector<CABase*> m_pObjectLists[kStudioCategoryCount];
     SceneConfig* m_pSceneConfig;
     int32_t m_nUsedCount;
+    // Bytes of the head file and chunk files read by the last load: the size
+    // the memory budget of copies of this project's scenes is taken from.
+    int64_t m_nSourceBytes;
 
     static std::vector<CProject*> m_gProjectList;
 
@@ -91,6 +95,7 @@ private:
     void ConstructL(const std::string& path);
     int ReadHead(app_ifstream& stream);
     int ReadBody(app_ifstream& stream, int mode, bool chunks);
+    // A new object of the category; null once the read's budget is spent.
     CABase* CreateObject(int category, int index);
 };
 

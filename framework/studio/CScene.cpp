@@ -8,6 +8,10 @@
 
 namespace tessel {
 
+namespace {
+const int64_t kLayerBytes = sizeof(CMap) + sizeof(CMap*);
+} // namespace
+
 CScene::CScene(CProject* project) : m_pProject(project), m_nViewX(0), m_nViewY(0), m_nViewW(0), m_nViewH(0) {}
 
 CScene::~CScene() {
@@ -33,7 +37,7 @@ int CScene::InputStream(app_ifstream& stream, int mode) {
         return 0;
     }
     SceneConfig* config = m_pProject ? m_pProject->GetScenConfig() : nullptr;
-    for (int i = 0; i < n && !StudioRead::failed(); ++i) {
+    for (int i = 0; i < n && StudioRead::charge(kLayerBytes, "scene layer"); ++i) {
         LayoutConfig* layout = config ? config->GetLayoutConfig(i) : nullptr;
         CMap* layer = new CMap(m_pProject, layout ? layout->m_nKind : i);
         layer->InputStream(stream, mode);
@@ -58,6 +62,9 @@ void CScene::CopyFrom(CABase* src) {
     }
     FreeLayers();
     for (CMap* layer : scene->m_vLayers) {
+        if (!StudioRead::charge(kLayerBytes, "scene layer")) {
+            break;
+        }
         m_vLayers.push_back(new CMap(layer, layer->m_pProject));
     }
     if (!m_pProject) {

@@ -52,7 +52,7 @@ void CSprite::CopyFrom(CABase* src) {
     for (int i = 0; i < m_nActionCount; ++i) {
         CABase* action = m_pActions[i];
         CAction* own = nullptr;
-        if (action) {
+        if (action && StudioRead::charge(sizeof(CAction), "sprite action copy")) {
             own = new CAction(m_pProject);
             own->CopyFrom(action);
         }

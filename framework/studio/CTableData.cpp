@@ -75,6 +75,13 @@ int CTableData::InputStream(app_ifstream& stream, int mode) {
         !StudioRead::fits(stream, static_cast<int64_t>(rows) * columns, 1, "table cell count")) {
         return 0;
     }
+    // A column of an unknown type reads nothing for its cells, so the bytes
+    // left do not bound the cells of every table: the load's budget does.
+    const int64_t cellBytes = sizeof(CTableType) + sizeof(CTableType*);
+    const int64_t rowBytes = sizeof(CTableType**) + columns * cellBytes;
+    if (!StudioRead::charge(rows * rowBytes + columns * static_cast<int64_t>(sizeof(m_vColumns[0])), "table cells")) {
+        return 0;
+    }
     m_nColumns = columns;
     m_nRows = rows;
     for (int r = 0; r < rows; ++r) {

@@ -2,6 +2,7 @@
 
 #include "CProject.h"
 #include "CTableData.h"
+#include "StudioRead.h"
 #include "app_file.h"
 
 namespace tessel {
@@ -69,6 +70,9 @@ void SceneConfig::LoadFromDataTable(CProject* project) {
         for (int row = 0; row < table->m_nRows; ++row) {
             const std::string kind = text(row, layoutCol);
             LayoutConfig* config = nullptr;
+            if (!StudioRead::charge(sizeof(LayoutSpriteConfig) + sizeof(LayoutConfig*), "layout configuration")) {
+                break;
+            }
             if (kind == "layoutConfig.LayoutMapConfig") {
                 config = new LayoutMapConfig();
             } else if (kind == "layoutConfig.LayoutSpriteConfig") {

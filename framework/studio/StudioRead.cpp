@@ -7,6 +7,9 @@ namespace tessel {
 
 namespace {
 bool g_failed = false;
+bool g_budgetAlive = false;
+int64_t g_budgetTotal = 0;
+int64_t g_budgetLeft = 0;
 
 void failOnce(const char* what, int64_t count, int left) {
     if (!g_failed) {
@@ -16,6 +19,43 @@ void failOnce(const char* what, int64_t count, int left) {
     g_failed = true;
 }
 } // namespace
+
+StudioRead::Budget::Budget(int64_t sourceBytes) {
+    reset();
+    g_budgetAlive = true;
+    g_budgetTotal = kBudgetFloor;
+    g_budgetLeft = kBudgetFloor;
+    addSource(sourceBytes);
+}
+
+StudioRead::Budget::~Budget() {
+    g_budgetAlive = false;
+}
+
+void StudioRead::addSource(int64_t bytes) {
+    if (g_budgetAlive && bytes > 0) {
+        g_budgetTotal += bytes * kBudgetPerSourceByte;
+        g_budgetLeft += bytes * kBudgetPerSourceByte;
+    }
+}
+
+bool StudioRead::charge(int64_t bytes, const char* what) {
+    if (!g_budgetAlive) {
+        return true;
+    }
+    if (g_failed) {
+        return false;
+    }
+    if (bytes > g_budgetLeft) {
+        appLog("studio project: %s (%lld bytes) would pass the %lld-byte memory budget of the read; the rest is not "
+               "read",
+               what, static_cast<long long>(bytes), static_cast<long long>(g_budgetTotal));
+        g_failed = true;
+        return false;
+    }
+    g_budgetLeft -= bytes < 0 ? 0 : bytes;
+    return true;
+}
 
 bool StudioRead::fits(app_ifstream& stream, int64_t count, int64_t minBytes, const char* what) {
     if (g_failed) {
@@ -54,7 +94,7 @@ void StudioRead::reset() {
 std::string StudioRead::readShortString(app_ifstream& stream) {
     short count = 0;
     stream >> count;
-    if (count <= 0 || !fits(stream, count, 1, "string length")) {
+    if (count <= 0 || !fits(stream, count, 1, "string length") || !charge(count, "string")) {
         return std::string();
     }
     std::string bytes(static_cast<size_t>(count), '\0');

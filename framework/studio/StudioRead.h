@@ -1,7 +1,9 @@
-// The guard every studio reader puts in front of a count read from a file: a
-// count whose elements could not fit in the bytes left of the source ends the
-// read of the whole project with one log line, so a lying or truncated file
-// never makes a reader allocate or loop beyond its data. Main thread only.
+// The guards every studio reader puts in front of what a file makes it create.
+// A count whose elements could not fit in the bytes left of the source, or an
+// object, copy, cell or element beyond the load's memory budget (sized from the
+// source bytes), ends the read of the whole project with one log line, so a
+// lying or hostile file never makes a reader allocate or loop beyond what its
+// size allows. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +15,35 @@ namespace tessel {
 
 class StudioRead {
 public:
+    // What one load may create: a fixed floor plus this many bytes per byte of
+    // source it reads. Every object is a component of about 600 bytes and the
+    // smallest records take 2 to 4 bytes, so real projects run up to some 270
+    // bytes per byte; the floor covers small projects (the demo: 3.4 MB from 35 KB).
+    static constexpr int64_t kBudgetFloor = int64_t(8) << 20;
+    static constexpr int64_t kBudgetPerSourceByte = 256;
+
+    // One read with its memory budget: a project load, or a scene copied for a
+    // window. Clears the failure; while it lives every charge counts against
+    // kBudgetFloor + kBudgetPerSourceByte x the source bytes. One at a time.
+    class Budget {
+    public:
+        explicit Budget(int64_t sourceBytes);
+        ~Budget();
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+    };
+
     // True when count elements of at least minBytes each fit in what is left
     // of stream; otherwise logs once (naming what) and marks the read failed.
     static bool fits(app_ifstream& stream, int64_t count, int64_t minBytes, const char* what);
     // True when the stream still holds a byte; otherwise logs once and fails.
     static bool more(app_ifstream& stream, const char* what);
+    // Takes bytes that the read is about to allocate (naming what) from the
+    // budget; when it is spent, logs once, marks the read failed and answers
+    // false. Without a budget alive (copies made by the game) always true.
+    static bool charge(int64_t bytes, const char* what);
+    // More source bytes of the same load (a chunk file) widen its budget.
+    static void addSource(int64_t bytes);
     // Set once a guard refused; readers return early while it is set.
     static bool failed();
     // Starts a new project read: clears the failure.

@@ -6,6 +6,7 @@
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "StudioRead.h"
 #include "SystemManager.h"
 #include "app_os.h"
 #include "app_render.h"
@@ -91,12 +92,20 @@ void StudioWindow::loadMapScene(int index, bool copy) {
                index);
         return;
     }
-    m_bOwnsScene = copy;
-    m_pScene = shared;
+    CScene* scene = shared;
     if (copy) {
-        m_pScene = new CScene(nullptr);
-        m_pScene->CopyFrom(shared);
+        // A copy may cost no more than its project's load was allowed: a scene
+        // of many layer elements would otherwise multiply the file's size.
+        StudioRead::Budget budget(m_pProject->m_nSourceBytes);
+        scene = new CScene(nullptr);
+        scene->CopyFrom(shared);
+        if (StudioRead::failed()) {
+            delete scene;
+            return;
+        }
     }
+    m_bOwnsScene = copy;
+    m_pScene = scene;
     m_bResLoaded = true;
     m_pProject->InitFileRes(m_pScene);
     m_pScene->setPosition(0, 0);

@@ -44,7 +44,7 @@ public:
     virtual CProject* getProject() { return m_pProject; }
     virtual void loadMapScene(int index);
     // copy: the window works on its own copy of the scene. A missing project or
-    // scene leaves the window empty.
+    // scene, or a copy past its project's memory budget, leaves the window empty.
     virtual void loadMapScene(int index, bool copy);
     virtual CScene* getScene() { return m_pScene; }
     virtual std::string getPath();

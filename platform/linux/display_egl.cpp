@@ -4,7 +4,9 @@
 // Does:
 //   - create the display, an RGBA8 + depth16 pbuffer and an ES 1.1 context;
 //   - clear the pbuffer once, as a new framebuffer is cleared;
-//   - end the loop on SIGINT or SIGTERM, which the shell treats as a close.
+//   - end the loop on SIGINT or SIGTERM, which the shell treats as a close;
+//   - on close, release the context, surface and display, so no driver thread
+//     outlives it.
 // Does not:
 //   - produce any input (no touches, no keys) or life-cycle changes;
 //   - pace frames or show anything: presenting is a swap that a pbuffer ignores.
@@ -17,6 +19,7 @@
 
 #include "app_os.h"
 #include "display.h"
+#include "egl_release.h"
 
 namespace {
 
@@ -49,16 +52,7 @@ void restoreSignals() {
 
 void eglClose() {
     if (g_display != EGL_NO_DISPLAY) {
-        eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (g_context != EGL_NO_CONTEXT) {
-            eglDestroyContext(g_display, g_context);
-        }
-        if (g_surface != EGL_NO_SURFACE) {
-            eglDestroySurface(g_display, g_surface);
-        }
-        // No eglTerminate: it unloads Mesa's driver, whose few remaining blocks the
-        // leak checker then cannot attribute; the display is released at process end.
-        eglReleaseThread();
+        eglReleaseAll(g_display, g_surface, g_context);
         restoreSignals();
     }
     g_display = EGL_NO_DISPLAY;
@@ -88,6 +82,7 @@ bool eglOpen(int width, int height) {
     if (!eglInitialize(g_display, &major, &minor)) {
         return fail("eglInitialize");
     }
+    eglKeepDriversMapped();
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         return fail("eglBindAPI");
     }

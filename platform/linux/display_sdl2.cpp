@@ -3,8 +3,9 @@
 // Does:
 //   - open a resizable window and an ES 1.1 context (through EGL), no vsync:
 //     the shell paces the frames;
-//   - left mouse button = touch index 0 through the touch tracker; motion queues
-//     moves only while the button is held;
+//   - left mouse button = touch index 0 through the touch tracker, also the
+//     click that focuses the window; motion queues moves only while the button
+//     is held;
 //   - keys: Escape 4 (back), F1 82 (menu), arrows 19 to 22, Enter 23; press
 //     queues type 11, release type 12; auto-repeated presses are skipped;
 //   - minimise and restore run the shell's pause and resume sequences, and no
@@ -26,6 +27,7 @@
 #include "app_native.h"
 #include "app_os.h"
 #include "display.h"
+#include "egl_release.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ void sdlClose() {
 bool sdlOpen(int width, int height) {
     // ES contexts through EGL, whatever the window system offers for desktop GL.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Every tap counts on the phone: the click that focuses the window is a touch too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         appLog("display sdl2: SDL_Init failed: %s", SDL_GetError());
         return false;
@@ -91,6 +95,9 @@ bool sdlOpen(int width, int height) {
         sdlClose();
         return false;
     }
+    // SDL_Quit terminates the EGL display (joining the driver's threads); the
+    // driver stays mapped so its caches stay reachable.
+    eglKeepDriversMapped();
     SDL_GL_SetSwapInterval(0);
     g_state = new SdlInputState();
     g_state->window = g_window;

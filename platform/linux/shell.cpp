@@ -204,6 +204,7 @@ int appMain(int argc, char** argv, EventFace* (*factory)()) {
     std::vector<uint8_t> shot;
     int shotW = 0;
     int shotH = 0;
+    int shotFrame = 0;
     bool closed = false;
     for (int ticks = 0; o.frames < 0 || ticks < o.frames;) {
         if (!driver->pumpEvents()) {
@@ -220,6 +221,7 @@ int appMain(int argc, char** argv, EventFace* (*factory)()) {
             shot = readFramebufferRgba(backingW, backingH);
             shotW = backingW;
             shotH = backingH;
+            shotFrame = ticks;
         }
         if (drew) {
             driver->present();
@@ -234,7 +236,8 @@ int appMain(int argc, char** argv, EventFace* (*factory)()) {
     int status = 0;
     if (!o.screenshot.empty()) {
         if (writePngRgba(o.screenshot, shotW, shotH, shot)) {
-            std::printf("screenshot: %s\n", o.screenshot.c_str());
+            // The frame number lets a windowed run be compared with a headless one.
+            std::printf("screenshot: %s (frame %d)\n", o.screenshot.c_str(), shotFrame);
             std::fflush(stdout);
         } else {
             status = 1;

@@ -11,6 +11,8 @@
 // entities' ids; the tables below hold ids only and are also touched by the
 // streaming thread when a sound ends, hence their lock, which is never held
 // while calling into the manager.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -140,10 +142,45 @@ G_DecodedAudioStream* streamFor(const std::string& file, SoundKind kind, bool ca
 
 // ---- drivers ----
 
+// OpenAL Soft probes its backends when the default device opens; without a
+// sound card ALSA and OpenAL print each failure on stderr. The probe runs
+// quietly and its outcome is the one "sound:" line; ALSOFT_LOGLEVEL, when the
+// user sets it, still shows OpenAL's own messages.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietDeviceProbe {
+public:
+    QuietDeviceProbe() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // OpenAL loads the same libasound, so its handler is the one set here.
+        m_alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        if (m_alsa != nullptr) {
+            m_setHandler = reinterpret_cast<SetHandler>(dlsym(m_alsa, "snd_lib_error_set_handler"));
+            if (m_setHandler != nullptr) m_setHandler(quietAlsaError);
+        }
+    }
+    // libasound stays loaded: its configuration cache, reachable only from its
+    // own globals, would otherwise read as a leak at exit.
+    ~QuietDeviceProbe() {
+        if (m_setHandler != nullptr) m_setHandler(nullptr); // ALSA's own handler again
+    }
+
+private:
+    typedef void (*Handler)(const char*, int, const char*, int, const char*, ...);
+    typedef int (*SetHandler)(Handler);
+    void* m_alsa = nullptr;
+    SetHandler m_setHandler = nullptr;
+};
+
 bool openOpenAL() {
     G_AudioManager* manager = G_AudioManager::getInstance();
     manager->setRetireListener(onSoundRetired);
-    if (!manager->initOpenALEnv(true)) {
+    bool opened = false;
+    {
+        QuietDeviceProbe quiet;
+        opened = manager->initOpenALEnv(true);
+    }
+    if (!opened) {
         G_AudioManager::destroyInstance();
         return false;
     }

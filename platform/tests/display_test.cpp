@@ -17,6 +17,7 @@
 #include "app_shell.h"
 #include "display.h"
 #include "fake_clock.h"
+#include "tests/egl_test_context.h"
 
 namespace {
 
@@ -140,6 +141,15 @@ TEST_F(EglTest, AScreenshotIsAnRgbPngOfTheWholeBackingTopDown) {
     EXPECT_FALSE(writePngRgba(path, 800, 480, {}));
 }
 
+TEST_F(EglTest, ClosingReleasesTheContextAndTerminatesTheDisplay) {
+    fillRect(0, 0, 10, 10, 0xFF0000FFu, 0);
+    EXPECT_FALSE(surfacelessDisplayIsTerminated());
+    driver->close();
+    driver = nullptr;
+    EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+    EXPECT_TRUE(surfacelessDisplayIsTerminated());
+}
+
 // ---- the whole road through appMain ----
 
 struct RunLog {
@@ -234,6 +244,7 @@ TEST_F(ShellRunTest, HeadlessRunTicksTheFramesWritesTheScreenshotAndFinishes) {
     EXPECT_TRUE(g_run.exited);
     EXPECT_TRUE(g_run.destroyed);
     EXPECT_EQ(getAppInstance(), nullptr);
+    EXPECT_TRUE(surfacelessDisplayIsTerminated()); // the run ends with no driver thread left
 
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;

@@ -4,6 +4,7 @@
 #include "CJceCommonData.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 using namespace MiniGameClientProto;
@@ -133,11 +134,20 @@ void CJceMsgManager::decodePackages(const char* bytes, int length, std::list<CPa
                 body.swap(pkg.msgBodies[i]);
             if (body.empty() || pkg.msgHeads[i].msgType == kTypeUnhandled)
                 continue;
-            if (CPackage* p = decodeMessage(pkg.msgHeads[i], body))
-                out.push_back(p);
+            std::unique_ptr<CPackage> p(decodeMessage(pkg.msgHeads[i], body));
+            if (p) {
+                out.push_back(p.get());
+                p.release();
+            }
         }
     } catch (const taf::JceDecodeException& e) {
         fprintf(stderr, "room: dropping the rest of a frame: %s\n", e.what());
+    } catch (const std::exception& e) {
+        // Memory running out (or any other failure) while decoding one frame
+        // costs that frame, never the connection or the process.
+        fprintf(stderr, "room: dropping the rest of a frame that failed to decode: %s\n", e.what());
+    } catch (...) {
+        fprintf(stderr, "room: dropping the rest of a frame that failed to decode\n");
     }
 }
 

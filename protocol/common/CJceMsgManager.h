@@ -36,8 +36,9 @@ public:
     void decode(std::list<CPackage*>& out);
     // The frame loop over a byte range; answers the bytes consumed.
     int decode(const char* bytes, int length, std::list<CPackage*>& out);
-    // Decodes one frame's package. A decoding failure ends the frame quietly:
-    // the packages appended so far stay.
+    // Decodes one frame's package. A decoding failure of any kind (damaged
+    // data, memory running out) ends the frame with one log line: the packages
+    // appended so far stay.
     void decodePackages(const char* bytes, int length, std::list<CPackage*>& out);
 
     // Deciphers data with the first 16 bytes of key; out is unchanged on failure.

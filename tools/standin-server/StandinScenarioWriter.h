@@ -33,4 +33,17 @@ template <typename T> ScenarioEntry recordReply(uint32_t cmd, const T& record, i
     return e;
 }
 
+// An answer of cmd whose data is one value at tag 0, the form of a reply that
+// has no record of its own.
+template <typename T> ScenarioEntry bareReply(uint32_t cmd, const T& value, int status = 0, bool once = false) {
+    taf::JceOutputStream<taf::BufferWriter> os;
+    os.write(value, 0);
+    ScenarioEntry e;
+    e.cmd = cmd;
+    e.reply.status = status;
+    e.reply.data.assign(os.getBuffer(), os.getLength());
+    e.once = once;
+    return e;
+}
+
 }  // namespace standin

@@ -27,6 +27,11 @@ const char StandinServer::kGatePath[] = "/g/GateServer";
 
 namespace {
 
+// The login replies, which carry the session of every later frame.
+const uint32_t kCmdLogin = 2;
+const uint32_t kCmdRegister = 3;
+const uint32_t kCmdSdkLogin = 301;
+
 // A request frame is at most 10240 bytes, about 13.7 KB as Base64; anything far
 // past that is not from the client.
 const size_t kMaxHead = 16 * 1024;
@@ -273,6 +278,14 @@ std::vector<RecordedRequest> StandinServer::requests() const {
     return m_requests;
 }
 
+std::vector<RecordedRequest> StandinServer::sessionMismatches() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<RecordedRequest> out;
+    for (const RecordedRequest& r : m_requests)
+        if (!r.sessionMismatch.empty()) out.push_back(r);
+    return out;
+}
+
 size_t StandinServer::requestCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests.size();
@@ -291,6 +304,50 @@ void StandinServer::record(const RecordedRequest& rec) {
         observer = m_observer;
     }
     if (observer) observer(rec);
+}
+
+void StandinServer::checkSession(RecordedRequest& rec) const {
+    if (!m_session.known) return;
+    rec.sessionChecked = true;
+    std::string why;
+    // The token itself stays out of the record's text, which the server prints.
+    if (rec.frame.loginToken != m_session.token) why = "token differs";
+    if (m_session.serverIdKnown && rec.frame.serverId != m_session.serverId) {
+        if (!why.empty()) why += ", ";
+        why += "server id " + std::to_string(rec.frame.serverId) + " (expected " +
+               std::to_string(m_session.serverId) + ")";
+    }
+    rec.sessionMismatch = why;
+}
+
+void StandinServer::learnSession(uint32_t cmd, const Reply& reply) {
+    // Only a login reply that reaches the client as sent opens a session there.
+    const bool login = cmd == kCmdLogin || cmd == kCmdRegister || cmd == kCmdSdkLogin;
+    if (!login || reply.status != 0 || reply.fault != Fault::None) return;
+    ORVL::TLoginParamOut out;  // the SDK login reply has the same layout
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(reply.data);
+        out.readFrom(is);
+    } catch (const std::exception&) {
+        return;  // the client cannot take it either
+    }
+    Session s;
+    s.known = true;
+    const auto token = out.sessionInfo.find("token");
+    if (token != out.sessionInfo.end()) s.token = token->second;
+    // The client's choice: the account's first recent zone, else the first listed server.
+    if (!out.userProfile.recentZoneIds.empty()) {
+        s.serverIdKnown = true;
+        s.serverId = static_cast<uint16_t>(out.userProfile.recentZoneIds.front());
+    } else if (!out.servers.empty()) {
+        s.serverIdKnown = true;
+        s.serverId = static_cast<uint16_t>(out.servers.front().zoneId);
+    } else if (m_session.known) {
+        s.serverIdKnown = m_session.serverIdKnown;  // the client keeps its zone
+        s.serverId = m_session.serverId;
+    }
+    m_session = s;
 }
 
 namespace {
@@ -441,9 +498,11 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
         send(400, rec.error);
         return;
     }
+    checkSession(rec);
     Reply reply;
     m_scenario.take(rec.cmd(), reply);  // no entry: status 0, no data
     rec.fault = reply.fault;
+    learnSession(rec.cmd(), reply);
     switch (reply.fault) {
     case Fault::Http500:
         send(500, "Internal Server Error");

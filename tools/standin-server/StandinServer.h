@@ -4,7 +4,9 @@
 // read as a request frame (with its client info and, for the commands it knows,
 // its request record), recorded, and answered from the Scenario: a reply frame
 // under the request's id and command, Base64-encoded, or the scenario's fault.
-// A command the scenario does not name gets status 0 and no data.
+// A command the scenario does not name gets status 0 and no data. From the
+// first login reply it sends on, it checks that every frame carries that
+// reply's session (token and server id) and marks each frame that does not.
 #pragma once
 
 #include <atomic>
@@ -43,6 +45,10 @@ struct RecordedRequest {
     // What was done: the HTTP status sent (0: nothing sent) and the fault applied.
     int httpStatus = 0;
     Fault fault = Fault::None;
+    // Whether a login reply had been sent before this frame came, and, when the
+    // frame's token or server id is not the one that reply gave, how it differs.
+    bool sessionChecked = false;
+    std::string sessionMismatch;
 
     uint32_t cmd() const { return frame.stCallRpcFunCS.stCmdInfo.cmd; }
 };
@@ -64,6 +70,8 @@ public:
 
     std::vector<RecordedRequest> requests() const;
     size_t requestCount() const;
+    // The requests whose frame did not carry the session of the login reply sent before it.
+    std::vector<RecordedRequest> sessionMismatches() const;
     int connectionCount() const { return m_connections.load(); }
     // Called on the server thread after each request was answered (or not).
     void setObserver(std::function<void(const RecordedRequest&)> observer);
@@ -75,6 +83,18 @@ private:
     void serveRequests(Conn& c);
     void answer(Conn& c, RecordedRequest& rec);
     void record(const RecordedRequest& rec);
+    void checkSession(RecordedRequest& rec) const;
+    void learnSession(uint32_t cmd, const Reply& reply);
+
+    // The session of the last login reply sent (token, and the server id the client
+    // picks from it); read and written on the server thread only.
+    struct Session {
+        bool known = false;
+        std::string token;
+        bool serverIdKnown = false;
+        uint16_t serverId = 0;
+    };
+    Session m_session;
 
     Scenario m_scenario;
     int m_listenFd = -1;

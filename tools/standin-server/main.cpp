@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
     }
     server.setObserver([](const standin::RecordedRequest& r) {
         if (r.frameOk)
-            fprintf(stderr, "standin-server: conn %d cmd %u id %u -> HTTP %d fault %s%s%s\n", r.connection, r.cmd(),
+            fprintf(stderr, "standin-server: conn %d cmd %u id %u -> HTTP %d fault %s%s%s%s%s\n", r.connection, r.cmd(),
                     r.frame.requestId, r.httpStatus, standin::faultName(r.fault),
-                    r.recordType.empty() ? "" : " record ", r.recordType.c_str());
+                    r.recordType.empty() ? "" : " record ", r.recordType.c_str(),
+                    r.sessionMismatch.empty() ? "" : " session mismatch: ", r.sessionMismatch.c_str());
         else
             fprintf(stderr, "standin-server: conn %d %s %s -> HTTP %d: %s\n", r.connection, r.method.c_str(),
                     r.path.c_str(), r.httpStatus, r.error.c_str());

@@ -242,11 +242,28 @@ TEST_F(CompositeTest, CallFuncNGetsTheComponentItRunsOnAlsoThroughATargetedActio
 }
 
 // Built in code, a composite needs its parts: a null one is a caller error that
-// stops a debug build.
-TEST(CompositeDeathTest, NullPartsStopTheProgram) {
-    EXPECT_DEATH(CCSequence::createWithTwoActions(nullptr, nullptr), "pActionOne != NULL");
-    EXPECT_DEATH(CCSpawn::createWithTwoActions(nullptr, nullptr), "pAction1 != NULL");
-    EXPECT_DEATH(CCRepeatForever::create(nullptr), "pAction != NULL");
-    EXPECT_DEATH(CCReverseTime::create(nullptr), "pAction != NULL");
-    EXPECT_DEATH(CCEaseExponentialOut::create(nullptr), "pAction != NULL");
+// stops a debug build; a release build names it on stderr and makes nothing.
+TEST(CompositeDeathTest, NullPartsStopADebugBuildAndMakeNothingInARelease) {
+    struct Case {
+        const char* text;
+        CCAction* (*make)();
+    };
+    const Case cases[] = {
+        {"pActionOne != NULL",
+         [] { return static_cast<CCAction*>(CCSequence::createWithTwoActions(nullptr, nullptr)); }},
+        {"pAction1 != NULL", [] { return static_cast<CCAction*>(CCSpawn::createWithTwoActions(nullptr, nullptr)); }},
+        {"pAction != NULL", [] { return static_cast<CCAction*>(CCRepeatForever::create(nullptr)); }},
+        {"pAction != NULL", [] { return static_cast<CCAction*>(CCReverseTime::create(nullptr)); }},
+        {"pAction != NULL", [] { return static_cast<CCAction*>(CCEaseExponentialOut::create(nullptr)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+#ifdef NDEBUG
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.make(), nullptr);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.text), std::string::npos);
+#else
+        EXPECT_DEATH(c.make(), c.text);
+#endif
+    }
 }

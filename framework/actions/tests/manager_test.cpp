@@ -98,7 +98,9 @@ TEST_F(ManagerTest, AnActionThatRemovesItselfMidStepSurvivesThatStepWithoutStop)
 }
 
 TEST_F(ManagerTest, RemovingAllActionsOfTheTargetFromInsideAStepIsClean) {
-    ProbeLog before, after;
+    // Every log outlives the target, whose destructor releases the actions
+    // that write into them.
+    ProbeLog before, after, again;
     Component target;
     Stopper stopper(&target, 0);
     target.runAction(new ProbeInterval(1.0f, &before));
@@ -110,7 +112,6 @@ TEST_F(ManagerTest, RemovingAllActionsOfTheTargetFromInsideAStepIsClean) {
     EXPECT_TRUE(before.destroyed);
     EXPECT_TRUE(after.destroyed);
     // The target's entry is gone: a new action makes a fresh one.
-    ProbeLog again;
     target.runAction(new ProbeInterval(1.0f, &again));
     frames(1, 0.25f);
     EXPECT_EQ(again.updates.size(), 1u);

@@ -1,6 +1,8 @@
 // Reading action trees from studio streams and building runnable actions.
+#include <algorithm>
 #include <cfloat>
 #include <functional>
+#include <string>
 #include <typeindex>
 
 #include "action_probe.h"
@@ -362,4 +364,59 @@ TEST(Stream, ReadingPastTheEndStopsAddingChildren) {
     CCAction* built = proto.action->getCCActionCopyByChilds();
     ASSERT_NE(built, nullptr);
     Held hold(built);
+}
+
+// Repeat counts from a stream are cut so that the cycles of one run, multiplied
+// down a chain of nested repeats, stay within the limit; each cut is one line.
+TEST(Stream, RepeatCountsAreCutAlongTheirNesting) {
+    const std::vector<unsigned char> delay = {0x01, 0x15, 0x00, 0x00, 0x00, 0x00}; // one child, a 0 ms delay
+    auto repeatOf = [](std::vector<unsigned char> child, int32_t times) {
+        appendInt(child, times);
+        return child;
+    };
+    std::vector<unsigned char> nested = {0x01, 0x03};  // one child, a repeat of the delay 100 times
+    for (unsigned char b : repeatOf(delay, 100)) {
+        nested.push_back(b);
+    }
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        unsigned int times;
+        size_t logLines;
+    } cases[] = {
+        {"a few", repeatOf(delay, 4), 4, 0},
+        {"the most int32 holds", repeatOf(delay, 0x7FFFFFFF), 10000, 1},
+        {"a negative count", repeatOf(delay, -1), 10000, 1},
+        {"a repeat of a repeat of 100", repeatOf(nested, 1000), 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        Prototype proto(3, c.bytes);
+        const std::string log = testing::internal::GetCapturedStderr();
+        auto* repeat = dynamic_cast<CCRepeat*>(proto.action);
+        ASSERT_NE(repeat, nullptr);
+        EXPECT_EQ(repeat->m_uTimes, c.times);
+        EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), '\n')), c.logLines) << log;
+    }
+}
+
+// The repeat whose count froze a frame: a zero-length action repeated as often
+// as the stream allows runs all its cycles in one step and is done.
+class StreamRepeatTest : public ActionTest {};
+
+TEST_F(StreamRepeatTest, AHugeCountEndsInOneStep) {
+    std::vector<unsigned char> bytes = {0x01, 0x15, 0x00, 0x00, 0x00, 0x00};
+    appendInt(bytes, 0x7FFFFFFF);
+    testing::internal::CaptureStderr();
+    Prototype proto(3, bytes);
+    testing::internal::GetCapturedStderr();
+    auto* repeat = dynamic_cast<CCRepeat*>(proto.action->getCCActionCopyByChilds());
+    ASSERT_NE(repeat, nullptr);
+    Held hold(repeat);
+    Component target;
+    target.runAction(repeat);
+    frames(2, 1.0f / 60); // the first step of an interval only starts its clock
+    EXPECT_EQ(repeat->m_uTotal, 10000u);
+    EXPECT_TRUE(repeat->isDone());
 }

@@ -26,6 +26,8 @@ void exercise(CProject& p) {
         a.GetActionTotalTime();
     }
     for (CABase* obj : *p.GetObjectList(TYPE_SCENE)) {
+        // As a window copies a scene: held to the budget of the project's load.
+        StudioRead::Budget budget(p.m_nSourceBytes);
         CScene s(nullptr);
         s.CopyFrom(obj);
         s.handle(0.016f);
@@ -59,10 +61,13 @@ void studioFuzzOne(const uint8_t* data, size_t size) {
         CProject p(std::string(), 0);
         p.m_nVersionMajor = static_cast<uint8_t>(3 + (bytes[0] >> 4) % 5);
         p.m_nVersionMinor = static_cast<uint8_t>(bytes[0] & 0x0F);
-        StudioRead::reset();
-        app_ifstream s(bytes.data() + 1, static_cast<int>(bytes.size() - 1));
-        for (int i = 0; i < kStudioCategoryCount && !StudioRead::failed() && s.available() > 0; ++i) {
-            p.ReadSection(s, i, 1);
+        p.m_nSourceBytes = static_cast<int64_t>(size - 1);
+        {
+            StudioRead::Budget budget(p.m_nSourceBytes);
+            app_ifstream s(bytes.data() + 1, static_cast<int>(bytes.size() - 1));
+            for (int i = 0; i < kStudioCategoryCount && !StudioRead::failed() && s.available() > 0; ++i) {
+                p.ReadSection(s, i, 1);
+            }
         }
         exercise(p);
     }

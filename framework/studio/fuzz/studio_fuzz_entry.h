@@ -13,3 +13,14 @@ void studioFuzzOne(const uint8_t* data, size_t size);
 
 // Valid projects to start from: every record type at several versions.
 std::vector<std::string> studioFuzzSeeds();
+
+// Small ".dtx" files that make a reader create far more than their size:
+// layout placements copying a deep sprite, tables and layers whose elements
+// read no bytes, tweens over large frames, and a scene whose copy for a window
+// copies many elements. Each load (or that copy) must stop at its budget.
+struct StudioHostile {
+    const char* name;
+    std::string bytes;
+    bool copyOnly;  // the load fits; scene 0 copied for a window must stop
+};
+std::vector<StudioHostile> studioHostileProjects();

@@ -87,7 +87,117 @@ std::string project(int major, int minor) {
     return b.s;
 }
 
+// Version 4.0 (categories by index, property headers, tween flags), the first
+// sections empty up to the one that follows.
+B hostileHead(int sections) {
+    B b;
+    b.i32(0).u8(4).u8(0).i16(0).u8(1).u8(0).i16(0).u8(10).u8(sections);
+    return b;
+}
+
+// Layout placements each copy a sprite of many actions of many frames.
+std::string deepPlacements() {
+    const int actions = 500, frames = 600, placements = 200;
+    B b = hostileHead(7);
+    b.i16(0).i16(0);                               // no tables, no images
+    b.i16(1).i16(0).i32(-1).i32(-1);               // one clip without an image
+    b.i16(1).i16(0).i16(1).i32((1024 << 21) | (1024 << 10) | 0);  // one frame of it
+    b.i16(1).i16(0).i16(frames);                   // one action of many frames
+    for (int i = 0; i < frames; ++i) {
+        b.i16((1 << 10) | 0).u8(0);
+    }
+    b.i16(1).i16(0).i16(actions);                  // one sprite, the action many times
+    for (int i = 0; i < actions; ++i) {
+        b.i16(0);
+    }
+    b.i16(1).i16(0).i16(2);                        // one scene of two layers
+    b.u8(0).i16(0).i16(0).i16(0).i16(0).i16(0);    // empty clip layer
+    b.u8(0x80).i16(1).i16(0).i16(0).i16(0).i16(0).i16(0).i16(placements);  // sprite layout
+    for (int i = 0; i < placements; ++i) {
+        b.u8(0).i16(i).i16(i);
+    }
+    return b.s;
+}
+
+// Tables of one column of an unknown type: its cells read no bytes, so each
+// table may claim as many rows as bytes are left.
+std::string tablesOfUnknownColumns() {
+    const int tables = 2500, tableBytes = 14;
+    B b = hostileHead(1);
+    b.i16(tables);
+    for (int i = 0; i < tables; ++i) {
+        const int left = (tables - i) * tableBytes - 10;  // bytes after this table's row count
+        b.i16(0).i16(0).i16(1).i16(left > 32767 ? 32767 : left).text("c").text("?");
+    }
+    return b.s;
+}
+
+// A scene of layers beyond the four configured kinds: their elements read no
+// bytes, so each layer may claim as many elements as bytes are left.
+std::string layersBeyondTheKinds() {
+    const int layers = 6000, layerBytes = 11;
+    B b = hostileHead(7);
+    b.i16(0).i16(0).i16(0).i16(0).i16(0).i16(0);   // sections 0 to 5 empty
+    b.i16(1).i16(0).i16(layers);
+    for (int i = 0; i < layers; ++i) {
+        const int left = (layers - i) * layerBytes - 3;  // bytes after this layer's element count
+        b.u8(0).i16(i < 4 ? 0 : (left > 32767 ? 32767 : left)).i16(0).i16(0).i16(0).i16(0);
+    }
+    return b.s;
+}
+
+// One action whose every frame blends into the next, over a frame of many clips.
+std::string tweensOfLargeFrames() {
+    const int clips = 1000, frames = 1000;
+    B b = hostileHead(5);
+    b.i16(0).i16(0);
+    b.i16(1).i16(0).i32(-1).i32(-1);
+    b.i16(1).i16(0).i16(clips);
+    for (int i = 0; i < clips; ++i) {
+        b.i32((static_cast<int64_t>(1024 + i % 512) << 21) | (1024 << 10) | 0);
+    }
+    b.i16(1).i16(0).i16(frames);
+    for (int i = 0; i < frames; ++i) {
+        b.i16((1 << 10) | 0).u8(1);
+    }
+    return b.s;
+}
+
+// A layout layer keeping one sprite of many actions as many elements: the load
+// holds references only, a window's copy of the scene copies every element.
+std::string elementsOfADeepSprite() {
+    const int actions = 100, frames = 100, elements = 30000;
+    B b = hostileHead(7);
+    b.i16(0).i16(0);
+    b.i16(1).i16(0).i32(-1).i32(-1);
+    b.i16(1).i16(0).i16(1).i32((1024 << 21) | (1024 << 10) | 0);
+    b.i16(1).i16(0).i16(frames);
+    for (int i = 0; i < frames; ++i) {
+        b.i16((1 << 10) | 0).u8(0);
+    }
+    b.i16(1).i16(0).i16(actions);
+    for (int i = 0; i < actions; ++i) {
+        b.i16(0);
+    }
+    b.i16(1).i16(0).i16(2);
+    b.u8(0).i16(0).i16(0).i16(0).i16(0).i16(0);
+    b.u8(0x80).i16(elements);
+    for (int i = 0; i < elements; ++i) {
+        b.i16(0);
+    }
+    b.i16(0).i16(0).i16(0).i16(0).i16(0);
+    return b.s;
+}
+
 } // namespace
+
+std::vector<StudioHostile> studioHostileProjects() {
+    return {{"layout placements copying a deep sprite", deepPlacements(), false},
+            {"tables of columns of an unknown type", tablesOfUnknownColumns(), false},
+            {"layers beyond the configured kinds", layersBeyondTheKinds(), false},
+            {"tweens over a frame of many clips", tweensOfLargeFrames(), false},
+            {"a window's copy of layer elements of a deep sprite", elementsOfADeepSprite(), true}};
+}
 
 std::vector<std::string> studioFuzzSeeds() {
     return {project(3, 0), project(3, 3), project(3, 5), project(4, 2), project(7, 0), std::string(6, '\0')};

@@ -130,6 +130,35 @@ TEST_F(ActionTest, LoopingLayerSendsStartAndEndOnce) {
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 1, 2, 2, 2, 0, 0, 1, 1, 2, 2}));
 }
 
+TEST_F(ActionTest, CopiesShareTheProjectFramesAndPlayApart) {
+    ActionSetup setup;
+    setup.actionRecord = layer(3, 1); // 16 ms frames: one tick each
+    auto p = actionProject(setup, 3);
+    CAction* proto = dynamic_cast<CAction*>(p->GetObject(0, TYPE_ACTION));
+    ASSERT_NE(proto, nullptr);
+    auto first = std::make_unique<CAction>(p.get());
+    auto second = std::make_unique<CAction>(p.get());
+    first->CopyFrom(proto);
+    second->CopyFrom(first.get()); // a copy of a copy as well
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(first->GetAction(i), p->GetObject(i, TYPE_FRAME));
+        EXPECT_EQ(second->GetAction(i), p->GetObject(i, TYPE_FRAME));
+    }
+    first->StartAnim(true);
+    second->StartAnim(true);
+    first->handle(0.016f);
+    first->handle(0.016f);
+    EXPECT_EQ(first->GetSubIndex(), 2);
+    EXPECT_EQ(second->GetSubIndex(), 0);
+    EXPECT_EQ(proto->GetSubIndex(), 0);
+    // Deleting the copies leaves the project's frames whole (ASan would see a second delete).
+    first.reset();
+    second.reset();
+    CFrame* frame = dynamic_cast<CFrame*>(p->GetObject(2, TYPE_FRAME));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetActionCount(), 0);
+}
+
 TEST_F(ActionTest, RepeatsWithAndWithoutListener) {
     ActionSetup setup;
     setup.actionRecord = layer(3, 2);

@@ -11,8 +11,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "../egl_release.h"
 #include "app_gl.h"
 #include "app_render.h"
+
+// True when Mesa's surfaceless display is not initialised: terminated (its
+// driver threads joined) or never opened.
+inline bool surfacelessDisplayIsTerminated() {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) return false;
+    EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    return eglQueryString(display, EGL_VENDOR) == nullptr && eglGetError() == EGL_NOT_INITIALIZED;
+}
 
 class EglTestContext {
 public:
@@ -23,6 +34,7 @@ public:
         if (!getPlatformDisplay) return false;
         m_display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (m_display == EGL_NO_DISPLAY || !eglInitialize(m_display, nullptr, nullptr)) return false;
+        eglKeepDriversMapped();
         const EGLint configAttrs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT,
                                       EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
                                       EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      8,
@@ -45,15 +57,14 @@ public:
         return true;
     }
 
-    ~EglTestContext() {
-        if (m_display == EGL_NO_DISPLAY) return;
-        eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (m_context != EGL_NO_CONTEXT) eglDestroyContext(m_display, m_context);
-        if (m_surface != EGL_NO_SURFACE) eglDestroySurface(m_display, m_surface);
-        // The display stays initialised: terminating it unloads Mesa's driver, and
-        // the leak checker could then no longer name (and so ignore) the driver's
-        // own leaks at exit.
-        eglReleaseThread();
+    ~EglTestContext() { close(); }
+
+    // Releases everything open() made; afterwards no driver thread runs.
+    void close() {
+        eglReleaseAll(m_display, m_surface, m_context);
+        m_display = EGL_NO_DISPLAY;
+        m_surface = EGL_NO_SURFACE;
+        m_context = EGL_NO_CONTEXT;
     }
 
     void clear(float r, float g, float b) {

@@ -38,6 +38,23 @@ protected:
     EglTestContext gl;
 };
 
+// Closing leaves nothing of the driver running: no current context and the
+// display terminated, which joins llvmpipe's threads before the leak check at exit.
+TEST(EglTestContextTest, CloseReleasesTheContextAndTerminatesTheDisplay) {
+    EglTestContext gl;
+    ASSERT_TRUE(gl.open(16, 16));
+    fillRect(0, 0, 16, 16, kBlue, 0);
+    EXPECT_EQ(gl.pixel(8, 8), kBlueRead);
+    EXPECT_FALSE(surfacelessDisplayIsTerminated());
+    gl.close();
+    EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+    EXPECT_TRUE(surfacelessDisplayIsTerminated());
+    // A context opens again after a close.
+    ASSERT_TRUE(gl.open(16, 16));
+    gl.clear(1, 0, 0);
+    EXPECT_EQ(gl.pixel(0, 0), kRedRead);
+}
+
 TEST_F(GlDrawTest, AFillAtTheTopLeftLandsAtTheTopLeft) {
     fillRect(0, 0, 10, 10, kBlue, 0);
     EXPECT_EQ(gl.pixel(0, 0), kBlueRead);

@@ -194,6 +194,19 @@ TEST(SoundDrivers, TheNullDriverPlaysNothing) {
     EXPECT_FALSE(isFileExist((kFixtures + "/none.ogg").c_str()));
 }
 
+// Without a sound card the default device fails on ALSA; the probe prints
+// nothing of ALSA's or OpenAL's own, only the one line saying so.
+TEST(SoundDrivers, AFailedDeviceProbeSaysSoOnOneLine) {
+    setenv("APP_AUDIO", "openal", 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    testing::internal::CaptureStderr();
+    initAudioEnv();
+    releaseAudioEnv();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (printed == "sound: openal\n") GTEST_SKIP() << "this machine has a sound card that ALSA opens";
+    EXPECT_EQ(printed, "sound: null (no OpenAL device could be opened)\n");
+}
+
 TEST(SoundDrivers, TheDefaultDeviceStreamsOnItsOwnThread) {
     // OpenAL Soft's null backend (ALSOFT_DRIVERS=null) stands in for a sound card.
     setenv("APP_AUDIO", "openal", 1);

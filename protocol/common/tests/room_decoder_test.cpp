@@ -3,12 +3,15 @@
 #include "CCrypt.h"
 #include "CJceCommonData.h"
 #include "CJceMsgManager.h"
+#include "failing_allocator.h"
 #include "tea_test_encryptor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
+#include <string>
 
 using namespace MiniGameClientProto;
 using roomtest::seal;
@@ -289,6 +292,25 @@ TEST_F(RoomDecoder, ADecodeFailureEndsTheFrameButKeepsEarlierPackages) {
     ASSERT_EQ(2u, out.size());
     EXPECT_EQ(1, content<TBodyShort>(0).value0);
     EXPECT_EQ(3, content<TBodyShort>(1).value0);
+}
+
+TEST_F(RoomDecoder, MemoryRunningOutDropsThatFrameOnly) {
+    // The second frame's body takes one block of 40 KB; the allocator refuses it.
+    const std::string frames = frame({{4, shortBody(1)}}) + frame({{16, std::vector<char>(40000, 'x')}}) +
+                               frame({{4, shortBody(3)}});
+    manager.input(frames.data(), static_cast<int>(frames.size()));
+    testing::internal::CaptureStderr();
+    {
+        roomtest::FailLargeAllocations fail(32 * 1024);
+        manager.decode(out);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(2u, out.size());
+    EXPECT_EQ(1, content<TBodyShort>(0).value0);
+    EXPECT_EQ(3, content<TBodyShort>(1).value0);
+    EXPECT_EQ(0u, manager.bufferedLength());
+    EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << log;
+    EXPECT_NE(log.find("room: dropping"), std::string::npos) << log;
 }
 
 TEST_F(RoomDecoder, FrameLengthBelowTwoDropsTheBuffer) {

@@ -1,6 +1,7 @@
-// The fuzz entry over every decoder of outside JCE input: the configuration
-// record, the client-info record, the room records and the room frame
+// The fuzz entry over the codec's own decoding of outside JCE input: the room
+// records, nested records and containers, skipping, and the room frame
 // decoder. Shared by the libFuzzer target and the deterministic replay test.
+// The game's records and frames are fuzzed beside the game's protocol client.
 #pragma once
 
 #include <cstddef>
@@ -12,5 +13,5 @@
 // to a stable form. Decode errors are expected and swallowed.
 void jceFuzzOne(const uint8_t* data, size_t size);
 
-// Valid encodings to start from: nested, containers, long strings, frames.
+// Valid encodings to start from: nested, containers, long strings, room frames.
 std::vector<std::string> jceFuzzSeeds();

@@ -107,15 +107,16 @@ inline std::string jceOf(const ORVL::TCommondInfo& info) {
 
 // A request body as the client builds it: the frame, Base64; the client info is
 // the own-account one.
-inline std::string requestBody(uint32_t cmd, uint32_t requestId, const std::string& recordBytes) {
+inline std::string requestBody(uint32_t cmd, uint32_t requestId, const std::string& recordBytes,
+                               const std::string& token = "tok", uint16_t serverId = 3) {
     ORVL::TCommondInfo info;
     info.clientVersion = 2201;
     info.patchVersion = 2201;
     info.sdkName = "";
     tessel::OrvlProtocol frame;
     frame.stPackc.type = 1;
-    frame.stPackc.serverId = 3;
-    frame.stPackc.loginToken = "tok";
+    frame.stPackc.serverId = serverId;
+    frame.stPackc.loginToken = token;
     frame.stPackc.requestId = requestId;
     frame.stPackc.clientInfo = taf::TC_Base64::encode(jceOf(info));
     frame.stPackc.stCallRpcFunCS.stCmdInfo.cmd = cmd;

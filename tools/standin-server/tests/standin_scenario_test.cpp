@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfBuilder.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
 #include "StandinScenario.h"
@@ -28,14 +29,6 @@ ScenarioEntry entry(uint32_t cmd, int status, const std::string& data, Fault fau
     e.reply.otherCmd = otherCmd;
     e.once = once;
     return e;
-}
-
-template <typename T> T decode(const std::string& bytes) {
-    T rec;
-    taf::JceInputStream<taf::BufferReader> is;
-    is.setBuffer(bytes);
-    rec.readFrom(is);
-    return rec;
 }
 
 }  // namespace
@@ -94,35 +87,53 @@ TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_TRUE(s.loadJson(standin::scenarioJson({}), error)) << error;
 }
 
-// The file the build put beside standin-server.
-TEST(StandinDefaultScenario, TheGeneratedFileOpensASessionAndEntersTheGame) {
+// The file the build put beside standin-server: every answer of the default
+// scenario, as the fixtures make it, under its command.
+TEST(StandinDefaultScenario, TheGeneratedFileHoldsEveryDefaultAnswer) {
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_DEFAULT_SCENARIO, error)) << error;
+    std::vector<uint32_t> cmds;
+    for (const ScenarioEntry& e : standin::defaultScenario()) {
+        cmds.push_back(e.cmd);
+        Reply r;
+        ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
+        EXPECT_EQ(0, r.status) << e.cmd;
+        EXPECT_EQ(Fault::None, r.fault) << e.cmd;
+        EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+    }
+    EXPECT_EQ((std::vector<uint32_t>{6, 2, 4, 105, 103, 230, 244, 174, 201, 111}), cmds);
+}
 
-    Reply login;
-    ASSERT_TRUE(s.take(2, login));
-    EXPECT_EQ(0, login.status);
-    EXPECT_EQ(Fault::None, login.fault);
-    EXPECT_EQ(taf::jceBytes(standin::defaultLoginReply()), login.data);
-    const ORVL::TLoginParamOut out = decode<ORVL::TLoginParamOut>(login.data);
-    EXPECT_NE("", out.sessionInfo.at("token"));
-    ASSERT_EQ(1u, out.userProfile.recentZoneIds.size());
-    ASSERT_EQ(1u, out.servers.size());
-    EXPECT_EQ(out.userProfile.recentZoneIds[0], out.servers[0].zoneId);
+TEST(StandinDefaultScenario, TheAnswersOpenASessionAndCarryAConfigurationAndThePlayer) {
+    const ORVL::TLoginParamOut login = standin::defaultLoginReply();
+    EXPECT_EQ("standin-session", login.sessionInfo.at("token"));
+    ASSERT_EQ(1u, login.userProfile.recentZoneIds.size());
+    ASSERT_EQ(1u, login.servers.size());
+    EXPECT_EQ(login.userProfile.recentZoneIds[0], login.servers[0].zoneId);
+    EXPECT_LE(login.latestVersion, 2201);
+    EXPECT_LE(login.minVersion, 2201);
 
-    Reply enter;
-    ASSERT_TRUE(s.take(4, enter));
-    EXPECT_EQ(0, enter.status);
-    EXPECT_EQ(taf::jceBytes(standin::defaultEnterGameReply()), enter.data);
-    const ORVL::TEnterGameParamOut game = decode<ORVL::TEnterGameParamOut>(enter.data);
-    // The configuration travels as a gzip stream.
-    ASSERT_GE(game.configData.size(), 2u);
-    EXPECT_EQ("\x1f\x8b", game.configData.substr(0, 2));
+    // The configuration travels as a gzip stream (or zlib) of the configuration
+    // record, with module versions and the home screen's closed features.
+    const ORVL::TConfData conf = standin::defaultConfData();
+    EXPECT_FALSE(conf.moduleVersions.empty());
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.at(1)}) {
+        EXPECT_EQ("999", settings->at("task_open_lvl"));
+        EXPECT_EQ("999", settings->at("secret_shop_open_lv"));
+        EXPECT_EQ("0", settings->at("curr_wulin_show_max_time"));
+    }
+    const ORVL::TGetVersionByModuleInfoParamOut gzip = standin::defaultModuleConfigReply();
+    EXPECT_EQ("\x1f\x8b", gzip.configData.substr(0, 2));
+    EXPECT_EQ(tessel::confGzip(conf), gzip.configData);
+    EXPECT_EQ(tessel::confZlib(conf), standin::defaultModuleConfigReply(true).configData);
+    EXPECT_NE(0, gzip.serverTime);
 
-    Reply profile;
-    ASSERT_TRUE(s.take(111, profile));
-    EXPECT_EQ(taf::jceBytes(standin::defaultProfileReply()), profile.data);
-    EXPECT_EQ(game.profile.profileDb.roleName,
-              decode<ORVL::TQueryUserProfileParamOut>(profile.data).profile.profileDb.roleName);
+    const ORVL::TEnterGameParamOut game = standin::defaultEnterGameReply();
+    EXPECT_EQ(tessel::confGzip(conf), game.configData);
+    EXPECT_EQ(12, game.profile.profileDb.guideId);
+    EXPECT_EQ(1, game.profile.profileDb.taskLimitGift.finishFlag);
+    EXPECT_EQ(2u, game.loginData.team.size());
+    EXPECT_EQ(gzip.serverTime, game.serverTime);
+    EXPECT_EQ(game.profile.profileDb.roleName, standin::defaultProfileReply().profile.profileDb.roleName);
 }

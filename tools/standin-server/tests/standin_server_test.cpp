@@ -160,6 +160,57 @@ TEST_F(StandinServerTest, TwoRequestsOnOneKeepAliveConnectionAreDecodedRecordedA
     EXPECT_EQ("raw-bytes", reqs[1].params);
 }
 
+// From the login reply on, every frame must carry its token and the server id of
+// the zone the client picks from it; each frame that does not is recorded.
+TEST_F(StandinServerTest, FramesAfterTheLoginReplyAreCheckedForItsSession) {
+    ORVL::TLoginParamOut login;
+    login.sessionInfo["token"] = "T1";
+    ORVL::TServerCF listed;
+    listed.zoneId = 5;
+    login.servers.push_back(listed);
+    login.userProfile.recentZoneIds = {70001, 5}; // the first recent zone wins; 70001 & 0xFFFF is 4465
+    Reply refused;
+    refused.status = 801;
+    refused.data = taf::jceBytes(login);
+    server.scenario().queueReply(2, refused); // a refused login opens no session
+    Reply ok;
+    ok.data = taf::jceBytes(login);
+    server.scenario().setReply(2, ok);
+
+    struct Frame {
+        uint32_t cmd;
+        std::string token;
+        uint16_t serverId;
+        bool checked;
+        std::string mismatch;
+    } frames[] = {
+        {2, "", 0, false, ""},
+        {7, "", 0, false, ""},
+        {2, "", 0, false, ""}, // answered with the session
+        {7, "T1", 4465, true, ""},
+        {7, "tok", 4465, true, "token differs"},
+        {7, "T1", 5, true, "server id 5 (expected 4465)"},
+        {7, "", 0, true, "token differs, server id 0 (expected 4465)"},
+        {2, "T1", 4465, true, ""},
+    };
+    RawClient client(server.port());
+    uint32_t id = 0;
+    for (const Frame& f : frames) {
+        ASSERT_TRUE(client.post(requestBody(f.cmd, ++id, "", f.token, f.serverId)));
+        ASSERT_EQ(200, client.read().status);
+    }
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == sizeof(frames) / sizeof(frames[0]); }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    for (size_t i = 0; i < reqs.size(); ++i) {
+        EXPECT_EQ(frames[i].checked, reqs[i].sessionChecked) << i;
+        EXPECT_EQ(frames[i].mismatch, reqs[i].sessionMismatch) << i;
+    }
+    const std::vector<standin::RecordedRequest> wrong = server.sessionMismatches();
+    ASSERT_EQ(3u, wrong.size());
+    EXPECT_EQ(5u, wrong[0].frame.requestId);
+    EXPECT_EQ(7u, wrong[2].frame.requestId);
+}
+
 TEST_F(StandinServerTest, AKnownCommandWhoseRecordDoesNotDecodeIsStillAnswered) {
     RawClient client(server.port());
     ASSERT_TRUE(client.post(requestBody(7, 1, "\x01\x02")));

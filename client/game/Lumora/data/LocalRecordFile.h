@@ -39,10 +39,12 @@ template <typename Record> bool loadFromFile(const std::string& path, Record& re
         return false;
     try {
         if (path == configCachePath()) {
-            // The result code is not consulted: bytes that are neither gzip nor zlib
-            // unpack to empty text, which decodes to an empty configuration.
+            // Bytes that are neither gzip nor zlib unpack to empty text, which decodes
+            // to an empty configuration; a stream past the unpacking limit is no cache.
             std::string text;
-            ZipCompress::deflateUncompress(bytes.data(), static_cast<unsigned int>(bytes.size()), text);
+            if (ZipCompress::deflateUncompress(bytes.data(), static_cast<unsigned int>(bytes.size()), text) ==
+                ZipCompress::kOutOfMemory)
+                return false;
             bytes.swap(text);
         }
         std::string raw;

@@ -17,6 +17,12 @@
 
 namespace tessel {
 
+namespace {
+
+RequestQueue* s_requestQueue = nullptr;
+
+} // namespace
+
 ProtocolData::ProtocolData(CommData* commData) : m_pCommData(commData) {}
 
 ProtocolData::~ProtocolData() = default;
@@ -50,6 +56,24 @@ void ProtocolData::fillClientInfo(OrvlProtocol& frame, int cmd) {
 void ProtocolData::installIntoCommData() {
     CommData::setProtocolDataFactory([](CommData* data) { return new ProtocolData(data); },
                                      [](ProtocolData* p) { delete p; });
+    CommData::setGeneralQuerySender(&queueGeneralQuery);
+}
+
+void ProtocolData::queueGeneralQuery(CommData& data, const std::vector<int32_t>& generalIds) {
+    if (data.m_pProtocolData == nullptr || s_requestQueue == nullptr) {
+        appLog("ProtocolData: no request queue; the query of %zu changed generals is not sent\n", generalIds.size());
+        return;
+    }
+    ProtocolData& p = *data.m_pProtocolData;
+    std::string body;
+    try {
+        body = p.genRequestQueryPetInfoBat(CMD_QUERY_PET_INFO_BAT, p.playerUidText(), generalIds);
+    } catch (const OrvlProtocol_Invalid& e) {
+        // Thousands of ids from a server's notify do not fit one frame; the notify's other changes still apply.
+        appLog("ProtocolData: the query of %zu changed generals is not sent: %s\n", generalIds.size(), e.what());
+        return;
+    }
+    s_requestQueue->addTask(std::move(body), CMD_QUERY_PET_INFO_BAT, false, false);
 }
 
 std::string ProtocolData::encodeRequestStr(OrvlProtocol& frame) {
@@ -69,7 +93,6 @@ std::string ProtocolData::playerUidText() const {
 }
 
 namespace {
-RequestQueue* s_requestQueue = nullptr;
 
 // A wire command of the table: one with a reply handler, or 116, which the
 // campaign screens send and no handler serves. Ids 0 and 1 are task ids only.
@@ -202,6 +225,12 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
         switch (route->route) {
         case ROUTE_NOT_YET_HANDLED:
             parseResponseNotYetHandled(cmd, task, reply, result);
+            break;
+        case ROUTE_HANDLER:
+            if (ReplyHandler handler = findReplyHandler(route->handler))
+                (this->*handler)(task, reply, result);
+            else
+                parseResponseNotYetHandled(cmd, task, reply, result);
             break;
         case ROUTE_NONE:
             break;

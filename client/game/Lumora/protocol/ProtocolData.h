@@ -52,7 +52,8 @@ public:
 
     explicit ProtocolData(CommData* commData);
     virtual ~ProtocolData();
-    // Lets every CommData made from now on bind its own ProtocolData in initData.
+    // Lets every CommData made from now on bind its own ProtocolData in initData,
+    // and the model's changed-general notifications queue their query (command 56).
     static void installIntoCommData();
     ProtocolData(const ProtocolData&) = delete;
     ProtocolData& operator=(const ProtocolData&) = delete;
@@ -119,13 +120,69 @@ public:
 
     CommData* m_pCommData; // not owned: the model that owns this object
 
+    // A reply handler; the command id it serves is the reply's.
+    typedef void (ProtocolData::*ReplyHandler)(TTransTaskParam& task, OrvlProtocol& reply,
+                                               TProtocolParseResult& result);
+    // The member serving the command table's handler text `name`; null when none is built.
+    static ReplyHandler findReplyHandler(const char* name);
+
+    // Installs a configuration blob (gzip or zlib of a TConfData's JCE bytes)
+    // that the reply of cmd carried: merged into the model, then the whole
+    // configuration saved as the cache. An empty blob changes nothing. A blob
+    // that does not inflate or decode changes nothing and throws
+    // taf::JceDecodeException, naming cmd and the failure.
+    void parseAndsaveConfig(const std::string& blob, int cmd);
+
 protected:
+    // Reply handlers, named as the command table names them (ReplySteps.h).
+    // Login, entry and configuration (HandlersLogin.cpp).
+    void parseResponseLogin(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSDKLogin(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEnterGame(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseCreateRole(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetModuleConfig(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseProfileDbEx(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseProfileDb(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseCheckClientPatch(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetURL(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // PvE campaign (HandlersCampaign.cpp).
+    void parseResponseEnterPveMap(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePkPveLvlBoss(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePkPveLvlBossStar(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePveLvlAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePveMapAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePveMapAwardRefresh(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseElitePvePK(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseElitePveMeasure(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePveStarAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePkSingle(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Stamina, energy, items and vitality (HandlersConsumables.cpp).
+    void parseResumeVit(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResumeEnery(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseAddItem(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseAddPrestige(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetDailyVit(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseOfflineExp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Escort arena and robbery (HandlersRobbery.cpp).
+    void parseResponseJuZhen(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRefreshJuZhen(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseJuZhenPk(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseFriendHelp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePvpSeaonAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePvpMoney(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseAddJieBiaoTimes(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseAddJieBiaoFighting(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseGetFriendHelpMoney(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.
     virtual void parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
                                             TProtocolParseResult& result);
 
 private:
+    // Queues command 56 for the generals, without a scene or the waiting indicator,
+    // through the registered queue; without one nothing is built and one line is logged.
+    static void queueGeneralQuery(CommData& data, const std::vector<int32_t>& generalIds);
     void commitRequestId(int cmd);
     std::string playerUidText() const;
     void addLogLine(const std::string& tail) const;

@@ -1,15 +1,17 @@
 // Shared helpers of the screens: label factories in the game's fixed styles,
 // the error, time and league texts of the running game, and animations. The
-// plain text-file helpers (saveTxtToFile, loadTxtFromFile), the message
-// templates (GenMsg.h) and the text, number and time utilities the player model
-// also uses (CommUtil.h) live in the data layer and are reached through this
-// header too. Main thread only.
+// plain text-file helpers (saveTxtToFile, loadTxtFromFile), randomNum with the
+// game's one random source (GameRandom.h), the message templates (GenMsg.h) and
+// the text, number and time utilities the player model also uses (CommUtil.h)
+// live in the data layer and are reached through this header too.
+// Main thread only.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "CommUtil.h"
+#include "GameRandom.h"
 #include "GenMsg.h"
 #include "LocalFile.h"
 #include "ogeometry.h"

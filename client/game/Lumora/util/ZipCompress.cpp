@@ -9,6 +9,10 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#include "app_os.h"
 
 namespace tessel {
 
@@ -22,6 +26,10 @@ constexpr int kMemLevel = 9;
 // 15 plus 32: a 32 KiB window and automatic detection of a zlib or gzip header.
 constexpr int kAutoDetectWindow = 47;
 constexpr size_t kInflateStep = 262144;
+// The most a stream may unpack to: the game's local files are far smaller, so
+// more is a hostile or damaged file, refused before it takes the memory.
+constexpr size_t kMaxUnpackedBytes = size_t(64) << 20;
+static_assert(ZipCompress::kOutOfMemory == Z_MEM_ERROR, "the refusal is zlib's memory error");
 
 void putLittleEndian32(unsigned char* p, uint32_t v) {
     p[0] = static_cast<unsigned char>(v);
@@ -80,12 +88,16 @@ int ZipCompress::deflateUncompress(const char* data, unsigned int len, std::stri
     if (rc != Z_OK) {
         return rc;
     }
-    std::string result;
+    // The output is kept in steps and joined once at the end, so a refused stream
+    // never holds more than the limit and one step.
+    std::vector<std::string> steps;
+    size_t total = 0;
     for (;;) {
-        size_t had = result.size();
-        result.resize(had + kInflateStep);
-        zs.next_out = reinterpret_cast<Bytef*>(&result[had]);
-        zs.avail_out = static_cast<uInt>(kInflateStep);
+        // One byte past the limit is room enough to see it passed.
+        const size_t step = std::min(kInflateStep, kMaxUnpackedBytes - total + 1);
+        std::string bytes(step, '\0');
+        zs.next_out = reinterpret_cast<Bytef*>(&bytes[0]);
+        zs.avail_out = static_cast<uInt>(step);
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc == Z_MEM_ERROR || rc == Z_DATA_ERROR || rc == Z_NEED_DICT) {
             inflateEnd(&zs);
@@ -96,11 +108,21 @@ int ZipCompress::deflateUncompress(const char* data, unsigned int len, std::stri
             inflateEnd(&zs);
             return rc;
         }
-        size_t produced = kInflateStep - zs.avail_out;
-        result.resize(had + produced);
-        if (produced < kInflateStep) {
+        const size_t produced = step - zs.avail_out;
+        total += produced;
+        if (total > kMaxUnpackedBytes) {
             inflateEnd(&zs);
-            out.swap(result);
+            appLog("zip: %u packed bytes unpack to more than the %zu-byte limit; refused", len, kMaxUnpackedBytes);
+            return kOutOfMemory;
+        }
+        bytes.resize(produced);
+        steps.push_back(std::move(bytes));
+        if (produced < step) {
+            inflateEnd(&zs);
+            out.reserve(total);
+            for (const std::string& s : steps) {
+                out += s;
+            }
             return rc == Z_STREAM_END ? Z_OK : Z_DATA_ERROR;
         }
     }

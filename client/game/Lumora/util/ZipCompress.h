@@ -12,8 +12,11 @@ public:
     static bool deflateCompress(const char* data, unsigned int len, std::string& out);
     // out is emptied, then holds the unpacked bytes; 0 on success, else a negative zlib
     // code: -3 for damaged data (out empty) or a stream that does not end (out holds the
-    // bytes unpacked so far), -4 when zlib runs out of memory.
+    // bytes unpacked so far), -4 when zlib runs out of memory or the bytes would pass
+    // 64 MiB (out empty, one log line).
     static int deflateUncompress(const char* data, unsigned int len, std::string& out);
+    // The code of an unpacking refused for memory (zlib's Z_MEM_ERROR).
+    static constexpr int kOutOfMemory = -4;
 };
 
 } // namespace tessel

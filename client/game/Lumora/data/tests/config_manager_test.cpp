@@ -188,6 +188,7 @@ TEST_F(LocalFilesTest, BrokenConfigCacheFilesAreHandled) {
         {"missing", "", false},
         {"not gzip expands to an empty configuration", "plain text", true},
         {"gzip of text that is not Base64", "", false},
+        {"gzip unpacking past the 64 MiB limit", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,8 +197,11 @@ TEST_F(LocalFilesTest, BrokenConfigCacheFilesAreHandled) {
         if (!c.bytes.empty())
             write("/gtion", c.bytes);
         if (std::string(c.name).rfind("gzip", 0) == 0) {
+            const std::string text = std::string(c.name).find("limit") != std::string::npos
+                                         ? std::string((size_t(64) << 20) + 4, 'A')
+                                         : std::string("**!!");
             std::string gz;
-            ASSERT_TRUE(ZipCompress::deflateCompress("**!!", 4, gz));
+            ASSERT_TRUE(ZipCompress::deflateCompress(text.data(), static_cast<unsigned int>(text.size()), gz));
             write("/gtion", gz);
         }
         CommData fresh;

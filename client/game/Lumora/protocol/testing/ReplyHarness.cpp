@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "FileLoger.h"
+#include "ReplyBuilders.h"
+#include "SmallWorld.h"
 #include "TC_Base64.h"
 #include "app_os.h"
 
@@ -32,9 +34,13 @@ ReplyHarness::ReplyHarness(uint64_t nowMs) : m_clock(nowMs) {
 }
 
 ReplyHarness::~ReplyHarness() {
+    if (m_pQueue != nullptr && ProtocolData::getRequestQueue() == m_pQueue.get())
+        ProtocolData::setRequestQueue(nullptr);
     m_pData.reset();
+    m_pConfig.reset();
     FileLoger::deleteInstance();
     CommData::setProtocolDataFactory(nullptr, nullptr);
+    CommData::setGeneralQuerySender(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(m_sDataDir, ec);
 }
@@ -44,8 +50,26 @@ void ReplyHarness::freeProtocol(ProtocolData* p) {
 }
 
 void ReplyHarness::resetModel() {
+    // The old model goes without writing its local markers: nothing reads them.
+    if (m_pConfig != nullptr)
+        m_pConfig->setCommData(nullptr);
     m_pData.reset();
     m_pData.reset(new CommData());
+    if (m_pConfig == nullptr)
+        m_pConfig.reset(new ConfigManager(m_pData.get(), nullptr));
+    else
+        m_pConfig->setCommData(m_pData.get());
+}
+
+void ReplyHarness::fillSmallWorld() {
+    SmallWorld::fill(*m_pData);
+}
+
+RecordingQueue& ReplyHarness::recordRequests() {
+    if (m_pQueue == nullptr)
+        m_pQueue.reset(new RecordingQueue());
+    ProtocolData::setRequestQueue(m_pQueue.get());
+    return *m_pQueue;
 }
 
 void ReplyHarness::setNow(uint64_t ms) {
@@ -73,6 +97,10 @@ OrvlProtocol ReplyHarness::replyFrame(int cmd, uint32_t requestId, const std::st
 TProtocolParseResult ReplyHarness::replyData(int cmd, const std::string& jceBytes, int16_t status) {
     OrvlProtocol r = replyFrame(cmd, armedId(cmd), jceBytes, status);
     return replyFrame(r);
+}
+
+TProtocolParseResult ReplyHarness::replyDefault(int cmd, const ORVL::TDataNotify& notify, int16_t status) {
+    return replyData(cmd, defaultReplyData(cmd, notify), status);
 }
 
 TProtocolParseResult ReplyHarness::replyFrame(OrvlProtocol& reply) {

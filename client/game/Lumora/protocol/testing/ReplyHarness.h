@@ -1,10 +1,12 @@
-// A bench for reply handlers: a fresh player model with its protocol client, a
-// fixed test clock and a temporary data folder (the log and local files land
-// there). Arm a command the way a screen does (its request is built, so the
-// next reply of that command is current), feed the reply as a record, as data
-// bytes or as the raw frame bytes off the wire, then read the parse result and
-// what the handler wrote into the model. Main thread only; one at a time, as it
-// takes over the process's clock and data folder while it lives.
+// A bench for reply handlers: a fresh player model with its protocol client and
+// its configuration store, a fixed test clock and a temporary data folder (the
+// log and local files land there). Arm a command the way a screen does (its
+// request is built, so the next reply of that command is current), feed the
+// reply as a record, as data bytes, as the command's default reply (with a
+// notify) or as the raw frame bytes off the wire, then read the parse result
+// and what the handler wrote into the model, or compare snapshots of it. Main
+// thread only; one at a time, as it takes over the process's clock, data
+// folder and request queue while it lives.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +14,13 @@
 #include <string>
 
 #include "CommData.h"
+#include "CommDataSnapshot.h"
+#include "ConfigManager.h"
+#include "NoticeMsg.h"
 #include "OrvlProtocol.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "RecordingQueue.h"
 #include "fake_clock.h"
 
 namespace tessel {
@@ -29,11 +35,19 @@ public:
     // Replaces the model with a fresh one whose protocol client is a P (a
     // ProtocolData or a class derived from it); request ids start again at 1.
     template <class P = ProtocolData> void freshModel() {
+        ProtocolData::installIntoCommData(); // the changed-general query of the notifies
         CommData::setProtocolDataFactory(&makeProtocol<P>, &freeProtocol);
         resetModel();
     }
 
     CommData& data() { return *m_pData; }
+    // The configuration store bound to the model; it saves into the data folder.
+    ConfigManager& config() { return *m_pConfig; }
+    // Fills the model with the small world (SmallWorld.h).
+    void fillSmallWorld();
+    CommDataSnapshot snapshot() { return CommDataSnapshot::take(*m_pData); }
+    // Installs a recording queue as the request queue (detached when the bench goes).
+    RecordingQueue& recordRequests();
     ProtocolData& protocol() { return *m_pData->m_pProtocolData; }
     template <class P> P& protocolAs() { return static_cast<P&>(protocol()); }
     const std::string& dataDir() const { return m_sDataDir; }
@@ -58,6 +72,9 @@ public:
         return replyData(cmd, bytes, status);
     }
     TProtocolParseResult replyData(int cmd, const std::string& jceBytes, int16_t status = 0);
+    // The command's default reply (ReplyBuilders.h) carrying notify where it has one.
+    TProtocolParseResult replyDefault(int cmd, const ORVL::TDataNotify& notify = ORVL::TDataNotify(),
+                                      int16_t status = 0);
     TProtocolParseResult replyFrame(OrvlProtocol& reply);
     // The reply frame's bytes as the queue has them after Base64; throws
     // OrvlProtocol_Invalid when they are not a whole frame.
@@ -76,7 +93,9 @@ private:
 
     lumora_test::FakeClock m_clock;
     std::string m_sDataDir;
+    std::unique_ptr<ConfigManager> m_pConfig;
     std::unique_ptr<CommData> m_pData;
+    std::unique_ptr<RecordingQueue> m_pQueue;
 };
 
 } // namespace tessel

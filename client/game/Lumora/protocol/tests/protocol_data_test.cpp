@@ -20,6 +20,7 @@
 #include "CampaignMsg.h"
 #include "CommData.h"
 #include "FileLoger.h"
+#include "GeneralMsg.h"
 #include "ReplyHarness.h"
 #include "SocialMsg.h"
 #include "app_os.h"
@@ -33,30 +34,16 @@ class RecordingProtocolData : public ProtocolData {
 public:
     using ProtocolData::ProtocolData;
     std::vector<int> routed;
-    bool decodeEnterPveMap = false;
+    bool decodeComposePet = false;
 
 protected:
     void parseResponseNotYetHandled(int cmd, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult&) override {
         routed.push_back(cmd);
-        if (decodeEnterPveMap) {
-            ORVL::TEnterPveMapParamOut out;
+        if (decodeComposePet) {
+            ORVL::TComposePetParamOut out;
             stringDecode(taf::TC_Base64::decode(reply.stPacks.stCallRpcFunSC.data), out);
         }
     }
-};
-
-// What a queue was given.
-struct RecordingQueue : RequestQueue {
-    struct Task {
-        std::string request;
-        int cmd;
-        bool showWaiting;
-        bool silent;
-    };
-    void addTask(std::string request, int cmd, bool showWaiting, bool silent) override {
-        tasks.push_back({std::move(request), cmd, showWaiting, silent});
-    }
-    std::vector<Task> tasks;
 };
 
 class ProtocolDataTest : public ::testing::Test {
@@ -158,43 +145,43 @@ TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
 }
 
 TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
-    buildRecvChat(7);
-    buildRecvChat(7);
-    TProtocolParseResult stale = feed(reply(7, 1, "AAAA"));
+    buildRecvChat(12);
+    buildRecvChat(12);
+    TProtocolParseResult stale = feed(reply(12, 1, "AAAA"));
     EXPECT_FALSE(stale.accepted);
     EXPECT_EQ(stale.code, 0);
     EXPECT_TRUE(m_proto->routed.empty());
     EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
 
-    TProtocolParseResult current = feed(reply(7, 2, "AAAA"));
+    TProtocolParseResult current = feed(reply(12, 2, "AAAA"));
     EXPECT_TRUE(current.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
 }
 
 TEST_F(ProtocolDataTest, AcceptedReplyWritesOneExactLogLineWithoutTheToken) {
     m_comm->m_sLoginToken = "session-secret";
     m_comm->m_llServerTimeOffset = 500;
-    buildRecvChat(7);
-    EXPECT_TRUE(feed(reply(7, 1, "AAAAAAAA")).accepted);
+    buildRecvChat(12);
+    EXPECT_TRUE(feed(reply(12, 1, "AAAAAAAA")).accepted);
     buildRecvChat(102);
     EXPECT_TRUE(feed(reply(102, 1, "", 0xFFFF)).accepted);
 
     const std::string log = logText();
-    EXPECT_NE(log.find("\n[1500]|CMD|7\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\n[1500]|CMD|12\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("session-secret"), std::string::npos);
 }
 
 TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommandOfTheTable) {
     // The client never sends 132 and 243 but handles their replies.
-    for (uint32_t cmd : {243u, 132u}) {
+    for (uint32_t cmd : {243u, 132u, 47u}) {
         TProtocolParseResult unsent = feed(reply(cmd, 0xFFFFFFFFu));
         EXPECT_TRUE(unsent.accepted) << cmd;
     }
-    EXPECT_EQ(m_proto->routed, (std::vector<int>{243, 132}));
+    EXPECT_EQ(m_proto->routed, std::vector<int>{47}); // 243 and 132 went to their handlers
 
-    buildRecvChat(7);
-    EXPECT_FALSE(feed(reply(7, 0xFFFFFFFFu)).accepted);
-    EXPECT_EQ(m_proto->routed, (std::vector<int>{243, 132}));
+    buildRecvChat(12);
+    EXPECT_FALSE(feed(reply(12, 0xFFFFFFFFu)).accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{47});
 }
 
 TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLine) {
@@ -212,8 +199,8 @@ TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLin
     EXPECT_EQ(log.find("|DATA_LEN|"), std::string::npos) << "never taken as a reply";
 }
 
-// The real client while handlers are still to come: a non-zero status is the
-// result code, and nothing is decoded on either path.
+// The real client on a command whose handler is still to come: a non-zero
+// status is the result code, and nothing is decoded on either path.
 TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
     m_bench.freshModel<ProtocolData>();
     const std::string notARecord("\x0C\xFF", 2);
@@ -221,10 +208,12 @@ TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
         int cmd;
         int16_t status;
         int32_t code;
-    } cases[] = {{2, 0, 0}, {2, 801, 801}, {7, 402, 402}, {7, -3001, -3001}, {111, -1, -1}, {243, 1234, 1234}};
+        bool armed;  // false: the reply comes under the all-ones id of a command never sent
+    } cases[] = {{12, 0, 0, true},           {12, 801, 801, true}, {47, 402, 402, true},
+                 {47, -3001, -3001, true},   {12, -1, -1, true},   {47, 1234, 1234, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        if (c.cmd != 243) // 243 is never sent; its reply comes under the all-ones id
+        if (c.armed)
             m_bench.arm(c.cmd);
         TProtocolParseResult r = m_bench.replyData(c.cmd, notARecord, c.status);
         EXPECT_TRUE(r.accepted);
@@ -233,15 +222,19 @@ TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
 }
 
 TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
-    m_proto->decodeEnterPveMap = true;
-    buildRecvChat(7);
-    TProtocolParseResult result = feed(reply(7, 1, ""));
+    m_proto->decodeComposePet = true;
+    buildRecvChat(12);
+    TProtocolParseResult result = feed(reply(12, 1, ""));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
     const std::string log = logText();
-    EXPECT_NE(log.find("|CMD|7\t|DATA_LEN|0\n"), std::string::npos);
-    EXPECT_NE(log.find("|CMD|7\t|DECODE_FAIL|"), std::string::npos);
+    EXPECT_NE(log.find("|CMD|12\t|DATA_LEN|0\n"), std::string::npos);
+    EXPECT_NE(log.find("|CMD|12\t|DECODE_FAIL|"), std::string::npos);
 }
+
+// Ids whose handler is built: each is served by the ProtocolData member its handler text names.
+const std::set<int> kHandled = {2,  3,  4,  5,  6,  7,  8,   9,   10,  11,  23,  45,  46,  61,  62,  63,  65,  66, 67,
+                                70, 88, 89, 90, 91, 92, 108, 110, 111, 118, 120, 132, 207, 220, 221, 243, 254, 301};
 
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.
 const std::set<int> kUnrouted = {37,  83,  84,  93,  95,  97,  99,  100, 109, 113, 116, 119, 124, 141, 187, 188,
@@ -261,13 +254,23 @@ TEST_F(ProtocolDataTest, EveryCommandIdRoutesWhereTheTableSays) {
         m_proto->routed.clear();
         TProtocolParseResult r = feed(reply(static_cast<uint32_t>(id), 0xFFFFFFFFu));
         EXPECT_EQ(r.accepted, expectRoute || id == CMD_SET_MASTER_ID) << "only commands of the table count: " << id;
-        EXPECT_EQ(r.code, 0) << id;
-        if (expectRoute) {
+        if (expectRoute && kHandled.count(id) != 0) {
             ++routedCount;
             EXPECT_EQ(route->cmd, id);
+            EXPECT_EQ(route->route, ROUTE_HANDLER) << id;
+            EXPECT_NE(ProtocolData::findReplyHandler(route->handler), nullptr) << route->handler;
+            EXPECT_TRUE(m_proto->routed.empty()) << id;
+            // The handler ran: a status 0 reply without data does not decode.
+            EXPECT_EQ(r.code, ProtocolData::kDecodeFailedCode) << id;
+        } else if (expectRoute) {
+            ++routedCount;
+            EXPECT_EQ(r.code, 0) << id;
+            EXPECT_EQ(route->cmd, id);
             EXPECT_EQ(route->route, ROUTE_NOT_YET_HANDLED);
+            EXPECT_EQ(ProtocolData::findReplyHandler(route->handler), nullptr) << route->handler;
             EXPECT_EQ(m_proto->routed, std::vector<int>{id});
         } else {
+            EXPECT_EQ(r.code, 0) << id;
             EXPECT_TRUE(m_proto->routed.empty()) << id;
         }
     }
@@ -363,30 +366,30 @@ TEST_F(ProtocolDataTest, EnterMapRequestIsQueuedWithTheWaitingWindowAndRemembers
 }
 
 TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
-    ASSERT_EQ(m_bench.arm(7), 1u);
-    // Length 20, type 1, request id 1, status -3001, command 7, data "AAAA".
+    ASSERT_EQ(m_bench.arm(12), 1u);
+    // Length 20, type 1, request id 1, status -3001, command 12, data "AAAA".
     const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\xF4\x47"
-                            "\x00\x00\x00\x07" "\x00\x00\x00\x04" "AAAA", 24);
+                            "\x00\x00\x00\x0C" "\x00\x00\x00\x04" "AAAA", 24);
     TProtocolParseResult r = m_bench.replyBytes(frame);
     EXPECT_TRUE(r.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
     EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
 }
 
 TEST_F(ProtocolDataTest, ReplyRecordsFedThroughTheBenchDecodeUnderTheArmedId) {
-    m_proto->decodeEnterPveMap = true;
-    EXPECT_EQ(m_bench.armedId(7), 0xFFFFFFFFu);
-    m_bench.arm(7);
-    ASSERT_EQ(m_bench.arm(7), 2u);
-    ORVL::TEnterPveMapParamOut out;
-    TProtocolParseResult r = m_bench.reply(7, out);
+    m_proto->decodeComposePet = true;
+    EXPECT_EQ(m_bench.armedId(12), 0xFFFFFFFFu);
+    m_bench.arm(12);
+    ASSERT_EQ(m_bench.arm(12), 2u);
+    ORVL::TComposePetParamOut out;
+    TProtocolParseResult r = m_bench.reply(12, out);
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.code, 0) << "the record decodes";
-    EXPECT_EQ(m_proto->routed, std::vector<int>{7});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
 
     // Bytes that are not the record reach the handler and fail there.
-    EXPECT_EQ(m_bench.replyData(7, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
+    EXPECT_EQ(m_bench.replyData(12, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
 }
 
 TEST(HotDataOrder, FightScoreThenBeautiesHighestFirstMissingCountsAsZero) {

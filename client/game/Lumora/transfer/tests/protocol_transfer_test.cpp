@@ -496,6 +496,9 @@ TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
 // a reply to anything but the last request of its command.
 TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisaddressedReplies) {
     ProtocolData& protocol = useRealProtocolClient();
+    Reply map;
+    map.data = taf::jceBytes(ORVL::TEnterPveMapParamOut());
+    server.scenario().setReply(7, map);
 
     queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
@@ -520,14 +523,15 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
     EXPECT_EQ(current->seen.size(), 1u) << "other command: no event";
 
-    // A call body without data still reaches the scene with the request's command.
+    // A call body without data still reaches the scene with the request's command,
+    // as a reply whose record does not decode.
     Reply empty;
     empty.fault = Fault::EmptyData;
     server.scenario().setReply(7, empty);
     queueEnterMap(protocol);
     ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
     EXPECT_EQ(current->seen[1].cmd, 7);
-    EXPECT_EQ(current->seen[1].code, 0);
+    EXPECT_EQ(current->seen[1].code, ProtocolData::kDecodeFailedCode);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
 
     // Any other error status reaches the scene as its code, never as success.

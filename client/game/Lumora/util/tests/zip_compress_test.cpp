@@ -1,12 +1,16 @@
 // gzip packing and unpacking: exact header and trailer bytes, round trips across the
-// 256 KiB unpacking step, zlib input, and damaged, truncated and empty input.
+// 256 KiB unpacking step, zlib input, damaged, truncated and empty input, and the
+// limit on what a stream may unpack to.
 #include "ZipCompress.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+
+#include "alloc_meter.h"
 
 using tessel::ZipCompress;
 
@@ -181,4 +185,80 @@ TEST(ZipCompress, PackingFailureLeavesOutEmpty) {
     std::string out = "stale";
     EXPECT_FALSE(ZipCompress::deflateCompress(nullptr, 5, out));
     EXPECT_TRUE(out.empty());
+}
+
+namespace {
+
+// A gzip member of size zero bytes packed by zlib's streaming deflate (the
+// input is fed in 1 MiB pieces, so no buffer of that size is made).
+std::string packedZeros(size_t size, bool gzipHeader) {
+    z_stream zs{};
+    EXPECT_EQ(deflateInit2(&zs, 9, Z_DEFLATED, gzipHeader ? 31 : 15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    const std::string piece(1 << 20, '\0');
+    std::string out;
+    char buf[65536];
+    size_t left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        const size_t n = std::min(left, piece.size());
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        zs.avail_in = static_cast<uInt>(n);
+        left -= n;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            zs.next_out = reinterpret_cast<Bytef*>(buf);
+            zs.avail_out = sizeof buf;
+            deflate(&zs, flush);
+            out.append(buf, sizeof buf - zs.avail_out);
+        } while (zs.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&zs);
+    return out;
+}
+
+size_t lines(const std::string& log) {
+    return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
+}
+
+} // namespace
+
+// Small packed files that unpack to more than 64 MiB are refused with -4, one
+// log line and out empty; the heap they take stays below the limit and a few
+// steps. Exactly the limit still unpacks.
+TEST(ZipCompress, UnpackingStopsAtSixtyFourMebibytes) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const size_t limit = size_t(64) << 20;
+    const size_t zlibState = size_t(1) << 20;  // zlib's window and tables, and a few 256 KiB steps
+    struct Case {
+        const char* name;
+        std::string input;
+        int rc;
+        size_t outSize;
+        size_t maxPeak;
+        size_t logLines;
+    } cases[] = {
+        {"gzip of 100 MiB of zeros", packedZeros(size_t(100) << 20, true), Z_MEM_ERROR, 0, limit + zlibState, 1},
+        {"zlib stream of 80 MiB of zeros", packedZeros(size_t(80) << 20, false), Z_MEM_ERROR, 0, limit + zlibState, 1},
+        {"gzip of one byte past the limit", packedZeros(limit + 1, true), Z_MEM_ERROR, 0, limit + zlibState, 1},
+        // The steps and the joined result are held together once.
+        {"gzip of exactly the limit", packedZeros(limit, true), Z_OK, limit, 2 * limit + zlibState, 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.input.size(), size_t(2) << 20);
+        std::string out = "stale";
+        int rc = 0;
+        size_t peak = 0;
+        testing::internal::CaptureStderr();
+        {
+            lumora_test::AllocMeter meter;
+            rc = ZipCompress::deflateUncompress(c.input.data(), static_cast<unsigned int>(c.input.size()), out);
+            peak = meter.peakBytes();
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, c.rc);
+        EXPECT_EQ(out.size(), c.outSize);
+        EXPECT_EQ(lines(log), c.logLines) << log;
+        EXPECT_LT(peak, c.maxPeak) << "input of " << c.input.size() << " bytes";
+    }
 }

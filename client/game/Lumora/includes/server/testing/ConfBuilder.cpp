@@ -186,16 +186,16 @@ std::string fullConfBytes(int scale) {
     return encodeConf(fullConfData(scale));
 }
 
-std::string fullConfGzip(int scale) {
-    std::string raw = fullConfBytes(scale);
+std::string confGzip(const ORVL::TConfData& conf) {
+    std::string raw = encodeConf(conf);
     std::string out;
     if (!ZipCompress::deflateCompress(raw.data(), static_cast<unsigned int>(raw.size()), out))
         throw std::runtime_error("gzip packing of the configuration failed");
     return out;
 }
 
-std::string fullConfZlib(int scale) {
-    std::string raw = fullConfBytes(scale);
+std::string confZlib(const ORVL::TConfData& conf) {
+    std::string raw = encodeConf(conf);
     uLongf len = compressBound(static_cast<uLong>(raw.size()));
     std::string out(len, '\0');
     if (compress2(reinterpret_cast<Bytef*>(&out[0]), &len, reinterpret_cast<const Bytef*>(raw.data()),
@@ -203,6 +203,14 @@ std::string fullConfZlib(int scale) {
         throw std::runtime_error("zlib packing of the configuration failed");
     out.resize(len);
     return out;
+}
+
+std::string fullConfGzip(int scale) {
+    return confGzip(fullConfData(scale));
+}
+
+std::string fullConfZlib(int scale) {
+    return confZlib(fullConfData(scale));
 }
 
 } // namespace tessel

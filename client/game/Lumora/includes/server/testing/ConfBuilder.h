@@ -78,6 +78,9 @@ ORVL::TConfData fullConfData(int scale = 1);
 
 // JCE encoding of a configuration (the plain field sequence, no struct frame).
 std::string encodeConf(const ORVL::TConfData& conf);
+// A configuration encoded, then packed the two ways a server sends it.
+std::string confGzip(const ORVL::TConfData& conf);
+std::string confZlib(const ORVL::TConfData& conf);
 // The full configuration encoded, then packed the two ways a server sends it.
 std::string fullConfBytes(int scale = 1);
 std::string fullConfGzip(int scale = 1);

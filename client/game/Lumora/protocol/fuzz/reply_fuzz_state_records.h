@@ -11,7 +11,7 @@
 
 // Decodes data as one of those replies or files, picked by the first byte;
 // aborts when a decoded record does not encode back to a stable form.
-void jceFuzzStateReplies(const uint8_t* data, size_t size);
+void fuzzStateRecords(const uint8_t* data, size_t size);
 
 // Valid encodings of the larger of those replies, behind their selector byte.
-std::vector<std::string> jceFuzzStateReplySeeds();
+std::vector<std::string> fuzzStateRecordSeeds();

@@ -9,7 +9,7 @@
 
 // Decodes data as each of those replies; aborts when a decoded reply does not
 // encode back to a stable form.
-void jceFuzzReplies(const uint8_t* data, size_t size);
+void fuzzReplyRecords(const uint8_t* data, size_t size);
 
 // Valid encodings of the larger of those replies.
-std::vector<std::string> jceFuzzReplySeeds();
+std::vector<std::string> fuzzReplyRecordSeeds();

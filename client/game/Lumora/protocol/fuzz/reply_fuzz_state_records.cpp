@@ -1,6 +1,6 @@
 // Each reply is decoded the way its reply handler decodes it: a whole reply
 // record, or one value at tag 0; each local file as its whole record.
-#include "jce_fuzz_state_replies.h"
+#include "reply_fuzz_state_records.h"
 #include "jce_fuzz_decode.h"
 
 #include "ArenaMsg.h"
@@ -125,11 +125,11 @@ TPKReport sampleReport() {
 
 } // namespace
 
-void jceFuzzStateReplies(const uint8_t* data, size_t size) {
+void fuzzStateRecords(const uint8_t* data, size_t size) {
     jceFuzzDispatch(kDecoders, data, size);
 }
 
-std::vector<std::string> jceFuzzStateReplySeeds() {
+std::vector<std::string> fuzzStateRecordSeeds() {
     std::vector<std::string> seeds;
 
     TPkNewPveLvlBossHighGradeParamOut stage;

@@ -1,7 +1,7 @@
 // The game replies of the league, city battle, task, gift, event, shop,
 // social, login, soul, beauty and honour commands, each decoded the way its
 // reply handler decodes it: a whole reply record, or one value at tag 0.
-#include "jce_fuzz_replies.h"
+#include "reply_fuzz_records.h"
 #include "jce_fuzz_decode.h"
 
 #include "BeautyGameMsg.h"
@@ -144,11 +144,11 @@ template <typename T> std::string seedFor(const T& rec) {
 
 } // namespace
 
-void jceFuzzReplies(const uint8_t* data, size_t size) {
+void fuzzReplyRecords(const uint8_t* data, size_t size) {
     jceFuzzDispatch(kDecoders, data, size);
 }
 
-std::vector<std::string> jceFuzzReplySeeds() {
+std::vector<std::string> fuzzReplyRecordSeeds() {
     std::vector<std::string> seeds;
 
     TEnterGameParamOut enter;

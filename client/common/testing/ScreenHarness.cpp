@@ -1,0 +1,324 @@
+#include "ScreenHarness.h"
+
+#include <GLES/gl.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "CProject.h"
+#include "LMGameSystem.h"
+#include "ProtocolTransfer.h"
+#include "SceneManager.h"
+#include "StandinServer.h"
+#include "StudioManifest.h"
+#include "StudioWriter.h"
+#include "SystemManager.h"
+#include "app_gl.h"
+#include "app_lifecycle.h"
+#include "app_os.h"
+#include "app_render.h"
+#include "display.h"
+
+namespace screentest {
+
+namespace {
+
+// XAPP() makes its root once per process.
+bool g_started = false;
+
+void collectFrom(tessel::Component* c, const std::function<bool(tessel::Component*)>& match,
+                 std::vector<tessel::Component*>& out) {
+    std::vector<tessel::Component*> below;
+    for (int i = 0; i < c->getComponentsCount(); ++i) {
+        below.push_back(c->getComponent(i));
+    }
+    for (int i = 0; i < c->getPopComponentsCount(); ++i) {
+        below.push_back(c->getPopComponent(i));
+    }
+    for (tessel::Component* next : below) {
+        if (next == nullptr) {
+            continue;
+        }
+        if (match(next)) {
+            out.push_back(next);
+        }
+        collectFrom(next, match, out);
+    }
+}
+
+// What the shell does before every tick: the whole backing goes black.
+void clearBacking() {
+    glScissor(0, 0, ScreenHarness::kWidth, ScreenHarness::kHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(globalScissorBox[0], globalScissorBox[1], globalScissorBox[2], globalScissorBox[3]);
+}
+
+} // namespace
+
+ScreenHarness::ScreenHarness() = default;
+
+bool ScreenHarness::fail(const std::string& why) {
+    m_sError = why;
+    appLog("ScreenHarness: %s", why.c_str());
+    return false;
+}
+
+bool ScreenHarness::start() {
+    return start(Options());
+}
+
+bool ScreenHarness::start(const Options& options) {
+    if (g_started) {
+        return fail("a second harness in this process: XAPP() makes one root per process, so run each case in a "
+                    "process of its own (ctest does)");
+    }
+    g_started = true;
+    m_bOwnsProcess = true;
+    m_options = options;
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "screen_harness_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return fail("cannot make a temporary folder");
+    }
+    m_sTempDir = pattern;
+    m_sDataDir = m_sTempDir + "/data";
+    m_sResDir = m_sTempDir + "/res";
+    std::filesystem::create_directories(m_sDataDir);
+    std::filesystem::create_directories(m_sResDir);
+    appSetAppDataRoot(m_sDataDir);
+    appSetResRoot(m_sResDir);
+    m_pClock.reset(new lumora_test::FakeClock(options.startMs));
+
+    if (!kEglDisplayDriver.open(kWidth, kHeight)) {
+        return fail("the EGL pbuffer could not be opened");
+    }
+    m_bDisplayOpen = true;
+
+    m_pRoot = dynamic_cast<tessel::LMGameSystem*>(XAPP());
+    if (m_pRoot == nullptr) {
+        return fail("XAPP() made no game root");
+    }
+    // The generated project, where the scene manager looks for it.
+    try {
+        std::string name;
+        tessel::StudioProject demo = tessel::StudioManifest::load(LUMORA_DEMO_MANIFEST, &name);
+        std::filesystem::create_directories(projectDir());
+        tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
+    } catch (const std::exception& e) {
+        return fail(std::string("the demo project could not be written: ") + e.what());
+    }
+    if (options.standin) {
+        m_pServer.reset(new standin::StandinServer());
+        std::string why;
+        if (!m_pServer->start(0, why)) {
+            return fail("the stand-in server could not start: " + why);
+        }
+        m_pRoot->setURL(std::string("http://127.0.0.1") + standin::StandinServer::kGatePath, m_pServer->port());
+    }
+    appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
+    return true;
+}
+
+ScreenHarness::~ScreenHarness() {
+    // A harness refused at start touched nothing of the process's.
+    if (!m_bOwnsProcess) {
+        return;
+    }
+    if (m_pRoot != nullptr && getAppInstance() == m_pRoot) {
+        // The screen on show goes with the root's exit; the others the harness showed go here.
+        tessel::Component* screen = current();
+        for (tessel::Component* scene : m_vOwnedScenes) {
+            if (scene != screen) {
+                tessel::SystemManager::deleteGC(scene);
+            }
+        }
+        appFinish();
+    }
+    if (m_pServer) {
+        m_pServer->stop();
+    }
+    if (m_bDisplayOpen) {
+        kEglDisplayDriver.close();
+    }
+    appResetPlatformForTesting();
+    if (!m_sTempDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_sTempDir, ignored);
+    }
+}
+
+std::string ScreenHarness::projectDir() const {
+    std::string folder = m_pRoot != nullptr ? m_pRoot->getResPath() : std::string();
+    while (!folder.empty() && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return m_sResDir + folder;
+}
+
+tessel::CProject* ScreenHarness::mainProject() {
+    return tessel::SceneManager::getInstance()->getResPrj(tessel::SceneManager::kMainProject);
+}
+
+tessel::CProject* ScreenHarness::addProject(const std::string& name, const tessel::StudioProject& project) {
+    try {
+        tessel::StudioWriter(project).writeFile(projectDir() + "/" + name);
+    } catch (const std::exception& e) {
+        fail("the project " + name + " could not be written: " + e.what());
+        return nullptr;
+    }
+    return tessel::SceneManager::getInstance()->getResPrj(name);
+}
+
+// ---- screens ----
+
+void ScreenHarness::showScene(tessel::ESceneIndex index, const tessel::TScenePara* para, bool push) {
+    tessel::SceneManager::getInstance()->showScene(index, para, push);
+}
+
+void ScreenHarness::show(tessel::Component* scene) {
+    tessel::SystemManager::show(scene);
+    for (tessel::Component* owned : m_vOwnedScenes) {
+        if (owned == scene) {
+            return;
+        }
+    }
+    m_vOwnedScenes.push_back(scene);
+}
+
+tessel::Component* ScreenHarness::current() const {
+    return m_pRoot != nullptr ? m_pRoot->getComponent(0) : nullptr;
+}
+
+// ---- input and time ----
+
+void ScreenHarness::touchDown(int x, int y) {
+    appOnTouchDown(x, y, 0);
+}
+
+void ScreenHarness::touchMove(int x, int y) {
+    appOnTouchMove(x, y, 0);
+}
+
+void ScreenHarness::touchUp(int x, int y) {
+    appOnTouchUp(x, y, 0);
+}
+
+void ScreenHarness::keyDown(int code) {
+    appOnKeyEvent(INPUT_KEY_PRESS, code);
+}
+
+void ScreenHarness::keyUp(int code) {
+    appOnKeyEvent(INPUT_KEY_RELEASE, code);
+}
+
+void ScreenHarness::pressKey(int code) {
+    keyDown(code);
+    keyUp(code);
+}
+
+void ScreenHarness::tap(int x, int y) {
+    touchDown(x, y);
+    tick();
+    touchUp(x, y);
+    tick();
+}
+
+void ScreenHarness::tick(int n) {
+    for (int i = 0; i < n; ++i) {
+        // The shell's frame clock keeps one slot per frame; the tick's own pacing
+        // sleep leaves a few milliseconds of it, which are made up here.
+        const uint64_t begin = lumora_test::FakeClock::now();
+        clearBacking();
+        appRender();
+        const uint64_t end = begin + static_cast<uint64_t>(appGetTimePerFrame());
+        if (lumora_test::FakeClock::now() < end) {
+            lumora_test::FakeClock::set(end);
+        }
+    }
+}
+
+void ScreenHarness::advance(uint64_t ms) {
+    lumora_test::FakeClock::advance(ms);
+}
+
+bool ScreenHarness::pumpRequestsUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (m_pRoot == nullptr || m_pRoot->m_pProtocolTransfer == nullptr || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        m_pRoot->m_pProtocolTransfer->handle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+uint64_t ScreenHarness::now() const {
+    return lumora_test::FakeClock::now();
+}
+
+// ---- finding ----
+
+std::vector<tessel::Component*> ScreenHarness::findAll(const std::function<bool(tessel::Component*)>& match,
+                                                       tessel::Component* from) const {
+    std::vector<tessel::Component*> out;
+    tessel::Component* top = from != nullptr ? from : m_pRoot;
+    if (top != nullptr) {
+        collectFrom(top, match, out);
+    }
+    return out;
+}
+
+// ---- pictures ----
+
+std::vector<uint8_t> ScreenHarness::readScreen() const {
+    return readFramebufferRgba(kWidth, kHeight);
+}
+
+bool ScreenHarness::screenshot(const std::string& path) const {
+    return writePngRgba(path, kWidth, kHeight, readScreen());
+}
+
+std::vector<uint8_t> ScreenHarness::readPng(const std::string& path, int* width, int* height) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        return {};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    *width = static_cast<int>(image.width);
+    *height = static_cast<int>(image.height);
+    return rgba;
+}
+
+uint32_t ScreenHarness::rgbAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    if (x < 0 || y < 0 || x >= width || at + 3 >= rgba.size()) {
+        return 0;
+    }
+    return static_cast<uint32_t>(rgba[at]) << 16 | static_cast<uint32_t>(rgba[at + 1]) << 8 | rgba[at + 2];
+}
+
+bool ScreenHarness::nearRgb(uint32_t got, uint32_t want, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int a = static_cast<int>(got >> shift & 0xFF);
+        const int b = static_cast<int>(want >> shift & 0xFF);
+        if (a - b > tolerance || b - a > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace screentest

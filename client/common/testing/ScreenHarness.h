@@ -1,0 +1,148 @@
+// ScreenHarness: runs the real game client headless for screen tests. It
+// starts the root that XAPP() makes, the way the shell does, on an EGL pbuffer
+// (APP_DISPLAY=egl, APP_AUDIO=null), with a temporary data root, the generated
+// "Lumora.dtx" under a temporary resource root and the test clock, optionally
+// against an in-process stand-in server. Tests show a scene by index through
+// the scene manager, or a test scene of their own; push touches and keys into
+// the platform's input queue exactly as the display drivers do; run ticks
+// (appRender, one input event each, the request queue pumped last); find
+// components; and read the screen back or write it as a PNG.
+//
+// XAPP() makes its root once per process, so one harness may start per
+// process: CTest runs every case in a process of its own. Time moves only by
+// ticks (each lasts one frame of the root's rate) and by advance(). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+#include "SceneIndex.h"
+#include "fake_clock.h"
+
+namespace standin {
+class StandinServer;
+}
+
+namespace tessel {
+class CProject;
+class LMGameSystem;
+struct StudioProject;
+} // namespace tessel
+
+namespace screentest {
+
+class ScreenHarness {
+public:
+    // The pbuffer and the logical view, in pixels (zoom 1).
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 480;
+
+    struct Options {
+        bool standin = false; // start a stand-in server on port 0 and point the request queue at it
+        uint64_t startMs = 1000000;
+    };
+
+    ScreenHarness();
+    // Finishes the root as the shell does, stops the server, closes the display
+    // and removes the temporary roots.
+    ~ScreenHarness();
+    ScreenHarness(const ScreenHarness&) = delete;
+    ScreenHarness& operator=(const ScreenHarness&) = delete;
+
+    // False with error() saying why (a second harness in the process, no EGL,
+    // a server that cannot listen, a project that cannot be written).
+    bool start();
+    bool start(const Options& options);
+    const std::string& error() const { return m_sError; }
+
+    tessel::LMGameSystem* root() const { return m_pRoot; }
+    standin::StandinServer* server() const { return m_pServer.get(); }
+    // The temporary folders: the test's own, the data root and the resource root.
+    const std::string& tempDir() const { return m_sTempDir; }
+    const std::string& dataDir() const { return m_sDataDir; }
+    const std::string& resDir() const { return m_sResDir; }
+    // The folder the scene manager loads projects from (where "Lumora.dtx" is).
+    std::string projectDir() const;
+
+    // "Lumora.dtx", loaded through the scene manager.
+    tessel::CProject* mainProject();
+    // Writes a test project beside "Lumora.dtx" and loads it through the scene
+    // manager; null with error() set when it cannot be written.
+    tessel::CProject* addProject(const std::string& name, const tessel::StudioProject& project);
+
+    void showScene(tessel::ESceneIndex index, const tessel::TScenePara* para = nullptr, bool push = true);
+    // Makes a test scene the root's screen; the harness deletes it at the end.
+    void show(tessel::Component* scene);
+    // The screen now (child 0 of the root).
+    tessel::Component* current() const;
+
+    // Input as the display drivers push it: screen pixels, finger 0. A move is
+    // only queued after a tick has run since the last move, as on a device.
+    void touchDown(int x, int y);
+    void touchMove(int x, int y);
+    void touchUp(int x, int y);
+    // A key press (type 11) and its release (type 12); each takes a tick to dispatch.
+    void pressKey(int code);
+    void keyDown(int code);
+    void keyUp(int code);
+    // Down, tick, up, tick.
+    void tap(int x, int y);
+
+    // n frame ticks; each dispatches at most one queued input event and lasts
+    // one frame of the root's rate on the test clock. Clears the frame first,
+    // as the shell does.
+    void tick(int n = 1);
+    // Moves the test clock without ticking.
+    void advance(uint64_t ms);
+    // Pumps the root's request queue, without ticking or moving the test clock,
+    // until done() holds; false after 5 s of real time, which only the sockets
+    // to the stand-in server spend.
+    bool pumpRequestsUntil(const std::function<bool()>& done);
+    uint64_t now() const;
+
+    // Components of the tree below from (the root when null), children and
+    // pop-ups, depth first.
+    std::vector<tessel::Component*> findAll(const std::function<bool(tessel::Component*)>& match,
+                                            tessel::Component* from = nullptr) const;
+    template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
+        std::vector<T*> out;
+        for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))
+            out.push_back(dynamic_cast<T*>(c));
+        return out;
+    }
+    template <class T> T* find(tessel::Component* from = nullptr) const {
+        std::vector<T*> all = findAll<T>(from);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // The last frame drawn, RGBA rows from the top.
+    std::vector<uint8_t> readScreen() const;
+    // Writes the last frame as an RGB PNG; false with a log line on failure.
+    bool screenshot(const std::string& path) const;
+    // A PNG file read back as RGBA rows from the top; empty when it cannot be read.
+    static std::vector<uint8_t> readPng(const std::string& path, int* width, int* height);
+    // The pixel (x, y) of RGBA rows width pixels wide, as 0xRRGGBB.
+    static uint32_t rgbAt(const std::vector<uint8_t>& rgba, int width, int x, int y);
+    // Each channel within tolerance: textures may come back a few steps off
+    // the placeholder art's colours.
+    static bool nearRgb(uint32_t got, uint32_t want, int tolerance = 4);
+
+private:
+    bool fail(const std::string& why);
+
+    Options m_options;
+    std::string m_sError;
+    std::string m_sTempDir, m_sDataDir, m_sResDir;
+    std::unique_ptr<lumora_test::FakeClock> m_pClock;
+    std::unique_ptr<standin::StandinServer> m_pServer;
+    tessel::LMGameSystem* m_pRoot = nullptr;
+    bool m_bOwnsProcess = false; // this harness passed the once-per-process check
+    bool m_bDisplayOpen = false;
+    std::vector<tessel::Component*> m_vOwnedScenes;
+};
+
+} // namespace screentest

@@ -1,0 +1,124 @@
+// The screen harness itself: the real root from XAPP() on the generated
+// project, ticks on the test clock, touches and keys through the platform's
+// input queue, finding components, and the stand-in server behind the root's
+// request queue. Each case runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "CProject.h"
+#include "CommData.h"
+#include "CommandTable.h"
+#include "LMGameSystem.h"
+#include "PlaceholderScene.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+#include "SceneBase.h"
+#include "ScreenHarness.h"
+#include "ScrollPanel.h"
+#include "StandinServer.h"
+#include "app_render.h"
+
+using namespace tessel;
+using screentest::ScreenHarness;
+
+namespace {
+
+// Scene 0 of the demo project (a button at 320, 320, 160 x 60), recording what reaches it.
+struct ProbeScene : SceneBase {
+    explicit ProbeScene(CProject* project) : SceneBase(project) {
+        setProject(project);
+        loadMapScene(0);
+    }
+    bool itemAction(Component* source, Component* item) override {
+        if (SceneBase::itemAction(source, item)) {
+            return true;
+        }
+        clicks.push_back(source);
+        return true;
+    }
+    bool keyPressed(int key) override {
+        keys.push_back(key);
+        return true;
+    }
+    bool touchEventMoved(int x, int y) override {
+        moves.push_back(x);
+        return SceneBase::touchEventMoved(x, y);
+    }
+    std::vector<Component*> clicks;
+    std::vector<int> keys;
+    std::vector<int> moves;
+};
+
+TEST(ScreenHarness, StartsTheRealRootOnTheGeneratedProjectAndTicksOnTheTestClock) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    ASSERT_NE(screen.root(), nullptr);
+    EXPECT_EQ(screen.root(), LMGameSystem::GetSystemInstance());
+    EXPECT_NE(ScrollPanel::scrollBarRender, nullptr) << "sprite 371 of the generated project bound";
+    EXPECT_TRUE(std::filesystem::exists(screen.dataDir() + "/log.txt")) << "the data root is the harness's";
+    auto* logo = dynamic_cast<PlaceholderScene*>(screen.current());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getSceneIndex(), SCENE_LOGO);
+
+    const uint64_t before = screen.now();
+    screen.tick(3);
+    EXPECT_EQ(screen.now() - before, 3u * static_cast<uint64_t>(appGetTimePerFrame()));
+
+    screen.showScene(SCENE_HOME);
+    std::vector<PlaceholderScene*> scenes = screen.findAll<PlaceholderScene>();
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]->getSceneIndex(), SCENE_HOME);
+    EXPECT_EQ(screen.find<PlaceholderScene>(), screen.current());
+}
+
+TEST(ScreenHarness, TouchesAndKeysReachATestScreenOneEventPerTick) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    auto* scene = new ProbeScene(screen.mainProject());
+    screen.show(scene);
+    screen.tick();
+    screen.tap(400, 350);
+    ASSERT_EQ(scene->clicks.size(), 1u);
+    EXPECT_EQ(scene->clicks[0]->getX(), 320);
+
+    screen.touchDown(10, 10);
+    screen.touchMove(20, 10);
+    screen.touchMove(30, 10); // a move waits for a tick since the last: this one is dropped
+    screen.tick(3);
+    screen.touchMove(40, 10);
+    screen.tick();
+    screen.touchUp(40, 10);
+    screen.tick();
+    EXPECT_EQ(scene->moves, (std::vector<int>{20, 40}));
+
+    screen.pressKey(APP_KEY_BACK);
+    screen.tick();
+    EXPECT_EQ(scene->keys, (std::vector<int>{APP_KEY_BACK}));
+}
+
+TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
+    ScreenHarness first;
+    ASSERT_TRUE(first.start()) << first.error();
+    ScreenHarness second;
+    EXPECT_FALSE(second.start());
+    EXPECT_NE(second.error().find("one root per process"), std::string::npos) << second.error();
+}
+
+TEST(ScreenHarness, TheStandinServerAnswersTheRootsRequestQueue) {
+    ScreenHarness screen;
+    ScreenHarness::Options options;
+    options.standin = true;
+    ASSERT_TRUE(screen.start(options)) << screen.error();
+    ASSERT_NE(screen.server(), nullptr);
+    screen.root()->m_pCommData->m_pProtocolData->genEnterPveMapRequst(3);
+    ASSERT_TRUE(screen.pumpRequestsUntil(
+        [&] { return screen.server()->requestCount() == 1 && !screen.root()->m_pProtocolTransfer->isBusy(); }));
+    const standin::RecordedRequest request = screen.server()->requests()[0];
+    EXPECT_TRUE(request.frameOk) << request.error;
+    EXPECT_EQ(request.cmd(), static_cast<uint32_t>(CMD_ENTER_PVE_MAP));
+    EXPECT_EQ(request.path, standin::StandinServer::kGatePath);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Replays the reply fuzz entry over deterministic mutations of valid inputs, so
+// the sanitizer build checks the game's reply decoders and the reply dispatch
+// against hostile replies on every run.
+#include "jce_fuzz_replay.h"
+#include "reply_fuzz_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void run(const std::string& s) {
+    replyFuzzOne(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+
+} // namespace
+
+// Each dispatch input renews a whole model, so its seeds take every fifth
+// prefix and fewer rounds of mutations.
+TEST(ReplyFuzzReplay, PrefixesOfEverySeed) {
+    ASSERT_FALSE(replyFuzzRecordSeeds().empty());
+    ASSERT_GT(replyFuzzDispatchSeeds().size(), 2 * 37u);
+    for (const std::string& seed : replyFuzzSeeds())
+        ASSERT_GT(seed.size(), 1u);
+    jceFuzzReplayPrefixes(replyFuzzRecordSeeds(), run);
+    jceFuzzReplayPrefixes(replyFuzzDispatchSeeds(), run, 5);
+}
+
+TEST(ReplyFuzzReplay, MutatedSeeds) {
+    jceFuzzReplayMutations(replyFuzzRecordSeeds(), 1500, run);
+    jceFuzzReplayMutations(replyFuzzDispatchSeeds(), 30, run);
+}
+
+// Every handler on data that is not its record, with a zero and a non-zero status.
+TEST(ReplyFuzzReplay, EveryHandlerOnHostileData) {
+    const std::string hostile[] = {std::string(5000, '\x0A'), std::string("\x09\x02\x7F\xFF\xFF\xFF", 6),
+                                   std::string("\x0A\x08\x02\x7F\xFF\xFF\xFF", 7), std::string(1, '\x0C')};
+    for (int index = 0; index < 64; ++index)
+        for (const char* status : {"\x00\x00", "\xFF\xFF"})
+            for (const std::string& data : hostile)
+                run(std::string(1, '\x01') + static_cast<char>(index) + std::string(status, 2) + data);
+}

@@ -1,0 +1,381 @@
+// The reply steps as every routed handler takes them: which replies apply their
+// change notification on which path, which error paths decode, what a reply
+// that does not decode leaves behind (a snapshot of the whole model), the store
+// steps shared by several handlers, and the snapshot itself.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "ArenaMsg.h"
+#include "CampaignMsg.h"
+#include "GeneralMsg.h"
+#include "CommandTable.h"
+#include "ConfDefs.h"
+#include "ReplyBuilders.h"
+#include "ReplyHarness.h"
+#include "ReplySteps.h"
+#include "ShopMsg.h"
+#include "SmallWorld.h"
+#include "StandinFrames.h"
+#include "TC_Base64.h"
+
+using namespace tessel;
+
+namespace {
+
+// Replies that never apply a notification, and those that apply it on success only.
+const std::set<int> kNeverNotify = {2, 3, 301, 4, 5, 6, 110, 111, 132, 243, 90, 92};
+const std::set<int> kNotifyOnSuccessOnly = {118, 120};
+// Replies whose error path does not decode.
+const std::set<int> kDecodeOnSuccessOnly = {2, 3, 301, 6, 132};
+
+const int32_t kYuanBaoItem = 10001;
+
+ORVL::TDataNotify itemNotify(int32_t itemId, const char* count) {
+    ORVL::TDataNotify n;
+    n.changes[2][itemId] = count;
+    return n;
+}
+
+int32_t itemCount(CommData& data, int32_t itemId) {
+    auto it = data.m_stLoginData.items.find(itemId);
+    return it == data.m_stLoginData.items.end() ? -1 : it->second;
+}
+
+// Runs the steps of one variant on a command whose handler is not built, so each
+// variant can be seen alone: the record carries a notify and an item list.
+class VariantProtocolData : public ProtocolData {
+public:
+    using ProtocolData::ProtocolData;
+    enum class Variant {
+        kStandard,
+        kDecodingOnSuccessOnly,
+        kWithoutNotification,
+        kNotifyOnSuccessOnly,
+        kUpdateWithoutCopy
+    };
+    Variant variant = Variant::kStandard;
+    std::vector<std::string> hooks; // the hooks that ran, in order
+
+protected:
+    void parseResponseNotYetHandled(int, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) override {
+        using Out = ORVL::TAddItemByClientParamOut;
+        ReplySteps<Out> steps(*m_pCommData, reply, result);
+        steps.beforeDecode([this](int16_t) { hooks.push_back("before"); })
+            .beforeNotify([this](Out&) { hooks.push_back("beforeNotify"); })
+            .payload([this](Out&) { hooks.push_back("payload"); })
+            .onError([this](Out&, int16_t) { hooks.push_back("error"); });
+        switch (variant) {
+        case Variant::kStandard:
+            return steps.standard();
+        case Variant::kDecodingOnSuccessOnly:
+            return steps.decodingOnSuccessOnly();
+        case Variant::kWithoutNotification:
+            return steps.withoutNotification();
+        case Variant::kNotifyOnSuccessOnly:
+            return steps.notificationOnSuccessOnly();
+        case Variant::kUpdateWithoutCopy:
+            return steps.updateWithoutCopy();
+        }
+    }
+};
+
+class ReplyStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override { freshWorld(); }
+    void freshWorld() {
+        bench.freshModel();
+        bench.fillSmallWorld();
+    }
+    ReplyHarness bench;
+};
+
+} // namespace
+
+TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler) {
+    std::vector<int> handled;
+    for (int cmd = kFirstRoutedCmd; cmd <= kLastRoutedCmd; ++cmd) {
+        const TCommandRoute* route = findCommandRoute(cmd);
+        if (route != nullptr && route->route == ROUTE_HANDLER)
+            handled.push_back(cmd);
+    }
+    EXPECT_EQ(replyBuilderCmds().size(), 37u);
+    std::vector<int> built = replyBuilderCmds();
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(handled, built);
+}
+
+// One row per routed id: status 7 and status 0 with the default reply carrying
+// {2: {10001: "5"}}, and status 7 with data that does not decode.
+TEST_F(ReplyStepsTest, VariantMatrix) {
+    const ORVL::TDataNotify notify = itemNotify(kYuanBaoItem, "5");
+    for (int cmd : replyBuilderCmds()) {
+        SCOPED_TRACE(cmd);
+        const bool never = kNeverNotify.count(cmd) != 0;
+        const bool successOnly = kNotifyOnSuccessOnly.count(cmd) != 0;
+
+        freshWorld();
+        bench.arm(cmd);
+        EXPECT_EQ(bench.replyDefault(cmd, notify, 7).code, 7);
+        EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem) == 5, !never && !successOnly);
+
+        freshWorld();
+        bench.arm(cmd);
+        EXPECT_EQ(bench.replyDefault(cmd, notify, 0).code, 0);
+        EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem) == 5, !never);
+
+        freshWorld();
+        bench.arm(cmd);
+        const bool errorPathDecodes = kDecodeOnSuccessOnly.count(cmd) == 0;
+        EXPECT_EQ(bench.replyData(cmd, std::string("\xFF\xFF", 2), 7).code,
+                  errorPathDecodes ? ProtocolData::kDecodeFailedCode : 7);
+    }
+}
+
+// Status 0 with data that does not decode fails every handler before it stores
+// anything; only the writes made before the decode remain.
+TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTheDecode) {
+    const std::string undecodable[] = {std::string(), std::string("\xFF\xFF", 2)};
+    for (int cmd : replyBuilderCmds()) {
+        for (const std::string& data : undecodable) {
+            SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
+            freshWorld();
+            bench.data().m_nResumeVitResult = 9;
+            bench.data().m_nResumeEnergyResult = 9;
+            bench.arm(cmd);
+            const CommDataSnapshot before = bench.snapshot();
+            EXPECT_EQ(bench.replyData(cmd, data, 0).code, ProtocolData::kDecodeFailedCode);
+            std::vector<std::string> expected;
+            if (cmd == CMD_RESUME_VIT)
+                expected = {"m_nResumeVitResult"};
+            if (cmd == CMD_RESUME_ENERGY)
+                expected = {"m_nResumeEnergyResult"};
+            if (cmd == CMD_OFFLINE_EXP)
+                expected = {"m_nStampProfileExt"};
+            EXPECT_EQ(bench.snapshot().changedSince(before), expected);
+        }
+    }
+    EXPECT_EQ(bench.data().m_nStampProfileExt, 0) << "the last reply was not 108";
+}
+
+// Each variant alone: the item the reply's notify sets (5), or the one the
+// model held before (3), or none (100); the hooks that run; the code.
+TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
+    using V = VariantProtocolData::Variant;
+    const int kCmd = CMD_PET_COMPOSE; // a command whose handler is not built
+    struct Row {
+        V variant;
+        int16_t status;
+        int32_t item;
+        std::vector<std::string> hooks;
+    } rows[] = {
+        {V::kStandard, 0, 5, {"before", "beforeNotify", "payload"}},
+        {V::kStandard, 7, 5, {"before", "error"}},
+        {V::kDecodingOnSuccessOnly, 0, 100, {"before", "beforeNotify", "payload"}},
+        {V::kDecodingOnSuccessOnly, 7, 100, {"before"}},
+        {V::kWithoutNotification, 0, 100, {"before", "beforeNotify", "payload"}},
+        {V::kWithoutNotification, 7, 100, {"before", "error"}},
+        {V::kNotifyOnSuccessOnly, 0, 5, {"before", "beforeNotify", "payload"}},
+        {V::kNotifyOnSuccessOnly, 7, 100, {"before", "error"}},
+        {V::kUpdateWithoutCopy, 0, 3, {"before", "beforeNotify", "payload"}},
+        {V::kUpdateWithoutCopy, 7, 3, {"before", "error"}},
+    };
+    ORVL::TAddItemByClientParamOut reply;
+    reply.notify = itemNotify(kYuanBaoItem, "5");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.variant) << " status " << row.status);
+        bench.freshModel<VariantProtocolData>();
+        bench.fillSmallWorld();
+        VariantProtocolData& p = bench.protocolAs<VariantProtocolData>();
+        p.variant = row.variant;
+        bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "3"); // held from an earlier reply
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.reply(kCmd, reply, row.status).code, row.status);
+        EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), row.item);
+        EXPECT_EQ(p.hooks, row.hooks);
+
+        // Without data the error path decodes nothing; with status 0 the decode fails.
+        p.hooks.clear();
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.replyData(kCmd, "", 7).code, 7);
+        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+        p.hooks.clear();
+        bench.arm(kCmd);
+        EXPECT_EQ(bench.replyData(kCmd, "", 0).code, ProtocolData::kDecodeFailedCode);
+        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+    }
+}
+
+// A bare reply: the one value at tag 0 is required.
+TEST_F(ReplyStepsTest, ABareReplyReadsItsValueAtTagZero) {
+    TBareReply<std::vector<ORVL::TPveMapAward>> list;
+    list.value.resize(2);
+    list.value[1].taken = true;
+    TBareReply<std::vector<ORVL::TPveMapAward>> back;
+    ProtocolData::stringDecode(taf::jceBytes(list), back);
+    ASSERT_EQ(back.value.size(), 2u);
+    EXPECT_TRUE(back.value[1].taken);
+
+    TBareReply<ORVL::TPrestigeInfo> record;
+    EXPECT_THROW(ProtocolData::stringDecode(std::string(), record), taf::JceDecodeRequireNotExist);
+    EXPECT_THROW(decodeReply("not base64!", record), taf::JceDecodeException);
+}
+
+// The reputation award without the configuration check, alike through the plain
+// and the graded boss fight: an unheld sect is gained at level 1 without books
+// and marked new, a held one only gains the points; a second award is ignored.
+TEST_F(ReplyStepsTest, FirstReputationAwardGainsOrRaisesTheSect) {
+    const int32_t newSect = 202;
+    for (int cmd : {CMD_PK_PVE_LVL_BOSS, CMD_PK_PVE_LVL_BOSS_STAR}) {
+        SCOPED_TRACE(cmd);
+        freshWorld();
+        std::vector<ORVL::TAwardCF> awards(3);
+        awards[0].type = ORVL::AWARD_REPUTATION;
+        awards[0].id = newSect;
+        awards[0].count = 30;
+        awards[1].type = ORVL::AWARD_REPUTATION;
+        awards[1].id = SmallWorld::kSectId;
+        awards[1].count = 7;
+        awards[2] = awards[1];
+        auto fight = [&](std::vector<ORVL::TAwardCF> list) {
+            bench.arm(cmd);
+            if (cmd == CMD_PK_PVE_LVL_BOSS) {
+                ORVL::TPkPveLvlBossParamOut out;
+                out.pkReport.awards = list;
+                return bench.reply(cmd, out).code;
+            }
+            ORVL::TPkNewPveLvlBossHighGradeParamOut out;
+            out.hasGeneral = false;
+            out.pkReport.awards = list;
+            return bench.reply(cmd, out).code;
+        };
+        ASSERT_EQ(fight(awards), 0);
+        auto& prestiges = bench.data().m_stLoginData.prestiges;
+        ASSERT_EQ(prestiges.count(newSect), 1u);
+        EXPECT_EQ(prestiges[newSect].prestige, 30);
+        EXPECT_EQ(prestiges[newSect].auxValue, 1);
+        EXPECT_TRUE(prestiges[newSect].books.empty());
+        EXPECT_EQ(bench.data().m_mapNewSects[newSect], 1);
+        EXPECT_EQ(prestiges[SmallWorld::kSectId].prestige, SmallWorld::kPrestige) << "only the first award counts";
+
+        ASSERT_EQ(fight({awards[1], awards[0]}), 0);
+        EXPECT_EQ(prestiges[SmallWorld::kSectId].prestige, SmallWorld::kPrestige + 7);
+        EXPECT_EQ(prestiges[SmallWorld::kSectId].books.size(), 1u);
+        EXPECT_EQ(bench.data().m_mapNewSects.count(SmallWorld::kSectId), 0u);
+        EXPECT_EQ(prestiges[newSect].prestige, 30);
+    }
+}
+
+// A grid refresh whose purchase bought nothing of the second currency: the grid
+// and the purchase result are stored, the balance stays.
+TEST_F(ReplyStepsTest, GridRefreshStoresThePurchaseButKeepsTheBalanceWithoutItsFlag) {
+    bench.data().m_stLoginData.yuanBaoExtra = 40;
+    ORVL::TUseRefreshMatrixItemParamOut out;
+    out.rankBattle.grid.resize(1);
+    out.rankBattle.grid[0].resize(2);
+    out.buyResult.balanceFlag = 0;
+    out.buyResult.saleItemId = 5;
+    out.buyResult.buyStatus.boughtCount = 2;
+    out.buyResult.newBalance = 999;
+    out.buyResult.itemChanges.resize(1);
+    bench.arm(CMD_REFRESH_JU_ZHEN);
+    ASSERT_EQ(bench.reply(CMD_REFRESH_JU_ZHEN, out).code, 0);
+    EXPECT_EQ(bench.data().juZhenGrid().size(), 1u);
+    EXPECT_EQ(bench.data().juZhenGrid()[0].size(), 2u);
+    EXPECT_EQ(bench.data().m_stBuyItemResult.saleItemId, 5);
+    EXPECT_EQ(bench.data().m_stBuyItemResult.itemChanges.size(), 1u);
+    EXPECT_EQ(bench.data().m_mapBuyStatus[5].boughtCount, 2);
+    EXPECT_EQ(bench.data().m_stLoginData.yuanBaoExtra, 40);
+}
+
+// A notify naming changed generals asks for their details at once: one command
+// 56 for all of them, through the registered queue, with no scene and no waiting
+// indicator.
+TEST_F(ReplyStepsTest, ChangedGeneralsOfANotifyAreQueriedThroughTheRegisteredQueue) {
+    RecordingQueue& queue = bench.recordRequests();
+    ORVL::TDataNotify notify;
+    notify.changes[4][9] = "";
+    notify.changes[4][3] = "";
+    bench.arm(CMD_ENTER_PVE_MAP);
+    ASSERT_EQ(bench.replyDefault(CMD_ENTER_PVE_MAP, notify).code, 0);
+    ASSERT_EQ(queue.tasks.size(), 1u);
+    EXPECT_EQ(queue.tasks[0].cmd, CMD_QUERY_PET_INFO_BAT);
+    EXPECT_FALSE(queue.tasks[0].showWaiting);
+    EXPECT_FALSE(queue.tasks[0].silent);
+    OrvlProtocol::packc frame;
+    standin::decodeRequestFrame(taf::TC_Base64::decode(queue.tasks[0].request), frame);
+    EXPECT_EQ(frame.stCallRpcFunCS.stCmdInfo.cmd, static_cast<uint32_t>(CMD_QUERY_PET_INFO_BAT));
+    EXPECT_EQ(frame.loginToken, "small-world");
+    ORVL::TQueryGeneralInfoBatParamIn sent;
+    ProtocolData::stringDecode(taf::TC_Base64::decode(frame.stCallRpcFunCS.params), sent);
+    EXPECT_EQ(sent.uid, std::to_string(SmallWorld::kUid));
+    EXPECT_EQ(sent.generalIds, (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(bench.data().m_vChangedGeneralIds, (std::vector<int32_t>{3, 9}));
+
+    // Ids that do not fit one request frame are not asked for; the reply still applies.
+    ORVL::TDataNotify many;
+    for (int32_t id = 1; id <= 3000; ++id)
+        many.changes[4][id] = "";
+    many.changes[2][kYuanBaoItem] = "4";
+    bench.arm(CMD_ENTER_PVE_MAP);
+    ASSERT_EQ(bench.replyDefault(CMD_ENTER_PVE_MAP, many).code, 0);
+    EXPECT_EQ(queue.tasks.size(), 1u);
+    EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), 4);
+
+    // Without a queue nothing is built.
+    ProtocolData::setRequestQueue(nullptr);
+    bench.arm(CMD_ENTER_PVE_MAP);
+    ASSERT_EQ(bench.replyDefault(CMD_ENTER_PVE_MAP, notify).code, 0);
+    EXPECT_EQ(bench.data().getLastRequestIdByCmd(CMD_QUERY_PET_INFO_BAT), 1);
+}
+
+TEST(SaturatingAdd, HoldsTheSumToTheInt32Range) {
+    EXPECT_EQ(saturatingAdd(2, 3), 5);
+    EXPECT_EQ(saturatingAdd(INT32_MAX, 1), INT32_MAX);
+    EXPECT_EQ(saturatingAdd(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(saturatingAdd(INT32_MAX, INT32_MIN), -1);
+}
+
+// The snapshot holds every data member the model declares (but its protocol
+// client pointer and its private rank lists, which it reads through their
+// accessors), and sees a change in any of them.
+TEST(CommDataSnapshotTest, CoversEveryMemberOfTheModel) {
+    std::ifstream in(LUMORA_COMM_DATA_HEADER);
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string header = text.str();
+    const std::string body = header.substr(header.find("class CommData {"));
+    const std::string publicPart = body.substr(0, body.find("\nprivate:"));
+    // A declaration line: a type, the member name, then its initialiser or the end.
+    std::set<std::string> declared;
+    const std::regex member(R"(^\s+[\w:<>, *]+?[\s*](m_\w+)(\[\d+\])?\s*(=|;))");
+    std::istringstream lines(publicPart);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, member))
+            declared.insert(m[1]);
+    }
+    declared.erase("m_pProtocolData");
+    ASSERT_GT(declared.size(), 200u);
+
+    ReplyHarness bench;
+    const std::vector<std::string> names = bench.snapshot().memberNames();
+    const std::set<std::string> held(names.begin(), names.end());
+    for (const std::string& name : declared)
+        EXPECT_EQ(held.count(name), 1u) << name << " is not in the snapshot";
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(held.count("rankListByTab(" + std::to_string(tab) + ")"), 1u);
+
+    const CommDataSnapshot before = bench.snapshot();
+    bench.data().m_vMsgRecordsByKind[3].resize(1);
+    bench.data().m_stGuideJump.arg2 = 4;
+    bench.data().rankExtraByTab(2).position = 8;
+    bench.data().m_mapEquipStoreByType[1].push_back(TEquipmentSort());
+    EXPECT_EQ(bench.snapshot().changedSince(before),
+              (std::vector<std::string>{"m_mapEquipStoreByType", "m_stGuideJump", "m_vMsgRecordsByKind",
+                                        "rankExtraByTab(2)"}));
+}

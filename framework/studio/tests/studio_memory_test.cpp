@@ -1,0 +1,81 @@
+// Memory bound of project loads: small hostile files that once took hundreds of
+// megabytes (or aborted) stop at the load's budget with one log line, and the
+// heap they take at their peak stays within that budget.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CProject.h"
+#include "CScene.h"
+#include "StudioRead.h"
+#include "StudioWindow.h"
+#include "alloc_meter.h"
+#include "app_render.h"
+#include "draw_recorder.h"
+#include "studio_fuzz_entry.h"
+
+using namespace tessel;
+
+namespace {
+
+// What a read of n source bytes may create, with room for what the charges
+// leave out (list growth, the live-object registry, strings).
+size_t bound(size_t sourceBytes) {
+    const size_t budget = static_cast<size_t>(StudioRead::kBudgetFloor) +
+                          static_cast<size_t>(StudioRead::kBudgetPerSourceByte) * sourceBytes;
+    return budget + budget / 8;
+}
+
+size_t lines(const std::string& log) {
+    return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
+}
+
+} // namespace
+
+TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    appResetPlatformForTesting();
+    DrawRecorder::reset();
+    setViewWidth(800);
+    setViewHeight(480);
+    for (const StudioHostile& h : studioHostileProjects()) {
+        SCOPED_TRACE(h.name);
+        std::string bytes = h.bytes;
+        ASSERT_LT(bytes.size(), 70u * 1024);
+        bool loadFailed = false, copyFailed = false;
+        bool windowEmpty = false;
+        size_t peak = 0;
+        testing::internal::CaptureStderr();
+        {
+            lumora_test::AllocMeter meter;
+            {
+                CProject* p = new CProject(std::string(), 0);
+                p->LoadResPackageFromMemory(reinterpret_cast<unsigned char*>(&bytes[0]),
+                                            static_cast<int>(bytes.size()), true);
+                loadFailed = StudioRead::failed();
+                if (h.copyOnly) {
+                    StudioWindow window;
+                    window.setProject(p);  // the window deletes the project with its last use
+                    window.loadMapScene(0, true);
+                    copyFailed = StudioRead::failed();
+                    windowEmpty = window.getScene() == nullptr;
+                } else {
+                    delete p;
+                }
+            }
+            peak = meter.peakBytes();
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (h.copyOnly) {
+            EXPECT_FALSE(loadFailed);
+            EXPECT_TRUE(copyFailed);
+            EXPECT_TRUE(windowEmpty);
+        } else {
+            EXPECT_TRUE(loadFailed);
+        }
+        EXPECT_EQ(lines(log), 1u) << log;
+        EXPECT_NE(log.find("memory budget"), std::string::npos) << log;
+        EXPECT_LT(peak, bound(bytes.size())) << "source " << bytes.size() << " bytes";
+    }
+}
