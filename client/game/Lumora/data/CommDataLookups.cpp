@@ -217,7 +217,7 @@ bool CommData::getPrestigeLvlCF(int32_t generalId, ORVL::TPrestigeLvlCF& out) {
     if (record == m_stLoginData.prestiges.end())
         return false;
     const int32_t value = record->second.prestige;
-    // A sect without rows gets its empty list here, as the lookup always did.
+    // A sect without rows is given an empty row list, which stays in the configuration.
     const auto& rows = m_stConfData.prestigeLvlsBySect[species.sectId];
     ORVL::TPrestigeLvlCF result;
     for (size_t i = 0; i < rows.size(); ++i) {
