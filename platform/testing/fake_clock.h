@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "app_os.h"
 
@@ -34,6 +37,32 @@ private:
         if (sleepMs > 0)
             ms() += static_cast<uint64_t>(sleepMs);
     }
+};
+
+// The device time zone set to `zone` (a TZ value such as "UTC") for the guard's
+// life, so calendar texts do not depend on the machine; the old zone comes back.
+class FixedTimeZone {
+public:
+    explicit FixedTimeZone(const char* zone) {
+        const char* old = std::getenv("TZ");
+        m_hadZone = old != nullptr;
+        m_oldZone = old != nullptr ? old : "";
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~FixedTimeZone() {
+        if (m_hadZone)
+            setenv("TZ", m_oldZone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    FixedTimeZone(const FixedTimeZone&) = delete;
+    FixedTimeZone& operator=(const FixedTimeZone&) = delete;
+
+private:
+    bool m_hadZone = false;
+    std::string m_oldZone;
 };
 
 } // namespace lumora_test

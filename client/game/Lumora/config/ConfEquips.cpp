@@ -4,7 +4,8 @@
 #include "ConfDefs.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "TextUtil.h"
 
 namespace tessel {
 namespace conf {
@@ -33,7 +34,7 @@ std::string getEquipName(const TConfData& conf, int32_t id) {
 
 int32_t getEquipPicId(const TConfData& conf, int32_t id) {
     const TEquipmentCF* e = findEquip(conf, id);
-    return e && !e->picId.empty() ? std::atoi(e->picId.c_str()) : 0;
+    return e && !e->picId.empty() ? TextUtil::strToInt(e->picId) : 0;
 }
 
 int32_t getEquipmentColor(const TConfData& conf, int32_t id) {

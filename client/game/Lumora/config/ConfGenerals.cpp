@@ -193,9 +193,13 @@ std::string getEffectValue(int32_t kind, int32_t value) {
         return std::to_string(value);
     if (kind != 2)
         return "";
-    std::string s = std::to_string(value / 100);
-    if (value % 100 != 0)
-        s += "." + std::to_string(std::abs(value % 100) / 10);
+    // A negative value keeps its sign in front (-50 is "-0.5%"), in 64 bits for INT32_MIN.
+    int64_t v = value;
+    std::string sign = v < 0 ? "-" : "";
+    v = v < 0 ? -v : v;
+    std::string s = sign + std::to_string(v / 100);
+    if (v % 100 != 0)
+        s += "." + std::to_string(v % 100 / 10);
     return s + "%";
 }
 

@@ -1,8 +1,7 @@
 #include "ConfPve.h"
 
 #include "ConfAwards.h"
-
-#include <cstdlib>
+#include "TextUtil.h"
 
 namespace tessel {
 namespace conf {
@@ -63,7 +62,7 @@ int getMonsterInfoCF(const TConfData& conf, int32_t monsterId, TMonsterInfoCF& o
 
 int32_t getBossPiceId(const TConfData& conf, int32_t monsterId) {
     auto it = conf.monsterInfos.find(monsterId);
-    return it == conf.monsterInfos.end() ? -1 : std::atoi(it->second.bossPicId.c_str());
+    return it == conf.monsterInfos.end() ? -1 : TextUtil::strToInt(it->second.bossPicId);
 }
 
 int32_t pveLvlStarCount(const TPveLvlCF& lvl) {

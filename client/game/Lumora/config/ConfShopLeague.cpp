@@ -100,7 +100,7 @@ bool limitedSaleListed(const TConfData& conf, const TSaleItemCF& row, int64_t no
 int getVipSaleItemCF(const TConfData& conf, int32_t vipLevel, bool freeGift, TSaleItemCF& out) {
     for (const auto& e : conf.saleItems) {
         const TSaleItemCF& r = e.second;
-        if (r.vipLevel == vipLevel && r.limitType == 2 && (freeGift ? r.price == 0 : r.price >= 1)) {
+        if (r.vipLevel == vipLevel && r.limitType == 2 && (freeGift ? r.price <= 0 : r.price >= 1)) {
             out = r;
             return 1;
         }

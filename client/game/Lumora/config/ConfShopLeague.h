@@ -34,8 +34,8 @@ bool saleListed(const ORVL::TConfData& conf, const ORVL::TSaleItemCF& row, int64
                 int32_t vipLevel);
 bool limitedSaleListed(const ORVL::TConfData& conf, const ORVL::TSaleItemCF& row, int64_t now, int32_t purchases,
                        int32_t vipLevel);
-// VIP packet of a level in saleItems (free gift with price 0, or the paid
-// packet): 1 and copied, or 0.
+// VIP packet of a level in saleItems (free gift with a price not above 0, or
+// the paid packet with one of at least 1): 1 and copied, or 0.
 int getVipSaleItemCF(const ORVL::TConfData& conf, int32_t vipLevel, bool freeGift, ORVL::TSaleItemCF& out);
 // Index of the bound-shop row on sale (first goods id not bought), -1 when sold out.
 int32_t bindShopOnSale(const std::vector<ORVL::TBindShopCF>& rows, const std::set<int32_t>& bought);

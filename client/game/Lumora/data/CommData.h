@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -531,6 +532,84 @@ public:
     void updateEquipPool(const std::map<int32_t, ORVL::TEquipPoolInfo>& pool);
     // Creates or replaces the cached hot data of info.uid.
     void saveHotData(const ORVL::THotDataInfo& info);
+
+    // ---- Player lookups (CommDataLookups.cpp). Row copies leave out untouched when
+    // nothing is found; apart from the rich-text builders nothing here changes the model.
+
+    // General ids above 9999 are the player's own hero; above 10003 a female one.
+    static bool isNaturalPet(int32_t generalId) { return generalId > 9999; }
+    static bool isFemalePet(int32_t generalId) { return generalId > 10003; }
+    // The first battle-team slot holding an id above 10000, else 0.
+    int32_t getNaturalPetId() const;
+    int32_t getNaturalPetLv() const;
+    // 0-based slot of the last general 8 of the battle team, else of the last id of 9999
+    // or less, else 0.
+    int32_t getLastNormalPetIndex() const;
+    int32_t getAvatarLvl() const { return m_stProfile.avatarLvl; }
+    // The viewed lineup's general: its team list first, then its other generals. 1 / 0.
+    int getTeamGeneralInfo(int32_t generalId, ORVL::TGeneralInfo& out) const;
+    // Combat power of the battle team (clamped to the int32 range).
+    int32_t getTotalScore() const;
+    int32_t getItemCount(int32_t itemId) const;
+    int getItemInbfoCF(int32_t itemId, ORVL::TItemInfoCF& out) const; // 1 / 0
+    // 1 both balances, 2 the first, 3 the extra one; any other kind 0.
+    int32_t getYuanBao(int32_t kind) const;
+    int getSectsCF(int32_t sectId, ORVL::TSectsCF& out) const; // 1 / 0
+    // A book by id: the first row walking the sects upward, or (CF) the last. 1 / 0.
+    int getEscoterica(int32_t bookId, ORVL::TEscotericaCF& out) const;
+    int getEscotericaCF(int32_t bookId, ORVL::TEscotericaCF& out) const;
+    // The player's studied book of that id. 1 / 0.
+    int getEscotericaLvl(int32_t bookId, ORVL::TEscotericaLvl& out) const;
+    int getEscotericaLvlCF(int32_t bookId, int32_t level, ORVL::TEscotericaLvlCF& out) const; // 1 / 0
+    int getChanneInfoCf(int32_t id, ORVL::TGeneralChannelInfoCF& out) const;                  // 1 / 0
+    // True when the map has progress and more than stage stages are passed.
+    bool isPassedMap(int32_t mapId, int32_t stage) const;
+    // A studied book assigned to no general.
+    bool hasIdleBookSkill() const;
+    // The roster: all generals, or those neither in the battle team nor on a substitute
+    // slot; with withComposable, the souls that can make a general of a quality above
+    // minQuality as made-up entries. Sorted with sortPet; returns 1.
+    int getGeneralInfoList(bool all, bool withComposable, int32_t minQuality,
+                           std::vector<ORVL::TGeneralInfo>& out) const;
+    // The prestige level of the general's sect (the empty level below the first row);
+    // false when the player has no prestige record for the sect. A sect without rows
+    // gets an empty row list.
+    bool getPrestigeLvlCF(int32_t generalId, ORVL::TPrestigeLvlCF& out);
+    // Index of the level a prestige value reaches: 0 for a sect without rows, -1 below
+    // the first row (out then untouched).
+    int32_t getPrestigeLvl(int32_t sectId, int32_t prestige, ORVL::TPrestigeLvlCF& out) const;
+    // Studied books assigned to no general, highest level first; returns 1.
+    int getIdleBookSkill(std::vector<ORVL::TEscotericaLvl>& out) const;
+    // 0 enough items held; else 1 when the yuanbao buy the missing ones, 2 when not.
+    int32_t getUseItemState(int32_t itemId, int32_t need) const;
+    // The general's fate bonds as names and descriptions, in label markup when rich:
+    // present members in colourComplete, missing ones in colourMissing. Returns 1.
+    int getMyGroupList(int32_t generalId, bool rich, std::vector<std::string>& names, std::vector<std::string>& descs,
+                       int32_t colourMissing, int32_t colourComplete, int32_t fontSize);
+    // The general's signature equipment per position as label markup. Returns 1.
+    int getMyEquip(int32_t generalId, std::stringstream& out, int32_t fontSize);
+    // Signature equipment of the weapon, armour and head positions, in that order.
+    std::vector<int32_t> getMyEquipId(int32_t generalId) const;
+
+    // ---- VIP privileges and sale tables (CommDataVip.cpp).
+
+    // Whether privilege type 0 to 31 is open at the player's VIP level; needLevel, msg
+    // and value as the type's rule sets them (0, "" and 0 otherwise). Types above 31 and
+    // 6, 12, 16, 17, 18 are refused (false).
+    bool checkVipPrivilege(int32_t type, int32_t& needLevel, std::string& msg, int32_t& value) const;
+    int getVIPCF(int32_t level, ORVL::TVipPrivilegeCF& out) const; // 1 / 0, the first row of the level
+    // The level's VIP package: its free gift (tag 14 not above 0) or its package for sale.
+    int getVipSaleItemCF(int32_t vipLevel, bool freeGift, ORVL::TSaleItemCF& out) const;
+    // Bought at least the purchase limit (an unknown sale id counts as taken).
+    bool hadGetVipGift(int32_t saleId) const;
+    // The current zone's sale table, or empty.
+    void getSaleCf(std::map<int32_t, ORVL::TSaleItemCF>& out) const;
+    int32_t getSaleId(int32_t itemId, int32_t kind) const;
+    // Unit price of a zone sale row of that shop kind now: tag 2 inside [tag 24, tag 25),
+    // tag 14 outside; 0 for a sale id missing or of another kind.
+    int32_t getSalePrice(int32_t saleId, int32_t shopKind) const;
+    // The beauty's row (the id taken as 16 bits). 1 / 0.
+    int getBeautyCF(int32_t beautyId, ORVL::TBeautyCF& out) const;
 
 private:
     static ProtocolDataMaker s_makeProtocolData;

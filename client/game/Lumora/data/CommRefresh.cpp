@@ -1,7 +1,8 @@
-// The kind-to-stamp table of the fetch stamps.
+// The kind-to-stamp table of the fetch stamps and the staleness rules.
 #include "CommRefresh.h"
 
 #include "CommData.h"
+#include "CommUtil.h"
 
 namespace tessel {
 
@@ -55,6 +56,47 @@ int32_t* refreshStamp(CommData& data, int kind) {
         return &data.m_nStampRankTab3;
     default:
         return nullptr;
+    }
+}
+
+const int32_t* refreshStamp(const CommData& data, int kind) {
+    return refreshStamp(const_cast<CommData&>(data), kind);
+}
+
+bool checkNeedRefresh(const CommData& data, int kind, int32_t stamp) {
+    const int32_t now = data.getServerNow();
+    if (kind == REFRESH_TEAM_INFO)
+        return static_cast<int64_t>(now) - stamp > 600;
+    const int32_t* own = refreshStamp(data, kind);
+    if (own == nullptr)
+        return false;
+    stamp = *own;
+    // In 64 bits: a stamp of 0 or one from a skewed clock must not wrap the age.
+    const int64_t age = static_cast<int64_t>(now) - stamp;
+    switch (kind) {
+    case REFRESH_RANK_TAB1:
+    case REFRESH_FRIENDS:
+    case REFRESH_BUY_STATUS:
+    case REFRESH_RANK_TAB0:
+    case REFRESH_RANK_TAB2:
+    case REFRESH_RANK_TAB3:
+        return !(age < 600 && sameDayAtZone8(now, stamp));
+    case REFRESH_WORLD_MSG:
+    case REFRESH_PERSONAL_MSG:
+    case REFRESH_SEVEN_DAY_TASK:
+    case REFRESH_TASKS:
+        return stamp == 0 || age > 600;
+    case REFRESH_CHAT_POLL:
+        return age > 10;
+    case REFRESH_DAILY_VIT:
+    case REFRESH_JU_ZHEN:
+        return !sameDayAtZone8(now, stamp);
+    case REFRESH_ACHIEVEMENT:
+        return age > 5 || !sameDayAtZone8(now, stamp);
+    case REFRESH_LIMIT_GIFT:
+        return age > 1800;
+    default: // 11, 15, 16 and 18 to 22
+        return age > 600;
     }
 }
 

@@ -1,6 +1,8 @@
-// Fetch stamps of cached server lists. Each refresh kind but two has a stamp in
-// the player model holding the server second of its last fetch; a screen records
-// a fetch with updateRefreshTime once the reply is stored. Main thread.
+// Staleness of cached server lists. Each refresh kind but two has a stamp in the
+// player model holding the server second of its last fetch; a screen asks
+// checkNeedRefresh before it requests a list again and records a fetch with
+// updateRefreshTime once the reply is stored. Writing 0 into a stamp forces the
+// next request. Main thread.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,15 @@ enum ERefreshKind {
 
 // The model's stamp of a kind; null for kinds 2 and 7 and outside 1 to 25.
 int32_t* refreshStamp(CommData& data, int kind);
+const int32_t* refreshStamp(const CommData& data, int kind);
+
+// Whether the data of a kind is stale at server now, by the kind's rule: an age of
+// 600 s or a new day (UTC+8) for the rank tabs, friends and purchase counts; more
+// than 600 s for most lists, 10 s for the chat poll, 1800 s for the limited gifts;
+// a new day alone for the daily stamina and the robbery grid. stamp is read for
+// kind 2 only (its stamp lives with each cached team). 7 and kinds outside 1 to 25
+// are never stale.
+bool checkNeedRefresh(const CommData& data, int kind, int32_t stamp);
 
 // Returns server now (CommData::getServerNow) and stores it in the kind's stamp, when
 // the kind has one.

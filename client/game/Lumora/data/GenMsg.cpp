@@ -1,5 +1,8 @@
 #include "GenMsg.h"
 
+#include "CommUtil.h"
+#include "TextUtil.h"
+
 namespace tessel {
 
 namespace {
@@ -8,10 +11,10 @@ bool isNameKey(const std::string& key) {
     return key == "vnm" || key == "lnm" || key == "anm" || key == "pnm";
 }
 
-} // namespace
-
-int GenMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
-           const std::string& tmpl, std::string& out) {
+// The filling of both template kinds; with leagueNow the key "t" is a time shown
+// relative to that server second.
+int fillTemplate(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
+                 const std::string& tmpl, std::string& out, const int32_t* leagueNow) {
     static const std::string kPlainName = encodeWML("凶狠");
     std::string text = tmpl;
     int result = 0;
@@ -47,12 +50,26 @@ int GenMsg(const std::map<std::string, std::string>& refs, const std::map<std::s
         value = encodeWML(value);
         if (isNameKey(key) && value != kPlainName)
             value = "『" + value + "』";
+        if (leagueNow != nullptr && key == "t")
+            msgTimeToStr(static_cast<long>(TextUtil::strToLong(value)), *leagueNow, value);
         text.replace(pos, key.size() + 3, value);
         // The inserted value is never searched again.
         pos = text.find('$', pos + value.size());
     }
     out = text;
     return result;
+}
+
+} // namespace
+
+int GenMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
+           const std::string& tmpl, std::string& out) {
+    return fillTemplate(refs, params, tmpl, out, nullptr);
+}
+
+int GenLeagueMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
+                 const std::string& tmpl, std::string& out, int32_t serverNow) {
+    return fillTemplate(refs, params, tmpl, out, &serverNow);
 }
 
 std::string encodeWML(const std::string& text) {

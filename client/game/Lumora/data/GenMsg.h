@@ -3,6 +3,7 @@
 // text throughout; any thread.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace tessel {
 // far. A "$" that ends the template stays.
 int GenMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
            const std::string& tmpl, std::string& out);
+
+// The same for league event templates, where the key "t" holds a time in server
+// seconds shown as how long before serverNow it was (msgTimeToStr).
+int GenLeagueMsg(const std::map<std::string, std::string>& refs, const std::map<std::string, std::string>& params,
+                 const std::string& tmpl, std::string& out, int32_t serverNow);
 
 // The text made safe for the label markup, byte by byte: tab to two spaces, line feed to
 // "<br/>", the double quote, "&", "<" and ">" to their entities; "$", the byte 0xFF and

@@ -7,6 +7,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ConfigManager.h"
 #include "DialogUtil.h"
 #include "SceneManager.h"
 #include "StringItem.h"
@@ -39,20 +40,6 @@ template <class T> T* requireService(T* service, const char* name) {
 
 bool isSceneIndex(int32_t index) {
     return index >= 1 && index <= kLastSceneIndex;
-}
-
-// Moves to ConfigManager::getHonorCF once the configuration lookups exist: the
-// first row with the id, types in ascending key order, each list in order.
-bool findHonor(const CommData& data, int32_t id, ORVL::THonorCF& out) {
-    for (const auto& byType : data.m_stConfData.honorsByType) {
-        for (const ORVL::THonorCF& row : byType.second) {
-            if (row.id == id) {
-                out = row;
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -147,7 +134,7 @@ void SceneBase::processGetAchievement() {
     const int32_t id = ids.front();
     ids.erase(ids.begin());
     ORVL::THonorCF row;
-    if (!findHonor(*m_pCommData, id, row)) {
+    if (m_pConfigManager->getHonorCF(id, row) != 1) {
         appLog("SceneBase: achievement %d is not in the configuration\n", id);
         return;
     }

@@ -10,6 +10,7 @@
 #include "SceneRegistry.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
+#include "Toast.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -52,8 +53,17 @@ SceneManager::~SceneManager() {
     }
 }
 
+namespace {
+// The configuration's open-level notice, shown as the game's toast.
+void showNoticeToast(const std::string& text) {
+    Toast::show(text, false, 2.0f, 0.0f);
+}
+} // namespace
+
 void SceneManager::setHost(SceneHost* host) {
     s_pHost = host;
+    // The running game's screens show the configuration's notices.
+    ConfigManager::setNoticeShower(host != nullptr ? &showNoticeToast : nullptr);
 }
 
 SceneHost* SceneManager::getHost() {

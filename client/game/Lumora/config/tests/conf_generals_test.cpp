@@ -170,8 +170,8 @@ TEST(Fates, ValueTextsAndGroups) {
     struct Case {
         int32_t kind, value;
         const char* text;
-    } cases[] = {{2, 1550, "15.5%"}, {2, 1500, "15%"}, {2, 1205, "12.0%"},
-                 {1, 30, "30"},      {3, 30, ""},      {2, -1250, "-12.5%"}};
+    } cases[] = {{2, 1550, "15.5%"}, {2, 1500, "15%"},     {2, 1205, "12.0%"}, {1, 30, "30"},
+                 {3, 30, ""},        {2, -1250, "-12.5%"}, {2, -50, "-0.5%"},  {2, -1200, "-12%"}};
     for (const Case& c : cases)
         EXPECT_EQ(c.text, getEffectValue(c.kind, c.value)) << c.kind << "/" << c.value;
     EXPECT_EQ("外攻", getEffectAttr(1));

@@ -23,6 +23,8 @@ TEST(PveMaps, MapAndMonsterLookups) {
     EXPECT_EQ(0, getMonsterInfoCF(conf, 101, mon));
     EXPECT_EQ(17, getBossPiceId(conf, 101));
     EXPECT_EQ(-1, getBossPiceId(conf, 102));
+    conf.monsterInfos[101].bossPicId = "-99999999999";
+    EXPECT_EQ(INT32_MIN, getBossPiceId(conf, 101));
 }
 
 TEST(PveMaps, StarsCountDifficultiesAndSkipChests) {

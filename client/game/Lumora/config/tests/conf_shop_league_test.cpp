@@ -119,6 +119,10 @@ TEST(Shop, VipPacketsAndBoundShop) {
     EXPECT_EQ(1, getVipSaleItemCF(conf, 2, false, out));
     EXPECT_EQ(4, out.saleId);
     EXPECT_EQ(0, getVipSaleItemCF(conf, 3, false, out));
+    // A price below 0 is a free gift too.
+    conf.saleItems[3].price = -1;
+    EXPECT_EQ(1, getVipSaleItemCF(conf, 2, true, out));
+    EXPECT_EQ(3, out.saleId);
     std::vector<TBindShopCF> rows(3);
     for (int i = 0; i < 3; ++i)
         rows[static_cast<size_t>(i)].goodsId = 10 + i;
@@ -204,6 +208,12 @@ TEST(Equipment, NamesPicturesColoursAndTexts) {
     EXPECT_EQ(12, getEquipPicId(conf, 5003));
     EXPECT_EQ(0, getEquipPicId(conf, 4));
     EXPECT_EQ(0, getEquipPicId(conf, 9));
+    // Read with the engine's parse: leading blanks, a clamped overflow.
+    conf.equipments[3].picId = " 7x";
+    EXPECT_EQ(7, getEquipPicId(conf, 3));
+    conf.equipments[3].picId = "99999999999";
+    EXPECT_EQ(INT32_MAX, getEquipPicId(conf, 3));
+    conf.equipments[3].picId = "12";
     EXPECT_EQ(static_cast<int32_t>(0xFFFF9933u), getEquipmentColor(conf, 5003));
     EXPECT_EQ(getEquipmentColor(conf, 3), getEquipmentChipColor(conf, 30003));
     EXPECT_EQ(-1, getEquipmentColor(conf, 4));
