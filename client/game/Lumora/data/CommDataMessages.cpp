@@ -118,8 +118,8 @@ void CommData::updateWorldMsgFromNewChat(std::vector<SocialGame::MsgCont>& msgs)
     const size_t n = std::min(msgs.size(), kChatRollLines);
     for (size_t i = 0; i < n; ++i) {
         const SocialGame::MsgCont& msg = msgs[i];
-        lines.insert(lines.begin(), Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kWhite) +
-                                        msg.text);
+        lines.insert(lines.begin(),
+                     Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kWhite) + msg.text);
     }
     // The chat index carries on: a shorter list is emptied at its next turn.
     m_stWorldMsgInfo.m_vChatMsgs = std::move(lines);

@@ -76,8 +76,7 @@ TEST_F(RequestSenders, EachRecordCarriesTheFieldsOfItsTable) {
     EXPECT_EQ(std::vector<std::vector<TaskFlags>>(std::begin(flags), std::end(flags)), want);
 
     const std::vector<standin::RecordedRequest> seen = takeRequests();
-    ASSERT_EQ(commands(seen),
-              (std::vector<uint32_t>{96, 58, 59, 60, 102, 198, 105, 94, 233, 207, 98, 64, 110}));
+    ASSERT_EQ(commands(seen), (std::vector<uint32_t>{96, 58, 59, 60, 102, 198, 105, 94, 233, 207, 98, 64, 110}));
     for (const standin::RecordedRequest& r : seen) {
         // The id the model keeps for the command, so that its reply is not taken as stale.
         EXPECT_EQ(static_cast<int32_t>(r.frame.requestId), data->m_mapRequestIdsByCmd[static_cast<int>(r.cmd())])
@@ -248,7 +247,7 @@ class RankTabs : public RequestSenders {};
 TEST_F(RankTabs, StaleTabsAskTheirKindWithTwoHundredRowsAndTheTopThreeAlways) {
     struct Case {
         int tab;
-        int kind;      // staleness kind; 0 for none
+        int kind; // staleness kind; 0 for none
         int32_t rankType;
         int32_t rows;
         int8_t listFlag;
