@@ -1,7 +1,8 @@
 // Shared ground of the screen plumbing tests on the real client: the stand-in
 // scenario that answers every command of the model's senders and of the go-to
-// panel with status 0 and a default reply, the request records as the stand-in
-// decoded them, and the queue's flags of the tasks a call added.
+// panel with status 0 and a default reply, a screen to own panels and the roll
+// bar, the request records as the stand-in decoded them, and the queue's flags of
+// the tasks a call added.
 #pragma once
 
 #include <gtest/gtest.h>
