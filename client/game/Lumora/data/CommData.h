@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ArenaMsg.h"
@@ -21,10 +22,13 @@
 #include "ConfPve.h"
 #include "ConfShop.h"
 #include "DataTypes.h"
+#include "EquipmentInfo.h"
 #include "EquipmentMsg.h"
+#include "GeneralMsg.h"
 #include "GiftMsg.h"
 #include "HonorMsg.h"
 #include "LeagueDb.h"
+#include "LeagueMsg.h"
 #include "LocalRecords.h"
 #include "LoginMsg.h"
 #include "NoticeMsg.h"
@@ -159,6 +163,7 @@ public:
     // Server configuration.
     ORVL::TConfData m_stConfData;     // the whole server configuration
     std::vector<std::string> m_vTips; // tip texts among which getWorldMsg draws through getTips; loadTips empties it
+    int32_t m_nLastTipIndex = 0;      // index of the tip getTips handed out last
     // default roll line: the title of the configuration template (group 9999
     std::string m_sDefaultRollMsg;
 
@@ -611,7 +616,122 @@ public:
     // The beauty's row (the id taken as 16 bits). 1 / 0.
     int getBeautyCF(int32_t beautyId, ORVL::TBeautyCF& out) const;
 
+    // ---- Request senders (CommDataSenders.cpp). Each asks its staleness rule first,
+    // builds its record and queues it through the installed request sender; none waits.
+
+    // What the screens above the model show for it: the game's toast and a scene
+    // switch. The scene manager installs them with its host; without them the model
+    // logs what it would have shown.
+    struct TScreenServices {
+        void (*showToast)(const std::string& text) = nullptr;
+        // para is read during the call only.
+        void (*showScene)(int32_t sceneIndex, const TScenePara* para, bool push) = nullptr;
+    };
+    static void setScreenServices(const TScreenServices& services);
+    static TScreenServices screenServices();
+    // Toast::show(text, false, 2.0, 0.0) through the installed services.
+    static void showToast(const std::string& text);
+
+    // One request of the senders, record and all; framing needs the protocol client,
+    // which sits above the model and installs the sender (ProtocolData::installIntoCommData).
+    struct TModelRequest {
+        int32_t cmd = 0;
+        bool showWaiting = false;
+        std::variant<ORVL::TLoadWorldMsgParamIn, ORVL::TFriendGetListParamIn, ORVL::TFriendProcRequestParamIn,
+                     ORVL::TQueryAllInfoTeamParamIn, ORVL::TRecvSpeakerParamIn, ORVL::TRecvLeagueChatMsgParamIn,
+                     ORVL::TGetAllHonorParamIn, ORVL::TReadMsgParamIn, ORVL::TGetRankListParamIn,
+                     ORVL::TFriendGetRandomListParamIn, ORVL::TQueryUserProfileExtParamIn,
+                     ORVL::THandleGiftMsgParamIn, ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn>
+            record;
+    };
+    // Frames and queues one request (never silent); false, with one log line, when it
+    // could not be queued.
+    typedef bool (*RequestSender)(CommData& data, const TModelRequest& request);
+    static void setRequestSender(RequestSender send);
+
+    // The award panel's claim: command 233 takes a TGetTaskScoreAwardParamIn, 207 a
+    // TGetPveLvoBoxParamIn, 98 a THandleGiftMsgParamIn whose msgId the caller fills.
+    using AwardClaim =
+        std::variant<ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn, ORVL::THandleGiftMsgParamIn>;
+
+    void loadWorldMsg();
+    void requestFriendList(bool showWaiting);
+    // Refused with a toast when uin is the player's own.
+    void sendProcFriendRequest(const std::string& uin, bool flag1, bool flag2);
+    void requestSingleFriendInfo(const std::string& uin);
+    // The chat poll (102), then the league poll (198) for a league member.
+    void genrequestChatMsg(bool chatRoom);
+    void genrequestNewAchi(bool showWaiting);
+    void requestPersonalMsg(int kind, int count, bool flag, bool force);
+    // 233 and 98 are refused with a toast while the equipment store is full; a claim
+    // whose record is not its command's sends nothing and logs one line.
+    void requestGetAawrd(int command, const AwardClaim& claim);
+    // Tabs 0 to 3 when stale, tab 4 always; the tab is recorded in m_nPendingRankTab
+    // only when a request goes out. 1 when tab 0 or 1 sent, else 0.
+    int32_t onRequestRankList(int tab, bool showWaiting);
+    void requestRandFriendList(bool showWaiting);
+    void requestProfileEx();
+
+    // ---- Messages and tips (CommDataMessages.cpp): the roll bar's texts, at most one
+    // per server second apart from a pushed notice.
+
+    // The notices of the world message reply, filtered, filled and shuffled (gameRand).
+    void updateWorldMsg(const std::vector<ORVL::TWorldMsg>& msgs);
+    // The chat roll texts of the first six messages, the sixth first.
+    void updateWorldMsgFromNewChat(std::vector<SocialGame::MsgCont>& msgs);
+    // Stores the list; m_bNewChatArrived when both lists have a first message and the
+    // new one's stamp is later.
+    void updateChatMsg(std::vector<SocialGame::MsgCont>& msgs);
+    void updateLeagueMsg(std::vector<SocialGame::MsgCont>& msgs);
+    // 1 with a text, 0 when none is due.
+    int getWorldMsg(std::string& text, bool sysOnly);
+    // 1 with a text (possibly empty), 0 when none is due.
+    int getLeagueMsg(std::string& text);
+    // The league roll text of one message: the sender's post, name and text.
+    std::string getRollMsg(const SocialGame::MsgCont& msg) const;
+    // Empties the tips and takes the default line from the templates of group 9999, kind 7.
+    void loadTips();
+    // 1 with a tip drawn by randomNum, 0 without tips.
+    int getTips(std::string& text);
+
+    // ---- Equipment, beauty and other-player operations (CommDataOperations.cpp).
+
+    // 1 with info filled; 0 without the piece's row (info untouched) or without one of
+    // its skills' rows (the fields before that skill filled).
+    int buildEquipmentInfo(int teamPos, const ORVL::TEquipmentDb& db, ORVL::TEquipmentInfo& info);
+    // Re-orders the worn equipment and the team beauties by m_vEquipGridOldPos, then empties it.
+    void renewEquipGrid();
+    // The store holds 50 pieces or more.
+    bool isEquipFull() const;
+    // false and "未知" when no campaign level meets the beauty; else the map of the last one.
+    bool getLvlNameByBeauty(int beautyId, std::stringstream& out) const;
+    // Won beauties (state 3) minus the team's beauty slots; may be negative.
+    int32_t getCanEquipBeautyCnt() const;
+    // Won beauties on no team slot, by ascending id.
+    std::vector<int16_t> getCanEquipBeatyList() const;
+    // Marks the beauties ready to win under the local key "beauty"; true while any mark is set.
+    bool checkNewBeauty();
+    // Drops the mark and saves the local configuration.
+    void clearNewBeauty(int beautyId);
+    bool isNeedRefreshTeamInfo(std::string& uin) const;
+    // Above 10 cached teams, drops one: the oldest fetch, a fetch time of 0 giving way.
+    void clearOldFriendTeamInfo();
+    // 1 with out copied from the first list that knows uin, else 0; out.uid = uin either way.
+    int getOtherUserHotData(std::string uin, bool friendsOnly, ORVL::THotDataInfo& out);
+    static std::string getHotDataValue(const ORVL::THotDataInfo& info, int key, std::string def);
+    bool isFriend(std::string& uin) const;
+    void delRandomUin(const std::string& uin);
+    // Marks the pending friend requests under "newFriend" and counts the marks.
+    int32_t getNewFriendCnt();
+    // The general screen on the cached team of uin, or a toast without one.
+    void enterFriendPetScene(std::string uin, int arg);
+
 private:
+    // The player's user id in decimal, tag 0 of the senders' records.
+    std::string uidText() const;
+    // Hands the request to the installed sender; false when it was not queued.
+    bool queueRequest(TModelRequest request);
+
     static ProtocolDataMaker s_makeProtocolData;
     static ProtocolDataFreer s_freeProtocolData;
     static int rankSlotOfTab(int tab);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <sstream>
+#include <variant>
 #include <utility>
 
 #include "CampaignMsg.h"
@@ -20,6 +21,36 @@ namespace tessel {
 namespace {
 
 RequestQueue* s_requestQueue = nullptr;
+
+// Frames one request of the model's senders and queues it through the registered
+// queue; without a queue, or when the frame does not fit, one line is logged and
+// false returned.
+bool queueModelRequest(CommData& data, const CommData::TModelRequest& request) {
+    if (data.m_pProtocolData == nullptr || s_requestQueue == nullptr) {
+        appLog("ProtocolData: no request queue; command %d is not sent\n", request.cmd);
+        return false;
+    }
+    ProtocolData& p = *data.m_pProtocolData;
+    std::string body;
+    try {
+        // The three polls have ready-made builders; every other record is framed as it is.
+        if (const auto* world = std::get_if<ORVL::TLoadWorldMsgParamIn>(&request.record)) {
+            body = p.genRequestLoadWorldMsg(request.cmd, world->uid, world->aux1, world->count);
+        } else if (std::holds_alternative<ORVL::TRecvSpeakerParamIn>(request.record)) {
+            body = p.genRequestRecvChatMsg();
+        } else if (std::holds_alternative<ORVL::TRecvLeagueChatMsgParamIn>(request.record)) {
+            body = p.genRequestRecvLeagueMsg();
+        } else {
+            std::visit([&](const auto& record) { body = p.genRequestString(request.cmd, record); }, request.record);
+        }
+    } catch (const OrvlProtocol_Invalid& e) {
+        // A text from outside (another player's uin) too long for the frame.
+        appLog("ProtocolData: command %d is not sent: %s\n", request.cmd, e.what());
+        return false;
+    }
+    s_requestQueue->addTask(std::move(body), request.cmd, request.showWaiting, false);
+    return true;
+}
 
 } // namespace
 
@@ -57,6 +88,7 @@ void ProtocolData::installIntoCommData() {
     CommData::setProtocolDataFactory([](CommData* data) { return new ProtocolData(data); },
                                      [](ProtocolData* p) { delete p; });
     CommData::setGeneralQuerySender(&queueGeneralQuery);
+    CommData::setRequestSender(&queueModelRequest);
 }
 
 void ProtocolData::queueGeneralQuery(CommData& data, const std::vector<int32_t>& generalIds) {

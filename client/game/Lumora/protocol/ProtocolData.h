@@ -53,7 +53,8 @@ public:
     explicit ProtocolData(CommData* commData);
     virtual ~ProtocolData();
     // Lets every CommData made from now on bind its own ProtocolData in initData,
-    // and the model's changed-general notifications queue their query (command 56).
+    // the model's changed-general notifications queue their query (command 56) and
+    // the model's request senders queue theirs (never silent).
     static void installIntoCommData();
     ProtocolData(const ProtocolData&) = delete;
     ProtocolData& operator=(const ProtocolData&) = delete;

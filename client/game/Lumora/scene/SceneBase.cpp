@@ -28,6 +28,13 @@ const int kLastSceneIndex = 20110;
 const float kMusicVolume = 0.5f;
 const float kEffectVolume = 1.0f;
 const float kAchievementTipSeconds = 5.0f;
+const int kRollBarShowPriority = 9;
+// The shared bar's two places: the bottom of the screen and a short bar on the left.
+struct TBarPlace {
+    int x, y, width, height;
+};
+const TBarPlace kRollBarBottom{130, 455, 530, 20};
+const TBarPlace kRollBarShort{55, 439, 255, 20};
 
 // A missing service is a programming error: say which and stop.
 template <class T> T* requireService(T* service, const char* name) {
@@ -389,16 +396,27 @@ void SceneBase::showNotify() {
 
 void SceneBase::hideNotify() {
     StudioWindow::hideNotify();
-    // The shared bar would be taken off this scene here; it does not exist yet.
+    if (m_bHasRollMsgBar && sm_pRollMsgBar != nullptr) {
+        remove(sm_pRollMsgBar);
+    }
 }
 
 // ---- roll message bar ------------------------------------------------------
 
 void SceneBase::initRollMsgBar() {
-    // Not yet built: the roll message bar; sm_pRollMsgBar stays null.
+    if (sm_pRollMsgBar != nullptr) {
+        return;
+    }
+    sm_pRollMsgBar = new RollText(ROLL_VERTICAL);
+    sm_pRollMsgBar->setShowPriority(kRollBarShowPriority);
+    sm_pRollMsgBar->initBound(kRollBarBottom.x, kRollBarBottom.y, kRollBarBottom.width, kRollBarBottom.height);
+    sm_pRollMsgBar->setFocusable(false);
 }
 
 void SceneBase::destroyRollMsgBar() {
+    // The root's shutdown: the screen on show may still list the bar among its
+    // children until its own deletion, which does not touch them.
+    delete sm_pRollMsgBar;
     sm_pRollMsgBar = nullptr;
 }
 
@@ -406,10 +424,23 @@ void SceneBase::setHasRollMsgBar(bool has, ROLLTEXTBARPOS pos, RollTYPE type) {
     m_bHasRollMsgBar = has;
     m_nRollMsgBarPos = pos;
     m_nRollMsgBarType = type;
+    if (sm_pRollMsgBar == nullptr) {
+        appLog("SceneBase: the roll message bar was not made before a screen asked for it\n");
+        return;
+    }
+    sm_pRollMsgBar->setType(type);
 }
 
 void SceneBase::appendMsgBar() {
-    // Not yet built: appends the shared bar at m_nRollMsgBarPos when m_bHasRollMsgBar.
+    if (!m_bHasRollMsgBar || sm_pRollMsgBar == nullptr) {
+        return;
+    }
+    if (getComponentIndexOf(sm_pRollMsgBar) < 0) {
+        append(sm_pRollMsgBar);
+    }
+    const TBarPlace& at = m_nRollMsgBarPos == ROLL_BAR_POS_BOTTOM ? kRollBarBottom : kRollBarShort;
+    sm_pRollMsgBar->initBound(at.x, at.y, at.width, at.height);
+    sortSubComponent();
 }
 
 // ---- sound -----------------------------------------------------------------

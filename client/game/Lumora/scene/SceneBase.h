@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CActionLayer.h"
+#include "RollText.h"
 #include "SceneIndex.h"
 #include "ShellPanels.h"
 #include "StudioWindow.h"
@@ -25,7 +26,6 @@ namespace tessel {
 class CommData;
 class ConfigManager;
 class ProtocolTransfer;
-class RollText;
 class StudioDialog;
 
 // Events that reach a scene through execute(event, payload).
@@ -54,11 +54,6 @@ enum EBackMode : int32_t {
 enum ROLLTEXTBARPOS : int32_t {
     ROLL_BAR_POS_SHORT = 0, // any value but 1
     ROLL_BAR_POS_BOTTOM = 1,
-};
-
-enum RollTYPE : int32_t {
-    ROLL_TYPE_WORLD = 0,
-    ROLL_TYPE_LEAGUE = 1,
 };
 
 // Payload of EVENT_DIALOG_BUTTON: value is the dialog value; the rest go out as
@@ -118,11 +113,14 @@ public:
     // The stored back target, pushed, or back along the history without one.
     void defaultBackAction();
 
-    // Not yet built (the roll message bar): the shared bar stays null, so these
-    // keep the settings and place nothing.
+    // The roll message bar all screens share: made once (vertical, show priority 9,
+    // 530 x 20 at the bottom, not focusable) and deleted at the root's shutdown.
     static void initRollMsgBar();
     static void destroyRollMsgBar();
+    // Stores the settings and gives the shared bar its source at once; the bar must
+    // exist (screens call it from their constructors).
     void setHasRollMsgBar(bool has, ROLLTEXTBARPOS pos, RollTYPE type);
+    // Appends the shared bar at this screen's position when it has one (showNotify).
     void appendMsgBar();
 
     // Resource root + the root's sound path + name: music looped at 0.5 in the

@@ -54,16 +54,26 @@ SceneManager::~SceneManager() {
 }
 
 namespace {
-// The configuration's open-level notice, shown as the game's toast.
+// The notices of the configuration and of the player model, shown as the game's toast.
 void showNoticeToast(const std::string& text) {
     Toast::show(text, false, 2.0f, 0.0f);
+}
+// The player model's scene switches.
+void showModelScene(int32_t index, const TScenePara* para, bool push) {
+    SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(index), para, push);
 }
 } // namespace
 
 void SceneManager::setHost(SceneHost* host) {
     s_pHost = host;
-    // The running game's screens show the configuration's notices.
+    // The running game's screens show the configuration's and the model's notices.
     ConfigManager::setNoticeShower(host != nullptr ? &showNoticeToast : nullptr);
+    CommData::TScreenServices services;
+    if (host != nullptr) {
+        services.showToast = &showNoticeToast;
+        services.showScene = &showModelScene;
+    }
+    CommData::setScreenServices(services);
 }
 
 SceneHost* SceneManager::getHost() {

@@ -1,14 +1,14 @@
 // The pop-ups the scene base opens on behalf of features not built yet:
 // recharge, escort level-up, charm level-up, help, and the story dialogue
-// whose presence swallows the back key. Each is the least class that keeps
-// what it was asked to show, so the scene base's calls can be checked; every
-// feature replaces its class with the real panel. Main thread only.
+// whose presence swallows the back key. Each is the least pop-up panel that
+// keeps what it was asked to show, so the scene base's calls can be checked;
+// every feature replaces its class with the real panel. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "Component.h"
+#include "CommonPopPanel.h"
 
 namespace tessel {
 
@@ -19,13 +19,15 @@ class SceneBase;
 enum FaqUrlTag : int32_t {};
 
 // Not yet built: the recharge pop-up (VIP information and offers).
-class CChargePanel : public Component {
+class CChargePanel : public CommonPopPanel {
 public:
     // 0 and 1 pick a title image; any other type shows the text instead.
     enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
 
     CChargePanel(CProject* project, SceneBase* owner) : m_pProject(project), m_pOwner(owner) {}
     virtual void show(ChargePanelTitleShowType type, const std::string& text);
+    // Off the owner's pop-up stack.
+    void hide() override;
 
     CProject* m_pProject;
     SceneBase* m_pOwner;
@@ -35,31 +37,34 @@ public:
 };
 
 // Not yet built: the escort level-up pop-up.
-class EscortUpdatePanel : public Component {
+class EscortUpdatePanel : public CommonPopPanel {
 public:
     explicit EscortUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
     virtual void show() { ++m_nShowCount; }
+    void hide() override;
 
     SceneBase* m_pOwner;
     int32_t m_nShowCount = 0;
 };
 
 // Not yet built: the charm level-up pop-up.
-class CharmUpdatePanel : public Component {
+class CharmUpdatePanel : public CommonPopPanel {
 public:
     explicit CharmUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
     virtual void show() { ++m_nShowCount; }
+    void hide() override;
 
     SceneBase* m_pOwner;
     int32_t m_nShowCount = 0;
 };
 
 // Not yet built: the help pop-up.
-class FaqPanel : public Component {
+class FaqPanel : public CommonPopPanel {
 public:
     explicit FaqPanel(SceneBase* owner) : m_pOwner(owner) {}
     virtual void bindUrl(const FaqUrlTag& tag) { m_eTag = tag; }
     virtual void show() { ++m_nShowCount; }
+    void hide() override;
 
     SceneBase* m_pOwner;
     FaqUrlTag m_eTag = FaqUrlTag();
@@ -67,6 +72,10 @@ public:
 };
 
 // Not yet built: the story dialogue pop-up of the tutorial.
-class StoryDialogPanel : public Component {};
+class StoryDialogPanel : public CommonPopPanel {
+public:
+    // Not yet built: the tutorial's story player closes its dialogue itself.
+    void hide() override {}
+};
 
 } // namespace tessel

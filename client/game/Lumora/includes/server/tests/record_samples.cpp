@@ -659,7 +659,7 @@ void fill(ORVL::TFriendGetListParamOut& r, int s) {
     setAll(s, r.friends, r.requests);
 }
 void fill(ORVL::TFriendGetRandomListParamIn& r, int s) {
-    setAll(s, r.uid, r.level, r.escortScore);
+    setAll(s, r.uid, r.battleScore, r.level);
 }
 void fill(ORVL::TFriendProcRequestParamIn& r, int s) {
     setAll(s, r.uid, r.mode, r.targets);

@@ -44,13 +44,13 @@ TEST(ChatMessage, ExtrasAreOptional) {
     EXPECT_EQ(0, msg.aux3);
 }
 
-TEST(FriendRequests, RandomListWritesLevelAndRecordOnlyWhenSet) {
+TEST(FriendRequests, RandomListWritesScoreAndLevelOnlyWhenSet) {
     TFriendGetRandomListParamIn req;
     req.uid = "7";
     expectBytes(req, "06 01 37");
+    req.battleScore = 1200;
     req.level = 30;
-    req.escortScore = 1200;
-    expectBytes(req, "06 01 37 10 1E 21 04 B0");
+    expectBytes(req, "06 01 37 11 04 B0 20 1E");
 }
 
 TEST(FriendRequests, RefuseAllMapsEveryRequesterToFalse) {

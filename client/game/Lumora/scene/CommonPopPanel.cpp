@@ -1,0 +1,31 @@
+#include "CommonPopPanel.h"
+
+namespace tessel {
+
+namespace {
+const int kKeyBack = 4;
+} // namespace
+
+CommonPopPanel::CommonPopPanel() = default;
+
+CommonPopPanel::~CommonPopPanel() = default;
+
+bool CommonPopPanel::keyPressed(int key) {
+    if (key == kKeyBack) {
+        hide();
+    }
+    return true;
+}
+
+bool CommonPopPanel::touchEventUp(int x, int y) {
+    StudioWindow::touchEventUp(x, y);
+    return true;
+}
+
+void CommonPopPanel::removeFromPopups(Component* owner) {
+    if (owner != nullptr && owner->getPopComponentsCount() > 0) {
+        owner->removePopComponent(this);
+    }
+}
+
+} // namespace tessel
