@@ -32,8 +32,8 @@ XAPPobject* CCAppendAction::copyWithZone(CCZone* zone) {
     CCZone own;
     CCAppendAction* copy = ccCopyObject<CCAppendAction>(zone, own);
     CCActionInstant::copyWithZone(zone);
-    copy->initWithChild(static_cast<Component*>(m_parent.live()), static_cast<Component*>(m_child.live()),
-                        m_ptPosition, m_bAsPopup);
+    copy->initWithChild(static_cast<Component*>(m_parent.live()), static_cast<Component*>(m_child.live()), m_ptPosition,
+                        m_bAsPopup);
     return copy;
 }
 
