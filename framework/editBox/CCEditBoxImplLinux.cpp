@@ -64,6 +64,15 @@ std::string CCEditBoxImplLinux::utf8ToGB18030(const std::string& utf8) {
     return out;
 }
 
+std::string CCEditBoxImplLinux::gb18030ToUtf8(const std::string& gb18030) {
+    std::string out;
+    if (!convert("UTF-8", "GB18030", gb18030, out)) {
+        appLog("edit box: the text is not valid GB 18030; read as empty");
+        return std::string();
+    }
+    return out;
+}
+
 int CCEditBoxImplLinux::utf16Length(const std::string& gb18030) {
     std::string out;
     if (!convert("UTF-16LE", "GB18030", gb18030, out))
