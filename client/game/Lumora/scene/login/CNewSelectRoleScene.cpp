@@ -12,7 +12,6 @@
 #include "CScene.h"
 #include "CommData.h"
 #include "CommandTable.h"
-#include "CommonUtils.h"
 #include "LoginRequest.h"
 #include "ProtocolTransfer.h"
 #include "TextUtil.h"
@@ -333,10 +332,10 @@ bool CNewSelectRoleScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload)) {
         return true;
     }
-    if (event != EVENT_NET_REPLY || payload == nullptr) {
+    TTransNotify* notify = loginReplyOf(event, payload);
+    if (notify == nullptr) {
         return false;
     }
-    auto* notify = static_cast<TTransNotify*>(payload);
     if (notify->cmd == CMD_CREATE_ROLE) {
         if (notify->code != 0) {
             // The refusal brought new suggestions: offer the first of them.
@@ -351,9 +350,7 @@ bool CNewSelectRoleScene::execute(int event, void* payload) {
     }
     if (notify->cmd == CMD_GET_MODULE_CONFIG) {
         if (notify->code != 0) {
-            std::string text;
-            getErrMsg(notify->code, text);
-            notice(text.c_str());
+            showLoginError(*this, notify->code);
         } else {
             hide();
         }

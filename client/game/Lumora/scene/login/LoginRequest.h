@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CommData.h"
+#include "CommonUtils.h"
 #include "OrvlProtocol.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -28,6 +29,18 @@ const char kLoginRequestFailedText[] = "网络错误";
 inline void showLoginNotice(SceneBase& scene, const char* text) {
     scene.showOkDialog(text, DLG_NOTICE, EVENT_DIALOG_CONFIRM);
     scene.m_pOkDialog->setActionListener(&scene);
+}
+
+// The server's text for a refused request, as a notice.
+inline void showLoginError(SceneBase& scene, int code) {
+    std::string text;
+    getErrMsg(code, text);
+    showLoginNotice(scene, text.c_str());
+}
+
+// The reply record of a request event, or null for any other event.
+inline TTransNotify* loginReplyOf(int event, void* payload) {
+    return event == EVENT_NET_REPLY ? static_cast<TTransNotify*>(payload) : nullptr;
 }
 
 template <class T>

@@ -133,20 +133,15 @@ bool LoginSelectScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload)) {
         return true;
     }
-    if (event != EVENT_NET_REPLY || payload == nullptr) {
-        return false;
-    }
-    auto* notify = static_cast<TTransNotify*>(payload);
-    if (notify->cmd != CMD_ENTER_GAME) {
+    TTransNotify* notify = loginReplyOf(event, payload);
+    if (notify == nullptr || notify->cmd != CMD_ENTER_GAME) {
         return false;
     }
     // Code 2 is a player without a role: the tutorial that creates it follows.
     if (notify->code == 0 || notify->code == 2) {
         SceneManager::getInstance()->enterGame();
     } else {
-        std::string text;
-        getErrMsg(notify->code, text);
-        showLoginNotice(*this, text.c_str());
+        showLoginError(*this, notify->code);
     }
     return true;
 }

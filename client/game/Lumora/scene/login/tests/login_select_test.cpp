@@ -151,6 +151,7 @@ TEST_P(EnterGameReply, GoodCodesEnterTheGameAndOthersShowTheErrorText) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, EnterGameReply,
                          ::testing::Values(ReplyCase{"GoodPastTheTutorial", 0, 12, SCENE_HOME, true},
+                                           ReplyCase{"GoodAtTheStart", 0, 0, SCENE_GUIDE, false},
                                            ReplyCase{"GoodInTheTutorial", 0, 3, SCENE_GUIDE, false},
                                            ReplyCase{"NoRoleYet", 2, 0, SCENE_GUIDE, false},
                                            ReplyCase{"Refused", 17, 0, SCENE_LOGIN_SELECT, false}),

@@ -10,6 +10,7 @@
 #include "CRoleHead.h"
 #include "CSelectRolePanel.h"
 #include "EditBoxPrompt.h"
+#include "StringItem.h"
 #include "StandinDefaultScenario.h"
 #include "app_render.h"
 #include "zones_screen.h"
@@ -105,7 +106,12 @@ TEST_F(RolePanelTest, ShowsCentredOverItsOwnersMaskWithTheFirstSuggestedName) {
     EXPECT_EQ(panelX(), (800 - panel->getWidth()) / 2);
     EXPECT_EQ(panelY(), (480 - panel->getHeight()) / 2);
     EXPECT_EQ(boxText(), "alpha");
-    EXPECT_EQ(panel->m_pEditBox->getImpl()->getMaxLength(), 8);
+    CCEditBoxImplLinux* box = panel->m_pEditBox->getImpl();
+    EXPECT_EQ(box->getMaxLength(), 8);
+    EXPECT_EQ(box->getInputMode(), EDIT_BOX_INPUT_MODE_PLAIN);
+    EXPECT_EQ(box->getReturnType(), KEYBOARD_RETURN_DONE);
+    EXPECT_STREQ(box->getPlaceholderLabel()->getString(), "请输入昵称");
+    EXPECT_EQ(panel->m_pEditBox->getHeight(), 20);
     EXPECT_EQ(panel->m_nSelectedRole, -1);
     finishMoves();
     EXPECT_EQ(panel->m_nSelectedRole, 0) << "head 0 once the heads are in";
