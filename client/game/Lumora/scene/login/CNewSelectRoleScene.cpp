@@ -32,8 +32,8 @@ const int kHeadPanelBase = 4;
 const int kDescBaseA = 5;
 const int kDescBaseB = 6;
 // Sprites of the panel's scene.
-const int kPictureB = 1;
-const int kPictureA = 2;
+const int kPictureOne = 1;
+const int kPictureTwo = 2;
 const int kPortraitSprite = 4;
 const int kSecondIconSprite = 5;
 const int kFirstIconSprite = 6;
@@ -93,7 +93,7 @@ CNewSelectRoleScene::CNewSelectRoleScene(SceneBase* owner, CProject* project) : 
             s->setAlpha(0.0f);
         }
     }
-    for (int n : {kPictureA, kPictureB}) {
+    for (int n : {kPictureTwo, kPictureOne}) {
         if (CSprite* s = sprite(n)) {
             s->setAlpha(0.0f);
         }
@@ -192,7 +192,7 @@ void CNewSelectRoleScene::updateRoleAttribute(int index) {
     if (CSprite* s = sprite(kFirstIconSprite)) {
         s->SetSubIndex(role.m_nFirstIconFrame);
     }
-    for (int n : {kPortraitSprite, kSecondIconSprite, kFirstIconSprite, kPictureA, kPictureB}) {
+    for (int n : {kPortraitSprite, kSecondIconSprite, kFirstIconSprite, kPictureTwo, kPictureOne}) {
         if (CSprite* s = sprite(n)) {
             s->setAlpha(0.0f);
         }
@@ -214,7 +214,7 @@ void CNewSelectRoleScene::updateRoleAttribute(int index) {
                    : CCDelayTime::create(kFadeSeconds);
     };
     runAction(CCSequence::create(
-        fadeIn(kPortraitSprite), CCSpawn::create(fadeIn(kPictureA), fadeIn(kPictureB), nullptr),
+        fadeIn(kPortraitSprite), CCSpawn::create(fadeIn(kPictureTwo), fadeIn(kPictureOne), nullptr),
         fadeIn(kSecondIconSprite), fadeIn(kFirstIconSprite),
         CCMaskResizeAction::create(kUnrollSeconds, m_pDescAnimA, 0.0f, 1.0f, m_nDescHeightA, MASK_CLIP_KEEP_TOP),
         CCMaskResizeAction::create(kUnrollSeconds, m_pDescAnimB, 0.0f, 1.0f, m_nDescHeightB, MASK_CLIP_KEEP_TOP),
