@@ -12,6 +12,7 @@
 #include "ConfBeauties.h"
 #include "ConfDefs.h"
 #include "GiftMsg.h"
+#include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
 #include "ReplySteps.h"
@@ -26,11 +27,7 @@ using NotifyReply = TBareReply<ORVL::TDataNotify>;
 const int32_t kAwardBeautyFavor = 25;
 
 ORVL::TAwardCF award(int32_t type, int32_t count) {
-    ORVL::TAwardCF a;
-    a.type = type;
-    a.id = 1;
-    a.count = count;
-    return a;
+    return ORVL::fixtures::award(type, 1, count);
 }
 
 class BeautyHandlersTest : public ::testing::Test {

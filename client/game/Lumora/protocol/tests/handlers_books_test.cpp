@@ -8,6 +8,7 @@
 #include "ConfDefs.h"
 #include "EventMsg.h"
 #include "GeneralMsg.h"
+#include "MessageFixtures.h"
 #include "ReplyHarness.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
@@ -21,11 +22,7 @@ using NotifyReply = TBareReply<ORVL::TDataNotify>;
 const int32_t kSecondBook = 502;
 
 ORVL::TAwardCF reputation(int32_t sectId, int32_t count) {
-    ORVL::TAwardCF a;
-    a.type = ORVL::AWARD_REPUTATION;
-    a.id = sectId;
-    a.count = count;
-    return a;
+    return ORVL::fixtures::award(ORVL::AWARD_REPUTATION, sectId, count);
 }
 
 class BookHandlersTest : public ::testing::Test {

@@ -49,6 +49,14 @@ protected:
         EXPECT_EQ(data->m_stLoginData.items[W::kItemId], 9) << "the last change of an id wins";
         EXPECT_EQ(data->m_stLoginData.items.count(kUnheldItem), 0u) << "an item not held is not added";
     }
+    // A general draw whose state is marked with its command id.
+    template <typename Out> int draw(int cmd) {
+        Out out;
+        out.lotteryAct = drawState(cmd);
+        out.itemChanges = itemChanges();
+        bench.arm(cmd);
+        return bench.reply(cmd, out).code;
+    }
     ReplyHarness bench;
     CommData* data = nullptr;
 };
@@ -65,24 +73,13 @@ TEST_F(DrawHandlersTest, GeneralDrawsStoreTheirStateUnderTheKeyOfTheirCommand) {
     for (const auto& [cmd, key] : rows) {
         SCOPED_TRACE(cmd);
         fresh();
-        bench.arm(cmd);
         int code = -1;
-        if (cmd == CMD_FREE_LOTTERY_SOUL) {
-            ORVL::TFreeLotterySoulParamOut out;
-            out.lotteryAct = drawState(cmd);
-            out.itemChanges = itemChanges();
-            code = bench.reply(cmd, out).code;
-        } else if (cmd == CMD_PAY_LOTTERY_SOUL) {
-            ORVL::TPayLotterySoulParamOut out;
-            out.lotteryAct = drawState(cmd);
-            out.itemChanges = itemChanges();
-            code = bench.reply(cmd, out).code;
-        } else {
-            ORVL::TTenLotterySoulParamOut out;
-            out.lotteryAct = drawState(cmd);
-            out.itemChanges = itemChanges();
-            code = bench.reply(cmd, out).code;
-        }
+        if (cmd == CMD_FREE_LOTTERY_SOUL)
+            code = draw<ORVL::TFreeLotterySoulParamOut>(cmd);
+        else if (cmd == CMD_PAY_LOTTERY_SOUL)
+            code = draw<ORVL::TPayLotterySoulParamOut>(cmd);
+        else
+            code = draw<ORVL::TTenLotterySoulParamOut>(cmd);
         ASSERT_EQ(code, 0);
         ASSERT_EQ(draws().size(), 1u);
         EXPECT_EQ(taf::jceBytes(draws().at(key)), taf::jceBytes(drawState(cmd)));

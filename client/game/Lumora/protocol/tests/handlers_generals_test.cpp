@@ -4,6 +4,8 @@
 // the batch of generals and the cache of other players' teams.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "CommandTable.h"
 #include "GeneralMsg.h"
 #include "PlayerFixtures.h"
@@ -40,6 +42,15 @@ protected:
         out.generals = std::move(list);
         bench.arm(cmd);
         return bench.reply(cmd, out, status).code;
+    }
+    // A cultivation reply carrying the general (a skill reply reports success).
+    template <typename Out> int cultivate(int cmd, const ORVL::TGeneralInfo& updated) {
+        Out out;
+        out.general = updated;
+        if constexpr (std::is_same_v<Out, ORVL::TUpgradeSkillParamOut>)
+            out.success = 1;
+        bench.arm(cmd);
+        return bench.reply(cmd, out).code;
     }
     ReplyHarness bench;
     CommData* data = nullptr;
@@ -210,6 +221,7 @@ TEST_F(GeneralHandlersTest, CultivationRulesCountTheScoreChangeOfOneGeneral) {
         {CMD_OPT_CHANNEL_POINT, W::kGeneralA, 2, 600, 0, true},
         {CMD_OPT_CHANNEL_POINT, W::kGeneralA, 0, 800, 0, true},
         {CMD_SKILL_LV_UP, W::kGeneralA, 2, 710, 10, true},
+        {CMD_SKILL_LV_UP, W::kGeneralA, 2, 690, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.cmd << " general " << row.id << " to " << row.newPower);
@@ -217,41 +229,24 @@ TEST_F(GeneralHandlersTest, CultivationRulesCountTheScoreChangeOfOneGeneral) {
         bench.fillSmallWorld();
         data = &bench.data();
         const ORVL::TGeneralInfo updated = general(row.id, row.teamPos, row.newPower);
-        bench.arm(row.cmd);
         int code = -1;
         switch (row.cmd) {
         case CMD_PET_REBUILD:
-        case CMD_PET_ADD_EXP: {
-            ORVL::TRebuildGeneralParamOut out;
-            out.general = updated;
-            code = bench.reply(row.cmd, out).code;
+        case CMD_PET_ADD_EXP:
+            code = cultivate<ORVL::TRebuildGeneralParamOut>(row.cmd, updated);
             break;
-        }
-        case CMD_ROLE_LV_UP: {
-            ORVL::TUpgradeGeneralClassParamOut out;
-            out.general = updated;
-            code = bench.reply(row.cmd, out).code;
+        case CMD_ROLE_LV_UP:
+            code = cultivate<ORVL::TUpgradeGeneralClassParamOut>(row.cmd, updated);
             break;
-        }
-        case CMD_PET_CLASS_UP: {
-            ORVL::TUpgradeNormalGeneralClassParamOut out;
-            out.general = updated;
-            code = bench.reply(row.cmd, out).code;
+        case CMD_PET_CLASS_UP:
+            code = cultivate<ORVL::TUpgradeNormalGeneralClassParamOut>(row.cmd, updated);
             break;
-        }
-        case CMD_OPT_CHANNEL_POINT: {
-            ORVL::TGeneralChannelsOptParamOut out;
-            out.general = updated;
-            code = bench.reply(row.cmd, out).code;
+        case CMD_OPT_CHANNEL_POINT:
+            code = cultivate<ORVL::TGeneralChannelsOptParamOut>(row.cmd, updated);
             break;
-        }
-        default: {
-            ORVL::TUpgradeSkillParamOut out;
-            out.general = updated;
-            out.success = 1;
-            code = bench.reply(row.cmd, out).code;
+        default:
+            code = cultivate<ORVL::TUpgradeSkillParamOut>(row.cmd, updated);
             break;
-        }
         }
         ASSERT_EQ(code, 0);
         EXPECT_EQ(data->m_nPendingPowerGain, row.gain);

@@ -10,6 +10,7 @@
 #include "ConfDefs.h"
 #include "EventMsg.h"
 #include "GiftMsg.h"
+#include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
 #include "ReplySteps.h"
@@ -23,20 +24,10 @@ namespace {
 using W = SmallWorld;
 const int16_t kNewBeauty = 1007;
 
+// A beauty award: its text is the body of her record.
 ORVL::TAwardCF beautyAward(int32_t beautyId, int16_t state) {
-    ORVL::TAwardCF a;
-    a.type = ORVL::AWARD_BEAUTY;
-    a.id = beautyId;
-    a.count = 1;
+    ORVL::TAwardCF a = ORVL::fixtures::award(ORVL::AWARD_BEAUTY, beautyId, 1);
     a.text5 = taf::jceBytes(ORVL::fixtures::beautyInfo(static_cast<int16_t>(beautyId), state));
-    return a;
-}
-
-ORVL::TAwardCF itemAward() {
-    ORVL::TAwardCF a;
-    a.type = ORVL::AWARD_ITEM;
-    a.id = W::kItemId;
-    a.count = 2;
     return a;
 }
 
@@ -164,8 +155,9 @@ TEST_F(ShopHandlersTest, ChargeOrderVipCardAndChargeState) {
 // Two new beauties in award order; an owned one is replaced and not listed again;
 // other awards pass.
 TEST_F(ShopHandlersTest, ChargeGiftStoresItsBeautiesListingEachIdOnce) {
-    ASSERT_EQ(
-        chargeGift({beautyAward(kNewBeauty, 2), itemAward(), beautyAward(1006, 3), beautyAward(W::kBeautyMet, 3)}), 0);
+    ASSERT_EQ(chargeGift({beautyAward(kNewBeauty, 2), ORVL::fixtures::award(ORVL::AWARD_ITEM, W::kItemId, 2),
+                          beautyAward(1006, 3), beautyAward(W::kBeautyMet, 3)}),
+              0);
     EXPECT_EQ(order(), (std::vector<int16_t>{W::kBeautyWon, W::kBeautyMet, kNewBeauty, 1006}));
     EXPECT_EQ(stateOf(kNewBeauty), 2);
     EXPECT_EQ(stateOf(1006), 3);
