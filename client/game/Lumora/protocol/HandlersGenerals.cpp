@@ -55,10 +55,11 @@ void applyTeamChange(CommData& data, const std::vector<ORVL::TGeneralInfo>& gene
     data.m_vReplacedGeneralBookIds.clear();
 }
 
+// How a cultivation reply counts its general's score change.
 enum class ECultivation {
-    kAnyChange,     // rule A: any difference while the new record is on the team, created when absent
-    kRiseOfOwned,   // rule B: a rise only, and only for a general already owned
-    kRiseOrCreated, // rule C: a rise only, created when absent
+    kAnyChange,     // rebuild, experience: any change while the new record is on the team; created when absent
+    kRiseOfOwned,   // role level: a rise only, and only for a general already owned
+    kRiseOrCreated, // class, channels, skill: a rise only; created when absent
 };
 
 // A cultivation reply's general replaces its roster entry after its score change is counted.
