@@ -218,6 +218,9 @@ public:
     // server second of the next free draw, computed by checkRandomSoul; read by the recruit screen
     int32_t m_nRandomSoulTime = 0;
     bool m_bPetRenewFirst = true; // read and written by the general renew screens (renew confirmation)
+    // secret book ids of the general a battle-team change replaces, set by the general list
+    // screen before command 16; the team-change replies free their owner and empty it
+    std::vector<int32_t> m_vReplacedGeneralBookIds;
     // rise of the battle team's combat power not yet shown
     int32_t m_nPendingPowerGain = 0;
     std::vector<ORVL::TGeneralInfo> m_vInheritResults; // inherit results
@@ -247,6 +250,7 @@ public:
     // change of the beauty-play state value made by the latest beauty-play end reply (new minus old)
     int32_t m_nDissoluteDelta = 0;
     int32_t m_nPendingBeautyId = 0;                      // beauty id of the beauty request in flight
+    int32_t m_nPendingDissoluteBeautyId = 0;             // beauty of the friend-beauty play that command 74 ends
     ORVL::TAnswerPoolCF m_stAnswerPool;                  // current question of the answer game
     bool m_bPlatesFlag = true;                           // first field (tag 0) of the latest beauty-plate reply
     std::vector<ORVL::TBeautyPlate> m_vBeautyPlates;     // beauty plates

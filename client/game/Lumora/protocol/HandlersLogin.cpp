@@ -40,16 +40,6 @@ template <typename Login> void storeLogin(CommData& data, const Login& in) {
         data.m_nZoneId = out.servers.front().zoneId;
 }
 
-// The profile record and the five values beside it.
-void storeProfile(CommData& data, const ORVL::TProfile& profile) {
-    data.m_stProfile = profile.profileDb;
-    data.m_stProfileBrief.value5 = profile.aux5;
-    data.m_stProfileBrief.nextLevelExp = profile.expNeeded;
-    data.m_stProfileBrief.value2 = profile.aux2;
-    data.m_stProfileBrief.value3 = profile.aux3;
-    data.m_stProfileBrief.nextCharmLevelValue = profile.charmNeeded;
-}
-
 // What entering the game and creating a role store on success, after the
 // configuration and the server time (entering only): the player, then the views
 // derived from it.

@@ -174,6 +174,92 @@ protected:
     void parseResponseAddJieBiaoTimes(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseAddJieBiaoFighting(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseGetFriendHelpMoney(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Generals and teams (HandlersGenerals.cpp).
+    void parseResponsePetCompose(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePetDismiss(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseModifyTeam(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseModifyOffTeam(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSyncWuLinTeam(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePetBuild(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRoleLvUp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePetClassUp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseOptChannelPoint(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSkillLvUp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryPetInfoBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryAllInfoTeam(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Tokens and draws (HandlersDraws.cpp); the draws read the command id from the reply.
+    void parseResponsePetComposeRand(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePetComposeTarge(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseOneKeyComposeSoul(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseFreeLotterySoul(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePayLotterySoul(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseNewLotterySoul(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseInitLotterySoul(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseUpgradeAngry(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseRandomBeauty(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseRandomBeautyBoxing(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Equipment (HandlersEquipment.cpp).
+    void parseResponseEquipChange(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipDown(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipUpgrade(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipSale(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipReclaim(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipPartCompose(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEquipOneKey(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseForgeEquip(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseFusionEquip(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseInherit(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseRandomEquipMake(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseRandomEquipSelect(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseRandomEquipState(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Sects and secret books (HandlersBooks.cpp).
+    void parseResponseUpgradePrestigeExp(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseStudyEscoterica(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseUpgradeEscotericaLvl(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEsotericaChange(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEsotericaDown(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseEsotericaUnlock(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseTriggerEvent(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Shop, items, VIP and charge (HandlersShop.cpp).
+    void parseResponseUseItem(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBuyItem(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBuyStatus(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRefreshMysteryShop(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSuperRefreshMysteryShop(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBuyMysteryItem(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBuyGem(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSDKOrder(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetVIPCardMoney(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseRefreshVipStatus(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseDatingQueen(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRefreshChargeInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetChargeGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseChargeAndConsumeGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Own beauties (HandlersBeauties.cpp).
+    void parseResponseFlower(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyCompose(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseMakeLoveWithBeauty(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseDrink(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetQuestion(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseAnswer(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyChange(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyDown(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryMyBeauty(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSetVisualAndFate(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyPK(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseModifyBeautyGuideEnd(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyStunt(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Plates, friend beauties and beauty-count awards (HandlersFriendBeauties.cpp).
+    void parseResponseOpenPlate(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponsePlate(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseOpenPlateAll(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseDissoluteBeauty(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseDissoluteBeautyEnd(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseQueryFriendBeautyList(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryFriendBeautyBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryFriendMainBeautyBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void paresResponseGetRewardDemeanor(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBeautyCntAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

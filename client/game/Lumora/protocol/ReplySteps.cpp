@@ -2,6 +2,7 @@
 // that finds a reply handler by the name the command table gives it.
 #include "ReplySteps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -40,6 +41,11 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(sum);
 }
 
+void applyReplyNotify(CommData& data, const ORVL::TDataNotify& notify) {
+    data.m_stDataNotify = notify;
+    data.updateLocalDataBuffer();
+}
+
 void applyPurchaseResult(CommData& data, const ORVL::TBuyItemOut& purchase) {
     data.m_stBuyItemResult = purchase;
     data.m_mapBuyStatus[purchase.saleItemId] = purchase.buyStatus;
@@ -55,7 +61,16 @@ void applyItemCounts(CommData& data, const std::vector<ORVL::TItemChangeLog>& ch
     }
 }
 
-void applyFirstReputationAward(CommData& data, const std::vector<ORVL::TAwardCF>& awards) {
+void applyExistingItemCounts(CommData& data, const std::vector<ORVL::TItemChangeLog>& changes) {
+    auto& items = data.m_stLoginData.items;
+    for (const ORVL::TItemChangeLog& change : changes) {
+        auto held = items.find(change.itemId);
+        if (held != items.end())
+            held->second = change.newCount;
+    }
+}
+
+void applyFirstReputationAward(CommData& data, const std::vector<ORVL::TAwardCF>& awards, EReputationCheck check) {
     for (const ORVL::TAwardCF& award : awards) {
         if (award.type != ORVL::AWARD_REPUTATION)
             continue;
@@ -63,15 +78,54 @@ void applyFirstReputationAward(CommData& data, const std::vector<ORVL::TAwardCF>
         auto held = prestiges.find(award.id);
         if (held != prestiges.end()) {
             held->second.prestige = saturatingAdd(held->second.prestige, award.count);
-        } else {
-            ORVL::TPrestigeInfo gained;
-            gained.prestige = award.count;
-            gained.auxValue = 1;
-            prestiges[award.id] = gained;
-            data.m_mapNewSects[award.id] = 1;
+            return;
         }
+        ORVL::TSectsCF row;
+        if (check == EReputationCheck::kConfiguredSect && data.getSectsCF(award.id, row) == 0)
+            return;
+        ORVL::TPrestigeInfo gained;
+        gained.prestige = award.count;
+        gained.auxValue = 1;
+        prestiges[award.id] = gained;
+        data.m_mapNewSects[award.id] = 1;
         return;
     }
+}
+
+void storeProfile(CommData& data, const ORVL::TProfile& profile) {
+    data.m_stProfile = profile.profileDb;
+    data.m_stProfileBrief.nextLevelExp = profile.expNeeded;
+    data.m_stProfileBrief.value2 = profile.aux2;
+    data.m_stProfileBrief.value3 = profile.aux3;
+    data.m_stProfileBrief.nextCharmLevelValue = profile.charmNeeded;
+    data.m_stProfileBrief.value5 = profile.aux5;
+}
+
+void applyBeautyAwards(CommData& data, const std::vector<ORVL::TAwardCF>& awards) {
+    for (const ORVL::TAwardCF& award : awards) {
+        if (award.type != ORVL::AWARD_BEAUTY)
+            continue;
+        ORVL::TBeautyInfo beauty;
+        ProtocolData::stringDecode(award.text5, beauty);
+        data.m_stLoginData.beauties[award.id] = beauty;
+        // The order lists each beauty once: a second copy would show her twice.
+        std::vector<int16_t>& order = data.m_stLoginData.beautyOrder;
+        const int16_t id = static_cast<int16_t>(award.id);
+        if (std::find(order.begin(), order.end(), id) == order.end())
+            order.push_back(id);
+    }
+}
+
+void addTeamScoreRise(CommData& data, int32_t scoreBefore) {
+    data.addPendingPowerGain(scoreBefore, data.getTotalScore(), 1);
+}
+
+void addGeneralScoreChange(CommData& data, int32_t oldScore, int32_t newScore, int32_t teamMark) {
+    if (teamMark == 0)
+        return;
+    const int64_t change = static_cast<int64_t>(newScore) - oldScore;
+    const int64_t sum = static_cast<int64_t>(data.m_nPendingPowerGain) + change;
+    data.m_nPendingPowerGain = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
@@ -110,6 +164,85 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseAddJieBiaoTimes", &ProtocolData::parseResponseAddJieBiaoTimes},
         {"parseResponseAddJieBiaoFighting", &ProtocolData::parseResponseAddJieBiaoFighting},
         {"parseGetFriendHelpMoney", &ProtocolData::parseGetFriendHelpMoney},
+        {"parseResponsePetCompose", &ProtocolData::parseResponsePetCompose},
+        {"parseResponsePetDismiss", &ProtocolData::parseResponsePetDismiss},
+        {"parseResponseModifyTeam", &ProtocolData::parseResponseModifyTeam},
+        {"parseResponseModifyOffTeam", &ProtocolData::parseResponseModifyOffTeam},
+        {"parseResponseSyncWuLinTeam", &ProtocolData::parseResponseSyncWuLinTeam},
+        {"parseResponsePetBuild", &ProtocolData::parseResponsePetBuild},
+        {"parseResponseRoleLvUp", &ProtocolData::parseResponseRoleLvUp},
+        {"parseResponsePetClassUp", &ProtocolData::parseResponsePetClassUp},
+        {"parseResponseOptChannelPoint", &ProtocolData::parseResponseOptChannelPoint},
+        {"parseResponseSkillLvUp", &ProtocolData::parseResponseSkillLvUp},
+        {"parseResponseQueryPetInfoBat", &ProtocolData::parseResponseQueryPetInfoBat},
+        {"parseResponseQueryAllInfoTeam", &ProtocolData::parseResponseQueryAllInfoTeam},
+        {"parseResponsePetComposeRand", &ProtocolData::parseResponsePetComposeRand},
+        {"parseResponsePetComposeTarge", &ProtocolData::parseResponsePetComposeTarge},
+        {"parseResponseOneKeyComposeSoul", &ProtocolData::parseResponseOneKeyComposeSoul},
+        {"parseResponseFreeLotterySoul", &ProtocolData::parseResponseFreeLotterySoul},
+        {"parseResponsePayLotterySoul", &ProtocolData::parseResponsePayLotterySoul},
+        {"parseResponseNewLotterySoul", &ProtocolData::parseResponseNewLotterySoul},
+        {"parseResponseInitLotterySoul", &ProtocolData::parseResponseInitLotterySoul},
+        {"parseResponseUpgradeAngry", &ProtocolData::parseResponseUpgradeAngry},
+        {"paresResponseRandomBeauty", &ProtocolData::paresResponseRandomBeauty},
+        {"paresResponseRandomBeautyBoxing", &ProtocolData::paresResponseRandomBeautyBoxing},
+        {"parseResponseEquipChange", &ProtocolData::parseResponseEquipChange},
+        {"parseResponseEquipDown", &ProtocolData::parseResponseEquipDown},
+        {"parseResponseEquipUpgrade", &ProtocolData::parseResponseEquipUpgrade},
+        {"parseResponseEquipSale", &ProtocolData::parseResponseEquipSale},
+        {"parseResponseEquipReclaim", &ProtocolData::parseResponseEquipReclaim},
+        {"parseResponseEquipPartCompose", &ProtocolData::parseResponseEquipPartCompose},
+        {"parseResponseEquipOneKey", &ProtocolData::parseResponseEquipOneKey},
+        {"parseResponseForgeEquip", &ProtocolData::parseResponseForgeEquip},
+        {"parseResponseFusionEquip", &ProtocolData::parseResponseFusionEquip},
+        {"parseResponseInherit", &ProtocolData::parseResponseInherit},
+        {"paresResponseRandomEquipMake", &ProtocolData::paresResponseRandomEquipMake},
+        {"paresResponseRandomEquipSelect", &ProtocolData::paresResponseRandomEquipSelect},
+        {"paresResponseRandomEquipState", &ProtocolData::paresResponseRandomEquipState},
+        {"parseResponseUpgradePrestigeExp", &ProtocolData::parseResponseUpgradePrestigeExp},
+        {"paresResponseStudyEscoterica", &ProtocolData::paresResponseStudyEscoterica},
+        {"paresResponseUpgradeEscotericaLvl", &ProtocolData::paresResponseUpgradeEscotericaLvl},
+        {"parseResponseEsotericaChange", &ProtocolData::parseResponseEsotericaChange},
+        {"parseResponseEsotericaDown", &ProtocolData::parseResponseEsotericaDown},
+        {"parseResponseEsotericaUnlock", &ProtocolData::parseResponseEsotericaUnlock},
+        {"parseResponseTriggerEvent", &ProtocolData::parseResponseTriggerEvent},
+        {"parseResponseUseItem", &ProtocolData::parseResponseUseItem},
+        {"parseResponseBuyItem", &ProtocolData::parseResponseBuyItem},
+        {"parseResponseBuyStatus", &ProtocolData::parseResponseBuyStatus},
+        {"parseResponseRefreshMysteryShop", &ProtocolData::parseResponseRefreshMysteryShop},
+        {"parseResponseSuperRefreshMysteryShop", &ProtocolData::parseResponseSuperRefreshMysteryShop},
+        {"parseResponseBuyMysteryItem", &ProtocolData::parseResponseBuyMysteryItem},
+        {"parseResponseBuyGem", &ProtocolData::parseResponseBuyGem},
+        {"parseResponseSDKOrder", &ProtocolData::parseResponseSDKOrder},
+        {"parseResponseGetVIPCardMoney", &ProtocolData::parseResponseGetVIPCardMoney},
+        {"parseRefreshVipStatus", &ProtocolData::parseRefreshVipStatus},
+        {"parseResponseDatingQueen", &ProtocolData::parseResponseDatingQueen},
+        {"parseResponseRefreshChargeInfo", &ProtocolData::parseResponseRefreshChargeInfo},
+        {"parseResponseGetChargeGift", &ProtocolData::parseResponseGetChargeGift},
+        {"parseResponseChargeAndConsumeGift", &ProtocolData::parseResponseChargeAndConsumeGift},
+        {"parseResponseFlower", &ProtocolData::parseResponseFlower},
+        {"parseResponseBeautyCompose", &ProtocolData::parseResponseBeautyCompose},
+        {"parseResponseMakeLoveWithBeauty", &ProtocolData::parseResponseMakeLoveWithBeauty},
+        {"parseResponseDrink", &ProtocolData::parseResponseDrink},
+        {"parseResponseGetQuestion", &ProtocolData::parseResponseGetQuestion},
+        {"parseResponseAnswer", &ProtocolData::parseResponseAnswer},
+        {"parseResponseBeautyChange", &ProtocolData::parseResponseBeautyChange},
+        {"parseResponseBeautyDown", &ProtocolData::parseResponseBeautyDown},
+        {"parseResponseQueryMyBeauty", &ProtocolData::parseResponseQueryMyBeauty},
+        {"parseResponseSetVisualAndFate", &ProtocolData::parseResponseSetVisualAndFate},
+        {"parseResponseBeautyPK", &ProtocolData::parseResponseBeautyPK},
+        {"parseResponseModifyBeautyGuideEnd", &ProtocolData::parseResponseModifyBeautyGuideEnd},
+        {"parseResponseBeautyStunt", &ProtocolData::parseResponseBeautyStunt},
+        {"parseResponseOpenPlate", &ProtocolData::parseResponseOpenPlate},
+        {"parseResponsePlate", &ProtocolData::parseResponsePlate},
+        {"parseResponseOpenPlateAll", &ProtocolData::parseResponseOpenPlateAll},
+        {"parseDissoluteBeauty", &ProtocolData::parseDissoluteBeauty},
+        {"parseDissoluteBeautyEnd", &ProtocolData::parseDissoluteBeautyEnd},
+        {"parseQueryFriendBeautyList", &ProtocolData::parseQueryFriendBeautyList},
+        {"parseResponseQueryFriendBeautyBat", &ProtocolData::parseResponseQueryFriendBeautyBat},
+        {"parseResponseQueryFriendMainBeautyBat", &ProtocolData::parseResponseQueryFriendMainBeautyBat},
+        {"paresResponseGetRewardDemeanor", &ProtocolData::paresResponseGetRewardDemeanor},
+        {"parseResponseBeautyCntAward", &ProtocolData::parseResponseBeautyCntAward},
     };
     if (name == nullptr)
         return nullptr;

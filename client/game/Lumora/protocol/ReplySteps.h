@@ -4,7 +4,8 @@
 // decode, between the decode and the notification, after it (the payload, on
 // success) and on the error path. Also the bare-reply reader (a reply whose data
 // is one value at tag 0) and the store steps several handlers share: the
-// purchase result, the item counts and the first reputation award.
+// purchase result, the item counts, the first reputation award, the profile,
+// the beauty awards and the score gains.
 //
 // A handler only names its record and variant and writes its payload:
 //
@@ -108,6 +109,11 @@ public:
     }
     // As standard, but the notification held by the model is applied, not the reply's.
     void updateWithoutCopy() { run(kUpdateOnly, kUpdateOnly, true); }
+    // A non-zero status only sets the code; status 0 is standard.
+    void standardOnSuccessOnly() {
+        static_assert(ReplyNotify<R>::kCarried, "these steps need a record that carries a notify");
+        run(kNone, kCopyAndUpdate, false);
+    }
 
 private:
     enum ENotifyStep { kNone, kCopyAndUpdate, kUpdateOnly };
@@ -161,6 +167,10 @@ private:
 // a + b, held to the int32 range: server counts are added without wrapping.
 int32_t saturatingAdd(int32_t a, int32_t b);
 
+// Copies a reply's notification into the model and applies it, as the standard
+// steps do; for a handler that applies it on one particular path of its own.
+void applyReplyNotify(CommData& data, const ORVL::TDataNotify& notify);
+
 // The purchase result a reply carries: kept whole, its buy status filed under
 // its sale item id, and, when its balance flag is not 0, its new balance taken
 // as the second paid currency.
@@ -171,8 +181,39 @@ void applyPurchaseResult(CommData& data, const ORVL::TBuyItemOut& purchase);
 // order, so a later change of one id wins.
 void applyItemCounts(CommData& data, const std::vector<ORVL::TItemChangeLog>& changes);
 
+// Item counts after the changes, only for ids already held (nothing inserted, no
+// general tokens); in list order, so a later change of one id wins.
+void applyExistingItemCounts(CommData& data, const std::vector<ORVL::TItemChangeLog>& changes);
+
+// Which sects the first reputation award may gain.
+enum class EReputationCheck {
+    kAnySect,       // any sect id
+    kConfiguredSect // only a sect with a configuration row (getSectsCF)
+};
+
 // The first reputation award of a list only: a sect not held is gained at level
-// 1 without books and marked new; a held one only gains the points.
-void applyFirstReputationAward(CommData& data, const std::vector<ORVL::TAwardCF>& awards);
+// 1 without books and marked new (with kConfiguredSect only when it has a row);
+// a held one only gains the points.
+void applyFirstReputationAward(CommData& data, const std::vector<ORVL::TAwardCF>& awards,
+                               EReputationCheck check = EReputationCheck::kAnySect);
+
+// A TProfile reply: tag 0 replaces the stored profile, tags 1 to 5 the five values beside it.
+void storeProfile(CommData& data, const ORVL::TProfile& profile);
+
+// Every beauty award of the list (AWARD_BEAUTY): its text holds a TBeautyInfo body
+// (the record's fields, not Base64), stored under the award's id; the id joins the
+// beauty order of TLoginDataOut once, so a beauty already listed (by the login, a
+// kind-16 notify or an earlier award) is not listed twice. A body that does not
+// decode throws the decoder's exception, the beauties before it staying stored.
+void applyBeautyAwards(CommData& data, const std::vector<ORVL::TAwardCF>& awards);
+
+// The rise of the battle team's total score since scoreBefore (getTotalScore now)
+// joins the pending gain; an equal or lower total adds nothing.
+void addTeamScoreRise(CommData& data, int32_t scoreBefore);
+
+// The score change of one general whose on-team mark is not 0, a fall included,
+// joins the pending gain (held to the int32 range). The rise-only form is
+// CommData::addPendingPowerGain.
+void addGeneralScoreChange(CommData& data, int32_t oldScore, int32_t newScore, int32_t teamMark);
 
 } // namespace tessel

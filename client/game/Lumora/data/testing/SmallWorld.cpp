@@ -14,13 +14,20 @@ ORVL::TConfData SmallWorld::conf() {
     book.sectId = kSectId;
     book.id = kBookId;
     book.name = "太极剑谱";
+    ORVL::TEscotericaCF book2;
+    book2.sectId = kSectId2;
+    book2.id = kBook2Id;
+    book2.name = "峨眉刺法";
     return ConfBuilder()
         .item(kItemId, "感悟丹")
         .item(10001, "元宝")
         .equipment(kSwordId, "青锋剑", kSwordQuality, 1)
         .equipment(kArmourId, "软猬甲", kArmourQuality, 2)
+        .equipment(kSaberId, "金背刀", kSaberQuality, 1)
         .sect(kSectId, "武当")
+        .sect(kSectId2, "峨眉")
         .put(&ORVL::TConfData::escotericasBySect, kSectId, std::vector<ORVL::TEscotericaCF>{book})
+        .put(&ORVL::TConfData::escotericasBySect, kSectId2, std::vector<ORVL::TEscotericaCF>{book2})
         .put(&ORVL::TConfData::fates, kFateId, fate)
         .pveMap(kMapId, "龙门", 5)
         .titleTemplate(kTemplateId, 1, 1, "${1}赢了")
@@ -49,7 +56,13 @@ ORVL::TLoginDataOut SmallWorld::loginData() {
                                    .prestige(kSectId, kPrestige)
                                    .storedEquipment(1, kSwordId, 0)
                                    .storedEquipment(2, kArmourId, 2)
+                                   .beauty(ORVL::fixtures::beautyInfo(kBeautyWon, 3))
+                                   .beauty(ORVL::fixtures::beautyInfo(kBeautyMet, 2))
+                                   .teamBeauty(1, kBeautyWon)
                                    .build();
+    ORVL::TTeamGeneralDb offTeam;
+    offTeam.generalId = kGeneralB;
+    data.offTeam[kOffTeamSlot] = offTeam;
     ORVL::TEscotericaLvl book;
     book.bookId = kBookId;
     book.level = 1;

@@ -1,7 +1,8 @@
 // A small world for tests of the player model and of the reply handlers: a short
-// battle team of the own hero and one general, one general off the team, a few
-// items, one sect with a studied book, two equipment rows, a two-slot grid, a
-// store and one message template. A test fills a fresh model with it and trims
+// battle team of the own hero and one general, one general on the off-team, a
+// few items, one sect with a studied book and a second sect not yet held, three
+// equipment rows, a two-slot grid, a store, two beauties (one at a team slot)
+// and one message template. A test fills a fresh model with it and trims
 // what it is about; the records are also there to build replies from. Tests only.
 #pragma once
 
@@ -16,8 +17,9 @@ struct SmallWorld {
     static constexpr int32_t kZoneId = 1;
     static constexpr int16_t kPlayerLevel = 11;
 
-    // Generals: the hero in team slot 1, general A in slot 2, general B off the team.
-    // The hero and general A carry fate kFateId, which has a row.
+    // Generals: the hero in team slot 1, general A in slot 2, general B off the battle
+    // team, at off-team slot kOffTeamSlot. The hero and general A carry fate kFateId,
+    // which has a row.
     static constexpr int32_t kHeroId = 10001;
     static constexpr int32_t kHeroPower = 900;
     static constexpr int32_t kGeneralA = 3;
@@ -25,18 +27,23 @@ struct SmallWorld {
     static constexpr int32_t kGeneralB = 9;
     static constexpr int32_t kGeneralBPower = 500;
     static constexpr int32_t kFateId = 7;
+    static constexpr int32_t kOffTeamSlot = 1;
 
     // Items: kItemCount of kItemId, and kYuanBao yuanbao (item 10001 and the balance).
     static constexpr int32_t kItemId = 13;
     static constexpr int32_t kItemCount = 5;
     static constexpr int32_t kYuanBao = 100;
 
-    // Sect kSectId with book kBookId studied at level 1, set on nobody.
+    // Sect kSectId with book kBookId studied at level 1, set on nobody. Sect kSectId2
+    // has a row and lists book kBook2Id, but the player holds neither.
     static constexpr int32_t kSectId = 101;
     static constexpr int32_t kBookId = 501;
     static constexpr int32_t kPrestige = 50;
+    static constexpr int32_t kSectId2 = 102;
+    static constexpr int32_t kBook2Id = 601;
 
-    // Equipment rows: the sword (quality 3, type 1) and the armour (quality 2, type 2).
+    // Equipment rows: the sword (quality 3, type 1), the armour (quality 2, type 2) and
+    // the saber (quality 4, type 1), which the player does not own.
     // Grid: slot 1 wears the sword at level 3 on part 1, slot 2 the armour at level 1 on
     // part 2. Store: one sword at level 0 (type 1), one armour at level 2 (type 2).
     // Parts: kSwordParts pieces of the sword's part.
@@ -45,6 +52,13 @@ struct SmallWorld {
     static constexpr int32_t kArmourId = 31;
     static constexpr int32_t kArmourQuality = 2;
     static constexpr int32_t kSwordParts = 2;
+    static constexpr int32_t kSaberId = 14;
+    static constexpr int32_t kSaberQuality = 4;
+
+    // Beauties: kBeautyWon (state 3) at team slot 1, kBeautyMet (state 2) on no slot;
+    // the beauty order lists both.
+    static constexpr int16_t kBeautyWon = 1001;
+    static constexpr int16_t kBeautyMet = 1002;
 
     // Campaign: progress on map kMapId only, three stages passed.
     static constexpr int32_t kMapId = 1;

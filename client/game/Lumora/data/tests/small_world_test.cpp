@@ -16,6 +16,7 @@ TEST(SmallWorld, FillsRecordsAndTheViewsBuiltFromThem) {
     EXPECT_EQ(d.m_stLoginData.team[0].generalId, W::kHeroId);
     EXPECT_EQ(d.m_stLoginData.team[1].generalId, W::kGeneralA);
     EXPECT_EQ(d.m_stLoginData.generals.at(W::kGeneralB).teamPos, 0);
+    EXPECT_EQ(d.m_stLoginData.offTeam.at(W::kOffTeamSlot).generalId, W::kGeneralB);
     EXPECT_EQ(d.m_mapFatesByGeneral.at(W::kFateId), (std::vector<int32_t>{W::kHeroId, W::kGeneralA}));
 
     ASSERT_EQ(d.m_vEquipGrid.size(), 2u);
@@ -30,6 +31,13 @@ TEST(SmallWorld, FillsRecordsAndTheViewsBuiltFromThem) {
     EXPECT_EQ(d.m_stLoginData.items.at(W::kItemId), W::kItemCount);
     EXPECT_EQ(d.m_stLoginData.yuanBao, W::kYuanBao);
     EXPECT_EQ(d.m_stLoginData.prestiges.at(W::kSectId).books.at(0).bookId, W::kBookId);
+    EXPECT_EQ(d.m_stLoginData.prestiges.count(W::kSectId2), 0u);
+    ORVL::TSectsCF sect;
+    EXPECT_EQ(d.getSectsCF(W::kSectId2, sect), 1);
+    EXPECT_EQ(d.m_stConfData.escotericasBySect.at(W::kSectId2).at(0).id, W::kBook2Id);
+    EXPECT_EQ(d.m_stConfData.equipments.at(W::kSaberId).posType, 1);
+    EXPECT_EQ(d.m_stLoginData.teamBeauties.at(1).beautyId, W::kBeautyWon);
+    EXPECT_EQ(d.m_stLoginData.beautyOrder, (std::vector<int16_t>{W::kBeautyWon, W::kBeautyMet}));
     EXPECT_EQ(d.m_stConfData.titleTemplates.count(W::kTemplateId), 1u);
     EXPECT_EQ(d.m_stProfile.avatarLvl, W::kPlayerLevel);
     EXPECT_EQ(d.m_nCurrentMapId, W::kMapId);

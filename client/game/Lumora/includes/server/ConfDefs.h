@@ -1,6 +1,7 @@
 // Named values of the configuration rows: award types, equipment slots, guide
-// types, fixed text ids and building ids, and the grade colours. Shared by the
-// configuration lookups and by every feature that reads the rows.
+// types, fixed text ids, building ids, the draw-state keys and the grade
+// colours. Shared by the configuration lookups and by every feature that reads
+// the rows.
 #pragma once
 
 #include <cstdint>
@@ -63,5 +64,15 @@ const int32_t INHERIT_ID = 3;
 // League building ids (outer key of leagueBuildings).
 const int32_t LEAGUE_MAINCITY_BUILDING = 1;
 const int32_t LEAGUE_PRACTICE_BUILDING = 6;
+
+// Keys of the draw states (TProfileDb.lotteryActs).
+const int32_t LOTTERY_BOXING_RUHUA = 60000;
+const int32_t LOTTERY_BOXING_QIUXIANG = 60001;
+const int32_t LOTTERY_BOXING_WANTONG = 60002;
+const int32_t LOTTERY_EQUIPMENT = 60003;
+const int32_t LOTTERY_SOUL = 60004;
+const int32_t LOTTERY_SOUL_TEN = 60005;
+const int32_t LOTTERY_SOUL_HUNDRED = 60006;
+const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
 
 } // namespace ORVL

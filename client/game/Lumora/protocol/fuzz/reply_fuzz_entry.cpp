@@ -4,15 +4,19 @@
 #include "reply_fuzz_state_records.h"
 
 #include "ArenaMsg.h"
+#include "BattleReport.h"
 #include "CampaignMsg.h"
 #include "CommandTable.h"
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
+#include "GeneralMsg.h"
+#include "GiftMsg.h"
 #include "LoginMsg.h"
 #include "NoticeMsg.h"
 #include "OrvlProtocol.h"
 #include "ReplyBuilders.h"
 #include "ReplyHarness.h"
+#include "ReplySteps.h"
 #include "SmallWorld.h"
 #include "SocialGameCommDef.h"
 #include "TC_Base64.h"
@@ -220,6 +224,34 @@ std::vector<std::string> replyFuzzDispatchSeeds() {
     board.rankBattle.grid[1].resize(2);
     board.hotData["1"].uid = "20005";
     seeds.push_back(dispatchInput(CMD_JU_ZHEN, 0, taf::jceBytes(board)));
+
+    // Beauty awards whose text holds a record body, the first one twice.
+    ORVL::TGetChargeGiftParamOut gift;
+    ORVL::TBeautyInfo beauty;
+    beauty.beauty.beautyId = 1003;
+    beauty.beauty.state = 3;
+    gift.awards.resize(3);
+    gift.awards[0].type = ORVL::AWARD_BEAUTY;
+    gift.awards[0].id = 1003;
+    gift.awards[0].text5 = taf::jceBytes(beauty);
+    gift.awards[1] = gift.awards[0];
+    gift.awards[2].type = ORVL::AWARD_ITEM;
+    seeds.push_back(dispatchInput(CMD_GET_CHARGE_GIFT, 0, taf::jceBytes(gift)));
+
+    // Friends' main beauties whose general names are cut at a GBK-aware "_".
+    tessel::TBareReply<std::vector<ORVL::TPKProfileWrapper>> mains;
+    mains.value.resize(2);
+    mains.value[0].general.general.ownerKey = "20005_name";
+    mains.value[1].general.general.ownerKey = std::string("\x81\x5F\x41\x5F\x42", 5);
+    seeds.push_back(dispatchInput(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT, 0, taf::jceBytes(mains)));
+
+    // An inheritance of four records, two of them owned.
+    ORVL::TInheritOut inherit;
+    inherit.generals.resize(4);
+    inherit.generals[0].general.petId = SmallWorld::kHeroId;
+    inherit.generals[0].fightPower = 950;
+    inherit.generals[1].general.petId = SmallWorld::kGeneralB;
+    seeds.push_back(dispatchInput(CMD_INHERIT, 0, taf::jceBytes(inherit)));
     return seeds;
 }
 

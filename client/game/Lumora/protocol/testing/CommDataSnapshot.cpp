@@ -145,6 +145,7 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_vPveGeneralIds) X(m_vPveStarAwards) X(m_vTriggeredEventIds) X(m_mapFatesByGeneral) \
     X(m_stComposePetResult) X(m_stComposeSoulResult) X(m_vOneKeyComposeSoulResults) X(m_nPendingTeamPos) \
     X(m_vPendingTeam) X(m_stTeamAllInfo) X(m_bShowingOwnTeam) X(m_nRandomSoulTime) X(m_bPetRenewFirst) \
+    X(m_vReplacedGeneralBookIds) X(m_nPendingDissoluteBeautyId) \
     X(m_nPendingPowerGain) X(m_vInheritResults) X(m_nInheritPetCount) X(m_nInheritItemCount) \
     X(m_nPendingEquipSlot) X(m_stPendingEquip) X(m_nPendingEquipLevelStep) X(m_vEquipGrid) \
     X(m_mapEquipStoreByType) X(m_mapEquipPool) X(m_vEquipStore) X(m_vEquipPartStore) X(m_vEquipGridOldPos) \

@@ -1,10 +1,16 @@
 #include "ReplyBuilders.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ArenaMsg.h"
+#include "BattleReport.h"
+#include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
+#include "ConfBeauties.h"
+#include "EquipmentMsg.h"
+#include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
 #include "LoginMsg.h"
@@ -12,6 +18,7 @@
 #include "ReplySteps.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
+#include "SoulMsg.h"
 
 namespace tessel {
 
@@ -35,7 +42,7 @@ template <typename R> constexpr Builder entry(int cmd) {
     return {cmd, &build<R>, ReplyNotify<R>::kCarried};
 }
 
-// By command id.
+// By command id; grouped by feature, not sorted.
 const Builder kBuilders[] = {
     entry<ORVL::TLoginParamOut>(2),
     entry<ORVL::TLoginParamOut>(3),
@@ -74,6 +81,100 @@ const Builder kBuilders[] = {
     entry<ORVL::TGetVersionUrlParamOut>(243),
     entry<ORVL::TPkNewPveLvlBossHighGradeParamOut>(254),
     entry<ORVL::TPlatformLoginParamOut>(301),
+    // Generals and teams.
+    entry<ORVL::TComposePetParamOut>(12),
+    entry<ORVL::TDismissPetParamOut>(15),
+    entry<ORVL::TDismissPetParamOut>(213),
+    entry<ORVL::TModifyGeneralTeamParamOut>(16),
+    entry<ORVL::TModifyGeneralTeamParamOut>(17),
+    entry<ORVL::TModifyOffTeamParamOut>(208),
+    entry<ORVL::TModifyGeneralTeamParamOut>(172),
+    entry<ORVL::TRebuildGeneralParamOut>(18),
+    entry<ORVL::TRebuildGeneralParamOut>(19),
+    entry<ORVL::TUpgradeGeneralClassParamOut>(86),
+    entry<ORVL::TUpgradeNormalGeneralClassParamOut>(219),
+    entry<ORVL::TGeneralChannelsOptParamOut>(165),
+    entry<ORVL::TUpgradeSkillParamOut>(87),
+    entry<TBareReply<std::vector<ORVL::TGeneralInfo>>>(56),
+    entry<ORVL::TQueryAllInfoTeamParamOut>(60),
+    // Tokens and draws.
+    entry<ORVL::TComposeRandSoulParamOut>(13),
+    entry<ORVL::TComposeTargetSoulParamOut>(14),
+    entry<ORVL::TComposeRandSoulBatchParamOut>(175),
+    entry<ORVL::TFreeLotterySoulParamOut>(52),
+    entry<ORVL::TPayLotterySoulParamOut>(53),
+    entry<ORVL::TTenLotterySoulParamOut>(209),
+    entry<ORVL::TTenLotterySoulParamOut>(210),
+    entry<ORVL::TTenLotterySoulParamOut>(211),
+    entry<ORVL::TTenLotterySoulParamOut>(212),
+    entry<TBareReply<std::map<int32_t, ORVL::TLotteryActDb>>>(214),
+    entry<ORVL::TUpgradeAngryByDartParamOut>(54),
+    entry<ORVL::TUpgradeMLByRuhuaParamOut>(47),
+    entry<ORVL::TUpgradeMLByRuhuaParamOut>(48),
+    entry<ORVL::TUpgradeMLByRuhuaParamOut>(49),
+    entry<ORVL::TUpgradeMLByRuhuaParamOut>(234),
+    entry<ORVL::TUpgradeMLByRuhuaParamOut>(235),
+    // Equipment.
+    entry<TBareReply<ORVL::TDataNotify>>(24),
+    entry<TBareReply<ORVL::TDataNotify>>(25),
+    entry<ORVL::TUpgradeEquipmentParamOut>(26),
+    entry<ORVL::TUpgradeEquipmentParamOut>(27),
+    entry<ORVL::TReclaimEquipmentParamOut>(28),
+    entry<ORVL::TComposeEquipmentParamOut>(29),
+    entry<ORVL::TOneKeyEquipmentParamOut>(215),
+    entry<ORVL::TForgeEquipParamOut>(216),
+    entry<ORVL::TFusionEquipParamOut>(217),
+    entry<ORVL::TInheritOut>(247),
+    entry<ORVL::TGenSelectEquipParamOut>(50),
+    entry<ORVL::TLotteryEquipmentParamOut>(51),
+    entry<ORVL::TQuerySelectEquipParamOut>(55),
+    // Sects and secret books.
+    entry<ORVL::TUpgradePrestigeExpParamOut>(20),
+    entry<ORVL::TStudyEscotericaParamOut>(21),
+    entry<ORVL::TUpgradeEscotericaLvlParamOut>(22),
+    entry<TBareReply<ORVL::TDataNotify>>(30),
+    entry<TBareReply<ORVL::TDataNotify>>(31),
+    entry<TBareReply<ORVL::TDataNotify>>(32),
+    entry<ORVL::TTriggerEventParamOut>(136),
+    // Shop, items, VIP and charge.
+    entry<ORVL::TUseItemParamOut>(122),
+    entry<ORVL::TBuySaleItemParamOut>(81),
+    entry<ORVL::TQueryUserBuyStatusParamOut>(82),
+    entry<ORVL::TGetMysticShopItemListParamOut>(201),
+    entry<ORVL::TGetMysticShopItemListParamOut>(218),
+    entry<ORVL::TBuyMysticShopItemParamOut>(202),
+    entry<ORVL::TBuyMysticShopGemParamOut>(203),
+    entry<ORVL::TGetChargeOrderIdParamOut>(107),
+    entry<ORVL::TGetVipCardMoneyParamOut>(115),
+    entry<TBareReply<ORVL::TDataNotify>>(117),
+    entry<ORVL::TDailySignInParamOut>(121),
+    entry<ORVL::TRefreshChargeInfoParamOut>(237),
+    entry<ORVL::TGetChargeGiftParamOut>(238),
+    entry<ORVL::TGetChargeAndConsumeGiftParamOut>(239),
+    // Beauties, plates and friend beauties.
+    entry<ORVL::TUpgradeFavorParamOut>(33),
+    entry<ORVL::TComposeBeautyParamOut>(34),
+    entry<ORVL::TMakeLoveWithBeautyParamOut>(35),
+    entry<ORVL::TWineWithBeautyParamOut>(36),
+    entry<TBareReply<ORVL::TAnswerPoolCF>>(38),
+    entry<ORVL::TAnswerBeautyQuestionParamOut>(39),
+    entry<TBareReply<ORVL::TDataNotify>>(40),
+    entry<TBareReply<ORVL::TDataNotify>>(41),
+    entry<TBareReply<std::map<int32_t, ORVL::TBeautyInfo>>>(72),
+    entry<ORVL::TSetVisualAndFateParamOut>(79),
+    entry<ORVL::TPkBeautyParamOut>(85),
+    entry<ORVL::TModifyBeautyGuideldParamOut>(112),
+    entry<TBareReply<ORVL::TDataNotify>>(252),
+    entry<ORVL::TOpenBeautyPlateParamOut>(42),
+    entry<ORVL::TGetBeautyPlateParamOut>(43),
+    entry<ORVL::TOpenAllPlateParamOut>(44),
+    entry<ORVL::TDissoluteParamOut>(73),
+    entry<ORVL::TDissoluteParamEndOut>(74),
+    entry<ORVL::TQueryBeautyInfoWithDissoluteParamOut>(75),
+    entry<TBareReply<std::map<std::string, std::vector<ORVL::TBeautyInfo>>>>(76),
+    entry<TBareReply<std::vector<ORVL::TPKProfileWrapper>>>(80),
+    entry<ORVL::TGetRewardDemeanorParamOut>(236),
+    entry<ORVL::TBeautyMeetGiftOut>(251),
 };
 
 const Builder* find(int cmd) {
@@ -93,6 +194,7 @@ std::vector<int> replyBuilderCmds() {
     std::vector<int> cmds;
     for (const Builder& b : kBuilders)
         cmds.push_back(b.cmd);
+    std::sort(cmds.begin(), cmds.end());
     return cmds;
 }
 

@@ -29,6 +29,10 @@ using namespace tessel;
 
 namespace {
 
+// Commands whose handler is still to come: one the tests request, one they never send.
+const int kUnbuilt = CMD_BUY_ITEM_ON_ACTIVE;
+const int kUnbuiltUnsent = CMD_LEAGUE_QUICK_ENTER;
+
 // Records each command sent down the not-yet-handled path; can decode a reply record the way a handler will.
 class RecordingProtocolData : public ProtocolData {
 public:
@@ -145,43 +149,44 @@ TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
 }
 
 TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
-    buildRecvChat(12);
-    buildRecvChat(12);
-    TProtocolParseResult stale = feed(reply(12, 1, "AAAA"));
+    buildRecvChat(kUnbuilt);
+    buildRecvChat(kUnbuilt);
+    TProtocolParseResult stale = feed(reply(kUnbuilt, 1, "AAAA"));
     EXPECT_FALSE(stale.accepted);
     EXPECT_EQ(stale.code, 0);
     EXPECT_TRUE(m_proto->routed.empty());
     EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
 
-    TProtocolParseResult current = feed(reply(12, 2, "AAAA"));
+    TProtocolParseResult current = feed(reply(kUnbuilt, 2, "AAAA"));
     EXPECT_TRUE(current.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
 }
 
 TEST_F(ProtocolDataTest, AcceptedReplyWritesOneExactLogLineWithoutTheToken) {
     m_comm->m_sLoginToken = "session-secret";
     m_comm->m_llServerTimeOffset = 500;
-    buildRecvChat(12);
-    EXPECT_TRUE(feed(reply(12, 1, "AAAAAAAA")).accepted);
+    buildRecvChat(kUnbuilt);
+    EXPECT_TRUE(feed(reply(kUnbuilt, 1, "AAAAAAAA")).accepted);
     buildRecvChat(102);
     EXPECT_TRUE(feed(reply(102, 1, "", 0xFFFF)).accepted);
 
     const std::string log = logText();
-    EXPECT_NE(log.find("\n[1500]|CMD|12\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n"), std::string::npos) << log;
+    const std::string lines = "\n[1500]|CMD|" + std::to_string(kUnbuilt) + "\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n";
+    EXPECT_NE(log.find(lines), std::string::npos) << log;
     EXPECT_EQ(log.find("session-secret"), std::string::npos);
 }
 
 TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommandOfTheTable) {
     // The client never sends 132 and 243 but handles their replies.
-    for (uint32_t cmd : {243u, 132u, 47u}) {
+    for (uint32_t cmd : {243u, 132u, static_cast<uint32_t>(kUnbuiltUnsent)}) {
         TProtocolParseResult unsent = feed(reply(cmd, 0xFFFFFFFFu));
         EXPECT_TRUE(unsent.accepted) << cmd;
     }
-    EXPECT_EQ(m_proto->routed, std::vector<int>{47}); // 243 and 132 went to their handlers
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuiltUnsent}); // 243 and 132 went to their handlers
 
-    buildRecvChat(12);
-    EXPECT_FALSE(feed(reply(12, 0xFFFFFFFFu)).accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{47});
+    buildRecvChat(kUnbuilt);
+    EXPECT_FALSE(feed(reply(kUnbuilt, 0xFFFFFFFFu)).accepted);
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuiltUnsent});
 }
 
 TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLine) {
@@ -209,8 +214,9 @@ TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
         int16_t status;
         int32_t code;
         bool armed;  // false: the reply comes under the all-ones id of a command never sent
-    } cases[] = {{12, 0, 0, true},           {12, 801, 801, true}, {47, 402, 402, true},
-                 {47, -3001, -3001, true},   {12, -1, -1, true},   {47, 1234, 1234, false}};
+    } cases[] = {{kUnbuilt, 0, 0, true},         {kUnbuilt, 801, 801, true},
+                 {kUnbuiltUnsent, 402, 402, true}, {kUnbuiltUnsent, -3001, -3001, true},
+                 {kUnbuilt, -1, -1, true},         {kUnbuiltUnsent, 1234, 1234, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         if (c.armed)
@@ -223,18 +229,24 @@ TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
 
 TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
     m_proto->decodeComposePet = true;
-    buildRecvChat(12);
-    TProtocolParseResult result = feed(reply(12, 1, ""));
+    buildRecvChat(kUnbuilt);
+    TProtocolParseResult result = feed(reply(kUnbuilt, 1, ""));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
     const std::string log = logText();
-    EXPECT_NE(log.find("|CMD|12\t|DATA_LEN|0\n"), std::string::npos);
-    EXPECT_NE(log.find("|CMD|12\t|DECODE_FAIL|"), std::string::npos);
+    const std::string cmd = "|CMD|" + std::to_string(kUnbuilt) + "\t";
+    EXPECT_NE(log.find(cmd + "|DATA_LEN|0\n"), std::string::npos);
+    EXPECT_NE(log.find(cmd + "|DECODE_FAIL|"), std::string::npos);
 }
 
 // Ids whose handler is built: each is served by the ProtocolData member its handler text names.
-const std::set<int> kHandled = {2,  3,  4,  5,  6,  7,  8,   9,   10,  11,  23,  45,  46,  61,  62,  63,  65,  66, 67,
-                                70, 88, 89, 90, 91, 92, 108, 110, 111, 118, 120, 132, 207, 220, 221, 243, 254, 301};
+const std::set<int> kHandled = {
+    2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
+    23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  38,  39,  40,  41,  42,  43,  44,
+    45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  60,  61,  62,  63,  65,  66,  67,  70,  72,
+    73,  74,  75,  76,  79,  80,  81,  82,  85,  86,  87,  88,  89,  90,  91,  92,  107, 108, 110, 111, 112,
+    115, 117, 118, 120, 121, 122, 132, 136, 165, 172, 175, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213,
+    214, 215, 216, 217, 218, 219, 220, 221, 234, 235, 236, 237, 238, 239, 243, 247, 251, 252, 254, 301};
 
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.
 const std::set<int> kUnrouted = {37,  83,  84,  93,  95,  97,  99,  100, 109, 113, 116, 119, 124, 141, 187, 188,
@@ -366,30 +378,31 @@ TEST_F(ProtocolDataTest, EnterMapRequestIsQueuedWithTheWaitingWindowAndRemembers
 }
 
 TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
-    ASSERT_EQ(m_bench.arm(12), 1u);
-    // Length 20, type 1, request id 1, status -3001, command 12, data "AAAA".
+    ASSERT_EQ(m_bench.arm(kUnbuilt), 1u);
+    // Length 20, type 1, request id 1, status -3001, command 283, data "AAAA".
+    static_assert(kUnbuilt == 283, "the frame below names command 283");
     const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\xF4\x47"
-                            "\x00\x00\x00\x0C" "\x00\x00\x00\x04" "AAAA", 24);
+                            "\x00\x00\x01\x1B" "\x00\x00\x00\x04" "AAAA", 24);
     TProtocolParseResult r = m_bench.replyBytes(frame);
     EXPECT_TRUE(r.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
     EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
 }
 
 TEST_F(ProtocolDataTest, ReplyRecordsFedThroughTheBenchDecodeUnderTheArmedId) {
     m_proto->decodeComposePet = true;
-    EXPECT_EQ(m_bench.armedId(12), 0xFFFFFFFFu);
-    m_bench.arm(12);
-    ASSERT_EQ(m_bench.arm(12), 2u);
+    EXPECT_EQ(m_bench.armedId(kUnbuilt), 0xFFFFFFFFu);
+    m_bench.arm(kUnbuilt);
+    ASSERT_EQ(m_bench.arm(kUnbuilt), 2u);
     ORVL::TComposePetParamOut out;
-    TProtocolParseResult r = m_bench.reply(12, out);
+    TProtocolParseResult r = m_bench.reply(kUnbuilt, out);
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.code, 0) << "the record decodes";
-    EXPECT_EQ(m_proto->routed, std::vector<int>{12});
+    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
 
     // Bytes that are not the record reach the handler and fail there.
-    EXPECT_EQ(m_bench.replyData(12, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
+    EXPECT_EQ(m_bench.replyData(kUnbuilt, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
 }
 
 TEST(HotDataOrder, FightScoreThenBeautiesHighestFirstMissingCountsAsZero) {

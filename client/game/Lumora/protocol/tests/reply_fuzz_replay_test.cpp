@@ -1,6 +1,7 @@
 // Replays the reply fuzz entry over deterministic mutations of valid inputs, so
 // the sanitizer build checks the game's reply decoders and the reply dispatch
 // against hostile replies on every run.
+#include "CommandTable.h"
 #include "jce_fuzz_replay.h"
 #include "reply_fuzz_entry.h"
 
@@ -37,7 +38,14 @@ TEST(ReplyFuzzReplay, MutatedSeeds) {
 TEST(ReplyFuzzReplay, EveryHandlerOnHostileData) {
     const std::string hostile[] = {std::string(5000, '\x0A'), std::string("\x09\x02\x7F\xFF\xFF\xFF", 6),
                                    std::string("\x0A\x08\x02\x7F\xFF\xFF\xFF", 7), std::string(1, '\x0C')};
-    for (int index = 0; index < 64; ++index)
+    // The dispatch input's index byte picks a handler, counted among the routed ones.
+    int handlers = 0;
+    for (int cmd = tessel::kFirstRoutedCmd; cmd <= tessel::kLastRoutedCmd; ++cmd) {
+        const tessel::TCommandRoute* route = tessel::findCommandRoute(cmd);
+        handlers += route != nullptr && route->route == tessel::ROUTE_HANDLER ? 1 : 0;
+    }
+    ASSERT_LE(handlers, 256) << "one index byte must reach every handler";
+    for (int index = 0; index < handlers; ++index)
         for (const char* status : {"\x00\x00", "\xFF\xFF"})
             for (const std::string& data : hostile)
                 run(std::string(1, '\x01') + static_cast<char>(index) + std::string(status, 2) + data);

@@ -17,6 +17,7 @@
 #include "ReplyBuilders.h"
 #include "ReplyHarness.h"
 #include "ReplySteps.h"
+#include "GiftMsg.h"
 #include "ShopMsg.h"
 #include "SmallWorld.h"
 #include "StandinFrames.h"
@@ -26,11 +27,13 @@ using namespace tessel;
 
 namespace {
 
-// Replies that never apply a notification, and those that apply it on success only.
-const std::set<int> kNeverNotify = {2, 3, 301, 4, 5, 6, 110, 111, 132, 243, 90, 92};
-const std::set<int> kNotifyOnSuccessOnly = {118, 120};
+// Replies that never apply a notification, and those that apply it on success
+// only (201 also with its status 1040, below).
+const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,
+                                    43, 54, 55,  56, 60, 72, 73,  75,  76,  80,  82, 107, 214};
+const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252};
 // Replies whose error path does not decode.
-const std::set<int> kDecodeOnSuccessOnly = {2, 3, 301, 6, 132};
+const std::set<int> kDecodeOnSuccessOnly = {2, 3, 301, 6, 132, 56, 60, 72, 73, 75, 76, 80, 82, 107, 251, 252};
 
 const int32_t kYuanBaoItem = 10001;
 
@@ -102,7 +105,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 37u);
+    EXPECT_EQ(replyBuilderCmds().size(), 125u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -132,6 +135,73 @@ TEST_F(ReplyStepsTest, VariantMatrix) {
         const bool errorPathDecodes = kDecodeOnSuccessOnly.count(cmd) == 0;
         EXPECT_EQ(bench.replyData(cmd, std::string("\xFF\xFF", 2), 7).code,
                   errorPathDecodes ? ProtocolData::kDecodeFailedCode : 7);
+    }
+}
+
+// The replies that store on one particular error status, and the mystery shop's
+// server time, which every reply of the shop with data brings, whatever its status.
+TEST_F(ReplyStepsTest, StatusesThatStillStoreAndTheMysteryShopClock) {
+    const ORVL::TDataNotify notify = itemNotify(kYuanBaoItem, "5");
+    for (int16_t status : {1040, 1041}) {
+        SCOPED_TRACE(status);
+        freshWorld();
+        ORVL::TGetMysticShopItemListParamOut list;
+        list.serverTime = 2000000;
+        list.refreshTime = 1999000;
+        list.notify = notify;
+        bench.arm(CMD_REFRESH_MYSTERY_SHOP);
+        EXPECT_EQ(bench.reply(CMD_REFRESH_MYSTERY_SHOP, list, status).code, status);
+        EXPECT_EQ(bench.data().m_nServerTime, 2000000);
+        EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem) == 5, status == 1040);
+        EXPECT_EQ(bench.data().m_stProfile.mysteryShopRefreshTime, status == 1040 ? 1999000 : 0);
+    }
+
+    auto clockOf = [this](int cmd, int16_t status, const std::string& data) {
+        freshWorld();
+        bench.arm(cmd);
+        EXPECT_EQ(bench.replyData(cmd, data, status).code, status);
+        return bench.data().m_nServerTime;
+    };
+    ORVL::TGetMysticShopItemListParamOut list;
+    list.serverTime = 3000000;
+    ORVL::TBuyMysticShopItemParamOut item;
+    item.serverTime = 3000000;
+    ORVL::TBuyMysticShopGemParamOut gem;
+    gem.serverTime = 3000000;
+    const std::pair<int, std::string> shops[] = {{CMD_REFRESH_MYSTERY_SHOP, taf::jceBytes(list)},
+                                                 {CMD_SUPER_REFRESH_MYSTERY_SHOP, taf::jceBytes(list)},
+                                                 {CMD_BUY_MYSTERY_ITEM, taf::jceBytes(item)},
+                                                 {CMD_BUY_GEM, taf::jceBytes(gem)}};
+    for (const auto& [cmd, data] : shops) {
+        SCOPED_TRACE(cmd);
+        EXPECT_EQ(clockOf(cmd, 0, data), 3000000);
+        EXPECT_EQ(clockOf(cmd, 7, data), 3000000);
+        EXPECT_EQ(clockOf(cmd, 7, ""), 0);
+    }
+
+    // The sign-in with 1130 keeps the streak and the awards, not the notify.
+    for (int16_t status : {1130, 7}) {
+        SCOPED_TRACE(status);
+        freshWorld();
+        ORVL::TDailySignInParamOut signIn;
+        signIn.signIn.signedDays = 4;
+        signIn.awards.resize(2);
+        signIn.notify = notify;
+        bench.arm(CMD_DATING_QUEEN);
+        EXPECT_EQ(bench.reply(CMD_DATING_QUEEN, signIn, status).code, status);
+        EXPECT_EQ(bench.data().m_stProfile.continueSignIn.signedDays, status == 1130 ? 4 : 0);
+        EXPECT_EQ(bench.data().m_vSignInAwards.size(), status == 1130 ? 2u : 0u);
+        EXPECT_NE(itemCount(bench.data(), kYuanBaoItem), 5);
+    }
+
+    // The beauty-count award and the stunt decode nothing on an error status.
+    for (int cmd : {CMD_BEAUTY_CNT_AWARD, CMD_BEAUTY_STUNT}) {
+        SCOPED_TRACE(cmd);
+        freshWorld();
+        bench.arm(cmd);
+        const CommDataSnapshot before = bench.snapshot();
+        EXPECT_EQ(bench.replyDefault(cmd, notify, 7).code, 7);
+        EXPECT_EQ(bench.snapshot().changedSince(before), std::vector<std::string>());
     }
 }
 
@@ -165,7 +235,7 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
 // model held before (3), or none (100); the hooks that run; the code.
 TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
     using V = VariantProtocolData::Variant;
-    const int kCmd = CMD_PET_COMPOSE; // a command whose handler is not built
+    const int kCmd = CMD_BUY_ITEM_ON_ACTIVE; // a command whose handler is not built
     struct Row {
         V variant;
         int16_t status;
