@@ -51,6 +51,10 @@ LMGameSystem::LMGameSystem()
     appLog("LMGameSystem: game server gate %s, port %d", gate.url.c_str(), gate.port);
     m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
+    const TGateSetting platform =
+        TGateSetting::platformFromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
+    appLog("LMGameSystem: platform gate %s, port %d", platform.url.c_str(), platform.port);
+    setPlatformURL(platform.url, platform.port);
     ProtocolData::setRequestQueue(m_pProtocolTransfer);
     ProtocolData::installIntoCommData();
     CommData::setPlatformIdSource(&m_nSdkPlatformId, &m_nDefaultPlatformId);

@@ -119,6 +119,8 @@ bool ScreenHarness::start(const Options& options) {
             return fail("the stand-in server could not start: " + why);
         }
         m_pRoot->setURL(std::string("http://127.0.0.1") + standin::StandinServer::kGatePath, m_pServer->port());
+        m_pRoot->setPlatformURL(std::string("http://127.0.0.1") + standin::StandinServer::kPlatformGatePath,
+                                m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
     return true;

@@ -42,7 +42,7 @@ public:
     static constexpr int kHeight = 480;
 
     struct Options {
-        bool standin = false; // start a stand-in server on port 0 and point the request queue at it
+        bool standin = false; // start a stand-in server on port 0 and point both gates at it
         uint64_t startMs = 1000000;
     };
 
