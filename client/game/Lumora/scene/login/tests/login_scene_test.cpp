@@ -315,6 +315,8 @@ TEST_F(LoginSceneTest, TickingAutoLoginTicksRememberAndUntickingRememberUnticksA
     user().rememberPassword = false;
     LoginScene* login = showLogin<LoginScene>(false);
     ASSERT_NE(login, nullptr);
+    EXPECT_STREQ(login->m_pVersionText->getString(), "版本号:2.2.1");
+    EXPECT_EQ(login->m_pVersionText->getY(), login->getHeight() - 42);
     CSprite* autoBox = spriteByTag(login, LoginScene::TAG_AUTO_LOGIN);
     CSprite* rememberBox = spriteByTag(login, LoginScene::TAG_REMEMBER);
     ASSERT_NE(autoBox, nullptr);
@@ -383,13 +385,16 @@ TEST_F(LoginSceneTest, FromTheLogoTheEnterGameScreenWaitsTwoSecondsAfterTheShow)
     const uint64_t shown = static_cast<uint64_t>(login->m_lShowTime);
     acceptedLogin(login, "hero01", "abc123");
     EXPECT_NE(login->m_pWaitingDialog, nullptr) << "a waiting dialog over the accepted screen";
-    // Each tick checks the clock as it begins, then moves it one frame on.
-    while (screen.now() + appGetTimePerFrame() <= shown + LoginScene::kMinShowMs) {
+    // Each tick reads the clock as it begins: the one that begins at exactly
+    // 2000 ms still stays, the next one moves on.
+    const uint64_t limit = shown + LoginScene::kMinShowMs;
+    while (screen.now() + appGetTimePerFrame() < limit) {
         screen.tick();
         ASSERT_EQ(screen.current(), login) << "at " << screen.now() - shown << " ms";
     }
+    screen.advance(limit - screen.now());
     screen.tick();
-    ASSERT_EQ(screen.current(), login) << "at " << screen.now() - shown << " ms";
+    ASSERT_EQ(screen.current(), login) << "the tick that began at 2000 ms";
     screen.tick();
     EXPECT_TRUE(enterGameShown()) << "at " << screen.now() - shown << " ms";
     EXPECT_EQ(history().back(), SCENE_LOGIN_SELECT);
