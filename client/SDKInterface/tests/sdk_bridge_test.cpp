@@ -154,20 +154,34 @@ TEST_F(SdkBridgeTest, AnswerStillQueuedWhenThePlatformResetsIsDroppedUnrun) {
 
 // ---- the game root and the scene base reach the installed bridge --------------
 
-TEST(SdkBridgeRoot, TheRootTakesItsPlatformIdAndForwardsEveryPlatformHook) {
-    appResetPlatformForTesting();
-    lumora_test::FakeClock clock(1000000);
-    char dir[] = "/tmp/sdk_bridge_rootXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    appSetAppDataRoot(dir);
-    appSetResRoot(dir);
-    FakeSdkBridge fake(15);
-    auto* root = dynamic_cast<LMGameSystem*>(XAPP());
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->m_nSdkPlatformId, 15) << "XAPP() reads the bridge's platform id";
-    EXPECT_EQ(fake.count("getSdkPlatformID"), 1);
-    appInit(root);
+// The root that XAPP() makes, registered, with the fake installed first: the
+// root reads the platform id once as it is made.
+class SdkBridgeRoot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appResetPlatformForTesting();
+        char dir[] = "/tmp/sdk_bridge_rootXXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        m_dir = dir;
+        appSetAppDataRoot(m_dir);
+        appSetResRoot(m_dir);
+        root = dynamic_cast<LMGameSystem*>(XAPP());
+        ASSERT_NE(root, nullptr);
+        appInit(root);
+    }
+    void TearDown() override {
+        appResetPlatformForTesting(); // deletes the root
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    lumora_test::FakeClock clock{1000000};
+    FakeSdkBridge fake{15};
+    LMGameSystem* root = nullptr;
+    std::string m_dir;
+};
 
+TEST_F(SdkBridgeRoot, TheRootTakesItsPlatformIdAndForwardsEveryPlatformHook) {
+    EXPECT_EQ(root->m_nSdkPlatformId, 15) << "XAPP() reads the bridge's platform id";
     root->onPause();
     root->onResume();
     root->doAppStatus(2, nullptr, nullptr);
@@ -179,9 +193,6 @@ TEST(SdkBridgeRoot, TheRootTakesItsPlatformIdAndForwardsEveryPlatformHook) {
     EXPECT_EQ(fake.calls(), (std::vector<std::string>{"getSdkPlatformID", "enterBackground", "becomeActive",
                                                       "doAppStatus 2", "doAppStatus 1", "handleOpenURL lumora://open",
                                                       "registerForRemote", "loginCallback 1 a b"}));
-    appResetPlatformForTesting(); // deletes the root
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 // A bare scene in back-key mode 2.
@@ -189,27 +200,12 @@ struct QuitModeScene : SceneBase {
     explicit QuitModeScene(CProject* project) : SceneBase(project) { m_nBackMode = BACK_MODE_QUIT; }
 };
 
-TEST(SdkBridgeRoot, TheBackKeyInQuitModeAsksTheBridgeToQuit) {
-    appResetPlatformForTesting();
-    lumora_test::FakeClock clock(1000000);
-    char dir[] = "/tmp/sdk_bridge_quitXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    appSetAppDataRoot(dir);
-    appSetResRoot(dir);
-    FakeSdkBridge fake(0);
-    auto* root = dynamic_cast<LMGameSystem*>(XAPP());
-    ASSERT_NE(root, nullptr);
-    appInit(root);
-    {
-        QuitModeScene scene(nullptr);
-        EXPECT_TRUE(scene.keyPressed(SceneBase::kKeyBack));
-        EXPECT_EQ(fake.count("quitGame"), 1);
-        scene.keyPressed(19); // another key goes to the components
-        EXPECT_EQ(fake.count("quitGame"), 1);
-    }
-    appResetPlatformForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+TEST_F(SdkBridgeRoot, TheBackKeyInQuitModeAsksTheBridgeToQuit) {
+    QuitModeScene scene(nullptr);
+    EXPECT_TRUE(scene.keyPressed(SceneBase::kKeyBack));
+    EXPECT_EQ(fake.count("quitGame"), 1);
+    scene.keyPressed(19); // another key goes to the components
+    EXPECT_EQ(fake.count("quitGame"), 1);
 }
 
 } // namespace

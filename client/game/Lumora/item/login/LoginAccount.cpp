@@ -140,6 +140,23 @@ bool saveUserRecord(const std::string& path, const ORVL::TUserLocal& user) {
     return saveToFile(path, file);
 }
 
+void saveRememberedAccount() {
+    if (ORVL::TUserLocal* user = rememberedAccount())
+        saveUserRecord(userFilePath(), *user);
+}
+
+bool loginReplyAccepted(SceneBase& scene, const TTransNotify& notify, int cmd) {
+    if (notify.cmd != cmd)
+        return false;
+    if (notify.code != 0) {
+        std::string text;
+        getErrMsg(notify.code, text);
+        scene.showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        return false;
+    }
+    return true;
+}
+
 bool showVersionDialog(SceneBase& scene) {
     const int version = scene.m_pConfigManager->getClientMaxVer();
     const ORVL::TLoginParamOut& login = scene.m_pCommData->m_stLoginParam;

@@ -28,7 +28,6 @@ namespace tessel {
 
 class CABase;
 class CCEditBox;
-class CCEditBoxDelegate;
 class StringItem;
 
 // Dialog values of the version check after login.
@@ -75,6 +74,13 @@ std::string userFilePath();
 // goes to the credential store under its account, or the account's item is
 // removed when remember-password is off. True when the file was written.
 bool saveUserRecord(const std::string& path, const ORVL::TUserLocal& user);
+
+// The record in "user" (saveUserRecord); without a root nothing is written.
+void saveRememberedAccount();
+// A login reply (event 12001) for cmd: true when the server accepted it; a
+// refusal shows the server's error text in an OK dialog (DLG_NOTICE). False for
+// other commands.
+bool loginReplyAccepted(SceneBase& scene, const TTransNotify& notify, int cmd);
 
 // Compares the client's version with the login reply's newest and oldest: no
 // dialog (false) at the newest or above; below the oldest the OK dialog

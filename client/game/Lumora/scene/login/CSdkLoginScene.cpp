@@ -6,7 +6,6 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
-#include "CommonUtils.h"
 #include "LocalRecords.h"
 #include "LoginAccount.h"
 #include "LoginMsg.h"
@@ -162,15 +161,8 @@ bool CSdkLoginScene::execute(int event, void* payload) {
     if ((event == EVENT_NET_REPLY || event == EVENT_DIALOG_BUTTON) && payload == nullptr)
         return false;
     if (event == EVENT_NET_REPLY) {
-        auto* notify = static_cast<TTransNotify*>(payload);
-        if (notify->cmd != CMD_SDK_LOGIN)
+        if (!loginReplyAccepted(*this, *static_cast<TTransNotify*>(payload), CMD_SDK_LOGIN))
             return true;
-        if (notify->code != 0) {
-            std::string text;
-            getErrMsg(notify->code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-            return true;
-        }
         saveUser();
         if (!checkVersionUpdate())
             m_bEnterPending = true;
@@ -191,8 +183,7 @@ bool CSdkLoginScene::checkVersionUpdate() {
 }
 
 void CSdkLoginScene::saveUser() {
-    if (ORVL::TUserLocal* user = rememberedAccount())
-        saveUserRecord(userFilePath(), *user);
+    saveRememberedAccount(); // unchanged by this scene
 }
 
 void CSdkLoginScene::handle(float dt) {

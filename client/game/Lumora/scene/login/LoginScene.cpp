@@ -3,7 +3,6 @@
 #include "CSdkLoginScene.h"
 #include "CSprite.h"
 #include "CommData.h"
-#include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "LocalRecords.h"
 #include "LoginAccount.h"
@@ -197,15 +196,8 @@ bool LoginScene::execute(int event, void* payload) {
     if ((event == EVENT_NET_REPLY || event == EVENT_DIALOG_BUTTON) && payload == nullptr)
         return false;
     if (event == EVENT_NET_REPLY) {
-        auto* notify = static_cast<TTransNotify*>(payload);
-        if (notify->cmd != CMD_LOGIN)
+        if (!loginReplyAccepted(*this, *static_cast<TTransNotify*>(payload), CMD_LOGIN))
             return true;
-        if (notify->code != 0) {
-            std::string text;
-            getErrMsg(notify->code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-            return true;
-        }
         saveUser();
         if (!checkVersionUpdate()) {
             if (m_bFromLogo)
@@ -228,8 +220,7 @@ bool LoginScene::checkVersionUpdate() {
 }
 
 void LoginScene::saveUser() {
-    if (ORVL::TUserLocal* user = rememberedAccount())
-        saveUserRecord(userFilePath(), *user);
+    saveRememberedAccount();
 }
 
 bool LoginScene::isAllEnglishNum(const std::string& text) {

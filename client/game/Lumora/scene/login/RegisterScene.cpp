@@ -124,25 +124,15 @@ bool RegisterScene::execute(int event, void* payload) {
         return true;
     if (event == EVENT_NET_REPLY && payload == nullptr)
         return false;
-    if (event != EVENT_NET_REPLY)
+    if (event != EVENT_NET_REPLY || !loginReplyAccepted(*this, *static_cast<TTransNotify*>(payload), CMD_REGISTER))
         return true;
-    auto* notify = static_cast<TTransNotify*>(payload);
-    if (notify->cmd != CMD_REGISTER)
-        return true;
-    if (notify->code != 0) {
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
-    }
     saveUser();
     SceneManager::getInstance()->showScene(SCENE_LOGIN_SELECT, nullptr, true);
     return true;
 }
 
 void RegisterScene::saveUser() {
-    if (ORVL::TUserLocal* user = rememberedAccount())
-        saveUserRecord(userFilePath(), *user);
+    saveRememberedAccount();
 }
 
 void RegisterScene::paint() {

@@ -1,4 +1,4 @@
-// The login screens' shared pieces on their own: the MD5 digest against RFC
+// The login screens' shared helpers on their own: the MD5 digest against RFC
 // 1321's examples and the screens' two passwords, character counts of GBK and
 // GB 18030 text, and the "user" file with the credential store beside it,
 // including a store that cannot be written.

@@ -42,6 +42,14 @@ protected:
         ASSERT_TRUE(screen.typeInto(login->m_pPasswordBox, password)) << screen.error();
         tapTag(login, LoginScene::TAG_LOGIN);
     }
+    // Types the three boxes and taps the register button.
+    void typeAndRegister(RegisterScene* reg, const std::string& account, const std::string& password,
+                         const std::string& confirmation) {
+        ASSERT_TRUE(screen.typeInto(reg->m_pAccountBox, account)) << screen.error();
+        ASSERT_TRUE(screen.typeInto(reg->m_pPasswordBox, password)) << screen.error();
+        ASSERT_TRUE(screen.typeInto(reg->m_pConfirmBox, confirmation)) << screen.error();
+        tapTag(reg, RegisterScene::TAG_REGISTER);
+    }
     // A login the stand-in accepts with the given versions; waits for the reply.
     void acceptedLogin(LoginScene* login, const std::string& account, const std::string& password, int latest = 2201,
                        int oldest = 2201) {
@@ -96,10 +104,7 @@ TEST_F(LoginSceneTest, BothScreensCheckTheirInputInOrderAndSendNothingOnAFailure
             ASSERT_NE(reg, nullptr);
             const bool mismatch = std::string(c.toast) == "密码不一致!";
             EXPECT_FALSE(reg->m_pMismatchHint->isVisible());
-            ASSERT_TRUE(screen.typeInto(reg->m_pAccountBox, c.account));
-            ASSERT_TRUE(screen.typeInto(reg->m_pPasswordBox, c.password));
-            ASSERT_TRUE(screen.typeInto(reg->m_pConfirmBox, c.confirmation));
-            tapTag(reg, RegisterScene::TAG_REGISTER);
+            typeAndRegister(reg, c.account, c.password, c.confirmation);
             EXPECT_EQ(reg->m_pMismatchHint->isVisible(), mismatch);
             if (mismatch) {
                 EXPECT_STREQ(reg->m_pMismatchHint->getString(), "密码不一致");
@@ -156,10 +161,7 @@ TEST_F(LoginSceneTest, ARegistrationSendsTheDigestTextInBothTagsAndGoesOnWhenAcc
     tapTag(login, LoginScene::TAG_REGISTER);
     auto* reg = dynamic_cast<RegisterScene*>(screen.current());
     ASSERT_NE(reg, nullptr);
-    ASSERT_TRUE(screen.typeInto(reg->m_pAccountBox, "hero02"));
-    ASSERT_TRUE(screen.typeInto(reg->m_pPasswordBox, "abc123"));
-    ASSERT_TRUE(screen.typeInto(reg->m_pConfirmBox, "abc123"));
-    tapTag(reg, RegisterScene::TAG_REGISTER);
+    typeAndRegister(reg, "hero02", "abc123", "abc123");
     EXPECT_NE(reg->m_pWaitingDialog, nullptr);
     ASSERT_TRUE(requestsAnswered(1));
     const standin::RecordedRequest request = server->requests()[0];
@@ -189,10 +191,7 @@ TEST_F(LoginSceneTest, ARefusedRegistrationShowsTheServersTextAndStays) {
     screen.tick();
     auto* reg = dynamic_cast<RegisterScene*>(screen.current());
     ASSERT_NE(reg, nullptr);
-    ASSERT_TRUE(screen.typeInto(reg->m_pAccountBox, "hero02"));
-    ASSERT_TRUE(screen.typeInto(reg->m_pPasswordBox, "abc123"));
-    ASSERT_TRUE(screen.typeInto(reg->m_pConfirmBox, "abc123"));
-    tapTag(reg, RegisterScene::TAG_REGISTER);
+    typeAndRegister(reg, "hero02", "abc123", "abc123");
     ASSERT_TRUE(requestsAnswered(1));
     ASSERT_NE(reg->m_pOkDialog, nullptr);
     EXPECT_TRUE(showsText(reg->m_pOkDialog, "操作失败，错误码：9"));
