@@ -28,7 +28,7 @@ public:
 
     std::string m_sUserName;
     std::string m_sNickName;
-    std::string m_sUserId;      // the SDK's game id
+    std::string m_sUserId; // the SDK's game id
     bool m_bSex = false;
     std::string m_sToken;       // the SDK's open id
     std::string m_sSecretToken; // the SDK's session id

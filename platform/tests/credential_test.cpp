@@ -41,9 +41,7 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static void write(const std::string& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void write(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
     std::string m_base, m_root;
 };
 
@@ -131,7 +129,7 @@ TEST_F(CredentialTest, AnItemPlantedAsALinkIsNeverFollowed) {
 TEST_F(CredentialTest, OnlyARegularFileIsAnItem) {
     ASSERT_TRUE(appStoreCredential("other", "o"));
     ASSERT_EQ(mkfifo((folder() + "/70697065").c_str(), 0600), 0); // "pipe": must not block the load
-    fs::create_directory(folder() + "/646972");                    // "dir"
+    fs::create_directory(folder() + "/646972");                   // "dir"
     std::string got;
     EXPECT_FALSE(appLoadCredential("pipe", got));
     EXPECT_FALSE(appLoadCredential("dir", got));

@@ -25,8 +25,8 @@ public:
         }
     }
     void run() override {
-        void* payload = m_bHasUser ? static_cast<void*>(&m_stUser)
-                                   : (m_bHasFailure ? static_cast<void*>(&m_stFailure) : nullptr);
+        void* payload =
+            m_bHasUser ? static_cast<void*>(&m_stUser) : (m_bHasFailure ? static_cast<void*>(&m_stFailure) : nullptr);
         NotificationCenter::sharedNotificationCenter()->postNotification(m_pName, payload);
     }
 

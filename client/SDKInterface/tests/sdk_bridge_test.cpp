@@ -120,8 +120,8 @@ TEST_F(SdkBridgeTest, EachScriptedAnswerArrivesAtTheNextTickNeverInsideTheCall) 
     // The queue runs one task per tick.
     for (int i = 0; i < 5; ++i)
         appRender();
-    EXPECT_EQ(observer.names, (std::vector<std::string>{kSdkLoginSuccess, kSdkLoginFailed, kSdkLoginFailed,
-                                                        kSdkOpenLogin}));
+    EXPECT_EQ(observer.names,
+              (std::vector<std::string>{kSdkLoginSuccess, kSdkLoginFailed, kSdkLoginFailed, kSdkOpenLogin}));
     EXPECT_FALSE(observer.hadPayload) << "the last failure came without a payload";
     EXPECT_EQ(fake.count("showLogin"), 5);
 }

@@ -47,14 +47,7 @@ std::string md5Digest(const std::string& bytes) {
 }
 
 std::string digestHex(const std::string& digest) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(digest.size() * 2);
-    for (unsigned char c : digest) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0x0F];
-    }
-    return out;
+    return bin2str(digest, "", 0);
 }
 
 int textLength(const std::string& gbk) {

@@ -99,8 +99,8 @@ bool CSdkLoginScene::gotoLoginAccountItemAction(XAPPNode*, XAPPNode*) {
 bool CSdkLoginScene::gotoChangeAccountItemAction(XAPPNode*, XAPPNode*) {
     observeSdk();
     showWaitingDialog("");
-    m_pScheduler->scheduleSelector(schedule_selector(CSdkLoginScene::doChangeAccountWaitTimeOut), this, kWaitSeconds,
-                                   0, 0.0f, false);
+    m_pScheduler->scheduleSelector(schedule_selector(CSdkLoginScene::doChangeAccountWaitTimeOut), this, kWaitSeconds, 0,
+                                   0.0f, false);
     sdkChangeAccountJNI();
     return true;
 }

@@ -40,7 +40,8 @@ LoginScene::LoginScene(CProject* project) : SceneBase(project) {
     setHasRollMsgBar(false, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
     m_nBackMode = BACK_MODE_QUIT;
     m_pVersionText = newVersionLabel(*this);
-    m_pAccountBox = newLoginEditBox(*this, getBaseInLayout(0, 0), kBoxFontSize, "  请输入账号", kAccountMaxLength, false);
+    m_pAccountBox =
+        newLoginEditBox(*this, getBaseInLayout(0, 0), kBoxFontSize, "  请输入账号", kAccountMaxLength, false);
     m_pPasswordBox =
         newLoginEditBox(*this, getBaseInLayout(0, 1), kBoxFontSize, "  请输入密码", kPasswordMaxLength, true);
     // The studio scene is shared: a tick left on by an earlier screen goes off first.

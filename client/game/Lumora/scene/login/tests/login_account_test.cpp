@@ -49,7 +49,10 @@ TEST(LoginInput, LengthsCountGbkCharactersNotBytes) {
         {"武侠客", 3},
         {"a武b", 3},
         {std::string("\x81\x30\x81\x30", 4), 1}, // GB 18030's four-byte form
-        {std::string("a\x81\x30\x81\x30" "b", 6), 3},
+        {std::string("a\x81\x30\x81\x30"
+                     "b",
+                     6),
+         3},
         {std::string("a\xC4", 2), 2}, // a lead byte cut short still counts
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "FakeSdkBridge.h"
 #include "FileLoger.h"
 #include "LoginAccount.h"
@@ -159,9 +160,7 @@ protected:
         screen.tap(dialog->getX() + button->getX() + button->getWidth() / 2,
                    dialog->getY() + button->getY() + button->getHeight() / 2);
     }
-    std::vector<tessel::ESceneIndex> history() const {
-        return tessel::SceneManager::getInstance()->getHistory();
-    }
+    std::vector<tessel::ESceneIndex> history() const { return tessel::SceneManager::getInstance()->getHistory(); }
     std::string credentialPath(const std::string& account) const;
     // The log (flushed first), every other file of the data folder but the
     // credential store's, and text (what the process wrote to stderr) hold none
@@ -193,14 +192,9 @@ protected:
     standin::StandinServer* server = nullptr;
 };
 
+// The store's file of an account: named by the account's bytes in hex.
 inline std::string LoginScreensTest::credentialPath(const std::string& account) const {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string name;
-    for (unsigned char c : account) {
-        name += kDigits[c >> 4];
-        name += kDigits[c & 0x0F];
-    }
-    return screen.dataDir() + "/credentials/" + name;
+    return screen.dataDir() + "/credentials/" + tessel::bin2str(account, "", 0);
 }
 
 } // namespace logintest

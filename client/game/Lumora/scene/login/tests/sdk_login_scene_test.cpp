@@ -34,12 +34,23 @@ std::vector<int> tagsOf(const std::string& bytes) {
         const unsigned char head = static_cast<unsigned char>(bytes[i++]);
         tags.push_back(head >> 4);
         switch (head & 0x0F) {
-        case 0: i += 1; break;                                               // int8
-        case 1: i += 2; break;                                               // int16
-        case 2: i += 4; break;                                               // int32
-        case 12: break;                                                      // zero
-        case 6: i += 1 + (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0); break; // short text
-        default: ADD_FAILURE() << "unexpected JCE type " << (head & 0x0F); return tags;
+        case 0: // int8
+            i += 1;
+            break;
+        case 1: // int16
+            i += 2;
+            break;
+        case 2: // int32
+            i += 4;
+            break;
+        case 12: // zero
+            break;
+        case 6: // short text: a length byte, then the bytes
+            i += 1 + (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
+            break;
+        default:
+            ADD_FAILURE() << "unexpected JCE type " << (head & 0x0F);
+            return tags;
         }
     }
     return tags;
@@ -105,7 +116,7 @@ TEST_F(SdkLoginSceneTest, TheChangeAccountButtonShowsForPlatform1015Only) {
 }
 
 TEST_F(SdkLoginSceneTest, Platform1021HidesTheLoginButtonWaitsForNothingAndOpensTheSdkAtEveryConstruction) {
-    start(99);                          // outside the table of SDK platforms
+    start(99);                         // outside the table of SDK platforms
     root->m_nDefaultPlatformId = 1021; // so the server's platform id is the default
     CSdkLoginScene* scene = showSdkLogin();
     ASSERT_NE(scene, nullptr);
