@@ -35,9 +35,10 @@ public:
 
     // The registered application instance as the game root; null before registration.
     static LMGameSystem* GetSystemInstance();
-    // Keeps the game's own options (the gate: --gate-url, --gate-port), read when
-    // the root is constructed, and answers the others for the platform shell:
-    // program name first, null-terminated. argv must outlive the process's root.
+    // Keeps the game's own options (the gates: --gate-url, --gate-port,
+    // --platform-url, --platform-port), read when the root is constructed, and
+    // answers the others for the platform shell: program name first,
+    // null-terminated. argv must outlive the process's root.
     static std::vector<char*> setLaunchArguments(int argc, char** argv);
 
     void handle(float dt) override;
@@ -78,6 +79,9 @@ public:
     CommData* getCommData() override { return m_pCommData; }
     ConfigManager* getConfigManager() override { return m_pConfigManager; }
     ProtocolTransfer* getProtocolTransfer() override { return m_pProtocolTransfer; }
+    ORVL::TUserLocal* getRememberedAccount() override { return user; }
+    std::string getPlatformURL() override { return m_sPlatformURL; }
+    int32_t getPlatformPort() override { return m_nPlatformPort; }
 
     // Sprite of "Lumora.dtx" that the scroll-bar renderer draws.
     static const int kScrollBarSpriteId = 371;

@@ -24,6 +24,7 @@ namespace standin {
 using tessel::OrvlProtocol;
 
 const char StandinServer::kGatePath[] = "/g/GateServer";
+const char StandinServer::kPlatformGatePath[] = "/platform/GateServer";
 
 namespace {
 
@@ -488,7 +489,7 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
         send(405, rec.error);
         return;
     }
-    if (rec.path != kGatePath) {
+    if (rec.path != kGatePath && rec.path != kPlatformGatePath) {
         rec.error = "not the gate path";
         send(404, rec.error);
         return;

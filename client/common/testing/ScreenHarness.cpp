@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "CCEditBox.h"
+#include "CCEditBoxImplLinux.h"
 #include "CProject.h"
+#include "EditBoxPrompt.h"
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -119,6 +122,8 @@ bool ScreenHarness::start(const Options& options) {
             return fail("the stand-in server could not start: " + why);
         }
         m_pRoot->setURL(std::string("http://127.0.0.1") + standin::StandinServer::kGatePath, m_pServer->port());
+        m_pRoot->setPlatformURL(std::string("http://127.0.0.1") + standin::StandinServer::kPlatformGatePath,
+                                m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
     return true;
@@ -255,6 +260,18 @@ bool ScreenHarness::pumpRequestsUntil(const std::function<bool()>& done) {
         m_pRoot->m_pProtocolTransfer->handle();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {
+    tap(box->getX() + box->getWidth() / 2, box->getY() + box->getHeight() / 2);
+    tessel::EditBoxPrompt* prompt = box->getImpl()->getPrompt();
+    if (prompt == nullptr) {
+        return fail("the edit box opened no input prompt");
+    }
+    prompt->typeText(utf8);
+    prompt->confirm();
+    tick();
     return true;
 }
 

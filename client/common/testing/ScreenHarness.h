@@ -28,6 +28,7 @@ class StandinServer;
 }
 
 namespace tessel {
+class CCEditBox;
 class CProject;
 class LMGameSystem;
 struct StudioProject;
@@ -42,7 +43,7 @@ public:
     static constexpr int kHeight = 480;
 
     struct Options {
-        bool standin = false; // start a stand-in server on port 0 and point the request queue at it
+        bool standin = false; // start a stand-in server on port 0 and point both gates at it
         uint64_t startMs = 1000000;
     };
 
@@ -91,6 +92,10 @@ public:
     void keyUp(int code);
     // Down, tick, up, tick.
     void tap(int x, int y);
+    // As a player types: a tap on the edit box (of a screen at the origin) opens
+    // its input prompt, utf8 is typed through the prompt's test interface and
+    // confirmed. False, with error() set, when no prompt opened.
+    bool typeInto(tessel::CCEditBox* box, const std::string& utf8);
 
     // n frame ticks; each dispatches at most one queued input event and lasts
     // one frame of the root's rate on the test clock. Clears the frame first,

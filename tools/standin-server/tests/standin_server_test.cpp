@@ -160,6 +160,28 @@ TEST_F(StandinServerTest, TwoRequestsOnOneKeepAliveConnectionAreDecodedRecordedA
     EXPECT_EQ("raw-bytes", reqs[1].params);
 }
 
+// Both gates answer from the one scenario; each record keeps the path it came by.
+TEST_F(StandinServerTest, TheGameGateAndThePlatformGateAreBothServedAndToldApart) {
+    Reply sdk;
+    sdk.status = 5;
+    server.scenario().setReply(301, sdk);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.post(requestBody(301, 1, ""), standin::StandinServer::kPlatformGatePath));
+    RawClient::Response r1 = client.read();
+    ASSERT_TRUE(client.post(requestBody(7, 2, ""), standin::StandinServer::kGatePath));
+    RawClient::Response r2 = client.read();
+    ASSERT_EQ(200, r1.status);
+    EXPECT_EQ(5, decodeReply(r1.body).frame.signedStatus());
+    ASSERT_EQ(200, r2.status);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    EXPECT_EQ("/platform/GateServer", reqs[0].path);
+    EXPECT_EQ(301u, reqs[0].cmd());
+    EXPECT_EQ("TPlatformLoginParamIn", reqs[0].recordType);
+    EXPECT_EQ("/g/GateServer", reqs[1].path);
+}
+
 // From the login reply on, every frame must carry its token and the server id of
 // the zone the client picks from it; each frame that does not is recorded.
 TEST_F(StandinServerTest, FramesAfterTheLoginReplyAreCheckedForItsSession) {

@@ -10,6 +10,7 @@
 #include "ConfigManager.h"
 #include "DialogUtil.h"
 #include "SceneManager.h"
+#include "SdkBridge.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
 #include "SystemManager.h"
@@ -366,7 +367,8 @@ bool SceneBase::keyPressed(int key) {
         defaultBackAction();
         break;
     case BACK_MODE_QUIT:
-        // Not yet built: the publisher SDK's quit request, which does nothing on this platform.
+        // The publisher SDK's quit request; the default bridge does nothing with it.
+        sdkQuitAppJNI();
         break;
     default:
         break;

@@ -592,11 +592,40 @@ TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
     ::unsetenv("LUMORA_GATE_PORT");
 }
 
+// The platform gate of the SDK login: its own default, variables and options,
+// and the game gate's settings do not reach it (nor its the game gate's).
+TEST(GateSetting, ThePlatformGateIsSetApartFromTheGameGate) {
+    ::unsetenv("LUMORA_PLATFORM_URL");
+    ::unsetenv("LUMORA_PLATFORM_PORT");
+    ::setenv("LUMORA_GATE_URL", "http://127.0.0.1:9002/g/GateServer", 1);
+    std::vector<const char*> argv{"lumora", "--gate-port=7000"};
+    TGateSetting p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://gate.lumora.invalid/platform/GateServer");
+    EXPECT_EQ(p.port, 8080);
+
+    ::setenv("LUMORA_PLATFORM_URL", "http://127.0.0.1:9101/platform/GateServer", 1);
+    p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://127.0.0.1:9101/platform/GateServer");
+    EXPECT_EQ(p.port, 9101);
+
+    ::setenv("LUMORA_PLATFORM_PORT", "9102", 1);
+    argv = {"lumora", "--platform-url", "http://10.0.0.2/platform/GateServer", "--platform-port=7100"};
+    p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://10.0.0.2/platform/GateServer");
+    EXPECT_EQ(p.port, 7100);
+    const TGateSetting g = TGateSetting::fromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(g.url, "http://127.0.0.1:9002/g/GateServer");
+    EXPECT_EQ(g.port, 9002);
+    ::unsetenv("LUMORA_PLATFORM_URL");
+    ::unsetenv("LUMORA_PLATFORM_PORT");
+    ::unsetenv("LUMORA_GATE_URL");
+}
+
 TEST(GateSetting, OptionLengthTellsTheGamesOwnArguments) {
-    const char* argv[] = {"lumora", "--gate-url=http://h/g", "--gate-port", "7000", "--frames", "3", "--gate-urlx=1",
-                          "--gate-port"};
-    const int argc = 8;
-    const int expected[] = {0, 1, 2, 0, 0, 0, 0, 1};
+    const char* argv[] = {"lumora",       "--gate-url=http://h/g", "--gate-port", "7000", "--frames", "3",
+                          "--gate-urlx=1", "--platform-url",       "http://p/x",  "--platform-port=1", "--gate-port"};
+    const int argc = 11;
+    const int expected[] = {0, 1, 2, 0, 0, 0, 0, 2, 0, 1, 1};
     for (int i = 0; i < argc; ++i)
         EXPECT_EQ(TGateSetting::optionLength(argc, argv, i), expected[i]) << argv[i];
 }
