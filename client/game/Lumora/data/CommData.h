@@ -805,7 +805,7 @@ public:
     // ---- League city battle caches and requests (CommDataCityBattle.cpp). Keys join the
     // decimal numbers and the ids given with "_": round_city, round_city_A_B, city_A_B.
 
-    int getCityInfo(int cityId, ORVL::TCityInfo& out) const;                       // 1 / 0
+    int getCityInfo(int cityId, ORVL::TCityInfo& out) const;                         // 1 / 0
     int getCityBattleInfo(const std::string& key, ORVL::TCityBattleInfo& out) const; // 1 / 0
     // Replaces the listed city of that id; a city not listed is not added.
     void updateCityInfo(const ORVL::TCityInfo& city);
@@ -866,7 +866,7 @@ public:
     int getLeagueCF(int level, ORVL::TLeagueCF& out) const; // 1 / 0
     // The leader's nickname from the cached hot data, else "-".
     std::string getLeagueMainNick() const;
-    int getLeagueBuildDb(int buildingId, ORVL::TLeagueBuildingDb& out) const;             // 1 / 0
+    int getLeagueBuildDb(int buildingId, ORVL::TLeagueBuildingDb& out) const;            // 1 / 0
     int getLeagueBuildCf(int buildingId, int level, ORVL::TLeagueBuildingCF& out) const; // 1 / 0
     // Stars earned (not offered) on a map and on a level (the last entry of that level).
     int32_t getPveMapStarCount(int mapId) const;

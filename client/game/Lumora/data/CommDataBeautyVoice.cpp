@@ -112,9 +112,8 @@ bool CommData::showBeautyStuntEnterBtnTitle() {
 
 void CommData::beautyStunt(int stuntId, ORVL::TBeautyBattlefield& out) const {
     const auto& rows = m_stConfData.beautyBattlefields;
-    auto row = std::find_if(rows.begin(), rows.end(), [stuntId](const ORVL::TBeautyBattlefield& r) {
-        return r.id == stuntId;
-    });
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [stuntId](const ORVL::TBeautyBattlefield& r) { return r.id == stuntId; });
     if (row != rows.end())
         out = *row;
 }

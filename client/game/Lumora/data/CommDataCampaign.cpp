@@ -171,9 +171,8 @@ bool CommData::checkPetFlag(bool all, int pos) {
                     worn = &piece->second;
             }
             if (worn == nullptr ? !stored.empty()
-                                : std::any_of(stored.begin(), stored.end(), [worn](const TEquipmentSort& s) {
-                                      return s.quality > worn->quality;
-                                  }))
+                                : std::any_of(stored.begin(), stored.end(),
+                                              [worn](const TEquipmentSort& s) { return s.quality > worn->quality; }))
                 return true;
         }
         // A fitting idle book for the first empty usable book slot.
@@ -193,10 +192,10 @@ bool CommData::checkPetFlag(bool all, int pos) {
             if (row.attackKind != 0 && row.attackKind != species.attackType)
                 continue;
             const int32_t group = skillGroup(m_stConfData, row.skillId);
-            const bool known = std::any_of(species.skillRates.begin(), species.skillRates.end(),
-                                           [&](const ORVL::TSkillRateCF& rate) {
-                                               return skillGroup(m_stConfData, rate.skillId) == group;
-                                           });
+            const bool known =
+                std::any_of(species.skillRates.begin(), species.skillRates.end(), [&](const ORVL::TSkillRateCF& rate) {
+                    return skillGroup(m_stConfData, rate.skillId) == group;
+                });
             if (!known)
                 return true;
         }

@@ -138,8 +138,7 @@ void CommData::updateLeagueUserMatchPair(int round, const std::vector<ORVL::TLea
     m_mapLeagueUserMatchPairs[userPairKey(round, m_nCityBattleCityId, m_sLfQueryLeagueA, m_sLfQueryLeagueB)] = pairs;
 }
 
-int CommData::getLFPkReport(int cityId, const std::string& uidA, const std::string& uidB,
-                            ORVL::TPKReport& out) const {
+int CommData::getLFPkReport(int cityId, const std::string& uidA, const std::string& uidB, ORVL::TPKReport& out) const {
     return copyCached(m_mapLeagueFightReports, reportKey(cityId, uidA, uidB), out);
 }
 

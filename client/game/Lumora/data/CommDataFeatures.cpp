@@ -106,7 +106,7 @@ int CommData::getPetChnlAddValue(const std::vector<ORVL::TGeneralChannel>& chann
     }
     out.clear();
     for (const auto& [type, sum] : sums)
-        out[type] = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(sum, INT32_MIN), INT32_MAX));
+        out[type] = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     return 0;
 }
 

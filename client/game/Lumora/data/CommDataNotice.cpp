@@ -58,7 +58,8 @@ bool CommData::saveLocalConfig(const char* what) {
 bool CommData::checkAppliment() {
     const std::string self = uidText();
     const auto& players = m_stLeagueData.players;
-    auto me = std::find_if(players.begin(), players.end(), [&](const ORVL::TLeaguePlayersDb& p) { return p.uid == self; });
+    auto me =
+        std::find_if(players.begin(), players.end(), [&](const ORVL::TLeaguePlayersDb& p) { return p.uid == self; });
     if (me == players.end() || (me->position != kPostDeputy && me->position != kPostLeader))
         return false;
     ORVL::TLeagueCF row;
@@ -197,7 +198,7 @@ bool CommData::checkRandomSoul() {
             continue;
         // The last draw's lookup adds an empty record for a kind never drawn.
         const int64_t next = static_cast<int64_t>(acts[draw.kind].lastDrawTime) + commConfInt(draw.intervalKey);
-        m_nRandomSoulTime = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(next, INT32_MIN), INT32_MAX));
+        m_nRandomSoulTime = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
         if (next < getServerNow())
             return true;
     }

@@ -22,7 +22,7 @@ namespace {
 const int32_t kAwardEnergy = 29;
 
 int32_t clamp32(int64_t v) {
-    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 // One regeneration of `value` toward `cap`: the steps of `step` seconds due from
@@ -34,6 +34,14 @@ int32_t grantSteps(int32_t& value, int32_t& stamp, int32_t cap, int64_t now, int
     value = clamp32(std::min<int64_t>(static_cast<int64_t>(value) + granted, cap));
     stamp = clamp32(static_cast<int64_t>(stamp) + n * step);
     return clamp32(granted);
+}
+
+// Writes the seconds until the step after `stamp` into secondsLeft (0 once it is
+// due) and answers whether it is due at `now`.
+bool stepDue(int32_t stamp, int32_t step, int64_t now, int& secondsLeft) {
+    const int64_t left = static_cast<int64_t>(stamp) + step - now;
+    secondsLeft = left > 0 ? clamp32(left) : 0;
+    return left <= 0;
 }
 
 } // namespace
@@ -56,12 +64,7 @@ int CommData::updateStrenth(int minInterval, int& secondsLeft) {
     const int32_t perStep = commConfInt(ORVLDef::RESUMEVIT_VALUE);
     if (step <= 0)
         return 0;
-    const int64_t left = static_cast<int64_t>(p.strengthResumeTime) + step - now;
-    secondsLeft = clamp32(left);
-    if (left > 0)
-        return 0;
-    secondsLeft = 0;
-    if (p.strength >= p.strengthMax)
+    if (!stepDue(p.strengthResumeTime, step, now, secondsLeft) || p.strength >= p.strengthMax)
         return 0;
     return grantSteps(p.strength, p.strengthResumeTime, p.strengthMax, now, step, perStep);
 }
@@ -72,11 +75,8 @@ int CommData::updateEnergy(int, int& secondsLeft) {
     const int32_t now = getServerNow();
     if (step <= 0)
         return 0;
-    const int64_t left = static_cast<int64_t>(m_stProfile.energyResumeTime) + step - now;
-    secondsLeft = clamp32(left);
-    if (left > 0)
+    if (!stepDue(m_stProfile.energyResumeTime, step, now, secondsLeft))
         return 0;
-    secondsLeft = 0;
     return clientResumeEnergy(commConfInt(ORVLDef::ENERGY_RESUME_EVERY_TIMER), now, step);
 }
 

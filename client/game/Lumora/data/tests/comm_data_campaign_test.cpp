@@ -210,10 +210,10 @@ TEST_F(GeneralDot, AFittingIdleBookForTheFirstEmptyUsableSlot) {
         {1, {1, 2, 3, 4, 5, 0}, true},  // six slots at tier 1
         {7, {1, 2, 3, 4, 5, 0}, false}, // three at tier 7
         {7, {1, 2, 0}, true},
-        {2, {1, 2, 3, 0}, false},       // three at tier 2
-        {3, {1, 2, 3, 0}, true},        // four at tier 3
-        {4, {1, 2, 3, 4, 0}, true},     // five at tier 4
-        {1, {1, 2}, false},             // no empty slot in the list
+        {2, {1, 2, 3, 0}, false},   // three at tier 2
+        {3, {1, 2, 3, 0}, true},    // four at tier 3
+        {4, {1, 2, 3, 4, 0}, true}, // five at tier 4
+        {1, {1, 2}, false},         // no empty slot in the list
     };
     for (const auto& c : heroCases) {
         hero.bookSlots = c.tier;

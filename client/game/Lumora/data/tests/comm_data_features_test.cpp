@@ -83,8 +83,11 @@ TEST_F(Features, DaysLeftOnTheMonthCard) {
         int64_t end, lastDraw;
         int32_t days;
     } cases[] = {
-        {1700000000 + 86400 * 2 + 1, 0, 3}, {1700000000 + 86400 * 2 - 1, 0, 2}, {1700000001, 0, 1},
-        {1700000000, 0, 0},                 {1700000000 + 86400, 1700000000 + 86400, 0},
+        {1700000000 + 86400 * 2 + 1, 0, 3},
+        {1700000000 + 86400 * 2 - 1, 0, 2},
+        {1700000001, 0, 1},
+        {1700000000, 0, 0},
+        {1700000000 + 86400, 1700000000 + 86400, 0},
     };
     for (const auto& c : cases) {
         data.m_stLoginData.vipCard.endTime = static_cast<int32_t>(c.end);
@@ -135,9 +138,7 @@ TEST_F(Features, TheVipSaleLimitOfASaleAtAVipLevel) {
 
 TEST_F(Features, TheInheritanceCostOfTheLargestKeyNotAboveTheValue) {
     data.m_stConfData.inheritCosts = {{0, 10}, {100, 20}};
-    const struct {
-        int value, cost;
-    } cases[] = {{-1, 0}, {0, 10}, {99, 10}, {100, 20}, {5000, 20}};
+    const struct { int value, cost; } cases[] = {{-1, 0}, {0, 10}, {99, 10}, {100, 20}, {5000, 20}};
     for (const auto& c : cases)
         EXPECT_EQ(data.getCostByInHerit(c.value), c.cost) << c.value;
 }

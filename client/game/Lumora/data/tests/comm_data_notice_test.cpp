@@ -281,9 +281,9 @@ TEST_F(FreeDraw, AKindWithoutARecordIsFreeAtOnce) {
 }
 
 TEST_F(FreeDraw, KindsAreTriedInOrderUntilOneIsDue) {
-    act(60005, 1, 99900);  // used up
-    act(60006, 0, 99900);  // free again at 100500
-    act(60007, 0, 99300);  // free since 99900
+    act(60005, 1, 99900); // used up
+    act(60006, 0, 99900); // free again at 100500
+    act(60007, 0, 99300); // free since 99900
     EXPECT_TRUE(data.checkRandomSoul());
     EXPECT_EQ(data.m_nRandomSoulTime, 99900);
 

@@ -39,11 +39,11 @@ TEST_F(Regen, StaminaStepsDueAreGrantedUpToTheCap) {
         int32_t value, cap, now;
         int32_t result, secondsLeft, valueAfter, stampAfter;
     } cases[] = {
-        {10, 20, 1950, 3, 0, 13, 1900},          // three steps due
-        {19, 20, 1950, 3, 0, 20, 1900},          // the cap cuts the rise, not the result
+        {10, 20, 1950, 3, 0, 13, 1900},            // three steps due
+        {19, 20, 1950, 3, 0, 20, 1900},            // the cap cuts the rise, not the result
         {20, 20, 1000 + 300 * 50, 0, 0, 20, 1000}, // at the cap: nothing moves
-        {10, 20, 1100, 0, 200, 10, 1000},        // the exact seconds to the next step
-        {10, 20, 1300, 1, 0, 11, 1300},          // a step falls due on its second
+        {10, 20, 1100, 0, 200, 10, 1000},          // the exact seconds to the next step
+        {10, 20, 1300, 1, 0, 11, 1300},            // a step falls due on its second
     };
     for (const auto& c : cases) {
         stamina(c.value, c.cap, 1000);
@@ -104,7 +104,8 @@ TEST_F(Regen, AStepOfZeroOrLessRegeneratesNothing) {
         left = -1;
         EXPECT_EQ(data.updateEnergy(0, left), 0) << (step == nullptr ? "absent" : step);
         EXPECT_EQ(left, 0) << (step == nullptr ? "absent" : step);
-        EXPECT_EQ(data.clientResumeEnergy(1, 1950, step == nullptr ? 0 : std::atoi(step)), 0) << (step == nullptr ? "absent" : step);
+        EXPECT_EQ(data.clientResumeEnergy(1, 1950, step == nullptr ? 0 : std::atoi(step)), 0)
+            << (step == nullptr ? "absent" : step);
         EXPECT_EQ(p.energy, 10);
         EXPECT_EQ(p.energyResumeTime, 1000);
     }

@@ -1,6 +1,8 @@
 // The city-battle time line and its phases.
 #include "LFComm.h"
 
+#include <algorithm>
+
 #include "TextUtil.h"
 #include "data/ORVLDef.h"
 
@@ -22,7 +24,7 @@ void updateTimeFromConfig(LFCommConf& commConf) {
     // Configured texts are outside input: the sum is taken in 64 bits and clamped.
     const int64_t begin = static_cast<int64_t>(confNumber(commConf, ORVLDef::CITY_BATTLE_BEGIN_TIME_HOUR)) * 3600 +
                           static_cast<int64_t>(confNumber(commConf, ORVLDef::CITY_BATTLE_BEGIN_TIME_MINUTE)) * 60;
-    t.m_nBeginSecond = static_cast<int32_t>(begin < INT32_MIN ? INT32_MIN : begin > INT32_MAX ? INT32_MAX : begin);
+    t.m_nBeginSecond = static_cast<int32_t>(std::clamp<int64_t>(begin, INT32_MIN, INT32_MAX));
     t.m_nSignDuration = confNumber(commConf, ORVLDef::CITY_BATTLE_SIGN_DURATION);
     t.m_nLayoutDuration = confNumber(commConf, ORVLDef::CITY_BATTLE_FINAL_LAYOUT_DURATION);
     t.m_nBoutDuration = confNumber(commConf, ORVLDef::CITY_BATTLE_RESULT_DURATION);

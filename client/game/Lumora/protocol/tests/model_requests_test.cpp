@@ -102,8 +102,7 @@ TEST_F(ModelRequests, PairingAndReportCommandsByRound) {
 }
 
 TEST_F(ModelRequests, PrivateChatAndTheFeatureScreensRequests) {
-    expectOne(send([](CommData& d) { d.loadPrivateChatMsg(); }), 246, false,
-              (Fields() << int32_t(1) << uid()).bytes());
+    expectOne(send([](CommData& d) { d.loadPrivateChatMsg(); }), 246, false, (Fields() << int32_t(1) << uid()).bytes());
     expectOne(send([](CommData& d) { d.requestQueryGuess(2); }), 173, true, (Fields() << uid() << int32_t(2)).bytes());
     expectOne(send([](CommData& d) { d.onResquestGetActiveAward(9); }), 280, true,
               (Fields() << uid() << int32_t(9)).bytes());

@@ -50,8 +50,8 @@ protected:
 TEST_F(BeautyVoices, ALineOfTheSituationPlaysAsAnEffectAfterTheEffectsStop) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         tessel::gameSeedRand(seed);
-        const std::string name = commData->m_stConfData.beautySounds[kBeauty][kSituation].at(
-            static_cast<size_t>(tessel::randomNum(0, 3)));
+        const std::string name =
+            commData->m_stConfData.beautySounds[kBeauty][kSituation].at(static_cast<size_t>(tessel::randomNum(0, 3)));
         tessel::gameSeedRand(seed);
         SoundRecorder::clear();
         commData->playBeautySound(kSituation, kBeauty);

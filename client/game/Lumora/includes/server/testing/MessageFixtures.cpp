@@ -522,8 +522,7 @@ TSymposiumPkReport fullSymposiumPkReport() {
 
 // ---------------------------------------------------------------- private chat and tasks
 
-TPrivateMsg privateMsg(int32_t time, const std::string& peerUid, const std::string& peerName,
-                       const std::string& text) {
+TPrivateMsg privateMsg(int32_t time, const std::string& peerUid, const std::string& peerName, const std::string& text) {
     TPrivateMsg msg;
     msg.sendTime = time;
     msg.peerUid = peerUid;

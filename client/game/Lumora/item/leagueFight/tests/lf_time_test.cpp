@@ -24,8 +24,8 @@ tm atSecond(int weekday, int secondOfDay) {
 // Friday 17:00, sign-in 3 h, layout 1 h, bouts of 5 min: B 61200, B + S 72000, L 75600.
 LFCommConf fridayConf(const std::string& bout = "300") {
     return {
-        {"city_battle_begin_time_weekday", "5"},   {"city_battle_begin_time_hour", "17"},
-        {"city_battle_begin_time_minute", "0"},    {"city_battle_sign_duration", "10800"},
+        {"city_battle_begin_time_weekday", "5"},       {"city_battle_begin_time_hour", "17"},
+        {"city_battle_begin_time_minute", "0"},        {"city_battle_sign_duration", "10800"},
         {"city_battle_final_layout_duration", "3600"}, {"city_battle_result_duration", bout},
     };
 }
@@ -58,10 +58,10 @@ TEST(LeagueFightTime, PhaseAtTheBoundariesOfTheBattleDay) {
         int second;
         eLFTimeLine phase;
     } cases[] = {
-        {0, LF_TIME_IDLE},          {B - 1, LF_TIME_IDLE},      {B, LF_TIME_SIGN},
-        {B + S - 1, LF_TIME_SIGN},  {B + S, LF_TIME_LAYOUT},    {L - 1, LF_TIME_LAYOUT},
-        {L, LF_TIME_ALLEY},         {L + R, LF_TIME_TOWER},     {L + 2 * R, LF_TIME_STREET},
-        {L + 3 * R, LF_TIME_HALL},  {L + 4 * R - 1, LF_TIME_HALL}, {L + 4 * R, LF_TIME_IDLE},
+        {0, LF_TIME_IDLE},         {B - 1, LF_TIME_IDLE},         {B, LF_TIME_SIGN},
+        {B + S - 1, LF_TIME_SIGN}, {B + S, LF_TIME_LAYOUT},       {L - 1, LF_TIME_LAYOUT},
+        {L, LF_TIME_ALLEY},        {L + R, LF_TIME_TOWER},        {L + 2 * R, LF_TIME_STREET},
+        {L + 3 * R, LF_TIME_HALL}, {L + 4 * R - 1, LF_TIME_HALL}, {L + 4 * R, LF_TIME_IDLE},
         {86399, LF_TIME_IDLE},
     };
     for (const auto& c : cases) {
