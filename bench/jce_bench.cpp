@@ -1,8 +1,11 @@
-// Decoding and encoding speed of large generated records: the configuration
-// record (nested maps, lists and texts; decoded at every start) and a room
-// reply of nested records. Reported as bytes per second of JCE data.
+// Decoding and encoding speed of generated records: the configuration record
+// (nested maps, lists and texts; decoded at every start), a room reply of
+// nested records, the player profile (a record of many small fields, the
+// shape of a typical reply) and a large byte vector. Reported as bytes per
+// second of JCE data.
 #include "ConfBuilder.h"
 #include "MiniGameClientProto.h"
+#include "ProfileDb.h"
 #include "SocialGameCommDef.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +58,53 @@ MiniGameClientProto::TMsgResponseListTable bigTables() {
     return r;
 }
 
+// Every int32 member takes another width of the encoding (1, 2 and 4 bytes);
+// the list of small records carries 32-bit unsigned values sent as int64.
+ORVL::TProfileDb smallFields() {
+    using P = ORVL::TProfileDb;
+    ORVL::TProfileDb p;
+    p.roleName = "swordsman";
+    p.aux1 = 1200;
+    p.avatarLvl = 35;
+    p.aux2 = 7;
+    int32_t P::*ints[] = {&P::dayStamp, &P::createTime, &P::strength, &P::aux6, &P::aux7, &P::guideId,
+                          &P::strengthResumeTime, &P::strengthResumeQuota, &P::strengthMax, &P::aux16,
+                          &P::aux17, &P::aux18, &P::aux19, &P::aux20, &P::arenaGuideStep, &P::visualId,
+                          &P::charmExp, &P::charmLvl, &P::passionPoints, &P::arrayLvl, &P::energy, &P::exp,
+                          &P::pvpWage, &P::fateId, &P::pvpSeason, &P::offlineSeconds, &P::offlineStrength,
+                          &P::dailyResetTime, &P::masterId, &P::pveTaskId, &P::tokenCount, &P::sectionPoints,
+                          &P::featureOpenFlag, &P::energyResumeTime, &P::freeBoostCount, &P::eliteExtraTimes};
+    const int32_t widths[] = {9, 1200, 1700000000, -3};
+    int k = 0;
+    for (int32_t P::*m : ints) {
+        p.*m = widths[k % 4] + k;
+        ++k;
+    }
+    p.auxFlag30 = true;
+    p.auxFlag81 = false;
+    p.auxBytes11.assign(8, 'x');
+    p.vip.chargeTotal = 6480;
+    p.vip.vipLvl = 6;
+    p.rankBattle.assistUids = {"u1000231", "u1000232", "u1000987"};
+    for (int i = 0; i < 20; ++i) {
+        ORVL::TPkRecord r;
+        r.aux0 = 3000000000u + static_cast<uint32_t>(i);
+        r.aux1 = i * 3;
+        p.pkRecords.push_back(r);
+        p.dailyVitClaims.push_back(i);
+    }
+    return p;
+}
+
+// One player carrying a 1 MB byte vector.
+MiniGameClientProto::TPlayerInfo largeBytes() {
+    MiniGameClientProto::TPlayerInfo p;
+    p.intA = 1;
+    p.textA = "carrier";
+    p.bytesA.assign(1 << 20, 'z');
+    return p;
+}
+
 template <typename T> void decodeBench(benchmark::State& state, const T& sample) {
     std::string bytes = taf::jceBytes(sample);
     for (auto _ : state) {
@@ -87,6 +137,10 @@ void BM_DecodeFullConf(benchmark::State& state) { decodeBench(state, tessel::ful
 void BM_EncodeFullConf(benchmark::State& state) { encodeBench(state, tessel::fullConfData(300)); }
 void BM_DecodeNestedRecords(benchmark::State& state) { decodeBench(state, bigTables()); }
 void BM_EncodeNestedRecords(benchmark::State& state) { encodeBench(state, bigTables()); }
+void BM_DecodeSmallFields(benchmark::State& state) { decodeBench(state, smallFields()); }
+void BM_EncodeSmallFields(benchmark::State& state) { encodeBench(state, smallFields()); }
+void BM_DecodeLargeBytes(benchmark::State& state) { decodeBench(state, largeBytes()); }
+void BM_EncodeLargeBytes(benchmark::State& state) { encodeBench(state, largeBytes()); }
 
 }  // namespace
 
@@ -96,3 +150,7 @@ BENCHMARK(BM_DecodeFullConf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeFullConf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeNestedRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeNestedRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSmallFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeSmallFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeLargeBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeLargeBytes)->Unit(benchmark::kMicrosecond);

@@ -13,9 +13,20 @@ if(LUMORA_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# lld links the large test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LUMORA_HAVE_LLD)
+if(LUMORA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(LUMORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Line tables are all a sanitizer report needs; full debug information made
+  # the build a third slower.
+  add_compile_options(-g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Position-dependent programs: as PIE, the sanitizers' metadata needs millions
+  # of relocations at start, over half of each test process's start-up time.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # Adds the listed sub-folders that exist, so folders can land one at a time.

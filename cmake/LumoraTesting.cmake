@@ -3,10 +3,13 @@
 # headless display and the null sound device unless the test says otherwise.
 include(GoogleTest)
 
+# intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks
+# (those of dlopen'ed libraries such as the GL driver) crashes in some binary layouts
+# (GCC 12's libasan on glibc 2.36). Static TLS is still scanned.
 set(LUMORA_TEST_ENV
     "APP_DISPLAY=egl"
     "APP_AUDIO=null"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 

@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain; clang with its sanitizer and libFuzzer runtimes for the fuzz pass
-  build-essential cmake ninja-build pkg-config ccache python3 git clang libclang-rt-14-dev
+  # toolchain; lld, the faster linker; clang with its sanitizer and libFuzzer
+  # runtimes for the fuzz pass
+  build-essential cmake ninja-build pkg-config ccache python3 git clang lld libclang-rt-14-dev
   # tests and benchmarks; the SDL2 window test runs under Xvfb with xdotool's input
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
   # compression, images, fonts

@@ -16,6 +16,7 @@
 #include "FileLoger.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
+#include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
@@ -56,6 +57,7 @@ LMGameSystem::LMGameSystem()
     m_pConfigManager = new ConfigManager(m_pCommData, m_pProtocolTransfer);
     NotificationCenter::sharedNotificationCenter();
     SceneManager::setHost(this);
+    registerLoginScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -40,6 +40,16 @@ bool convert(const char* to, const char* from, const std::string& in, std::strin
     return true;
 }
 
+// The converted text, or empty with the complaint logged.
+std::string convertOrEmpty(const char* to, const char* from, const std::string& in, const char* complaint) {
+    std::string out;
+    if (!convert(to, from, in, out)) {
+        appLog("%s", complaint);
+        return std::string();
+    }
+    return out;
+}
+
 } // namespace
 
 CCEditBoxImplLinux::CCEditBoxImplLinux(CCEditBox* box) : m_pEditBox(box) {}
@@ -56,12 +66,11 @@ CCEditBoxImplLinux::~CCEditBoxImplLinux() {
 }
 
 std::string CCEditBoxImplLinux::utf8ToGB18030(const std::string& utf8) {
-    std::string out;
-    if (!convert("GB18030", "UTF-8", utf8, out)) {
-        appLog("edit box: typed text is not valid UTF-8; ignored");
-        return std::string();
-    }
-    return out;
+    return convertOrEmpty("GB18030", "UTF-8", utf8, "edit box: typed text is not valid UTF-8; ignored");
+}
+
+std::string CCEditBoxImplLinux::gb18030ToUtf8(const std::string& gb18030) {
+    return convertOrEmpty("UTF-8", "GB18030", gb18030, "edit box: the text is not valid GB 18030; read as empty");
 }
 
 int CCEditBoxImplLinux::utf16Length(const std::string& gb18030) {

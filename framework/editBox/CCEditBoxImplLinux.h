@@ -66,6 +66,8 @@ public:
 
     // Text helpers at the platform edge.
     static std::string utf8ToGB18030(const std::string& utf8);
+    // Empty, with a log line, when the text is not valid GB 18030.
+    static std::string gb18030ToUtf8(const std::string& gb18030);
     static int utf16Length(const std::string& gb18030); // -1 when not valid GB 18030
     // One "●" per character of a GBK / GB 18030 text.
     static std::string secureDots(const std::string& gb18030);

@@ -19,50 +19,22 @@ std::string jceMessage(size_t cap, const char* fmt, ...) {
 
 // ---- BufferReader ----
 
-void BufferReader::checkAvailable(size_t len, size_t offset) const {
-    size_t left = _len - _cur;
-    if (offset > left || len > left - offset)
-        throw JceDecodeException(jceMessage(64, "buffer overflow when peekBuf, over %u.", (unsigned)_len));
+void BufferReader::throwOverflow() const {
+    throw JceDecodeException(jceMessage(64, "buffer overflow when peekBuf, over %u.", (unsigned)_len));
 }
-
-void BufferReader::peekBuf(void* out, size_t len, size_t offset) const {
-    checkAvailable(len, offset);
-    if (len)
-        memcpy(out, _buf + _cur + offset, len);
-}
-
-void BufferReader::readBuf(void* out, size_t len) {
-    peekBuf(out, len);
-    _cur += len;
-}
-
-void BufferReader::skip(size_t len) {
-    checkAvailable(len, 0);
-    _cur += len;
-}
-
-const char* BufferReader::take(size_t len) {
-    checkAvailable(len, 0);
-    const char* p = _buf + _cur;
-    _cur += len;
-    return p;
-}
-
-// ---- big-endian helpers ----
 
 namespace {
 
-uint16_t be16(const char* p) {
-    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<uint16_t>((u[0] << 8) | u[1]);
+// Longest text a std::string holds without a heap buffer (libstdc++).
+const size_t kSmallText = 15;
+
+[[noreturn]] void throwRequire(const char* fmt, uint8_t tag) {
+    throw JceDecodeRequireNotExist(jceMessage(64, fmt, tag));
 }
 
-uint32_t be32(const char* p) {
-    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
-    return (uint32_t(u[0]) << 24) | (uint32_t(u[1]) << 16) | (uint32_t(u[2]) << 8) | uint32_t(u[3]);
+[[noreturn]] void throwMismatch(const char* what, uint8_t tag, int type) {
+    throw JceDecodeMismatch(jceMessage(64, "read '%s' type mismatch, tag: %d, get type: %d.", what, tag, type));
 }
-
-uint64_t be64(const char* p) { return (uint64_t(be32(p)) << 32) | be32(p + 4); }
 
 }  // namespace
 
@@ -70,30 +42,18 @@ typedef JceInputStream<BufferReader> In;
 
 // ---- heads and skipping ----
 
-size_t In::peekHead(uint8_t& type, uint8_t& tag) const {
-    unsigned char b[2];
-    peekBuf(b, 1);
-    type = b[0] & 0x0F;
-    tag = b[0] >> 4;
-    if (tag != 15)
-        return 1;
-    peekBuf(b + 1, 1, 1);
-    tag = b[1];
-    return 2;
-}
-
-void In::readHead(uint8_t& type, uint8_t& tag) { skip(peekHead(type, tag)); }
-
-bool In::skipToTag(uint8_t tag) {
+int In::findTagSlow(uint8_t tag, size_t& headLen) {
     try {
         while (!hasEnd()) {
             uint8_t type = 0, t = 0;
             size_t len = peekHead(type, t);
             if (type == DataHead::eStructEnd)
-                return false;
-            if (t >= tag)
-                return t == tag;
-            skip(len);
+                return -1;
+            if (t >= tag) {
+                headLen = len;
+                return t == tag ? type : -1;
+            }
+            _cur += len;
             skipField(type);
         }
     } catch (JceDecodeException&) {
@@ -102,10 +62,10 @@ bool In::skipToTag(uint8_t tag) {
         if (_tooDeep)
             throw;
     }
-    return false;
+    return -1;
 }
 
-void In::skipToStructEnd() {
+void In::skipToStructEndSlow() {
     uint8_t type = 0, tag = 0;
     do {
         readHead(type, tag);
@@ -178,46 +138,46 @@ void In::skipField(uint8_t type) {
     }
 }
 
-In::Nesting::Nesting(JceInputStream& s, uint8_t tag) : _s(s) {
-    if (++_s._depth > JCE_MAX_NESTING) {
-        --_s._depth;
-        _s._tooDeep = true;
-        throw JceDecodeException(jceMessage(64, "nesting deeper than %d levels, tag: %d", JCE_MAX_NESTING, tag));
-    }
+void In::throwTooDeep(uint8_t tag) {
+    --_depth;
+    _tooDeep = true;
+    throw JceDecodeException(jceMessage(64, "nesting deeper than %d levels, tag: %d", JCE_MAX_NESTING, tag));
 }
 
 Int32 In::readCount() {
     Int32 n = 0;
     if (!read(n, 0, true))
-        throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", 0));
+        throwRequire("require field not exist, tag: %d", 0);
     return n;
 }
 
 // ---- container openers ----
 
 bool In::beginStruct(uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return false;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     if (type != DataHead::eStructBegin)
-        throw JceDecodeMismatch(jceMessage(64, "read 'struct' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("struct", tag, type);
     return true;
 }
 
 bool In::beginList(uint8_t tag, bool isRequire, Int32& count) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return false;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     if (type != DataHead::eList)
-        throw JceDecodeMismatch(jceMessage(64, "read 'vector' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("vector", tag, type);
     count = readCount();
     // Every element takes at least one byte.
     if (count < 0 || static_cast<size_t>(count) > remaining())
@@ -227,15 +187,16 @@ bool In::beginList(uint8_t tag, bool isRequire, Int32& count) {
 }
 
 bool In::beginMap(uint8_t tag, bool isRequire, Int32& count) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return false;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     if (type != DataHead::eMap)
-        throw JceDecodeMismatch(jceMessage(64, "read 'map' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("map", tag, type);
     count = readCount();
     if (count < 0 || static_cast<size_t>(count) > remaining())
         throw JceDecodeInvalidValue(jceMessage(128, "invalid map, tag: %d, size: %d", tag, count));
@@ -243,6 +204,8 @@ bool In::beginMap(uint8_t tag, bool isRequire, Int32& count) {
 }
 
 // ---- basic values ----
+// Each read finds its head, then consumes it before the value, so that a
+// value cut short throws with the cursor past its head.
 
 void In::read(Bool& b, uint8_t tag, bool isRequire) {
     Char c = b ? 1 : 0;
@@ -251,13 +214,14 @@ void In::read(Bool& b, uint8_t tag, bool isRequire) {
 }
 
 void In::read(Char& c, uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d.", tag));
+            throwRequire("require field not exist, tag: %d.", tag);
         return;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     switch (type) {
     case DataHead::eZeroTag:
         c = 0;
@@ -266,68 +230,91 @@ void In::read(Char& c, uint8_t tag, bool isRequire) {
         c = *take(1);
         break;
     default:
-        throw JceDecodeMismatch(jceMessage(64, "read 'Char' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("Char", tag, type);
     }
+}
+
+// The usual field (a one-byte head with this tag and the whole value in the
+// buffer) is read here; everything else by the general path.
+inline bool In::readNarrowInt(Int32& n, uint8_t tag, int widest) {
+    const size_t left = _len - _cur;
+    if (left >= 5 && tag < 15) {
+        const char* p = _buf + _cur;
+        const unsigned char b = static_cast<unsigned char>(*p);
+        if ((b >> 4) == tag) {
+            switch (b & 0x0F) {
+            case DataHead::eZeroTag:
+                n = 0;
+                _cur += 1;
+                return true;
+            case DataHead::eChar:
+                n = static_cast<signed char>(p[1]);
+                _cur += 2;
+                return true;
+            case DataHead::eShort:
+                n = static_cast<Short>(be16(p + 1));
+                _cur += 3;
+                return true;
+            case DataHead::eInt32:
+                if (widest != DataHead::eInt32)
+                    return false;  // too wide for an int16: the head stays
+                n = static_cast<Int32>(be32(p + 1));
+                _cur += 5;
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return readNarrowIntSlow(n, tag, widest);
 }
 
 bool In::read(Short& n, uint8_t tag, bool) {
-    if (!skipToTag(tag))
+    Int32 wide = 0;
+    if (!readNarrowInt(wide, tag, DataHead::eShort))
         return false;
-    uint8_t type = 0, t = 0;
-    size_t hl = peekHead(type, t);
-    switch (type) {
-    case DataHead::eZeroTag:
-        skip(hl);
-        n = 0;
-        return true;
-    case DataHead::eChar:
-        skip(hl);
-        n = static_cast<signed char>(*take(1));
-        return true;
-    case DataHead::eShort:
-        skip(hl);
-        n = static_cast<Short>(be16(take(2)));
-        return true;
-    default:
-        return false;
-    }
+    n = static_cast<Short>(wide);
+    return true;
 }
 
-bool In::read(Int32& n, uint8_t tag, bool) {
-    if (!skipToTag(tag))
-        return false;
-    uint8_t type = 0, t = 0;
-    size_t hl = peekHead(type, t);
+bool In::read(Int32& n, uint8_t tag, bool) { return readNarrowInt(n, tag, DataHead::eInt32); }
+
+bool In::readNarrowIntSlow(Int32& n, uint8_t tag, int widest) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
     switch (type) {
     case DataHead::eZeroTag:
-        skip(hl);
+        _cur += hl;
         n = 0;
         return true;
     case DataHead::eChar:
-        skip(hl);
+        _cur += hl;
         n = static_cast<signed char>(*take(1));
         return true;
     case DataHead::eShort:
-        skip(hl);
+        _cur += hl;
         n = static_cast<Short>(be16(take(2)));
         return true;
     case DataHead::eInt32:
-        skip(hl);
+        if (widest != DataHead::eInt32)
+            return false;
+        _cur += hl;
         n = static_cast<Int32>(be32(take(4)));
         return true;
-    default:
+    default:  // absent, or another type: the head stays for the next reader
         return false;
     }
 }
 
 void In::read(Int64& n, uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     switch (type) {
     case DataHead::eZeroTag:
         n = 0;
@@ -345,7 +332,7 @@ void In::read(Int64& n, uint8_t tag, bool isRequire) {
         n = static_cast<Int64>(be64(take(8)));
         break;
     default:
-        throw JceDecodeMismatch(jceMessage(64, "read 'Int64' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("Int64", tag, type);
     }
 }
 
@@ -364,13 +351,14 @@ void In::read(UInt32& n, uint8_t tag, bool isRequire) {
 }
 
 void In::read(Double& n, uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     switch (type) {
     case DataHead::eZeroTag:
         n = 0;
@@ -388,18 +376,40 @@ void In::read(Double& n, uint8_t tag, bool isRequire) {
         break;
     }
     default:
-        throw JceDecodeMismatch(jceMessage(64, "read 'Double' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("Double", tag, type);
     }
 }
 
+// A text that fits the string's own small buffer, or that its heap buffer
+// cannot hold, is made anew and moved in (one allocation of the exact size at
+// most); a big enough heap buffer is written over.
+static void assignText(std::string& s, const char* p, size_t len) {
+    if (len <= kSmallText || len > s.capacity())
+        s = std::string(p, len);
+    else
+        s.assign(p, len);
+}
+
 void In::read(std::string& s, uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    // The usual text: a one-byte head with this tag, a one-byte length, then
+    // the bytes, all inside the buffer.
+    const size_t left = _len - _cur;
+    if (tag < 15 && left >= 2 && static_cast<unsigned char>(_buf[_cur]) == ((tag << 4) | DataHead::eString1)) {
+        const size_t len = static_cast<unsigned char>(_buf[_cur + 1]);
+        if (len <= left - 2) {
+            assignText(s, _buf + _cur + 2, len);
+            _cur += 2 + len;
+            return;
+        }
+    }
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return;
     }
-    uint8_t type = 0, t = 0;
-    readHead(type, t);
+    _cur += hl;
     size_t len = 0;
     switch (type) {
     case DataHead::eString1:
@@ -414,32 +424,32 @@ void In::read(std::string& s, uint8_t tag, bool isRequire) {
         break;
     }
     default:
-        throw JceDecodeMismatch(jceMessage(64, "read 'string' type mismatch, tag: %d, get type: %d.", tag, type));
+        throwMismatch("string", tag, type);
     }
     const char* p = take(len);  // checked before the string grows
-    s.assign(p, len);
+    assignText(s, p, len);
 }
 
 void In::read(std::vector<Char>& v, uint8_t tag, bool isRequire) {
-    if (!skipToTag(tag)) {
+    size_t hl = 0;
+    const int type = findTag(tag, hl);
+    if (type < 0) {
         if (isRequire)
-            throw JceDecodeRequireNotExist(jceMessage(64, "require field not exist, tag: %d", tag));
+            throwRequire("require field not exist, tag: %d", tag);
         return;
     }
-    uint8_t type = 0, t = 0;
-    peekHead(type, t);
     if (type == DataHead::eList) {
         Int32 n = 0;
         beginList(tag, isRequire, n);
-        v.resize(static_cast<size_t>(n));
+        v.resize(static_cast<size_t>(n));  // at most one byte per byte left
         for (Int32 i = 0; i < n; ++i)
             read(v[i], 0, true);
         return;
     }
     if (type != DataHead::eSimpleList)
         throw JceDecodeMismatch(jceMessage(64, "type mismatch, tag: %d, type: %d", tag, type));
-    readHead(type, t);
-    uint8_t inner = 0;
+    _cur += hl;
+    uint8_t inner = 0, t = 0;
     readHead(inner, t);
     if (inner != DataHead::eChar)
         throw JceDecodeMismatch(jceMessage(64, "type mismatch, tag: %d, type: %d", tag, inner));

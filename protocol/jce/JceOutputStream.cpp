@@ -1,100 +1,109 @@
 #include "JceOutputStream.h"
 
-#include <cstring>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace taf {
 
-namespace {
+// ---- BufferWriter ----
 
-void putBe(std::string& out, uint64_t v, int bytes) {
-    char b[8];
-    for (int i = bytes - 1; i >= 0; --i) {
-        b[i] = static_cast<char>(v & 0xFF);
-        v >>= 8;
+BufferWriter& BufferWriter::operator=(const BufferWriter& other) {
+    if (this != &other) {
+        _len = 0;
+        writeBuf(other.getBuffer(), other._len);
     }
-    out.append(b, bytes);
+    return *this;
 }
 
-}  // namespace
+BufferWriter& BufferWriter::operator=(BufferWriter&& other) noexcept {
+    std::swap(_data, other._data);
+    std::swap(_len, other._len);
+    std::swap(_cap, other._cap);
+    return *this;
+}
+
+BufferWriter::~BufferWriter() { std::free(_data); }
+
+void BufferWriter::swap(std::string& s) {
+    std::string mine(getBuffer(), _len);
+    _len = 0;
+    writeBuf(s.data(), s.size());
+    s.swap(mine);
+}
+
+void BufferWriter::grow(size_t n) {
+    if (n > SIZE_MAX / 4 - _len)
+        throw std::length_error("JCE output buffer too large");
+    size_t cap = _cap * 2;
+    if (cap < _len + n)
+        cap = _len + n;
+    if (cap < 256)
+        cap = 256;
+    // realloc moves large buffers by remapping their pages instead of copying them.
+    void* p = std::realloc(_data, cap);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    _data = static_cast<char*>(p);
+    _cap = cap;
+}
+
+// ---- JceOutputStream ----
 
 typedef JceOutputStream<BufferWriter> Out;
 
-void Out::writeHead(uint8_t type, uint8_t tag) {
-    if (tag < 15) {
-        _buf.push_back(static_cast<char>((tag << 4) | type));
-    } else {
-        _buf.push_back(static_cast<char>(0xF0 | type));
-        _buf.push_back(static_cast<char>(tag));
-    }
-}
-
-void Out::write(Bool b, uint8_t tag) { write(static_cast<Char>(b ? 1 : 0), tag); }
-
-void Out::write(Char n, uint8_t tag) {
-    if (n == 0) {
-        writeHead(DataHead::eZeroTag, tag);
-    } else {
-        writeHead(DataHead::eChar, tag);
-        _buf.push_back(n);
-    }
-}
-
-void Out::write(Short n, uint8_t tag) {
+char* Out::putInt(char* p, Int64 n, uint8_t tag) {
+    if (n == 0)
+        return putHead(p, DataHead::eZeroTag, tag);
     if (n >= -128 && n <= 127) {
-        write(static_cast<Char>(n), tag);
-    } else {
-        writeHead(DataHead::eShort, tag);
-        putBe(_buf, static_cast<uint16_t>(n), 2);
+        p = putHead(p, DataHead::eChar, tag);
+        *p = static_cast<char>(n);
+        return p + 1;
     }
+    if (n >= -32768 && n <= 32767)
+        return putBe16(putHead(p, DataHead::eShort, tag), static_cast<uint16_t>(n));
+    if (n >= INT32_MIN && n <= INT32_MAX)
+        return putBe32(putHead(p, DataHead::eInt32, tag), static_cast<uint32_t>(n));
+    return putBe64(putHead(p, DataHead::eInt64, tag), static_cast<uint64_t>(n));
 }
 
-void Out::write(Int32 n, uint8_t tag) {
-    if (n >= -32768 && n <= 32767) {
-        write(static_cast<Short>(n), tag);
-    } else {
-        writeHead(DataHead::eInt32, tag);
-        putBe(_buf, static_cast<uint32_t>(n), 4);
-    }
-}
-
-void Out::write(Int64 n, uint8_t tag) {
-    if (n >= INT32_MIN && n <= INT32_MAX) {
-        write(static_cast<Int32>(n), tag);
-    } else {
-        writeHead(DataHead::eInt64, tag);
-        putBe(_buf, static_cast<uint64_t>(n), 8);
-    }
-}
-
-void Out::write(UInt16 n, uint8_t tag) { write(static_cast<Int32>(n), tag); }
-
-void Out::write(UInt32 n, uint8_t tag) { write(static_cast<Int64>(n), tag); }
-
-void Out::write(Double n, uint8_t tag) {
+char* Out::putDouble(char* p, Double n, uint8_t tag) {
     uint64_t bits;
-    memcpy(&bits, &n, sizeof(bits));
-    writeHead(DataHead::eDouble, tag);
-    putBe(_buf, bits, 8);
+    std::memcpy(&bits, &n, sizeof(bits));
+    return putBe64(putHead(p, DataHead::eDouble, tag), bits);
 }
 
 void Out::write(const std::string& s, uint8_t tag) {
-    if (s.size() > JCE_MAX_STRING_LENGTH)
-        throw JceEncodeException(jceMessage(128, "invalid string size, tag: %d, size: %u", tag, (unsigned)s.size()));
-    if (s.size() > 255) {
-        writeHead(DataHead::eString4, tag);
-        putBe(_buf, s.size(), 4);
+    const size_t n = s.size();
+    if (n > JCE_MAX_STRING_LENGTH)
+        throwStringSize(n, tag);
+    // head, length and text in one step
+    char* p = room(n + 6);
+    if (n > 255) {
+        p = putBe32(putHead(p, DataHead::eString4, tag), static_cast<uint32_t>(n));
     } else {
-        writeHead(DataHead::eString1, tag);
-        _buf.push_back(static_cast<char>(s.size()));
+        p = putHead(p, DataHead::eString1, tag);
+        *p++ = static_cast<char>(n);
     }
-    _buf.append(s);
+    std::memcpy(p, s.data(), n);
+    setEnd(p + n);
 }
 
 void Out::write(const std::vector<Char>& v, uint8_t tag) {
-    writeHead(DataHead::eSimpleList, tag);
-    writeHead(DataHead::eChar, 0);
-    write(static_cast<Int32>(v.size()), 0);
-    _buf.append(v.data(), v.size());
+    const size_t n = v.size();
+    // simple-list head, the int8 element head, the count, the bytes
+    char* p = putHead(room(n + 2 + 1 + kMaxInt), DataHead::eSimpleList, tag);
+    p = putHead(p, DataHead::eChar, 0);
+    p = putInt(p, static_cast<Int32>(n), 0);
+    if (n != 0)
+        std::memcpy(p, v.data(), n);
+    setEnd(p + n);
+}
+
+void Out::throwStringSize(size_t n, uint8_t tag) {
+    throw JceEncodeException(jceMessage(128, "invalid string size, tag: %d, size: %u", tag, (unsigned)n));
 }
 
 }  // namespace taf

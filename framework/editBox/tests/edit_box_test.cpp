@@ -266,4 +266,14 @@ TEST_F(EditBoxTest, NullTextsAreIgnored) {
     EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
 }
 
+TEST(EditBoxText, ConvertsBetweenTheBoxTextAndUtf8) {
+    // "名" is C3 FB in GB 18030 and E5 90 8D in UTF-8.
+    EXPECT_EQ(CCEditBoxImplLinux::gb18030ToUtf8("\xC3\xFB"), "\xE5\x90\x8D");
+    const std::string utf8 = u8"名字 a\u3000";
+    const std::string box = CCEditBoxImplLinux::utf8ToGB18030(utf8);
+    EXPECT_EQ(CCEditBoxImplLinux::gb18030ToUtf8(box), utf8);
+    EXPECT_EQ(CCEditBoxImplLinux::utf16Length(box), 5);
+    EXPECT_EQ(CCEditBoxImplLinux::gb18030ToUtf8("\x81"), "") << "a lead byte alone is not a text";
+}
+
 } // namespace

@@ -51,7 +51,8 @@ void httpFuzzOne(const uint8_t* data, size_t size) {
     d.feed(text, static_cast<int>(cut), pieces);
     int r = d.feed(text + cut, static_cast<int>(size - cut), pieces);
     if (r != rc) abort();
-    if (rc == 1 && (pieces.size() != static_cast<size_t>(outLen) || memcmp(pieces.data(), out.data(), pieces.size())))
+    if (rc == 1 && (pieces.size() != static_cast<size_t>(outLen) ||
+                    (!pieces.empty() && memcmp(pieces.data(), out.data(), pieces.size()) != 0)))
         abort();
 
     FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");
@@ -69,6 +70,7 @@ std::vector<std::string> httpFuzzSeeds() {
         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
         "\x10HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-4/10\r\ncontent-length: 5\r\n\r\nhello",
         "5\r\nhello\r\n6;x=1\r\n world\r\n0\r\nTrailer: t\r\n\r\n",
+        "0 \r\n\r\n\xf2\xf2\x93\x93\x93", // a body that ends at once: nothing decoded
         std::string("\x6f\0\0\0\x01\0\0\0u\x01\0\0\0p", 14) + std::string(60, '\0'),
     };
 }

@@ -70,6 +70,19 @@ const char* postTitle(int32_t post) {
     }
 }
 
+// Moves index on to the next text of list; past the end each text has been shown
+// once, so the list is emptied and the index starts over.
+bool takeNext(std::vector<std::string>& list, int32_t& index, std::string& text) {
+    ++index;
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) {
+        text = list[static_cast<size_t>(index)];
+        return true;
+    }
+    index = -1;
+    list.clear();
+    return false;
+}
+
 void storeChat(std::vector<SocialGame::MsgCont>& stored, std::vector<SocialGame::MsgCont>& msgs, bool& newArrived) {
     if (!stored.empty() && !msgs.empty() && stored.front().sendTime < msgs.front().sendTime)
         newArrived = true;
@@ -105,8 +118,8 @@ void CommData::updateWorldMsgFromNewChat(std::vector<SocialGame::MsgCont>& msgs)
     const size_t n = std::min(msgs.size(), kChatRollLines);
     for (size_t i = 0; i < n; ++i) {
         const SocialGame::MsgCont& msg = msgs[i];
-        lines.insert(lines.begin(), Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kWhite) +
-                                        msg.text);
+        lines.insert(lines.begin(),
+                     Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kWhite) + msg.text);
     }
     // The chat index carries on: a shorter list is emptied at its next turn.
     m_stWorldMsgInfo.m_vChatMsgs = std::move(lines);
@@ -138,27 +151,15 @@ int CommData::getWorldMsg(std::string& text, bool sysOnly) {
     }
     if (now <= info.m_llLastShowTime)
         return 0;
-    if (!sysOnly && !info.m_vChatMsgs.empty()) {
-        ++info.m_nChatMsgIndex;
-        if (info.m_nChatMsgIndex >= 0 && static_cast<size_t>(info.m_nChatMsgIndex) < info.m_vChatMsgs.size()) {
-            text = info.m_vChatMsgs[static_cast<size_t>(info.m_nChatMsgIndex)];
-            info.m_llLastShowTime = now;
-            return 1;
-        }
-        info.m_nChatMsgIndex = -1;
-        info.m_vChatMsgs.clear();
+    if (!sysOnly && !info.m_vChatMsgs.empty() && takeNext(info.m_vChatMsgs, info.m_nChatMsgIndex, text)) {
+        info.m_llLastShowTime = now;
+        return 1;
     }
     if (info.m_vWorldMsgs.empty()) {
         info.m_nWorldMsgIndex = -1;
-    } else {
-        ++info.m_nWorldMsgIndex;
-        if (info.m_nWorldMsgIndex >= 0 && static_cast<size_t>(info.m_nWorldMsgIndex) < info.m_vWorldMsgs.size()) {
-            text = info.m_vWorldMsgs[static_cast<size_t>(info.m_nWorldMsgIndex)];
-            info.m_llLastShowTime = now;
-            return 1;
-        }
-        info.m_nWorldMsgIndex = -1;
-        info.m_vWorldMsgs.clear();
+    } else if (takeNext(info.m_vWorldMsgs, info.m_nWorldMsgIndex, text)) {
+        info.m_llLastShowTime = now;
+        return 1;
     }
     if (getTips(text) == 0)
         text = m_sDefaultRollMsg;

@@ -50,6 +50,20 @@ const TRankTabRequest kRankTabs[] = {
     {4, REFRESH_RANK_TAB3},
 };
 
+// Whether the claim holds the record its command takes.
+bool claimFits(int command, const CommData::AwardClaim& claim) {
+    switch (command) {
+    case kCmdGetTaskScoreAward:
+        return std::holds_alternative<ORVL::TGetTaskScoreAwardParamIn>(claim);
+    case kCmdPveStarAward:
+        return std::holds_alternative<ORVL::TGetPveLvoBoxParamIn>(claim);
+    case kCmdHandleGift:
+        return std::holds_alternative<ORVL::THandleGiftMsgParamIn>(claim);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void CommData::setScreenServices(const TScreenServices& services) {
@@ -153,11 +167,7 @@ void CommData::requestPersonalMsg(int kind, int count, bool flag, bool force) {
 }
 
 void CommData::requestGetAawrd(int command, const AwardClaim& claim) {
-    const bool recordFits = (command == kCmdGetTaskScoreAward &&
-                             std::holds_alternative<ORVL::TGetTaskScoreAwardParamIn>(claim)) ||
-                            (command == kCmdPveStarAward && std::holds_alternative<ORVL::TGetPveLvoBoxParamIn>(claim)) ||
-                            (command == kCmdHandleGift && std::holds_alternative<ORVL::THandleGiftMsgParamIn>(claim));
-    if (!recordFits) {
+    if (!claimFits(command, claim)) {
         appLog("CommData: an award claim of command %d with record %zu of the claim is not sent\n", command,
                claim.index());
         return;

@@ -91,7 +91,6 @@ void ProtocolData::installIntoCommData() {
     CommData::setRequestSender(&queueModelRequest);
 }
 
-
 void ProtocolData::queueGeneralQuery(CommData& data, const std::vector<int32_t>& generalIds) {
     if (data.m_pProtocolData == nullptr || s_requestQueue == nullptr) {
         appLog("ProtocolData: no request queue; the query of %zu changed generals is not sent\n", generalIds.size());

@@ -416,7 +416,8 @@ void SceneBase::initRollMsgBar() {
 }
 
 void SceneBase::destroyRollMsgBar() {
-    // At shutdown, after the screens have left the root and before they are deleted.
+    // The root's shutdown: the screen on show may still list the bar among its
+    // children until its own deletion, which does not touch them.
     delete sm_pRollMsgBar;
     sm_pRollMsgBar = nullptr;
 }

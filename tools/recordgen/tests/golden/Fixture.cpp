@@ -7,21 +7,24 @@ TAll::TAll()
     : a8(0), flag(true), a16(-2), a32((-2147483647 - 1)), a64(9000000000LL), u16(65535), u32(4294967295U), ratio(0.5), text("say \"hi\"\n") {}
 
 void TAll::writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const {
-    _os.write(a8, 0);
-    if (flag != true)
-        _os.write(flag, 1);
-    if (a16 != -2)
-        _os.write(a16, 2);
-    if (a32 != (-2147483647 - 1))
-        _os.write(a32, 3);
-    if (a64 != 9000000000LL)
-        _os.write(a64, 4);
-    if (u16 != 65535)
-        _os.write(u16, 5);
-    if (u32 != 4294967295U)
-        _os.write(u32, 6);
-    if (ratio != 0.5)
-        _os.write(ratio, 7);
+    {
+        taf::JceOutputStream<taf::BufferWriter>::NumberRun _r(_os, 8);
+        _r.put(a8, 0);
+        if (flag != true)
+            _r.put(flag, 1);
+        if (a16 != -2)
+            _r.put(a16, 2);
+        if (a32 != (-2147483647 - 1))
+            _r.put(a32, 3);
+        if (a64 != 9000000000LL)
+            _r.put(a64, 4);
+        if (u16 != 65535)
+            _r.put(u16, 5);
+        if (u32 != 4294967295U)
+            _r.put(u32, 6);
+        if (ratio != 0.5)
+            _r.put(ratio, 7);
+    }
     if (text != "say \"hi\"\n")
         _os.write(text, 8);
     if (!plain.empty())

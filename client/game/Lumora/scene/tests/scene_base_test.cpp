@@ -328,6 +328,26 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     EXPECT_EQ(scene->m_pFaqPanel->m_nShowCount, 1);
 }
 
+TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
+    commData->m_bCharmLvlUp = true;
+    commData->m_bLevelUp = true;
+    scene->showCharmUpdatePanel(scene);
+    scene->showEscortUpdatePanel(scene);
+    scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "", scene);
+    scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
+    scene->m_nBackMode = BACK_MODE_HOME;
+    const std::vector<CommonPopPanel*> panels = {scene->m_pCharmUpdatePanel, scene->m_pEscortUpdatePanel,
+                                                 scene->m_pChargePanel, scene->m_pFaqPanel};
+    for (CommonPopPanel* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        scene->addPopComponent(panel, true);
+        EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack));
+        EXPECT_FALSE(hasPopup(scene, panel));
+        EXPECT_EQ(scene->getPopComponentsCount(), 0);
+    }
+    EXPECT_TRUE(history().empty());
+}
+
 TEST_F(SceneBaseTest, OneAchievementIsAnnouncedPerEvent) {
     ORVL::THonorCF a, b, c;
     a.id = 5;
