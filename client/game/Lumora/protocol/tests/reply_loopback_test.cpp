@@ -6,27 +6,49 @@
 // builds their requests itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "HonorMsg.h"
 #include "LoginMsg.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
 #include "StandinDefaultScenario.h"
+#include "StandinServer.h"
 #include "TaskMsg.h"
-#include "standin_loopback_fixture.h"
+#include "scene_base_fixture.h"
 
 using namespace tessel;
 
 namespace {
 
-class ReplyLoopbackTest : public scenetest::StandinLoopbackTest, public ::testing::WithParamInterface<bool> {
+class ReplyLoopbackTest : public scenetest::SceneBaseTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        std::vector<standin::ScenarioEntry> entries = standin::defaultScenario();
+        // The model the fixture makes gets the real protocol client.
+        ProtocolData::installIntoCommData();
+        SceneBaseTest::SetUp();
+        ASSERT_NE(commData->m_pProtocolData, nullptr);
+        for (const standin::ScenarioEntry& e : standin::defaultScenario())
+            server.scenario().setReply(e.cmd, e.reply);
         // The configuration in the other packing a server may use.
-        entries.push_back(standin::recordReply(CMD_GET_MODULE_CONFIG, standin::defaultModuleConfigReply(GetParam())));
-        startServer(entries);
+        server.scenario().setReply(
+            CMD_GET_MODULE_CONFIG,
+            standin::recordReply(CMD_GET_MODULE_CONFIG, standin::defaultModuleConfigReply(GetParam())).reply);
+        std::string error;
+        ASSERT_TRUE(server.start(0, error)) << error;
+        queue->setURL("http://127.0.0.1/g/GateServer", server.port());
+        ProtocolData::setRequestQueue(queue);
+    }
+    void TearDown() override {
+        ProtocolData::setRequestQueue(nullptr);
+        server.stop();
+        SceneBaseTest::TearDown();
+        CommData::setProtocolDataFactory(nullptr, nullptr);
     }
 
+    ProtocolData& protocol() { return *commData->m_pProtocolData; }
     std::string uid() { return std::to_string(commData->m_stLoginParam.uid); }
 
     // Queues the request as its screen does and pumps the queue until every
@@ -35,6 +57,25 @@ protected:
         queue->addTask(protocol().genRequestString(cmd, record), cmd, showWaiting, false);
         ASSERT_TRUE(pumpUntilIdle()) << cmd;
     }
+    bool pumpUntilIdle() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (queue->isBusy() || queue->queuedCount() != 0) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            queue->handle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The server records a request just after answering it.
+    std::vector<standin::RecordedRequest> requests(size_t n) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.requestCount() < n && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server.requests();
+    }
+
+    standin::StandinServer server;
 };
 
 } // namespace
