@@ -118,8 +118,10 @@ void SceneBase::storyEndNotify(const ORVL::TStoryGroupCF&) {}
 
 void SceneBase::handle(float dt) {
     StudioWindow::handle(dt);
-    // Not yet built: stamina regeneration (CommData::updateStrenth(60, ...)) runs
-    // here on every frame once the player model has it.
+    // Stamina regenerates while any screen is shown, at most once a minute; the
+    // screens read the profile, so both results are left unused.
+    int secondsLeft = 0;
+    m_pCommData->updateStrenth(60, secondsLeft);
 }
 
 // ---- events and dialogs ----------------------------------------------------

@@ -1,7 +1,8 @@
 // A game shell for the scene base tests: the test clock, an application root,
 // the demo studio project written by the studio writer and registered as the
 // main project, a player model with its configuration store behind a scene
-// host that counts resets, and a scene that records the events it receives.
+// host that counts resets, a scene that records the events it receives, and a
+// recording of the sound calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "app_render.h"
 #include "demo_project_fixture.h"
 #include "fake_clock.h"
+#include "sound_recorder.h"
 
 namespace scenetest {
 
@@ -149,6 +151,7 @@ protected:
     std::vector<tessel::ESceneIndex> history() { return tessel::SceneManager::getInstance()->getHistory(); }
 
     FakeClock testClock{1000000};
+    lumora_test::SoundRecorder sounds; // every soundPlay and effectSoundStop call, in order
     DemoProjectFolder demo;
     std::filesystem::path dataDir;
     tessel::SystemManager* root = nullptr;
