@@ -32,6 +32,14 @@ const ESceneIndex kGuideScenes[] = {
 } // namespace
 
 SceneManager* SceneManager::m_pSceneManager = nullptr;
+void SceneHost::setURL(const std::string& url, int port) {
+    appLog("SceneHost: no gate to set to %s:%d", url.c_str(), port);
+}
+
+void SceneHost::setPlatformURL(const std::string& url, int port) {
+    appLog("SceneHost: no platform gate to set to %s:%d", url.c_str(), port);
+}
+
 SceneHost* SceneManager::s_pHost = nullptr;
 
 SceneManager* SceneManager::getInstance() {

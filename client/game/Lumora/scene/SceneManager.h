@@ -32,6 +32,10 @@ public:
     virtual CommData* getCommData() = 0;
     virtual ConfigManager* getConfigManager() = 0;
     virtual ProtocolTransfer* getProtocolTransfer() = 0;
+    // The game gate (the request queue's default address) and the platform gate,
+    // as a version-URL reply names them. A host without gates logs and keeps none.
+    virtual void setURL(const std::string& url, int port);
+    virtual void setPlatformURL(const std::string& url, int port);
 };
 
 class SceneManager {

@@ -241,6 +241,7 @@ void ProtocolTransfer::takeTask() {
     m_stCurTask = *t;
     delete t;
     m_nReceivedLen = 0;
+    m_nContentLength = 0;
 
     FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
                                      m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
@@ -311,6 +312,7 @@ void ProtocolTransfer::handle() {
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
     m_nReceivedLen = received;
+    m_nContentLength = contentLength;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {

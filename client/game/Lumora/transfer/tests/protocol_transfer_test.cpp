@@ -339,6 +339,27 @@ TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) 
     }
 }
 
+// The logo's progress bar reads the two figures of the reply in progress; the
+// next task starts them again from 0.
+TEST_F(ProtocolTransferTest, TransferFiguresFollowTheReplyInProgress) {
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
+    TricklingServer trickle; // 10 of 100 body bytes, then nothing
+    transfer->setURL("http://127.0.0.1/g/GateServer", trickle.port());
+    queue(6, false);
+    ASSERT_TRUE(pumpUntil([&] { return transfer->m_nReceivedLen > 0; }));
+    EXPECT_EQ(transfer->m_nReceivedLen, 10);
+    EXPECT_EQ(transfer->m_nContentLength, 100);
+    FakeClock::advance(ProtocolTransfer::kLongTimeoutMs + 1);
+    transfer->handle(); // the time-out ends the task
+    ASSERT_FALSE(transfer->isBusy());
+    queue(7, false);
+    transfer->handle(); // takes the next task
+    EXPECT_TRUE(transfer->isBusy());
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
+}
+
 // Through the game data's own protocol client: the reply status becomes the
 // result code, and the queue turns the central ones into dialogs or the logo.
 TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEvent) {
