@@ -388,6 +388,8 @@ void LogoScene::refreshProgress(float dt) {
     } else {
         updateNetProgress(m_nRecvBytes, m_nTotalBytes, std::min(m_pCommData->m_nModuleConfigStage, 3), dt);
     }
+    // The marker also hides when the stage reaches 4 after the bar was full.
+    updateProgressTipPos();
 }
 
 void LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
@@ -511,17 +513,6 @@ void LogoScene::hideNotify() {
 
 void LogoScene::showMap(const TScenePara*) {
     SceneBase::showMap(nullptr);
-    if (m_bLeft) {
-        // Shown again after it led on (a server's restart): the scene faded out
-        // and would stay dark, so it loads the configuration once more.
-        m_bLeft = false;
-        setAlpha(1.0f);
-        m_bConfigDone = false;
-        m_bBarFull = false;
-        m_nRetryCount = 0;
-        m_nStallCount = 0;
-        checkLogoGoTo();
-    }
 }
 
 // ---- leaving -----------------------------------------------------------------
@@ -544,7 +535,6 @@ CCFiniteTimeAction* LogoScene::createSuccessAction() {
 }
 
 void LogoScene::enterLoginScene() {
-    m_bLeft = true;
     TScenePara para;
     para.arg = SCENE_LOGO; // the login screen knows a start from the logo by it
     SceneManager::getInstance()->showScene(SCENE_LOGIN, &para, true);

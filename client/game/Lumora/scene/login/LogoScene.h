@@ -204,7 +204,6 @@ private:
     // One of the tips, drawn with the random source seeded from the clock.
     void setRandomTip();
 
-    bool m_bLeft = false; // enterLoginScene ran
     int m_nSplashFrame = -1;
     float m_fSplashHold = 0.0f;
     uint64_t m_nSerial = 0;
