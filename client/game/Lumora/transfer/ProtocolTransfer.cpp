@@ -227,6 +227,7 @@ void ProtocolTransfer::makeConnection(const std::string& url, int port) {
     m_pHttpTransfer = new CHttpTransfer();
     m_pHttpTransfer->setURL(url.c_str());
     m_sConnectionURL = url;
+    m_nConnectionPort = port;
     m_pHttpTransfer->setHostPort(port);
     m_pHttpTransfer->connect();
     m_llConnectTime = now();
@@ -267,9 +268,10 @@ void ProtocolTransfer::prepareConnection() {
         } else {
             makeConnection(m_sDefaultURL, m_nDefaultPort);
         }
-    } else if (!taskURL.empty() && taskURL != m_sConnectionURL) {
+    } else if (!taskURL.empty() && (taskURL != m_sConnectionURL || m_stCurTask.port != m_nConnectionPort)) {
         makeConnection(taskURL, m_stCurTask.port);
-    } else if (taskURL.empty() && m_sConnectionURL != m_sDefaultURL) {
+    } else if (taskURL.empty() && (m_sConnectionURL != m_sDefaultURL || m_nConnectionPort != m_nDefaultPort)) {
+        // A gate moved to another port of the same host needs a connection of its own.
         makeConnection(m_sDefaultURL, m_nDefaultPort);
     } else if (m_pHttpTransfer->isNotConnect()) {
         m_pHttpTransfer->connect();

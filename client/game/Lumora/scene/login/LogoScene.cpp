@@ -221,6 +221,9 @@ void LogoScene::checkLogoGoTo() {
 // ---- configuration requests and replies ---------------------------------------
 
 void LogoScene::requestConfig() {
+    // A request sent for another reason (a dialog, the gates' reply) makes a
+    // waiting back-off moot: one request in flight at most.
+    m_pScheduler->unscheduleSelector(schedule_selector(LogoScene::sendConfigAfterBackOff), this);
     m_nProgressMode = 2;
     m_pProgressBar->setMaxAndCurVal(kBarMax, 0);
     m_nRecvBytes = 0;
@@ -320,8 +323,7 @@ void LogoScene::onConfigReply(const TTransNotify& notify) {
 }
 
 void LogoScene::sendConfigAfterBackOff(float) {
-    m_pScheduler->unscheduleSelector(schedule_selector(LogoScene::sendConfigAfterBackOff), this);
-    requestConfig();
+    requestConfig(); // which also ends this one-shot timer
 }
 
 void LogoScene::onTransferFailed() {

@@ -178,6 +178,27 @@ TEST_F(ProtocolTransferTest, QueuedTasksGoOutOneAfterTheOtherOnOneConnection) {
     EXPECT_NE(text.find("[1100]|iReceiveDataLen|"), std::string::npos);
 }
 
+// A gate moved to another port of the same host (a version-URL reply) takes the
+// next task there, not down the open connection to the old port.
+TEST_F(ProtocolTransferTest, AGateMovedToAnotherPortGetsTheNextTask) {
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1 && idle(); }));
+    standin::StandinServer other;
+    std::string why;
+    ASSERT_TRUE(other.start(0, why)) << why;
+    transfer->setURL("http://127.0.0.1/g/GateServer", other.port());
+    queue(8);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    EXPECT_EQ(recorded(1), 1u) << "nothing more to the old port";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (other.requestCount() < 1 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_EQ(other.requests()[0].cmd(), 8u);
+    other.stop();
+}
+
 TEST_F(ProtocolTransferTest, TwoFailuresThenSuccessSendThreeTimesAndNotifyOnce) {
     Reply fail;
     fail.fault = Fault::Http500;

@@ -208,6 +208,18 @@ TEST_F(LogoTest, AReplyThatAdvancesTheStageAsksAtOnceAndResetsTheStallCount) {
     EXPECT_EQ(takeRequests().size(), 1u) << "1 s again, not 2 s";
 }
 
+TEST_F(LogoTest, ARequestForAnotherReasonEndsAWaitingBackOff) {
+    ASSERT_NE(pastTheLogo(), nullptr);
+    takeRequests();
+    deliver(6, configReply({}));
+    frame(10);
+    harness->arm(243);
+    deliver(243, ORVL::TGetVersionUrlParamOut(), 5); // an error code asks again at once
+    EXPECT_EQ(takeRequests().size(), 1u);
+    frame(3000 / kFrameMs);
+    EXPECT_TRUE(takeRequests().empty()) << "the back-off sends nothing more";
+}
+
 // ---- the version-URL reply ----------------------------------------------------------
 
 TEST_F(LogoTest, AVersionUrlReplySetsBothGatesThenAsksAgain) {
