@@ -194,6 +194,8 @@ private:
     // The idle and play tip timers of logoLogicExecute.
     void runTipTimers(float dt);
     void showPatchStageText();
+    // What the progress text says outside configuration mode.
+    void setPatchStage(int32_t stage, size_t current, size_t count);
 
     // Steps of the opening, the talk and the leaving sequences.
     void showSplash();

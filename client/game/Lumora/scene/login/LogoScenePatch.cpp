@@ -254,9 +254,7 @@ void LogoScene::downloadPatchFile() {
         return;
     }
     const ORVL::TPatchFile& file = files[m_nPatchIndex];
-    m_nPatchStage = 2;
-    m_nPatchCurrent = static_cast<int32_t>(m_nPatchIndex) + 1;
-    m_nPatchCount = static_cast<int32_t>(n);
+    setPatchStage(2, m_nPatchIndex + 1, n);
     const std::string path = patchDownloadPath(file);
     patchLog("download file:" + file.url);
     patchLog("save download file:" + path);
@@ -376,13 +374,17 @@ void LogoScene::onPatchReport(const TPatchReport& report) {
 
 // ---- building and installing -------------------------------------------------
 
+void LogoScene::setPatchStage(int32_t stage, size_t current, size_t count) {
+    m_nPatchStage = stage;
+    m_nPatchCurrent = static_cast<int32_t>(current);
+    m_nPatchCount = static_cast<int32_t>(count);
+}
+
 bool LogoScene::processPatchFiles() {
     const std::vector<ORVL::TPatchFile>& files = m_pCommData->m_vPatchFiles;
     const std::string n = std::to_string(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        m_nPatchStage = 3;
-        m_nPatchCurrent = static_cast<int32_t>(i) + 1;
-        m_nPatchCount = static_cast<int32_t>(files.size());
+        setPatchStage(3, i + 1, files.size());
         patchLog("正在处理更新文件(" + std::to_string(i + 1) + "/" + n + ")");
         std::string installed = patchTargetPath(files[i]);
         checkPatchSoExist(installed);
@@ -401,9 +403,7 @@ bool LogoScene::processPatchFiles() {
     }
     m_pConfigManager->savePatchVer();
     renameFiles();
-    m_nPatchStage = 6;
-    m_nPatchCurrent = 0;
-    m_nPatchCount = 0;
+    setPatchStage(6, 0, 0);
     reloadAndRequestConfig();
     return true;
 }
@@ -428,9 +428,7 @@ void LogoScene::renameFiles() {
     const std::vector<ORVL::TPatchFile>& files = m_pCommData->m_vPatchFiles;
     const std::string n = std::to_string(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        m_nPatchStage = 4;
-        m_nPatchCurrent = static_cast<int32_t>(i) + 1;
-        m_nPatchCount = static_cast<int32_t>(files.size());
+        setPatchStage(4, i + 1, files.size());
         patchLog("正在安装更新文件(" + std::to_string(i + 1) + "/" + n + ")");
         std::string built = patchNewPath(files[i]);
         std::string target = patchTargetPath(files[i]);
@@ -450,9 +448,7 @@ void LogoScene::renameFiles() {
             patchLog(built + " => " + target + " ,rename result = " + std::to_string(result));
         }
     }
-    m_nPatchStage = 5;
-    m_nPatchCurrent = 0;
-    m_nPatchCount = 0;
+    setPatchStage(5, 0, 0);
     for (const char* folder : {"/patch", "/download"}) {
         std::string path = appGetAppDataRoot() + folder;
         patchLog("remove dir = " + path);
