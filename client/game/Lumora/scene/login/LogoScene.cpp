@@ -110,7 +110,7 @@ LogoScene::LogoScene(CProject* project) : SceneBase(nullptr) {
     m_pBlackCover = blackComponent(getWidth(), getHeight());
     m_pBackdrop = blackComponent(getWidth(), getHeight());
 
-    // The project's own splash sprite, shown on this scene only.
+    // The project's own splash sprite, not a copy: the scene shows it and never deletes it.
     m_pSplashSprite = project != nullptr ? dynamic_cast<CSprite*>(project->GetObject(kSplashObject, TYPE_SPRITE))
                                          : nullptr;
     if (m_pSplashSprite != nullptr) {

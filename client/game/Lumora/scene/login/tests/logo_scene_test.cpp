@@ -408,6 +408,12 @@ TEST_F(LogoTest, TheBeautyIsDrawnFromTheElevenWithTheClockAsSeed) {
 
 class LogoTipTest : public LogoTest {
 protected:
+    void SetUp() override {
+        LogoTest::SetUp();
+        // They live as long as the program; a test starts them from 0.
+        LogoScene::s_fIdleTime = 0.0f;
+        LogoScene::s_fPlayTime = 0.0f;
+    }
     // Frames until the talk bubble is put on screen again; the milliseconds it took.
     int msUntilTheNextTalk(int maxMs = 20000) {
         int ms = 0;
