@@ -32,6 +32,8 @@ const ESceneIndex kGuideScenes[] = {
 } // namespace
 
 SceneManager* SceneManager::m_pSceneManager = nullptr;
+SceneHost* SceneManager::s_pHost = nullptr;
+
 void SceneHost::setURL(const std::string& url, int port) {
     appLog("SceneHost: no gate to set to %s:%d", url.c_str(), port);
 }
@@ -39,8 +41,6 @@ void SceneHost::setURL(const std::string& url, int port) {
 void SceneHost::setPlatformURL(const std::string& url, int port) {
     appLog("SceneHost: no platform gate to set to %s:%d", url.c_str(), port);
 }
-
-SceneHost* SceneManager::s_pHost = nullptr;
 
 SceneManager* SceneManager::getInstance() {
     if (m_pSceneManager == nullptr) {
