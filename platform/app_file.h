@@ -41,8 +41,14 @@ bool appCreateDirectory(const char* path);  // every missing folder along the pa
 std::vector<std::string> appGetFilesInPath(const char* path);
 bool appDeleteFile(const char* path);       // a file, or else a whole folder tree
 bool appDeleteDirectory(const char* path);
-int appXFileCopy(std::string& from, std::string& to);  // not supported: -1
-int appXDirDelete(std::string& path);                  // not supported: -1
+int appXFileCopy(std::string& from, std::string& to);  // not supported: -1, nothing copied
+// Whether path, taken lexically (".." and "." resolved, no link followed), lies
+// strictly below the application data folder with no symbolic link from the
+// folder itself down to the path's last existing component.
+bool appIsInsideDataRoot(const std::string& path);
+// Removes the folder tree at path when appIsInsideDataRoot(path) holds: 0 once
+// it is gone; -1 for any other path, or when the tree could not be removed.
+int appXDirDelete(std::string& path);
 
 // The credential store: small secrets (the remembered login digest) kept apart
 // from the data files, one byte item per name. A name is 1 to 125 bytes of any

@@ -68,8 +68,8 @@ public:
     // switches, the cached configuration reloaded, every scene dropped.
     void reset();
     // The game server's gate from its URL reply: the request queue's default URL and port.
-    void setURL(const std::string& url, int port);
-    void setPlatformURL(const std::string& url, int port);
+    void setURL(const std::string& url, int port) override;
+    void setPlatformURL(const std::string& url, int port) override;
     // Observer of "SDK_CHANGEACCOUNT_NOTIFY": the logout runs in a later tick.
     void sdkChangeAccount(void* object);
     void jniSchedulerExecute(float dt);

@@ -85,7 +85,7 @@ private:
     void serveRequests(Conn& c);
     void answer(Conn& c, RecordedRequest& rec);
     void record(const RecordedRequest& rec);
-    void checkSession(RecordedRequest& rec) const;
+    void checkSession(RecordedRequest& rec);
     void learnSession(uint32_t cmd, const Reply& reply);
 
     // The session of the last login reply sent (token, and the server id the client
@@ -95,6 +95,7 @@ private:
         std::string token;
         bool serverIdKnown = false;
         uint16_t serverId = 0;
+        std::vector<uint16_t> listed;  // the zones the reply listed
     };
     Session m_session;
 

@@ -102,7 +102,7 @@ protected:
         appSetResRoot(dataDir); // no "Lumora.dtx" there, so no sprite 371
         registerLoggingScenes();
     }
-    // Every index shows a logging scene, also over the screens the root registers.
+    // Every index shows a logging scene, the login road's own scenes included.
     static void registerLoggingScenes() {
         for (const TSceneIndexInfo* row = g_sceneIndexTable; row != g_sceneIndexTable + g_sceneIndexCount; ++row) {
             const ESceneIndex index = row->index;
@@ -121,7 +121,7 @@ protected:
         setViewWidth(800);
         setViewHeight(480);
         auto* root = new Root();
-        registerLoggingScenes();
+        registerLoggingScenes(); // over those the root registered at construction
         root->setResPath("/Data/Lumora/Resources/");
         appInit(root);
         appStart();

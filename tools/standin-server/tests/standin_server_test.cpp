@@ -233,6 +233,42 @@ TEST_F(StandinServerTest, FramesAfterTheLoginReplyAreCheckedForItsSession) {
     EXPECT_EQ(7u, wrong[2].frame.requestId);
 }
 
+// With the listed-zone rule (the "play" scenario), any zone of the login reply
+// is a good server id; one it does not list is still marked.
+TEST_F(StandinServerTest, WithTheListedZoneRuleEveryListedZoneIsAGoodServerId) {
+    ORVL::TLoginParamOut login;
+    login.sessionInfo["token"] = "T1";
+    for (int32_t id : {5, 6}) {
+        ORVL::TServerCF listed;
+        listed.zoneId = id;
+        login.servers.push_back(listed);
+    }
+    login.userProfile.recentZoneIds = {6};
+    Reply ok;
+    ok.data = taf::jceBytes(login);
+    server.scenario().setReply(2, ok);
+    server.scenario().setAnyListedZone(true);
+
+    const struct {
+        uint16_t serverId;
+        std::string mismatch;
+    } frames[] = {{6, ""}, {5, ""}, {7, "server id 7 (expected a listed zone)"}};
+    RawClient client(server.port());
+    uint32_t id = 0;
+    ASSERT_TRUE(client.post(requestBody(2, ++id, "", "", 0)));
+    ASSERT_EQ(200, client.read().status);
+    for (const auto& f : frames) {
+        ASSERT_TRUE(client.post(requestBody(7, ++id, "", "T1", f.serverId)));
+        ASSERT_EQ(200, client.read().status);
+    }
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 4; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(reqs[i + 1].sessionChecked) << i;
+        EXPECT_EQ(frames[i].mismatch, reqs[i + 1].sessionMismatch) << i;
+    }
+}
+
 TEST_F(StandinServerTest, AKnownCommandWhoseRecordDoesNotDecodeIsStillAnswered) {
     RawClient client(server.port());
     ASSERT_TRUE(client.post(requestBody(7, 1, "\x01\x02")));

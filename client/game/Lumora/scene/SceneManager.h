@@ -41,6 +41,10 @@ public:
     // The platform gate the SDK login sends to; an empty URL when none is set.
     virtual std::string getPlatformURL() { return std::string(); }
     virtual int32_t getPlatformPort() { return 0; }
+    // The game gate (the request queue's default address) and the platform gate,
+    // as a version-URL reply names them. A host without gates logs and keeps none.
+    virtual void setURL(const std::string& url, int port);
+    virtual void setPlatformURL(const std::string& url, int port);
 };
 
 class SceneManager {

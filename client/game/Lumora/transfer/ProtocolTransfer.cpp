@@ -250,6 +250,7 @@ void ProtocolTransfer::makeConnection(const std::string& url, int port) {
     m_pHttpTransfer = new CHttpTransfer();
     m_pHttpTransfer->setURL(url.c_str());
     m_sConnectionURL = url;
+    m_nConnectionPort = port;
     m_pHttpTransfer->setHostPort(port);
     m_pHttpTransfer->connect();
     m_llConnectTime = now();
@@ -264,6 +265,7 @@ void ProtocolTransfer::takeTask() {
     m_stCurTask = *t;
     delete t;
     m_nReceivedLen = 0;
+    m_nContentLength = 0;
 
     FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
                                      m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
@@ -289,9 +291,10 @@ void ProtocolTransfer::prepareConnection() {
         } else {
             makeConnection(m_sDefaultURL, m_nDefaultPort);
         }
-    } else if (!taskURL.empty() && taskURL != m_sConnectionURL) {
+    } else if (!taskURL.empty() && (taskURL != m_sConnectionURL || m_stCurTask.port != m_nConnectionPort)) {
         makeConnection(taskURL, m_stCurTask.port);
-    } else if (taskURL.empty() && m_sConnectionURL != m_sDefaultURL) {
+    } else if (taskURL.empty() && (m_sConnectionURL != m_sDefaultURL || m_nConnectionPort != m_nDefaultPort)) {
+        // A gate moved to another port of the same host needs a connection of its own.
         makeConnection(m_sDefaultURL, m_nDefaultPort);
     } else if (m_pHttpTransfer->isNotConnect()) {
         m_pHttpTransfer->connect();
@@ -334,6 +337,7 @@ void ProtocolTransfer::handle() {
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
     m_nReceivedLen = received;
+    m_nContentLength = contentLength;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {

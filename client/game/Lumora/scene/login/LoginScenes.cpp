@@ -1,17 +1,17 @@
 #include "LoginScenes.h"
 
 #include "LoginAreaListScene.h"
-#include "LoginSelectScene.h"
-#include "SceneRegistry.h"
-
-// Login, registration and SDK login.
 #include "LoginScene.h"
+#include "LoginSelectScene.h"
+#include "LogoScene.h"
 #include "RegisterScene.h"
+#include "SceneRegistry.h"
 
 namespace tessel {
 
 void registerLoginScenes() {
     // The logo.
+    SceneRegistry::registerScene(SCENE_LOGO, [](CProject* project) { return new LogoScene(project); });
 
     // Login, registration and SDK login.
     SceneRegistry::registerScene(SCENE_LOGIN, &__createLoginScene);

@@ -39,11 +39,22 @@ struct TestHost : tessel::SceneHost {
     tessel::CommData* getCommData() override { return commData; }
     tessel::ConfigManager* getConfigManager() override { return configManager; }
     tessel::ProtocolTransfer* getProtocolTransfer() override { return transfer; }
+    void setURL(const std::string& url, int port) override {
+        gateUrl = url;
+        gatePort = port;
+    }
+    void setPlatformURL(const std::string& url, int port) override {
+        platformUrl = url;
+        platformPort = port;
+    }
 
     tessel::CommData* commData = nullptr;
     tessel::ConfigManager* configManager = nullptr;
     tessel::ProtocolTransfer* transfer = nullptr;
     int resets = 0;
+    // The gates a version-URL reply set; empty and 0 until one does.
+    std::string gateUrl, platformUrl;
+    int gatePort = 0, platformPort = 0;
 };
 
 // A screen built from scene 0 of the demo project (a button at 320, 320).

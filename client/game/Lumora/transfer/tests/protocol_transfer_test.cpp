@@ -178,6 +178,27 @@ TEST_F(ProtocolTransferTest, QueuedTasksGoOutOneAfterTheOtherOnOneConnection) {
     EXPECT_NE(text.find("[1100]|iReceiveDataLen|"), std::string::npos);
 }
 
+// A gate moved to another port of the same host (a version-URL reply) takes the
+// next task there, not down the open connection to the old port.
+TEST_F(ProtocolTransferTest, AGateMovedToAnotherPortGetsTheNextTask) {
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1 && idle(); }));
+    standin::StandinServer other;
+    std::string why;
+    ASSERT_TRUE(other.start(0, why)) << why;
+    transfer->setURL("http://127.0.0.1/g/GateServer", other.port());
+    queue(8);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    EXPECT_EQ(recorded(1), 1u) << "nothing more to the old port";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (other.requestCount() < 1 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_EQ(other.requests()[0].cmd(), 8u);
+    other.stop();
+}
+
 TEST_F(ProtocolTransferTest, TwoFailuresThenSuccessSendThreeTimesAndNotifyOnce) {
     Reply fail;
     fail.fault = Fault::Http500;
@@ -337,6 +358,27 @@ TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) 
         EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
         EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
     }
+}
+
+// The logo's progress bar reads the two figures of the reply in progress; the
+// next task starts them again from 0.
+TEST_F(ProtocolTransferTest, TransferFiguresFollowTheReplyInProgress) {
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
+    TricklingServer trickle; // 10 of 100 body bytes, then nothing
+    transfer->setURL("http://127.0.0.1/g/GateServer", trickle.port());
+    queue(6, false);
+    ASSERT_TRUE(pumpUntil([&] { return transfer->m_nReceivedLen > 0; }));
+    EXPECT_EQ(transfer->m_nReceivedLen, 10);
+    EXPECT_EQ(transfer->m_nContentLength, 100);
+    FakeClock::advance(ProtocolTransfer::kLongTimeoutMs + 1);
+    transfer->handle(); // the time-out ends the task
+    ASSERT_FALSE(transfer->isBusy());
+    queue(7, false);
+    transfer->handle(); // takes the next task
+    EXPECT_TRUE(transfer->isBusy());
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
 }
 
 // Through the game data's own protocol client: the reply status becomes the
