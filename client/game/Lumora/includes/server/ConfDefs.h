@@ -61,11 +61,6 @@ const int32_t GUIDE_TYPE_ESCOTERICA = 11;
 // Text id (scrollMsgsById) of the inheritance introduction.
 const int32_t INHERIT_ID = 3;
 
-// General draw kinds (keys of TProfileDb.lotteryActs).
-const int32_t LOTTERY_SOUL_TEN = 60005;
-const int32_t LOTTERY_SOUL_HUNDRED = 60006;
-const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
-
 // League building ids (outer key of leagueBuildings).
 const int32_t LEAGUE_MAINCITY_BUILDING = 1;
 const int32_t LEAGUE_PRACTICE_BUILDING = 6;
