@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "ActionManager.h"
+#include "FightScenes.h"
 #include "FileLoger.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
@@ -63,6 +64,7 @@ LMGameSystem::LMGameSystem()
     NotificationCenter::sharedNotificationCenter();
     SceneManager::setHost(this);
     registerLoginScenes();
+    registerFightScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

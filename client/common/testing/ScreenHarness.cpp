@@ -110,6 +110,9 @@ bool ScreenHarness::start(const Options& options) {
     try {
         std::string name;
         tessel::StudioProject demo = tessel::StudioManifest::load(LUMORA_DEMO_MANIFEST, &name);
+        if (options.editDemoProject) {
+            options.editDemoProject(demo);
+        }
         std::filesystem::create_directories(projectDir());
         tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
     } catch (const std::exception& e) {
@@ -170,13 +173,19 @@ tessel::CProject* ScreenHarness::mainProject() {
 }
 
 tessel::CProject* ScreenHarness::addProject(const std::string& name, const tessel::StudioProject& project) {
-    try {
-        tessel::StudioWriter(project).writeFile(projectDir() + "/" + name);
-    } catch (const std::exception& e) {
-        fail("the project " + name + " could not be written: " + e.what());
+    if (!writeProject(name, project)) {
         return nullptr;
     }
     return tessel::SceneManager::getInstance()->getResPrj(name);
+}
+
+bool ScreenHarness::writeProject(const std::string& name, const tessel::StudioProject& project) {
+    try {
+        tessel::StudioWriter(project).writeFile(projectDir() + "/" + name);
+    } catch (const std::exception& e) {
+        return fail("the project " + name + " could not be written: " + e.what());
+    }
+    return true;
 }
 
 // ---- screens ----

@@ -45,6 +45,8 @@ public:
     struct Options {
         bool standin = false; // start a stand-in server on port 0 and point both gates at it
         uint64_t startMs = 1000000;
+        // Changes the generated "Lumora.dtx" before it is written (for tests of missing art).
+        std::function<void(tessel::StudioProject&)> editDemoProject;
     };
 
     ScreenHarness();
@@ -74,6 +76,9 @@ public:
     // Writes a test project beside "Lumora.dtx" and loads it through the scene
     // manager; null with error() set when it cannot be written.
     tessel::CProject* addProject(const std::string& name, const tessel::StudioProject& project);
+    // Writes a project beside "Lumora.dtx" without loading it (for code that loads
+    // its own projects); false with error() set when it cannot be written.
+    bool writeProject(const std::string& name, const tessel::StudioProject& project);
 
     void showScene(tessel::ESceneIndex index, const tessel::TScenePara* para = nullptr, bool push = true);
     // Makes a test scene the root's screen; the harness deletes it at the end.

@@ -1,0 +1,66 @@
+#include "FightUtil.h"
+
+#include <limits>
+
+#include "CAction.h"
+#include "CProject.h"
+#include "CSprite.h"
+#include "SceneManager.h"
+#include "TimeAction.h"
+
+namespace tessel {
+namespace fightutil {
+
+CSprite* projectSprite(CProject* project, int spriteId) {
+    return project != nullptr ? dynamic_cast<CSprite*>(project->GetObject(spriteId, TYPE_SPRITE)) : nullptr;
+}
+
+CSprite* spriteCopy(CProject* project, int spriteId) {
+    CSprite* art = projectSprite(project, spriteId);
+    if (art == nullptr) {
+        return nullptr;
+    }
+    auto* copy = new CSprite(project);
+    copy->CopyFrom(art);
+    return copy;
+}
+
+CAction* effectCopy(CProject* project, int spriteId, int index, bool loop) {
+    CSprite* art = projectSprite(project, spriteId);
+    auto* action = new CAction(project);
+    action->CopyFrom(art != nullptr ? art->GetAction(index) : nullptr);
+    action->m_bLoop = loop;
+    action->resetAction();
+    return action;
+}
+
+CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, opoint pos, bool remove) {
+    return TimeAction::create(seconds, parent, child, &pos, remove);
+}
+
+float lengthOf(CAction* action) {
+    return action != nullptr ? action->GetActionTotalTimeOfSecond() : 0.0f;
+}
+
+CommData* commData() {
+    SceneHost* host = SceneManager::getHost();
+    return host != nullptr ? host->getCommData() : nullptr;
+}
+
+ConfigManager* configManager() {
+    SceneHost* host = SceneManager::getHost();
+    return host != nullptr ? host->getConfigManager() : nullptr;
+}
+
+int32_t clampToInt32(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value < std::numeric_limits<int32_t>::min()) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
+}
+
+} // namespace fightutil
+} // namespace tessel

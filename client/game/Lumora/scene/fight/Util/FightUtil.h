@@ -1,0 +1,45 @@
+// Small helpers the battle's classes share: copies of studio objects of the
+// scene and effect projects that answer an empty object (and draw nothing)
+// where the project lacks one, so that a missing object never stops a fight,
+// the timed show of an effect, and the game services of the running root.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "ogeometry.h"
+
+namespace tessel {
+
+class CAction;
+class CCFiniteTimeAction;
+class CSprite;
+class CProject;
+class CommData;
+class Component;
+class ConfigManager;
+
+namespace fightutil {
+
+// The project's own sprite, or null.
+CSprite* projectSprite(CProject* project, int spriteId);
+// A new copy of the sprite, or null when the project lacks it.
+CSprite* spriteCopy(CProject* project, int spriteId);
+// A new action copied from action index of the sprite, reset, looping only when
+// asked; an empty action (length 0) when the sprite or the action is missing.
+CAction* effectCopy(CProject* project, int spriteId, int index, bool loop);
+// A TimeAction showing child on parent at pos for seconds, removed (and deleted)
+// at its end when remove is set.
+CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, opoint pos, bool remove);
+// The length of an action's animation in seconds.
+float lengthOf(CAction* action);
+
+// The running game's player model and configuration store; null without a root.
+CommData* commData();
+ConfigManager* configManager();
+
+// Saturating conversion of a 64-bit result to int32.
+int32_t clampToInt32(int64_t value);
+
+} // namespace fightutil
+} // namespace tessel

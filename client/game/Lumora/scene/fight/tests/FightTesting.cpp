@@ -1,0 +1,360 @@
+#include "FightTesting.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "CProject.h"
+#include "CXFightManager.h"
+#include "CXFightScene.h"
+#include "CommData.h"
+#include "ConfBuilder.h"
+#include "FightDialog.h"
+#include "LMGameSystem.h"
+#include "MessageFixtures.h"
+#include "SceneManager.h"
+#include "StudioManifest.h"
+
+namespace fighttest {
+
+using namespace ORVL;
+
+namespace {
+
+TAffectRetCF affect(int32_t type, int32_t rounds, int32_t kind, int32_t value) {
+    TAffectRetCF row;
+    row.rounds = rounds;
+    row.attrType = type;
+    row.valueKind = kind;
+    row.value = value;
+    return row;
+}
+
+TSkillCF skill(int32_t id, int32_t kind, std::vector<TAffectRetCF> rows) {
+    TSkillCF s;
+    s.id = static_cast<int16_t>(id);
+    s.kind = kind;
+    s.name = "skill" + std::to_string(id);
+    s.affects = std::move(rows);
+    return s;
+}
+
+const int kMaxTeam = 5;
+
+} // namespace
+
+TConfData fightConf() {
+    tessel::ConfBuilder b;
+    const int32_t types[] = {0, 1, 2, 3, 1, 2, 3, 1, 2};
+    for (int32_t id = 1; id <= 8; ++id) {
+        b.species(id, "species" + std::to_string(id), 2);
+        b.edit([&](TConfData& c) { c.speciesInfos[id].speciesType = types[id]; });
+    }
+    std::vector<TAffectRetCF> all;
+    for (int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 25}) {
+        all.push_back(affect(type, 2, 2, 1500));
+    }
+    b.put(&TConfData::skills, kAllTypesSkill, skill(kAllTypesSkill, 2, all));
+    b.put(&TConfData::skills, kTypes2And8Skill, skill(kTypes2And8Skill, 2, {affect(2, 2, 2, 800), affect(8, 2, 2, 900)}));
+    b.put(&TConfData::skills, kDebuffSkill, skill(kDebuffSkill, 1, {affect(3, 2, 2, -1550), affect(1, 3, 1, 300)}));
+    b.put(&TConfData::skills, kBareDebuffSkill, skill(kBareDebuffSkill, 1, {}));
+    for (int32_t id = 168; id <= 179; ++id) {
+        b.put(&TConfData::skills, id, skill(id, 2, all));
+    }
+    b.beauty(1001, "beauty1001", 3).beauty(1002, "beauty1002", 4).beauty(1005, "beauty1005", 5);
+    b.monster(101, "monster101", 500);
+    b.edit([](TConfData& c) {
+        c.monsterInfos[101].level = 12;
+        c.monsterInfos[101].quality = 3;
+        for (int32_t id = 1; id <= 7; ++id) {
+            TBeautyBattlefield field;
+            field.id = id;
+            field.name = "battlefield" + std::to_string(id);
+            c.beautyBattlefields.push_back(field);
+        }
+    });
+    b.vipLevel(0, 0).vipLevel(100, 2).vipLevel(1000, 4);
+    b.commConf("acceleration_pk_lvl", std::to_string(kSpeedLevel));
+    return b.build();
+}
+
+TPKReport wonFixtureReport() {
+    fixtures::PkReportBuilder b;
+    b.result(1).fightType(1);
+    b.selfCard(1, 1000, 10, 1001).selfCard(2, 1000, 11).selfCard(3, 1000, 12);
+    b.oppCard(2, 900, 10, 1002).oppCard(3, 900, 11).oppCard(4, 900, 12);
+    b.round(1, 1, 0, 1);
+    b.hit(true, -100).turn().hit(false, -120).turn().hit(true, -90);
+    b.round(1, 3, 2, 0);
+    b.hit(false, -50).turn().hit(true, -900, false);
+    TPKReport report = b.build();
+    report.selfProfiles[0].beautyName = "beauty1001";
+    report.oppProfiles[0].beautyName = "beauty1002";
+    return report;
+}
+
+tessel::StudioProject effectProject() {
+    std::string name;
+    return tessel::StudioManifest::load(LUMORA_FIGHT_EFFECT_MANIFEST, &name);
+}
+
+// ---- random reports ----
+
+TPkUserProfile ReportGenerator::profile(int32_t generalId, bool beauty) {
+    TPkUserProfile p;
+    p.generalId = generalId;
+    p.hp = pick(1, 5000);
+    p.level = pick(1, 90);
+    p.nature = pick(1, 3);
+    p.beautyId = beauty ? 1001 + pick(0, 1) : 0;
+    p.beautyName = beauty ? "beauty" : "";
+    p.fightPower = pick(0, 99999);
+    p.soulLevel = pick(1, 5);
+    p.classLvl = static_cast<int16_t>(pick(0, 3));
+    p.generalName = "general" + std::to_string(generalId);
+    if (coin()) {
+        p.buffSkillIds = {kAllTypesSkill, 170, kTypes2And8Skill, 99999};
+    }
+    return p;
+}
+
+TAttackData ReportGenerator::attack(bool attackerIsSelf, bool attackerHasBeauty) {
+    if (pick(0, 12) == 0) {
+        return fixtures::dialogLine(attackerIsSelf, coin() ? 0 : 1005, pick(1, 8));
+    }
+    TAttackData a;
+    int type = pick(0, 16);
+    const bool beautyType = type == 1 || (type >= 6 && type <= 15);
+    if (beautyType && !attackerHasBeauty) {
+        type = 2;
+    }
+    a.attackType = type;
+    a.attackerIsSelf = attackerIsSelf;
+    a.defenderIsSelf = type == 0 ? coin() : !attackerIsSelf;
+    const int32_t skills[] = {0, 105, 205, 5001, kDebuffSkill, kBareDebuffSkill, 1};
+    a.skillId = skills[pick(0, 6)];
+    a.damage = pick(-3000, 500);
+    a.heal = pick(-200, 800);
+    a.selfAngerChange = pick(-50, 60);
+    a.oppAngerChange = pick(-50, 60);
+    a.debuffRounds = pick(0, 3);
+    a.hitResult = coin() ? 2 : 0;
+    return a;
+}
+
+TPKReport ReportGenerator::valid() {
+    TPKReport r;
+    r.result = pick(0, 1);
+    r.fightType = pick(0, 1) == 0 ? 1 : 4;
+    for (bool self : {true, false}) {
+        const int n = pick(1, kMaxTeam);
+        for (int i = 0; i < n; ++i) {
+            (self ? r.selfProfiles : r.oppProfiles).push_back(profile(pick(1, 9), coin()));
+        }
+    }
+    r.selfBattlefieldList = {1, 2};
+    r.oppBattlefieldList = {3};
+    r.selfBattlefieldId = pick(0, 7);
+    r.oppBattlefieldId = pick(0, 7);
+    int own = 1, opp = 1;
+    const int rounds = pick(1, 4);
+    for (int k = 0; k < rounds; ++k) {
+        TOneRoundData round;
+        if (k == 0) {
+            round.changeSide = 0;
+        } else {
+            const bool ownCan = own < static_cast<int>(r.selfProfiles.size());
+            const bool oppCan = opp < static_cast<int>(r.oppProfiles.size());
+            if (!ownCan && !oppCan) {
+                break;
+            }
+            round.changeSide = ownCan && oppCan ? pick(0, 2) : ownCan ? 1 : 2;
+            if (round.changeSide != 2) {
+                own = pick(own + 1, static_cast<int>(r.selfProfiles.size()));
+            }
+            if (round.changeSide != 1) {
+                opp = pick(opp + 1, static_cast<int>(r.oppProfiles.size()));
+            }
+        }
+        round.selfFighterId = own;
+        round.oppFighterId = opp;
+        round.firstHand = pick(0, 1);
+        const int turns = pick(1, 4);
+        for (int t = 0; t < turns; ++t) {
+            TPkSingleData turn;
+            const int attacks = pick(0, 6);
+            for (int i = 0; i < attacks; ++i) {
+                const bool self = coin();
+                const TPkUserProfile& fighter =
+                    self ? r.selfProfiles[static_cast<size_t>(own - 1)] : r.oppProfiles[static_cast<size_t>(opp - 1)];
+                turn.attacks.push_back(attack(self, fighter.beautyId >= 1));
+            }
+            round.turns.push_back(turn);
+        }
+        r.rounds.push_back(round);
+    }
+    return r;
+}
+
+TPKReport ReportGenerator::invalid(int* mended) {
+    TPKReport r = valid();
+    int lines = 0;
+    const int oppCount = static_cast<int>(r.oppProfiles.size());
+    // Values at the int32 limits.
+    r.selfProfiles[0].hp = std::numeric_limits<int32_t>::max();
+    r.oppProfiles[0].beautyInitAnger = std::numeric_limits<int32_t>::max();
+    TAttackData extreme = fixtures::generalAttack(true, 1, 1, std::numeric_limits<int32_t>::min());
+    extreme.heal = std::numeric_limits<int32_t>::max();
+    if (r.rounds[0].turns.empty()) {
+        r.rounds[0].turns.push_back(TPkSingleData());
+    }
+    r.rounds[0].turns[0].attacks.push_back(extreme);
+    // A first round that brings in the own side only: every round that still finds
+    // the opponent side empty logs once, and so does every under-black attack on it.
+    if (coin()) {
+        r.rounds[0].changeSide = 1;
+        for (const TOneRoundData& round : r.rounds) {
+            if (&round != &r.rounds[0] && round.changeSide != 1) {
+                break;
+            }
+            lines += 1;
+            for (const TPkSingleData& turn : round.turns) {
+                for (const TAttackData& a : turn.attacks) {
+                    lines += a.attackType == 3 && !a.defenderIsSelf ? 1 : 0;
+                }
+            }
+        }
+    }
+    // Further rounds, each with one mended case, after the valid ones.
+    const int cases = pick(1, 4);
+    for (int c = 0; c < cases; ++c) {
+        TOneRoundData round;
+        round.changeSide = 0;
+        round.selfFighterId = 1;
+        round.oppFighterId = 1;
+        round.turns.push_back(TPkSingleData());
+        round.turns[0].attacks.push_back(fixtures::generalAttack(true, 1, 1, -10));
+        switch (pick(0, 3)) {
+        case 0: // position 0 on the own side, beyond the team on the other
+            round.selfFighterId = 0;
+            round.oppFighterId = oppCount + pick(1, 3);
+            lines += 2;
+            break;
+        case 1: // no turns
+            round.turns.clear();
+            lines += 1;
+            break;
+        case 2: // nobody brought in
+            round.changeSide = 7;
+            lines += 1;
+            break;
+        default: // a beauty attack by a fighter without a beauty completes like any other
+            r.selfProfiles[0].beautyId = 0;
+            round.turns[0].attacks[0].attackType = 1;
+            break;
+        }
+        r.rounds.push_back(round);
+    }
+    *mended = lines;
+    return r;
+}
+
+int ReportGenerator::tickLimit(const TPKReport& report) {
+    int attacks = 0;
+    for (const TOneRoundData& round : report.rounds) {
+        for (const TPkSingleData& turn : round.turns) {
+            attacks += static_cast<int>(turn.attacks.size());
+        }
+    }
+    return 200 + 150 * static_cast<int>(report.rounds.size()) + 20 * attacks;
+}
+
+// ---- runner ----
+
+bool FightRunner::start() {
+    return start(Options());
+}
+
+bool FightRunner::start(const Options& options) {
+    screentest::ScreenHarness::Options harnessOptions;
+    if (options.noSceneSprites) {
+        harnessOptions.editDemoProject = [](tessel::StudioProject& project) {
+            // Sprites are placed by id: the battle's become empty ones.
+            for (size_t id : {493, 502, 503, 504, 505, 506, 529, 949, 1032, 1033, 1034, 1127, 1271, 1821}) {
+                if (id < project.sprites.size()) {
+                    project.sprites[id] = tessel::StudioSprite();
+                }
+            }
+        };
+    }
+    if (!m_harness.start(harnessOptions)) {
+        return false;
+    }
+    // The scene manager caches "Lumora.dtx" without counting a use of its own, so the
+    // first screen deleted would take the project with it; the runner holds one.
+    if (tessel::CProject* main = m_harness.mainProject()) {
+        main->addUsedCount();
+    }
+    if (!options.noEffectFile) {
+        tessel::StudioProject effects = effectProject();
+        if (options.emptyEffects) {
+            tessel::StudioProject bare;
+            bare.versionMajor = effects.versionMajor;
+            bare.versionMinor = effects.versionMinor;
+            effects = bare;
+        }
+        if (!m_harness.writeProject(tessel::CXFightManager::kEffectProject, effects)) {
+            return false;
+        }
+    }
+    m_harness.root()->getCommData()->m_stConfData = fightConf();
+    return true;
+}
+
+void FightRunner::setReport(const TPKReport& report) {
+    m_harness.root()->getCommData()->m_stPkReport = report;
+}
+
+bool FightRunner::showFight(tessel::ESceneIndex caller, const tessel::tag_FightPara* para) {
+    m_harness.showScene(caller, nullptr, false);
+    m_harness.tick();
+    tessel::TScenePara scenePara;
+    scenePara.returnScene = caller;
+    scenePara.extra = const_cast<tessel::tag_FightPara*>(para);
+    m_harness.showScene(tessel::SCENE_FIGHT, &scenePara, true);
+    return scene() != nullptr;
+}
+
+tessel::CXFightScene* FightRunner::scene() {
+    return dynamic_cast<tessel::CXFightScene*>(m_harness.current());
+}
+
+bool FightRunner::tickUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) {
+            return true;
+        }
+        m_harness.tick();
+    }
+    return done();
+}
+
+int FightRunner::runToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
+    for (int i = 0; i < tickLimit; ++i) {
+        tessel::CXFightScene* fight = scene();
+        if (fight == nullptr || fight->isFightOver()) {
+            return i;
+        }
+        if (i == screenshotTick) {
+            m_harness.screenshot(screenshotPath);
+        }
+        if (fight->isFightDialogShowed()) {
+            m_harness.tap(400, 200);
+            i += 1;
+        } else {
+            m_harness.tick();
+        }
+    }
+    return -1;
+}
+
+} // namespace fighttest

@@ -1,0 +1,103 @@
+// Test support for the battle, shared by the battle's tests, the attack and
+// result tests to come and the benchmark: the configuration fixture, fixture
+// reports, a seeded generator of valid and invalid reports, and a headless
+// fight runner on the screen harness that plays a report in the real client
+// to its end. With a display (APP_DISPLAY=sdl2) the same runner shows the
+// fight in a window. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BattleReport.h"
+#include "FightDefs.h"
+#include "ScreenHarness.h"
+#include "SocialGameCommDef.h"
+
+namespace tessel {
+class CXFightScene;
+struct StudioProject;
+} // namespace tessel
+
+namespace fighttest {
+
+// General ids with species types: 1 and 4 type 1, 2 and 5 type 2, 3 and 6 type 3;
+// 9 has no species row. Beauties 1001, 1002 and 1005.
+const int32_t kNoSpeciesGeneral = 9;
+// A kind-2 skill with effect rows of every type (1 to 9 and 25), values 1500 each.
+const int32_t kAllTypesSkill = 501;
+// A kind-2 skill with rows of types 2 and 8 only.
+const int32_t kTypes2And8Skill = 502;
+// A debuff skill: rows of types 3 (kind 2, -1550, 2 rounds) and 1 (kind 1, 300, 3 rounds).
+const int32_t kDebuffSkill = 601;
+// A debuff skill without effect rows.
+const int32_t kBareDebuffSkill = 602;
+// The level "acceleration_pk_lvl" names.
+const int32_t kSpeedLevel = 30;
+
+// The battle's configuration: species, skills (168 to 179 included), beauties,
+// monsters, battlefields 1 to 7 with names, VIP levels whose column 3 reaches 2
+// (level 1) and 4 (level 2), and "acceleration_pk_lvl".
+ORVL::TConfData fightConf();
+
+// Three fighters a side, the first of each side with a beauty; round 1 (both
+// sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
+ORVL::TPKReport wonFixtureReport();
+
+// The checked-in effect manifest, parsed.
+tessel::StudioProject effectProject();
+
+// Seeded random reports.
+class ReportGenerator {
+public:
+    explicit ReportGenerator(uint32_t seed) : m_rng(seed) {}
+    ORVL::TPKReport valid();
+    // A report with one or more mended cases; mended receives how many log lines
+    // the playback writes for them.
+    ORVL::TPKReport invalid(int* mended);
+    // Ticks within which a report must end.
+    static int tickLimit(const ORVL::TPKReport& report);
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    bool coin() { return pick(0, 1) == 1; }
+    ORVL::TPkUserProfile profile(int32_t generalId, bool beauty);
+    ORVL::TAttackData attack(bool attackerIsSelf, bool attackerHasBeauty);
+    std::mt19937 m_rng;
+};
+
+// Plays reports in the real client on the screen harness.
+class FightRunner {
+public:
+    struct Options {
+        bool emptyEffects = false; // an effect project without objects
+        bool noSceneSprites = false; // scene 75 without sprites
+        bool noEffectFile = false;   // no effect project at all
+    };
+
+    bool start();
+    bool start(const Options& options);
+    const std::string& error() const { return m_harness.error(); }
+    screentest::ScreenHarness& harness() { return m_harness; }
+
+    // Installs the report as the fight reply would.
+    void setReport(const ORVL::TPKReport& report);
+    // Shows the caller (a placeholder scene) and then the battle scene with para
+    // (null for none); false when the battle scene did not come up.
+    bool showFight(tessel::ESceneIndex caller, const tessel::tag_FightPara* para);
+    // The battle scene while it is the screen, else null.
+    tessel::CXFightScene* scene();
+    // Ticks until the fight has ended (fightOver ran or the screen changed),
+    // tapping while the fight dialog shows; the ticks spent, or -1 past the limit.
+    int runToEnd(int tickLimit, int screenshotTick = -1, const std::string& screenshotPath = std::string());
+    // Ticks until done() holds; false past the limit.
+    bool tickUntil(const std::function<bool()>& done, int limit);
+
+private:
+    screentest::ScreenHarness m_harness;
+};
+
+} // namespace fighttest
