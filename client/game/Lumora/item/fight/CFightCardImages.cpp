@@ -58,8 +58,9 @@ template <class T> void dropPart(Component* parent, T*& part) {
     part = nullptr;
 }
 
-void mirrorAboutCentre(Component* c, float sx, float sy) {
-    c->setScaleCenter(c->getWidth() / 2, c->getHeight() / 2);
+void mirrorAboutCentre(CABase* c, float sx, float sy) {
+    const osize size = fightutil::sizeOf(c);
+    c->setScaleCenter(size.w / 2, size.h / 2);
     c->setScaleX(sx);
     c->setScaleY(sy);
 }
@@ -123,8 +124,9 @@ CHeroCardImage::CHeroCardImage(CProject* project, CSprite* magicCircle, int gene
     m_pBloodLabel = newLabel(isMe ? 144 : 100, -58, 100, 16, 16);
     addToRecycleList(m_pBloodLabel);
     append(m_pBloodLabel);
-    if (m_pNormalCharacter != nullptr && m_pNormalCharacter->getWidth() > 0) {
-        setSize(m_pNormalCharacter->getWidth(), m_pNormalCharacter->getHeight());
+    const osize figure = fightutil::sizeOf(m_pNormalCharacter);
+    if (figure.w > 0) {
+        setSize(figure.w, figure.h);
     } else {
         setSize(kDefaultWidth, kDefaultHeight);
     }
@@ -257,8 +259,9 @@ CLoveCardImage::CLoveCardImage(CProject* project, CSprite* magicCircle, int beau
     if (data != nullptr && data->getBeautyCF(beautyId, beauty) == 1) {
         m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(beauty.quality)));
     }
-    if (m_pNormalCharacter != nullptr && m_pNormalCharacter->getWidth() > 0) {
-        setSize(m_pNormalCharacter->getWidth(), m_pNormalCharacter->getHeight());
+    const osize figure = fightutil::sizeOf(m_pNormalCharacter);
+    if (figure.w > 0) {
+        setSize(figure.w, figure.h);
     } else {
         setSize(kDefaultWidth, kDefaultHeight);
     }
@@ -337,7 +340,7 @@ void CLoveCardImage::setShadowSprite(CSprite* sprite, bool isMe) {
         return;
     }
     m_pShadow->setAlpha(0.3f);
-    m_pShadow->setScaleCenter(sprite->getWidth() / 2, sprite->getHeight() / 2);
+    m_pShadow->setScaleCenter(fightutil::widthOf(sprite) / 2, fightutil::heightOf(sprite) / 2);
     m_pShadow->setScale(0.5f);
     m_pShadow->setPosition(isMe ? 0 : 10, getHeight() - 30);
     m_pNormalCharacter->append(m_pShadow);

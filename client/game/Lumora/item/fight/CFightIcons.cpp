@@ -86,9 +86,9 @@ void CBufferItem::setInfo(CAction* icon, CSprite* digits, int value) {
     }
     m_pValueText = newSignedDigits(digits);
     m_pValueText->setString(valueText(value).c_str());
-    const int iconWidth = m_pIconAction != nullptr ? m_pIconAction->getWidth() : 0;
-    const int iconHeight = m_pIconAction != nullptr ? m_pIconAction->getHeight() : 0;
-    const int digitHeight = digits != nullptr ? digits->getHeight() : 0;
+    const int iconWidth = fightutil::widthOf(m_pIconAction);
+    const int iconHeight = fightutil::heightOf(m_pIconAction);
+    const int digitHeight = fightutil::heightOf(digits);
     m_pValueText->setPosition(iconWidth, (iconHeight - digitHeight) / 2);
     append(m_pValueText);
     setScaleCenter((iconWidth + m_pValueText->getWidth()) / 2, iconHeight / 2);
@@ -230,11 +230,12 @@ CBattleSkillNameItem::CBattleSkillNameItem(CXFightManager* manager, int battlefi
     m_pLabel->setFrontColor(kPaleGold);
     m_pLabel->setFocusBackColor(kPaleGold);
     m_pLabel->setPosition(120, 30);
-    m_pLabel->setSize(m_pBackground->getWidth(), m_pBackground->getHeight());
+    const osize size = fightutil::sizeOf(m_pBackground);
+    m_pLabel->setSize(size.w, size.h);
     m_pLabel->setString(field.name.c_str());
     addToRecycleList(m_pLabel);
     append(m_pLabel);
-    setSize(m_pBackground->getWidth(), m_pBackground->getHeight());
+    setSize(size.w, size.h);
 }
 
 CBattleSkillNameItem::~CBattleSkillNameItem() {

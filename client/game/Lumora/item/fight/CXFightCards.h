@@ -45,7 +45,7 @@ protected:
 
 class CXHeroCard : public CXBaseCard {
 public:
-    static const int kBloodLength = 215;
+    static constexpr int kBloodLength = 215;
 
     explicit CXHeroCard(bool isMe);
     // The love card, the buff items in order, the pending values, then the image.
@@ -124,7 +124,7 @@ private:
 
 class CXLoveCard : public CXBaseCard {
 public:
-    static const int kAngryLength = 139;
+    static constexpr int kAngryLength = 139;
 
     explicit CXLoveCard(bool isMe);
     ~CXLoveCard() override;

@@ -80,7 +80,7 @@ orect FightDialog::baseRect(int layer, int index) {
     if (base == nullptr) {
         return orect();
     }
-    return orect(opoint(base->getX(), base->getY()), osize(base->getWidth(), base->getHeight()));
+    return orect(opoint(base->getX(), base->getY()), fightutil::sizeOf(base));
 }
 
 std::string FightDialog::getMsgContentById(int id) {
@@ -189,10 +189,10 @@ void FightDialog::loadPanelInfo() {
 
 void FightDialog::hideAllItems() {
     if (m_pTopStrip != nullptr) {
-        m_pTopStrip->setPosition(m_pTopStrip->getX(), -m_pTopStrip->getHeight());
+        m_pTopStrip->setPosition(m_pTopStrip->getX(), -fightutil::heightOf(dynamic_cast<CABase*>(m_pTopStrip)));
     }
     if (m_pBottomStrip != nullptr) {
-        m_pBottomStrip->setPosition(m_pBottomStrip->getX(), getHeight() + m_pBottomStrip->getHeight());
+        m_pBottomStrip->setPosition(m_pBottomStrip->getX(), getHeight() + fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip)));
     }
     if (m_pPlate != nullptr) {
         m_pPlate->setVisible(false);
@@ -221,7 +221,7 @@ void FightDialog::playToShow() {
     }
     if (m_pBottomStrip != nullptr) {
         parts->addObject(CCTargetedAction::create(
-            m_pBottomStrip, CCMoveTo::create(kSlideSeconds, opoint(0, getHeight() - m_pBottomStrip->getHeight()))));
+            m_pBottomStrip, CCMoveTo::create(kSlideSeconds, opoint(0, getHeight() - fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip))))));
     }
     parts->addObject(CCSequence::create(
         CCDelayTime::create(0.15f),

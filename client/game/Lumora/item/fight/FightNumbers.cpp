@@ -42,7 +42,7 @@ ImageNumber::ImageNumber() {
 
 void ImageNumber::setNumberComp(int value, CSprite* digits) {
     removeAll();
-    setHeight(digits != nullptr ? digits->getHeight() : 0);
+    setHeight(fightutil::heightOf(digits));
     setFocusable(false);
     // 64 bits: the magnitude of the lowest int32 does not fit in an int32.
     int64_t magnitude = std::llabs(static_cast<int64_t>(value));
@@ -57,7 +57,7 @@ void ImageNumber::setNumberComp(int value, CSprite* digits) {
     int x = 0;
     for (auto it = glyphs.rbegin(); it != glyphs.rend(); ++it) {
         (*it)->setPosition(x, 0);
-        x += (*it)->getWidth();
+        x += fightutil::widthOf(*it);
     }
     for (CAction* g : glyphs) {
         addToRecycleList(g);
@@ -142,7 +142,8 @@ void NumberAction::stop() {
 
 NumRoll::NumRoll(CXFightManager* manager, int target) : m_pFightManager(manager) {
     m_pBackground = fightutil::effectCopy(effectsOf(manager), 44, 0, false);
-    setSize(m_pBackground->getWidth(), m_pBackground->getHeight());
+    const osize size = fightutil::sizeOf(m_pBackground);
+    setSize(size.w, size.h);
     addToRecycleList(m_pBackground);
     append(m_pBackground);
     const int count = static_cast<int>(sizeof kDigits) - 1;

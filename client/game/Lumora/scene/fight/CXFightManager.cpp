@@ -241,12 +241,11 @@ void CXFightManager::fightLogicExecute(float) {
 
 void CXFightManager::fightPrepare() {
     CAction* opening = fightutil::effectCopy(m_pEffectPrj, kOpeningSprite, 0, false);
-    const orect box = opening->getActionRect();
-    opening->setScaleCenter(box.getw() / 2, box.geth() / 2);
+    const osize size = fightutil::sizeOf(opening);
+    opening->setScaleCenter(size.w / 2, size.h / 2);
     opening->setScale(2.0f);
     opening->resetAction();
-    const opoint pos((m_pCurrWin->getWidth() - opening->getWidth()) / 2,
-                     (m_pCurrWin->getHeight() - opening->getHeight()) / 2);
+    const opoint pos((m_pCurrWin->getWidth() - size.w) / 2, (m_pCurrWin->getHeight() - size.h) / 2);
     m_pCurrWin->runAction(
         CCSequence::create(fightutil::showFor(fightutil::lengthOf(opening), m_pCurrWin, opening, pos, true),
                            CCCallFunc::create(this, callfunc_selector(CXFightManager::prePareOver)), nullptr));

@@ -209,7 +209,7 @@ orect CXFightScene::layoutRect(int index) {
         appLog("CXFightScene: studio scene %d has no layout base %d", kStudioScene, index);
         return orect();
     }
-    return orect(opoint(base->getX(), base->getY()), osize(base->getWidth(), base->getHeight()));
+    return orect(opoint(base->getX(), base->getY()), fightutil::sizeOf(base));
 }
 
 CSprite* CXFightScene::sceneSprite(int id) {
@@ -491,6 +491,12 @@ void CXFightScene::fightReturn() {
         scenes->showScene(static_cast<ESceneIndex>(m_nPreSceneIndex), nullptr, true);
     } else {
         scenes->backScene(nullptr);
+    }
+    SystemManager* root = SystemManager::getSystemInstance();
+    if (root != nullptr && root->getComponent(0) == this) {
+        // Nowhere to return to: dropping the scene would leave the screen on a deleted one.
+        appLog("CXFightScene: no scene to return to; the battle scene stays");
+        return;
     }
     scenes->clearScene(SCENE_FIGHT);
 }

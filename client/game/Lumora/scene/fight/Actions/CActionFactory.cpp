@@ -141,7 +141,7 @@ CCFiniteTimeAction* CActionFactory::createHeroRoundStartAction(CXHeroCard* card,
     SEL_CallFuncO callback = isSelf ? callfuncO_selector(CActionFactory::selfRoundStartCallback)
                                     : callfuncO_selector(CActionFactory::oppRoundStartCallback);
     CAction* flash = fightutil::effectCopy(effects, kEntranceFlashSprite, 0, false);
-    flash->setScaleCenter(flash->getWidth() / 2, flash->getHeight() / 2);
+    flash->setScaleCenter(fightutil::widthOf(flash) / 2, fightutil::heightOf(flash) / 2);
     flash->setScale(2.0f);
     CCFiniteTimeAction* show =
         fightutil::showFor(fightutil::lengthOf(flash), win, flash, isSelf ? opoint(-100, -30) : opoint(320, -30), true);

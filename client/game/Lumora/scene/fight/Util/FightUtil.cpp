@@ -38,6 +38,23 @@ CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, 
     return TimeAction::create(seconds, parent, child, &pos, remove);
 }
 
+osize sizeOf(CABase* object) {
+    if (object == nullptr) {
+        return osize();
+    }
+    const int w = object->getWidth() > 0 ? object->getWidth() : object->GetActWidth();
+    const int h = object->getHeight() > 0 ? object->getHeight() : object->GetActHeight();
+    return osize(w, h);
+}
+
+int widthOf(CABase* object) {
+    return sizeOf(object).w;
+}
+
+int heightOf(CABase* object) {
+    return sizeOf(object).h;
+}
+
 float lengthOf(CAction* action) {
     return action != nullptr ? action->GetActionTotalTimeOfSecond() : 0.0f;
 }

@@ -11,6 +11,7 @@
 
 namespace tessel {
 
+class CABase;
 class CAction;
 class CCFiniteTimeAction;
 class CSprite;
@@ -31,6 +32,11 @@ CAction* effectCopy(CProject* project, int spriteId, int index, bool loop);
 // A TimeAction showing child on parent at pos for seconds, removed (and deleted)
 // at its end when remove is set.
 CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, opoint pos, bool remove);
+// A studio object's size: its own, or, while that is not yet known (before its
+// first frame), the size of its current action's frame.
+osize sizeOf(CABase* object);
+int widthOf(CABase* object);
+int heightOf(CABase* object);
 // The length of an action's animation in seconds.
 float lengthOf(CAction* action);
 

@@ -315,7 +315,7 @@ void FightRunner::setReport(const TPKReport& report) {
 }
 
 bool FightRunner::showFight(tessel::ESceneIndex caller, const tessel::tag_FightPara* para) {
-    m_harness.showScene(caller, nullptr, false);
+    m_harness.showScene(caller, nullptr, true);
     m_harness.tick();
     tessel::TScenePara scenePara;
     scenePara.returnScene = caller;

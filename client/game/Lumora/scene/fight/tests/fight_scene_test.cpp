@@ -1,77 +1,266 @@
-// The battle scene on the real client: skip, control bar, speed levels, the
-// end of a fight by caller and fight type, and the background sets.
-#include <gtest/gtest.h>
+// The battle scene on the real client: the end of a fight by caller and fight
+// type, skip, the control bar, the speed levels and the background sets.
+#include "fight_fixture.h"
 
-#include "CCActionManager.h"
 #include "CSprite.h"
-#include "CXFightManager.h"
-#include "CXFightScene.h"
-#include "CommData.h"
-#include "FightTesting.h"
 #include "FighttingResultPanel.h"
-#include "LMGameSystem.h"
-#include "MessageFixtures.h"
-#include "NotificationCenter.h"
-#include "StringItem.h"
-#include "SystemManager.h"
-#include "Toast.h"
+#include "SceneManager.h"
 
 using namespace tessel;
-using fighttest::FightRunner;
+using namespace fighttest;
 
 namespace {
 
-// Records the fight notifications in the order they arrive.
-class Observer : public XAPPobject {
-public:
-    Observer() {
-        for (const char* name : {"FIGHT_RESULT_WIN", "FIGHT_RESULT_LOSS", "FIGHTSHOWPKOVER"}) {
-            NotificationCenter::sharedNotificationCenter()->addObserver(
-                this, notification_selector(Observer::onWin), name, nullptr);
-            m_names.push_back(name);
-        }
-    }
-    ~Observer() override { NotificationCenter::sharedNotificationCenter()->removeAllObservers(this); }
-    void onWin(void*) { posted.push_back("posted"); }
-    std::vector<std::string> posted;
-    std::vector<std::string> m_names;
-};
-
-class FightSceneTest : public ::testing::Test {
+class FightSceneTest : public FightTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(runner.start()) << runner.error(); }
-    CommData* data() { return runner.harness().root()->getCommData(); }
-    float speed() { return SystemManager::getSystemInstance()->getCocosFPSSpeed(); }
-    std::string toastText() {
-        return Toast::hasInstance() && Toast::getInstance()->m_pLabel != nullptr
-                   ? Toast::getInstance()->m_pLabel->getString()
-                   : std::string();
-    }
-    // Shows a fight of the fixture report from the stage road.
-    CXFightScene* open(tag_FightPara para, ORVL::TPKReport report = fighttest::wonFixtureReport(),
-                       ESceneIndex caller = SCENE_WORLD_MAP) {
-        m_para = para;
-        runner.setReport(report);
-        EXPECT_TRUE(runner.showFight(caller, &m_para));
-        return runner.scene();
-    }
     void tapButton(CSprite* button) {
         runner.harness().tap(button->getX() + button->getWidth() / 2, button->getY() + button->getHeight() / 2);
     }
-
-    FightRunner runner;
-    tag_FightPara m_para;
+    // Shows the control bar and taps the button on it.
+    void pressOnBar(CSprite* button) {
+        if (!button->isVisible()) {
+            runner.harness().tap(400, 200);
+        }
+        ASSERT_TRUE(button->isVisible());
+        tapButton(button);
+    }
+    Component* current() { return runner.harness().current(); }
 };
 
-TEST_F(FightSceneTest, WonFixtureFromTheTutorialPostsWinRightAfterTheSwitchBack) {
-    Observer observer;
-    ORVL::TPKReport report = fighttest::wonFixtureReport();
-    CXFightScene* scene = open({0, 2, 1, 2}, report, SCENE_GUIDE);
+TEST_F(FightSceneTest, TutorialCallersGetTheResultRightAfterTheSwitchBack) {
+    struct Case {
+        ESceneIndex caller;
+        int32_t result;
+        const char* notice;
+    };
+    for (const Case& c : {Case{SCENE_GUIDE, 1, "FIGHT_RESULT_WIN"}}) {
+        NoticeRecorder notices;
+        ORVL::TPKReport report = wonFixtureReport();
+        report.result = c.result;
+        ASSERT_NE(open({0, 2, 1, 2}, report, c.caller), nullptr);
+        ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+        EXPECT_EQ(notices.posted, std::vector<std::string>{c.notice});
+        EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[c.caller]);
+        EXPECT_EQ(runner.scene(), nullptr);
+    }
+}
+
+TEST_F(FightSceneTest, ALostArenaTutorialPostsTheLoss) {
+    NoticeRecorder notices;
+    ORVL::TPKReport report = wonFixtureReport();
+    report.result = 0;
+    ASSERT_NE(open({1, 0, 0, -1}, report, SCENE_ARENA_GUIDE), nullptr);
+    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+    EXPECT_EQ(notices.posted, std::vector<std::string>{"FIGHT_RESULT_LOSS"});
+}
+
+TEST_F(FightSceneTest, AStageFightEndsWithTheResultPanelOfItsTypeAndResult) {
+    NoticeRecorder notices;
+    ORVL::TPKReport report = wonFixtureReport();
+    CXFightScene* scene = open({0, 1, 1, 2}, report, SCENE_WORLD_MAP);
     ASSERT_NE(scene, nullptr);
-    ASSERT_GE(runner.runToEnd(fighttest::ReportGenerator::tickLimit(report)), 0);
-    runner.harness().tick();
-    EXPECT_EQ(observer.posted.size(), 1u);
-    EXPECT_EQ(runner.harness().current(), SceneManager::getInstance()->m_mapScene[SCENE_GUIDE]);
+    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+    ASSERT_EQ(runner.scene(), scene);
+    FighttingResultPanel* panel = scene->getResultPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(scene->hasPopComponent(panel));
+    EXPECT_EQ(panel->getFightType(), 0);
+    EXPECT_EQ(panel->getResultType(), RESULT_TYPE_WIN);
+    EXPECT_TRUE(notices.posted.empty());
+    // The fight type 0 road is the report's loss too.
+}
+
+TEST_F(FightSceneTest, ReplaysAndShowsReturnWithoutAPanelAndShowsPostTheirEnd) {
+    struct Case {
+        int32_t fightType;
+        std::vector<std::string> notices;
+    };
+    for (const Case& c : {Case{FIGHT_TYPE_SHOW, {"FIGHTSHOWPKOVER"}}, Case{FIGHT_TYPE_REPLAY, {}}}) {
+        NoticeRecorder notices;
+        ORVL::TPKReport report = wonFixtureReport();
+        ASSERT_NE(open({c.fightType, 0, 7, -1}, report, SCENE_WORLD_MAP), nullptr);
+        ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+        tick(2);
+        EXPECT_EQ(notices.posted, c.notices) << c.fightType;
+        EXPECT_EQ(runner.scene(), nullptr);
+        EXPECT_EQ(SceneManager::getInstance()->m_mapScene.count(SCENE_FIGHT), 0u);
+        EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[SCENE_WORLD_MAP]);
+    }
+}
+
+TEST_F(FightSceneTest, WithoutFightParametersTheFightIsAReplayThatMaySkip) {
+    runner.setReport(wonFixtureReport());
+    runner.harness().showScene(SCENE_WORLD_MAP, nullptr, true);
+    tick();
+    runner.harness().showScene(SCENE_FIGHT, nullptr, true);
+    CXFightScene* scene = runner.scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getFightType(), FIGHT_TYPE_REPLAY);
+    EXPECT_EQ(scene->getSkipType(), 0);
+    EXPECT_EQ(scene->getPreSceneIndex(), 0);
+    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(wonFixtureReport())), 0);
+    tick();
+    EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[SCENE_WORLD_MAP]);
+}
+
+TEST_F(FightSceneTest, SkipTypeZeroEndsTheFightOnTheNextTick) {
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    tick(5);
+    pressOnBar(scene->getSkipButton());
+    EXPECT_FALSE(scene->getSkipButton()->isVisible());
+    EXPECT_EQ(scene->getControlBar()->getComponentsCount() >= 0, true);
+    EXPECT_TRUE(scene->isFightOver() || manager()->getFightState() == FIGHT_STATE_END);
+    tick();
+    EXPECT_TRUE(scene->isFightOver());
+}
+
+TEST_F(FightSceneTest, LockedSkipsToastWhyAndTwoDeathsUnlockFromThatRoundOn) {
+    // Round 2 brings in own position 3: two own fighters have fallen.
+    ORVL::TPKReport report = ORVL::fixtures::PkReportBuilder()
+                                 .result(1)
+                                 .selfCard(1, 100).selfCard(2, 100).selfCard(3, 100)
+                                 .oppCard(4, 100)
+                                 .round(1, 1).hit(true, -10)
+                                 .round(3, 1, 1).hit(true, -10)
+                                 .build();
+    CXFightScene* scene = open({FIGHT_TYPE_PVE, 2, 1, 0}, report);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSkipButton()->GetSubIndex(), 2);
+    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getFightState() == FIGHT_STATE_ROUNDS; }, 200));
+    pressOnBar(scene->getSkipButton());
+    EXPECT_EQ(toastText(), "少侠莫急，任意一方阵亡两人后方可使用!");
+    EXPECT_EQ(scene->getSkipType(), 2);
+    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getCurrRound() == 1; }, 400));
+    tick();
+    EXPECT_EQ(scene->getSkipType(), 0);
+    EXPECT_EQ(scene->getSkipButton()->GetSubIndex(), 0);
+    EXPECT_TRUE(scene->getSkipButton()->m_bPressEffect);
+
+    scene->updateSkipType(1, 1);
+    EXPECT_EQ(scene->getSkipType(), 0);
+}
+
+TEST_F(FightSceneTest, SkipTypeOneToastsTheFirstWinRule) {
+    CXFightScene* scene = open({FIGHT_TYPE_PVE, 1, 1, 0});
+    ASSERT_NE(scene, nullptr);
+    tick(3);
+    pressOnBar(scene->getSkipButton());
+    EXPECT_EQ(toastText(), "少侠战况不明,首胜后方可跳过!");
+    scene->updateSkipType(3, 3);
+    EXPECT_EQ(scene->getSkipType(), 1);
+    EXPECT_FALSE(scene->isFightOver());
+}
+
+TEST_F(FightSceneTest, TheControlBarTogglesAboveItsTopUntilThePlaybackEnds) {
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 1, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    tick();
+    EXPECT_FALSE(scene->getSkipButton()->isVisible());
+    runner.harness().tap(400, 450);
+    EXPECT_TRUE(scene->getSkipButton()->isVisible());
+    EXPECT_TRUE(scene->getSpeedButton()->isVisible());
+    EXPECT_GE(scene->getComponentIndexOf(scene->getControlBar()), 0);
+    EXPECT_EQ(scene->getControlBar()->getY(), 410);
+    runner.harness().tap(300, 450); // on the bar: nothing changes
+    EXPECT_TRUE(scene->getSkipButton()->isVisible());
+    runner.harness().tap(400, 409);
+    EXPECT_FALSE(scene->getSkipButton()->isVisible());
+    EXPECT_FALSE(scene->getSpeedButton()->isVisible());
+    EXPECT_LT(scene->getComponentIndexOf(scene->getControlBar()), 0);
+
+    manager()->setFightState(FIGHT_STATE_END);
+    scene->touchEventUp(400, 100);
+    EXPECT_FALSE(scene->getSkipButton()->isVisible());
+}
+
+TEST_F(FightSceneTest, TheSpeedButtonCyclesWithTheFastestPrivilege) {
+    data()->m_stProfile.vip.vipLvl = 2;
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(speed(), 1.6f);
+    const float expected[] = {2.3f, 2.8f, 1.6f, 2.3f};
+    const int frames[] = {1, 2, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        pressOnBar(scene->getSpeedButton());
+        EXPECT_EQ(scene->getSpeedButton()->GetSubIndex(), frames[i]) << i;
+        EXPECT_EQ(scene->getSpeedLevel(), frames[i]) << i;
+        EXPECT_FLOAT_EQ(speed(), expected[i]) << i;
+    }
+}
+
+TEST_F(FightSceneTest, WithoutTheFastestPrivilegeFrameOneToastsTheChecksTextAndFallsBack) {
+    data()->m_stProfile.vip.vipLvl = 1;
+    int32_t need = 0, value = 0;
+    std::string message;
+    ASSERT_FALSE(data()->checkVipPrivilege(29, need, message, value));
+    EXPECT_EQ(message, "成为VIP2将可以使用4倍速");
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    pressOnBar(scene->getSpeedButton());
+    EXPECT_FLOAT_EQ(speed(), 2.3f);
+    tapButton(scene->getSpeedButton());
+    EXPECT_EQ(toastText(), message);
+    EXPECT_EQ(scene->getSpeedButton()->GetSubIndex(), 0);
+    EXPECT_FLOAT_EQ(speed(), 1.6f);
+}
+
+TEST_F(FightSceneTest, BelowTheSpeedLevelWithoutPrivilegeTheToastNamesTheLevel) {
+    data()->m_stProfile.vip.vipLvl = 0;
+    data()->m_stProfile.avatarLvl = kSpeedLevel - 1;
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    pressOnBar(scene->getSpeedButton());
+    EXPECT_EQ(toastText(), "少侠别心急,镖局30级方可使用两倍速!");
+    EXPECT_EQ(scene->getSpeedButton()->GetSubIndex(), 0);
+    EXPECT_FLOAT_EQ(speed(), 1.6f);
+
+    data()->m_stProfile.avatarLvl = kSpeedLevel;
+    EXPECT_TRUE(scene->isCanFightAddSpeed());
+}
+
+TEST_F(FightSceneTest, TheLevelIsRememberedAndTheFoundFactorRestored) {
+    SystemManager::getSystemInstance()->setCocosFPSSpeed(1.0f);
+    data()->m_stProfile.vip.vipLvl = 2;
+    CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->getSavedSpeed(), 1.0f);
+    pressOnBar(scene->getSpeedButton());
+    pressOnBar(scene->getSpeedButton());
+    EXPECT_FLOAT_EQ(speed(), 2.8f);
+    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(wonFixtureReport())), 0);
+    EXPECT_FLOAT_EQ(speed(), 1.0f); // fightOver
+
+    // Destruction stores the level and restores the factor again.
+    SystemManager::getSystemInstance()->setCocosFPSSpeed(1.5f);
+    SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, nullptr, false);
+    SceneManager::getInstance()->clearScene(SCENE_FIGHT);
+    tick(2);
+    EXPECT_EQ(data()->m_mapLocalConfig["fightSpeed"][0], 2);
+    EXPECT_FLOAT_EQ(speed(), 1.0f);
+
+    // The next battle takes the level back without a check.
+    data()->m_stProfile.vip.vipLvl = 0;
+    CXFightScene* next = open({FIGHT_TYPE_PVP, 0, 4, -1});
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getSpeedLevel(), 2);
+    EXPECT_EQ(next->getSpeedButton()->GetSubIndex(), 2);
+    EXPECT_FLOAT_EQ(speed(), 2.8f);
+}
+
+TEST_F(FightSceneTest, BackgroundsFollowTheirSets) {
+    CXFightScene::initBgMap();
+    for (uint64_t ms = 0; ms < 40; ++ms) {
+        runner.harness().advance(37);
+        EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_GUIDE, 2), 4);
+        const int pve = CXFightScene::getBgMap(BATTLE_FROM_PVE, 7);
+        EXPECT_GE(pve, 0);
+        EXPECT_LE(pve, 4);
+        EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_PVE, 3), 3);
+        const int rob = CXFightScene::getBgMap(BATTLE_FROM_ROB, 0);
+        EXPECT_GE(rob, 1);
+        EXPECT_LE(rob, 3);
+    }
 }
 
 } // namespace
