@@ -25,7 +25,7 @@ MaskClipDir sideDir(bool isMe) {
 }
 
 // The clipped window of a bar at fill v: the opponent's keeps its right end.
-void clipBar(CSprite* bar, int length, float v, bool isMe) {
+void clipBar(CSprite* bar, int length, double v, bool isMe) {
     bar->setClipRectSetting(true);
     if (!isMe) {
         bar->setClipRectStartXY(static_cast<int>(length * (1.0 - v)), 0);
@@ -73,11 +73,11 @@ void CXHeroCard::freePending() {
     m_vPendingBlood.clear();
 }
 
-float CXHeroCard::fill(int64_t value) const {
+double CXHeroCard::fill(int64_t value) const {
     if (m_nAllHP <= 0) {
-        return 0.0f;
+        return 0.0;
     }
-    return static_cast<float>(std::clamp(static_cast<double>(value) / m_nAllHP, 0.0, 1.0));
+    return std::clamp(static_cast<double>(value) / m_nAllHP, 0.0, 1.0);
 }
 
 int32_t CXHeroCard::newHP(int32_t delta) const {
@@ -129,7 +129,8 @@ CCFiniteTimeAction* CXHeroCard::hurtAction(int32_t delta, float seconds, int fra
     }
     bar->SetSubIndex(frame);
     return CCSequence::create(
-        CCMaskResizeAction::create(seconds, bar, fill(before), fill(value), kBloodLength, sideDir(getIsMe())), call,
+        CCMaskResizeAction::create(seconds, bar, static_cast<float>(fill(before)), static_cast<float>(fill(value)),
+                                   kBloodLength, sideDir(getIsMe())), call,
         nullptr);
 }
 
@@ -188,11 +189,11 @@ void CXLoveCard::freePending() {
     m_vPendingAngry.clear();
 }
 
-float CXLoveCard::fill(int64_t value) const {
+double CXLoveCard::fill(int64_t value) const {
     if (m_nAllAngry <= 0) {
-        return 0.0f;
+        return 0.0;
     }
-    return static_cast<float>(std::clamp(static_cast<double>(value) / m_nAllAngry, 0.0, 1.0));
+    return std::clamp(static_cast<double>(value) / m_nAllAngry, 0.0, 1.0);
 }
 
 void CXLoveCard::initAngrySprite() {
@@ -222,7 +223,8 @@ CCFiniteTimeAction* CXLoveCard::createAngryChangeAction(int32_t delta) {
     }
     bar->SetSubIndex(before >= m_nAllAngry ? kAngryFrameFull : 0);
     return CCSequence::create(
-        CCMaskResizeAction::create(kAngrySeconds, bar, fill(before), fill(value), kAngryLength, sideDir(getIsMe())),
+        CCMaskResizeAction::create(kAngrySeconds, bar, static_cast<float>(fill(before)),
+                                   static_cast<float>(fill(value)), kAngryLength, sideDir(getIsMe())),
         call, nullptr);
 }
 

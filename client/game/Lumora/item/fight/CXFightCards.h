@@ -99,7 +99,7 @@ public:
     std::vector<CBufferItem*>& getBuffItems() { return m_vBuffItems; }
 
     // The bar's fill for a value, 0 to 1; an empty bar for a maximum of 0 or less.
-    float fill(int64_t value) const;
+    double fill(int64_t value) const;
 
 private:
     CCFiniteTimeAction* hurtAction(int32_t delta, float seconds, int frame);
@@ -145,7 +145,7 @@ public:
     void reset();
 
 private:
-    float fill(int64_t value) const;
+    double fill(int64_t value) const;
     void freePending();
 
     int32_t m_nAllAngry = 0;
