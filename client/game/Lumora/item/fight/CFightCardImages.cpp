@@ -366,16 +366,15 @@ CCFiniteTimeAction* CLoveCardImage::createLoveHighLight(float hold) {
 CCFiniteTimeAction* CLoveCardImage::createLovePrepareAction(CAction* back, CAction* front) {
     back->setShowPriority(-1);
     front->setShowPriority(10);
-    return CCSpawn::create(fightutil::showFor(fightutil::lengthOf(back), this, back, opoint(25, 0), true),
-                           fightutil::showFor(fightutil::lengthOf(front), this, front,
-                                              opoint(25, getHeight() / 2 - 70), true),
-                           nullptr);
+    return CCSpawn::create(
+        fightutil::showFor(fightutil::lengthOf(back), this, back, opoint(25, 0), true),
+        fightutil::showFor(fightutil::lengthOf(front), this, front, opoint(25, getHeight() / 2 - 70), true), nullptr);
 }
 
 void CLoveCardImage::removeCardImageActions() {
-    for (Component* c : std::initializer_list<Component*>{this, m_pFaZheng, m_pNormalCharacter, m_pSkillCharacter,
-                                                          m_pAngrySprite, m_pAngryFrame, m_pNameLabel, m_pNameBg,
-                                                          m_pShadow}) {
+    for (Component* c :
+         std::initializer_list<Component*>{this, m_pFaZheng, m_pNormalCharacter, m_pSkillCharacter, m_pAngrySprite,
+                                           m_pAngryFrame, m_pNameLabel, m_pNameBg, m_pShadow}) {
         stopAll(c);
     }
 }

@@ -68,8 +68,8 @@ void CFightHeadItem::reattach(Component* part) {
 void CFightHeadItem::setHeadAction(CAction* portrait, bool scaled) {
     detach(m_pHeadAction);
     delete m_pHeadAction;
-    m_pHeadAction = copyPart<CAction>(portrait, portrait != nullptr ? portrait->m_pProject : nullptr,
-                                      kPortraitPriority);
+    m_pHeadAction =
+        copyPart<CAction>(portrait, portrait != nullptr ? portrait->m_pProject : nullptr, kPortraitPriority);
     if (m_pHeadAction == nullptr) {
         return;
     }

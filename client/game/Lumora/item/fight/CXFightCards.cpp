@@ -122,16 +122,16 @@ CCFiniteTimeAction* CXHeroCard::hurtAction(int32_t delta, float seconds, int fra
     CSprite* bar = image != nullptr ? image->getBloodSprite() : nullptr;
     auto* pending = new int32_t(value);
     m_vPendingBlood.push_back(pending);
-    CCFiniteTimeAction* call = CCCallFuncND::create(this, callfuncND_selector(CXHeroCard::baoJiBloodActionPlayOver),
-                                                    pending);
+    CCFiniteTimeAction* call =
+        CCCallFuncND::create(this, callfuncND_selector(CXHeroCard::baoJiBloodActionPlayOver), pending);
     if (bar == nullptr) {
         return CCSequence::create(ExtraAction::create(), call, nullptr);
     }
     bar->SetSubIndex(frame);
-    return CCSequence::create(
-        CCMaskResizeAction::create(seconds, bar, static_cast<float>(fill(before)), static_cast<float>(fill(value)),
-                                   kBloodLength, sideDir(getIsMe())), call,
-        nullptr);
+    return CCSequence::create(CCMaskResizeAction::create(seconds, bar, static_cast<float>(fill(before)),
+                                                         static_cast<float>(fill(value)), kBloodLength,
+                                                         sideDir(getIsMe())),
+                              call, nullptr);
 }
 
 CCFiniteTimeAction* CXHeroCard::createGeneralHurtBloodAction(int32_t delta) {
@@ -222,10 +222,10 @@ CCFiniteTimeAction* CXLoveCard::createAngryChangeAction(int32_t delta) {
         return CCSequence::create(ExtraAction::create(), call, nullptr);
     }
     bar->SetSubIndex(before >= m_nAllAngry ? kAngryFrameFull : 0);
-    return CCSequence::create(
-        CCMaskResizeAction::create(kAngrySeconds, bar, static_cast<float>(fill(before)),
-                                   static_cast<float>(fill(value)), kAngryLength, sideDir(getIsMe())),
-        call, nullptr);
+    return CCSequence::create(CCMaskResizeAction::create(kAngrySeconds, bar, static_cast<float>(fill(before)),
+                                                         static_cast<float>(fill(value)), kAngryLength,
+                                                         sideDir(getIsMe())),
+                              call, nullptr);
 }
 
 void CXLoveCard::angryActionPlayOver(Component*, void* value) {

@@ -57,8 +57,8 @@ FightDialog::FightDialog(SceneBase* scene) : m_pScene(scene) {
 
     m_mapMsgContent[1] = run(kWhite, "坏人！敢掳走我") + run(kPink, "香香") + run(kWhite, "！我绝不饶你！");
     m_mapMsgContent[2] = run(kWhite, "哼，我道是谁，原来是四大恶虫的老三啊。休伤我儿，我来会你！");
-    m_mapMsgContent[3] = run(kWhite, "王爷！他在拖延时间！") + run(kPink, "纪纹") + run(kWhite, "姐姐还被另一个坏人绑在") +
-                         run(kGreen, "山顶") + run(kWhite, "！");
+    m_mapMsgContent[3] = run(kWhite, "王爷！他在拖延时间！") + run(kPink, "纪纹") +
+                         run(kWhite, "姐姐还被另一个坏人绑在") + run(kGreen, "山顶") + run(kWhite, "！");
     m_mapMsgContent[4] = run(kWhite, "你先带香香上山救人！我快速解决了他就来找你！");
     m_mapMsgContent[5] = run(kWhite, "少主，从现在开始我也会") + run(kPink, "帮助你战斗") + run(kWhite, "！");
     m_mapMsgContent[6] = run(kWhite, "每次少主") + run(kGreen, "攻击") + run(kWhite, "时，我的") + run(kRed, "怒气") +
@@ -192,7 +192,8 @@ void FightDialog::hideAllItems() {
         m_pTopStrip->setPosition(m_pTopStrip->getX(), -fightutil::heightOf(dynamic_cast<CABase*>(m_pTopStrip)));
     }
     if (m_pBottomStrip != nullptr) {
-        m_pBottomStrip->setPosition(m_pBottomStrip->getX(), getHeight() + fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip)));
+        m_pBottomStrip->setPosition(m_pBottomStrip->getX(),
+                                    getHeight() + fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip)));
     }
     if (m_pPlate != nullptr) {
         m_pPlate->setVisible(false);
@@ -221,14 +222,15 @@ void FightDialog::playToShow() {
     }
     if (m_pBottomStrip != nullptr) {
         parts->addObject(CCTargetedAction::create(
-            m_pBottomStrip, CCMoveTo::create(kSlideSeconds, opoint(0, getHeight() - fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip))))));
+            m_pBottomStrip,
+            CCMoveTo::create(kSlideSeconds,
+                             opoint(0, getHeight() - fightutil::heightOf(dynamic_cast<CABase*>(m_pBottomStrip))))));
     }
     parts->addObject(CCSequence::create(
         CCDelayTime::create(0.15f),
         CCTargetedAction::create(m_pFigure, CCMoveTo::create(kSlideSeconds, opoint(x, m_rcFigure.top))), nullptr));
-    parts->addObject(CCSequence::create(CCDelayTime::create(0.2f),
-                                        CCCallFunc::create(this, callfunc_selector(FightDialog::showAllItems)),
-                                        nullptr));
+    parts->addObject(CCSequence::create(
+        CCDelayTime::create(0.2f), CCCallFunc::create(this, callfunc_selector(FightDialog::showAllItems)), nullptr));
     runAction(CCSpawn::create(parts));
 }
 

@@ -101,8 +101,7 @@ bool NumberAction::initWithDuration(float duration, Component* parent, ImageNumb
         }
     }
     if (number != nullptr) {
-        number->setPosition(pos.x + (box.w - number->getWidth()) / 2,
-                            pos.y + (box.h - number->getHeight()) / 2);
+        number->setPosition(pos.x + (box.w - number->getWidth()) / 2, pos.y + (box.h - number->getHeight()) / 2);
         number->setScale(0.0f);
         number->setScaleCenter(number->getWidth() / 2, number->getHeight() / 2);
     }
@@ -151,8 +150,8 @@ NumRoll::NumRoll(CXFightManager* manager, int target) : m_pFightManager(manager)
     for (int i = 0; i < count; ++i) {
         frames[i] = i;
     }
-    m_pDigits = new ImageText(new std::string(kDigits), fightutil::projectSprite(effectsOf(manager), 45), frames,
-                              count);
+    m_pDigits =
+        new ImageText(new std::string(kDigits), fightutil::projectSprite(effectsOf(manager), 45), frames, count);
     m_pDigits->setPosition(200, 30);
     m_pDigits->setFocusable(false);
     addToRecycleList(m_pDigits);
@@ -241,11 +240,9 @@ void HeroShakeCard::startPlay(float delay, const std::vector<int>& damages) {
     auto* hits = CCArray::create();
     for (int i = 0; i < n; ++i) {
         auto* number = new ImageNumber();
-        number->setNumberComp(fightutil::clampToInt32(-static_cast<int64_t>(damages[static_cast<size_t>(i)])),
-                              digits);
+        number->setNumberComp(fightutil::clampToInt32(-static_cast<int64_t>(damages[static_cast<size_t>(i)])), digits);
         const opoint anchor(m_bMirrored ? w / 2 - w : w / 2, 10);
-        CCFiniteTimeAction* show =
-            NumberAction::create(1.0f, this, number, anchor, osize(0, 0), false, false, false);
+        CCFiniteTimeAction* show = NumberAction::create(1.0f, this, number, anchor, osize(0, 0), false, false, false);
         hits->addObject(CCSequence::create(
             CCDelayTime::create(i * 3.0f / n),
             CCSpawn::create(CCAppendAction::create(this, m_pHitFlash, opoint(0, 30), false), show, nullptr),
@@ -253,12 +250,12 @@ void HeroShakeCard::startPlay(float delay, const std::vector<int>& damages) {
     }
     runAction(CCSequence::create(CCDelayTime::create(delay), CCSpawn::create(hits), nullptr));
     const float s = m_bMirrored ? -1.0f : 1.0f;
-    CCActionInterval* shake = CCSequence::create(
-        CCDelayTime::create(0.15f), CCMoveBy::create(0.05f, opoint(static_cast<int>(25 * s), 0)),
-        CCMoveBy::create(0.05f, opoint(static_cast<int>(-30 * s), 0)),
-        CCMoveBy::create(0.05f, opoint(static_cast<int>(7 * s), 0)),
-        CCMoveBy::create(0.05f, opoint(static_cast<int>(-5 * s), 0)), CCDelayTime::create(0.05f),
-        CCMoveBy::create(0.05f, opoint(static_cast<int>(-2 * s), 0)), nullptr);
+    CCActionInterval* shake =
+        CCSequence::create(CCDelayTime::create(0.15f), CCMoveBy::create(0.05f, opoint(static_cast<int>(25 * s), 0)),
+                           CCMoveBy::create(0.05f, opoint(static_cast<int>(-30 * s), 0)),
+                           CCMoveBy::create(0.05f, opoint(static_cast<int>(7 * s), 0)),
+                           CCMoveBy::create(0.05f, opoint(static_cast<int>(-5 * s), 0)), CCDelayTime::create(0.05f),
+                           CCMoveBy::create(0.05f, opoint(static_cast<int>(-2 * s), 0)), nullptr);
     m_pFigure->runAction(
         CCSequence::create(CCDelayTime::create(delay), CCRepeat::create(shake, static_cast<unsigned>(2 * n)), nullptr));
 }

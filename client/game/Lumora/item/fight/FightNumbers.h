@@ -33,8 +33,8 @@ public:
     ~NumberAction() override;
     static NumberAction* create(float duration, Component* parent, ImageNumber* number, const opoint& pos,
                                 const osize& box, bool big, bool onTop, bool mirrored);
-    bool initWithDuration(float duration, Component* parent, ImageNumber* number, const opoint& pos,
-                          const osize& box, bool big, bool onTop, bool mirrored);
+    bool initWithDuration(float duration, Component* parent, ImageNumber* number, const opoint& pos, const osize& box,
+                          bool big, bool onTop, bool mirrored);
     void startWithTarget(Component* target) override;
     void update(float t) override;
     void stop() override;

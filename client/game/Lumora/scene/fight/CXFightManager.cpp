@@ -78,9 +78,9 @@ CXFightManager::~CXFightManager() {
     }
     for (std::vector<CXHeroCard*>* side : {&m_vMeFightPlayer, &m_vOppFightPlayer}) {
         for (CXHeroCard* card : *side) {
-            for (CBaseCardImage* image : {card->getCardImage(), card->getLoveCard() != nullptr
-                                                                    ? card->getLoveCard()->getCardImage()
-                                                                    : nullptr}) {
+            for (CBaseCardImage* image :
+                 {card->getCardImage(),
+                  card->getLoveCard() != nullptr ? card->getLoveCard()->getCardImage() : nullptr}) {
                 if (auto* hero = dynamic_cast<CHeroCardImage*>(image)) {
                     hero->removeCardImageActions();
                 } else if (auto* love = dynamic_cast<CLoveCardImage*>(image)) {
@@ -351,15 +351,15 @@ void CXFightManager::reset() {
 // ---- effect tables ----
 
 void CXFightManager::readAttackTable(int object, std::map<int32_t, tag_AttackTable>& out, bool general) {
-    auto* table = m_pEffectPrj != nullptr ? dynamic_cast<CTableData*>(m_pEffectPrj->GetObject(object, TYPE_TABLE))
-                                          : nullptr;
+    auto* table =
+        m_pEffectPrj != nullptr ? dynamic_cast<CTableData*>(m_pEffectPrj->GetObject(object, TYPE_TABLE)) : nullptr;
     if (table == nullptr) {
         return;
     }
     for (int row = 0; row < table->m_nRows; ++row) {
         tag_AttackTable r;
-        int32_t* ints[] = {&r.c0, &r.c1, &r.c2, &r.c3, &r.c4, nullptr, &r.c6,
-                           &r.c7, &r.c8, &r.c9, &r.c10, &r.c11, &r.c12, &r.c13};
+        int32_t* ints[] = {&r.c0, &r.c1, &r.c2, &r.c3,  &r.c4,  nullptr, &r.c6,
+                           &r.c7, &r.c8, &r.c9, &r.c10, &r.c11, &r.c12,  &r.c13};
         for (int c = 0; c < 14; ++c) {
             if (ints[c] != nullptr) {
                 *ints[c] = cellInt(table, row, c);
@@ -371,8 +371,8 @@ void CXFightManager::readAttackTable(int object, std::map<int32_t, tag_AttackTab
 }
 
 void CXFightManager::readBufTable(int object, std::vector<tag_BuffTable>& out) {
-    auto* table = m_pEffectPrj != nullptr ? dynamic_cast<CTableData*>(m_pEffectPrj->GetObject(object, TYPE_TABLE))
-                                          : nullptr;
+    auto* table =
+        m_pEffectPrj != nullptr ? dynamic_cast<CTableData*>(m_pEffectPrj->GetObject(object, TYPE_TABLE)) : nullptr;
     if (table == nullptr) {
         return;
     }

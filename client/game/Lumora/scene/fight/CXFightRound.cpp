@@ -91,9 +91,9 @@ void CXFightRound::roundStart() {
         CXHeroCard* own = m_pFightManager->getCurrFightingHero(true);
         CXHeroCard* opp = m_pFightManager->getCurrFightingHero(false);
         CCFiniteTimeAction* start = factory->createHeroRoundStartAction(fighter, isMe);
-        CCFiniteTimeAction* move = scene == nullptr   ? ExtraAction::create()
-                                   : isMe             ? scene->createSelfHeadMoveAction()
-                                                      : scene->createOppHeadMoveAction();
+        CCFiniteTimeAction* move = scene == nullptr ? ExtraAction::create()
+                                   : isMe           ? scene->createSelfHeadMoveAction()
+                                                    : scene->createOppHeadMoveAction();
         ke = scene != nullptr ? scene->getKeStatus(own, opp) : 0;
         CCFiniteTimeAction* keAction = scene != nullptr ? scene->createKeAction(ke) : ExtraAction::create();
         opening = CCSequence::create(
@@ -184,7 +184,8 @@ void CXFightRound::resetRound() {
 
 // ---- CXFightTurn ----
 
-CXFightTurn::CXFightTurn(CXFightManager* manager, CXFightRound* round) : m_pFightManager(manager), m_pFightRound(round) {
+CXFightTurn::CXFightTurn(CXFightManager* manager, CXFightRound* round)
+    : m_pFightManager(manager), m_pFightRound(round) {
     m_pFightAttack = new CXFightAttack(manager, this);
 }
 

@@ -197,8 +197,8 @@ CXFightScene::~CXFightScene() {
     delete m_pFightBg;
     dropChild(this, m_pSelfClassPlus);
     dropChild(this, m_pOppClassPlus);
-    for (StringItem** text : {&m_pSelfLevelText, &m_pOppLevelText, &m_pSelfNameText, &m_pOppNameText,
-                              &m_pSelfPowerText, &m_pOppPowerText, &m_pRoundText}) {
+    for (StringItem** text : {&m_pSelfLevelText, &m_pOppLevelText, &m_pSelfNameText, &m_pOppNameText, &m_pSelfPowerText,
+                              &m_pOppPowerText, &m_pRoundText}) {
         dropChild(this, *text);
     }
 }
@@ -232,8 +232,8 @@ void CXFightScene::showMap(const TScenePara* para) {
         m_nSkipType = fight->m_nSkipType;
         setSkipButtonFrame();
         delete m_pFightBg;
-        m_pFightBg = fightutil::effectCopy(m_pProject, kBackgroundSprite, getBgMap(fight->m_eBattleFrom, fight->m_nBgIndex),
-                                           true);
+        m_pFightBg = fightutil::effectCopy(m_pProject, kBackgroundSprite,
+                                           getBgMap(fight->m_eBattleFrom, fight->m_nBgIndex), true);
     }
     m_pMask->setVisible(false);
     if (m_pVsEmblem != nullptr) {
@@ -359,7 +359,8 @@ bool CXFightScene::isCanFightAddSpeed() {
     if (m_pCommData->checkVipPrivilege(kVipSpeedPrivilege, need, message, value)) {
         return true;
     }
-    return m_pCommData->m_stProfile.avatarLvl >= std::atoi(m_pConfigManager->getCommConf("acceleration_pk_lvl").c_str());
+    return m_pCommData->m_stProfile.avatarLvl >=
+           std::atoi(m_pConfigManager->getCommConf("acceleration_pk_lvl").c_str());
 }
 
 void CXFightScene::setSpeedLevel(int level) {
@@ -417,7 +418,8 @@ CCFiniteTimeAction* CXFightScene::clearMask() {
 
 void CXFightScene::showFightDialog(const ORVL::TAttackData& attack, bool asPopup) {
     m_pFightDialog->hide();
-    const std::vector<ORVL::TPkUserProfile>& side = attack.attackerIsSelf ? report().selfProfiles : report().oppProfiles;
+    const std::vector<ORVL::TPkUserProfile>& side =
+        attack.attackerIsSelf ? report().selfProfiles : report().oppProfiles;
     ORVL::TPkUserProfile speaker;
     for (const ORVL::TPkUserProfile& profile : side) {
         if (profile.generalId == attack.attackerId) {

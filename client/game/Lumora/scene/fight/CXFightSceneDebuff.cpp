@@ -23,15 +23,24 @@ const size_t kShownIcons = 4;
 
 const char* labelOf(int type) {
     switch (type) {
-    case 1: return "气血";
-    case 3: return "攻击";
-    case 4: return "外攻";
-    case 5: return "内攻";
-    case 6: return "外防";
-    case 7: return "内防";
-    case 9: return "防御";
-    case 25: return "减伤";
-    default: return nullptr;
+    case 1:
+        return "气血";
+    case 3:
+        return "攻击";
+    case 4:
+        return "外攻";
+    case 5:
+        return "内攻";
+    case 6:
+        return "外防";
+    case 7:
+        return "内防";
+    case 9:
+        return "防御";
+    case 25:
+        return "减伤";
+    default:
+        return nullptr;
     }
 }
 

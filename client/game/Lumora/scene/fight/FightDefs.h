@@ -54,9 +54,9 @@ enum BATTLE_FROM : int32_t {
 // What TScenePara.extra points to when a feature scene opens the battle.
 struct tag_FightPara {
     int32_t m_nFightType = FIGHT_TYPE_PVE;
-    int32_t m_nSkipType = 0;     // 0 always, 1 after a first win, 2 after two fallen fighters of a side
-    int32_t m_eBattleFrom = 0;   // BATTLE_FROM
-    int32_t m_nBgIndex = -1;     // 0 to 4 for BATTLE_FROM 1 and 2
+    int32_t m_nSkipType = 0;   // 0 always, 1 after a first win, 2 after two fallen fighters of a side
+    int32_t m_eBattleFrom = 0; // BATTLE_FROM
+    int32_t m_nBgIndex = -1;   // 0 to 4 for BATTLE_FROM 1 and 2
 };
 
 // TReport.fightType of a fight against a beauty: the opponent cards are girl generals.

@@ -73,9 +73,9 @@ CActionFactory::CActionFactory(CXFightManager* manager) : m_pFightManager(manage
                             box(132, 233, 200, 267)};
     m_mapBeautyLayout[5] = {box(196, 18, 196, 225), box(32, 50, 176, 235), box(86, 102, 219, 291),
                             box(202, 171, 208, 277), box(24, 195, 206, 275)};
-    m_mapBeautyLayout[6] = {box(154, 0, 143, 190), box(34, 77, 149, 199), box(213, 94, 174, 232),
+    m_mapBeautyLayout[6] = {box(154, 0, 143, 190),  box(34, 77, 149, 199),   box(213, 94, 174, 232),
                             box(63, 106, 219, 291), box(210, 214, 182, 243), box(23, 222, 219, 291)};
-    m_mapBeautyLayout[7] = {box(154, 0, 182, 234), box(33, 57, 149, 199), box(213, 94, 174, 232),
+    m_mapBeautyLayout[7] = {box(154, 0, 182, 234),  box(33, 57, 149, 199), box(213, 94, 174, 232),
                             box(44, 106, 219, 291), box(9, 238, 159, 212), box(67, 222, 219, 291),
                             box(210, 231, 182, 243)};
     lazyInit();
@@ -152,13 +152,13 @@ CCFiniteTimeAction* CActionFactory::createHeroRoundStartAction(CXHeroCard* card,
                                nullptr);
     }
     CAction* burst = fightutil::effectCopy(effects, kEntranceBurstSprite, 0, false);
-    CCFiniteTimeAction* both = CCSpawn::create(
-        show,
-        CCSequence::create(CCDelayTime::create(kBurstDelay),
-                           fightutil::showFor(fightutil::lengthOf(burst), win, burst,
-                                              isSelf ? opoint(250, 120) : opoint(460, 120), true),
-                           nullptr),
-        nullptr);
+    CCFiniteTimeAction* both =
+        CCSpawn::create(show,
+                        CCSequence::create(CCDelayTime::create(kBurstDelay),
+                                           fightutil::showFor(fightutil::lengthOf(burst), win, burst,
+                                                              isSelf ? opoint(250, 120) : opoint(460, 120), true),
+                                           nullptr),
+                        nullptr);
     return CCSpawn::create(both,
                            CCSequence::create(CCDelayTime::create(both->getDuration() / 2),
                                               CCCallFuncO::create(this, callback, card), nullptr),
@@ -258,18 +258,30 @@ void CActionFactory::clearLocalRecycle() {
 
 std::string CActionFactory::getSoundNameBySoundIndex(int index) {
     switch (index) {
-    case 1: return "1neigong_22_0.ogg";
-    case 3: return "3xiezhangfagongji_22_2.ogg";
-    case 6: return "6baoyulihua_22_5.ogg";
-    case 7: return "7jianfagongji_22_6.ogg";
-    case 8: return "8huposhugongji_22_7.ogg";
-    case 9: return "9zhengpaizhangfa_22_8.ogg";
-    case 10: return "10zhuagong_22_9.ogg";
-    case 11: return "11quanfagongji_22_10.ogg";
-    case 12: return "12zhifagongji_22_11.ogg";
-    case 13: return "19jiaxue_22_16.ogg";
-    case 14: return "24fuhuo_22_17.ogg";
-    default: return std::string();
+    case 1:
+        return "1neigong_22_0.ogg";
+    case 3:
+        return "3xiezhangfagongji_22_2.ogg";
+    case 6:
+        return "6baoyulihua_22_5.ogg";
+    case 7:
+        return "7jianfagongji_22_6.ogg";
+    case 8:
+        return "8huposhugongji_22_7.ogg";
+    case 9:
+        return "9zhengpaizhangfa_22_8.ogg";
+    case 10:
+        return "10zhuagong_22_9.ogg";
+    case 11:
+        return "11quanfagongji_22_10.ogg";
+    case 12:
+        return "12zhifagongji_22_11.ogg";
+    case 13:
+        return "19jiaxue_22_16.ogg";
+    case 14:
+        return "24fuhuo_22_17.ogg";
+    default:
+        return std::string();
     }
 }
 

@@ -44,8 +44,8 @@ public:
 
     // Builds and runs the animation of one attack; the returned action is
     // informative only. Null (and no callback) without a record.
-    CCAction* createCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
-                                             const ORVL::TAttackData* data, XAPPobject* target, SEL_CallFunc callback);
+    CCAction* createCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender, const ORVL::TAttackData* data,
+                                             XAPPobject* target, SEL_CallFunc callback);
     // The entrance of a fighter, returned to be run by the caller; empty without a card.
     CCFiniteTimeAction* createHeroRoundStartAction(CXHeroCard* card, bool isSelf);
     void selfRoundStartCallback(XAPPobject* card);

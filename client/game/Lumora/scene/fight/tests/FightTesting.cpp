@@ -54,7 +54,8 @@ TConfData fightConf() {
         all.push_back(affect(type, 2, 2, 1500));
     }
     b.put(&TConfData::skills, kAllTypesSkill, skill(kAllTypesSkill, 2, all));
-    b.put(&TConfData::skills, kTypes2And8Skill, skill(kTypes2And8Skill, 2, {affect(2, 2, 2, 800), affect(8, 2, 2, 900)}));
+    b.put(&TConfData::skills, kTypes2And8Skill,
+          skill(kTypes2And8Skill, 2, {affect(2, 2, 2, 800), affect(8, 2, 2, 900)}));
     b.put(&TConfData::skills, kDebuffSkill, skill(kDebuffSkill, 1, {affect(3, 2, 2, -1550), affect(1, 3, 1, 300)}));
     b.put(&TConfData::skills, kBareDebuffSkill, skill(kBareDebuffSkill, 1, {}));
     for (int32_t id = 168; id <= 179; ++id) {

@@ -73,7 +73,7 @@ private:
 class FightRunner {
 public:
     struct Options {
-        bool emptyEffects = false; // an effect project without objects
+        bool emptyEffects = false;   // an effect project without objects
         bool noSceneSprites = false; // scene 75 without sprites
         bool noEffectFile = false;   // no effect project at all
     };

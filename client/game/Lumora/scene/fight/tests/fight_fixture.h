@@ -60,8 +60,7 @@ protected:
     void tick(int n = 1) { runner.harness().tick(n); }
     // Ticks until the playback reaches the state (or the fight ends); false past 600 ticks.
     bool untilState(int state) {
-        return runner.tickUntil(
-            [&] { return runner.scene() == nullptr || manager()->getFightState() == state; }, 600);
+        return runner.tickUntil([&] { return runner.scene() == nullptr || manager()->getFightState() == state; }, 600);
     }
 
     FightRunner runner;

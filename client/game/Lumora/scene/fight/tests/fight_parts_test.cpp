@@ -156,8 +156,7 @@ TEST_F(FightPartsTest, UnderBlackDarkensOnceAndCompletesWithoutADefender) {
     attack(3, card(true, 0), nullptr, none);
     tick();
     EXPECT_EQ(none.calls, 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"),
-              std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"), std::string::npos);
 
     factory()->underblackClear(nullptr, defender);
     EXPECT_FALSE(defender->getUnderBlackout());
@@ -193,7 +192,7 @@ TEST_F(FightPartsTest, TheEntranceFlashesBurstsAndPlacesTheCardsAtHalfItsLength)
     EXPECT_EQ(opp->getLoveCard()->getCardImage()->getY(), 72);
     runFor(0.25f);
     EXPECT_FLOAT_EQ(own->getCardImage()->getAlpha(), 1.0f); // 0.2 s fade done
-    EXPECT_LT(opp->getCardImage()->getAlpha(), 1.0f);        // 0.5 s fade still running
+    EXPECT_LT(opp->getCardImage()->getAlpha(), 1.0f);       // 0.5 s fade still running
     runFor(0.35f);
     EXPECT_FLOAT_EQ(opp->getCardImage()->getAlpha(), 1.0f);
 
@@ -228,7 +227,7 @@ TEST_F(FightPartsTest, TheSoundTableAndSoundSteps) {
         }
     }
     EXPECT_EQ(played, (std::vector<std::string>{"19jiaxue_22_16.ogg", "skillPrepare.ogg", "loveAttack.ogg",
-                                                 "24fuhuo_22_17.ogg"}));
+                                                "24fuhuo_22_17.ogg"}));
 }
 
 TEST_F(FightPartsTest, ANewInstanceAfterDestroyBuildsItsOwnLayerAndOverlay) {
@@ -259,9 +258,9 @@ TEST_F(FightPartsTest, DebuffTextsFollowTheirKindAndValue) {
         int type, kind, value;
         const char* text;
     };
-    for (const Case& c : {Case{1, 1, 300, "气血+300"}, Case{3, 2, -1550, "攻击-15.5%"}, Case{3, 2, -1505, "攻击-15%"},
-                          Case{25, 2, 1234, "减伤+12%"}, Case{9, 2, 0, "防御+0%"}, Case{2, 2, 100, ""},
-                          Case{8, 1, 100, ""}}) {
+    for (const Case& c :
+         {Case{1, 1, 300, "气血+300"}, Case{3, 2, -1550, "攻击-15.5%"}, Case{3, 2, -1505, "攻击-15%"},
+          Case{25, 2, 1234, "减伤+12%"}, Case{9, 2, 0, "防御+0%"}, Case{2, 2, 100, ""}, Case{8, 1, 100, ""}}) {
         EXPECT_EQ(CXFightScene::debuffEffectText(c.type, c.kind, c.value), c.text) << c.type << " " << c.value;
     }
     // 64 bits: the lowest int32 reads exactly.
@@ -322,8 +321,8 @@ TEST_F(FightPartsTest, ADebuffAttackWithoutRoundsLeftRemovesItsIconsAfterItsAnim
     report.rounds[0].turns.push_back(ORVL::TPkSingleData());
     report.rounds[0].turns[0].attacks = {ORVL::fixtures::generalAttack(true, 1, 2, -1), debuff};
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
-    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; },
-                                 300));
+    ASSERT_TRUE(
+        runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; }, 300));
     scene->updateDebufferItem(kDebuffSkill, false, 2, 3, 2, -1550);
     scene->updateDebufferItem(kDebuffSkill, false, 3, 1, 1, 300);
     scene->updateDebufferItem(kBareDebuffSkill, false, 3, 1, 1, 300);
@@ -345,8 +344,8 @@ TEST_F(FightPartsTest, ABeautySpeakerShowsHerFigureAndConfiguredName) {
     EXPECT_TRUE(scene->hasPopComponent(dialog));
     EXPECT_TRUE(scene->m_bPopMaskEnabled);
     EXPECT_EQ(scene->m_nPopMaskColor, 0xA0000000u);
-    CSprite* females = fightutil::projectSprite(scene->getProject(), runner.harness().root()->getConfigManager()
-                                                                           ->getPetFemaleSpriteId(2, true));
+    CSprite* females = fightutil::projectSprite(
+        scene->getProject(), runner.harness().root()->getConfigManager()->getPetFemaleSpriteId(2, true));
     ASSERT_NE(females, nullptr);
     EXPECT_EQ(dialog->getFigure()->GetAction(0), females->GetAction(5)->GetAction(0));
     EXPECT_STREQ(dialog->getNameLabel()->getString(), "beauty1005");
@@ -382,8 +381,8 @@ TEST_F(FightPartsTest, AGeneralSpeakerOnTheRightSlidesInFromTheRightEdge) {
     for (int i = scene->getComponentIndexOf(dialog) + 1; i < scene->getComponentsCount(); ++i) {
         EXPECT_GT(scene->getComponent(i)->getShowPriority(), dialog->getShowPriority());
     }
-    CAction* general = getPetAction(*runner.harness().root()->getConfigManager(), speaker.generalId, 0, false,
-                                    speaker.soulLevel);
+    CAction* general =
+        getPetAction(*runner.harness().root()->getConfigManager(), speaker.generalId, 0, false, speaker.soulLevel);
     ASSERT_NE(general, nullptr);
     EXPECT_EQ(dialog->getFigure()->GetAction(0), general->GetAction(0));
     EXPECT_STREQ(dialog->getNameLabel()->getString(), "oppGeneral");

@@ -70,10 +70,20 @@ TEST_F(FightPlaybackTest, AReportWithoutRoundsPlaysTheOpeningAndEnds) {
 
 TEST_F(FightPlaybackTest, TheCounterShowsEveryTurnButTheFirstOfARoundAndRestartsOnReplay) {
     ORVL::TPKReport report = PkReportBuilder()
-                                 .selfCard(1, 1000).selfCard(2, 1000)
-                                 .oppCard(3, 1000).oppCard(4, 1000)
-                                 .round(1, 1).hit(true, -1).turn().hit(false, -1).turn().hit(true, -1)
-                                 .round(2, 2).hit(true, -1).turn().hit(false, -1)
+                                 .selfCard(1, 1000)
+                                 .selfCard(2, 1000)
+                                 .oppCard(3, 1000)
+                                 .oppCard(4, 1000)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .turn()
+                                 .hit(false, -1)
+                                 .turn()
+                                 .hit(true, -1)
+                                 .round(2, 2)
+                                 .hit(true, -1)
+                                 .turn()
+                                 .hit(false, -1)
                                  .build();
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     ASSERT_NE(scene, nullptr);
@@ -93,9 +103,12 @@ TEST_F(FightPlaybackTest, TheCounterShowsEveryTurnButTheFirstOfARoundAndRestarts
 TEST_F(FightPlaybackTest, TheManagerBuildsTheCardsOfBothSides) {
     ORVL::TPKReport report = PkReportBuilder()
                                  .fightType(4)
-                                 .selfCard(1, 500, 3, 1001).selfCard(2, 600)
-                                 .oppCard(1002, 700).oppCard(1001, 800)
-                                 .round(1, 1).hit(true, -1)
+                                 .selfCard(1, 500, 3, 1001)
+                                 .selfCard(2, 600)
+                                 .oppCard(1002, 700)
+                                 .oppCard(1001, 800)
+                                 .round(1, 1)
+                                 .hit(true, -1)
                                  .build();
     report.selfProfiles[0].buffSkillIds = {fighttest::kAllTypesSkill, 170, fighttest::kTypes2And8Skill, 99999};
     report.selfProfiles[1].buffSkillIds = {168, 179};
@@ -161,8 +174,14 @@ TEST_F(FightPlaybackTest, CounterStatusFollowsTheSpeciesPairs) {
 
 TEST_F(FightPlaybackTest, TheOpeningBringsInBothSidesWithoutHeadMovesAndDropsBadgesForNoCounter) {
     // Own 1 (type 1) against opponent 4 (type 1): no counter relation.
-    ORVL::TPKReport report = PkReportBuilder().selfCard(1, 100).selfCard(2, 100).oppCard(4, 100).oppCard(5, 100)
-                                 .round(1, 1).hit(true, -1).build();
+    ORVL::TPKReport report = PkReportBuilder()
+                                 .selfCard(1, 100)
+                                 .selfCard(2, 100)
+                                 .oppCard(4, 100)
+                                 .oppCard(5, 100)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .build();
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXFightScene* scene = runner.scene();
     ASSERT_NE(scene, nullptr);
@@ -172,8 +191,8 @@ TEST_F(FightPlaybackTest, TheOpeningBringsInBothSidesWithoutHeadMovesAndDropsBad
     }
     card(true, 0)->getHeadItem()->setBeKe(true);
     card(false, 0)->getHeadItem()->setBeKe(true);
-    ASSERT_TRUE(runner.tickUntil(
-        [&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_OPENING; }, 200));
+    ASSERT_TRUE(
+        runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_OPENING; }, 200));
     // Badges dropped at once, before any animation ran.
     EXPECT_FALSE(card(true, 0)->getHeadItem()->getBeKe());
     EXPECT_FALSE(card(false, 0)->getHeadItem()->getBeKe());
@@ -190,16 +209,23 @@ TEST_F(FightPlaybackTest, TheOpeningBringsInBothSidesWithoutHeadMovesAndDropsBad
 TEST_F(FightPlaybackTest, ACounteringOwnFighterGetsTheBadgeOnItsHead) {
     ORVL::TPKReport report = PkReportBuilder().selfCard(1, 100).oppCard(2, 100).round(1, 1).hit(true, -1).build();
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
-    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS ||
-                                              runner.scene()->isFightOver(); },
-                                 300));
+    ASSERT_TRUE(runner.tickUntil(
+        [&] {
+            return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS || runner.scene()->isFightOver();
+        },
+        300));
     EXPECT_TRUE(card(true, 0)->getHeadItem()->getBeKe());
     EXPECT_FALSE(card(false, 0)->getHeadItem()->getBeKe());
 }
 
 TEST_F(FightPlaybackTest, AStoryLineHoldsTheDialogStateUntilATap) {
-    ORVL::TPKReport report = PkReportBuilder().selfCard(1, 100).oppCard(2, 100).round(1, 1)
-                                 .attack(ORVL::fixtures::dialogLine(true, 0, 2)).hit(true, -1).build();
+    ORVL::TPKReport report = PkReportBuilder()
+                                 .selfCard(1, 100)
+                                 .oppCard(2, 100)
+                                 .round(1, 1)
+                                 .attack(ORVL::fixtures::dialogLine(true, 0, 2))
+                                 .hit(true, -1)
+                                 .build();
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXFightScene* scene = runner.scene();
     CXFightAttack* attack = manager()->getFightRound()->getFightTurn()->getFightAttack();
@@ -214,10 +240,18 @@ TEST_F(FightPlaybackTest, AStoryLineHoldsTheDialogStateUntilATap) {
 
 TEST_F(FightPlaybackTest, AnOwnPositionBeyondTheTeamMarksEveryOwnFighterFallen) {
     ORVL::TPKReport report = PkReportBuilder()
-                                 .selfCard(1, 100).selfCard(2, 100).selfCard(3, 100)
-                                 .oppCard(4, 100).oppCard(5, 100)
-                                 .round(1, 1).hit(true, -1)
-                                 .round(4, 1, 1).hit(true, -5).hit(false, -5).turn().hit(true, -5)
+                                 .selfCard(1, 100)
+                                 .selfCard(2, 100)
+                                 .selfCard(3, 100)
+                                 .oppCard(4, 100)
+                                 .oppCard(5, 100)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .round(4, 1, 1)
+                                 .hit(true, -5)
+                                 .hit(false, -5)
+                                 .turn()
+                                 .hit(true, -5)
                                  .build();
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXFightScene* scene = runner.scene();
@@ -249,9 +283,14 @@ TEST_F(FightPlaybackTest, PositionZeroMarksNobodyAndGivesNoFighter) {
 
 TEST_F(FightPlaybackTest, ChangeSideSevenKeepsBothFightersAndOnlyMarksTheFirstHand) {
     ORVL::TPKReport report = PkReportBuilder()
-                                 .selfCard(1, 100).selfCard(2, 100).oppCard(4, 100).oppCard(5, 100)
-                                 .round(1, 1).hit(true, -1)
-                                 .round(2, 2, 7, 0).hit(true, -1)
+                                 .selfCard(1, 100)
+                                 .selfCard(2, 100)
+                                 .oppCard(4, 100)
+                                 .oppCard(5, 100)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .round(2, 2, 7, 0)
+                                 .hit(true, -1)
                                  .build();
     report.rounds.insert(report.rounds.begin() + 1, ORVL::TOneRoundData()); // a round without turns
     report.rounds[1].changeSide = 0;
@@ -261,9 +300,11 @@ TEST_F(FightPlaybackTest, ChangeSideSevenKeepsBothFightersAndOnlyMarksTheFirstHa
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXFightScene* scene = runner.scene();
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getCurrRound() == 2 &&
-                                              manager()->getFightRound()->getRoundState() == ROUND_STATE_OPENING; },
-                                 800));
+    ASSERT_TRUE(runner.tickUntil(
+        [&] {
+            return manager()->getCurrRound() == 2 && manager()->getFightRound()->getRoundState() == ROUND_STATE_OPENING;
+        },
+        800));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(mendedLines(log), 2) << log; // the round without turns, then changeSide 7
     EXPECT_EQ(manager()->getCurrFightingHero(true), card(true, 0));
@@ -274,8 +315,8 @@ TEST_F(FightPlaybackTest, ChangeSideSevenKeepsBothFightersAndOnlyMarksTheFirstHa
 }
 
 TEST_F(FightPlaybackTest, AFirstRoundOfTheOwnSideOnlyHasNoCounter) {
-    ORVL::TPKReport report = PkReportBuilder().selfCard(1, 100).oppCard(2, 100).round(1, 1, 1).hit(true, -1)
-                                 .hit(false, -1).build();
+    ORVL::TPKReport report =
+        PkReportBuilder().selfCard(1, 100).oppCard(2, 100).round(1, 1, 1).hit(true, -1).hit(false, -1).build();
     open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXFightScene* scene = runner.scene();
     testing::internal::CaptureStderr();
@@ -292,8 +333,8 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     ORVL::TPKReport report = wonFixtureReport();
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; },
-                                 300));
+    ASSERT_TRUE(
+        runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; }, 300));
     const std::string shot = runner.harness().tempDir() + "/first_round.png";
     tick();
     ASSERT_TRUE(runner.harness().screenshot(shot));
@@ -330,8 +371,8 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     int w = 0, h = 0;
     std::vector<uint8_t> rgba = screentest::ScreenHarness::readPng(shot, &w, &h);
     ASSERT_EQ(w, 800);
-    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5),
-                                                   0xD03030, 8));
+    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(
+        screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits) {

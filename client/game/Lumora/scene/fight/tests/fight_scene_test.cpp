@@ -119,10 +119,14 @@ TEST_F(FightSceneTest, LockedSkipsToastWhyAndTwoDeathsUnlockFromThatRoundOn) {
     // Round 2 brings in own position 3: two own fighters have fallen.
     ORVL::TPKReport report = ORVL::fixtures::PkReportBuilder()
                                  .result(1)
-                                 .selfCard(1, 100).selfCard(2, 100).selfCard(3, 100)
+                                 .selfCard(1, 100)
+                                 .selfCard(2, 100)
+                                 .selfCard(3, 100)
                                  .oppCard(4, 100)
-                                 .round(1, 1).hit(true, -10)
-                                 .round(3, 1, 1).hit(true, -10)
+                                 .round(1, 1)
+                                 .hit(true, -10)
+                                 .round(3, 1, 1)
+                                 .hit(true, -10)
                                  .build();
     CXFightScene* scene = open({FIGHT_TYPE_PVE, 2, 1, 0}, report);
     ASSERT_NE(scene, nullptr);

@@ -211,8 +211,13 @@ TEST_F(FightWidgetsTest, RankFightsShowNoSpeciesAndBeautyOpponentsUseBeautyHeads
 }
 
 TEST_F(FightWidgetsTest, BeautyOpponentsUseBeautyHeadsWithoutSpecies) {
-    ORVL::TPKReport report = ORVL::fixtures::PkReportBuilder().fightType(4).selfCard(1, 100).oppCard(1002, 100)
-                                 .round(1, 1).hit(true, -1).build();
+    ORVL::TPKReport report = ORVL::fixtures::PkReportBuilder()
+                                 .fightType(4)
+                                 .selfCard(1, 100)
+                                 .oppCard(1002, 100)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .build();
     CXFightScene* scene = hold({FIGHT_TYPE_BEAUTY, 0, 5, -1}, report);
     CFightHeadItem* head = scene->getHeadItems(false).at(0);
     EXPECT_EQ(head->getTypeSprite(), nullptr);
@@ -276,8 +281,8 @@ TEST_F(FightWidgetsTest, BuffIconsReadTheirPercentages) {
         int value;
         const char* text;
     };
-    for (const Case& c : {Case{1500, "+15%"}, Case{0, "+0%"}, Case{-250, "-2%"}, Case{99, "+0%"},
-                          Case{INT32_MIN, "-21474836%"}}) {
+    for (const Case& c :
+         {Case{1500, "+15%"}, Case{0, "+0%"}, Case{-250, "-2%"}, Case{99, "+0%"}, Case{INT32_MIN, "-21474836%"}}) {
         CBufferItem item;
         item.setInfo(dynamic_cast<CAction*>(effectSprite(20)->GetAction(5)), effectSprite(21), c.value);
         EXPECT_STREQ(item.getValueText()->getString(), c.text) << c.value;
