@@ -37,13 +37,7 @@ StringItem* newLabel(int x, int y, int w, int h, int fontHeight) {
 }
 
 CSprite* copyOfSprite(CSprite* sprite) {
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    auto* copy = new CSprite(sprite->m_pProject);
-    copy->CopyFrom(sprite);
-    copy->setFocusable(false);
-    return copy;
+    return fightutil::copySprite(sprite);
 }
 
 // Detaches (from parent when given) and deletes a part.
@@ -65,10 +59,13 @@ void mirrorAboutCentre(CABase* c, float sx, float sy) {
     c->setScaleY(sy);
 }
 
+// A figure copy; an empty figure when the source is missing.
 CAction* copyAction(CProject* project, CABase* source) {
-    auto* action = new CAction(project);
-    action->CopyFrom(source);
-    action->setFocusable(false);
+    CAction* action = fightutil::copyAction(source);
+    if (action == nullptr) {
+        action = new CAction(project);
+        action->setFocusable(false);
+    }
     return action;
 }
 

@@ -35,13 +35,7 @@ StringItem* newText(int fontHeight, uint32_t colour) {
 }
 
 CAction* actionCopy(CAction* source) {
-    if (source == nullptr) {
-        return nullptr;
-    }
-    auto* copy = new CAction(source->m_pProject);
-    copy->CopyFrom(source);
-    copy->setFocusable(false);
-    return copy;
+    return fightutil::copyAction(source);
 }
 
 } // namespace
@@ -174,9 +168,7 @@ void CSkillNameItem::setBgSprite(CSprite* sprite) {
         m_pBgSprite = nullptr;
     }
     if (sprite != nullptr) {
-        m_pBgSprite = new CSprite(sprite->m_pProject);
-        m_pBgSprite->CopyFrom(sprite);
-        m_pBgSprite->setFocusable(false);
+        m_pBgSprite = fightutil::copySprite(sprite);
         m_pBgSprite->setPosition(0, 0);
         append(m_pBgSprite);
     }

@@ -81,12 +81,14 @@ CDeBufferItem* CXFightScene::createDebufferItem(int id, int rounds, int type, in
     return item;
 }
 
-void CXFightScene::updateDebufferItem(int id, bool side, int rounds, int type, int valueKind, int value) {
-    std::vector<CDeBufferItem*>& items = getDebuffItems(side);
+// Counts down (or, at 0 rounds, removes) every icon of the side with the id and,
+// unless anyType, the effect type; true when one matched.
+static bool updateMatching(std::vector<CDeBufferItem*>& items, Component* scene, int id, bool anyType, int type,
+                           int rounds) {
     bool matched = false;
     for (size_t i = 0; i < items.size();) {
         CDeBufferItem* item = items[i];
-        if (item->getDebuffID() != id || item->getDebuffEffectType() != type) {
+        if (item->getDebuffID() != id || (!anyType && item->getDebuffEffectType() != type)) {
             ++i;
             continue;
         }
@@ -95,12 +97,17 @@ void CXFightScene::updateDebufferItem(int id, bool side, int rounds, int type, i
             item->setLastNum(rounds);
             ++i;
         } else {
-            remove(item);
+            scene->remove(item);
             delete item;
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    if (!matched) {
+    return matched;
+}
+
+void CXFightScene::updateDebufferItem(int id, bool side, int rounds, int type, int valueKind, int value) {
+    std::vector<CDeBufferItem*>& items = getDebuffItems(side);
+    if (!updateMatching(items, this, id, false, type, rounds)) {
         if (CDeBufferItem* item = createDebufferItem(id, rounds, type, valueKind, value, side)) {
             items.push_back(item);
         }
@@ -109,25 +116,7 @@ void CXFightScene::updateDebufferItem(int id, bool side, int rounds, int type, i
 }
 
 void CXFightScene::updateDebufferItem(int id, bool side, int rounds, int value) {
-    std::vector<CDeBufferItem*>& items = getDebuffItems(side);
-    bool matched = false;
-    for (size_t i = 0; i < items.size();) {
-        CDeBufferItem* item = items[i];
-        if (item->getDebuffID() != id) {
-            ++i;
-            continue;
-        }
-        matched = true;
-        if (rounds > 0) {
-            item->setLastNum(rounds);
-            ++i;
-        } else {
-            remove(item);
-            delete item;
-            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    if (matched) {
+    if (updateMatching(getDebuffItems(side), this, id, true, 0, rounds)) {
         sortDebuffItemPos(side);
         return;
     }

@@ -81,13 +81,7 @@ CSprite* newButton(CProject* project, int id, int x) {
 }
 
 CAction* copyOf(CAction* action) {
-    if (action == nullptr) {
-        return nullptr;
-    }
-    auto* copy = new CAction(action->m_pProject);
-    copy->CopyFrom(action);
-    copy->setFocusable(false);
-    return copy;
+    return fightutil::copyAction(action);
 }
 
 bool speciesOf(int generalId, ORVL::TSpeciesInfoCF& out) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CAction.h"
+#include "CActionLayer.h"
 #include "CProject.h"
 #include "CSprite.h"
 #include "SceneManager.h"
@@ -22,6 +23,27 @@ CSprite* spriteCopy(CProject* project, int spriteId) {
     }
     auto* copy = new CSprite(project);
     copy->CopyFrom(art);
+    return copy;
+}
+
+CAction* copyAction(CABase* source) {
+    if (source == nullptr) {
+        return nullptr;
+    }
+    auto* layer = dynamic_cast<CActionLayer*>(source);
+    auto* copy = new CAction(layer != nullptr ? layer->m_pProject : nullptr);
+    copy->CopyFrom(source);
+    copy->setFocusable(false);
+    return copy;
+}
+
+CSprite* copySprite(CSprite* source) {
+    if (source == nullptr) {
+        return nullptr;
+    }
+    auto* copy = new CSprite(source->m_pProject);
+    copy->CopyFrom(source);
+    copy->setFocusable(false);
     return copy;
 }
 

@@ -26,6 +26,9 @@ namespace fightutil {
 CSprite* projectSprite(CProject* project, int spriteId);
 // A new copy of the sprite, or null when the project lacks it.
 CSprite* spriteCopy(CProject* project, int spriteId);
+// New copies of a studio action or sprite, not focusable; null for null.
+CAction* copyAction(CABase* source);
+CSprite* copySprite(CSprite* source);
 // A new action copied from action index of the sprite, reset, looping only when
 // asked; an empty action (length 0) when the sprite or the action is missing.
 CAction* effectCopy(CProject* project, int spriteId, int index, bool loop);

@@ -63,6 +63,25 @@ protected:
         return runner.tickUntil([&] { return runner.scene() == nullptr || manager()->getFightState() == state; }, 600);
     }
 
+    // A fight held before its opening, so that nothing else runs, at action speed 1.
+    tessel::CXFightScene* hold(tessel::tag_FightPara para = {tessel::FIGHT_TYPE_PVP, 0, 4, -1},
+                               const ORVL::TPKReport& report = wonFixtureReport()) {
+        tessel::CXFightScene* scene = open(para, report);
+        manager()->setFightState(tessel::FIGHT_STATE_OPENING);
+        tessel::SystemManager::getSystemInstance()->setCocosFPSSpeed(1.0f);
+        return scene;
+    }
+    tessel::CXHeroCard* card(bool isMe, size_t i) {
+        return (isMe ? manager()->getMeFightPlayer() : manager()->getOppFightPlayer()).at(i);
+    }
+    // Ticks until the test clock has moved by seconds.
+    void runFor(float seconds) {
+        const uint64_t end = runner.harness().now() + static_cast<uint64_t>(seconds * 1000.0f);
+        while (runner.harness().now() < end) {
+            tick();
+        }
+    }
+
     FightRunner runner;
     tessel::tag_FightPara m_para;
 };

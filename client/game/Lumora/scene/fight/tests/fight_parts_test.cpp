@@ -32,30 +32,12 @@ public:
 
 class FightPartsTest : public FightTest {
 protected:
-    // The fixture fight, held before its opening so that nothing else runs.
-    CXFightScene* hold(tag_FightPara para = {FIGHT_TYPE_PVP, 0, 4, -1},
-                       const ORVL::TPKReport& report = wonFixtureReport()) {
-        CXFightScene* scene = open(para, report);
-        manager()->setFightState(FIGHT_STATE_OPENING);
-        SystemManager::getSystemInstance()->setCocosFPSSpeed(1.0f);
-        return scene;
-    }
-    CXHeroCard* card(bool isMe, size_t i) {
-        return (isMe ? manager()->getMeFightPlayer() : manager()->getOppFightPlayer()).at(i);
-    }
     CActionFactory* factory() { return CActionFactory::sharedInstance(manager()); }
     CCAction* attack(int type, CXHeroCard* attacker, CXHeroCard* defender, Completion& done) {
         m_attack = ORVL::TAttackData();
         m_attack.attackType = type;
         return factory()->createCompleteAttackHurtAction(attacker, defender, &m_attack, &done,
                                                          static_cast<SEL_CallFunc>(&Completion::done));
-    }
-    // Ticks until the fake clock has moved by seconds.
-    void runFor(float seconds) {
-        const uint64_t end = runner.harness().now() + static_cast<uint64_t>(seconds * 1000.0f);
-        while (runner.harness().now() < end) {
-            tick();
-        }
     }
     ORVL::TAttackData m_attack;
 };

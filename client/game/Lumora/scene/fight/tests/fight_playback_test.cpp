@@ -42,9 +42,6 @@ protected:
         EXPECT_TRUE(scene->isFightOver());
         return shown;
     }
-    CXHeroCard* card(bool isMe, size_t i) {
-        return (isMe ? manager()->getMeFightPlayer() : manager()->getOppFightPlayer()).at(i);
-    }
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;

@@ -21,22 +21,6 @@ namespace {
 
 class FightWidgetsTest : public FightTest {
 protected:
-    CXFightScene* hold(tag_FightPara para = {FIGHT_TYPE_PVP, 0, 4, -1},
-                       const ORVL::TPKReport& report = wonFixtureReport()) {
-        CXFightScene* scene = open(para, report);
-        manager()->setFightState(FIGHT_STATE_OPENING);
-        SystemManager::getSystemInstance()->setCocosFPSSpeed(1.0f);
-        return scene;
-    }
-    CXHeroCard* card(bool isMe, size_t i) {
-        return (isMe ? manager()->getMeFightPlayer() : manager()->getOppFightPlayer()).at(i);
-    }
-    void runFor(float seconds) {
-        const uint64_t end = runner.harness().now() + static_cast<uint64_t>(seconds * 1000.0f);
-        while (runner.harness().now() < end) {
-            tick();
-        }
-    }
     CSprite* effectSprite(int id) { return fightutil::projectSprite(manager()->getEffectPrj(), id); }
 };
 
