@@ -42,6 +42,7 @@ protected:
         EXPECT_TRUE(scene->isFightOver());
         return shown;
     }
+    void playValid(uint32_t first, uint32_t last);
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;
@@ -372,8 +373,9 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
         screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits) {
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
+// Seeds first to last of valid reports, each played to its end in one client.
+void FightPlaybackTest::playValid(uint32_t first, uint32_t last) {
+    for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
         ORVL::TPKReport report = generator.valid();
         ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
@@ -386,8 +388,24 @@ TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits) {
     }
 }
 
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
+    playValid(1, 50);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
+    playValid(51, 100);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
+    playValid(101, 150);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
+    playValid(151, 200);
+}
+
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
-    for (uint32_t seed = 100; seed < 125; ++seed) {
+    for (uint32_t seed = 1000; seed < 1060; ++seed) {
         ReportGenerator generator(seed);
         int mended = 0;
         ORVL::TPKReport report = generator.invalid(&mended);
