@@ -58,6 +58,17 @@ TConfData fightConf() {
           skill(kTypes2And8Skill, 2, {affect(2, 2, 2, 800), affect(8, 2, 2, 900)}));
     b.put(&TConfData::skills, kDebuffSkill, skill(kDebuffSkill, 1, {affect(3, 2, 2, -1550), affect(1, 3, 1, 300)}));
     b.put(&TConfData::skills, kBareDebuffSkill, skill(kBareDebuffSkill, 1, {}));
+    b.put(&TConfData::skills, kThreeAndOneRoundSkill,
+          skill(kThreeAndOneRoundSkill, 1, {affect(3, 3, 2, -500), affect(1, 1, 1, 200)}));
+    TAffectRetCF twice = affect(0, 0, 0, 0);
+    twice.effectId = 81;
+    b.put(&TConfData::skills, kDoubleSkill, skill(kDoubleSkill, 1, {twice}));
+    for (int32_t id = kBeautyKindSkill; id <= kBeautyPlaceSkill + 2; ++id) {
+        b.put(&TConfData::skills, id, skill(id, 1, {affect(3, 2, 2, -500), affect(5, 2, 2, 300)}));
+    }
+    for (int32_t id = 181; id <= 183; ++id) {
+        b.put(&TConfData::skills, id, skill(id, 1, {affect(3, 2, 2, -1000)}));
+    }
     for (int32_t id = 168; id <= 179; ++id) {
         b.put(&TConfData::skills, id, skill(id, 2, all));
     }
@@ -72,6 +83,19 @@ TConfData fightConf() {
             field.name = "battlefield" + std::to_string(id);
             c.beautyBattlefields.push_back(field);
         }
+        // Stunt 1 deals 100 a beauty up to three and 50 beyond; stunt 2 is capped at 500.
+        c.beautyBattlefields[0].beautiesNeeded = 3;
+        c.beautyBattlefields[0].maxValue = 100000;
+        c.beautyBattlefields[0].baseValue = 100;
+        c.beautyBattlefields[0].externalValue = 50;
+        c.beautyBattlefields[1].beautiesNeeded = 3;
+        c.beautyBattlefields[1].maxValue = 500;
+        c.beautyBattlefields[1].baseValue = 200;
+        c.beautyBattlefields[1].externalValue = 100;
+        // Backdrops by personality: 1001 the first, 1002 the second, 1005 the third.
+        c.beauties[1001].personality = 1;
+        c.beauties[1002].personality = 2;
+        c.beauties[1005].personality = 3;
     });
     b.vipLevel(0, 0).vipLevel(100, 2).vipLevel(1000, 4);
     b.commConf("acceleration_pk_lvl", std::to_string(kSpeedLevel));

@@ -35,6 +35,21 @@ const int32_t kTypes2And8Skill = 502;
 const int32_t kDebuffSkill = 601;
 // A debuff skill without effect rows.
 const int32_t kBareDebuffSkill = 602;
+// A debuff skill with rows of 3 rounds (type 3, -500) and 1 round (type 1, 200).
+const int32_t kThreeAndOneRoundSkill = 603;
+// A skill played as a double strike (an effect row 81).
+const int32_t kDoubleSkill = 701;
+// Skills 181 to 183 have one row each (type 3, kind 2, -1000, 2 rounds).
+// Effect tables: general skills 170 + k play general buff kind k (0 to 7); beauty
+// skills 5100 + k beauty buff kind k; 5110 to 5112 have beauty column 8 of 1 to
+// 3. Each beauty skill has rows of types 3 and 5 (two icons).
+const int32_t kGeneralKindSkill = 170;
+const int32_t kBeautyKindSkill = 5100;
+const int32_t kBeautyPlaceSkill = 5110;
+// General skill 130 has neither shot nor hit and column 8 of 3; 131 has column 8
+// of 1, no mirror, circles 3 and 1, a delay of 50 and sound 7.
+const int32_t kBareSkill = 130;
+const int32_t kCircleSkill = 131;
 // The level "acceleration_pk_lvl" names.
 const int32_t kSpeedLevel = 30;
 
