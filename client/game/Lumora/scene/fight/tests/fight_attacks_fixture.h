@@ -33,15 +33,19 @@ public:
 
 // One component seen while an attack played.
 struct Sighting {
-    uint64_t at = 0;             // test milliseconds since the attack started
+    uint64_t at = 0;             // test milliseconds since the attack started (a number: since it began to show)
     const void* frame = nullptr; // the first frame of a studio object, or null
     tessel::opoint pos;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
-    int parent = 0;  // 0 the window (1 its pop-up layer), 2 the own card image, 3 the opponent's
-    int digits = -1; // a number: the digit sprite its glyphs decode with (9, 10, 11), or -1
-    int value = INT_MIN;
+    int parent = 0; // 0 the window (1 its pop-up layer), 2 the own card image, 3 the opponent's
+    // A number: each digit sprite (9, 10, 11) its glyphs decode with, and the value
+    // read in it. The fixture's digit sprites share frames, so a number may read in
+    // more than one.
+    bool isNumber = false;
+    std::map<int, int> readings;
     std::string text; // a banner's name
+    bool shown = false;
 };
 
 class FightAttacksTest : public FightTest {
@@ -74,6 +78,8 @@ protected:
     // Forgets what was seen; from now on what appears is noted.
     void begin() {
         done.calls = 0;
+        m_tracked = nullptr;
+        m_numbers.clear();
         m_sightings.clear();
         m_seen.clear();
         m_start = runner.harness().now();
@@ -108,11 +114,24 @@ protected:
         }
         return out;
     }
+    // The numbers, in the order they began to show.
     std::vector<Sighting> numbers() {
         std::vector<Sighting> out;
         for (const Sighting& s : m_sightings) {
-            if (s.value != INT_MIN || s.digits == -2) {
+            if (s.isNumber) {
                 out.push_back(s);
+            }
+        }
+        std::stable_sort(out.begin(), out.end(), [](const Sighting& a, const Sighting& b) { return a.at < b.at; });
+        return out;
+    }
+    // The values of the numbers that read in a digit sprite, in the order they showed.
+    std::vector<int> valuesIn(int sprite) {
+        std::vector<int> out;
+        for (const Sighting& s : numbers()) {
+            auto it = s.readings.find(sprite);
+            if (it != s.readings.end()) {
+                out.push_back(it->second);
             }
         }
         return out;
@@ -161,9 +180,20 @@ protected:
         return byX.empty() ? INT_MIN : static_cast<int>(sign * value);
     }
 
+    // Follows a component's x while the attack plays: when it first moved and how far.
+    void track(tessel::Component* c) {
+        m_tracked = c;
+        m_homeX = c != nullptr ? c->getX() : 0;
+        m_firstMove = 0;
+        m_minX = m_maxX = m_homeX;
+    }
+
     Completion done;
     ORVL::TAttackData m_attack;
     std::vector<Sighting> m_sightings;
+    uint64_t m_firstMove = 0; // 0: never
+    int m_minX = 0;
+    int m_maxX = 0;
 
 private:
     void note(tessel::Component* c, int parent, bool quiet) {
@@ -185,13 +215,13 @@ private:
             s.frame = object->GetAction(0);
         }
         if (auto* number = dynamic_cast<tessel::ImageNumber*>(c)) {
-            s.digits = -2;
+            // Numbers are attached when the attack is built and grow from scale 0 when their step plays.
+            m_numbers.push_back({number, id, m_sightings.size()});
+            s.isNumber = true;
             for (int sprite : {9, 10, 11}) {
                 const int v = decode(number, sprite);
                 if (v != INT_MIN) {
-                    s.digits = sprite;
-                    s.value = v;
-                    break;
+                    s.readings[sprite] = v;
                 }
             }
         }
@@ -207,6 +237,21 @@ private:
         tessel::CXFightScene* scene = runner.scene();
         if (scene == nullptr) {
             return;
+        }
+        for (const PendingNumber& n : m_numbers) {
+            if (!quiet && tessel::XAPPobject::isLiveObject(n.number, n.id) && n.number->getScaleX() != 0.0f &&
+                !m_sightings[n.sighting].shown) {
+                m_sightings[n.sighting].shown = true;
+                m_sightings[n.sighting].at = runner.harness().now() - m_start;
+            }
+        }
+        if (m_tracked != nullptr && !quiet) {
+            const int x = m_tracked->getX();
+            if (x != m_homeX && m_firstMove == 0) {
+                m_firstMove = runner.harness().now() - m_start;
+            }
+            m_minX = std::min(m_minX, x);
+            m_maxX = std::max(m_maxX, x);
         }
         for (int i = 0; i < scene->getComponentsCount(); ++i) {
             note(scene->getComponent(i), 0, quiet);
@@ -225,8 +270,16 @@ private:
         }
     }
 
+    struct PendingNumber {
+        tessel::ImageNumber* number;
+        int32_t id;
+        size_t sighting;
+    };
+    std::vector<PendingNumber> m_numbers;
     std::map<int32_t, bool> m_seen;
     uint64_t m_start = 0;
+    tessel::Component* m_tracked = nullptr;
+    int m_homeX = 0;
 };
 
 } // namespace fighttest

@@ -30,10 +30,8 @@ TEST_F(FightAttacksTest, BuildingBlocksFollowTheirNumbers) {
     start(own, opp);
     ASSERT_GT(untilDone(), 0);
     EXPECT_EQ(opp->getCurrHP(), 0);
-    std::vector<Sighting> shown = numbers();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].digits, 9);
-    EXPECT_EQ(shown[0].value, -120);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(valuesIn(9), std::vector<int>{-120});
 
     // Digit sprites by value and type: a heal uses 11 whatever the type; below 1,
     // types 1, 6 and 11 use 10 and type 7 none.
@@ -251,6 +249,128 @@ TEST_F(FightAttacksTest, AMissingCardCompletesTheTypesThatAnimateItAtOnce) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(contains(log, "attack type " + std::to_string(type) + " without its beauty")) << log;
     }
+}
+
+// ---- general attacks ----
+
+TEST_F(FightAttacksTest, GeneralAttacksFollowTheirEdgeCases) {
+    hold();
+    CXHeroCard* own = card(true, 0);
+    CXHeroCard* opp = card(false, 0);
+    Component* oppFigure = opp->heroImage()->getNormalCharacter();
+    CXLoveCard* ownBeauty = own->getLoveCard();
+
+    // A normal strike of 0: no bar change and no number, but the hit, the sway and the anger.
+    opp->setCurrHP(500);
+    ownBeauty->setCurrAngry(50);
+    record(2, true, 0, 0);
+    m_attack.selfAngerChange = 10;
+    start(own, opp);
+    track(oppFigure);
+    ASSERT_GT(untilDone(), 0);
+    EXPECT_EQ(opp->getCurrHP(), 500);
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(effects(39, 0).size(), 1u);
+    EXPECT_NE(m_firstMove, 0u);
+    EXPECT_EQ(oppFigure->getX(), 0);
+    EXPECT_EQ(ownBeauty->getCurrAngry(), 60);
+
+    // A dodged skill strike: no hit, no blood, no death even though tag 7 says so;
+    // the dodge banner names skill tag 17 after the attacker's own.
+    record(2, true, kGeneralKindSkill + 1, -100);
+    m_attack.hitResult = 2;
+    m_attack.targetAlive = false;
+    m_attack.dodgeNameId = kGeneralKindSkill + 3;
+    start(own, opp);
+    ASSERT_GT(untilDone(), 0);
+    EXPECT_EQ(opp->getCurrHP(), 500);
+    EXPECT_EQ(opp->getHeroStatus(), HERO_STATUS_WAITING);
+    EXPECT_TRUE(effects(28, 1).empty());
+    EXPECT_EQ(effects(24, 1).size(), 1u); // the shot still flies
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(banners(), (std::vector<std::string>{"skill171", "skill173"}));
+
+    // Double strikes: the first hit leaves at least 1 hit point and the record keeps
+    // the second; anger +1 changes only in the second hit.
+    struct DoubleCase {
+        int hp;
+        int damage;
+        int anger;
+        int first;
+        int second;
+        int secondAnger;
+    };
+    for (const DoubleCase& c : {DoubleCase{1000, -300, 1, -150, -150, 1}, DoubleCase{100, -300, 21, -99, -201, 11},
+                                DoubleCase{1000, -301, -1, -150, -151, -1}}) {
+        opp->setCurrHP(c.hp);
+        ownBeauty->setCurrAngry(50);
+        record(2, true, kDoubleSkill, c.damage);
+        m_attack.selfAngerChange = c.anger;
+        start(own, opp);
+        EXPECT_EQ(m_attack.damage, c.second) << c.hp;
+        EXPECT_EQ(m_attack.selfAngerChange, c.secondAnger) << c.anger;
+        EXPECT_EQ(ownBeauty->getCurrAngry(), 50 + c.anger);
+        ASSERT_GT(untilDone(), 0);
+        EXPECT_EQ(numbers().size(), 2u);
+        EXPECT_EQ(valuesIn(9), (std::vector<int>{c.first, c.second})) << c.hp;
+        EXPECT_EQ(opp->getCurrHP(), std::max(0, c.hp + c.damage));
+    }
+
+    // A counter with a skill shot of length L: the normal shot at 0.1 s + L / 2, the
+    // sway at L / 2 + 0.2 s and the hit at L / 2 + 0.3 s (skill 105 has no banner).
+    opp->setCurrHP(500);
+    tag_AttackTable row;
+    ASSERT_TRUE(manager()->getGeneralAttackTableItem(105, row));
+    record(4, true, 105, -50);
+    CCFiniteTimeAction* probe = factory()->createGeneralSkillShootAction(own, opp, &m_attack, &row);
+    const float half = probe->getDuration() / 2;
+    probe->release();
+    ASSERT_GT(half, 0.05f);
+    start(own, opp);
+    track(oppFigure);
+    ASSERT_GT(untilDone(), 0);
+    // Times from the skill shot, which starts 0.1 s in (a new tree takes up to four
+    // frames to start moving); the watcher sees each step up to two frames late, and
+    // the sway moves 0.15 s after it starts.
+    auto near = [](uint64_t at, uint64_t from, float seconds) {
+        const int64_t d = static_cast<int64_t>(at) - static_cast<int64_t>(from) - static_cast<int64_t>(seconds * 1000);
+        return d >= -34 && d <= 34;
+    };
+    std::vector<Sighting> skillShot = effects(24, row.c1);
+    std::vector<Sighting> shot = effects(38, 0);
+    std::vector<Sighting> hit = effects(39, 0);
+    ASSERT_EQ(skillShot.size(), 1u);
+    ASSERT_EQ(shot.size(), 1u);
+    ASSERT_EQ(hit.size(), 1u);
+    const uint64_t base = skillShot[0].at;
+    EXPECT_TRUE(base >= 100 && base <= 100 + 4 * 17) << base;
+    EXPECT_TRUE(near(shot[0].at, base, half)) << shot[0].at << " " << base << " " << half;
+    EXPECT_TRUE(near(m_firstMove, base, half + 0.1f + 0.15f)) << m_firstMove;
+    EXPECT_TRUE(near(hit[0].at, base, half + 0.2f)) << hit[0].at;
+    EXPECT_EQ(hit[0].parent, 3); // inside the defender's card image
+
+    // A debuff attack with a beauty poison plays only the poison and the two blood parts.
+    opp->setCurrHP(500);
+    own->setCurrHP(500);
+    record(0, true, kBeautyKindSkill, -30);
+    m_attack.heal = 20;
+    start(own, opp);
+    ASSERT_GT(untilDone(), 0);
+    tag_BuffTable poison;
+    ASSERT_TRUE(manager()->getLoveBufTableItem(1, poison));
+    ASSERT_EQ(poison.c0, 0);
+    ASSERT_EQ(effects(25, poison.c1).size(), 1u);
+    EXPECT_EQ(effects(25, poison.c1)[0].parent, 3);
+    ASSERT_EQ(numbers().size(), 2u);
+    const std::vector<int> damage = valuesIn(9);
+    const std::vector<int> heal = valuesIn(11);
+    EXPECT_EQ(std::count(damage.begin(), damage.end(), -30), 1);
+    EXPECT_EQ(std::count(heal.begin(), heal.end(), 20), 1);
+    EXPECT_TRUE(effects(24, 3).empty());
+    EXPECT_TRUE(effects(28, 3).empty());
+    EXPECT_TRUE(banners().empty());
+    EXPECT_EQ(opp->getCurrHP(), 470);
+    EXPECT_EQ(own->getCurrHP(), 520);
 }
 
 } // namespace
