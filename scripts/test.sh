@@ -15,5 +15,5 @@ if [ "${free_kb:-0}" -lt $((10 * 1024 * 1024)) ]; then
 fi
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
-ctest --preset asan -j "$JOBS"
+ctest --preset asan-whole -j "$JOBS"
 bash scripts/fuzz.sh 30
