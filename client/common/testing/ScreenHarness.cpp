@@ -126,6 +126,10 @@ bool ScreenHarness::start(const Options& options) {
                                 m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
+    // In the game some screen on the main project is always live; a test screen on
+    // a project of its own is not, so the harness keeps a use of it to the end.
+    m_pMainProject = mainProject();
+    m_pMainProject->addUsedCount();
     return true;
 }
 
@@ -143,6 +147,12 @@ ScreenHarness::~ScreenHarness() {
             }
         }
         appFinish();
+    }
+    if (m_pMainProject != nullptr) {
+        m_pMainProject->decUsedCount();
+        if (m_pMainProject->getUsedCount() <= 0) {
+            delete m_pMainProject;
+        }
     }
     if (m_pServer) {
         m_pServer->stop();
@@ -187,6 +197,10 @@ void ScreenHarness::showScene(tessel::ESceneIndex index, const tessel::TScenePar
 
 void ScreenHarness::show(tessel::Component* scene) {
     tessel::SystemManager::show(scene);
+    // The shell's first screen, the logo, would go on loading the configuration
+    // behind the test screen and hand it its replies; it goes as it does when the
+    // login screen takes its place.
+    tessel::SceneManager::getInstance()->clearScene(tessel::SCENE_LOGO);
     for (tessel::Component* owned : m_vOwnedScenes) {
         if (owned == scene) {
             return;
@@ -197,6 +211,13 @@ void ScreenHarness::show(tessel::Component* scene) {
 
 tessel::Component* ScreenHarness::current() const {
     return m_pRoot != nullptr ? m_pRoot->getComponent(0) : nullptr;
+}
+
+tessel::Component* ScreenHarness::currentScene(tessel::ESceneIndex index) const {
+    const auto& live = tessel::SceneManager::getInstance()->m_mapScene;
+    const auto it = live.find(index);
+    tessel::Component* now = current();
+    return it != live.end() && now != nullptr && it->second == now ? now : nullptr;
 }
 
 // ---- input and time ----
