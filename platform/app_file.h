@@ -41,5 +41,23 @@ bool appCreateDirectory(const char* path);  // every missing folder along the pa
 std::vector<std::string> appGetFilesInPath(const char* path);
 bool appDeleteFile(const char* path);       // a file, or else a whole folder tree
 bool appDeleteDirectory(const char* path);
-int appXFileCopy(std::string& from, std::string& to);  // not supported: -1
-int appXDirDelete(std::string& path);                  // not supported: -1
+int appXFileCopy(std::string& from, std::string& to);  // not supported: -1, nothing copied
+// Whether path, taken lexically (".." and "." resolved, no link followed), lies
+// strictly below the application data folder with no symbolic link from the
+// folder itself down to the path's last existing component.
+bool appIsInsideDataRoot(const std::string& path);
+// Removes the folder tree at path when appIsInsideDataRoot(path) holds: 0 once
+// it is gone; -1 for any other path, or when the tree could not be removed.
+int appXDirDelete(std::string& path);
+
+// The credential store: small secrets (the remembered login digest) kept apart
+// from the data files, one byte item per name. A name is 1 to 125 bytes of any
+// value and an item at most 4096 bytes. On Linux: data root + "/credentials"
+// (made 0700), one file per item named by the lower-case hexadecimal of the
+// name, so no name can form a path; a store writes a temporary file created
+// exclusively with mode 0600 without following links, flushes it and renames it
+// over the old item; a load opens without following links and takes only a
+// regular file. Failures are logged without the name's item. Main thread.
+bool appStoreCredential(const std::string& name, const std::string& item);  // false: the old item stays
+bool appLoadCredential(const std::string& name, std::string& item);         // false: none, or unreadable
+bool appRemoveCredential(const std::string& name);                          // true also when none was stored

@@ -24,6 +24,15 @@ void soundStop();       // every sound
 void effectSoundStop(); // every streamed effect; music keeps playing
 bool isFileExist(const char* path);
 
+// Test seam: when a tap is set, soundPlay and effectSoundStop report each call
+// to it first and then do their work as usual (with any driver, null included).
+// Null removes it; the tap must outlive its use. Main thread only.
+struct AppSoundTap {
+    void (*play)(const char* path, bool loop, float volume, bool background, bool cache);
+    void (*effectStop)();
+};
+void appSetSoundTap(const AppSoundTap* tap);
+
 // Plays once a PCM stream the caller owns (a movie's sound track), at volume
 // 0..1. The caller ends it with soundStop(handle) before freeing the stream;
 // soundStop() ends it too. None without a sound device.

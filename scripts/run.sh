@@ -14,7 +14,7 @@ cmake --build --preset release -j "$JOBS"
 APP_BIN="${APP_BIN:-lumora}"
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server
-SCENARIO=build/release/bin/standin/scenario.json
+SCENARIO=build/release/bin/standin/play.json
 mkdir -p build/run
 
 # The game talks to a local stand-in server on a free loopback port.
@@ -22,7 +22,7 @@ server_pid=""
 if [ "$APP_BIN" = "lumora" ] && [ -x "$SERVER" ]; then
   portfile=build/run/standin.port
   : > "$portfile"
-  # The build writes the default scenario (login, enter game, profile) beside it.
+  # The build writes the "play" scenario (the login road, enter game, the home) beside it.
   scenario_args=()
   [ -f "$SCENARIO" ] && scenario_args=(--scenario "$SCENARIO")
   "$SERVER" --port 0 "${scenario_args[@]}" > "$portfile" 2> build/run/standin.log &
@@ -45,7 +45,7 @@ if [ -z "$driver" ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then driver=sdl2; else driver=egl; fi
 fi
 if [ "$driver" = "egl" ]; then
-  "$BIN" --display=egl --data build/run/data --frames 120 --screenshot build/run/screenshot.png "$@"
+  "$BIN" --display=egl --data build/run/data --frames 300 --screenshot build/run/screenshot.png "$@"
 else
   "$BIN" --display="$driver" --data build/run/data "$@"
 fi

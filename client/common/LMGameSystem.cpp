@@ -21,6 +21,7 @@
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
+#include "SdkBridge.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -50,6 +51,10 @@ LMGameSystem::LMGameSystem()
     appLog("LMGameSystem: game server gate %s, port %d", gate.url.c_str(), gate.port);
     m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
+    const TGateSetting platform =
+        TGateSetting::platformFromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
+    appLog("LMGameSystem: platform gate %s, port %d", platform.url.c_str(), platform.port);
+    setPlatformURL(platform.url, platform.port);
     ProtocolData::setRequestQueue(m_pProtocolTransfer);
     ProtocolData::installIntoCommData();
     CommData::setPlatformIdSource(&m_nSdkPlatformId, &m_nDefaultPlatformId);
@@ -237,12 +242,12 @@ bool LMGameSystem::execute(int code, void* data) {
 
 void LMGameSystem::onPause() {
     SystemManager::onPause();
-    // Not yet built: the SDK bridge's enterBackground.
+    enterBackground();
 }
 
 void LMGameSystem::onResume() {
     SystemManager::onResume();
-    // Not yet built: the SDK bridge's becomeActive.
+    becomeActive();
 }
 
 void LMGameSystem::onContextDestroy() {
@@ -275,19 +280,22 @@ void LMGameSystem::appHandleLaunchOptions(bool flag, const std::string& text, co
     m_vLaunchData = data;
 }
 
-// Not yet built: the SDK bridge; these hooks pass their values to it once it exists.
-void LMGameSystem::handleOpenUrl(const char*) {}
-void LMGameSystem::registerForRemote(void*) {}
-void LMGameSystem::loginCallback(bool, const std::string&, const std::string&) {}
+// The platform's hooks go to the publisher SDK bridge.
+void LMGameSystem::handleOpenUrl(const char* url) {
+    sdkHandleOpenURL(url);
+}
 
-void LMGameSystem::doAppStatus(int status, void*, void*) {
-    // Not yet built: the SDK bridge's doSdkStatus. Its sound handling is kept:
-    // background (2) pauses all sound, active (1) resumes it.
-    if (status == 2) {
-        soundPause();
-    } else if (status == 1) {
-        soundResume();
-    }
+void LMGameSystem::registerForRemote(void* token) {
+    doRegisterForRemote(token);
+}
+
+void LMGameSystem::loginCallback(bool ok, const std::string& first, const std::string& second) {
+    doLoginCallback(ok, first.c_str(), second.c_str());
+}
+
+void LMGameSystem::doAppStatus(int status, void* first, void* second) {
+    // The bridge also pauses all sound for background (2) and resumes it for active (1).
+    doSdkStatus(status, first, second);
 }
 
 void LMGameSystem::chargeCallback(bool) {}
@@ -359,8 +367,8 @@ EventFace* XAPP() {
         app->m_nRoomParamA = 10000;
         app->m_nRoomParamD = 0;
         app->setOrientation(1);
-        // Not yet built: the SDK bridge's platform id; 0 selects the own-account login.
-        app->m_nSdkPlatformId = 0;
+        // 0 (the default bridge) selects the own-account login.
+        app->m_nSdkPlatformId = tessel::getSdkPlatformID();
         app->m_nDefaultPlatformId = 0;
         // The room protocol's start data copies these when it is first made.
         CJceCommonData::RootParams room;

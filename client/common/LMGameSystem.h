@@ -35,9 +35,10 @@ public:
 
     // The registered application instance as the game root; null before registration.
     static LMGameSystem* GetSystemInstance();
-    // Keeps the game's own options (the gate: --gate-url, --gate-port), read when
-    // the root is constructed, and answers the others for the platform shell:
-    // program name first, null-terminated. argv must outlive the process's root.
+    // Keeps the game's own options (the gates: --gate-url, --gate-port,
+    // --platform-url, --platform-port), read when the root is constructed, and
+    // answers the others for the platform shell: program name first,
+    // null-terminated. argv must outlive the process's root.
     static std::vector<char*> setLaunchArguments(int argc, char** argv);
 
     void handle(float dt) override;
@@ -67,8 +68,8 @@ public:
     // switches, the cached configuration reloaded, every scene dropped.
     void reset();
     // The game server's gate from its URL reply: the request queue's default URL and port.
-    void setURL(const std::string& url, int port);
-    void setPlatformURL(const std::string& url, int port);
+    void setURL(const std::string& url, int port) override;
+    void setPlatformURL(const std::string& url, int port) override;
     // Observer of "SDK_CHANGEACCOUNT_NOTIFY": the logout runs in a later tick.
     void sdkChangeAccount(void* object);
     void jniSchedulerExecute(float dt);
@@ -78,6 +79,9 @@ public:
     CommData* getCommData() override { return m_pCommData; }
     ConfigManager* getConfigManager() override { return m_pConfigManager; }
     ProtocolTransfer* getProtocolTransfer() override { return m_pProtocolTransfer; }
+    ORVL::TUserLocal* getRememberedAccount() override { return user; }
+    std::string getPlatformURL() override { return m_sPlatformURL; }
+    int32_t getPlatformPort() override { return m_nPlatformPort; }
 
     // Sprite of "Lumora.dtx" that the scroll-bar renderer draws.
     static const int kScrollBarSpriteId = 371;

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+
+#include "app_os.h"
 
 namespace {
 
@@ -25,6 +28,25 @@ void reverseBytes(unsigned char* p, int n) {
 bool isFolder(const char* path) {
     struct stat st;
     return lstat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The path with "." and ".." resolved by its text alone and no trailing "/".
+std::string lexicalPath(const std::string& path) {
+    std::string out = std::filesystem::path(path).lexically_normal().string();
+    while (out.size() > 1 && out.back() == '/')
+        out.pop_back();
+    return out;
+}
+
+// Whether a symbolic link stands at path; false when nothing does.
+bool isLink(const std::string& path, bool* exists) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+        *exists = false;
+        return false;
+    }
+    *exists = true;
+    return S_ISLNK(st.st_mode);
 }
 
 } // namespace
@@ -209,7 +231,29 @@ int appXFileCopy(std::string& from, std::string& to) {
     return -1;
 }
 
+bool appIsInsideDataRoot(const std::string& path) {
+    const std::string& rootText = appGetAppDataRoot();
+    if (rootText.empty() || path.empty() || path[0] != '/')
+        return false;
+    const std::string root = lexicalPath(rootText);
+    const std::string target = lexicalPath(path);
+    const std::string prefix = root == "/" ? root : root + "/";
+    if (target.size() <= prefix.size() || target.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    bool exists = true;
+    if (isLink(root, &exists))
+        return false;
+    // Each component below the folder, until one does not exist yet.
+    for (size_t slash = prefix.size(); exists && slash != std::string::npos;) {
+        slash = target.find('/', slash + 1);
+        if (isLink(target.substr(0, slash), &exists))
+            return false;
+    }
+    return true;
+}
+
 int appXDirDelete(std::string& path) {
-    (void)path;
-    return -1;
+    if (!appIsInsideDataRoot(path))
+        return -1;
+    return appDeleteDirectory(lexicalPath(path).c_str()) ? 0 : -1;
 }

@@ -34,6 +34,7 @@ using namespace GEngine;
 namespace {
 
 G_AudioManager* global_audioManager = nullptr;
+const AppSoundTap* g_soundTap = nullptr;
 
 // Handle tables: streamed (Ogg) sounds and mp3 players, each music or effect.
 std::mutex g_tablesLock;
@@ -248,7 +249,10 @@ bool isFileExist(const char* path) {
     return true;
 }
 
+void appSetSoundTap(const AppSoundTap* tap) { g_soundTap = tap; }
+
 AppSoundHandle soundPlay(const char* path, bool loop, float volume, bool background, bool cache) {
+    if (g_soundTap && g_soundTap->play) g_soundTap->play(path, loop, volume, background, cache);
     if (!global_audioManager || !path) return 0;
     std::string file;
     const SoundKind kind = resolveSoundFile(path, file);
@@ -325,6 +329,7 @@ void soundStop() {
 }
 
 void effectSoundStop() {
+    if (g_soundTap && g_soundTap->effectStop) g_soundTap->effectStop();
     if (!global_audioManager) return;
     std::vector<AppSoundHandle> effects;
     {

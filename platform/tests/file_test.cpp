@@ -14,6 +14,7 @@
 
 #include "CPCUtils.h"
 #include "app_file.h"
+#include "app_os.h"
 
 namespace {
 
@@ -284,10 +285,57 @@ TEST_F(TempFolderTest, DeleteTreeRemovesLinksWithoutEmptyingTheirTargets) {
     EXPECT_TRUE(exists(path("keep/precious.txt")));
 }
 
-TEST(FileCopyTest, CopyAndDirDeleteAreNotSupported) {
-    std::string from = "/tmp/none-from", to = "/tmp/none-to";
+TEST_F(TempFolderTest, FileCopyIsNotSupported) {
+    writeFile(path("from"), "f");
+    std::string from = path("from"), to = path("to");
     EXPECT_EQ(appXFileCopy(from, to), -1);
-    EXPECT_EQ(appXDirDelete(from), -1);
+    EXPECT_FALSE(exists(to));
+}
+
+// The folder removal of the patch installer: a tree below the data folder goes,
+// anything else stays, a link on the way included.
+TEST_F(TempFolderTest, DirDeleteRemovesOnlyTreesInsideTheDataFolder) {
+    const std::string data = path("data");
+    ASSERT_TRUE(appCreateDirectory((data + "/patch/a").c_str()));
+    writeFile(data + "/patch/a/f.bin", "p");
+    ASSERT_TRUE(appCreateDirectory(path("outside/keep").c_str()));
+    writeFile(path("outside/keep/precious.txt"), "k");
+    ASSERT_EQ(symlink(path("outside").c_str(), (data + "/linked").c_str()), 0);
+    ASSERT_TRUE(appCreateDirectory((data + "/download").c_str()));
+    appSetAppDataRoot(data);
+
+    struct Case {
+        std::string path;
+        int result;
+        std::string survivor; // still there afterwards; empty when nothing is
+    } cases[] = {
+        {data, -1, data},                                        // the folder itself
+        {data + "/../outside", -1, path("outside/keep/precious.txt")},
+        {data + "/linked/keep", -1, path("outside/keep/precious.txt")},
+        {data + "/linked", -1, path("outside/keep/precious.txt")},
+        {path("outside"), -1, path("outside/keep/precious.txt")},
+        {"outside", -1, path("outside/keep/precious.txt")},      // a relative path
+        {data + "/absent", -1, ""},
+        {data + "/patch/./a/..", 0, ""},
+        {data + "/download/", 0, ""},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(appXDirDelete(c.path), c.result) << c.path;
+        if (!c.survivor.empty()) {
+            EXPECT_TRUE(exists(c.survivor)) << c.path;
+        }
+    }
+    EXPECT_FALSE(exists(data + "/patch"));
+    EXPECT_FALSE(exists(data + "/download"));
+    EXPECT_TRUE(exists(data + "/linked")) << "the link is a file in the folder, not a way out";
+
+    // A data folder that is itself a link is never emptied through it.
+    ASSERT_EQ(symlink(data.c_str(), path("alias").c_str()), 0);
+    ASSERT_TRUE(appCreateDirectory((data + "/download").c_str()));
+    appSetAppDataRoot(path("alias"));
+    std::string viaAlias = path("alias") + "/download";
+    EXPECT_EQ(appXDirDelete(viaAlias), -1);
+    EXPECT_TRUE(exists(data + "/download"));
 }
 
 } // namespace

@@ -60,6 +60,16 @@ void Scenario::clear() {
     m_once.clear();
 }
 
+void Scenario::setAnyListedZone(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bAnyListedZone = on;
+}
+
+bool Scenario::anyListedZone() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bAnyListedZone;
+}
+
 bool Scenario::take(uint32_t cmd, Reply& out) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto once = m_once.find(cmd);
@@ -84,6 +94,14 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
     if (!doc.is_object() || !doc.contains("replies") || !doc["replies"].is_array()) {
         error = "expected an object with a \"replies\" array";
         return false;
+    }
+    bool anyListed = false;
+    if (doc.contains("any_listed_zone")) {
+        if (!doc["any_listed_zone"].is_boolean()) {
+            error = "\"any_listed_zone\" must be true or false";
+            return false;
+        }
+        anyListed = doc["any_listed_zone"].get<bool>();
     }
     struct Entry {
         uint32_t cmd;
@@ -142,6 +160,8 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         }
         entries.push_back(std::move(entry));
     }
+    if (anyListed)
+        setAnyListedZone(true);
     for (const Entry& e : entries) {
         if (e.once)
             queueReply(e.cmd, e.reply);

@@ -45,10 +45,18 @@ public:
     // The answer for the next request of cmd; false when the scenario has none.
     bool take(uint32_t cmd, Reply& out);
 
+    // The session check takes any zone the login reply lists as a frame's server
+    // id, since a player may pick any; off (the start), only the zone the client
+    // picks by itself.
+    void setAnyListedZone(bool on);
+    bool anyListedZone();
+
     // Adds the entries of a JSON scenario:
-    //   {"replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
+    //   {"any_listed_zone": false,
+    //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false}, ...]}
-    // Only "cmd" is required. False with a reason, and nothing added, on bad input.
+    // Only "replies" and each reply's "cmd" are required. False with a reason,
+    // and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
 
@@ -56,6 +64,7 @@ private:
     std::mutex m_mutex;
     std::map<uint32_t, Reply> m_standing;
     std::map<uint32_t, std::deque<Reply>> m_once;
+    bool m_bAnyListedZone = false;
 };
 
 }  // namespace standin

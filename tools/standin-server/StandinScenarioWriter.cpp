@@ -8,7 +8,7 @@
 
 namespace standin {
 
-std::string scenarioJson(const std::vector<ScenarioEntry>& entries) {
+std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const ScenarioRules& rules) {
     using nlohmann::ordered_json;
     ordered_json replies = ordered_json::array();
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -26,6 +26,7 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries) {
         replies.push_back(std::move(r));
     }
     ordered_json doc;
+    if (rules.anyListedZone) doc["any_listed_zone"] = true;
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
 }

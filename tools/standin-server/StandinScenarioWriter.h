@@ -18,10 +18,15 @@ struct ScenarioEntry {
     bool once = false;
 };
 
+// What a scenario file says beside its answers (Scenario's switches).
+struct ScenarioRules {
+    bool anyListedZone = false;  // written only when set
+};
+
 // The JSON text of the entries, in order (one-shot answers of a command are
 // used in that order). Throws std::invalid_argument, naming the entry, for a
 // status that the loader would refuse (outside -32768 to 65535).
-std::string scenarioJson(const std::vector<ScenarioEntry>& entries);
+std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const ScenarioRules& rules = ScenarioRules());
 
 // An answer of cmd that carries the record.
 template <typename T> ScenarioEntry recordReply(uint32_t cmd, const T& record, int status = 0, bool once = false) {

@@ -24,6 +24,7 @@ namespace standin {
 using tessel::OrvlProtocol;
 
 const char StandinServer::kGatePath[] = "/g/GateServer";
+const char StandinServer::kPlatformGatePath[] = "/platform/GateServer";
 
 namespace {
 
@@ -306,16 +307,19 @@ void StandinServer::record(const RecordedRequest& rec) {
     if (observer) observer(rec);
 }
 
-void StandinServer::checkSession(RecordedRequest& rec) const {
+void StandinServer::checkSession(RecordedRequest& rec) {
     if (!m_session.known) return;
     rec.sessionChecked = true;
     std::string why;
     // The token itself stays out of the record's text, which the server prints.
     if (rec.frame.loginToken != m_session.token) why = "token differs";
-    if (m_session.serverIdKnown && rec.frame.serverId != m_session.serverId) {
+    const bool anyListed = m_scenario.anyListedZone();
+    const bool listed = anyListed && std::find(m_session.listed.begin(), m_session.listed.end(),
+                                               rec.frame.serverId) != m_session.listed.end();
+    if (m_session.serverIdKnown && rec.frame.serverId != m_session.serverId && !listed) {
         if (!why.empty()) why += ", ";
-        why += "server id " + std::to_string(rec.frame.serverId) + " (expected " +
-               std::to_string(m_session.serverId) + ")";
+        why += "server id " + std::to_string(rec.frame.serverId) +
+               (anyListed ? " (expected a listed zone)" : " (expected " + std::to_string(m_session.serverId) + ")");
     }
     rec.sessionMismatch = why;
 }
@@ -336,6 +340,7 @@ void StandinServer::learnSession(uint32_t cmd, const Reply& reply) {
     s.known = true;
     const auto token = out.sessionInfo.find("token");
     if (token != out.sessionInfo.end()) s.token = token->second;
+    for (const ORVL::TServerCF& zone : out.servers) s.listed.push_back(static_cast<uint16_t>(zone.zoneId));
     // The client's choice: the account's first recent zone, else the first listed server.
     if (!out.userProfile.recentZoneIds.empty()) {
         s.serverIdKnown = true;
@@ -488,7 +493,7 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
         send(405, rec.error);
         return;
     }
-    if (rec.path != kGatePath) {
+    if (rec.path != kGatePath && rec.path != kPlatformGatePath) {
         rec.error = "not the gate path";
         send(404, rec.error);
         return;

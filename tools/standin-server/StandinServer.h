@@ -1,6 +1,7 @@
 // StandinServer: a local game server for tests and `make run`. One thread runs a
 // small HTTP/1.1 loop over POSIX sockets on 127.0.0.1 only: keep-alive, bodies of
-// exactly Content-Length bytes. Each POST to the gate path is Base64-decoded and
+// exactly Content-Length bytes. Each POST to either gate path (the game gate or
+// the platform gate; the record's path says which) is Base64-decoded and
 // read as a request frame (with its client info and, for the commands it knows,
 // its request record), recorded, and answered from the Scenario: a reply frame
 // under the request's id and command, Base64-encoded, or the scenario's fault.
@@ -55,7 +56,8 @@ struct RecordedRequest {
 
 class StandinServer {
 public:
-    static const char kGatePath[];  // "/g/GateServer"
+    static const char kGatePath[];          // "/g/GateServer", the game gate
+    static const char kPlatformGatePath[];  // "/platform/GateServer", where the SDK login goes
 
     StandinServer();
     ~StandinServer();
@@ -83,7 +85,7 @@ private:
     void serveRequests(Conn& c);
     void answer(Conn& c, RecordedRequest& rec);
     void record(const RecordedRequest& rec);
-    void checkSession(RecordedRequest& rec) const;
+    void checkSession(RecordedRequest& rec);
     void learnSession(uint32_t cmd, const Reply& reply);
 
     // The session of the last login reply sent (token, and the server id the client
@@ -93,6 +95,7 @@ private:
         std::string token;
         bool serverIdKnown = false;
         uint16_t serverId = 0;
+        std::vector<uint16_t> listed;  // the zones the reply listed
     };
     Session m_session;
 

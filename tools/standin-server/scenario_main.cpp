@@ -1,27 +1,37 @@
-// standin-scenario: writes the default scenario of the stand-in server.
-//   standin-scenario FILE
-// The build runs it to put scenario.json beside standin-server for `make run`.
+// standin-scenario: writes a named scenario of the stand-in server.
+//   standin-scenario [default|play] FILE
+// The build runs it to put scenario.json (the default) and play.json (what
+// `make run` serves) beside standin-server.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <string>
 
 #include "StandinDefaultScenario.h"
+#include "StandinPlayScenario.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: standin-scenario FILE\n");
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: standin-scenario [default|play] FILE\n");
         return 2;
     }
+    const std::string name = argc == 3 ? argv[1] : "default";
+    const std::string path = argv[argc - 1];
     std::string text;
     try {
-        text = standin::scenarioJson(standin::defaultScenario());
+        if (name == "default") {
+            text = standin::scenarioJson(standin::defaultScenario());
+        } else if (name == "play") {
+            text = standin::scenarioJson(standin::playScenario(), standin::playScenarioRules());
+        } else {
+            fprintf(stderr, "standin-scenario: no scenario named %s\n", name.c_str());
+            return 2;
+        }
     } catch (const std::exception& e) {
         fprintf(stderr, "standin-scenario: %s\n", e.what());
         return 1;
     }
     // Written beside the target and renamed, so a failed run leaves no half file.
-    const std::string path = argv[1];
     const std::string tmp = path + ".tmp";
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << text;

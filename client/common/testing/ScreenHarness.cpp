@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "CCEditBox.h"
+#include "CCEditBoxImplLinux.h"
 #include "CProject.h"
+#include "EditBoxPrompt.h"
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -119,8 +122,14 @@ bool ScreenHarness::start(const Options& options) {
             return fail("the stand-in server could not start: " + why);
         }
         m_pRoot->setURL(std::string("http://127.0.0.1") + standin::StandinServer::kGatePath, m_pServer->port());
+        m_pRoot->setPlatformURL(std::string("http://127.0.0.1") + standin::StandinServer::kPlatformGatePath,
+                                m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
+    // In the game some screen on the main project is always live; a test screen on
+    // a project of its own is not, so the harness keeps a use of it to the end.
+    m_pMainProject = mainProject();
+    m_pMainProject->addUsedCount();
     return true;
 }
 
@@ -138,6 +147,12 @@ ScreenHarness::~ScreenHarness() {
             }
         }
         appFinish();
+    }
+    if (m_pMainProject != nullptr) {
+        m_pMainProject->decUsedCount();
+        if (m_pMainProject->getUsedCount() <= 0) {
+            delete m_pMainProject;
+        }
     }
     if (m_pServer) {
         m_pServer->stop();
@@ -182,6 +197,10 @@ void ScreenHarness::showScene(tessel::ESceneIndex index, const tessel::TScenePar
 
 void ScreenHarness::show(tessel::Component* scene) {
     tessel::SystemManager::show(scene);
+    // The shell's first screen, the logo, would go on loading the configuration
+    // behind the test screen and hand it its replies; it goes as it does when the
+    // login screen takes its place.
+    tessel::SceneManager::getInstance()->clearScene(tessel::SCENE_LOGO);
     for (tessel::Component* owned : m_vOwnedScenes) {
         if (owned == scene) {
             return;
@@ -192,6 +211,13 @@ void ScreenHarness::show(tessel::Component* scene) {
 
 tessel::Component* ScreenHarness::current() const {
     return m_pRoot != nullptr ? m_pRoot->getComponent(0) : nullptr;
+}
+
+tessel::Component* ScreenHarness::currentScene(tessel::ESceneIndex index) const {
+    const auto& live = tessel::SceneManager::getInstance()->m_mapScene;
+    const auto it = live.find(index);
+    tessel::Component* now = current();
+    return it != live.end() && now != nullptr && it->second == now ? now : nullptr;
 }
 
 // ---- input and time ----
@@ -255,6 +281,18 @@ bool ScreenHarness::pumpRequestsUntil(const std::function<bool()>& done) {
         m_pRoot->m_pProtocolTransfer->handle();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {
+    tap(box->getX() + box->getWidth() / 2, box->getY() + box->getHeight() / 2);
+    tessel::EditBoxPrompt* prompt = box->getImpl()->getPrompt();
+    if (prompt == nullptr) {
+        return fail("the edit box opened no input prompt");
+    }
+    prompt->typeText(utf8);
+    prompt->confirm();
+    tick();
     return true;
 }
 

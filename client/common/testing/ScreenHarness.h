@@ -28,6 +28,7 @@ class StandinServer;
 }
 
 namespace tessel {
+class CCEditBox;
 class CProject;
 class LMGameSystem;
 struct StudioProject;
@@ -42,7 +43,7 @@ public:
     static constexpr int kHeight = 480;
 
     struct Options {
-        bool standin = false; // start a stand-in server on port 0 and point the request queue at it
+        bool standin = false; // start a stand-in server on port 0 and point both gates at it
         uint64_t startMs = 1000000;
     };
 
@@ -76,9 +77,15 @@ public:
 
     void showScene(tessel::ESceneIndex index, const tessel::TScenePara* para = nullptr, bool push = true);
     // Makes a test scene the root's screen; the harness deletes it at the end.
+    // The logo, if still live, is dropped, as when the login screen follows it.
     void show(tessel::Component* scene);
     // The screen now (child 0 of the root).
     tessel::Component* current() const;
+    // The screen now when it is the scene manager's live scene of that index, else null.
+    tessel::Component* currentScene(tessel::ESceneIndex index) const;
+    template <class T> T* currentScene(tessel::ESceneIndex index) const {
+        return dynamic_cast<T*>(currentScene(index));
+    }
 
     // Input as the display drivers push it: screen pixels, finger 0. A move is
     // only queued after a tick has run since the last move, as on a device.
@@ -91,6 +98,10 @@ public:
     void keyUp(int code);
     // Down, tick, up, tick.
     void tap(int x, int y);
+    // As a player types: a tap on the edit box (of a screen at the origin) opens
+    // its input prompt, utf8 is typed through the prompt's test interface and
+    // confirmed. False, with error() set, when no prompt opened.
+    bool typeInto(tessel::CCEditBox* box, const std::string& utf8);
 
     // n frame ticks; each dispatches at most one queued input event and lasts
     // one frame of the root's rate on the test clock. Clears the frame first,
@@ -140,6 +151,7 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
+    tessel::CProject* m_pMainProject = nullptr; // "Lumora.dtx", one use of it held
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
     std::vector<tessel::Component*> m_vOwnedScenes;

@@ -100,6 +100,10 @@ protected:
         dataDir = dir;
         appSetAppDataRoot(dataDir);
         appSetResRoot(dataDir); // no "Lumora.dtx" there, so no sprite 371
+        registerLoggingScenes();
+    }
+    // Every index shows a logging scene, the login road's own scenes included.
+    static void registerLoggingScenes() {
         for (const TSceneIndexInfo* row = g_sceneIndexTable; row != g_sceneIndexTable + g_sceneIndexCount; ++row) {
             const ESceneIndex index = row->index;
             SceneRegistry::registerScene(index, [index](CProject* p) { return new LoggingScene(p, index); });
@@ -117,6 +121,7 @@ protected:
         setViewWidth(800);
         setViewHeight(480);
         auto* root = new Root();
+        registerLoggingScenes(); // over those the root registered at construction
         root->setResPath("/Data/Lumora/Resources/");
         appInit(root);
         appStart();

@@ -25,13 +25,14 @@ struct ProgramRun {
     std::string output; // stdout and stderr together
 };
 
-// Runs the program with args and the test's environment, minus the gate
+// Runs the program with args and the test's environment, minus the gates'
 // variables, plus extraEnv; a hung child is killed after a generous bound.
 ProgramRun runLumora(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("LUMORA_GATE_", 0) != 0 && entry.rfind("APP_DISPLAY=", 0) != 0)
+        if (entry.rfind("LUMORA_GATE_", 0) != 0 && entry.rfind("LUMORA_PLATFORM_", 0) != 0 &&
+            entry.rfind("APP_DISPLAY=", 0) != 0)
             env.push_back(entry);
     }
     env.push_back("APP_DISPLAY=egl");
@@ -119,6 +120,14 @@ TEST_F(LumoraExeTest, GateOptionsReachTheGameAndUnknownOptionsStillStopTheShell)
          {},
          {"LUMORA_GATE_URL=http://127.0.0.1:9125/g/GateServer"},
          "game server gate http://127.0.0.1:9125/g/GateServer, port 9125\n"},
+        {"the platform gate's options",
+         {"--platform-url", "http://127.0.0.1/platform/GateServer", "--platform-port=9127"},
+         {},
+         "platform gate http://127.0.0.1/platform/GateServer, port 9127\n"},
+        {"the platform gate's default",
+         {},
+         {},
+         "platform gate http://gate.lumora.invalid/platform/GateServer, port 8080\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-// The scenario writer against the scenario loader, and the default scenario
-// that the build writes for `make run`.
+// The scenario writer against the scenario loader, and the default and play
+// scenarios that the build writes beside the server.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "ConfBuilder.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
+#include "StandinPlayScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 
@@ -87,6 +88,22 @@ TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_TRUE(s.loadJson(standin::scenarioJson({}), error)) << error;
 }
 
+TEST(StandinScenarioWriter, TheListedZoneRuleIsWrittenOnlyWhenSet) {
+    standin::ScenarioRules rules;
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(2, 0, "")}).find("any_listed_zone"));
+    Scenario plain;
+    std::string error;
+    ASSERT_TRUE(plain.loadJson(standin::scenarioJson({entry(2, 0, "")}, rules), error)) << error;
+    EXPECT_FALSE(plain.anyListedZone());
+    rules.anyListedZone = true;
+    Scenario listed;
+    ASSERT_TRUE(listed.loadJson(standin::scenarioJson({entry(2, 0, "")}, rules), error)) << error;
+    EXPECT_TRUE(listed.anyListedZone());
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"any_listed_zone\": 1, \"replies\": []}", error));
+    EXPECT_NE(std::string::npos, error.find("any_listed_zone")) << error;
+}
+
 // The file the build put beside standin-server: every answer of the default
 // scenario, as the fixtures make it, under its command.
 TEST(StandinDefaultScenario, TheGeneratedFileHoldsEveryDefaultAnswer) {
@@ -136,4 +153,46 @@ TEST(StandinDefaultScenario, TheAnswersOpenASessionAndCarryAConfigurationAndTheP
     EXPECT_EQ(2u, game.loginData.team.size());
     EXPECT_EQ(gzip.serverTime, game.serverTime);
     EXPECT_EQ(game.profile.profileDb.roleName, standin::defaultProfileReply().profile.profileDb.roleName);
+}
+
+// "play" answers as the default does, with the login road's own replies.
+TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswers) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
+    std::vector<uint32_t> cmds;
+    for (const ScenarioEntry& e : standin::playScenario()) {
+        cmds.push_back(e.cmd);
+        Reply r;
+        ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
+        EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+    }
+    EXPECT_EQ((std::vector<uint32_t>{6, 2, 3, 4, 105, 103, 230, 244, 174, 201, 111}), cmds);
+    for (const ScenarioEntry& e : standin::defaultScenario()) {
+        if (e.cmd == 2) continue;
+        Reply r;
+        ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
+        EXPECT_EQ(e.reply.data, r.data) << "the default's answer to " << e.cmd;
+    }
+    Reply login, registration;
+    ASSERT_TRUE(s.take(2, login));
+    ASSERT_TRUE(s.take(3, registration));
+    EXPECT_EQ(taf::jceBytes(standin::playLoginReply()), login.data);
+    EXPECT_EQ(login.data, registration.data);
+}
+
+TEST(StandinPlayScenario, TheLoginReplyListsSevenNamedZonesAndAsksForNoUpdate) {
+    const ORVL::TLoginParamOut login = standin::playLoginReply();
+    EXPECT_EQ(10001u, login.uid);
+    EXPECT_EQ("standin-session", login.sessionInfo.at("token"));
+    ASSERT_EQ(7u, login.servers.size());
+    for (size_t i = 0; i < login.servers.size(); ++i) {
+        EXPECT_EQ(static_cast<int32_t>(i) + 1, login.servers[i].zoneId);
+        EXPECT_FALSE(login.servers[i].zoneName.empty());
+        EXPECT_EQ(static_cast<int32_t>(i % 3) + 1, login.servers[i].state);
+    }
+    EXPECT_EQ((std::vector<int32_t>{1, 3}), login.userProfile.recentZoneIds);
+    EXPECT_EQ(2201, login.latestVersion);
+    EXPECT_EQ(2201, login.minVersion);
 }

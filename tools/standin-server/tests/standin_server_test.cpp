@@ -160,6 +160,28 @@ TEST_F(StandinServerTest, TwoRequestsOnOneKeepAliveConnectionAreDecodedRecordedA
     EXPECT_EQ("raw-bytes", reqs[1].params);
 }
 
+// Both gates answer from the one scenario; each record keeps the path it came by.
+TEST_F(StandinServerTest, TheGameGateAndThePlatformGateAreBothServedAndToldApart) {
+    Reply sdk;
+    sdk.status = 5;
+    server.scenario().setReply(301, sdk);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.post(requestBody(301, 1, ""), standin::StandinServer::kPlatformGatePath));
+    RawClient::Response r1 = client.read();
+    ASSERT_TRUE(client.post(requestBody(7, 2, ""), standin::StandinServer::kGatePath));
+    RawClient::Response r2 = client.read();
+    ASSERT_EQ(200, r1.status);
+    EXPECT_EQ(5, decodeReply(r1.body).frame.signedStatus());
+    ASSERT_EQ(200, r2.status);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    EXPECT_EQ("/platform/GateServer", reqs[0].path);
+    EXPECT_EQ(301u, reqs[0].cmd());
+    EXPECT_EQ("TPlatformLoginParamIn", reqs[0].recordType);
+    EXPECT_EQ("/g/GateServer", reqs[1].path);
+}
+
 // From the login reply on, every frame must carry its token and the server id of
 // the zone the client picks from it; each frame that does not is recorded.
 TEST_F(StandinServerTest, FramesAfterTheLoginReplyAreCheckedForItsSession) {
@@ -209,6 +231,42 @@ TEST_F(StandinServerTest, FramesAfterTheLoginReplyAreCheckedForItsSession) {
     ASSERT_EQ(3u, wrong.size());
     EXPECT_EQ(5u, wrong[0].frame.requestId);
     EXPECT_EQ(7u, wrong[2].frame.requestId);
+}
+
+// With the listed-zone rule (the "play" scenario), any zone of the login reply
+// is a good server id; one it does not list is still marked.
+TEST_F(StandinServerTest, WithTheListedZoneRuleEveryListedZoneIsAGoodServerId) {
+    ORVL::TLoginParamOut login;
+    login.sessionInfo["token"] = "T1";
+    for (int32_t id : {5, 6}) {
+        ORVL::TServerCF listed;
+        listed.zoneId = id;
+        login.servers.push_back(listed);
+    }
+    login.userProfile.recentZoneIds = {6};
+    Reply ok;
+    ok.data = taf::jceBytes(login);
+    server.scenario().setReply(2, ok);
+    server.scenario().setAnyListedZone(true);
+
+    const struct {
+        uint16_t serverId;
+        std::string mismatch;
+    } frames[] = {{6, ""}, {5, ""}, {7, "server id 7 (expected a listed zone)"}};
+    RawClient client(server.port());
+    uint32_t id = 0;
+    ASSERT_TRUE(client.post(requestBody(2, ++id, "", "", 0)));
+    ASSERT_EQ(200, client.read().status);
+    for (const auto& f : frames) {
+        ASSERT_TRUE(client.post(requestBody(7, ++id, "", "T1", f.serverId)));
+        ASSERT_EQ(200, client.read().status);
+    }
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 4; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(reqs[i + 1].sessionChecked) << i;
+        EXPECT_EQ(frames[i].mismatch, reqs[i + 1].sessionMismatch) << i;
+    }
 }
 
 TEST_F(StandinServerTest, AKnownCommandWhoseRecordDoesNotDecodeIsStillAnswered) {

@@ -15,6 +15,7 @@
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
+#include "SceneManager.h"
 #include "ScreenHarness.h"
 #include "ScrollPanel.h"
 #include "StandinServer.h"
@@ -58,9 +59,8 @@ TEST(ScreenHarness, StartsTheRealRootOnTheGeneratedProjectAndTicksOnTheTestClock
     EXPECT_EQ(screen.root(), LMGameSystem::GetSystemInstance());
     EXPECT_NE(ScrollPanel::scrollBarRender, nullptr) << "sprite 371 of the generated project bound";
     EXPECT_TRUE(std::filesystem::exists(screen.dataDir() + "/log.txt")) << "the data root is the harness's";
-    auto* logo = dynamic_cast<PlaceholderScene*>(screen.current());
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->getSceneIndex(), SCENE_LOGO);
+    ASSERT_NE(screen.current(), nullptr);
+    EXPECT_EQ(screen.current(), SceneManager::getInstance()->m_mapScene[SCENE_LOGO]) << "the logo comes first";
 
     const uint64_t before = screen.now();
     screen.tick(3);
@@ -79,6 +79,8 @@ TEST(ScreenHarness, TouchesAndKeysReachATestScreenOneEventPerTick) {
     auto* scene = new ProbeScene(screen.mainProject());
     screen.show(scene);
     screen.tick();
+    EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_LOGO)) << "the logo loads nothing behind a test screen";
+    EXPECT_GE(screen.mainProject()->getUsedCount(), 1) << "the main project outlives the logo";
     screen.tap(400, 350);
     ASSERT_EQ(scene->clicks.size(), 1u);
     EXPECT_EQ(scene->clicks[0]->getX(), 320);

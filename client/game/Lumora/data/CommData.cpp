@@ -266,9 +266,4 @@ ORVL::TMyRankInfo& CommData::rankExtraByTab(int tab) {
     return m_stRankExtrasByTab[slot];
 }
 
-void CommData::saveMapChipCf() {
-    // FIXME: not yet built; the map chip markers ("mapchips") come with the notice
-    // checks. Until then the entry is left as loaded.
-}
-
 } // namespace tessel

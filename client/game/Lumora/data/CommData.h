@@ -17,6 +17,7 @@
 #include "BeautyGameMsg.h"
 #include "CampaignMsg.h"
 #include "CityBattleDb.h"
+#include "CityBattleMsg.h"
 #include "ConfBeauties.h"
 #include "ConfItems.h"
 #include "ConfPve.h"
@@ -24,6 +25,7 @@
 #include "DataTypes.h"
 #include "EquipmentInfo.h"
 #include "EquipmentMsg.h"
+#include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
 #include "HonorMsg.h"
@@ -68,6 +70,15 @@ struct TPendingSkillUp {
     int32_t perseveranceId = 0;
     int32_t result = 0;
     bool done = false;
+};
+
+// The advice after a lost fight: type 1 fills an empty equipment part from the
+// store, type 2 strengthens a worn part; the team position is 0-based, the part 1 to 5.
+struct TFailGuideParam {
+    int32_t m_nType = 0;
+    int32_t m_nTeamPos = 0;
+    int32_t m_nPart = 0;
+    std::string m_sTips;
 };
 
 // Quick-apply setting edited by the league settings panel.
@@ -126,8 +137,9 @@ public:
     // The escort-robbery grid: tag 4 of m_stRankBattleInfo, not a copy.
     std::vector<std::vector<ORVL::TMatrixGridInfo>>& juZhenGrid() { return m_stRankBattleInfo.grid; }
 
-    // Not yet built (map chip markers): refreshes the "mapchips" local-configuration
-    // entry; called by the local-configuration load and save.
+    // Sets "mapchips"[m] of the local configuration to the count of item m + 300 for
+    // every campaign map m the player holds such an item of; removes nothing and writes
+    // no file. The local-configuration load and save call it.
     void saveMapChipCf();
 
     // The configuration store that saves the local configuration when this model is
@@ -645,7 +657,11 @@ public:
                      ORVL::TQueryAllInfoTeamParamIn, ORVL::TRecvSpeakerParamIn, ORVL::TRecvLeagueChatMsgParamIn,
                      ORVL::TGetAllHonorParamIn, ORVL::TReadMsgParamIn, ORVL::TGetRankListParamIn,
                      ORVL::TFriendGetRandomListParamIn, ORVL::TQueryUserProfileExtParamIn,
-                     ORVL::THandleGiftMsgParamIn, ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn>
+                     ORVL::THandleGiftMsgParamIn, ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn,
+                     // city battle, private chat and the feature screens' small requests
+                     ORVL::TEnterCityBattleIn, ORVL::TQueryCityPreliminariesLeagueParamIn,
+                     ORVL::TQueryCityPreliminariesUserParamIn, ORVL::TQueryCityPreliminariesPkReportParamIn,
+                     ORVL::TPrivateChatRecvIn, ORVL::TQueryRaiseResultParamIn, ORVL::TChainActiveAwardParamIn>
             record;
     };
     // Frames and queues one request (never silent); false, with one log line, when it
@@ -730,9 +746,163 @@ public:
     // The general screen on the cached team of uin, or a toast without one.
     void enterFriendPetScene(std::string uin, int arg);
 
+    // ---- Stamina and energy regeneration (CommDataRegen.cpp). A step length of 0 or
+    // less regenerates nothing; step counts and products are taken in 64 bits and
+    // clamped to the int32 range.
+
+    // One stamina pass at most every minInterval local seconds: the stamina granted
+    // (the full steps x per step, even where the cap cut it); secondsLeft the seconds
+    // to the next step, 0 when a step was due, the pass was skipped or nothing regenerates.
+    int updateStrenth(int minInterval, int& secondsLeft);
+    // One energy pass; the first argument is not read. Results as updateStrenth.
+    int updateEnergy(int unused, int& secondsLeft);
+    // Grants the energy steps due at serverNow up to "energy_resume_limit"; the energy granted.
+    int clientResumeEnergy(int perStep, int serverNow, int stepSeconds);
+    // m_nEnergyAwardTime from the first type-29 award of the current map's second-to-last
+    // level, for a map of 3 levels or more; an absent map gets an empty row.
+    void updateEnergyAward();
+
+    // ---- Notice checks and local markers (CommDataNotice.cpp). The saves answer
+    // whether the local configuration was written (one log line when not).
+
+    // The leader or deputy of a league that is not full has applications not yet seen.
+    bool checkAppliment();
+    // Marks every current application as seen and saves.
+    bool saveApplyToLocCf();
+    // "newEquip" / "newEquipChip" holds a non-zero value for id 0.
+    bool checkNewEquipment();
+    bool checkNewEquipmentChip();
+    bool saveNewEquipment();
+    bool saveNewEquipmentChip();
+    // A cumulative-login gift is waiting (state 2).
+    bool checkNewLoginGift() const;
+    // A level gift is waiting that the player's VIP level allows.
+    bool checkNewLvlGift() const;
+    // Kind 3: a daily task awaits its award; any other kind (0: all) an unclaimed score threshold is reached.
+    bool checkTaskCenterHasGift(int kind) const;
+    // A general draw is free now; m_nRandomSoulTime keeps the next free second computed last.
+    bool checkRandomSoul();
+    // The demeanor value reached "max_value_demeanor" and is above 0.
+    bool checkFriendPlayAward();
+
+    // ---- Campaign progress and general readiness (CommDataCampaign.cpp).
+
+    bool checkWorldOpen(int section);
+    bool checkPveNextSection(int mapId);
+    // The map is the last of its section (or beyond it); false without a map row.
+    bool checkCurrSectionLastMap(int mapId) const;
+    bool checkOpenLvlIsNextSection();
+    // Box 2 and 3 read their own star requirement, any other box the first; a requirement
+    // of 0 never opens. A map without a row gets an empty one.
+    bool getStarAwardState(int mapId, int box);
+    // At player level 10 or below: the first team position with an empty part the store
+    // can fill, or a worn part below 3 x the player's level; true with out filled.
+    bool isExistStrongWay(TFailGuideParam& out) const;
+    bool checkEquipOpen();
+    // The general at pos (every team general when all is set) could be improved now.
+    bool checkPetFlag(bool all, int pos);
+    bool checkRoleCanUp() const;
+    int32_t getPetMaxStar() const;
+    // The highest star grade among generals not owned whose souls suffice to compose them.
+    int32_t getPetSoulMaxStar() const;
+
+    // ---- League city battle caches and requests (CommDataCityBattle.cpp). Keys join the
+    // decimal numbers and the ids given with "_": round_city, round_city_A_B, city_A_B.
+
+    int getCityInfo(int cityId, ORVL::TCityInfo& out) const;                         // 1 / 0
+    int getCityBattleInfo(const std::string& key, ORVL::TCityBattleInfo& out) const; // 1 / 0
+    // Replaces the listed city of that id; a city not listed is not added.
+    void updateCityInfo(const ORVL::TCityInfo& city);
+    void updateCityDestroyInfo(int cityId, int count);
+    void updateCityRepairInfo(int cityId, int count);
+    // 1 without copying while the phase hides the round's pairings (sign-in for round 1,
+    // sign-in and layout for the others); else 1 with out copied, or 0 when none is cached.
+    int getLeagueMatchPair(int round, int cityId, std::vector<ORVL::TLeaugeMatchPair>& out);
+    // Stores the list and stamps its key with server now.
+    void updateLeagueMatchPair(int round, int cityId, const std::vector<ORVL::TLeaugeMatchPair>& pairs);
+    // 1 when the pairings should be requested again: stored over 600 s ago or none
+    // cached, or a round boundary passed since the store on the battle day; never within 19 s.
+    int checkNeedUpdateLeagueMatchPair(int round, int cityId);
+    int getLeagueUserMatchPair(int round, int cityId, const std::string& leagueA, const std::string& leagueB,
+                               std::vector<ORVL::TLeaugeUserMatchPair>& out) const; // 1 / 0
+    // Filed under the city of the last league-pairing request and the leagues of the last
+    // player-pairing request.
+    void updateLeagueUserMatchPair(int round, const std::vector<ORVL::TLeaugeUserMatchPair>& pairs);
+    int getLFPkReport(int cityId, const std::string& uidA, const std::string& uidB, ORVL::TPKReport& out) const;
+    // Filed under the city of the last league-pairing request and the fighters of the
+    // last report request.
+    void updateLFPkReport(const ORVL::TPKReport& report);
+    // The four requests, with the waiting indicator; the pairing and report commands by round.
+    void doEnterCityBattleRequest(int cityId);
+    void doQueryCityPreliminariesLeagueRequest(int round, int cityId);
+    void doQueryCityPreliminariesUserRequest(int round, int cityId, const std::string& leagueA,
+                                             const std::string& leagueB);
+    void doQueryCityPreliminariesPkReportRequest(int round, int cityId, const std::string& uidA,
+                                                 const std::string& uidB);
+
+    // ---- Private chat store (CommDataPrivateChat.cpp).
+
+    // Stores a private-message reply: every message by time, the five newest partners
+    // of the sent list, and the new-message flag raised by a growing received list.
+    void sortPrivateChatMsg(const ORVL::TUserPrivateMsgInfo& info);
+    // Command 246 without the waiting indicator.
+    void loadPrivateChatMsg();
+
+    // ---- Beauty voices, meeting checks and stunts (CommDataBeautyVoice.cpp).
+
+    // Plays one of the beauty's voice lines of the situation, picked by randomNum, as an
+    // effect after stopping the effects; nothing while sound effects are off. A name that
+    // is not a single file name plays and stops nothing (one log line).
+    void playBeautySound(int situation, int beautyId);
+    bool checkIsMeet(int beautyId) const;
+    bool checkMeetBeauty() const;
+    void updateBeautyOXCount();
+    void initCanOpenBeautyStuntCount();
+    // True once each time a further stunt opened since the last call.
+    bool showBeautyStuntEnterTip();
+    // True for the first three calls.
+    bool showBeautyStuntEnterBtnTitle();
+    // The first stunt row of that id; out untouched without one.
+    void beautyStunt(int stuntId, ORVL::TBeautyBattlefield& out) const;
+
+    // ---- Feature lookups and small requests (CommDataFeatures.cpp).
+
+    int getLeagueCF(int level, ORVL::TLeagueCF& out) const; // 1 / 0
+    // The leader's nickname from the cached hot data, else "-".
+    std::string getLeagueMainNick() const;
+    int getLeagueBuildDb(int buildingId, ORVL::TLeagueBuildingDb& out) const;            // 1 / 0
+    int getLeagueBuildCf(int buildingId, int level, ORVL::TLeagueBuildingCF& out) const; // 1 / 0
+    // Stars earned (not offered) on a map and on a level (the last entry of that level).
+    int32_t getPveMapStarCount(int mapId) const;
+    int32_t getPveLvlStarCount(int mapId, int levelId) const;
+    // Days left on the month card, counting the current one; 0 when it has ended.
+    int32_t getSuperCardLastDays() const;
+    // Per channel grade, the number of points; per attribute type, the sum of point values
+    // (clamped to int32). Both clear out first and return 0.
+    int getPetChnlTypeCnt(const std::vector<ORVL::TGeneralChannel>& channels, std::map<int32_t, int32_t>& out) const;
+    int getPetChnlAddValue(const std::vector<ORVL::TGeneralChannel>& channels, std::map<int32_t, int32_t>& out) const;
+    // Purchase limit of a VIP sale at a VIP level (first row of that level); 0 without one.
+    int32_t getVipItemSaleCount(int saleId, int vipLevel) const;
+    // The cost of the largest inheritance key not above value; 0 below every key.
+    int32_t getCostByInHerit(int value) const;
+    // The general's own skill of the same kind (id modulo 100) as its species skill at
+    // index, written to skillId and returned; 0 when none (skillId keeps the species skill)
+    // or the index is out of range (skillId untouched).
+    int getGeneralOrgSkill(int generalId, int index, int& skillId) const;
+    // The chain activity of the current zone; out untouched without one.
+    void getChainActiveCf(int activeId, ORVL::TChainActiveCF& out) const;
+    void requestQueryGuess(int guessIndex);      // 173, waiting indicator
+    void onResquestRankActive();                 // 71, no waiting indicator; pending rank tab 5
+    void onResquestGetActiveAward(int activeId); // 280, waiting indicator
+
 private:
     // The player's user id in decimal, tag 0 of the senders' records.
     std::string uidText() const;
+    // A commConf number as the configuration store reads it (an absent key added empty).
+    int32_t commConfInt(const char* key);
+    // Saves the local configuration through the bound store; false, with a log line
+    // naming what, when there is none or the write fails.
+    bool saveLocalConfig(const char* what);
     // Hands the request to the installed sender; false when it was not queued.
     bool queueRequest(TModelRequest request);
 
@@ -784,5 +954,7 @@ bool sortEquipment(const TEquipmentSort& a, const TEquipmentSort& b);
 bool sortPet(const ORVL::TGeneralInfo& a, const ORVL::TGeneralInfo& b);
 // Higher book level first.
 bool sortEscotericaLvl(const ORVL::TEscotericaLvl& a, const ORVL::TEscotericaLvl& b);
+// The earlier private message first (by its time).
+bool sortPrivateChatMsgAscending(const ORVL::TPrivateMsg& a, const ORVL::TPrivateMsg& b);
 
 } // namespace tessel

@@ -10,6 +10,7 @@
 #include "ConfigManager.h"
 #include "DialogUtil.h"
 #include "SceneManager.h"
+#include "SdkBridge.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
 #include "SystemManager.h"
@@ -117,8 +118,10 @@ void SceneBase::storyEndNotify(const ORVL::TStoryGroupCF&) {}
 
 void SceneBase::handle(float dt) {
     StudioWindow::handle(dt);
-    // Not yet built: stamina regeneration (CommData::updateStrenth(60, ...)) runs
-    // here on every frame once the player model has it.
+    // Stamina regenerates while any screen is shown, at most once a minute; the
+    // screens read the profile, so both results are left unused.
+    int secondsLeft = 0;
+    m_pCommData->updateStrenth(60, secondsLeft);
 }
 
 // ---- events and dialogs ----------------------------------------------------
@@ -366,7 +369,8 @@ bool SceneBase::keyPressed(int key) {
         defaultBackAction();
         break;
     case BACK_MODE_QUIT:
-        // Not yet built: the publisher SDK's quit request, which does nothing on this platform.
+        // The publisher SDK's quit request; the default bridge does nothing with it.
+        sdkQuitAppJNI();
         break;
     default:
         break;

@@ -34,6 +34,14 @@ const ESceneIndex kGuideScenes[] = {
 SceneManager* SceneManager::m_pSceneManager = nullptr;
 SceneHost* SceneManager::s_pHost = nullptr;
 
+void SceneHost::setURL(const std::string& url, int port) {
+    appLog("SceneHost: no gate to set to %s:%d", url.c_str(), port);
+}
+
+void SceneHost::setPlatformURL(const std::string& url, int port) {
+    appLog("SceneHost: no platform gate to set to %s:%d", url.c_str(), port);
+}
+
 SceneManager* SceneManager::getInstance() {
     if (m_pSceneManager == nullptr) {
         m_pSceneManager = new SceneManager();

@@ -14,6 +14,10 @@
 
 #include "SceneIndex.h"
 
+namespace ORVL {
+struct TUserLocal;
+}
+
 namespace tessel {
 
 class CProject;
@@ -32,6 +36,15 @@ public:
     virtual CommData* getCommData() = 0;
     virtual ConfigManager* getConfigManager() = 0;
     virtual ProtocolTransfer* getProtocolTransfer() = 0;
+    // The remembered account of the own-account login; null when the root keeps none.
+    virtual ORVL::TUserLocal* getRememberedAccount() { return nullptr; }
+    // The platform gate the SDK login sends to; an empty URL when none is set.
+    virtual std::string getPlatformURL() { return std::string(); }
+    virtual int32_t getPlatformPort() { return 0; }
+    // The game gate (the request queue's default address) and the platform gate,
+    // as a version-URL reply names them. A host without gates logs and keeps none.
+    virtual void setURL(const std::string& url, int port);
+    virtual void setPlatformURL(const std::string& url, int port);
 };
 
 class SceneManager {

@@ -18,6 +18,7 @@
 namespace tessel {
 
 const char TGateSetting::kDefaultURL[] = "http://gate.lumora.invalid/g/GateServer";
+const char TGateSetting::kDefaultPlatformURL[] = "http://gate.lumora.invalid/platform/GateServer";
 
 namespace {
 
@@ -52,8 +53,15 @@ int64_t now() {
 
 namespace {
 
-const char kGateUrlOption[] = "--gate-url";
-const char kGatePortOption[] = "--gate-port";
+// The names one gate is set by.
+struct TGateNames {
+    const char* urlOption;
+    const char* portOption;
+    const char* urlEnv;
+    const char* portEnv;
+};
+const TGateNames kGameGate{"--gate-url", "--gate-port", "LUMORA_GATE_URL", "LUMORA_GATE_PORT"};
+const TGateNames kPlatformGate{"--platform-url", "--platform-port", "LUMORA_PLATFORM_URL", "LUMORA_PLATFORM_PORT"};
 
 // The port a URL names after its host; 0 when it names none or is no URL.
 int portInURL(const std::string& url) {
@@ -83,10 +91,11 @@ void applyGate(TGateSetting& s, const char* url, const char* port, const char* p
     }
 }
 
-// The option's name when argv[i] is a gate option, with its value and length.
-const char* gateOption(int argc, const char* const* argv, int i, const char** value, int* length) {
+// The option's name when argv[i] is one of the gate's two options, with its value and length.
+const char* gateOption(const TGateNames& gate, int argc, const char* const* argv, int i, const char** value,
+                       int* length) {
     const char* arg = argv[i];
-    for (const char* name : {kGateUrlOption, kGatePortOption}) {
+    for (const char* name : {gate.urlOption, gate.portOption}) {
         const size_t n = std::strlen(name);
         if (std::strncmp(arg, name, n) != 0)
             continue;
@@ -104,6 +113,28 @@ const char* gateOption(int argc, const char* const* argv, int i, const char** va
     return nullptr;
 }
 
+// The default, then the environment, then the command line.
+TGateSetting gateFromSettings(const TGateNames& gate, const char* defaultURL, int argc, const char* const* argv) {
+    TGateSetting s;
+    s.url = defaultURL;
+    applyGate(s, std::getenv(gate.urlEnv), std::getenv(gate.portEnv), gate.portEnv);
+    const char* url = nullptr;
+    const char* port = nullptr;
+    for (int i = 1; i < argc && argv != nullptr; ++i) {
+        const char* value = nullptr;
+        int length = 0;
+        const char* name = argv[i] != nullptr ? gateOption(gate, argc, argv, i, &value, &length) : nullptr;
+        if (name == nullptr)
+            continue;
+        if (*value == '\0')
+            appLog("gate: ignoring %s without a value", name);
+        (name == gate.urlOption ? url : port) = value;
+        i += length - 1;
+    }
+    applyGate(s, url, port, gate.portOption);
+    return s;
+}
+
 } // namespace
 
 int TGateSetting::optionLength(int argc, const char* const* argv, int i) {
@@ -111,27 +142,19 @@ int TGateSetting::optionLength(int argc, const char* const* argv, int i) {
         return 0;
     const char* value = nullptr;
     int length = 0;
-    return gateOption(argc, argv, i, &value, &length) != nullptr ? length : 0;
+    for (const TGateNames* gate : {&kGameGate, &kPlatformGate}) {
+        if (gateOption(*gate, argc, argv, i, &value, &length) != nullptr)
+            return length;
+    }
+    return 0;
 }
 
 TGateSetting TGateSetting::fromSettings(int argc, const char* const* argv) {
-    TGateSetting s;
-    applyGate(s, std::getenv("LUMORA_GATE_URL"), std::getenv("LUMORA_GATE_PORT"), "LUMORA_GATE_PORT");
-    const char* url = nullptr;
-    const char* port = nullptr;
-    for (int i = 1; i < argc && argv != nullptr; ++i) {
-        const char* value = nullptr;
-        int length = 0;
-        const char* name = argv[i] != nullptr ? gateOption(argc, argv, i, &value, &length) : nullptr;
-        if (name == nullptr)
-            continue;
-        if (*value == '\0')
-            appLog("gate: ignoring %s without a value", name);
-        (name == kGateUrlOption ? url : port) = value;
-        i += length - 1;
-    }
-    applyGate(s, url, port, kGatePortOption);
-    return s;
+    return gateFromSettings(kGameGate, kDefaultURL, argc, argv);
+}
+
+TGateSetting TGateSetting::platformFromSettings(int argc, const char* const* argv) {
+    return gateFromSettings(kPlatformGate, kDefaultPlatformURL, argc, argv);
 }
 
 ProtocolTransfer::ProtocolTransfer(const char* url) : m_sDefaultURL(url != nullptr ? url : "") {
@@ -227,6 +250,7 @@ void ProtocolTransfer::makeConnection(const std::string& url, int port) {
     m_pHttpTransfer = new CHttpTransfer();
     m_pHttpTransfer->setURL(url.c_str());
     m_sConnectionURL = url;
+    m_nConnectionPort = port;
     m_pHttpTransfer->setHostPort(port);
     m_pHttpTransfer->connect();
     m_llConnectTime = now();
@@ -241,6 +265,7 @@ void ProtocolTransfer::takeTask() {
     m_stCurTask = *t;
     delete t;
     m_nReceivedLen = 0;
+    m_nContentLength = 0;
 
     FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
                                      m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
@@ -266,9 +291,10 @@ void ProtocolTransfer::prepareConnection() {
         } else {
             makeConnection(m_sDefaultURL, m_nDefaultPort);
         }
-    } else if (!taskURL.empty() && taskURL != m_sConnectionURL) {
+    } else if (!taskURL.empty() && (taskURL != m_sConnectionURL || m_stCurTask.port != m_nConnectionPort)) {
         makeConnection(taskURL, m_stCurTask.port);
-    } else if (taskURL.empty() && m_sConnectionURL != m_sDefaultURL) {
+    } else if (taskURL.empty() && (m_sConnectionURL != m_sDefaultURL || m_nConnectionPort != m_nDefaultPort)) {
+        // A gate moved to another port of the same host needs a connection of its own.
         makeConnection(m_sDefaultURL, m_nDefaultPort);
     } else if (m_pHttpTransfer->isNotConnect()) {
         m_pHttpTransfer->connect();
@@ -311,6 +337,7 @@ void ProtocolTransfer::handle() {
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
     m_nReceivedLen = received;
+    m_nContentLength = contentLength;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {

@@ -62,9 +62,12 @@ public:
 // Where the game server's gate is: the built-in default, overridden by the
 // environment (LUMORA_GATE_URL, LUMORA_GATE_PORT), then by the command line
 // (--gate-url, --gate-port, each "--name=value" or "--name value"). A URL that
-// names a port brings it, unless a port is given at the same level.
+// names a port brings it, unless a port is given at the same level. The
+// platform gate, where the SDK login goes, is set the same way by
+// LUMORA_PLATFORM_URL, LUMORA_PLATFORM_PORT, --platform-url and --platform-port.
 struct TGateSetting {
-    static const char kDefaultURL[]; // placeholder host, path "/g/GateServer"
+    static const char kDefaultURL[];         // placeholder host, path "/g/GateServer"
+    static const char kDefaultPlatformURL[]; // the same host, path "/platform/GateServer"
     static const int kDefaultPort = 8080;
 
     std::string url = kDefaultURL;
@@ -72,8 +75,9 @@ struct TGateSetting {
 
     // A bad port is logged and ignored.
     static TGateSetting fromSettings(int argc, const char* const* argv);
-    // How many arguments from argv[i] on form one gate option: 1 for
-    // "--gate-url=X", 2 for "--gate-url X", 0 when argv[i] is no gate option.
+    static TGateSetting platformFromSettings(int argc, const char* const* argv);
+    // How many arguments from argv[i] on form one gate option of either gate: 1
+    // for "--gate-url=X", 2 for "--gate-url X", 0 when argv[i] is no gate option.
     static int optionLength(int argc, const char* const* argv, int i);
 };
 
@@ -122,7 +126,11 @@ public:
     int32_t m_nMaxRetry = 2;
     int32_t m_nRetryCount = 0;
     std::string m_sConnectionURL;
+    int32_t m_nConnectionPort = 0; // the port m_sConnectionURL was connected on
+    // The transfer figures of the reply in progress (0 until its head arrives):
+    // body bytes received, and the Content-Length its head announced.
     int32_t m_nReceivedLen = 0;
+    int32_t m_nContentLength = 0;
     int32_t m_nDefaultPort = TGateSetting::kDefaultPort;
 
 private:

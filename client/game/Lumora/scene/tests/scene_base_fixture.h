@@ -1,7 +1,8 @@
 // A game shell for the scene base tests: the test clock, an application root,
 // the demo studio project written by the studio writer and registered as the
 // main project, a player model with its configuration store behind a scene
-// host that counts resets, and a scene that records the events it receives.
+// host that counts resets, a scene that records the events it receives, and a
+// recording of the sound calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "app_render.h"
 #include "demo_project_fixture.h"
 #include "fake_clock.h"
+#include "sound_recorder.h"
 
 namespace scenetest {
 
@@ -37,11 +39,22 @@ struct TestHost : tessel::SceneHost {
     tessel::CommData* getCommData() override { return commData; }
     tessel::ConfigManager* getConfigManager() override { return configManager; }
     tessel::ProtocolTransfer* getProtocolTransfer() override { return transfer; }
+    void setURL(const std::string& url, int port) override {
+        gateUrl = url;
+        gatePort = port;
+    }
+    void setPlatformURL(const std::string& url, int port) override {
+        platformUrl = url;
+        platformPort = port;
+    }
 
     tessel::CommData* commData = nullptr;
     tessel::ConfigManager* configManager = nullptr;
     tessel::ProtocolTransfer* transfer = nullptr;
     int resets = 0;
+    // The gates a version-URL reply set; empty and 0 until one does.
+    std::string gateUrl, platformUrl;
+    int gatePort = 0, platformPort = 0;
 };
 
 // A screen built from scene 0 of the demo project (a button at 320, 320).
@@ -149,6 +162,7 @@ protected:
     std::vector<tessel::ESceneIndex> history() { return tessel::SceneManager::getInstance()->getHistory(); }
 
     FakeClock testClock{1000000};
+    lumora_test::SoundRecorder sounds; // every soundPlay and effectSoundStop call, in order
     DemoProjectFolder demo;
     std::filesystem::path dataDir;
     tessel::SystemManager* root = nullptr;

@@ -178,6 +178,27 @@ TEST_F(ProtocolTransferTest, QueuedTasksGoOutOneAfterTheOtherOnOneConnection) {
     EXPECT_NE(text.find("[1100]|iReceiveDataLen|"), std::string::npos);
 }
 
+// A gate moved to another port of the same host (a version-URL reply) takes the
+// next task there, not down the open connection to the old port.
+TEST_F(ProtocolTransferTest, AGateMovedToAnotherPortGetsTheNextTask) {
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1 && idle(); }));
+    standin::StandinServer other;
+    std::string why;
+    ASSERT_TRUE(other.start(0, why)) << why;
+    transfer->setURL("http://127.0.0.1/g/GateServer", other.port());
+    queue(8);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    EXPECT_EQ(recorded(1), 1u) << "nothing more to the old port";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (other.requestCount() < 1 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_EQ(other.requests()[0].cmd(), 8u);
+    other.stop();
+}
+
 TEST_F(ProtocolTransferTest, TwoFailuresThenSuccessSendThreeTimesAndNotifyOnce) {
     Reply fail;
     fail.fault = Fault::Http500;
@@ -337,6 +358,27 @@ TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) 
         EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
         EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
     }
+}
+
+// The logo's progress bar reads the two figures of the reply in progress; the
+// next task starts them again from 0.
+TEST_F(ProtocolTransferTest, TransferFiguresFollowTheReplyInProgress) {
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
+    TricklingServer trickle; // 10 of 100 body bytes, then nothing
+    transfer->setURL("http://127.0.0.1/g/GateServer", trickle.port());
+    queue(6, false);
+    ASSERT_TRUE(pumpUntil([&] { return transfer->m_nReceivedLen > 0; }));
+    EXPECT_EQ(transfer->m_nReceivedLen, 10);
+    EXPECT_EQ(transfer->m_nContentLength, 100);
+    FakeClock::advance(ProtocolTransfer::kLongTimeoutMs + 1);
+    transfer->handle(); // the time-out ends the task
+    ASSERT_FALSE(transfer->isBusy());
+    queue(7, false);
+    transfer->handle(); // takes the next task
+    EXPECT_TRUE(transfer->isBusy());
+    EXPECT_EQ(transfer->m_nReceivedLen, 0);
+    EXPECT_EQ(transfer->m_nContentLength, 0);
 }
 
 // Through the game data's own protocol client: the reply status becomes the
@@ -592,11 +634,40 @@ TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
     ::unsetenv("LUMORA_GATE_PORT");
 }
 
+// The platform gate of the SDK login: its own default, variables and options,
+// and the game gate's settings do not reach it (nor its the game gate's).
+TEST(GateSetting, ThePlatformGateIsSetApartFromTheGameGate) {
+    ::unsetenv("LUMORA_PLATFORM_URL");
+    ::unsetenv("LUMORA_PLATFORM_PORT");
+    ::setenv("LUMORA_GATE_URL", "http://127.0.0.1:9002/g/GateServer", 1);
+    std::vector<const char*> argv{"lumora", "--gate-port=7000"};
+    TGateSetting p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://gate.lumora.invalid/platform/GateServer");
+    EXPECT_EQ(p.port, 8080);
+
+    ::setenv("LUMORA_PLATFORM_URL", "http://127.0.0.1:9101/platform/GateServer", 1);
+    p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://127.0.0.1:9101/platform/GateServer");
+    EXPECT_EQ(p.port, 9101);
+
+    ::setenv("LUMORA_PLATFORM_PORT", "9102", 1);
+    argv = {"lumora", "--platform-url", "http://10.0.0.2/platform/GateServer", "--platform-port=7100"};
+    p = TGateSetting::platformFromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(p.url, "http://10.0.0.2/platform/GateServer");
+    EXPECT_EQ(p.port, 7100);
+    const TGateSetting g = TGateSetting::fromSettings(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(g.url, "http://127.0.0.1:9002/g/GateServer");
+    EXPECT_EQ(g.port, 9002);
+    ::unsetenv("LUMORA_PLATFORM_URL");
+    ::unsetenv("LUMORA_PLATFORM_PORT");
+    ::unsetenv("LUMORA_GATE_URL");
+}
+
 TEST(GateSetting, OptionLengthTellsTheGamesOwnArguments) {
-    const char* argv[] = {"lumora", "--gate-url=http://h/g", "--gate-port", "7000", "--frames", "3", "--gate-urlx=1",
-                          "--gate-port"};
-    const int argc = 8;
-    const int expected[] = {0, 1, 2, 0, 0, 0, 0, 1};
+    const char* argv[] = {"lumora",       "--gate-url=http://h/g", "--gate-port", "7000", "--frames", "3",
+                          "--gate-urlx=1", "--platform-url",       "http://p/x",  "--platform-port=1", "--gate-port"};
+    const int argc = 11;
+    const int expected[] = {0, 1, 2, 0, 0, 0, 0, 2, 0, 1, 1};
     for (int i = 0; i < argc; ++i)
         EXPECT_EQ(TGateSetting::optionLength(argc, argv, i), expected[i]) << argv[i];
 }

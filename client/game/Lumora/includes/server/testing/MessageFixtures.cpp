@@ -520,5 +520,54 @@ TSymposiumPkReport fullSymposiumPkReport() {
     return s;
 }
 
+// ---------------------------------------------------------------- private chat and tasks
+
+TPrivateMsg privateMsg(int32_t time, const std::string& peerUid, const std::string& peerName, const std::string& text) {
+    TPrivateMsg msg;
+    msg.sendTime = time;
+    msg.peerUid = peerUid;
+    msg.peerName = peerName;
+    msg.text = text;
+    return msg;
+}
+
+PrivateMsgInfoBuilder& PrivateMsgInfoBuilder::received(const TPrivateMsg& msg) {
+    TPrivateMsg in = msg;
+    in.received = 1;
+    m_info.receivedMsgs.push_back(in);
+    return *this;
+}
+
+PrivateMsgInfoBuilder& PrivateMsgInfoBuilder::sent(const TPrivateMsg& msg) {
+    m_info.sentMsgs.push_back(msg);
+    return *this;
+}
+
+PrivateMsgInfoBuilder& PrivateMsgInfoBuilder::receivedCount(int32_t n) {
+    for (int32_t i = 1; i <= n; ++i)
+        received(privateMsg(i, "30001", "来客", "消息" + std::to_string(i)));
+    return *this;
+}
+
+TaskListBuilder& TaskListBuilder::score(int32_t score) {
+    m_list.score = score;
+    return *this;
+}
+
+TaskListBuilder& TaskListBuilder::claimed(int32_t threshold, int32_t value) {
+    m_list.claimedScoreAwards[threshold] = value;
+    return *this;
+}
+
+TaskListBuilder& TaskListBuilder::task(int32_t taskId, int32_t state) {
+    TTaskDetail detail;
+    detail.taskId = taskId;
+    detail.target = 1;
+    detail.progress = state >= 2 ? 1 : 0;
+    detail.state = state;
+    m_list.details.push_back(detail);
+    return *this;
+}
+
 } // namespace fixtures
 } // namespace ORVL

@@ -7,6 +7,8 @@
 
 #include "ArenaMsg.h"
 #include "BattleReport.h"
+#include "SocialMsg.h"
+#include "TaskMsg.h"
 #include "TournamentMsg.h"
 
 #include <cstdint>
@@ -142,6 +144,40 @@ TQuizDb fullQuizDb();
 TGetAllMatchPlayerParamOut fullAllMatchPlayers(int32_t symposiumIndex);
 // Three reports of one stage under their report keys.
 TSymposiumPkReport fullSymposiumPkReport();
+
+// ---------------------------------------------------------------- private chat and tasks
+
+// A private message at `time` (server seconds) with a partner.
+TPrivateMsg privateMsg(int32_t time, const std::string& peerUid, const std::string& peerName,
+                       const std::string& text = "");
+
+// The reply of the private-message commands: messages received (tag 0) and sent (tag 1).
+class PrivateMsgInfoBuilder {
+public:
+    PrivateMsgInfoBuilder& received(const TPrivateMsg& msg);
+    PrivateMsgInfoBuilder& sent(const TPrivateMsg& msg);
+    // n received messages from one partner, at times 1 to n.
+    PrivateMsgInfoBuilder& receivedCount(int32_t n);
+
+    const TUserPrivateMsgInfo& build() const { return m_info; }
+
+private:
+    TUserPrivateMsgInfo m_info;
+};
+
+// A task-centre list: its score, the score thresholds claimed (threshold -> 1 when
+// taken) and its tasks; state 2 is finished with the award waiting.
+class TaskListBuilder {
+public:
+    TaskListBuilder& score(int32_t score);
+    TaskListBuilder& claimed(int32_t threshold, int32_t value = 1);
+    TaskListBuilder& task(int32_t taskId, int32_t state);
+
+    const TTaskList& build() const { return m_list; }
+
+private:
+    TTaskList m_list;
+};
 
 } // namespace fixtures
 } // namespace ORVL
