@@ -263,7 +263,7 @@ void CMainGeneralCommItem::bindData(const ORVL::TSpeciesInfoCF& species, const O
     ConfigManager* config = panelConfig();
     m_pDesc->setString(species.intro.c_str());
     ORVL::TSpeciesClassLvlCF classLevel;
-    const bool hasClass = config != nullptr && config->getSpeciesClassLvlCF(db.classPlus, classLevel) == 1;
+    const bool hasClass = config != nullptr && config->getSpeciesClassLvlCF(db.classPlus, classLevel) == 0;
     m_pClassName->setString(hasClass ? classLevel.name.c_str() : "");
     ORVL::TMainSpeciesInfoCF hero;
     if (config != nullptr)
