@@ -118,7 +118,6 @@ void UserProfileBar::clearResource() {
 }
 
 void UserProfileBar::refreshUserProfile() {
-    ++m_nRefreshCount;
     CommData* data = panelCommData();
     ConfigManager* config = panelConfig();
     if (data == nullptr || config == nullptr) {

@@ -57,7 +57,6 @@ public:
     Component* m_pVipButton = nullptr;    // the scene's, not owned
     CActionLayer* m_pShowAction = nullptr; // the scene's, not owned
     CAction* m_pVipFlash = nullptr;
-    int m_nRefreshCount = 0; // refreshes so far
 
 private:
     static int32_t nowSecond();
