@@ -126,11 +126,7 @@ void CCommAwardPanel::regActiveCallBack(SEL_AwardPanelCallBack callback, int32_t
 void CCommAwardPanel::show() {
     if (m_pOwnerScene == nullptr)
         return;
-    removeFromPopups(m_pOwnerScene);
-    m_pOwnerScene->addPopComponent(this, true);
-    m_pOwnerScene->m_bPopMaskEnabled = true;
-    m_pOwnerScene->m_nPopMaskColor = kMaskColour;
-    setPosition((m_pOwnerScene->getWidth() - getWidth()) / 2, (m_pOwnerScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pOwnerScene);
     setScaleCenter(getWidth() / 2, getHeight() / 2);
     setScale(0.0f);
     runAction(CCSpawn::createWithTwoActions(CCFadeIn::create(0.2f), CCScaleTo::create(0.2f, 1.0f)));

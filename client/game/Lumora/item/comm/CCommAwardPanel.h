@@ -35,7 +35,6 @@ typedef void (XAPPobject::*SEL_AwardPanelCallBack)(int32_t, int32_t);
 class CCommAwardPanel : public CommonPopPanel {
 public:
     static const int kStudioScene = 232;
-    static const uint32_t kMaskColour = 0xA0000000u;
     static constexpr const char* kCloseNotification = "GLOBAL_AWARD_PANEL_CLOSE";
 
     CCommAwardPanel(SceneBase* owner, int title, bool plainButton);

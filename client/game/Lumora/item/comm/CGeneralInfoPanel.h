@@ -27,7 +27,6 @@ class XAPPNode;
 class CGeneralInfoPanel : public CommonPopPanel {
 public:
     static const int kStudioScene = 446;
-    static const uint32_t kMaskColour = 0xA0000000u;
 
     enum GeneralInfoPanelType {
         GENERAL_INFO_PANEL_SOUL = 0,

@@ -81,11 +81,7 @@ void CItemDetailPanel::bindData(const ORVL::TAwardCF& entry) {
 void CItemDetailPanel::show() {
     if (m_pOwnerScene == nullptr)
         return;
-    removeFromPopups(m_pOwnerScene);
-    m_pOwnerScene->addPopComponent(this, true);
-    m_pOwnerScene->m_bPopMaskEnabled = true;
-    m_pOwnerScene->m_nPopMaskColor = kMaskColour;
-    setPosition((m_pOwnerScene->getWidth() - getWidth()) / 2, (m_pOwnerScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pOwnerScene);
 }
 
 void CItemDetailPanel::hide() {

@@ -18,7 +18,6 @@ class XAPPNode;
 class CItemDetailPanel : public CommonPopPanel {
 public:
     static const int kStudioScene = 443;
-    static const uint32_t kMaskColour = 0xA0000000u;
 
     CItemDetailPanel(CProject* project, SceneBase* owner);
     ~CItemDetailPanel() override;

@@ -277,11 +277,7 @@ void CPersonInfoPanel::updateEnergyTime() {
 void CPersonInfoPanel::show() {
     if (m_pParent == nullptr)
         return;
-    removeFromPopups(m_pParent);
-    m_pParent->addPopComponent(this, true);
-    m_pParent->m_bPopMaskEnabled = true;
-    m_pParent->m_nPopMaskColor = kMaskColour;
-    setPosition((m_pParent->getWidth() - getWidth()) / 2, (m_pParent->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pParent);
 }
 
 void CPersonInfoPanel::hide() {

@@ -24,7 +24,6 @@ class XAPPNode;
 class CPersonInfoPanel : public CommonPopPanel {
 public:
     static const int kStudioScene = 268;
-    static const uint32_t kMaskColour = 0xA0000000u;
 
     CPersonInfoPanel(StudioWindow* parent, CProject* project, int petId);
     ~CPersonInfoPanel() override;

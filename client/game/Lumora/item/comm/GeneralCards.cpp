@@ -79,9 +79,12 @@ int CGeneralCardBase::expBarWidth(int32_t exp, int32_t next) {
     return width > 0.0f ? static_cast<int>(width) : 0;
 }
 
-void CGeneralCardBase::setExpBar(int32_t exp, int32_t next) {
+void CGeneralCardBase::showLevelAndExp(const ORVL::TGeneralInfo& general) {
+    const ORVL::TGeneralDb& db = general.general;
+    m_pLevel->setString(("Lv." + num(db.level)).c_str());
+    m_pExpText->setString((num(db.exp) + "/" + num(general.nextLevelExp)).c_str());
     if (m_pExpBar != nullptr)
-        m_pExpBar->setSize(expBarWidth(exp, next), m_nExpBarHeight);
+        m_pExpBar->setSize(expBarWidth(db.exp, general.nextLevelExp), m_nExpBarHeight);
 }
 
 void CGeneralCardBase::addSkillIcon(int value, bool open, int index, int slot) {
@@ -200,9 +203,7 @@ void CNormalGeneralCommItem::bindData(const ORVL::TSpeciesInfoCF& species, const
         a.label->setFrontColor(static_cast<uint32_t>(ConfigManager::getPetGiftColor(a.upper, a.lower, a.value)));
     }
 
-    m_pLevel->setString(("Lv." + num(db.level)).c_str());
-    m_pExpText->setString((num(db.exp) + "/" + num(general.nextLevelExp)).c_str());
-    setExpBar(db.exp, general.nextLevelExp);
+    showLevelAndExp(general);
 
     // Species skills matched against the general's own by id mod 100 (truncating).
     const std::vector<ORVL::TSkillRateCF>& rates = species.skillRates;
@@ -283,9 +284,7 @@ void CMainGeneralCommItem::bindData(const ORVL::TSpeciesInfoCF& species, const O
         v.first->setString(num(v.second).c_str());
         v.first->setFrontColor(colour);
     }
-    m_pLevel->setString(("Lv." + num(db.level)).c_str());
-    m_pExpText->setString((num(db.exp) + "/" + num(general.nextLevelExp)).c_str());
-    setExpBar(db.exp, general.nextLevelExp);
+    showLevelAndExp(general);
 }
 
 // ---- soul card

@@ -43,6 +43,17 @@ public:
     CABase* m_pExpBar = nullptr;        // the scene's, not owned
     CABase* m_pSkillMarker = nullptr;   // the scene's, not owned
     StringItem* m_pSkillText = nullptr;
+    // Every card's description and attack labels.
+    StringItem* m_pDesc = nullptr;
+    StringItem* m_pAttackKind = nullptr;
+    StringItem* m_pAttackCaption = nullptr;
+    // The values, level and experience of the normal and main cards.
+    StringItem* m_pHp = nullptr;
+    StringItem* m_pExtDefence = nullptr;
+    StringItem* m_pIntDefence = nullptr;
+    StringItem* m_pAttack = nullptr;
+    StringItem* m_pLevel = nullptr;
+    StringItem* m_pExpText = nullptr;
     int32_t m_nExpBarWidth = kExpBarWidth;
     int32_t m_nExpBarHeight = kExpBarHeight;
 
@@ -53,7 +64,8 @@ protected:
     // An icon for skill value in slot element slot; open hides its frame.
     void addSkillIcon(int value, bool open, int index, int slot);
     void showFirstSkill();
-    void setExpBar(int32_t exp, int32_t next);
+    // The level, the experience text and the bar of the normal and main cards.
+    void showLevelAndExp(const ORVL::TGeneralInfo& general);
 
     int m_nScene;
 };
@@ -65,16 +77,7 @@ public:
     void init();
     void bindData(const ORVL::TSpeciesInfoCF& species, const ORVL::TGeneralInfo& general);
 
-    StringItem* m_pDesc = nullptr;
     StringItem* m_pSect = nullptr;
-    StringItem* m_pAttackKind = nullptr;
-    StringItem* m_pHp = nullptr;
-    StringItem* m_pExtDefence = nullptr;
-    StringItem* m_pIntDefence = nullptr;
-    StringItem* m_pAttackCaption = nullptr;
-    StringItem* m_pAttack = nullptr;
-    StringItem* m_pLevel = nullptr;
-    StringItem* m_pExpText = nullptr;
 };
 
 class CMainGeneralCommItem : public CGeneralCardBase {
@@ -84,16 +87,7 @@ public:
     void init();
     void bindData(const ORVL::TSpeciesInfoCF& species, const ORVL::TGeneralInfo& general);
 
-    StringItem* m_pDesc = nullptr;
     StringItem* m_pClassName = nullptr;
-    StringItem* m_pAttackKind = nullptr;
-    StringItem* m_pHp = nullptr;
-    StringItem* m_pExtDefence = nullptr;
-    StringItem* m_pIntDefence = nullptr;
-    StringItem* m_pAttackCaption = nullptr;
-    StringItem* m_pAttack = nullptr;
-    StringItem* m_pLevel = nullptr;
-    StringItem* m_pExpText = nullptr;
 };
 
 class CGeneralSoulCommItem : public CGeneralCardBase {
@@ -104,10 +98,7 @@ public:
     // Icons for at most the first four species skills, in slots 15 to 18.
     void bindData(const ORVL::TSpeciesInfoCF& species);
 
-    StringItem* m_pDesc = nullptr;
     StringItem* m_pSect = nullptr;
-    StringItem* m_pAttackKind = nullptr;
-    StringItem* m_pAttackCaption = nullptr;
     StringItem* m_pHpRange = nullptr;
     StringItem* m_pExtDefenceRange = nullptr;
     StringItem* m_pIntDefenceRange = nullptr;

@@ -102,6 +102,15 @@ StringItem* panelValueLabel(StudioWindow& window, int sceneId, int id, const std
     return styled(newNormalValueString(panelLayoutBase(window, sceneId, 0, id), text), window, colour, fontHeight);
 }
 
+void showCentredOn(Component& panel, Component& owner) {
+    if (owner.getPopComponentsCount() > 0)
+        owner.removePopComponent(&panel);
+    owner.addPopComponent(&panel, true);
+    owner.m_bPopMaskEnabled = true;
+    owner.m_nPopMaskColor = 0xA0000000u;
+    panel.setPosition((owner.getWidth() - panel.getWidth()) / 2, (owner.getHeight() - panel.getHeight()) / 2);
+}
+
 void centreInElement(StringItem* label, CABase* element) {
     if (label == nullptr || element == nullptr)
         return;

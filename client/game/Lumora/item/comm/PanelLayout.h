@@ -15,6 +15,7 @@ class CAction;
 class CommData;
 class ConfigManager;
 class CProject;
+class Component;
 class CSprite;
 class StringItem;
 class StudioWindow;
@@ -50,6 +51,10 @@ StringItem* panelKeyLabel(StudioWindow& window, int sceneId, int id, const std::
 StringItem* panelValueLabel(StudioWindow& window, int sceneId, int id, const std::string& text, uint32_t colour,
                             int fontHeight);
 constexpr int kFactory = 0;
+
+// Stacks panel once, on top of owner's pop-ups, under the pop-up mask 0xA0000000,
+// centred on owner (integer halves).
+void showCentredOn(Component& panel, Component& owner);
 
 // Moves the label right by (element width - label width) / 2, truncating, keeping
 // its y; nothing without the element.
