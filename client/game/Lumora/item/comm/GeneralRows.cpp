@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CABase.h"
 #include "CommData.h"
@@ -44,12 +45,6 @@ void dropLabel(StudioWindow& row, StringItem*& label) {
 }
 
 } // namespace
-
-void deleteLabels(StudioWindow& window, std::vector<StringItem*>& labels) {
-    for (StringItem*& label : labels)
-        dropLabel(window, label);
-    labels.clear();
-}
 
 CGeneralSoulCombiAttItem::CGeneralSoulCombiAttItem(CProject* project) {
     loadRow(*this, project, kStudioScene);

@@ -6,7 +6,6 @@
 // Main thread only.
 #pragma once
 
-#include <vector>
 
 #include "SocialGameCommDef.h"
 #include "StudioWindow.h"
@@ -69,8 +68,5 @@ public:
     StringItem* m_pHeader = nullptr;
     StringItem* m_pEquipText = nullptr;
 };
-
-// Deletes the labels a row or card made (each taken off the window first).
-void deleteLabels(StudioWindow& window, std::vector<StringItem*>& labels);
 
 } // namespace tessel
