@@ -6,13 +6,13 @@
 #   `ctest --preset asan -R Suite.Case` picks single cases);
 # - the whole program as one CTest test named <name>, label "whole", which the
 #   test command runs: a sanitizer process costs most of a second to start and
-#   to leak-check, so one process per case would double the suite's time.
+#   to leak-check, so one process per case made the test run three times longer.
 # ONE_PROCESS_PER_CASE keeps the program's cases as separate processes in the
-# whole run too (label "case-and-whole", which both presets' label patterns
-# match): for programs whose cases need a fresh
-# process (the screen harness allows one root per process; OpenAL reads its
-# settings once) or that hold a few long cases worth running in parallel.
-# Programs linking the screen harness directly get it by default.
+# whole run too (label "case-and-whole", which both presets' patterns match):
+# for programs whose cases need a fresh process (the screen harness and XAPP()
+# allow one root per process; OpenAL reads its settings once) or that hold a
+# few long cases worth running in parallel. Programs linking the screen harness
+# directly get it by default.
 include(GoogleTest)
 
 # intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks

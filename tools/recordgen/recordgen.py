@@ -27,11 +27,12 @@ Types: int8 bool int16 int32 int64 uint16 uint32 double string bytes
 vector<T> map<K, V> and record names. vector<int8> is bytes.
 
 Every record gets a constructor setting the defaults, readFrom and writeTo
-(records holding containers or records also get out-of-line copy, move and
-destructor, so their users do not each compile the members' container code)
 (required fields always written; optional numbers, bools and strings only when
 they differ from their default; optional containers only when not empty;
-nested records always). Hand-written code hooks in through struct options:
+nested records always). Records holding containers or records also get their
+copy, move and destructor defined in the source, so their users do not each
+compile the members' container code. Hand-written code hooks in through struct
+options:
     before_read = NAME   declares void NAME(); readFrom calls it first
     method = NAME        declares void NAME(); nothing calls it
     reset_before_read    readFrom first sets every field to its default
