@@ -17,7 +17,6 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "StandinServer.h"
-#include "StudioManifest.h"
 #include "StudioWriter.h"
 #include "SystemManager.h"
 #include "app_gl.h"
@@ -106,14 +105,21 @@ bool ScreenHarness::start(const Options& options) {
     if (m_pRoot == nullptr) {
         return fail("XAPP() made no game root");
     }
-    // The generated project, where the scene manager looks for it.
-    try {
-        std::string name;
-        tessel::StudioProject demo = tessel::StudioManifest::load(LUMORA_DEMO_MANIFEST, &name);
-        std::filesystem::create_directories(projectDir());
-        tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
-    } catch (const std::exception& e) {
-        return fail(std::string("the demo project could not be written: ") + e.what());
+    // The demo project the build wrote, copied where the scene manager looks for
+    // it: a copy, as tests add projects and images of their own beside it.
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(projectDir(), ec);
+        if (!ec)
+            std::filesystem::copy(LUMORA_DEMO_RES, projectDir(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing,
+                                  ec);
+        if (ec)
+            return fail(std::string("the demo project could not be copied from " LUMORA_DEMO_RES ": ") +
+                        ec.message());
+        if (!std::filesystem::exists(projectDir() + "/Lumora.dtx"))
+            return fail("no Lumora.dtx in " LUMORA_DEMO_RES " (target lumora_demo_project writes it)");
     }
     if (options.standin) {
         m_pServer.reset(new standin::StandinServer());
