@@ -45,7 +45,8 @@ public:
     struct Options {
         bool standin = false; // start a stand-in server on port 0 and point both gates at it
         uint64_t startMs = 1000000;
-        // Changes the generated "Lumora.dtx" before it is written (for tests of missing art).
+        // Changes "Lumora.dtx": the case then writes its own from the manifest over the
+        // copy, at the cost of a project write (for tests of missing art).
         std::function<void(tessel::StudioProject&)> editDemoProject;
     };
 
@@ -82,9 +83,15 @@ public:
 
     void showScene(tessel::ESceneIndex index, const tessel::TScenePara* para = nullptr, bool push = true);
     // Makes a test scene the root's screen; the harness deletes it at the end.
+    // The logo, if still live, is dropped, as when the login screen follows it.
     void show(tessel::Component* scene);
     // The screen now (child 0 of the root).
     tessel::Component* current() const;
+    // The screen now when it is the scene manager's live scene of that index, else null.
+    tessel::Component* currentScene(tessel::ESceneIndex index) const;
+    template <class T> T* currentScene(tessel::ESceneIndex index) const {
+        return dynamic_cast<T*>(currentScene(index));
+    }
 
     // Input as the display drivers push it: screen pixels, finger 0. A move is
     // only queued after a tick has run since the last move, as on a device.
@@ -150,6 +157,7 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
+    tessel::CProject* m_pMainProject = nullptr; // "Lumora.dtx", one use of it held
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
     std::vector<tessel::Component*> m_vOwnedScenes;

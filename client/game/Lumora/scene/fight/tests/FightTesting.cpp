@@ -1,6 +1,7 @@
 #include "FightTesting.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "CProject.h"
@@ -319,7 +320,12 @@ bool FightRunner::start(const Options& options) {
     if (tessel::CProject* main = m_harness.mainProject()) {
         main->addUsedCount();
     }
-    if (!options.noEffectFile) {
+    if (options.noEffectFile) {
+        // The harness copied the build's effect project with the demo project; the
+        // case's check of the missing project's log line shows a failed removal.
+        std::error_code ignored;
+        std::filesystem::remove(m_harness.projectDir() + "/" + tessel::CXFightManager::kEffectProject, ignored);
+    } else {
         tessel::StudioProject effects = effectProject();
         if (options.emptyEffects) {
             tessel::StudioProject bare;
