@@ -21,6 +21,7 @@
 #include "FightUtil.h"
 #include "StringItem.h"
 #include "fight_fixture.h"
+#include "sound_recorder.h"
 
 namespace fighttest {
 
@@ -46,6 +47,10 @@ struct Sighting {
     std::map<int, int> readings;
     std::string text; // a banner's name
     bool shown = false;
+    const void* object = nullptr; // for identity only: it may be gone
+    const void* owner = nullptr;  // the shaking card a number floats over (parent 4)
+    int rolledTo = -1;            // a roll: the largest value it showed
+    bool shakeCard = false;
 };
 
 class FightAttacksTest : public FightTest {
@@ -80,6 +85,8 @@ protected:
         done.calls = 0;
         m_tracked = nullptr;
         m_numbers.clear();
+        m_rolls.clear();
+        m_sounds.clear();
         m_sightings.clear();
         m_seen.clear();
         m_start = runner.harness().now();
@@ -93,6 +100,9 @@ protected:
             }
             tick();
             snapshot(false);
+            if (done.calls > 0) {
+                m_doneAt = runner.harness().now() - m_start;
+            }
         }
         return done.calls > 0 ? limit : -1;
     }
@@ -123,6 +133,16 @@ protected:
             }
         }
         std::stable_sort(out.begin(), out.end(), [](const Sighting& a, const Sighting& b) { return a.at < b.at; });
+        return out;
+    }
+    // The sightings of one component.
+    std::vector<Sighting> sightingsOf(const void* object) {
+        std::vector<Sighting> out;
+        for (const Sighting& s : m_sightings) {
+            if (s.object == object) {
+                out.push_back(s);
+            }
+        }
         return out;
     }
     // The values of the numbers that read in a digit sprite, in the order they showed.
@@ -191,12 +211,15 @@ protected:
     Completion done;
     ORVL::TAttackData m_attack;
     std::vector<Sighting> m_sightings;
+    // Sounds played while the attack played (with a SoundRecorder alive), and when.
+    std::vector<std::pair<std::string, uint64_t>> m_sounds;
     uint64_t m_firstMove = 0; // 0: never
+    uint64_t m_doneAt = 0;
     int m_minX = 0;
     int m_maxX = 0;
 
 private:
-    void note(tessel::Component* c, int parent, bool quiet) {
+    void note(tessel::Component* c, int parent, bool quiet, const void* owner = nullptr) {
         const int32_t id = c->XAPPobject::m_nId;
         if (m_seen.count(id) != 0) {
             return;
@@ -211,6 +234,8 @@ private:
         s.scaleX = c->getScaleX();
         s.scaleY = c->getScaleY();
         s.parent = parent;
+        s.object = c;
+        s.owner = owner;
         if (auto* object = dynamic_cast<tessel::CABase*>(c)) {
             s.frame = object->GetAction(0);
         }
@@ -224,6 +249,10 @@ private:
                     s.readings[sprite] = v;
                 }
             }
+        }
+        s.shakeCard = dynamic_cast<tessel::HeroShakeCard*>(c) != nullptr;
+        if (auto* roll = dynamic_cast<tessel::NumRoll*>(c)) {
+            m_rolls.push_back({roll, id, m_sightings.size()});
         }
         if (auto* banner = dynamic_cast<tessel::CSkillNameItem*>(c)) {
             s.text = banner->getNameLabel() != nullptr ? banner->getNameLabel()->getString() : "";
@@ -245,6 +274,18 @@ private:
                 m_sightings[n.sighting].at = runner.harness().now() - m_start;
             }
         }
+        const auto& calls = lumora_test::SoundRecorder::recorded();
+        for (size_t i = m_soundsSeen; i < calls.size(); ++i) {
+            if (!quiet && calls[i].kind == lumora_test::SoundRecorder::Call::Play) {
+                m_sounds.push_back({calls[i].path, runner.harness().now() - m_start});
+            }
+        }
+        m_soundsSeen = calls.size();
+        for (const PendingRoll& r : m_rolls) {
+            if (tessel::XAPPobject::isLiveObject(r.roll, r.id)) {
+                m_sightings[r.sighting].rolledTo = std::max(m_sightings[r.sighting].rolledTo, r.roll->shownValue());
+            }
+        }
         if (m_tracked != nullptr && !quiet) {
             const int x = m_tracked->getX();
             if (x != m_homeX && m_firstMove == 0) {
@@ -254,7 +295,13 @@ private:
             m_maxX = std::max(m_maxX, x);
         }
         for (int i = 0; i < scene->getComponentsCount(); ++i) {
-            note(scene->getComponent(i), 0, quiet);
+            tessel::Component* child = scene->getComponent(i);
+            note(child, 0, quiet);
+            if (auto* shaking = dynamic_cast<tessel::HeroShakeCard*>(child)) {
+                for (int k = 0; k < shaking->getComponentsCount(); ++k) {
+                    note(shaking->getComponent(k), 4, quiet, shaking);
+                }
+            }
         }
         for (int i = 0; i < scene->getPopComponentsCount(); ++i) {
             note(scene->getPopComponent(i), 1, quiet);
@@ -276,6 +323,13 @@ private:
         size_t sighting;
     };
     std::vector<PendingNumber> m_numbers;
+    struct PendingRoll {
+        tessel::NumRoll* roll;
+        int32_t id;
+        size_t sighting;
+    };
+    std::vector<PendingRoll> m_rolls;
+    size_t m_soundsSeen = 0;
     std::map<int32_t, bool> m_seen;
     uint64_t m_start = 0;
     tessel::Component* m_tracked = nullptr;

@@ -373,4 +373,371 @@ TEST_F(FightAttacksTest, GeneralAttacksFollowTheirEdgeCases) {
     EXPECT_EQ(own->getCurrHP(), 520);
 }
 
+// ---- beauty attacks ----
+
+TEST_F(FightAttacksTest, BeautyAttacksFollowTheirEdgeCases) {
+    CXFightScene* scene = hold();
+    CXHeroCard* own = card(true, 0);
+    CXHeroCard* opp = card(false, 0);
+    const void* black = factory()->getBlackLayer();
+
+    // Beauty column 8: 3 full screen with the shot centred, 2 a normal attack with
+    // the shot centred, 1 full screen with the shot on the beauty.
+    struct PlaceCase {
+        int skill;
+        bool fullScreen;
+        bool centred;
+    };
+    for (const PlaceCase& c :
+         {PlaceCase{kBeautyPlaceSkill + 2, true, true}, PlaceCase{kBeautyPlaceSkill + 1, false, true},
+          PlaceCase{kBeautyPlaceSkill, true, false}}) {
+        opp->setCurrHP(1000);
+        record(1, true, c.skill, -10);
+        start(own, opp);
+        ASSERT_GT(untilDone(), 0) << c.skill;
+        EXPECT_EQ(sightingsOf(black).empty(), !c.fullScreen) << c.skill;
+        EXPECT_EQ(effects(33, 0).empty(), !c.fullScreen) << c.skill;
+        std::vector<Sighting> shots = effects(24, 3);
+        ASSERT_EQ(shots.size(), 1u) << c.skill;
+        Component* beauty = own->getLoveCard()->getCardImage();
+        const opoint expected =
+            c.centred ? opoint(scene->getWidth() / 2, scene->getHeight() / 2)
+                      : opoint(beauty->getX() + beauty->getWidth() / 2, beauty->getY() + beauty->getHeight() / 2);
+        EXPECT_EQ(shots[0].pos.x, expected.x) << c.skill;
+        EXPECT_EQ(shots[0].pos.y, expected.y) << c.skill;
+        EXPECT_LT(scene->getComponentIndexOf(factory()->getBlackLayer()), 0) << c.skill;
+    }
+
+    // A surviving defender gets the buff effect (beauty kind 5 in his image); a
+    // falling one the death and no buff.
+    tag_BuffTable kind5;
+    ASSERT_TRUE(manager()->getLoveBufTableItem(6, kind5));
+    ASSERT_EQ(kind5.c0, 5);
+    const void* deathFrame = opp->heroImage()->getDieSprite()->GetAction(0)->GetAction(0);
+    for (bool alive : {true, false}) {
+        opp->setCurrHP(1000);
+        record(1, true, kBeautyKindSkill + 5, alive ? -10 : -2000);
+        m_attack.targetAlive = alive;
+        start(own, opp);
+        ASSERT_GT(untilDone(), 0);
+        std::vector<Sighting> buffs = effects(25, kind5.c1);
+        const bool buffInDefender =
+            std::any_of(buffs.begin(), buffs.end(), [](const Sighting& s) { return s.parent == 3; });
+        EXPECT_EQ(buffInDefender, alive);
+        const bool died = std::any_of(m_sightings.begin(), m_sightings.end(),
+                                      [&](const Sighting& s) { return s.frame == deathFrame; });
+        EXPECT_EQ(died, !alive);
+        EXPECT_EQ(opp->getHeroStatus() == HERO_STATUS_DEAD, !alive);
+    }
+    factory()->rebuildCallback(opp);
+
+    // The full-screen shot starts at 0.8 of the choreography's length, the closing
+    // picture 1.7 s in, and the callback after the closing has played.
+    opp->setCurrHP(1000);
+    record(1, true, kBeautyPlaceSkill + 2, -10);
+    CCFiniteTimeAction* probe = factory()->createLoveFullScreenAction(own, opp, &m_attack);
+    ASSERT_NE(probe, nullptr);
+    const float length = probe->getDuration();
+    probe->release();
+    start(own, opp);
+    ASSERT_GT(untilDone(), 0);
+    ASSERT_EQ(sightingsOf(black).size(), 1u);
+    ASSERT_EQ(effects(24, 3).size(), 1u);
+    ASSERT_EQ(effects(33, 0).size(), 1u);
+    const int64_t show = static_cast<int64_t>(sightingsOf(black)[0].at);
+    auto near = [](int64_t d, float seconds) {
+        const int64_t off = d - static_cast<int64_t>(seconds * 1000);
+        return off >= -34 && off <= 34;
+    };
+    EXPECT_TRUE(near(static_cast<int64_t>(effects(24, 3)[0].at) - show, 0.8f * length)) << length;
+    const Sighting closing = effects(33, 0)[0];
+    EXPECT_TRUE(near(static_cast<int64_t>(closing.at) - show, 1.7f)) << closing.at << " " << show;
+    CAction* closingArt = fightutil::effectCopy(manager()->getEffectPrj(), 33, 0, false);
+    const float closingLength = fightutil::lengthOf(closingArt);
+    delete closingArt;
+    EXPECT_GE(static_cast<int64_t>(m_doneAt) + 34,
+              static_cast<int64_t>(closing.at) + static_cast<int64_t>(closingLength * 1000));
+    EXPECT_EQ(closing.pos.x, 0);
+    EXPECT_FLOAT_EQ(closing.scaleX, 1.0f);
+
+    // On the opponent's side the closing picture is mirrored at x 800.
+    own->setCurrHP(1000);
+    record(1, false, kBeautyPlaceSkill + 2, -10);
+    start(opp, own);
+    ASSERT_GT(untilDone(), 0);
+    ASSERT_EQ(effects(33, 0).size(), 1u);
+    EXPECT_EQ(effects(33, 0)[0].pos.x, 800);
+    EXPECT_FLOAT_EQ(effects(33, 0)[0].scaleX, -1.0f);
+
+    // A revival brings the fallen defender back; its heal goes to the attacker's bar.
+    factory()->dieCallback(opp);
+    own->setCurrHP(500);
+    record(6, true, kBeautyPlaceSkill, 0);
+    m_attack.heal = 50;
+    start(own, opp);
+    ASSERT_GT(untilDone(), 0);
+    EXPECT_EQ(opp->getHeroStatus(), HERO_STATUS_FIGHTING);
+    EXPECT_GE(scene->getComponentIndexOf(opp->getCardImage()), 0);
+    EXPECT_EQ(own->getCurrHP(), 550);
+}
+
+// ---- battlefields ----
+
+// The fixture report with a number of own beauties (battlefield list entries
+// naming beauty 1001) and of opponent fighters.
+ORVL::TPKReport fieldReport(size_t beauties, size_t defenders, int32_t entry = 1001) {
+    ORVL::TPKReport report = wonFixtureReport();
+    report.selfBattlefieldList.assign(beauties, entry);
+    report.oppProfiles.resize(defenders, report.oppProfiles.back());
+    return report;
+}
+
+TEST_F(FightAttacksTest, BattlefieldOneDealsItsHitsInTurn) {
+    const tag_FightPara para{FIGHT_TYPE_PVP, 0, 4, -1};
+    struct Case {
+        size_t beauties;
+        bool secondDown;                // the second defender has no hit points left
+        std::vector<int> first, second; // the shakes of the two defenders
+        int roll;
+        int hp0, hp1; // after the clean-up, from 1000 each
+        size_t portraits;
+    };
+    const Case cases[] = {
+        {5, false, {-100, -100, -50}, {-100, -50}, 400, 750, 850, 5},
+        {5, true, {-100, -100, -50}, {-100, -50}, 400, 600, 0, 5},
+        {2, false, {-100}, {-100}, 250, 900, 900, 2},
+        {8, false, {-100, -100, -50, -50}, {-100, -50, -50, -50}, 550, 700, 750, 7},
+    };
+    // The blast of the fixture lasts 4.5 s, so that the roll pops in (5 s after it is
+    // made) and counts before it is dropped, as with the game's art.
+    hold(para, fieldReport(5, 2));
+    CXHeroCard* own = card(true, 0);
+    for (const Case& c : cases) {
+        manager()->getPKReport().selfBattlefieldList.assign(c.beauties, 1001);
+        card(false, 0)->setCurrHP(1000);
+        card(false, 1)->setCurrHP(c.secondDown ? 0 : 1000);
+        card(false, 1)->setHeroStatus(HERO_STATUS_FIGHTING);
+        record(7, true, 0, 0);
+        start(own, card(false, 0));
+        ASSERT_GT(untilDone(), 0) << c.beauties;
+        std::vector<const void*> shaking;
+        for (const Sighting& s : m_sightings) {
+            if (s.shakeCard) {
+                shaking.push_back(s.object);
+            }
+        }
+        ASSERT_EQ(shaking.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            std::vector<int> hits;
+            for (const Sighting& s : numbers()) {
+                if (s.owner == shaking[i] && s.readings.count(9) != 0) {
+                    hits.push_back(s.readings.at(9));
+                }
+            }
+            EXPECT_EQ(hits, i == 0 ? c.first : c.second) << c.beauties << " " << i;
+        }
+        int rolled = -1;
+        for (const Sighting& s : m_sightings) {
+            rolled = std::max(rolled, s.rolledTo);
+        }
+        EXPECT_EQ(rolled, c.roll) << c.beauties;
+        EXPECT_EQ(card(false, 0)->getCurrHP(), c.hp0) << c.beauties;
+        EXPECT_EQ(card(false, 1)->getCurrHP(), c.hp1) << c.beauties;
+        EXPECT_EQ(card(false, 1)->getHeroStatus() == HERO_STATUS_DEAD, c.hp1 == 0);
+        // The portraits: without a layout for 1 or 2 they sit at (0, 0) with scale 0.
+        CSprite* females = fightutil::projectSprite(runner.scene()->getProject(), 566);
+        ASSERT_NE(females, nullptr);
+        const void* portrait = females->GetAction(1)->GetAction(0);
+        std::vector<Sighting> portraits;
+        for (const Sighting& s : m_sightings) {
+            if (s.frame == portrait && s.parent == 0) {
+                portraits.push_back(s);
+            }
+        }
+        EXPECT_EQ(portraits.size(), c.portraits) << c.beauties;
+        EXPECT_EQ(effects(42, 0).size(), c.portraits) << c.beauties; // one glint each
+        for (const Sighting& s : portraits) {
+            if (c.beauties <= 2) {
+                EXPECT_EQ(s.pos.x, 0);
+                EXPECT_EQ(s.pos.y, 0);
+                EXPECT_FLOAT_EQ(s.scaleX, 0.0f);
+            } else {
+                EXPECT_GT(s.scaleX, 0.0f);
+            }
+        }
+    }
+}
+
+TEST_F(FightAttacksTest, BattlefieldsWithoutHitsAndWithMissingArtChangeOnlyWhatTheySay) {
+    // An entry that names no portrait and a defender without a figure: nothing of
+    // them is shown, and the clean-up still deals every hit.
+    ORVL::TPKReport report = fieldReport(3, 2, 999);
+    report.oppProfiles[1].generalId = 4242;
+    hold({FIGHT_TYPE_PVP, 0, 4, -1}, report);
+    CXHeroCard* own = card(true, 0);
+    CXHeroCard* opp = card(false, 0);
+    for (int type : {8, 9, 10, 12, 13}) {
+        own->setCurrHP(1000);
+        opp->setCurrHP(1000);
+        record(type, true, 0, -300);
+        start(own, opp);
+        ASSERT_GT(untilDone(), 0) << type;
+        EXPECT_EQ(own->getCurrHP(), 1000) << type;
+        EXPECT_EQ(opp->getCurrHP(), 1000) << type;
+        EXPECT_TRUE(numbers().empty()) << type;
+    }
+    card(false, 1)->setCurrHP(1000);
+    record(7, true, 0, 0);
+    start(own, opp);
+    ASSERT_GT(untilDone(), 0);
+    size_t shaking = 0;
+    for (const Sighting& s : m_sightings) {
+        shaking += s.shakeCard ? 1 : 0;
+    }
+    EXPECT_EQ(shaking, 1u);
+    EXPECT_EQ(effects(42, 0).size(), 3u);
+    EXPECT_EQ(opp->getCurrHP() + card(false, 1)->getCurrHP(), 2000 - 300);
+}
+
+// ---- buff and debuff effects ----
+
+TEST_F(FightAttacksTest, BuffEffectsFollowTheirEdgeCases) {
+    CXFightScene* scene = hold();
+    data()->m_stSetting.soundOn = true;
+    lumora_test::SoundRecorder sounds;
+    CXHeroCard* own = card(true, 0);
+    CXHeroCard* opp = card(false, 0);
+    Component* oppImage = opp->getCardImage();
+    auto buffRow = [&](int kind) {
+        tag_BuffTable row;
+        EXPECT_TRUE(manager()->getGeneralBufTableItem(kind, row));
+        EXPECT_EQ(row.c0, kind);
+        return row;
+    };
+
+    // A stun on a defender already under blackout adds nothing.
+    tag_BuffTable stun = buffRow(6);
+    record(2, true, kGeneralKindSkill + 6);
+    opp->setUnderBlackout(true);
+    const int children = oppImage->getComponentsCount();
+    CCFiniteTimeAction* nothing = factory()->createGeneralSkillBuffEffect(own, opp, &m_attack, &stun);
+    EXPECT_FLOAT_EQ(nothing->getDuration(), 0.0f);
+    scene->runAction(nothing);
+    tick();
+    EXPECT_EQ(oppImage->getComponentsCount(), children);
+    opp->setUnderBlackout(false);
+
+    // Lightning sits at (-115, -100) of the defender's image, or 2 widths further
+    // right when the opponent strikes.
+    tag_BuffTable lightning = buffRow(7);
+    for (bool ownAttacks : {true, false}) {
+        CXHeroCard* defender = ownAttacks ? opp : own;
+        record(2, ownAttacks, kGeneralKindSkill + 7);
+        begin();
+        scene->runAction(
+            factory()->createGeneralSkillBuffEffect(ownAttacks ? own : opp, defender, &m_attack, &lightning));
+        watch(3);
+        std::vector<Sighting> bolts = effects(25, lightning.c1);
+        ASSERT_EQ(bolts.size(), 1u);
+        EXPECT_EQ(bolts[0].parent, ownAttacks ? 3 : 2);
+        const int w = defender->getCardImage()->getWidth();
+        EXPECT_EQ(bolts[0].pos.x, ownAttacks ? -115 : -115 + 2 * w);
+        EXPECT_EQ(bolts[0].pos.y, -100);
+        watch(90);
+    }
+
+    // A drain of 40 grows the attacker's bar by 40 with the number and the sound after
+    // 0.1 s; with heal 0 only the effect plays.
+    tag_BuffTable drain = buffRow(2);
+    for (int heal : {40, 0}) {
+        own->setCurrHP(500);
+        record(2, true, kGeneralKindSkill + 2);
+        m_attack.heal = heal;
+        begin();
+        scene->runAction(factory()->createGeneralSkillBuffEffect(own, opp, &m_attack, &drain));
+        watch(60);
+        EXPECT_EQ(own->getCurrHP(), 500 + heal);
+        ASSERT_EQ(effects(25, drain.c1).size(), 1u);
+        const std::vector<int> plus = valuesIn(11);
+        EXPECT_EQ(std::count(plus.begin(), plus.end(), 40), heal == 40 ? 1 : 0);
+        std::vector<uint64_t> drains;
+        for (const auto& sound : m_sounds) {
+            if (contains(sound.first, "19jiaxue_22_16.ogg")) {
+                drains.push_back(sound.second);
+            }
+        }
+        if (heal == 0) {
+            EXPECT_TRUE(drains.empty());
+            EXPECT_TRUE(numbers().empty());
+        } else {
+            ASSERT_EQ(drains.size(), 1u);
+            const int64_t after = static_cast<int64_t>(drains[0]) - static_cast<int64_t>(effects(25, drain.c1)[0].at);
+            EXPECT_GE(after, 100 - 34);
+            EXPECT_LE(after, 100 + 34);
+        }
+    }
+
+    // Rows of 3 rounds and 1: the debuff step refreshes only the first, with 2 left;
+    // a first debuff attack creates icons for both.
+    scene->clearDebufferItems(false);
+    record(2, true, kThreeAndOneRoundSkill);
+    begin();
+    scene->runAction(factory()->createDebuffAction(own, opp, &m_attack));
+    tick(2);
+    std::vector<CDeBufferItem*>& icons = scene->getDebuffItems(false);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->getDebuffEffectType(), 3);
+    EXPECT_EQ(icons[0]->getLastNum(), 2);
+    scene->clearDebufferItems(false);
+    scene->updateDebufferItem(kThreeAndOneRoundSkill, false, 0, -10);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->getLastNum(), 3);
+    EXPECT_EQ(icons[1]->getLastNum(), 1);
+
+    // Skill 183 takes the stunt value of the other side's beauties: 4 give -300, 9 -500.
+    for (size_t beauties : {4u, 9u}) {
+        scene->clearDebufferItems(true);
+        manager()->getPKReport().oppBattlefieldList.assign(beauties, 1001);
+        manager()->getPKReport().oppBattlefieldId = 2;
+        scene->updateDebufferItem(183, true, 2, 0);
+        ASSERT_EQ(scene->getDebuffItems(true).size(), 1u);
+        EXPECT_EQ(scene->getDebuffItems(true)[0]->getEffectLabel()->getString(),
+                  CXFightScene::debuffEffectText(3, 2, beauties == 4 ? -300 : -500));
+        EXPECT_EQ(scene->getDebuffItems(true)[0]->getLastNum(), 2);
+    }
+
+    // Three passive icons rise one after another, each with its name banner: the
+    // second starts 0.2 s and the third 0.4 s after the previous one ended.
+    ORVL::TSkillCF passive;
+    passive.id = kGeneralKindSkill;
+    for (int32_t type : {1, 3, 4}) {
+        ORVL::TAffectRetCF row;
+        row.attrType = type;
+        row.value = 500;
+        passive.affects.push_back(row);
+    }
+    std::vector<CBufferItem*> items;
+    manager()->makeSkillBuffItems(passive, items);
+    ASSERT_EQ(items.size(), 3u);
+    for (CBufferItem* item : items) {
+        own->addBuffItem(item);
+    }
+    begin();
+    scene->runAction(factory()->createHeroBufferAction(own, nullptr));
+    watch(400);
+    std::vector<uint64_t> risen;
+    for (CBufferItem* item : items) {
+        std::vector<Sighting> seen = sightingsOf(item);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].parent, 2);
+        risen.push_back(seen[0].at);
+    }
+    EXPECT_EQ(banners(), std::vector<std::string>(3, "skill170"));
+    const int64_t gap1 = static_cast<int64_t>(risen[1] - risen[0]);
+    const int64_t gap2 = static_cast<int64_t>(risen[2] - risen[1]);
+    EXPECT_GE(gap2 - gap1, 200 - 34);
+    EXPECT_LE(gap2 - gap1, 200 + 34);
+    EXPECT_GT(gap1, 1200 + 200 - 34); // the rise itself lasts over 1.2 s
+}
+
 } // namespace
