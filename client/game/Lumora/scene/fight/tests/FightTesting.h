@@ -62,8 +62,22 @@ ORVL::TConfData fightConf();
 // sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
 ORVL::TPKReport wonFixtureReport();
 
+// The client-built reports of stages 1 and 2 of map 1, the own hero being hero.
+ORVL::TPKReport tutorialReport1(int32_t hero, const std::string& heroName);
+ORVL::TPKReport tutorialReport2(int32_t hero, const std::string& heroName);
+// Two fighters a side (the first with a beauty), battlefield lists of 5 and 2
+// beauties and stunt 2, a round of attacks of the type by both sides over the
+// skills and edge values its builders know, and a round in which the own
+// second fighter falls.
+ORVL::TPKReport attackTypeReport(int32_t type);
+
 // The checked-in effect manifest, parsed.
 tessel::StudioProject effectProject();
+
+// Whether the attack completes at once, with one log line, because a card its
+// builder animates is missing (attacker, defender: the current fighters are
+// there; beauty: the attacker has one).
+bool completesForWantOfACard(const ORVL::TAttackData& a, bool attacker, bool defender, bool beauty);
 
 // Seeded random reports.
 class ReportGenerator {
@@ -73,7 +87,7 @@ public:
     // A report with one or more mended cases; mended receives how many log lines
     // the playback writes for them.
     ORVL::TPKReport invalid(int* mended);
-    // Ticks within which a report must end.
+    // Ticks within which a report must end, from its rounds, attacks and passive icons.
     static int tickLimit(const ORVL::TPKReport& report);
 
 private:

@@ -740,4 +740,88 @@ TEST_F(FightAttacksTest, BuffEffectsFollowTheirEdgeCases) {
     EXPECT_GT(gap1, 1200 + 200 - 34); // the rise itself lasts over 1.2 s
 }
 
+// ---- whole reports ----
+
+// The share of a picture's pixels near a colour.
+double share(const std::vector<uint8_t>& rgba, int w, int h, uint32_t colour) {
+    int64_t near = 0;
+    for (int y = 0; y < h; y += 2) {
+        for (int x = 0; x < w; x += 2) {
+            near +=
+                screentest::ScreenHarness::nearRgb(screentest::ScreenHarness::rgbAt(rgba, w, x, y), colour, 8) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(near) / (static_cast<double>(w / 2) * (h / 2));
+}
+
+TEST_F(FightAttacksTest, OneReportPerTypeAndTheTutorialReportsPlayToTheirEnd) {
+    std::vector<std::pair<std::string, ORVL::TPKReport>> reports;
+    for (int32_t type = 0; type <= 16; ++type) {
+        reports.push_back({"type " + std::to_string(type), attackTypeReport(type)});
+    }
+    // The own hero is a fixture id above 9999, as the player's own figure is.
+    reports.push_back({"tutorial 1", tutorialReport1(10001, "hero")});
+    reports.push_back({"tutorial 2", tutorialReport2(10001, "hero")});
+    for (const auto& [name, report] : reports) {
+        ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << name;
+        testing::internal::CaptureStderr();
+        const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_GE(ticks, 0) << name;
+        // Every card is there: no attack completes for want of one.
+        EXPECT_FALSE(contains(log, "CActionFactory: attack type")) << name << "\n" << log;
+        tick(2);
+    }
+}
+
+TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
+    CXFightScene* scene = hold({FIGHT_TYPE_PVP, 0, 4, -1}, fieldReport(5, 2));
+    CXHeroCard* own = card(true, 0);
+    CXHeroCard* opp = card(false, 0);
+    for (CXHeroCard* c : {own, opp}) {
+        scene->append(c->getLoveCard()->getCardImage());
+        scene->append(c->getCardImage());
+    }
+    own->getCardImage()->setPosition(50, 88);
+    opp->getCardImage()->setPosition(510, 88);
+
+    // The full-screen attack at its middle: the black layer covers the field.
+    record(1, true, kBeautyPlaceSkill + 2, -10);
+    CCFiniteTimeAction* probe = factory()->createLoveFullScreenAction(own, opp, &m_attack);
+    const float length = probe->getDuration();
+    probe->release();
+    start(own, opp);
+    runFor(0.95f + 0.15f + length / 2);
+    ASSERT_GE(scene->getComponentIndexOf(factory()->getBlackLayer()), 0);
+    const std::string full = runner.harness().tempDir() + "/full_screen_attack.png";
+    ASSERT_TRUE(runner.harness().screenshot(full));
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba = screentest::ScreenHarness::readPng(full, &w, &h);
+    ASSERT_EQ(w, 800);
+    EXPECT_GT(share(rgba, w, h, 0x000000), 0.3);
+    ASSERT_GT(untilDone(), 0);
+
+    // Battlefield 1 with its shaking cards and portraits: the backdrop (sprite 977 of
+    // the scene's project) under them.
+    record(7, true, 0, 0);
+    start(own, opp);
+    bool both = false;
+    for (int i = 0; i < 600 && !both; ++i) {
+        watch(1);
+        int cards = 0;
+        for (int k = 0; k < scene->getComponentsCount(); ++k) {
+            cards += dynamic_cast<HeroShakeCard*>(scene->getComponent(k)) != nullptr ? 1 : 0;
+        }
+        both = cards == 2 && effects(42, 0).size() == 5;
+    }
+    ASSERT_TRUE(both);
+    watch(15);
+    const std::string field = runner.harness().tempDir() + "/battlefield_1.png";
+    ASSERT_TRUE(runner.harness().screenshot(field));
+    rgba = screentest::ScreenHarness::readPng(field, &w, &h);
+    ASSERT_EQ(w, 800);
+    EXPECT_GT(share(rgba, w, h, 0x3B1F4A), 0.01);
+    ASSERT_GT(untilDone(), 0);
+}
+
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(FightPartsTest, TheTablesAreReadAndLookedUpByTheirKeys) {
     tag_BuffTable buff;
     EXPECT_TRUE(manager()->getGeneralBufTableItem(1, buff));
     EXPECT_EQ(buff.c2, "hit");
-    EXPECT_FALSE(manager()->getGeneralBufTableItem(2, buff));
+    EXPECT_FALSE(manager()->getGeneralBufTableItem(8, buff));
     EXPECT_FALSE(manager()->getGeneralBufTableItem(-1, buff));
     EXPECT_TRUE(manager()->getLoveBufTableItem(0, buff));
     EXPECT_EQ(buff.c5, 1);

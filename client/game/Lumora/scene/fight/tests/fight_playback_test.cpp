@@ -42,11 +42,12 @@ protected:
         EXPECT_TRUE(scene->isFightOver());
         return shown;
     }
-    void playValid(uint32_t first, uint32_t last);
+    void playSeeds(uint32_t first, uint32_t last, bool valid);
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;
-        for (const char* key : {"CXFightManager: round", "CXFightRound: round", "CActionFactory: under-black"}) {
+        for (const char* key : {"CXFightManager: round", "CXFightRound: round", "CActionFactory: under-black",
+                                "CActionFactory: attack type"}) {
             for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
                 ++n;
             }
@@ -257,7 +258,8 @@ TEST_F(FightPlaybackTest, AnOwnPositionBeyondTheTeamMarksEveryOwnFighterFallen) 
     testing::internal::CaptureStderr();
     ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 600));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(mendedLines(log), 1) << log;
+    // The round's line, and one for each of its three attacks without the own fighter.
+    EXPECT_EQ(mendedLines(log), 1 + 3) << log;
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(card(true, i)->getHeroStatus(), HERO_STATUS_DEAD) << i;
         EXPECT_EQ(card(true, i)->getHeadItem()->getGeneralStatus(), GENERAL_STATUS_DEAD) << i;
@@ -319,7 +321,8 @@ TEST_F(FightPlaybackTest, AFirstRoundOfTheOwnSideOnlyHasNoCounter) {
     CXFightScene* scene = runner.scene();
     testing::internal::CaptureStderr();
     ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 400));
-    EXPECT_EQ(mendedLines(testing::internal::GetCapturedStderr()), 1);
+    // The round's line, and one for each attack without the opponent's fighter.
+    EXPECT_EQ(mendedLines(testing::internal::GetCapturedStderr()), 1 + 2);
     EXPECT_EQ(manager()->getCurrFightingHero(false), nullptr);
     EXPECT_FALSE(card(true, 0)->getHeadItem()->getBeKe());
     EXPECT_EQ(card(false, 0)->getHeroStatus(), HERO_STATUS_WAITING);
@@ -373,42 +376,15 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
         screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
-// Seeds first to last of valid reports, each played to its end in one client.
-void FightPlaybackTest::playValid(uint32_t first, uint32_t last) {
+// Seeds first to last of valid (or invalid) reports, each played to its end in one
+// client at the top speed (factor 2.8), since every attack plays its whole
+// animation; a valid report logs nothing, an invalid one a line per mended case.
+void FightPlaybackTest::playSeeds(uint32_t first, uint32_t last, bool valid) {
     for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
-        ORVL::TPKReport report = generator.valid();
-        ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
-        testing::internal::CaptureStderr();
-        const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
-        const std::string log = testing::internal::GetCapturedStderr();
-        ASSERT_GE(ticks, 0) << "seed " << seed;
-        EXPECT_EQ(mendedLines(log), 0) << "seed " << seed << "\n" << log;
-        tick(2);
-    }
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
-    playValid(1, 50);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
-    playValid(51, 100);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
-    playValid(101, 150);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
-    playValid(151, 200);
-}
-
-TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
-    for (uint32_t seed = 1000; seed < 1060; ++seed) {
-        ReportGenerator generator(seed);
         int mended = 0;
-        ORVL::TPKReport report = generator.invalid(&mended);
+        ORVL::TPKReport report = valid ? generator.valid() : generator.invalid(&mended);
+        data()->m_mapLocalConfig[CXFightScene::kSpeedKey][0] = 2;
         ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
         testing::internal::CaptureStderr();
         const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
@@ -417,6 +393,110 @@ TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
         EXPECT_EQ(mendedLines(log), mended) << "seed " << seed << "\n" << log;
         tick(2);
     }
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
+    playSeeds(1, 10, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
+    playSeeds(11, 20, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
+    playSeeds(21, 30, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
+    playSeeds(31, 40, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits5) {
+    playSeeds(41, 50, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits6) {
+    playSeeds(51, 60, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits7) {
+    playSeeds(61, 70, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits8) {
+    playSeeds(71, 80, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits9) {
+    playSeeds(81, 90, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits10) {
+    playSeeds(91, 100, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits11) {
+    playSeeds(101, 110, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits12) {
+    playSeeds(111, 120, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits13) {
+    playSeeds(121, 130, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits14) {
+    playSeeds(131, 140, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits15) {
+    playSeeds(141, 150, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits16) {
+    playSeeds(151, 160, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits17) {
+    playSeeds(161, 170, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits18) {
+    playSeeds(171, 180, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits19) {
+    playSeeds(181, 190, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits20) {
+    playSeeds(191, 200, true);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase1) {
+    playSeeds(1000, 1009, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase2) {
+    playSeeds(1010, 1019, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase3) {
+    playSeeds(1020, 1029, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase4) {
+    playSeeds(1030, 1039, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase5) {
+    playSeeds(1040, 1049, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase6) {
+    playSeeds(1050, 1059, false);
 }
 
 class FightWithoutArtTest : public FightTest {
