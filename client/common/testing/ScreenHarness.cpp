@@ -144,10 +144,6 @@ bool ScreenHarness::start(const Options& options) {
                                 m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
-    // In the game some screen on the main project is always live; a test screen on
-    // a project of its own is not, so the harness keeps a use of it to the end.
-    m_pMainProject = mainProject();
-    m_pMainProject->addUsedCount();
     return true;
 }
 
@@ -165,12 +161,6 @@ ScreenHarness::~ScreenHarness() {
             }
         }
         appFinish();
-    }
-    if (m_pMainProject != nullptr) {
-        m_pMainProject->decUsedCount();
-        if (m_pMainProject->getUsedCount() <= 0) {
-            delete m_pMainProject;
-        }
     }
     if (m_pServer) {
         m_pServer->stop();

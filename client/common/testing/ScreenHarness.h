@@ -162,7 +162,6 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
-    tessel::CProject* m_pMainProject = nullptr; // "Lumora.dtx", one use of it held
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
     bool m_bPixels = true;

@@ -296,11 +296,6 @@ bool FightRunner::start(const Options& options) {
     if (!m_harness.start(harnessOptions)) {
         return false;
     }
-    // The scene manager caches "Lumora.dtx" without counting a use of its own, so the
-    // first screen deleted would take the project with it; the runner holds one.
-    if (tessel::CProject* main = m_harness.mainProject()) {
-        main->addUsedCount();
-    }
     // The build wrote "XFightEffect.dtx" beside "Lumora.dtx" and the harness copied
     // both; only the cases without effect art change it.
     const std::string effects = m_harness.projectDir() + "/" + tessel::CXFightManager::kEffectProject;
