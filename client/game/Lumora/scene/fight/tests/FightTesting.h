@@ -71,7 +71,8 @@ ORVL::TPKReport tutorialReport2(int32_t hero, const std::string& heroName);
 // second fighter falls.
 ORVL::TPKReport attackTypeReport(int32_t type);
 
-// The checked-in effect manifest, parsed.
+// The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",
+// which the runner's harness copies).
 tessel::StudioProject effectProject();
 
 // Whether the attack completes at once, with one log line, because a card its
@@ -107,9 +108,12 @@ public:
         bool noEffectFile = false;   // no effect project at all
     };
 
+    // Starts the client with the battle's configuration. Its ticks draw no pixels
+    // (harness().setPixels(true) for a case that reads them; runToEnd turns them on
+    // for its screenshot).
     bool start();
     bool start(const Options& options);
-    const std::string& error() const { return m_harness.error(); }
+    const std::string& error() const { return m_sError.empty() ? m_harness.error() : m_sError; }
     screentest::ScreenHarness& harness() { return m_harness; }
 
     // Installs the report as the fight reply would.
@@ -126,7 +130,11 @@ public:
     bool tickUntil(const std::function<bool()>& done, int limit);
 
 private:
+    bool fail(const std::string& why);
+    int playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath);
+
     screentest::ScreenHarness m_harness;
+    std::string m_sError;
 };
 
 } // namespace fighttest

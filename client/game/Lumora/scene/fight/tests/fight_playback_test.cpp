@@ -42,7 +42,7 @@ protected:
         EXPECT_TRUE(scene->isFightOver());
         return shown;
     }
-    void playSeeds(uint32_t first, uint32_t last, bool valid);
+    void playRandom(uint32_t first, uint32_t last, bool valid);
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;
@@ -332,6 +332,7 @@ TEST_F(FightPlaybackTest, AFirstRoundOfTheOwnSideOnlyHasNoCounter) {
 
 TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndTheRound) {
     ORVL::TPKReport report = wonFixtureReport();
+    runner.harness().setPixels(true);
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(
@@ -376,10 +377,10 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
         screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
-// Seeds first to last of valid (or invalid) reports, each played to its end in one
-// client at the top speed (factor 2.8), since every attack plays its whole
-// animation; a valid report logs nothing, an invalid one a line per mended case.
-void FightPlaybackTest::playSeeds(uint32_t first, uint32_t last, bool valid) {
+// Seeds first to last of random reports (valid, or with mended cases), each played
+// to its end in one client at the top speed (factor 2.8), since every attack plays
+// its whole animation.
+void FightPlaybackTest::playRandom(uint32_t first, uint32_t last, bool valid) {
     for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
         int mended = 0;
@@ -396,107 +397,107 @@ void FightPlaybackTest::playSeeds(uint32_t first, uint32_t last, bool valid) {
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
-    playSeeds(1, 10, true);
+    playRandom(1, 10, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
-    playSeeds(11, 20, true);
+    playRandom(11, 20, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
-    playSeeds(21, 30, true);
+    playRandom(21, 30, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
-    playSeeds(31, 40, true);
+    playRandom(31, 40, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits5) {
-    playSeeds(41, 50, true);
+    playRandom(41, 50, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits6) {
-    playSeeds(51, 60, true);
+    playRandom(51, 60, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits7) {
-    playSeeds(61, 70, true);
+    playRandom(61, 70, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits8) {
-    playSeeds(71, 80, true);
+    playRandom(71, 80, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits9) {
-    playSeeds(81, 90, true);
+    playRandom(81, 90, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits10) {
-    playSeeds(91, 100, true);
+    playRandom(91, 100, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits11) {
-    playSeeds(101, 110, true);
+    playRandom(101, 110, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits12) {
-    playSeeds(111, 120, true);
+    playRandom(111, 120, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits13) {
-    playSeeds(121, 130, true);
+    playRandom(121, 130, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits14) {
-    playSeeds(131, 140, true);
+    playRandom(131, 140, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits15) {
-    playSeeds(141, 150, true);
+    playRandom(141, 150, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits16) {
-    playSeeds(151, 160, true);
+    playRandom(151, 160, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits17) {
-    playSeeds(161, 170, true);
+    playRandom(161, 170, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits18) {
-    playSeeds(171, 180, true);
+    playRandom(171, 180, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits19) {
-    playSeeds(181, 190, true);
+    playRandom(181, 190, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits20) {
-    playSeeds(191, 200, true);
+    playRandom(191, 200, true);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase1) {
-    playSeeds(1000, 1009, false);
+    playRandom(1000, 1009, false);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase2) {
-    playSeeds(1010, 1019, false);
+    playRandom(1010, 1019, false);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase3) {
-    playSeeds(1020, 1029, false);
+    playRandom(1020, 1029, false);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase4) {
-    playSeeds(1030, 1039, false);
+    playRandom(1030, 1039, false);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase5) {
-    playSeeds(1040, 1049, false);
+    playRandom(1040, 1049, false);
 }
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase6) {
-    playSeeds(1050, 1059, false);
+    playRandom(1050, 1059, false);
 }
 
 class FightWithoutArtTest : public FightTest {
