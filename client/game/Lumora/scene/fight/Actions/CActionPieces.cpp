@@ -287,6 +287,26 @@ CCFiniteTimeAction* CActionFactory::createLoveSkillShootAction(CXHeroCard* attac
     return shootFrom(m_pFightManager, love->loveImage(), effect, row->c8 == 2 || row->c8 == 3, row->c10);
 }
 
+namespace {
+
+// The hit of a row over the defender's image with a red flash; with a circle (the
+// row's column 11 not -1) the defender's magic circle in the given frame around it,
+// and for a general's hit a second flash.
+CCFiniteTimeAction* hitOn(CXFightManager* manager, CHeroCardImage* image, CAction* effect, int circleFrame,
+                          bool withCircle, bool general) {
+    const opoint at = centreOf(image);
+    CCFiniteTimeAction* hit =
+        spawn({fightutil::showFor(fightutil::lengthOf(effect), manager->getCurrWin(), effect, at, true),
+               image->createHurtHighLight()});
+    if (!withCircle) {
+        return hit;
+    }
+    return seq({spawn({image->createShowFaZheng(circleFrame), hit, general ? image->createHurtHighLight() : nullptr}),
+                image->createHideFaZheng()});
+}
+
+} // namespace
+
 CCFiniteTimeAction* CActionFactory::createGeneralSkillHurtEffectAction(CXHeroCard*, CXHeroCard* defender,
                                                                        const ORVL::TAttackData* data,
                                                                        const tag_AttackTable* row) {
@@ -294,15 +314,8 @@ CCFiniteTimeAction* CActionFactory::createGeneralSkillHurtEffectAction(CXHeroCar
     if (row == nullptr || row->c3 == -1 || image == nullptr) {
         return ExtraAction::create();
     }
-    CAction* effect = getGeneralSkillHurtActionEffect(m_pFightManager, *row, data->defenderIsSelf);
-    const opoint at = centreOf(image);
-    CCFiniteTimeAction* hit =
-        spawn({showEffect(effect, m_pFightManager->getCurrWin(), at.x, at.y), image->createHurtHighLight()});
-    if (row->c11 == -1) {
-        return hit;
-    }
-    return seq(
-        {spawn({image->createShowFaZheng(row->c11), hit, image->createHurtHighLight()}), image->createHideFaZheng()});
+    return hitOn(m_pFightManager, image, getGeneralSkillHurtActionEffect(m_pFightManager, *row, data->defenderIsSelf),
+                 row->c11, row->c11 != -1, true);
 }
 
 CCFiniteTimeAction* CActionFactory::createLoveSkillHurtEffectAction(CXHeroCard*, CXHeroCard* defender,
@@ -312,14 +325,8 @@ CCFiniteTimeAction* CActionFactory::createLoveSkillHurtEffectAction(CXHeroCard*,
     if (row == nullptr || row->c3 == -1 || image == nullptr) {
         return ExtraAction::create();
     }
-    CAction* effect = getLoveHurtActionEffect(m_pFightManager, *row, data->defenderIsSelf);
-    const opoint at = centreOf(image);
-    CCFiniteTimeAction* hit =
-        spawn({showEffect(effect, m_pFightManager->getCurrWin(), at.x, at.y), image->createHurtHighLight()});
-    if (row->c11 == -1) {
-        return hit;
-    }
-    return seq({spawn({image->createShowFaZheng(row->c10), hit}), image->createHideFaZheng()});
+    return hitOn(m_pFightManager, image, getLoveHurtActionEffect(m_pFightManager, *row, data->defenderIsSelf), row->c10,
+                 row->c11 != -1, false);
 }
 
 // ---- numbers and anger ----
