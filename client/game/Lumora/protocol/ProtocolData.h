@@ -260,6 +260,13 @@ protected:
     void parseResponseQueryFriendMainBeautyBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void paresResponseGetRewardDemeanor(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseBeautyCntAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Turntables and the cornucopia (HandlersTurntables.cpp).
+    void parseResponseTurntable(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseNewYearTurnTable(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseCornucopiaAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseAllCornucopiaAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseTurnTableGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseChargeTurntableAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

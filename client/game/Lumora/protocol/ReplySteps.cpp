@@ -243,6 +243,12 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseQueryFriendMainBeautyBat", &ProtocolData::parseResponseQueryFriendMainBeautyBat},
         {"paresResponseGetRewardDemeanor", &ProtocolData::paresResponseGetRewardDemeanor},
         {"parseResponseBeautyCntAward", &ProtocolData::parseResponseBeautyCntAward},
+        {"parseResponseTurntable", &ProtocolData::parseResponseTurntable},
+        {"parseResponseNewYearTurnTable", &ProtocolData::parseResponseNewYearTurnTable},
+        {"parseResponseCornucopiaAward", &ProtocolData::parseResponseCornucopiaAward},
+        {"parseResponseAllCornucopiaAward", &ProtocolData::parseResponseAllCornucopiaAward},
+        {"parseResponseTurnTableGift", &ProtocolData::parseResponseTurnTableGift},
+        {"parseResponseChargeTurntableAward", &ProtocolData::parseResponseChargeTurntableAward},
     };
     if (name == nullptr)
         return nullptr;

@@ -175,6 +175,13 @@ const Builder kBuilders[] = {
     entry<TBareReply<std::vector<ORVL::TPKProfileWrapper>>>(80),
     entry<ORVL::TGetRewardDemeanorParamOut>(236),
     entry<ORVL::TBeautyMeetGiftOut>(251),
+    // Turntables and the cornucopia.
+    entry<ORVL::TUpLvlLotteryParamOut>(114),
+    entry<ORVL::TNewYearLotteryParamOut>(137),
+    entry<ORVL::TGetCornucopiaAwardParamOut>(139),
+    entry<ORVL::TGetCornucopiaAwardParamOut>(140),
+    entry<ORVL::TDrawConsumeActiveGiftParamOut>(240),
+    entry<ORVL::TDrawChargeActiveGiftParamOut>(255),
 };
 
 const Builder* find(int cmd) {

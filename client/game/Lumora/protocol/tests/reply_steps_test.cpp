@@ -31,7 +31,7 @@ namespace {
 // only (201 also with its status 1040, below).
 const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,
                                     43, 54, 55,  56, 60, 72, 73,  75,  76,  80,  82, 107, 214};
-const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252};
+const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
 // Replies whose error path does not decode.
 const std::set<int> kDecodeOnSuccessOnly = {2, 3, 301, 6, 132, 56, 60, 72, 73, 75, 76, 80, 82, 107, 251, 252};
 
@@ -105,7 +105,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 125u);
+    EXPECT_EQ(replyBuilderCmds().size(), 131u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -215,6 +215,7 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
             freshWorld();
             bench.data().m_nResumeVitResult = 9;
             bench.data().m_nResumeEnergyResult = 9;
+            bench.data().m_vNewYearAwards.resize(1);
             bench.arm(cmd);
             const CommDataSnapshot before = bench.snapshot();
             EXPECT_EQ(bench.replyData(cmd, data, 0).code, ProtocolData::kDecodeFailedCode);
@@ -225,6 +226,8 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
                 expected = {"m_nResumeEnergyResult"};
             if (cmd == CMD_OFFLINE_EXP)
                 expected = {"m_nStampProfileExt"};
+            if (cmd == CMD_NEW_YEAR_TURN_TABLE)
+                expected = {"m_vNewYearAwards"};
             EXPECT_EQ(bench.snapshot().changedSince(before), expected);
         }
     }
