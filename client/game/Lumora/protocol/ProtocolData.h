@@ -267,6 +267,21 @@ protected:
     void parseResponseAllCornucopiaAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseTurnTableGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseChargeTurntableAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Friends, rank lists, messages and chat (HandlersSocial.cpp).
+    void parseResponseFriendGetList(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRandomGetList(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetHotData(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetRankList(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseReadMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseLoadWorldMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseChatMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRecvChatMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseLoadPrivateChatMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseUseActiveCode(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSetRookieEnd(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSetGuidID(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSetGuideIdWithType(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseHandleGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

@@ -249,6 +249,20 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseAllCornucopiaAward", &ProtocolData::parseResponseAllCornucopiaAward},
         {"parseResponseTurnTableGift", &ProtocolData::parseResponseTurnTableGift},
         {"parseResponseChargeTurntableAward", &ProtocolData::parseResponseChargeTurntableAward},
+        {"parseResponseFriendGetList", &ProtocolData::parseResponseFriendGetList},
+        {"parseResponseRandomGetList", &ProtocolData::parseResponseRandomGetList},
+        {"parseResponseGetHotData", &ProtocolData::parseResponseGetHotData},
+        {"parseResponseGetRankList", &ProtocolData::parseResponseGetRankList},
+        {"parseResponseReadMsg", &ProtocolData::parseResponseReadMsg},
+        {"parseResponseLoadWorldMsg", &ProtocolData::parseResponseLoadWorldMsg},
+        {"parseResponseChatMsg", &ProtocolData::parseResponseChatMsg},
+        {"parseResponseRecvChatMsg", &ProtocolData::parseResponseRecvChatMsg},
+        {"parseResponseLoadPrivateChatMsg", &ProtocolData::parseResponseLoadPrivateChatMsg},
+        {"parseResponseUseActiveCode", &ProtocolData::parseResponseUseActiveCode},
+        {"parseResponseSetRookieEnd", &ProtocolData::parseResponseSetRookieEnd},
+        {"parseResponseSetGuidID", &ProtocolData::parseResponseSetGuidID},
+        {"parseResponseSetGuideIdWithType", &ProtocolData::parseResponseSetGuideIdWithType},
+        {"parseResponseHandleGift", &ProtocolData::parseResponseHandleGift},
     };
     if (name == nullptr)
         return nullptr;

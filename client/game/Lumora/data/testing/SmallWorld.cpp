@@ -31,6 +31,7 @@ ORVL::TConfData SmallWorld::conf() {
         .put(&ORVL::TConfData::fates, kFateId, fate)
         .pveMap(kMapId, "龙门", 5)
         .titleTemplate(kTemplateId, 1, 1, "${1}赢了")
+        .titleTemplate(kPersonalTemplateId, 1, 2, "来信")
         .build();
 }
 

@@ -2,7 +2,7 @@
 // battle team of the own hero and one general, one general on the off-team, a
 // few items, one sect with a studied book and a second sect not yet held, three
 // equipment rows, a two-slot grid, a store, two beauties (one at a team slot)
-// and one message template. A test fills a fresh model with it and trims
+// and two message templates. A test fills a fresh model with it and trims
 // what it is about; the records are also there to build replies from. Tests only.
 #pragma once
 
@@ -63,8 +63,10 @@ struct SmallWorld {
     // Campaign: progress on map kMapId only, three stages passed.
     static constexpr int32_t kMapId = 1;
 
-    // Message template kTemplateId: "${1}赢了" (notify parameters are named by number).
+    // Message template kTemplateId: "${1}赢了" (notify parameters are named by number), of
+    // category 1, a friend message; kPersonalTemplateId, of category 2, a personal one.
     static constexpr int32_t kTemplateId = 9001;
+    static constexpr int32_t kPersonalTemplateId = 9002;
 
     static ORVL::TConfData conf();
     static ORVL::TProfileDb profile();

@@ -182,6 +182,23 @@ const Builder kBuilders[] = {
     entry<ORVL::TGetCornucopiaAwardParamOut>(140),
     entry<ORVL::TDrawConsumeActiveGiftParamOut>(240),
     entry<ORVL::TDrawChargeActiveGiftParamOut>(255),
+    // Friends, rank lists, messages and chat.
+    entry<ORVL::TFriendGetListParamOut>(58),
+    entry<ORVL::TFriendGetListParamOut>(59),
+    entry<TBareReply<std::vector<ORVL::THotDataInfo>>>(64),
+    entry<ORVL::TBatchGetHotDataParamOut>(69),
+    entry<ORVL::TGetRankListParamOut>(71),
+    entry<ORVL::TReadMsgParamOut>(94),
+    entry<TBareReply<std::vector<ORVL::TWorldMsg>>>(96),
+    entry<ORVL::TAddSpeakerParamOut>(101),
+    entry<ORVL::TRecvSpeakerParamOut>(102),
+    entry<TBareReply<ORVL::TUserPrivateMsgInfo>>(245),
+    entry<TBareReply<ORVL::TUserPrivateMsgInfo>>(246),
+    entry<ORVL::TUseActiveCodeParamOut>(123),
+    entry<TBareReply<ORVL::TDataNotify>>(68),
+    entry<TBareReply<ORVL::TDataNotify>>(77),
+    entry<TBareReply<ORVL::TDataNotify>>(78),
+    entry<TBareReply<ORVL::TDataNotify>>(98),
 };
 
 const Builder* find(int cmd) {
