@@ -282,6 +282,18 @@ protected:
     void parseResponseSetGuidID(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseSetGuideIdWithType(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseHandleGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // The sect rank contest (HandlersSectRank.cpp).
+    void parseResponseJoinGroup(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseJoinByPk(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseExitGroup(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseLastNUser(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseTopNUser(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetPkUser(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetWeekAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseUndoExitGroup(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetShengWang(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetTopAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRefreshRankDb(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

@@ -263,6 +263,17 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseSetGuidID", &ProtocolData::parseResponseSetGuidID},
         {"parseResponseSetGuideIdWithType", &ProtocolData::parseResponseSetGuideIdWithType},
         {"parseResponseHandleGift", &ProtocolData::parseResponseHandleGift},
+        {"parseResponseJoinGroup", &ProtocolData::parseResponseJoinGroup},
+        {"parseResponseJoinByPk", &ProtocolData::parseResponseJoinByPk},
+        {"parseResponseExitGroup", &ProtocolData::parseResponseExitGroup},
+        {"parseResponseLastNUser", &ProtocolData::parseResponseLastNUser},
+        {"parseResponseTopNUser", &ProtocolData::parseResponseTopNUser},
+        {"parseResponseGetPkUser", &ProtocolData::parseResponseGetPkUser},
+        {"parseResponseGetWeekAward", &ProtocolData::parseResponseGetWeekAward},
+        {"parseResponseUndoExitGroup", &ProtocolData::parseResponseUndoExitGroup},
+        {"parseResponseGetShengWang", &ProtocolData::parseResponseGetShengWang},
+        {"parseResponseGetTopAward", &ProtocolData::parseResponseGetTopAward},
+        {"parseResponseRefreshRankDb", &ProtocolData::parseResponseRefreshRankDb},
     };
     if (name == nullptr)
         return nullptr;

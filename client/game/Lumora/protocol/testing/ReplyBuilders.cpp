@@ -16,6 +16,7 @@
 #include "LoginMsg.h"
 #include "ProfileExt.h"
 #include "ReplySteps.h"
+#include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "SoulMsg.h"
@@ -199,6 +200,18 @@ const Builder kBuilders[] = {
     entry<TBareReply<ORVL::TDataNotify>>(77),
     entry<TBareReply<ORVL::TDataNotify>>(78),
     entry<TBareReply<ORVL::TDataNotify>>(98),
+    // The sect rank contest.
+    entry<ORVL::TJoinSectsParamOut>(125),
+    entry<ORVL::TJoinSectsByPKParamOut>(126),
+    entry<ORVL::TQuitSectsParamOut>(127),
+    entry<ORVL::TQueryRankLastNUserParamOut>(128),
+    entry<ORVL::TQueryRankLastNUserParamOut>(129),
+    entry<ORVL::TGetRankViewParamOut>(130),
+    entry<ORVL::TDoRankAwardsParamOut>(131),
+    entry<ORVL::TCancelQuitSectsParamOut>(133),
+    entry<ORVL::TGetPrestigeAwardParamOut>(134),
+    entry<ORVL::TGetHistoryMaxScoreAwardParamOut>(135),
+    entry<TBareReply<ORVL::TRankDb>>(138),
 };
 
 const Builder* find(int cmd) {

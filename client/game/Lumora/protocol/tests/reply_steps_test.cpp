@@ -31,7 +31,7 @@ namespace {
 // only (201 also with its status 1040, below).
 const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,  43,  54,
                                     55, 56, 60,  72, 73, 75, 76,  80,  82,  107, 214, 58, 59,  64,  69,  71,
-                                    94, 96, 102, 245, 246};
+                                    94, 96, 102, 245, 246, 138};
 const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
 // Replies whose error path does not decode.
 const std::set<int> kDecodeOnSuccessOnly = {2,  3,  301, 6,  132, 56, 60, 72, 73,  75,  76,
@@ -107,7 +107,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 147u);
+    EXPECT_EQ(replyBuilderCmds().size(), 158u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
