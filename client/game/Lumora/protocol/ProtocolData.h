@@ -294,6 +294,14 @@ protected:
     void parseResponseGetShengWang(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseGetTopAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseRefreshRankDb(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Limited and event gifts (HandlersEventGifts.cpp).
+    void parseResponseGetLimiteGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryLimitGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetRankItemActiveGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetExchangeItemActiveGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryRankItemCount(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetActiveAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBuyItemOnActive(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

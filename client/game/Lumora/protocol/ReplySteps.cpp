@@ -274,6 +274,13 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseGetShengWang", &ProtocolData::parseResponseGetShengWang},
         {"parseResponseGetTopAward", &ProtocolData::parseResponseGetTopAward},
         {"parseResponseRefreshRankDb", &ProtocolData::parseResponseRefreshRankDb},
+        {"parseResponseGetLimiteGift", &ProtocolData::parseResponseGetLimiteGift},
+        {"parseResponseQueryLimitGift", &ProtocolData::parseResponseQueryLimitGift},
+        {"parseResponseGetRankItemActiveGift", &ProtocolData::parseResponseGetRankItemActiveGift},
+        {"parseResponseGetExchangeItemActiveGift", &ProtocolData::parseResponseGetExchangeItemActiveGift},
+        {"parseResponseQueryRankItemCount", &ProtocolData::parseResponseQueryRankItemCount},
+        {"parseResponseGetActiveAward", &ProtocolData::parseResponseGetActiveAward},
+        {"parseResponseBuyItemOnActive", &ProtocolData::parseResponseBuyItemOnActive},
     };
     if (name == nullptr)
         return nullptr;

@@ -212,6 +212,14 @@ const Builder kBuilders[] = {
     entry<ORVL::TGetPrestigeAwardParamOut>(134),
     entry<ORVL::TGetHistoryMaxScoreAwardParamOut>(135),
     entry<TBareReply<ORVL::TRankDb>>(138),
+    // Limited and event gifts.
+    entry<ORVL::TGetLimitGiftParamOut>(242),
+    entry<ORVL::TQueryLimitGiftInfo2ParamOut>(244),
+    entry<ORVL::TRankItemActiveGiftParamOut>(248),
+    entry<ORVL::TExchangeItemActiveGiftParamOut>(249),
+    entry<TBareReply<int32_t>>(250),
+    entry<ORVL::TChainActiveAwardParamOut>(280),
+    entry<ORVL::TBindShopBuyParamOut>(283),
 };
 
 const Builder* find(int cmd) {

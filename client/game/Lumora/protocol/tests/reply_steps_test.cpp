@@ -31,11 +31,13 @@ namespace {
 // only (201 also with its status 1040, below).
 const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,  43,  54,
                                     55, 56, 60,  72, 73, 75, 76,  80,  82,  107, 214, 58, 59,  64,  69,  71,
-                                    94, 96, 102, 245, 246, 138};
+                                    94, 96, 102, 245, 246, 138, 244, 250};
 const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
+// Replies whose data is one int32 at tag 0: data without tag 0 gives 0.
+const std::set<int> kBareInt32 = {250};
 // Replies whose error path does not decode.
 const std::set<int> kDecodeOnSuccessOnly = {2,  3,  301, 6,  132, 56, 60, 72, 73,  75,  76,
-                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246};
+                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250};
 
 const int32_t kYuanBaoItem = 10001;
 
@@ -50,43 +52,44 @@ int32_t itemCount(CommData& data, int32_t itemId) {
     return it == data.m_stLoginData.items.end() ? -1 : it->second;
 }
 
-// Runs the steps of one variant on a command whose handler is not built, so each
-// variant can be seen alone: the record carries a notify and an item list.
-class VariantProtocolData : public ProtocolData {
-public:
-    using ProtocolData::ProtocolData;
-    enum class Variant {
-        kStandard,
-        kDecodingOnSuccessOnly,
-        kWithoutNotification,
-        kNotifyOnSuccessOnly,
-        kUpdateWithoutCopy
-    };
-    Variant variant = Variant::kStandard;
-    std::vector<std::string> hooks; // the hooks that ran, in order
+enum class Variant { kStandard, kDecodingOnSuccessOnly, kWithoutNotification, kNotifyOnSuccessOnly, kUpdateWithoutCopy };
 
-protected:
-    void parseResponseNotYetHandled(int, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) override {
-        using Out = ORVL::TAddItemByClientParamOut;
-        ReplySteps<Out> steps(*m_pCommData, reply, result);
-        steps.beforeDecode([this](int16_t) { hooks.push_back("before"); })
-            .beforeNotify([this](Out&) { hooks.push_back("beforeNotify"); })
-            .payload([this](Out&) { hooks.push_back("payload"); })
-            .onError([this](Out&, int16_t) { hooks.push_back("error"); });
+// Runs the steps of one variant on a reply frame, outside the dispatch, so each
+// variant can be seen alone: the record carries a notify and an item list. A
+// decode failure yields the dispatcher's code. hooks lists the hooks that ran.
+int32_t runVariant(CommData& data, Variant variant, const std::string& jce, int16_t status,
+                   std::vector<std::string>& hooks) {
+    using Out = ORVL::TAddItemByClientParamOut;
+    OrvlProtocol reply = ReplyHarness::replyFrame(CMD_ADD_ITEM, 1, jce, status);
+    TProtocolParseResult result;
+    ReplySteps<Out> steps(data, reply, result);
+    steps.beforeDecode([&hooks](int16_t) { hooks.push_back("before"); })
+        .beforeNotify([&hooks](Out&) { hooks.push_back("beforeNotify"); })
+        .payload([&hooks](Out&) { hooks.push_back("payload"); })
+        .onError([&hooks](Out&, int16_t) { hooks.push_back("error"); });
+    try {
         switch (variant) {
         case Variant::kStandard:
-            return steps.standard();
+            steps.standard();
+            break;
         case Variant::kDecodingOnSuccessOnly:
-            return steps.decodingOnSuccessOnly();
+            steps.decodingOnSuccessOnly();
+            break;
         case Variant::kWithoutNotification:
-            return steps.withoutNotification();
+            steps.withoutNotification();
+            break;
         case Variant::kNotifyOnSuccessOnly:
-            return steps.notificationOnSuccessOnly();
+            steps.notificationOnSuccessOnly();
+            break;
         case Variant::kUpdateWithoutCopy:
-            return steps.updateWithoutCopy();
+            steps.updateWithoutCopy();
+            break;
         }
+    } catch (const std::exception&) {
+        return ProtocolData::kDecodeFailedCode;
     }
-};
+    return result.code;
+}
 
 class ReplyStepsTest : public ::testing::Test {
 protected:
@@ -107,7 +110,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 158u);
+    EXPECT_EQ(replyBuilderCmds().size(), 165u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -213,6 +216,8 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
     const std::string undecodable[] = {std::string(), std::string("\xFF\xFF", 2)};
     for (int cmd : replyBuilderCmds()) {
         for (const std::string& data : undecodable) {
+            if (kBareInt32.count(cmd) != 0)
+                continue;
             SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
             freshWorld();
             bench.data().m_nResumeVitResult = 9;
@@ -238,11 +243,27 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
     EXPECT_EQ(bench.data().m_nStampProfileExt, 0) << "the last reply was not 108";
 }
 
+// An int32 absent from the data reads as 0, so empty data (or data whose first
+// field has another tag) is a valid reply of 0.
+TEST_F(ReplyStepsTest, BareInt32RepliesReadZeroFromDataWithoutTagZero) {
+    const std::pair<int, int32_t CommData::*> rows[] = {{CMD_QUERY_RANK_ITEM_COUNT, &CommData::m_nRankItemCount}};
+    ASSERT_EQ(kBareInt32.size(), sizeof(rows) / sizeof(rows[0]));
+    for (const auto& [cmd, member] : rows) {
+        for (const std::string& data : {std::string(), std::string("\xFF\xFF", 2)}) {
+            SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
+            ASSERT_EQ(kBareInt32.count(cmd), 1u);
+            bench.data().*member = 9;
+            bench.arm(cmd);
+            EXPECT_EQ(bench.replyData(cmd, data, 0).code, 0);
+            EXPECT_EQ(bench.data().*member, 0);
+        }
+    }
+}
+
 // Each variant alone: the item the reply's notify sets (5), or the one the
 // model held before (3), or none (100); the hooks that run; the code.
 TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
-    using V = VariantProtocolData::Variant;
-    const int kCmd = CMD_BUY_ITEM_ON_ACTIVE; // a command whose handler is not built
+    using V = Variant;
     struct Row {
         V variant;
         int16_t status;
@@ -262,27 +283,23 @@ TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
     };
     ORVL::TAddItemByClientParamOut reply;
     reply.notify = itemNotify(kYuanBaoItem, "5");
+    const std::string jce = taf::jceBytes(reply);
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(row.variant) << " status " << row.status);
-        bench.freshModel<VariantProtocolData>();
-        bench.fillSmallWorld();
-        VariantProtocolData& p = bench.protocolAs<VariantProtocolData>();
-        p.variant = row.variant;
+        freshWorld();
         bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "3"); // held from an earlier reply
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.reply(kCmd, reply, row.status).code, row.status);
+        std::vector<std::string> hooks;
+        EXPECT_EQ(runVariant(bench.data(), row.variant, jce, row.status, hooks), row.status);
         EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), row.item);
-        EXPECT_EQ(p.hooks, row.hooks);
+        EXPECT_EQ(hooks, row.hooks);
 
         // Without data the error path decodes nothing; with status 0 the decode fails.
-        p.hooks.clear();
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.replyData(kCmd, "", 7).code, 7);
-        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
-        p.hooks.clear();
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.replyData(kCmd, "", 0).code, ProtocolData::kDecodeFailedCode);
-        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+        hooks.clear();
+        EXPECT_EQ(runVariant(bench.data(), row.variant, "", 7, hooks), 7);
+        EXPECT_EQ(hooks, std::vector<std::string>{"before"});
+        hooks.clear();
+        EXPECT_EQ(runVariant(bench.data(), row.variant, "", 0, hooks), ProtocolData::kDecodeFailedCode);
+        EXPECT_EQ(hooks, std::vector<std::string>{"before"});
     }
 }
 
