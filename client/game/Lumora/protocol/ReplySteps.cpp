@@ -281,6 +281,23 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseQueryRankItemCount", &ProtocolData::parseResponseQueryRankItemCount},
         {"parseResponseGetActiveAward", &ProtocolData::parseResponseGetActiveAward},
         {"parseResponseBuyItemOnActive", &ProtocolData::parseResponseBuyItemOnActive},
+        {"parseResponseRaiseGroup", &ProtocolData::parseResponseRaiseGroup},
+        {"parseResponseRaise4Player", &ProtocolData::parseResponseRaise4Player},
+        {"parseResponseRaiseWinner", &ProtocolData::parseResponseRaiseWinner},
+        {"parseResponseGuessGroupAward", &ProtocolData::parseResponseGuessGroupAward},
+        {"parseResponseGuessTop4Award", &ProtocolData::parseResponseGuessTop4Award},
+        {"parseResponseGuessTopAward", &ProtocolData::parseResponseGuessTopAward},
+        {"parseResponseGetWuLinRankAward", &ProtocolData::parseResponseGetWuLinRankAward},
+        {"parseResponseMatchPlayers", &ProtocolData::parseResponseMatchPlayers},
+        {"parseResponseSympsiumPkReport", &ProtocolData::parseResponseSympsiumPkReport},
+        {"parseResponseGetAllMatchPlayers", &ProtocolData::parseResponseGetAllMatchPlayers},
+        {"parseResponseGetFinalMatchPlayers", &ProtocolData::parseResponseGetFinalMatchPlayers},
+        {"parseResponseGetPkRecord", &ProtocolData::parseResponseGetPkRecord},
+        {"parseResponseGetGuessPlayerPre", &ProtocolData::parseResponseGetGuessPlayerPre},
+        {"parseResponseGetGuessPlayer32", &ProtocolData::parseResponseGetGuessPlayer32},
+        {"parseResponseGetGuessPlayer4", &ProtocolData::parseResponseGetGuessPlayer4},
+        {"parseResponseQueryGuessRet", &ProtocolData::parseResponseQueryGuessRet},
+        {"parseResponseQueryJoinWuLinRace", &ProtocolData::parseResponseQueryJoinWuLinRace},
     };
     if (name == nullptr)
         return nullptr;

@@ -20,6 +20,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "SoulMsg.h"
+#include "TournamentMsg.h"
 
 namespace tessel {
 
@@ -220,6 +221,38 @@ const Builder kBuilders[] = {
     entry<TBareReply<int32_t>>(250),
     entry<ORVL::TChainActiveAwardParamOut>(280),
     entry<ORVL::TBindShopBuyParamOut>(283),
+    // The tournament.
+    entry<ORVL::TRaiseSectsIdParamOut>(142),
+    entry<ORVL::TRaiseFourPlayerParamOut>(143),
+    entry<ORVL::TRaiseWinerParamOut>(144),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(145),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(146),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(147),
+    entry<ORVL::TGetWulinRankAwardParamOut>(148),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(149),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(150),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(151),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(152),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(153),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(154),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(155),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(156),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(157),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(158),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(159),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(160),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(161),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(162),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(163),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(164),
+    entry<ORVL::TGetAllMatchPlayerParamOut>(166),
+    entry<ORVL::TGetAllFinalPlayerParamOut>(167),
+    entry<TBareReply<ORVL::TWulinPkRecordDb>>(168),
+    entry<ORVL::TGetPreFinalPlayerParamOut>(169),
+    entry<ORVL::TGetPreMatchPlayerParamOut>(170),
+    entry<ORVL::TGetPreFinalPlayerParamOut>(171),
+    entry<TBareReply<ORVL::TQuizDb>>(173),
+    entry<ORVL::THasJoinWulinRaceParamOut>(174),
 };
 
 const Builder* find(int cmd) {
