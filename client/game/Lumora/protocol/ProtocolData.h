@@ -320,6 +320,16 @@ protected:
     void parseResponseGetGuessPlayer4(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseQueryGuessRet(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseQueryJoinWuLinRace(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    // Tasks, achievements and gifts (HandlersTasks.cpp).
+    void parseResponseGetUserTaskInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetTaskAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetAllAchi(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetAchiAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseReceiveLoginAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseReceiveLvlAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetTaskInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRefreshTaskInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetTaskScoreAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
     // Not yet handled: the route of every command whose handler is still to come.
     // Decodes and stores nothing; a non-zero reply status becomes the result code.

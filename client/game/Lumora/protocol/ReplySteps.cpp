@@ -298,6 +298,15 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseGetGuessPlayer4", &ProtocolData::parseResponseGetGuessPlayer4},
         {"parseResponseQueryGuessRet", &ProtocolData::parseResponseQueryGuessRet},
         {"parseResponseQueryJoinWuLinRace", &ProtocolData::parseResponseQueryJoinWuLinRace},
+        {"parseResponseGetUserTaskInfo", &ProtocolData::parseResponseGetUserTaskInfo},
+        {"parseResponseGetTaskAward", &ProtocolData::parseResponseGetTaskAward},
+        {"parseResponseGetAllAchi", &ProtocolData::parseResponseGetAllAchi},
+        {"parseResponseGetAchiAward", &ProtocolData::parseResponseGetAchiAward},
+        {"parseResponseReceiveLoginAward", &ProtocolData::parseResponseReceiveLoginAward},
+        {"parseResponseReceiveLvlAward", &ProtocolData::parseResponseReceiveLvlAward},
+        {"parseResponseGetTaskInfo", &ProtocolData::parseResponseGetTaskInfo},
+        {"parseResponseRefreshTaskInfo", &ProtocolData::parseResponseRefreshTaskInfo},
+        {"parseResponseGetTaskScoreAward", &ProtocolData::parseResponseGetTaskScoreAward},
     };
     if (name == nullptr)
         return nullptr;

@@ -18,6 +18,12 @@ ORVL::TConfData SmallWorld::conf() {
     book2.sectId = kSectId2;
     book2.id = kBook2Id;
     book2.name = "峨眉刺法";
+    auto honor = [](int32_t id, int32_t group) {
+        ORVL::THonorCF row;
+        row.id = id;
+        row.chainId = group;
+        return row;
+    };
     return ConfBuilder()
         .item(kItemId, "感悟丹")
         .item(10001, "元宝")
@@ -32,6 +38,9 @@ ORVL::TConfData SmallWorld::conf() {
         .pveMap(kMapId, "龙门", 5)
         .titleTemplate(kTemplateId, 1, 1, "${1}赢了")
         .titleTemplate(kPersonalTemplateId, 1, 2, "来信")
+        .put(&ORVL::TConfData::honorsByType, 1,
+             std::vector<ORVL::THonorCF>{honor(kHonorId, kHonorGroupEarlier), honor(kHonorId2, kHonorGroup2)})
+        .put(&ORVL::TConfData::honorsByType, 2, std::vector<ORVL::THonorCF>{honor(kHonorId, kHonorGroup)})
         .build();
 }
 

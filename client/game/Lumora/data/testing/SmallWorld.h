@@ -1,9 +1,10 @@
 // A small world for tests of the player model and of the reply handlers: a short
 // battle team of the own hero and one general, one general on the off-team, a
 // few items, one sect with a studied book and a second sect not yet held, three
-// equipment rows, a two-slot grid, a store, two beauties (one at a team slot)
-// and two message templates. A test fills a fresh model with it and trims
-// what it is about; the records are also there to build replies from. Tests only.
+// equipment rows, a two-slot grid, a store, two beauties (one at a team slot),
+// two message templates and achievement rows. A test fills a fresh model with it
+// and trims what it is about; the records are also there to build replies from.
+// Tests only.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,15 @@ struct SmallWorld {
     // category 1, a friend message; kPersonalTemplateId, of category 2, a personal one.
     static constexpr int32_t kTemplateId = 9001;
     static constexpr int32_t kPersonalTemplateId = 9002;
+
+    // Achievements: kHonorId is listed in the achievement rows of type 1 in group
+    // kHonorGroupEarlier and of type 2 in group kHonorGroup; kHonorId2 in type 1 only,
+    // in group kHonorGroup2.
+    static constexpr int32_t kHonorId = 301;
+    static constexpr int32_t kHonorGroupEarlier = 11;
+    static constexpr int32_t kHonorGroup = 21;
+    static constexpr int32_t kHonorId2 = 302;
+    static constexpr int32_t kHonorGroup2 = 12;
 
     static ORVL::TConfData conf();
     static ORVL::TProfileDb profile();

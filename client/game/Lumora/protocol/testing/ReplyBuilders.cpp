@@ -13,6 +13,7 @@
 #include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
+#include "HonorMsg.h"
 #include "LoginMsg.h"
 #include "ProfileExt.h"
 #include "ReplySteps.h"
@@ -20,6 +21,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "SoulMsg.h"
+#include "TaskMsg.h"
 #include "TournamentMsg.h"
 
 namespace tessel {
@@ -253,6 +255,16 @@ const Builder kBuilders[] = {
     entry<ORVL::TGetPreFinalPlayerParamOut>(171),
     entry<TBareReply<ORVL::TQuizDb>>(173),
     entry<ORVL::THasJoinWulinRaceParamOut>(174),
+    // Tasks, achievements and gifts.
+    entry<TBareReply<ORVL::TUserTaskDb>>(103),
+    entry<ORVL::TGetTaskAwardParamOut>(104),
+    entry<TBareReply<ORVL::STHonorCache>>(105),
+    entry<ORVL::TGetHonorAwardParamOut>(106),
+    entry<ORVL::TReceiveTotalLoginRewardParamOut>(204),
+    entry<ORVL::TReceiveLevelRewardParamOut>(205),
+    entry<ORVL::TGetAllTaskParamOut>(230),
+    entry<ORVL::TRefreshTaskParamOut>(231),
+    entry<ORVL::TGetTaskScoreAwardParamOut>(233),
 };
 
 const Builder* find(int cmd) {

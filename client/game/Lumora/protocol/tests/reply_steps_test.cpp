@@ -33,7 +33,7 @@ const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243,
                                     55, 56, 60,  72, 73, 75, 76,  80,  82,  107, 214, 58, 59,  64,  69,  71,
                                     94, 96, 102, 245, 246, 138, 244, 250, 149, 150, 151, 152, 153, 154,
                                     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 166, 167, 168, 169,
-                                    170, 171, 173, 174};
+                                    170, 171, 173, 174, 103, 105};
 const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
 // Replies whose data is one int32 at tag 0: data without tag 0 gives 0.
 const std::set<int> kBareInt32 = {250};
@@ -112,7 +112,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 196u);
+    EXPECT_EQ(replyBuilderCmds().size(), 205u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
