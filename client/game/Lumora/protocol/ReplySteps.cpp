@@ -8,6 +8,7 @@
 
 #include "ConfDefs.h"
 #include "TC_Base64.h"
+#include "TextUtil.h"
 
 namespace tessel {
 
@@ -126,6 +127,26 @@ void addGeneralScoreChange(CommData& data, int32_t oldScore, int32_t newScore, i
     const int64_t change = static_cast<int64_t>(newScore) - oldScore;
     const int64_t sum = static_cast<int64_t>(data.m_nPendingPowerGain) + change;
     data.m_nPendingPowerGain = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+ORVL::TLeaguePlayersDb* ownLeagueMember(CommData& data) {
+    const std::string uid = std::to_string(data.m_stLoginParam.uid);
+    for (ORVL::TLeaguePlayersDb& member : data.m_stLeagueData.players)
+        if (member.uid == uid)
+            return &member;
+    return nullptr;
+}
+
+void addOwnLeagueContribution(CommData& data, int32_t amount) {
+    ORVL::TLeaguePlayersDb* own = ownLeagueMember(data);
+    if (own == nullptr)
+        return;
+    own->contribution = saturatingAdd(own->contribution, amount);
+    own->totalContribution = saturatingAdd(own->totalContribution, amount);
+}
+
+int32_t commConfNumber(CommData& data, const char* key) {
+    return TextUtil::strToInt(data.m_stConfData.commConf[key]);
 }
 
 ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
@@ -307,6 +328,31 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseGetTaskInfo", &ProtocolData::parseResponseGetTaskInfo},
         {"parseResponseRefreshTaskInfo", &ProtocolData::parseResponseRefreshTaskInfo},
         {"parseResponseGetTaskScoreAward", &ProtocolData::parseResponseGetTaskScoreAward},
+        {"parseResponseCreateLeague", &ProtocolData::parseResponseCreateLeague},
+        {"parseResponseLeagueQuickEnter", &ProtocolData::parseResponseLeagueQuickEnter},
+        {"parseResponseQueryMyLeague", &ProtocolData::parseResponseQueryMyLeague},
+        {"parseResponseCancelLeague", &ProtocolData::parseResponseCancelLeague},
+        {"parseResponseApplyLeague", &ProtocolData::parseResponseApplyLeague},
+        {"parseResponseAppointmentHandle", &ProtocolData::parseResponseAppointmentHandle},
+        {"parseResponseKickPlayer", &ProtocolData::parseResponseKickPlayer},
+        {"parseResponseAppointment", &ProtocolData::parseResponseAppointment},
+        {"parseResponseDissLeague", &ProtocolData::parseResponseDissLeague},
+        {"parseResponseCancelDissolution", &ProtocolData::parseResponseCancelDissolution},
+        {"parseResponseModifyAd", &ProtocolData::parseResponseModifyAd},
+        {"parseResponseSearchLeague", &ProtocolData::parseResponseSearchLeague},
+        {"parseResponseGetLeagueList", &ProtocolData::parseResponseGetLeagueList},
+        {"parseResponseLeagueBuildingUp", &ProtocolData::parseResponseLeagueBuildingUp},
+        {"parseResponseLeagueCheatsUp", &ProtocolData::parseResponseLeagueCheatsUp},
+        {"parseResponseLeagueStudyCheats", &ProtocolData::parseResponseLeagueStudyCheats},
+        {"parseResponseLeagueBuyVit", &ProtocolData::parseResponseLeagueBuyVit},
+        {"parseResponseLeagueUseVit", &ProtocolData::parseResponseLeagueUseVit},
+        {"parseResponseDonate", &ProtocolData::parseResponseDonate},
+        {"parseResponseExcavate", &ProtocolData::parseResponseExcavate},
+        {"parseResponseLeagueQuickApplySetting", &ProtocolData::parseResponseLeagueQuickApplySetting},
+        {"parseResponseSendLeagueMsg", &ProtocolData::parseResponseSendLeagueMsg},
+        {"parseResponseRecvLeagueMsg", &ProtocolData::parseResponseRecvLeagueMsg},
+        {"parseResponseRecvLeagueEventMsg", &ProtocolData::parseResponseRecvLeagueEventMsg},
+        {"parseResponseGeneralInfoTeams", &ProtocolData::parseResponseGeneralInfoTeams},
     };
     if (name == nullptr)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "SmallWorld.h"
 
 #include "ConfBuilder.h"
+#include "LeagueFixtures.h"
 #include "PlayerFixtures.h"
 
 namespace tessel {
@@ -47,6 +48,7 @@ ORVL::TConfData SmallWorld::conf() {
 ORVL::TProfileDb SmallWorld::profile() {
     ORVL::TProfileDb p = ORVL::fixtures::ProfileDbBuilder().roleName("小镖头").level(kPlayerLevel, 50).build();
     p.pveStat.maps[kMapId].passedCount = 3;
+    p.leagueSelf = ORVL::fixtures::LeagueSelfBuilder().league(kLeagueId).counts(1, 2, 3).practice(kArtId, 1).build();
     return p;
 }
 
@@ -104,6 +106,19 @@ ORVL::TLoginParamOut SmallWorld::loginParam() {
     return p;
 }
 
+ORVL::TLeagueDataDb SmallWorld::league() {
+    return ORVL::fixtures::LeagueBuilder()
+        .id(kLeagueId, "镖局")
+        .level(3)
+        .resources(kFunds, kBasalt, kAgarwood)
+        .member(ORVL::fixtures::leagueMember(kOtherMemberUid, 1, 10, 10))
+        .member(ORVL::fixtures::leagueMember(std::to_string(kUid), 6, kOwnTotalContribution, kOwnContribution))
+        .building(2, 2)
+        .practice(kArtId, 1)
+        .feast(kFeastId, 1, 10)
+        .build();
+}
+
 void SmallWorld::fill(CommData& data) {
     data.m_stConfData = conf();
     data.m_stProfile = profile();
@@ -117,6 +132,8 @@ void SmallWorld::fill(CommData& data) {
     data.updateEquipPool(data.m_stLoginData.equipPool);
     data.updateFate(data.m_stLoginData.team, data.m_mapFatesByGeneral);
     data.updateCurrMapId();
+    data.m_stLeagueData = league();
+    data.m_vCities = {ORVL::fixtures::cityInfo(kCityId), ORVL::fixtures::cityInfo(kCityId2)};
 }
 
 } // namespace tessel

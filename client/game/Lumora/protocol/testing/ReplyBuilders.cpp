@@ -13,6 +13,8 @@
 #include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
+#include "LeagueDb.h"
+#include "LeagueMsg.h"
 #include "HonorMsg.h"
 #include "LoginMsg.h"
 #include "ProfileExt.h"
@@ -265,6 +267,32 @@ const Builder kBuilders[] = {
     entry<ORVL::TGetAllTaskParamOut>(230),
     entry<ORVL::TRefreshTaskParamOut>(231),
     entry<ORVL::TGetTaskScoreAwardParamOut>(233),
+    // The league.
+    entry<ORVL::TLeagueCreateParamOut>(176),
+    entry<ORVL::TLeagueQuickEnterParamOut>(282),
+    entry<ORVL::TLeagueMineParamOut>(192),
+    entry<ORVL::TLeagueCancelParamOut>(184),
+    entry<TBareReply<std::vector<int32_t>>>(177),
+    entry<ORVL::TLeagueAddPlayerParamOut>(178),
+    entry<TBareReply<std::vector<ORVL::TLeaguePlayersDb>>>(179),
+    entry<TBareReply<ORVL::TLeaguePlayersDb>>(180),
+    entry<TBareReply<int32_t>>(185),
+    entry<TBareReply<int32_t>>(195),
+    entry<TBareReply<std::string>>(186),
+    entry<TBareReply<ORVL::THotDataInfo>>(193),
+    entry<TBareReply<std::vector<ORVL::THotDataInfo>>>(194),
+    entry<TBareReply<ORVL::TUpdateBuildOut>>(183),
+    entry<TBareReply<ORVL::TUpdateCheatsOut>>(189),
+    entry<ORVL::TLeaguePlayerPracticeParamOut>(190),
+    entry<ORVL::TLeagueBuyVitParamOut>(196),
+    entry<ORVL::TLeagueUseVitParamOut>(191),
+    entry<ORVL::TLeagueContributeParamOut>(182),
+    entry<ORVL::TLeagueExcavateParamOut>(181),
+    entry<TBareReply<ORVL::TDataNotify>>(281),
+    entry<TBareReply<std::vector<SocialGame::MsgCont>>>(197),
+    entry<TBareReply<std::vector<SocialGame::MsgCont>>>(198),
+    entry<TBareReply<std::map<int32_t, std::vector<ORVL::TTitleRecordDb>>>>(199),
+    entry<TBareReply<std::vector<ORVL::TGeneralInfo>>>(57),
 };
 
 const Builder* find(int cmd) {

@@ -33,13 +33,14 @@ const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243,
                                     55, 56, 60,  72, 73, 75, 76,  80,  82,  107, 214, 58, 59,  64,  69,  71,
                                     94, 96, 102, 245, 246, 138, 244, 250, 149, 150, 151, 152, 153, 154,
                                     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 166, 167, 168, 169,
-                                    170, 171, 173, 174, 103, 105};
+                                    170, 171, 173, 174, 103, 105, 177, 178, 179, 180, 185, 195, 186, 193,
+                                    194, 183, 189, 197, 198, 199, 57};
 const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
 // Replies whose data is one int32 at tag 0: data without tag 0 gives 0.
-const std::set<int> kBareInt32 = {250};
+const std::set<int> kBareInt32 = {250, 185, 195};
 // Replies whose error path does not decode.
 const std::set<int> kDecodeOnSuccessOnly = {2,  3,  301, 6,  132, 56, 60, 72, 73,  75,  76,
-                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250};
+                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250, 183, 189, 199};
 
 const int32_t kYuanBaoItem = 10001;
 
@@ -112,7 +113,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 205u);
+    EXPECT_EQ(replyBuilderCmds().size(), 230u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -139,9 +140,10 @@ TEST_F(ReplyStepsTest, VariantMatrix) {
 
         freshWorld();
         bench.arm(cmd);
-        const bool errorPathDecodes = kDecodeOnSuccessOnly.count(cmd) == 0;
+        // A bare int32 decodes from these bytes too (as 0).
+        const bool errorPathFails = kDecodeOnSuccessOnly.count(cmd) == 0 && kBareInt32.count(cmd) == 0;
         EXPECT_EQ(bench.replyData(cmd, std::string("\xFF\xFF", 2), 7).code,
-                  errorPathDecodes ? ProtocolData::kDecodeFailedCode : 7);
+                  errorPathFails ? ProtocolData::kDecodeFailedCode : 7);
     }
 }
 
@@ -248,16 +250,18 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
 // An int32 absent from the data reads as 0, so empty data (or data whose first
 // field has another tag) is a valid reply of 0.
 TEST_F(ReplyStepsTest, BareInt32RepliesReadZeroFromDataWithoutTagZero) {
-    const std::pair<int, int32_t CommData::*> rows[] = {{CMD_QUERY_RANK_ITEM_COUNT, &CommData::m_nRankItemCount}};
+    const std::pair<int, int32_t*> rows[] = {{CMD_QUERY_RANK_ITEM_COUNT, &bench.data().m_nRankItemCount},
+                                             {CMD_DISS_LEAGUE, &bench.data().m_stLeagueData.dissolveTime},
+                                             {CMD_CANCEL_DISSOLUTION, &bench.data().m_stLeagueData.dissolveTime}};
     ASSERT_EQ(kBareInt32.size(), sizeof(rows) / sizeof(rows[0]));
     for (const auto& [cmd, member] : rows) {
         for (const std::string& data : {std::string(), std::string("\xFF\xFF", 2)}) {
             SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
             ASSERT_EQ(kBareInt32.count(cmd), 1u);
-            bench.data().*member = 9;
+            *member = 9;
             bench.arm(cmd);
             EXPECT_EQ(bench.replyData(cmd, data, 0).code, 0);
-            EXPECT_EQ(bench.data().*member, 0);
+            EXPECT_EQ(*member, 0);
         }
     }
 }
