@@ -356,11 +356,19 @@ protected:
     void parseResponseRecvLeagueMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseRecvLeagueEventMsg(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseGeneralInfoTeams(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-
-    // Not yet handled: the route of every command whose handler is still to come.
-    // Decodes and stores nothing; a non-zero reply status becomes the result code.
-    virtual void parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
-                                            TProtocolParseResult& result);
+    // The city battle (HandlersCityBattle.cpp).
+    void parseResponseGetCityInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseBattleLeagueInfo(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseLayOutCityBattle(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseSignCityBattle(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseDestroyCity(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseRepaieCity(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseJoinCityBattle(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresLeague(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresUser(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresPkReport(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryCityLeague(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseCityProductBuy(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 
 private:
     // Queues command 56 for the generals, without a scene or the waiting indicator,

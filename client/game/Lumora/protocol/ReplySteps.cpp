@@ -353,6 +353,18 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseRecvLeagueMsg", &ProtocolData::parseResponseRecvLeagueMsg},
         {"parseResponseRecvLeagueEventMsg", &ProtocolData::parseResponseRecvLeagueEventMsg},
         {"parseResponseGeneralInfoTeams", &ProtocolData::parseResponseGeneralInfoTeams},
+        {"parseResponseGetCityInfo", &ProtocolData::parseResponseGetCityInfo},
+        {"parseResponseBattleLeagueInfo", &ProtocolData::parseResponseBattleLeagueInfo},
+        {"parseResponseLayOutCityBattle", &ProtocolData::parseResponseLayOutCityBattle},
+        {"parseResponseSignCityBattle", &ProtocolData::parseResponseSignCityBattle},
+        {"parseResponseDestroyCity", &ProtocolData::parseResponseDestroyCity},
+        {"parseResponseRepaieCity", &ProtocolData::parseResponseRepaieCity},
+        {"parseResponseJoinCityBattle", &ProtocolData::parseResponseJoinCityBattle},
+        {"parseResponseQueryCityPreliminaresLeague", &ProtocolData::parseResponseQueryCityPreliminaresLeague},
+        {"parseResponseQueryCityPreliminaresUser", &ProtocolData::parseResponseQueryCityPreliminaresUser},
+        {"parseResponseQueryCityPreliminaresPkReport", &ProtocolData::parseResponseQueryCityPreliminaresPkReport},
+        {"parseResponseQueryCityLeague", &ProtocolData::parseResponseQueryCityLeague},
+        {"parseResponseCityProductBuy", &ProtocolData::parseResponseCityProductBuy},
     };
     if (name == nullptr)
         return nullptr;

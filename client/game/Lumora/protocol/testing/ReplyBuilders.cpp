@@ -8,6 +8,8 @@
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
+#include "CityBattleDb.h"
+#include "CityBattleMsg.h"
 #include "ConfBeauties.h"
 #include "EquipmentMsg.h"
 #include "EventMsg.h"
@@ -293,6 +295,31 @@ const Builder kBuilders[] = {
     entry<TBareReply<std::vector<SocialGame::MsgCont>>>(198),
     entry<TBareReply<std::map<int32_t, std::vector<ORVL::TTitleRecordDb>>>>(199),
     entry<TBareReply<std::vector<ORVL::TGeneralInfo>>>(57),
+    // The city battle.
+    entry<ORVL::TCitysInfoOut>(256),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(257),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(262),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(261),
+    entry<ORVL::TDestroyCityOut>(258),
+    entry<ORVL::TRepairCityOut>(259),
+    entry<ORVL::TEnterCityBattleOut>(260),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(263),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(266),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(269),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(272),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(275),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(264),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(267),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(270),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(273),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(276),
+    entry<TBareReply<ORVL::TPKReport>>(265),
+    entry<TBareReply<ORVL::TPKReport>>(268),
+    entry<TBareReply<ORVL::TPKReport>>(271),
+    entry<TBareReply<ORVL::TPKReport>>(274),
+    entry<TBareReply<ORVL::TPKReport>>(277),
+    entry<TBareReply<std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>>>>(278),
+    entry<ORVL::TBuyCityProduceParamOut>(279),
 };
 
 const Builder* find(int cmd) {

@@ -34,13 +34,18 @@ const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243,
                                     94, 96, 102, 245, 246, 138, 244, 250, 149, 150, 151, 152, 153, 154,
                                     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 166, 167, 168, 169,
                                     170, 171, 173, 174, 103, 105, 177, 178, 179, 180, 185, 195, 186, 193,
-                                    194, 183, 189, 197, 198, 199, 57};
+                                    194, 183, 189, 197, 198, 199, 57,  256, 261, 263, 264, 265, 266, 267,
+                                    268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 257, 262};
+// Replies that apply the notify the model already holds (their record carries none).
+const std::set<int> kHeldNotify = {257, 262};
 const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
 // Replies whose data is one int32 at tag 0: data without tag 0 gives 0.
 const std::set<int> kBareInt32 = {250, 185, 195};
 // Replies whose error path does not decode.
 const std::set<int> kDecodeOnSuccessOnly = {2,  3,  301, 6,  132, 56, 60, 72, 73,  75,  76,
-                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250, 183, 189, 199};
+                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250, 183, 189, 199,
+                                            256, 261, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
+                                            275, 276, 277, 278};
 
 const int32_t kYuanBaoItem = 10001;
 
@@ -113,7 +118,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 230u);
+    EXPECT_EQ(replyBuilderCmds().size(), 254u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -144,6 +149,22 @@ TEST_F(ReplyStepsTest, VariantMatrix) {
         const bool errorPathFails = kDecodeOnSuccessOnly.count(cmd) == 0 && kBareInt32.count(cmd) == 0;
         EXPECT_EQ(bench.replyData(cmd, std::string("\xFF\xFF", 2), 7).code,
                   errorPathFails ? ProtocolData::kDecodeFailedCode : 7);
+    }
+}
+
+// A notify left in the model by an earlier reply is applied only by the replies
+// that apply the held notify, on either status when they have data; every other
+// reply applies its own notify or none.
+TEST_F(ReplyStepsTest, OnlyTheHeldNotifyRepliesApplyTheNotifyTheModelHolds) {
+    for (int cmd : replyBuilderCmds()) {
+        for (int16_t status : {0, 7}) {
+            SCOPED_TRACE(testing::Message() << cmd << " status " << status);
+            freshWorld();
+            bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "5");
+            bench.arm(cmd);
+            EXPECT_EQ(bench.replyDefault(cmd, ORVL::TDataNotify(), status).code, status);
+            EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem) == 5, kHeldNotify.count(cmd) != 0);
+        }
     }
 }
 
