@@ -5,7 +5,7 @@
 // success) and on the error path. Also the bare-reply reader (a reply whose data
 // is one value at tag 0) and the store steps several handlers share: the
 // purchase result, the item counts, the first reputation award, the profile,
-// the beauty awards and the score gains.
+// the beauty awards, the score gains and the own league member's contribution.
 //
 // A handler only names its record and variant and writes its payload:
 //

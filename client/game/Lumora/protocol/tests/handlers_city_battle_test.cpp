@@ -12,6 +12,7 @@
 #include "CommandTable.h"
 #include "LeagueFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 
@@ -24,21 +25,14 @@ using ORVL::fixtures::cityInfo;
 
 const int32_t kUnlistedCity = 99;
 
-class CityBattleHandlersTest : public ::testing::Test {
+class CityBattleHandlersTest : public HandlerFixture {
 protected:
     void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
+        HandlerFixture::SetUp();
         data->m_nCityBattleCityId = W::kCityId2;
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
     }
     ORVL::TLeaguePlayersDb& own() { return data->m_stLeagueData.players.at(1); }
     int32_t cityDefence(size_t index) const { return data->m_vCities.at(index).defence; }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

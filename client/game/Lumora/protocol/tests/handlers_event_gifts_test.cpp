@@ -14,6 +14,7 @@
 #include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "ShopMsg.h"
 #include "SmallWorld.h"
@@ -26,37 +27,15 @@ using W = SmallWorld;
 using ORVL::fixtures::award;
 using ORVL::fixtures::beautyAward;
 
-ORVL::TDataNotify itemNotify(int32_t itemId, const char* count) {
-    ORVL::TDataNotify n;
-    n.changes[2][itemId] = count;
-    return n;
-}
-
 ORVL::TLimitGiftDb gift(int32_t state) {
     ORVL::TLimitGiftDb g;
     g.aux0 = state;
     return g;
 }
 
-class EventGiftHandlersTest : public ::testing::Test {
+class EventGiftHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
-    template <typename R> std::vector<std::string> changesOf(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        const CommDataSnapshot before = bench.snapshot();
-        EXPECT_EQ(bench.reply(cmd, record, status).code, status);
-        return bench.snapshot().changedSince(before);
-    }
     std::vector<int16_t>& order() { return data->m_stLoginData.beautyOrder; }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "LeagueMsg.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 #include "SocialMsg.h"
@@ -26,22 +27,8 @@ using ORVL::fixtures::leagueMember;
 
 const std::string kOwnUid = std::to_string(W::kUid);
 
-class LeagueHandlersTest : public ::testing::Test {
+class LeagueHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
-    template <typename R> std::vector<std::string> changesOf(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        const CommDataSnapshot before = bench.snapshot();
-        EXPECT_EQ(bench.reply(cmd, record, status).code, status);
-        return bench.snapshot().changedSince(before);
-    }
     ORVL::TLeagueDataDb& league() { return data->m_stLeagueData; }
     ORVL::TLeagueSelfDataDb& self() { return data->m_stProfile.leagueSelf; }
     ORVL::TLeaguePlayersDb& own() { return league().players.at(1); }
@@ -54,8 +41,6 @@ protected:
         out.member = leagueMember(kOwnUid, 6, 500, 450);
         return send(CMD_EXCAVATE, out);
     }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

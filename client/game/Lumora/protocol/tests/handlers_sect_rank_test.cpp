@@ -9,6 +9,7 @@
 #include "ConfDefs.h"
 #include "MessageFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SectRankMsg.h"
 #include "SmallWorld.h"
@@ -40,16 +41,8 @@ ORVL::TRankDb ladder(int32_t sectId, int32_t honor) {
     return r;
 }
 
-class SectRankHandlersTest : public ::testing::Test {
+class SectRankHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
     ORVL::TJoinSectsByPKParamOut challenge(int32_t saleItemId, int32_t balanceFlag) {
         ORVL::TJoinSectsByPKParamOut out;
         out.ownRank = 4;
@@ -64,8 +57,6 @@ protected:
         out.buyItem.newBalance = 77;
         return out;
     }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "MessageFixtures.h"
 #include "NoticeMsg.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SectRankMsg.h"
 #include "SmallWorld.h"
@@ -62,23 +63,9 @@ std::vector<int32_t> idsOf(const std::vector<ORVL::TTitleRecordDb>& box) {
     return ids;
 }
 
-class SocialHandlersTest : public ::testing::Test {
+class SocialHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
     // The members a reply changes (the request ids of its arming left out).
-    template <typename R> std::vector<std::string> changesOf(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        const CommDataSnapshot before = bench.snapshot();
-        EXPECT_EQ(bench.reply(cmd, record, status).code, status);
-        return bench.snapshot().changedSince(before);
-    }
     static ORVL::TGetRankListParamOut rankList(std::vector<std::string> uids, bool withOwnRank = true) {
         ORVL::TGetRankListParamOut out;
         for (const std::string& uid : uids)
@@ -93,8 +80,6 @@ protected:
     int rankReply(std::vector<std::string> uids, bool withOwnRank = true) {
         return send(CMD_GET_RANK_LIST, rankList(std::move(uids), withOwnRank));
     }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

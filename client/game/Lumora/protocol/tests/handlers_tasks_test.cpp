@@ -15,6 +15,7 @@
 #include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 #include "TaskMsg.h"
@@ -41,22 +42,8 @@ ORVL::STHonorInfo group(std::vector<ORVL::STMyHonor> levels) {
     return g;
 }
 
-class TaskHandlersTest : public ::testing::Test {
+class TaskHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
-    template <typename R> std::vector<std::string> changesOf(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        const CommDataSnapshot before = bench.snapshot();
-        EXPECT_EQ(bench.reply(cmd, record, status).code, status);
-        return bench.snapshot().changedSince(before);
-    }
     int claim(const ORVL::STMyHonor& claimed) {
         ORVL::TGetHonorAwardParamOut out;
         out.honor = claimed;
@@ -66,8 +53,6 @@ protected:
     const ORVL::STMyHonor& levelOf(const std::string& key, size_t index) {
         return data->m_mapHonorInfos.at(key).levels.at(index);
     }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "CommandTable.h"
 #include "MessageFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 #include "TournamentMsg.h"
@@ -21,22 +22,8 @@ using ORVL::fixtures::finalBouts;
 using ORVL::fixtures::matchPlayers;
 using ORVL::fixtures::wulinPlayer;
 
-class TournamentHandlersTest : public ::testing::Test {
+class TournamentHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
-    template <typename R> int send(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        return bench.reply(cmd, record, status).code;
-    }
-    template <typename R> std::vector<std::string> changesOf(int cmd, const R& record, int16_t status = 0) {
-        bench.arm(cmd);
-        const CommDataSnapshot before = bench.snapshot();
-        EXPECT_EQ(bench.reply(cmd, record, status).code, status);
-        return bench.snapshot().changedSince(before);
-    }
     int final(std::vector<ORVL::TMatchPlayerDb> finalMatches) {
         ORVL::TGetAllFinalPlayerParamOut out;
         out.symposiumIndex = 7;
@@ -45,8 +32,6 @@ protected:
         return send(CMD_GET_FINAL_MATCH_PLAYERS, out);
     }
     const std::string& champion() const { return data->m_stWulinSelf.uid; }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace

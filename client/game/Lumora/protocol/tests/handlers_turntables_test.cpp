@@ -12,6 +12,7 @@
 #include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "ReplyHarness.h"
+#include "handler_fixture.h"
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 
@@ -23,18 +24,8 @@ using W = SmallWorld;
 using ORVL::fixtures::award;
 using ORVL::fixtures::beautyAward;
 
-ORVL::TDataNotify itemNotify(int32_t itemId, const char* count) {
-    ORVL::TDataNotify n;
-    n.changes[2][itemId] = count;
-    return n;
-}
-
-class TurntableHandlersTest : public ::testing::Test {
+class TurntableHandlersTest : public HandlerFixture {
 protected:
-    void SetUp() override {
-        bench.fillSmallWorld();
-        data = &bench.data();
-    }
     int newYear(std::vector<ORVL::TAwardCF> awards, int16_t status = 0,
                 const ORVL::TDataNotify& notify = ORVL::TDataNotify()) {
         ORVL::TNewYearLotteryParamOut out;
@@ -50,8 +41,6 @@ protected:
         return bench.reply(CMD_NEW_YEAR_TURN_TABLE, out, status).code;
     }
     int32_t prestigeOf(int32_t sectId) { return data->m_stLoginData.prestiges.at(sectId).prestige; }
-    ReplyHarness bench;
-    CommData* data = nullptr;
 };
 
 } // namespace
