@@ -1,6 +1,18 @@
-# lumora_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; each test case runs as its own CTest test, with the
-# headless display and the null sound device unless the test says otherwise.
+# lumora_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>]
+#             [ONE_PROCESS_PER_CASE])
+# One GoogleTest executable, with the headless display and the null sound device
+# unless the test says otherwise. It is registered twice:
+# - each test case as its own CTest test, label "case" (the presets' default, so
+#   `ctest --preset asan -R Suite.Case` picks single cases);
+# - the whole program as one CTest test named <name>, label "whole", which the
+#   test command runs: a sanitizer process costs most of a second to start and
+#   to leak-check, so one process per case made the test run three times longer.
+# ONE_PROCESS_PER_CASE keeps the program's cases as separate processes in the
+# whole run too (label "case-and-whole", which both presets' patterns match):
+# for programs whose cases need a fresh process (the screen harness and XAPP()
+# allow one root per process; OpenAL reads its settings once) or that hold a
+# few long cases worth running in parallel. Programs linking the screen harness
+# directly get it by default.
 include(GoogleTest)
 
 # intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks
@@ -14,15 +26,25 @@ set(LUMORA_TEST_ENV
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 
 function(lumora_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "ONE_PROCESS_PER_CASE" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # The environment goes through `env` as the test's launcher: gtest_discover_tests
   # cannot pass a list-valued ENVIRONMENT property (only its first entry arrives).
   # Later assignments win, so the test's own ENV overrides the defaults.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env ${LUMORA_TEST_ENV} ${T_ENV})
+  if("screen_testing" IN_LIST T_LIBS)
+    set(T_ONE_PROCESS_PER_CASE TRUE)
+  endif()
+  if(T_ONE_PROCESS_PER_CASE)
+    set(case_labels "case-and-whole")
+  else()
+    set(case_labels "case")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS whole TIMEOUT 1500)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 LABELS "${case_labels}")
 endfunction()

@@ -7,7 +7,13 @@ cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 export JOBS
 bash scripts/install-deps.sh
+# The sanitizer build, the fuzz build and the compiler cache take about 9 GB;
+# a full disk shows up only as a linker crash (SIGBUS) deep in the build.
+free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "${free_kb:-0}" -lt $((10 * 1024 * 1024)) ]; then
+  echo "test: warning: only $((free_kb / 1024)) MB free here; the build needs about 9 GB" >&2
+fi
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
-ctest --preset asan -j "$JOBS"
+ctest --preset asan-whole -j "$JOBS"
 bash scripts/fuzz.sh 30

@@ -29,7 +29,10 @@ vector<T> map<K, V> and record names. vector<int8> is bytes.
 Every record gets a constructor setting the defaults, readFrom and writeTo
 (required fields always written; optional numbers, bools and strings only when
 they differ from their default; optional containers only when not empty;
-nested records always). Hand-written code hooks in through struct options:
+nested records always). Records holding containers or records also get their
+copy, move and destructor defined in the source, so their users do not each
+compile the members' container code. Hand-written code hooks in through struct
+options:
     before_read = NAME   declares void NAME(); readFrom calls it first
     method = NAME        declares void NAME(); nothing calls it
     reset_before_read    readFrom first sets every field to its default
@@ -451,6 +454,12 @@ def gen_header(unit, base):
             if st.fields:
                 o.append("")
             o.append("    %s();" % st.name)
+            if heavy(st):
+                o.append("    %s(const %s&);" % (st.name, st.name))
+                o.append("    %s(%s&&) noexcept;" % (st.name, st.name))
+                o.append("    %s& operator=(const %s&);" % (st.name, st.name))
+                o.append("    %s& operator=(%s&&) noexcept;" % (st.name, st.name))
+                o.append("    ~%s();" % st.name)
             o.append("    void writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const;")
             o.append("    void readFrom(taf::JceInputStream<taf::BufferReader>& _is);")
             for m in option(st, "before_read") + option(st, "method"):
@@ -459,6 +468,12 @@ def gen_header(unit, base):
         o.append("")
         o.append("}  // namespace %s" % mod)
     return "\n".join(o) + "\n"
+
+
+def heavy(st):
+    """Records holding containers or other records copy and destroy out of
+    line: inline, every user would instantiate each member's container code."""
+    return any(f.type.kind != "basic" or f.type.name == "bytes" for f in st.fields)
 
 
 def group_modules(unit):
@@ -521,6 +536,12 @@ def gen_source(unit, base):
                 o.append("    : %s {}" % ", ".join(inits))
             else:
                 o.append("%s::%s() {}" % (st.name, st.name))
+            if heavy(st):
+                o.append("%s::%s(const %s&) = default;" % (st.name, st.name, st.name))
+                o.append("%s::%s(%s&&) noexcept = default;" % (st.name, st.name, st.name))
+                o.append("%s& %s::operator=(const %s&) = default;" % (st.name, st.name, st.name))
+                o.append("%s& %s::operator=(%s&&) noexcept = default;" % (st.name, st.name, st.name))
+                o.append("%s::~%s() = default;" % (st.name, st.name))
             o.append("")
             sig = "void %s::writeTo(taf::JceOutputStream<taf::BufferWriter>&%s) const {"
             o.append(sig % (st.name, " _os" if st.fields else ""))

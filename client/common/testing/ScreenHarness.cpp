@@ -17,7 +17,6 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "StandinServer.h"
-#include "StudioManifest.h"
 #include "StudioWriter.h"
 #include "SystemManager.h"
 #include "app_gl.h"
@@ -106,14 +105,21 @@ bool ScreenHarness::start(const Options& options) {
     if (m_pRoot == nullptr) {
         return fail("XAPP() made no game root");
     }
-    // The generated project, where the scene manager looks for it.
-    try {
-        std::string name;
-        tessel::StudioProject demo = tessel::StudioManifest::load(LUMORA_DEMO_MANIFEST, &name);
-        std::filesystem::create_directories(projectDir());
-        tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
-    } catch (const std::exception& e) {
-        return fail(std::string("the demo project could not be written: ") + e.what());
+    // The demo project the build wrote, copied where the scene manager looks for
+    // it: a copy, as tests add projects and images of their own beside it.
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(projectDir(), ec);
+        if (!ec)
+            std::filesystem::copy(LUMORA_DEMO_RES, projectDir(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing,
+                                  ec);
+        if (ec)
+            return fail(std::string("the demo project could not be copied from " LUMORA_DEMO_RES ": ") +
+                        ec.message());
+        if (!std::filesystem::exists(projectDir() + "/Lumora.dtx"))
+            return fail("no Lumora.dtx in " LUMORA_DEMO_RES " (target lumora_demo_project writes it)");
     }
     if (options.standin) {
         m_pServer.reset(new standin::StandinServer());
@@ -126,6 +132,10 @@ bool ScreenHarness::start(const Options& options) {
                                 m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
+    // In the game some screen on the main project is always live; a test screen on
+    // a project of its own is not, so the harness keeps a use of it to the end.
+    m_pMainProject = mainProject();
+    m_pMainProject->addUsedCount();
     return true;
 }
 
@@ -143,6 +153,12 @@ ScreenHarness::~ScreenHarness() {
             }
         }
         appFinish();
+    }
+    if (m_pMainProject != nullptr) {
+        m_pMainProject->decUsedCount();
+        if (m_pMainProject->getUsedCount() <= 0) {
+            delete m_pMainProject;
+        }
     }
     if (m_pServer) {
         m_pServer->stop();
@@ -187,6 +203,10 @@ void ScreenHarness::showScene(tessel::ESceneIndex index, const tessel::TScenePar
 
 void ScreenHarness::show(tessel::Component* scene) {
     tessel::SystemManager::show(scene);
+    // The shell's first screen, the logo, would go on loading the configuration
+    // behind the test screen and hand it its replies; it goes as it does when the
+    // login screen takes its place.
+    tessel::SceneManager::getInstance()->clearScene(tessel::SCENE_LOGO);
     for (tessel::Component* owned : m_vOwnedScenes) {
         if (owned == scene) {
             return;
@@ -197,6 +217,13 @@ void ScreenHarness::show(tessel::Component* scene) {
 
 tessel::Component* ScreenHarness::current() const {
     return m_pRoot != nullptr ? m_pRoot->getComponent(0) : nullptr;
+}
+
+tessel::Component* ScreenHarness::currentScene(tessel::ESceneIndex index) const {
+    const auto& live = tessel::SceneManager::getInstance()->m_mapScene;
+    const auto it = live.find(index);
+    tessel::Component* now = current();
+    return it != live.end() && now != nullptr && it->second == now ? now : nullptr;
 }
 
 // ---- input and time ----

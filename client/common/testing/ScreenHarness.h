@@ -77,9 +77,15 @@ public:
 
     void showScene(tessel::ESceneIndex index, const tessel::TScenePara* para = nullptr, bool push = true);
     // Makes a test scene the root's screen; the harness deletes it at the end.
+    // The logo, if still live, is dropped, as when the login screen follows it.
     void show(tessel::Component* scene);
     // The screen now (child 0 of the root).
     tessel::Component* current() const;
+    // The screen now when it is the scene manager's live scene of that index, else null.
+    tessel::Component* currentScene(tessel::ESceneIndex index) const;
+    template <class T> T* currentScene(tessel::ESceneIndex index) const {
+        return dynamic_cast<T*>(currentScene(index));
+    }
 
     // Input as the display drivers push it: screen pixels, finger 0. A move is
     // only queued after a tick has run since the last move, as on a device.
@@ -145,6 +151,7 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
+    tessel::CProject* m_pMainProject = nullptr; // "Lumora.dtx", one use of it held
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
     std::vector<tessel::Component*> m_vOwnedScenes;

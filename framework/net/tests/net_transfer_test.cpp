@@ -25,6 +25,13 @@ int connectTo(CNetTransfer& t, LoopbackListener& l) {
     return fd;
 }
 
+// A deleted transfer's threads end on their own; wait out an earlier test's so this
+// test's count of live connections starts from none and cannot drop under it.
+int settledLiveInstances() {
+    waitFor([] { return CNetTransferImp::liveInstances() == 0; }, kWaitMs);
+    return CNetTransferImp::liveInstances();
+}
+
 std::string drain(CNetTransfer& t, int bufSize, std::vector<int>* sizes = nullptr) {
     std::string out;
     std::vector<char> buf(bufSize);
@@ -137,7 +144,7 @@ TEST(NetTransfer, ReplyStaysReadableAfterPeerClosesAndConnectionCanBeRemade) {
 // A reader that found the state idle before reading the last bytes (they came
 // with the close) must not get them as the first bytes of its next connection.
 TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
-    const int before = CNetTransferImp::liveInstances();
+    ASSERT_EQ(0, settledLiveInstances());
     LoopbackListener l;
     auto* transfer = new CNetTransfer;
     CNetTransfer& t = *transfer;
@@ -153,8 +160,7 @@ TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
     EXPECT_EQ("new", drain(t, 1024));
     closeSocket(fd2);
     delete transfer;
-    // Gone before a later test counts the live connections (an earlier test's may end meanwhile).
-    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() <= before; }, kWaitMs));
+    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == 0; }, kWaitMs));
 }
 
 TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
@@ -169,7 +175,7 @@ TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
 }
 
 TEST(NetTransfer, DeletingAConnectedTransferEndsBothThreadsAndClosesTheSocket) {
-    int before = CNetTransferImp::liveInstances();
+    ASSERT_EQ(0, settledLiveInstances());
     LoopbackListener l;
     CNetTransfer* t = new CNetTransfer;
     int fd = connectTo(*t, l);
@@ -179,17 +185,17 @@ TEST(NetTransfer, DeletingAConnectedTransferEndsBothThreadsAndClosesTheSocket) {
     delete t;
 
     // The last worker frees the connection; the peer sees the socket go.
-    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == before; }, kWaitMs));
+    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == 0; }, kWaitMs));
     EXPECT_TRUE(waitForClose(fd, kWaitMs));
     closeSocket(fd);
 }
 
 TEST(NetTransfer, DeletingWhileConnectingEndsPromptly) {
-    int before = CNetTransferImp::liveInstances();
+    ASSERT_EQ(0, settledLiveInstances());
     // Deleted right after connect(), before its thread has settled the connect.
     RefusingPort refusing;
     CNetTransfer* t = new CNetTransfer;
     t->connect(loopbackAddress(), refusing.port());
     delete t;
-    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == before; }, kWaitMs));
+    EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == 0; }, kWaitMs));
 }

@@ -79,6 +79,8 @@ TEST(ScreenHarness, TouchesAndKeysReachATestScreenOneEventPerTick) {
     auto* scene = new ProbeScene(screen.mainProject());
     screen.show(scene);
     screen.tick();
+    EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_LOGO)) << "the logo loads nothing behind a test screen";
+    EXPECT_GE(screen.mainProject()->getUsedCount(), 1) << "the main project outlives the logo";
     screen.tap(400, 350);
     ASSERT_EQ(scene->clicks.size(), 1u);
     EXPECT_EQ(scene->clicks[0]->getX(), 320);

@@ -5,6 +5,11 @@ namespace Fix {
 
 TAll::TAll()
     : a8(0), flag(true), a16(-2), a32((-2147483647 - 1)), a64(9000000000LL), u16(65535), u32(4294967295U), ratio(0.5), text("say \"hi\"\n") {}
+TAll::TAll(const TAll&) = default;
+TAll::TAll(TAll&&) noexcept = default;
+TAll& TAll::operator=(const TAll&) = default;
+TAll& TAll::operator=(TAll&&) noexcept = default;
+TAll::~TAll() = default;
 
 void TAll::writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const {
     {
@@ -83,6 +88,11 @@ void THooked::readFrom(taf::JceInputStream<taf::BufferReader>& _is) {
 }
 
 TReset::TReset() {}
+TReset::TReset(const TReset&) = default;
+TReset::TReset(TReset&&) noexcept = default;
+TReset& TReset::operator=(const TReset&) = default;
+TReset& TReset::operator=(TReset&&) noexcept = default;
+TReset::~TReset() = default;
 
 void TReset::writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const {
     _os.write(point, 0);

@@ -29,6 +29,11 @@ struct TAll : public taf::JceStructBase {
     std::vector<::Shared::TPoint> points;
 
     TAll();
+    TAll(const TAll&);
+    TAll(TAll&&) noexcept;
+    TAll& operator=(const TAll&);
+    TAll& operator=(TAll&&) noexcept;
+    ~TAll();
     void writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const;
     void readFrom(taf::JceInputStream<taf::BufferReader>& _is);
 };
@@ -55,6 +60,11 @@ struct TReset : public taf::JceStructBase {
     std::map<taf::Short, THooked> byId;
 
     TReset();
+    TReset(const TReset&);
+    TReset(TReset&&) noexcept;
+    TReset& operator=(const TReset&);
+    TReset& operator=(TReset&&) noexcept;
+    ~TReset();
     void writeTo(taf::JceOutputStream<taf::BufferWriter>& _os) const;
     void readFrom(taf::JceInputStream<taf::BufferReader>& _is);
 };

@@ -8,6 +8,8 @@
 
 #include "CAction.h"
 #include "CCActions.h"
+#include "CCAppendAction.h"
+#include "CCRemoveAction.h"
 #include "CFightTip.h"
 #include "CProject.h"
 #include "CSprite.h"
@@ -158,20 +160,12 @@ CCFiniteTimeAction* LogoScene::createSceneBeginAction() {
     if (m_pSplashSprite == nullptr || splash == nullptr) {
         return createLogoAction();
     }
-    m_nSplashFrame = splash->frame;
-    m_fSplashHold = splash->hold;
-    return CCSequence::create(CCCallFunc::create(this, callfunc_selector(LogoScene::showSplash)),
+    m_pSplashSprite->SetSubIndex(splash->frame);
+    return CCSequence::create(CCAppendAction::create(this, m_pSplashSprite, opoint(0, 0), false),
                               CCTargetedAction::create(m_pSplashSprite, CCFadeIn::create(kSplashFade)),
                               CCDelayTime::create(splash->hold),
                               CCTargetedAction::create(m_pSplashSprite, CCFadeOut::create(kSplashFade)),
                               createLogoAction(), nullptr);
-}
-
-void LogoScene::showSplash() {
-    m_pSplashSprite->SetSubIndex(m_nSplashFrame);
-    m_pSplashSprite->setPosition(0, 0);
-    remove(m_pSplashSprite);
-    append(m_pSplashSprite);
 }
 
 CCFiniteTimeAction* LogoScene::createLogoAction() {
@@ -191,21 +185,11 @@ CCFiniteTimeAction* LogoScene::createLogoAction() {
     m_pLogoAction->m_bLoop = false;
     m_pLogoAction->resetAction();
     m_pLogoAction->StartAnim(false);
-    return CCSequence::create(CCCallFunc::create(this, callfunc_selector(LogoScene::showLogo)),
+    return CCSequence::create(CCAppendAction::create(this, m_pLogoAction, opoint(0, 0), false),
                               CCDelayTime::create(m_pLogoAction->GetActionTotalTimeOfSecond()),
-                              CCCallFunc::create(this, callfunc_selector(LogoScene::endLogo)),
+                              CCSpawn::create(CCRemoveAction::create(this, m_pLogoAction, false, false),
+                                              CCRemoveAction::create(this, m_pBlackCover, false, false), nullptr),
                               CCCallFunc::create(this, callfunc_selector(LogoScene::checkLogoGoTo)), nullptr);
-}
-
-void LogoScene::showLogo() {
-    m_pLogoAction->setPosition(0, 0);
-    remove(m_pLogoAction);
-    append(m_pLogoAction);
-}
-
-void LogoScene::endLogo() {
-    remove(m_pLogoAction);
-    remove(m_pBlackCover);
 }
 
 void LogoScene::checkLogoGoTo() {

@@ -197,17 +197,9 @@ private:
     // What the progress text says outside configuration mode.
     void setPatchStage(int32_t stage, size_t current, size_t count);
 
-    // Steps of the opening, the talk and the leaving sequences.
-    void showSplash();
-    void showLogo();
-    void endLogo();
-    void appendTalkTip();
-    void removeTalkTip();
     // One of the tips, drawn with the random source seeded from the clock.
     void setRandomTip();
 
-    int m_nSplashFrame = -1;
-    float m_fSplashHold = 0.0f;
     uint64_t m_nSerial = 0;
 };
 

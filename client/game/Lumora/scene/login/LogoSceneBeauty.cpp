@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CCActions.h"
+#include "CCAppendAction.h"
+#include "CCRemoveAction.h"
 #include "CFightTip.h"
 #include "CProject.h"
 #include "CSprite.h"
@@ -113,8 +115,10 @@ CCFiniteTimeAction* LogoScene::createTalkAction() {
     if (m_pTalkTip == nullptr) {
         return ExtraAction::create();
     }
+    // The bubble leaves a talk still on show first, so it is never a child twice.
     return CCSequence::create(
-        CCCallFunc::create(this, callfunc_selector(LogoScene::appendTalkTip)),
+        CCRemoveAction::create(this, m_pTalkTip, false, false),
+        CCAppendAction::create(this, m_pTalkTip, opoint(kTipX, kTipY), false),
         CCSpawn::create(CCTargetedAction::create(m_pTalkTip, CCFadeIn::create(kTalkFade)),
                         CCTargetedAction::create(m_pTalkTip, CCMoveBy::create(kTalkFade, opoint(kTalkInShift, 0))),
                         nullptr),
@@ -122,17 +126,7 @@ CCFiniteTimeAction* LogoScene::createTalkAction() {
         CCSpawn::create(CCTargetedAction::create(m_pTalkTip, CCFadeOut::create(kTalkFade)),
                         CCTargetedAction::create(m_pTalkTip, CCMoveBy::create(kTalkFade, opoint(kTalkOutShift, 0))),
                         nullptr),
-        CCCallFunc::create(this, callfunc_selector(LogoScene::removeTalkTip)), nullptr);
-}
-
-void LogoScene::appendTalkTip() {
-    remove(m_pTalkTip);
-    m_pTalkTip->setPosition(kTipX, kTipY);
-    append(m_pTalkTip);
-}
-
-void LogoScene::removeTalkTip() {
-    remove(m_pTalkTip);
+        CCRemoveAction::create(this, m_pTalkTip, false, false), nullptr);
 }
 
 void LogoScene::initBeautyOverCallback() {

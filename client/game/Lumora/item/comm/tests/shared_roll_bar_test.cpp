@@ -28,27 +28,27 @@ TEST(SharedRollBar, ScrollsTheModelsWorldTextsAndGoesWithTheRoot) {
         screentest::ScreenHarness screen;
         ASSERT_TRUE(screen.start()) << screen.error();
         tessel::CommData* data = screen.root()->m_pCommData;
-        ORVL::TTitleTemplateCF line;
-        line.kind = 60;
-        line.category = 9999;
-        line.channel = 7;
-        line.title = "默认滚动";
-        data->m_stConfData.titleTemplates[60] = line;
-
-        SceneBase::initRollMsgBar();
+        // The logo, the first screen, made the bar and took the model's first
+        // text: the default line, empty before any configuration.
         RollText* bar = SceneBase::sm_pRollMsgBar;
         ASSERT_NE(bar, nullptr);
         barMemory = bar;
+        EXPECT_NE(data->m_stWorldMsgInfo.m_llLastShowTime, 0);
+        EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "");
+
+        // The model hands out a text a second at most.
+        data->m_stWorldMsgInfo.m_vWorldMsgs = {"世界滚动"};
+        screen.advance(1000);
         RollText::sm_iTickCount = 0;
         screen.show(new BarScene(screen.mainProject()));
         ASSERT_GE(screen.current()->getComponentIndexOf(bar), 0);
         EXPECT_EQ(bar->getY(), 455);
-        EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "默认滚动") << "the first text, fetched at once";
+        EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "世界滚动") << "the model's next text, fetched at once";
 
         data->m_stWorldMsgInfo.m_sUrgentMsg = "急报";
         screen.tick(60);
         EXPECT_EQ(bar->m_pTextItem->m_nViewPortY, 0) << "the line has risen into view";
-        EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "默认滚动") << "still resting";
+        EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "世界滚动") << "still resting";
         screen.tick(60);
         EXPECT_EQ(std::string(bar->m_pTextItem->getString()), "急报");
     }

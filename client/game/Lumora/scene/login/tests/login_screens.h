@@ -26,7 +26,7 @@
 #include "LMGameSystem.h"
 #include "LocalRecords.h"
 #include "LoginMsg.h"
-#include "PlaceholderScene.h"
+#include "LoginSelectScene.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
@@ -139,10 +139,11 @@ protected:
     void replyTo(uint32_t cmd, const ORVL::TLoginParamOut& reply, int status = 0) {
         server->scenario().setReply(cmd, standin::recordReply(cmd, reply, status).reply);
     }
-    // The scene shown now is the placeholder of 20002, shown without parameters.
+    // The scene shown now is the enter-game screen (20002) with the zone the
+    // login reply leaves current: zone 3, the first listed, as it names no recent zone.
     bool enterGameShown() const {
-        auto* next = dynamic_cast<tessel::PlaceholderScene*>(screen.current());
-        return next != nullptr && next->getSceneIndex() == tessel::SCENE_LOGIN_SELECT && !next->hasShownPara();
+        auto* next = screen.currentScene<tessel::LoginSelectScene>(tessel::SCENE_LOGIN_SELECT);
+        return next != nullptr && next->m_nShownZoneId == 3 && data()->m_nZoneId == 3;
     }
     // Whether a text item below from (a dialog, the screen) shows text.
     bool showsText(tessel::Component* from, const std::string& text) const {

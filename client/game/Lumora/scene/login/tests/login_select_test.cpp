@@ -2,6 +2,7 @@
 // server: the zone it shows and enters, the change-zone sprites, the replies
 // of command 4 and the way back to the login screen.
 #include "LoginAreaListScene.h"
+#include "LoginScene.h"
 #include "LoginSelectScene.h"
 #include "PlaceholderScene.h"
 #include "StandinDefaultScenario.h"
@@ -22,6 +23,11 @@ protected:
         return dynamic_cast<LoginSelectScene*>(screen.current());
     }
     PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
+    // The own-account login (no SDK platform id) on show as 20001, not told it follows the logo.
+    LoginScene* loginScreen() {
+        auto* login = screen.currentScene<LoginScene>(SCENE_LOGIN);
+        return login != nullptr && !login->m_bFromLogo ? login : nullptr;
+    }
 };
 
 TEST_F(EnterGameTest, ZonesThreeAndOneWithoutARecentZoneShowAndEnterZoneThree) {
@@ -171,8 +177,7 @@ TEST_F(EnterGameTest, TheBackKeyWaitsForTheReplyThenLogsOutToTheLoginScreen) {
     screen.tick(2);
     EXPECT_EQ(data()->m_stLoginParam.uid, 0u) << "a fresh player model";
     EXPECT_EQ(data()->m_nZoneId, 0);
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LOGIN);
+    EXPECT_NE(loginScreen(), nullptr);
     EXPECT_EQ(history(), std::vector<ESceneIndex>{SCENE_LOGIN}) << "every scene was dropped, the login pushed";
 }
 
@@ -181,8 +186,7 @@ TEST_F(EnterGameTest, TheBackSpriteLogsOutToTheLoginScreen) {
     ASSERT_NE(scene, nullptr);
     tapSprite(scene, 0);
     EXPECT_EQ(data()->m_stLoginParam.uid, 0u);
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LOGIN);
+    EXPECT_NE(loginScreen(), nullptr);
     EXPECT_EQ(history().back(), SCENE_LOGIN);
 }
 

@@ -13,9 +13,9 @@
 #include "EnergyBar.h"
 #include "LMGameSystem.h"
 #include "LoginMsg.h"
+#include "LoginScene.h"
 #include "LogoScene.h"
 #include "LogoSlipPanel.h"
-#include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "ReplyHarness.h"
@@ -64,10 +64,8 @@ protected:
         }
         return done();
     }
-    PlaceholderScene* login() {
-        auto* p = dynamic_cast<PlaceholderScene*>(screen.current());
-        return p != nullptr && p->getSceneIndex() == SCENE_LOGIN ? p : nullptr;
-    }
+    // The own-account login (no SDK platform id), shown as scene 20001.
+    LoginScene* login() { return screen.currentScene<LoginScene>(SCENE_LOGIN); }
 
     ScreenHarness screen;
 };
@@ -87,8 +85,8 @@ TEST_F(LogoRoadTest, AFreshClientAsksThreeTimesThenShowsTheLoginFromTheLogo) {
         return false;
     }));
     EXPECT_TRUE(fullAndDone) << "the bar was full and the stage 4 when the logo left";
-    ASSERT_TRUE(login()->hasShownPara());
-    EXPECT_EQ(login()->getShownPara().arg, SCENE_LOGO);
+    EXPECT_TRUE(login()->m_bFromLogo) << "shown with the logo as its calling scene";
+    EXPECT_EQ(SceneManager::getInstance()->getHistory(), std::vector<ESceneIndex>{SCENE_LOGIN});
 
     const std::vector<standin::RecordedRequest> sent = screen.server()->requests();
     ASSERT_EQ(sent.size(), 3u);

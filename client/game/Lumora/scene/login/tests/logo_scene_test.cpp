@@ -9,8 +9,8 @@
 #include "CFightTip.h"
 #include "EnergyBar.h"
 #include "GameRandom.h"
+#include "LoginScene.h"
 #include "LogoSlipPanel.h"
-#include "PlaceholderScene.h"
 #include "StringItem.h"
 #include "StudioManifest.h"
 #include "StudioWriter.h"
@@ -373,17 +373,19 @@ TEST_F(LogoTest, TheLoginScreenComesOnlyWithTheBarFullAndTheStageAtFour) {
     queue->m_nContentLength = 800;
     bool fullBeforeLeaving = false;
     ASSERT_TRUE(frameUntil([&] {
-        if (dynamic_cast<PlaceholderScene*>(SystemManager::getRoot()) != nullptr) {
-            return true;
+        if (SystemManager::getRoot() != scene) {
+            return true; // the logo is dropped on the frame after it left: not read again
         }
         fullBeforeLeaving = scene->m_bBarFull;
         return false;
     }));
     EXPECT_TRUE(fullBeforeLeaving);
-    auto* login = dynamic_cast<PlaceholderScene*>(SystemManager::getRoot());
-    EXPECT_EQ(login->getSceneIndex(), SCENE_LOGIN);
-    ASSERT_TRUE(login->hasShownPara());
-    EXPECT_EQ(login->getShownPara().arg, SCENE_LOGO);
+    // Without an SDK platform id 20001 is the own-account login, told it follows the logo.
+    auto* login = dynamic_cast<LoginScene*>(SystemManager::getRoot());
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(SceneManager::getInstance()->isLive(SCENE_LOGIN));
+    EXPECT_EQ(SceneManager::getInstance()->m_mapScene.at(SCENE_LOGIN), login);
+    EXPECT_TRUE(login->m_bFromLogo);
     EXPECT_EQ(SceneManager::getInstance()->getHistory(), (std::vector<ESceneIndex>{SCENE_LOGIN}));
     frame();
     EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_LOGO)) << "the logo is dropped once left";

@@ -1,0 +1,251 @@
+#include "CCommAwardPanel.h"
+
+#include "BookSkillPanel.h"
+#include "CAwardItem.h"
+#include "CCActionAppearance.h"
+#include "CCActionComposite.h"
+#include "CCActionTransform.h"
+#include "CGeneralInfoPanel.h"
+#include "CItemDetailPanel.h"
+#include "CSprite.h"
+#include "CommonUtils.h"
+#include "ConfDefs.h"
+#include "EquipInfoPanel.h"
+#include "List.h"
+#include "NotificationCenter.h"
+#include "PanelLayout.h"
+#include "PonyRollPopPanel.h"
+#include "SceneBase.h"
+#include "StringItem.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace {
+
+const int kTitleSprite = 5;
+const int kPlainButton = 0;
+const int kTakeButton = 1;
+const int kTitleWithSecondLine = 7;
+const int kEquipFullDialog = 11028;
+
+StringItem* textLine(CCommAwardPanel& panel, int id) {
+    StringItem* label = newNormalKeyString(panelLayoutBase(panel, CCommAwardPanel::kStudioScene, 0, id), "");
+    label->setSupportRichTxt(true);
+    label->setAlign(1);
+    panel.append(label);
+    return label;
+}
+
+} // namespace
+
+CCommAwardPanel::CCommAwardPanel(SceneBase* owner, int title, bool plainButton)
+    : m_pOwnerScene(owner), m_eTitle(title) {
+    setProject(owner != nullptr ? owner->getProject() : nullptr);
+    // A copy of its own: the panel switches the buttons and the title picture.
+    loadMapScene(kStudioScene, true);
+    m_pTitleLabel = textLine(*this, 0);
+    m_pTextLabel = textLine(*this, 1);
+    m_pText2Label = textLine(*this, 3);
+    if (CABase* picture = panelSceneSprite(*this, kStudioScene, kTitleSprite)) {
+        if (auto* sprite = dynamic_cast<CSprite*>(picture))
+            sprite->m_bPressEffect = false;
+        picture->m_bFocusAction = false;
+        picture->SetSubIndex(title - 1);
+    }
+    setButtons(plainButton, m_nCmd);
+    m_pList = new List();
+    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, 2))
+        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
+    append(m_pList);
+}
+
+CCommAwardPanel::~CCommAwardPanel() {
+    clearAndDestroyItems();
+    if (m_pOwnerScene != nullptr)
+        removeFromPopups(m_pOwnerScene);
+    removeAll();
+    delete m_pTitleLabel;
+    delete m_pTextLabel;
+    delete m_pText2Label;
+    delete m_pList;
+    delete m_pItemDetailPanel;
+    delete m_pEquipInfoPanel;
+    delete m_pGeneralInfoPanel;
+    delete m_pBeautyPanel;
+    delete m_pBookSkillPanel;
+}
+
+void CCommAwardPanel::setButtons(bool plainButton, int cmd) {
+    CABase* plain = panelSceneSprite(*this, kStudioScene, kPlainButton);
+    CABase* take = panelSceneSprite(*this, kStudioScene, kTakeButton);
+    if (plain != nullptr)
+        plain->setVisible(plainButton);
+    if (take == nullptr)
+        return;
+    take->setVisible(!plainButton);
+    if (plainButton)
+        return;
+    // Without a command the take button shows disabled and cannot be pressed.
+    take->SetSubIndex(cmd == -1 ? 2 : 0);
+    take->setFocusable(cmd != -1);
+}
+
+void CCommAwardPanel::setTitleAndCmd(const std::string& title, const std::string& text, int cmd,
+                                     std::optional<CommData::AwardClaim> claim, bool plainButton) {
+    m_pTitleLabel->setString(title.c_str());
+    if (m_eTitle == kTitleWithSecondLine) {
+        m_pText2Label->setString(text.c_str());
+        for (int id : {0, 1})
+            if (CABase* base = panelLayoutBase(*this, kStudioScene, 1, id))
+                base->setPosition(357, 324);
+    } else {
+        m_pTextLabel->setString(text.c_str());
+    }
+    m_nCmd = cmd;
+    m_oCmdParam = std::move(claim);
+    setButtons(plainButton, cmd);
+}
+
+void CCommAwardPanel::appendAwards(const std::vector<ORVL::TAwardCF>& awards) {
+    for (size_t i = 0; i < awards.size(); i += 2) {
+        std::vector<ORVL::TAwardCF> pair(awards.begin() + static_cast<long>(i),
+                                         awards.begin() + static_cast<long>(std::min(i + 2, awards.size())));
+        auto* row = new CAwardLineItem(this);
+        row->bind(pair);
+        m_pList->insertListItem(row, static_cast<int>(m_pList->getList().size()));
+    }
+}
+
+void CCommAwardPanel::regActiveCallBack(SEL_AwardPanelCallBack callback, int32_t arg1, int32_t arg2) {
+    m_pfnActiveCallBack = callback;
+    m_nCallBackArg1 = arg1;
+    m_nCallBackArg2 = arg2;
+}
+
+void CCommAwardPanel::show() {
+    if (m_pOwnerScene == nullptr)
+        return;
+    showCentredOn(*this, *m_pOwnerScene);
+    setScaleCenter(getWidth() / 2, getHeight() / 2);
+    setScale(0.0f);
+    runAction(CCSpawn::createWithTwoActions(CCFadeIn::create(0.2f), CCScaleTo::create(0.2f, 1.0f)));
+}
+
+void CCommAwardPanel::hide() {
+    NotificationCenter::sharedNotificationCenter()->postNotification(kCloseNotification);
+    if (m_pOwnerScene == nullptr)
+        return;
+    removeFromPopups(m_pOwnerScene);
+    clearAndDestroyItems();
+}
+
+void CCommAwardPanel::clearAndDestroyItems() {
+    m_pList->cancelSelectedComponentTouch(m_pList);
+    std::vector<Component*> rows = m_pList->getList();
+    m_pList->removeAllListItem();
+    for (Component* row : rows)
+        delete row;
+    m_pList->setViewPortY(0);
+    m_pfnActiveCallBack = nullptr;
+    m_nCallBackArg1 = 0;
+}
+
+void CCommAwardPanel::take() {
+    CommData* data = m_pOwnerScene != nullptr ? m_pOwnerScene->m_pCommData : nullptr;
+    if (data != nullptr && data->isEquipFull()) {
+        m_pOwnerScene->showEquipFullOkDialog("装备库满，请清理装备！", kEquipFullDialog, SCENE_HOME);
+    } else if (!m_oCmdParam.has_value()) {
+        // Shown again without a new claim: the last one was used already.
+        appLog("CCommAwardPanel: no claim to send for command %d\n", m_nCmd);
+    } else if (data != nullptr) {
+        data->requestGetAawrd(m_nCmd, *m_oCmdParam);
+    }
+    m_oCmdParam.reset();
+}
+
+bool CCommAwardPanel::itemAction(Component* source, Component* item) {
+    if (CommonPopPanel::itemAction(source, item))
+        return true;
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite == nullptr)
+        return false;
+    const int tag = sprite->getIntValue(0);
+    if (tag < 0 || tag > 2)
+        return false;
+    if (tag == 1)
+        take();
+    else if (m_pOwnerScene != nullptr)
+        m_pOwnerScene->playClickSound();
+    if (m_pfnActiveCallBack != nullptr && m_pOwnerScene != nullptr)
+        (m_pOwnerScene->*m_pfnActiveCallBack)(m_nCallBackArg1, m_nCallBackArg2);
+    hide();
+    return true;
+}
+
+bool CCommAwardPanel::execute(int, void*) {
+    return false;
+}
+
+bool CCommAwardPanel::gotoItemDetailItemAction(XAPPNode* clicked, XAPPNode*) {
+    auto* icon = dynamic_cast<CAwardItem*>(clicked);
+    if (icon == nullptr || m_pOwnerScene == nullptr)
+        return false;
+    const ORVL::TAwardCF& real = icon->getAwardData();
+    CommData* data = m_pOwnerScene->m_pCommData;
+    CProject* project = getProject();
+    switch (real.type) {
+    case ORVL::AWARD_BEAUTY: {
+        ORVL::TBeautyCF beauty;
+        if (data != nullptr)
+            data->getBeautyCF(real.id, beauty);
+        if (m_pBeautyPanel == nullptr)
+            m_pBeautyPanel = new PonyRollPopPanel(m_pOwnerScene);
+        m_pBeautyPanel->show(beauty);
+        break;
+    }
+    case ORVL::AWARD_ESCOTERICA: {
+        ORVL::TItemInfoCF item;
+        if (data != nullptr)
+            data->getItemInbfoCF(real.id, item);
+        ORVL::TEscotericaLvl book;
+        book.bookId = item.itemId;
+        book.level = 1;
+        if (m_pBookSkillPanel == nullptr)
+            m_pBookSkillPanel = new BookSkillPanel(m_pOwnerScene);
+        m_pBookSkillPanel->show(book, 0, 0, 0);
+        break;
+    }
+    case ORVL::AWARD_EQUIP:
+    case ORVL::AWARD_EQUIP_CHIP: {
+        ORVL::TEquipmentDb piece;
+        piece.equipId = real.id;
+        piece.level = 0;
+        ORVL::TEquipmentInfo info;
+        if (data == nullptr || data->buildEquipmentInfo(0, piece, info) != 1)
+            break;
+        if (m_pEquipInfoPanel == nullptr)
+            m_pEquipInfoPanel = new EquipInfoPanel(m_pOwnerScene);
+        m_pEquipInfoPanel->show(info, 0, 0);
+        break;
+    }
+    case ORVL::AWARD_PET: {
+        if (m_pGeneralInfoPanel == nullptr)
+            m_pGeneralInfoPanel = new CGeneralInfoPanel(project, m_pOwnerScene);
+        std::map<std::string, std::string> none;
+        m_pGeneralInfoPanel->bindData(real.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
+                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
+        m_pGeneralInfoPanel->show();
+        break;
+    }
+    default:
+        if (m_pItemDetailPanel == nullptr)
+            m_pItemDetailPanel = new CItemDetailPanel(project, m_pOwnerScene);
+        m_pItemDetailPanel->bindData(real);
+        m_pItemDetailPanel->show();
+        break;
+    }
+    return true;
+}
+
+} // namespace tessel

@@ -1,0 +1,120 @@
+#include "PanelLayout.h"
+
+#include "CAction.h"
+#include "CProject.h"
+#include "CSprite.h"
+#include "CScene.h"
+#include "CommonUtils.h"
+#include "SceneManager.h"
+#include "StringItem.h"
+#include "StudioFormat.h"
+#include "StudioWindow.h"
+#include "app_os.h"
+
+namespace tessel {
+
+CommData* panelCommData() {
+    SceneHost* host = SceneManager::getHost();
+    return host != nullptr ? host->getCommData() : nullptr;
+}
+
+ConfigManager* panelConfig() {
+    SceneHost* host = SceneManager::getHost();
+    return host != nullptr ? host->getConfigManager() : nullptr;
+}
+
+CABase* panelLayoutBase(StudioWindow& window, int sceneId, int layer, int id) {
+    CABase* base = window.getBaseInLayout(layer, id);
+    if (base == nullptr)
+        appLog("studio scene %d has no layout element %d on layer %d\n", sceneId, id, layer);
+    return base;
+}
+
+CABase* panelSceneSprite(StudioWindow& window, int sceneId, int type) {
+    CScene* scene = window.getScene();
+    CABase* sprite = scene != nullptr ? scene->GetSprite(type) : nullptr;
+    if (sprite == nullptr)
+        appLog("studio scene %d has no sprite of type %d\n", sceneId, type);
+    return sprite;
+}
+
+CABase* panelProjectSprite(CProject* project, int spriteId) {
+    CABase* sprite = project != nullptr ? project->GetObject(spriteId, TYPE_SPRITE) : nullptr;
+    if (sprite == nullptr)
+        appLog("the studio project has no sprite %d\n", spriteId);
+    return sprite;
+}
+
+CSprite* copyProjectSprite(CProject* project, int spriteId) {
+    CABase* source = panelProjectSprite(project, spriteId);
+    if (source == nullptr)
+        return nullptr;
+    auto* copy = new CSprite(nullptr);
+    copy->CopyFrom(source);
+    return copy;
+}
+
+CAction* copyProjectAction(CProject* project, int spriteId, int index) {
+    CABase* source = panelProjectSprite(project, spriteId);
+    CABase* action = source != nullptr ? source->GetAction(index) : nullptr;
+    if (action == nullptr) {
+        if (source != nullptr)
+            appLog("studio sprite %d has no action %d\n", spriteId, index);
+        return nullptr;
+    }
+    auto* copy = new CAction(nullptr);
+    copy->CopyFrom(action);
+    return copy;
+}
+
+std::string metaTag(int size, int64_t colour) {
+    return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\" /]";
+}
+
+std::string metaTagTight(int size, int64_t colour) {
+    return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\"/]";
+}
+
+namespace {
+
+StringItem* styled(StringItem* label, StudioWindow& window, uint32_t colour, int fontHeight) {
+    if (colour != 0)
+        label->setFrontColor(colour);
+    if (fontHeight != kFactory) {
+        // Laid out again in the new height.
+        label->setFontHeight(fontHeight);
+        const std::string text = label->getString() != nullptr ? label->getString() : "";
+        label->setString(text.c_str());
+    }
+    window.append(label);
+    return label;
+}
+
+} // namespace
+
+StringItem* panelKeyLabel(StudioWindow& window, int sceneId, int id, const std::string& text, uint32_t colour,
+                          int fontHeight) {
+    return styled(newNormalKeyString(panelLayoutBase(window, sceneId, 0, id), text), window, colour, fontHeight);
+}
+
+StringItem* panelValueLabel(StudioWindow& window, int sceneId, int id, const std::string& text, uint32_t colour,
+                            int fontHeight) {
+    return styled(newNormalValueString(panelLayoutBase(window, sceneId, 0, id), text), window, colour, fontHeight);
+}
+
+void showCentredOn(Component& panel, Component& owner) {
+    if (owner.getPopComponentsCount() > 0)
+        owner.removePopComponent(&panel);
+    owner.addPopComponent(&panel, true);
+    owner.m_bPopMaskEnabled = true;
+    owner.m_nPopMaskColor = 0xA0000000u;
+    panel.setPosition((owner.getWidth() - panel.getWidth()) / 2, (owner.getHeight() - panel.getHeight()) / 2);
+}
+
+void centreInElement(StringItem* label, CABase* element) {
+    if (label == nullptr || element == nullptr)
+        return;
+    label->setPosition(label->getX() + (element->getWidth() - label->getWidth()) / 2, label->getY());
+}
+
+} // namespace tessel
