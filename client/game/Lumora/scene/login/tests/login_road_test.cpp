@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "EnergyBar.h"
+#include "List.h"
 #include "LoginAreaContainer.h"
 #include "LoginAreaItem.h"
 #include "LoginAreaListScene.h"
 #include "LoginScene.h"
-#include "EnergyBar.h"
-#include "List.h"
 #include "LogoScene.h"
 #include "LogoSlipPanel.h"
 #include "PlaceholderScene.h"
@@ -123,6 +123,8 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     EXPECT_EQ(select->m_nShownZoneId, 5);
     EXPECT_STREQ(select->m_pZoneLabel->getString(), "5区 麒麟");
     EXPECT_EQ(data()->m_nZoneId, 5);
+    const Versions stored = data()->m_stConfData.moduleVersions;
+    EXPECT_FALSE(stored.empty());
     tapNumber(select, 2);
 
     // Guide id 12: the home (a placeholder until its screen is built), pushed.
@@ -154,8 +156,7 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     EXPECT_EQ(sent[4].frame.serverId, 5) << "entered under the picked zone";
     const auto enterIn = recordOf<ORVL::TEnterGameParamIn>(sent[4]);
     EXPECT_EQ(enterIn.uid, "10001");
-    EXPECT_EQ(enterIn.moduleVersions, data()->m_stConfData.moduleVersions);
-    EXPECT_FALSE(enterIn.moduleVersions.empty());
+    EXPECT_EQ(enterIn.moduleVersions, stored);
     EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame after the login carried its session";
 }
 
