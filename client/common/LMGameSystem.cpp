@@ -16,6 +16,7 @@
 #include "FileLoger.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
+#include "HomeScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "SceneBase.h"
@@ -63,6 +64,7 @@ LMGameSystem::LMGameSystem()
     NotificationCenter::sharedNotificationCenter();
     SceneManager::setHost(this);
     registerLoginScenes();
+    registerHomeScenes();
 }
 
 LMGameSystem::~LMGameSystem() {
