@@ -107,6 +107,9 @@ public:
     // one frame of the root's rate on the test clock. Clears the frame first,
     // as the shell does.
     void tick(int n = 1);
+    // Ticks until done holds, at most maxTicks, with a real millisecond after
+    // each for the sockets to the stand-in server; whether done holds.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks = 3000);
     // Moves the test clock without ticking.
     void advance(uint64_t ms);
     // Pumps the root's request queue, without ticking or moving the test clock,
