@@ -199,10 +199,6 @@ CCollectionWin::~CCollectionWin() {
         remove(m_pPage);
         delete m_pPage;
     }
-    for (Page* page : m_vPages) {
-        page->removeAllPageItem();
-        delete page;
-    }
     for (auto& entry : m_mapIcons)
         delete entry.second;
 }
@@ -258,16 +254,14 @@ void CCollectionWin::showOrHideCollectionIcon(const std::string& key, bool show)
 }
 
 void CCollectionWin::clearPage() {
-    for (Page* page : m_vPages) {
-        page->removeAllPageItem();
-        delete page;
-    }
-    m_vPages.clear();
-    if (m_pPage != nullptr) {
-        remove(m_pPage);
-        m_vPages.push_back(m_pPage);
-        m_pPage = nullptr;
-    }
+    if (m_pPage == nullptr)
+        return;
+    // The page may be dispatching the touch that caused this: it only lets go of the
+    // icons now, and goes at the end of the tick.
+    m_pPage->removeAllPageItem();
+    remove(m_pPage);
+    SystemManager::deleteGC(m_pPage);
+    m_pPage = nullptr;
 }
 
 void CCollectionWin::reBuildPage() {
@@ -287,9 +281,6 @@ void CCollectionWin::reBuildPage() {
     append(m_pPage);
     for (auto& entry : m_mapIcons) {
         CCollectionBase* icon = entry.second;
-        // An icon still on a replaced page moves to the new one.
-        for (Page* old : m_vPages)
-            old->removePageItem(icon);
         if (icon->isVisible())
             m_pPage->addComponent(icon, -1);
     }

@@ -1,9 +1,9 @@
 // The home's collection window: a small grid of event icons (seven-day tasks,
 // login and level gifts, VIP card, timed events) that lists only the icons
 // whose feature runs and sizes itself to their number. A rebuild never deletes
-// the page that may still be dispatching the touch that caused it: replaced
-// pages wait in m_vPages until the next rebuild or the window's end. The
-// window owns its icons. Main thread only.
+// the page that may still be dispatching the touch that caused it (an icon's
+// click may rebuild more than once): replaced pages go to the root's deferred
+// deletion at the end of the tick. The window owns its icons. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -101,7 +101,6 @@ public:
     CCollectionBase* getIcon(const std::string& key) const;
 
     Page* m_pPage = nullptr;
-    std::vector<Page*> m_vPages;
     int32_t m_nCollectionNums = 0;
     int32_t m_nGapW, m_nGapH;
     int32_t m_nCellW, m_nCellH;

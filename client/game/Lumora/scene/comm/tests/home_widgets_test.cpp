@@ -186,12 +186,27 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
     win->showOrHideCollectionIcon("3card", true);
     EXPECT_EQ(win->getCollectionNums(), 4);
 
-    // A rebuild inside an icon's own click: the old page waits for the next rebuild.
-    win->openWin();
-    h->m_pSevenTaskIcon->registerItemActionCallback(h, itemaction_selector(CNewHomeScene::openLoginAwardItemAction));
-    win->showOrHideCollectionIcon("1seventask", false);
-    win->showOrHideCollectionIcon("1seventask", true);
-    EXPECT_EQ(win->m_vPages.size(), 1u);
+    // Rebuilds inside an icon's own click (a real tap): the page that dispatches the
+    // touch outlives the dispatch (ASan watches it return through the page).
+    struct Rebuilder : XAPPNode {
+        CCollectionWin* win = nullptr;
+        int clicks = 0;
+        bool rebuild(XAPPNode*, XAPPNode*) {
+            ++clicks;
+            win->showOrHideCollectionIcon("1seventask", false);
+            win->showOrHideCollectionIcon("1seventask", true);
+            return true;
+        }
+    } rebuilder;
+    rebuilder.win = win;
+    h->m_pSevenTaskIcon->registerItemActionCallback(&rebuilder, itemaction_selector(Rebuilder::rebuild));
+    h->removeAllPopComponent();
+    h->openCollectionItemAction(nullptr, nullptr);
+    ASSERT_TRUE(win->isVisible());
+    screen.tap(win->getX() + 36, win->getY() + 38);
+    EXPECT_EQ(rebuilder.clicks, 1);
+    EXPECT_EQ(win->getCollectionNums(), 4);
+    h->m_pSevenTaskIcon->registerItemActionCallback(h, itemaction_selector(CNewHomeScene::gotoSevenDayTaskItemAction));
 
     // The card: money taken yesterday at 23:30 UTC+8 shows the take-money picture at 00:10.
     ORVL::TVIPCardDb& card = data()->m_stLoginData.vipCard;
