@@ -144,10 +144,6 @@ bool ScreenHarness::start(const Options& options) {
                                 m_pServer->port());
     }
     appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
-    // In the game some screen on the main project is always live; a test screen on
-    // a project of its own is not, so the harness keeps a use of it to the end.
-    m_pMainProject = mainProject();
-    m_pMainProject->addUsedCount();
     return true;
 }
 
@@ -165,12 +161,6 @@ ScreenHarness::~ScreenHarness() {
             }
         }
         appFinish();
-    }
-    if (m_pMainProject != nullptr) {
-        m_pMainProject->decUsedCount();
-        if (m_pMainProject->getUsedCount() <= 0) {
-            delete m_pMainProject;
-        }
     }
     if (m_pServer) {
         m_pServer->stop();
@@ -283,8 +273,19 @@ void ScreenHarness::tick(int n) {
         // The shell's frame clock keeps one slot per frame; the tick's own pacing
         // sleep leaves a few milliseconds of it, which are made up here.
         const uint64_t begin = lumora_test::FakeClock::now();
-        clearBacking();
-        appRender();
+        if (m_bPixels) {
+            clearBacking();
+            appRender();
+        } else {
+            // Every scissor the frame sets is narrowed from this box, so it stays empty.
+            int saved[4];
+            std::memcpy(saved, globalScissorBox, sizeof saved);
+            std::memset(globalScissorBox, 0, sizeof globalScissorBox);
+            glScissor(0, 0, 0, 0);
+            appRender();
+            std::memcpy(globalScissorBox, saved, sizeof saved);
+            glScissor(saved[0], saved[1], saved[2], saved[3]);
+        }
         const uint64_t end = begin + static_cast<uint64_t>(appGetTimePerFrame());
         if (lumora_test::FakeClock::now() < end) {
             lumora_test::FakeClock::set(end);

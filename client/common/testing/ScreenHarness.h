@@ -113,6 +113,11 @@ public:
     // one frame of the root's rate on the test clock. Clears the frame first,
     // as the shell does.
     void tick(int n = 1);
+    // With pixels off, ticks still run every component's draw and GL call, under an
+    // empty scissor box, so the GL fills no pixel: for long runs whose frames no
+    // case reads (the software rasterizer costs most of a tick). On by default.
+    void setPixels(bool on) { m_bPixels = on; }
+    bool pixels() const { return m_bPixels; }
     // Moves the test clock without ticking.
     void advance(uint64_t ms);
     // Pumps the root's request queue, without ticking or moving the test clock,
@@ -157,9 +162,9 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
-    tessel::CProject* m_pMainProject = nullptr; // "Lumora.dtx", one use of it held
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
     bool m_bDisplayOpen = false;
+    bool m_bPixels = true;
     std::vector<tessel::Component*> m_vOwnedScenes;
 };
 

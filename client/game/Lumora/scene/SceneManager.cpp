@@ -55,10 +55,11 @@ void SceneManager::deleteInstance() {
 }
 
 SceneManager::~SceneManager() {
-    // Scenes die with the root's deferred deletions; projects live to the end of the run.
+    // Scenes die with the root's deferred deletions; each takes its use of its project along.
     for (auto& entry : m_mapScene) {
         SystemManager::deleteGC(entry.second);
     }
+    clearResPrj();
 }
 
 namespace {
@@ -97,8 +98,22 @@ CProject* SceneManager::getResPrj(const std::string& name) {
     const std::string folder = root ? root->getResPath() : std::string(kDefaultResPath);
     // A file that cannot be read still gives an (empty) project, kept like any other.
     CProject* project = new CProject(appGetResRoot() + folder + name, 0);
+    // The cache's own use: a screen that releases the last of its uses must not
+    // free a project the cache still hands out.
+    project->addUsedCount();
     m_mapResPrj[name] = project;
     return project;
+}
+
+void SceneManager::clearResPrj() {
+    for (auto& entry : m_mapResPrj) {
+        CProject* project = entry.second;
+        project->decUsedCount();
+        if (project->getUsedCount() <= 0) {
+            delete project;
+        }
+    }
+    m_mapResPrj.clear();
 }
 
 StudioWindow* SceneManager::getNewScene(ESceneIndex index) {

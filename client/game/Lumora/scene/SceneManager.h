@@ -4,8 +4,8 @@
 // for the back navigation. After every showScene only the target and the
 // scenes of the last two history entries stay live; the others are queued for
 // the root's deferred deletion, so a scene may switch screens from inside its
-// own handlers. It also loads each studio resource project once, by name, for
-// the rest of the run. Main thread only.
+// own handlers. It also loads each studio resource project once, by name, and
+// holds a use of it until the manager goes. Main thread only.
 #pragma once
 
 #include <map>
@@ -50,15 +50,20 @@ public:
 class SceneManager {
 public:
     static SceneManager* getInstance();
-    // Queues every live scene for deferred deletion and drops the manager; the
-    // projects stay loaded.
+    // Queues every live scene for deferred deletion, drops the cache's projects
+    // (clearResPrj) and the manager.
     static void deleteInstance();
     // The root object registers itself; null detaches it.
     static void setHost(SceneHost* host);
     static SceneHost* getHost();
 
     // The project of that file name under the resource folder, loaded on first use.
+    // The cache holds one use of each project it loaded, so screens that take and
+    // release uses never free a cached project.
     CProject* getResPrj(const std::string& name);
+    // Releases the cache's use of each project and forgets them: a project no
+    // screen uses is freed now, any other by the screen releasing its last use.
+    void clearResPrj();
 
     // Para may be null; it is only read during the call. An index without a
     // scene leaves the screen and the history as they are.

@@ -12,12 +12,14 @@
 
 #include "CABase.h"
 #include "CommData.h"
+#include "CProject.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "StringItem.h"
+#include "StudioWindow.h"
 #include "SystemManager.h"
 #include "app_os.h"
 #include "app_render.h"
@@ -37,6 +39,12 @@ public:
         g_alive[index] = true;
     }
     ~TrackedScene() override { g_alive[getSceneIndex()] = false; }
+};
+
+// A tracked scene that takes a use of its project, as every game screen does.
+class ProjectScene : public TrackedScene {
+public:
+    ProjectScene(CProject* project, ESceneIndex index) : TrackedScene(project, index) { setProject(project); }
 };
 
 const ESceneIndex A = SCENE_LOGIN_SELECT, B = SCENE_HOME, C = SCENE_FIGHT, D = SCENE_BOOK;
@@ -249,6 +257,53 @@ TEST_F(SceneManagerTest, ResourceProjectsLoadOnceByName) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(sm->getResPrj(SceneManager::kMainProject), first);
     EXPECT_NE(sm->getResPrj("Other.dtx"), first);
+}
+
+class SceneManagerProjectTest : public SceneManagerTest {
+protected:
+    void SetUp() override {
+        SceneManagerTest::SetUp();
+        for (ESceneIndex index : {A, B, C}) {
+            SceneRegistry::registerScene(index, [index](CProject* p) { return new ProjectScene(p, index); });
+        }
+    }
+};
+
+TEST_F(SceneManagerProjectTest, TheFirstScreenReleasingItsProjectLeavesItCachedForTheNext) {
+    // The first screen on the main project takes a use and, deleted, releases it;
+    // the cache's own use keeps the project for the next screen (ASan would
+    // report the next screen's use of a freed project).
+    StudioWindow* first = sm->getNewScene(A);
+    ASSERT_NE(first, nullptr);
+    CProject* project = sm->getResPrj(SceneManager::kMainProject);
+    EXPECT_EQ(project->getUsedCount(), 2);
+    delete first;
+    sm->showScene(B, nullptr, true);
+    ASSERT_EQ(current()->getSceneIndex(), B);
+    EXPECT_EQ(current()->getProject(), project);
+    EXPECT_EQ(project->getUsedCount(), 2);
+
+    // The shown screen goes at the end of the tick; the project stays cached.
+    sm->showScene(C, nullptr, false);
+    sm->clearScene(B);
+    tick();
+    EXPECT_FALSE(g_alive[B]);
+    EXPECT_EQ(sm->getResPrj(SceneManager::kMainProject), project);
+    EXPECT_EQ(project->getUsedCount(), 2); // the cache's and C's
+}
+
+TEST_F(SceneManagerProjectTest, ClearingTheCacheLeavesAProjectInUseToItsLastScreen) {
+    StudioWindow* screen = sm->getNewScene(A);
+    ASSERT_NE(screen, nullptr);
+    CProject* used = sm->getResPrj(SceneManager::kMainProject);
+    sm->getResPrj("Other.dtx"); // no screen on it: freed by the clear (the leak check sees it)
+    sm->clearResPrj();
+    EXPECT_TRUE(sm->m_mapResPrj.empty());
+    EXPECT_EQ(used->getUsedCount(), 1);
+    EXPECT_EQ(screen->getProject(), used);
+    delete screen; // the last use: the project goes with it
+    CProject* again = sm->getResPrj(SceneManager::kMainProject);
+    EXPECT_EQ(again->getUsedCount(), 1);
 }
 
 TEST(LabelFactories, BigKeyLabelTakesTheAreaBoundsTheFontAndTheKeyColour) {

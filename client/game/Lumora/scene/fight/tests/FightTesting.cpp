@@ -276,6 +276,11 @@ bool FightRunner::start() {
     return start(Options());
 }
 
+bool FightRunner::fail(const std::string& why) {
+    m_sError = why;
+    return false;
+}
+
 bool FightRunner::start(const Options& options) {
     screentest::ScreenHarness::Options harnessOptions;
     if (options.noSceneSprites) {
@@ -291,29 +296,29 @@ bool FightRunner::start(const Options& options) {
     if (!m_harness.start(harnessOptions)) {
         return false;
     }
-    // The scene manager caches "Lumora.dtx" without counting a use of its own, so the
-    // first screen deleted would take the project with it; the runner holds one.
-    if (tessel::CProject* main = m_harness.mainProject()) {
-        main->addUsedCount();
-    }
+    // The build wrote "XFightEffect.dtx" beside "Lumora.dtx" and the harness copied
+    // both; only the cases without effect art change it.
+    const std::string effects = m_harness.projectDir() + "/" + tessel::CXFightManager::kEffectProject;
     if (options.noEffectFile) {
-        // The harness copied the build's effect project with the demo project; the
-        // case's check of the missing project's log line shows a failed removal.
-        std::error_code ignored;
-        std::filesystem::remove(m_harness.projectDir() + "/" + tessel::CXFightManager::kEffectProject, ignored);
-    } else {
-        tessel::StudioProject effects = effectProject();
-        if (options.emptyEffects) {
-            tessel::StudioProject bare;
-            bare.versionMajor = effects.versionMajor;
-            bare.versionMinor = effects.versionMinor;
-            effects = bare;
+        std::error_code ec;
+        std::filesystem::remove(effects, ec);
+        if (ec) {
+            return fail("the copied effect project could not be removed: " + ec.message());
         }
-        if (!m_harness.writeProject(tessel::CXFightManager::kEffectProject, effects)) {
+    } else if (options.emptyEffects) {
+        const tessel::StudioProject full = effectProject();
+        tessel::StudioProject bare;
+        bare.versionMajor = full.versionMajor;
+        bare.versionMinor = full.versionMinor;
+        if (!m_harness.writeProject(tessel::CXFightManager::kEffectProject, bare)) {
             return false;
         }
+    } else if (!std::filesystem::exists(effects)) {
+        return fail("no " + effects + " (target lumora_fight_effect_project writes it)");
     }
     m_harness.root()->getCommData()->m_stConfData = fightConf();
+    // Frames are drawn without pixels unless a case reads them (see setPixels).
+    m_harness.setPixels(false);
     return true;
 }
 
@@ -346,6 +351,14 @@ bool FightRunner::tickUntil(const std::function<bool()>& done, int limit) {
 }
 
 int FightRunner::runToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
+    const bool pixels = m_harness.pixels();
+    m_harness.setPixels(pixels || screenshotTick >= 0);
+    const int ticks = playToEnd(tickLimit, screenshotTick, screenshotPath);
+    m_harness.setPixels(pixels);
+    return ticks;
+}
+
+int FightRunner::playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
     for (int i = 0; i < tickLimit; ++i) {
         tessel::CXFightScene* fight = scene();
         if (fight == nullptr || fight->isFightOver()) {

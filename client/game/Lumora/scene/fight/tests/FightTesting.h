@@ -47,7 +47,8 @@ ORVL::TConfData fightConf();
 // sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
 ORVL::TPKReport wonFixtureReport();
 
-// The checked-in effect manifest, parsed.
+// The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",
+// which the runner's harness copies).
 tessel::StudioProject effectProject();
 
 // Seeded random reports.
@@ -78,9 +79,12 @@ public:
         bool noEffectFile = false;   // no effect project at all
     };
 
+    // Starts the client with the battle's configuration. Its ticks draw no pixels
+    // (harness().setPixels(true) for a case that reads them; runToEnd turns them on
+    // for its screenshot).
     bool start();
     bool start(const Options& options);
-    const std::string& error() const { return m_harness.error(); }
+    const std::string& error() const { return m_sError.empty() ? m_harness.error() : m_sError; }
     screentest::ScreenHarness& harness() { return m_harness; }
 
     // Installs the report as the fight reply would.
@@ -97,7 +101,11 @@ public:
     bool tickUntil(const std::function<bool()>& done, int limit);
 
 private:
+    bool fail(const std::string& why);
+    int playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath);
+
     screentest::ScreenHarness m_harness;
+    std::string m_sError;
 };
 
 } // namespace fighttest

@@ -42,7 +42,7 @@ protected:
         EXPECT_TRUE(scene->isFightOver());
         return shown;
     }
-    void playValid(uint32_t first, uint32_t last);
+    void playRandom(uint32_t first, uint32_t last, bool valid);
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;
@@ -329,6 +329,7 @@ TEST_F(FightPlaybackTest, AFirstRoundOfTheOwnSideOnlyHasNoCounter) {
 
 TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndTheRound) {
     ORVL::TPKReport report = wonFixtureReport();
+    runner.harness().setPixels(true);
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(
@@ -373,42 +374,13 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
         screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
-// Seeds first to last of valid reports, each played to its end in one client.
-void FightPlaybackTest::playValid(uint32_t first, uint32_t last) {
+// Seeds first to last of random reports (valid, or with mended cases), each played
+// to its end in one client.
+void FightPlaybackTest::playRandom(uint32_t first, uint32_t last, bool valid) {
     for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
-        ORVL::TPKReport report = generator.valid();
-        ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
-        testing::internal::CaptureStderr();
-        const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
-        const std::string log = testing::internal::GetCapturedStderr();
-        ASSERT_GE(ticks, 0) << "seed " << seed;
-        EXPECT_EQ(mendedLines(log), 0) << "seed " << seed << "\n" << log;
-        tick(2);
-    }
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
-    playValid(1, 50);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
-    playValid(51, 100);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
-    playValid(101, 150);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
-    playValid(151, 200);
-}
-
-TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
-    for (uint32_t seed = 1000; seed < 1060; ++seed) {
-        ReportGenerator generator(seed);
         int mended = 0;
-        ORVL::TPKReport report = generator.invalid(&mended);
+        ORVL::TPKReport report = valid ? generator.valid() : generator.invalid(&mended);
         ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
         testing::internal::CaptureStderr();
         const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
@@ -417,6 +389,18 @@ TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
         EXPECT_EQ(mendedLines(log), mended) << "seed " << seed << "\n" << log;
         tick(2);
     }
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
+    playRandom(1, 100, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
+    playRandom(101, 200, true);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
+    playRandom(1000, 1059, false);
 }
 
 class FightWithoutArtTest : public FightTest {
