@@ -293,6 +293,14 @@ void ScreenHarness::tick(int n) {
     }
 }
 
+bool ScreenHarness::tickUntil(const std::function<bool()>& done, int maxTicks) {
+    for (int i = 0; i < maxTicks && !done(); ++i) {
+        tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
 void ScreenHarness::advance(uint64_t ms) {
     lumora_test::FakeClock::advance(ms);
 }

@@ -118,6 +118,9 @@ public:
     // case reads (the software rasterizer costs most of a tick). On by default.
     void setPixels(bool on) { m_bPixels = on; }
     bool pixels() const { return m_bPixels; }
+    // Ticks until done holds, at most maxTicks, with a real millisecond after
+    // each for the sockets to the stand-in server; whether done holds.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks = 3000);
     // Moves the test clock without ticking.
     void advance(uint64_t ms);
     // Pumps the root's request queue, without ticking or moving the test clock,

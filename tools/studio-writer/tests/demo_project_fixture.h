@@ -1,25 +1,26 @@
-// Writes the checked-in demo manifest with the studio writer into a folder of
-// this process's own, as the build does for `make run`, so end-to-end tests
-// read exactly what the game shell will read. The folder goes with the fixture.
+// The demo project as the build wrote it with the studio writer (target
+// lumora_demo_project), copied into a folder of this process's own, so
+// end-to-end tests read exactly what the game shell will read and may add files
+// beside it. The folder goes with the fixture.
 #pragma once
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
-
-#include "StudioManifest.h"
-#include "StudioWriter.h"
 
 class DemoProjectFolder {
 public:
     DemoProjectFolder() {
         m_dir = std::filesystem::temp_directory_path() / ("studio_demo_e2e_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
-        std::string name;
-        tessel::StudioProject project = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
-        m_path = (m_dir / name).string();
-        tessel::StudioWriter(project).writeFile(m_path);
+        std::filesystem::copy(LUMORA_DEMO_RES, m_dir,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        m_path = (m_dir / "Lumora.dtx").string();
+        if (!std::filesystem::exists(m_path))
+            throw std::runtime_error("no Lumora.dtx in " LUMORA_DEMO_RES " (target lumora_demo_project writes it)");
     }
     ~DemoProjectFolder() { std::filesystem::remove_all(m_dir); }
     // The written Lumora.dtx; its images are in "res" beside it.

@@ -455,6 +455,8 @@ public:
     std::string m_sLfReportLeagueB; // second user id of the last fight-report request
     std::map<std::string, ORVL::TCityBattleInfo> m_mapCityBattles; // battle state by league id
     ORVL::TCityBattleLeagueInfo m_stCityBattleLeague;              // the own league's city battle info
+    // league contribution gained by the latest destroy or repair; shown in the city map's success toast
+    int32_t m_nLastCityContribution = 0;
     // league pairings by stage-and-city key
     std::map<std::string, std::vector<ORVL::TLeaugeMatchPair>> m_mapLeagueMatchPairs;
     std::map<std::string, int32_t> m_mapLeagueMatchPairTimes; // server second at which each pairing key was stored

@@ -272,12 +272,10 @@ enum ERpcCmd : int32_t {
 // 13000, the queue's own failure event, is the request queue's CMD_TRANSFER_FAILED;
 // it never reaches the dispatcher.
 
-// Where the dispatcher sends a reply. A command whose handler is still to come
-// takes the not-yet-handled path, which decodes nothing.
+// Where the dispatcher sends a reply.
 enum ECommandRoute : uint8_t {
-    ROUTE_NONE = 0,            // no handler: the reply is logged and nothing else happens
-    ROUTE_NOT_YET_HANDLED = 1, // handler named in the table but not built yet
-    ROUTE_HANDLER = 2,         // the ProtocolData member the table's handler text names
+    ROUTE_NONE = 0,    // no handler: the reply is logged and nothing else happens
+    ROUTE_HANDLER = 2, // the ProtocolData member the table's handler text names
 };
 
 struct TCommandRoute {

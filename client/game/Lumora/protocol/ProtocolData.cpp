@@ -255,14 +255,10 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
     // stored stays, and the scene gets a failure code of our own.
     try {
         switch (route->route) {
-        case ROUTE_NOT_YET_HANDLED:
-            parseResponseNotYetHandled(cmd, task, reply, result);
-            break;
         case ROUTE_HANDLER:
+            // Every handler name of the table has its member (a test holds them together).
             if (ReplyHandler handler = findReplyHandler(route->handler))
                 (this->*handler)(task, reply, result);
-            else
-                parseResponseNotYetHandled(cmd, task, reply, result);
             break;
         case ROUTE_NONE:
             break;
@@ -274,18 +270,6 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
         addLogLine(fail.str());
     }
     return result;
-}
-
-void ProtocolData::parseResponseNotYetHandled(int cmd, TTransTaskParam& task, OrvlProtocol& reply,
-                                              TProtocolParseResult& result) {
-    (void)cmd;
-    (void)task;
-    // What every handler does first: a non-zero status is the result code, so
-    // the queue's central codes and the scene's error text work before the
-    // handler that decodes the record exists.
-    const int32_t status = reply.stPacks.signedStatus();
-    if (status != 0)
-        result.code = status;
 }
 
 } // namespace tessel

@@ -8,6 +8,7 @@
 
 #include "ConfDefs.h"
 #include "TC_Base64.h"
+#include "TextUtil.h"
 
 namespace tessel {
 
@@ -128,6 +129,26 @@ void addGeneralScoreChange(CommData& data, int32_t oldScore, int32_t newScore, i
     data.m_nPendingPowerGain = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
+ORVL::TLeaguePlayersDb* ownLeagueMember(CommData& data) {
+    const std::string uid = std::to_string(data.m_stLoginParam.uid);
+    for (ORVL::TLeaguePlayersDb& member : data.m_stLeagueData.players)
+        if (member.uid == uid)
+            return &member;
+    return nullptr;
+}
+
+void addOwnLeagueContribution(CommData& data, int32_t amount) {
+    ORVL::TLeaguePlayersDb* own = ownLeagueMember(data);
+    if (own == nullptr)
+        return;
+    own->contribution = saturatingAdd(own->contribution, amount);
+    own->totalContribution = saturatingAdd(own->totalContribution, amount);
+}
+
+int32_t commConfNumber(CommData& data, const char* key) {
+    return TextUtil::strToInt(data.m_stConfData.commConf[key]);
+}
+
 ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
     static const NamedHandler kHandlers[] = {
         {"parseResponseLogin", &ProtocolData::parseResponseLogin},
@@ -243,6 +264,107 @@ ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
         {"parseResponseQueryFriendMainBeautyBat", &ProtocolData::parseResponseQueryFriendMainBeautyBat},
         {"paresResponseGetRewardDemeanor", &ProtocolData::paresResponseGetRewardDemeanor},
         {"parseResponseBeautyCntAward", &ProtocolData::parseResponseBeautyCntAward},
+        {"parseResponseTurntable", &ProtocolData::parseResponseTurntable},
+        {"parseResponseNewYearTurnTable", &ProtocolData::parseResponseNewYearTurnTable},
+        {"parseResponseCornucopiaAward", &ProtocolData::parseResponseCornucopiaAward},
+        {"parseResponseAllCornucopiaAward", &ProtocolData::parseResponseAllCornucopiaAward},
+        {"parseResponseTurnTableGift", &ProtocolData::parseResponseTurnTableGift},
+        {"parseResponseChargeTurntableAward", &ProtocolData::parseResponseChargeTurntableAward},
+        {"parseResponseFriendGetList", &ProtocolData::parseResponseFriendGetList},
+        {"parseResponseRandomGetList", &ProtocolData::parseResponseRandomGetList},
+        {"parseResponseGetHotData", &ProtocolData::parseResponseGetHotData},
+        {"parseResponseGetRankList", &ProtocolData::parseResponseGetRankList},
+        {"parseResponseReadMsg", &ProtocolData::parseResponseReadMsg},
+        {"parseResponseLoadWorldMsg", &ProtocolData::parseResponseLoadWorldMsg},
+        {"parseResponseChatMsg", &ProtocolData::parseResponseChatMsg},
+        {"parseResponseRecvChatMsg", &ProtocolData::parseResponseRecvChatMsg},
+        {"parseResponseLoadPrivateChatMsg", &ProtocolData::parseResponseLoadPrivateChatMsg},
+        {"parseResponseUseActiveCode", &ProtocolData::parseResponseUseActiveCode},
+        {"parseResponseSetRookieEnd", &ProtocolData::parseResponseSetRookieEnd},
+        {"parseResponseSetGuidID", &ProtocolData::parseResponseSetGuidID},
+        {"parseResponseSetGuideIdWithType", &ProtocolData::parseResponseSetGuideIdWithType},
+        {"parseResponseHandleGift", &ProtocolData::parseResponseHandleGift},
+        {"parseResponseJoinGroup", &ProtocolData::parseResponseJoinGroup},
+        {"parseResponseJoinByPk", &ProtocolData::parseResponseJoinByPk},
+        {"parseResponseExitGroup", &ProtocolData::parseResponseExitGroup},
+        {"parseResponseLastNUser", &ProtocolData::parseResponseLastNUser},
+        {"parseResponseTopNUser", &ProtocolData::parseResponseTopNUser},
+        {"parseResponseGetPkUser", &ProtocolData::parseResponseGetPkUser},
+        {"parseResponseGetWeekAward", &ProtocolData::parseResponseGetWeekAward},
+        {"parseResponseUndoExitGroup", &ProtocolData::parseResponseUndoExitGroup},
+        {"parseResponseGetShengWang", &ProtocolData::parseResponseGetShengWang},
+        {"parseResponseGetTopAward", &ProtocolData::parseResponseGetTopAward},
+        {"parseResponseRefreshRankDb", &ProtocolData::parseResponseRefreshRankDb},
+        {"parseResponseGetLimiteGift", &ProtocolData::parseResponseGetLimiteGift},
+        {"parseResponseQueryLimitGift", &ProtocolData::parseResponseQueryLimitGift},
+        {"parseResponseGetRankItemActiveGift", &ProtocolData::parseResponseGetRankItemActiveGift},
+        {"parseResponseGetExchangeItemActiveGift", &ProtocolData::parseResponseGetExchangeItemActiveGift},
+        {"parseResponseQueryRankItemCount", &ProtocolData::parseResponseQueryRankItemCount},
+        {"parseResponseGetActiveAward", &ProtocolData::parseResponseGetActiveAward},
+        {"parseResponseBuyItemOnActive", &ProtocolData::parseResponseBuyItemOnActive},
+        {"parseResponseRaiseGroup", &ProtocolData::parseResponseRaiseGroup},
+        {"parseResponseRaise4Player", &ProtocolData::parseResponseRaise4Player},
+        {"parseResponseRaiseWinner", &ProtocolData::parseResponseRaiseWinner},
+        {"parseResponseGuessGroupAward", &ProtocolData::parseResponseGuessGroupAward},
+        {"parseResponseGuessTop4Award", &ProtocolData::parseResponseGuessTop4Award},
+        {"parseResponseGuessTopAward", &ProtocolData::parseResponseGuessTopAward},
+        {"parseResponseGetWuLinRankAward", &ProtocolData::parseResponseGetWuLinRankAward},
+        {"parseResponseMatchPlayers", &ProtocolData::parseResponseMatchPlayers},
+        {"parseResponseSympsiumPkReport", &ProtocolData::parseResponseSympsiumPkReport},
+        {"parseResponseGetAllMatchPlayers", &ProtocolData::parseResponseGetAllMatchPlayers},
+        {"parseResponseGetFinalMatchPlayers", &ProtocolData::parseResponseGetFinalMatchPlayers},
+        {"parseResponseGetPkRecord", &ProtocolData::parseResponseGetPkRecord},
+        {"parseResponseGetGuessPlayerPre", &ProtocolData::parseResponseGetGuessPlayerPre},
+        {"parseResponseGetGuessPlayer32", &ProtocolData::parseResponseGetGuessPlayer32},
+        {"parseResponseGetGuessPlayer4", &ProtocolData::parseResponseGetGuessPlayer4},
+        {"parseResponseQueryGuessRet", &ProtocolData::parseResponseQueryGuessRet},
+        {"parseResponseQueryJoinWuLinRace", &ProtocolData::parseResponseQueryJoinWuLinRace},
+        {"parseResponseGetUserTaskInfo", &ProtocolData::parseResponseGetUserTaskInfo},
+        {"parseResponseGetTaskAward", &ProtocolData::parseResponseGetTaskAward},
+        {"parseResponseGetAllAchi", &ProtocolData::parseResponseGetAllAchi},
+        {"parseResponseGetAchiAward", &ProtocolData::parseResponseGetAchiAward},
+        {"parseResponseReceiveLoginAward", &ProtocolData::parseResponseReceiveLoginAward},
+        {"parseResponseReceiveLvlAward", &ProtocolData::parseResponseReceiveLvlAward},
+        {"parseResponseGetTaskInfo", &ProtocolData::parseResponseGetTaskInfo},
+        {"parseResponseRefreshTaskInfo", &ProtocolData::parseResponseRefreshTaskInfo},
+        {"parseResponseGetTaskScoreAward", &ProtocolData::parseResponseGetTaskScoreAward},
+        {"parseResponseCreateLeague", &ProtocolData::parseResponseCreateLeague},
+        {"parseResponseLeagueQuickEnter", &ProtocolData::parseResponseLeagueQuickEnter},
+        {"parseResponseQueryMyLeague", &ProtocolData::parseResponseQueryMyLeague},
+        {"parseResponseCancelLeague", &ProtocolData::parseResponseCancelLeague},
+        {"parseResponseApplyLeague", &ProtocolData::parseResponseApplyLeague},
+        {"parseResponseAppointmentHandle", &ProtocolData::parseResponseAppointmentHandle},
+        {"parseResponseKickPlayer", &ProtocolData::parseResponseKickPlayer},
+        {"parseResponseAppointment", &ProtocolData::parseResponseAppointment},
+        {"parseResponseDissLeague", &ProtocolData::parseResponseDissLeague},
+        {"parseResponseCancelDissolution", &ProtocolData::parseResponseCancelDissolution},
+        {"parseResponseModifyAd", &ProtocolData::parseResponseModifyAd},
+        {"parseResponseSearchLeague", &ProtocolData::parseResponseSearchLeague},
+        {"parseResponseGetLeagueList", &ProtocolData::parseResponseGetLeagueList},
+        {"parseResponseLeagueBuildingUp", &ProtocolData::parseResponseLeagueBuildingUp},
+        {"parseResponseLeagueCheatsUp", &ProtocolData::parseResponseLeagueCheatsUp},
+        {"parseResponseLeagueStudyCheats", &ProtocolData::parseResponseLeagueStudyCheats},
+        {"parseResponseLeagueBuyVit", &ProtocolData::parseResponseLeagueBuyVit},
+        {"parseResponseLeagueUseVit", &ProtocolData::parseResponseLeagueUseVit},
+        {"parseResponseDonate", &ProtocolData::parseResponseDonate},
+        {"parseResponseExcavate", &ProtocolData::parseResponseExcavate},
+        {"parseResponseLeagueQuickApplySetting", &ProtocolData::parseResponseLeagueQuickApplySetting},
+        {"parseResponseSendLeagueMsg", &ProtocolData::parseResponseSendLeagueMsg},
+        {"parseResponseRecvLeagueMsg", &ProtocolData::parseResponseRecvLeagueMsg},
+        {"parseResponseRecvLeagueEventMsg", &ProtocolData::parseResponseRecvLeagueEventMsg},
+        {"parseResponseGeneralInfoTeams", &ProtocolData::parseResponseGeneralInfoTeams},
+        {"parseResponseGetCityInfo", &ProtocolData::parseResponseGetCityInfo},
+        {"parseResponseBattleLeagueInfo", &ProtocolData::parseResponseBattleLeagueInfo},
+        {"parseResponseLayOutCityBattle", &ProtocolData::parseResponseLayOutCityBattle},
+        {"parseResponseSignCityBattle", &ProtocolData::parseResponseSignCityBattle},
+        {"parseResponseDestroyCity", &ProtocolData::parseResponseDestroyCity},
+        {"parseResponseRepaieCity", &ProtocolData::parseResponseRepaieCity},
+        {"parseResponseJoinCityBattle", &ProtocolData::parseResponseJoinCityBattle},
+        {"parseResponseQueryCityPreliminaresLeague", &ProtocolData::parseResponseQueryCityPreliminaresLeague},
+        {"parseResponseQueryCityPreliminaresUser", &ProtocolData::parseResponseQueryCityPreliminaresUser},
+        {"parseResponseQueryCityPreliminaresPkReport", &ProtocolData::parseResponseQueryCityPreliminaresPkReport},
+        {"parseResponseQueryCityLeague", &ProtocolData::parseResponseQueryCityLeague},
+        {"parseResponseCityProductBuy", &ProtocolData::parseResponseCityProductBuy},
     };
     if (name == nullptr)
         return nullptr;

@@ -5,7 +5,7 @@
 // success) and on the error path. Also the bare-reply reader (a reply whose data
 // is one value at tag 0) and the store steps several handlers share: the
 // purchase result, the item counts, the first reputation award, the profile,
-// the beauty awards and the score gains.
+// the beauty awards, the score gains and the own league member's contribution.
 //
 // A handler only names its record and variant and writes its payload:
 //
@@ -215,5 +215,17 @@ void addTeamScoreRise(CommData& data, int32_t scoreBefore);
 // joins the pending gain (held to the int32 range). The rise-only form is
 // CommData::addPendingPowerGain.
 void addGeneralScoreChange(CommData& data, int32_t oldScore, int32_t newScore, int32_t teamMark);
+
+// The player's own member record: the first member of the own league whose user
+// id is the decimal text of the login uid; null when the league lists none.
+ORVL::TLeaguePlayersDb* ownLeagueMember(CommData& data);
+
+// A league contribution earned by the player: the own member record's two
+// counters (tags 3 and 2) each rise by amount; nothing without an own record.
+void addOwnLeagueContribution(CommData& data, int32_t amount);
+
+// The integer a key of the server's common configuration holds, read as the
+// configuration store reads it (an absent key is added empty and reads 0).
+int32_t commConfNumber(CommData& data, const char* key);
 
 } // namespace tessel

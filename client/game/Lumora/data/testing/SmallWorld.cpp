@@ -1,6 +1,7 @@
 #include "SmallWorld.h"
 
 #include "ConfBuilder.h"
+#include "LeagueFixtures.h"
 #include "PlayerFixtures.h"
 
 namespace tessel {
@@ -18,6 +19,12 @@ ORVL::TConfData SmallWorld::conf() {
     book2.sectId = kSectId2;
     book2.id = kBook2Id;
     book2.name = "峨眉刺法";
+    auto honor = [](int32_t id, int32_t group) {
+        ORVL::THonorCF row;
+        row.id = id;
+        row.chainId = group;
+        return row;
+    };
     return ConfBuilder()
         .item(kItemId, "感悟丹")
         .item(10001, "元宝")
@@ -31,12 +38,17 @@ ORVL::TConfData SmallWorld::conf() {
         .put(&ORVL::TConfData::fates, kFateId, fate)
         .pveMap(kMapId, "龙门", 5)
         .titleTemplate(kTemplateId, 1, 1, "${1}赢了")
+        .titleTemplate(kPersonalTemplateId, 1, 2, "来信")
+        .put(&ORVL::TConfData::honorsByType, 1,
+             std::vector<ORVL::THonorCF>{honor(kHonorId, kHonorGroupEarlier), honor(kHonorId2, kHonorGroup2)})
+        .put(&ORVL::TConfData::honorsByType, 2, std::vector<ORVL::THonorCF>{honor(kHonorId, kHonorGroup)})
         .build();
 }
 
 ORVL::TProfileDb SmallWorld::profile() {
     ORVL::TProfileDb p = ORVL::fixtures::ProfileDbBuilder().roleName("小镖头").level(kPlayerLevel, 50).build();
     p.pveStat.maps[kMapId].passedCount = 3;
+    p.leagueSelf = ORVL::fixtures::LeagueSelfBuilder().league(kLeagueId).counts(1, 2, 3).practice(kArtId, 1).build();
     return p;
 }
 
@@ -94,6 +106,19 @@ ORVL::TLoginParamOut SmallWorld::loginParam() {
     return p;
 }
 
+ORVL::TLeagueDataDb SmallWorld::league() {
+    return ORVL::fixtures::LeagueBuilder()
+        .id(kLeagueId, "镖局")
+        .level(3)
+        .resources(kFunds, kBasalt, kAgarwood)
+        .member(ORVL::fixtures::leagueMember(kOtherMemberUid, 1, 10, 10))
+        .member(ORVL::fixtures::leagueMember(std::to_string(kUid), 6, kOwnTotalContribution, kOwnContribution))
+        .building(2, 2)
+        .practice(kArtId, 1)
+        .feast(kFeastId, 1, 10)
+        .build();
+}
+
 void SmallWorld::fill(CommData& data) {
     data.m_stConfData = conf();
     data.m_stProfile = profile();
@@ -107,6 +132,8 @@ void SmallWorld::fill(CommData& data) {
     data.updateEquipPool(data.m_stLoginData.equipPool);
     data.updateFate(data.m_stLoginData.team, data.m_mapFatesByGeneral);
     data.updateCurrMapId();
+    data.m_stLeagueData = league();
+    data.m_vCities = {ORVL::fixtures::cityInfo(kCityId), ORVL::fixtures::cityInfo(kCityId2)};
 }
 
 } // namespace tessel

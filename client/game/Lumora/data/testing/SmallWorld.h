@@ -1,9 +1,11 @@
 // A small world for tests of the player model and of the reply handlers: a short
 // battle team of the own hero and one general, one general on the off-team, a
 // few items, one sect with a studied book and a second sect not yet held, three
-// equipment rows, a two-slot grid, a store, two beauties (one at a team slot)
-// and one message template. A test fills a fresh model with it and trims
-// what it is about; the records are also there to build replies from. Tests only.
+// equipment rows, a two-slot grid, a store, two beauties (one at a team slot),
+// two message templates, achievement rows, a league with the player's member
+// record and two cities of the city battle. A test fills a fresh model with it
+// and trims what it is about; the records are also there to build replies from.
+// Tests only.
 #pragma once
 
 #include <cstdint>
@@ -63,17 +65,48 @@ struct SmallWorld {
     // Campaign: progress on map kMapId only, three stages passed.
     static constexpr int32_t kMapId = 1;
 
-    // Message template kTemplateId: "${1}赢了" (notify parameters are named by number).
+    // Message template kTemplateId: "${1}赢了" (notify parameters are named by number), of
+    // category 1, a friend message; kPersonalTemplateId, of category 2, a personal one.
     static constexpr int32_t kTemplateId = 9001;
+    static constexpr int32_t kPersonalTemplateId = 9002;
+
+    // Achievements: kHonorId is listed in the achievement rows of type 1 in group
+    // kHonorGroupEarlier and of type 2 in group kHonorGroup; kHonorId2 in type 1 only,
+    // in group kHonorGroup2.
+    static constexpr int32_t kHonorId = 301;
+    static constexpr int32_t kHonorGroupEarlier = 11;
+    static constexpr int32_t kHonorGroup = 21;
+    static constexpr int32_t kHonorId2 = 302;
+    static constexpr int32_t kHonorGroup2 = 12;
+
+    // League kLeagueId of level 3 with the stocks below: member kOtherMemberUid first,
+    // then the player's own member record (uid kUid) with kOwnTotalContribution and
+    // kOwnContribution; buildings 1 (level 3) and 2 (level 2), art kArtId at level 1 (the
+    // player's too), stamina gift kFeastId. The player's league part counts 1 mining of
+    // kind 2, 2 of kind 3 and 3 stamina gifts used.
+    static constexpr int32_t kLeagueId = 77;
+    static constexpr int32_t kFunds = 1000;
+    static constexpr int32_t kBasalt = 200;
+    static constexpr int32_t kAgarwood = 300;
+    static constexpr const char* kOtherMemberUid = "20009";
+    static constexpr int32_t kOwnTotalContribution = 100;
+    static constexpr int32_t kOwnContribution = 40;
+    static constexpr int32_t kArtId = 5;
+    static constexpr int32_t kFeastId = 4;
+
+    // Cities kCityId and kCityId2 are listed on the city battle map.
+    static constexpr int32_t kCityId = 3;
+    static constexpr int32_t kCityId2 = 12;
 
     static ORVL::TConfData conf();
     static ORVL::TProfileDb profile();
     static ORVL::TLoginDataOut loginData();
     static ORVL::TLoginParamOut loginParam();
+    static ORVL::TLeagueDataDb league();
 
     // Stores the records above in the model, with the views the enter-game reply builds
     // from them: the equipment grid, store, part store and pool, the fate map and the
-    // current map.
+    // current map; then the league and the cities.
     static void fill(CommData& data);
 };
 

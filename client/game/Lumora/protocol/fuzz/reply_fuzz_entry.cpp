@@ -6,11 +6,14 @@
 #include "ArenaMsg.h"
 #include "BattleReport.h"
 #include "CampaignMsg.h"
+#include "CityBattleMsg.h"
 #include "CommandTable.h"
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
+#include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
+#include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "NoticeMsg.h"
 #include "OrvlProtocol.h"
@@ -19,6 +22,7 @@
 #include "ReplySteps.h"
 #include "SmallWorld.h"
 #include "SocialGameCommDef.h"
+#include "TournamentMsg.h"
 #include "TC_Base64.h"
 
 #include <cstdio>
@@ -252,6 +256,34 @@ std::vector<std::string> replyFuzzDispatchSeeds() {
     inherit.generals[0].fightPower = 950;
     inherit.generals[1].general.petId = SmallWorld::kGeneralB;
     seeds.push_back(dispatchInput(CMD_INHERIT, 0, taf::jceBytes(inherit)));
+
+    // A new-year draw whose awards merge: two equipment pieces, two experience awards, a sect.
+    ORVL::TNewYearLotteryParamOut newYear;
+    newYear.awards.resize(5);
+    newYear.awards[0].type = ORVL::AWARD_EQUIP;
+    newYear.awards[1] = newYear.awards[0];
+    newYear.awards[2].type = ORVL::AWARD_PET_EXP;
+    newYear.awards[2].count = INT32_MAX;
+    newYear.awards[3] = newYear.awards[2];
+    newYear.awards[4].type = ORVL::AWARD_REPUTATION;
+    newYear.awards[4].id = SmallWorld::kSectId2;
+    seeds.push_back(dispatchInput(CMD_NEW_YEAR_TURN_TABLE, 0, taf::jceBytes(newYear)));
+
+    // A final of three matches, the league pairings of two scenes, a mining of kind 2.
+    ORVL::TGetAllFinalPlayerParamOut final;
+    final.finalMatches.resize(3);
+    final.finalMatches[0].player1.uid = "a";
+    final.finalMatches[0].winnerUid = "a";
+    seeds.push_back(dispatchInput(CMD_GET_FINAL_MATCH_PLAYERS, 0, taf::jceBytes(final)));
+    tessel::TBareReply<std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>>> joint;
+    joint.value[1].resize(1);
+    joint.value[3].resize(2);
+    seeds.push_back(dispatchInput(CMD_QUERY_CITY_LEAGUE, 0, taf::jceBytes(joint)));
+    ORVL::TLeagueExcavateParamOut mine;
+    mine.resource.result.resourceKind = 2;
+    mine.resource.result.amount = -7;
+    mine.member.uid = std::to_string(SmallWorld::kUid);
+    seeds.push_back(dispatchInput(CMD_EXCAVATE, 0, taf::jceBytes(mine)));
     return seeds;
 }
 

@@ -181,8 +181,9 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_nPendingLeagueAd) X(m_stDonateResult) X(m_stExcavateResult) X(m_vExcavateAwards) \
     X(m_mapLeagueEventMsgs) X(m_stLeagueQuickSetting) X(m_vCities) X(m_nCityBattleCityId) \
     X(m_nCityBattleRound) X(m_sLfQueryLeagueA) X(m_sLfQueryLeagueB) X(m_sLfReportLeagueA) \
-    X(m_sLfReportLeagueB) X(m_mapCityBattles) X(m_stCityBattleLeague) X(m_mapLeagueMatchPairs) \
-    X(m_mapLeagueMatchPairTimes) X(m_mapLeagueUserMatchPairs) X(m_mapLeagueFightReports) X(m_bPatchForced) \
+    X(m_sLfReportLeagueB) X(m_mapCityBattles) X(m_stCityBattleLeague) X(m_nLastCityContribution) \
+    X(m_mapLeagueMatchPairs) X(m_mapLeagueMatchPairTimes) X(m_mapLeagueUserMatchPairs) X(m_mapLeagueFightReports) \
+    X(m_bPatchForced) \
     X(m_nPatchTotalBytes) X(m_sPatchVersion) X(m_vPatchFiles) X(m_bOfflineExpShown) X(m_bHomeMsgPanelShown) \
     X(m_nStoryNpcId) X(m_sStoryNpcName) X(m_sStoryNpcText) X(m_stGuideJump) X(m_nStampBeauty) \
     X(m_nStampPonyRoll) X(m_nStampFriends) X(m_nStampJuZhen) X(m_nStampRankTab1) X(m_nStampRankTab2) \

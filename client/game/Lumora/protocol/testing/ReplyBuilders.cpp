@@ -8,17 +8,25 @@
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
+#include "CityBattleDb.h"
+#include "CityBattleMsg.h"
 #include "ConfBeauties.h"
 #include "EquipmentMsg.h"
 #include "EventMsg.h"
 #include "GeneralMsg.h"
 #include "GiftMsg.h"
+#include "LeagueDb.h"
+#include "LeagueMsg.h"
+#include "HonorMsg.h"
 #include "LoginMsg.h"
 #include "ProfileExt.h"
 #include "ReplySteps.h"
+#include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "SoulMsg.h"
+#include "TaskMsg.h"
+#include "TournamentMsg.h"
 
 namespace tessel {
 
@@ -175,6 +183,143 @@ const Builder kBuilders[] = {
     entry<TBareReply<std::vector<ORVL::TPKProfileWrapper>>>(80),
     entry<ORVL::TGetRewardDemeanorParamOut>(236),
     entry<ORVL::TBeautyMeetGiftOut>(251),
+    // Turntables and the cornucopia.
+    entry<ORVL::TUpLvlLotteryParamOut>(114),
+    entry<ORVL::TNewYearLotteryParamOut>(137),
+    entry<ORVL::TGetCornucopiaAwardParamOut>(139),
+    entry<ORVL::TGetCornucopiaAwardParamOut>(140),
+    entry<ORVL::TDrawConsumeActiveGiftParamOut>(240),
+    entry<ORVL::TDrawChargeActiveGiftParamOut>(255),
+    // Friends, rank lists, messages and chat.
+    entry<ORVL::TFriendGetListParamOut>(58),
+    entry<ORVL::TFriendGetListParamOut>(59),
+    entry<TBareReply<std::vector<ORVL::THotDataInfo>>>(64),
+    entry<ORVL::TBatchGetHotDataParamOut>(69),
+    entry<ORVL::TGetRankListParamOut>(71),
+    entry<ORVL::TReadMsgParamOut>(94),
+    entry<TBareReply<std::vector<ORVL::TWorldMsg>>>(96),
+    entry<ORVL::TAddSpeakerParamOut>(101),
+    entry<ORVL::TRecvSpeakerParamOut>(102),
+    entry<TBareReply<ORVL::TUserPrivateMsgInfo>>(245),
+    entry<TBareReply<ORVL::TUserPrivateMsgInfo>>(246),
+    entry<ORVL::TUseActiveCodeParamOut>(123),
+    entry<TBareReply<ORVL::TDataNotify>>(68),
+    entry<TBareReply<ORVL::TDataNotify>>(77),
+    entry<TBareReply<ORVL::TDataNotify>>(78),
+    entry<TBareReply<ORVL::TDataNotify>>(98),
+    // The sect rank contest.
+    entry<ORVL::TJoinSectsParamOut>(125),
+    entry<ORVL::TJoinSectsByPKParamOut>(126),
+    entry<ORVL::TQuitSectsParamOut>(127),
+    entry<ORVL::TQueryRankLastNUserParamOut>(128),
+    entry<ORVL::TQueryRankLastNUserParamOut>(129),
+    entry<ORVL::TGetRankViewParamOut>(130),
+    entry<ORVL::TDoRankAwardsParamOut>(131),
+    entry<ORVL::TCancelQuitSectsParamOut>(133),
+    entry<ORVL::TGetPrestigeAwardParamOut>(134),
+    entry<ORVL::TGetHistoryMaxScoreAwardParamOut>(135),
+    entry<TBareReply<ORVL::TRankDb>>(138),
+    // Limited and event gifts.
+    entry<ORVL::TGetLimitGiftParamOut>(242),
+    entry<ORVL::TQueryLimitGiftInfo2ParamOut>(244),
+    entry<ORVL::TRankItemActiveGiftParamOut>(248),
+    entry<ORVL::TExchangeItemActiveGiftParamOut>(249),
+    entry<TBareReply<int32_t>>(250),
+    entry<ORVL::TChainActiveAwardParamOut>(280),
+    entry<ORVL::TBindShopBuyParamOut>(283),
+    // The tournament.
+    entry<ORVL::TRaiseSectsIdParamOut>(142),
+    entry<ORVL::TRaiseFourPlayerParamOut>(143),
+    entry<ORVL::TRaiseWinerParamOut>(144),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(145),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(146),
+    entry<ORVL::TGetRaiseSectsIdAwardParamOut>(147),
+    entry<ORVL::TGetWulinRankAwardParamOut>(148),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(149),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(150),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(151),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(152),
+    entry<ORVL::TGetMatchPlayer550ParamOut>(153),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(154),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(155),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(156),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(157),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(158),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(159),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(160),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(161),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(162),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(163),
+    entry<ORVL::TGetWulinPkReport550ParamOut>(164),
+    entry<ORVL::TGetAllMatchPlayerParamOut>(166),
+    entry<ORVL::TGetAllFinalPlayerParamOut>(167),
+    entry<TBareReply<ORVL::TWulinPkRecordDb>>(168),
+    entry<ORVL::TGetPreFinalPlayerParamOut>(169),
+    entry<ORVL::TGetPreMatchPlayerParamOut>(170),
+    entry<ORVL::TGetPreFinalPlayerParamOut>(171),
+    entry<TBareReply<ORVL::TQuizDb>>(173),
+    entry<ORVL::THasJoinWulinRaceParamOut>(174),
+    // Tasks, achievements and gifts.
+    entry<TBareReply<ORVL::TUserTaskDb>>(103),
+    entry<ORVL::TGetTaskAwardParamOut>(104),
+    entry<TBareReply<ORVL::STHonorCache>>(105),
+    entry<ORVL::TGetHonorAwardParamOut>(106),
+    entry<ORVL::TReceiveTotalLoginRewardParamOut>(204),
+    entry<ORVL::TReceiveLevelRewardParamOut>(205),
+    entry<ORVL::TGetAllTaskParamOut>(230),
+    entry<ORVL::TRefreshTaskParamOut>(231),
+    entry<ORVL::TGetTaskScoreAwardParamOut>(233),
+    // The league.
+    entry<ORVL::TLeagueCreateParamOut>(176),
+    entry<ORVL::TLeagueQuickEnterParamOut>(282),
+    entry<ORVL::TLeagueMineParamOut>(192),
+    entry<ORVL::TLeagueCancelParamOut>(184),
+    entry<TBareReply<std::vector<int32_t>>>(177),
+    entry<ORVL::TLeagueAddPlayerParamOut>(178),
+    entry<TBareReply<std::vector<ORVL::TLeaguePlayersDb>>>(179),
+    entry<TBareReply<ORVL::TLeaguePlayersDb>>(180),
+    entry<TBareReply<int32_t>>(185),
+    entry<TBareReply<int32_t>>(195),
+    entry<TBareReply<std::string>>(186),
+    entry<TBareReply<ORVL::THotDataInfo>>(193),
+    entry<TBareReply<std::vector<ORVL::THotDataInfo>>>(194),
+    entry<TBareReply<ORVL::TUpdateBuildOut>>(183),
+    entry<TBareReply<ORVL::TUpdateCheatsOut>>(189),
+    entry<ORVL::TLeaguePlayerPracticeParamOut>(190),
+    entry<ORVL::TLeagueBuyVitParamOut>(196),
+    entry<ORVL::TLeagueUseVitParamOut>(191),
+    entry<ORVL::TLeagueContributeParamOut>(182),
+    entry<ORVL::TLeagueExcavateParamOut>(181),
+    entry<TBareReply<ORVL::TDataNotify>>(281),
+    entry<TBareReply<std::vector<SocialGame::MsgCont>>>(197),
+    entry<TBareReply<std::vector<SocialGame::MsgCont>>>(198),
+    entry<TBareReply<std::map<int32_t, std::vector<ORVL::TTitleRecordDb>>>>(199),
+    entry<TBareReply<std::vector<ORVL::TGeneralInfo>>>(57),
+    // The city battle.
+    entry<ORVL::TCitysInfoOut>(256),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(257),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(262),
+    entry<TBareReply<ORVL::TCityBattleLeagueInfo>>(261),
+    entry<ORVL::TDestroyCityOut>(258),
+    entry<ORVL::TRepairCityOut>(259),
+    entry<ORVL::TEnterCityBattleOut>(260),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(263),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(266),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(269),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(272),
+    entry<TBareReply<std::vector<ORVL::TLeaugeMatchPair>>>(275),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(264),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(267),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(270),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(273),
+    entry<TBareReply<std::vector<ORVL::TLeaugeUserMatchPair>>>(276),
+    entry<TBareReply<ORVL::TPKReport>>(265),
+    entry<TBareReply<ORVL::TPKReport>>(268),
+    entry<TBareReply<ORVL::TPKReport>>(271),
+    entry<TBareReply<ORVL::TPKReport>>(274),
+    entry<TBareReply<ORVL::TPKReport>>(277),
+    entry<TBareReply<std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>>>>(278),
+    entry<ORVL::TBuyCityProduceParamOut>(279),
 };
 
 const Builder* find(int cmd) {

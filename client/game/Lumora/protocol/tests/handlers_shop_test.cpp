@@ -24,12 +24,7 @@ namespace {
 using W = SmallWorld;
 const int16_t kNewBeauty = 1007;
 
-// A beauty award: its text is the body of her record.
-ORVL::TAwardCF beautyAward(int32_t beautyId, int16_t state) {
-    ORVL::TAwardCF a = ORVL::fixtures::award(ORVL::AWARD_BEAUTY, beautyId, 1);
-    a.text5 = taf::jceBytes(ORVL::fixtures::beautyInfo(static_cast<int16_t>(beautyId), state));
-    return a;
-}
+using ORVL::fixtures::beautyAward;
 
 class ShopHandlersTest : public ::testing::Test {
 protected:

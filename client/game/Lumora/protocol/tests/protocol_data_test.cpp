@@ -29,35 +29,25 @@ using namespace tessel;
 
 namespace {
 
-// Commands whose handler is still to come: one the tests request, one they never send.
-const int kUnbuilt = CMD_BUY_ITEM_ON_ACTIVE;
-const int kUnbuiltUnsent = CMD_LEAGUE_QUICK_ENTER;
-
-// Records each command sent down the not-yet-handled path; can decode a reply record the way a handler will.
-class RecordingProtocolData : public ProtocolData {
-public:
-    using ProtocolData::ProtocolData;
-    std::vector<int> routed;
-    bool decodeComposePet = false;
-
-protected:
-    void parseResponseNotYetHandled(int cmd, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult&) override {
-        routed.push_back(cmd);
-        if (decodeComposePet) {
-            ORVL::TComposePetParamOut out;
-            stringDecode(taf::TC_Base64::decode(reply.stPacks.stCallRpcFunSC.data), out);
-        }
-    }
-};
+// A command whose handler shows that it ran: its reply is one int32 at tag 0
+// ("AAAA", three zero bytes, is 0) stored in m_nRankItemCount, and a non-zero
+// status only sets the code.
+const int kProbe = CMD_QUERY_RANK_ITEM_COUNT;
+const int32_t kProbeUntouched = 9;
+// A command the client never sends, whose handler still takes its replies.
+const int kNeverSent = CMD_QUERY_CITY_PRELIM_LEAGUE_XNZ;
+// Bare int32 replies: empty data is a valid reply of 0.
+const std::set<int> kBareInt32 = {CMD_DISS_LEAGUE, CMD_CANCEL_DISSOLUTION, CMD_QUERY_RANK_ITEM_COUNT};
 
 class ProtocolDataTest : public ::testing::Test {
 protected:
     void SetUp() override { renew(); }
     void TearDown() override { ProtocolData::setRequestQueue(nullptr); }
     void renew() {
-        m_bench.freshModel<RecordingProtocolData>();
+        m_bench.freshModel();
         m_comm = &m_bench.data();
-        m_proto = &m_bench.protocolAs<RecordingProtocolData>();
+        m_proto = &m_bench.protocol();
+        m_comm->m_nRankItemCount = kProbeUntouched;
     }
     std::string logText() { return m_bench.logText(); }
     // A reply frame whose data is taken as it stands (already Base64 on the wire).
@@ -88,7 +78,7 @@ protected:
 
     ReplyHarness m_bench;
     CommData* m_comm = nullptr;
-    RecordingProtocolData* m_proto = nullptr;
+    ProtocolData* m_proto = nullptr;
 };
 
 } // namespace
@@ -149,44 +139,45 @@ TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
 }
 
 TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
-    buildRecvChat(kUnbuilt);
-    buildRecvChat(kUnbuilt);
-    TProtocolParseResult stale = feed(reply(kUnbuilt, 1, "AAAA"));
+    buildRecvChat(kProbe);
+    buildRecvChat(kProbe);
+    TProtocolParseResult stale = feed(reply(kProbe, 1, "AAAA"));
     EXPECT_FALSE(stale.accepted);
     EXPECT_EQ(stale.code, 0);
-    EXPECT_TRUE(m_proto->routed.empty());
+    EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
     EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
 
-    TProtocolParseResult current = feed(reply(kUnbuilt, 2, "AAAA"));
+    TProtocolParseResult current = feed(reply(kProbe, 2, "AAAA"));
     EXPECT_TRUE(current.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
+    EXPECT_EQ(m_comm->m_nRankItemCount, 0);
 }
 
 TEST_F(ProtocolDataTest, AcceptedReplyWritesOneExactLogLineWithoutTheToken) {
     m_comm->m_sLoginToken = "session-secret";
     m_comm->m_llServerTimeOffset = 500;
-    buildRecvChat(kUnbuilt);
-    EXPECT_TRUE(feed(reply(kUnbuilt, 1, "AAAAAAAA")).accepted);
+    buildRecvChat(kProbe);
+    EXPECT_TRUE(feed(reply(kProbe, 1, "AAAAAAAA")).accepted);
     buildRecvChat(102);
     EXPECT_TRUE(feed(reply(102, 1, "", 0xFFFF)).accepted);
 
     const std::string log = logText();
-    const std::string lines = "\n[1500]|CMD|" + std::to_string(kUnbuilt) + "\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n";
+    const std::string lines = "\n[1500]|CMD|" + std::to_string(kProbe) + "\t|DATA_LEN|8\n[1500]|CMD|102\t|DATA_LEN|0\n";
     EXPECT_NE(log.find(lines), std::string::npos) << log;
     EXPECT_EQ(log.find("session-secret"), std::string::npos);
 }
 
 TEST_F(ProtocolDataTest, AllOnesRequestIdMatchesOnlyANeverRequestedCommandOfTheTable) {
     // The client never sends 132 and 243 but handles their replies.
-    for (uint32_t cmd : {243u, 132u, static_cast<uint32_t>(kUnbuiltUnsent)}) {
+    // The handlers ran: a status 0 reply without data does not decode.
+    for (uint32_t cmd : {243u, 132u, static_cast<uint32_t>(kNeverSent)}) {
         TProtocolParseResult unsent = feed(reply(cmd, 0xFFFFFFFFu));
         EXPECT_TRUE(unsent.accepted) << cmd;
+        EXPECT_EQ(unsent.code, ProtocolData::kDecodeFailedCode) << cmd;
     }
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuiltUnsent}); // 243 and 132 went to their handlers
 
-    buildRecvChat(kUnbuilt);
-    EXPECT_FALSE(feed(reply(kUnbuilt, 0xFFFFFFFFu)).accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuiltUnsent});
+    buildRecvChat(kProbe);
+    EXPECT_FALSE(feed(reply(kProbe, 0xFFFFFFFFu, "AAAA")).accepted);
+    EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
 }
 
 TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLine) {
@@ -197,56 +188,22 @@ TEST_F(ProtocolDataTest, ReplyUnderACommandOutsideTheTableIsDroppedWithOneLogLin
         EXPECT_FALSE(r.accepted);
         EXPECT_EQ(r.code, 0);
     }
-    EXPECT_TRUE(m_proto->routed.empty());
     const std::string log = logText();
     EXPECT_NE(log.find("]|CMD|70000\t|UNKNOWN_CMD|dropped\n"), std::string::npos) << log;
     EXPECT_NE(log.find("]|CMD|4294967294\t|UNKNOWN_CMD|dropped\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("|DATA_LEN|"), std::string::npos) << "never taken as a reply";
 }
 
-// The real client on a command whose handler is still to come: a non-zero
-// status is the result code, and nothing is decoded on either path.
-TEST_F(ProtocolDataTest, NotYetHandledReplyAnswersItsNonZeroStatusAsTheCode) {
-    m_bench.freshModel<ProtocolData>();
-    const std::string notARecord("\x0C\xFF", 2);
-    struct Case {
-        int cmd;
-        int16_t status;
-        int32_t code;
-        bool armed;  // false: the reply comes under the all-ones id of a command never sent
-    } cases[] = {{kUnbuilt, 0, 0, true},         {kUnbuilt, 801, 801, true},
-                 {kUnbuiltUnsent, 402, 402, true}, {kUnbuiltUnsent, -3001, -3001, true},
-                 {kUnbuilt, -1, -1, true},         {kUnbuiltUnsent, 1234, 1234, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.status);
-        if (c.armed)
-            m_bench.arm(c.cmd);
-        TProtocolParseResult r = m_bench.replyData(c.cmd, notARecord, c.status);
-        EXPECT_TRUE(r.accepted);
-        EXPECT_EQ(r.code, c.code);
-    }
-}
-
 TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
-    m_proto->decodeComposePet = true;
-    buildRecvChat(kUnbuilt);
-    TProtocolParseResult result = feed(reply(kUnbuilt, 1, ""));
+    buildRecvChat(CMD_PET_COMPOSE);
+    TProtocolParseResult result = feed(reply(CMD_PET_COMPOSE, 1, ""));
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
     const std::string log = logText();
-    const std::string cmd = "|CMD|" + std::to_string(kUnbuilt) + "\t";
+    const std::string cmd = "|CMD|" + std::to_string(CMD_PET_COMPOSE) + "\t";
     EXPECT_NE(log.find(cmd + "|DATA_LEN|0\n"), std::string::npos);
     EXPECT_NE(log.find(cmd + "|DECODE_FAIL|"), std::string::npos);
 }
-
-// Ids whose handler is built: each is served by the ProtocolData member its handler text names.
-const std::set<int> kHandled = {
-    2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
-    23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  38,  39,  40,  41,  42,  43,  44,
-    45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  60,  61,  62,  63,  65,  66,  67,  70,  72,
-    73,  74,  75,  76,  79,  80,  81,  82,  85,  86,  87,  88,  89,  90,  91,  92,  107, 108, 110, 111, 112,
-    115, 117, 118, 120, 121, 122, 132, 136, 165, 172, 175, 201, 202, 203, 207, 208, 209, 210, 211, 212, 213,
-    214, 215, 216, 217, 218, 219, 220, 221, 234, 235, 236, 237, 238, 239, 243, 247, 251, 252, 254, 301};
 
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.
 const std::set<int> kUnrouted = {37,  83,  84,  93,  95,  97,  99,  100, 109, 113, 116, 119, 124, 141, 187, 188,
@@ -263,27 +220,19 @@ TEST_F(ProtocolDataTest, EveryCommandIdRoutesWhereTheTableSays) {
         const bool expectRoute = id >= 2 && id <= 301 && kUnrouted.count(id) == 0;
         const TCommandRoute* route = findCommandRoute(id);
         ASSERT_EQ(route != nullptr, expectRoute) << id;
-        m_proto->routed.clear();
         TProtocolParseResult r = feed(reply(static_cast<uint32_t>(id), 0xFFFFFFFFu));
         EXPECT_EQ(r.accepted, expectRoute || id == CMD_SET_MASTER_ID) << "only commands of the table count: " << id;
-        if (expectRoute && kHandled.count(id) != 0) {
+        if (expectRoute) {
+            // Every routed id is served by the ProtocolData member its handler text names.
             ++routedCount;
             EXPECT_EQ(route->cmd, id);
             EXPECT_EQ(route->route, ROUTE_HANDLER) << id;
             EXPECT_NE(ProtocolData::findReplyHandler(route->handler), nullptr) << route->handler;
-            EXPECT_TRUE(m_proto->routed.empty()) << id;
-            // The handler ran: a status 0 reply without data does not decode.
-            EXPECT_EQ(r.code, ProtocolData::kDecodeFailedCode) << id;
-        } else if (expectRoute) {
-            ++routedCount;
-            EXPECT_EQ(r.code, 0) << id;
-            EXPECT_EQ(route->cmd, id);
-            EXPECT_EQ(route->route, ROUTE_NOT_YET_HANDLED);
-            EXPECT_EQ(ProtocolData::findReplyHandler(route->handler), nullptr) << route->handler;
-            EXPECT_EQ(m_proto->routed, std::vector<int>{id});
+            // The handler ran: a status 0 reply without data does not decode, but as a
+            // bare int32 of 0.
+            EXPECT_EQ(r.code, kBareInt32.count(id) != 0 ? 0 : ProtocolData::kDecodeFailedCode) << id;
         } else {
             EXPECT_EQ(r.code, 0) << id;
-            EXPECT_TRUE(m_proto->routed.empty()) << id;
         }
     }
     EXPECT_EQ(routedCount, 254);
@@ -323,7 +272,6 @@ TEST_F(ProtocolDataTest, RequestedCommandWithoutHandlerAnswersZero) {
     TProtocolParseResult r = feed(reply(116, 1, "AAAA"));
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(m_proto->routed.empty());
     EXPECT_NE(logText().find("|CMD|116\t|DATA_LEN|4\n"), std::string::npos);
 }
 
@@ -378,31 +326,33 @@ TEST_F(ProtocolDataTest, EnterMapRequestIsQueuedWithTheWaitingWindowAndRemembers
 }
 
 TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
-    ASSERT_EQ(m_bench.arm(kUnbuilt), 1u);
-    // Length 20, type 1, request id 1, status -3001, command 283, data "AAAA".
-    static_assert(kUnbuilt == 283, "the frame below names command 283");
-    const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\xF4\x47"
-                            "\x00\x00\x01\x1B" "\x00\x00\x00\x04" "AAAA", 24);
+    ASSERT_EQ(m_bench.arm(kProbe), 1u);
+    // Length 20, type 1, request id 1, status 0, command 250, data "AAAA".
+    static_assert(kProbe == 250, "the frame below names command 250");
+    const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\x00\x00"
+                            "\x00\x00\x00\xFA" "\x00\x00\x00\x04" "AAAA", 24);
+    m_comm->m_nRankItemCount = kProbeUntouched;
+    EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
+    EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
     TProtocolParseResult r = m_bench.replyBytes(frame);
     EXPECT_TRUE(r.accepted);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
-    EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(m_comm->m_nRankItemCount, 0);
 }
 
 TEST_F(ProtocolDataTest, ReplyRecordsFedThroughTheBenchDecodeUnderTheArmedId) {
-    m_proto->decodeComposePet = true;
-    EXPECT_EQ(m_bench.armedId(kUnbuilt), 0xFFFFFFFFu);
-    m_bench.arm(kUnbuilt);
-    ASSERT_EQ(m_bench.arm(kUnbuilt), 2u);
+    EXPECT_EQ(m_bench.armedId(CMD_PET_COMPOSE), 0xFFFFFFFFu);
+    m_bench.arm(CMD_PET_COMPOSE);
+    ASSERT_EQ(m_bench.arm(CMD_PET_COMPOSE), 2u);
     ORVL::TComposePetParamOut out;
-    TProtocolParseResult r = m_bench.reply(kUnbuilt, out);
+    out.general.fightPower = 321;
+    TProtocolParseResult r = m_bench.reply(CMD_PET_COMPOSE, out);
     EXPECT_TRUE(r.accepted);
     EXPECT_EQ(r.code, 0) << "the record decodes";
-    EXPECT_EQ(m_proto->routed, std::vector<int>{kUnbuilt});
+    EXPECT_EQ(m_comm->m_stComposePetResult.general.fightPower, 321);
 
     // Bytes that are not the record reach the handler and fail there.
-    EXPECT_EQ(m_bench.replyData(kUnbuilt, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
+    EXPECT_EQ(m_bench.replyData(CMD_PET_COMPOSE, std::string("\x0C", 1)).code, ProtocolData::kDecodeFailedCode);
 }
 
 TEST(HotDataOrder, FightScoreThenBeautiesHighestFirstMissingCountsAsZero) {

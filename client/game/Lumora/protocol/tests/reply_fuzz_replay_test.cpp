@@ -22,7 +22,7 @@ void run(const std::string& s) {
 // prefix and fewer rounds of mutations.
 TEST(ReplyFuzzReplay, PrefixesOfEverySeed) {
     ASSERT_FALSE(replyFuzzRecordSeeds().empty());
-    ASSERT_GT(replyFuzzDispatchSeeds().size(), 2 * 37u);
+    ASSERT_GT(replyFuzzDispatchSeeds().size(), 2 * 254u) << "two seeds for every handled command and more";
     for (const std::string& seed : replyFuzzSeeds())
         ASSERT_GT(seed.size(), 1u);
     jceFuzzReplayPrefixes(replyFuzzRecordSeeds(), run);

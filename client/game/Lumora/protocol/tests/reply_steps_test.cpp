@@ -29,11 +29,23 @@ namespace {
 
 // Replies that never apply a notification, and those that apply it on success
 // only (201 also with its status 1040, below).
-const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,
-                                    43, 54, 55,  56, 60, 72, 73,  75,  76,  80,  82, 107, 214};
-const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252};
+const std::set<int> kNeverNotify = {2,  3,  301, 4,  5,  6,  110, 111, 132, 243, 90, 92,  38,  43,  54,
+                                    55, 56, 60,  72, 73, 75, 76,  80,  82,  107, 214, 58, 59,  64,  69,  71,
+                                    94, 96, 102, 245, 246, 138, 244, 250, 149, 150, 151, 152, 153, 154,
+                                    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 166, 167, 168, 169,
+                                    170, 171, 173, 174, 103, 105, 177, 178, 179, 180, 185, 195, 186, 193,
+                                    194, 183, 189, 197, 198, 199, 57,  256, 261, 263, 264, 265, 266, 267,
+                                    268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 257, 262};
+// Replies that apply the notify the model already holds (their record carries none).
+const std::set<int> kHeldNotify = {257, 262};
+const std::set<int> kNotifyOnSuccessOnly = {118, 120, 112, 115, 117, 121, 202, 203, 218, 201, 251, 252, 114};
+// Replies whose data is one int32 at tag 0: data without tag 0 gives 0.
+const std::set<int> kBareInt32 = {250, 185, 195};
 // Replies whose error path does not decode.
-const std::set<int> kDecodeOnSuccessOnly = {2, 3, 301, 6, 132, 56, 60, 72, 73, 75, 76, 80, 82, 107, 251, 252};
+const std::set<int> kDecodeOnSuccessOnly = {2,  3,  301, 6,  132, 56, 60, 72, 73,  75,  76,
+                                            80, 82, 107, 251, 252, 58, 59, 64, 96, 102, 245, 246, 250, 183, 189, 199,
+                                            256, 261, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
+                                            275, 276, 277, 278};
 
 const int32_t kYuanBaoItem = 10001;
 
@@ -48,43 +60,44 @@ int32_t itemCount(CommData& data, int32_t itemId) {
     return it == data.m_stLoginData.items.end() ? -1 : it->second;
 }
 
-// Runs the steps of one variant on a command whose handler is not built, so each
-// variant can be seen alone: the record carries a notify and an item list.
-class VariantProtocolData : public ProtocolData {
-public:
-    using ProtocolData::ProtocolData;
-    enum class Variant {
-        kStandard,
-        kDecodingOnSuccessOnly,
-        kWithoutNotification,
-        kNotifyOnSuccessOnly,
-        kUpdateWithoutCopy
-    };
-    Variant variant = Variant::kStandard;
-    std::vector<std::string> hooks; // the hooks that ran, in order
+enum class Variant { kStandard, kDecodingOnSuccessOnly, kWithoutNotification, kNotifyOnSuccessOnly, kUpdateWithoutCopy };
 
-protected:
-    void parseResponseNotYetHandled(int, TTransTaskParam&, OrvlProtocol& reply, TProtocolParseResult& result) override {
-        using Out = ORVL::TAddItemByClientParamOut;
-        ReplySteps<Out> steps(*m_pCommData, reply, result);
-        steps.beforeDecode([this](int16_t) { hooks.push_back("before"); })
-            .beforeNotify([this](Out&) { hooks.push_back("beforeNotify"); })
-            .payload([this](Out&) { hooks.push_back("payload"); })
-            .onError([this](Out&, int16_t) { hooks.push_back("error"); });
+// Runs the steps of one variant on a reply frame, outside the dispatch, so each
+// variant can be seen alone: the record carries a notify and an item list. A
+// decode failure yields the dispatcher's code. hooks lists the hooks that ran.
+int32_t runVariant(CommData& data, Variant variant, const std::string& jce, int16_t status,
+                   std::vector<std::string>& hooks) {
+    using Out = ORVL::TAddItemByClientParamOut;
+    OrvlProtocol reply = ReplyHarness::replyFrame(CMD_ADD_ITEM, 1, jce, status);
+    TProtocolParseResult result;
+    ReplySteps<Out> steps(data, reply, result);
+    steps.beforeDecode([&hooks](int16_t) { hooks.push_back("before"); })
+        .beforeNotify([&hooks](Out&) { hooks.push_back("beforeNotify"); })
+        .payload([&hooks](Out&) { hooks.push_back("payload"); })
+        .onError([&hooks](Out&, int16_t) { hooks.push_back("error"); });
+    try {
         switch (variant) {
         case Variant::kStandard:
-            return steps.standard();
+            steps.standard();
+            break;
         case Variant::kDecodingOnSuccessOnly:
-            return steps.decodingOnSuccessOnly();
+            steps.decodingOnSuccessOnly();
+            break;
         case Variant::kWithoutNotification:
-            return steps.withoutNotification();
+            steps.withoutNotification();
+            break;
         case Variant::kNotifyOnSuccessOnly:
-            return steps.notificationOnSuccessOnly();
+            steps.notificationOnSuccessOnly();
+            break;
         case Variant::kUpdateWithoutCopy:
-            return steps.updateWithoutCopy();
+            steps.updateWithoutCopy();
+            break;
         }
+    } catch (const std::exception&) {
+        return ProtocolData::kDecodeFailedCode;
     }
-};
+    return result.code;
+}
 
 class ReplyStepsTest : public ::testing::Test {
 protected:
@@ -105,7 +118,7 @@ TEST_F(ReplyStepsTest, EveryBuiltHandlerHasAReplyBuilderAndEveryBuilderAHandler)
         if (route != nullptr && route->route == ROUTE_HANDLER)
             handled.push_back(cmd);
     }
-    EXPECT_EQ(replyBuilderCmds().size(), 125u);
+    EXPECT_EQ(replyBuilderCmds().size(), 254u);
     std::vector<int> built = replyBuilderCmds();
     std::sort(built.begin(), built.end());
     EXPECT_EQ(handled, built);
@@ -132,9 +145,26 @@ TEST_F(ReplyStepsTest, VariantMatrix) {
 
         freshWorld();
         bench.arm(cmd);
-        const bool errorPathDecodes = kDecodeOnSuccessOnly.count(cmd) == 0;
+        // A bare int32 decodes from these bytes too (as 0).
+        const bool errorPathFails = kDecodeOnSuccessOnly.count(cmd) == 0 && kBareInt32.count(cmd) == 0;
         EXPECT_EQ(bench.replyData(cmd, std::string("\xFF\xFF", 2), 7).code,
-                  errorPathDecodes ? ProtocolData::kDecodeFailedCode : 7);
+                  errorPathFails ? ProtocolData::kDecodeFailedCode : 7);
+    }
+}
+
+// A notify left in the model by an earlier reply is applied only by the replies
+// that apply the held notify, on either status when they have data; every other
+// reply applies its own notify or none.
+TEST_F(ReplyStepsTest, OnlyTheHeldNotifyRepliesApplyTheNotifyTheModelHolds) {
+    for (int cmd : replyBuilderCmds()) {
+        for (int16_t status : {0, 7}) {
+            SCOPED_TRACE(testing::Message() << cmd << " status " << status);
+            freshWorld();
+            bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "5");
+            bench.arm(cmd);
+            EXPECT_EQ(bench.replyDefault(cmd, ORVL::TDataNotify(), status).code, status);
+            EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem) == 5, kHeldNotify.count(cmd) != 0);
+        }
     }
 }
 
@@ -211,10 +241,13 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
     const std::string undecodable[] = {std::string(), std::string("\xFF\xFF", 2)};
     for (int cmd : replyBuilderCmds()) {
         for (const std::string& data : undecodable) {
+            if (kBareInt32.count(cmd) != 0)
+                continue;
             SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
             freshWorld();
             bench.data().m_nResumeVitResult = 9;
             bench.data().m_nResumeEnergyResult = 9;
+            bench.data().m_vNewYearAwards.resize(1);
             bench.arm(cmd);
             const CommDataSnapshot before = bench.snapshot();
             EXPECT_EQ(bench.replyData(cmd, data, 0).code, ProtocolData::kDecodeFailedCode);
@@ -225,17 +258,39 @@ TEST_F(ReplyStepsTest, AReplyThatDoesNotDecodeChangesNothingButTheWritesBeforeTh
                 expected = {"m_nResumeEnergyResult"};
             if (cmd == CMD_OFFLINE_EXP)
                 expected = {"m_nStampProfileExt"};
+            if (cmd == CMD_NEW_YEAR_TURN_TABLE)
+                expected = {"m_vNewYearAwards"};
+            if (cmd == CMD_READ_MSG)
+                expected = {"m_nStampPersonalMsg"};
             EXPECT_EQ(bench.snapshot().changedSince(before), expected);
         }
     }
     EXPECT_EQ(bench.data().m_nStampProfileExt, 0) << "the last reply was not 108";
 }
 
+// An int32 absent from the data reads as 0, so empty data (or data whose first
+// field has another tag) is a valid reply of 0.
+TEST_F(ReplyStepsTest, BareInt32RepliesReadZeroFromDataWithoutTagZero) {
+    const std::pair<int, int32_t*> rows[] = {{CMD_QUERY_RANK_ITEM_COUNT, &bench.data().m_nRankItemCount},
+                                             {CMD_DISS_LEAGUE, &bench.data().m_stLeagueData.dissolveTime},
+                                             {CMD_CANCEL_DISSOLUTION, &bench.data().m_stLeagueData.dissolveTime}};
+    ASSERT_EQ(kBareInt32.size(), sizeof(rows) / sizeof(rows[0]));
+    for (const auto& [cmd, member] : rows) {
+        for (const std::string& data : {std::string(), std::string("\xFF\xFF", 2)}) {
+            SCOPED_TRACE(testing::Message() << cmd << " with " << data.size() << " bytes");
+            ASSERT_EQ(kBareInt32.count(cmd), 1u);
+            *member = 9;
+            bench.arm(cmd);
+            EXPECT_EQ(bench.replyData(cmd, data, 0).code, 0);
+            EXPECT_EQ(*member, 0);
+        }
+    }
+}
+
 // Each variant alone: the item the reply's notify sets (5), or the one the
 // model held before (3), or none (100); the hooks that run; the code.
 TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
-    using V = VariantProtocolData::Variant;
-    const int kCmd = CMD_BUY_ITEM_ON_ACTIVE; // a command whose handler is not built
+    using V = Variant;
     struct Row {
         V variant;
         int16_t status;
@@ -255,27 +310,23 @@ TEST_F(ReplyStepsTest, EachVariantDecodesAndAppliesWhereItSays) {
     };
     ORVL::TAddItemByClientParamOut reply;
     reply.notify = itemNotify(kYuanBaoItem, "5");
+    const std::string jce = taf::jceBytes(reply);
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(row.variant) << " status " << row.status);
-        bench.freshModel<VariantProtocolData>();
-        bench.fillSmallWorld();
-        VariantProtocolData& p = bench.protocolAs<VariantProtocolData>();
-        p.variant = row.variant;
+        freshWorld();
         bench.data().m_stDataNotify = itemNotify(kYuanBaoItem, "3"); // held from an earlier reply
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.reply(kCmd, reply, row.status).code, row.status);
+        std::vector<std::string> hooks;
+        EXPECT_EQ(runVariant(bench.data(), row.variant, jce, row.status, hooks), row.status);
         EXPECT_EQ(itemCount(bench.data(), kYuanBaoItem), row.item);
-        EXPECT_EQ(p.hooks, row.hooks);
+        EXPECT_EQ(hooks, row.hooks);
 
         // Without data the error path decodes nothing; with status 0 the decode fails.
-        p.hooks.clear();
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.replyData(kCmd, "", 7).code, 7);
-        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
-        p.hooks.clear();
-        bench.arm(kCmd);
-        EXPECT_EQ(bench.replyData(kCmd, "", 0).code, ProtocolData::kDecodeFailedCode);
-        EXPECT_EQ(p.hooks, std::vector<std::string>{"before"});
+        hooks.clear();
+        EXPECT_EQ(runVariant(bench.data(), row.variant, "", 7, hooks), 7);
+        EXPECT_EQ(hooks, std::vector<std::string>{"before"});
+        hooks.clear();
+        EXPECT_EQ(runVariant(bench.data(), row.variant, "", 0, hooks), ProtocolData::kDecodeFailedCode);
+        EXPECT_EQ(hooks, std::vector<std::string>{"before"});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PlayerFixtures.h"
 
+#include "ConfDefs.h"
 #include "LeagueFixtures.h"
 #include "MessageFixtures.h"
 
@@ -260,6 +261,15 @@ TBeautyInfo beautyInfo(int16_t beautyId, int16_t state) {
     b.beauty.beautyId = beautyId;
     b.beauty.state = state;
     return b;
+}
+
+TAwardCF beautyAward(int16_t beautyId, int16_t state) {
+    TAwardCF a;
+    a.type = AWARD_BEAUTY;
+    a.id = beautyId;
+    a.count = 1;
+    a.text5 = taf::jceBytes(beautyInfo(beautyId, state));
+    return a;
 }
 
 // ---------------------------------------------------------------- profile

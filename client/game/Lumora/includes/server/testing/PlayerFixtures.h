@@ -20,6 +20,8 @@ namespace fixtures {
 TGeneralInfo generalInfo(int32_t generalId, int16_t level, int32_t teamPos = 0, int32_t fightPower = 1000);
 // A beauty in state 1 (not met), 2 (met) or 3 (won).
 TBeautyInfo beautyInfo(int16_t beautyId, int16_t state);
+// An award of that beauty (AWARD_BEAUTY): its text is the body of her record.
+TAwardCF beautyAward(int16_t beautyId, int16_t state);
 
 class ProfileDbBuilder {
 public:

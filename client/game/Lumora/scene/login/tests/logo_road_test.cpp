@@ -5,8 +5,7 @@
 // its own (one root per process).
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <functional>
 
 #include "CSprite.h"
 #include "CommData.h"
@@ -56,14 +55,7 @@ protected:
         return true;
     }
     LogoScene* logo() { return dynamic_cast<LogoScene*>(screen.current()); }
-    // Ticks (with a real millisecond for the sockets each) until done holds.
-    template <class F> bool tickUntil(F done, int max = 3000) {
-        for (int i = 0; i < max && !done(); ++i) {
-            screen.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool tickUntil(const std::function<bool()>& done) { return screen.tickUntil(done); }
     // The own-account login (no SDK platform id), shown as scene 20001.
     LoginScene* login() { return screen.currentScene<LoginScene>(SCENE_LOGIN); }
 

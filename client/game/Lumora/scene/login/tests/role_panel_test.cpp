@@ -1,6 +1,5 @@
 // The role-creation panel through a small owner scene standing in for the
-// tutorial: the owner builds the panel at construction, shows it, and hands it
-// the replies of commands 5 and 6 that reach the owner. The real client runs
+// tutorial (role_owner_scene.h), which shows it. The real client runs
 // headless against the stand-in server; names are typed through the edit
 // box's prompt and every tap goes through the root.
 #include "CAction.h"
@@ -13,32 +12,13 @@
 #include "StringItem.h"
 #include "StandinDefaultScenario.h"
 #include "app_render.h"
+#include "role_owner_scene.h"
 #include "zones_screen.h"
 
 using namespace zonestest;
+using logintest::RoleOwnerScene;
 
 namespace {
-
-class RoleOwnerScene : public SceneBase {
-public:
-    explicit RoleOwnerScene(CProject* project) : SceneBase(project) {
-        setProject(project);
-        loadMapScene(0);
-        setSize(800, 480);
-        panel = new CNewSelectRoleScene(this, project);
-    }
-    ~RoleOwnerScene() override {
-        removeAllPopComponent();
-        delete panel;
-    }
-    bool execute(int event, void* payload) override {
-        if (SceneBase::execute(event, payload)) {
-            return true;
-        }
-        return event == EVENT_NET_REPLY && panel->execute(event, payload);
-    }
-    CNewSelectRoleScene* panel;
-};
 
 class RolePanelTest : public ZonesScreenTest {
 protected:

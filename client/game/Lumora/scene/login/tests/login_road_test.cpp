@@ -1,0 +1,178 @@
+// The whole login road on the real client, headless through the screen harness,
+// against the stand-in server's "play" scenario, driven only as a player drives
+// it: the logo loads the configuration, both boxes of the login screen are
+// typed through their prompts, the enter-game screen's change-zone sprite opens
+// the server list, a zone cell is tapped and the game entered in that zone. The
+// screens along the way, and the role-creation panel, are written as PNG files
+// into a folder the test names in its output.
+#include "login_screens.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "EnergyBar.h"
+#include "List.h"
+#include "LoginAreaContainer.h"
+#include "LoginAreaItem.h"
+#include "LoginAreaListScene.h"
+#include "LoginScene.h"
+#include "LogoScene.h"
+#include "LogoSlipPanel.h"
+#include "PlaceholderScene.h"
+#include "SceneIndex.h"
+#include "StandinPlayScenario.h"
+#include "app_render.h"
+#include "role_owner_scene.h"
+
+using namespace tessel;
+using namespace logintest;
+
+namespace {
+
+using Versions = std::map<int32_t, std::string>;
+
+class LoginRoadTest : public LoginScreensTest {
+protected:
+    // The stand-in answers as `make run`'s does.
+    void startOnPlay() {
+        start();
+        for (const standin::ScenarioEntry& e : standin::playScenario()) {
+            server->scenario().setReply(e.cmd, e.reply);
+        }
+        server->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+    }
+
+    // Settles the screen for two frames and writes it as <name>.png in the
+    // shots folder; fails when the picture is nearly all the clear colour.
+    void shoot(const std::string& name) {
+        const std::string folder = LOGIN_ROAD_SHOTS;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        ASSERT_FALSE(ec) << folder << ": " << ec.message();
+        screen.tick(2);
+        const std::string path = folder + "/" + name + ".png";
+        ASSERT_TRUE(screen.screenshot(path)) << path;
+        std::cout << "screenshot: " << path << std::endl;
+        int w = 0, h = 0;
+        const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
+        ASSERT_EQ(w, ScreenHarness::kWidth);
+        ASSERT_EQ(h, ScreenHarness::kHeight);
+        int painted = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                painted += ScreenHarness::rgbAt(png, w, x, y) != 0x000000 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(painted, w * h / 20) << path << " is nearly blank";
+    }
+
+    // Taps the sprite of that number in the screen's studio scene.
+    void tapNumber(StudioWindow* window, int number) {
+        auto* sprite = dynamic_cast<CSprite*>(window->getScene()->GetSprite(number));
+        ASSERT_NE(sprite, nullptr) << "sprite " << number;
+        screen.tap(sprite->getX() + sprite->getWidth() / 2, sprite->getY() + sprite->getHeight() / 2);
+    }
+    template <class Scene> Scene* shown(ESceneIndex index) const { return screen.currentScene<Scene>(index); }
+};
+
+TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
+    ASSERT_NO_FATAL_FAILURE(startOnPlay());
+
+    // The logo: the bar moves and the beauty's panel has faded in (its backdrop
+    // down to 0.6) while the configuration loads.
+    ASSERT_TRUE(screen.tickUntil([&] {
+        auto* logo = dynamic_cast<LogoScene*>(screen.current());
+        return logo == nullptr || (logo->m_nProgressMode == 2 && logo->m_pProgressBar->m_llCurVal > 0 &&
+                                   logo->m_pBeautyBackdrop != nullptr && logo->m_pBeautyBackdrop->getAlpha() <= 0.6f);
+    }));
+    auto* logo = dynamic_cast<LogoScene*>(screen.current());
+    ASSERT_NE(logo, nullptr) << "the logo left before its loading screen was up";
+    ASSERT_NO_FATAL_FAILURE(shoot("logo"));
+    EXPECT_NE(screen.find<LogoSlipPanel>(logo), nullptr);
+
+    // The login screen follows the logo by itself.
+    ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginScene>(SCENE_LOGIN) != nullptr; }));
+    LoginScene* login = shown<LoginScene>(SCENE_LOGIN);
+    EXPECT_TRUE(login->m_bFromLogo);
+    ASSERT_NO_FATAL_FAILURE(shoot("login"));
+    ASSERT_TRUE(screen.typeInto(login->m_pAccountBox, "hero01")) << screen.error();
+    ASSERT_TRUE(screen.typeInto(login->m_pPasswordBox, "abc123")) << screen.error();
+    tapTag(login, LoginScene::TAG_LOGIN);
+
+    // Enter game, on the play zones' first recent zone.
+    ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginSelectScene>(SCENE_LOGIN_SELECT) != nullptr; }));
+    LoginSelectScene* select = shown<LoginSelectScene>(SCENE_LOGIN_SELECT);
+    EXPECT_EQ(select->m_nShownZoneId, 1);
+    EXPECT_STREQ(select->m_pZoneLabel->getString(), "1区 青龙");
+    ASSERT_NO_FATAL_FAILURE(shoot("enter-game"));
+
+    // The change-zone sprite, then zone 5: the middle cell of the second row.
+    tapNumber(select, 1);
+    auto* list = shown<LoginAreaListScene>(SCENE_LOGIN_AREA_LIST);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NO_FATAL_FAILURE(shoot("server-list"));
+    ASSERT_EQ(list->m_pZoneList->getList().size(), 3u) << "seven zones in rows of three";
+    Component* row = list->m_pZoneList->getList()[1];
+    LoginAreaItem* cell = dynamic_cast<LoginAreaContainer*>(row)->m_vItems.at(1);
+    ASSERT_EQ(cell->getServer().zoneId, 5);
+    screen.tap(list->m_pZoneList->getX() + row->getX() + cell->getX() + cell->getWidth() / 2,
+               list->m_pZoneList->getY() + row->getY() + cell->getY() + cell->getHeight() / 2);
+
+    select = shown<LoginSelectScene>(SCENE_LOGIN_SELECT);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->m_nShownZoneId, 5);
+    EXPECT_STREQ(select->m_pZoneLabel->getString(), "5区 麒麟");
+    EXPECT_EQ(data()->m_nZoneId, 5);
+    const Versions stored = data()->m_stConfData.moduleVersions;
+    EXPECT_FALSE(stored.empty());
+    tapNumber(select, 2);
+
+    // Guide id 12: the home (a placeholder until its screen is built), pushed.
+    ASSERT_TRUE(screen.tickUntil([&] {
+        auto* home = dynamic_cast<PlaceholderScene*>(screen.current());
+        return home != nullptr && home->getSceneIndex() == SCENE_HOME;
+    }));
+    EXPECT_EQ(history().back(), SCENE_HOME);
+
+    // What the stand-in saw first: the three configuration stages, the login, entering.
+    const std::vector<standin::RecordedRequest> sent = server->requests();
+    ASSERT_GE(sent.size(), 5u);
+    const uint32_t want[] = {6, 6, 6, 2, 4};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(sent[i].cmd(), want[i]) << "request " << i;
+        EXPECT_EQ(sent[i].path, standin::StandinServer::kGatePath);
+        EXPECT_TRUE(sent[i].recordOk) << "request " << i << ": " << sent[i].recordError;
+    }
+    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[0]).moduleVersions,
+              (Versions{{2, ""}, {32, ""}}));
+    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[1]).moduleVersions,
+              (Versions{{1, ""}, {16, ""}}));
+    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[2]).moduleVersions,
+              (Versions{{0, ""}, {1, "1.0.0"}}));
+    const auto loginIn = recordOf<ORVL::TLoginParamIn>(sent[3]);
+    EXPECT_EQ(loginIn.account, "hero01");
+    EXPECT_EQ(loginIn.passwordMd5, kAbc123Hex);
+    EXPECT_EQ(loginIn.clientMaxVer, 2201);
+    EXPECT_EQ(sent[4].frame.serverId, 5) << "entered under the picked zone";
+    const auto enterIn = recordOf<ORVL::TEnterGameParamIn>(sent[4]);
+    EXPECT_EQ(enterIn.uid, "10001");
+    EXPECT_EQ(enterIn.moduleVersions, stored);
+    EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame after the login carried its session";
+}
+
+// An account without a role gets the role-creation panel from the tutorial,
+// which is not built yet: a small owner scene shows it as the tutorial will.
+TEST_F(LoginRoadTest, TheRolePanelForAnAccountWithoutARole) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    data()->m_vRandomNames = {"alpha", "bravo"};
+    auto* owner = new RoleOwnerScene(screen.mainProject());
+    screen.show(owner);
+    screen.tick();
+    owner->panel->show(20);
+    // The heads move in, the first is chosen and its pictures fade in.
+    ASSERT_TRUE(screen.tickUntil([&] { return owner->panel->m_nSelectedRole == 0; }));
+    screen.tick(static_cast<int>(2000 / appGetTimePerFrame()));
+    ASSERT_NO_FATAL_FAILURE(shoot("role-panel"));
+}
+
+} // namespace
