@@ -403,6 +403,7 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
     EXPECT_EQ(pve->m_vPetItems.size(), 5u);
     EXPECT_EQ(pve->m_vAwardItems.size(), 2u);
     EXPECT_EQ(text(pve->m_pCommPanel->m_pSectText), "青城派");
+    runner.harness().setPixels(true); // the screenshots read the frames
     runFor(2.5f);
     EXPECT_TRUE(runner.harness().screenshot(dir + "/pve_award_page.png"));
     NoticeRecorder notices;
