@@ -65,8 +65,8 @@ protected:
         in.account = "home";
         in.passwordMd5 = "e99a18c428cb38d5f260853678922e03";
         in.clientMaxVer = 2201;
-        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_LOGIN, in), CMD_LOGIN,
-                                             false, false);
+        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_LOGIN, in), CMD_LOGIN, false,
+                                             false);
         if (!pumpUntilAnswered(CMD_LOGIN))
             return nullptr;
         screen.showScene(SCENE_LOGIN_SELECT);
@@ -102,14 +102,7 @@ protected:
         ProtocolTransfer* queue = root()->m_pProtocolTransfer;
         return !queue->isBusy() && queue->queuedCount() == 0;
     }
-    std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> out;
-        for (const standin::RecordedRequest& r : server().requests()) {
-            if (r.cmd() == cmd)
-                out.push_back(r);
-        }
-        return out;
-    }
+    std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) { return screen.requestsOf(cmd); }
     template <typename T> static T recordOf(const standin::RecordedRequest& request) {
         T record;
         ProtocolData::stringDecode(request.params, record);
@@ -121,19 +114,12 @@ protected:
         data()->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     // Seconds of a local (UTC+8) time on 17 December 2026.
-    static int64_t at(int hour, int minute, int second) {
-        return 1797436800 + hour * 3600 + minute * 60 + second;
-    }
+    static int64_t at(int hour, int minute, int second) { return 1797436800 + hour * 3600 + minute * 60 + second; }
 
-    static CSprite* spriteOf(StudioWindow* window, int number) {
-        CScene* scene = window != nullptr ? window->getScene() : nullptr;
-        return scene != nullptr ? dynamic_cast<CSprite*>(scene->GetSprite(number)) : nullptr;
-    }
-    void tapAt(int x, int y, int w, int h) { screen.tap(x + w / 2, y + h / 2); }
+    static CSprite* spriteOf(StudioWindow* window, int number) { return ScreenHarness::spriteOf(window, number); }
+    void tapAt(int x, int y, int w, int h) { screen.tapRect(x, y, w, h); }
     void tapSprite(StudioWindow* window, int number, int originX = 0, int originY = 0) {
-        CSprite* sprite = spriteOf(window, number);
-        ASSERT_NE(sprite, nullptr) << "sprite " << number;
-        tapAt(originX + sprite->getX(), originY + sprite->getY(), sprite->getWidth(), sprite->getHeight());
+        ASSERT_TRUE(screen.tapSprite(window, number, originX, originY)) << "sprite " << number;
     }
     // Taps a component whose parent sits at (originX, originY) on the screen.
     void tapComponent(Component* c, int originX = 0, int originY = 0) {
