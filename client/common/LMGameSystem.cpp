@@ -17,6 +17,7 @@
 #include "FileLoger.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
+#include "HomeScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "SceneBase.h"
@@ -65,6 +66,7 @@ LMGameSystem::LMGameSystem()
     SceneManager::setHost(this);
     registerLoginScenes();
     registerFightScenes();
+    registerHomeScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

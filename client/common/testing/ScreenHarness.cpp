@@ -12,6 +12,8 @@
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "CProject.h"
+#include "CScene.h"
+#include "CSprite.h"
 #include "EditBoxPrompt.h"
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
@@ -19,6 +21,7 @@
 #include "StandinServer.h"
 #include "StudioManifest.h"
 #include "StudioWriter.h"
+#include "StudioWindow.h"
 #include "SystemManager.h"
 #include "app_gl.h"
 #include "app_lifecycle.h"
@@ -112,13 +115,11 @@ bool ScreenHarness::start(const Options& options) {
         std::error_code ec;
         std::filesystem::create_directories(projectDir(), ec);
         if (!ec)
-            std::filesystem::copy(LUMORA_DEMO_RES, projectDir(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing,
-                                  ec);
+            std::filesystem::copy(
+                LUMORA_DEMO_RES, projectDir(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
         if (ec)
-            return fail(std::string("the demo project could not be copied from " LUMORA_DEMO_RES ": ") +
-                        ec.message());
+            return fail(std::string("the demo project could not be copied from " LUMORA_DEMO_RES ": ") + ec.message());
         if (!std::filesystem::exists(projectDir() + "/Lumora.dtx"))
             return fail("no Lumora.dtx in " LUMORA_DEMO_RES " (target lumora_demo_project writes it)");
     }
@@ -315,6 +316,30 @@ bool ScreenHarness::pumpRequestsUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+tessel::CSprite* ScreenHarness::spriteOf(tessel::StudioWindow* window, int number) {
+    tessel::CScene* scene = window != nullptr ? window->getScene() : nullptr;
+    return scene != nullptr ? dynamic_cast<tessel::CSprite*>(scene->GetSprite(number)) : nullptr;
+}
+
+bool ScreenHarness::tapSprite(tessel::StudioWindow* window, int number, int originX, int originY) {
+    tessel::CSprite* sprite = spriteOf(window, number);
+    if (sprite == nullptr)
+        return false;
+    tapRect(originX + sprite->getX(), originY + sprite->getY(), sprite->getWidth(), sprite->getHeight());
+    return true;
+}
+
+std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) const {
+    std::vector<standin::RecordedRequest> out;
+    if (m_pServer == nullptr)
+        return out;
+    for (const standin::RecordedRequest& r : m_pServer->requests()) {
+        if (r.cmd() == cmd)
+            out.push_back(r);
+    }
+    return out;
 }
 
 bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {

@@ -25,12 +25,15 @@
 
 namespace standin {
 class StandinServer;
-}
+struct RecordedRequest;
+} // namespace standin
 
 namespace tessel {
 class CCEditBox;
 class CProject;
+class CSprite;
 class LMGameSystem;
+class StudioWindow;
 struct StudioProject;
 } // namespace tessel
 
@@ -104,6 +107,13 @@ public:
     void keyUp(int code);
     // Down, tick, up, tick.
     void tap(int x, int y);
+    // Taps the middle of a rectangle given in screen pixels.
+    void tapRect(int x, int y, int w, int h) { tap(x + w / 2, y + h / 2); }
+    // Taps a sprite of a window placed at (originX, originY) on the screen;
+    // false when the window's scene has no such sprite.
+    bool tapSprite(tessel::StudioWindow* window, int number, int originX = 0, int originY = 0);
+    // The sprite of that number in the window's scene, or null.
+    static tessel::CSprite* spriteOf(tessel::StudioWindow* window, int number);
     // As a player types: a tap on the edit box (of a screen at the origin) opens
     // its input prompt, utf8 is typed through the prompt's test interface and
     // confirmed. False, with error() set, when no prompt opened.
@@ -127,6 +137,8 @@ public:
     // until done() holds; false after 5 s of real time, which only the sockets
     // to the stand-in server spend.
     bool pumpRequestsUntil(const std::function<bool()>& done);
+    // What the stand-in server received under that command, in order.
+    std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) const;
     uint64_t now() const;
 
     // Components of the tree below from (the root when null), children and

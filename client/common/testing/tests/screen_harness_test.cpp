@@ -66,10 +66,10 @@ TEST(ScreenHarness, StartsTheRealRootOnTheGeneratedProjectAndTicksOnTheTestClock
     screen.tick(3);
     EXPECT_EQ(screen.now() - before, 3u * static_cast<uint64_t>(appGetTimePerFrame()));
 
-    screen.showScene(SCENE_HOME);
+    screen.showScene(SCENE_SHOP);
     std::vector<PlaceholderScene*> scenes = screen.findAll<PlaceholderScene>();
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0]->getSceneIndex(), SCENE_HOME);
+    EXPECT_EQ(scenes[0]->getSceneIndex(), SCENE_SHOP);
     EXPECT_EQ(screen.find<PlaceholderScene>(), screen.current());
 }
 

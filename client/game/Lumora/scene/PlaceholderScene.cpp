@@ -1,8 +1,8 @@
 #include "PlaceholderScene.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "SceneManager.h"
 #include "SystemManager.h"
 
 namespace tessel {
@@ -10,9 +10,8 @@ namespace tessel {
 namespace {
 
 const uint32_t kBackground = 0xFF202830u;
-const uint32_t kTextColor = 0xFFFFFFFFu;
 const int kMargin = 40;
-const int kLineStep = 40;
+const int kKeyBack = 4;
 
 } // namespace
 
@@ -25,21 +24,9 @@ PlaceholderScene::PlaceholderScene(CProject*, ESceneIndex index, const char* cla
         setSize(800, 480);
     }
     setBackColor(kBackground);
-    for (GLTextTexture& t : m_stLineTextures) {
-        GLTextTexture::m_gTextTextureList.push_back(&t);
-    }
 }
 
-PlaceholderScene::~PlaceholderScene() {
-    std::vector<GLTextTexture*>& list = GLTextTexture::m_gTextTextureList;
-    for (GLTextTexture& t : m_stLineTextures) {
-        list.erase(std::remove(list.begin(), list.end(), &t), list.end());
-        if (t.m_nTextureId != 0) {
-            deleteTextureId(static_cast<unsigned int>(t.m_nTextureId));
-            t.m_nTextureId = 0;
-        }
-    }
-}
+PlaceholderScene::~PlaceholderScene() = default;
 
 void PlaceholderScene::showMap(const TScenePara* para) {
     ++m_nShowMapCount;
@@ -78,22 +65,16 @@ void PlaceholderScene::paint() {
         return;
     }
     StudioWindow::paint();
-    const std::vector<std::string> lines = getTextLines();
-    for (int i = 0; i < kLineCount; ++i) {
-        GLTextTexture& texture = m_stLineTextures[i];
-        if (texture.m_nTextureId == 0 || m_sRenderedLines[i] != lines[i]) {
-            if (texture.m_nTextureId != 0) {
-                deleteTextureId(static_cast<unsigned int>(texture.m_nTextureId));
-            }
-            texture = GLTextTexture();
-            m_sRenderedLines[i] = lines[i];
-            drawText(texture, lines[i].c_str(), kMargin, kMargin + i * kLineStep, kTextColor, kFontSize, 0, false, 0.0f,
-                     false);
-        }
-        if (texture.m_nTextureId != 0) {
-            drawBitmap(texture.m_nTextureId, texture.m_stVertices, texture.m_stTexCoords);
-        }
+    m_stText.draw(getTextLines(), kMargin, kMargin);
+}
+
+bool PlaceholderScene::keyPressed(int key) {
+    if (key == kKeyBack && getPopComponentsCount() == 0) {
+        SceneManager::getInstance()->backScene(nullptr);
+        return true;
     }
+    StudioWindow::keyPressed(key);
+    return true;
 }
 
 } // namespace tessel

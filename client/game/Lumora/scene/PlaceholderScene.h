@@ -2,15 +2,16 @@
 // remembers its scene index, the scene class the index table names and the
 // parameters of its latest showing, and draws them as three lines of text on a
 // dark background, so a switch to it is visible on screen and checkable in
-// tests. Main thread only.
+// tests. The back key returns along the history, so the player comes back
+// from any screen not built yet. Main thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "LeastForms.h"
 #include "SceneIndex.h"
 #include "StudioWindow.h"
-#include "app_gl.h"
 
 namespace tessel {
 
@@ -25,6 +26,8 @@ public:
     // Keeps a copy of the parameters; null means a showing without parameters.
     virtual void showMap(const TScenePara* para);
     void paint() override;
+    // Key 4 with no pop-up open goes back along the history; every key is taken.
+    bool keyPressed(int key) override;
 
     ESceneIndex getSceneIndex() const { return m_eSceneIndex; }
     const std::string& getClassName() const { return m_sClassName; }
@@ -34,8 +37,8 @@ public:
     // What paint draws, top line first.
     std::vector<std::string> getTextLines() const;
 
-    static const int kLineCount = 3;
-    static const int kFontSize = 24;
+    static const int kLineCount = LeastTextLines::kMaxLines;
+    static const int kFontSize = LeastTextLines::kFontSize;
 
 private:
     ESceneIndex m_eSceneIndex;
@@ -43,10 +46,7 @@ private:
     TScenePara m_stPara;
     bool m_bHasPara = false;
     int m_nShowMapCount = 0;
-    // One rendered texture per line, re-rendered when its text changes or the
-    // GL context lost it; listed in the global text list for context loss.
-    GLTextTexture m_stLineTextures[kLineCount];
-    std::string m_sRenderedLines[kLineCount];
+    LeastTextLines m_stText;
 };
 
 } // namespace tessel

@@ -14,10 +14,6 @@ void CChargePanel::hide() {
     removeFromPopups(m_pOwner);
 }
 
-void EscortUpdatePanel::hide() {
-    removeFromPopups(m_pOwner);
-}
-
 void CharmUpdatePanel::hide() {
     removeFromPopups(m_pOwner);
 }

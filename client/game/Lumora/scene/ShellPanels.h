@@ -1,5 +1,5 @@
 // The pop-ups the scene base opens on behalf of features not built yet:
-// recharge, escort level-up, charm level-up, help, and the story dialogue
+// recharge, charm level-up, help, and the story dialogue
 // whose presence swallows the back key. Each is the least pop-up panel that
 // keeps what it was asked to show, so the scene base's calls can be checked;
 // every feature replaces its class with the real panel. Main thread only.
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CommonPopPanel.h"
+#include "EscortUpdatePanel.h"
 
 namespace tessel {
 
@@ -34,17 +35,6 @@ public:
     int32_t m_nShowCount = 0;
     ChargePanelTitleShowType m_eLastType = CHARGE_TITLE_0;
     std::string m_sLastText;
-};
-
-// Not yet built: the escort level-up pop-up.
-class EscortUpdatePanel : public CommonPopPanel {
-public:
-    explicit EscortUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
-    virtual void show() { ++m_nShowCount; }
-    void hide() override;
-
-    SceneBase* m_pOwner;
-    int32_t m_nShowCount = 0;
 };
 
 // Not yet built: the charm level-up pop-up.

@@ -479,7 +479,7 @@ void CXFightScene::showFightResult() {
         delete m_pResultPanel;
     }
     m_pResultPanel = new FighttingResultPanel(this);
-    m_pResultPanel->setFightType(m_nFightType);
+    m_pResultPanel->setFightType(static_cast<FIGHTTYPE>(m_nFightType));
     m_pResultPanel->setResultType(report().result != 1 ? RESULT_TYPE_LOSE : RESULT_TYPE_WIN);
     m_pResultPanel->show();
 }

@@ -306,12 +306,18 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     EXPECT_EQ(scene->m_pCharmUpdatePanel->m_nShowCount, 1);
     EXPECT_FALSE(commData->m_bCharmLvlUp);
 
+    scene->showEscortUpdatePanel(scene);
+    EXPECT_EQ(scene->m_pEscortUpdatePanel, nullptr); // flag not set
     commData->m_bLevelUp = true;
     scene->showEscortUpdatePanel(scene);
+    EscortUpdatePanel* escort = scene->m_pEscortUpdatePanel;
     scene->showEscortUpdatePanel(scene);
-    ASSERT_NE(scene->m_pEscortUpdatePanel, nullptr);
-    EXPECT_EQ(scene->m_pEscortUpdatePanel->m_nShowCount, 2);
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(scene->m_pEscortUpdatePanel, escort);
+    EXPECT_EQ(scene->getPopComponentsCount(), 1); // shown again on top, not twice
+    EXPECT_TRUE(hasPopup(scene, escort));
     EXPECT_TRUE(commData->m_bLevelUp);
+    escort->hide();
 
     scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_TEXT, "need gold", scene);
     CChargePanel* charge = scene->m_pChargePanel;
@@ -333,6 +339,7 @@ TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
     commData->m_bLevelUp = true;
     scene->showCharmUpdatePanel(scene);
     scene->showEscortUpdatePanel(scene);
+    scene->m_pEscortUpdatePanel->hide();
     scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "", scene);
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
     scene->m_nBackMode = BACK_MODE_HOME;
@@ -388,10 +395,8 @@ TEST_F(SceneBaseTest, MissingServiceStopsTheProgramNamingIt) {
         const char* named;
     };
     const Case cases[] = {
-        {false, true, true, "m_pCommData"},
-        {false, false, false, "m_pCommData"},
-        {true, false, true, "m_pProtocolTransfer"},
-        {true, false, false, "m_pProtocolTransfer"},
+        {false, true, true, "m_pCommData"},         {false, false, false, "m_pCommData"},
+        {true, false, true, "m_pProtocolTransfer"}, {true, false, false, "m_pProtocolTransfer"},
         {true, true, false, "m_pConfigManager"},
     };
     for (const Case& c : cases) {

@@ -211,9 +211,7 @@ TEST_F(GoToPanel, TheBackKeyHidesThePanelAndNeverReachesTheScreen) {
     // Without the panel the same key is the screen's: home.
     screen.pressKey(APP_KEY_BACK);
     screen.tick(2);
-    auto* home = dynamic_cast<tessel::PlaceholderScene*>(screen.current());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->getSceneIndex(), tessel::SCENE_HOME);
+    EXPECT_NE(screen.currentScene(tessel::SCENE_HOME), nullptr);
 }
 
 TEST_F(GoToPanel, OtherKeysAndStrayReleasesAreHandledAndThePanelStays) {

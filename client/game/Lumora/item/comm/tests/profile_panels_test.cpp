@@ -11,6 +11,7 @@
 #include "NumberEffects.h"
 #include "ConfigManager.h"
 #include "NotificationCenter.h"
+#include "LeastForms.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
 #include "UserProfileBar.h"
@@ -223,11 +224,14 @@ TEST_F(Profile, TheCharmButtonWaitsForItsLevel) {
     data->m_stProfile.avatarLvl = 30;
     tapIn(panel, panel->getScene()->GetSprite(2));
     screen.tick(2);
-    tessel::PlaceholderScene* boxing = placeholder();
+    // The adventure hub on its charm-boxing tab, whose sub-scene got the parameters.
+    ASSERT_NE(screen.currentScene(tessel::SCENE_CHUANG_DANG), nullptr);
+    auto* boxing = screen.find<tessel::LeastSubScene>(screen.current());
     ASSERT_NE(boxing, nullptr);
-    EXPECT_EQ(boxing->getSceneIndex(), tessel::SCENE_CHUANG_DANG);
-    EXPECT_EQ(boxing->getShownPara().arg2, 6);
-    EXPECT_EQ(boxing->getShownPara().arg, 0);
+    EXPECT_EQ(boxing->getClassName(), "RandomBeauty");
+    ASSERT_FALSE(boxing->m_vShownParas.empty());
+    EXPECT_EQ(boxing->m_vShownParas.back().arg2, 6);
+    EXPECT_EQ(boxing->m_vShownParas.back().arg, 0);
 }
 
 TEST_F(Profile, ThePanelsVipButtonOpensTheVipScreenWithoutParameters) {

@@ -108,7 +108,7 @@ TEST_F(AreaListTest, RecentSlotsFollowTheProfilePositions) {
             EXPECT_EQ(slotZone(scene, slot), c.slots[static_cast<size_t>(slot)]) << "slot " << slot + 1;
         }
         EXPECT_EQ(rows(scene).size(), 2u);
-        screen.showScene(SCENE_HOME);
+        screen.showScene(SCENE_SHOP);
         screen.tick();
         for (LoginAreaItem* item : scene->m_pRecentItems) {
             EXPECT_FALSE(item->isVisible()) << "hidden with the screen";

@@ -127,11 +127,8 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     EXPECT_FALSE(stored.empty());
     tapNumber(select, 2);
 
-    // Guide id 12: the home (a placeholder until its screen is built), pushed.
-    ASSERT_TRUE(screen.tickUntil([&] {
-        auto* home = dynamic_cast<PlaceholderScene*>(screen.current());
-        return home != nullptr && home->getSceneIndex() == SCENE_HOME;
-    }));
+    // Guide id 12: the home, pushed.
+    ASSERT_TRUE(screen.tickUntil([&] { return screen.currentScene(SCENE_HOME) != nullptr; }));
     EXPECT_EQ(history().back(), SCENE_HOME);
 
     // What the stand-in saw first: the three configuration stages, the login, entering.

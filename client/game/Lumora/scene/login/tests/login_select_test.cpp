@@ -23,6 +23,14 @@ protected:
         return dynamic_cast<LoginSelectScene*>(screen.current());
     }
     PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
+    // The index of the scene on show (the home is a real scene, the rest placeholders).
+    ESceneIndex shownIndex() {
+        for (const auto& live : SceneManager::getInstance()->m_mapScene) {
+            if (live.second == screen.current())
+                return live.first;
+        }
+        return static_cast<ESceneIndex>(0);
+    }
     // The own-account login (no SDK platform id) on show as 20001, not told it follows the logo.
     LoginScene* loginScreen() {
         auto* login = screen.currentScene<LoginScene>(SCENE_LOGIN);
@@ -49,8 +57,7 @@ TEST_F(EnterGameTest, ZonesThreeAndOneWithoutARecentZoneShowAndEnterZoneThree) {
     EXPECT_EQ(in.uid, "10001");
     EXPECT_EQ(in.moduleVersions, (std::map<int32_t, std::string>{{2, "2.0.7"}, {32, "1.1"}}));
 
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
+    EXPECT_EQ(shownIndex(), SCENE_HOME);
     EXPECT_EQ(history().back(), SCENE_HOME) << "the home is pushed";
 }
 
@@ -147,8 +154,7 @@ TEST_P(EnterGameReply, GoodCodesEnterTheGameAndOthersShowTheErrorText) {
         EXPECT_TRUE(pumpUntilAnswered(CMD_ENTER_GAME, 2));
         return;
     }
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), c.shown);
+    EXPECT_EQ(shownIndex(), c.shown);
     EXPECT_EQ(history().back(), c.pushed ? c.shown : SCENE_LOGIN_SELECT);
     if (c.status == 2) {
         EXPECT_EQ(data()->m_vRandomNames, (std::vector<std::string>{"alpha", "bravo"}));

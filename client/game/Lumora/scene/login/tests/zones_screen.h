@@ -95,33 +95,19 @@ protected:
         return screen.pumpRequestsUntil(
             [&] { return requestsOf(cmd).size() >= count && !root()->m_pProtocolTransfer->isBusy(); });
     }
-    std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> out;
-        for (const standin::RecordedRequest& r : server().requests()) {
-            if (r.cmd() == cmd) {
-                out.push_back(r);
-            }
-        }
-        return out;
-    }
+    std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) { return screen.requestsOf(cmd); }
     template <typename T> static T recordOf(const standin::RecordedRequest& request) {
         T record;
         ProtocolData::stringDecode(request.params, record);
         return record;
     }
 
-    // The sprite of that number in the window's scene (layer 1).
     static CSprite* spriteOf(StudioWindow* window, int number) {
-        CScene* scene = window != nullptr ? window->getScene() : nullptr;
-        return scene != nullptr ? dynamic_cast<CSprite*>(scene->GetSprite(number)) : nullptr;
+        return screentest::ScreenHarness::spriteOf(window, number);
     }
-    // Taps the middle of a rectangle given in screen pixels.
-    void tapAt(int x, int y, int w, int h) { screen.tap(x + w / 2, y + h / 2); }
-    // Taps a sprite of a window placed at (originX, originY) on the screen.
+    void tapAt(int x, int y, int w, int h) { screen.tapRect(x, y, w, h); }
     void tapSprite(StudioWindow* window, int number, int originX = 0, int originY = 0) {
-        CSprite* sprite = spriteOf(window, number);
-        ASSERT_NE(sprite, nullptr) << "sprite " << number;
-        tapAt(originX + sprite->getX(), originY + sprite->getY(), sprite->getWidth(), sprite->getHeight());
+        ASSERT_TRUE(screen.tapSprite(window, number, originX, originY)) << "sprite " << number;
     }
 
     // Taps an OK dialog's button (its sprite 1); the dialog sits on the screen's pop-up layer.

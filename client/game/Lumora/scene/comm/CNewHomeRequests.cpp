@@ -1,0 +1,333 @@
+// The home's own requests, each under its guard, and the replies that reach it
+// (its own and those queued without a scene while it is the root screen); the
+// two retry loops that end in the relogin dialog.
+#include "CNewHomeScene.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CAction.h"
+#include "CCollectionWin.h"
+#include "CCommAwardPanel.h"
+#include "CHomeMorePanel.h"
+#include "CommData.h"
+#include "CommRefresh.h"
+#include "CommandTable.h"
+#include "CommonUtils.h"
+#include "ConfigManager.h"
+#include "EventLeast.h"
+#include "BeautyMsg.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+#include "SceneRequest.h"
+#include "SceneManager.h"
+#include "ShopLeast.h"
+#include "SocialLeast.h"
+#include "StoryPlay.h"
+#include "SymposiumLeast.h"
+#include "SystemManager.h"
+#include "Toast.h"
+#include "UserProfileBar.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace {
+
+const int kMysteryShopGap = 30;
+// What the story's add-item request asks the server for; the server decides what it grants.
+const int32_t kStoryItem = 10000;
+const int32_t kStoryItemCount = 100000;
+const int32_t kStoryGuideId = 6;
+const int32_t kStoryGuideType = 11;
+const int kMaxRetries = 2;
+const char kRelogin[] = "网络异常，请重新登录！";
+
+void toast(const std::string& text) {
+    Toast::show(text, false, 2.0f, 0.0f);
+}
+
+std::string errorText(int code) {
+    std::string text;
+    getErrMsg(code, text);
+    return text;
+}
+
+} // namespace
+
+void CNewHomeScene::requestHasJoinWuLin() {
+    const int32_t id = CSymposiumScene::getWulinId();
+    const int64_t begin = CSymposiumScene::getBeginTime(id);
+    const int64_t now = m_pCommData->getServerNow();
+    const int64_t showFor = std::atoi(m_pConfigManager->getCommConf("curr_wulin_show_max_time").c_str());
+    if (now < begin || now - begin >= showFor)
+        return;
+    ORVL::THasJoinWulinRaceParamIn in;
+    in.symposiumIndex = id;
+    queueSceneRequest(*this, CMD_QUERY_JOIN_WU_LIN_RACE, in, false, false);
+}
+
+void CNewHomeScene::genrequestNewAchi() {
+    const int32_t* stamp = refreshStamp(*m_pCommData, REFRESH_ACHIEVEMENT);
+    if (stamp == nullptr || *stamp > 0)
+        return;
+    ORVL::TGetAllHonorParamIn in;
+    queueSceneRequest(*this, CMD_GET_ALL_ACHI, in, false, false);
+}
+
+void CNewHomeScene::refreshLimitGift() {
+    if (!CBuisinessScene::checkLimitGiftOpen() || !checkNeedRefresh(*m_pCommData, REFRESH_LIMIT_GIFT, 0))
+        return;
+    ORVL::TQueryLimitGiftInfoParamIn in;
+    queueSceneRequest(*this, CMD_QUERY_LIMIT_GIFT, in, true, false);
+}
+
+void CNewHomeScene::sendSeventTaskRequest() {
+    if (!checkNeedRefresh(*m_pCommData, REFRESH_SEVEN_DAY_TASK, 0))
+        return;
+    ORVL::TGetUserTaskInfoParamIn in;
+    queueSceneRequest(*this, CMD_GET_USER_TASK_INFO, in, false, false);
+}
+
+void CNewHomeScene::sendNormalTaskRequest() {
+    if (!m_pConfigManager->checkOpen("task_open_lvl", false) || !checkNeedRefresh(*m_pCommData, REFRESH_TASKS, 0))
+        return;
+    ORVL::TGetAllTaskParamIn in;
+    in.requestFlag = 1;
+    queueSceneRequest(*this, CMD_GET_TASK_INFO, in, false, false);
+}
+
+void CNewHomeScene::checkNeedRefreshMysteryShop() {
+    if (!m_pConfigManager->checkOpen("secret_shop_open_lv", false))
+        return;
+    const int64_t now = m_pCommData->getServerNow();
+    const int64_t interval = std::atoi(m_pConfigManager->getCommConf("mystic_shop_refresh_interval").c_str());
+    if (now - m_pCommData->m_stProfile.mysteryShopRefreshTime < interval ||
+        now - m_nLastMysteryShopQuery < kMysteryShopGap)
+        return;
+    m_nLastMysteryShopQuery = static_cast<int32_t>(now);
+    queryMysteryShop();
+}
+
+void CNewHomeScene::queryMysteryShop() {
+    ORVL::TGetMysticShopItemListParamIn in;
+    in.autoRefresh = 1;
+    queueSceneRequest(*this, CMD_REFRESH_MYSTERY_SHOP, in, false, true);
+}
+
+void CNewHomeScene::sendGetOfflieGift(int choice) {
+    ORVL::TGetOffLineAwardParamIn in;
+    in.claimMode = choice;
+    queueSceneRequest(*this, CMD_OFFLINE_EXP, in, true, false);
+}
+
+void CNewHomeScene::sendGetMyLeague() {
+    ORVL::TLeagueMineParamIn in;
+    queueSceneRequest(*this, CMD_QUERY_MY_LEAGUE, in, true, true);
+}
+
+void CNewHomeScene::sendAddMoney() {
+    ORVL::TAddItemByClientParamIn in;
+    in.itemId = kStoryItem;
+    in.count = kStoryItemCount;
+    in.extraText.clear();
+    queueSceneRequest(*this, CMD_ADD_ITEM, in, true, false);
+}
+
+void CNewHomeScene::sendSetGuideID() {
+    ORVL::TSetGuideIdWithTypeParamIn in;
+    in.guideId = kStoryGuideId;
+    in.guideType = kStoryGuideType;
+    queueSceneRequest(*this, CMD_SET_GUIDE_ID_WITH_TYPE, in, true, false);
+}
+
+void CNewHomeScene::sendGetVipCardMoney() {
+    ORVL::TGetVipCardMoneyParamIn in;
+    queueSceneRequest(*this, CMD_GET_VIP_CARD_MONEY, in, true, false);
+}
+
+namespace {
+// The relogin dialog on the root scene, whose OK logs out.
+void showRelogin() {
+    auto* scene = dynamic_cast<SceneBase*>(SystemManager::getRoot());
+    if (scene != nullptr)
+        scene->showOkDialog(kRelogin, DLG_EXIT_APP, DLG_EXIT_APP);
+}
+} // namespace
+
+void CNewHomeScene::doAddErrorError() {
+    if (++m_nRetryCount <= kMaxRetries)
+        sendAddMoney();
+    else
+        showRelogin();
+}
+
+void CNewHomeScene::doSetGuideIDError() {
+    if (++m_nRetryCount <= kMaxRetries)
+        sendSetGuideID();
+    else
+        showRelogin();
+}
+
+void CNewHomeScene::showVipGetMoney(const std::vector<ORVL::TAwardCF>& awards) {
+    if (awards.empty())
+        return;
+    toast("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
+}
+
+bool CNewHomeScene::execute(int event, void* payload) {
+    if (event == EVENT_DIALOG_BUTTON) {
+        const auto* dialog = static_cast<const TDialogNotify*>(payload);
+        if (dialog != nullptr && dialog->value == DLG_EXIT_APP)
+            SceneManager::getInstance()->logout();
+        return false;
+    }
+    if (event != EVENT_NET_REPLY || payload == nullptr)
+        return false;
+    auto* notify = static_cast<TTransNotify*>(payload);
+    notify->handled = true;
+    const int code = notify->code;
+    auto chatOpen = [this] { return m_pChatRoomPanel != nullptr && m_pChatRoomPanel->isOpen(); };
+    switch (notify->cmd) {
+    case CMD_FRIEND_GET_LIST:
+        updateRefreshTime(*m_pCommData, REFRESH_FRIENDS);
+        if (CHomeMorePanel::checkFriendNeedTip() == 1 && m_pMoreTip != nullptr)
+            m_pMoreTip->setVisible(true);
+        break;
+    case 59:
+    case 60:
+    case 96:
+    case 101:
+    case 102:
+    case 197:
+    case 198:
+    case 245:
+    case 246:
+        if (chatOpen())
+            m_pChatRoomPanel->execute(EVENT_NET_REPLY, notify);
+        if (notify->cmd == 246)
+            showPrivateMsgTip();
+        break;
+    case CMD_JU_ZHEN:
+        updateRefreshTime(*m_pCommData, REFRESH_JU_ZHEN);
+        if (m_pPvpTip != nullptr)
+            m_pPvpTip->setVisible(updateIconTipPvpState() == 1);
+        break;
+    case CMD_GET_RANK_LIST:
+        if (m_pCommData->m_nPendingRankTab == 5)
+            updateRefreshTime(*m_pCommData, REFRESH_RANK_ACTIVE);
+        break;
+    case CMD_SET_GUIDE_ID_WITH_TYPE:
+        if (code != 0)
+            doSetGuideIDError();
+        else if (m_pStoryPlay != nullptr)
+            m_pStoryPlay->doStory(3, 1);
+        break;
+    case CMD_BUY_ITEM:
+        if (m_pWeekMonthPanel != nullptr && m_pWeekMonthPanel->isOpen())
+            m_pWeekMonthPanel->execute(EVENT_NET_REPLY, notify);
+        break;
+    case CMD_ADD_ITEM: {
+        TScenePara para;
+        para.arg = 3;
+        if (code != 0 && !m_pCommData->m_stProfile.sendGift.homeGiftSent) {
+            doAddErrorError();
+        } else {
+            if (code == 0) {
+                m_pUserProfileBar->refreshUserProfile();
+                m_pCommData->m_stProfile.sendGift.homeGiftSent = true;
+            }
+            SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
+        }
+        break;
+    }
+    case CMD_READ_MSG:
+        if (CHomeMorePanel::checkMailNeedTip() == 1 && m_pMoreTip != nullptr)
+            m_pMoreTip->setVisible(true);
+        break;
+    case CMD_GET_USER_TASK_INFO:
+        if (code != 0)
+            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        else
+            updateRefreshTime(*m_pCommData, REFRESH_SEVEN_DAY_TASK);
+        break;
+    case CMD_GET_ALL_ACHI:
+        if (int32_t* stamp = refreshStamp(*m_pCommData, REFRESH_ACHIEVEMENT))
+            *stamp = m_pCommData->getServerNow();
+        if (CHomeMorePanel::checkAchievementNeedTip() == 1 && m_pMoreTip != nullptr)
+            m_pMoreTip->setVisible(true);
+        break;
+    case CMD_OFFLINE_EXP:
+        if (code != 0) {
+            toast(errorText(code));
+            break;
+        }
+        if (m_pOffLineExpPanel != nullptr)
+            m_pOffLineExpPanel->hide();
+        toast("成功领取离线补偿");
+        m_pUserProfileBar->refreshUserProfile();
+        if (m_pCommData->m_bLevelUp &&
+            m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
+            TScenePara para;
+            para.arg = -1;
+            SceneManager::getInstance()->showScene(SCENE_TURNTABLE, &para, false);
+        }
+        break;
+    case CMD_GET_VIP_CARD_MONEY:
+        if (code == 816)
+            toast("少侠，卡已过期，要不咱再来一张？");
+        else if (code == 815)
+            toast("少侠，今天咱已经领过了，要不明天吧！");
+        else if (code != 0)
+            toast(errorText(code));
+        else
+            showVipGetMoney(m_pCommData->m_vVipCardAwards);
+        if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)
+            m_pCollectionTip->setVisible(checkWonderfulActiveNeedTip() == 1);
+        break;
+    case CMD_USE_ACTIVE_CODE:
+        if (code != 0) {
+            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        } else if (!m_pCommData->m_vActiveCodeAwards.empty()) {
+            m_pAwardPanel->appendAwards(m_pCommData->m_vActiveCodeAwards);
+            m_pAwardPanel->show();
+            m_pCommData->m_vActiveCodeAwards.clear();
+        }
+        break;
+    case CMD_QUERY_JOIN_WU_LIN_RACE:
+        m_bHasRequestWuLinState = true;
+        break;
+    case CMD_QUERY_MY_LEAGUE:
+        if (code == 1000 || code == 1001) {
+            m_pCommData->m_stLeagueData = ORVL::TLeagueDataDb();
+            SceneManager::getInstance()->showScene(SCENE_LEAGUE_LIST, nullptr, true);
+        } else if (code != 0) {
+            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        } else if (!chatOpen() && m_pCommData->m_stLeagueData.leagueId != 0) {
+            SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
+        }
+        break;
+    case CMD_REFRESH_MYSTERY_SHOP:
+        if (code == 0 && checkMysteryShopNeedTip() == 1 && m_pMysteryShopTip != nullptr)
+            m_pMysteryShopTip->setVisible(true);
+        break;
+    case CMD_GET_TASK_INFO:
+        if (code == 0 && m_pDayTaskTip != nullptr)
+            m_pDayTaskTip->setVisible(checkDayTaskNeedTip() == 1);
+        break;
+    case CMD_QUERY_LIMIT_GIFT:
+        updateRefreshTime(*m_pCommData, REFRESH_LIMIT_GIFT);
+        break;
+    case CMD_TRANSFER_FAILED:
+        if (notify->task != nullptr && notify->task->cmd == CMD_SET_GUIDE_ID_WITH_TYPE)
+            doSetGuideIDError();
+        else if (notify->task != nullptr && notify->task->cmd == CMD_ADD_ITEM)
+            doAddErrorError();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace tessel

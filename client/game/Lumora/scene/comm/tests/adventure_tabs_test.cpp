@@ -1,0 +1,183 @@
+// The adventure hub on the real client after the login road: the tabs offered
+// by progress, the sub-scenes made on first use and kept, the tab parameters
+// of other screens (with the index outside the tabs held safe), what reaches
+// the current sub-scene, and the story ends with the friend-beauty query.
+#include "home_screen.h"
+
+#include "BaseList.h"
+#include "BeautyMsg.h"
+#include "ChuangDangScene.h"
+#include "DrawLeast.h"
+#include "PveLeast.h"
+#include "RankLeast.h"
+#include "SoulMsg.h"
+#include "StoryPlay.h"
+#include "StudioModel.h"
+#include "VipLeast.h"
+
+namespace hometest {
+namespace {
+
+class AdventureTest : public HomeScreenTest {
+protected:
+    // A player past neither map 4 stage 4 nor map 8 stage 8, forging and charm boxing closed.
+    void earlyPlayer() {
+        data()->m_stProfile.pveStat.maps.clear();
+        data()->m_stConfData.commConf["open_beauty_quixiang_lvl"] = "999";
+        data()->m_stConfData.commConf["open_lottery_equip_lvl"] = "999";
+    }
+    ChuangDangScene* showHub(const TScenePara* para = nullptr, bool push = true) {
+        showAfresh(SCENE_CHUANG_DANG, para, push);
+        return screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
+    }
+    static LeastSubScene* sub(ChuangDangScene* hub) { return dynamic_cast<LeastSubScene*>(hub->getCurSubScene()); }
+};
+
+TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
+    ASSERT_NE(enterHome(), nullptr);
+    earlyPlayer();
+    ChuangDangScene* hub = showHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->m_vTabs.size(), 7u);
+    int offered = 0;
+    for (ChuangDangItem* tab : hub->m_vTabs)
+        offered += tab != nullptr;
+    EXPECT_EQ(offered, 2);
+    ASSERT_NE(hub->tabAt(0), nullptr);
+    ASSERT_NE(hub->tabAt(1), nullptr);
+    EXPECT_EQ(hub->m_pTabList->getList().size(), 2u);
+    ASSERT_NE(sub(hub), nullptr);
+    EXPECT_EQ(sub(hub)->getClassName(), "AddVitScene");
+    EXPECT_TRUE(hub->tabAt(0)->m_pHighlight->isVisible());
+
+    // A tab tap switches; the current tab tapped again shows nothing anew.
+    hub->itemAction(hub->tabAt(1), nullptr);
+    LeastSubScene* dating = sub(hub);
+    ASSERT_NE(dating, nullptr);
+    EXPECT_EQ(dating->getClassName(), "DatingQueenScene");
+    EXPECT_EQ(dating->m_nShowNotifyCount, 1);
+    hub->itemAction(hub->tabAt(1), nullptr);
+    EXPECT_EQ(dating->m_nShowNotifyCount, 1);
+    EXPECT_FALSE(hub->m_mapSubScenes[0]->isVisible());
+
+    // Keys, replies and taps in a sub-scene's window reach the current sub-scene.
+    screen.pressKey(7);
+    screen.tick();
+    EXPECT_EQ(dating->m_nKeyCount, 1);
+    TTransNotify notify;
+    notify.cmd = 999;
+    hub->execute(EVENT_NET_REPLY, &notify);
+    EXPECT_EQ(dating->m_nExecuteCount, 1);
+    CSprite sprite(nullptr);
+    hub->itemAction(&sprite, dating);
+    EXPECT_EQ(dating->m_nItemActionCount, 1);
+
+    // Parameters: arg2 3 opens the blood battle; mode 10 opens tab 4 whatever arg2 says.
+    TScenePara para;
+    para.arg2 = 3;
+    hub = showHub(&para, false);
+    ASSERT_NE(sub(hub), nullptr);
+    EXPECT_EQ(sub(hub)->getClassName(), "CBloodBattleGuideScene");
+    ASSERT_FALSE(sub(hub)->m_vShownParas.empty());
+    EXPECT_EQ(sub(hub)->m_vShownParas.back().arg2, 3);
+    EXPECT_EQ(sub(hub)->m_nShowNotifyCount, 1) << "its showNotify came before its showMap";
+    para.arg2 = 1;
+    para.mode = 10;
+    hub = showHub(&para, false);
+    EXPECT_EQ(sub(hub)->getClassName(), "FriendPlayScene");
+
+    // An index outside the tabs: nothing highlighted, the content empty, no read out of range.
+    para.arg2 = 9;
+    para.mode = 0;
+    hub = showHub(&para, false);
+    EXPECT_EQ(hub->getCurSubScene(), nullptr);
+    EXPECT_EQ(hub->m_pCurSubScene, nullptr);
+    for (ChuangDangItem* tab : hub->m_vTabs)
+        EXPECT_TRUE(tab == nullptr || !tab->m_pHighlight->isVisible());
+    for (const auto& entry : hub->m_mapSubScenes)
+        EXPECT_TRUE(entry.second == nullptr || !entry.second->isVisible()) << entry.first;
+
+    // Left on tab 6, the hub comes back on tab 6 without parameters.
+    para.arg2 = 6;
+    hub = showHub(&para, false);
+    EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
+    screen.showScene(SCENE_SHOP);
+    screen.tick();
+    hub = showHub(nullptr, false);
+    ASSERT_NE(sub(hub), nullptr);
+    EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
+    EXPECT_EQ(hub->m_nDefaultTab, 6);
+}
+
+TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheFriend) {
+    ASSERT_NE(enterHome(), nullptr);
+    earlyPlayer();
+    TScenePara para;
+    para.mode = 2;
+    para.arg = 7;
+    ChuangDangScene* hub = showHub(&para);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->m_pStoryPlay, nullptr);
+    // The home's requests of its show go out first.
+    screen.pumpRequestsUntil([&] { return idle(); });
+    const size_t before = server().requests().size();
+
+    ORVL::TStoryGroupCF group;
+    group.triggerCode = 0;
+    group.triggerType = 1;
+    hub->storyEndNotify(group);
+    screen.pumpRequestsUntil([&] { return idle(); });
+    EXPECT_EQ(server().requests().size(), before) << "trigger code 0 sends nothing";
+    group.triggerCode = 1;
+    hub->storyEndNotify(group);
+    ASSERT_TRUE(pumpUntilAnswered(CMD_NEW_LOTTERY_SOUL_3));
+    EXPECT_TRUE(recordOf<ORVL::TTenLotterySoulParamIn>(requestsOf(CMD_NEW_LOTTERY_SOUL_3).at(0)).free);
+
+    // Step 8 with an empty friend list: nothing goes out, nothing is pending.
+    data()->m_vFriends.clear();
+    group.triggerType = 8;
+    hub->storyEndNotify(group);
+    EXPECT_FALSE(hub->m_bFriendBeautyPending);
+    EXPECT_TRUE(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).empty());
+
+    ORVL::THotDataInfo friendInfo;
+    friendInfo.uid = "20002";
+    data()->m_vFriends.push_back(friendInfo);
+    hub->storyEndNotify(group);
+    EXPECT_TRUE(hub->m_bFriendBeautyPending);
+    ASSERT_TRUE(pumpUntilAnswered(CMD_QUERY_FRIEND_BEAUTY_LIST));
+    const auto in = recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).at(0));
+    EXPECT_EQ(in.friendUid, "20002");
+    EXPECT_EQ(in.uid, "10001");
+    screen.tick(2);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FRIEND_INTERACT);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 1001);
+    EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
+    EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_CHUANG_DANG);
+    EXPECT_EQ(history().back(), SCENE_FRIEND_INTERACT) << "pushed";
+
+    // With a story player the back sprite leads to the stage screen, pushed.
+    hub = showHub(nullptr, false);
+    ASSERT_NE(hub, nullptr);
+    hub->itemAction(hub->m_pBackButton, nullptr);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_POINTS);
+}
+
+TEST_F(AdventureTest, AProjectWithoutTheTabFramesMakesNoTabAndReadsNothingOutOfRange) {
+    ASSERT_NE(enterHome(), nullptr);
+    StudioProject bare;
+    CProject* project = screen.addProject("bare.dtx", bare);
+    ASSERT_NE(project, nullptr) << screen.error();
+    ChuangDangScene hub(project);
+    hub.showMap(nullptr);
+    EXPECT_TRUE(hub.m_vTabs.empty());
+    EXPECT_EQ(hub.m_nDefaultTab, -1);
+    hub.showNotify();
+    EXPECT_EQ(hub.getCurSubScene(), nullptr);
+    hub.hideNotify();
+}
+
+} // namespace
+} // namespace hometest

@@ -1,0 +1,238 @@
+// The home's dots, first-visit chain and story triggers on the real client
+// after the login road: the first-charge button by the UTC+8 day, the
+// mystery-shop marker, the once-per-login pop-ups, the sect-book rule, the
+// map guide, the story gate of mode 11 and the story ends by mode and tag 3.
+#include "home_screen.h"
+
+#include "BeautyMsg.h"
+#include "BookLeast.h"
+#include "CCollectionWin.h"
+#include "CommonGoToTipPanel.h"
+#include "SocialLeast.h"
+#include "StoryPlay.h"
+#include "SymposiumLeast.h"
+
+namespace hometest {
+namespace {
+
+class HomeStoryTest : public HomeScreenTest {
+protected:
+    void own(int16_t beautyId, int16_t state) {
+        ORVL::TBeautyInfo info;
+        info.beauty.beautyId = beautyId;
+        info.beauty.state = state;
+        data()->m_stLoginData.beauties[beautyId] = info;
+    }
+    // Maps 1 to 16 of ten stages in section 1; only maps 1 to m have progress, so m is
+    // the current map.
+    void onMap(int m) {
+        ORVL::TConfData& conf = data()->m_stConfData;
+        conf.pveMapIdsBySection[1].clear();
+        for (int i = 1; i <= 16; ++i) {
+            conf.pveMapIdsBySection[1].push_back(i);
+            conf.pveMaps[i].id = i;
+            conf.pveMaps[i].levels.resize(10);
+        }
+        data()->m_stProfile.pveStat.maps.clear();
+        for (int i = 1; i <= m; ++i)
+            data()->m_stProfile.pveStat.maps[i].passedCount = i < m ? 10 : 1;
+    }
+};
+
+TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h->m_pScrollMsgPanel, nullptr) << "the notices come first";
+    EXPECT_TRUE(h->m_pScrollMsgPanel->isOpen());
+
+    // The first charge at 10:00 UTC+8, gift day 2 untaken: no dot at 23:00, a dot from 00:00.
+    ORVL::TLoginDataOut& login = data()->m_stLoginData;
+    login.firstChargeTime = static_cast<int32_t>(at(10, 0, 0));
+    login.firstChargeGifts.clear();
+    login.firstChargeGifts[1].claimed = 1;
+    login.firstChargeGifts[2].claimed = 0;
+    setServerNow(at(23, 0, 0));
+    h->updateShowOrHideIcon();
+    EXPECT_TRUE(h->sceneSprite(14)->isVisible());
+    EXPECT_FALSE(h->m_pFirstChargeTip->isVisible());
+    setServerNow(at(24, 0, 0));
+    h->updateShowOrHideIcon();
+    EXPECT_TRUE(h->m_pFirstChargeTip->isVisible());
+    // Every day taken: the button goes and, while event 9 is open, the cost-item button shows.
+    login.firstChargeGifts[2].claimed = 1;
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
+    h->updateShowOrHideIcon();
+    EXPECT_FALSE(h->sceneSprite(14)->isVisible());
+    EXPECT_TRUE(h->sceneSprite(22)->isVisible());
+
+    // No "mysteryshop" entry and an old refresh time: stored, and the dot.
+    data()->m_stConfData.commConf["secret_shop_open_lv"] = "1";
+    data()->m_stConfData.commConf["mystic_shop_refresh_interval"] = "3600";
+    data()->m_mapLocalConfig.erase("mysteryshop");
+    data()->m_stProfile.mysteryShopRefreshTime = data()->getServerNow() - 7200;
+    EXPECT_EQ(h->checkMysteryShopNeedTip(), 1);
+    EXPECT_EQ(data()->m_mapLocalConfig["mysteryshop"][data()->m_nZoneId], data()->m_stProfile.mysteryShopRefreshTime);
+    EXPECT_TRUE(data()->m_bMysteryShopRefreshed);
+
+    // Sect 100 never lights the sect-book dot.
+    data()->m_stProfile.pveStat.maps[7].passedCount = 5;
+    data()->m_stProfile.triggerEvent.pendingEvents.clear();
+    ORVL::TSectsCF sect;
+    sect.id = 100;
+    data()->m_stConfData.sects = {sect};
+    data()->m_stLoginData.prestiges[100] = ORVL::TPrestigeInfo();
+    LeastCheck::set("BookScene::isNewSects", 1);
+    EXPECT_EQ(h->checkGroupSectNeedTip(), 0);
+    data()->m_stConfData.sects[0].id = 101;
+    data()->m_stLoginData.prestiges[101] = ORVL::TPrestigeInfo();
+    EXPECT_EQ(h->checkGroupSectNeedTip(), 1);
+
+    // The chain: notices, then the offline panel (overflow 1 or more), then the tournament tip once.
+    data()->m_stProfile.offlineStrength = 2;
+    data()->m_nWulinJoinState = 1;
+    data()->m_bSymposiumShown = false;
+    h->m_pScrollMsgPanel->hide();
+    EXPECT_TRUE(h->m_pOffLineExpPanel->isOpen());
+    EXPECT_EQ(h->m_pGoToTipPanel, nullptr);
+    h->m_pOffLineExpPanel->hide();
+    ASSERT_NE(h->m_pGoToTipPanel, nullptr);
+    EXPECT_TRUE(h->hasPopComponent(h->m_pGoToTipPanel));
+    h->m_pGoToTipPanel->hide();
+    h->m_pScrollMsgPanel->show();
+    h->m_pScrollMsgPanel->hide();
+    EXPECT_FALSE(h->hasPopComponent(h->m_pGoToTipPanel)) << "once per login";
+}
+
+TEST_F(HomeStoryTest, WithoutOverflowTheTournamentTipFollowsTheNotices) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    data()->m_stProfile.offlineStrength = 0;
+    data()->m_nWulinJoinState = 1;
+    data()->m_bSymposiumShown = false;
+    h->m_pScrollMsgPanel->hide();
+    EXPECT_FALSE(h->m_pOffLineExpPanel->isOpen());
+    ASSERT_NE(h->m_pGoToTipPanel, nullptr);
+    EXPECT_TRUE(h->hasPopComponent(h->m_pGoToTipPanel));
+}
+
+TEST_F(HomeStoryTest, TheMapGuideAndTheStoryGate) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    // Map 3 with beauty 1008 in state 2: no story, then the beauty scene or the stage screen.
+    onMap(3);
+    own(1008, 2);
+    data()->m_stProfile.pveLvlGuideStep = 2;
+    showAfresh(SCENE_HOME, nullptr, true);
+    // The jump runs on the next action update, which the show's tick already ran.
+    h = dynamic_cast<CNewHomeScene*>(SceneManager::getInstance()->getScene(SCENE_HOME));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->m_pStoryPlay == nullptr || h->m_pStoryPlay->m_vCalls.empty()) << "no story starts";
+    screen.tick(2);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_BEAUTY);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 32);
+    data()->m_stProfile.pveLvlGuideStep = 1;
+    showAfresh(SCENE_HOME, nullptr, true);
+    screen.tick(2);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_POINTS);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 2);
+    EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_HOME);
+    // Map 1: nothing at all.
+    onMap(1);
+    showAfresh(SCENE_HOME, nullptr, true);
+    h = home();
+    screen.tick(2);
+    EXPECT_EQ(home(), h);
+
+    // The gate: mode 11 lets only second arguments 1 to 3 through; other modes all.
+    h->m_nShowMode = 11;
+    EXPECT_FALSE(h->isStoryTrig(5, 4));
+    EXPECT_TRUE(h->isStoryTrig(5, 2));
+    h->m_nShowMode = 9;
+    EXPECT_TRUE(h->isStoryTrig(5, 4));
+
+    // Mode 9 with argument 9 opens the collection window before its story.
+    TScenePara para;
+    para.mode = 9;
+    para.arg = 9;
+    showAfresh(SCENE_HOME, &para, true);
+    h = home();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->m_pCollectionWin->isVisible());
+    ASSERT_NE(h->m_pStoryPlay, nullptr);
+    ASSERT_FALSE(h->m_pStoryPlay->m_vCalls.empty());
+    EXPECT_EQ(h->m_pStoryPlay->m_vCalls[0].first, 9);
+
+    // A closed story dialogue with property 0 of 75 sets the background again before the next step.
+    setServerNow(at(21, 0, 0));
+    StoryDialogPanel dialog;
+    dialog.setIntValue(0, 75);
+    h->addPopComponent(&dialog, false);
+    const size_t calls = h->m_pStoryPlay->m_vCalls.size();
+    h->removePopComponent(&dialog);
+    EXPECT_EQ(h->sceneSprite(16)->GetSubIndex(), 2);
+    EXPECT_EQ(h->m_pStoryPlay->m_vCalls.size(), calls + 1);
+}
+
+TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    struct Case {
+        int mode, tag, code;
+        ESceneIndex scene; // 0: stays
+        bool push;
+        int arg, arg2, sceneMode;
+    } cases[] = {
+        {1, 4, 0, SCENE_PVP_GUIDE, false, 0, 0, 0},      {8, 2, 0, SCENE_TEAM_MANAGE_GUIDE, true, 0, 0, 3},
+        {8, 3, 0, SCENE_WORLD_MAP, false, 2, 0, 0},      {9, 1, 0, SCENE_BEAUTY, false, 33, 0, 0},
+        {9, 5, 0, SCENE_BEAUTY_HOUSE_GUIDE, false, 0, 0, 0}, {9, 8, 0, SCENE_WORLD_MAP, false, 4, 0, 0},
+        {9, 9, 0, SCENE_SEVEN_DAY_TASK, false, 10, 1, 0}, {9, 21, 0, SCENE_CHUANG_DANG, false, 7, 0, 2},
+        {9, 22, 0, SCENE_CHUANG_DANG, true, 10, 2, 2},   {9, 24, 0, SCENE_LOGIN_GIFT, true, 1, 0, 0},
+        {9, 25, 0, SCENE_SHOP, true, 5, 0, 0},           {11, 1, 0, SCENE_BOOK, false, 0, 1, 11},
+        {7, 1, 0, static_cast<ESceneIndex>(0), false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        showAfresh(SCENE_HOME, nullptr, true);
+        h = home();
+        ASSERT_NE(h, nullptr);
+        h->m_nShowMode = c.mode;
+        ORVL::TStoryGroupCF group;
+        group.triggerType = c.tag;
+        group.triggerCode = c.code;
+        h->storyEndNotify(group);
+        screen.tick();
+        const std::string name = std::to_string(c.mode) + "/" + std::to_string(c.tag);
+        if (c.scene == 0) {
+            EXPECT_EQ(home(), h) << name;
+            continue;
+        }
+        if (c.scene == SCENE_CHUANG_DANG) {
+            EXPECT_NE(screen.currentScene(SCENE_CHUANG_DANG), nullptr) << name;
+            EXPECT_EQ(history().back() == c.scene, c.push) << name;
+            continue;
+        }
+        ASSERT_NE(placeholder(), nullptr) << name;
+        EXPECT_EQ(placeholder()->getSceneIndex(), c.scene) << name;
+        EXPECT_EQ(history().back() == c.scene, c.push) << name;
+        EXPECT_EQ(placeholder()->getShownPara().arg, c.arg) << name;
+        EXPECT_EQ(placeholder()->getShownPara().arg2, c.arg2) << name;
+        EXPECT_EQ(placeholder()->getShownPara().mode, c.sceneMode) << name;
+    }
+    EXPECT_EQ(data()->m_stProfile.arenaGuideStep, 0);
+    EXPECT_EQ(data()->m_stProfile.upgradeGuideStep, 6);
+    EXPECT_EQ(data()->m_stProfile.beautyHouseGuideStep, 200);
+    // Mode 11, tag 2: the add-item request with the retry counter reset.
+    showAfresh(SCENE_HOME, nullptr, true);
+    h = home();
+    h->m_nShowMode = 11;
+    h->m_nRetryCount = 2;
+    ORVL::TStoryGroupCF group;
+    group.triggerType = 2;
+    h->storyEndNotify(group);
+    EXPECT_EQ(h->m_nRetryCount, 0);
+    ASSERT_TRUE(pumpUntilAnswered(CMD_ADD_ITEM));
+}
+
+} // namespace
+} // namespace hometest

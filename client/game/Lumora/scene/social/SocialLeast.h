@@ -1,0 +1,60 @@
+// Least forms of the social panels the home opens: the scrolling notices, the
+// offline compensation with its three choice buttons, the settings, the chat
+// room and the redeem-code exchange. Not yet built: stand-in pop-ups that draw
+// their class name and record every call; the offline panel's buttons report
+// their clicks to the owner, so its choices work. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "LeastForms.h"
+
+namespace tessel {
+
+class CSprite;
+
+// The chat room's tabs.
+enum ChatType : int32_t { CHAT_WORLD = 0, CHAT_LEAGUE = 1, CHAT_PRIVATE = 2 };
+
+// Not yet built: the scrolling notices.
+class ScrollMsgPanel : public LeastPopPanel {
+public:
+    explicit ScrollMsgPanel(SceneBase* owner) : LeastPopPanel(owner, "ScrollMsgPanel") {}
+};
+
+// Not yet built: the offline compensation. Its buttons are copies of sprites 0
+// to 2 of studio scene 5000 of the owner's project, carrying integer property 0
+// = 5 (free), 4 (half price) and 3 (VIP); the owner gets their clicks.
+class OffLineExpPanel : public LeastPopPanel {
+public:
+    static const int kStudioScene = 5000;
+    explicit OffLineExpPanel(SceneBase* owner);
+    ~OffLineExpPanel() override;
+    std::vector<CSprite*> m_vButtons;
+};
+
+// Not yet built: the settings.
+class SettingPanel : public LeastPopPanel {
+public:
+    explicit SettingPanel(StudioWindow* owner);
+};
+
+// Not yet built: the chat room.
+class ChatRoomPanel : public LeastPopPanel {
+public:
+    ChatRoomPanel(CProject* project, SceneBase* owner);
+    void show(ChatType tab);
+    void trunToPrivateChat();
+    void setFirstShow(bool first);
+    // Records "execute(event, cmd)" for a reply; takes nothing.
+    bool execute(int event, void* payload) override;
+};
+
+// Not yet built: the redeem-code exchange.
+class ExchangePanel : public LeastPopPanel {
+public:
+    explicit ExchangePanel(SceneBase* owner) : LeastPopPanel(owner, "ExchangePanel") {}
+};
+
+} // namespace tessel

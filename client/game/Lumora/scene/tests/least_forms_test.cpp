@@ -1,0 +1,208 @@
+// The least forms of the features the home calls: the placeholder's back key,
+// the checks' test answers, the two rules built whole (the first beauty
+// waiting to be won, the first-charge day count at UTC+8), the story players'
+// look-up, the stand-in sub-scene and pop-ups, and the offline panel's buttons
+// reaching their owner.
+#include "scene_base_fixture.h"
+
+#include "BeautyLeast.h"
+#include "CPetHeroItem.h"
+#include "CAction.h"
+#include "DrawLeast.h"
+#include "EventLeast.h"
+#include "LeastForms.h"
+#include "PlaceholderScene.h"
+#include "PveLeast.h"
+#include "SocialLeast.h"
+#include "StoryPlay.h"
+#include "VipLeast.h"
+
+using namespace tessel;
+
+namespace scenetest {
+namespace {
+
+class LeastFormsTest : public SceneBaseTest {
+protected:
+    void TearDown() override {
+        LeastCheck::reset();
+        SceneBaseTest::TearDown();
+    }
+};
+
+TEST_F(LeastFormsTest, ThePlaceholderBackKeyReturnsAlongTheHistory) {
+    SceneManager* manager = SceneManager::getInstance();
+    manager->showScene(SCENE_HOME, nullptr, true);
+    manager->showScene(SCENE_MY_BAG, nullptr, true);
+    auto* bag = dynamic_cast<PlaceholderScene*>(manager->getScene(SCENE_MY_BAG));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->keyPressed(7)) << "every key is taken";
+    EXPECT_EQ(history(), (std::vector<ESceneIndex>{SCENE_HOME, SCENE_MY_BAG}));
+    EXPECT_TRUE(bag->keyPressed(SceneBase::kKeyBack));
+    EXPECT_EQ(history(), std::vector<ESceneIndex>{SCENE_HOME});
+    EXPECT_EQ(SystemManager::getSystemInstance()->getComponent(0), manager->getScene(SCENE_HOME));
+}
+
+TEST_F(LeastFormsTest, APlaceholderWithAPopUpLeavesTheKeyToIt) {
+    SceneManager* manager = SceneManager::getInstance();
+    manager->showScene(SCENE_HOME, nullptr, true);
+    manager->showScene(SCENE_MY_BAG, nullptr, true);
+    auto* bag = dynamic_cast<PlaceholderScene*>(manager->getScene(SCENE_MY_BAG));
+    ASSERT_NE(bag, nullptr);
+    ExchangePanel panel(nullptr);
+    bag->addPopComponent(&panel, false);
+    EXPECT_TRUE(bag->keyPressed(SceneBase::kKeyBack));
+    EXPECT_EQ(history().size(), 2u) << "no way back while a pop-up is open";
+    bag->removePopComponent(&panel);
+}
+
+TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
+    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 0);
+    LeastCheck::set("AddVitScene::checkAddVitNeedTip", 1);
+    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 1);
+    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 2);
+    EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(9));
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
+    EXPECT_TRUE(CBuisinessScene::checkChainActiveOpen(9));
+    EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(8)) << "an answer by argument is that argument's";
+    LeastCheck::reset();
+    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
+}
+
+TEST_F(LeastFormsTest, TheFirstOwnBeautyFollowsTheBeautyOrder) {
+    auto own = [&](int16_t id, int16_t state) {
+        ORVL::TBeautyInfo info;
+        info.beauty.beautyId = id;
+        info.beauty.state = state;
+        commData->m_stLoginData.beauties[id] = info;
+    };
+    commData->m_stLoginData.beauties.clear();
+    commData->m_stLoginData.beautyOrder = {1003, 1005, 1002, 1004};
+    EXPECT_EQ(BeautyScene::getFirstOwnBeauty(*commData), 0) << "none owned";
+    own(1002, 2);
+    own(1004, 2);
+    own(1005, 3);
+    own(1001, 2); // owned in state 2 but not in the order
+    EXPECT_EQ(BeautyScene::getFirstOwnBeauty(*commData), 1002);
+    own(1003, 2);
+    EXPECT_EQ(BeautyScene::getFirstOwnBeauty(*commData), 1003);
+}
+
+TEST_F(LeastFormsTest, DayDistanceCountsCalendarDaysAtUtcPlus8) {
+    // 2026-12-16 16:00:00 UTC is midnight of 17 December at UTC+8.
+    const int32_t midnight = 1797436800;
+    struct Case {
+        int32_t now, then, days;
+    } cases[] = {
+        {midnight - 1, midnight - 3600, 0}, {midnight, midnight - 1, 1},       {midnight + 600, midnight - 1800, 1},
+        {midnight + 86399, midnight, 0},    {midnight + 86400, midnight, 1},   {midnight, midnight + 86400, -1},
+        {midnight + 3 * 86400 + 5, midnight - 5, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFirstInChargeScene::dayDistance(c.now, c.then), c.days) << c.now << " " << c.then;
+}
+
+struct StoryScene : RecordingScene {
+    using RecordingScene::RecordingScene;
+    bool isStoryTrig(int a, int b) override {
+        asked.push_back({a, b});
+        return allow;
+    }
+    std::vector<std::pair<int, int>> asked;
+    bool allow = true;
+};
+
+TEST_F(LeastFormsTest, AStoryPlayerStartsTheGroupOfItsModeKeyWhenTheOwnerAllows) {
+    commData->m_stConfData.triggerStoryGroups[8][3][1] = 301;
+    commData->m_stConfData.triggerStoryGroups[11][2][20006] = 302;
+    StoryScene owner(project);
+    HomeTrigStoryPlay play(&owner, SCENE_HOME);
+    EXPECT_EQ(play.getModeKey(), 8);
+    EXPECT_EQ(play.doStory(3, 1), 1);
+    EXPECT_EQ(play.doStory(3, 2), 0) << "no group";
+    play.setModeKey(11);
+    owner.allow = false;
+    EXPECT_EQ(play.doStory(2, 20006), 0) << "the owner refuses";
+    owner.allow = true;
+    EXPECT_EQ(play.doStory(2, 20006), 1);
+    EXPECT_EQ(play.m_vStartedGroups, (std::vector<int32_t>{301, 302}));
+    EXPECT_EQ(owner.asked, (std::vector<std::pair<int, int>>{{3, 1}, {2, 20006}, {2, 20006}}));
+    EXPECT_EQ(play.m_vCalls.size(), 4u);
+    RandomGeneralStoryPlay hub(&owner, SCENE_CHUANG_DANG);
+    EXPECT_EQ(hub.getModeKey(), SCENE_CHUANG_DANG);
+}
+
+TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
+    CElitePveLoadScene sub(project, scene);
+    EXPECT_EQ(sub.getClassName(), "CElitePveLoadScene");
+    EXPECT_EQ(sub.m_pParent, scene);
+    TScenePara para;
+    para.arg2 = 2;
+    para.mode = 10;
+    sub.showMap(&para);
+    sub.showMap(nullptr);
+    ASSERT_EQ(sub.m_vShownParas.size(), 2u);
+    EXPECT_TRUE(sub.m_vShownParas[0].has);
+    EXPECT_EQ(sub.m_vShownParas[0].arg2, 2);
+    EXPECT_EQ(sub.m_vShownParas[0].mode, 10);
+    EXPECT_FALSE(sub.m_vShownParas[1].has);
+    sub.showNotify();
+    EXPECT_FALSE(sub.keyPressed(4)) << "the hub's back key follows";
+    sub.execute(EVENT_NET_REPLY, nullptr);
+    sub.itemAction(nullptr, nullptr);
+    EXPECT_EQ(sub.m_nShowNotifyCount, 1);
+    EXPECT_EQ(sub.m_nKeyCount, 1);
+    EXPECT_EQ(sub.m_nExecuteCount, 1);
+    EXPECT_EQ(sub.m_nItemActionCount, 1);
+}
+
+TEST_F(LeastFormsTest, AStandInPopUpRecordsItsCallsAndClosesOnTheBackKey) {
+    ChatRoomPanel chat(project, scene);
+    EXPECT_FALSE(chat.isOpen());
+    chat.show(CHAT_PRIVATE);
+    EXPECT_TRUE(chat.isOpen());
+    chat.setFirstShow(true);
+    TTransNotify notify;
+    notify.cmd = 246;
+    chat.execute(EVENT_NET_REPLY, &notify);
+    EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack)) << "the top pop-up takes the key";
+    EXPECT_FALSE(chat.isOpen());
+    EXPECT_EQ(chat.m_vCalls,
+              (std::vector<std::string>{"show(2)", "setFirstShow(true)", "execute(12001, 246)", "hide()"}));
+}
+
+TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner) {
+    OffLineExpPanel panel(scene);
+    ASSERT_EQ(panel.m_vButtons.size(), 3u);
+    panel.show();
+    std::vector<int> values;
+    for (CSprite* button : panel.m_vButtons) {
+        values.push_back(button->getIntValue(0));
+        const int x = panel.getX() + button->getX() + button->getWidth() / 2;
+        const int y = panel.getY() + button->getY() + button->getHeight() / 2;
+        scene->touchEventDown(x, y);
+        scene->touchEventUp(x, y);
+    }
+    EXPECT_EQ(values, (std::vector<int>{5, 4, 3}));
+    ASSERT_EQ(scene->clicks.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(scene->clicks[i], panel.m_vButtons[i]);
+}
+
+TEST_F(LeastFormsTest, AFigureOwnsItsCharacter) {
+    CPetHeroItem item;
+    EXPECT_EQ(item.getWidth(), 240);
+    EXPECT_EQ(item.getHeight(), 320);
+    EXPECT_EQ(item.getCharacterID(), -1);
+    item.setCharacter(new CAction(nullptr));
+    item.setCharacter(new CAction(nullptr)); // the first is deleted (ASan would tell)
+    item.setPetSex(PET_SEX_BEAUTY);
+    item.setCharacterID(1002);
+    item.setIndexInTeam(1);
+    EXPECT_EQ(item.getPetSex(), PET_SEX_BEAUTY);
+    EXPECT_EQ(item.getCharacterID(), 1002);
+    EXPECT_EQ(item.getIndexInTeam(), 1);
+}
+
+} // namespace
+} // namespace scenetest
