@@ -113,6 +113,13 @@ protected:
             snapshot(false);
         }
     }
+    // One tick drawn with pixels, noting what appears, then its frame written as a PNG.
+    bool shoot(const std::string& path) {
+        runner.harness().setPixels(true);
+        watch(1);
+        runner.harness().setPixels(false);
+        return runner.harness().screenshot(path);
+    }
     // The sightings of an effect (sprite, action).
     std::vector<Sighting> effects(int sprite, int action) {
         std::vector<Sighting> out;
