@@ -32,6 +32,7 @@ const char kUsage[] = "usage: lumora-fight [--display=egl|sdl2] [--report won|lo
 struct Options {
     std::string display;
     std::string report = "won";
+    bool named = false; // --report given
     long seed = -1; // -1: the named report
     bool invalid = false;
     tessel::tag_FightPara para{tessel::FIGHT_TYPE_PVP, 0, tessel::BATTLE_FROM_PVP, -1};
@@ -95,6 +96,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.display = value;
         } else if (arg == "--report") {
             o.report = value;
+            o.named = true;
             ok = value == "won" || value == "long";
         } else if (arg == "--seed") {
             ok = parseInt(value, 0, UINT32_MAX, o.seed);
@@ -110,7 +112,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.screenshot = value;
             ok = !value.empty();
         } else if (arg == "--at") {
-            ok = parseInt(value, 0, INT_MAX, n);
+            ok = parseInt(value, 1, INT_MAX, n);
             o.at = static_cast<int>(n);
         } else {
             error = "unknown option " + arg;
@@ -123,6 +125,10 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.screenshot.empty() != (o.at < 0)) {
         error = "--screenshot and --at go together";
+        return false;
+    }
+    if (o.named && o.seed >= 0) {
+        error = "--report and --seed exclude each other";
         return false;
     }
     if (o.invalid && o.seed < 0) {
@@ -228,6 +234,9 @@ int main(int argc, char** argv) {
         int mended = 0;
         report = o.invalid ? generator.invalid(&mended) : generator.valid();
         name = (o.invalid ? "invalid seed " : "seed ") + std::to_string(o.seed);
+        if (o.invalid) {
+            name += " (" + std::to_string(mended) + " log lines of mended cases to come)";
+        }
     } else {
         report = o.report == "long" ? fighttest::longFixtureReport() : fighttest::wonFixtureReport();
     }
@@ -243,12 +252,15 @@ int main(int argc, char** argv) {
     FightLog log(runner);
     log.observe(0);
     bool shot = false;
+    int shotTick = -1;
     if (!o.screenshot.empty()) {
         runner.harness().setPixels(true);
     }
     runner.setTickObserver([&](int ticks) {
         log.observe(ticks);
-        if (ticks == o.at) {
+        // A tap on a story line takes two ticks, so the frame is the first at or after the one asked for.
+        if (o.at >= 0 && shotTick < 0 && ticks >= o.at) {
+            shotTick = ticks;
             shot = runner.harness().screenshot(o.screenshot);
         }
     });
@@ -270,10 +282,15 @@ int main(int argc, char** argv) {
     }
     if (!o.screenshot.empty()) {
         if (!shot) {
-            appLog("lumora-fight: no screenshot of tick %d written (the fight ended at tick %d)", o.at, ticks);
+            if (shotTick < 0) {
+                appLog("lumora-fight: no screenshot: the fight ended at tick %d, before tick %d", ticks, o.at);
+            } else {
+                appLog("lumora-fight: the screenshot of tick %d could not be written to %s", shotTick,
+                       o.screenshot.c_str());
+            }
             return 1;
         }
-        std::printf("screenshot: %s (tick %d)\n", o.screenshot.c_str(), o.at);
+        std::printf("screenshot: %s (tick %d)\n", o.screenshot.c_str(), shotTick);
     }
     return 0;
 }
