@@ -102,12 +102,13 @@ TPKReport longFixtureReport() {
     }
     int32_t own = 1, opp = 1;
     for (int k = 0; k < 2 * kMaxTeam - 1; ++k) {
-        // The own side wins every other round, so both sides come in turn.
+        // The own side wins every other round, so each round brings in the side
+        // that lost the one before (changeSide 1 own, 2 opponent).
         const bool ownWins = k % 2 == 0;
         if (k == 0) {
             b.round(own, opp, 0, 1).attack(fixtures::dialogLine(true, 0, 1));
         } else {
-            b.round(own, opp, ownWins ? 2 : 1, ownWins ? 1 : 0);
+            b.round(own, opp, ownWins ? 1 : 2, ownWins ? 1 : 0);
         }
         b.hit(true, -300).hit(false, -200).turn().hit(true, -300).hit(false, -200).turn();
         b.hit(ownWins, -400, false);

@@ -48,9 +48,9 @@ ORVL::TConfData fightConf();
 // sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
 ORVL::TPKReport wonFixtureReport();
 
-// A long fight for watching and for driving a window: five fighters a side, a
-// story line that holds the first round until a tap, then nine rounds, each
-// bringing in the next fighter of the side that lost one, of three turns each.
+// A long fight for watching and for driving a window: five fighters a side and
+// nine rounds of three turns; a story line holds the first round until a tap,
+// and each later round brings in the next fighter of the side that lost one.
 ORVL::TPKReport longFixtureReport();
 
 // The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",

@@ -155,10 +155,21 @@ public:
     explicit FightLog(fighttest::FightRunner& runner) : m_runner(runner) {}
 
     void observe(int ticks) {
-        tessel::CXFightScene* scene = m_runner.scene();
-        if (scene == nullptr || m_over) {
+        if (m_over) {
             return;
         }
+        tessel::CXFightScene* scene = m_runner.scene();
+        // Replays and shows leave the battle scene as they end.
+        if (scene == nullptr || scene->isFightOver()) {
+            m_over = true;
+            appLog("lumora-fight: fight over after %d ticks, %d of %d rounds played", ticks, m_played, m_rounds);
+            return;
+        }
+        // The end step runs a tick after the state turns to the end, so these still tell
+        // a skip (rounds left) from the last round's end.
+        tessel::CXFightManager* manager = scene->getFightManager();
+        m_rounds = static_cast<int>(manager->getPKReport().rounds.size());
+        m_played = manager->getCurrRound() < m_rounds ? manager->getCurrRound() : m_rounds;
         tessel::CSprite* speed = scene->getSpeedButton();
         tessel::CSprite* skip = scene->getSkipButton();
         const bool bar = skip->isVisible();
@@ -185,14 +196,6 @@ public:
             m_round = scene->getRoundNum();
             appLog("lumora-fight: round %d", m_round);
         }
-        if (scene->isFightOver()) {
-            m_over = true;
-            // A skip ends the fight before the rounds run out.
-            tessel::CXFightManager* manager = scene->getFightManager();
-            const int rounds = static_cast<int>(manager->getPKReport().rounds.size());
-            const int played = manager->getCurrRound() < rounds ? manager->getCurrRound() : rounds;
-            appLog("lumora-fight: fight over after %d ticks, %d of %d rounds played", ticks, played, rounds);
-        }
     }
 
 private:
@@ -202,6 +205,8 @@ private:
     bool m_story = false;
     int m_speed = -1;
     int m_round = 0;
+    int m_rounds = 0; // of the report
+    int m_played = 0; // rounds ended so far
 };
 
 } // namespace
