@@ -28,8 +28,10 @@ bool onPath(const std::string& tool) {
     while (start <= dirs.size()) {
         const size_t end = dirs.find(':', start);
         const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!dir.empty() && access((dir + "/" + tool).c_str(), X_OK) == 0) return true;
-        if (end == std::string::npos) break;
+        if (!dir.empty() && access((dir + "/" + tool).c_str(), X_OK) == 0)
+            return true;
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return false;
@@ -39,21 +41,26 @@ bool onPath(const std::string& tool) {
 
 ChildProcess::ChildProcess(std::vector<std::string> args, const std::vector<std::string>& env) {
     int fds[2];
-    if (pipe(fds) != 0) return;
+    if (pipe(fds) != 0)
+        return;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
     argv.push_back(nullptr);
     std::vector<std::string> envStore(env);
     std::vector<char*> envp;
-    for (std::string& e : envStore) envp.push_back(&e[0]);
-    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e); // ours come first and win
+    for (std::string& e : envStore)
+        envp.push_back(&e[0]);
+    for (char** e = environ; *e != nullptr; ++e)
+        envp.push_back(*e); // ours come first and win
     envp.push_back(nullptr);
-    if (posix_spawnp(&m_pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
+    if (posix_spawnp(&m_pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0)
+        m_pid = -1;
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);
     m_out = fds[0];
@@ -64,7 +71,8 @@ ChildProcess::~ChildProcess() {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
-    if (m_out >= 0) close(m_out);
+    if (m_out >= 0)
+        close(m_out);
 }
 
 bool ChildProcess::readLine(std::string& line) {
@@ -76,10 +84,12 @@ bool ChildProcess::readLine(std::string& line) {
             return true;
         }
         pollfd p{m_out, POLLIN, 0};
-        if (poll(&p, 1, kLineMs) <= 0) return false;
+        if (poll(&p, 1, kLineMs) <= 0)
+            return false;
         char chunk[4096];
         const ssize_t n = read(m_out, chunk, sizeof chunk);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         m_buffer.append(chunk, static_cast<size_t>(n));
         m_transcript.append(chunk, static_cast<size_t>(n));
     }
@@ -88,8 +98,10 @@ bool ChildProcess::readLine(std::string& line) {
 std::string ChildProcess::waitFor(const std::string& text, const std::string& stop) {
     std::string line;
     while (readLine(line)) {
-        if (line.find(text) != std::string::npos) return line;
-        if (!stop.empty() && line.find(stop) != std::string::npos) return "";
+        if (line.find(text) != std::string::npos)
+            return line;
+        if (!stop.empty() && line.find(stop) != std::string::npos)
+            return "";
     }
     return "";
 }
@@ -101,7 +113,8 @@ int ChildProcess::finish() {
     int status = 0;
     const pid_t pid = m_pid;
     m_pid = -1;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -109,7 +122,8 @@ int ChildProcess::finish() {
 
 std::string missingXTool() {
     for (const char* tool : {"xvfb-run", "Xvfb", "xauth", "xdotool"}) {
-        if (!onPath(tool)) return tool;
+        if (!onPath(tool))
+            return tool;
     }
     return "";
 }
@@ -120,8 +134,14 @@ bool XWindowSession::start(const std::vector<std::string>& args, const std::stri
     // keeps libdbus (which SDL loads) from trying to launch one.
     env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + scratch + "/no-session-bus");
     // The shell line names the server and the program's pid before it becomes the program.
-    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24 -nolisten tcp", "sh", "-c",
-                                        "echo \"x11: $DISPLAY $XAUTHORITY $$\"; exec \"$@\"", "sh"};
+    std::vector<std::string> command = {"xvfb-run",
+                                        "-a",
+                                        "-s",
+                                        "-screen 0 1024x768x24 -nolisten tcp",
+                                        "sh",
+                                        "-c",
+                                        "echo \"x11: $DISPLAY $XAUTHORITY $$\"; exec \"$@\"",
+                                        "sh"};
     command.insert(command.end(), args.begin(), args.end());
     m_program.reset(new ChildProcess(command, env));
     if (!m_program->started()) {
@@ -145,7 +165,8 @@ std::string XWindowSession::xdotool(std::vector<std::string> args) {
     args.insert(args.begin(), {"timeout", "120", "xdotool"});
     ChildProcess tool(args, {"DISPLAY=" + m_display, "XAUTHORITY=" + m_xauthority});
     std::string out, line;
-    while (tool.readLine(line)) out += line + "\n";
+    while (tool.readLine(line))
+        out += line + "\n";
     return tool.finish() == 0 ? out + "ok" : "";
 }
 

@@ -52,8 +52,7 @@ class XWindowSession {
 public:
     // Starts args under xvfb-run (screen 1024x768x24) with env added; scratch is a
     // folder of the test's own. False with error() saying why.
-    bool start(const std::vector<std::string>& args, const std::string& scratch,
-               std::vector<std::string> env = {});
+    bool start(const std::vector<std::string>& args, const std::string& scratch, std::vector<std::string> env = {});
     const std::string& error() const { return m_error; }
     // The program's output; its pid (for signals).
     ChildProcess& program() { return *m_program; }

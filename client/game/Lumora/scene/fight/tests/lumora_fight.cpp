@@ -2,11 +2,11 @@
 // runner, in a window when a display is there (the mouse works the control
 // bar, skip, speed and story lines as a finger does on the phone) and headless
 // otherwise. The report is a fixture (the won one or the long one) or a seeded
-// random one. The window
-// stays open on what follows the fight until it is closed; a headless run ends
-// with the fight. What the player changes (the control bar, the speed level,
-// the round, the end) is logged, so a test driving the window can follow it.
-// Game time is the runner's test clock, one frame per tick.
+// random one. The window stays open on what follows the fight until it is
+// closed; a headless run ends with the fight. What the player changes (the
+// control bar, the speed level, a story line, the round, the end) is logged, so
+// a test driving the window can follow it. Game time is the runner's test
+// clock, one frame per tick; a window paces the ticks to real time.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +33,7 @@ struct Options {
     std::string display;
     std::string report = "won";
     bool named = false; // --report given
-    long seed = -1; // -1: the named report
+    long seed = -1;     // -1: the named report
     bool invalid = false;
     tessel::tag_FightPara para{tessel::FIGHT_TYPE_PVP, 0, tessel::BATTLE_FROM_PVP, -1};
     int vip = 0;

@@ -27,7 +27,8 @@ protected:
         m_dir = tmpl;
     }
     void TearDown() override {
-        if (!m_dir.empty() && !HasFailure()) ChildProcess({"rm", "-rf", m_dir}).finish();
+        if (!m_dir.empty() && !HasFailure())
+            ChildProcess({"rm", "-rf", m_dir}).finish();
     }
     std::string m_dir;
 };
@@ -78,12 +79,13 @@ TEST_F(LumoraFightTest, BadOptionsPrintTheUsageAndEndWithStatusTwo) {
 
 TEST_F(LumoraFightTest, InAWindowClicksDismissTheStoryShowTheBarRaiseTheSpeedAndSkip) {
     const std::string missing = lumora_test::missingXTool();
-    if (!missing.empty()) GTEST_SKIP() << missing << " is missing (scripts/install-deps.sh installs it)";
+    if (!missing.empty())
+        GTEST_SKIP() << missing << " is missing (scripts/install-deps.sh installs it)";
     // The long fixture holds its first round on a story line, so no click races
     // the opening; VIP level 2 may use every speed level; skip type 0 skips at once.
     lumora_test::XWindowSession x;
-    ASSERT_TRUE(x.start({LUMORA_FIGHT_EXE, "--display=sdl2", "--report", "long", "--vip", "2", "--para", "1,0,4,-1"},
-                        m_dir))
+    ASSERT_TRUE(
+        x.start({LUMORA_FIGHT_EXE, "--display=sdl2", "--report", "long", "--vip", "2", "--para", "1,0,4,-1"}, m_dir))
         << x.error();
     ChildProcess& fight = x.program();
     const std::string window = x.findWindow();
