@@ -577,7 +577,8 @@ TEST_F(FightAttacksTest, BattlefieldOneDealsItsHitsInTurn) {
         int roll;
         bool emptied; // the clean-up takes every hit point, else it heals to full
     };
-    for (const Extreme& e : {Extreme{INT32_MAX, -INT32_MAX, INT32_MAX, true}, Extreme{INT32_MIN, INT32_MAX, 0, false}}) {
+    for (const Extreme& e :
+         {Extreme{INT32_MAX, -INT32_MAX, INT32_MAX, true}, Extreme{INT32_MIN, INT32_MAX, 0, false}}) {
         stunt.baseValue = e.value;
         stunt.externalValue = e.value;
         for (int i = 0; i < 2; ++i) {

@@ -184,7 +184,8 @@ TEST_F(FightPartsTest, UnknownTypesEndOnTheNextStepAndUnderBlackDarkensOnce) {
         attack(3, card(true, 0), nullptr, none);
         tick();
         EXPECT_EQ(none.calls, 1);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"),
+                  std::string::npos);
 
         factory()->underblackClear(nullptr, defender);
         EXPECT_FALSE(defender->getUnderBlackout());
