@@ -566,6 +566,46 @@ TEST_F(FightAttacksTest, BattlefieldOneDealsItsHitsInTurn) {
             }
         }
     }
+
+    // Stunt values at the int32 limits: the total and the negated hits are worked out
+    // in 64 bits and clamped, so nothing overflows (UBSan) and every result that fits holds.
+    ORVL::TBeautyBattlefield& stunt = data()->m_stConfData.beautyBattlefields[0];
+    manager()->getPKReport().selfBattlefieldList.assign(5, 1001);
+    struct Extreme {
+        int32_t value;
+        int shown; // the first defender's shakes, each
+        int roll;
+        bool emptied; // the clean-up takes every hit point, else it heals to full
+    };
+    for (const Extreme& e :
+         {Extreme{INT32_MAX, -INT32_MAX, INT32_MAX, true}, Extreme{INT32_MIN, INT32_MAX, 0, false}}) {
+        stunt.baseValue = e.value;
+        stunt.externalValue = e.value;
+        for (int i = 0; i < 2; ++i) {
+            card(false, i)->setCurrHP(500);
+            card(false, i)->setHeroStatus(HERO_STATUS_FIGHTING);
+        }
+        record(7, true, 0, 0);
+        start(own, card(false, 0));
+        ASSERT_GT(untilDone(), 0) << e.value;
+        std::vector<int> first;
+        const void* shaking = nullptr;
+        int rolled = -1;
+        for (const Sighting& s : m_sightings) {
+            shaking = shaking == nullptr && s.shakeCard ? s.object : shaking;
+            rolled = std::max(rolled, s.rolledTo);
+        }
+        for (const Sighting& s : numbers()) {
+            if (s.owner == shaking && s.readings.count(9) != 0) {
+                first.push_back(s.readings.at(9));
+            }
+        }
+        EXPECT_EQ(first, std::vector<int>(3, e.shown)) << e.value;
+        EXPECT_EQ(rolled, e.roll) << e.value;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(card(false, i)->getCurrHP(), e.emptied ? 0 : card(false, i)->getAllHP()) << e.value;
+        }
+    }
 }
 
 TEST_F(FightAttacksTest, BattlefieldsWithoutHitsAndWithMissingArtChangeOnlyWhatTheySay) {

@@ -73,76 +73,124 @@ TEST_F(FightPartsTest, TheCacheCountsUsesAndRemovesProjectsAtOnce) {
     EXPECT_NE(log.find("cannot read project"), std::string::npos) << log;
 }
 
-TEST_F(FightPartsTest, TheTablesAreReadAndLookedUpByTheirKeys) {
+// The effect tables, the sound table and the debuff texts, in one client.
+TEST_F(FightPartsTest, TheTablesSoundsAndDebuffTextsAreLookedUpByTheirKeys) {
     hold();
-    tag_AttackTable row, other;
-    ASSERT_TRUE(manager()->getGeneralAttackTableItem(105, row));
-    ASSERT_TRUE(manager()->getGeneralAttackTableItem(205, other));
-    EXPECT_EQ(row.c0, 205); // the later row of the two ending in 05 wins
-    EXPECT_EQ(other.c0, 205);
-    EXPECT_EQ(row.c5, "skill");
-    EXPECT_EQ(row.c13, 13);
-    ASSERT_TRUE(manager()->getGeneralAttackTableItem(1, row));
-    EXPECT_EQ(row.c0, 1);
-    tag_AttackTable untouched;
-    untouched.c0 = -7;
-    EXPECT_FALSE(manager()->getGeneralAttackTableItem(5001, untouched));
-    EXPECT_EQ(untouched.c0, -7);
-    EXPECT_TRUE(manager()->getLoveAttackTableItem(1, row));
-    EXPECT_FALSE(manager()->getLoveAttackTableItem(2, row));
-    tag_BuffTable buff;
-    EXPECT_TRUE(manager()->getGeneralBufTableItem(1, buff));
-    EXPECT_EQ(buff.c2, "hit");
-    EXPECT_FALSE(manager()->getGeneralBufTableItem(8, buff));
-    EXPECT_FALSE(manager()->getGeneralBufTableItem(-1, buff));
-    EXPECT_TRUE(manager()->getLoveBufTableItem(0, buff));
-    EXPECT_EQ(buff.c5, 1);
+    {
+        SCOPED_TRACE("the tables are read and looked up by their keys");
+        tag_AttackTable row, other;
+        ASSERT_TRUE(manager()->getGeneralAttackTableItem(105, row));
+        ASSERT_TRUE(manager()->getGeneralAttackTableItem(205, other));
+        EXPECT_EQ(row.c0, 205); // the later row of the two ending in 05 wins
+        EXPECT_EQ(other.c0, 205);
+        EXPECT_EQ(row.c5, "skill");
+        EXPECT_EQ(row.c13, 13);
+        ASSERT_TRUE(manager()->getGeneralAttackTableItem(1, row));
+        EXPECT_EQ(row.c0, 1);
+        tag_AttackTable untouched;
+        untouched.c0 = -7;
+        EXPECT_FALSE(manager()->getGeneralAttackTableItem(5001, untouched));
+        EXPECT_EQ(untouched.c0, -7);
+        EXPECT_TRUE(manager()->getLoveAttackTableItem(1, row));
+        EXPECT_FALSE(manager()->getLoveAttackTableItem(2, row));
+        tag_BuffTable buff;
+        EXPECT_TRUE(manager()->getGeneralBufTableItem(1, buff));
+        EXPECT_EQ(buff.c2, "hit");
+        EXPECT_FALSE(manager()->getGeneralBufTableItem(8, buff));
+        EXPECT_FALSE(manager()->getGeneralBufTableItem(-1, buff));
+        EXPECT_TRUE(manager()->getLoveBufTableItem(0, buff));
+        EXPECT_EQ(buff.c5, 1);
+    }
+    {
+        SCOPED_TRACE("the sound table and sound steps");
+        for (int silent : {2, 4, 5, 0, -1, 15}) {
+            EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(silent), "") << silent;
+        }
+        EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(13), "19jiaxue_22_16.ogg");
+        EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(1), "1neigong_22_0.ogg");
+        data()->m_stSetting.soundOn = true;
+        lumora_test::SoundRecorder sounds;
+        factory()->playGeneralAttackSound(13);
+        factory()->playLoverAttackSound(2);
+        factory()->playPrepareSound();
+        factory()->playFullScreenAttackSound();
+        auto* record = new tag_SoundCallBack();
+        record->m_sSoundName = "24fuhuo_22_17.ogg";
+        factory()->playSoundCallBack(record);
+        delete record;
+        std::vector<std::string> played;
+        for (const auto& call : lumora_test::SoundRecorder::recorded()) {
+            if (call.kind == lumora_test::SoundRecorder::Call::Play) {
+                played.push_back(call.path.substr(call.path.rfind('/') + 1));
+            }
+        }
+        EXPECT_EQ(played, (std::vector<std::string>{"19jiaxue_22_16.ogg", "skillPrepare.ogg", "loveAttack.ogg",
+                                                    "24fuhuo_22_17.ogg"}));
+    }
+    {
+        SCOPED_TRACE("debuff texts follow their kind and value");
+        struct Case {
+            int type, kind, value;
+            const char* text;
+        };
+        for (const Case& c :
+             {Case{1, 1, 300, "气血+300"}, Case{3, 2, -1550, "攻击-15.5%"}, Case{3, 2, -1505, "攻击-15%"},
+              Case{25, 2, 1234, "减伤+12%"}, Case{9, 2, 0, "防御+0%"}, Case{2, 2, 100, ""}, Case{8, 1, 100, ""}}) {
+            EXPECT_EQ(CXFightScene::debuffEffectText(c.type, c.kind, c.value), c.text) << c.type << " " << c.value;
+        }
+        // 64 bits: the lowest int32 reads exactly.
+        EXPECT_EQ(CXFightScene::debuffEffectText(3, 2, INT32_MIN), "攻击-21474836.4%");
+    }
 }
 
 // ---- factory core ----
 
-TEST_F(FightPartsTest, UnknownTypesCompleteOnTheNextStepDrawingNothing) {
+// Types without a builder of their own, in one client.
+TEST_F(FightPartsTest, UnknownTypesEndOnTheNextStepAndUnderBlackDarkensOnce) {
     CXFightScene* scene = hold();
-    for (int type : {5, 16, 99, -1}) {
-        Completion done;
-        const int children = scene->getComponentsCount();
-        attack(type, card(true, 0), card(false, 0), done);
-        EXPECT_EQ(done.calls, 0) << type;
-        tick();
-        EXPECT_EQ(done.calls, 1) << type;
-        EXPECT_EQ(scene->getComponentsCount(), children) << type;
+    {
+        SCOPED_TRACE("unknown types complete on the next step drawing nothing");
+        for (int type : {5, 16, 99, -1}) {
+            Completion done;
+            const int children = scene->getComponentsCount();
+            attack(type, card(true, 0), card(false, 0), done);
+            EXPECT_EQ(done.calls, 0) << type;
+            tick();
+            EXPECT_EQ(done.calls, 1) << type;
+            EXPECT_EQ(scene->getComponentsCount(), children) << type;
+        }
+        EXPECT_EQ(factory()->createCompleteAttackHurtAction(nullptr, nullptr, nullptr, nullptr, nullptr), nullptr);
     }
-    EXPECT_EQ(factory()->createCompleteAttackHurtAction(nullptr, nullptr, nullptr, nullptr, nullptr), nullptr);
-}
+    {
+        SCOPED_TRACE("under-black darkens once and completes without a defender");
+        CXHeroCard* defender = card(false, 0);
+        Component* image = defender->getCardImage();
+        Completion first;
+        attack(3, card(true, 0), defender, first);
+        tick();
+        EXPECT_EQ(first.calls, 1);
+        EXPECT_TRUE(defender->getUnderBlackout());
+        EXPECT_GE(image->getComponentIndexOf(factory()->getUnderBlackAction()), 0);
 
-TEST_F(FightPartsTest, UnderBlackDarkensOnceAndCompletesWithoutADefender) {
-    hold();
-    CXHeroCard* defender = card(false, 0);
-    Component* image = defender->getCardImage();
-    Completion first;
-    attack(3, card(true, 0), defender, first);
-    tick();
-    EXPECT_EQ(first.calls, 1);
-    EXPECT_TRUE(defender->getUnderBlackout());
-    EXPECT_GE(image->getComponentIndexOf(factory()->getUnderBlackAction()), 0);
+        const int children = image->getComponentsCount();
+        Completion second;
+        attack(3, card(true, 0), defender, second);
+        tick();
+        EXPECT_EQ(second.calls, 1);
+        EXPECT_EQ(image->getComponentsCount(), children);
 
-    const int children = image->getComponentsCount();
-    Completion second;
-    attack(3, card(true, 0), defender, second);
-    tick();
-    EXPECT_EQ(second.calls, 1);
-    EXPECT_EQ(image->getComponentsCount(), children);
+        testing::internal::CaptureStderr();
+        Completion none;
+        attack(3, card(true, 0), nullptr, none);
+        tick();
+        EXPECT_EQ(none.calls, 1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"),
+                  std::string::npos);
 
-    testing::internal::CaptureStderr();
-    Completion none;
-    attack(3, card(true, 0), nullptr, none);
-    tick();
-    EXPECT_EQ(none.calls, 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("under-black attack without a defender"), std::string::npos);
-
-    factory()->underblackClear(nullptr, defender);
-    EXPECT_FALSE(defender->getUnderBlackout());
-    EXPECT_LT(image->getComponentIndexOf(factory()->getUnderBlackAction()), 0);
+        factory()->underblackClear(nullptr, defender);
+        EXPECT_FALSE(defender->getUnderBlackout());
+        EXPECT_LT(image->getComponentIndexOf(factory()->getUnderBlackAction()), 0);
+    }
 }
 
 TEST_F(FightPartsTest, TheEntranceFlashesBurstsAndPlacesTheCardsAtHalfItsLength) {
@@ -185,33 +233,6 @@ TEST_F(FightPartsTest, TheEntranceFlashesBurstsAndPlacesTheCardsAtHalfItsLength)
     EXPECT_FLOAT_EQ(factory()->createHeroRoundStartAction(nullptr, true)->getDuration(), 0.0f);
 }
 
-TEST_F(FightPartsTest, TheSoundTableAndSoundSteps) {
-    hold();
-    for (int silent : {2, 4, 5, 0, -1, 15}) {
-        EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(silent), "") << silent;
-    }
-    EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(13), "19jiaxue_22_16.ogg");
-    EXPECT_EQ(CActionFactory::getSoundNameBySoundIndex(1), "1neigong_22_0.ogg");
-    data()->m_stSetting.soundOn = true;
-    lumora_test::SoundRecorder sounds;
-    factory()->playGeneralAttackSound(13);
-    factory()->playLoverAttackSound(2);
-    factory()->playPrepareSound();
-    factory()->playFullScreenAttackSound();
-    auto* record = new tag_SoundCallBack();
-    record->m_sSoundName = "24fuhuo_22_17.ogg";
-    factory()->playSoundCallBack(record);
-    delete record;
-    std::vector<std::string> played;
-    for (const auto& call : lumora_test::SoundRecorder::recorded()) {
-        if (call.kind == lumora_test::SoundRecorder::Call::Play) {
-            played.push_back(call.path.substr(call.path.rfind('/') + 1));
-        }
-    }
-    EXPECT_EQ(played, (std::vector<std::string>{"19jiaxue_22_16.ogg", "skillPrepare.ogg", "loveAttack.ogg",
-                                                "24fuhuo_22_17.ogg"}));
-}
-
 TEST_F(FightPartsTest, ANewInstanceAfterDestroyBuildsItsOwnLayerAndOverlay) {
     hold();
     CActionFactory* before = factory();
@@ -234,20 +255,6 @@ TEST_F(FightPartsTest, ANewInstanceAfterDestroyBuildsItsOwnLayerAndOverlay) {
 }
 
 // ---- debuff rows ----
-
-TEST_F(FightPartsTest, DebuffTextsFollowTheirKindAndValue) {
-    struct Case {
-        int type, kind, value;
-        const char* text;
-    };
-    for (const Case& c :
-         {Case{1, 1, 300, "气血+300"}, Case{3, 2, -1550, "攻击-15.5%"}, Case{3, 2, -1505, "攻击-15%"},
-          Case{25, 2, 1234, "减伤+12%"}, Case{9, 2, 0, "防御+0%"}, Case{2, 2, 100, ""}, Case{8, 1, 100, ""}}) {
-        EXPECT_EQ(CXFightScene::debuffEffectText(c.type, c.kind, c.value), c.text) << c.type << " " << c.value;
-    }
-    // 64 bits: the lowest int32 reads exactly.
-    EXPECT_EQ(CXFightScene::debuffEffectText(3, 2, INT32_MIN), "攻击-21474836.4%");
-}
 
 TEST_F(FightPartsTest, DebuffRowsUpdateMatchByIdAndShowFourIcons) {
     CXFightScene* scene = hold();

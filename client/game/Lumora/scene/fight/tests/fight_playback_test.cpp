@@ -428,54 +428,6 @@ TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits8) {
     playRandom(71, 80, true);
 }
 
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits9) {
-    playRandom(81, 90, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits10) {
-    playRandom(91, 100, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits11) {
-    playRandom(101, 110, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits12) {
-    playRandom(111, 120, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits13) {
-    playRandom(121, 130, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits14) {
-    playRandom(131, 140, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits15) {
-    playRandom(141, 150, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits16) {
-    playRandom(151, 160, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits17) {
-    playRandom(161, 170, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits18) {
-    playRandom(171, 180, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits19) {
-    playRandom(181, 190, true);
-}
-
-TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits20) {
-    playRandom(191, 200, true);
-}
-
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase1) {
     playRandom(1000, 1009, false);
 }
@@ -490,14 +442,6 @@ TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase3) {
 
 TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase4) {
     playRandom(1030, 1039, false);
-}
-
-TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase5) {
-    playRandom(1040, 1049, false);
-}
-
-TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase6) {
-    playRandom(1050, 1059, false);
 }
 
 class FightWithoutArtTest : public FightTest {

@@ -89,7 +89,9 @@ TEST_F(FightSceneTest, ReplaysAndShowsReturnWithoutAPanelAndShowsPostTheirEnd) {
 }
 
 TEST_F(FightSceneTest, WithoutFightParametersTheFightIsAReplayThatMaySkip) {
-    runner.setReport(wonFixtureReport());
+    // Battlefield 5 shakes the screen, which here has no background to move.
+    const ORVL::TPKReport report = attackTypeReport(11);
+    runner.setReport(report);
     runner.harness().showScene(SCENE_WORLD_MAP, nullptr, true);
     tick();
     runner.harness().showScene(SCENE_FIGHT, nullptr, true);
@@ -98,7 +100,8 @@ TEST_F(FightSceneTest, WithoutFightParametersTheFightIsAReplayThatMaySkip) {
     EXPECT_EQ(scene->getFightType(), FIGHT_TYPE_REPLAY);
     EXPECT_EQ(scene->getSkipType(), 0);
     EXPECT_EQ(scene->getPreSceneIndex(), 0);
-    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(wonFixtureReport())), 0);
+    EXPECT_EQ(scene->getFightBg(), nullptr);
+    ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
     tick();
     EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[SCENE_WORLD_MAP]);
 }

@@ -24,31 +24,138 @@ protected:
     CSprite* effectSprite(int id) { return fightutil::projectSprite(manager()->getEffectPrj(), id); }
 };
 
-// ---- cards ----
+// ---- cards, icons, banners and numbers ----
 
-TEST_F(FightWidgetsTest, HitPointsAndAngerStayInTheirRanges) {
+// Cards, icons, banners and numbers that need only a held fight, in one client.
+TEST_F(FightWidgetsTest, CardsIconsBannersAndNumbersReadTheirValues) {
     hold();
-    CXHeroCard* hero = card(true, 0);
-    hero->setCurrHP(100);
-    CCFiniteTimeAction* hurt = hero->createGeneralHurtBloodAction(-300);
-    EXPECT_EQ(hero->getCurrHP(), 0);
-    hurt->release();
-    CCFiniteTimeAction* heal = hero->createGeneralHurtBloodAction(5000);
-    EXPECT_EQ(hero->getCurrHP(), 1000);
-    heal->release();
-    EXPECT_EQ(hero->newHP(INT32_MIN), 0);
-    hero->setCurrHP(INT32_MAX);
-    hero->setAllHP(INT32_MAX);
-    EXPECT_EQ(hero->newHP(INT32_MAX), INT32_MAX);
+    {
+        SCOPED_TRACE("hit points and anger stay in their ranges");
+        CXHeroCard* hero = card(true, 0);
+        hero->setCurrHP(100);
+        CCFiniteTimeAction* hurt = hero->createGeneralHurtBloodAction(-300);
+        EXPECT_EQ(hero->getCurrHP(), 0);
+        hurt->release();
+        CCFiniteTimeAction* heal = hero->createGeneralHurtBloodAction(5000);
+        EXPECT_EQ(hero->getCurrHP(), 1000);
+        heal->release();
+        EXPECT_EQ(hero->newHP(INT32_MIN), 0);
+        hero->setCurrHP(INT32_MAX);
+        hero->setAllHP(INT32_MAX);
+        EXPECT_EQ(hero->newHP(INT32_MAX), INT32_MAX);
 
-    CXLoveCard love(true);
-    love.setAllAngry(0);
-    EXPECT_EQ(love.getAllAngry(), 100);
-    love.setAllAngry(-5);
-    EXPECT_EQ(love.getAllAngry(), 100);
-    // A bar of full value 0 draws empty rather than dividing by it.
-    CXHeroCard empty(true);
-    EXPECT_DOUBLE_EQ(empty.fill(50), 0.0);
+        CXLoveCard love(true);
+        love.setAllAngry(0);
+        EXPECT_EQ(love.getAllAngry(), 100);
+        love.setAllAngry(-5);
+        EXPECT_EQ(love.getAllAngry(), 100);
+        // A bar of full value 0 draws empty rather than dividing by it.
+        CXHeroCard empty(true);
+        EXPECT_DOUBLE_EQ(empty.fill(50), 0.0);
+    }
+    {
+        SCOPED_TRACE("the magic circle takes its frame when the action is made");
+        CHeroCardImage* image = card(true, 0)->heroImage();
+        CCFiniteTimeAction* show = image->createShowFaZheng(2);
+        EXPECT_EQ(image->getFaZhengSprite()->GetSubIndex(), 2);
+        EXPECT_FALSE(image->getFaZhengSprite()->isVisible());
+        show->release();
+        card(true, 0)->reset();
+        EXPECT_EQ(card(true, 0)->getCurrHP(), card(true, 0)->getAllHP());
+        EXPECT_EQ(card(true, 0)->getLoveCard()->getCurrAngry(), 50);
+    }
+    {
+        SCOPED_TRACE("buff icons read their percentages");
+        struct Case {
+            int value;
+            const char* text;
+        };
+        for (const Case& c :
+             {Case{1500, "+15%"}, Case{0, "+0%"}, Case{-250, "-2%"}, Case{99, "+0%"}, Case{INT32_MIN, "-21474836%"}}) {
+            CBufferItem item;
+            item.setInfo(dynamic_cast<CAction*>(effectSprite(20)->GetAction(5)), effectSprite(21), c.value);
+            EXPECT_STREQ(item.getValueText()->getString(), c.text) << c.value;
+            EXPECT_EQ(item.getValueText()->getX(), 24);
+        }
+        CBufferItem bare;
+        bare.setInfo(nullptr, nullptr, 100);
+        EXPECT_EQ(bare.getValueText()->getX(), 0);
+    }
+    {
+        SCOPED_TRACE("skill banners place their number by its digits");
+        CSkillNameItem general(false, effectSprite(34));
+        general.setBgSprite(effectSprite(35));
+        general.setSkillName("name", 1203);
+        EXPECT_STREQ(general.getNumText()->getString(), "12");
+        EXPECT_EQ(general.getNumText()->getX(), 151);
+        CSkillNameItem other(false, effectSprite(34));
+        other.setSkillName("name", 905);
+        EXPECT_STREQ(other.getNumText()->getString(), "9");
+        EXPECT_EQ(other.getNumText()->getX(), 161);
+        CSkillNameItem love(true, effectSprite(34));
+        love.setSkillName("name", 905);
+        EXPECT_STREQ(love.getNumText()->getString(), "1");
+        love.setLoveFullScreenAttackSkillName("full");
+        EXPECT_EQ(love.getNameLabel()->getFontHeight(), 32);
+        CSkillNameItem bare(false, nullptr);
+        bare.setSkillName("name", 1203);
+        EXPECT_EQ(bare.getNumText(), nullptr);
+
+        CBattleSkillNameItem known(manager(), 3, true);
+        EXPECT_STREQ(known.getLabel()->getString(), "battlefield3");
+        CBattleSkillNameItem unknown(manager(), 99, true);
+        EXPECT_STREQ(unknown.getLabel()->getString(), "");
+    }
+    {
+        SCOPED_TRACE("image numbers put the sign first");
+        CSprite* digits = effectSprite(9);
+        auto glyphs = [&](int value) {
+            ImageNumber number;
+            number.setNumberComp(value, digits);
+            std::vector<std::pair<int, int>> byX;
+            for (int i = 0; i < number.getComponentsCount(); ++i) {
+                CABase* glyph = dynamic_cast<CABase*>(number.getComponent(i));
+                for (int d = 0; d < digits->GetActionCount(); ++d) {
+                    if (glyph->GetAction(0) == digits->GetAction(d)->GetAction(0)) {
+                        byX.push_back({glyph->getX(), d});
+                    }
+                }
+            }
+            std::sort(byX.begin(), byX.end());
+            std::vector<int> out;
+            for (auto& g : byX) {
+                out.push_back(g.second);
+            }
+            return out;
+        };
+        EXPECT_EQ(glyphs(-305), (std::vector<int>{11, 3, 0, 5}));
+        EXPECT_EQ(glyphs(0), (std::vector<int>{0}));
+        EXPECT_EQ(glyphs(42), (std::vector<int>{10, 4, 2}));
+        EXPECT_EQ(glyphs(INT32_MIN), (std::vector<int>{11, 2, 1, 4, 7, 4, 8, 3, 6, 4, 8}));
+    }
+    {
+        SCOPED_TRACE("rolls count up by their step");
+        struct Case {
+            int target;
+            std::vector<int> shown;
+        };
+        for (const Case& c : {Case{7, {1, 2, 3, 4, 5, 6, 7, 7}}, Case{45, {2, 4, 6}}}) {
+            NumRoll roll(manager(), c.target);
+            roll.startRoll();
+            std::vector<int> shown;
+            for (size_t i = 0; i < c.shown.size(); ++i) {
+                roll.handle(0.033f);
+                shown.push_back(roll.shownValue());
+            }
+            EXPECT_EQ(shown, c.shown) << c.target;
+        }
+        NumRoll roll(manager(), 45);
+        roll.startRoll();
+        for (int i = 0; i < 30; ++i) {
+            roll.handle(0.033f);
+        }
+        EXPECT_EQ(roll.shownValue(), 45);
+    }
 }
 
 TEST_F(FightWidgetsTest, AngerAboveCapacityShowsOnAFullBarInTheFullFrame) {
@@ -105,18 +212,6 @@ TEST_F(FightWidgetsTest, HurtBarsPlayInSequenceAndTheOpponentsKeepTheirRightEnd)
     runFor(0.3f);
     EXPECT_EQ(bar->GetSubIndex(), 0);
     EXPECT_STREQ(opp->heroImage()->getBloodLabel()->getString(), "260");
-}
-
-TEST_F(FightWidgetsTest, TheMagicCircleTakesItsFrameWhenTheActionIsMade) {
-    hold();
-    CHeroCardImage* image = card(true, 0)->heroImage();
-    CCFiniteTimeAction* show = image->createShowFaZheng(2);
-    EXPECT_EQ(image->getFaZhengSprite()->GetSubIndex(), 2);
-    EXPECT_FALSE(image->getFaZhengSprite()->isVisible());
-    show->release();
-    card(true, 0)->reset();
-    EXPECT_EQ(card(true, 0)->getCurrHP(), card(true, 0)->getAllHP());
-    EXPECT_EQ(card(true, 0)->getLoveCard()->getCurrAngry(), 50);
 }
 
 // ---- heads and status ----
@@ -257,105 +352,7 @@ TEST_F(FightWidgetsTest, TheFirstHandBadgeLastsItsOwnTimeAndTheMarkStays) {
     EXPECT_NE(scene->getFirstHandMark(), lasting);
 }
 
-// ---- icons and banners ----
-
-TEST_F(FightWidgetsTest, BuffIconsReadTheirPercentages) {
-    hold();
-    struct Case {
-        int value;
-        const char* text;
-    };
-    for (const Case& c :
-         {Case{1500, "+15%"}, Case{0, "+0%"}, Case{-250, "-2%"}, Case{99, "+0%"}, Case{INT32_MIN, "-21474836%"}}) {
-        CBufferItem item;
-        item.setInfo(dynamic_cast<CAction*>(effectSprite(20)->GetAction(5)), effectSprite(21), c.value);
-        EXPECT_STREQ(item.getValueText()->getString(), c.text) << c.value;
-        EXPECT_EQ(item.getValueText()->getX(), 24);
-    }
-    CBufferItem bare;
-    bare.setInfo(nullptr, nullptr, 100);
-    EXPECT_EQ(bare.getValueText()->getX(), 0);
-}
-
-TEST_F(FightWidgetsTest, SkillBannersPlaceTheirNumberByItsDigits) {
-    hold();
-    CSkillNameItem general(false, effectSprite(34));
-    general.setBgSprite(effectSprite(35));
-    general.setSkillName("name", 1203);
-    EXPECT_STREQ(general.getNumText()->getString(), "12");
-    EXPECT_EQ(general.getNumText()->getX(), 151);
-    CSkillNameItem other(false, effectSprite(34));
-    other.setSkillName("name", 905);
-    EXPECT_STREQ(other.getNumText()->getString(), "9");
-    EXPECT_EQ(other.getNumText()->getX(), 161);
-    CSkillNameItem love(true, effectSprite(34));
-    love.setSkillName("name", 905);
-    EXPECT_STREQ(love.getNumText()->getString(), "1");
-    love.setLoveFullScreenAttackSkillName("full");
-    EXPECT_EQ(love.getNameLabel()->getFontHeight(), 32);
-    CSkillNameItem bare(false, nullptr);
-    bare.setSkillName("name", 1203);
-    EXPECT_EQ(bare.getNumText(), nullptr);
-
-    CBattleSkillNameItem known(manager(), 3, true);
-    EXPECT_STREQ(known.getLabel()->getString(), "battlefield3");
-    CBattleSkillNameItem unknown(manager(), 99, true);
-    EXPECT_STREQ(unknown.getLabel()->getString(), "");
-}
-
 // ---- numbers ----
-
-TEST_F(FightWidgetsTest, ImageNumbersPutTheSignFirst) {
-    hold();
-    CSprite* digits = effectSprite(9);
-    auto glyphs = [&](int value) {
-        ImageNumber number;
-        number.setNumberComp(value, digits);
-        std::vector<std::pair<int, int>> byX;
-        for (int i = 0; i < number.getComponentsCount(); ++i) {
-            CABase* glyph = dynamic_cast<CABase*>(number.getComponent(i));
-            for (int d = 0; d < digits->GetActionCount(); ++d) {
-                if (glyph->GetAction(0) == digits->GetAction(d)->GetAction(0)) {
-                    byX.push_back({glyph->getX(), d});
-                }
-            }
-        }
-        std::sort(byX.begin(), byX.end());
-        std::vector<int> out;
-        for (auto& g : byX) {
-            out.push_back(g.second);
-        }
-        return out;
-    };
-    EXPECT_EQ(glyphs(-305), (std::vector<int>{11, 3, 0, 5}));
-    EXPECT_EQ(glyphs(0), (std::vector<int>{0}));
-    EXPECT_EQ(glyphs(42), (std::vector<int>{10, 4, 2}));
-    EXPECT_EQ(glyphs(INT32_MIN), (std::vector<int>{11, 2, 1, 4, 7, 4, 8, 3, 6, 4, 8}));
-}
-
-TEST_F(FightWidgetsTest, RollsCountUpByTheirStep) {
-    hold();
-    struct Case {
-        int target;
-        std::vector<int> shown;
-    };
-    for (const Case& c : {Case{7, {1, 2, 3, 4, 5, 6, 7, 7}}, Case{45, {2, 4, 6}}}) {
-        NumRoll roll(manager(), c.target);
-        roll.startRoll();
-        std::vector<int> shown;
-        for (size_t i = 0; i < c.shown.size(); ++i) {
-            roll.handle(0.033f);
-            shown.push_back(roll.shownValue());
-        }
-        EXPECT_EQ(shown, c.shown) << c.target;
-    }
-    NumRoll roll(manager(), 45);
-    roll.startRoll();
-    for (int i = 0; i < 30; ++i) {
-        roll.handle(0.033f);
-    }
-    EXPECT_EQ(roll.shownValue(), 45);
-}
 
 TEST_F(FightWidgetsTest, AShakeCardTakesItsHitsOverThreeSeconds) {
     CXFightScene* scene = hold();
