@@ -20,6 +20,7 @@ const uint32_t kCmdFriendGetList = 58;
 const uint32_t kCmdGetRankList = 71;
 const uint32_t kCmdSetGuideId = 78;
 const uint32_t kCmdAddItem = 91;
+const uint32_t kCmdUserTaskInfo = 103;
 const uint32_t kCmdReadMsg = 94;
 const uint32_t kCmdRecvChatMsg = 102;
 const uint32_t kCmdOfflineExp = 108;
@@ -141,6 +142,9 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdRegister, playLoginReply()));
         } else if (e.cmd == kCmdEnterGame) {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
+        } else if (e.cmd == kCmdUserTaskInfo) {
+            // The seven-day query answers with the tasks the player entered with.
+            out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
         } else {
             out.push_back(e);
         }
