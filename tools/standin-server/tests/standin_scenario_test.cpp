@@ -176,7 +176,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      115, 192, 198, 246}),
               cmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6) continue;
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103) continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
         EXPECT_EQ(e.reply.data, r.data) << "the default's answer to " << e.cmd;
@@ -186,6 +186,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.take(4, enter));
     EXPECT_EQ(taf::jceBytes(standin::playModuleConfigReply()), config.data);
     EXPECT_EQ(taf::jceBytes(standin::playEnterGameReply()), enter.data);
+    // The seven-day query answers with the tasks the player entered with.
+    Reply tasks;
+    ASSERT_TRUE(s.take(103, tasks));
+    taf::JceOutputStream<taf::BufferWriter> os;
+    os.write(standin::playEnterGameReply().profile.profileDb.userTask, 0);
+    EXPECT_EQ(std::string(os.getBuffer(), os.getLength()), tasks.data);
     Reply login, registration;
     ASSERT_TRUE(s.take(2, login));
     ASSERT_TRUE(s.take(3, registration));

@@ -1,11 +1,12 @@
 // The scripted walk of `make run`, headless: after the login road on the
-// stand-in's "play" scenario as it stands (no fixture changed), the first-visit
-// panels are closed with the back key, a screenshot of the home is written,
-// then every button, collection icon, more-panel entry, chat and tournament
-// entry, team-bar entry, slider figure and adventure tab is tapped as a player
-// taps it: each lands on its placeholder scene, sub-scene or panel, and the
-// back key (Escape in a window) comes back. One placeholder is written as a
-// screenshot too. Every request the walk sent found its answer in "play".
+// stand-in's "play" scenario as it stands (no player or configuration changed
+// by the test), the first-visit panels are closed with the back key, a
+// screenshot of the home is written, then every button, collection icon,
+// more-panel entry, chat and tournament entry, team-bar entry, slider figure
+// and adventure tab is tapped as a player taps it (the slider is turned by
+// setting its angle): each lands on its placeholder scene, sub-scene or panel,
+// and the back key (Escape in a window) comes back. One placeholder is written
+// as a screenshot too. Every request the walk sent found its answer in "play".
 #include "home_screen.h"
 
 #include <filesystem>
@@ -57,7 +58,7 @@ protected:
         EXPECT_EQ(h->getPopComponentsCount(), 0) << "nothing left popped up: " << topPopup(h);
         EXPECT_TRUE(screen.tickUntil([&] { return !h->isMorePanelOpen(); }, 12));
     }
-    // The name of the home's top pop-up, or "".
+    // The class name of the home's top pop-up, or "" when none is up.
     static std::string topPopup(CNewHomeScene* h) {
         Component* top = h->getPopComponent();
         if (auto* least = dynamic_cast<LeastPopPanel*>(top))
@@ -113,7 +114,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             << std::hex << ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 400, 250);
     }
 
+    // The seven-day, login-gift and card icons; the events icon waits for the event checks, not yet built.
     CCollectionWin* win = h->m_pCollectionWin;
+    EXPECT_EQ(win->getCollectionNums(), 3);
     auto tapIcon = [&](Component* icon) {
         if (!win->isVisible())
             tapSprite(h, 12);
