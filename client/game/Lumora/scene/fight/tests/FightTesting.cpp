@@ -94,6 +94,29 @@ TPKReport wonFixtureReport() {
     return report;
 }
 
+TPKReport longFixtureReport() {
+    fixtures::PkReportBuilder b;
+    b.result(1).fightType(1);
+    for (int32_t i = 1; i <= kMaxTeam; ++i) {
+        b.selfCard(i, 1000, 10 + i, i == 1 ? 1001 : 0).oppCard(i + 3, 1000, 10 + i, i == 1 ? 1002 : 0);
+    }
+    int32_t own = 1, opp = 1;
+    for (int k = 0; k < 2 * kMaxTeam - 1; ++k) {
+        // The own side wins every other round, so each round brings in the side
+        // that lost the one before (changeSide 1 own, 2 opponent).
+        const bool ownWins = k % 2 == 0;
+        if (k == 0) {
+            b.round(own, opp, 0, 1).attack(fixtures::dialogLine(true, 0, 1));
+        } else {
+            b.round(own, opp, ownWins ? 1 : 2, ownWins ? 1 : 0);
+        }
+        b.hit(true, -300).hit(false, -200).turn().hit(true, -300).hit(false, -200).turn();
+        b.hit(ownWins, -400, false);
+        (ownWins ? opp : own) += 1;
+    }
+    return b.build();
+}
+
 tessel::StudioProject effectProject() {
     std::string name;
     return tessel::StudioManifest::load(LUMORA_FIGHT_EFFECT_MANIFEST, &name);
@@ -283,6 +306,7 @@ bool FightRunner::fail(const std::string& why) {
 
 bool FightRunner::start(const Options& options) {
     screentest::ScreenHarness::Options harnessOptions;
+    harnessOptions.display = options.display;
     if (options.noSceneSprites) {
         harnessOptions.editDemoProject = [](tessel::StudioProject& project) {
             // Sprites are placed by id: the battle's become empty ones.
@@ -317,8 +341,8 @@ bool FightRunner::start(const Options& options) {
         return fail("no " + effects + " (target lumora_fight_effect_project writes it)");
     }
     m_harness.root()->getCommData()->m_stConfData = fightConf();
-    // Frames are drawn without pixels unless a case reads them (see setPixels).
-    m_harness.setPixels(false);
+    // Frames are drawn without pixels unless a case reads them (see setPixels) or a window shows them.
+    m_harness.setPixels(m_harness.windowed());
     return true;
 }
 
@@ -359,7 +383,7 @@ int FightRunner::runToEnd(int tickLimit, int screenshotTick, const std::string& 
 }
 
 int FightRunner::playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
-    for (int i = 0; i < tickLimit; ++i) {
+    for (int i = 0; i < tickLimit && !m_harness.closed(); ++i) {
         tessel::CXFightScene* fight = scene();
         if (fight == nullptr || fight->isFightOver()) {
             return i;
@@ -367,11 +391,14 @@ int FightRunner::playToEnd(int tickLimit, int screenshotTick, const std::string&
         if (i == screenshotTick) {
             m_harness.screenshot(screenshotPath);
         }
-        if (fight->isFightDialogShowed()) {
+        if (fight->isFightDialogShowed() && !m_harness.windowed()) {
             m_harness.tap(400, 200);
             i += 1;
         } else {
             m_harness.tick();
+        }
+        if (m_tickObserver) {
+            m_tickObserver(i + 1);
         }
     }
     return -1;

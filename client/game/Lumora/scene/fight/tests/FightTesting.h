@@ -2,8 +2,9 @@
 // result tests to come and the benchmark: the configuration fixture, fixture
 // reports, a seeded generator of valid and invalid reports, and a headless
 // fight runner on the screen harness that plays a report in the real client
-// to its end. With a display (APP_DISPLAY=sdl2) the same runner shows the
-// fight in a window. Main thread only.
+// to its end. With a display (Options::display "sdl2", as lumora-fight
+// chooses) the same runner shows the fight in a window, where the person's
+// clicks work the control bar, skip, speed and story lines. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,11 @@ ORVL::TConfData fightConf();
 // sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
 ORVL::TPKReport wonFixtureReport();
 
+// A long fight for watching and for driving a window: five fighters a side and
+// nine rounds of three turns; a story line holds the first round until a tap,
+// and each later round brings in the next fighter of the side that lost one.
+ORVL::TPKReport longFixtureReport();
+
 // The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",
 // which the runner's harness copies).
 tessel::StudioProject effectProject();
@@ -77,6 +83,7 @@ public:
         bool emptyEffects = false;   // an effect project without objects
         bool noSceneSprites = false; // scene 75 without sprites
         bool noEffectFile = false;   // no effect project at all
+        std::string display = "egl"; // the harness's display driver: "egl", or "sdl2" for a window
     };
 
     // Starts the client with the battle's configuration. Its ticks draw no pixels
@@ -96,7 +103,10 @@ public:
     tessel::CXFightScene* scene();
     // Ticks until the fight has ended (fightOver ran or the screen changed),
     // tapping while the fight dialog shows; the ticks spent, or -1 past the limit.
+    // In a window the person taps, and a closed window also gives -1.
     int runToEnd(int tickLimit, int screenshotTick = -1, const std::string& screenshotPath = std::string());
+    // Called after every tick of runToEnd with the ticks spent so far (null for none).
+    void setTickObserver(std::function<void(int)> observer) { m_tickObserver = std::move(observer); }
     // Ticks until done() holds; false past the limit.
     bool tickUntil(const std::function<bool()>& done, int limit);
 
@@ -106,6 +116,7 @@ private:
 
     screentest::ScreenHarness m_harness;
     std::string m_sError;
+    std::function<void(int)> m_tickObserver;
 };
 
 } // namespace fighttest
