@@ -311,14 +311,15 @@ TEST_F(HomeRequestsTest, FailedGuideIdAndAddItemTransfersAreSentAgainTwiceThenAs
         h->m_nRetryCount = 0;
         h->m_nOkDialogValue = 0;
         (h->*c.send)();
-        // The first failure reached the home: it sent once more, no dialog yet.
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(c.cmd) > sendsPerTask; }));
-        EXPECT_EQ(h->m_nRetryCount, 1);
-        EXPECT_EQ(h->m_nOkDialogValue, 0);
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(c.cmd) >= 3 * sendsPerTask && idle(); }));
+        // Each failure reaches the home as the queue gives up; the first two send again without a dialog.
+        for (int failures = 1; failures <= 2; ++failures) {
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return h->m_nRetryCount == failures; })) << failures;
+            EXPECT_EQ(h->m_nOkDialogValue, 0) << "no dialog after failure " << failures;
+        }
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return h->m_nRetryCount == 3 && idle(); }));
         screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(c.cmd) >= 3 * sendsPerTask; }));
         EXPECT_EQ(count(c.cmd), 3 * sendsPerTask) << "the first send and two more, each with the queue's retries";
-        EXPECT_EQ(h->m_nRetryCount, 3);
         ASSERT_NE(h->m_pOkDialog, nullptr);
         EXPECT_EQ(h->m_nOkDialogValue, DLG_EXIT_APP);
         EXPECT_EQ(home(), h) << "no world map: the add-item request never succeeded";
