@@ -448,6 +448,16 @@ uint32_t ScreenHarness::rgbAt(const std::vector<uint8_t>& rgba, int width, int x
     return static_cast<uint32_t>(rgba[at]) << 16 | static_cast<uint32_t>(rgba[at + 1]) << 8 | rgba[at + 2];
 }
 
+int ScreenHarness::paintedIn(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h) {
+    int painted = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) {
+            painted += rgbAt(rgba, width, col, row) != 0 ? 1 : 0;
+        }
+    }
+    return painted;
+}
+
 bool ScreenHarness::nearRgb(uint32_t got, uint32_t want, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
         const int a = static_cast<int>(got >> shift & 0xFF);

@@ -181,6 +181,8 @@ public:
     // Each channel within tolerance: textures may come back a few steps off
     // the placeholder art's colours.
     static bool nearRgb(uint32_t got, uint32_t want, int tolerance = 4);
+    // How many pixels of the rectangle (x, y, w, h) are not black.
+    static int paintedIn(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h);
 
 private:
     bool fail(const std::string& why);

@@ -36,6 +36,21 @@ const int32_t kTypes2And8Skill = 502;
 const int32_t kDebuffSkill = 601;
 // A debuff skill without effect rows.
 const int32_t kBareDebuffSkill = 602;
+// A debuff skill with rows of 3 rounds (type 3, -500) and 1 round (type 1, 200).
+const int32_t kThreeAndOneRoundSkill = 603;
+// A skill played as a double strike (an effect row 81).
+const int32_t kDoubleSkill = 701;
+// Skills 181 to 183 have one row each (type 3, kind 2, -1000, 2 rounds).
+// Effect tables: general skills 170 + k play general buff kind k (0 to 7); beauty
+// skills 5100 + k beauty buff kind k; 5110 to 5112 have beauty column 8 of 1 to
+// 3. Each beauty skill has rows of types 3 and 5 (two icons).
+const int32_t kGeneralKindSkill = 170;
+const int32_t kBeautyKindSkill = 5100;
+const int32_t kBeautyPlaceSkill = 5110;
+// General skill 130 has neither shot nor hit and column 8 of 3; 131 has column 8
+// of 1, no mirror, circles 3 and 1, a delay of 50 and sound 7.
+const int32_t kBareSkill = 130;
+const int32_t kCircleSkill = 131;
 // The level "acceleration_pk_lvl" names.
 const int32_t kSpeedLevel = 30;
 
@@ -53,9 +68,23 @@ ORVL::TPKReport wonFixtureReport();
 // and each later round brings in the next fighter of the side that lost one.
 ORVL::TPKReport longFixtureReport();
 
+// The client-built reports of stages 1 and 2 of map 1, the own hero being hero.
+ORVL::TPKReport tutorialReport1(int32_t hero, const std::string& heroName);
+ORVL::TPKReport tutorialReport2(int32_t hero, const std::string& heroName);
+// Two fighters a side (the first with a beauty), battlefield lists of 5 and 2
+// beauties and stunt 2, a round of attacks of the type by both sides over the
+// skills and edge values its builders know, and a round in which the own
+// second fighter falls.
+ORVL::TPKReport attackTypeReport(int32_t type);
+
 // The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",
 // which the runner's harness copies).
 tessel::StudioProject effectProject();
+
+// Whether the attack completes at once, with one log line, because a card its
+// builder animates is missing (attacker, defender: the current fighters are
+// there; beauty: the attacker has one).
+bool completesForWantOfACard(const ORVL::TAttackData& a, bool attacker, bool defender, bool beauty);
 
 // Seeded random reports.
 class ReportGenerator {
@@ -65,7 +94,7 @@ public:
     // A report with one or more mended cases; mended receives how many log lines
     // the playback writes for them.
     ORVL::TPKReport invalid(int* mended);
-    // Ticks within which a report must end.
+    // Ticks within which a report must end, from its rounds, attacks and passive icons.
     static int tickLimit(const ORVL::TPKReport& report);
 
 private:
