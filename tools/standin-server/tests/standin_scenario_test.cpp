@@ -155,7 +155,8 @@ TEST(StandinDefaultScenario, TheAnswersOpenASessionAndCarryAConfigurationAndTheP
     EXPECT_EQ(game.profile.profileDb.roleName, standin::defaultProfileReply().profile.profileDb.roleName);
 }
 
-// "play" answers as the default does, with the login road's own replies.
+// "play" answers as the default does, with the login road's own replies, its
+// own configuration and player, and an answer to every command of the home.
 TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswers) {
     Scenario s;
     std::string error;
@@ -167,14 +168,30 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
         EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+        EXPECT_EQ(e.reply.status, r.status) << e.cmd;
+        EXPECT_EQ(r.status, e.cmd == 192 ? 1001 : 0) << e.cmd;
+        EXPECT_FALSE(e.once) << e.cmd;
     }
-    EXPECT_EQ((std::vector<uint32_t>{6, 2, 3, 4, 105, 103, 230, 244, 174, 201, 111}), cmds);
+    EXPECT_EQ((std::vector<uint32_t>{6, 2, 3, 4, 105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
+                                     115, 192, 198, 246}),
+              cmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2) continue;
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103) continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
         EXPECT_EQ(e.reply.data, r.data) << "the default's answer to " << e.cmd;
     }
+    Reply config, enter;
+    ASSERT_TRUE(s.take(6, config));
+    ASSERT_TRUE(s.take(4, enter));
+    EXPECT_EQ(taf::jceBytes(standin::playModuleConfigReply()), config.data);
+    EXPECT_EQ(taf::jceBytes(standin::playEnterGameReply()), enter.data);
+    // The seven-day query answers with the tasks the player entered with.
+    Reply tasks;
+    ASSERT_TRUE(s.take(103, tasks));
+    taf::JceOutputStream<taf::BufferWriter> os;
+    os.write(standin::playEnterGameReply().profile.profileDb.userTask, 0);
+    EXPECT_EQ(std::string(os.getBuffer(), os.getLength()), tasks.data);
     Reply login, registration;
     ASSERT_TRUE(s.take(2, login));
     ASSERT_TRUE(s.take(3, registration));
@@ -195,4 +212,56 @@ TEST(StandinPlayScenario, TheLoginReplyListsSevenNamedZonesAndAsksForNoUpdate) {
     EXPECT_EQ((std::vector<int32_t>{1, 3}), login.userProfile.recentZoneIds);
     EXPECT_EQ(2201, login.latestVersion);
     EXPECT_EQ(2201, login.minVersion);
+}
+
+// The player and configuration of "play", as the home's buttons and first show need them.
+TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TProfileDb& p = game.profile.profileDb;
+    EXPECT_EQ(12, p.guideId);
+    EXPECT_EQ(40, p.avatarLvl);
+    for (int32_t map = 1; map <= 16; ++map)
+        EXPECT_EQ(10, p.pveStat.maps.at(map).passedCount) << map;
+    EXPECT_EQ(14, p.arenaGuideStep);
+    EXPECT_EQ(3, p.offlineStrength);
+    EXPECT_EQ(5, p.heroLvl.currentStage);
+    EXPECT_EQ(game.serverTime - 86400, p.userTask.startTime);
+    int claimable = 0;
+    for (const ORVL::TTaskDb& task : p.userTask.tasks)
+        claimable += task.status == 1;
+    EXPECT_EQ(1, claimable);
+
+    const ORVL::TLoginDataOut& d = game.loginData;
+    EXPECT_EQ(0, d.firstChargeTime);
+    EXPECT_EQ(3, d.beauties.at(1001).beauty.state);
+    EXPECT_EQ(0u, d.beauties.count(1041));
+    EXPECT_EQ(0u, d.beauties.count(1008));
+    ASSERT_EQ(3u, d.team.size());
+    EXPECT_GE(d.team[0].generalId, 10000) << "the own hero leads";
+    for (const ORVL::TTeamGeneralDb& slot : d.team)
+        EXPECT_EQ(1u, d.generals.count(slot.generalId)) << slot.generalId;
+    EXPECT_EQ(1001, d.teamBeauties.at(1).beautyId);
+
+    // The enter-game reply and the download carry the same configuration.
+    const ORVL::TConfData conf = standin::playConfData();
+    EXPECT_EQ(tessel::confGzip(conf), game.configData);
+    EXPECT_EQ(tessel::confGzip(conf), standin::playModuleConfigReply().configData);
+    EXPECT_EQ("落霞镇", conf.pveMaps.at(5).name);
+    EXPECT_EQ("青城山", conf.pveMaps.at(7).name);
+    std::vector<int32_t> maps;
+    for (int32_t id = 1; id <= 16; ++id) {
+        maps.push_back(id);
+        EXPECT_EQ(10u, conf.pveMaps.at(id).levels.size()) << id;
+    }
+    EXPECT_EQ(maps, conf.pveMapIdsBySection.at(1));
+    std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (const auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (const auto* settings : sets) {
+        for (const char* key : {"league_join_lv", "task_open_lvl", "secret_shop_open_lv", "login_bag_open_lv",
+                                "hero_pve_openlvl", "open_lottery_equip_lvl", "open_beauty_quixiang_lvl"})
+            EXPECT_LE(std::stoi(settings->at(key)), 40) << key;
+        EXPECT_GT(std::stoi(settings->at("mystic_shop_refresh_interval")), 0);
+        EXPECT_EQ("86400", settings->at("curr_wulin_show_max_time"));
+    }
 }

@@ -4,7 +4,10 @@
 // their texts, scene switches and the relogin after three failures).
 #include "home_screen.h"
 
+#include "CCommAwardPanel.h"
+#include "CommRefresh.h"
 #include "ConfBuilder.h"
+#include "List.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
 
@@ -156,6 +159,114 @@ TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
     h->execute(EVENT_NET_REPLY, &n);
     EXPECT_EQ(data()->m_nStampFriends, data()->getServerNow());
 
+    // The dots some replies set: 105 stamps the achievements and shows the more dot when its rule holds (it
+    // never hides it); 201 shows the mystery-shop dot on code 0 when its rule holds; 230 sets the day-task dot
+    // from its rule on code 0. Other codes leave the dots alone.
+    auto& localShop = data()->m_mapLocalConfig["mysteryshop"][data()->m_nZoneId];
+    data()->m_stConfData.taskCenterAwards.clear();
+    struct Dot {
+        const char* name;
+        int cmd, code;
+        std::function<void()> rule;
+        CAction* dot;
+        bool before, after;
+    } dots[] = {
+        {"105, a new honour", CMD_GET_ALL_ACHI, 0,
+         [&] {
+             data()->m_stConfData.honorsByType[1] = {ORVL::THonorCF()};
+             ORVL::STHonorInfo honour;
+             honour.typeId = 10001;
+             honour.levels.resize(1);
+             data()->m_mapHonorInfos["10001"] = honour;
+         },
+         h->m_pMoreTip, false, true},
+        {"105, nothing new", CMD_GET_ALL_ACHI, 0, [&] { data()->m_mapHonorInfos.clear(); }, h->m_pMoreTip, true, true},
+        {"105, no honour types", CMD_GET_ALL_ACHI, 0, [&] { data()->m_stConfData.honorsByType.clear(); },
+         h->m_pMoreTip, false, false},
+        {"201, due", CMD_REFRESH_MYSTERY_SHOP, 0, [&] { localShop = data()->getServerNow() - 7200; },
+         h->m_pMysteryShopTip, false, true},
+        {"201, due but failed", CMD_REFRESH_MYSTERY_SHOP, 7, [&] { localShop = data()->getServerNow() - 7200; },
+         h->m_pMysteryShopTip, false, false},
+        {"201, seen", CMD_REFRESH_MYSTERY_SHOP, 0, [&] { localShop = data()->getServerNow(); },
+         h->m_pMysteryShopTip, true, true},
+        {"230, no daily list", CMD_GET_TASK_INFO, 0, [&] { data()->m_mapTaskLists.erase(1); }, h->m_pDayTaskTip,
+         false, true},
+        {"230, a chest taken", CMD_GET_TASK_INFO, 0, [&] { data()->m_mapTaskLists[1].claimedScoreAwards[10] = 1; },
+         h->m_pDayTaskTip, true, false},
+        {"230, failed", CMD_GET_TASK_INFO, 9, [&] { data()->m_mapTaskLists[1].claimedScoreAwards[10] = 1; },
+         h->m_pDayTaskTip, true, true},
+    };
+    for (const Dot& d : dots) {
+        SCOPED_TRACE(d.name);
+        ASSERT_NE(d.dot, nullptr);
+        d.dot->setVisible(d.before);
+        d.rule();
+        if (d.cmd == CMD_GET_ALL_ACHI)
+            *refreshStamp(*data(), REFRESH_ACHIEVEMENT) = 0;
+        n = reply(d.cmd, d.code);
+        EXPECT_FALSE(h->execute(EVENT_NET_REPLY, &n));
+        EXPECT_TRUE(n.handled);
+        EXPECT_EQ(d.dot->isVisible(), d.after);
+        if (d.cmd == CMD_GET_ALL_ACHI) {
+            EXPECT_EQ(*refreshStamp(*data(), REFRESH_ACHIEVEMENT), data()->getServerNow());
+        }
+    }
+
+    // The private-message notice after a 246 reply: made once at (-13, 417), shown while a message is new
+    // and the chat room closed; the chat entry then opens the private tab and hides it.
+    struct Notice {
+        bool fresh, chatOpen, shown;
+    } notices[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const Notice& c : notices) {
+        data()->m_bPrivateMsgNew = c.fresh;
+        if (c.chatOpen)
+            h->showChatPopPanel();
+        else if (h->m_pChatRoomPanel != nullptr)
+            h->m_pChatRoomPanel->hide();
+        n = reply(246, 0);
+        h->execute(EVENT_NET_REPLY, &n);
+        ASSERT_NE(h->m_pPrivateMsgTip, nullptr);
+        EXPECT_EQ(h->m_pPrivateMsgTip->isVisible(), c.shown) << c.fresh << c.chatOpen;
+    }
+    EXPECT_EQ(h->m_pPrivateMsgTip->getX(), -13);
+    EXPECT_EQ(h->m_pPrivateMsgTip->getY(), 417);
+    EXPECT_FALSE(h->m_pPrivateMsgTip->isFocusable());
+    int notes = 0;
+    for (int i = 0; i < h->getComponentsCount(); ++i)
+        notes += h->getComponent(i) == h->m_pPrivateMsgTip;
+    EXPECT_EQ(notes, 1) << "made once";
+    const int turns = h->m_pChatRoomPanel->countOf("trunToPrivateChat()");
+    tapComponent(h->m_pChatEntry);
+    EXPECT_TRUE(h->m_pChatRoomPanel->isOpen());
+    EXPECT_EQ(h->m_pChatRoomPanel->countOf("trunToPrivateChat()"), turns + 1);
+    EXPECT_FALSE(h->m_pPrivateMsgTip->isVisible());
+    h->m_pChatRoomPanel->hide();
+
+    // The redeem code: an error in an OK dialog; code 0 hands the awards to the award panel once.
+    ORVL::TAwardCF gift;
+    gift.type = 1;
+    gift.id = 1;
+    gift.count = 500;
+    data()->m_vActiveCodeAwards = {gift, gift, gift};
+    n = reply(CMD_USE_ACTIVE_CODE, 0);
+    h->execute(EVENT_NET_REPLY, &n);
+    EXPECT_TRUE(h->hasPopComponent(h->m_pAwardPanel));
+    EXPECT_EQ(h->m_pAwardPanel->m_pList->getList().size(), 2u) << "three awards, two to a row";
+    EXPECT_TRUE(data()->m_vActiveCodeAwards.empty());
+    h->m_pAwardPanel->hide();
+    h->execute(EVENT_NET_REPLY, &n);
+    EXPECT_FALSE(h->hasPopComponent(h->m_pAwardPanel)) << "no awards, no panel";
+    EXPECT_EQ(h->m_pOkDialog, nullptr);
+    n = reply(CMD_USE_ACTIVE_CODE, 7);
+    h->execute(EVENT_NET_REPLY, &n);
+    ASSERT_NE(h->m_pOkDialog, nullptr);
+    EXPECT_EQ(h->m_nOkDialogValue, DLG_NOTICE);
+    // The back key presses its OK.
+    screen.pressKey(SceneBase::kKeyBack);
+    screen.tick(2);
+    EXPECT_EQ(h->m_pOkDialog, nullptr);
+    EXPECT_EQ(home(), h);
+
     // Three failures of the add-item request: the relogin dialog on the third, whose OK logs out.
     h->m_nRetryCount = 0;
     data()->m_stProfile.sendGift.homeGiftSent = false;
@@ -176,6 +287,43 @@ TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
     h->execute(EVENT_DIALOG_BUTTON, &ok);
     screen.tick(2);
     EXPECT_EQ(data()->m_stLoginParam.uid, 0u) << "logged out: a fresh player model";
+}
+
+// Failed transfers of the guide-id (78) and add-item (91) requests, through the
+// real request queue against a stand-in that answers HTTP 500: the queue's own
+// retries are spent first, then the home sends again twice (one counter for
+// both loops) and asks for a relogin on the third failure.
+TEST_F(HomeRequestsTest, FailedGuideIdAndAddItemTransfersAreSentAgainTwiceThenAskForARelogin) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    const size_t sendsPerTask = static_cast<size_t>(root()->m_pProtocolTransfer->m_nMaxRetry) + 1;
+    standin::Reply failing;
+    failing.fault = standin::Fault::Http500;
+    struct Case {
+        int cmd;
+        void (CNewHomeScene::*send)();
+    } cases[] = {{CMD_SET_GUIDE_ID_WITH_TYPE, &CNewHomeScene::sendSetGuideID},
+                 {CMD_ADD_ITEM, &CNewHomeScene::sendAddMoney}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        server().scenario().setReply(c.cmd, failing);
+        h->m_nRetryCount = 0;
+        h->m_nOkDialogValue = 0;
+        (h->*c.send)();
+        // Each failure reaches the home as the queue gives up; the first two send again without a dialog.
+        for (int failures = 1; failures <= 2; ++failures) {
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return h->m_nRetryCount == failures; })) << failures;
+            EXPECT_EQ(h->m_nOkDialogValue, 0) << "no dialog after failure " << failures;
+        }
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return h->m_nRetryCount == 3 && idle(); }));
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(c.cmd) >= 3 * sendsPerTask; }));
+        EXPECT_EQ(count(c.cmd), 3 * sendsPerTask) << "the first send and two more, each with the queue's retries";
+        ASSERT_NE(h->m_pOkDialog, nullptr);
+        EXPECT_EQ(h->m_nOkDialogValue, DLG_EXIT_APP);
+        EXPECT_EQ(home(), h) << "no world map: the add-item request never succeeded";
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "CHomePetListBar.h"
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
+#include "app_render.h"
 #include "CommRefresh.h"
 #include "ShellPanels.h"
 #include "SocialLeast.h"
@@ -238,6 +239,29 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
     EXPECT_FLOAT_EQ(back->getScaleX(), 0.6f);
     EXPECT_EQ(back->m_nTintColor, 0xFF888888u);
     EXPECT_GT(front->getShowPriority(), back->getShowPriority());
+
+    // A drag turns one degree per two pixels, at most 0.6 pixel per millisecond of the last frame.
+    screen.tick();
+    const int64_t frame = appGetDeltaTime();
+    ASSERT_GT(frame, 0);
+    const int limit = static_cast<int>(0.6 * static_cast<double>(frame));
+    ASSERT_GT(limit, 10) << "the small moves below stay under the limit";
+    struct Drag {
+        int dx, turn;
+    } drags[] = {{10, 5}, {7, 3}, {-10, -5}, {-7, -3}, {0, 0}, {1, 0},
+                 {limit + 40, limit / 2}, {-(limit + 40), -(limit / 2)}};
+    for (const Drag& d : drags) {
+        slider->m_nAngle = 0;
+        slider->updateView(0);
+        slider->touchEventDown(200, 10);
+        slider->touchEventMoved(200 + d.dx, 10);
+        EXPECT_EQ(slider->m_nAngle, d.turn) << d.dx;
+        EXPECT_EQ(slider->m_nMoveDir, d.dx > 0 ? 1 : -1) << d.dx;
+        // The next move counts from where the last one ended.
+        slider->touchEventMoved(200 + d.dx + 4, 10);
+        EXPECT_EQ(slider->m_nAngle, d.turn + 2) << d.dx;
+    }
+    slider->m_bAutoBack = slider->m_bAutoMove = false;
 
     // Settling from 100 runs 110, 120, ... 180 a frame at a time.
     slider->m_nAngle = 100;

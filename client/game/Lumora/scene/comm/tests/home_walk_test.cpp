@@ -1,0 +1,282 @@
+// The scripted walk of `make run`, headless: after the login road on the
+// stand-in's "play" scenario as it stands (no player or configuration changed
+// by the test), the first-visit panels are closed with the back key, a
+// screenshot of the home is written, then every button, collection icon,
+// more-panel entry, chat and tournament entry, team-bar entry, slider figure
+// and adventure tab is tapped as a player taps it (the slider is turned by
+// setting its angle): each lands on its placeholder scene, sub-scene or panel,
+// and the back key (Escape in a window) comes back. One placeholder is written
+// as a screenshot too. Every request the walk sent found its answer in "play".
+#include "home_screen.h"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <typeinfo>
+
+#include "BaseList.h"
+#include "CCollectionWin.h"
+#include "CHomeMorePanel.h"
+#include "CHomePetListBar.h"
+#include "CPetHeroItem.h"
+#include "CPetSliderComponent.h"
+#include "ChuangDangScene.h"
+#include "Page.h"
+#include "ShellPanels.h"
+#include "SocialLeast.h"
+#include "SymposiumLeast.h"
+
+namespace hometest {
+namespace {
+
+class HomeWalkTest : public HomeScreenTest {
+protected:
+    // Writes the screen as <name>.png beside the build's other screenshots and
+    // reads it back.
+    std::vector<uint8_t> shoot(const std::string& name) {
+        const std::string folder = HOME_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        screen.setPixels(true);
+        screen.tick(2);
+        const std::string path = folder + "/" + name + ".png";
+        EXPECT_TRUE(screen.screenshot(path)) << path;
+        std::cout << "screenshot: " << path << std::endl;
+        screen.setPixels(false);
+        int w = 0, h = 0;
+        std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
+        EXPECT_EQ(w, ScreenHarness::kWidth);
+        EXPECT_EQ(h, ScreenHarness::kHeight);
+        return png;
+    }
+    // Back key: the home is on screen with nothing popped up, and the more
+    // panel, when an entry closed it, done closing (0.2 s).
+    void backHome() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        CNewHomeScene* h = home();
+        ASSERT_NE(h, nullptr) << "the back key came back";
+        EXPECT_EQ(h->getPopComponentsCount(), 0) << "nothing left popped up: " << topPopup(h);
+        EXPECT_TRUE(screen.tickUntil([&] { return !h->isMorePanelOpen(); }, 12));
+    }
+    // The class name of the home's top pop-up, or "" when none is up.
+    static std::string topPopup(CNewHomeScene* h) {
+        Component* top = h->getPopComponent();
+        if (auto* least = dynamic_cast<LeastPopPanel*>(top))
+            return least->getClassName();
+        return top == nullptr ? std::string() : std::string(typeid(*top).name());
+    }
+    void waitForScene(ESceneIndex index) {
+        screen.tickUntil([&] { return placeholder() != nullptr && placeholder()->getSceneIndex() == index; }, 200);
+    }
+};
+
+// Where a tap lands: a placeholder scene (with its arg), the adventure hub, or
+// a pop-up panel of the home by class name.
+struct Landing {
+    ESceneIndex scene = static_cast<ESceneIndex>(0);
+    int arg = 0;
+    std::string popup;
+};
+
+Landing sceneOf(ESceneIndex index, int arg = 0) {
+    Landing l;
+    l.scene = index;
+    l.arg = arg;
+    return l;
+}
+Landing popupOf(const char* name) {
+    Landing l;
+    l.popup = name;
+    return l;
+}
+
+TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    screen.setPixels(false);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+
+    // The first visit: the notices, then the offline panel (3 stamina overflowed), each closed by the back key.
+    EXPECT_EQ(topPopup(h), "ScrollMsgPanel");
+    screen.pressKey(SceneBase::kKeyBack);
+    screen.tick(2);
+    EXPECT_EQ(topPopup(h), "OffLineExpPanel");
+    ASSERT_NO_FATAL_FAILURE(backHome());
+    EXPECT_TRUE(h->sceneSprite(14)->isVisible()) << "never charged: the first-charge button";
+    EXPECT_TRUE(h->m_pCollectionTip->isVisible()) << "a seven-day task to claim";
+    {
+        const std::vector<uint8_t> png = shoot("play-home");
+        ASSERT_FALSE(png.empty());
+        // The more button's dark back at its corner, and no pop-up's dimming over the background.
+        EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 716, 392), 0x503020, 24))
+            << std::hex << ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 716, 392);
+        EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 400, 250), 0xE0A060, 24))
+            << std::hex << ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 400, 250);
+    }
+
+    // The seven-day, login-gift and card icons; the events icon waits for the event checks, not yet built.
+    CCollectionWin* win = h->m_pCollectionWin;
+    EXPECT_EQ(win->getCollectionNums(), 3);
+    auto tapIcon = [&](Component* icon) {
+        if (!win->isVisible())
+            tapSprite(h, 12);
+        ASSERT_TRUE(win->isVisible());
+        ASSERT_TRUE(icon->isVisible());
+        tapComponent(icon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+    };
+    auto morePanel = [&](int entry) {
+        tapComponent(h->m_pMoreButton);
+        screen.tick(6);
+        ASSERT_TRUE(h->isMorePanelOpen());
+        CHomeMorePanel* panel = h->m_pMorePanel;
+        tapSprite(panel, entry, panel->getX(), panel->getY());
+    };
+    CPetSliderComponent* slider = h->m_pPetSlider;
+    // The front figure of the slider turned to `angle` (0: the general, 180: the beauty).
+    auto tapFigure = [&](int angle) {
+        slider->m_nAngle = angle;
+        slider->updateView(0);
+        CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
+        // The tap counts inside the front figure's size from the slider's own origin.
+        const int x = slider->getX() + std::min(front->getX() + front->getWidth() / 2, front->getWidth() - 1);
+        const int y = slider->getY() + std::min(front->getY() + front->getHeight() / 2, front->getHeight() - 1);
+        screen.tap(x, y);
+    };
+    auto teamEntry = [&](size_t slot) {
+        // The toggle takes no tap while the bar slides (0.3 s).
+        CHomePetListBar* bar = h->m_pPetListBar;
+        auto settled = [&] { return bar->m_pArrow->isFocusable(); };
+        ASSERT_TRUE(screen.tickUntil(settled, 12));
+        if (!bar->isShown()) {
+            tapSprite(bar, 0, bar->getX(), bar->getY());
+            ASSERT_TRUE(screen.tickUntil(settled, 12));
+        }
+        ASSERT_TRUE(bar->isShown());
+        tapComponent(bar->getItems().at(slot), bar->getX(), bar->getY());
+    };
+
+    struct Row {
+        const char* name;
+        std::function<void()> tap;
+        Landing want;
+    } rows[] = {
+        {"shop", [&] { tapSprite(h, 0); }, sceneOf(SCENE_SHOP)},
+        {"escort arena", [&] { tapSprite(h, 1); }, sceneOf(SCENE_PVP)},
+        {"league (192 answers 1001)", [&] { tapSprite(h, 2); }, sceneOf(SCENE_LEAGUE_LIST)},
+        {"adventure", [&] { tapSprite(h, 3); }, sceneOf(SCENE_CHUANG_DANG)},
+        {"bag", [&] { tapSprite(h, 4); }, sceneOf(SCENE_MY_BAG)},
+        {"beauties", [&] { tapSprite(h, 5); }, sceneOf(SCENE_BEAUTY, 1)},
+        {"sect books", [&] { tapSprite(h, 6); }, sceneOf(SCENE_BOOK)},
+        {"world map", [&] { tapSprite(h, 7); }, sceneOf(SCENE_WORLD_MAP)},
+        {"generals", [&] { tapSprite(h, 8); }, sceneOf(SCENE_PET_MAIN)},
+        {"day tasks", [&] { tapSprite(h, 11); }, sceneOf(SCENE_TASK_CENTER)},
+        {"mystery shop", [&] { tapSprite(h, 13); }, sceneOf(SCENE_MYSTERY_SHOP)},
+        {"first charge", [&] { tapSprite(h, 14); }, sceneOf(SCENE_FIRST_IN_CHARGE)},
+        {"tournament", [&] { tapComponent(h->m_pSymposiumIcon); }, sceneOf(SCENE_SYMPOSIUM)},
+        {"chat", [&] { tapComponent(h->m_pChatEntry); }, popupOf("ChatRoomPanel")},
+        {"seven-day tasks", [&] { tapIcon(h->m_pSevenTaskIcon); }, sceneOf(SCENE_SEVEN_DAY_TASK)},
+        {"login gifts", [&] { tapIcon(h->m_pLoginAwardIcon); }, sceneOf(SCENE_LOGIN_GIFT)},
+        {"more: achievements", [&] { morePanel(0); }, sceneOf(SCENE_ACHIEVEMENT)},
+        {"more: mail", [&] { morePanel(3); }, sceneOf(SCENE_PERSONAL_MSG)},
+        {"more: friends", [&] { morePanel(2); }, sceneOf(SCENE_FRIEND_MAIN)},
+        {"more: rankings", [&] { morePanel(5); }, sceneOf(SCENE_RANK, 1)},
+        {"more: line-ups", [&] { morePanel(6); }, sceneOf(SCENE_PET_GROUP_VIEW)},
+        {"more: settings", [&] { morePanel(1); }, popupOf("SettingPanel")},
+        {"general figure", [&] { tapFigure(0); }, sceneOf(SCENE_PET_MAIN, 0)},
+        {"beauty figure", [&] { tapFigure(180); }, sceneOf(SCENE_INTERACT, 1001)},
+        {"team bar, then the general figure",
+         [&] {
+             teamEntry(1);
+             tapFigure(0);
+         },
+         sceneOf(SCENE_PET_MAIN, 1)},
+    };
+    bool shotPlaceholder = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        h = home();
+        ASSERT_NE(h, nullptr);
+        Toast::hide();
+        row.tap();
+        if (row.want.scene == SCENE_LEAGUE_LIST)
+            waitForScene(row.want.scene);
+        screen.tick(2);
+        if (!row.want.popup.empty()) {
+            EXPECT_EQ(topPopup(h), row.want.popup);
+        } else if (row.want.scene == SCENE_CHUANG_DANG) {
+            EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+        } else {
+            PlaceholderScene* shown = placeholder();
+            ASSERT_NE(shown, nullptr) << "toast: " << toastText();
+            EXPECT_EQ(shown->getSceneIndex(), row.want.scene);
+            EXPECT_EQ(shown->getShownPara().arg, row.want.arg);
+            if (row.want.scene == SCENE_BEAUTY) {
+                // The placeholder's text (class, index, parameters) in light pixels at its top left.
+                const std::vector<uint8_t> png = shoot("play-placeholder");
+                ASSERT_FALSE(png.empty());
+                int light = 0;
+                for (int y = 30; y < 180; ++y) {
+                    for (int x = 30; x < 400; ++x)
+                        light += ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, x, y),
+                                                        0xFFFFFF, 40);
+                }
+                EXPECT_GT(light, 200);
+                shotPlaceholder = true;
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
+    EXPECT_TRUE(shotPlaceholder);
+
+    // The VIP card's money, taken yesterday: the card icon asks for today's (115).
+    h = home();
+    tapIcon(h->m_pCardIcon);
+    ASSERT_TRUE(pumpUntilAnswered(CMD_GET_VIP_CARD_MONEY));
+    screen.tick(2);
+    EXPECT_EQ(home(), h);
+
+    // The help entry binds tag 1 and shows the help panel (its least form draws nothing).
+    ASSERT_NO_FATAL_FAILURE(morePanel(4));
+    screen.tick(8);
+    ASSERT_NE(h->m_pFaqPanel, nullptr);
+    EXPECT_EQ(h->m_pFaqPanel->m_nShowCount, 1);
+    EXPECT_FALSE(h->isMorePanelOpen());
+
+    // The adventure tabs: each offered tab shows its sub-scene; the back key returns home.
+    tapSprite(h, 3);
+    screen.tick(2);
+    ChuangDangScene* hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
+    ASSERT_NE(hub, nullptr);
+    const char* const classes[] = {"AddVitScene",    "DatingQueenScene", "CElitePveLoadScene", "CBloodBattleGuideScene",
+                                   "FriendPlayScene", "RandomEquipNew",  "RandomBeauty"};
+    int offered = 0;
+    for (int tab = 0; tab < 7; ++tab) {
+        SCOPED_TRACE(classes[tab]);
+        ChuangDangItem* item = hub->tabAt(tab);
+        if (item == nullptr)
+            continue;
+        ++offered;
+        tapComponent(item, hub->m_pTabList->getX(), hub->m_pTabList->getY());
+        screen.tick();
+        auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->getClassName(), classes[tab]);
+        EXPECT_TRUE(item->m_pHighlight->isVisible());
+    }
+    EXPECT_EQ(offered, 6) << "past map 8 stage 8, forging and charm boxing open";
+    EXPECT_EQ(hub->tabAt(3), nullptr) << "the blood battle opens only from another screen";
+    ASSERT_NO_FATAL_FAILURE(backHome());
+
+    // Every command the walk sent has its answer in "play".
+    std::set<uint32_t> answered;
+    for (const standin::ScenarioEntry& e : standin::playScenario())
+        answered.insert(e.cmd);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    for (const standin::RecordedRequest& r : server().requests())
+        EXPECT_EQ(answered.count(r.cmd()), 1u) << "command " << r.cmd() << " has no answer in play";
+}
+
+} // namespace
+} // namespace hometest
+
+
