@@ -16,4 +16,5 @@ fi
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
 ctest --preset asan-whole -j "$JOBS"
-bash scripts/fuzz.sh 30
+# A 30-second pass gains more from a quicker build than from faster runs.
+FUZZ_OPT_LEVEL=-O0 bash scripts/fuzz.sh 30
