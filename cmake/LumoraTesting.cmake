@@ -19,8 +19,8 @@ include(GoogleTest)
 # (those of dlopen'ed libraries such as the GL driver) crashes in some binary layouts
 # (GCC 12's libasan on glibc 2.36). Static TLS is still scanned.
 # LP_NUM_THREADS=0: Mesa's software rasterizer draws in the calling thread. Its
-# default of one thread per core cost every sanitized process that opens a GL
-# context a third of a second more CPU, and ctest already runs tests in parallel.
+# default of one thread per core cost a screen case about a tenth of a second
+# more CPU under the sanitizers, and ctest already runs tests in parallel.
 set(LUMORA_TEST_ENV
     "APP_DISPLAY=egl"
     "LP_NUM_THREADS=0"
