@@ -6,6 +6,8 @@
 // and the task queue are locked, because producers may live elsewhere.
 #include "app_render.h"
 
+#include <chrono>
+
 #include "EventFace.h"
 #include "app_gl.h"
 #include "app_native.h"
@@ -29,6 +31,13 @@ bool g_hasPaused = false;
 bool g_requestExit = false;
 int g_saveClipParams[4] = {0, 0, 0, 0};
 const AppOverlay* g_overlay = nullptr;
+int64_t g_handleNs = 0;
+int64_t g_drawNs = 0;
+
+int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 int g_viewWidth = 0;
 int g_viewHeight = 0;
@@ -170,7 +179,10 @@ bool appRender() {
 
     // A fixed step per tick, not the measured time.
     const float dt = app->getCocosFPSSpeed() * (float)g_timePerFrame / 1000.0f;
+    const int64_t handleStart = steadyNs();
     app->handle(dt);
+    g_handleNs = steadyNs() - handleStart;
+    g_drawNs = 0;
 
     if (g_requestExit) {
         g_requestExit = false;
@@ -188,9 +200,11 @@ bool appRender() {
         const int w = app->getWidth();
         const int h = app->getHeight();
         if (w >= 1 && h >= 1 && app->isVisible()) {
+            const int64_t drawStart = steadyNs();
             appBeginScissor(x, y, w, h, g_saveClipParams);
             app->draw();
             appEndScissor(g_saveClipParams);
+            g_drawNs = steadyNs() - drawStart;
             drew = true;
         }
         app->clearFreshRect();
@@ -207,6 +221,15 @@ bool appRender() {
         drew = true;
     }
     return drew;
+}
+
+void appGetLastTickWork(int64_t* handleNs, int64_t* drawNs) {
+    if (handleNs != nullptr) {
+        *handleNs = g_handleNs;
+    }
+    if (drawNs != nullptr) {
+        *drawNs = g_drawNs;
+    }
 }
 
 void appSetOverlay(const AppOverlay* overlay) {

@@ -68,6 +68,9 @@ int appGetTouchIndex();
 // Timing, in milliseconds.
 int64_t appGetTimePerFrame();
 int64_t appGetDeltaTime();
+// Real time (the steady clock, never the replaceable one) the last tick spent in
+// the instance's handle and in its draw, in nanoseconds; for benchmarks.
+void appGetLastTickWork(int64_t* handleNs, int64_t* drawNs);
 
 // View geometry: logical size, scaled screen size, zoom and screen offset.
 void setViewWidth(int w);

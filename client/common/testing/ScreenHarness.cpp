@@ -58,8 +58,8 @@ void collectFrom(tessel::Component* c, const std::function<bool(tessel::Componen
 }
 
 // What the shell does before every tick: the whole backing goes black.
-void clearBacking() {
-    glScissor(0, 0, ScreenHarness::kWidth, ScreenHarness::kHeight);
+void clearBacking(int width, int height) {
+    glScissor(0, 0, width, height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glScissor(globalScissorBox[0], globalScissorBox[1], globalScissorBox[2], globalScissorBox[3]);
@@ -101,10 +101,15 @@ bool ScreenHarness::start(const Options& options) {
     appSetResRoot(m_sResDir);
     m_pClock.reset(new lumora_test::FakeClock(options.startMs));
 
-    if (!kEglDisplayDriver.open(kWidth, kHeight)) {
-        return fail("the EGL pbuffer could not be opened");
+    const DisplayDriver* driver = findDisplayDriver(options.display);
+    if (driver == nullptr) {
+        return fail("no display driver \"" + options.display + "\" (egl or sdl2)");
     }
-    m_bDisplayOpen = true;
+    if (!driver->open(kWidth, kHeight)) {
+        return fail(std::string("the ") + driver->name + " display could not be opened");
+    }
+    m_pDriver = driver;
+    m_bWindowed = driver != &kEglDisplayDriver;
 
     m_pRoot = dynamic_cast<tessel::LMGameSystem*>(XAPP());
     if (m_pRoot == nullptr) {
@@ -143,7 +148,9 @@ bool ScreenHarness::start(const Options& options) {
         m_pRoot->setPlatformURL(std::string("http://127.0.0.1") + standin::StandinServer::kPlatformGatePath,
                                 m_pServer->port());
     }
-    appShellStart(m_pRoot, kWidth, kHeight, kWidth, kHeight);
+    int backingW = kWidth, backingH = kHeight;
+    m_pDriver->backingSize(&backingW, &backingH);
+    appShellStart(m_pRoot, kWidth, kHeight, backingW, backingH);
     return true;
 }
 
@@ -160,13 +167,18 @@ ScreenHarness::~ScreenHarness() {
                 tessel::SystemManager::deleteGC(scene);
             }
         }
-        appFinish();
+        // A closed window ends the root as the shell's close does.
+        if (m_bClosed) {
+            appShellClose();
+        } else {
+            appFinish();
+        }
     }
     if (m_pServer) {
         m_pServer->stop();
     }
-    if (m_bDisplayOpen) {
-        kEglDisplayDriver.close();
+    if (m_pDriver != nullptr) {
+        m_pDriver->close();
     }
     appResetPlatformForTesting();
     if (!m_sTempDir.empty()) {
@@ -280,23 +292,53 @@ void ScreenHarness::tap(int x, int y) {
     tick();
 }
 
+void ScreenHarness::waitForFrameSlot() {
+    const int64_t period = appGetTimePerFrame() * 1000;
+    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    // Behind by more than a frame: the slots start again from now.
+    if (m_nNextFrameUs == 0 || now > m_nNextFrameUs + period) {
+        m_nNextFrameUs = now;
+    } else if (now < m_nNextFrameUs) {
+        std::this_thread::sleep_for(std::chrono::microseconds(m_nNextFrameUs - now));
+    }
+    m_nNextFrameUs += period;
+}
+
 void ScreenHarness::tick(int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !m_bClosed; ++i) {
+        if (m_pDriver != nullptr && !m_pDriver->pumpEvents()) {
+            m_bClosed = true;
+            return;
+        }
+        // Game time stays the test clock's; only the window waits for real time.
+        if (m_bWindowed) {
+            waitForFrameSlot();
+        }
         // The shell's frame clock keeps one slot per frame; the tick's own pacing
         // sleep leaves a few milliseconds of it, which are made up here.
         const uint64_t begin = lumora_test::FakeClock::now();
+        bool drew = false;
         if (m_bPixels) {
-            clearBacking();
-            appRender();
+            int backingW = kWidth, backingH = kHeight;
+            if (m_pDriver != nullptr) {
+                m_pDriver->backingSize(&backingW, &backingH);
+            }
+            clearBacking(backingW, backingH);
+            drew = appRender();
         } else {
             // Every scissor the frame sets is narrowed from this box, so it stays empty.
             int saved[4];
             std::memcpy(saved, globalScissorBox, sizeof saved);
             std::memset(globalScissorBox, 0, sizeof globalScissorBox);
             glScissor(0, 0, 0, 0);
-            appRender();
+            drew = appRender();
             std::memcpy(globalScissorBox, saved, sizeof saved);
             glScissor(saved[0], saved[1], saved[2], saved[3]);
+        }
+        if (m_bWindowed && drew) {
+            m_pDriver->present();
         }
         const uint64_t end = begin + static_cast<uint64_t>(appGetTimePerFrame());
         if (lumora_test::FakeClock::now() < end) {
@@ -415,6 +457,16 @@ uint32_t ScreenHarness::rgbAt(const std::vector<uint8_t>& rgba, int width, int x
         return 0;
     }
     return static_cast<uint32_t>(rgba[at]) << 16 | static_cast<uint32_t>(rgba[at + 1]) << 8 | rgba[at + 2];
+}
+
+int ScreenHarness::paintedIn(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h) {
+    int painted = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) {
+            painted += rgbAt(rgba, width, col, row) != 0 ? 1 : 0;
+        }
+    }
+    return painted;
 }
 
 bool ScreenHarness::nearRgb(uint32_t got, uint32_t want, int tolerance) {

@@ -11,6 +11,10 @@
 // XAPP() makes its root once per process, so one harness may start per
 // process: CTest runs every case in a process of its own. Time moves only by
 // ticks (each lasts one frame of the root's rate) and by advance(). Main thread only.
+//
+// A tool may open the harness in a window instead (Options::display "sdl2"):
+// the same root and clock, the mouse as finger 0 through the display driver,
+// each tick presented and paced to one frame of real time so a person can watch.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +26,8 @@
 #include "Component.h"
 #include "SceneIndex.h"
 #include "fake_clock.h"
+
+struct DisplayDriver;
 
 namespace standin {
 class StandinServer;
@@ -51,6 +57,8 @@ public:
         // Changes "Lumora.dtx": the case then writes its own from the manifest over the
         // copy, at the cost of a project write (for tests of missing art).
         std::function<void(tessel::StudioProject&)> editDemoProject;
+        // The display driver by name: "egl" (the headless pbuffer) or "sdl2" (a window).
+        std::string display = "egl";
     };
 
     ScreenHarness();
@@ -124,8 +132,14 @@ public:
 
     // n frame ticks; each dispatches at most one queued input event and lasts
     // one frame of the root's rate on the test clock. Clears the frame first,
-    // as the shell does.
+    // as the shell does. Each first takes the driver's pending events (a
+    // window's mouse and keys, a stop signal); once the window is closed
+    // (closed()), ticks do nothing.
     void tick(int n = 1);
+    // True once the display was closed by its window or a stop signal.
+    bool closed() const { return m_bClosed; }
+    // True when the harness shows its frames in a window.
+    bool windowed() const { return m_bWindowed; }
     // With pixels off, ticks still run every component's draw and GL call, under an
     // empty scissor box, so the GL fills no pixel: for long runs whose frames no
     // case reads (the software rasterizer costs most of a tick). On by default.
@@ -170,11 +184,15 @@ public:
     // Each channel within tolerance: textures may come back a few steps off
     // the placeholder art's colours.
     static bool nearRgb(uint32_t got, uint32_t want, int tolerance = 4);
+    // How many pixels of the rectangle (x, y, w, h) are not black.
+    static int paintedIn(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h);
 
 private:
     bool fail(const std::string& why);
     // Replaces the link to the build's image folder by a copy of this case's own.
     bool ownImages();
+    // Sleeps until the window's next frame slot, as the shell's frame clock does.
+    void waitForFrameSlot();
 
     Options m_options;
     std::string m_sError;
@@ -183,7 +201,10 @@ private:
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
     bool m_bOwnsProcess = false; // this harness passed the once-per-process check
-    bool m_bDisplayOpen = false;
+    const DisplayDriver* m_pDriver = nullptr; // open while set
+    bool m_bWindowed = false;
+    bool m_bClosed = false;
+    int64_t m_nNextFrameUs = 0; // the window's next frame slot, in real microseconds
     bool m_bPixels = true;
     std::vector<tessel::Component*> m_vOwnedScenes;
 };

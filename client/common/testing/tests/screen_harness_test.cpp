@@ -140,6 +140,15 @@ TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
     EXPECT_NE(second.error().find("one root per process"), std::string::npos) << second.error();
 }
 
+TEST(ScreenHarness, AnUnknownDisplayDriverIsRefusedByName) {
+    ScreenHarness screen;
+    ScreenHarness::Options options;
+    options.display = "vulkan";
+    EXPECT_FALSE(screen.start(options));
+    EXPECT_NE(screen.error().find("\"vulkan\""), std::string::npos) << screen.error();
+    EXPECT_EQ(screen.root(), nullptr);
+}
+
 TEST(ScreenHarness, TheStandinServerAnswersTheRootsRequestQueue) {
     ScreenHarness screen;
     ScreenHarness::Options options;

@@ -40,6 +40,7 @@ public:
     void stop() override;
 
     CCActionInterval* innerSequence() { return m_pInner; }
+    ImageNumber* getNumber() { return m_pNumber; }
 
 private:
     Component* m_pParent = nullptr;

@@ -197,7 +197,6 @@ void CXFightManager::createHeroBufferItem(CXHeroCard* card, const std::vector<in
     if (card == nullptr || config == nullptr) {
         return;
     }
-    CSprite* icons = fightutil::projectSprite(m_pEffectPrj, kBuffIconSprite);
     for (int32_t id : skillIds) {
         if (id >= kNoIconFirst && id <= kNoIconLast) {
             continue;
@@ -206,19 +205,28 @@ void CXFightManager::createHeroBufferItem(CXHeroCard* card, const std::vector<in
         if (config->getSkillCF(id, skill) != 1 || skill.kind != kBuffSkillKind) {
             continue;
         }
-        for (const ORVL::TAffectRetCF& row : skill.affects) {
-            for (const BuffIcon& icon : kBuffIcons) {
-                if (icon.type != row.attrType) {
-                    continue;
-                }
-                auto* item = new CBufferItem();
-                item->setBufferID(id);
-                CABase* action = icons != nullptr ? icons->GetAction(icon.action) : nullptr;
-                item->setInfo(dynamic_cast<CAction*>(action), fightutil::projectSprite(m_pEffectPrj, icon.arrow),
-                              row.value);
-                card->addBuffItem(item);
-                item->setVisible(false);
+        std::vector<CBufferItem*> items;
+        makeSkillBuffItems(skill, items);
+        for (CBufferItem* item : items) {
+            card->addBuffItem(item);
+        }
+    }
+}
+
+void CXFightManager::makeSkillBuffItems(const ORVL::TSkillCF& skill, std::vector<CBufferItem*>& out) {
+    CSprite* icons = fightutil::projectSprite(m_pEffectPrj, kBuffIconSprite);
+    for (const ORVL::TAffectRetCF& row : skill.affects) {
+        for (const BuffIcon& icon : kBuffIcons) {
+            if (icon.type != row.attrType) {
+                continue;
             }
+            auto* item = new CBufferItem();
+            item->setBufferID(skill.id);
+            CABase* action = icons != nullptr ? icons->GetAction(icon.action) : nullptr;
+            item->setInfo(dynamic_cast<CAction*>(action), fightutil::projectSprite(m_pEffectPrj, icon.arrow),
+                          row.value);
+            item->setVisible(false);
+            out.push_back(item);
         }
     }
 }

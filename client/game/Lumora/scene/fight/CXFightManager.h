@@ -15,8 +15,13 @@
 #include "FightDefs.h"
 #include "XAPPobject.h"
 
+namespace ORVL {
+struct TSkillCF;
+}
+
 namespace tessel {
 
+class CBufferItem;
 class CProject;
 class CXFightRound;
 class CXHeroCard;
@@ -65,6 +70,8 @@ public:
     bool getLoveBufTableItem(int index, tag_BuffTable& out);
 
     void createHeroBufferItem(CXHeroCard* card, const std::vector<int32_t>& skillIds);
+    // New hidden icons, one per effect row of the skill whose type has one.
+    void makeSkillBuffItems(const ORVL::TSkillCF& skill, std::vector<CBufferItem*>& out);
     void clearHeroCharacter();
     void clearHeroActions();
 

@@ -61,16 +61,21 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     EXPECT_FALSE(hub->m_mapSubScenes[0]->isVisible());
 
     // Keys, replies and taps in a sub-scene's window reach the current sub-scene.
+    // The home's own requests may still be answered during a tick (and reach the
+    // sub-scene too), so each count is read just before its own call.
+    const int keys = dating->m_nKeyCount;
     screen.pressKey(7);
     screen.tick();
-    EXPECT_EQ(dating->m_nKeyCount, 1);
+    EXPECT_EQ(dating->m_nKeyCount, keys + 1);
     TTransNotify notify;
     notify.cmd = 999;
+    const int executes = dating->m_nExecuteCount;
     hub->execute(EVENT_NET_REPLY, &notify);
-    EXPECT_EQ(dating->m_nExecuteCount, 1);
+    EXPECT_EQ(dating->m_nExecuteCount, executes + 1);
     CSprite sprite(nullptr);
+    const int taps = dating->m_nItemActionCount;
     hub->itemAction(&sprite, dating);
-    EXPECT_EQ(dating->m_nItemActionCount, 1);
+    EXPECT_EQ(dating->m_nItemActionCount, taps + 1);
 
     // Parameters: arg2 3 opens the blood battle; mode 10 opens tab 4 whatever arg2 says.
     TScenePara para;

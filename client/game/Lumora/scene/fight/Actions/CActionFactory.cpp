@@ -1,5 +1,7 @@
 #include "CActionFactory.h"
 
+#include <algorithm>
+
 #include "CAction.h"
 #include "CCActions.h"
 #include "CCAppendAction.h"
@@ -8,6 +10,7 @@
 #include "CXFightManager.h"
 #include "CXFightScene.h"
 #include "FightDefs.h"
+#include "FightNumbers.h"
 #include "FightUtil.h"
 #include "StudioWindow.h"
 #include "app_os.h"
@@ -117,19 +120,113 @@ CCFiniteTimeAction* CActionFactory::completion() {
 }
 
 CCAction* CActionFactory::createCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
-                                                         const ORVL::TAttackData* data, XAPPobject* target,
+                                                         ORVL::TAttackData* data, XAPPobject* target,
                                                          SEL_CallFunc callback) {
     m_pCallbackTarget = target;
     m_pfnCallback = callback;
     if (data == nullptr) {
         return nullptr;
     }
-    if (data->attackType == ATTACK_TYPE_UNDER_BLACK) {
+    return dispatch(attacker, defender, data);
+}
+
+CCAction* CActionFactory::dispatch(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data) {
+    const int type = data->attackType;
+    if (type == ATTACK_TYPE_UNDER_BLACK) {
         return createUnderBlackCompleteAttackHurtAction(attacker, defender, data);
     }
-    // Not yet built: the builders of the other attack types. Until they are
-    // registered every type completes here at once, as an unknown type does.
-    return m_pFightManager->getCurrWin()->runAction(completion());
+    if (type < 0 || type == 5 || type > 15) {
+        // An unknown type ends at once: nothing to draw.
+        return runTree(completion());
+    }
+    // The cards each builder animates; a builder never runs without them.
+    bool needAttacker = true;
+    bool needDefender = true;
+    bool needBeauty = type == ATTACK_TYPE_LOVE || type == ATTACK_TYPE_LOVE_REBUILD;
+    if (type == ATTACK_TYPE_DEBUFF) {
+        bool beautyRow = false;
+        needAttacker = debuffEffectKind(data, &beautyRow) == 2 && !beautyRow;
+    } else if (type == ATTACK_TYPE_LOVE_REBUILD) {
+        needDefender = data->heal != 0;
+    } else if (type == ATTACK_TYPE_BATTLEFIELD_1 || type == ATTACK_TYPE_BATTLEFIELD_3) {
+        needDefender = false;
+    }
+    if (needAttacker && attacker == nullptr) {
+        return completeAtOnce(type, "attacker");
+    }
+    if (needDefender && defender == nullptr) {
+        return completeAtOnce(type, "defender");
+    }
+    if (needBeauty && attacker->getLoveCard() == nullptr) {
+        return completeAtOnce(type, "beauty");
+    }
+    switch (type) {
+    case ATTACK_TYPE_DEBUFF:
+        return createDebuffCompleteAttackHurtAction(attacker, defender, data);
+    case ATTACK_TYPE_LOVE:
+        return createLoveCompleteAttackHurtAction(attacker, defender, data);
+    case ATTACK_TYPE_GENERAL:
+        return createGeneralCompleteAttackHurtAction(attacker, defender, data);
+    case ATTACK_TYPE_COUNTER:
+        return createGeneralCounterCompleteAttackHurtAction(attacker, defender, data);
+    case ATTACK_TYPE_LOVE_REBUILD:
+        return createLoveRebuildCompleteAttackHurtAction(attacker, defender, data);
+    case ATTACK_TYPE_BATTLEFIELD_1:
+        return createBeautyBattleField1CompleteAttackHurtAction(attacker, defender, data);
+    default:
+        // 8 to 12 are battlefields 2 to 6; 13, 14 and 15 all play battlefield 7.
+        return createBeautyBattleFieldCompleteAttackHurtAction(std::min(type - ATTACK_TYPE_BATTLEFIELD_1 + 1, 7),
+                                                               attacker, defender, data);
+    }
+}
+
+CCAction* CActionFactory::completeAtOnce(int type, const char* missing) {
+    appLog("CActionFactory: attack type %d without its %s; it completes at once", type, missing);
+    return runTree(completion());
+}
+
+CCAction* CActionFactory::runTree(CCFiniteTimeAction* tree, Component* on) {
+    Component* target = on != nullptr ? on : m_pFightManager->getCurrWin();
+    return target->runAction(tree);
+}
+
+CCFiniteTimeAction* CActionFactory::bloodPart(CXHeroCard* card, const ORVL::TAttackData* data, int value,
+                                              bool shineSide) {
+    auto* scene = dynamic_cast<CXFightScene*>(m_pFightManager->getCurrWin());
+    if (card == nullptr || value == 0) {
+        return ExtraAction::create();
+    }
+    return fightutil::spawn({scene != nullptr ? scene->createBloodShineAction(shineSide) : nullptr,
+                             card->createBaoJiHurtBloodAction(value), createDamageNumAction(card, data, value)});
+}
+
+CCFiniteTimeAction* CActionFactory::deathPart(CXHeroCard* defender, const ORVL::TAttackData* data) {
+    return data->targetAlive ? ExtraAction::create() : createDieAction(defender, false);
+}
+
+CCFiniteTimeAction* CActionFactory::debuffPart(const ORVL::TAttackData* data) {
+    return data->targetAlive ? createDebuffAction(nullptr, nullptr, data) : ExtraAction::create();
+}
+
+CCFiniteTimeAction* CActionFactory::soundStep(const char* name) {
+    auto* sound = new tag_SoundCallBack();
+    sound->m_sSoundName = name;
+    return CCCallFuncO::create(this, callfuncO_selector(CActionFactory::playSoundCallBack), sound);
+}
+
+int CActionFactory::debuffEffectKind(const ORVL::TAttackData* data, bool* beauty) {
+    tag_AttackTable row;
+    tag_BuffTable buff;
+    *beauty = false;
+    if (m_pFightManager->getGeneralAttackTableItem(data->skillId, row)) {
+        return m_pFightManager->getGeneralBufTableItem(row.c4, buff) ? buff.c0 : -1;
+    }
+    if (m_pFightManager->getLoveAttackTableItem(data->skillId, row) &&
+        m_pFightManager->getLoveBufTableItem(row.c4, buff) && buff.c0 == 0) {
+        *beauty = true;
+        return 0;
+    }
+    return -1;
 }
 
 CCFiniteTimeAction* CActionFactory::createHeroRoundStartAction(CXHeroCard* card, bool isSelf) {
@@ -200,11 +297,10 @@ void CActionFactory::oppRoundStartCallback(XAPPobject* card) {
 
 CCAction* CActionFactory::createUnderBlackCompleteAttackHurtAction(CXHeroCard*, CXHeroCard* defender,
                                                                    const ORVL::TAttackData*) {
-    StudioWindow* win = m_pFightManager->getCurrWin();
     if (defender == nullptr || defender->getCardImage() == nullptr) {
         // Nothing to darken: the attack completes at once rather than waiting for ever.
         appLog("CActionFactory: under-black attack without a defender; it completes at once");
-        return win->runAction(completion());
+        return runTree(completion());
     }
     Component* image = defender->getCardImage();
     if (defender->getUnderBlackout()) {
@@ -214,16 +310,6 @@ CCAction* CActionFactory::createUnderBlackCompleteAttackHurtAction(CXHeroCard*, 
     image->remove(m_pUnderBlackAction);
     return image->runAction(CCSequence::create(CCAppendAction::create(image, m_pUnderBlackAction, opoint(0, 0), false),
                                                completion(), nullptr));
-}
-
-CCFiniteTimeAction* CActionFactory::createHeroBufferAction(CXHeroCard*, CXHeroCard*) {
-    // Not yet built: the round-start show of the buff icons.
-    return ExtraAction::create();
-}
-
-void CActionFactory::createDebufferItem(XAPPobject* record) {
-    // Not yet built: the icons of the skill's effect rows. The record ends here.
-    delete record;
 }
 
 void CActionFactory::actionFactoryClear() {

@@ -4,13 +4,13 @@
 // and the tree's last step calls the callback, the only signal that playback
 // may go on. This file holds the factory's single instance and state, the
 // dispatch by attack type, the fighter entrance of a round start, the
-// under-black attack, the clearing operations and the sound steps.
+// under-black attack, the clearing operations and the sound steps; the
+// building blocks (CActionPieces.cpp), the general attacks (CActionGeneral.cpp),
+// the beauty attacks (CActionLove.cpp), the battlefields (CActionBattlefield.cpp)
+// and the buff effects (CActionBuff.cpp) have files of their own.
 //
-// Not yet built: the builders of the general, beauty and battlefield attacks
-// and of the buff effects. Until they are registered, every attack type but
-// the under-black one completes at once through the unknown-type path, the
-// round-start buff show is an empty action and a debuff record handed to the
-// static createDebufferItem makes no icon. Main thread only.
+// A builder whose attack needs a card that is missing completes at once, as an
+// unknown type does, with one log line. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +25,17 @@
 namespace tessel {
 
 class CAction;
+class CBufferItem;
 class CCAction;
 class CCFiniteTimeAction;
 class Component;
+class CSkillNameItem;
 class CXFightManager;
 class CXHeroCard;
+class CXLoveCard;
+class NumberAction;
+struct tag_AttackTable;
+struct tag_BuffTable;
 
 class CActionFactory : public XAPPobject {
 public:
@@ -43,8 +49,10 @@ public:
     void lazyInit();
 
     // Builds and runs the animation of one attack; the returned action is
-    // informative only. Null (and no callback) without a record.
-    CCAction* createCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender, const ORVL::TAttackData* data,
+    // informative only. Null (and no callback) without a record. The record is
+    // the attack player's own copy: the double strike rewrites its damage and
+    // anger to those of the second hit.
+    CCAction* createCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data,
                                              XAPPobject* target, SEL_CallFunc callback);
     // The entrance of a fighter, returned to be run by the caller; empty without a card.
     CCFiniteTimeAction* createHeroRoundStartAction(CXHeroCard* card, bool isSelf);
@@ -52,10 +60,109 @@ public:
     void oppRoundStartCallback(XAPPobject* card);
     CCAction* createUnderBlackCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
                                                        const ORVL::TAttackData* data);
-    // Not yet built: the show of the fighters' buff icons at a round start. An empty action.
+
+    // ---- building blocks (CActionPieces.cpp); each returns an action, not run ----
+    // The attacker's figure (or her beauty's) draws back and returns: 0.15 s.
+    CCFiniteTimeAction* createAttackShake(CXHeroCard* card, int unused, bool isSelf, bool onBeauty);
+    // The defender's figure is thrown back and settles: 0.45 s, net 0.
+    CCFiniteTimeAction* createHurtShake(CXHeroCard* card, int unused, bool defenderIsSelf, bool onBeauty);
+    // Shakes the battle background; empty without one.
+    CCFiniteTimeAction* createScreenShake(bool strong);
+    // A skill-name banner sliding out beside the card: 0.95 s; empty for a skill
+    // without configuration.
+    CCFiniteTimeAction* createAttackeNameAction(CXHeroCard* card, int skillId, bool isSelf, bool onBeauty);
+    static CSkillNameItem* getSkillNameBySkillID(CXFightManager* manager, int skillId, bool onBeauty);
+    // New effects of a table row (shot, hit, buff), scaled and mirrored by the row.
+    static CAction* getGeneralSkillAttackActionEffect(CXFightManager* manager, const tag_AttackTable& row, bool isSelf);
+    static CAction* getLoveAttackActionEffect(CXFightManager* manager, const tag_AttackTable& row, bool isSelf);
+    static CAction* getGeneralSkillHurtActionEffect(CXFightManager* manager, const tag_AttackTable& row,
+                                                    bool defenderIsSelf);
+    static CAction* getLoveHurtActionEffect(CXFightManager* manager, const tag_AttackTable& row, bool defenderIsSelf);
+    static CAction* getBuffActionEffect(CXFightManager* manager, const tag_BuffTable& row, bool isSelf);
+    // The normal hit of an attacker's nature.
+    static CAction* getGeneralNormalHurtActionEffect(CXHeroCard* attacker, CXFightManager* manager,
+                                                     bool defenderIsSelf);
+    CCFiniteTimeAction* createGeneralNormalShootAction(CXHeroCard* attacker, CXHeroCard* unused,
+                                                       const ORVL::TAttackData* data);
+    CCFiniteTimeAction* createGeneralSkillPrepareAction(CXHeroCard* attacker, const ORVL::TAttackData* data);
+    CCFiniteTimeAction* createLoveSkillPrepareAction(CXLoveCard* beauty, const ORVL::TAttackData* data);
+    // Shots and hits of a row (null: no row); empty when the row names none.
+    CCFiniteTimeAction* createGeneralSkillShootAction(CXHeroCard* attacker, CXHeroCard* unused,
+                                                      const ORVL::TAttackData* data, const tag_AttackTable* row);
+    CCFiniteTimeAction* createLoveSkillShootAction(CXHeroCard* attacker, CXHeroCard* unused,
+                                                   const ORVL::TAttackData* data, const tag_AttackTable* row);
+    CCFiniteTimeAction* createGeneralSkillHurtEffectAction(CXHeroCard* unused, CXHeroCard* defender,
+                                                           const ORVL::TAttackData* data, const tag_AttackTable* row);
+    CCFiniteTimeAction* createLoveSkillHurtEffectAction(CXHeroCard* unused, CXHeroCard* defender,
+                                                        const ORVL::TAttackData* data, const tag_AttackTable* row);
+    // The signed value floating over the card; null without a record or a card image.
+    NumberAction* createDamageNumAction(CXHeroCard* card, const ORVL::TAttackData* data, int value);
+    CCFiniteTimeAction* createAddBloodAction(CXHeroCard* card, const ORVL::TAttackData* data, int value);
+    CCFiniteTimeAction* createAngryChangeAction(CXHeroCard* attacker, CXHeroCard* unused,
+                                                const ORVL::TAttackData* data);
+    CCFiniteTimeAction* createDieAction(CXHeroCard* card, bool unused);
+    void dieCallback(XAPPobject* card);
+    CCFiniteTimeAction* createRebuildAction(CXHeroCard* card, bool unused);
+    void rebuildCallback(XAPPobject* card);
+    // True when the skill's effect rows mark it as a double strike.
+    static bool getSkillEffect(int skillId);
+
+    // ---- general attacks (CActionGeneral.cpp): build, run, return the tree ----
+    CCAction* createGeneralCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                    ORVL::TAttackData* data);
+    CCAction* createGeneralNormalCompleteAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                const ORVL::TAttackData* data);
+    CCAction* createGeneralSkillCompleteAction(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data);
+    CCAction* createGeneralDoubleComplteAction(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data);
+    CCAction* createGeneralCounterCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                           const ORVL::TAttackData* data);
+    CCAction* createDebuffCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                   const ORVL::TAttackData* data);
+    CCFiniteTimeAction* createEscapeHurtAction(CXHeroCard* unused, CXHeroCard* defender, const ORVL::TAttackData* data);
+
+    // ---- beauty attacks (CActionLove.cpp) ----
+    CCAction* createLoveCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                 const ORVL::TAttackData* data);
+    CCAction* createLoveNormalCompleteAction(CXHeroCard* attacker, CXHeroCard* defender, const ORVL::TAttackData* data);
+    CCAction* createLoveFullScreenCompleteAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                 const ORVL::TAttackData* data);
+    CCAction* createLoveRebuildCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                        const ORVL::TAttackData* data);
+    // The full-screen choreography; null (with a log line) without the attacker's beauty.
+    CCFiniteTimeAction* createLoveFullScreenAction(CXHeroCard* attacker, CXHeroCard* unused,
+                                                   const ORVL::TAttackData* data);
+    static CAction* getLoveFitEffectByBeautyID(CXFightManager* manager, int beautyId);
+    static CAction* getLoveFitComposeByBeautyID(CXFightManager* manager);
+    CSkillNameItem* createLoveFullScreenAttackSkillName(int skillId);
+    void clearLoveAttack(XAPPobject* record);
+
+    // ---- beauty battlefields (CActionBattlefield.cpp) ----
+    CCAction* createBeautyBattleField1CompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                               const ORVL::TAttackData* data);
+    // Battlefields 2 to 7.
+    CCAction* createBeautyBattleFieldCompleteAttackHurtAction(int n, CXHeroCard* attacker, CXHeroCard* defender,
+                                                              const ORVL::TAttackData* data);
+    CCFiniteTimeAction* createBBFShakeAction(CXHeroCard* attacker, bool isSelf, int n);
+    CCFiniteTimeAction* createBBFSkillNameAction(int n, bool isSelf);
+    void clearBBF1CallBack(XAPPobject* record);
+
+    // ---- buff and debuff effects (CActionBuff.cpp) ----
+    CCFiniteTimeAction* createGeneralSkillBuffEffect(CXHeroCard* attacker, CXHeroCard* defender,
+                                                     const ORVL::TAttackData* data, const tag_BuffTable* row);
+    CCFiniteTimeAction* createLoveSkillBuffEffect(CXHeroCard* attacker, CXHeroCard* defender,
+                                                  const ORVL::TAttackData* data, const tag_BuffTable* row);
+    CCFiniteTimeAction* createGeneral_XiXueEffect(CXHeroCard* attacker, CXHeroCard* defender,
+                                                  const ORVL::TAttackData* data, const tag_BuffTable& row);
+    CCFiniteTimeAction* createGeneral_XiXueOnlyEffect(CXHeroCard* attacker, CXHeroCard* defender,
+                                                      const ORVL::TAttackData* data, const tag_BuffTable& row);
+    // New hidden icons of the skill's effect rows that have one; the caller owns them.
+    void createSkillBuffItems(int skillId, std::vector<CBufferItem*>& out);
+    // The round-start show of the fighters' passive icons, returned to be run; either card may be null.
     CCFiniteTimeAction* createHeroBufferAction(CXHeroCard* own, CXHeroCard* opp);
-    // Not yet built: the debuff icons of a skill's configuration. Creates no icon
-    // and deletes the record it is given.
+    CCFiniteTimeAction* createHeroBufAction(CXHeroCard* card, bool isSelf);
+    CCFiniteTimeAction* createDebuffAction(CXHeroCard* unused, CXHeroCard* unused2, const ORVL::TAttackData* data);
+    void createDebuffItemCallback(XAPPobject* record);
+    // The icons of a debuff skill that has none yet; deletes the record it is given.
     static void createDebufferItem(XAPPobject* record);
 
     void actionFactoryClear();
@@ -84,6 +191,23 @@ private:
     ~CActionFactory() override;
     // A call of the stored completion callback.
     CCFiniteTimeAction* completion();
+    // Runs the completion at once on the window, with one log line.
+    CCAction* completeAtOnce(int type, const char* missing);
+    // Runs a tree on the component (the window when null) and returns it.
+    CCAction* runTree(CCFiniteTimeAction* tree, Component* on = nullptr);
+    // The hit-point bar's flash, the bar and the number for a change v; empty
+    // without the card or for 0.
+    CCFiniteTimeAction* bloodPart(CXHeroCard* card, const ORVL::TAttackData* data, int value, bool shineSide);
+    // Death when the record says the defender falls, else the debuff step (or
+    // nothing without one).
+    CCFiniteTimeAction* deathPart(CXHeroCard* defender, const ORVL::TAttackData* data);
+    CCFiniteTimeAction* debuffPart(const ORVL::TAttackData* data);
+    // An effect shown for its length in the parent at pos.
+    CCFiniteTimeAction* showEffect(CAction* effect, Component* parent, int x, int y);
+    CCFiniteTimeAction* soundStep(const char* name);
+    // The kind of a type-0 attack's effect: 2 drain, other kinds, or -1 for none.
+    int debuffEffectKind(const ORVL::TAttackData* data, bool* beauty);
+    CCAction* dispatch(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data);
     void placeEntrance(XAPPobject* card, bool isSelf);
     void playNamed(const std::string& name);
 

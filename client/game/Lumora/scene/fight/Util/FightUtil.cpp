@@ -4,6 +4,7 @@
 
 #include "CAction.h"
 #include "CActionLayer.h"
+#include "CCActions.h"
 #include "CProject.h"
 #include "CSprite.h"
 #include "SceneManager.h"
@@ -48,12 +49,37 @@ CSprite* copySprite(CSprite* source) {
 }
 
 CAction* effectCopy(CProject* project, int spriteId, int index, bool loop) {
-    CSprite* art = projectSprite(project, spriteId);
-    auto* action = new CAction(project);
-    action->CopyFrom(art != nullptr ? art->GetAction(index) : nullptr);
+    return actionCopy(projectSprite(project, spriteId), index, loop);
+}
+
+CAction* actionCopy(CSprite* sprite, int index, bool loop) {
+    auto* action = new CAction(sprite != nullptr ? sprite->m_pProject : nullptr);
+    action->CopyFrom(sprite != nullptr ? sprite->GetAction(index) : nullptr);
     action->m_bLoop = loop;
     action->resetAction();
     return action;
+}
+
+namespace {
+
+template <class T> CCFiniteTimeAction* fold(std::initializer_list<CCFiniteTimeAction*> actions) {
+    CCFiniteTimeAction* result = nullptr;
+    for (CCFiniteTimeAction* action : actions) {
+        if (action != nullptr) {
+            result = result == nullptr ? action : T::createWithTwoActions(result, action);
+        }
+    }
+    return result != nullptr ? result : ExtraAction::create();
+}
+
+} // namespace
+
+CCFiniteTimeAction* seq(std::initializer_list<CCFiniteTimeAction*> actions) {
+    return fold<CCSequence>(actions);
+}
+
+CCFiniteTimeAction* spawn(std::initializer_list<CCFiniteTimeAction*> actions) {
+    return fold<CCSpawn>(actions);
 }
 
 CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, opoint pos, bool remove) {

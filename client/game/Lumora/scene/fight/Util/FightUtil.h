@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "ogeometry.h"
 
@@ -32,6 +33,13 @@ CSprite* copySprite(CSprite* source);
 // A new action copied from action index of the sprite, reset, looping only when
 // asked; an empty action (length 0) when the sprite or the action is missing.
 CAction* effectCopy(CProject* project, int spriteId, int index, bool loop);
+// A new action copied from action index of a sprite, reset, looping only when
+// asked; an empty action for a missing sprite or action.
+CAction* actionCopy(CSprite* sprite, int index, bool loop);
+// A sequence or a spawn of the actions given, nulls skipped: an empty action
+// (ExtraAction) for none, the action itself for one.
+CCFiniteTimeAction* seq(std::initializer_list<CCFiniteTimeAction*> actions);
+CCFiniteTimeAction* spawn(std::initializer_list<CCFiniteTimeAction*> actions);
 // A TimeAction showing child on parent at pos for seconds, removed (and deleted)
 // at its end when remove is set.
 CCFiniteTimeAction* showFor(float seconds, Component* parent, Component* child, opoint pos, bool remove);

@@ -2,8 +2,9 @@
 // result tests to come and the benchmark: the configuration fixture, fixture
 // reports, a seeded generator of valid and invalid reports, and a headless
 // fight runner on the screen harness that plays a report in the real client
-// to its end. With a display (APP_DISPLAY=sdl2) the same runner shows the
-// fight in a window. Main thread only.
+// to its end. With a display (Options::display "sdl2", as lumora-fight
+// chooses) the same runner shows the fight in a window, where the person's
+// clicks work the control bar, skip, speed and story lines. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,21 @@ const int32_t kTypes2And8Skill = 502;
 const int32_t kDebuffSkill = 601;
 // A debuff skill without effect rows.
 const int32_t kBareDebuffSkill = 602;
+// A debuff skill with rows of 3 rounds (type 3, -500) and 1 round (type 1, 200).
+const int32_t kThreeAndOneRoundSkill = 603;
+// A skill played as a double strike (an effect row 81).
+const int32_t kDoubleSkill = 701;
+// Skills 181 to 183 have one row each (type 3, kind 2, -1000, 2 rounds).
+// Effect tables: general skills 170 + k play general buff kind k (0 to 7); beauty
+// skills 5100 + k beauty buff kind k; 5110 to 5112 have beauty column 8 of 1 to
+// 3. Each beauty skill has rows of types 3 and 5 (two icons).
+const int32_t kGeneralKindSkill = 170;
+const int32_t kBeautyKindSkill = 5100;
+const int32_t kBeautyPlaceSkill = 5110;
+// General skill 130 has neither shot nor hit and column 8 of 3; 131 has column 8
+// of 1, no mirror, circles 3 and 1, a delay of 50 and sound 7.
+const int32_t kBareSkill = 130;
+const int32_t kCircleSkill = 131;
 // The level "acceleration_pk_lvl" names.
 const int32_t kSpeedLevel = 30;
 
@@ -47,9 +63,28 @@ ORVL::TConfData fightConf();
 // sides at 1, three turns), round 2 bringing in opponent position 3 (two turns).
 ORVL::TPKReport wonFixtureReport();
 
+// A long fight for watching and for driving a window: five fighters a side and
+// nine rounds of three turns; a story line holds the first round until a tap,
+// and each later round brings in the next fighter of the side that lost one.
+ORVL::TPKReport longFixtureReport();
+
+// The client-built reports of stages 1 and 2 of map 1, the own hero being hero.
+ORVL::TPKReport tutorialReport1(int32_t hero, const std::string& heroName);
+ORVL::TPKReport tutorialReport2(int32_t hero, const std::string& heroName);
+// Two fighters a side (the first with a beauty), battlefield lists of 5 and 2
+// beauties and stunt 2, a round of attacks of the type by both sides over the
+// skills and edge values its builders know, and a round in which the own
+// second fighter falls.
+ORVL::TPKReport attackTypeReport(int32_t type);
+
 // The checked-in effect manifest, parsed (the build writes it as "XFightEffect.dtx",
 // which the runner's harness copies).
 tessel::StudioProject effectProject();
+
+// Whether the attack completes at once, with one log line, because a card its
+// builder animates is missing (attacker, defender: the current fighters are
+// there; beauty: the attacker has one).
+bool completesForWantOfACard(const ORVL::TAttackData& a, bool attacker, bool defender, bool beauty);
 
 // Seeded random reports.
 class ReportGenerator {
@@ -59,7 +94,7 @@ public:
     // A report with one or more mended cases; mended receives how many log lines
     // the playback writes for them.
     ORVL::TPKReport invalid(int* mended);
-    // Ticks within which a report must end.
+    // Ticks within which a report must end, from its rounds, attacks and passive icons.
     static int tickLimit(const ORVL::TPKReport& report);
 
 private:
@@ -77,6 +112,7 @@ public:
         bool emptyEffects = false;   // an effect project without objects
         bool noSceneSprites = false; // scene 75 without sprites
         bool noEffectFile = false;   // no effect project at all
+        std::string display = "egl"; // the harness's display driver: "egl", or "sdl2" for a window
     };
 
     // Starts the client with the battle's configuration. Its ticks draw no pixels
@@ -96,7 +132,10 @@ public:
     tessel::CXFightScene* scene();
     // Ticks until the fight has ended (fightOver ran or the screen changed),
     // tapping while the fight dialog shows; the ticks spent, or -1 past the limit.
+    // In a window the person taps, and a closed window also gives -1.
     int runToEnd(int tickLimit, int screenshotTick = -1, const std::string& screenshotPath = std::string());
+    // Called after every tick of runToEnd with the ticks spent so far (null for none).
+    void setTickObserver(std::function<void(int)> observer) { m_tickObserver = std::move(observer); }
     // Ticks until done() holds; false past the limit.
     bool tickUntil(const std::function<bool()>& done, int limit);
 
@@ -106,6 +145,7 @@ private:
 
     screentest::ScreenHarness m_harness;
     std::string m_sError;
+    std::function<void(int)> m_tickObserver;
 };
 
 } // namespace fighttest

@@ -93,7 +93,7 @@ TEST_F(FightPartsTest, TheTablesAreReadAndLookedUpByTheirKeys) {
     tag_BuffTable buff;
     EXPECT_TRUE(manager()->getGeneralBufTableItem(1, buff));
     EXPECT_EQ(buff.c2, "hit");
-    EXPECT_FALSE(manager()->getGeneralBufTableItem(2, buff));
+    EXPECT_FALSE(manager()->getGeneralBufTableItem(8, buff));
     EXPECT_FALSE(manager()->getGeneralBufTableItem(-1, buff));
     EXPECT_TRUE(manager()->getLoveBufTableItem(0, buff));
     EXPECT_EQ(buff.c5, 1);
@@ -101,9 +101,9 @@ TEST_F(FightPartsTest, TheTablesAreReadAndLookedUpByTheirKeys) {
 
 // ---- factory core ----
 
-TEST_F(FightPartsTest, UnbuiltAndUnknownTypesCompleteOnTheNextStepDrawingNothing) {
+TEST_F(FightPartsTest, UnknownTypesCompleteOnTheNextStepDrawingNothing) {
     CXFightScene* scene = hold();
-    for (int type : {5, 16, 99, 0, 2}) {
+    for (int type : {5, 16, 99, -1}) {
         Completion done;
         const int children = scene->getComponentsCount();
         attack(type, card(true, 0), card(false, 0), done);

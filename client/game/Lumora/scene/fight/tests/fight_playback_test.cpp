@@ -46,7 +46,8 @@ protected:
     // The log lines of the playback's mended cases in captured stderr.
     static int mendedLines(const std::string& log) {
         int n = 0;
-        for (const char* key : {"CXFightManager: round", "CXFightRound: round", "CActionFactory: under-black"}) {
+        for (const char* key : {"CXFightManager: round", "CXFightRound: round", "CActionFactory: under-black",
+                                "CActionFactory: attack type"}) {
             for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
                 ++n;
             }
@@ -257,7 +258,8 @@ TEST_F(FightPlaybackTest, AnOwnPositionBeyondTheTeamMarksEveryOwnFighterFallen) 
     testing::internal::CaptureStderr();
     ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 600));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(mendedLines(log), 1) << log;
+    // The round's line, and one for each of its three attacks without the own fighter.
+    EXPECT_EQ(mendedLines(log), 1 + 3) << log;
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(card(true, i)->getHeroStatus(), HERO_STATUS_DEAD) << i;
         EXPECT_EQ(card(true, i)->getHeadItem()->getGeneralStatus(), GENERAL_STATUS_DEAD) << i;
@@ -319,7 +321,8 @@ TEST_F(FightPlaybackTest, AFirstRoundOfTheOwnSideOnlyHasNoCounter) {
     CXFightScene* scene = runner.scene();
     testing::internal::CaptureStderr();
     ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 400));
-    EXPECT_EQ(mendedLines(testing::internal::GetCapturedStderr()), 1);
+    // The round's line, and one for each attack without the opponent's fighter.
+    EXPECT_EQ(mendedLines(testing::internal::GetCapturedStderr()), 1 + 2);
     EXPECT_EQ(manager()->getCurrFightingHero(false), nullptr);
     EXPECT_FALSE(card(true, 0)->getHeadItem()->getBeKe());
     EXPECT_EQ(card(false, 0)->getHeroStatus(), HERO_STATUS_WAITING);
@@ -375,12 +378,14 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
 }
 
 // Seeds first to last of random reports (valid, or with mended cases), each played
-// to its end in one client.
+// to its end in one client at the top speed (factor 2.8), since every attack plays
+// its whole animation.
 void FightPlaybackTest::playRandom(uint32_t first, uint32_t last, bool valid) {
     for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
         int mended = 0;
         ORVL::TPKReport report = valid ? generator.valid() : generator.invalid(&mended);
+        data()->m_mapLocalConfig[CXFightScene::kSpeedKey][0] = 2;
         ASSERT_NE(open({FIGHT_TYPE_REPLAY, 0, 7, -1}, report), nullptr) << seed;
         testing::internal::CaptureStderr();
         const int ticks = runner.runToEnd(ReportGenerator::tickLimit(report));
@@ -392,15 +397,107 @@ void FightPlaybackTest::playRandom(uint32_t first, uint32_t last, bool valid) {
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits1) {
-    playRandom(1, 100, true);
+    playRandom(1, 10, true);
 }
 
 TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits2) {
-    playRandom(101, 200, true);
+    playRandom(11, 20, true);
 }
 
-TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase) {
-    playRandom(1000, 1059, false);
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits3) {
+    playRandom(21, 30, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits4) {
+    playRandom(31, 40, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits5) {
+    playRandom(41, 50, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits6) {
+    playRandom(51, 60, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits7) {
+    playRandom(61, 70, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits8) {
+    playRandom(71, 80, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits9) {
+    playRandom(81, 90, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits10) {
+    playRandom(91, 100, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits11) {
+    playRandom(101, 110, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits12) {
+    playRandom(111, 120, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits13) {
+    playRandom(121, 130, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits14) {
+    playRandom(131, 140, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits15) {
+    playRandom(141, 150, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits16) {
+    playRandom(151, 160, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits17) {
+    playRandom(161, 170, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits18) {
+    playRandom(171, 180, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits19) {
+    playRandom(181, 190, true);
+}
+
+TEST_F(FightPlaybackTest, RandomValidReportsEndWithinTheirLimits20) {
+    playRandom(191, 200, true);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase1) {
+    playRandom(1000, 1009, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase2) {
+    playRandom(1010, 1019, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase3) {
+    playRandom(1020, 1029, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase4) {
+    playRandom(1030, 1039, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase5) {
+    playRandom(1040, 1049, false);
+}
+
+TEST_F(FightPlaybackTest, RandomInvalidReportsEndWithOneLogLinePerMendedCase6) {
+    playRandom(1050, 1059, false);
 }
 
 class FightWithoutArtTest : public FightTest {
