@@ -18,8 +18,12 @@ include(GoogleTest)
 # intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks
 # (those of dlopen'ed libraries such as the GL driver) crashes in some binary layouts
 # (GCC 12's libasan on glibc 2.36). Static TLS is still scanned.
+# LP_NUM_THREADS=0: Mesa's software rasterizer draws in the calling thread. Its
+# default of one thread per core cost a screen case about a tenth of a second
+# more CPU under the sanitizers, and ctest already runs tests in parallel.
 set(LUMORA_TEST_ENV
     "APP_DISPLAY=egl"
+    "LP_NUM_THREADS=0"
     "APP_AUDIO=null"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

@@ -27,6 +27,7 @@
 #include "app_lifecycle.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "demo_project_fixture.h"
 #include "display.h"
 
 namespace screentest {
@@ -114,25 +115,23 @@ bool ScreenHarness::start(const Options& options) {
     if (m_pRoot == nullptr) {
         return fail("XAPP() made no game root");
     }
-    // The demo project the build wrote, copied where the scene manager looks for
-    // it: a copy, as tests add projects and images of their own beside it.
+    // The demo project the build wrote, where the scene manager looks for it; its
+    // images stay the build's until the case writes a project (see ownImages).
     {
         std::error_code ec;
-        std::filesystem::create_directories(projectDir(), ec);
-        if (!ec)
-            std::filesystem::copy(
-                LUMORA_DEMO_RES, projectDir(),
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        setUpDemoProject(projectDir(), ec);
         if (ec)
-            return fail(std::string("the demo project could not be copied from " LUMORA_DEMO_RES ": ") + ec.message());
+            return fail(std::string("the demo project could not be set up from " LUMORA_DEMO_RES ": ") + ec.message());
         if (!std::filesystem::exists(projectDir() + "/Lumora.dtx"))
             return fail("no Lumora.dtx in " LUMORA_DEMO_RES " (target lumora_demo_project writes it)");
     }
     // A case that edits the demo project writes its own over the copy.
     if (options.editDemoProject) {
+        if (!ownImages())
+            return false;
         try {
             std::string name;
-            tessel::StudioProject demo = tessel::StudioManifest::load(LUMORA_DEMO_MANIFEST, &name);
+            tessel::StudioProject demo = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
             options.editDemoProject(demo);
             tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
         } catch (const std::exception& e) {
@@ -207,7 +206,19 @@ tessel::CProject* ScreenHarness::addProject(const std::string& name, const tesse
     return tessel::SceneManager::getInstance()->getResPrj(name);
 }
 
+bool ScreenHarness::ownImages() {
+    // The writer puts a project's images into res/ under names the demo's use too:
+    // they go into a copy, never into the build's folder other cases read.
+    std::error_code ec;
+    linkedDemoImagesToCopy(projectDir(), ec);
+    if (ec)
+        return fail(std::string("the demo images could not be copied from " LUMORA_DEMO_RES ": ") + ec.message());
+    return true;
+}
+
 bool ScreenHarness::writeProject(const std::string& name, const tessel::StudioProject& project) {
+    if (!ownImages())
+        return false;
     try {
         tessel::StudioWriter(project).writeFile(projectDir() + "/" + name);
     } catch (const std::exception& e) {

@@ -81,6 +81,9 @@ public:
     const std::string& dataDir() const { return m_sDataDir; }
     const std::string& resDir() const { return m_sResDir; }
     // The folder the scene manager loads projects from (where "Lumora.dtx" is).
+    // Its res/ is the build's image folder, shared by every case, until the
+    // harness writes a project there: write projects only through addProject,
+    // writeProject or Options::editDemoProject, never into res/ directly.
     std::string projectDir() const;
 
     // "Lumora.dtx", loaded through the scene manager.
@@ -186,6 +189,8 @@ public:
 
 private:
     bool fail(const std::string& why);
+    // Replaces the link to the build's image folder by a copy of this case's own.
+    bool ownImages();
     // Sleeps until the window's next frame slot, as the shell's frame clock does.
     void waitForFrameSlot();
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "CProject.h"
@@ -19,7 +21,9 @@
 #include "ScreenHarness.h"
 #include "ScrollPanel.h"
 #include "StandinServer.h"
+#include "StudioModel.h"
 #include "app_render.h"
+#include "demo_project_fixture.h"
 
 using namespace tessel;
 using screentest::ScreenHarness;
@@ -98,6 +102,34 @@ TEST(ScreenHarness, TouchesAndKeysReachATestScreenOneEventPerTick) {
     screen.pressKey(APP_KEY_BACK);
     screen.tick();
     EXPECT_EQ(scene->keys, (std::vector<int>{APP_KEY_BACK}));
+}
+
+std::vector<char> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Cases read the build's images through a link; the first project a case writes
+// (with images named as the demo's) turns it into a copy of the case's own.
+TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
+    const std::filesystem::path built = std::filesystem::path(LUMORA_DEMO_RES) / "res" / "image1.png";
+    const std::vector<char> before = bytesOf(built);
+    ASSERT_FALSE(before.empty()) << built;
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    const std::filesystem::path images = screen.projectDir() + "/res";
+    EXPECT_TRUE(std::filesystem::is_symlink(images));
+    ASSERT_NE(screen.mainProject(), nullptr);
+
+    StudioProject own;
+    own.images.resize(2);
+    own.images[1].picture.width = 3;
+    own.images[1].picture.colour = 0xFF00FF00;
+    ASSERT_NE(screen.addProject("own.dtx", own), nullptr) << screen.error();
+    EXPECT_FALSE(std::filesystem::is_symlink(images));
+    EXPECT_NE(bytesOf(images / "image1.png"), before) << "the case's own image";
+    EXPECT_EQ(bytesOf(built), before) << "the build's image is untouched";
+    EXPECT_TRUE(std::filesystem::exists(images / "adventure_bg.png")) << "the demo's other images are still there";
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {

@@ -120,9 +120,14 @@ ORVL::TLeagueDataDb SmallWorld::league() {
 }
 
 void SmallWorld::fill(CommData& data) {
-    data.m_stConfData = conf();
-    data.m_stProfile = profile();
-    data.m_stLoginData = loginData();
+    // Built once and copied: the reply fuzz replay fills a fresh model for every
+    // input, and building the configuration cost more than the reply it checks.
+    static const ORVL::TConfData builtConf = conf();
+    static const ORVL::TProfileDb builtProfile = profile();
+    static const ORVL::TLoginDataOut builtLoginData = loginData();
+    data.m_stConfData = builtConf;
+    data.m_stProfile = builtProfile;
+    data.m_stLoginData = builtLoginData;
     data.m_stLoginParam = loginParam();
     data.m_nZoneId = kZoneId;
     data.m_sLoginToken = "small-world";

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "CFightTip.h"
 #include "EnergyBar.h"
@@ -74,8 +76,14 @@ TEST_F(LogoTest, AProjectWithoutTheSplashObjectStartsTheLogoAtOnce) {
     std::string name;
     StudioProject cut = StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
     cut.sprites.resize(LogoScene::kSplashObject);
-    const std::string path = harness->dataDir() + "/cut.dtx";
-    StudioWriter(cut).writeFile(path);
+    // Its images are the demo's: only its project file is written, beside the demo's
+    // (writing every image again cost seconds).
+    const std::string path = std::filesystem::path(demo.path()).replace_filename("cut.dtx").string();
+    const std::vector<uint8_t> bytes = StudioWriter(cut).dtxBytes();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    ASSERT_TRUE(out) << path;
     CProject shortProject(path, 0);
     shortProject.addUsedCount();
     SceneManager::getInstance()->m_mapResPrj[SceneManager::kMainProject] = &shortProject;
