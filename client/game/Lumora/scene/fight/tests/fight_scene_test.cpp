@@ -91,7 +91,7 @@ TEST_F(FightSceneTest, ReplaysAndShowsReturnWithoutAPanelAndShowsPostTheirEnd) {
         tick(2);
         EXPECT_EQ(notices.posted, c.notices) << c.fightType;
         EXPECT_EQ(runner.scene(), nullptr);
-        EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_FIGHT));
+        EXPECT_EQ(SceneManager::getInstance()->m_mapScene.count(SCENE_FIGHT), 0u);
         EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[SCENE_WORLD_MAP]);
     }
 }
