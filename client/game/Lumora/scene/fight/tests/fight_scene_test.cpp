@@ -35,8 +35,7 @@ TEST_F(FightSceneTest, TutorialCallersOneAfterTheOtherGetTheResultRightAfterTheS
         int32_t result;
         const char* notice;
     };
-    for (const Case& c :
-         {Case{SCENE_GUIDE, 1, "FIGHT_RESULT_WIN"}, Case{SCENE_ARENA_GUIDE, 0, "FIGHT_RESULT_LOSS"}}) {
+    for (const Case& c : {Case{SCENE_GUIDE, 1, "FIGHT_RESULT_WIN"}, Case{SCENE_ARENA_GUIDE, 0, "FIGHT_RESULT_LOSS"}}) {
         SCOPED_TRACE(c.notice);
         NoticeRecorder notices;
         ORVL::TPKReport report = wonFixtureReport();
