@@ -459,6 +459,9 @@ void CXFightScene::fightOver() {
     const bool won = report().result == 1;
     playMusic("background.ogg");
     SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(m_nPreSceneIndex), nullptr, true);
+    // No result panel returns from a tutorial fight: left cached, this finished
+    // scene would be shown again by the next fight and never play it.
+    dropFinishedScene();
     NotificationCenter::sharedNotificationCenter()->postNotification(won ? "FIGHT_RESULT_WIN" : "FIGHT_RESULT_LOSS");
 }
 
@@ -494,13 +497,17 @@ void CXFightScene::fightReturn() {
     } else {
         scenes->backScene(nullptr);
     }
+    dropFinishedScene();
+}
+
+void CXFightScene::dropFinishedScene() {
     SystemManager* root = SystemManager::getSystemInstance();
     if (root != nullptr && root->getComponent(0) == this) {
         // Nowhere to return to: dropping the scene would leave the screen on a deleted one.
         appLog("CXFightScene: no scene to return to; the battle scene stays");
         return;
     }
-    scenes->clearScene(SCENE_FIGHT);
+    SceneManager::getInstance()->clearScene(SCENE_FIGHT);
 }
 
 void CXFightScene::fightAgain() {

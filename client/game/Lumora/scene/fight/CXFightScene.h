@@ -138,6 +138,8 @@ private:
     void setSkipButtonFrame();
     void hideControlBar();
     void removeFirstHandMark();
+    // Drops this finished scene from the scene cache once the screen has left it.
+    void dropFinishedScene();
     void replaceAction(CAction*& slot, CAction* action, int x, int y);
     const ORVL::TPKReport& report();
     CCFiniteTimeAction* headMove(std::vector<CFightHeadItem*>& items, int layoutItem, int direction);

@@ -27,21 +27,28 @@ protected:
     Component* current() { return runner.harness().current(); }
 };
 
-TEST_F(FightSceneTest, TutorialCallersGetTheResultRightAfterTheSwitchBack) {
+// Both tutorial callers in turn in one client, as a player meets them: the
+// second fight must play from a new battle scene, not the finished first one.
+TEST_F(FightSceneTest, TutorialCallersOneAfterTheOtherGetTheResultRightAfterTheSwitchBack) {
     struct Case {
         ESceneIndex caller;
         int32_t result;
         const char* notice;
     };
-    for (const Case& c : {Case{SCENE_GUIDE, 1, "FIGHT_RESULT_WIN"}}) {
+    for (const Case& c : {Case{SCENE_GUIDE, 1, "FIGHT_RESULT_WIN"}, Case{SCENE_ARENA_GUIDE, 0, "FIGHT_RESULT_LOSS"}}) {
+        SCOPED_TRACE(c.notice);
         NoticeRecorder notices;
         ORVL::TPKReport report = wonFixtureReport();
         report.result = c.result;
-        ASSERT_NE(open({0, 2, 1, 2}, report, c.caller), nullptr);
-        ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+        CXFightScene* scene = open({0, 2, 1, 2}, report, c.caller);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_FALSE(scene->isFightOver());
+        ASSERT_GT(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
         EXPECT_EQ(notices.posted, std::vector<std::string>{c.notice});
         EXPECT_EQ(current(), SceneManager::getInstance()->m_mapScene[c.caller]);
         EXPECT_EQ(runner.scene(), nullptr);
+        // The finished battle scene is dropped, so the next fight builds its own.
+        EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_FIGHT));
     }
 }
 
