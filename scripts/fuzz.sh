@@ -15,9 +15,8 @@ JOBS="${JOBS:-$(nproc)}"
 FUZZ_TIMEOUT="${FUZZ_TIMEOUT:-10}"
 BUILD=build/fuzz
 # Line tables are enough for the traces; -O1 compiles the generated records
-# markedly faster than -O2 and still fuzzes at full speed. FUZZ_OPT_LEVEL=-O0
-# halves the build again for short passes, at about half the runs a second.
-FUZZ_OPT="${FUZZ_OPT_LEVEL:--O1} -gline-tables-only -DNDEBUG"
+# markedly faster than -O2 and still fuzzes at full speed.
+FUZZ_OPT="-O1 -gline-tables-only -DNDEBUG"
 
 # name -> seed writer and options, in the list's order.
 names=()

@@ -16,5 +16,4 @@ fi
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
 ctest --preset asan-whole -j "$JOBS"
-# A 30-second pass gains more from a quicker build than from faster runs.
-FUZZ_OPT_LEVEL=-O0 bash scripts/fuzz.sh 30
+bash scripts/fuzz.sh 30
