@@ -5,7 +5,7 @@
 // may go on. This file holds the factory's single instance and state, the
 // dispatch by attack type, the fighter entrance of a round start, the
 // under-black attack, the clearing operations and the sound steps; the
-// building blocks (CActionPieces.cpp), the general attacks (CActionGeneral.cpp),
+// building blocks (CActionBlocks.cpp), the general attacks (CActionGeneral.cpp),
 // the beauty attacks (CActionLove.cpp), the battlefields (CActionBattlefield.cpp)
 // and the buff effects (CActionBuff.cpp) have files of their own.
 //
@@ -61,7 +61,7 @@ public:
     CCAction* createUnderBlackCompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
                                                        const ORVL::TAttackData* data);
 
-    // ---- building blocks (CActionPieces.cpp); each returns an action, not run ----
+    // ---- building blocks (CActionBlocks.cpp); each returns an action, not run ----
     // The attacker's figure (or her beauty's) draws back and returns: 0.15 s.
     CCFiniteTimeAction* createAttackShake(CXHeroCard* card, int unused, bool isSelf, bool onBeauty);
     // The defender's figure is thrown back and settles: 0.45 s, net 0.
