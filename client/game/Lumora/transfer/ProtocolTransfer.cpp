@@ -513,8 +513,8 @@ void ProtocolTransfer::transBadReply(const std::string& why) {
 // server, so it is not sent again and the task ends at once.
 void ProtocolTransfer::transLost(int code) {
     const bool unsent = !m_bRequestSent || m_pHttpTransfer->hasUnsentRequest();
-    FileLoger::getInstance()->addLog("[" + logTime() + "]|CONNECTION_LOST|" + std::to_string(m_stCurTask.cmd) +
-                                     "\t|" + std::to_string(code) + (unsent ? "\t|unsent" : "\t|sent"));
+    FileLoger::getInstance()->addLog("[" + logTime() + "]|CONNECTION_LOST|" + std::to_string(m_stCurTask.cmd) + "\t|" +
+                                     std::to_string(code) + (unsent ? "\t|unsent" : "\t|sent"));
     if (unsent) {
         transFailed("");
         return;
