@@ -249,11 +249,10 @@ void CNetTransferImp::thread_transfer_connect() {
             CErrorUtil e(err);
             if (!(e.INPROGRESS() || e.WOULDBLOCK() || e.AGAIN() || e.INTR())) {
                 // Refused at once (loopback) or unreachable: nothing is in progress.
-                m_nState = NET_STATE_IDLE;
-                m_nError = err;
+                connectFailed(err);
             }
         } else {
-            m_nState = NET_STATE_IDLE;  // no socket, or the non-blocking switch failed
+            connectFailed(m_nError.load());  // no socket, or the non-blocking switch failed
         }
         m_stSendSync.unlock();
         return;
@@ -275,8 +274,7 @@ void CNetTransferImp::thread_transfer_connect() {
         // Still connecting; the next pass waits again. Users apply their own limit.
     } else if (rc < 0) {
         if (!CErrorUtil(err).INTR()) {
-            m_nState = NET_STATE_IDLE;
-            m_nError = err;
+            connectFailed(err);
         }
     } else {
         int soErr = 0;
@@ -284,16 +282,24 @@ void CNetTransferImp::thread_transfer_connect() {
         getsockopt(m_nSocket, SOL_SOCKET, SO_ERROR, &soErr, &len);
         if (soErr != 0) {
             // A failed connect also reports writable; its cause is the socket error.
-            m_nState = NET_STATE_IDLE;
-            m_nError = soErr;
+            connectFailed(soErr);
         } else if (!(p.revents & POLLOUT)) {
-            m_nState = NET_STATE_IDLE;
+            connectFailed(m_nError.load());
         } else {
             m_nState = NET_STATE_CONNECTED;
             startRecvThread();
         }
     }
     m_stSendSync.unlock();
+}
+
+void CNetTransferImp::connectFailed(int error) {
+    // The cause first: an owner that sees the idle state finds its error set.
+    m_nError = error;
+    m_nState = NET_STATE_IDLE;
+    // Nothing is left to serve: the thread ends, as after a lost connection, and
+    // the next connect() starts another (an idle thread would only poll).
+    m_bStopSend = true;
 }
 
 void CNetTransferImp::startRecvThread() {

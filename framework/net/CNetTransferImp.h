@@ -53,6 +53,8 @@ private:
     void thread_transfer_connect();
     void thread_transfer_send();
     void startRecvThread();  // caller holds m_stSendSync
+    // The connect attempt ended without a connection; caller holds m_stSendSync.
+    void connectFailed(int error);
     // A worker ends the connection: records why, stops both workers, wakes them.
     void fail(int error, bool peerClosed);
     void wakeWorkers();  // caller holds m_stSendSync

@@ -60,6 +60,7 @@ void CHttpTransfer::connect() {
     unsigned int address = 0;
     if (parseDottedAddress(m_sHost, address)) {
         m_pNetTransfer->connect(address, static_cast<unsigned short>(m_nHostPort));
+        m_bConnectIssued = true;
         return;
     }
     if (m_pDnsJob) {
@@ -74,6 +75,15 @@ void CHttpTransfer::connect() {
 bool CHttpTransfer::isNotConnect() { return m_pNetTransfer->isNotConnect(); }
 
 bool CHttpTransfer::isConnected() { return m_pNetTransfer->isConnected(); }
+
+bool CHttpTransfer::connectionLost(int& code) {
+    code = 0;
+    if (!m_bConnectIssued || (m_pDnsJob && !m_bDnsConnectIssued)) return false;
+    // A connect request leaves the idle state at once, so idle now means it ended.
+    if (!m_pNetTransfer->isNotConnect() || m_pNetTransfer->available() > 0) return false;
+    m_pNetTransfer->error(code);
+    return true;
+}
 
 int CHttpTransfer::send(const char* data, int len) {
     // Nothing to send would leave a request outstanding that never goes out.
@@ -158,6 +168,7 @@ void CHttpTransfer::clearOnce() {
 void CHttpTransfer::handle() {
     if (m_pDnsJob && m_pDnsJob->address.load() != 0 && !m_bDnsConnectIssued) {
         m_bDnsConnectIssued = true;
+        m_bConnectIssued = true;
         m_pNetTransfer->connect(m_pDnsJob->address.load(), static_cast<unsigned short>(m_nHostPort));
     }
     if (m_pNetTransfer->isConnected() && !m_vSendData.empty()) {

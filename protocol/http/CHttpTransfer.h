@@ -40,6 +40,12 @@ public:
     void connect();
     bool isNotConnect();
     bool isConnected();
+    // A connection asked for went down: refused, unreachable, reset or closed
+    // by the peer. False while a host lookup or its connect is pending and while
+    // received bytes wait to be read. code: the socket error, 0 when none.
+    bool connectionLost(int& code);
+    // The request body given to send() has not yet gone to the socket.
+    bool hasUnsentRequest() const { return !m_vSendData.empty(); }
     // Keeps a copy of the body for handle(); 0 for an empty body or when a body
     // is already waiting.
     virtual int send(const char* data, int len);
@@ -84,6 +90,7 @@ private:
     std::vector<char> m_vSendData;
     TDnsJob* m_pDnsJob;
     bool m_bDnsConnectIssued;
+    bool m_bConnectIssued = false;  // the socket was told to connect at least once
     int64_t m_llConnectTime;
     HttpChunkedDecoder m_stChunked;
     int64_t m_llBodyTaken = 0;  // body bytes received for this reply, before decoding

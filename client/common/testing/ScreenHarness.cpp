@@ -11,6 +11,7 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "CHttpTransfer.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -351,6 +352,21 @@ bool ScreenHarness::tickUntil(const std::function<bool()>& done, int maxTicks) {
     for (int i = 0; i < maxTicks && !done(); ++i) {
         tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+bool ScreenHarness::tickWithin(uint64_t ms, const std::function<bool()>& done) {
+    const uint64_t start = now();
+    while (!done() && now() - start < ms && !m_bClosed) {
+        tick();
+        tessel::ProtocolTransfer* queue = m_pRoot != nullptr ? m_pRoot->m_pProtocolTransfer : nullptr;
+        tessel::CHttpTransfer* http = queue != nullptr ? queue->m_pHttpTransfer : nullptr;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (http != nullptr && !http->isConnected() && !http->isNotConnect() &&
+               std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     return done();
 }

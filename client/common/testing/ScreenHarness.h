@@ -148,6 +148,11 @@ public:
     // Ticks until done holds, at most maxTicks, with a real millisecond after
     // each for the sockets to the stand-in server; whether done holds.
     bool tickUntil(const std::function<bool()>& done, int maxTicks = 3000);
+    // Ticks until done holds, while the test clock moves on by at most ms. After
+    // each tick a connect of the request queue still under way gets real time
+    // (up to 2 s) to succeed or fail, so what a connect costs in ticks does not
+    // depend on the machine's load. Whether done holds.
+    bool tickWithin(uint64_t ms, const std::function<bool()>& done);
     // Moves the test clock without ticking.
     void advance(uint64_t ms);
     // Pumps the root's request queue, without ticking or moving the test clock,

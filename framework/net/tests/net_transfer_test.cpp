@@ -163,7 +163,7 @@ TEST(NetTransfer, BytesLeftUnreadByAClosedConnectionAreNotTheNextOnes) {
     EXPECT_TRUE(waitFor([&] { return CNetTransferImp::liveInstances() == 0; }, kWaitMs));
 }
 
-TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
+TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemErrorAndCanBeRemade) {
     RefusingPort refusing;
     CNetTransfer t;
     t.connect(loopbackAddress(), refusing.port());
@@ -172,6 +172,16 @@ TEST(NetTransfer, RefusedConnectReturnsToIdleWithTheSystemError) {
     EXPECT_EQ(ECONNREFUSED, code);
     EXPECT_TRUE(t.isNotConnect());
     EXPECT_FALSE(t.isServerClosed());
+
+    // The failed attempt's thread has ended; the same handle connects again.
+    LoopbackListener l;
+    const int fd = connectTo(t, l);
+    EXPECT_FALSE(t.error(code)) << "the refusal is forgotten";
+    t.send("again", 5);
+    std::string got;
+    EXPECT_TRUE(readAtLeast(fd, got, 5, kWaitMs));
+    EXPECT_EQ(got, "again");
+    closeSocket(fd);
 }
 
 TEST(NetTransfer, DeletingAConnectedTransferEndsBothThreadsAndClosesTheSocket) {

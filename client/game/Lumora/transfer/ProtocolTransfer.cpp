@@ -254,6 +254,7 @@ void ProtocolTransfer::makeConnection(const std::string& url, int port) {
     m_pHttpTransfer->setHostPort(port);
     m_pHttpTransfer->connect();
     m_llConnectTime = now();
+    m_bConnectionUsed = true;
 }
 
 void ProtocolTransfer::takeTask() {
@@ -279,6 +280,7 @@ void ProtocolTransfer::takeTask() {
     }
     m_bBusy = true;
     m_bRequestSent = false;
+    m_bConnectionUsed = false;
     m_llTaskStartTime = now();
 }
 
@@ -296,9 +298,12 @@ void ProtocolTransfer::prepareConnection() {
     } else if (taskURL.empty() && (m_sConnectionURL != m_sDefaultURL || m_nConnectionPort != m_nDefaultPort)) {
         // A gate moved to another port of the same host needs a connection of its own.
         makeConnection(m_sDefaultURL, m_nDefaultPort);
-    } else if (m_pHttpTransfer->isNotConnect()) {
+    } else if (m_pHttpTransfer->isNotConnect() && !m_bConnectionUsed) {
+        // Kept alive but closed since the last task: connect again, reusing the
+        // looked-up address. Once this task used it, a loss ends the task instead.
         m_pHttpTransfer->connect();
         m_llConnectTime = now();
+        m_bConnectionUsed = true;
     }
 }
 
@@ -319,20 +324,31 @@ void ProtocolTransfer::handle() {
         return;
     }
     if (!m_pHttpTransfer->isConnected()) {
-        return;
-    }
-    if (!m_bRequestSent) {
-        m_bRequestSent = true;
-        const std::string& body = m_stCurTask.request;
-        if (m_pHttpTransfer->send(body.data(), static_cast<int>(body.size())) == 0) {
+        // Refused, reset or closed by the peer: said at once, not after the time-out.
+        int code = 0;
+        if (!m_bConnectionUsed || !m_pHttpTransfer->connectionLost(code)) {
+            return;
+        }
+        if (!m_pHttpTransfer->isBodyComplete()) {
+            transLost(code);
+            return;
+        }
+        // The whole reply came before the close: it is taken below.
+    } else {
+        m_bConnectionUsed = true;
+        if (!m_bRequestSent) {
+            m_bRequestSent = true;
+            const std::string& body = m_stCurTask.request;
+            if (m_pHttpTransfer->send(body.data(), static_cast<int>(body.size())) == 0) {
+                transFailed("");
+                return;
+            }
+        }
+        CHttpTransfer::EError err = CHttpTransfer::HTTP_ERR_NONE;
+        if (m_pHttpTransfer->error(err)) {
             transFailed("");
             return;
         }
-    }
-    CHttpTransfer::EError err = CHttpTransfer::HTTP_ERR_NONE;
-    if (m_pHttpTransfer->error(err)) {
-        transFailed("");
-        return;
     }
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
@@ -487,6 +503,22 @@ void ProtocolTransfer::transFailed(const std::string& text) {
 // never re-sent: the task ends as a failure whose retries are used up.
 void ProtocolTransfer::transBadReply(const std::string& why) {
     FileLoger::getInstance()->addLog("[" + logTime() + "]|BAD_REPLY|" + std::to_string(m_stCurTask.cmd) + "\t|" + why);
+    notifyFailure(kTextNetError);
+    deleteConnection();
+    m_bBusy = false;
+}
+
+// The connection went down under the task. A request that never reached the
+// socket is retried as any failure; one that did may have been acted on by the
+// server, so it is not sent again and the task ends at once.
+void ProtocolTransfer::transLost(int code) {
+    const bool unsent = !m_bRequestSent || m_pHttpTransfer->hasUnsentRequest();
+    FileLoger::getInstance()->addLog("[" + logTime() + "]|CONNECTION_LOST|" + std::to_string(m_stCurTask.cmd) + "\t|" +
+                                     std::to_string(code) + (unsent ? "\t|unsent" : "\t|sent"));
+    if (unsent) {
+        transFailed("");
+        return;
+    }
     notifyFailure(kTextNetError);
     deleteConnection();
     m_bBusy = false;

@@ -123,6 +123,9 @@ public:
     int64_t m_llTaskStartTime = 0;
     int64_t m_llConnectTime = 0;
     bool m_bRequestSent = false;
+    // The task asked its connection to connect, or found it connected: from
+    // then on the connection going down ends the task at once.
+    bool m_bConnectionUsed = false;
     int32_t m_nMaxRetry = 2;
     int32_t m_nRetryCount = 0;
     std::string m_sConnectionURL;
@@ -146,6 +149,7 @@ private:
     // not decode ends the task without a resend.
     void receiveReply();
     void transBadReply(const std::string& why);
+    void transLost(int code);
     void notifyFailure(const char* dialogText);
     CommData* commData() const;
     std::string logTime() const;

@@ -1,5 +1,7 @@
 #include "LoginAreaItem.h"
 
+#include <cstdint>
+
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -32,6 +34,9 @@ void LoginAreaItem::initItem() {
     m_pNameLabel->setFontHeight(kNameFontHeight);
     m_pNameLabel->setAlign(1);
     m_pNameLabel->setFocusable(false);
+    // A long name stays on one line, cut at the label's edges, instead of
+    // wrapping over the cells below.
+    m_pNameLabel->setMultiLine(false);
     append(m_pNameLabel);
     addToRecycleList(m_pNameLabel);
     m_pStateSprite = m_pScene != nullptr ? dynamic_cast<CSprite*>(m_pScene->GetSprite(kStateSprite)) : nullptr;
@@ -45,17 +50,19 @@ void LoginAreaItem::bindData(const ORVL::TServerCF& server) {
     SceneHost* host = SceneManager::getHost();
     CommData* data = host != nullptr ? host->getCommData() : nullptr;
     m_pNameLabel->setString(data != nullptr ? data->getFormatZoneName(server.zoneId).c_str() : "");
+    // Centred while it fits; a longer name keeps its start (the zone number) in view.
+    m_pNameLabel->setAlign(m_pNameLabel->m_nTextWidth > m_pNameLabel->getWidth() ? 0 : 1);
     if (m_pStateSprite == nullptr) {
         return;
     }
     // The state comes from the server: a value without a frame hides the sprite
     // instead of showing another frame or reading past the last one.
-    const int frame = server.state - 1;
+    const int64_t frame = static_cast<int64_t>(server.state) - 1; // any int32 state, without overflow
     const bool known = frame >= 0 && frame < m_pStateSprite->m_nActionCount;
     if (!known) {
         appLog("LoginAreaItem: zone %d has state %d, which has no state frame\n", server.zoneId, server.state);
     } else {
-        m_pStateSprite->SetSubIndex(frame);
+        m_pStateSprite->SetSubIndex(static_cast<int>(frame));
     }
     m_pStateSprite->setVisible(known);
 }

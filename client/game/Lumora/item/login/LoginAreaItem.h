@@ -1,8 +1,9 @@
 // LoginAreaItem: one zone cell of the server list, a private copy of studio
-// scene 6 of its owner's project: the formatted zone name over layout base 0
-// and the state sprite (sprite 0) showing frame (state - 1). The cell is
-// clickable and its owner window is its action listener, so a tap reaches the
-// owner's itemAction with the cell as source. Main thread only.
+// scene 6 of its owner's project: the formatted zone name, on one line cut at
+// its edges, over layout base 0 and the state sprite (sprite 0) showing frame
+// (state - 1). The cell is clickable and its owner window is its action
+// listener, so a tap reaches the owner's itemAction with the cell as source.
+// Main thread only.
 #pragma once
 
 #include "ConfItems.h"

@@ -12,6 +12,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "StringItem.h"
+#include "Toast.h"
 
 namespace tessel {
 
@@ -31,6 +32,9 @@ const int kVersionInset = 42;
 const int kVersionWidth = 280;
 const int kVersionFontHeight = 14;
 const uint32_t kVersionColour = 0xFFFFFFFF;
+// Entering without a listed zone: nothing could take the request.
+const char kTextNoZone[] = "暂无可进入的服务器";
+const float kToastSeconds = 2.0f;
 
 } // namespace
 
@@ -123,6 +127,14 @@ void LoginSelectScene::backToLogin() {
 }
 
 void LoginSelectScene::requestEnterGame() {
+    // The shown zone is the first listed one unless the list is empty.
+    ORVL::TServerCF zone;
+    if (m_pCommData->getServerInfoById(m_pCommData->m_nZoneId, zone) == 0) {
+        appLog("LoginSelectScene: zone %d is not listed (%zu zones): entering is refused", m_pCommData->m_nZoneId,
+               m_pCommData->m_stLoginParam.servers.size());
+        Toast::show(kTextNoZone, false, kToastSeconds, 0.0f);
+        return;
+    }
     ORVL::TEnterGameParamIn in;
     in.uid = std::to_string(m_pCommData->m_stLoginParam.uid);
     in.moduleVersions = m_pCommData->m_stConfData.moduleVersions;

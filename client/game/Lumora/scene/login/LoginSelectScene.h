@@ -2,7 +2,8 @@
 // current zone of the logged-in account and the client version, and offers
 // three actions by sprite tag: back to the login screen with a fresh player
 // model (0), the server list (1 and 3) and entering the game (2), which sends
-// command 4 to the current zone. A good reply (0, or 2 for a player without a
+// command 4 to the current zone (refused with a toast when no zone is listed,
+// so nothing is sent). A good reply (0, or 2 for a player without a
 // role) hands over to the scene manager's enterGame; another code shows the
 // server's error text and the screen stays. Everything it shows comes from the
 // login reply kept in the player model. Main thread only.

@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -20,7 +21,11 @@
 #include "FileLoger.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "NetDefs.h"
+#include "StandinFrames.h"
 #include "StandinServer.h"
+#include "TC_Base64.h"
+#include "loopback_peer.h"
 #include "raw_client.h"
 #include "scene_base_fixture.h"
 
@@ -294,11 +299,14 @@ TEST_F(ProtocolTransferTest, SilentTimeOutSendsNoEventButShowsTheDialog) {
     EXPECT_NE(current->m_pOkDialog, nullptr);
 }
 
-// A server that sends the head and part of the body, then nothing more.
+// A server that takes one connection, reads the request and sends the head and
+// part of the body, then nothing more; with closeAfter it sends part (which may
+// be empty, or a whole reply) and closes the connection at once.
 class TricklingServer {
 public:
-    explicit TricklingServer(std::string part = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAAAAAAAA")
-        : m_part(std::move(part)) {
+    explicit TricklingServer(std::string part = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAAAAAAAA",
+                             bool closeAfter = false)
+        : m_part(std::move(part)), m_bCloseAfter(closeAfter) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -316,9 +324,11 @@ public:
             ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
             char buf[4096];
             ::recv(c, buf, sizeof(buf), 0);
-            ::send(c, m_part.data(), m_part.size(), 0);
+            if (!m_part.empty())
+                ::send(c, m_part.data(), m_part.size(), MSG_NOSIGNAL);
             char more;
-            ::recv(c, &more, 1, 0); // until the client closes
+            if (!m_bCloseAfter)
+                ::recv(c, &more, 1, 0); // until the client closes
             ::close(c);
         });
     }
@@ -331,10 +341,77 @@ public:
 
 private:
     std::string m_part;
+    bool m_bCloseAfter = false;
     int m_fd = -1;
     int m_port = 0;
     std::thread m_thread;
 };
+
+// A connection refused or closed by the peer is reported at once: the test
+// clock stands still, so no time-out can be what ends these tasks. A request
+// that never went out is tried three times; one the peer may have read is
+// never sent again.
+TEST_F(ProtocolTransferTest, ARefusedOrClosedConnectionIsReportedAtOnce) {
+    OrvlProtocol::packs whole;
+    whole.type = 1;
+    whole.status = 55;
+    whole.stCallRpcFunSC.stCmdInfo.cmd = 7;
+    const std::string body = taf::TC_Base64::encode(standin::encodeReplyFrame(whole));
+    const std::string closing = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    struct Case {
+        const char* name;
+        int peer; // 0 refusing port, 1 one connection closed after sending `part`
+        std::string part;
+        int seenCmd;
+        int tries; // lines logged for a lost connection
+    };
+    const Case cases[] = {
+        {"refused", 0, "", CMD_TRANSFER_FAILED, 3},
+        {"closed before replying", 1, "", CMD_TRANSFER_FAILED, 1},
+        {"closed within the reply", 1, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nAAAA", CMD_TRANSFER_FAILED, 1},
+        {"closed after the whole reply", 1, closing, 7, 0},
+    };
+    const uint64_t start = FakeClock::now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current->seen.clear();
+        current->m_nOkDialogValue = 0;
+        std::unique_ptr<lumora_test::RefusingPort> refusing;
+        std::unique_ptr<TricklingServer> peer;
+        if (c.peer == 0) {
+            refusing.reset(new lumora_test::RefusingPort());
+            transfer->setURL("http://127.0.0.1/g/GateServer", refusing->port());
+        } else {
+            peer.reset(new TricklingServer(c.part, true));
+            transfer->setURL("http://127.0.0.1/g/GateServer", peer->port());
+        }
+        queue(7);
+        ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+        ASSERT_EQ(current->seen.size(), 1u);
+        EXPECT_EQ(current->seen[0].cmd, c.seenCmd);
+        if (c.seenCmd == CMD_TRANSFER_FAILED) {
+            EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE);
+            EXPECT_EQ(current->m_pWaitingDialog, nullptr);
+            EXPECT_EQ(transfer->m_pHttpTransfer, nullptr);
+        } else {
+            EXPECT_EQ(current->seen[0].status, 55);
+            EXPECT_EQ(current->m_nOkDialogValue, 0) << "no error dialog";
+        }
+        const std::string text = log(); // each case's log starts afresh
+        size_t lines = 0;
+        for (size_t p = text.find("|CONNECTION_LOST|7\t|"); p != std::string::npos;
+             p = text.find("|CONNECTION_LOST|7\t|", p + 1))
+            ++lines;
+        EXPECT_EQ(lines, static_cast<size_t>(c.tries));
+        const std::string cause = c.peer == 0 ? std::to_string(ECONNREFUSED) + "\t|unsent"
+                                              : std::to_string(NET_ERR_PEER_CLOSED) + "\t|sent";
+        if (c.tries > 0) {
+            EXPECT_NE(text.find("|CONNECTION_LOST|7\t|" + cause + "\n"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(FakeClock::now(), start);
+}
 
 TEST_F(ProtocolTransferTest, ConfigurationGetsOneHundredSecondsOnceBytesArrive) {
     struct Case {

@@ -2,6 +2,9 @@
 // from the login reply, the zone a tap picks, the way back and the zone states.
 // The enter-game screen is the placeholder here, so the parameters it is shown
 // with can be read.
+#include <climits>
+#include <string>
+
 #include "CSprite.h"
 #include "LoginAreaContainer.h"
 #include "LoginAreaItem.h"
@@ -184,21 +187,77 @@ TEST_F(AreaListTest, BackKeyAndBackButtonReturnWithoutChangingTheZone) {
     EXPECT_EQ(data()->m_nZoneId, 5);
 }
 
+// Zone states come from the server: any int32, the extremes included, is read
+// without overflow, and one without a frame of the three hides the sprite.
 TEST_F(AreaListTest, AZoneStateWithoutAFrameHidesTheStateSprite) {
-    LoginAreaListScene* scene =
-        loginAndShow({zone(1, "甲", 0), zone(2, "乙", 1), zone(3, "丙", 3), zone(4, "丁", 4)}, {});
+    struct Case {
+        int32_t state;
+        int frame; // -1: hidden
+    };
+    const Case cases[] = {
+        {0, -1}, {1, 0}, {3, 2}, {4, -1}, {-1, -1}, {INT32_MIN, -1}, {INT32_MAX, -1},
+    };
+    std::vector<ORVL::TServerCF> zones;
+    for (const Case& c : cases) {
+        zones.push_back(zone(static_cast<int32_t>(zones.size()) + 1, "甲", c.state));
+    }
+    LoginAreaListScene* scene = loginAndShow(zones, {});
     ASSERT_NE(scene, nullptr);
     const std::vector<LoginAreaContainer*> list = rows(scene);
-    ASSERT_EQ(list.size(), 2u);
-    const LoginAreaItem* cells[] = {list[0]->m_vItems[0], list[0]->m_vItems[1], list[0]->m_vItems[2],
-                                    list[1]->m_vItems[0]};
-    EXPECT_FALSE(cells[0]->m_pStateSprite->isVisible()) << "state 0";
-    EXPECT_TRUE(cells[1]->m_pStateSprite->isVisible());
-    EXPECT_EQ(cells[1]->m_pStateSprite->GetSubIndex(), 0);
-    EXPECT_TRUE(cells[2]->m_pStateSprite->isVisible());
-    EXPECT_EQ(cells[2]->m_pStateSprite->GetSubIndex(), 2);
-    EXPECT_FALSE(cells[3]->m_pStateSprite->isVisible()) << "state 4, past the three frames";
+    ASSERT_EQ(list.size(), 3u);
+    for (size_t i = 0; i < zones.size(); ++i) {
+        const Case& c = cases[i];
+        const LoginAreaItem* cell = list[i / 3]->m_vItems[i % 3];
+        SCOPED_TRACE(c.state);
+        ASSERT_EQ(cell->getServer().state, c.state);
+        EXPECT_EQ(cell->m_pStateSprite->isVisible(), c.frame >= 0);
+        if (c.frame >= 0) {
+            EXPECT_EQ(cell->m_pStateSprite->GetSubIndex(), c.frame);
+        }
+    }
     screen.tick(3); // drawn without reading past the frames
+}
+
+// A name far wider than its cell stays one line inside the cell: the picture
+// outside the cell is the same as with a short name, and the name is drawn.
+TEST_F(AreaListTest, ALongZoneNameStaysOnOneLineInsideItsCell) {
+    std::string longName;
+    for (int i = 0; i < 30; ++i) {
+        longName += "江湖";
+    }
+    LoginAreaListScene* scene = nullptr;
+    auto frameWith = [&](const std::string& name) {
+        if (scene != nullptr) { // away first, so the next show rebuilds the list
+            screen.showScene(SCENE_SHOP);
+            screen.tick();
+        }
+        scene = loginAndShow({zone(1, name.c_str()), zone(2, "乙"), zone(3, "丙"), zone(4, "丁")}, {});
+        screen.tick(2);
+        return screen.readScreen();
+    };
+    const std::vector<uint8_t> shortFrame = frameWith("甲");
+    const std::vector<uint8_t> longFrame = frameWith(longName);
+    ASSERT_NE(scene, nullptr);
+    LoginAreaContainer* row = rows(scene).at(0);
+    LoginAreaItem* cell = row->m_vItems.at(0);
+    ASSERT_EQ(std::string(cell->m_pNameLabel->getString()), "1区 " + longName);
+    EXPECT_EQ(cell->m_pNameLabel->getLineCount(), 1);
+    EXPECT_LE(cell->m_pNameLabel->getY() + cell->m_pNameLabel->getHeight(), cell->getHeight());
+
+    const int left = scene->m_pZoneList->getX() + row->getX() + cell->getX();
+    const int top = scene->m_pZoneList->getY() + row->getY() + cell->getY();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < screentest::ScreenHarness::kHeight; ++y) {
+        for (int x = 0; x < screentest::ScreenHarness::kWidth; ++x) {
+            const int w = screentest::ScreenHarness::kWidth;
+            const bool differs = screentest::ScreenHarness::rgbAt(shortFrame, w, x, y) !=
+                                 screentest::ScreenHarness::rgbAt(longFrame, w, x, y);
+            const bool inCell = x >= left && x < left + cell->getWidth() && y >= top && y < top + cell->getHeight();
+            (inCell ? inside : outside) += differs ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the cell at (" << left << ", " << top << ")";
+    EXPECT_GT(inside, 0) << "the long name is drawn";
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "login_screens.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
+#include "CommandTable.h"
 #include "EnergyBar.h"
 #include "List.h"
 #include "LoginAreaContainer.h"
@@ -22,6 +24,7 @@
 #include "SceneIndex.h"
 #include "StandinPlayScenario.h"
 #include "app_render.h"
+#include "loopback_peer.h"
 #include "role_owner_scene.h"
 
 using namespace tessel;
@@ -155,6 +158,104 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     EXPECT_EQ(enterIn.uid, "10001");
     EXPECT_EQ(enterIn.moduleVersions, stored);
     EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame after the login carried its session";
+}
+
+// A gate whose port has no listener: each screen that sends tells the player
+// within two seconds of game time, not at the 20-second time-out, and takes
+// the player on once the server is back. The refused connects are retried by
+// the queue (and the logo's configuration by the logo) before the word comes.
+TEST_F(LoginRoadTest, ADeadServerIsReportedWithinTwoSecondsOnEveryScreen) {
+    lumora_test::RefusingPort dead;
+    ASSERT_NO_FATAL_FAILURE(startOnPlay());
+    const std::string gate = std::string("http://127.0.0.1") + standin::StandinServer::kGatePath;
+    const int live = server->port();
+    root->setURL(gate, dead.port()); // before the logo's first request goes out
+    const uint64_t kTwoSeconds = 2000;
+
+    struct Step {
+        const char* screen;
+        std::function<SceneBase*()> act; // sends to the dead gate; the screen that sent
+        const char* text;                // what the player is told
+        std::function<bool()> onward;    // with the server back, the road goes on
+    };
+    LoginScene* login = nullptr;
+    LoginSelectScene* select = nullptr;
+    const Step steps[] = {
+        {"logo", [&]() -> SceneBase* { return dynamic_cast<LogoScene*>(screen.current()); },
+         "少侠，江湖世道不稳，我们再试一试",
+         [&] {
+             // Its retry button asks again.
+             return screen.tickUntil([&] { return (login = shown<LoginScene>(SCENE_LOGIN)) != nullptr; });
+         }},
+        {"login",
+         [&]() -> SceneBase* {
+             if (!screen.typeInto(login->m_pAccountBox, "hero01") || !screen.typeInto(login->m_pPasswordBox, "abc123"))
+                 return nullptr;
+             tapTag(login, LoginScene::TAG_LOGIN);
+             return login;
+         },
+         "网络错误",
+         [&] {
+             tapTag(login, LoginScene::TAG_LOGIN);
+             return screen.tickUntil([&] { return (select = shown<LoginSelectScene>(SCENE_LOGIN_SELECT)) != nullptr; });
+         }},
+        {"enter game",
+         [&]() -> SceneBase* {
+             tapNumber(select, 2);
+             return select;
+         },
+         "网络错误",
+         [&] {
+             tapNumber(select, 2);
+             return screen.tickUntil([&] { return screen.currentScene(SCENE_HOME) != nullptr; });
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.screen);
+        root->setURL(gate, dead.port());
+        const size_t heard = server->requestCount();
+        const uint64_t start = screen.now();
+        SceneBase* sender = step.act();
+        ASSERT_NE(sender, nullptr) << screen.error();
+        ASSERT_TRUE(screen.tickWithin(kTwoSeconds - (screen.now() - start),
+                                      [&] { return sender->m_pOkDialog != nullptr; }))
+            << "no word within two seconds";
+        EXPECT_TRUE(showsText(sender->m_pOkDialog, step.text));
+        EXPECT_EQ(sender->m_pWaitingDialog, nullptr);
+        EXPECT_EQ(server->requestCount(), heard) << "nothing reached the server";
+
+        root->setURL(gate, live);
+        ASSERT_NO_FATAL_FAILURE(tapDialogButton(sender->m_pOkDialog, 1));
+        EXPECT_EQ(sender->m_pOkDialog, nullptr);
+        ASSERT_TRUE(step.onward());
+    }
+}
+
+// A login reply without zones: the enter-game screen refuses to enter with a
+// toast and sends nothing.
+TEST_F(LoginRoadTest, EnteringWithoutAZoneIsRefusedWithAToast) {
+    ASSERT_NO_FATAL_FAILURE(startOnPlay());
+    ORVL::TLoginParamOut reply = standin::playLoginReply();
+    reply.servers.clear();
+    reply.userProfile.recentZoneIds.clear();
+    replyTo(CMD_LOGIN, reply);
+    LoginScene* login = showLogin<LoginScene>(false);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(screen.typeInto(login->m_pAccountBox, "hero01")) << screen.error();
+    ASSERT_TRUE(screen.typeInto(login->m_pPasswordBox, "abc123")) << screen.error();
+    tapTag(login, LoginScene::TAG_LOGIN);
+    ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginSelectScene>(SCENE_LOGIN_SELECT) != nullptr; }));
+    LoginSelectScene* select = shown<LoginSelectScene>(SCENE_LOGIN_SELECT);
+    EXPECT_STREQ(select->m_pZoneLabel->getString(), "");
+
+    const size_t heard = server->requestCount();
+    tapNumber(select, 2);
+    EXPECT_EQ(toastText(), "暂无可进入的服务器");
+    EXPECT_EQ(select->m_pWaitingDialog, nullptr);
+    EXPECT_FALSE(root->m_pProtocolTransfer->isBusy()) << "nothing queued";
+    EXPECT_EQ(root->m_pProtocolTransfer->queuedCount(), 0u);
+    EXPECT_EQ(server->requestCount(), heard) << "nothing sent";
+    EXPECT_EQ(screen.current(), select) << "the screen stays";
 }
 
 // An account without a role gets the role-creation panel from the tutorial,
