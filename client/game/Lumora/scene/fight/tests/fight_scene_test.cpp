@@ -2,9 +2,15 @@
 // type, skip, the control bar, the speed levels and the background sets.
 #include "fight_fixture.h"
 
+#include "CFightAwardPanels.h"
+#include "CFightCardImages.h"
+#include "CScene.h"
 #include "CSprite.h"
+#include "CXFightCards.h"
+#include "CXFightRound.h"
 #include "FighttingResultPanel.h"
 #include "SceneManager.h"
+#include "StringItem.h"
 
 using namespace tessel;
 using namespace fighttest;
@@ -123,6 +129,55 @@ TEST_F(FightSceneTest, SkipTypeZeroEndsTheFightOnTheNextTick) {
     EXPECT_TRUE(scene->isFightOver() || manager()->getFightState() == FIGHT_STATE_END);
     tick();
     EXPECT_TRUE(scene->isFightOver());
+}
+
+// Counter and debuff attacks animate on a fighter's figure, not on the scene: a
+// skip in the middle of one, then "fight again" on the award page, must leave
+// nothing of the old attack running into the replay (ASan watches the rest).
+TEST_F(FightSceneTest, ASkipInsideAFigureAttackThenFightAgainReplaysFromACleanStart) {
+    for (int32_t type : {ATTACK_TYPE_COUNTER, ATTACK_TYPE_DEBUFF}) {
+        SCOPED_TRACE(type);
+        const ORVL::TPKReport report = attackTypeReport(type);
+        CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
+        ASSERT_NE(scene, nullptr);
+        auto playing = [&] {
+            CXFightTurn* turn = manager()->getFightRound()->getFightTurn();
+            CXFightAttack* attack = turn != nullptr ? turn->getFightAttack() : nullptr;
+            return attack != nullptr && attack->getAttackData().attackType == type &&
+                   attack->getAttackState() == ATTACK_STATE_PLAYING;
+        };
+        ASSERT_TRUE(runner.tickUntil(playing, 2000));
+        // Slowed, so that the skip and the replay both fall inside its 0.2 s hit.
+        SystemManager::getSystemInstance()->setCocosFPSSpeed(0.5f);
+        tick();
+        ASSERT_TRUE(playing()) << "the skip falls inside the attack";
+        pressOnBar(scene->getSkipButton());
+        ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 5));
+        auto* award = dynamic_cast<CFightPvpAwardPanel*>(scene->getResultPanel()->getInnerPanel());
+        ASSERT_NE(award, nullptr);
+        CABase* again = award->getScene()->GetSprite(0);
+        ASSERT_NE(again, nullptr);
+        runner.harness().tap(again->getX() + 5, again->getY() + 5);
+        ASSERT_FALSE(scene->isFightOver());
+
+        // The replay's cards start full, and only the replay's own attacks change them.
+        for (bool isMe : {true, false}) {
+            CXHeroCard* first = card(isMe, 0);
+            EXPECT_EQ(first->getCurrHP(), first->getAllHP());
+        }
+        ASSERT_TRUE(untilState(FIGHT_STATE_ROUNDS));
+        for (bool isMe : {true, false}) {
+            CXHeroCard* first = card(isMe, 0);
+            EXPECT_EQ(std::string(first->heroImage()->getBloodLabel()->getString()),
+                      std::to_string(first->getCurrHP()));
+        }
+        ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+        EXPECT_TRUE(scene->isFightOver());
+        // The next case plays in a new battle scene.
+        SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, nullptr, false);
+        SceneManager::getInstance()->clearScene(SCENE_FIGHT);
+        tick(2);
+    }
 }
 
 TEST_F(FightSceneTest, LockedSkipsToastWhyAndTwoDeathsUnlockFromThatRoundOn) {
