@@ -380,8 +380,8 @@ TEST_F(ValueBarTest, AGaugeHoldsItsValueToZeroAndItsMaximum) {
     const struct {
         int cur, max, height;
     } cases[] = {
-        {-50, 100, 0},       {INT32_MIN, 100, 0},     {INT32_MAX, 100, 100},  {50, -100, 0},
-        {50, INT32_MIN, 0},  {INT32_MIN, INT32_MIN, 0}, {5, INT32_MAX, 0}, {INT32_MAX, INT32_MAX, 100},
+        {-50, 100, 0},      {INT32_MIN, 100, 0},       {INT32_MAX, 100, 100}, {50, -100, 0},
+        {50, INT32_MIN, 0}, {INT32_MIN, INT32_MIN, 0}, {5, INT32_MAX, 0},     {INT32_MAX, INT32_MAX, 100},
     };
     for (const auto& c : cases) {
         gauge.setProgress(c.cur, c.max);

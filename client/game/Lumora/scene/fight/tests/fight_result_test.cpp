@@ -445,7 +445,8 @@ TEST_F(ResultTest, AwardPagesSlideInSortAwardsAndNameTheirSect) {
     EXPECT_NE(love->m_pPortrait->GetAction(0), nullptr);
     // A beauty id at either end of the range has no portrait.
     for (int32_t beauty : {INT32_MIN, INT32_MAX}) {
-        love = page<CFightLoveAwardPanel>(showResult(FIGHT_TYPE_BEAUTY, reportWith(0, {1}, {award(25, 0, 30, beauty)})));
+        love =
+            page<CFightLoveAwardPanel>(showResult(FIGHT_TYPE_BEAUTY, reportWith(0, {1}, {award(25, 0, 30, beauty)})));
         ASSERT_NE(love, nullptr) << beauty;
         EXPECT_EQ(love->m_pPortrait->GetAction(0), nullptr) << beauty;
         EXPECT_EQ(shown(love->m_pResultItem->m_pLoveNum), "+30") << beauty;
