@@ -4,6 +4,7 @@
 #include "ConfDefs.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "TextUtil.h"
 
@@ -109,8 +110,13 @@ ForgeCosts forgeCosts(const TEquipmentCF& row) {
 
 namespace {
 
+// Rows are kept under the equipment id + 30000, worked out in 64 bits: an id whose
+// key would leave the int32 range has none.
 const std::map<int32_t, TEquipComposeCF>* composeRows(const TConfData& conf, int32_t equipId) {
-    auto it = conf.equipComposes.find(equipId + 30000);
+    const int64_t key = static_cast<int64_t>(equipId) + 30000;
+    if (key > std::numeric_limits<int32_t>::max())
+        return nullptr;
+    auto it = conf.equipComposes.find(static_cast<int32_t>(key));
     return it == conf.equipComposes.end() || it->second.empty() ? nullptr : &it->second;
 }
 

@@ -1,5 +1,7 @@
 #include "AwardIcons.h"
 
+#include <cstdint>
+
 #include "CAction.h"
 #include "CProject.h"
 #include "CommData.h"
@@ -45,6 +47,21 @@ CAction* copyOf(int spriteId, int actionIndex) {
     CABase* s = sprite(spriteId);
     action->CopyFrom(s != nullptr ? s->GetAction(actionIndex) : nullptr);
     return action;
+}
+
+// A server id less a base, worked out in 64 bits; -1 (no action) when the result
+// leaves the int32 range.
+int32_t lessBase(int32_t id, int32_t base) {
+    const int64_t index = static_cast<int64_t>(id) - base;
+    return index < INT32_MIN || index > INT32_MAX ? -1 : static_cast<int32_t>(index);
+}
+
+// The picture of the equipment id - base; an empty action when that id is out of range.
+CAction* equipPicture(ConfigManager& config, int32_t id, int32_t base) {
+    const int64_t equip = static_cast<int64_t>(id) - base;
+    if (equip < INT32_MIN || equip > INT32_MAX)
+        return copyOf(kEquipPictures, -1);
+    return copyOf(kEquipPictures, config.getEquipPicId(static_cast<int32_t>(equip)));
 }
 
 // The item's icon number on the common sprite; 0 for an item without a row.
@@ -105,7 +122,7 @@ CAction* getAwardAction(ConfigManager& config, const ORVL::TAwardCF& award) {
     case ORVL::AWARD_YUANBAO:
         return copyOf(kCommonIcons, 14);
     case ORVL::AWARD_BEAUTY:
-        return copyOf(kBeautyIcons, id - 1000);
+        return copyOf(kBeautyIcons, lessBase(id, 1000));
     case ORVL::AWARD_ESCOTERICA:
         return bookAction(config, id);
     case ORVL::AWARD_WEEK_CARD:
@@ -132,11 +149,11 @@ CAction* getShopSaleAction(ConfigManager& config, int32_t kind, int32_t id) {
     case 1:
         return commonItemAction(config, id);
     case 2:
-        return copyOf(kGeneralIcons, id - 20000);
+        return copyOf(kGeneralIcons, lessBase(id, 20000));
     case 3:
-        return copyOf(kEquipPictures, config.getEquipPicId(id - 5000));
+        return equipPicture(config, id, 5000);
     case 4:
-        return copyOf(kEquipPictures, config.getEquipPicId(id - 30000));
+        return equipPicture(config, id, 30000);
     case 101:
         return copyOf(kCommonIcons, itemIcon(config, id));
     case 102:

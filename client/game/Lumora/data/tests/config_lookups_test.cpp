@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -309,6 +310,15 @@ TEST_F(ConfigLookups, RecordGettersKeepTheirReturnConventions) {
     EXPECT_EQ(config.getEquipComposeCFByNeedCnt(12, 4, compose), 0);
     EXPECT_EQ(compose.expClass, 4);
     EXPECT_EQ(config.getEquipComposeCF(13, compose), -1);
+    // At the ends of the id range: INT32_MIN keeps its key; INT32_MAX would wrap onto
+    // the key INT32_MIN + 29999 and has none.
+    data.m_stConfData.equipComposes[INT32_MIN + 30000][3].expClass = 7;
+    data.m_stConfData.equipComposes[INT32_MIN + 29999][1].expClass = 9;
+    EXPECT_EQ(config.getEquipComposeCF(INT32_MIN, compose), 0);
+    EXPECT_EQ(compose.expClass, 7);
+    EXPECT_EQ(config.getEquipComposeCF(INT32_MAX, compose), -1);
+    EXPECT_EQ(config.getEquipComposeCFByNeedCnt(INT32_MAX, 1, compose), -1);
+    EXPECT_EQ(compose.expClass, 7);
 
     ORVL::TPveMapCF map;
     EXPECT_EQ(config.getPveMapCF(2, map), 2);

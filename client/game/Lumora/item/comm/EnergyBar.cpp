@@ -358,6 +358,9 @@ int EnergyBar::layerWidth(int64_t value) const {
     if (value >= countedMax()) {
         return m_nBarWidth;
     }
+    if (value <= 0) {
+        return 0;
+    }
     return static_cast<int>(m_nBarWidth * value / countedMax());
 }
 

@@ -8,8 +8,9 @@
 // reached its target, 1 it reached the maximum, 2 a decrease finished, 3 a
 // flash text finished.
 //
-// A maximum of 0 counts as 1 wherever the bar divides by it. Screens set the
-// values and the listener directly. Main thread only.
+// A maximum below 1 counts as 1 wherever the bar divides by it, and a layer
+// draws its value held to 0 to that maximum. Screens set the values and the
+// listener directly. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -147,7 +148,7 @@ public:
 
 private:
     // The maximum as drawing and the animation steps count it.
-    int64_t countedMax() const { return m_llMaxVal == 0 ? 1 : m_llMaxVal; }
+    int64_t countedMax() const { return m_llMaxVal < 1 ? 1 : m_llMaxVal; }
     int layerWidth(int64_t value) const;
     void drawLayer(int x, int y, int width, CABase* image, bool background, bool withCap);
     void notify(int type);

@@ -195,8 +195,9 @@ void NumEffect::handle(float dt) {
     Component::handle(dt);
     if (m_nShown < m_nTarget) {
         ++m_nFrameCount;
-        const int step = m_nTarget < 10 ? 1 : m_nTarget / 10;
-        m_nShown = std::min(m_nShown + step, m_nTarget);
+        const int32_t step = m_nTarget < 10 ? 1 : m_nTarget / 10;
+        // In 64 bits: near INT32_MAX the sum passes the range before it is clamped to the target.
+        m_nShown = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(m_nShown) + step, m_nTarget));
         if (m_pDigits != nullptr) {
             m_pDigits->setString(("+" + std::to_string(m_nShown)).c_str());
         }

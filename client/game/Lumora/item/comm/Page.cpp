@@ -47,7 +47,7 @@ void Page::setTouchDisalbe(bool disable) {
 }
 
 void Page::setItemMoveSpeed(int pixelsPerFrame) {
-    m_nItemMoveSpeed = pixelsPerFrame;
+    m_nItemMoveSpeed = std::max(1, pixelsPerFrame);
 }
 
 void Page::setCallBackTargetComponent(Component* target, PageCallback callback) {

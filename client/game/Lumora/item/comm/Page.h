@@ -70,6 +70,7 @@ public:
     virtual void setLineNumAndPageMaxSHowNum(int itemsPerRow, int itemsPerPage);
     virtual void setLRAndTBDis(int itemGapX, int itemGapY, int pageGapX, int pageGapY);
     virtual void setTouchDisalbe(bool disable);
+    // Pixels per frame of the settling glide; below 1 counts as 1, so a glide always arrives.
     virtual void setItemMoveSpeed(int pixelsPerFrame);
 
     // Null outside 0 to the item count less one.

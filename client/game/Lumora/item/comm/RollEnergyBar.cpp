@@ -97,7 +97,7 @@ XProgressBar::~XProgressBar() = default;
 
 void XProgressBar::setProgress(int cur, int max) {
     m_nMax = max;
-    m_nCur = std::min(cur, max);
+    m_nCur = max < 1 ? 0 : std::clamp(cur, 0, max);
     const int frameTop = m_pFrame != nullptr ? m_pFrame->getY() : 0;
     const int frameHeight = m_pFrame != nullptr ? m_pFrame->getHeight() : 0;
     const int height = max < 1 ? 0 : static_cast<int>(static_cast<int64_t>(frameHeight) * m_nCur / max);

@@ -48,7 +48,7 @@ public:
     XProgressBar(CABase* frame, CAction* fill, CAction* spare);
     ~XProgressBar() override;
 
-    // cur is capped at max; a max below 1 empties the gauge.
+    // cur is held to 0 to max; a max below 1 empties the gauge.
     void setProgress(int cur, int max);
 
     CAction* m_pFill; // child, owned through the recycle list

@@ -75,7 +75,7 @@ CABase* femaleFigure(CProject* project, int status, bool flag, int id) {
         return nullptr;
     }
     CSprite* sprite = fightutil::projectSprite(project, config->getPetFemaleSpriteId(status, flag));
-    return sprite != nullptr ? sprite->GetAction(id - 1000) : nullptr;
+    return sprite != nullptr ? sprite->GetAction(fightutil::actionIndex(id, 1000)) : nullptr;
 }
 
 CABase* generalFigure(int generalId, int index) {

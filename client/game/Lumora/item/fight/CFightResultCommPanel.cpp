@@ -10,6 +10,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "FightUtil.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
 #include "FighttingResultPanel.h"
@@ -118,8 +119,7 @@ void CFightResultCommPanel::init(RESULTTYPE, int expGain, int levelUps, int silv
     // The bar runs from the experience before the fight, or spins once per level gained and starts from 0.
     const int expMax = data != nullptr ? data->m_stProfileBrief.nextLevelExp : 0;
     const int expCur = profile.exp;
-    int expStart = levelUps != 0 ? 0 : static_cast<int>(static_cast<int64_t>(expCur) - expGain);
-    expStart = std::min(expMax, expStart);
+    const int expStart = levelUps != 0 ? 0 : fightutil::barStart(static_cast<int64_t>(expCur) - expGain, expMax);
     TEnergyBarUIParams expImages;
     expImages.m_pBar = panelProjectSprite(getProject(), kExpBarSprite);
     m_pExpBar = new RollEnergyBar(levelUps, expStart, std::min(expMax, expCur), expMax, expImages,
@@ -155,7 +155,7 @@ void CFightResultCommPanel::init(RESULTTYPE, int expGain, int levelUps, int silv
             if (own != data->m_stLoginData.prestiges.end()) {
                 cur = own->second.prestige;
             }
-            const int before = static_cast<int>(std::max<int64_t>(static_cast<int64_t>(cur) - reputation, 0));
+            const int before = fightutil::barStart(static_cast<int64_t>(cur) - reputation, max);
             TEnergyBarUIParams images;
             images.m_pBack = panelProjectSprite(getProject(), kPrestigeBackSprite);
             images.m_pBar = panelProjectSprite(getProject(), kPrestigeBarSprite);

@@ -9,6 +9,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "FightUtil.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
 #include "NumberEffects.h"
@@ -63,7 +64,7 @@ RollEnergyBar* charmBar(StudioWindow& row, int sceneId, int base, int charm, boo
     if (mark != nullptr) {
         mark->setVisible(levelUp);
     }
-    const int start = levelUp ? 0 : static_cast<int>(std::max<int64_t>(static_cast<int64_t>(cur) - charm, INT32_MIN));
+    const int start = levelUp ? 0 : fightutil::barStart(static_cast<int64_t>(cur) - charm, max);
     TEnergyBarUIParams images;
     resultRowBarImages(row.getProject(), images);
     auto* bar = new RollEnergyBar(levelUp ? 1 : 0, std::min(max, start), std::min(max, cur), max, images,
@@ -148,10 +149,9 @@ void CResultPetInfoItem::addExpToPet(unsigned long long exp, bool upgrade) {
         if (found != data->m_stLoginData.generals.end()) {
             next = found->second.nextLevelExp;
             cur = found->second.general.exp;
-            start = upgrade
-                        ? 0
-                        : static_cast<int>(std::max<int64_t>(
-                              static_cast<int64_t>(cur) - static_cast<int64_t>(static_cast<uint32_t>(exp)), INT32_MIN));
+            start = upgrade ? 0
+                            : fightutil::barStart(
+                                  static_cast<int64_t>(cur) - static_cast<int64_t>(static_cast<uint32_t>(exp)), next);
         }
     }
     TEnergyBarUIParams images;
@@ -265,7 +265,7 @@ void CResultLoveItem::setLoveID(short beautyId, int intimacy) {
     auto favour = data->m_stProfile.beautyFavors.find(beautyId);
     const int have = favour != data->m_stProfile.beautyFavors.end() ? favour->second : 0;
     const int m = std::min(max, have);
-    const int before = static_cast<int>(std::max<int64_t>(static_cast<int64_t>(m) - intimacy, 0));
+    const int before = fightutil::barStart(static_cast<int64_t>(m) - intimacy, max);
     TEnergyBarUIParams images;
     resultRowBarImages(getProject(), images);
     m_pLoveBar = new RollEnergyBar(0, before, m, max, images, panelLayoutBase(*this, kStudioScene, 0, 2));

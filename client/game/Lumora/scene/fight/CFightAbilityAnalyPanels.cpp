@@ -1,5 +1,7 @@
 #include "CFightAbilityAnalyPanels.h"
 
+#include <algorithm>
+
 #include "CCActions.h"
 #include "CCMaskResizeAction.h"
 #include "CSprite.h"
@@ -72,7 +74,9 @@ FightBarFill fightBarFill(int32_t standard, int32_t own) {
         fill.frame = 2;
         return fill;
     }
-    fill.percent = fightPercentToInt(static_cast<float>(own) / static_cast<float>(standard) * 100.0f);
+    // A negative score (or standard) gives any share; a bar shows 0 to 100 only.
+    fill.percent =
+        std::clamp(fightPercentToInt(static_cast<float>(own) / static_cast<float>(standard) * 100.0f), 0, 100);
     fill.frame = fill.percent <= 60 ? 0 : (fill.percent <= 79 ? 1 : 2);
     return fill;
 }

@@ -18,8 +18,8 @@ class CSprite;
 class List;
 class StringItem;
 
-// The fill share (percent) and colour frame of a bar for an entry: full frame 2
-// at or above the standard, empty frame 0 for a zero value against a zero standard.
+// The fill share (percent, 0 to 100) and colour frame of a bar for an entry: full
+// frame 2 at or above the standard, empty frame 0 for a zero value against a zero standard.
 struct FightBarFill {
     int32_t percent = 0;
     int32_t frame = 0;

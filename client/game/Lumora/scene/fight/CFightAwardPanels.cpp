@@ -11,6 +11,7 @@
 #include "CResultItems.h"
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "FightUtil.h"
 #include "FighttingResultPanel.h"
 #include "PanelLayout.h"
 
@@ -405,7 +406,7 @@ void CFightLoveAwardPanel::initPanel() {
     const int sprite = config != nullptr ? config->getPetFemaleSpriteId(1, true) : 0;
     CABase* figures = panelProjectSprite(getProject(), sprite);
     m_pPortrait = new CAction(nullptr);
-    m_pPortrait->CopyFrom(figures != nullptr ? figures->GetAction(beautyId - 1000) : nullptr);
+    m_pPortrait->CopyFrom(figures != nullptr ? figures->GetAction(fightutil::actionIndex(beautyId, 1000)) : nullptr);
     placePortrait(*this, m_pPortrait, 0.7f);
     m_pCommPanel = addCommBlock(*this, m_pResultPanel, RESULT_TYPE_LOVE, a);
     m_pResultItem = new CResultLoveItem(getProject());

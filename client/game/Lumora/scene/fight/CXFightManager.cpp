@@ -76,22 +76,7 @@ CXFightManager::~CXFightManager() {
         m_pCurrWin->getScheduler()->unscheduleAllForTarget(this);
         CCActionManager::sharedManager()->removeAllActionsFromTarget(m_pCurrWin);
     }
-    for (std::vector<CXHeroCard*>* side : {&m_vMeFightPlayer, &m_vOppFightPlayer}) {
-        for (CXHeroCard* card : *side) {
-            for (CBaseCardImage* image :
-                 {card->getCardImage(),
-                  card->getLoveCard() != nullptr ? card->getLoveCard()->getCardImage() : nullptr}) {
-                if (auto* hero = dynamic_cast<CHeroCardImage*>(image)) {
-                    hero->removeCardImageActions();
-                } else if (auto* love = dynamic_cast<CLoveCardImage*>(image)) {
-                    love->removeCardImageActions();
-                }
-                if (image != nullptr) {
-                    CCActionManager::sharedManager()->removeAllActionsFromTarget(image);
-                }
-            }
-        }
-    }
+    clearHeroActions();
     for (std::vector<CXHeroCard*>* side : {&m_vMeFightPlayer, &m_vOppFightPlayer}) {
         for (CXHeroCard* card : *side) {
             // The images may still be on the scene; the cards delete them.
@@ -332,19 +317,28 @@ void CXFightManager::clearHeroCharacter() {
 }
 
 void CXFightManager::clearHeroActions() {
+    // Counter and debuff attacks run on a figure inside the image, and their
+    // steps hold the cards' pending values: every part of the image stops.
     for (std::vector<CXHeroCard*>* side : {&m_vMeFightPlayer, &m_vOppFightPlayer}) {
         for (CXHeroCard* card : *side) {
-            if (card->getCardImage() != nullptr) {
-                CCActionManager::sharedManager()->removeAllActionsFromTarget(card->getCardImage());
-            }
-            if (card->getLoveCard() != nullptr && card->getLoveCard()->getCardImage() != nullptr) {
-                CCActionManager::sharedManager()->removeAllActionsFromTarget(card->getLoveCard()->getCardImage());
+            for (CBaseCardImage* image :
+                 {card->getCardImage(),
+                  card->getLoveCard() != nullptr ? card->getLoveCard()->getCardImage() : nullptr}) {
+                if (auto* hero = dynamic_cast<CHeroCardImage*>(image)) {
+                    hero->removeCardImageActions();
+                } else if (auto* love = dynamic_cast<CLoveCardImage*>(image)) {
+                    love->removeCardImageActions();
+                } else if (image != nullptr) {
+                    CCActionManager::sharedManager()->removeAllActionsFromTarget(image);
+                }
             }
         }
     }
 }
 
 void CXFightManager::reset() {
+    // Nothing of the last playback may call back into the values the cards free now.
+    clearHeroActions();
     for (std::vector<CXHeroCard*>* side : {&m_vMeFightPlayer, &m_vOppFightPlayer}) {
         for (CXHeroCard* card : *side) {
             card->reset();

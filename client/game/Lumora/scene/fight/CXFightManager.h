@@ -45,6 +45,7 @@ public:
     void prePareOver();
     void nextRound();
     void fightEnd();
+    // Rewinds for a replay; first stops every action on the card images.
     void reset();
 
     StudioWindow* getCurrWin() { return m_pCurrWin; }
@@ -73,6 +74,7 @@ public:
     // New hidden icons, one per effect row of the skill whose type has one.
     void makeSkillBuffItems(const ORVL::TSkillCF& skill, std::vector<CBufferItem*>& out);
     void clearHeroCharacter();
+    // Stops the actions of every card image and of its parts (figures, bars, circles).
     void clearHeroActions();
 
 private:

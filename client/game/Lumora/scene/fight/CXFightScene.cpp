@@ -17,6 +17,7 @@
 #include "ConfigManager.h"
 #include "FightDialog.h"
 #include "FightUtil.h"
+#include "GameRandom.h"
 #include "FighttingResultPanel.h"
 #include "ImageText.h"
 #include "NotificationCenter.h"
@@ -77,20 +78,21 @@ void CXFightScene::initBgMap() {
 }
 
 int CXFightScene::getBgMap(int from, int index) {
-    std::srand(static_cast<unsigned>(appGetCurTime()));
+    // The game's own random source, so a test that fixes the clock gets the same background.
+    gameSeedRand(static_cast<uint32_t>(appGetCurTime()));
     if (from == BATTLE_FROM_PVE || from == BATTLE_FROM_ELITE) {
         if (index >= 0 && index <= 4) {
             return index;
         }
-        return std::rand() % 5;
+        return gameRand() % 5;
     }
     auto it = m_BgMap.find(from);
     if (it != m_BgMap.end() && !it->second.empty()) {
         auto pick = it->second.begin();
-        std::advance(pick, std::rand() % static_cast<int>(it->second.size()));
+        std::advance(pick, gameRand() % static_cast<int>(it->second.size()));
         return *pick;
     }
-    return std::rand() % 5;
+    return gameRand() % 5;
 }
 
 CXFightScene::CXFightScene(CProject* project) : SceneBase(nullptr) {

@@ -138,7 +138,9 @@ CAction* CXFightScene::getAttrAction(int generalId, bool first, bool isBeauty) {
 CAction* CXFightScene::getGeneralHeadAction(CXHeroCard* card, bool isBeauty) {
     if (isBeauty) {
         CSprite* heads = sceneSprite(kBeautyHeadSprite);
-        return heads != nullptr ? dynamic_cast<CAction*>(heads->GetAction(card->getCardID() - 1000)) : nullptr;
+        return heads != nullptr
+                   ? dynamic_cast<CAction*>(heads->GetAction(fightutil::actionIndex(card->getCardID(), 1000)))
+                   : nullptr;
     }
     return getPetAction(*m_pConfigManager, card->getCardID(), 3, false, card->getSoulLevel());
 }

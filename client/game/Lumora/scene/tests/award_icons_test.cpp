@@ -3,6 +3,7 @@
 // + 1. So the size of a copied action tells which sprite and action was taken.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <utility>
 
@@ -91,6 +92,12 @@ TEST_F(AwardIconsTest, AwardsPickTheirSpriteAndAction) {
         {25, 0, kEmpty},
         {28, 0, kEmpty},
         {-3, 0, kEmpty},
+        // Ids at the ends of the range: INT32_MIN less 1000 leaves it and has no action.
+        {21, INT32_MIN, kEmpty},
+        {21, INT32_MAX, kEmpty},
+        {8, INT32_MIN, kEmpty},
+        {1, INT32_MAX, icon(532, 0)},
+        {9, INT32_MIN, icon(531, 0)},
     };
     for (const auto& c : cases) {
         auto action = of(c.type, c.id);
@@ -140,6 +147,13 @@ TEST_F(AwardIconsTest, ShopSaleEntries) {
         {101, 4444, icon(532, 0)},
         {102, 0, icon(532, 15)},
         {104, 0, icon(532, 14)},
+        // Less the base, INT32_MIN leaves the range: no action; INT32_MAX stays in it.
+        {2, INT32_MIN, kEmpty},
+        {2, INT32_MAX, kEmpty},
+        {3, INT32_MIN, kEmpty},
+        {3, INT32_MAX, icon(531, 0)},
+        {4, INT32_MIN, kEmpty},
+        {4, INT32_MAX, icon(531, 0)},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CAction> action(getShopSaleAction(*configManager, c.kind, c.id));

@@ -1,9 +1,11 @@
 // The value bars: increase and decrease steps and their events, the
 // multi-level fill, the value text formats, the flash text, the three-slice
-// drawing on the recording; the rolling experience bar on the test clock with
-// a seeded random source; the gauge that fills a frame from the bottom.
+// drawing on the recording; values a server may send; the rolling experience
+// bar on the test clock with a seeded random source; the gauge that fills a
+// frame from the bottom.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +329,66 @@ TEST_F(EnergyBarDrawTest, AnImageLackingAPartIsNotDrawn) {
     bar.setImages(params);
     drawAt(100);
     EXPECT_TRUE(DrawRecorder::callsOf("fillRect").empty());
+}
+
+// ---- values a server may send ----
+
+// The top layer's drawn width (of 200) for hostile maxima and values, and the
+// gauge's height in its frame: both stay inside their frames.
+class ValueBarTest : public EnergyBarDrawTest {
+protected:
+    // Where the drawn layer ends: its right end, the real one or the middle slice.
+    int drawnWidth(int max, int cur) {
+        bar.setMaxAndCurVal(max, cur);
+        DrawRecorder::clear();
+        bar.draw();
+        if (!PartSprite::drawn(1).empty()) {
+            return PartSprite::drawn(1).back().cursorX + 8;
+        }
+        const std::vector<DrawCall> middles = PartSprite::drawn(2);
+        return middles.empty() ? 0 : middles.back().cursorX + 4;
+    }
+};
+
+TEST_F(ValueBarTest, AnEnergyBarHoldsItsValueToZeroAndAMaximumOfAtLeastOne) {
+    const struct {
+        int max, cur, width;
+    } cases[] = {
+        {100, 50, 100},
+        {100, -50, 0},
+        {100, INT32_MIN, 0},
+        {100, INT32_MAX, 200},
+        {0, 0, 0},
+        {0, 5, 200}, // a maximum of 0 counts as 1
+        {-100, 0, 0},
+        {-100, -50, 0},
+        {INT32_MIN, 0, 0},
+        {INT32_MIN, INT32_MIN, 0},
+        {INT32_MAX, INT32_MAX / 2, 99},
+        {INT32_MAX, INT32_MAX, 200},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drawnWidth(c.max, c.cur), c.width) << c.cur << "/" << c.max;
+    }
+}
+
+TEST_F(ValueBarTest, AGaugeHoldsItsValueToZeroAndItsMaximum) {
+    CABase frame;
+    frame.setPosition(5, 20);
+    frame.setSize(30, 100);
+    XProgressBar gauge(&frame, new CAction(nullptr), nullptr);
+    const struct {
+        int cur, max, height;
+    } cases[] = {
+        {-50, 100, 0},      {INT32_MIN, 100, 0},       {INT32_MAX, 100, 100}, {50, -100, 0},
+        {50, INT32_MIN, 0}, {INT32_MIN, INT32_MIN, 0}, {5, INT32_MAX, 0},     {INT32_MAX, INT32_MAX, 100},
+    };
+    for (const auto& c : cases) {
+        gauge.setProgress(c.cur, c.max);
+        EXPECT_EQ(gauge.getHeight(), c.height) << c.cur << "/" << c.max;
+        EXPECT_EQ(gauge.getY(), 120 - c.height) << c.cur << "/" << c.max;
+        EXPECT_GE(gauge.m_nCur, 0) << c.cur << "/" << c.max;
+    }
 }
 
 // ---- the rolling bar ----

@@ -4,6 +4,7 @@
 // itself, reached through the common utilities.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -220,6 +221,11 @@ TEST_F(NumEffectTest, CountsUpToItsNumberInTenthsOrOnes) {
         {25, {"+2", "+4", "+6", "+8", "+10", "+12", "+14", "+16", "+18", "+20", "+22", "+24", "+25", "+25"}},
         {5, {"+1", "+2", "+3", "+4", "+5", "+5"}},
         {0, {"+0", "+0"}},
+        {INT32_MIN, {"+0", "+0"}},
+        // Steps of 214748364: the tenth reaches 2147483640, the eleventh stops at the target.
+        {INT32_MAX,
+         {"+214748364", "+429496728", "+644245092", "+858993456", "+1073741820", "+1288490184", "+1503238548",
+          "+1717986912", "+1932735276", "+2147483640", "+2147483647", "+2147483647"}},
     };
     for (const auto& c : cases) {
         effect.show(c.n);

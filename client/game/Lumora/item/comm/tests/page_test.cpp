@@ -1,9 +1,10 @@
 // The paged grid (view 400 x 300 at (50, 40), items 80 x 60, 2 per row, 4 per
 // page): the layout, taps handed to the items one per frame, page turns by
 // drag, the settling glide and its callback, removals, the still grid, and an
-// item added before the layout.
+// item added before the layout; the glide at any speed it is given.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,6 +261,31 @@ TEST_F(PageTest, AnItemAddedBeforeTheLayoutCountsOneAPageWithALogLine) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("below 1"), std::string::npos);
     early.addComponent(&a, -1);
     EXPECT_EQ(early.getPageCount(), 3);
+}
+
+// The settling glide among the value bars' hostile values: a speed below 1 counts
+// as 1, so the glide arrives; the largest one arrives in one frame.
+class PageValueBarTest : public PageTest {};
+
+TEST_F(PageValueBarTest, AGlideArrivesWhateverSpeedItIsGiven) {
+    page->setCallBackTargetComponent(&listener, static_cast<Page::PageCallback>(&PageListener::onPage));
+    const struct {
+        int speed, frames;
+    } cases[] = {{30, 14}, {1, 410}, {0, 410}, {-30, 410}, {INT32_MIN, 410}, {INT32_MAX, 1}};
+    for (const auto& c : cases) {
+        page->setCurPageIndex(0);
+        listener.settled.clear();
+        page->setItemMoveSpeed(c.speed);
+        page->pageNext();
+        int frames = 0;
+        while (listener.settled.empty() && frames < 1000) {
+            frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.speed;
+        EXPECT_EQ(listener.settled, (std::vector<int>{1})) << c.speed;
+        EXPECT_EQ(cells[4]->getX(), 10) << c.speed;
+    }
 }
 
 } // namespace

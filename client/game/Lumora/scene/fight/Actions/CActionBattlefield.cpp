@@ -228,9 +228,8 @@ CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHer
         glint->setScaleCenter(fightutil::widthOf(glint) / 2, fightutil::heightOf(glint) / 2);
         glint->setScaleX(own ? 1.5f : -1.5f);
         glint->setScaleY(1.5f);
-        const int64_t index = static_cast<int64_t>(beauties[j]) - kPortraitOffset;
         CAction* portrait =
-            fightutil::actionCopy(portraits, static_cast<int>(std::clamp<int64_t>(index, -1, INT32_MAX)), false);
+            fightutil::actionCopy(portraits, fightutil::actionIndex(beauties[j], kPortraitOffset), false);
         portrait->setScaleCenter(0, 0);
         const orect r = rects != getBeautyLayout().end() ? rects->second[j] : orect();
         const int pw = fightutil::widthOf(portrait);

@@ -1,5 +1,6 @@
 #include "FightUtil.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "CAction.h"
@@ -125,6 +126,15 @@ int32_t clampToInt32(int64_t value) {
         return std::numeric_limits<int32_t>::min();
     }
     return static_cast<int32_t>(value);
+}
+
+int actionIndex(int32_t id, int32_t base) {
+    const int64_t index = static_cast<int64_t>(id) - base;
+    return static_cast<int>(std::clamp<int64_t>(index, -1, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t barStart(int64_t value, int32_t max) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::max<int32_t>(max, 0)));
 }
 
 } // namespace fightutil

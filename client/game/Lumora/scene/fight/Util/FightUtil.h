@@ -57,6 +57,12 @@ ConfigManager* configManager();
 
 // Saturating conversion of a 64-bit result to int32.
 int32_t clampToInt32(int64_t value);
+// A studio action index from a server id less its base (1000 for beauties),
+// worked out in 64 bits: -1 (no action) below the int32 range.
+int actionIndex(int32_t id, int32_t base);
+// Where a result bar starts, from a value worked out in 64 bits: held to 0 to max
+// (0 for a max below 1).
+int32_t barStart(int64_t value, int32_t max);
 
 } // namespace fightutil
 } // namespace tessel

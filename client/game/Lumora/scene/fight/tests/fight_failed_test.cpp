@@ -1,6 +1,7 @@
 // The failure pages, their analysis lists, the escort level-up panel and whole
 // fights that end in a result page, on the running client.
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -218,7 +219,14 @@ TEST_F(FailedTest, BarsListsAndThePvpPageFollowTheirRules) {
                                            {100, 80, 80, 2},
                                            {100, 150, 100, 2},
                                            {0, 5, 100, 2},
-                                           {0, 0, 0, 0}}) {
+                                           {0, 0, 0, 0},
+                                           // Shares outside 0 to 100 (hostile scores) are held to them.
+                                           {100, -50, 0, 0},
+                                           {100, INT32_MIN, 0, 0},
+                                           {INT32_MAX, INT32_MIN, 0, 0},
+                                           {1, INT32_MAX, 100, 2},
+                                           {-100, -200, 100, 2},
+                                           {INT32_MIN, INT32_MIN, 100, 2}}) {
         SCOPED_TRACE(std::to_string(f.own) + " of " + std::to_string(f.standard));
         const FightBarFill fill = fightBarFill(f.standard, f.own);
         EXPECT_EQ(fill.percent, f.percent);
@@ -242,6 +250,22 @@ TEST_F(FailedTest, BarsListsAndThePvpPageFollowTheirRules) {
     runFor(1.0f);
     auto* first = dynamic_cast<CFightPveAbilityItem*>(failed->m_pAnalyPanel->m_pList->getList()[0]);
     EXPECT_EQ(first->m_pBarSprite->getWidth(), first->m_nBarWidth / 2);
+
+    // Negative scores open no bar, drawn as well as laid out.
+    runner.harness().setPixels(true);
+    failed = failurePage<CFightPveFailedPanel>(FIGHT_TYPE_PVE, lostWith({INT32_MIN, 50, -50, 90, 150, 50, 0}));
+    ASSERT_NE(failed, nullptr);
+    runFor(1.0f);
+    std::vector<int> widths;
+    for (Component* c : failed->m_pAnalyPanel->m_pList->getList()) {
+        widths.push_back(dynamic_cast<CFightPveAbilityItem*>(c)->m_pBarSprite->getWidth());
+    }
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[0], 0);
+    EXPECT_EQ(widths[1], 0);
+    EXPECT_EQ(widths[4], 0);
+    EXPECT_GT(widths[2], 0);
+    runner.harness().setPixels(false);
 
     // The PvP page: all seven rows, the opponent's hero names its side, the standard of the higher level.
     ORVL::TPKReport report = lostWith({50, 50, 50, 50, 50, 50, 50}, {10, 20, 30, 40, 50, 60, 70}, {});

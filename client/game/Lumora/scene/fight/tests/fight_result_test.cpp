@@ -1,5 +1,6 @@
 // The result pop-up, the common result block, the result rows and the award
 // pages, on the running client with held fights.
+#include <climits>
 #include <memory>
 #include <typeinfo>
 
@@ -347,6 +348,37 @@ TEST_F(ResultTest, RowsShowLevelUpsUnownedGeneralsAndRankArrows) {
     holder.removeAll();
 }
 
+// Whatever gain the server sends, each bar starts on its bar: a gain of INT32_MIN
+// puts the start past the top (full), one of INT32_MAX below 0 (empty).
+TEST_F(ResultTest, BarStartsStayOnTheirBarsForAnyGain) {
+    CXFightScene* scene = openHeld(FIGHT_TYPE_PVE, reportWith(1, {1}, {}));
+    ASSERT_NE(scene, nullptr);
+    CProject* project = scene->getProject();
+    auto startsAt = [](RollEnergyBar* bar, bool full) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(bar->m_nMaxVal, 0);
+        EXPECT_EQ(bar->m_nFromVal, full ? bar->m_nMaxVal : 0);
+    };
+    for (int32_t gain : {INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(gain);
+        const bool full = gain < 0;
+        CFightResultCommPanel block(nullptr, project, RESULT_TYPE_WIN, gain, 0, 30, kSect, "青城派", gain);
+        startsAt(block.m_pExpBar, full);
+        startsAt(block.m_pPrestigeBar, full);
+        CResultLoveItem love(project);
+        love.setLoveID(1001, gain);
+        startsAt(love.m_pLoveBar, full);
+        CResultEquipPvpItem rank(project);
+        rank.setItemInfo(57, 31, true, gain, false);
+        startsAt(rank.m_pCharmBar, full);
+        // A general's experience is counted unsigned: any gain starts at or below his bar's start.
+        CResultPetInfoItem pet(project);
+        pet.setPetID(2, 3);
+        pet.addExpToPet(static_cast<uint32_t>(gain), false);
+        startsAt(pet.m_pExpBar, false);
+    }
+}
+
 // ---- the award pages ----
 
 TEST_F(ResultTest, AwardPagesSlideInSortAwardsAndNameTheirSect) {
@@ -410,6 +442,15 @@ TEST_F(ResultTest, AwardPagesSlideInSortAwardsAndNameTheirSect) {
     EXPECT_EQ(love->m_pCommPanel->m_eResultType, RESULT_TYPE_LOVE);
     EXPECT_EQ(love->m_pCommPanel->getScene()->GetSprite(0)->GetSubIndex(), RESULT_TYPE_LOVE);
     EXPECT_EQ(shown(love->m_pResultItem->m_pLoveNum), "+30");
+    EXPECT_NE(love->m_pPortrait->GetAction(0), nullptr);
+    // A beauty id at either end of the range has no portrait.
+    for (int32_t beauty : {INT32_MIN, INT32_MAX}) {
+        love =
+            page<CFightLoveAwardPanel>(showResult(FIGHT_TYPE_BEAUTY, reportWith(0, {1}, {award(25, 0, 30, beauty)})));
+        ASSERT_NE(love, nullptr) << beauty;
+        EXPECT_EQ(love->m_pPortrait->GetAction(0), nullptr) << beauty;
+        EXPECT_EQ(shown(love->m_pResultItem->m_pLoveNum), "+30") << beauty;
+    }
 }
 
 } // namespace fighttest

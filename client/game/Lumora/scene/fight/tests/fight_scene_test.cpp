@@ -2,9 +2,16 @@
 // type, skip, the control bar, the speed levels and the background sets.
 #include "fight_fixture.h"
 
+#include "CFightAwardPanels.h"
+#include "CFightCardImages.h"
+#include "CScene.h"
 #include "CSprite.h"
+#include "CXFightCards.h"
+#include "CXFightRound.h"
 #include "FighttingResultPanel.h"
+#include "GameRandom.h"
 #include "SceneManager.h"
+#include "StringItem.h"
 
 using namespace tessel;
 using namespace fighttest;
@@ -117,12 +124,71 @@ TEST_F(FightSceneTest, SkipTypeZeroEndsTheFightOnTheNextTick) {
     CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1});
     ASSERT_NE(scene, nullptr);
     tick(5);
-    pressOnBar(scene->getSkipButton());
-    EXPECT_FALSE(scene->getSkipButton()->isVisible());
-    EXPECT_EQ(scene->getControlBar()->getComponentsCount() >= 0, true);
-    EXPECT_TRUE(scene->isFightOver() || manager()->getFightState() == FIGHT_STATE_END);
+    runner.harness().tap(400, 200);
+    CSprite* skip = scene->getSkipButton();
+    ASSERT_TRUE(skip->isVisible());
+    const int x = skip->getX() + skip->getWidth() / 2;
+    const int y = skip->getY() + skip->getHeight() / 2;
+    runner.harness().touchDown(x, y);
     tick();
+    runner.harness().touchUp(x, y);
+    EXPECT_FALSE(scene->isFightOver());
+    EXPECT_NE(manager()->getFightState(), FIGHT_STATE_END);
+    // The tick that hands over the release ends the fight and takes the bar away.
+    tick();
+    EXPECT_EQ(manager()->getFightState(), FIGHT_STATE_END);
     EXPECT_TRUE(scene->isFightOver());
+    EXPECT_FALSE(skip->isVisible());
+    EXPECT_LT(scene->getComponentIndexOf(scene->getControlBar()), 0);
+}
+
+// Counter and debuff attacks animate on a fighter's figure, not on the scene: a
+// skip in the middle of one, then "fight again" on the award page, must leave
+// nothing of the old attack running into the replay (ASan watches the rest).
+TEST_F(FightSceneTest, ASkipInsideAFigureAttackThenFightAgainReplaysFromACleanStart) {
+    for (int32_t type : {ATTACK_TYPE_COUNTER, ATTACK_TYPE_DEBUFF}) {
+        SCOPED_TRACE(type);
+        const ORVL::TPKReport report = attackTypeReport(type);
+        CXFightScene* scene = open({FIGHT_TYPE_PVP, 0, 4, -1}, report);
+        ASSERT_NE(scene, nullptr);
+        auto playing = [&] {
+            CXFightTurn* turn = manager()->getFightRound()->getFightTurn();
+            CXFightAttack* attack = turn != nullptr ? turn->getFightAttack() : nullptr;
+            return attack != nullptr && attack->getAttackData().attackType == type &&
+                   attack->getAttackState() == ATTACK_STATE_PLAYING;
+        };
+        ASSERT_TRUE(runner.tickUntil(playing, 2000));
+        // Slowed, so that the skip and the replay both fall inside its 0.2 s hit.
+        SystemManager::getSystemInstance()->setCocosFPSSpeed(0.5f);
+        tick();
+        ASSERT_TRUE(playing()) << "the skip falls inside the attack";
+        pressOnBar(scene->getSkipButton());
+        ASSERT_TRUE(runner.tickUntil([&] { return scene->isFightOver(); }, 5));
+        auto* award = dynamic_cast<CFightPvpAwardPanel*>(scene->getResultPanel()->getInnerPanel());
+        ASSERT_NE(award, nullptr);
+        CABase* again = award->getScene()->GetSprite(0);
+        ASSERT_NE(again, nullptr);
+        runner.harness().tap(again->getX() + 5, again->getY() + 5);
+        ASSERT_FALSE(scene->isFightOver());
+
+        // The replay's cards start full, and only the replay's own attacks change them.
+        for (bool isMe : {true, false}) {
+            CXHeroCard* first = card(isMe, 0);
+            EXPECT_EQ(first->getCurrHP(), first->getAllHP());
+        }
+        ASSERT_TRUE(untilState(FIGHT_STATE_ROUNDS));
+        for (bool isMe : {true, false}) {
+            CXHeroCard* first = card(isMe, 0);
+            EXPECT_EQ(std::string(first->heroImage()->getBloodLabel()->getString()),
+                      std::to_string(first->getCurrHP()));
+        }
+        ASSERT_GE(runner.runToEnd(ReportGenerator::tickLimit(report)), 0);
+        EXPECT_TRUE(scene->isFightOver());
+        // The next case plays in a new battle scene.
+        SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, nullptr, false);
+        SceneManager::getInstance()->clearScene(SCENE_FIGHT);
+        tick(2);
+    }
 }
 
 TEST_F(FightSceneTest, LockedSkipsToastWhyAndTwoDeathsUnlockFromThatRoundOn) {
@@ -262,18 +328,25 @@ TEST_F(FightSceneTest, TheLevelIsRememberedAndTheFoundFactorRestored) {
     EXPECT_FLOAT_EQ(speed(), 2.8f);
 }
 
+// The pick is the game's random source seeded with the clock: the same clock, the same background.
 TEST_F(FightSceneTest, BackgroundsFollowTheirSets) {
     CXFightScene::initBgMap();
+    const int robbery[] = {1, 2, 3};
     for (uint64_t ms = 0; ms < 40; ++ms) {
         runner.harness().advance(37);
+        const uint32_t seed = static_cast<uint32_t>(runner.harness().now());
         EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_GUIDE, 2), 4);
-        const int pve = CXFightScene::getBgMap(BATTLE_FROM_PVE, 7);
-        EXPECT_GE(pve, 0);
-        EXPECT_LE(pve, 4);
         EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_PVE, 3), 3);
-        const int rob = CXFightScene::getBgMap(BATTLE_FROM_ROB, 0);
-        EXPECT_GE(rob, 1);
-        EXPECT_LE(rob, 3);
+        gameSeedRand(seed);
+        const int pve = gameRand() % 5;
+        EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_PVE, 7), pve) << seed;
+        gameSeedRand(seed);
+        const int rob = robbery[gameRand() % 3];
+        EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_ROB, 0), rob) << seed;
+        // The draw reseeds the source from the clock, whatever came before.
+        gameSeedRand(seed + 1);
+        gameRand();
+        EXPECT_EQ(CXFightScene::getBgMap(BATTLE_FROM_ROB, 0), rob) << seed;
     }
 }
 

@@ -2,6 +2,8 @@
 // and queues, the status panel, icons and banners, and the numbers.
 #include "fight_fixture.h"
 
+#include <climits>
+
 #include "CAction.h"
 #include "CCActions.h"
 #include "CFightCardImages.h"
@@ -308,6 +310,25 @@ TEST_F(FightWidgetsTest, BeautyOpponentsUseBeautyHeadsWithoutSpecies) {
     EXPECT_STREQ(scene->getNameText(false)->getString(), "beauty1002");
     EXPECT_EQ(scene->getTypeIcon(false), nullptr);
     EXPECT_FALSE(scene->getClassPlus(false)->isVisible());
+}
+
+TEST_F(FightWidgetsTest, BeautyOpponentsAtTheEndsOfTheIdRangeHaveNoFigureOrHead) {
+    ORVL::TPKReport report = ORVL::fixtures::PkReportBuilder()
+                                 .fightType(4)
+                                 .selfCard(1, 100)
+                                 .oppCard(INT32_MIN, 100)
+                                 .oppCard(INT32_MAX, 100)
+                                 .round(1, 1)
+                                 .hit(true, -1)
+                                 .build();
+    CXFightScene* scene = hold({FIGHT_TYPE_BEAUTY, 0, 5, -1}, report);
+    ASSERT_NE(scene, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(card(false, i)->getCardID());
+        EXPECT_TRUE(card(false, i)->heroImage()->isGirlGeneral());
+        EXPECT_EQ(card(false, i)->heroImage()->getNormalCharacter()->GetAction(0), nullptr);
+        EXPECT_EQ(scene->getHeadItems(false).at(i)->getHeadAction(), nullptr);
+    }
 }
 
 TEST_F(FightWidgetsTest, TheStatusPanelShowsClassUpFromSoulLevelFour) {
