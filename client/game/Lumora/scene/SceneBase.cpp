@@ -11,6 +11,7 @@
 #include "DialogUtil.h"
 #include "SceneManager.h"
 #include "SdkBridge.h"
+#include "StoryDialogPanel.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
 #include "SystemManager.h"

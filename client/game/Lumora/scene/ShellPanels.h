@@ -1,6 +1,5 @@
 // The pop-ups the scene base opens on behalf of features not built yet:
-// recharge, charm level-up, help, and the story dialogue
-// whose presence swallows the back key. Each is the least pop-up panel that
+// recharge, charm level-up and help. Each is the least pop-up panel that
 // keeps what it was asked to show, so the scene base's calls can be checked;
 // every feature replaces its class with the real panel. Main thread only.
 #pragma once
@@ -59,13 +58,6 @@ public:
     SceneBase* m_pOwner;
     FaqUrlTag m_eTag = FaqUrlTag();
     int32_t m_nShowCount = 0;
-};
-
-// Not yet built: the story dialogue pop-up of the tutorial.
-class StoryDialogPanel : public CommonPopPanel {
-public:
-    // Not yet built: the tutorial's story player closes its dialogue itself.
-    void hide() override {}
 };
 
 } // namespace tessel

@@ -3,6 +3,8 @@
 // opened on first use and achievements announced per event.
 #include "scene_base_fixture.h"
 
+#include "StoryDialogPanel.h"
+
 #include "StringItem.h"
 
 using namespace tessel;
@@ -265,7 +267,7 @@ TEST_F(SceneBaseTest, BackKeyIsSwallowedUnderWaitingDialogAndStory) {
     EXPECT_TRUE(hasPopup(scene, scene->m_pWaitingDialog)); // still open
     scene->hideWaitingDialog();
 
-    StoryDialogPanel story;
+    StoryDialogPanel story(scene);
     scene->addPopComponent(&story, true);
     EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack));
     scene->removePopComponent(&story);
