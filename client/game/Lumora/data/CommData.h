@@ -517,9 +517,9 @@ public:
     static constexpr int32_t kMaxEquipPiecesPerNotify = 10000;
 
     // Applies m_stDataNotify kind by kind, in the order 1, 25, 2, 3, 4, 10, 6, 7, 15, 8, 9,
-    // 13, 14, 16 to 19, 21 to 24, 26 with keys ascending, and erases each kind it handled;
-    // other kinds stay. A JCE value that does not decode throws the decoder's
-    // exception out of here; the kinds after it are then left unapplied.
+    // 13, 14, 16 to 19, 21 to 24, 26 with keys ascending, erasing each kind before it is
+    // applied; other kinds stay. A JCE value that does not decode throws the decoder's
+    // exception out of here: its kind is gone, the kinds after it are left unapplied.
     void updateLocalDataBuffer();
 
     // The combat-power gain of one general: a rise from oldPower to newPower of a general
