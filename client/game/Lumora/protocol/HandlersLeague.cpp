@@ -17,6 +17,7 @@
 #include "LeagueDb.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "ProtocolData.h"
 #include "ReplySteps.h"
 #include "SocialMsg.h"
@@ -242,7 +243,7 @@ void ProtocolData::parseResponseLeagueBuyVit(TTransTaskParam&, OrvlProtocol& rep
             ORVL::TLeaguePlayersDb* own = ownLeagueMember(data);
             if (own == nullptr)
                 return;
-            const int32_t gain = commConfNumber(data, "league_buy_vit_contribution");
+            const int32_t gain = commConfNumber(data, ORVLDef::LEAGUE_BUY_VIT_CONTRIBUTION);
             own->totalContribution = saturatingAdd(own->totalContribution, gain);
             own->contribution = saturatingAdd(own->contribution, gain);
         })
