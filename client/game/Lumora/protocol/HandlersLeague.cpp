@@ -62,13 +62,13 @@ void replaceLeagueMember(CommData& data, const ORVL::TLeaguePlayersDb& received)
 }
 
 // An upgrade paid from the three stocks (which may go negative: the server's
-// numbers stand); the entry of that id, created when new, takes the new level
+// numbers stand, held to the int32 range); the entry of that id, created when new, takes the new level
 // and the upgrade's start time.
 template <typename Upgrade, typename Entry>
 void applyUpgrade(ORVL::TLeagueDataDb& league, const Upgrade& u, std::map<int32_t, Entry>& entries, int32_t id) {
-    league.funds = saturatingAdd(league.funds, -u.fundsCost);
-    league.basalt = saturatingAdd(league.basalt, -u.basaltCost);
-    league.agarwood = saturatingAdd(league.agarwood, -u.agarwoodCost);
+    league.funds = saturatingSub(league.funds, u.fundsCost);
+    league.basalt = saturatingSub(league.basalt, u.basaltCost);
+    league.agarwood = saturatingSub(league.agarwood, u.agarwoodCost);
     Entry& entry = entries[id];
     entry.level = u.level;
     entry.upgradeStartTime = u.upgradeStartTime;
@@ -228,7 +228,7 @@ void ProtocolData::parseResponseLeagueStudyCheats(TTransTaskParam&, OrvlProtocol
             CommData& data = *m_pCommData;
             // The study costs the spendable contribution only, not the total.
             if (ORVL::TLeaguePlayersDb* own = ownLeagueMember(data))
-                own->contribution = saturatingAdd(own->contribution, -out.study.contributionCost);
+                own->contribution = saturatingSub(own->contribution, out.study.contributionCost);
             data.m_stProfile.leagueSelf.practices[out.study.practiceId].level = out.study.level;
         })
         .standard();

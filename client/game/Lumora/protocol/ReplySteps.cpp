@@ -37,6 +37,15 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(sum);
 }
 
+int32_t saturatingSub(int32_t a, int32_t b) {
+    const int64_t difference = static_cast<int64_t>(a) - b;
+    if (difference > INT32_MAX)
+        return INT32_MAX;
+    if (difference < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(difference);
+}
+
 void applyReplyNotify(CommData& data, const ORVL::TDataNotify& notify) {
     data.m_stDataNotify = notify;
     data.updateLocalDataBuffer();
