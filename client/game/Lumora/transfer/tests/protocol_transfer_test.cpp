@@ -652,6 +652,30 @@ TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsFo
     }
 }
 
+// The all-ones request id is not bound to the task's command: such a reply goes
+// on to the dispatcher, which takes it only for a command never requested.
+TEST_F(ProtocolTransferTest, AnAllOnesReplyUnderAnotherCommandStillReachesTheDispatcher) {
+    struct Case {
+        uint32_t requestId;
+        uint32_t cmd;
+        int calls;
+    } cases[] = {{0xFFFFFFFFu, 132, 1}, {1, 132, 0}, {1, 6, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requestId);
+        dispatcher.calls = 0;
+        transfer->m_stCurTask = TTransTaskParam();
+        transfer->m_stCurTask.cmd = 6;
+        transfer->m_bBusy = true;
+        OrvlProtocol reply;
+        reply.stPacks.requestId = c.requestId;
+        reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd = c.cmd;
+        transfer->transSuccess(reply);
+        EXPECT_EQ(dispatcher.calls, c.calls);
+        EXPECT_EQ(transfer->isBusy(), c.calls == 0) << "a reply it drops leaves the task waiting";
+    }
+    transfer->m_bBusy = false;
+}
+
 TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {
     struct Case {
         const char* name;
