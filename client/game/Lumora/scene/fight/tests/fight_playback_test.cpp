@@ -4,8 +4,6 @@
 // (fixture, random valid and invalid, without art) played to their end.
 #include "fight_fixture.h"
 
-#include <filesystem>
-
 #include "CAction.h"
 #include "CSprite.h"
 #include "CFightCardImages.h"
@@ -337,10 +335,9 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(
         runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; }, 300));
-    const std::string shot = runner.harness().tempDir() + "/first_round.png";
     tick();
-    ASSERT_TRUE(runner.harness().screenshot(shot));
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    const screentest::ScreenHarness::Shot shot = runner.harness().shoot("first_round", "fight");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
     Component* own = card(true, 0)->getCardImage();
     Component* ownBeauty = card(true, 0)->getLoveCard()->getCardImage();
     Component* opp = card(false, 0)->getCardImage();
@@ -370,11 +367,7 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     EXPECT_NE(scene->getFirstHandMark(), nullptr);
     EXPECT_GE(scene->getComponentIndexOf(scene->getFirstHandMark()), 0);
     // The own blood bar's colour is on screen where the card puts it.
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba = screentest::ScreenHarness::readPng(shot, &w, &h);
-    ASSERT_EQ(w, 800);
-    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(
-        screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
+    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(shot.rgbAt(50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
 // Seeds first to last of random reports (valid, or with mended cases), each played

@@ -42,28 +42,13 @@ protected:
         server->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
     }
 
-    // Settles the screen for two frames and writes it as <name>.png in the
-    // shots folder; fails when the picture is nearly all the clear colour.
-    void shoot(const std::string& name) {
-        const std::string folder = LOGIN_ROAD_SHOTS;
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        ASSERT_FALSE(ec) << folder << ": " << ec.message();
+    // Settles the screen for two frames and keeps it as screenshots/login/<name>.png;
+    // fails when the picture is not a painted screen.
+    ScreenHarness::Shot shoot(const std::string& name) {
         screen.tick(2);
-        const std::string path = folder + "/" + name + ".png";
-        ASSERT_TRUE(screen.screenshot(path)) << path;
-        std::cout << "screenshot: " << path << std::endl;
-        int w = 0, h = 0;
-        const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
-        ASSERT_EQ(w, ScreenHarness::kWidth);
-        ASSERT_EQ(h, ScreenHarness::kHeight);
-        int painted = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                painted += ScreenHarness::rgbAt(png, w, x, y) != 0x000000 ? 1 : 0;
-            }
-        }
-        EXPECT_GT(painted, w * h / 20) << path << " is nearly blank";
+        ScreenHarness::Shot shot = screen.shoot(name, "login");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        return shot;
     }
 
     // Taps the sprite of that number in the screen's studio scene.
