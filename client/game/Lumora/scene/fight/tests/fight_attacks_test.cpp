@@ -852,8 +852,9 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     watch(14);
     shot = shoot("battlefield_1");
     ASSERT_TRUE(shot.ok()) << shot.problem;
-    // The backdrop's art (200 x 120 at the origin) over the field, which is not black.
-    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(100, 60), 0x3B1F4A)) << std::hex << shot.rgbAt(100, 60);
+    // The backdrop's art (200 x 120 at the origin, its top above the portraits) over
+    // the field, which is not black.
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(100, 10), 0x3B1F4A)) << std::hex << shot.rgbAt(100, 10);
     EXPECT_EQ(ScreenHarness::paintedIn(shot.rgba, w, 300, 250, 300, 100), 300 * 100);
     CSprite* backdropArt = fightutil::projectSprite(scene->getProject(), 977);
     ASSERT_NE(backdropArt, nullptr);
