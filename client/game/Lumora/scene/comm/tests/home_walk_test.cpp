@@ -1,9 +1,10 @@
 // The scripted walk of `make run`, headless: after the login road on the
 // stand-in's "play" scenario as it stands (no player or configuration changed
 // by the test), the first-visit panels are closed with the back key, a
-// screenshot of the home is written, then every button, collection icon,
-// more-panel entry, chat and tournament entry, team-bar entry, slider figure
-// and adventure tab is tapped as a player taps it (the slider is turned by
+// screenshot of the home is kept (the slider's front figure drawn in its box),
+// then every button, collection icon, more-panel entry, chat and tournament
+// entry, team-bar entry, slider figure and adventure tab is tapped as a player
+// taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel,
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
@@ -100,6 +101,14 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         // The more button's dark back at its corner, and no pop-up's dimming over the background.
         EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(716, 392), 0x503020, 24)) << std::hex << shot.rgbAt(716, 392);
         EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(400, 250), 0xE0A060, 24)) << std::hex << shot.rgbAt(400, 250);
+        // The front figure of the slider (the general) drawn in its box: its body's
+        // art 105 x 120 into the box, at the box's scale.
+        CPetSliderComponent* slider = h->m_pPetSlider;
+        CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
+        ASSERT_EQ(front->getPetSex(), PET_SEX_GENERAL);
+        const int fx = slider->getX() + front->getX() + static_cast<int>(105 * front->getScaleX());
+        const int fy = slider->getY() + front->getY() + static_cast<int>(120 * front->getScaleY());
+        EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(fx, fy), 0x5B6FA8, 12)) << std::hex << shot.rgbAt(fx, fy);
     }
 
     // The seven-day, login-gift and card icons; the events icon waits for the event checks, not yet built.
