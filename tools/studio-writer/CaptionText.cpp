@@ -28,7 +28,8 @@ FT_Face font() {
     }
     if (FT_New_Face(library, kFontPath, 0, &face) != 0) {
         face = nullptr;
-        throw StudioWriteError(std::string("captions need the font ") + kFontPath + " (Debian package fonts-wqy-microhei)");
+        throw StudioWriteError(std::string("captions need the font ") + kFontPath +
+                               " (Debian package fonts-wqy-microhei)");
     }
     return face;
 }

@@ -18,7 +18,9 @@ namespace {
 
 class DemoArt : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { project = new StudioProject(StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, nullptr)); }
+    static void SetUpTestSuite() {
+        project = new StudioProject(StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, nullptr));
+    }
     static void TearDownTestSuite() {
         delete project;
         project = nullptr;

@@ -52,7 +52,8 @@ protected:
     // Light text pixels in a rectangle: a caption or prompt drawn there.
     static constexpr int kTextPixels = 20;
     // Each numbered sprite of the window's studio scene holds its caption.
-    static void expectCaptions(const ScreenHarness::Shot& shot, StudioWindow* window, std::initializer_list<int> sprites) {
+    static void expectCaptions(const ScreenHarness::Shot& shot, StudioWindow* window,
+                               std::initializer_list<int> sprites) {
         for (int n : sprites) {
             CSprite* sprite = ScreenHarness::spriteOf(window, n);
             ASSERT_NE(sprite, nullptr) << "sprite " << n;
