@@ -112,7 +112,6 @@ bool CCEditBoxImplLinux::initWithSize(const osize& size, int fontSize) {
     m_pPlaceholderLabel->setFocusable(false);
     m_pPlaceholderLabel->setFontHeight(size.h);
     m_pPlaceholderLabel->setPosition(5, 0);
-    m_pPlaceholderLabel->setVisible(false);
     m_pEditBox->append(m_pPlaceholderLabel);
 
     // The latest box made receives the keyboard notifications.
@@ -192,6 +191,8 @@ void CCEditBoxImplLinux::setPlaceHolder(const char* text) {
         return;
     m_sPlaceholder = text;
     m_pPlaceholderLabel->setString(text);
+    // The prompt shows whenever the box is empty, before any text was ever set too.
+    m_pPlaceholderLabel->setVisible(m_sText.empty());
 }
 
 void CCEditBoxImplLinux::doAnimationWhenKeyboardMove(float duration, float distance) {

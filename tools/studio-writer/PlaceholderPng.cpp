@@ -1,5 +1,6 @@
 #include "PlaceholderPng.h"
 
+#include "CaptionText.h"
 #include "StudioBytes.h"
 
 #include <png.h>
@@ -30,7 +31,8 @@ void flushNothing(png_structp) {}
 
 } // namespace
 
-std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label) {
+std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label,
+                                            const std::string& caption) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096)
         throw StudioWriteError("placeholder size outside 1..4096: " + std::to_string(width) + " x " +
                                std::to_string(height));
@@ -45,6 +47,10 @@ std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colo
         for (int x = 0; x < width; ++x)
             put(px, width, x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? border : fill);
 
+    if (!caption.empty()) {
+        CaptionText::draw(px, width, height, caption);
+        return px;
+    }
     if (label < 0)
         return px;
     std::string digits = std::to_string(label);
@@ -72,8 +78,9 @@ std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colo
     return px;
 }
 
-std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label) {
-    std::vector<uint8_t> px = pixels(width, height, colour, label);
+std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label,
+                                          const std::string& caption) {
+    std::vector<uint8_t> px = pixels(width, height, colour, label, caption);
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -1,20 +1,25 @@
 // Placeholder art for generated projects: a flat colour rectangle with a
-// one-pixel darker border and a number drawn in a contrasting colour, encoded
-// as PNG (RGBA, 8 bits), byte-for-byte the same for the same arguments.
+// one-pixel darker border and either a caption (CaptionText) or a number drawn
+// in a contrasting colour, encoded as PNG (RGBA, 8 bits), byte-for-byte the same
+// for the same arguments.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tessel {
 
 class PlaceholderPng {
 public:
-    // colour is 0xAARRGGBB; label < 0 draws no number. Throws StudioWriteError
-    // for a size outside 1..4096.
-    static std::vector<uint8_t> make(int width, int height, uint32_t colour, int label);
+    // colour is 0xAARRGGBB; label < 0 draws no number; a caption (UTF-8) is
+    // drawn in place of the number. Throws StudioWriteError for a size outside
+    // 1..4096 and for a caption CaptionText refuses.
+    static std::vector<uint8_t> make(int width, int height, uint32_t colour, int label,
+                                     const std::string& caption = std::string());
     // The raw RGBA pixels, top row first (what make encodes).
-    static std::vector<uint8_t> pixels(int width, int height, uint32_t colour, int label);
+    static std::vector<uint8_t> pixels(int width, int height, uint32_t colour, int label,
+                                       const std::string& caption = std::string());
 };
 
 } // namespace tessel

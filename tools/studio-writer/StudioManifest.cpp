@@ -125,6 +125,11 @@ StudioPicture pictureOf(const json& j, int id, const std::string& what) {
     static const uint32_t kPalette[] = {0xFF4E79A7, 0xFFF28E2B, 0xFFE15759, 0xFF76B7B2,
                                         0xFF59A14F, 0xFFEDC948, 0xFFB07AA1, 0xFFFF9DA7};
     pic.colour = j.contains("colour") ? colourOf(j["colour"], what) : kPalette[id % 8];
+    if (j.contains("caption")) {
+        // Kept in UTF-8: it becomes pixels only, never text in the project file.
+        need(j["caption"].is_string(), what + ": caption must be a text");
+        pic.caption = j["caption"].get<std::string>();
+    }
     if (j.contains("file")) {
         need(j["file"].is_string(), what + ": file must be a text");
         pic.fileName = j["file"].get<std::string>();
@@ -193,7 +198,7 @@ StudioTable readTable(const json& j, int, const std::string& what) {
 }
 
 StudioImage readImage(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
     return StudioImage{propsOf(j, what), pictureOf(j, id, what)};
 }
 
@@ -326,7 +331,7 @@ StudioPath readPath(const json& j, int, const std::string& what) {
 }
 
 StudioParticle readParticle(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
     return StudioParticle{propsOf(j, what), pictureOf(j, id, what)};
 }
 

@@ -1,7 +1,7 @@
 // Reads the JSON manifest that describes a project for the writer. Shape:
 //   { "name": "Lumora.dtx", "version": "4.2", "fps": 30,
 //     "tables":   [{"id", "name", "rows", "columns": [{"name", "type", "cells": [...]}]}],
-//     "images":   [{"id", "width", "height", "colour": "#RRGGBB" | "#AARRGGBB", "label", "file"}],
+//     "images":   [{"id", "width", "height", "colour": "#RRGGBB" | "#AARRGGBB", "label", "caption", "file"}],
 //     "clips":    [{"id", "image", "rect": [x, y, w, h], "transparency", "orientation", "empty"}],
 //     "frames":   [{"id", "clips": [[clip, x, y], ...]}],
 //     "actions":  [{"id", "frames": [[duration, frame, tween], ...], "loop"} | {"id", "layers": [...]}],
@@ -12,7 +12,9 @@
 //     "particles": like images, "combiners": [{"id", "x", "y", "index", "targetType", "action"}] }
 // Every object may carry "props" and "extra"; an "id" may skip ahead, and the
 // gap is filled with empty objects. Unknown keys are errors. Table texts are
-// converted from UTF-8 to GBK, the engine's text encoding.
+// converted from UTF-8 to GBK, the engine's text encoding. An image's "caption"
+// (UTF-8, lines split by "\n") is drawn into its placeholder in place of the
+// "label" number.
 #pragma once
 
 #include "StudioModel.h"

@@ -21,6 +21,7 @@ struct StudioPicture {
     int height = 32;
     uint32_t colour = 0xFF808080; // 0xAARRGGBB
     int label = -1;               // the number drawn in; -1 draws none
+    std::string caption;          // UTF-8 text drawn in place of the number; empty for none
     std::vector<uint8_t> bytes;   // explicit file contents (any format); replaces the placeholder
     std::string fileName;         // ".dtx": the file under res/
 };

@@ -4,10 +4,13 @@
 #include <png.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <unordered_set>
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
@@ -447,6 +450,77 @@ std::vector<uint8_t> ScreenHarness::readScreen() const {
 
 bool ScreenHarness::screenshot(const std::string& path) const {
     return writePngRgba(path, kWidth, kHeight, readScreen());
+}
+
+std::string ScreenHarness::screenshotRoot() {
+    return LUMORA_SCREENSHOT_ROOT;
+}
+
+std::string ScreenHarness::paintedProblem(const std::vector<uint8_t>& rgba, int width, int height) {
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (width <= 0 || height <= 0 || rgba.size() < pixels * 4) {
+        return "no picture";
+    }
+    std::unordered_set<uint32_t> colours;
+    size_t offClear = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint32_t rgb = static_cast<uint32_t>(rgba[i * 4]) << 16 | static_cast<uint32_t>(rgba[i * 4 + 1]) << 8 |
+                             rgba[i * 4 + 2];
+        offClear += rgb != 0 ? 1 : 0;
+        if (colours.size() <= static_cast<size_t>(kMinColours)) {
+            colours.insert(rgb);
+        }
+    }
+    if (colours.size() <= static_cast<size_t>(kMinColours)) {
+        return "only " + std::to_string(colours.size()) + " distinct colours";
+    }
+    if (offClear * 20 <= pixels) {
+        return "only " + std::to_string(offClear) + " of " + std::to_string(pixels) + " pixels off the clear colour";
+    }
+    return std::string();
+}
+
+ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::string& folder) const {
+    Shot shot;
+    const std::string dir = screenshotRoot() + "/" + (folder.empty() ? program_invocation_short_name : folder);
+    shot.path = dir + "/" + name + ".png";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        shot.problem = dir + ": " + ec.message();
+        return shot;
+    }
+    if (!screenshot(shot.path)) {
+        shot.problem = "cannot write " + shot.path;
+        return shot;
+    }
+    std::printf("screenshot: %s\n", shot.path.c_str());
+    std::fflush(stdout);
+    int w = 0, h = 0;
+    shot.rgba = readPng(shot.path, &w, &h);
+    if (w != kWidth || h != kHeight) {
+        shot.problem = shot.path + " reads back as " + std::to_string(w) + " x " + std::to_string(h);
+        return shot;
+    }
+    const std::string why = paintedProblem(shot.rgba, w, h);
+    if (!why.empty()) {
+        shot.problem = shot.path + " is not painted: " + why;
+    }
+    return shot;
+}
+
+int ScreenHarness::Shot::lightIn(int x, int y, int w, int h, int floor) const {
+    int light = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) {
+            const uint32_t rgb = rgbAt(col, row);
+            light += static_cast<int>(rgb >> 16 & 0xFF) >= floor && static_cast<int>(rgb >> 8 & 0xFF) >= floor &&
+                             static_cast<int>(rgb & 0xFF) >= floor
+                         ? 1
+                         : 0;
+        }
+    }
+    return light;
 }
 
 std::vector<uint8_t> ScreenHarness::readPng(const std::string& path, int* width, int* height) {

@@ -180,8 +180,32 @@ public:
 
     // The last frame drawn, RGBA rows from the top.
     std::vector<uint8_t> readScreen() const;
-    // Writes the last frame as an RGB PNG; false with a log line on failure.
+    // Writes the last frame as an RGB PNG; false with a log line on failure. Tests
+    // keep their pictures with shoot() instead.
     bool screenshot(const std::string& path) const;
+
+    // A screenshot kept for a look, and what the test reads back from it.
+    struct Shot {
+        std::string path;
+        std::vector<uint8_t> rgba; // the file read back, RGBA rows from the top; empty when unreadable
+        std::string problem;       // why the picture is not a painted screen; empty when it is
+        bool ok() const { return problem.empty(); }
+        uint32_t rgbAt(int x, int y) const { return ScreenHarness::rgbAt(rgba, kWidth, x, y); }
+        // Pixels of the rectangle whose channels are all at least floor: light text
+        // such as the captions and labels of the generated art.
+        int lightIn(int x, int y, int w, int h, int floor = 200) const;
+    };
+    // Writes the last frame drawn as <screenshotRoot()>/<folder>/<name>.png (the
+    // folder, such as a feature's name, is the test program's name when empty),
+    // prints "screenshot: PATH", reads it back and checks that it is painted:
+    // more than kMinColours distinct colours and more than 5 % of its pixels off
+    // the clear colour (black). A picture that is not painted is kept too.
+    Shot shoot(const std::string& name, const std::string& folder = std::string()) const;
+    static constexpr int kMinColours = 4;
+    // build/<preset>/screenshots: kept after the tests, for a person to look at.
+    static std::string screenshotRoot();
+    // Empty when the RGBA picture counts as painted, else why not.
+    static std::string paintedProblem(const std::vector<uint8_t>& rgba, int width, int height);
     // A PNG file read back as RGBA rows from the top; empty when it cannot be read.
     static std::vector<uint8_t> readPng(const std::string& path, int* width, int* height);
     // The pixel (x, y) of RGBA rows width pixels wide, as 0xRRGGBB.

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(EditBoxTest, ShowsConfirmedTextOrThePlaceholder) {
-    EXPECT_EQ(std::vector<std::string>{}, drawnTexts(*box)) << "nothing until text or placeholder is set";
+    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box)) << "a new box shows its placeholder";
     box->setText("");
     EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
 
@@ -89,6 +89,12 @@ TEST_F(EditBoxTest, ShowsConfirmedTextOrThePlaceholder) {
     EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
     EXPECT_EQ((std::vector<std::string>{"Li Bai", "你好", ""}), recorder.changed)
         << "one change per confirmed prompt, none for cancel";
+
+    box->setText("x");
+    box->setPlaceHolder("請輸入密碼");
+    EXPECT_EQ(std::vector<std::string>{"x"}, drawnTexts(*box)) << "a placeholder set over text stays hidden";
+    box->setText("");
+    EXPECT_EQ(std::vector<std::string>{"請輸入密碼"}, drawnTexts(*box));
 }
 
 TEST_F(EditBoxTest, SecureBoxShowsOneDotPerCharacter) {

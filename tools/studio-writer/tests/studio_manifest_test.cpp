@@ -44,7 +44,8 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
             {"name": "s", "type": "String", "cells": ["\u4e2d", "b"]}]}],
         "combiners": [{"x": 1, "y": 2, "index": 3, "targetType": 5,
                        "action": {"code": 3, "children": [{"code": 23}], "ints": [4]}}],
-        "paths": [{"points": [[0, 0, 0], [100, 0, 1000, 9]]}]
+        "paths": [{"points": [[0, 0, 0], [100, 0, 1000, 9]]}],
+        "images": [{"caption": "\u767b\u5f55\n1"}]
     })", &name);
     EXPECT_EQ(name, "ui.xdt");
     EXPECT_EQ(p.versionMajor, 7);
@@ -68,6 +69,7 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
     EXPECT_FALSE(c.action.children[0].hasChildren);
     EXPECT_EQ(c.action.ints, (std::vector<int64_t>{4}));
     EXPECT_EQ(p.paths[0].points[1].value, 9);
+    EXPECT_EQ(p.images[0].picture.caption, u8"登录\n1") << "pixels only: kept in UTF-8";
 }
 
 TEST(StudioManifest, ErrorsNameTheObject) {
@@ -79,6 +81,7 @@ TEST(StudioManifest, ErrorsNameTheObject) {
         {R"({"sprites": [{"id": 3}, {"id": 1}]})", "repeats or goes back"},
         {R"({"images": [{"colour": "red"}]})", "bad colour"},
         {R"({"images": [{"file": "../x.png"}]})", "plain name"},
+        {R"({"images": [{"caption": 5}]})", "images 0: caption must be a text"},
         {R"({"scenes": [{"layers": []}]})", "at least one layer"},
         {R"({"version": "4.1", "clips": [{"image": 251}]})", "clip 0: image index above 250"},
         {R"({"frames": [{"clips": [[0, 1]]}]})", "[clip, x, y]"},

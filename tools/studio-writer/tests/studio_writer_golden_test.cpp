@@ -1,5 +1,6 @@
 // Golden bytes for the writer: hand-written files the format defines, compared
 // byte for byte with what the writer produces from the same content.
+#include "CaptionText.h"
 #include "PlaceholderPng.h"
 #include "StudioFormat.h"
 #include "StudioWriter.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 using namespace tessel;
@@ -279,6 +282,84 @@ TEST(PlaceholderPng, DecodesToFlatColourWithBorderAndDigits) {
     EXPECT_EQ(ink, 7);
     EXPECT_EQ(PlaceholderPng::make(40, 20, 0xFF3FA34D, 7), png); // deterministic
     EXPECT_THROW(PlaceholderPng::make(0, 10, 0, 1), StudioWriteError);
+}
+
+// The light ink of a caption: where it lies in a picture.
+struct Ink {
+    int count = 0;
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    std::vector<int> rows; // light pixels per row
+};
+
+Ink inkOf(const Bytes& px, int width, int height) {
+    Ink ink;
+    ink.rows.assign(static_cast<size_t>(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+            if (p[0] < 200 || p[1] < 200 || p[2] < 200)
+                continue;
+            ++ink.count;
+            ++ink.rows[static_cast<size_t>(y)];
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+TEST(PlaceholderPng, CaptionsDrawLightTextCentredInsideTheBorderInPlaceOfTheNumber) {
+    struct Case {
+        const char* name;
+        int width, height;
+        uint32_t colour;
+        const char* caption;
+        int lines;
+        bool largest; // at the largest size (a short word in a roomy picture)
+    } cases[] = {
+        {"a button", 160, 60, 0xFF3FA34D, u8"登录", 1, true},
+        {"a light fill", 120, 120, 0xFFF5D547, u8"自动登录", 1, true},
+        {"a long caption shrinks", 70, 30, 0xFF2B3B55, u8"进入游戏", 1, false},
+        {"two lines", 60, 60, 0xFF406080, u8"登录\n礼包", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes px = PlaceholderPng::pixels(c.width, c.height, c.colour, 7, c.caption);
+        EXPECT_EQ(PlaceholderPng::make(c.width, c.height, c.colour, 7, c.caption),
+                  PlaceholderPng::make(c.width, c.height, c.colour, -1, c.caption))
+            << "the caption replaces the number";
+        EXPECT_NE(px, PlaceholderPng::pixels(c.width, c.height, c.colour, -1)) << "something is drawn";
+        EXPECT_EQ(px, PlaceholderPng::pixels(c.width, c.height, c.colour, 7, c.caption)) << "deterministic";
+        const Ink ink = inkOf(px, c.width, c.height);
+        ASSERT_GT(ink.count, 20);
+        // Inside the border, centred to within a pixel or two.
+        EXPECT_GE(ink.left, 2);
+        EXPECT_LE(ink.right, c.width - 3);
+        EXPECT_GE(ink.top, 1);
+        EXPECT_LE(ink.bottom, c.height - 2);
+        EXPECT_LE(std::abs(ink.left - (c.width - 1 - ink.right)), 3) << ink.left << " " << ink.right;
+        EXPECT_LE(std::abs(ink.top - (c.height - 1 - ink.bottom)), 4) << ink.top << " " << ink.bottom;
+        // A dark outline around the ink, so that it reads on a light fill too.
+        int outline = 0;
+        for (size_t i = 0; i < px.size(); i += 4)
+            outline += px[i] < 0x40 && px[i + 1] < 0x40 && px[i + 2] < 0x40;
+        EXPECT_GT(outline, ink.count / 4);
+        // Lines: bands of rows with ink, separated by rows without.
+        int bands = 0;
+        for (int y = 0; y < c.height; ++y)
+            bands += ink.rows[static_cast<size_t>(y)] > 0 && (y == 0 || ink.rows[static_cast<size_t>(y) - 1] == 0);
+        EXPECT_EQ(bands, c.lines == 2 ? 2 : 1);
+        const int size = CaptionText::fitSize(c.width, c.height, c.caption);
+        EXPECT_EQ(size == CaptionText::kMaxSize, c.largest) << size;
+        EXPECT_GE(size, CaptionText::kMinSize);
+    }
+    // Too long even at the smallest size: cut at the edges, never written outside the picture.
+    const Bytes cut = PlaceholderPng::pixels(30, 12, 0xFF202020, -1, u8"一二三四五六七八九十");
+    EXPECT_EQ(cut.size(), 30u * 12u * 4u);
+    EXPECT_EQ(CaptionText::fitSize(30, 12, u8"一二三四五六七八九十"), CaptionText::kMinSize);
+    EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, "\xFF"), StudioWriteError);
+    EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, "\xE7\x99"), StudioWriteError) << "cut short";
 }
 
 } // namespace

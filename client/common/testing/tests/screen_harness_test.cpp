@@ -22,6 +22,7 @@
 #include "ScrollPanel.h"
 #include "StandinServer.h"
 #include "StudioModel.h"
+#include "app_gl.h"
 #include "app_render.h"
 #include "demo_project_fixture.h"
 
@@ -130,6 +131,80 @@ TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
     EXPECT_NE(bytesOf(images / "image1.png"), before) << "the case's own image";
     EXPECT_EQ(bytesOf(built), before) << "the build's image is untouched";
     EXPECT_TRUE(std::filesystem::exists(images / "adventure_bg.png")) << "the demo's other images are still there";
+}
+
+// A screen of flat rectangles over black, painted in full each frame.
+struct FlatScreen : SceneBase {
+    struct Box {
+        int x, y, w, h;
+        uint32_t colour;
+    };
+    FlatScreen() : SceneBase(nullptr) { setSize(ScreenHarness::kWidth, ScreenHarness::kHeight); }
+    void paint() override {
+        for (const Box& b : boxes)
+            fillRect(b.x, b.y, b.w, b.h, b.colour, 0);
+    }
+    std::vector<Box> boxes;
+};
+
+std::vector<uint8_t> rgbOnly(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        rgb.insert(rgb.end(), rgba.begin() + static_cast<long>(i), rgba.begin() + static_cast<long>(i) + 3);
+    return rgb;
+}
+
+// One client for the table: each row paints the screen, then keeps a screenshot.
+TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    auto* probe = new ProbeScene(screen.mainProject());
+    auto* flat = new FlatScreen();
+    const std::vector<FlatScreen::Box> squares = {
+        {0, 0, 40, 40, 0xFFFF0000}, {100, 0, 40, 40, 0xFF00FF00}, {200, 0, 40, 40, 0xFF0000FF},
+        {300, 0, 40, 40, 0xFFFFFF00}, {400, 0, 40, 40, 0xFF00FFFF}};
+    const std::vector<FlatScreen::Box> stripes = {
+        {0, 0, 800, 100, 0xFFFF0000}, {0, 100, 800, 100, 0xFF00FF00}, {0, 200, 800, 100, 0xFF0000FF},
+        {0, 300, 800, 100, 0xFFFFFF00}, {0, 400, 800, 80, 0xFF00FFFF}};
+    const struct {
+        const char* name;
+        const char* folder;
+        Component* scene;
+        std::vector<FlatScreen::Box> boxes;
+        const char* problem; // a word of the report; null when painted
+    } rows[] = {
+        {"probe", "", probe, {}, nullptr},
+        {"probe-in-folder", "harness", probe, {}, nullptr},
+        {"one-colour", "", flat, {{0, 0, 800, 480, 0xFF808080}}, "distinct colours"},
+        {"four-colours", "", flat, {stripes.begin(), stripes.begin() + 3}, "distinct colours"},
+        {"five-stripes", "", flat, stripes, nullptr},
+        {"small-squares", "", flat, squares, "clear colour"},
+        {"black", "", flat, {}, "distinct colours"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        flat->boxes = row.boxes;
+        screen.show(row.scene);
+        screen.tick(2);
+        testing::internal::CaptureStdout();
+        const ScreenHarness::Shot shot = screen.shoot(row.name, row.folder);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string folder = *row.folder != '\0' ? row.folder : "screen_harness_test";
+        EXPECT_EQ(shot.path, ScreenHarness::screenshotRoot() + "/" + folder + "/" + row.name + ".png");
+        EXPECT_EQ(printed, "screenshot: " + shot.path + "\n");
+        EXPECT_TRUE(std::filesystem::exists(shot.path)) << "kept whatever it shows";
+        ASSERT_EQ(shot.rgba.size(), static_cast<size_t>(ScreenHarness::kWidth * ScreenHarness::kHeight * 4));
+        EXPECT_EQ(rgbOnly(shot.rgba), rgbOnly(screen.readScreen())) << "the file holds the frame";
+        if (row.problem == nullptr) {
+            EXPECT_TRUE(shot.ok()) << shot.problem;
+        } else {
+            EXPECT_NE(shot.problem.find(row.problem), std::string::npos) << shot.problem;
+        }
+    }
+    screen.show(probe);
+    screen.tick(2);
+    EXPECT_TRUE(ScreenHarness::nearRgb(screen.shoot("probe").rgbAt(330, 330), 0x3FA34D)) << "the demo button";
+    EXPECT_EQ(ScreenHarness::screenshotRoot().substr(ScreenHarness::screenshotRoot().size() - 12), "/screenshots");
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {

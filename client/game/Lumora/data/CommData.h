@@ -522,9 +522,9 @@ public:
     static constexpr int32_t kMaxEquipPiecesPerNotify = 10000;
 
     // Applies m_stDataNotify kind by kind, in the order 1, 25, 2, 3, 4, 10, 6, 7, 15, 8, 9,
-    // 13, 14, 16 to 19, 21 to 24, 26 with keys ascending, and erases each kind it handled;
-    // other kinds stay. A JCE value that does not decode throws the decoder's
-    // exception out of here; the kinds after it are then left unapplied.
+    // 13, 14, 16 to 19, 21 to 24, 26 with keys ascending, erasing each kind before it is
+    // applied; other kinds stay. A JCE value that does not decode throws the decoder's
+    // exception out of here: its kind is gone, the kinds after it are left unapplied.
     void updateLocalDataBuffer();
 
     // The combat-power gain of one general: a rise from oldPower to newPower of a general
@@ -750,6 +750,11 @@ public:
     void delRandomUin(const std::string& uin);
     // Marks the pending friend requests under "newFriend" and counts the marks.
     int32_t getNewFriendCnt();
+    // A player's user id (decimal text of an unsigned 32-bit number) as the key of a
+    // local marker: the id's 32 bits read as an int32, so ids above 2^31 stay as
+    // distinct as any others in the int32 maps of the local configuration. False,
+    // key untouched, for text that is no such id (a sign, blanks, 2^32 or more).
+    static bool uidMarkKey(const std::string& uid, int32_t& key);
     // The general screen on the cached team of uin, or a toast without one.
     void enterFriendPetScene(std::string uin, int arg);
 
@@ -772,9 +777,11 @@ public:
     // ---- Notice checks and local markers (CommDataNotice.cpp). The saves answer
     // whether the local configuration was written (one log line when not).
 
-    // The leader or deputy of a league that is not full has applications not yet seen.
+    // The leader or deputy of a league that is not full has applications not yet seen:
+    // the applicants (by uidMarkKey; text that is no user id is left out) are not the
+    // ones last marked seen.
     bool checkAppliment();
-    // Marks every current application as seen and saves.
+    // Marks every current applicant as seen (by uidMarkKey) and saves.
     bool saveApplyToLocCf();
     // "newEquip" / "newEquipChip" holds a non-zero value for id 0.
     bool checkNewEquipment();

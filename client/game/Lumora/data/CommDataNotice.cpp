@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "ORVLDef.h"
-#include "TextUtil.h"
 #include "app_os.h"
 #include "config/ConfShopLeague.h"
 
@@ -35,6 +35,17 @@ const int32_t kAwardWaiting = 2;
 const int32_t kDailyTaskKind = 3;
 // Map chip m is item m + 300.
 const int32_t kMapChipItemBase = 300;
+
+// The applicants' marker keys, each once.
+std::set<int32_t> applicantKeys(const std::vector<ORVL::TLeagueApplyDb>& applies) {
+    std::set<int32_t> keys;
+    for (const ORVL::TLeagueApplyDb& a : applies) {
+        int32_t key = 0;
+        if (CommData::uidMarkKey(a.uid, key))
+            keys.insert(key);
+    }
+    return keys;
+}
 
 bool checkMarker(std::map<std::string, std::map<int32_t, int32_t>>& local, const char* key) {
     auto marker = local.find(key);
@@ -66,27 +77,23 @@ bool CommData::checkAppliment() {
     conf::getLeagueCF(m_stConfData, m_stLeagueData.level, row);
     if (static_cast<int64_t>(players.size()) >= row.memberLimit)
         return false;
-    const auto& applies = m_stLeagueData.applies;
+    const std::set<int32_t> applicants = applicantKeys(m_stLeagueData.applies);
     auto seen = m_mapLocalConfig.find(kSeenApplications);
     if (seen == m_mapLocalConfig.end())
-        return !applies.empty();
-    if (applies.empty())
+        return !applicants.empty();
+    if (applicants.empty())
         return false;
     // An application that left makes the counts differ.
-    if (seen->second.size() != applies.size())
+    if (seen->second.size() != applicants.size())
         return true;
-    return std::any_of(applies.begin(), applies.end(), [&](const ORVL::TLeagueApplyDb& a) {
-        return seen->second.count(TextUtil::strToInt(a.uid)) == 0;
-    });
+    return std::any_of(applicants.begin(), applicants.end(), [&](int32_t key) { return seen->second.count(key) == 0; });
 }
 
 bool CommData::saveApplyToLocCf() {
     std::map<int32_t, int32_t>& seen = m_mapLocalConfig[kSeenApplications];
     seen.clear();
-    for (const ORVL::TLeagueApplyDb& a : m_stLeagueData.applies) {
-        const int32_t uid = TextUtil::strToInt(a.uid);
-        seen[uid] = uid;
-    }
+    for (int32_t key : applicantKeys(m_stLeagueData.applies))
+        seen[key] = key;
     return saveLocalConfig("the league applications seen");
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "ConfAwards.h"
 #include "FileLoger.h"
@@ -491,8 +492,11 @@ void CommData::updateLocalDataBuffer() {
         auto it = changes.find(kind);
         if (it == changes.end())
             continue;
-        applyKind(*this, kind, it->second);
-        changes.erase(kind);
+        // Taken out before it is applied: an entry that throws is dropped with its
+        // kind, so a later update without a new notify does not fail on it again.
+        const Entries entries = std::move(it->second);
+        changes.erase(it);
+        applyKind(*this, kind, entries);
     }
 }
 

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "CommRefresh.h"
 #include "config/ConfGenerals.h"
 #include "ConfigManager.h"
-#include "TextUtil.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -264,10 +264,25 @@ void CommData::delRandomUin(const std::string& uin) {
         m_vRandomFriends.erase(it);
 }
 
+bool CommData::uidMarkKey(const std::string& uid, int32_t& key) {
+    if (uid.empty() || uid.size() > 10)
+        return false;
+    int64_t value = 0;
+    for (char c : uid) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value > UINT32_MAX)
+        return false;
+    key = static_cast<int32_t>(value > INT32_MAX ? value - (int64_t{1} << 32) : value);
+    return true;
+}
+
 int32_t CommData::getNewFriendCnt() {
     for (const ORVL::THotDataInfo& request : m_vFriendRequests) {
-        const int32_t id = TextUtil::strToInt(request.uid);
-        if (id < 0)
+        int32_t id = 0;
+        if (!uidMarkKey(request.uid, id))
             continue;
         std::map<int32_t, int32_t>& marks = m_mapLocalConfig[kNewFriendKey];
         if (marks.count(id) == 0)

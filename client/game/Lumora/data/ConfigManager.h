@@ -167,6 +167,8 @@ public:
     int32_t getNewHonrCnt(int32_t type) const;
     // Gold price of an item in the current zone's sale table, 9999 when it has none.
     int32_t getItemPrice(int32_t itemId) const;
+    // base plus one step per level up to level, clamped to the int32 range; a NaN
+    // factor or level answers base. Bounded work whatever the level.
     static int32_t calcEquipPrice(int32_t base, float level, float factor);
 
     // Awards (the icons are the screen layer's, AwardIcons.h).

@@ -5,6 +5,7 @@
 // here inserts. Main thread.
 #include "ConfigManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -214,21 +215,53 @@ int32_t ConfigManager::getItemPrice(int32_t itemId) const {
     return conf::getItemPrice(conf(), m_pCommData->m_nZoneId, itemId, m_pCommData->getServerNow());
 }
 
+namespace {
+
+// The price step of level x: 10 x trunc(f x p(x) / 10), p rising for every x > 0.
+double equipPriceTerm(double f, int64_t x) {
+    const double dx = static_cast<double>(x);
+    const double p = (0.123 * std::pow(dx, 3.5) - 4.644 * std::pow(dx, 2.5) + 188.408 * std::pow(dx, 1.5) +
+                      526.713 * std::sqrt(dx)) /
+                     7.6;
+    return 10.0 * std::trunc(f * p / 10.0);
+}
+
+// Beyond this level every factor but 0 has taken the sum out of the int32 range.
+const int64_t kEquipPriceLastLevel = int64_t{1} << 60;
+
+} // namespace
+
 int32_t ConfigManager::calcEquipPrice(int32_t base, float level, float factor) {
     const double f = static_cast<double>(factor * 0.5f);
-    // Summed in double, exact for every total within int32. A factor of 0 adds nothing
-    // however high the level; with any other the walk ends once the total leaves the
-    // int32 range, where the result is clamped.
+    // A factor of 0 or NaN adds nothing, nor does a level of 0 or less or NaN.
+    if (std::isnan(f) || f == 0.0 || !(level > 0.0f))
+        return base;
+    const int64_t last = level >= static_cast<float>(kEquipPriceLastLevel)
+                             ? kEquipPriceLastLevel
+                             : static_cast<int64_t>(std::ceil(static_cast<double>(level)));
+    // The steps keep f's sign and grow with x, so they come in runs of equal steps:
+    // each run is found by doubling then halving its length and added at once, and
+    // the walk ends once the total leaves the int32 range, where it is clamped. The
+    // sum, in double, is exact for every total within int32.
     double total = static_cast<double>(base);
-    if (f != 0.0) {
-        for (int64_t x = 1;
-             static_cast<double>(x - 1) < static_cast<double>(level) && total >= INT32_MIN && total <= INT32_MAX; ++x) {
-            const double dx = static_cast<double>(x);
-            const double p = (0.123 * std::pow(dx, 3.5) - 4.644 * std::pow(dx, 2.5) + 188.408 * std::pow(dx, 1.5) +
-                              526.713 * std::sqrt(dx)) /
-                             7.6;
-            total += 10.0 * std::trunc(f * p / 10.0);
+    for (int64_t x = 1; x <= last && total >= INT32_MIN && total <= INT32_MAX;) {
+        const double term = equipPriceTerm(f, x);
+        int64_t end = x; // the last x of the run known so far
+        int64_t stride = 1;
+        while (end < last) {
+            const int64_t probe = std::min(last, end + stride);
+            if (equipPriceTerm(f, probe) != term)
+                break;
+            end = probe;
+            stride *= 2;
         }
+        for (stride /= 2; stride > 0; stride /= 2) {
+            const int64_t probe = std::min(last, end + stride);
+            if (probe > end && equipPriceTerm(f, probe) == term)
+                end = probe;
+        }
+        total += term * static_cast<double>(end - x + 1);
+        x = end + 1;
     }
     if (total > INT32_MAX)
         return INT32_MAX;

@@ -7,263 +7,266 @@ namespace tessel {
 
 namespace {
 
-// Each entry is served by the ProtocolData member of its handler name.
+// Each entry is served by the ProtocolData member of its handler name. The id and
+// its name come from the one enumerator, so they cannot drift apart.
+#define ROUTE(cmd, handler) {cmd, #cmd, #handler, ROUTE_HANDLER},
 const TCommandRoute kRoutes[] = {
-    {2, "CMD_LOGIN", "parseResponseLogin", ROUTE_HANDLER},
-    {3, "CMD_REGISTER", "parseResponseLogin", ROUTE_HANDLER},
-    {4, "CMD_ENTER_GAME", "parseResponseEnterGame", ROUTE_HANDLER},
-    {5, "CMD_CREATE_ROLE", "parseResponseCreateRole", ROUTE_HANDLER},
-    {6, "CMD_GET_MODULE_CONFIG", "parseResponseGetModuleConfig", ROUTE_HANDLER},
-    {7, "CMD_ENTER_PVE_MAP", "parseResponseEnterPveMap", ROUTE_HANDLER},
-    {8, "CMD_PK_PVE_LVL_BOSS", "parseResponsePkPveLvlBoss", ROUTE_HANDLER},
-    {9, "CMD_PVE_LVL_AWARD", "parseResponsePveLvlAward", ROUTE_HANDLER},
-    {10, "CMD_PVE_MAP_AWARD", "parseResponsePveMapAward", ROUTE_HANDLER},
-    {11, "CMD_WORLD_MAP_AWARD", "parseResponsePveMapAward", ROUTE_HANDLER},
-    {12, "CMD_PET_COMPOSE", "parseResponsePetCompose", ROUTE_HANDLER},
-    {13, "CMD_PET_COMPOSE_RAND", "parseResponsePetComposeRand", ROUTE_HANDLER},
-    {14, "CMD_PET_COMPOSE_TARGET", "parseResponsePetComposeTarge", ROUTE_HANDLER},
-    {15, "CMD_PET_DISMISS", "parseResponsePetDismiss", ROUTE_HANDLER},
-    {16, "CMD_MODIFY_TEAM", "parseResponseModifyTeam", ROUTE_HANDLER},
-    {17, "CMD_SYNC_TEAM", "parseResponseModifyTeam", ROUTE_HANDLER},
-    {18, "CMD_PET_REBUILD", "parseResponsePetBuild", ROUTE_HANDLER},
-    {19, "CMD_PET_ADD_EXP", "parseResponsePetBuild", ROUTE_HANDLER},
-    {20, "CMD_UPGRADE_PRESTIGE_EXP", "parseResponseUpgradePrestigeExp", ROUTE_HANDLER},
-    {21, "CMD_STUDY_ESCOTERICA", "paresResponseStudyEscoterica", ROUTE_HANDLER},
-    {22, "CMD_UPGRADE_ESCOTERICA_LVL", "paresResponseUpgradeEscotericaLvl", ROUTE_HANDLER},
-    {23, "CMD_PK_SINGLE", "parseResponsePkSingle", ROUTE_HANDLER},
-    {24, "CMD_EQUIP_CHANGE", "parseResponseEquipChange", ROUTE_HANDLER},
-    {25, "CMD_EQUIP_DOWN", "parseResponseEquipDown", ROUTE_HANDLER},
-    {26, "CMD_EQUIP_UPGRADE", "parseResponseEquipUpgrade", ROUTE_HANDLER},
-    {27, "CMD_EQUIP_SALE", "parseResponseEquipSale", ROUTE_HANDLER},
-    {28, "CMD_EQUIP_RECLAIM", "parseResponseEquipReclaim", ROUTE_HANDLER},
-    {29, "CMD_EQUIP_PART_COMPOSE", "parseResponseEquipPartCompose", ROUTE_HANDLER},
-    {30, "CMD_ESCOTERICA_CHANGE", "parseResponseEsotericaChange", ROUTE_HANDLER},
-    {31, "CMD_ESCOTERICA_DOWN", "parseResponseEsotericaDown", ROUTE_HANDLER},
-    {32, "CMD_ESCOTERICA_UNLOCK", "parseResponseEsotericaUnlock", ROUTE_HANDLER},
-    {33, "CMD_FLOWER", "parseResponseFlower", ROUTE_HANDLER},
-    {34, "CMD_BEAUTY_COMPOSE", "parseResponseBeautyCompose", ROUTE_HANDLER},
-    {35, "CMD_MAKE_LOVE_WITH_BEAUTY", "parseResponseMakeLoveWithBeauty", ROUTE_HANDLER},
-    {36, "CMD_DRINK", "parseResponseDrink", ROUTE_HANDLER},
-    {38, "CMD_GET_QUESTION", "parseResponseGetQuestion", ROUTE_HANDLER},
-    {39, "CMD_ANSWER", "parseResponseAnswer", ROUTE_HANDLER},
-    {40, "CMD_BEAUTY_CHANGE", "parseResponseBeautyChange", ROUTE_HANDLER},
-    {41, "CMD_BEAUTY_DOWN", "parseResponseBeautyDown", ROUTE_HANDLER},
-    {42, "CMD_OPEN_PLATE", "parseResponseOpenPlate", ROUTE_HANDLER},
-    {43, "CMD_PLATE", "parseResponsePlate", ROUTE_HANDLER},
-    {44, "CMD_OPEN_PLATE_ALL", "parseResponseOpenPlateAll", ROUTE_HANDLER},
-    {45, "CMD_ELITE_PVE_PK", "parseResponseElitePvePK", ROUTE_HANDLER},
-    {46, "CMD_ELITE_PVE_MEASURE", "parseResponseElitePveMeasure", ROUTE_HANDLER},
-    {47, "CMD_RANDOM_BEAUTY_1", "paresResponseRandomBeauty", ROUTE_HANDLER},
-    {48, "CMD_RANDOM_BEAUTY_2", "paresResponseRandomBeauty", ROUTE_HANDLER},
-    {49, "CMD_RANDOM_BEAUTY_3", "paresResponseRandomBeauty", ROUTE_HANDLER},
-    {50, "CMD_RANDOM_EQUIP_MAKE", "paresResponseRandomEquipMake", ROUTE_HANDLER},
-    {51, "CMD_RANDOM_EQUIP_SELECT", "paresResponseRandomEquipSelect", ROUTE_HANDLER},
-    {52, "CMD_FREE_LOTTERY_SOUL", "parseResponseFreeLotterySoul", ROUTE_HANDLER},
-    {53, "CMD_PAY_LOTTERY_SOUL", "parseResponsePayLotterySoul", ROUTE_HANDLER},
-    {54, "CMD_UPGRADE_ANGRY", "parseResponseUpgradeAngry", ROUTE_HANDLER},
-    {55, "CMD_RANDOM_EQUIP_STATE", "paresResponseRandomEquipState", ROUTE_HANDLER},
-    {56, "CMD_QUERY_PET_INFO_BAT", "parseResponseQueryPetInfoBat", ROUTE_HANDLER},
-    {57, "CMD_GENERAL_INFO_TEAMS", "parseResponseGeneralInfoTeams", ROUTE_HANDLER},
-    {58, "CMD_FRIEND_GET_LIST", "parseResponseFriendGetList", ROUTE_HANDLER},
-    {59, "CMD_FRIEND_PROC_REQUEST", "parseResponseFriendGetList", ROUTE_HANDLER},
-    {60, "CMD_QUERY_ALL_INFO_TEAM", "parseResponseQueryAllInfoTeam", ROUTE_HANDLER},
-    {61, "CMD_JU_ZHEN", "parseResponseJuZhen", ROUTE_HANDLER},
-    {62, "CMD_JU_ZHEN_REFRESHED", "parseResponseJuZhen", ROUTE_HANDLER},
-    {63, "CMD_REFRESH_JU_ZHEN", "parseResponseRefreshJuZhen", ROUTE_HANDLER},
-    {64, "CMD_RANDOM_GET_LIST", "parseResponseRandomGetList", ROUTE_HANDLER},
-    {65, "CMD_JU_ZHEN_PK", "parseResponseJuZhenPk", ROUTE_HANDLER},
-    {66, "CMD_PVP_SEASON_AWARD", "parseResponsePvpSeaonAward", ROUTE_HANDLER},
-    {67, "CMD_PVP_MONEY", "parseResponsePvpMoney", ROUTE_HANDLER},
-    {68, "CMD_SET_ROOKIE_END", "parseResponseSetRookieEnd", ROUTE_HANDLER},
-    {69, "CMD_GET_HOT_DATA", "parseResponseGetHotData", ROUTE_HANDLER},
-    {70, "CMD_GET_DAILY_VIT", "parseResponseGetDailyVit", ROUTE_HANDLER},
-    {71, "CMD_GET_RANK_LIST", "parseResponseGetRankList", ROUTE_HANDLER},
-    {72, "CMD_QUERY_MY_BEAUTY", "parseResponseQueryMyBeauty", ROUTE_HANDLER},
-    {73, "CMD_DISSOLUTE_BEAUTY", "parseDissoluteBeauty", ROUTE_HANDLER},
-    {74, "CMD_DISSOLUTE_BEAUTY_END", "parseDissoluteBeautyEnd", ROUTE_HANDLER},
-    {75, "CMD_QUERY_FRIEND_BEAUTY_LIST", "parseQueryFriendBeautyList", ROUTE_HANDLER},
-    {76, "CMD_QUERY_FRIEND_BEAUTY_BAT", "parseResponseQueryFriendBeautyBat", ROUTE_HANDLER},
-    {77, "CMD_SET_GUIDE_ID", "parseResponseSetGuidID", ROUTE_HANDLER},
-    {78, "CMD_SET_GUIDE_ID_WITH_TYPE", "parseResponseSetGuideIdWithType", ROUTE_HANDLER},
-    {79, "CMD_SET_VISUAL_AND_FATE", "parseResponseSetVisualAndFate", ROUTE_HANDLER},
-    {80, "CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT", "parseResponseQueryFriendMainBeautyBat", ROUTE_HANDLER},
-    {81, "CMD_BUY_ITEM", "parseResponseBuyItem", ROUTE_HANDLER},
-    {82, "CMD_BUY_STATUS", "parseResponseBuyStatus", ROUTE_HANDLER},
-    {85, "CMD_BEAUTY_PK", "parseResponseBeautyPK", ROUTE_HANDLER},
-    {86, "CMD_ROLE_LV_UP", "parseResponseRoleLvUp", ROUTE_HANDLER},
-    {87, "CMD_SKILL_LV_UP", "parseResponseSkillLvUp", ROUTE_HANDLER},
-    {88, "CMD_RESUME_VIT", "parseResumeVit", ROUTE_HANDLER},
-    {89, "CMD_RESUME_ENERGY", "parseResumeEnery", ROUTE_HANDLER},
-    {90, "CMD_PVE_MAP_AWARD_REFRESH", "parseResponsePveMapAwardRefresh", ROUTE_HANDLER},
-    {91, "CMD_ADD_ITEM", "parseAddItem", ROUTE_HANDLER},
-    {92, "CMD_ADD_PRESTIGE", "parseAddPrestige", ROUTE_HANDLER},
-    {94, "CMD_READ_MSG", "parseResponseReadMsg", ROUTE_HANDLER},
-    {96, "CMD_LOAD_WORLD_MSG", "parseResponseLoadWorldMsg", ROUTE_HANDLER},
-    {98, "CMD_HANDLE_GIFT", "parseResponseHandleGift", ROUTE_HANDLER},
-    {101, "CMD_CHAT_MSG", "parseResponseChatMsg", ROUTE_HANDLER},
-    {102, "CMD_RECV_CHAT_MSG", "parseResponseRecvChatMsg", ROUTE_HANDLER},
-    {103, "CMD_GET_USER_TASK_INFO", "parseResponseGetUserTaskInfo", ROUTE_HANDLER},
-    {104, "CMD_GET_TASK_AWARD", "parseResponseGetTaskAward", ROUTE_HANDLER},
-    {105, "CMD_GET_ALL_ACHI", "parseResponseGetAllAchi", ROUTE_HANDLER},
-    {106, "CMD_GET_ACHI_AWARD", "parseResponseGetAchiAward", ROUTE_HANDLER},
-    {107, "CMD_SDK_ORDER", "parseResponseSDKOrder", ROUTE_HANDLER},
-    {108, "CMD_OFFLINE_EXP", "parseResponseOfflineExp", ROUTE_HANDLER},
-    {110, "CMD_PROFILE_DB_EX", "parseResponseProfileDbEx", ROUTE_HANDLER},
-    {111, "CMD_PROFILE_DB", "parseResponseProfileDb", ROUTE_HANDLER},
-    {112, "CMD_MODIFY_BEAUTY_GUIDE_END", "parseResponseModifyBeautyGuideEnd", ROUTE_HANDLER},
-    {114, "CMD_TURNTABLE", "parseResponseTurntable", ROUTE_HANDLER},
-    {115, "CMD_GET_VIP_CARD_MONEY", "parseResponseGetVIPCardMoney", ROUTE_HANDLER},
-    {117, "CMD_REFRESH_VIP_STATUS", "parseRefreshVipStatus", ROUTE_HANDLER},
-    {118, "CMD_FRIEND_HELP", "parseFriendHelp", ROUTE_HANDLER},
-    {120, "CMD_GET_FRIEND_HELP_MONEY", "parseGetFriendHelpMoney", ROUTE_HANDLER},
-    {121, "CMD_DATING_QUEEN", "parseResponseDatingQueen", ROUTE_HANDLER},
-    {122, "CMD_USE_ITEM", "parseResponseUseItem", ROUTE_HANDLER},
-    {123, "CMD_USE_ACTIVE_CODE", "parseResponseUseActiveCode", ROUTE_HANDLER},
-    {125, "CMD_JOIN_GROUP", "parseResponseJoinGroup", ROUTE_HANDLER},
-    {126, "CMD_JOIN_BY_PK", "parseResponseJoinByPk", ROUTE_HANDLER},
-    {127, "CMD_EXIT_GROUP", "parseResponseExitGroup", ROUTE_HANDLER},
-    {128, "CMD_LAST_N_USER", "parseResponseLastNUser", ROUTE_HANDLER},
-    {129, "CMD_TOP_N_USER", "parseResponseTopNUser", ROUTE_HANDLER},
-    {130, "CMD_GET_PK_USER", "parseResponseGetPkUser", ROUTE_HANDLER},
-    {131, "CMD_GET_WEEK_AWARD", "parseResponseGetWeekAward", ROUTE_HANDLER},
-    {132, "CMD_CHECK_CLIENT_PATCH", "parseResponseCheckClientPatch", ROUTE_HANDLER},
-    {133, "CMD_UNDO_EXIT_GROUP", "parseResponseUndoExitGroup", ROUTE_HANDLER},
-    {134, "CMD_GET_PRESTIGE_AWARD", "parseResponseGetShengWang", ROUTE_HANDLER},
-    {135, "CMD_GET_TOP_AWARD", "parseResponseGetTopAward", ROUTE_HANDLER},
-    {136, "CMD_TRIGGER_EVENT", "parseResponseTriggerEvent", ROUTE_HANDLER},
-    {137, "CMD_NEW_YEAR_TURN_TABLE", "parseResponseNewYearTurnTable", ROUTE_HANDLER},
-    {138, "CMD_REFRESH_RANK_DB", "parseResponseRefreshRankDb", ROUTE_HANDLER},
-    {139, "CMD_CORNUCOPIA_AWARD", "parseResponseCornucopiaAward", ROUTE_HANDLER},
-    {140, "CMD_ALL_CORNUCOPIA_AWARD", "parseResponseAllCornucopiaAward", ROUTE_HANDLER},
-    {142, "CMD_RAISE_GROUP", "parseResponseRaiseGroup", ROUTE_HANDLER},
-    {143, "CMD_RAISE_FOUR_PLAYER", "parseResponseRaise4Player", ROUTE_HANDLER},
-    {144, "CMD_RAISE_WINNER", "parseResponseRaiseWinner", ROUTE_HANDLER},
-    {145, "CMD_GUESS_GROUP_AWARD", "parseResponseGuessGroupAward", ROUTE_HANDLER},
-    {146, "CMD_GUESS_TOP4_AWARD", "parseResponseGuessTop4Award", ROUTE_HANDLER},
-    {147, "CMD_GUESS_TOP_AWARD", "parseResponseGuessTopAward", ROUTE_HANDLER},
-    {148, "CMD_GET_WU_LIN_RANK_AWARD", "parseResponseGetWuLinRankAward", ROUTE_HANDLER},
-    {149, "CMD_MATCH_PLAYERS_STAGE0", "parseResponseMatchPlayers", ROUTE_HANDLER},
-    {150, "CMD_MATCH_PLAYERS_STAGE1", "parseResponseMatchPlayers", ROUTE_HANDLER},
-    {151, "CMD_MATCH_PLAYERS_STAGE2", "parseResponseMatchPlayers", ROUTE_HANDLER},
-    {152, "CMD_MATCH_PLAYERS_STAGE3", "parseResponseMatchPlayers", ROUTE_HANDLER},
-    {153, "CMD_MATCH_PLAYERS_STAGE4", "parseResponseMatchPlayers", ROUTE_HANDLER},
-    {154, "CMD_SYMPOSIUM_PK_REPORT_STAGE0", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {155, "CMD_SYMPOSIUM_PK_REPORT_STAGE1", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {156, "CMD_SYMPOSIUM_PK_REPORT_STAGE2", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {157, "CMD_SYMPOSIUM_PK_REPORT_STAGE3", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {158, "CMD_SYMPOSIUM_PK_REPORT_STAGE4", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {159, "CMD_SYMPOSIUM_PK_REPORT_STAGE5", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {160, "CMD_SYMPOSIUM_PK_REPORT_STAGE6", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {161, "CMD_SYMPOSIUM_PK_REPORT_STAGE7", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {162, "CMD_SYMPOSIUM_PK_REPORT_STAGE8", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {163, "CMD_SYMPOSIUM_PK_REPORT_STAGE9", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {164, "CMD_SYMPOSIUM_PK_REPORT_LAST", "parseResponseSympsiumPkReport", ROUTE_HANDLER},
-    {165, "CMD_OPT_CHANNEL_POINT", "parseResponseOptChannelPoint", ROUTE_HANDLER},
-    {166, "CMD_GET_ALL_MATCH_PLAYERS", "parseResponseGetAllMatchPlayers", ROUTE_HANDLER},
-    {167, "CMD_GET_FINAL_MATCH_PLAYERS", "parseResponseGetFinalMatchPlayers", ROUTE_HANDLER},
-    {168, "CMD_GET_PK_RECORD", "parseResponseGetPkRecord", ROUTE_HANDLER},
-    {169, "CMD_GET_GUESS_PLAYER_PRE", "parseResponseGetGuessPlayerPre", ROUTE_HANDLER},
-    {170, "CMD_GET_GUESS_PLAYER_32", "parseResponseGetGuessPlayer32", ROUTE_HANDLER},
-    {171, "CMD_GET_GUESS_PLAYER_4", "parseResponseGetGuessPlayer4", ROUTE_HANDLER},
-    {172, "CMD_SYNC_WULIN_TEAM", "parseResponseSyncWuLinTeam", ROUTE_HANDLER},
-    {173, "CMD_QUERY_GUESS_RET", "parseResponseQueryGuessRet", ROUTE_HANDLER},
-    {174, "CMD_QUERY_JOIN_WU_LIN_RACE", "parseResponseQueryJoinWuLinRace", ROUTE_HANDLER},
-    {175, "CMD_ONE_KEY_COMPOSE_SOUL", "parseResponseOneKeyComposeSoul", ROUTE_HANDLER},
-    {176, "CMD_CREATE_LEAGUE", "parseResponseCreateLeague", ROUTE_HANDLER},
-    {177, "CMD_APPLY_LEAGUE", "parseResponseApplyLeague", ROUTE_HANDLER},
-    {178, "CMD_APPOINTMENT_HANDLE", "parseResponseAppointmentHandle", ROUTE_HANDLER},
-    {179, "CMD_KICK_PLAYER", "parseResponseKickPlayer", ROUTE_HANDLER},
-    {180, "CMD_APPOINTMENT", "parseResponseAppointment", ROUTE_HANDLER},
-    {181, "CMD_EXCAVATE", "parseResponseExcavate", ROUTE_HANDLER},
-    {182, "CMD_DONATE", "parseResponseDonate", ROUTE_HANDLER},
-    {183, "CMD_LEAGUE_BUILDING_UP", "parseResponseLeagueBuildingUp", ROUTE_HANDLER},
-    {184, "CMD_CANCEL_LEAGUE", "parseResponseCancelLeague", ROUTE_HANDLER},
-    {185, "CMD_DISS_LEAGUE", "parseResponseDissLeague", ROUTE_HANDLER},
-    {186, "CMD_MODIFY_AD", "parseResponseModifyAd", ROUTE_HANDLER},
-    {189, "CMD_LEAGUE_CHEATS_UP", "parseResponseLeagueCheatsUp", ROUTE_HANDLER},
-    {190, "CMD_LEAGUE_STUDY_CHEATS", "parseResponseLeagueStudyCheats", ROUTE_HANDLER},
-    {191, "CMD_LEAGUE_USE_VIT", "parseResponseLeagueUseVit", ROUTE_HANDLER},
-    {192, "CMD_QUERY_MY_LEAGUE", "parseResponseQueryMyLeague", ROUTE_HANDLER},
-    {193, "CMD_SEARCH_LEAGUE", "parseResponseSearchLeague", ROUTE_HANDLER},
-    {194, "CMD_GET_LEAGUE_LIST", "parseResponseGetLeagueList", ROUTE_HANDLER},
-    {195, "CMD_CANCEL_DISSOLUTION", "parseResponseCancelDissolution", ROUTE_HANDLER},
-    {196, "CMD_LEAGUE_BUY_VIT", "parseResponseLeagueBuyVit", ROUTE_HANDLER},
-    {197, "CMD_SEND_LEAGUE_MSG", "parseResponseSendLeagueMsg", ROUTE_HANDLER},
-    {198, "CMD_RECV_LEAGUE_MSG", "parseResponseRecvLeagueMsg", ROUTE_HANDLER},
-    {199, "CMD_RECV_LEAGUE_EVENT_MSG", "parseResponseRecvLeagueEventMsg", ROUTE_HANDLER},
-    {201, "CMD_REFRESH_MYSTERY_SHOP", "parseResponseRefreshMysteryShop", ROUTE_HANDLER},
-    {202, "CMD_BUY_MYSTERY_ITEM", "parseResponseBuyMysteryItem", ROUTE_HANDLER},
-    {203, "CMD_BUY_GEM", "parseResponseBuyGem", ROUTE_HANDLER},
-    {204, "CMD_RECEIVE_LOGIN_AWARD", "parseResponseReceiveLoginAward", ROUTE_HANDLER},
-    {205, "CMD_RECEIVE_LVL_AWARD", "parseResponseReceiveLvlAward", ROUTE_HANDLER},
-    {207, "CMD_PVE_STAR_AWARD", "parseResponsePveStarAward", ROUTE_HANDLER},
-    {208, "CMD_MODIFY_OFF_TEAM", "parseResponseModifyOffTeam", ROUTE_HANDLER},
-    {209, "CMD_NEW_LOTTERY_SOUL_1", "parseResponseNewLotterySoul", ROUTE_HANDLER},
-    {210, "CMD_NEW_LOTTERY_SOUL_2", "parseResponseNewLotterySoul", ROUTE_HANDLER},
-    {211, "CMD_NEW_LOTTERY_SOUL_3", "parseResponseNewLotterySoul", ROUTE_HANDLER},
-    {212, "CMD_NEW_LOTTERY_SOUL_4", "parseResponseNewLotterySoul", ROUTE_HANDLER},
-    {213, "CMD_PET_DISMISS_FULL", "parseResponsePetDismiss", ROUTE_HANDLER},
-    {214, "CMD_INIT_LOTTERY_SOUL", "parseResponseInitLotterySoul", ROUTE_HANDLER},
-    {215, "CMD_EQUIP_ONE_KEY", "parseResponseEquipOneKey", ROUTE_HANDLER},
-    {216, "CMD_FORGE_EQUIP", "parseResponseForgeEquip", ROUTE_HANDLER},
-    {217, "CMD_FUSION_EQUIP", "parseResponseFusionEquip", ROUTE_HANDLER},
-    {218, "CMD_SUPER_REFRESH_MYSTERY_SHOP", "parseResponseSuperRefreshMysteryShop", ROUTE_HANDLER},
-    {219, "CMD_PET_CLASS_UP", "parseResponsePetClassUp", ROUTE_HANDLER},
-    {220, "CMD_ADD_JIE_BIAO_TIMES", "parseResponseAddJieBiaoTimes", ROUTE_HANDLER},
-    {221, "CMD_ADD_JIE_BIAO_FIGHTING", "parseResponseAddJieBiaoFighting", ROUTE_HANDLER},
-    {230, "CMD_GET_TASK_INFO", "parseResponseGetTaskInfo", ROUTE_HANDLER},
-    {231, "CMD_REFRESH_TASK_INFO", "parseResponseRefreshTaskInfo", ROUTE_HANDLER},
-    {233, "CMD_GET_TASK_SCORE_AWARD", "parseResponseGetTaskScoreAward", ROUTE_HANDLER},
-    {234, "CMD_RANDOM_BEAUTY_BOXING", "paresResponseRandomBeautyBoxing", ROUTE_HANDLER},
-    {235, "CMD_RANDOM_BEAUTY_BOXING_BY_ITEM", "paresResponseRandomBeautyBoxing", ROUTE_HANDLER},
-    {236, "CMD_GET_REWARD_DEMEANOR", "paresResponseGetRewardDemeanor", ROUTE_HANDLER},
-    {237, "CMD_REFRESH_CHARGE_INFO", "parseResponseRefreshChargeInfo", ROUTE_HANDLER},
-    {238, "CMD_GET_CHARGE_GIFT", "parseResponseGetChargeGift", ROUTE_HANDLER},
-    {239, "CMD_CHARGE_AND_CONSUME_GIFT", "parseResponseChargeAndConsumeGift", ROUTE_HANDLER},
-    {240, "CMD_TURN_TABLE_GIFT", "parseResponseTurnTableGift", ROUTE_HANDLER},
-    {242, "CMD_GET_LIMIT_GIFT", "parseResponseGetLimiteGift", ROUTE_HANDLER},
-    {243, "CMD_GET_URL", "parseResponseGetURL", ROUTE_HANDLER},
-    {244, "CMD_QUERY_LIMIT_GIFT", "parseResponseQueryLimitGift", ROUTE_HANDLER},
-    {245, "CMD_PRIVATE_CHAT_SEND", "parseResponseLoadPrivateChatMsg", ROUTE_HANDLER},
-    {246, "CMD_PRIVATE_CHAT_RECV", "parseResponseLoadPrivateChatMsg", ROUTE_HANDLER},
-    {247, "CMD_INHERIT", "parseResponseInherit", ROUTE_HANDLER},
-    {248, "CMD_GET_RANK_ITEM_ACTIVE_GIFT", "parseResponseGetRankItemActiveGift", ROUTE_HANDLER},
-    {249, "CMD_GET_EXCHANGE_ITEM_ACTIVE_GIFT", "parseResponseGetExchangeItemActiveGift", ROUTE_HANDLER},
-    {250, "CMD_QUERY_RANK_ITEM_COUNT", "parseResponseQueryRankItemCount", ROUTE_HANDLER},
-    {251, "CMD_BEAUTY_CNT_AWARD", "parseResponseBeautyCntAward", ROUTE_HANDLER},
-    {252, "CMD_BEAUTY_STUNT", "parseResponseBeautyStunt", ROUTE_HANDLER},
-    {254, "CMD_PK_PVE_LVL_BOSS_STAR", "parseResponsePkPveLvlBossStar", ROUTE_HANDLER},
-    {255, "CMD_CHARGE_TURNTABLE_AWARD", "parseResponseChargeTurntableAward", ROUTE_HANDLER},
-    {256, "CMD_GET_CITY_INFO", "parseResponseGetCityInfo", ROUTE_HANDLER},
-    {257, "CMD_BATTLE_LEAGUE_INFO", "parseResponseBattleLeagueInfo", ROUTE_HANDLER},
-    {258, "CMD_DESTROY_CITY", "parseResponseDestroyCity", ROUTE_HANDLER},
-    {259, "CMD_REPAIR_CITY", "parseResponseRepaieCity", ROUTE_HANDLER},
-    {260, "CMD_JOIN_CITY_BATTLE", "parseResponseJoinCityBattle", ROUTE_HANDLER},
-    {261, "CMD_SIGN_CITY_BATTLE", "parseResponseSignCityBattle", ROUTE_HANDLER},
-    {262, "CMD_LAYOUT_CITY_BATTLE", "parseResponseLayOutCityBattle", ROUTE_HANDLER},
-    {263, "CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ", "parseResponseQueryCityPreliminaresLeague", ROUTE_HANDLER},
-    {264, "CMD_QUERY_CITY_PRELIM_USER_WWZ", "parseResponseQueryCityPreliminaresUser", ROUTE_HANDLER},
-    {265, "CMD_QUERY_CITY_PRELIM_PK_REPORT_WWZ", "parseResponseQueryCityPreliminaresPkReport", ROUTE_HANDLER},
-    {266, "CMD_QUERY_CITY_PRELIM_LEAGUE_XNZ", "parseResponseQueryCityPreliminaresLeague", ROUTE_HANDLER},
-    {267, "CMD_QUERY_CITY_PRELIM_USER_XNZ", "parseResponseQueryCityPreliminaresUser", ROUTE_HANDLER},
-    {268, "CMD_QUERY_CITY_PRELIM_PK_REPORT_XNZ", "parseResponseQueryCityPreliminaresPkReport", ROUTE_HANDLER},
-    {269, "CMD_QUERY_CITY_PRELIM_LEAGUE_TLZ", "parseResponseQueryCityPreliminaresLeague", ROUTE_HANDLER},
-    {270, "CMD_QUERY_CITY_PRELIM_USER_TLZ", "parseResponseQueryCityPreliminaresUser", ROUTE_HANDLER},
-    {271, "CMD_QUERY_CITY_PRELIM_PK_REPORT_TLZ", "parseResponseQueryCityPreliminaresPkReport", ROUTE_HANDLER},
-    {272, "CMD_QUERY_CITY_PRELIM_LEAGUE_JDZ", "parseResponseQueryCityPreliminaresLeague", ROUTE_HANDLER},
-    {273, "CMD_QUERY_CITY_PRELIM_USER_JDZ", "parseResponseQueryCityPreliminaresUser", ROUTE_HANDLER},
-    {274, "CMD_QUERY_CITY_PRELIM_PK_REPORT_JDZ", "parseResponseQueryCityPreliminaresPkReport", ROUTE_HANDLER},
-    {275, "CMD_QUERY_CITY_PRELIM_LEAGUE_DTZ", "parseResponseQueryCityPreliminaresLeague", ROUTE_HANDLER},
-    {276, "CMD_QUERY_CITY_PRELIM_USER_DTZ", "parseResponseQueryCityPreliminaresUser", ROUTE_HANDLER},
-    {277, "CMD_QUERY_CITY_PRELIM_PK_REPORT_DTZ", "parseResponseQueryCityPreliminaresPkReport", ROUTE_HANDLER},
-    {278, "CMD_QUERY_CITY_LEAGUE", "parseResponseQueryCityLeague", ROUTE_HANDLER},
-    {279, "CMD_CITY_PRODUCT_BUY", "parseResponseCityProductBuy", ROUTE_HANDLER},
-    {280, "CMD_GET_ACTIVE_AWARD", "parseResponseGetActiveAward", ROUTE_HANDLER},
-    {281, "CMD_LEAGUE_QUICK_APPLY_SETTING", "parseResponseLeagueQuickApplySetting", ROUTE_HANDLER},
-    {282, "CMD_LEAGUE_QUICK_ENTER", "parseResponseLeagueQuickEnter", ROUTE_HANDLER},
-    {283, "CMD_BUY_ITEM_ON_ACTIVE", "parseResponseBuyItemOnActive", ROUTE_HANDLER},
-    {301, "CMD_SDK_LOGIN", "parseResponseSDKLogin", ROUTE_HANDLER},
+    ROUTE(CMD_LOGIN, parseResponseLogin)
+    ROUTE(CMD_REGISTER, parseResponseLogin)
+    ROUTE(CMD_ENTER_GAME, parseResponseEnterGame)
+    ROUTE(CMD_CREATE_ROLE, parseResponseCreateRole)
+    ROUTE(CMD_GET_MODULE_CONFIG, parseResponseGetModuleConfig)
+    ROUTE(CMD_ENTER_PVE_MAP, parseResponseEnterPveMap)
+    ROUTE(CMD_PK_PVE_LVL_BOSS, parseResponsePkPveLvlBoss)
+    ROUTE(CMD_PVE_LVL_AWARD, parseResponsePveLvlAward)
+    ROUTE(CMD_PVE_MAP_AWARD, parseResponsePveMapAward)
+    ROUTE(CMD_WORLD_MAP_AWARD, parseResponsePveMapAward)
+    ROUTE(CMD_PET_COMPOSE, parseResponsePetCompose)
+    ROUTE(CMD_PET_COMPOSE_RAND, parseResponsePetComposeRand)
+    ROUTE(CMD_PET_COMPOSE_TARGET, parseResponsePetComposeTarge)
+    ROUTE(CMD_PET_DISMISS, parseResponsePetDismiss)
+    ROUTE(CMD_MODIFY_TEAM, parseResponseModifyTeam)
+    ROUTE(CMD_SYNC_TEAM, parseResponseModifyTeam)
+    ROUTE(CMD_PET_REBUILD, parseResponsePetBuild)
+    ROUTE(CMD_PET_ADD_EXP, parseResponsePetBuild)
+    ROUTE(CMD_UPGRADE_PRESTIGE_EXP, parseResponseUpgradePrestigeExp)
+    ROUTE(CMD_STUDY_ESCOTERICA, paresResponseStudyEscoterica)
+    ROUTE(CMD_UPGRADE_ESCOTERICA_LVL, paresResponseUpgradeEscotericaLvl)
+    ROUTE(CMD_PK_SINGLE, parseResponsePkSingle)
+    ROUTE(CMD_EQUIP_CHANGE, parseResponseEquipChange)
+    ROUTE(CMD_EQUIP_DOWN, parseResponseEquipDown)
+    ROUTE(CMD_EQUIP_UPGRADE, parseResponseEquipUpgrade)
+    ROUTE(CMD_EQUIP_SALE, parseResponseEquipSale)
+    ROUTE(CMD_EQUIP_RECLAIM, parseResponseEquipReclaim)
+    ROUTE(CMD_EQUIP_PART_COMPOSE, parseResponseEquipPartCompose)
+    ROUTE(CMD_ESCOTERICA_CHANGE, parseResponseEsotericaChange)
+    ROUTE(CMD_ESCOTERICA_DOWN, parseResponseEsotericaDown)
+    ROUTE(CMD_ESCOTERICA_UNLOCK, parseResponseEsotericaUnlock)
+    ROUTE(CMD_FLOWER, parseResponseFlower)
+    ROUTE(CMD_BEAUTY_COMPOSE, parseResponseBeautyCompose)
+    ROUTE(CMD_MAKE_LOVE_WITH_BEAUTY, parseResponseMakeLoveWithBeauty)
+    ROUTE(CMD_DRINK, parseResponseDrink)
+    ROUTE(CMD_GET_QUESTION, parseResponseGetQuestion)
+    ROUTE(CMD_ANSWER, parseResponseAnswer)
+    ROUTE(CMD_BEAUTY_CHANGE, parseResponseBeautyChange)
+    ROUTE(CMD_BEAUTY_DOWN, parseResponseBeautyDown)
+    ROUTE(CMD_OPEN_PLATE, parseResponseOpenPlate)
+    ROUTE(CMD_PLATE, parseResponsePlate)
+    ROUTE(CMD_OPEN_PLATE_ALL, parseResponseOpenPlateAll)
+    ROUTE(CMD_ELITE_PVE_PK, parseResponseElitePvePK)
+    ROUTE(CMD_ELITE_PVE_MEASURE, parseResponseElitePveMeasure)
+    ROUTE(CMD_RANDOM_BEAUTY_1, paresResponseRandomBeauty)
+    ROUTE(CMD_RANDOM_BEAUTY_2, paresResponseRandomBeauty)
+    ROUTE(CMD_RANDOM_BEAUTY_3, paresResponseRandomBeauty)
+    ROUTE(CMD_RANDOM_EQUIP_MAKE, paresResponseRandomEquipMake)
+    ROUTE(CMD_RANDOM_EQUIP_SELECT, paresResponseRandomEquipSelect)
+    ROUTE(CMD_FREE_LOTTERY_SOUL, parseResponseFreeLotterySoul)
+    ROUTE(CMD_PAY_LOTTERY_SOUL, parseResponsePayLotterySoul)
+    ROUTE(CMD_UPGRADE_ANGRY, parseResponseUpgradeAngry)
+    ROUTE(CMD_RANDOM_EQUIP_STATE, paresResponseRandomEquipState)
+    ROUTE(CMD_QUERY_PET_INFO_BAT, parseResponseQueryPetInfoBat)
+    ROUTE(CMD_GENERAL_INFO_TEAMS, parseResponseGeneralInfoTeams)
+    ROUTE(CMD_FRIEND_GET_LIST, parseResponseFriendGetList)
+    ROUTE(CMD_FRIEND_PROC_REQUEST, parseResponseFriendGetList)
+    ROUTE(CMD_QUERY_ALL_INFO_TEAM, parseResponseQueryAllInfoTeam)
+    ROUTE(CMD_JU_ZHEN, parseResponseJuZhen)
+    ROUTE(CMD_JU_ZHEN_REFRESHED, parseResponseJuZhen)
+    ROUTE(CMD_REFRESH_JU_ZHEN, parseResponseRefreshJuZhen)
+    ROUTE(CMD_RANDOM_GET_LIST, parseResponseRandomGetList)
+    ROUTE(CMD_JU_ZHEN_PK, parseResponseJuZhenPk)
+    ROUTE(CMD_PVP_SEASON_AWARD, parseResponsePvpSeaonAward)
+    ROUTE(CMD_PVP_MONEY, parseResponsePvpMoney)
+    ROUTE(CMD_SET_ROOKIE_END, parseResponseSetRookieEnd)
+    ROUTE(CMD_GET_HOT_DATA, parseResponseGetHotData)
+    ROUTE(CMD_GET_DAILY_VIT, parseResponseGetDailyVit)
+    ROUTE(CMD_GET_RANK_LIST, parseResponseGetRankList)
+    ROUTE(CMD_QUERY_MY_BEAUTY, parseResponseQueryMyBeauty)
+    ROUTE(CMD_DISSOLUTE_BEAUTY, parseDissoluteBeauty)
+    ROUTE(CMD_DISSOLUTE_BEAUTY_END, parseDissoluteBeautyEnd)
+    ROUTE(CMD_QUERY_FRIEND_BEAUTY_LIST, parseQueryFriendBeautyList)
+    ROUTE(CMD_QUERY_FRIEND_BEAUTY_BAT, parseResponseQueryFriendBeautyBat)
+    ROUTE(CMD_SET_GUIDE_ID, parseResponseSetGuidID)
+    ROUTE(CMD_SET_GUIDE_ID_WITH_TYPE, parseResponseSetGuideIdWithType)
+    ROUTE(CMD_SET_VISUAL_AND_FATE, parseResponseSetVisualAndFate)
+    ROUTE(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT, parseResponseQueryFriendMainBeautyBat)
+    ROUTE(CMD_BUY_ITEM, parseResponseBuyItem)
+    ROUTE(CMD_BUY_STATUS, parseResponseBuyStatus)
+    ROUTE(CMD_BEAUTY_PK, parseResponseBeautyPK)
+    ROUTE(CMD_ROLE_LV_UP, parseResponseRoleLvUp)
+    ROUTE(CMD_SKILL_LV_UP, parseResponseSkillLvUp)
+    ROUTE(CMD_RESUME_VIT, parseResumeVit)
+    ROUTE(CMD_RESUME_ENERGY, parseResumeEnery)
+    ROUTE(CMD_PVE_MAP_AWARD_REFRESH, parseResponsePveMapAwardRefresh)
+    ROUTE(CMD_ADD_ITEM, parseAddItem)
+    ROUTE(CMD_ADD_PRESTIGE, parseAddPrestige)
+    ROUTE(CMD_READ_MSG, parseResponseReadMsg)
+    ROUTE(CMD_LOAD_WORLD_MSG, parseResponseLoadWorldMsg)
+    ROUTE(CMD_HANDLE_GIFT, parseResponseHandleGift)
+    ROUTE(CMD_CHAT_MSG, parseResponseChatMsg)
+    ROUTE(CMD_RECV_CHAT_MSG, parseResponseRecvChatMsg)
+    ROUTE(CMD_GET_USER_TASK_INFO, parseResponseGetUserTaskInfo)
+    ROUTE(CMD_GET_TASK_AWARD, parseResponseGetTaskAward)
+    ROUTE(CMD_GET_ALL_ACHI, parseResponseGetAllAchi)
+    ROUTE(CMD_GET_ACHI_AWARD, parseResponseGetAchiAward)
+    ROUTE(CMD_SDK_ORDER, parseResponseSDKOrder)
+    ROUTE(CMD_OFFLINE_EXP, parseResponseOfflineExp)
+    ROUTE(CMD_PROFILE_DB_EX, parseResponseProfileDbEx)
+    ROUTE(CMD_PROFILE_DB, parseResponseProfileDb)
+    ROUTE(CMD_MODIFY_BEAUTY_GUIDE_END, parseResponseModifyBeautyGuideEnd)
+    ROUTE(CMD_TURNTABLE, parseResponseTurntable)
+    ROUTE(CMD_GET_VIP_CARD_MONEY, parseResponseGetVIPCardMoney)
+    ROUTE(CMD_REFRESH_VIP_STATUS, parseRefreshVipStatus)
+    ROUTE(CMD_FRIEND_HELP, parseFriendHelp)
+    ROUTE(CMD_GET_FRIEND_HELP_MONEY, parseGetFriendHelpMoney)
+    ROUTE(CMD_DATING_QUEEN, parseResponseDatingQueen)
+    ROUTE(CMD_USE_ITEM, parseResponseUseItem)
+    ROUTE(CMD_USE_ACTIVE_CODE, parseResponseUseActiveCode)
+    ROUTE(CMD_JOIN_GROUP, parseResponseJoinGroup)
+    ROUTE(CMD_JOIN_BY_PK, parseResponseJoinByPk)
+    ROUTE(CMD_EXIT_GROUP, parseResponseExitGroup)
+    ROUTE(CMD_LAST_N_USER, parseResponseLastNUser)
+    ROUTE(CMD_TOP_N_USER, parseResponseTopNUser)
+    ROUTE(CMD_GET_PK_USER, parseResponseGetPkUser)
+    ROUTE(CMD_GET_WEEK_AWARD, parseResponseGetWeekAward)
+    ROUTE(CMD_CHECK_CLIENT_PATCH, parseResponseCheckClientPatch)
+    ROUTE(CMD_UNDO_EXIT_GROUP, parseResponseUndoExitGroup)
+    ROUTE(CMD_GET_PRESTIGE_AWARD, parseResponseGetShengWang)
+    ROUTE(CMD_GET_TOP_AWARD, parseResponseGetTopAward)
+    ROUTE(CMD_TRIGGER_EVENT, parseResponseTriggerEvent)
+    ROUTE(CMD_NEW_YEAR_TURN_TABLE, parseResponseNewYearTurnTable)
+    ROUTE(CMD_REFRESH_RANK_DB, parseResponseRefreshRankDb)
+    ROUTE(CMD_CORNUCOPIA_AWARD, parseResponseCornucopiaAward)
+    ROUTE(CMD_ALL_CORNUCOPIA_AWARD, parseResponseAllCornucopiaAward)
+    ROUTE(CMD_RAISE_GROUP, parseResponseRaiseGroup)
+    ROUTE(CMD_RAISE_FOUR_PLAYER, parseResponseRaise4Player)
+    ROUTE(CMD_RAISE_WINNER, parseResponseRaiseWinner)
+    ROUTE(CMD_GUESS_GROUP_AWARD, parseResponseGuessGroupAward)
+    ROUTE(CMD_GUESS_TOP4_AWARD, parseResponseGuessTop4Award)
+    ROUTE(CMD_GUESS_TOP_AWARD, parseResponseGuessTopAward)
+    ROUTE(CMD_GET_WU_LIN_RANK_AWARD, parseResponseGetWuLinRankAward)
+    ROUTE(CMD_MATCH_PLAYERS_STAGE0, parseResponseMatchPlayers)
+    ROUTE(CMD_MATCH_PLAYERS_STAGE1, parseResponseMatchPlayers)
+    ROUTE(CMD_MATCH_PLAYERS_STAGE2, parseResponseMatchPlayers)
+    ROUTE(CMD_MATCH_PLAYERS_STAGE3, parseResponseMatchPlayers)
+    ROUTE(CMD_MATCH_PLAYERS_STAGE4, parseResponseMatchPlayers)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE0, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE1, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE2, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE3, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE4, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE5, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE6, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE7, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE8, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_STAGE9, parseResponseSympsiumPkReport)
+    ROUTE(CMD_SYMPOSIUM_PK_REPORT_LAST, parseResponseSympsiumPkReport)
+    ROUTE(CMD_OPT_CHANNEL_POINT, parseResponseOptChannelPoint)
+    ROUTE(CMD_GET_ALL_MATCH_PLAYERS, parseResponseGetAllMatchPlayers)
+    ROUTE(CMD_GET_FINAL_MATCH_PLAYERS, parseResponseGetFinalMatchPlayers)
+    ROUTE(CMD_GET_PK_RECORD, parseResponseGetPkRecord)
+    ROUTE(CMD_GET_GUESS_PLAYER_PRE, parseResponseGetGuessPlayerPre)
+    ROUTE(CMD_GET_GUESS_PLAYER_32, parseResponseGetGuessPlayer32)
+    ROUTE(CMD_GET_GUESS_PLAYER_4, parseResponseGetGuessPlayer4)
+    ROUTE(CMD_SYNC_WULIN_TEAM, parseResponseSyncWuLinTeam)
+    ROUTE(CMD_QUERY_GUESS_RET, parseResponseQueryGuessRet)
+    ROUTE(CMD_QUERY_JOIN_WU_LIN_RACE, parseResponseQueryJoinWuLinRace)
+    ROUTE(CMD_ONE_KEY_COMPOSE_SOUL, parseResponseOneKeyComposeSoul)
+    ROUTE(CMD_CREATE_LEAGUE, parseResponseCreateLeague)
+    ROUTE(CMD_APPLY_LEAGUE, parseResponseApplyLeague)
+    ROUTE(CMD_APPOINTMENT_HANDLE, parseResponseAppointmentHandle)
+    ROUTE(CMD_KICK_PLAYER, parseResponseKickPlayer)
+    ROUTE(CMD_APPOINTMENT, parseResponseAppointment)
+    ROUTE(CMD_EXCAVATE, parseResponseExcavate)
+    ROUTE(CMD_DONATE, parseResponseDonate)
+    ROUTE(CMD_LEAGUE_BUILDING_UP, parseResponseLeagueBuildingUp)
+    ROUTE(CMD_CANCEL_LEAGUE, parseResponseCancelLeague)
+    ROUTE(CMD_DISS_LEAGUE, parseResponseDissLeague)
+    ROUTE(CMD_MODIFY_AD, parseResponseModifyAd)
+    ROUTE(CMD_LEAGUE_CHEATS_UP, parseResponseLeagueCheatsUp)
+    ROUTE(CMD_LEAGUE_STUDY_CHEATS, parseResponseLeagueStudyCheats)
+    ROUTE(CMD_LEAGUE_USE_VIT, parseResponseLeagueUseVit)
+    ROUTE(CMD_QUERY_MY_LEAGUE, parseResponseQueryMyLeague)
+    ROUTE(CMD_SEARCH_LEAGUE, parseResponseSearchLeague)
+    ROUTE(CMD_GET_LEAGUE_LIST, parseResponseGetLeagueList)
+    ROUTE(CMD_CANCEL_DISSOLUTION, parseResponseCancelDissolution)
+    ROUTE(CMD_LEAGUE_BUY_VIT, parseResponseLeagueBuyVit)
+    ROUTE(CMD_SEND_LEAGUE_MSG, parseResponseSendLeagueMsg)
+    ROUTE(CMD_RECV_LEAGUE_MSG, parseResponseRecvLeagueMsg)
+    ROUTE(CMD_RECV_LEAGUE_EVENT_MSG, parseResponseRecvLeagueEventMsg)
+    ROUTE(CMD_REFRESH_MYSTERY_SHOP, parseResponseRefreshMysteryShop)
+    ROUTE(CMD_BUY_MYSTERY_ITEM, parseResponseBuyMysteryItem)
+    ROUTE(CMD_BUY_GEM, parseResponseBuyGem)
+    ROUTE(CMD_RECEIVE_LOGIN_AWARD, parseResponseReceiveLoginAward)
+    ROUTE(CMD_RECEIVE_LVL_AWARD, parseResponseReceiveLvlAward)
+    ROUTE(CMD_PVE_STAR_AWARD, parseResponsePveStarAward)
+    ROUTE(CMD_MODIFY_OFF_TEAM, parseResponseModifyOffTeam)
+    ROUTE(CMD_NEW_LOTTERY_SOUL_1, parseResponseNewLotterySoul)
+    ROUTE(CMD_NEW_LOTTERY_SOUL_2, parseResponseNewLotterySoul)
+    ROUTE(CMD_NEW_LOTTERY_SOUL_3, parseResponseNewLotterySoul)
+    ROUTE(CMD_NEW_LOTTERY_SOUL_4, parseResponseNewLotterySoul)
+    ROUTE(CMD_PET_DISMISS_FULL, parseResponsePetDismiss)
+    ROUTE(CMD_INIT_LOTTERY_SOUL, parseResponseInitLotterySoul)
+    ROUTE(CMD_EQUIP_ONE_KEY, parseResponseEquipOneKey)
+    ROUTE(CMD_FORGE_EQUIP, parseResponseForgeEquip)
+    ROUTE(CMD_FUSION_EQUIP, parseResponseFusionEquip)
+    ROUTE(CMD_SUPER_REFRESH_MYSTERY_SHOP, parseResponseSuperRefreshMysteryShop)
+    ROUTE(CMD_PET_CLASS_UP, parseResponsePetClassUp)
+    ROUTE(CMD_ADD_JIE_BIAO_TIMES, parseResponseAddJieBiaoTimes)
+    ROUTE(CMD_ADD_JIE_BIAO_FIGHTING, parseResponseAddJieBiaoFighting)
+    ROUTE(CMD_GET_TASK_INFO, parseResponseGetTaskInfo)
+    ROUTE(CMD_REFRESH_TASK_INFO, parseResponseRefreshTaskInfo)
+    ROUTE(CMD_GET_TASK_SCORE_AWARD, parseResponseGetTaskScoreAward)
+    ROUTE(CMD_RANDOM_BEAUTY_BOXING, paresResponseRandomBeautyBoxing)
+    ROUTE(CMD_RANDOM_BEAUTY_BOXING_BY_ITEM, paresResponseRandomBeautyBoxing)
+    ROUTE(CMD_GET_REWARD_DEMEANOR, paresResponseGetRewardDemeanor)
+    ROUTE(CMD_REFRESH_CHARGE_INFO, parseResponseRefreshChargeInfo)
+    ROUTE(CMD_GET_CHARGE_GIFT, parseResponseGetChargeGift)
+    ROUTE(CMD_CHARGE_AND_CONSUME_GIFT, parseResponseChargeAndConsumeGift)
+    ROUTE(CMD_TURN_TABLE_GIFT, parseResponseTurnTableGift)
+    ROUTE(CMD_GET_LIMIT_GIFT, parseResponseGetLimiteGift)
+    ROUTE(CMD_GET_URL, parseResponseGetURL)
+    ROUTE(CMD_QUERY_LIMIT_GIFT, parseResponseQueryLimitGift)
+    ROUTE(CMD_PRIVATE_CHAT_SEND, parseResponseLoadPrivateChatMsg)
+    ROUTE(CMD_PRIVATE_CHAT_RECV, parseResponseLoadPrivateChatMsg)
+    ROUTE(CMD_INHERIT, parseResponseInherit)
+    ROUTE(CMD_GET_RANK_ITEM_ACTIVE_GIFT, parseResponseGetRankItemActiveGift)
+    ROUTE(CMD_GET_EXCHANGE_ITEM_ACTIVE_GIFT, parseResponseGetExchangeItemActiveGift)
+    ROUTE(CMD_QUERY_RANK_ITEM_COUNT, parseResponseQueryRankItemCount)
+    ROUTE(CMD_BEAUTY_CNT_AWARD, parseResponseBeautyCntAward)
+    ROUTE(CMD_BEAUTY_STUNT, parseResponseBeautyStunt)
+    ROUTE(CMD_PK_PVE_LVL_BOSS_STAR, parseResponsePkPveLvlBossStar)
+    ROUTE(CMD_CHARGE_TURNTABLE_AWARD, parseResponseChargeTurntableAward)
+    ROUTE(CMD_GET_CITY_INFO, parseResponseGetCityInfo)
+    ROUTE(CMD_BATTLE_LEAGUE_INFO, parseResponseBattleLeagueInfo)
+    ROUTE(CMD_DESTROY_CITY, parseResponseDestroyCity)
+    ROUTE(CMD_REPAIR_CITY, parseResponseRepaieCity)
+    ROUTE(CMD_JOIN_CITY_BATTLE, parseResponseJoinCityBattle)
+    ROUTE(CMD_SIGN_CITY_BATTLE, parseResponseSignCityBattle)
+    ROUTE(CMD_LAYOUT_CITY_BATTLE, parseResponseLayOutCityBattle)
+    ROUTE(CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ, parseResponseQueryCityPreliminaresLeague)
+    ROUTE(CMD_QUERY_CITY_PRELIM_USER_WWZ, parseResponseQueryCityPreliminaresUser)
+    ROUTE(CMD_QUERY_CITY_PRELIM_PK_REPORT_WWZ, parseResponseQueryCityPreliminaresPkReport)
+    ROUTE(CMD_QUERY_CITY_PRELIM_LEAGUE_XNZ, parseResponseQueryCityPreliminaresLeague)
+    ROUTE(CMD_QUERY_CITY_PRELIM_USER_XNZ, parseResponseQueryCityPreliminaresUser)
+    ROUTE(CMD_QUERY_CITY_PRELIM_PK_REPORT_XNZ, parseResponseQueryCityPreliminaresPkReport)
+    ROUTE(CMD_QUERY_CITY_PRELIM_LEAGUE_TLZ, parseResponseQueryCityPreliminaresLeague)
+    ROUTE(CMD_QUERY_CITY_PRELIM_USER_TLZ, parseResponseQueryCityPreliminaresUser)
+    ROUTE(CMD_QUERY_CITY_PRELIM_PK_REPORT_TLZ, parseResponseQueryCityPreliminaresPkReport)
+    ROUTE(CMD_QUERY_CITY_PRELIM_LEAGUE_JDZ, parseResponseQueryCityPreliminaresLeague)
+    ROUTE(CMD_QUERY_CITY_PRELIM_USER_JDZ, parseResponseQueryCityPreliminaresUser)
+    ROUTE(CMD_QUERY_CITY_PRELIM_PK_REPORT_JDZ, parseResponseQueryCityPreliminaresPkReport)
+    ROUTE(CMD_QUERY_CITY_PRELIM_LEAGUE_DTZ, parseResponseQueryCityPreliminaresLeague)
+    ROUTE(CMD_QUERY_CITY_PRELIM_USER_DTZ, parseResponseQueryCityPreliminaresUser)
+    ROUTE(CMD_QUERY_CITY_PRELIM_PK_REPORT_DTZ, parseResponseQueryCityPreliminaresPkReport)
+    ROUTE(CMD_QUERY_CITY_LEAGUE, parseResponseQueryCityLeague)
+    ROUTE(CMD_CITY_PRODUCT_BUY, parseResponseCityProductBuy)
+    ROUTE(CMD_GET_ACTIVE_AWARD, parseResponseGetActiveAward)
+    ROUTE(CMD_LEAGUE_QUICK_APPLY_SETTING, parseResponseLeagueQuickApplySetting)
+    ROUTE(CMD_LEAGUE_QUICK_ENTER, parseResponseLeagueQuickEnter)
+    ROUTE(CMD_BUY_ITEM_ON_ACTIVE, parseResponseBuyItemOnActive)
+    ROUTE(CMD_SDK_LOGIN, parseResponseSDKLogin)
 };
+#undef ROUTE
 
 const int32_t kTableSize = kLastRoutedCmd - kFirstRoutedCmd + 1;
 

@@ -14,6 +14,7 @@
 #include "CityBattleDb.h"
 #include "CityBattleMsg.h"
 #include "CommData.h"
+#include "ORVLDef.h"
 #include "ProtocolData.h"
 #include "ReplySteps.h"
 
@@ -94,7 +95,7 @@ void ProtocolData::parseResponseSignCityBattle(TTransTaskParam&, OrvlProtocol& r
         .payload([this](Out& out) {
             CommData& data = *m_pCommData;
             data.m_stCityBattleLeague = out.value;
-            const int32_t tribute = commConfNumber(data, "city_battle_sign_tribute");
+            const int32_t tribute = commConfNumber(data, ORVLDef::CITY_BATTLE_SIGN_TRIBUTE);
             if (tribute >= 1)
                 addOwnLeagueContribution(data, tribute);
         })

@@ -17,6 +17,7 @@
 #include "LeagueDb.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "ProtocolData.h"
 #include "ReplySteps.h"
 #include "SocialMsg.h"
@@ -61,13 +62,13 @@ void replaceLeagueMember(CommData& data, const ORVL::TLeaguePlayersDb& received)
 }
 
 // An upgrade paid from the three stocks (which may go negative: the server's
-// numbers stand); the entry of that id, created when new, takes the new level
+// numbers stand, held to the int32 range); the entry of that id, created when new, takes the new level
 // and the upgrade's start time.
 template <typename Upgrade, typename Entry>
 void applyUpgrade(ORVL::TLeagueDataDb& league, const Upgrade& u, std::map<int32_t, Entry>& entries, int32_t id) {
-    league.funds = saturatingAdd(league.funds, -u.fundsCost);
-    league.basalt = saturatingAdd(league.basalt, -u.basaltCost);
-    league.agarwood = saturatingAdd(league.agarwood, -u.agarwoodCost);
+    league.funds = saturatingSub(league.funds, u.fundsCost);
+    league.basalt = saturatingSub(league.basalt, u.basaltCost);
+    league.agarwood = saturatingSub(league.agarwood, u.agarwoodCost);
     Entry& entry = entries[id];
     entry.level = u.level;
     entry.upgradeStartTime = u.upgradeStartTime;
@@ -227,7 +228,7 @@ void ProtocolData::parseResponseLeagueStudyCheats(TTransTaskParam&, OrvlProtocol
             CommData& data = *m_pCommData;
             // The study costs the spendable contribution only, not the total.
             if (ORVL::TLeaguePlayersDb* own = ownLeagueMember(data))
-                own->contribution = saturatingAdd(own->contribution, -out.study.contributionCost);
+                own->contribution = saturatingSub(own->contribution, out.study.contributionCost);
             data.m_stProfile.leagueSelf.practices[out.study.practiceId].level = out.study.level;
         })
         .standard();
@@ -242,7 +243,7 @@ void ProtocolData::parseResponseLeagueBuyVit(TTransTaskParam&, OrvlProtocol& rep
             ORVL::TLeaguePlayersDb* own = ownLeagueMember(data);
             if (own == nullptr)
                 return;
-            const int32_t gain = commConfNumber(data, "league_buy_vit_contribution");
+            const int32_t gain = commConfNumber(data, ORVLDef::LEAGUE_BUY_VIT_CONTRIBUTION);
             own->totalContribution = saturatingAdd(own->totalContribution, gain);
             own->contribution = saturatingAdd(own->contribution, gain);
         })

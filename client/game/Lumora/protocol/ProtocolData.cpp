@@ -249,27 +249,40 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
     addLogLine(tail.str());
 
     const TCommandRoute* route = findCommandRoute(cmd);
-    if (route == nullptr || route->route == ROUTE_NONE)
+    if (route == nullptr) {
+        // Sent by the client but served by no handler (116): nothing to decode.
+        result.code = reply.stPacks.signedStatus();
         return result;
+    }
+    applyRoute(*route, task, reply, result);
+    return result;
+}
+
+void ProtocolData::applyRoute(const TCommandRoute& route, TTransTaskParam& task, OrvlProtocol& reply,
+                              TProtocolParseResult& result) {
+    const uint32_t wireCmd = reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd;
+    if (route.route == ROUTE_NONE) {
+        result.code = reply.stPacks.signedStatus();
+        return;
+    }
+    const ReplyHandler handler = findReplyHandler(route.handler);
+    if (handler == nullptr) {
+        result.code = kNoHandlerCode;
+        std::ostringstream missing;
+        missing << "|CMD|" << wireCmd << "\t|NO_HANDLER|" << (route.handler != nullptr ? route.handler : "");
+        addLogLine(missing.str());
+        return;
+    }
     // A reply record that will not decode is the server's fault: what the handler
     // stored stays, and the scene gets a failure code of our own.
     try {
-        switch (route->route) {
-        case ROUTE_HANDLER:
-            // Every handler name of the table has its member (a test holds them together).
-            if (ReplyHandler handler = findReplyHandler(route->handler))
-                (this->*handler)(task, reply, result);
-            break;
-        case ROUTE_NONE:
-            break;
-        }
+        (this->*handler)(task, reply, result);
     } catch (const std::exception& e) {
         result.code = kDecodeFailedCode;
         std::ostringstream fail;
         fail << "|CMD|" << wireCmd << "\t|DECODE_FAIL|" << e.what();
         addLogLine(fail.str());
     }
-    return result;
 }
 
 } // namespace tessel

@@ -49,6 +49,8 @@ class ProtocolData {
 public:
     // Result code of a reply whose record would not decode.
     static constexpr int32_t kDecodeFailedCode = -2;
+    // Result code of a reply routed to a handler the client does not have.
+    static constexpr int32_t kNoHandlerCode = -3;
 
     explicit ProtocolData(CommData* commData);
     virtual ~ProtocolData();
@@ -116,7 +118,8 @@ public:
     // table is dropped with one log line; one whose request id is not the last one
     // built for its command is dropped silently: accepted false, nothing decoded.
     // Otherwise one log line, then the command's route; a record that throws while
-    // decoding leaves what was stored and yields kDecodeFailedCode.
+    // decoding leaves what was stored and yields kDecodeFailedCode. A command
+    // routed to no handler (116) answers the reply's status.
     TProtocolParseResult parseResponse(TTransTaskParam& task, OrvlProtocol& reply);
 
     CommData* m_pCommData; // not owned: the model that owns this object
@@ -124,8 +127,21 @@ public:
     // A reply handler; the command id it serves is the reply's.
     typedef void (ProtocolData::*ReplyHandler)(TTransTaskParam& task, OrvlProtocol& reply,
                                                TProtocolParseResult& result);
+    // The handler registry: every reply handler under the name the command table
+    // gives it, each name once.
+    struct TNamedReplyHandler {
+        const char* name;
+        ReplyHandler handler;
+    };
+    static const std::vector<TNamedReplyHandler>& replyHandlers();
     // The member serving the command table's handler text `name`; null when none is built.
     static ReplyHandler findReplyHandler(const char* name);
+
+    // The last step of parseResponse once a reply is taken: the route's handler, or
+    // for a route without one the reply's status as the code. A handler name the
+    // registry lacks is an error (kNoHandlerCode, one log line), never a success.
+    void applyRoute(const TCommandRoute& route, TTransTaskParam& task, OrvlProtocol& reply,
+                    TProtocolParseResult& result);
 
     // Installs a configuration blob (gzip or zlib of a TConfData's JCE bytes)
     // that the reply of cmd carried: merged into the model, then the whole

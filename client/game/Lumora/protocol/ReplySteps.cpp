@@ -1,5 +1,5 @@
-// The reply data reader, the store steps several handlers share, and the table
-// that finds a reply handler by the name the command table gives it.
+// The reply data reader, the store steps several handlers share, and the handler
+// registry that finds a reply handler by the name the command table gives it.
 #include "ReplySteps.h"
 
 #include <algorithm>
@@ -19,11 +19,6 @@ const int32_t kFirstTokenItemId = 20001;
 const int32_t kLastTokenItemId = 20999;
 const int32_t kTokenItemBase = 20000;
 
-struct NamedHandler {
-    const char* name;
-    ProtocolData::ReplyHandler handler;
-};
-
 } // namespace
 
 std::string replyDataBytes(const std::string& base64) {
@@ -40,6 +35,15 @@ int32_t saturatingAdd(int32_t a, int32_t b) {
     if (sum < INT32_MIN)
         return INT32_MIN;
     return static_cast<int32_t>(sum);
+}
+
+int32_t saturatingSub(int32_t a, int32_t b) {
+    const int64_t difference = static_cast<int64_t>(a) - b;
+    if (difference > INT32_MAX)
+        return INT32_MAX;
+    if (difference < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(difference);
 }
 
 void applyReplyNotify(CommData& data, const ORVL::TDataNotify& notify) {
@@ -149,226 +153,233 @@ int32_t commConfNumber(CommData& data, const char* key) {
     return TextUtil::strToInt(data.m_stConfData.commConf[key]);
 }
 
-ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
-    static const NamedHandler kHandlers[] = {
-        {"parseResponseLogin", &ProtocolData::parseResponseLogin},
-        {"parseResponseSDKLogin", &ProtocolData::parseResponseSDKLogin},
-        {"parseResponseEnterGame", &ProtocolData::parseResponseEnterGame},
-        {"parseResponseCreateRole", &ProtocolData::parseResponseCreateRole},
-        {"parseResponseGetModuleConfig", &ProtocolData::parseResponseGetModuleConfig},
-        {"parseResponseProfileDbEx", &ProtocolData::parseResponseProfileDbEx},
-        {"parseResponseProfileDb", &ProtocolData::parseResponseProfileDb},
-        {"parseResponseCheckClientPatch", &ProtocolData::parseResponseCheckClientPatch},
-        {"parseResponseGetURL", &ProtocolData::parseResponseGetURL},
-        {"parseResponseEnterPveMap", &ProtocolData::parseResponseEnterPveMap},
-        {"parseResponsePkPveLvlBoss", &ProtocolData::parseResponsePkPveLvlBoss},
-        {"parseResponsePkPveLvlBossStar", &ProtocolData::parseResponsePkPveLvlBossStar},
-        {"parseResponsePveLvlAward", &ProtocolData::parseResponsePveLvlAward},
-        {"parseResponsePveMapAward", &ProtocolData::parseResponsePveMapAward},
-        {"parseResponsePveMapAwardRefresh", &ProtocolData::parseResponsePveMapAwardRefresh},
-        {"parseResponseElitePvePK", &ProtocolData::parseResponseElitePvePK},
-        {"parseResponseElitePveMeasure", &ProtocolData::parseResponseElitePveMeasure},
-        {"parseResponsePveStarAward", &ProtocolData::parseResponsePveStarAward},
-        {"parseResponsePkSingle", &ProtocolData::parseResponsePkSingle},
-        {"parseResumeVit", &ProtocolData::parseResumeVit},
-        {"parseResumeEnery", &ProtocolData::parseResumeEnery},
-        {"parseAddItem", &ProtocolData::parseAddItem},
-        {"parseAddPrestige", &ProtocolData::parseAddPrestige},
-        {"parseResponseGetDailyVit", &ProtocolData::parseResponseGetDailyVit},
-        {"parseResponseOfflineExp", &ProtocolData::parseResponseOfflineExp},
-        {"parseResponseJuZhen", &ProtocolData::parseResponseJuZhen},
-        {"parseResponseRefreshJuZhen", &ProtocolData::parseResponseRefreshJuZhen},
-        {"parseResponseJuZhenPk", &ProtocolData::parseResponseJuZhenPk},
-        {"parseFriendHelp", &ProtocolData::parseFriendHelp},
-        {"parseResponsePvpSeaonAward", &ProtocolData::parseResponsePvpSeaonAward},
-        {"parseResponsePvpMoney", &ProtocolData::parseResponsePvpMoney},
-        {"parseResponseAddJieBiaoTimes", &ProtocolData::parseResponseAddJieBiaoTimes},
-        {"parseResponseAddJieBiaoFighting", &ProtocolData::parseResponseAddJieBiaoFighting},
-        {"parseGetFriendHelpMoney", &ProtocolData::parseGetFriendHelpMoney},
-        {"parseResponsePetCompose", &ProtocolData::parseResponsePetCompose},
-        {"parseResponsePetDismiss", &ProtocolData::parseResponsePetDismiss},
-        {"parseResponseModifyTeam", &ProtocolData::parseResponseModifyTeam},
-        {"parseResponseModifyOffTeam", &ProtocolData::parseResponseModifyOffTeam},
-        {"parseResponseSyncWuLinTeam", &ProtocolData::parseResponseSyncWuLinTeam},
-        {"parseResponsePetBuild", &ProtocolData::parseResponsePetBuild},
-        {"parseResponseRoleLvUp", &ProtocolData::parseResponseRoleLvUp},
-        {"parseResponsePetClassUp", &ProtocolData::parseResponsePetClassUp},
-        {"parseResponseOptChannelPoint", &ProtocolData::parseResponseOptChannelPoint},
-        {"parseResponseSkillLvUp", &ProtocolData::parseResponseSkillLvUp},
-        {"parseResponseQueryPetInfoBat", &ProtocolData::parseResponseQueryPetInfoBat},
-        {"parseResponseQueryAllInfoTeam", &ProtocolData::parseResponseQueryAllInfoTeam},
-        {"parseResponsePetComposeRand", &ProtocolData::parseResponsePetComposeRand},
-        {"parseResponsePetComposeTarge", &ProtocolData::parseResponsePetComposeTarge},
-        {"parseResponseOneKeyComposeSoul", &ProtocolData::parseResponseOneKeyComposeSoul},
-        {"parseResponseFreeLotterySoul", &ProtocolData::parseResponseFreeLotterySoul},
-        {"parseResponsePayLotterySoul", &ProtocolData::parseResponsePayLotterySoul},
-        {"parseResponseNewLotterySoul", &ProtocolData::parseResponseNewLotterySoul},
-        {"parseResponseInitLotterySoul", &ProtocolData::parseResponseInitLotterySoul},
-        {"parseResponseUpgradeAngry", &ProtocolData::parseResponseUpgradeAngry},
-        {"paresResponseRandomBeauty", &ProtocolData::paresResponseRandomBeauty},
-        {"paresResponseRandomBeautyBoxing", &ProtocolData::paresResponseRandomBeautyBoxing},
-        {"parseResponseEquipChange", &ProtocolData::parseResponseEquipChange},
-        {"parseResponseEquipDown", &ProtocolData::parseResponseEquipDown},
-        {"parseResponseEquipUpgrade", &ProtocolData::parseResponseEquipUpgrade},
-        {"parseResponseEquipSale", &ProtocolData::parseResponseEquipSale},
-        {"parseResponseEquipReclaim", &ProtocolData::parseResponseEquipReclaim},
-        {"parseResponseEquipPartCompose", &ProtocolData::parseResponseEquipPartCompose},
-        {"parseResponseEquipOneKey", &ProtocolData::parseResponseEquipOneKey},
-        {"parseResponseForgeEquip", &ProtocolData::parseResponseForgeEquip},
-        {"parseResponseFusionEquip", &ProtocolData::parseResponseFusionEquip},
-        {"parseResponseInherit", &ProtocolData::parseResponseInherit},
-        {"paresResponseRandomEquipMake", &ProtocolData::paresResponseRandomEquipMake},
-        {"paresResponseRandomEquipSelect", &ProtocolData::paresResponseRandomEquipSelect},
-        {"paresResponseRandomEquipState", &ProtocolData::paresResponseRandomEquipState},
-        {"parseResponseUpgradePrestigeExp", &ProtocolData::parseResponseUpgradePrestigeExp},
-        {"paresResponseStudyEscoterica", &ProtocolData::paresResponseStudyEscoterica},
-        {"paresResponseUpgradeEscotericaLvl", &ProtocolData::paresResponseUpgradeEscotericaLvl},
-        {"parseResponseEsotericaChange", &ProtocolData::parseResponseEsotericaChange},
-        {"parseResponseEsotericaDown", &ProtocolData::parseResponseEsotericaDown},
-        {"parseResponseEsotericaUnlock", &ProtocolData::parseResponseEsotericaUnlock},
-        {"parseResponseTriggerEvent", &ProtocolData::parseResponseTriggerEvent},
-        {"parseResponseUseItem", &ProtocolData::parseResponseUseItem},
-        {"parseResponseBuyItem", &ProtocolData::parseResponseBuyItem},
-        {"parseResponseBuyStatus", &ProtocolData::parseResponseBuyStatus},
-        {"parseResponseRefreshMysteryShop", &ProtocolData::parseResponseRefreshMysteryShop},
-        {"parseResponseSuperRefreshMysteryShop", &ProtocolData::parseResponseSuperRefreshMysteryShop},
-        {"parseResponseBuyMysteryItem", &ProtocolData::parseResponseBuyMysteryItem},
-        {"parseResponseBuyGem", &ProtocolData::parseResponseBuyGem},
-        {"parseResponseSDKOrder", &ProtocolData::parseResponseSDKOrder},
-        {"parseResponseGetVIPCardMoney", &ProtocolData::parseResponseGetVIPCardMoney},
-        {"parseRefreshVipStatus", &ProtocolData::parseRefreshVipStatus},
-        {"parseResponseDatingQueen", &ProtocolData::parseResponseDatingQueen},
-        {"parseResponseRefreshChargeInfo", &ProtocolData::parseResponseRefreshChargeInfo},
-        {"parseResponseGetChargeGift", &ProtocolData::parseResponseGetChargeGift},
-        {"parseResponseChargeAndConsumeGift", &ProtocolData::parseResponseChargeAndConsumeGift},
-        {"parseResponseFlower", &ProtocolData::parseResponseFlower},
-        {"parseResponseBeautyCompose", &ProtocolData::parseResponseBeautyCompose},
-        {"parseResponseMakeLoveWithBeauty", &ProtocolData::parseResponseMakeLoveWithBeauty},
-        {"parseResponseDrink", &ProtocolData::parseResponseDrink},
-        {"parseResponseGetQuestion", &ProtocolData::parseResponseGetQuestion},
-        {"parseResponseAnswer", &ProtocolData::parseResponseAnswer},
-        {"parseResponseBeautyChange", &ProtocolData::parseResponseBeautyChange},
-        {"parseResponseBeautyDown", &ProtocolData::parseResponseBeautyDown},
-        {"parseResponseQueryMyBeauty", &ProtocolData::parseResponseQueryMyBeauty},
-        {"parseResponseSetVisualAndFate", &ProtocolData::parseResponseSetVisualAndFate},
-        {"parseResponseBeautyPK", &ProtocolData::parseResponseBeautyPK},
-        {"parseResponseModifyBeautyGuideEnd", &ProtocolData::parseResponseModifyBeautyGuideEnd},
-        {"parseResponseBeautyStunt", &ProtocolData::parseResponseBeautyStunt},
-        {"parseResponseOpenPlate", &ProtocolData::parseResponseOpenPlate},
-        {"parseResponsePlate", &ProtocolData::parseResponsePlate},
-        {"parseResponseOpenPlateAll", &ProtocolData::parseResponseOpenPlateAll},
-        {"parseDissoluteBeauty", &ProtocolData::parseDissoluteBeauty},
-        {"parseDissoluteBeautyEnd", &ProtocolData::parseDissoluteBeautyEnd},
-        {"parseQueryFriendBeautyList", &ProtocolData::parseQueryFriendBeautyList},
-        {"parseResponseQueryFriendBeautyBat", &ProtocolData::parseResponseQueryFriendBeautyBat},
-        {"parseResponseQueryFriendMainBeautyBat", &ProtocolData::parseResponseQueryFriendMainBeautyBat},
-        {"paresResponseGetRewardDemeanor", &ProtocolData::paresResponseGetRewardDemeanor},
-        {"parseResponseBeautyCntAward", &ProtocolData::parseResponseBeautyCntAward},
-        {"parseResponseTurntable", &ProtocolData::parseResponseTurntable},
-        {"parseResponseNewYearTurnTable", &ProtocolData::parseResponseNewYearTurnTable},
-        {"parseResponseCornucopiaAward", &ProtocolData::parseResponseCornucopiaAward},
-        {"parseResponseAllCornucopiaAward", &ProtocolData::parseResponseAllCornucopiaAward},
-        {"parseResponseTurnTableGift", &ProtocolData::parseResponseTurnTableGift},
-        {"parseResponseChargeTurntableAward", &ProtocolData::parseResponseChargeTurntableAward},
-        {"parseResponseFriendGetList", &ProtocolData::parseResponseFriendGetList},
-        {"parseResponseRandomGetList", &ProtocolData::parseResponseRandomGetList},
-        {"parseResponseGetHotData", &ProtocolData::parseResponseGetHotData},
-        {"parseResponseGetRankList", &ProtocolData::parseResponseGetRankList},
-        {"parseResponseReadMsg", &ProtocolData::parseResponseReadMsg},
-        {"parseResponseLoadWorldMsg", &ProtocolData::parseResponseLoadWorldMsg},
-        {"parseResponseChatMsg", &ProtocolData::parseResponseChatMsg},
-        {"parseResponseRecvChatMsg", &ProtocolData::parseResponseRecvChatMsg},
-        {"parseResponseLoadPrivateChatMsg", &ProtocolData::parseResponseLoadPrivateChatMsg},
-        {"parseResponseUseActiveCode", &ProtocolData::parseResponseUseActiveCode},
-        {"parseResponseSetRookieEnd", &ProtocolData::parseResponseSetRookieEnd},
-        {"parseResponseSetGuidID", &ProtocolData::parseResponseSetGuidID},
-        {"parseResponseSetGuideIdWithType", &ProtocolData::parseResponseSetGuideIdWithType},
-        {"parseResponseHandleGift", &ProtocolData::parseResponseHandleGift},
-        {"parseResponseJoinGroup", &ProtocolData::parseResponseJoinGroup},
-        {"parseResponseJoinByPk", &ProtocolData::parseResponseJoinByPk},
-        {"parseResponseExitGroup", &ProtocolData::parseResponseExitGroup},
-        {"parseResponseLastNUser", &ProtocolData::parseResponseLastNUser},
-        {"parseResponseTopNUser", &ProtocolData::parseResponseTopNUser},
-        {"parseResponseGetPkUser", &ProtocolData::parseResponseGetPkUser},
-        {"parseResponseGetWeekAward", &ProtocolData::parseResponseGetWeekAward},
-        {"parseResponseUndoExitGroup", &ProtocolData::parseResponseUndoExitGroup},
-        {"parseResponseGetShengWang", &ProtocolData::parseResponseGetShengWang},
-        {"parseResponseGetTopAward", &ProtocolData::parseResponseGetTopAward},
-        {"parseResponseRefreshRankDb", &ProtocolData::parseResponseRefreshRankDb},
-        {"parseResponseGetLimiteGift", &ProtocolData::parseResponseGetLimiteGift},
-        {"parseResponseQueryLimitGift", &ProtocolData::parseResponseQueryLimitGift},
-        {"parseResponseGetRankItemActiveGift", &ProtocolData::parseResponseGetRankItemActiveGift},
-        {"parseResponseGetExchangeItemActiveGift", &ProtocolData::parseResponseGetExchangeItemActiveGift},
-        {"parseResponseQueryRankItemCount", &ProtocolData::parseResponseQueryRankItemCount},
-        {"parseResponseGetActiveAward", &ProtocolData::parseResponseGetActiveAward},
-        {"parseResponseBuyItemOnActive", &ProtocolData::parseResponseBuyItemOnActive},
-        {"parseResponseRaiseGroup", &ProtocolData::parseResponseRaiseGroup},
-        {"parseResponseRaise4Player", &ProtocolData::parseResponseRaise4Player},
-        {"parseResponseRaiseWinner", &ProtocolData::parseResponseRaiseWinner},
-        {"parseResponseGuessGroupAward", &ProtocolData::parseResponseGuessGroupAward},
-        {"parseResponseGuessTop4Award", &ProtocolData::parseResponseGuessTop4Award},
-        {"parseResponseGuessTopAward", &ProtocolData::parseResponseGuessTopAward},
-        {"parseResponseGetWuLinRankAward", &ProtocolData::parseResponseGetWuLinRankAward},
-        {"parseResponseMatchPlayers", &ProtocolData::parseResponseMatchPlayers},
-        {"parseResponseSympsiumPkReport", &ProtocolData::parseResponseSympsiumPkReport},
-        {"parseResponseGetAllMatchPlayers", &ProtocolData::parseResponseGetAllMatchPlayers},
-        {"parseResponseGetFinalMatchPlayers", &ProtocolData::parseResponseGetFinalMatchPlayers},
-        {"parseResponseGetPkRecord", &ProtocolData::parseResponseGetPkRecord},
-        {"parseResponseGetGuessPlayerPre", &ProtocolData::parseResponseGetGuessPlayerPre},
-        {"parseResponseGetGuessPlayer32", &ProtocolData::parseResponseGetGuessPlayer32},
-        {"parseResponseGetGuessPlayer4", &ProtocolData::parseResponseGetGuessPlayer4},
-        {"parseResponseQueryGuessRet", &ProtocolData::parseResponseQueryGuessRet},
-        {"parseResponseQueryJoinWuLinRace", &ProtocolData::parseResponseQueryJoinWuLinRace},
-        {"parseResponseGetUserTaskInfo", &ProtocolData::parseResponseGetUserTaskInfo},
-        {"parseResponseGetTaskAward", &ProtocolData::parseResponseGetTaskAward},
-        {"parseResponseGetAllAchi", &ProtocolData::parseResponseGetAllAchi},
-        {"parseResponseGetAchiAward", &ProtocolData::parseResponseGetAchiAward},
-        {"parseResponseReceiveLoginAward", &ProtocolData::parseResponseReceiveLoginAward},
-        {"parseResponseReceiveLvlAward", &ProtocolData::parseResponseReceiveLvlAward},
-        {"parseResponseGetTaskInfo", &ProtocolData::parseResponseGetTaskInfo},
-        {"parseResponseRefreshTaskInfo", &ProtocolData::parseResponseRefreshTaskInfo},
-        {"parseResponseGetTaskScoreAward", &ProtocolData::parseResponseGetTaskScoreAward},
-        {"parseResponseCreateLeague", &ProtocolData::parseResponseCreateLeague},
-        {"parseResponseLeagueQuickEnter", &ProtocolData::parseResponseLeagueQuickEnter},
-        {"parseResponseQueryMyLeague", &ProtocolData::parseResponseQueryMyLeague},
-        {"parseResponseCancelLeague", &ProtocolData::parseResponseCancelLeague},
-        {"parseResponseApplyLeague", &ProtocolData::parseResponseApplyLeague},
-        {"parseResponseAppointmentHandle", &ProtocolData::parseResponseAppointmentHandle},
-        {"parseResponseKickPlayer", &ProtocolData::parseResponseKickPlayer},
-        {"parseResponseAppointment", &ProtocolData::parseResponseAppointment},
-        {"parseResponseDissLeague", &ProtocolData::parseResponseDissLeague},
-        {"parseResponseCancelDissolution", &ProtocolData::parseResponseCancelDissolution},
-        {"parseResponseModifyAd", &ProtocolData::parseResponseModifyAd},
-        {"parseResponseSearchLeague", &ProtocolData::parseResponseSearchLeague},
-        {"parseResponseGetLeagueList", &ProtocolData::parseResponseGetLeagueList},
-        {"parseResponseLeagueBuildingUp", &ProtocolData::parseResponseLeagueBuildingUp},
-        {"parseResponseLeagueCheatsUp", &ProtocolData::parseResponseLeagueCheatsUp},
-        {"parseResponseLeagueStudyCheats", &ProtocolData::parseResponseLeagueStudyCheats},
-        {"parseResponseLeagueBuyVit", &ProtocolData::parseResponseLeagueBuyVit},
-        {"parseResponseLeagueUseVit", &ProtocolData::parseResponseLeagueUseVit},
-        {"parseResponseDonate", &ProtocolData::parseResponseDonate},
-        {"parseResponseExcavate", &ProtocolData::parseResponseExcavate},
-        {"parseResponseLeagueQuickApplySetting", &ProtocolData::parseResponseLeagueQuickApplySetting},
-        {"parseResponseSendLeagueMsg", &ProtocolData::parseResponseSendLeagueMsg},
-        {"parseResponseRecvLeagueMsg", &ProtocolData::parseResponseRecvLeagueMsg},
-        {"parseResponseRecvLeagueEventMsg", &ProtocolData::parseResponseRecvLeagueEventMsg},
-        {"parseResponseGeneralInfoTeams", &ProtocolData::parseResponseGeneralInfoTeams},
-        {"parseResponseGetCityInfo", &ProtocolData::parseResponseGetCityInfo},
-        {"parseResponseBattleLeagueInfo", &ProtocolData::parseResponseBattleLeagueInfo},
-        {"parseResponseLayOutCityBattle", &ProtocolData::parseResponseLayOutCityBattle},
-        {"parseResponseSignCityBattle", &ProtocolData::parseResponseSignCityBattle},
-        {"parseResponseDestroyCity", &ProtocolData::parseResponseDestroyCity},
-        {"parseResponseRepaieCity", &ProtocolData::parseResponseRepaieCity},
-        {"parseResponseJoinCityBattle", &ProtocolData::parseResponseJoinCityBattle},
-        {"parseResponseQueryCityPreliminaresLeague", &ProtocolData::parseResponseQueryCityPreliminaresLeague},
-        {"parseResponseQueryCityPreliminaresUser", &ProtocolData::parseResponseQueryCityPreliminaresUser},
-        {"parseResponseQueryCityPreliminaresPkReport", &ProtocolData::parseResponseQueryCityPreliminaresPkReport},
-        {"parseResponseQueryCityLeague", &ProtocolData::parseResponseQueryCityLeague},
-        {"parseResponseCityProductBuy", &ProtocolData::parseResponseCityProductBuy},
+const std::vector<ProtocolData::TNamedReplyHandler>& ProtocolData::replyHandlers() {
+    // The name is the member's own, so an entry cannot name another member.
+#define HANDLER(member) {#member, &ProtocolData::member},
+    static const std::vector<TNamedReplyHandler> kHandlers = {
+        HANDLER(parseResponseLogin)
+        HANDLER(parseResponseSDKLogin)
+        HANDLER(parseResponseEnterGame)
+        HANDLER(parseResponseCreateRole)
+        HANDLER(parseResponseGetModuleConfig)
+        HANDLER(parseResponseProfileDbEx)
+        HANDLER(parseResponseProfileDb)
+        HANDLER(parseResponseCheckClientPatch)
+        HANDLER(parseResponseGetURL)
+        HANDLER(parseResponseEnterPveMap)
+        HANDLER(parseResponsePkPveLvlBoss)
+        HANDLER(parseResponsePkPveLvlBossStar)
+        HANDLER(parseResponsePveLvlAward)
+        HANDLER(parseResponsePveMapAward)
+        HANDLER(parseResponsePveMapAwardRefresh)
+        HANDLER(parseResponseElitePvePK)
+        HANDLER(parseResponseElitePveMeasure)
+        HANDLER(parseResponsePveStarAward)
+        HANDLER(parseResponsePkSingle)
+        HANDLER(parseResumeVit)
+        HANDLER(parseResumeEnery)
+        HANDLER(parseAddItem)
+        HANDLER(parseAddPrestige)
+        HANDLER(parseResponseGetDailyVit)
+        HANDLER(parseResponseOfflineExp)
+        HANDLER(parseResponseJuZhen)
+        HANDLER(parseResponseRefreshJuZhen)
+        HANDLER(parseResponseJuZhenPk)
+        HANDLER(parseFriendHelp)
+        HANDLER(parseResponsePvpSeaonAward)
+        HANDLER(parseResponsePvpMoney)
+        HANDLER(parseResponseAddJieBiaoTimes)
+        HANDLER(parseResponseAddJieBiaoFighting)
+        HANDLER(parseGetFriendHelpMoney)
+        HANDLER(parseResponsePetCompose)
+        HANDLER(parseResponsePetDismiss)
+        HANDLER(parseResponseModifyTeam)
+        HANDLER(parseResponseModifyOffTeam)
+        HANDLER(parseResponseSyncWuLinTeam)
+        HANDLER(parseResponsePetBuild)
+        HANDLER(parseResponseRoleLvUp)
+        HANDLER(parseResponsePetClassUp)
+        HANDLER(parseResponseOptChannelPoint)
+        HANDLER(parseResponseSkillLvUp)
+        HANDLER(parseResponseQueryPetInfoBat)
+        HANDLER(parseResponseQueryAllInfoTeam)
+        HANDLER(parseResponsePetComposeRand)
+        HANDLER(parseResponsePetComposeTarge)
+        HANDLER(parseResponseOneKeyComposeSoul)
+        HANDLER(parseResponseFreeLotterySoul)
+        HANDLER(parseResponsePayLotterySoul)
+        HANDLER(parseResponseNewLotterySoul)
+        HANDLER(parseResponseInitLotterySoul)
+        HANDLER(parseResponseUpgradeAngry)
+        HANDLER(paresResponseRandomBeauty)
+        HANDLER(paresResponseRandomBeautyBoxing)
+        HANDLER(parseResponseEquipChange)
+        HANDLER(parseResponseEquipDown)
+        HANDLER(parseResponseEquipUpgrade)
+        HANDLER(parseResponseEquipSale)
+        HANDLER(parseResponseEquipReclaim)
+        HANDLER(parseResponseEquipPartCompose)
+        HANDLER(parseResponseEquipOneKey)
+        HANDLER(parseResponseForgeEquip)
+        HANDLER(parseResponseFusionEquip)
+        HANDLER(parseResponseInherit)
+        HANDLER(paresResponseRandomEquipMake)
+        HANDLER(paresResponseRandomEquipSelect)
+        HANDLER(paresResponseRandomEquipState)
+        HANDLER(parseResponseUpgradePrestigeExp)
+        HANDLER(paresResponseStudyEscoterica)
+        HANDLER(paresResponseUpgradeEscotericaLvl)
+        HANDLER(parseResponseEsotericaChange)
+        HANDLER(parseResponseEsotericaDown)
+        HANDLER(parseResponseEsotericaUnlock)
+        HANDLER(parseResponseTriggerEvent)
+        HANDLER(parseResponseUseItem)
+        HANDLER(parseResponseBuyItem)
+        HANDLER(parseResponseBuyStatus)
+        HANDLER(parseResponseRefreshMysteryShop)
+        HANDLER(parseResponseSuperRefreshMysteryShop)
+        HANDLER(parseResponseBuyMysteryItem)
+        HANDLER(parseResponseBuyGem)
+        HANDLER(parseResponseSDKOrder)
+        HANDLER(parseResponseGetVIPCardMoney)
+        HANDLER(parseRefreshVipStatus)
+        HANDLER(parseResponseDatingQueen)
+        HANDLER(parseResponseRefreshChargeInfo)
+        HANDLER(parseResponseGetChargeGift)
+        HANDLER(parseResponseChargeAndConsumeGift)
+        HANDLER(parseResponseFlower)
+        HANDLER(parseResponseBeautyCompose)
+        HANDLER(parseResponseMakeLoveWithBeauty)
+        HANDLER(parseResponseDrink)
+        HANDLER(parseResponseGetQuestion)
+        HANDLER(parseResponseAnswer)
+        HANDLER(parseResponseBeautyChange)
+        HANDLER(parseResponseBeautyDown)
+        HANDLER(parseResponseQueryMyBeauty)
+        HANDLER(parseResponseSetVisualAndFate)
+        HANDLER(parseResponseBeautyPK)
+        HANDLER(parseResponseModifyBeautyGuideEnd)
+        HANDLER(parseResponseBeautyStunt)
+        HANDLER(parseResponseOpenPlate)
+        HANDLER(parseResponsePlate)
+        HANDLER(parseResponseOpenPlateAll)
+        HANDLER(parseDissoluteBeauty)
+        HANDLER(parseDissoluteBeautyEnd)
+        HANDLER(parseQueryFriendBeautyList)
+        HANDLER(parseResponseQueryFriendBeautyBat)
+        HANDLER(parseResponseQueryFriendMainBeautyBat)
+        HANDLER(paresResponseGetRewardDemeanor)
+        HANDLER(parseResponseBeautyCntAward)
+        HANDLER(parseResponseTurntable)
+        HANDLER(parseResponseNewYearTurnTable)
+        HANDLER(parseResponseCornucopiaAward)
+        HANDLER(parseResponseAllCornucopiaAward)
+        HANDLER(parseResponseTurnTableGift)
+        HANDLER(parseResponseChargeTurntableAward)
+        HANDLER(parseResponseFriendGetList)
+        HANDLER(parseResponseRandomGetList)
+        HANDLER(parseResponseGetHotData)
+        HANDLER(parseResponseGetRankList)
+        HANDLER(parseResponseReadMsg)
+        HANDLER(parseResponseLoadWorldMsg)
+        HANDLER(parseResponseChatMsg)
+        HANDLER(parseResponseRecvChatMsg)
+        HANDLER(parseResponseLoadPrivateChatMsg)
+        HANDLER(parseResponseUseActiveCode)
+        HANDLER(parseResponseSetRookieEnd)
+        HANDLER(parseResponseSetGuidID)
+        HANDLER(parseResponseSetGuideIdWithType)
+        HANDLER(parseResponseHandleGift)
+        HANDLER(parseResponseJoinGroup)
+        HANDLER(parseResponseJoinByPk)
+        HANDLER(parseResponseExitGroup)
+        HANDLER(parseResponseLastNUser)
+        HANDLER(parseResponseTopNUser)
+        HANDLER(parseResponseGetPkUser)
+        HANDLER(parseResponseGetWeekAward)
+        HANDLER(parseResponseUndoExitGroup)
+        HANDLER(parseResponseGetShengWang)
+        HANDLER(parseResponseGetTopAward)
+        HANDLER(parseResponseRefreshRankDb)
+        HANDLER(parseResponseGetLimiteGift)
+        HANDLER(parseResponseQueryLimitGift)
+        HANDLER(parseResponseGetRankItemActiveGift)
+        HANDLER(parseResponseGetExchangeItemActiveGift)
+        HANDLER(parseResponseQueryRankItemCount)
+        HANDLER(parseResponseGetActiveAward)
+        HANDLER(parseResponseBuyItemOnActive)
+        HANDLER(parseResponseRaiseGroup)
+        HANDLER(parseResponseRaise4Player)
+        HANDLER(parseResponseRaiseWinner)
+        HANDLER(parseResponseGuessGroupAward)
+        HANDLER(parseResponseGuessTop4Award)
+        HANDLER(parseResponseGuessTopAward)
+        HANDLER(parseResponseGetWuLinRankAward)
+        HANDLER(parseResponseMatchPlayers)
+        HANDLER(parseResponseSympsiumPkReport)
+        HANDLER(parseResponseGetAllMatchPlayers)
+        HANDLER(parseResponseGetFinalMatchPlayers)
+        HANDLER(parseResponseGetPkRecord)
+        HANDLER(parseResponseGetGuessPlayerPre)
+        HANDLER(parseResponseGetGuessPlayer32)
+        HANDLER(parseResponseGetGuessPlayer4)
+        HANDLER(parseResponseQueryGuessRet)
+        HANDLER(parseResponseQueryJoinWuLinRace)
+        HANDLER(parseResponseGetUserTaskInfo)
+        HANDLER(parseResponseGetTaskAward)
+        HANDLER(parseResponseGetAllAchi)
+        HANDLER(parseResponseGetAchiAward)
+        HANDLER(parseResponseReceiveLoginAward)
+        HANDLER(parseResponseReceiveLvlAward)
+        HANDLER(parseResponseGetTaskInfo)
+        HANDLER(parseResponseRefreshTaskInfo)
+        HANDLER(parseResponseGetTaskScoreAward)
+        HANDLER(parseResponseCreateLeague)
+        HANDLER(parseResponseLeagueQuickEnter)
+        HANDLER(parseResponseQueryMyLeague)
+        HANDLER(parseResponseCancelLeague)
+        HANDLER(parseResponseApplyLeague)
+        HANDLER(parseResponseAppointmentHandle)
+        HANDLER(parseResponseKickPlayer)
+        HANDLER(parseResponseAppointment)
+        HANDLER(parseResponseDissLeague)
+        HANDLER(parseResponseCancelDissolution)
+        HANDLER(parseResponseModifyAd)
+        HANDLER(parseResponseSearchLeague)
+        HANDLER(parseResponseGetLeagueList)
+        HANDLER(parseResponseLeagueBuildingUp)
+        HANDLER(parseResponseLeagueCheatsUp)
+        HANDLER(parseResponseLeagueStudyCheats)
+        HANDLER(parseResponseLeagueBuyVit)
+        HANDLER(parseResponseLeagueUseVit)
+        HANDLER(parseResponseDonate)
+        HANDLER(parseResponseExcavate)
+        HANDLER(parseResponseLeagueQuickApplySetting)
+        HANDLER(parseResponseSendLeagueMsg)
+        HANDLER(parseResponseRecvLeagueMsg)
+        HANDLER(parseResponseRecvLeagueEventMsg)
+        HANDLER(parseResponseGeneralInfoTeams)
+        HANDLER(parseResponseGetCityInfo)
+        HANDLER(parseResponseBattleLeagueInfo)
+        HANDLER(parseResponseLayOutCityBattle)
+        HANDLER(parseResponseSignCityBattle)
+        HANDLER(parseResponseDestroyCity)
+        HANDLER(parseResponseRepaieCity)
+        HANDLER(parseResponseJoinCityBattle)
+        HANDLER(parseResponseQueryCityPreliminaresLeague)
+        HANDLER(parseResponseQueryCityPreliminaresUser)
+        HANDLER(parseResponseQueryCityPreliminaresPkReport)
+        HANDLER(parseResponseQueryCityLeague)
+        HANDLER(parseResponseCityProductBuy)
     };
+#undef HANDLER
+    return kHandlers;
+}
+
+ProtocolData::ReplyHandler ProtocolData::findReplyHandler(const char* name) {
     if (name == nullptr)
         return nullptr;
-    for (const NamedHandler& h : kHandlers)
+    for (const TNamedReplyHandler& h : replyHandlers())
         if (std::strcmp(h.name, name) == 0)
             return h.handler;
     return nullptr;

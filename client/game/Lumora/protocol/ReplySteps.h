@@ -166,6 +166,9 @@ private:
 
 // a + b, held to the int32 range: server counts are added without wrapping.
 int32_t saturatingAdd(int32_t a, int32_t b);
+// a - b, held to the int32 range: a cost is taken off in 64 bits, never negated
+// first (INT32_MIN has no int32 negation).
+int32_t saturatingSub(int32_t a, int32_t b);
 
 // Copies a reply's notification into the model and applies it, as the standard
 // steps do; for a handler that applies it on one particular path of its own.

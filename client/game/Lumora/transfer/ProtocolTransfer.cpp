@@ -394,7 +394,22 @@ void ProtocolTransfer::receiveReply() {
     transSuccess(reply);
 }
 
+bool ProtocolTransfer::answersTaskInFlight(const OrvlProtocol& reply) const {
+    if (reply.stPacks.requestId == kAnyRequestId)
+        return true;
+    return reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd == static_cast<uint32_t>(m_stCurTask.cmd);
+}
+
 void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
+    // Request ids count per command, so another command's reply can carry the id
+    // of the request in flight: it answers nothing this task asked, and the task
+    // waits on as for a lost reply, the waiting dialog still up.
+    if (!answersTaskInFlight(reply)) {
+        FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
+                                         std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|TASK_CMD|" +
+                                         std::to_string(m_stCurTask.cmd) + "\t|OTHER_COMMAND|dropped");
+        return;
+    }
     if (m_stCurTask.showWaiting) {
         if (m_stCurTask.scene != nullptr) {
             m_stCurTask.scene->hideWaitingDialog();

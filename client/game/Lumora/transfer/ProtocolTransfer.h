@@ -88,6 +88,9 @@ public:
     static const int64_t kStaleConnectMs = 60000;
     static const int32_t kCmdGetModuleConfig = 6;
     static const int32_t kCmdCheckClientPatch = 132;
+    // The all-ones request id: such a reply is not bound to the task in flight; the
+    // protocol client takes it only for a command never requested (132, 243).
+    static const uint32_t kAnyRequestId = 0xFFFFFFFFu;
 
     explicit ProtocolTransfer(const char* url);
     // Virtual because handle() is: a test queue may derive from it.
@@ -104,6 +107,9 @@ public:
 
     virtual void handle();
 
+    // A reply under the task's command, or under the all-ones request id (which the
+    // protocol client matches by its own rule), ends the task; any other reply is
+    // dropped with one log line and the task keeps waiting for its time-out.
     void transSuccess(OrvlProtocol& reply);
     void transFailed(const std::string& text);
     void transTimeout();
@@ -151,6 +157,7 @@ private:
     void transBadReply(const std::string& why);
     void transLost(int code);
     void notifyFailure(const char* dialogText);
+    bool answersTaskInFlight(const OrvlProtocol& reply) const;
     CommData* commData() const;
     std::string logTime() const;
 

@@ -113,6 +113,57 @@ TEST_F(Applications, SeenApplicationsKeepTheDotOffUntilTheListChanges) {
     EXPECT_FALSE(data.checkAppliment());
 }
 
+// User ids are unsigned 32-bit: ids past 2^31 stay distinct, so the dot clears once
+// they are seen and comes back for a new one among them.
+TEST_F(Applications, IdsAboveTwoToTheThirtyOneStayDistinct) {
+    const struct {
+        std::vector<std::string> applicants;
+        bool dotBefore;
+    } steps[] = {
+        {{"3000000001", "3000000002"}, true},
+        {{"3000000001", "3000000009"}, true},
+        {{"3000000009"}, true},
+        {{"3000000002"}, true},
+        {{"2147483647", "2147483648", "4294967295"}, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.applicants.front());
+        applicants(s.applicants);
+        EXPECT_EQ(data.checkAppliment(), s.dotBefore);
+        ASSERT_TRUE(data.saveApplyToLocCf());
+        EXPECT_FALSE(data.checkAppliment()) << "seen";
+        EXPECT_EQ(saved()["newApplyToLeague"].size(), s.applicants.size());
+    }
+    // Text that is no user id is no applicant.
+    applicants({"2147483647", "2147483648", "4294967295", "4294967296", "-1", "", " 5"});
+    EXPECT_FALSE(data.checkAppliment());
+}
+
+TEST(UidMarkKey, EveryUnsignedIdHasItsOwnKey) {
+    const struct {
+        const char* uid;
+        bool valid;
+        int32_t key;
+    } cases[] = {
+        {"0", true, 0},
+        {"30001", true, 30001},
+        {"2147483647", true, INT32_MAX},
+        {"2147483648", true, INT32_MIN},
+        {"3000000001", true, -1294967295},
+        {"4294967295", true, -1},
+        {"4294967296", false, 7},
+        {"99999999999", false, 7},
+        {"-1", false, 7},
+        {"", false, 7},
+        {"12a", false, 7},
+    };
+    for (const auto& c : cases) {
+        int32_t key = 7;
+        EXPECT_EQ(CommData::uidMarkKey(c.uid, key), c.valid) << c.uid;
+        EXPECT_EQ(key, c.key) << c.uid;
+    }
+}
+
 TEST_F(Applications, ASaveThatCannotBeWrittenSaysSo) {
     const std::string file = root + "/not_a_folder";
     ASSERT_TRUE(writeFileAtomic(file, "x"));

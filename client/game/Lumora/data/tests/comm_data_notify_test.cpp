@@ -217,7 +217,8 @@ TEST_F(NotifyTest, NewYearLotteryBytesReplaceTheRecordAndBadBytesThrow) {
     EXPECT_THROW(d.updateLocalDataBuffer(), taf::JceDecodeException);
     EXPECT_EQ(d.m_stProfile.newYearLottery.level, 4);
     EXPECT_EQ(d.m_stLoginData.items.at(W::kItemId), W::kItemCount); // later kinds unapplied
-    EXPECT_EQ(d.m_stDataNotify.changes.count(1), 1u);
+    EXPECT_EQ(d.m_stDataNotify.changes.count(1), 0u) << "the bad entry is dropped with its kind";
+    EXPECT_EQ(d.m_stDataNotify.changes.count(2), 1u);
 }
 
 TEST_F(NotifyTest, AddedEquipmentGoesToItsTypeListAndTheStoreIsResorted) {
@@ -404,7 +405,7 @@ TEST_F(NotifyTest, PrestigeAndChainRecordsReplaceTheirEntries) {
     EXPECT_EQ(taf::jceBytes(d.m_stProfile.chainActives.at(3)), taf::jceBytes(chain));
 }
 
-TEST_F(NotifyTest, PrestigeBytesThatFailLeaveByTheDecodersExceptionWithLaterKindsUnapplied) {
+TEST_F(NotifyTest, PrestigeBytesThatFailLeaveByTheDecodersExceptionDroppedWithTheirKindLaterKindsUnapplied) {
     ORVL::TChainActiveDb chain;
     chain.state = 2;
     d.m_stDataNotify.changes = {
@@ -414,8 +415,11 @@ TEST_F(NotifyTest, PrestigeBytesThatFailLeaveByTheDecodersExceptionWithLaterKind
     EXPECT_EQ(d.m_stLoginData.prestiges.count(300), 0u);
     EXPECT_TRUE(d.m_stProfile.chainActives.empty());
     EXPECT_EQ(d.m_stDataNotify.changes.count(2), 0u);
-    EXPECT_EQ(d.m_stDataNotify.changes.count(24), 1u);
+    EXPECT_EQ(d.m_stDataNotify.changes.count(24), 0u);
     EXPECT_EQ(d.m_stDataNotify.changes.count(26), 1u);
+    // The next update without a new notify no longer meets the bad entry.
+    EXPECT_NO_THROW(d.updateLocalDataBuffer());
+    EXPECT_EQ(d.m_stProfile.chainActives.at(3).state, 2);
 }
 
 } // namespace

@@ -382,6 +382,13 @@ TEST_F(Operations, NewFriendMarksCountRequestsWithANonZeroId) {
               (std::map<int32_t, int32_t>{{0, 0}, {12, 12}, {13, 13}, {40, 0}}));
     data.m_vFriendRequests.clear();
     EXPECT_EQ(data.getNewFriendCnt(), 2) << "handled requests stay counted";
+
+    // Ids past 2^31 are as distinct as any; text that is no user id marks nothing.
+    data.m_mapLocalConfig.erase("newFriend");
+    data.m_vFriendRequests = {hot("3000000001", ""), hot("3000000002", ""), hot("3000000009", ""),
+                              hot("4294967296", ""), hot("x", "")};
+    EXPECT_EQ(data.getNewFriendCnt(), 3);
+    EXPECT_EQ(data.m_mapLocalConfig.at("newFriend").size(), 3u);
 }
 
 struct ScreenCalls {

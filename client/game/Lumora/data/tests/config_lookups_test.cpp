@@ -3,6 +3,7 @@
 // levels and the team positions, record getters and derived values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <cstdlib>
@@ -369,9 +370,39 @@ TEST_F(ConfigLookups, EquipmentPricesAndSlotWeights) {
         {100, 1e9f, 0.0f, 100},
         {100, std::numeric_limits<float>::infinity(), 1.0f, INT32_MAX},
         {100, std::numeric_limits<float>::quiet_NaN(), 1.0f, 100},
+        // NaN answers the base; any level, however far, ends at once.
+        {100, 2.0f, std::numeric_limits<float>::quiet_NaN(), 100},
+        {100, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 100},
+        {100, std::numeric_limits<float>::infinity(), 1e-30f, INT32_MAX},
+        {100, std::numeric_limits<float>::infinity(), -1e-30f, INT32_MIN},
+        {100, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min() * 2, INT32_MAX},
+        {100, 1e9f, 1e-30f, 100},
+        {100, 3.0f, std::numeric_limits<float>::infinity(), INT32_MAX},
+        {100, 3.0f, -std::numeric_limits<float>::infinity(), INT32_MIN},
+        {INT32_MAX, 1.0f, 1.0f, INT32_MAX},
+        {INT32_MIN, 1.0f, -1.0f, INT32_MIN},
+        {INT32_MIN, 0.0f, 1.0f, INT32_MIN},
+        {INT32_MAX, 1.0f, -1.0f, INT32_MAX - 40},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConfigManager::calcEquipPrice(c.base, c.level, c.factor), c.price) << c.level << " " << c.factor;
+
+    // Each step at a time, as the price is defined; the sum may run past the range.
+    auto walked = [](int32_t base, int level, float factor) {
+        const double f = static_cast<double>(factor * 0.5f);
+        double total = base;
+        for (int x = 1; x <= level; ++x) {
+            const double p = (0.123 * std::pow(x, 3.5) - 4.644 * std::pow(x, 2.5) + 188.408 * std::pow(x, 1.5) +
+                              526.713 * std::sqrt(x)) /
+                             7.6;
+            total += 10.0 * std::trunc(f * p / 10.0);
+        }
+        return static_cast<int32_t>(std::clamp<double>(total, INT32_MIN, INT32_MAX));
+    };
+    for (float factor : {1.0f, 0.37f, 3.5f, -2.0f, 1e-5f})
+        for (int level : {1, 7, 40, 150, 600})
+            EXPECT_EQ(ConfigManager::calcEquipPrice(250, static_cast<float>(level), factor), walked(250, level, factor))
+                << level << " " << factor;
 
     const float weights[] = {1.0f, 2.0f, 1.0f, 1.0f, 2.4f, 1.2f, 1.0f};
     for (int32_t slot = 0; slot <= 6; ++slot)

@@ -8,6 +8,7 @@
 #include "CommUtil.h"
 #include "ConfigManager.h"
 #include "EventLeast.h"
+#include "ORVLDef.h"
 #include "Page.h"
 #include "PanelLayout.h"
 #include "SystemManager.h"
@@ -112,7 +113,7 @@ bool CCollectionLoginAward::checkLoginGiftNeedTip() {
     CommData* data = panelCommData();
     ConfigManager* config = panelConfig();
     if (data == nullptr || config == nullptr || !data->isPassedMap(1, 6) ||
-        !config->checkOpen("login_bag_open_lv", false))
+        !config->checkOpen(ORVLDef::LOGIN_BAG_OPEN_LV, false))
         return false;
     return data->checkNewLoginGift() || data->checkNewLvlGift();
 }

@@ -1,7 +1,6 @@
 #include "CommonGoToTipPanel.h"
 
 #include "CSprite.h"
-#include "CMap.h"
 #include "CScene.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -22,19 +21,10 @@ const int kTextItem = 0;
 const int kCloseSprites[] = {3, 1};
 const int kGoSprite = 2;
 
-// The placed sprite of that studio id on any layer of the window's scene, or null.
-CSprite* spriteById(StudioWindow& window, int id) {
+// Sprite n of the studio scene: the one placed as element n of its sprite layer.
+CSprite* sceneSprite(StudioWindow& window, int n) {
     CScene* scene = window.getScene();
-    for (int layer = 0; scene != nullptr && layer < scene->GetLayerCount(); ++layer) {
-        CMap* map = scene->GetLayoutMap(layer);
-        for (CABase* placed : map != nullptr ? map->m_vPlaced : std::vector<CABase*>()) {
-            auto* sprite = dynamic_cast<CSprite*>(placed);
-            if (sprite != nullptr && sprite->m_nId == id) {
-                return sprite;
-            }
-        }
-    }
-    return nullptr;
+    return scene != nullptr ? dynamic_cast<CSprite*>(scene->GetSprite(n)) : nullptr;
 }
 
 } // namespace
@@ -45,12 +35,12 @@ CCommonGoToTipPanel::CCommonGoToTipPanel(CProject* project, SceneBase* scene) : 
     loadMapScene(kStudioScene, true);
     m_pTextLabel = newNormalValueString(getBaseInLayout(kTextLayout, kTextItem), "");
     append(m_pTextLabel);
-    for (int id : kCloseSprites) {
-        if (CSprite* close = spriteById(*this, id)) {
+    for (int n : kCloseSprites) {
+        if (CSprite* close = sceneSprite(*this, n)) {
             close->registerItemActionCallback(this, itemaction_selector(CCommonGoToTipPanel::returnItemAction));
         }
     }
-    if (CSprite* go = spriteById(*this, kGoSprite)) {
+    if (CSprite* go = sceneSprite(*this, kGoSprite)) {
         go->registerItemActionCallback(this, itemaction_selector(CCommonGoToTipPanel::enterSymposiumItemAction));
     }
 }

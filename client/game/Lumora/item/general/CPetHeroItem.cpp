@@ -21,8 +21,9 @@ void CPetHeroItem::setCharacter(CAction* action) {
     m_pCharacter = action;
     if (action == nullptr)
         return;
-    // Figures are drawn from their foot point: the bottom centre of the 240 x 320 box.
-    action->setPosition(kWidth / 2, kHeight);
+    // The figure fills the 240 x 320 box from its top left; the slider puts the
+    // box's bottom centre on its ellipse.
+    action->setPosition(0, 0);
     action->setFocusable(false);
     append(action);
 }

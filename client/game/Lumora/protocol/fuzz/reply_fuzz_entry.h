@@ -20,3 +20,7 @@ void replyFuzzOne(const uint8_t* data, size_t size);
 std::vector<std::string> replyFuzzRecordSeeds();
 std::vector<std::string> replyFuzzDispatchSeeds();
 std::vector<std::string> replyFuzzSeeds();
+// Dispatch inputs of every seed reply once per number 0, 1, -1, INT32_MIN and
+// INT32_MAX, that number in every field of its records that takes it (and in the
+// numbers of its notify); part of replyFuzzSeeds.
+std::vector<std::string> replyFuzzEndNumberSeeds();

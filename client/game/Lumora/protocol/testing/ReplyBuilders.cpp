@@ -36,6 +36,7 @@ struct Builder {
     int cmd;
     std::string (*build)(const ORVL::TDataNotify& notify);
     bool carriesNotify;
+    bool (*reencode)(const std::string& bytes, std::string& out);
 };
 
 // A default reply record R (or bare value), with the notify where R carries one.
@@ -46,8 +47,24 @@ template <typename R> std::string build(const ORVL::TDataNotify& notify) {
     return taf::jceBytes(reply);
 }
 
+// The bytes decoded as R, then R encoded; false, with the decoder's message in
+// out, when they do not decode.
+template <typename R> bool reencode(const std::string& bytes, std::string& out) {
+    R reply;
+    try {
+        taf::JceInputStream<taf::BufferReader> in;
+        in.setBuffer(bytes);
+        reply.readFrom(in);
+    } catch (const taf::JceDecodeException& e) {
+        out = e.what();
+        return false;
+    }
+    out = taf::jceBytes(reply);
+    return true;
+}
+
 template <typename R> constexpr Builder entry(int cmd) {
-    return {cmd, &build<R>, ReplyNotify<R>::kCarried};
+    return {cmd, &build<R>, ReplyNotify<R>::kCarried, &reencode<R>};
 }
 
 // By command id; grouped by feature, not sorted.
@@ -353,6 +370,13 @@ std::string defaultReplyData(int cmd, const ORVL::TDataNotify& notify) {
     if (b == nullptr)
         throw std::out_of_range("no reply builder for command " + std::to_string(cmd));
     return b->build(notify);
+}
+
+bool reencodeReplyData(int cmd, const std::string& bytes, std::string& out) {
+    const Builder* b = find(cmd);
+    if (b == nullptr)
+        throw std::out_of_range("no reply builder for command " + std::to_string(cmd));
+    return b->reencode(bytes, out);
 }
 
 } // namespace tessel

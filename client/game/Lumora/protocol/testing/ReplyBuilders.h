@@ -20,5 +20,9 @@ bool replyCarriesNotify(int cmd);
 // The default reply of cmd with `notify` where it carries one; throws
 // std::out_of_range for a command without a builder.
 std::string defaultReplyData(int cmd, const ORVL::TDataNotify& notify = ORVL::TDataNotify());
+// The reply data decoded as cmd's reply record and encoded again into out; false,
+// with the decoder's message in out, when it does not decode. Throws
+// std::out_of_range for a command without a builder.
+bool reencodeReplyData(int cmd, const std::string& bytes, std::string& out);
 
 } // namespace tessel

@@ -135,6 +135,22 @@ TEST_F(CityBattleHandlersTest, TheCityListAndTheLeagueInformation) {
     }
 }
 
+// 257 and 262 apply the notify an earlier reply left in the model: an entry of it
+// that failed to decode went with that reply and fails none of them.
+TEST_F(CityBattleHandlersTest, ANotifyEntryThatFailedIsNotMetAgainByTheLeagueInformation) {
+    ORVL::TEnterCityBattleOut enter;
+    enter.notify.changes[24][300] = std::string("\xff\xff", 2); // no prestige record
+    ASSERT_EQ(send(CMD_JOIN_CITY_BATTLE, enter), ProtocolData::kDecodeFailedCode);
+    for (int cmd : {CMD_BATTLE_LEAGUE_INFO, CMD_LAYOUT_CITY_BATTLE}) {
+        SCOPED_TRACE(cmd);
+        TBareReply<ORVL::TCityBattleLeagueInfo> info;
+        info.value.aux4 = cmd;
+        ASSERT_EQ(send(cmd, info), 0);
+        EXPECT_EQ(data->m_stCityBattleLeague.aux4, cmd);
+    }
+    EXPECT_EQ(data->m_stLoginData.prestiges.count(300), 0u);
+}
+
 // Player pairings are filed under the command's scene, the selected city and the
 // two keys the request remembered.
 TEST_F(CityBattleHandlersTest, PlayerPairingsAndReportsAreFiledUnderWhatTheRequestsRemembered) {

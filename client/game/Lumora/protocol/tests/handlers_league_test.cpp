@@ -136,6 +136,47 @@ TEST_F(LeagueHandlersTest, UpgradesPayFromTheStocksAndBuildingOneSetsTheLeagueLe
     EXPECT_EQ(changesOf(CMD_LEAGUE_BUILDING_UP, build, 4), std::vector<std::string>());
 }
 
+// Costs at the int32 ends come off in 64 bits: the stocks and the contribution
+// stop at the ends of the range instead of wrapping.
+TEST_F(LeagueHandlersTest, CostsAtTheInt32EndsHoldTheStocksToTheRange) {
+    const struct {
+        int32_t cost;
+        int32_t stock;
+        int32_t left;
+    } cases[] = {
+        {INT32_MIN, 5, INT32_MAX},
+        {INT32_MIN, -5, INT32_MAX - 4},
+        {INT32_MAX, -5, INT32_MIN},
+        {INT32_MAX, 5, -INT32_MAX + 5},
+        {-1, INT32_MAX, INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        league().funds = league().basalt = league().agarwood = c.stock;
+        TBareReply<ORVL::TUpdateBuildOut> build;
+        build.value.buildingId = 2;
+        build.value.fundsCost = build.value.basaltCost = build.value.agarwoodCost = c.cost;
+        ASSERT_EQ(send(CMD_LEAGUE_BUILDING_UP, build), 0);
+        EXPECT_EQ(league().funds, c.left);
+        EXPECT_EQ(league().basalt, c.left);
+        EXPECT_EQ(league().agarwood, c.left);
+
+        league().funds = c.stock;
+        TBareReply<ORVL::TUpdateCheatsOut> art;
+        art.value.practiceId = 8;
+        art.value.fundsCost = c.cost;
+        ASSERT_EQ(send(CMD_LEAGUE_CHEATS_UP, art), 0);
+        EXPECT_EQ(league().funds, c.left);
+
+        own().contribution = c.stock;
+        ORVL::TLeaguePlayerPracticeParamOut study;
+        study.study.practiceId = 9;
+        study.study.contributionCost = c.cost;
+        ASSERT_EQ(send(CMD_LEAGUE_STUDY_CHEATS, study), 0);
+        EXPECT_EQ(own().contribution, c.left);
+    }
+}
+
 TEST_F(LeagueHandlersTest, StudyingAnArtSpendsTheOwnContribution) {
     ORVL::TLeaguePlayerPracticeParamOut out;
     out.study.practiceId = 9;

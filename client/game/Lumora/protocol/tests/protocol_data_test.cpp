@@ -267,12 +267,60 @@ TEST_F(ProtocolDataTest, EveryCommandIdRoutesWhereTheTableSays) {
     EXPECT_EQ(CMD_TASK_SILENT_1, 1);
 }
 
-TEST_F(ProtocolDataTest, RequestedCommandWithoutHandlerAnswersZero) {
-    buildRecvChat(CMD_SET_MASTER_ID);
-    TProtocolParseResult r = feed(reply(116, 1, "AAAA"));
-    EXPECT_TRUE(r.accepted);
-    EXPECT_EQ(r.code, 0);
+// 116 has no handler by design: its reply reaches the scene with the reply's status.
+TEST_F(ProtocolDataTest, RequestedCommandWithoutHandlerAnswersTheRepliesStatus) {
+    uint32_t id = 0;
+    for (uint16_t status : {0, 1234, 0xFFFF}) {
+        SCOPED_TRACE(status);
+        buildRecvChat(CMD_SET_MASTER_ID);
+        TProtocolParseResult r = feed(reply(116, ++id, "AAAA", status));
+        EXPECT_TRUE(r.accepted);
+        EXPECT_EQ(r.code, static_cast<int16_t>(status));
+    }
     EXPECT_NE(logText().find("|CMD|116\t|DATA_LEN|4\n"), std::string::npos);
+}
+
+// A route naming a handler the registry lacks fails the reply with one log line
+// and stores nothing, where it once answered success.
+TEST_F(ProtocolDataTest, ARouteToAHandlerTheClientLacksIsAnErrorWithOneLogLine) {
+    struct Case {
+        const char* handler;
+        const char* logged;
+    } cases[] = {{"parseResponseNotBuilt", "parseResponseNotBuilt"}, {nullptr, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        const TCommandRoute route{kProbe, "CMD_QUERY_RANK_ITEM_COUNT", c.handler, ROUTE_HANDLER};
+        OrvlProtocol r = reply(kProbe, 1, "AAAA");
+        TTransTaskParam task;
+        TProtocolParseResult result;
+        m_proto->applyRoute(route, task, r, result);
+        EXPECT_EQ(result.code, ProtocolData::kNoHandlerCode);
+        EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
+        const std::string log = logText();
+        const std::string line = "]|CMD|250\t|NO_HANDLER|" + std::string(c.logged) + "\n";
+        ASSERT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "one line";
+    }
+}
+
+// The command table routes ids to handler names, the registry names the members:
+// every routed name is registered, every registered name is routed, once each.
+TEST_F(ProtocolDataTest, TheCommandTableAndTheHandlerRegistryAgree) {
+    std::set<std::string> routed;
+    for (int id = kFirstRoutedCmd; id <= kLastRoutedCmd; ++id) {
+        if (const TCommandRoute* route = findCommandRoute(id)) {
+            EXPECT_NE(ProtocolData::findReplyHandler(route->handler), nullptr) << id << " " << route->handler;
+            EXPECT_EQ(std::string(route->name).rfind("CMD_", 0), 0u) << id;
+            routed.insert(route->handler);
+        }
+    }
+    std::set<std::string> registered;
+    for (const ProtocolData::TNamedReplyHandler& h : ProtocolData::replyHandlers()) {
+        EXPECT_TRUE(registered.insert(h.name).second) << "registered twice: " << h.name;
+        EXPECT_EQ(routed.count(h.name), 1u) << "no command routes to " << h.name;
+        EXPECT_NE(h.handler, nullptr) << h.name;
+    }
+    EXPECT_EQ(registered, routed);
 }
 
 TEST_F(ProtocolDataTest, BuildersFillTheirRecords) {

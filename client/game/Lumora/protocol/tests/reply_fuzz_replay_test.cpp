@@ -2,6 +2,8 @@
 // the sanitizer build checks the game's reply decoders and the reply dispatch
 // against hostile replies on every run.
 #include "CommandTable.h"
+#include "LeagueDb.h"
+#include "ReplySteps.h"
 #include "jce_fuzz_replay.h"
 #include "reply_fuzz_entry.h"
 
@@ -32,6 +34,24 @@ TEST(ReplyFuzzReplay, PrefixesOfEverySeed) {
 TEST(ReplyFuzzReplay, MutatedSeeds) {
     jceFuzzReplayMutations(replyFuzzRecordSeeds(), 1500, run);
     jceFuzzReplayMutations(replyFuzzDispatchSeeds(), 30, run);
+}
+
+// Numbers at the int32 ends in every number field of every seed reply: the class
+// of input that made a handler negate INT32_MIN, run whole through the dispatch.
+TEST(ReplyFuzzReplay, NumbersAtTheInt32EndsInEveryField) {
+    const std::vector<std::string> seeds = replyFuzzEndNumberSeeds();
+    // A league upgrade whose costs hold INT32_MIN is among them.
+    tessel::TBareReply<ORVL::TUpdateBuildOut> upgrade;
+    upgrade.value.buildingId = upgrade.value.fundsCost = upgrade.value.basaltCost = upgrade.value.agarwoodCost =
+        upgrade.value.level = upgrade.value.upgradeStartTime = INT32_MIN;
+    const std::string data = taf::jceBytes(upgrade);
+    bool found = false;
+    for (const std::string& seed : seeds)
+        found = found || (seed.size() > data.size() && seed.compare(seed.size() - data.size(), data.size(), data) == 0);
+    EXPECT_TRUE(found);
+    EXPECT_GT(seeds.size(), 4 * 254u) << "every handled command for every number but 0, and more";
+    for (const std::string& seed : seeds)
+        run(seed);
 }
 
 // Every handler on data that is not its record, with a zero and a non-zero status.

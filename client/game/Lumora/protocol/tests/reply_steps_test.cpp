@@ -460,6 +460,14 @@ TEST(SaturatingAdd, HoldsTheSumToTheInt32Range) {
     EXPECT_EQ(saturatingAdd(INT32_MAX, INT32_MIN), -1);
 }
 
+TEST(SaturatingSub, HoldsTheDifferenceToTheInt32Range) {
+    EXPECT_EQ(saturatingSub(5, 3), 2);
+    EXPECT_EQ(saturatingSub(0, INT32_MIN), INT32_MAX);
+    EXPECT_EQ(saturatingSub(-1, INT32_MIN), INT32_MAX);
+    EXPECT_EQ(saturatingSub(-2, INT32_MAX), INT32_MIN);
+    EXPECT_EQ(saturatingSub(INT32_MIN, INT32_MIN), 0);
+}
+
 // The snapshot holds every data member the model declares (but its protocol
 // client pointer and its private rank lists, which it reads through their
 // accessors), and sees a change in any of them.

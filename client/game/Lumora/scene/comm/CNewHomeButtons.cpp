@@ -17,6 +17,7 @@
 #include "CommRefresh.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PvpLeast.h"
 #include "SceneManager.h"
@@ -86,7 +87,7 @@ bool CNewHomeScene::gotoPvpItemAction(XAPPNode*, XAPPNode*) {
 }
 
 bool CNewHomeScene::gotoLeagueItemAction(XAPPNode*, XAPPNode*) {
-    if (m_pConfigManager->checkOpen("league_join_lv", true))
+    if (m_pConfigManager->checkOpen(ORVLDef::LEAGUE_JOIN_LV, true))
         sendGetMyLeague();
     return true;
 }
@@ -150,16 +151,16 @@ bool CNewHomeScene::gotoGeneralItemAction(XAPPNode*, XAPPNode*) {
 }
 
 bool CNewHomeScene::gotoDayTaskItemAction(XAPPNode*, XAPPNode*) {
-    if (m_pConfigManager->checkOpen("task_open_lvl", true))
+    if (m_pConfigManager->checkOpen(ORVLDef::TASK_OPEN_LVL, true))
         go(SCENE_TASK_CENTER, nullptr, true);
     return true;
 }
 
 bool CNewHomeScene::openMysteryShopItemAction(XAPPNode*, XAPPNode*) {
-    if (m_pConfigManager->checkOpen("secret_shop_open_lv", false))
+    if (m_pConfigManager->checkOpen(ORVLDef::SECRET_SHOP_OPEN_LV, false))
         go(SCENE_MYSTERY_SHOP, nullptr, true);
     else
-        toast(m_pConfigManager->getCommConf("secret_shop_open_lv") +
+        toast(m_pConfigManager->getCommConf(ORVLDef::SECRET_SHOP_OPEN_LV) +
               "级开启，神秘商店可用侠令（信物兑换获得）购买稀有物品");
     return true;
 }
@@ -233,8 +234,8 @@ bool CNewHomeScene::gotoWonderfulActiveItemAction(XAPPNode*, XAPPNode*) {
 }
 
 bool CNewHomeScene::openLoginAwardItemAction(XAPPNode*, XAPPNode*) {
-    if (!m_pCommData->isPassedMap(1, 6) || !m_pConfigManager->checkOpen("login_bag_open_lv", false)) {
-        toast(std::string("通关忘尘峰且镖局等级达到") + m_pConfigManager->getCommConf("login_bag_open_lv") +
+    if (!m_pCommData->isPassedMap(1, 6) || !m_pConfigManager->checkOpen(ORVLDef::LOGIN_BAG_OPEN_LV, false)) {
+        toast(std::string("通关忘尘峰且镖局等级达到") + m_pConfigManager->getCommConf(ORVLDef::LOGIN_BAG_OPEN_LV) +
               "级，可领取等级礼包及登录礼包");
         return true;
     }
@@ -311,9 +312,9 @@ void CNewHomeScene::updateLockStatus() {
         m_pPvpTip->setVisible(false);
     }
     openLook(sceneSprite(6), m_pCommData->isPassedMap(7, 4));
-    openLook(sceneSprite(2), m_pConfigManager->checkOpen("league_join_lv", false));
-    openLook(sceneSprite(11), m_pConfigManager->checkOpen("task_open_lvl", false));
-    openLook(sceneSprite(13), m_pConfigManager->checkOpen("secret_shop_open_lv", false));
+    openLook(sceneSprite(2), m_pConfigManager->checkOpen(ORVLDef::LEAGUE_JOIN_LV, false));
+    openLook(sceneSprite(11), m_pConfigManager->checkOpen(ORVLDef::TASK_OPEN_LVL, false));
+    openLook(sceneSprite(13), m_pConfigManager->checkOpen(ORVLDef::SECRET_SHOP_OPEN_LV, false));
 }
 
 void CNewHomeScene::updateJiangHuLook() {
@@ -343,7 +344,7 @@ void CNewHomeScene::updateChuangDangLook() {
 
 void CNewHomeScene::checkHeroPveStatus() {
     m_bHeroPvePending = false;
-    if (!m_pConfigManager->checkOpen("hero_pve_openlvl", false) || !m_pCommData->isPassedMap(4, 4) ||
+    if (!m_pConfigManager->checkOpen(ORVLDef::HERO_PVE_OPENLVL, false) || !m_pCommData->isPassedMap(4, 4) ||
         m_pCommData->m_stProfile.heroLvl.currentStage > 4)
         return;
     m_bHeroPvePending = true;

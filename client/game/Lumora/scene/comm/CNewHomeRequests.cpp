@@ -3,7 +3,6 @@
 // two retry loops that end in the relogin dialog.
 #include "CNewHomeScene.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "CAction.h"
@@ -16,6 +15,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "EventLeast.h"
+#include "ORVLDef.h"
 #include "BeautyMsg.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -26,6 +26,7 @@
 #include "StoryPlay.h"
 #include "SymposiumLeast.h"
 #include "SystemManager.h"
+#include "TextUtil.h"
 #include "Toast.h"
 #include "UserProfileBar.h"
 #include "app_os.h"
@@ -59,7 +60,7 @@ void CNewHomeScene::requestHasJoinWuLin() {
     const int32_t id = CSymposiumScene::getWulinId();
     const int64_t begin = CSymposiumScene::getBeginTime(id);
     const int64_t now = m_pCommData->getServerNow();
-    const int64_t showFor = std::atoi(m_pConfigManager->getCommConf("curr_wulin_show_max_time").c_str());
+    const int64_t showFor = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::CURR_WULIN_SHOW_MAX_TIME));
     if (now < begin || now - begin >= showFor)
         return;
     ORVL::THasJoinWulinRaceParamIn in;
@@ -90,7 +91,8 @@ void CNewHomeScene::sendSeventTaskRequest() {
 }
 
 void CNewHomeScene::sendNormalTaskRequest() {
-    if (!m_pConfigManager->checkOpen("task_open_lvl", false) || !checkNeedRefresh(*m_pCommData, REFRESH_TASKS, 0))
+    if (!m_pConfigManager->checkOpen(ORVLDef::TASK_OPEN_LVL, false) ||
+        !checkNeedRefresh(*m_pCommData, REFRESH_TASKS, 0))
         return;
     ORVL::TGetAllTaskParamIn in;
     in.requestFlag = 1;
@@ -98,10 +100,10 @@ void CNewHomeScene::sendNormalTaskRequest() {
 }
 
 void CNewHomeScene::checkNeedRefreshMysteryShop() {
-    if (!m_pConfigManager->checkOpen("secret_shop_open_lv", false))
+    if (!m_pConfigManager->checkOpen(ORVLDef::SECRET_SHOP_OPEN_LV, false))
         return;
     const int64_t now = m_pCommData->getServerNow();
-    const int64_t interval = std::atoi(m_pConfigManager->getCommConf("mystic_shop_refresh_interval").c_str());
+    const int64_t interval = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::MYSTIC_SHOP_REFRESH_INTERVAL));
     if (now - m_pCommData->m_stProfile.mysteryShopRefreshTime < interval ||
         now - m_nLastMysteryShopQuery < kMysteryShopGap)
         return;

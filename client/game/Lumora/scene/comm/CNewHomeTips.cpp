@@ -3,8 +3,6 @@
 // compensation and the tournament tip.
 #include "CNewHomeScene.h"
 
-#include <cstdlib>
-
 #include "BeautyLeast.h"
 #include "BookLeast.h"
 #include "CAction.h"
@@ -17,10 +15,12 @@
 #include "ConfigManager.h"
 #include "DrawLeast.h"
 #include "EventLeast.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PvpLeast.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
+#include "TextUtil.h"
 #include "VipLeast.h"
 
 namespace tessel {
@@ -84,7 +84,7 @@ void CNewHomeScene::updateShowOrHideIcon() {
 }
 
 int32_t CNewHomeScene::checkMysteryShopNeedTip() {
-    if (!m_pConfigManager->checkOpen("secret_shop_open_lv", false))
+    if (!m_pConfigManager->checkOpen(ORVLDef::SECRET_SHOP_OPEN_LV, false))
         return 0;
     const int32_t refresh = m_pCommData->m_stProfile.mysteryShopRefreshTime;
     auto& byZone = m_pCommData->m_mapLocalConfig["mysteryshop"];
@@ -96,7 +96,7 @@ int32_t CNewHomeScene::checkMysteryShopNeedTip() {
     } else {
         seen = it->second;
     }
-    const int32_t interval = std::atoi(m_pConfigManager->getCommConf("mystic_shop_refresh_interval").c_str());
+    const int32_t interval = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::MYSTIC_SHOP_REFRESH_INTERVAL));
     if (static_cast<int64_t>(m_pCommData->getServerNow()) - seen >= interval) {
         m_pCommData->m_bMysteryShopRefreshed = true;
         return 1;
@@ -112,7 +112,7 @@ int32_t CNewHomeScene::checkWonderfulActiveNeedTip() {
 }
 
 int32_t CNewHomeScene::checkDayTaskNeedTip() {
-    if (!m_pConfigManager->checkOpen("task_open_lvl", false))
+    if (!m_pConfigManager->checkOpen(ORVLDef::TASK_OPEN_LVL, false))
         return 0;
     if (m_pCommData->checkTaskCenterHasGift(0))
         return 1;

@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "DrawLeast.h"
 #include "EquipInfoPanel.h"
+#include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
 #include "PveLeast.h"
@@ -176,7 +177,7 @@ bool ChuangDangScene::tabOffered(CommData& data, ConfigManager& config, int32_t 
     case SUB_SCENE_RANDOM_EQUIP:
         return data.checkEquipOpen();
     case SUB_SCENE_RANDOM_BEAUTY:
-        return config.checkOpen("open_beauty_quixiang_lvl", false);
+        return config.checkOpen(ORVLDef::OPEN_BEAUTY_QUIXIANG_LVL, false);
     default:
         return false;
     }

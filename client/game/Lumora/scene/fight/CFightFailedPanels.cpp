@@ -16,6 +16,7 @@
 #include "ConfigManager.h"
 #include "DataTypes.h"
 #include "FighttingResultPanel.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "TextUtil.h"
@@ -218,7 +219,7 @@ bool CFightPveFailedPanel::checkFunctionOpen(int type, std::string& message, con
     case ABILITY_SEVEN_STAR:
         return true;
     case ABILITY_LEAGUE_ART: {
-        const int level = config != nullptr ? TextUtil::strToInt(config->getCommConf("league_join_lv")) : 0;
+        const int level = config != nullptr ? TextUtil::strToInt(config->getCommConf(ORVLDef::LEAGUE_JOIN_LV)) : 0;
         if (data != nullptr && data->getAvatarLvl() >= level) {
             return true;
         }

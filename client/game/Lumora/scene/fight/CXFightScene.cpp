@@ -21,9 +21,11 @@
 #include "FighttingResultPanel.h"
 #include "ImageText.h"
 #include "NotificationCenter.h"
+#include "ORVLDef.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "SystemManager.h"
+#include "TextUtil.h"
 #include "Toast.h"
 #include "app_gl.h"
 #include "app_os.h"
@@ -362,7 +364,7 @@ bool CXFightScene::isCanFightAddSpeed() {
         return true;
     }
     return m_pCommData->m_stProfile.avatarLvl >=
-           std::atoi(m_pConfigManager->getCommConf("acceleration_pk_lvl").c_str());
+           TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::ACCELERATION_PK_LVL));
 }
 
 void CXFightScene::setSpeedLevel(int level) {
@@ -381,7 +383,8 @@ void CXFightScene::setSpeedLevel(int level) {
 
 bool CXFightScene::addSpeedItemAction(XAPPNode*, XAPPNode*) {
     if (!isCanFightAddSpeed()) {
-        toast("少侠别心急,镖局" + m_pConfigManager->getCommConf("acceleration_pk_lvl") + "级" + "方可使用两倍速!");
+        toast("少侠别心急,镖局" + m_pConfigManager->getCommConf(ORVLDef::ACCELERATION_PK_LVL) + "级" +
+              "方可使用两倍速!");
         return true;
     }
     switch (m_pSpeedButton->GetSubIndex()) {

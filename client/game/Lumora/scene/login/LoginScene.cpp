@@ -112,7 +112,9 @@ bool LoginScene::itemAction(Component* source, Component* item) {
     auto* sprite = dynamic_cast<CSprite*>(source);
     if (sprite == nullptr || item != this)
         return true;
-    switch (sprite->m_nId) {
+    // The tag is the sprite's property 0, not its studio id: the tick boxes and
+    // buttons of this screen are sprites of their own.
+    switch (sprite->getIntValue(0)) {
     case TAG_AUTO_LOGIN:
         playClickSound();
         m_bAutoLogin = !m_bAutoLogin;

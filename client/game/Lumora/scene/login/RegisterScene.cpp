@@ -70,10 +70,12 @@ bool RegisterScene::itemAction(Component* source, Component* item) {
     auto* sprite = dynamic_cast<CSprite*>(source);
     if (sprite == nullptr || item != this)
         return true;
-    if (sprite->m_nId == TAG_BACK) {
+    // By the sprite's tag (its property 0).
+    const int tag = sprite->getIntValue(0);
+    if (tag == TAG_BACK) {
         playClickSound();
         SceneManager::getInstance()->showScene(SCENE_LOGIN, nullptr, true);
-    } else if (sprite->m_nId == TAG_REGISTER) {
+    } else if (tag == TAG_REGISTER) {
         playClickSound();
         registerAction();
     }

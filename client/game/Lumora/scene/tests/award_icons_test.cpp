@@ -1,6 +1,8 @@
 // Award, shop sale and portrait icons over the demo project, whose icon sprites
 // give every action a size of its own: width = sprite id, height = action index
-// + 1. So the size of a copied action tells which sprite and action was taken.
+// + 1; the figures of generals (sprites 546 to 555, 561 and 563) are figure-sized:
+// width = sprite id - 340, height = 290 + action index. So the size of a copied
+// action tells which sprite and action was taken.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -22,7 +24,8 @@ using P = MidGamePlayer;
 
 // Sprite id and action index, as the copy's size gives them back.
 Size icon(int sprite, int action) {
-    return {sprite, action + 1};
+    const bool figure = (sprite >= 546 && sprite <= 555) || sprite == 561 || sprite == 563;
+    return figure ? Size{sprite - 340, 290 + action} : Size{sprite, action + 1};
 }
 const Size kEmpty{0, 0};
 

@@ -214,7 +214,11 @@ TEST_F(LeastFormsTest, AFigureOwnsItsCharacter) {
     EXPECT_EQ(item.getHeight(), 320);
     EXPECT_EQ(item.getCharacterID(), -1);
     item.setCharacter(new CAction(nullptr));
-    item.setCharacter(new CAction(nullptr)); // the first is deleted (ASan would tell)
+    auto* figure = new CAction(nullptr);
+    item.setCharacter(figure); // the first is deleted (ASan would tell)
+    EXPECT_EQ(item.getComponentIndexOf(figure), 0);
+    EXPECT_EQ(figure->getX(), 0) << "the figure fills the box from its top left";
+    EXPECT_EQ(figure->getY(), 0);
     item.setPetSex(PET_SEX_BEAUTY);
     item.setCharacterID(1002);
     item.setIndexInTeam(1);

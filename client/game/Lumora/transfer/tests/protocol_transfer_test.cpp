@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "CHttpTransfer.h"
+#include "BeautyMsg.h"
 #include "CampaignMsg.h"
 #include "FileLoger.h"
 #include "ProtocolData.h"
@@ -633,22 +634,14 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     EXPECT_EQ(current->m_pWaitingDialog, nullptr);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
 
-    // A reply under a command never asked for is as stale as an old id.
-    Reply other;
-    other.fault = Fault::OtherCommand;
-    other.otherCmd = 8;
-    server.scenario().setReply(7, other);
-    queueEnterMap(protocol);
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
-    EXPECT_EQ(current->seen.size(), 1u) << "other command: no event";
-
     // A call body without data still reaches the scene with the request's command,
     // as a reply whose record does not decode.
     Reply empty;
     empty.fault = Fault::EmptyData;
     server.scenario().setReply(7, empty);
     queueEnterMap(protocol);
-    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 2 && idle(); }));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
+    ASSERT_EQ(current->seen.size(), 2u);
     EXPECT_EQ(current->seen[1].cmd, 7);
     EXPECT_EQ(current->seen[1].code, ProtocolData::kDecodeFailedCode);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
@@ -665,6 +658,99 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
         EXPECT_EQ(current->seen.back().status, status);
         EXPECT_EQ(current->seen.back().code, status);
     }
+}
+
+// Request ids count per command, so a reply under another command may carry the
+// id of the request in flight. It answers nothing the task asked: its handler
+// does not run, the scene is not told, and the task waits for its time-out.
+TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsForItsTimeOut) {
+    ProtocolData& protocol = useRealProtocolClient();
+    const int32_t kItem = 1001;
+    auto queueBeauty = [&](int cmd) {
+        ORVL::TSetBeautyParamIn in;
+        in.uid = "1";
+        transfer->addTask(current, protocol.genRequestString(cmd, in), cmd, true, false);
+    };
+    // A beauty reply whose notice sets an item count: it shows whenever the handler runs.
+    ORVL::TDataNotify notify;
+    notify.changes[2][kItem] = "7";
+    taf::JceOutputStream<taf::BufferWriter> body;
+    body.write(notify, 0);
+    Reply placed;
+    placed.data.assign(body.getBuffer(), body.getLength());
+
+    // Placing a beauty (40) once makes id 1 current for 40.
+    server.scenario().setReply(CMD_BEAUTY_CHANGE, placed);
+    queueBeauty(CMD_BEAUTY_CHANGE);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1 && idle(); }));
+    ASSERT_EQ(commData->m_stLoginData.items[kItem], 7);
+
+    struct Case {
+        const char* what;
+        uint32_t replyCmd;
+    } cases[] = {{"a command requested under the same id", CMD_BEAUTY_CHANGE}, {"a command never requested", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        commData->m_stLoginData.items[kItem] = 0;
+        current->seen.clear();
+        current->m_nOkDialogValue = 0;
+        // Taking a beauty off (41), first of its command: id 1, answered under c.replyCmd.
+        Reply other = placed;
+        other.fault = Fault::OtherCommand;
+        other.otherCmd = c.replyCmd;
+        server.scenario().setReply(CMD_BEAUTY_DOWN, other);
+        commData->m_mapRequestIdsByCmd.erase(CMD_BEAUTY_DOWN);
+        const size_t before = server.requestCount();
+        queueBeauty(CMD_BEAUTY_DOWN);
+        // Reading the log starts it afresh, so what it held is gathered here.
+        std::string text;
+        ASSERT_TRUE(pumpUntil([&] { return (text += log()).find("|TASK_CMD|41\t|OTHER_COMMAND|") != std::string::npos; }));
+        for (int i = 0; i < 20; ++i)
+            transfer->handle();
+        EXPECT_TRUE(transfer->isBusy()) << "still waiting";
+        EXPECT_TRUE(current->seen.empty()) << "no event for a reply to something else";
+        EXPECT_EQ(commData->m_stLoginData.items[kItem], 0) << "no handler ran";
+        EXPECT_NE(current->m_pWaitingDialog, nullptr);
+
+        FakeClock::advance(ProtocolTransfer::kTimeoutMs + 1);
+        transfer->handle();
+        EXPECT_FALSE(transfer->isBusy());
+        ASSERT_EQ(current->seen.size(), 1u);
+        EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+        EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE) << "the time-out's dialog";
+        EXPECT_EQ(recorded(before + 1), before + 1) << "never sent again";
+        text += log();
+        const std::string line = "]|CMD|" + std::to_string(c.replyCmd) + "\t|TASK_CMD|41\t|OTHER_COMMAND|dropped\n";
+        ASSERT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << "one line";
+        EXPECT_EQ(text.find("|CMD|" + std::to_string(c.replyCmd) + "\t|DATA_LEN|", text.find(line)),
+                  std::string::npos)
+            << "never dispatched";
+    }
+}
+
+// The all-ones request id is not bound to the task's command: such a reply goes
+// on to the dispatcher, which takes it only for a command never requested.
+TEST_F(ProtocolTransferTest, AnAllOnesReplyUnderAnotherCommandStillReachesTheDispatcher) {
+    struct Case {
+        uint32_t requestId;
+        uint32_t cmd;
+        int calls;
+    } cases[] = {{0xFFFFFFFFu, 132, 1}, {1, 132, 0}, {1, 6, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requestId);
+        dispatcher.calls = 0;
+        transfer->m_stCurTask = TTransTaskParam();
+        transfer->m_stCurTask.cmd = 6;
+        transfer->m_bBusy = true;
+        OrvlProtocol reply;
+        reply.stPacks.requestId = c.requestId;
+        reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd = c.cmd;
+        transfer->transSuccess(reply);
+        EXPECT_EQ(dispatcher.calls, c.calls);
+        EXPECT_EQ(transfer->isBusy(), c.calls == 0) << "a reply it drops leaves the task waiting";
+    }
+    transfer->m_bBusy = false;
 }
 
 TEST(GateSetting, DefaultsEnvironmentAndCommandLine) {

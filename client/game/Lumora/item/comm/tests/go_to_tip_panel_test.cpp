@@ -5,7 +5,6 @@
 // never reach the screen below.
 #include "screen_plumbing.h"
 
-#include "CMap.h"
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommonGoToTipPanel.h"
@@ -42,19 +41,10 @@ protected:
         return n;
     }
     bool onTop() { return owner->getPopComponentsCount() > 0 && owner->getPopComponent() == panel; }
-    // The placed sprite of that id in the panel's scene.
-    tessel::CSprite* sprite(int id) {
+    // Sprite n of the panel's studio scene.
+    tessel::CSprite* sprite(int n) {
         tessel::CScene* scene = panel->getScene();
-        for (int layer = 0; scene != nullptr && layer < scene->GetLayerCount(); ++layer) {
-            tessel::CMap* map = scene->GetLayoutMap(layer);
-            for (tessel::CABase* placed : map != nullptr ? map->m_vPlaced : std::vector<tessel::CABase*>()) {
-                auto* s = dynamic_cast<tessel::CSprite*>(placed);
-                if (s != nullptr && s->m_nId == id) {
-                    return s;
-                }
-            }
-        }
-        return nullptr;
+        return scene != nullptr ? dynamic_cast<tessel::CSprite*>(scene->GetSprite(n)) : nullptr;
     }
     // Taps the middle of a sprite of the shown panel, in screen pixels.
     void tapSprite(int id) {

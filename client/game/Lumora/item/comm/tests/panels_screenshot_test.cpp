@@ -2,7 +2,7 @@
 // generated project: the award panel with five entries over a test screen, the
 // general info panel of an owned general with its change and take-down buttons,
 // and a screen with the profile bar and the open player info panel. Each PNG is
-// written to the test's folder and its pixels are read back from the file.
+// kept under screenshots/panels and its pixels are read back from the file.
 #include "game_panels.h"
 
 #include "CAwardItem.h"
@@ -31,22 +31,18 @@ const uint32_t kBarBackColour = 0x5A2323;
 
 class Screenshot : public PanelScreen {
 protected:
-    // Writes the frame as a PNG and reads it back.
+    // Keeps the frame under screenshots/panels and reads it back.
     void capture(const std::string& name) {
-        const std::string path = screen.tempDir() + "/" + name + ".png";
-        ASSERT_TRUE(screen.screenshot(path));
-        int w = 0, h = 0;
-        png = ScreenHarness::readPng(path, &w, &h);
-        ASSERT_EQ(w, ScreenHarness::kWidth);
-        ASSERT_EQ(h, ScreenHarness::kHeight);
+        shot = screen.shoot(name, "panels");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
     }
     ::testing::AssertionResult is(int x, int y, uint32_t want) {
-        const uint32_t got = ScreenHarness::rgbAt(png, ScreenHarness::kWidth, x, y);
+        const uint32_t got = shot.rgbAt(x, y);
         if (ScreenHarness::nearRgb(got, want))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
     }
-    std::vector<uint8_t> png;
+    ScreenHarness::Shot shot;
 };
 
 ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {

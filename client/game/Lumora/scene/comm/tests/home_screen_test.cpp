@@ -1,11 +1,9 @@
 // The home hub screen: built from its studio scene after the login road on
 // "play", the parts at their places, the background by the server clock, the
 // speakers' loop, the game-centre sprite by platform and the SDK floating
-// button on show and hide; a screenshot of the home is written beside the
-// build's other screenshots.
+// button on show and hide; a screenshot of the home is kept under
+// screenshots/home.
 #include "home_screen.h"
-
-#include <filesystem>
 
 #include "CCollectionWin.h"
 #include "CHomePetListBar.h"
@@ -81,16 +79,10 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
     EXPECT_EQ(h->m_pGameCenter, nullptr) << "the own-account platform has no game centre";
 
     screen.tick(2);
-    const std::string folder = HOME_SCREENSHOT_DIR;
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/home.png";
-    ASSERT_TRUE(screen.screenshot(path));
-    int w = 0, hgt = 0;
-    const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &hgt);
-    ASSERT_EQ(w, ScreenHarness::kWidth);
+    const ScreenHarness::Shot shot = screen.shoot("home", "home");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
     // The more button's dark back at its corner, drawn over the background.
-    EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, w, 714, 470), 0x503020, 24))
-        << std::hex << ScreenHarness::rgbAt(png, w, 714, 470);
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(714, 470), 0x503020, 24)) << std::hex << shot.rgbAt(714, 470);
 }
 
 TEST_F(HomeScreenTest, TheSpeakersSwingOutAndBack) {

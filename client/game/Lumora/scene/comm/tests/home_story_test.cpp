@@ -74,6 +74,15 @@ TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
     EXPECT_EQ(h->checkMysteryShopNeedTip(), 1);
     EXPECT_EQ(data()->m_mapLocalConfig["mysteryshop"][data()->m_nZoneId], data()->m_stProfile.mysteryShopRefreshTime);
     EXPECT_TRUE(data()->m_bMysteryShopRefreshed);
+    // The interval is read clamped to the int32 range, never wrapped: 7200 s have passed.
+    const struct {
+        const char* interval;
+        int32_t dot;
+    } intervals[] = {{"7200", 1}, {"7201", 0}, {"4294967297", 0}, {"2147483648", 0}, {"-2147483649", 1}};
+    for (const auto& c : intervals) {
+        data()->m_stConfData.commConf["mystic_shop_refresh_interval"] = c.interval;
+        EXPECT_EQ(h->checkMysteryShopNeedTip(), c.dot) << c.interval;
+    }
 
     // Sect 100 never lights the sect-book dot.
     data()->m_stProfile.pveStat.maps[7].passedCount = 5;

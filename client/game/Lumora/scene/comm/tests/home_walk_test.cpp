@@ -1,16 +1,15 @@
 // The scripted walk of `make run`, headless: after the login road on the
 // stand-in's "play" scenario as it stands (no player or configuration changed
 // by the test), the first-visit panels are closed with the back key, a
-// screenshot of the home is written, then every button, collection icon,
-// more-panel entry, chat and tournament entry, team-bar entry, slider figure
-// and adventure tab is tapped as a player taps it (the slider is turned by
+// screenshot of the home is kept (the slider's front figure drawn in its box),
+// then every button, collection icon, more-panel entry, chat and tournament
+// entry, team-bar entry, slider figure and adventure tab is tapped as a player
+// taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel,
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "home_screen.h"
 
-#include <filesystem>
-#include <iostream>
 #include <set>
 #include <typeinfo>
 
@@ -31,22 +30,14 @@ namespace {
 
 class HomeWalkTest : public HomeScreenTest {
 protected:
-    // Writes the screen as <name>.png beside the build's other screenshots and
-    // reads it back.
-    std::vector<uint8_t> shoot(const std::string& name) {
-        const std::string folder = HOME_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
+    // Keeps the screen as screenshots/home/<name>.png and reads it back.
+    ScreenHarness::Shot shoot(const std::string& name) {
         screen.setPixels(true);
         screen.tick(2);
-        const std::string path = folder + "/" + name + ".png";
-        EXPECT_TRUE(screen.screenshot(path)) << path;
-        std::cout << "screenshot: " << path << std::endl;
+        ScreenHarness::Shot shot = screen.shoot(name, "home");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
-        int w = 0, h = 0;
-        std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
-        EXPECT_EQ(w, ScreenHarness::kWidth);
-        EXPECT_EQ(h, ScreenHarness::kHeight);
-        return png;
+        return shot;
     }
     // Back key: the home is on screen with nothing popped up, and the more
     // panel, when an entry closed it, done closing (0.2 s).
@@ -105,13 +96,19 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     EXPECT_TRUE(h->sceneSprite(14)->isVisible()) << "never charged: the first-charge button";
     EXPECT_TRUE(h->m_pCollectionTip->isVisible()) << "a seven-day task to claim";
     {
-        const std::vector<uint8_t> png = shoot("play-home");
-        ASSERT_FALSE(png.empty());
+        const ScreenHarness::Shot shot = shoot("play-home");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
         // The more button's dark back at its corner, and no pop-up's dimming over the background.
-        EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 716, 392), 0x503020, 24))
-            << std::hex << ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 716, 392);
-        EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 400, 250), 0xE0A060, 24))
-            << std::hex << ScreenHarness::rgbAt(png, ScreenHarness::kWidth, 400, 250);
+        EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(716, 392), 0x503020, 24)) << std::hex << shot.rgbAt(716, 392);
+        EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(400, 250), 0xE0A060, 24)) << std::hex << shot.rgbAt(400, 250);
+        // The front figure of the slider (the general) drawn in its box: its body's
+        // art 105 x 120 into the box, at the box's scale.
+        CPetSliderComponent* slider = h->m_pPetSlider;
+        CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
+        ASSERT_EQ(front->getPetSex(), PET_SEX_GENERAL);
+        const int fx = slider->getX() + front->getX() + static_cast<int>(105 * front->getScaleX());
+        const int fy = slider->getY() + front->getY() + static_cast<int>(120 * front->getScaleY());
+        EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(fx, fy), 0x5B6FA8, 12)) << std::hex << shot.rgbAt(fx, fy);
     }
 
     // The seven-day, login-gift and card icons; the events icon waits for the event checks, not yet built.
@@ -212,15 +209,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(shown->getShownPara().arg, row.want.arg);
             if (row.want.scene == SCENE_BEAUTY) {
                 // The placeholder's text (class, index, parameters) in light pixels at its top left.
-                const std::vector<uint8_t> png = shoot("play-placeholder");
-                ASSERT_FALSE(png.empty());
-                int light = 0;
-                for (int y = 30; y < 180; ++y) {
-                    for (int x = 30; x < 400; ++x)
-                        light += ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, ScreenHarness::kWidth, x, y),
-                                                        0xFFFFFF, 40);
-                }
-                EXPECT_GT(light, 200);
+                const ScreenHarness::Shot shot = shoot("play-placeholder");
+                ASSERT_TRUE(shot.ok()) << shot.problem;
+                EXPECT_GT(shot.lightIn(30, 30, 370, 150, 215), 200);
                 shotPlaceholder = true;
             }
         }

@@ -1,7 +1,7 @@
 // A headless screenshot through the harness, in the placeholder art of the
 // generated project: the paged test screen halfway through a swipe (the two
 // pages split at the finger), an energy bar at half with its value text, and
-// right-aligned image digits. The PNG is written to the test's folder and its
+// right-aligned image digits. The PNG is kept under screenshots/widgets and its
 // pixels are read back from the file.
 #include <gtest/gtest.h>
 
@@ -70,13 +70,9 @@ TEST(WidgetsScreenshot, APagedSwipeABarAtHalfAndRightAlignedDigits) {
     ASSERT_EQ(paged->pageX(1), -400);
     ASSERT_EQ(paged->pageX(2), 400);
 
-    const std::string path = screen.tempDir() + "/paged_widgets.png";
-    ASSERT_TRUE(screen.screenshot(path));
-    int w = 0, h = 0;
-    const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
-    ASSERT_EQ(w, ScreenHarness::kWidth);
-    ASSERT_EQ(h, ScreenHarness::kHeight);
-    auto at = [&](int x, int y) { return ScreenHarness::rgbAt(png, w, x, y); };
+    const ScreenHarness::Shot shot = screen.shoot("paged_widgets", "widgets");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
+    auto at = [&](int x, int y) { return shot.rgbAt(x, y); };
     auto is = [&](int x, int y, uint32_t want) {
         const uint32_t got = at(x, y);
         return ScreenHarness::nearRgb(got, want) ? ::testing::AssertionSuccess()

@@ -649,22 +649,11 @@ bool FightRunner::tickUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
-int FightRunner::runToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
-    const bool pixels = m_harness.pixels();
-    m_harness.setPixels(pixels || screenshotTick >= 0);
-    const int ticks = playToEnd(tickLimit, screenshotTick, screenshotPath);
-    m_harness.setPixels(pixels);
-    return ticks;
-}
-
-int FightRunner::playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath) {
+int FightRunner::runToEnd(int tickLimit) {
     for (int i = 0; i < tickLimit && !m_harness.closed(); ++i) {
         tessel::CXFightScene* fight = scene();
         if (fight == nullptr || fight->isFightOver()) {
             return i;
-        }
-        if (i == screenshotTick) {
-            m_harness.screenshot(screenshotPath);
         }
         if (fight->isFightDialogShowed() && !m_harness.windowed()) {
             m_harness.tap(400, 200);

@@ -116,8 +116,7 @@ public:
     };
 
     // Starts the client with the battle's configuration. Its ticks draw no pixels
-    // (harness().setPixels(true) for a case that reads them; runToEnd turns them on
-    // for its screenshot).
+    // (harness().setPixels(true) for a case that reads them).
     bool start();
     bool start(const Options& options);
     const std::string& error() const { return m_sError.empty() ? m_harness.error() : m_sError; }
@@ -133,7 +132,7 @@ public:
     // Ticks until the fight has ended (fightOver ran or the screen changed),
     // tapping while the fight dialog shows; the ticks spent, or -1 past the limit.
     // In a window the person taps, and a closed window also gives -1.
-    int runToEnd(int tickLimit, int screenshotTick = -1, const std::string& screenshotPath = std::string());
+    int runToEnd(int tickLimit);
     // Called after every tick of runToEnd with the ticks spent so far (null for none).
     void setTickObserver(std::function<void(int)> observer) { m_tickObserver = std::move(observer); }
     // Ticks until done() holds; false past the limit.
@@ -141,7 +140,6 @@ public:
 
 private:
     bool fail(const std::string& why);
-    int playToEnd(int tickLimit, int screenshotTick, const std::string& screenshotPath);
 
     screentest::ScreenHarness m_harness;
     std::string m_sError;

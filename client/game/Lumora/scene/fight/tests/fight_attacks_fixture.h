@@ -113,12 +113,13 @@ protected:
             snapshot(false);
         }
     }
-    // One tick drawn with pixels, noting what appears, then its frame written as a PNG.
-    bool shoot(const std::string& path) {
+    // One tick drawn with pixels, noting what appears, then its frame kept as
+    // screenshots/fight/<name>.png.
+    screentest::ScreenHarness::Shot shoot(const std::string& name) {
         runner.harness().setPixels(true);
         watch(1);
         runner.harness().setPixels(false);
-        return runner.harness().screenshot(path);
+        return runner.harness().shoot(name, "fight");
     }
     // The sightings of an effect (sprite, action).
     std::vector<Sighting> effects(int sprite, int action) {

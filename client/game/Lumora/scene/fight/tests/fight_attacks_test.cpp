@@ -821,19 +821,17 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     start(own, opp);
     runFor(0.95f + 0.15f + length / 2);
     ASSERT_GE(scene->getComponentIndexOf(factory()->getBlackLayer()), 0);
-    const std::string full = runner.harness().tempDir() + "/full_screen_attack.png";
-    ASSERT_TRUE(shoot(full));
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba = screentest::ScreenHarness::readPng(full, &w, &h);
-    ASSERT_EQ(w, 800);
     using screentest::ScreenHarness;
+    ScreenHarness::Shot shot = shoot("full_screen_attack");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
+    const int w = ScreenHarness::kWidth;
     // The black layer hides the heads drawn under it; the backdrop (120 x 160 at the
     // origin), the skill's name (at 450, 200) and the first burst (at 350, 340,
     // scaled 3) are drawn over it.
-    EXPECT_EQ(ScreenHarness::paintedIn(rgba, w, 200, 20, 335, 50), 0);
-    EXPECT_EQ(ScreenHarness::paintedIn(rgba, w, 0, 0, 120, 160), 120 * 160);
-    EXPECT_GT(ScreenHarness::paintedIn(rgba, w, 450, 200, 307, 107), 307 * 107 * 9 / 10);
-    EXPECT_EQ(ScreenHarness::paintedIn(rgba, w, 350, 340, 450, 140), 450 * 140);
+    EXPECT_EQ(ScreenHarness::paintedIn(shot.rgba, w, 200, 20, 335, 50), 0);
+    EXPECT_EQ(ScreenHarness::paintedIn(shot.rgba, w, 0, 0, 120, 160), 120 * 160);
+    EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, w, 450, 200, 307, 107), 307 * 107 * 9 / 10);
+    EXPECT_EQ(ScreenHarness::paintedIn(shot.rgba, w, 350, 340, 450, 140), 450 * 140);
     EXPECT_GE(scene->getComponentIndexOf(own->getLoveCard()->loveImage()->getSkillCharacter()), 0);
     ASSERT_GT(untilDone(), 0);
 
@@ -852,14 +850,12 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     }
     ASSERT_TRUE(both);
     watch(14);
-    const std::string field = runner.harness().tempDir() + "/battlefield_1.png";
-    ASSERT_TRUE(shoot(field));
-    rgba = screentest::ScreenHarness::readPng(field, &w, &h);
-    ASSERT_EQ(w, 800);
-    // The backdrop's art (200 x 120 at the origin) over the field, which is not black.
-    EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(rgba, w, 100, 60), 0x3B1F4A))
-        << std::hex << ScreenHarness::rgbAt(rgba, w, 100, 60);
-    EXPECT_EQ(ScreenHarness::paintedIn(rgba, w, 300, 250, 300, 100), 300 * 100);
+    shot = shoot("battlefield_1");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
+    // The backdrop's art (200 x 120 at the origin, its top above the portraits) over
+    // the field, which is not black.
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(100, 10), 0x3B1F4A)) << std::hex << shot.rgbAt(100, 10);
+    EXPECT_EQ(ScreenHarness::paintedIn(shot.rgba, w, 300, 250, 300, 100), 300 * 100);
     CSprite* backdropArt = fightutil::projectSprite(scene->getProject(), 977);
     ASSERT_NE(backdropArt, nullptr);
     const void* backdropFrame = backdropArt->GetAction(0)->GetAction(0);

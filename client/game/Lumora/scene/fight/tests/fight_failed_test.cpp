@@ -404,7 +404,6 @@ TEST_F(FailedTest, TheEscortPanelComparesLevelsCapsAndTheVipNote) {
 // ---- whole fights ----
 
 TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
-    const std::string dir = runner.harness().tempDir();
     // A won stage fight: five own fighters, experience for three, two drops, silver and reputation.
     data()->m_vChangedGeneralIds = {2};
     ORVL::fixtures::PkReportBuilder b;
@@ -429,7 +428,8 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
     EXPECT_EQ(text(pve->m_pCommPanel->m_pSectText), "青城派");
     runner.harness().setPixels(true); // the screenshots read the frames
     runFor(2.5f);
-    EXPECT_TRUE(runner.harness().screenshot(dir + "/pve_award_page.png"));
+    const screentest::ScreenHarness::Shot awardShot = runner.harness().shoot("pve_award_page", "fight");
+    EXPECT_TRUE(awardShot.ok()) << awardShot.problem;
     NoticeRecorder notices;
     CABase* ok = pve->getScene()->GetSprite(1);
     runner.harness().tap(ok->getX() + 5, ok->getY() + 5);
@@ -452,14 +452,11 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
             ASSERT_NE(failed, nullptr);
             EXPECT_EQ(failed->m_pGuideSprite->GetSubIndex(), ABILITY_BEAUTY);
             runFor(1.0f);
-            EXPECT_TRUE(runner.harness().screenshot(dir + "/pve_failure_page.png"));
+            const screentest::ScreenHarness::Shot shot = runner.harness().shoot("pve_failure_page", "fight");
+            ASSERT_TRUE(shot.ok()) << shot.problem;
             // The suggested guide sits highlighted in the middle slot of the screen.
-            int w = 0, h = 0;
-            std::vector<uint8_t> png = screentest::ScreenHarness::readPng(dir + "/pve_failure_page.png", &w, &h);
-            ASSERT_FALSE(png.empty());
             const opoint middle = CFightPveFailedPanel::m_vBtnPos[3];
-            EXPECT_TRUE(screentest::ScreenHarness::nearRgb(
-                screentest::ScreenHarness::rgbAt(png, w, middle.x + 5, middle.y + 5), 0xF0C040));
+            EXPECT_TRUE(screentest::ScreenHarness::nearRgb(shot.rgbAt(middle.x + 5, middle.y + 5), 0xF0C040));
         } else {
             EXPECT_NE(page<CFightPvpFailedPanel>(panel), nullptr);
         }

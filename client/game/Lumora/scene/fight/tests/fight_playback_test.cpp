@@ -1,10 +1,9 @@
 // The playback on the real client: the manager's states and the round
 // counter, the cards it builds, the round openings with their counter
 // relation and fighter changes, the mended report cases, and whole reports
-// (fixture, random valid and invalid, without art) played to their end.
+// (fixture, random valid and invalid, without art) played to their end; a
+// screenshot of the first round shows the cards' figures where they stand.
 #include "fight_fixture.h"
-
-#include <filesystem>
 
 #include "CAction.h"
 #include "CSprite.h"
@@ -337,10 +336,9 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(
         runner.tickUntil([&] { return manager()->getFightRound()->getRoundState() == ROUND_STATE_TURNS; }, 300));
-    const std::string shot = runner.harness().tempDir() + "/first_round.png";
     tick();
-    ASSERT_TRUE(runner.harness().screenshot(shot));
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    const screentest::ScreenHarness::Shot shot = runner.harness().shoot("first_round", "fight");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
     Component* own = card(true, 0)->getCardImage();
     Component* ownBeauty = card(true, 0)->getLoveCard()->getCardImage();
     Component* opp = card(false, 0)->getCardImage();
@@ -357,6 +355,19 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     EXPECT_EQ(oppBeauty->getX(), 410);
     EXPECT_EQ(oppBeauty->getY(), 72);
     EXPECT_LT(card(false, 0)->heroImage()->getNormalCharacter()->getScaleX(), 0.0f); // mirrored
+    // Each card's figure is drawn where the card stands: the generals' art at their
+    // centres, the beauties' art (drawn grey until they act) at theirs.
+    using screentest::ScreenHarness;
+    const uint32_t kGeneralArt = 0x5B6FA8, kBeautyArt = 0xB0508A, kBeautyGrey = 0x813A65;
+    for (Component* c : {own, opp, ownBeauty, oppBeauty}) {
+        const uint32_t at = shot.rgbAt(c->getX() + c->getWidth() / 2, c->getY() + c->getHeight() / 2);
+        const bool beauty = c == ownBeauty || c == oppBeauty;
+        EXPECT_TRUE(beauty ? ScreenHarness::nearRgb(at, kBeautyArt, 12) || ScreenHarness::nearRgb(at, kBeautyGrey, 12)
+                           : ScreenHarness::nearRgb(at, kGeneralArt, 12))
+            << std::hex << at << " at the centre of the card at " << std::dec << c->getX() << ", " << c->getY();
+        EXPECT_GE(c->getWidth(), 200) << "a figure's size";
+        EXPECT_GE(c->getHeight(), 280);
+    }
     // Heads grow outward from bases 10 (own, left) and 11 (opponent, right).
     const std::vector<CFightHeadItem*>& mine = scene->getHeadItems(true);
     const std::vector<CFightHeadItem*>& theirs = scene->getHeadItems(false);
@@ -370,11 +381,7 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
     EXPECT_NE(scene->getFirstHandMark(), nullptr);
     EXPECT_GE(scene->getComponentIndexOf(scene->getFirstHandMark()), 0);
     // The own blood bar's colour is on screen where the card puts it.
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba = screentest::ScreenHarness::readPng(shot, &w, &h);
-    ASSERT_EQ(w, 800);
-    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(
-        screentest::ScreenHarness::rgbAt(rgba, w, 50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
+    EXPECT_TRUE(screentest::ScreenHarness::nearRgb(shot.rgbAt(50 + 41 + 100, 88 - 59 + 5), 0xD03030, 8));
 }
 
 // Seeds first to last of random reports (valid, or with mended cases), each played

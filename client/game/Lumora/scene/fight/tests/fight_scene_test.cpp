@@ -10,6 +10,7 @@
 #include "CXFightRound.h"
 #include "FighttingResultPanel.h"
 #include "GameRandom.h"
+#include "ORVLDef.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 
@@ -297,6 +298,17 @@ TEST_F(FightSceneTest, BelowTheSpeedLevelWithoutPrivilegeTheToastNamesTheLevel) 
 
     data()->m_stProfile.avatarLvl = kSpeedLevel;
     EXPECT_TRUE(scene->isCanFightAddSpeed());
+
+    // The configured level is read clamped to the int32 range, never wrapped.
+    const struct {
+        const char* level;
+        bool allowed;
+    } levels[] = {{"4294967326", false}, {"2147483648", false}, {"-2147483649", true}};
+    for (const auto& c : levels) {
+        data()->m_stConfData.commConf[ORVLDef::ACCELERATION_PK_LVL] = c.level;
+        EXPECT_EQ(scene->isCanFightAddSpeed(), c.allowed) << c.level;
+    }
+    data()->m_stConfData.commConf[ORVLDef::ACCELERATION_PK_LVL] = std::to_string(kSpeedLevel);
 }
 
 TEST_F(FightSceneTest, TheLevelIsRememberedAndTheFoundFactorRestored) {

@@ -3,13 +3,12 @@
 // it: the logo loads the configuration, both boxes of the login screen are
 // typed through their prompts, the enter-game screen's change-zone sprite opens
 // the server list, a zone cell is tapped and the game entered in that zone. The
-// screens along the way, and the role-creation panel, are written as PNG files
-// into a folder the test names in its output.
+// screens along the way, the home they lead to and the role-creation panel are
+// kept as screenshots under screenshots/login; on each, the prompts of the edit
+// boxes and the captions of the buttons show as light text.
 #include "login_screens.h"
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
 
 #include "CommandTable.h"
 #include "EnergyBar.h"
@@ -43,28 +42,28 @@ protected:
         server->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
     }
 
-    // Settles the screen for two frames and writes it as <name>.png in the
-    // shots folder; fails when the picture is nearly all the clear colour.
-    void shoot(const std::string& name) {
-        const std::string folder = LOGIN_ROAD_SHOTS;
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        ASSERT_FALSE(ec) << folder << ": " << ec.message();
+    // Settles the screen for two frames and keeps it as screenshots/login/<name>.png;
+    // fails when the picture is not a painted screen.
+    ScreenHarness::Shot shoot(const std::string& name) {
         screen.tick(2);
-        const std::string path = folder + "/" + name + ".png";
-        ASSERT_TRUE(screen.screenshot(path)) << path;
-        std::cout << "screenshot: " << path << std::endl;
-        int w = 0, h = 0;
-        const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
-        ASSERT_EQ(w, ScreenHarness::kWidth);
-        ASSERT_EQ(h, ScreenHarness::kHeight);
-        int painted = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                painted += ScreenHarness::rgbAt(png, w, x, y) != 0x000000 ? 1 : 0;
-            }
+        ScreenHarness::Shot shot = screen.shoot(name, "login");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        return shot;
+    }
+
+    // Light text pixels in a rectangle: a caption or prompt drawn there.
+    static constexpr int kTextPixels = 20;
+    // Each numbered sprite of the window's studio scene holds its caption.
+    static void expectCaptions(const ScreenHarness::Shot& shot, StudioWindow* window,
+                               std::initializer_list<int> sprites) {
+        for (int n : sprites) {
+            CSprite* sprite = ScreenHarness::spriteOf(window, n);
+            ASSERT_NE(sprite, nullptr) << "sprite " << n;
+            EXPECT_GT(shot.lightIn(window->getX() + sprite->getX(), window->getY() + sprite->getY(), sprite->getWidth(),
+                                   sprite->getHeight()),
+                      kTextPixels)
+                << "no caption on sprite " << n << " in " << shot.path;
         }
-        EXPECT_GT(painted, w * h / 20) << path << " is nearly blank";
     }
 
     // Taps the sprite of that number in the screen's studio scene.
@@ -95,7 +94,18 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginScene>(SCENE_LOGIN) != nullptr; }));
     LoginScene* login = shown<LoginScene>(SCENE_LOGIN);
     EXPECT_TRUE(login->m_bFromLogo);
-    ASSERT_NO_FATAL_FAILURE(shoot("login"));
+    {
+        // A first visit: both boxes empty, each showing its prompt.
+        const ScreenHarness::Shot shot = shoot("login");
+        for (CCEditBox* box : {login->m_pAccountBox, login->m_pPasswordBox}) {
+            int length = -1;
+            EXPECT_STREQ(box->getText(length), "");
+            EXPECT_GT(shot.lightIn(box->getX(), box->getY(), box->getWidth(), box->getHeight()), kTextPixels)
+                << "no prompt in the box at " << box->getY();
+        }
+        expectCaptions(shot, login, {LoginScene::TAG_AUTO_LOGIN, LoginScene::TAG_REMEMBER, LoginScene::TAG_REGISTER,
+                                     LoginScene::TAG_LOGIN});
+    }
     ASSERT_TRUE(screen.typeInto(login->m_pAccountBox, "hero01")) << screen.error();
     ASSERT_TRUE(screen.typeInto(login->m_pPasswordBox, "abc123")) << screen.error();
     tapTag(login, LoginScene::TAG_LOGIN);
@@ -105,13 +115,32 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     LoginSelectScene* select = shown<LoginSelectScene>(SCENE_LOGIN_SELECT);
     EXPECT_EQ(select->m_nShownZoneId, 1);
     EXPECT_STREQ(select->m_pZoneLabel->getString(), "1区 青龙");
-    ASSERT_NO_FATAL_FAILURE(shoot("enter-game"));
+    // Back, change zone, enter, pick a server: each with a caption of its own.
+    expectCaptions(shoot("enter-game"), select, {0, 1, 2, 3});
 
     // The change-zone sprite, then zone 5: the middle cell of the second row.
     tapNumber(select, 1);
     auto* list = shown<LoginAreaListScene>(SCENE_LOGIN_AREA_LIST);
     ASSERT_NE(list, nullptr);
-    ASSERT_NO_FATAL_FAILURE(shoot("server-list"));
+    {
+        const ScreenHarness::Shot shot = shoot("server-list");
+        // The back button, taken out of the scene to stand above the list.
+        CSprite* back = list->m_pBackSprite;
+        ASSERT_NE(back, nullptr);
+        EXPECT_GT(shot.lightIn(back->getX(), back->getY(), back->getWidth(), back->getHeight()), kTextPixels);
+        // Every zone cell's name and state icon.
+        for (Component* row : list->m_pZoneList->getList()) {
+            for (LoginAreaItem* cell : dynamic_cast<LoginAreaContainer*>(row)->m_vItems) {
+                if (!cell->isVisible())
+                    continue;
+                EXPECT_GT(shot.lightIn(list->m_pZoneList->getX() + row->getX() + cell->getX(),
+                                       list->m_pZoneList->getY() + row->getY() + cell->getY(), cell->getWidth(),
+                                       cell->getHeight()),
+                          kTextPixels)
+                    << "zone " << cell->getServer().zoneId;
+            }
+        }
+    }
     ASSERT_EQ(list->m_pZoneList->getList().size(), 3u) << "seven zones in rows of three";
     Component* row = list->m_pZoneList->getList()[1];
     LoginAreaItem* cell = dynamic_cast<LoginAreaContainer*>(row)->m_vItems.at(1);
@@ -131,6 +160,22 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     // Guide id 12: the home, pushed.
     ASSERT_TRUE(screen.tickUntil([&] { return screen.currentScene(SCENE_HOME) != nullptr; }));
     EXPECT_EQ(history().back(), SCENE_HOME);
+    {
+        // The first visit's panels closed by the back key, then every feature button
+        // on show reads by its caption.
+        auto* home = dynamic_cast<StudioWindow*>(screen.currentScene(SCENE_HOME));
+        ASSERT_NE(home, nullptr);
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }));
+        screen.tick(2);
+        for (int i = 0; i < 4 && home->getPopComponentsCount() > 0; ++i) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        EXPECT_EQ(home->getPopComponentsCount(), 0);
+        screen.tick(12);
+        expectCaptions(shoot("home"), home, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14});
+    }
 
     // What the stand-in saw first: the three configuration stages, the login, entering.
     const std::vector<standin::RecordedRequest> sent = server->requests();

@@ -102,13 +102,13 @@ protected:
         screen.tick();
         return dynamic_cast<Scene*>(screen.current());
     }
-    // The sprite of the screen's own studio scene with that tag (its studio id).
+    // The sprite of the screen's own studio scene with that tag (its property 0).
     static tessel::CSprite* spriteByTag(tessel::StudioWindow* scene, int tag) {
         tessel::CScene* studio = scene->getScene();
         tessel::CMap* layer = studio != nullptr ? studio->GetLayoutMap(1) : nullptr;
         for (tessel::CABase* placed : layer != nullptr ? layer->m_vPlaced : std::vector<tessel::CABase*>()) {
             auto* sprite = dynamic_cast<tessel::CSprite*>(placed);
-            if (sprite != nullptr && sprite->m_nId == tag)
+            if (sprite != nullptr && sprite->getIntValue(0) == tag)
                 return sprite;
         }
         return nullptr;

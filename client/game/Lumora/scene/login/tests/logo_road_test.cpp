@@ -148,13 +148,10 @@ TEST_F(LogoRoadTest, TheLoadingScreenShowsTheBarTheBeautyAndTheBubble) {
     scene->m_pProgressBar->setMaxAndCurVal(LogoScene::kBarMax, 5000);
     scene->updateProgressTipPos();
     screen.tick();
-    const std::string path = screen.tempDir() + "/logo.png";
-    ASSERT_TRUE(screen.screenshot(path));
-    int w = 0, h = 0;
-    const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &h);
-    ASSERT_EQ(w, ScreenHarness::kWidth);
+    const ScreenHarness::Shot shot = screen.shoot("loading", "login");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
     auto is = [&](int x, int y, uint32_t want) {
-        const uint32_t got = ScreenHarness::rgbAt(png, w, x, y);
+        const uint32_t got = shot.rgbAt(x, y);
         return ScreenHarness::nearRgb(got, want, 24) ? ::testing::AssertionSuccess()
                                                      : ::testing::AssertionFailure()
                                                            << "(" << x << ", " << y << ") is " << std::hex << got;
@@ -168,7 +165,7 @@ TEST_F(LogoRoadTest, TheLoadingScreenShowsTheBarTheBeautyAndTheBubble) {
     EXPECT_TRUE(is(240 + 105 + 20, 40 + 85 + 200, 0xB05070));
     EXPECT_TRUE(is(700, 300, 0x000000));
     // The backdrop faded over black: each channel between half and nine tenths of its own.
-    const uint32_t faded = ScreenHarness::rgbAt(png, w, 620, 300);
+    const uint32_t faded = shot.rgbAt(620, 300);
     const uint32_t full = 0x5A3A6A;
     for (int shift : {0, 8, 16}) {
         const uint32_t got = faded >> shift & 0xFF, own = full >> shift & 0xFF;

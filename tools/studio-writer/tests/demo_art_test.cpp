@@ -1,0 +1,156 @@
+// The demo project's art as a person sees it in a window: every button of the
+// screens built so far carries a caption in every look, the buttons of one
+// screen read apart, panels keep their elements inside, and texts stand on
+// backgrounds they can be read on. Read from the manifest the build writes.
+#include "StudioManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tessel;
+
+namespace {
+
+class DemoArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        project = new StudioProject(StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, nullptr));
+    }
+    static void TearDownTestSuite() {
+        delete project;
+        project = nullptr;
+    }
+
+    // The images every look of the sprite draws.
+    static std::vector<const StudioPicture*> looks(int sprite) {
+        std::vector<const StudioPicture*> out;
+        const StudioProject& p = *project;
+        for (int a : p.sprites.at(sprite).actions)
+            for (const StudioLayer& layer : p.actions.at(a).layers)
+                for (const StudioFrameEntry& f : layer.frames)
+                    for (const StudioFramePart& part : p.frames.at(f.frame).clips)
+                        out.push_back(&p.images.at(p.clips.at(part.clip).image).picture);
+        return out;
+    }
+    // The sprite placed as element n of the scene's sprite layer.
+    static int spriteOf(int scene, int n) { return project->scenes.at(scene).layers.at(1).elements.at(n); }
+    static const StudioClip& clipOf(int scene, int element) {
+        return project->clips.at(project->scenes.at(scene).layers.at(0).elements.at(element));
+    }
+
+    static StudioProject* project;
+};
+
+StudioProject* DemoArt::project = nullptr;
+
+// Relative luminance and contrast as WCAG 2 defines them, of 0xRRGGBB colours.
+double luminance(uint32_t rgb) {
+    double sum = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+        sum += weight[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApartFromItsNeighbours) {
+    const struct {
+        const char* screen;
+        int scene;
+        std::vector<int> buttons; // numbers in the scene's sprite layer
+    } screens[] = {
+        {"login", 1, {1, 2, 3, 4}},
+        {"SDK login", 2, {0, 1}},
+        {"enter game", 3, {0, 1, 2, 3}},
+        {"server list", 4, {0}},
+        {"registration", 7, {0, 1}},
+        {"ok dialog", 11, {1, 2}},
+        {"ok/cancel dialog", 14, {1, 2}},
+        {"up-VIP dialog", 19, {1, 2}},
+        {"role creation", 262, {0, 3}},
+        {"go-to panel", 400, {1, 2, 3}},
+        {"home", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 22}},
+        {"home team bar", 479, {0}},
+        {"home more panel", 480, {0, 1, 2, 3, 4, 5, 6}},
+        {"offline panel", 5000, {0, 1, 2}},
+        {"adventure hub", 234, {0, 2}},
+        {"adventure tab", 236, {0}},
+        {"award page", 223, {0, 1}},
+        {"failure page", 226, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"award panel", 232, {0, 1, 2}},
+        {"player info panel", 268, {1, 2, 5}},
+        {"item detail panel", 443, {1}},
+        {"general panel", 446, {0}},
+        {"profile bar", 8, {5}},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        std::set<std::string> firstLooks;
+        for (int n : s.buttons) {
+            const std::vector<const StudioPicture*> pictures = looks(spriteOf(s.scene, n));
+            ASSERT_FALSE(pictures.empty()) << "button " << n;
+            for (const StudioPicture* picture : pictures)
+                EXPECT_FALSE(picture->caption.empty()) << "button " << n << ": " << picture->fileName;
+            firstLooks.insert(pictures.front()->caption);
+        }
+        EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
+    }
+    // Buttons the screens make from project sprites: skip and speed in battle,
+    // and the general panel's cultivate, change and take-down.
+    for (int sprite : {505, 1127, 13, 23, 1532}) {
+        for (const StudioPicture* picture : looks(sprite))
+            EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
+    }
+}
+
+TEST_F(DemoArt, ThePlayerInfoPanelKeepsItsElementsInsideAndItsCountDownsBesideTheirTips) {
+    const StudioClip& panel = clipOf(268, 32);
+    ASSERT_EQ(panel.srcW, 600);
+    for (const StudioPlacement& p : project->scenes.at(268).layers.at(0).placements) {
+        const StudioClip& c = clipOf(268, p.element);
+        EXPECT_LE(p.x + c.srcW, panel.srcW) << "element " << p.element;
+        EXPECT_LE(p.y + c.srcH, panel.srcH) << "element " << p.element;
+    }
+    // The count-down stands 122 to the right of its tip, on the tip's base: the tip
+    // wraps within the base, so its lines end before the count-down, on two lines.
+    for (int element : {15, 19}) {
+        EXPECT_LT(clipOf(268, element).srcW, 122) << "element " << element;
+        EXPECT_GE(clipOf(268, element).srcH, 2 * 22) << "element " << element;
+    }
+}
+
+TEST_F(DemoArt, TheGeneralPanelsTextsStandOnBackgroundsTheyReadOn) {
+    // The cards' and rows' backgrounds (their first layout element's picture) under
+    // the captions 0xFF8C4433 and the texts 0xFF392E1F.
+    const struct {
+        int scene, background;
+    } cards[] = {{447, 21}, {448, 24}, {449, 18}, {450, 9}, {451, 2}, {452, 4}, {453, 2}};
+    for (const auto& c : cards) {
+        const uint32_t paper = project->images.at(clipOf(c.scene, c.background).image).picture.colour & 0xFFFFFF;
+        EXPECT_GE(contrast(paper, 0x8C4433), 3.0) << "scene " << c.scene;
+        EXPECT_GE(contrast(paper, 0x392E1F), 4.5) << "scene " << c.scene;
+    }
+    // Values drawn in white (or the light key colour) keep dark slots on the paper.
+    const struct {
+        int scene;
+        std::vector<int> elements;
+    } whiteValues[] = {{448, {4, 6, 8, 10, 17}}, {449, {6, 9, 11, 13, 15}}, {447, {7, 9, 11, 13, 19}}, {453, {1}}};
+    for (const auto& v : whiteValues) {
+        for (int e : v.elements) {
+            const uint32_t slot = project->images.at(clipOf(v.scene, e).image).picture.colour & 0xFFFFFF;
+            EXPECT_GE(contrast(slot, 0xFFFFFF), 4.5) << "scene " << v.scene << " element " << e;
+        }
+    }
+}
+
+} // namespace
