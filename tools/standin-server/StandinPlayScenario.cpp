@@ -71,9 +71,12 @@ ORVL::TDialogCF line(int32_t id, int32_t speaker, const char* text, int32_t clos
     return d;
 }
 
+// The group of a main guide step: its own id, 9000 + the step, clear of the fixtures' groups.
 void group(ORVL::TConfData& conf, int32_t step, int32_t scene, std::vector<std::pair<int32_t, int32_t>> steps) {
-    ORVL::TStoryGroupCF& g = conf.storyGroups[step];
-    g.id = step;
+    const int32_t id = 9000 + step;
+    ORVL::TStoryGroupCF& g = conf.storyGroups[id];
+    g = ORVL::TStoryGroupCF();
+    g.id = id;
     g.sceneId = scene;
     for (const auto& s : steps) {
         ORVL::TStoryCF story;
@@ -82,7 +85,7 @@ void group(ORVL::TConfData& conf, int32_t step, int32_t scene, std::vector<std::
         story.dialogId = s.second;
         g.stories.push_back(story);
     }
-    conf.guideStoryGroups[0][step] = step;
+    conf.guideStoryGroups[0][step] = id;
 }
 
 }  // namespace
@@ -127,10 +130,9 @@ ORVL::TConfData newPlayerConfData() {
     target.picObjectId = 208;
     target.picX = 350;
     target.picY = 120;
-    // Step 7: a line over black.
-    ORVL::TDialogCF dark = line(701, 0, "一夜过去……", 0, true);
+    // Step 7: a line over black, opening with its animation.
+    ORVL::TDialogCF dark = line(701, 9100, "一夜过去……", 0, true);
     dark.hintType = 5;
-    dark.frameLayout = 11;
     dark.openAnim = 1;
     ORVL::TDialogCF home = line(1001, 9998, "${9998}，这里便是你的镖局。", 0, false);
     ORVL::TDialogCF map = line(1201, 8005, "去江湖上走走吧。", 0, true);
@@ -150,7 +152,8 @@ ORVL::TConfData newPlayerConfData() {
 
 ORVL::TEnterGameParamOut newPlayerEnterGameReply() {
     ORVL::TEnterGameParamOut out;
-    out.randomNames = {kNewPlayerRoleName, "云中鹤", "李逍遥"};
+    // Suggested names travel as UTF-8; the profile's name is the game's own text.
+    out.randomNames = {u8"新侠客", u8"云中鹤", u8"李逍遥"};
     out.configData = tessel::confGzip(newPlayerConfData());
     return out;
 }

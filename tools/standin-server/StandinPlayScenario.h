@@ -46,7 +46,7 @@ const int kPlayLeagueCode = 1001;
 // frames of that session get the new player's answers below.
 extern const char kNewPlayerToken[];
 ORVL::TLoginParamOut playRegisterReply();
-// The name the new role gets (the first suggested name).
+// The name the new role gets, the first suggested name (which travels as UTF-8).
 extern const char kNewPlayerRoleName[];
 // play's configuration with the opening's story: main guide steps 1, 5 and 7 on
 // the opening scene, 10 on the home tutorial and 12 on the world map tutorial

@@ -261,7 +261,8 @@ TEST(StandinPlayScenario, TheNewPlayersAnswersLeadThroughTheOpening) {
     EXPECT_EQ(3, role.profile.profileDb.guideId);
     EXPECT_GT(role.profile.profileDb.visualId, 10000);
     EXPECT_EQ(standin::kNewPlayerRoleName, role.profile.profileDb.roleName);
-    EXPECT_EQ(standin::kNewPlayerRoleName, standin::newPlayerEnterGameReply().randomNames.at(0));
+    EXPECT_EQ(u8"新侠客", standin::newPlayerEnterGameReply().randomNames.at(0));
+    EXPECT_EQ(std::string("新侠客"), standin::kNewPlayerRoleName);
     for (uint32_t cmd : {77u, 68u, 79u}) {
         Reply r;
         ASSERT_TRUE(s.take(cmd, standin::kNewPlayerToken, r)) << cmd;

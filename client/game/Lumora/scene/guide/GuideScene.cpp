@@ -71,8 +71,6 @@ GuideScene::GuideScene(CProject* project) : TutorialScene<SceneBase>(nullptr) {
     append(m_pBackdropAction);
 
     m_pRoleScene = new CNewSelectRoleScene(this, project);
-    // The panel's clicks pass through this scene, which hands them on while it shows.
-    m_pRoleScene->setActionListener(this);
 
     if (CABase* base = firstBase())
         base->setVisible(false);
