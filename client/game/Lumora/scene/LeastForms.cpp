@@ -135,14 +135,12 @@ void LeastSubScene::paint() {
 // ---- LeastPopPanel
 
 LeastPopPanel::LeastPopPanel(SceneBase* owner, const char* className)
-    : m_pOwner(owner), m_sClassName(className ? className : "") {
+    : CommonPopPanel(owner), m_pOwner(owner), m_sClassName(className ? className : "") {
     setSize(kPanelWidth, kPanelHeight);
     setBackColor(kPanelBack);
 }
 
-LeastPopPanel::~LeastPopPanel() {
-    removeFromPopups(m_pOwner);
-}
+LeastPopPanel::~LeastPopPanel() = default;
 
 void LeastPopPanel::record(const std::string& call) {
     m_vCalls.push_back(call);

@@ -4,6 +4,13 @@
 
 namespace tessel {
 
+CChargePanel::CChargePanel(CProject* project, SceneBase* owner)
+    : CommonPopPanel(owner), m_pProject(project), m_pOwner(owner) {}
+
+CharmUpdatePanel::CharmUpdatePanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwner(owner) {}
+
+FaqPanel::FaqPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwner(owner) {}
+
 void CChargePanel::show(ChargePanelTitleShowType type, const std::string& text) {
     ++m_nShowCount;
     m_eLastType = type;

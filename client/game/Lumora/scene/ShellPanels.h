@@ -25,7 +25,7 @@ public:
     // 0 and 1 pick a title image; any other type shows the text instead.
     enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
 
-    CChargePanel(CProject* project, SceneBase* owner) : m_pProject(project), m_pOwner(owner) {}
+    CChargePanel(CProject* project, SceneBase* owner);
     virtual void show(ChargePanelTitleShowType type, const std::string& text);
     // Off the owner's pop-up stack.
     void hide() override;
@@ -40,7 +40,7 @@ public:
 // Not yet built: the charm level-up pop-up.
 class CharmUpdatePanel : public CommonPopPanel {
 public:
-    explicit CharmUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
+    explicit CharmUpdatePanel(SceneBase* owner);
     virtual void show() { ++m_nShowCount; }
     void hide() override;
 
@@ -51,7 +51,7 @@ public:
 // Not yet built: the help pop-up.
 class FaqPanel : public CommonPopPanel {
 public:
-    explicit FaqPanel(SceneBase* owner) : m_pOwner(owner) {}
+    explicit FaqPanel(SceneBase* owner);
     virtual void bindUrl(const FaqUrlTag& tag) { m_eTag = tag; }
     virtual void show() { ++m_nShowCount; }
     void hide() override;

@@ -4,7 +4,7 @@
 
 namespace tessel {
 
-PonyRollPopPanel::PonyRollPopPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
+PonyRollPopPanel::PonyRollPopPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwnerScene(owner) {}
 
 PonyRollPopPanel::~PonyRollPopPanel() {
     hide();

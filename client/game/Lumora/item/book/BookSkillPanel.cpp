@@ -4,7 +4,7 @@
 
 namespace tessel {
 
-BookSkillPanel::BookSkillPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
+BookSkillPanel::BookSkillPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwnerScene(owner) {}
 
 BookSkillPanel::~BookSkillPanel() {
     hide();

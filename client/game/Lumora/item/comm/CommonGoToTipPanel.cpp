@@ -39,7 +39,8 @@ CSprite* spriteById(StudioWindow& window, int id) {
 
 } // namespace
 
-CCommonGoToTipPanel::CCommonGoToTipPanel(CProject* project, SceneBase* scene) : m_pOwnerScene(scene) {
+CCommonGoToTipPanel::CCommonGoToTipPanel(CProject* project, SceneBase* scene)
+    : CommonPopPanel(scene), m_pOwnerScene(scene) {
     setProject(project);
     // A copy of its own: the buttons' callbacks point at this panel only.
     loadMapScene(kStudioScene, true);

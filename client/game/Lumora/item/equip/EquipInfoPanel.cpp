@@ -4,7 +4,7 @@
 
 namespace tessel {
 
-EquipInfoPanel::EquipInfoPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
+EquipInfoPanel::EquipInfoPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwnerScene(owner) {}
 
 EquipInfoPanel::~EquipInfoPanel() {
     hide();
