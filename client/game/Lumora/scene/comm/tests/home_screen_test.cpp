@@ -88,8 +88,11 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
     int w = 0, hgt = 0;
     const std::vector<uint8_t> png = ScreenHarness::readPng(path, &w, &hgt);
     ASSERT_EQ(w, ScreenHarness::kWidth);
-    // The more button's dark back at its corner, drawn over the background.
-    EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, w, 714, 470), 0x503020, 24))
+    // The more button's dark back at its corner, drawn over the background (the
+    // notices' box over the middle darkens nothing around it).
+    EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, w, 716, 392), 0x503020, 24))
+        << std::hex << ScreenHarness::rgbAt(png, w, 716, 392);
+    EXPECT_TRUE(ScreenHarness::nearRgb(ScreenHarness::rgbAt(png, w, 714, 470), 0xE0A060, 24))
         << std::hex << ScreenHarness::rgbAt(png, w, 714, 470);
 }
 
