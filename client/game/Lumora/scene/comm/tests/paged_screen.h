@@ -78,6 +78,7 @@ public:
         loadMapScene(0);
         probe = new ChildProbe();
         probe->setSize(800, 480);
+        probe->setTouchIntercept(false);
         append(probe);
         addToRecycleList(probe);
         for (int i = 1; i <= 3; ++i) {
