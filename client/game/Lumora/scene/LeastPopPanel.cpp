@@ -39,8 +39,7 @@ bool placeIn(Component* from, Component* c, int& x, int& y) {
 } // namespace
 
 LeastPopPanel::LeastPopPanel(SceneBase* owner, const char* className)
-    : CommonPopPanel(owner), m_pOwner(owner), m_sClassName(className ? className : ""),
-      m_pText(new LeastTextLines()) {
+    : CommonPopPanel(owner), m_pOwner(owner), m_sClassName(className ? className : ""), m_pText(new LeastTextLines()) {
     setSize(kBoxWidth, kBoxHeight);
     setBackColor(kBoxBack);
     setFrameColor(kBoxFrame);

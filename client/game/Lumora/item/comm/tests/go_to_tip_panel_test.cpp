@@ -122,8 +122,9 @@ TEST_F(GoToPanel, TheLeagueTargetQueuesTheLeagueQueryForTheOwnerAndStays) {
     tapSprite(2);
     EXPECT_EQ(copiesOnStack(), 0);
     // The tap's tick may already have taken the task from the queue.
-    const tessel::TTransTaskParam* task =
-        queue->queuedCount() > queued ? queue->m_vTasks.back() : queue->isBusy() ? &queue->m_stCurTask : nullptr;
+    const tessel::TTransTaskParam* task = queue->queuedCount() > queued ? queue->m_vTasks.back()
+                                          : queue->isBusy()             ? &queue->m_stCurTask
+                                                                        : nullptr;
     ASSERT_NE(task, nullptr) << "the league query is queued";
     EXPECT_EQ((TaskFlags{task->cmd, task->showWaiting, task->silent}), (TaskFlags{192, true, false}))
         << "with the waiting indicator, not silent";

@@ -294,8 +294,7 @@ TEST_F(PopPanelTest, AnIconsLeastFormLeavesTheAwardPanelUsable) {
     EXPECT_TRUE(owner->hasPopComponent(panel));
     tessel::CABase* close = panel->getScene()->GetSprite(2);
     ASSERT_NE(close, nullptr);
-    screen.tapRect(panel->getX() + close->getX(), panel->getY() + close->getY(), close->getWidth(),
-                   close->getHeight());
+    screen.tapRect(panel->getX() + close->getX(), panel->getY() + close->getY(), close->getWidth(), close->getHeight());
     EXPECT_FALSE(panel->m_pBeautyPanel->isOpen());
     EXPECT_FALSE(owner->hasPopComponent(panel)) << "the award panel took the tap";
 }

@@ -62,16 +62,13 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     // The entries, each tapped where it shows: each closes the panel first.
     struct Case {
         const char* name;
-        int entry; // its sprite in the panel's studio scene
+        int entry;         // its sprite in the panel's studio scene
         ESceneIndex scene; // 0: a panel of the home
         int arg, arg2;
     } cases[] = {
-        {"achievements", 0, SCENE_ACHIEVEMENT, 0, 0},
-        {"mail", 3, SCENE_PERSONAL_MSG, 0, 0},
-        {"friends", 2, SCENE_FRIEND_MAIN, 0, 0},
-        {"rankings", 5, SCENE_RANK, 1, 0},
-        {"line-ups", 6, SCENE_PET_GROUP_VIEW, 0, 0},
-        {"settings", 1, static_cast<ESceneIndex>(0), 0, 0},
+        {"achievements", 0, SCENE_ACHIEVEMENT, 0, 0},   {"mail", 3, SCENE_PERSONAL_MSG, 0, 0},
+        {"friends", 2, SCENE_FRIEND_MAIN, 0, 0},        {"rankings", 5, SCENE_RANK, 1, 0},
+        {"line-ups", 6, SCENE_PET_GROUP_VIEW, 0, 0},    {"settings", 1, static_cast<ESceneIndex>(0), 0, 0},
         {"help", 4, static_cast<ESceneIndex>(0), 0, 0},
     };
     auto openMore = [&](CNewHomeScene* home) {
@@ -129,7 +126,8 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1);
     EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
-    EXPECT_EQ(LeastCheck::calls("Achievement::isCanGetGift:10001:1") - asked, 1) << "the entry asks for honour 10001 level 1";
+    EXPECT_EQ(LeastCheck::calls("Achievement::isCanGetGift:10001:1") - asked, 1)
+        << "the entry asks for honour 10001 level 1";
 }
 
 TEST_F(HomeWidgetsTest, TheMorePanelDotRules) {
