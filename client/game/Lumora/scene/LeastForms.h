@@ -2,8 +2,8 @@
 // that call into them work and can be checked: the answers of their checks
 // (0 unless a test sets one, every call counted), a sub-scene and a pop-up
 // panel (LeastPopPanel.h) that draw their class name and record what they were
-// asked, and the few text lines they draw. Each feature replaces its class with the real one;
-// none of this is that feature. Main thread only.
+// asked, and the few text lines they draw. Each feature replaces its class
+// with the real one; none of this is that feature. Main thread only.
 #pragma once
 
 #include <cstdint>
