@@ -334,10 +334,11 @@ void Component::paintPopComponents() {
     if (isColorSet(m_nFrameColor)) {
         drawRect(0, 0, m_nWidth, m_nHeight, m_nFrameColor, 1);
     }
-    // Each pop-up darkens everything below it, the pop-ups under it included.
+    // Each pop-up darkens everything below it, the pop-ups under it included,
+    // unless it asks for no mask.
     for (size_t i = 0; m_pPopComponents && i < m_pPopComponents->size(); ++i) {
         Component* pop = (*m_pPopComponents)[i];
-        if (m_bPopMaskEnabled) {
+        if (m_bPopMaskEnabled && (pop == nullptr || pop->m_bMaskedAsPop)) {
             fillRect(0, 0, m_nWidth, m_nHeight, m_nPopMaskColor, 1);
         }
         if (pop) {

@@ -267,6 +267,9 @@ public:
     int32_t m_nClipRectStartX, m_nClipRectStartY;
     bool m_bPopMaskEnabled;
     uint32_t m_nPopMaskColor;
+    // Shown as another component's pop-up: whether that component's pop-up mask
+    // is drawn under it (a small box that holds nothing back leaves it off).
+    bool m_bMaskedAsPop = true;
 
 private:
     bool isChild(Component* c);

@@ -166,7 +166,18 @@ TEST_F(PaintTest, EachPopUpIsDrawnOverItsOwnMaskSoTheLowerOneIsUnderTwo) {
     expectFill(f[4], 0, 0, 0, 0, 100, 80, 0xA0000000); // mask over the lower, under the upper
     expectFill(f[5], 30, 30, 0, 0, 20, 20, 0xFF00000B);
 
+    // A pop-up that asks for no mask gets none under it; the lower one keeps its own.
     DrawRecorder::clear();
+    upper.m_bMaskedAsPop = false;
+    screen.draw();
+    f = fills();
+    ASSERT_EQ(f.size(), 5u);
+    expectFill(f[2], 0, 0, 0, 0, 100, 80, 0xA0000000);
+    expectFill(f[3], 10, 10, 0, 0, 20, 20, 0xFF00000A);
+    expectFill(f[4], 30, 30, 0, 0, 20, 20, 0xFF00000B);
+
+    DrawRecorder::clear();
+    upper.m_bMaskedAsPop = true;
     screen.m_bPopMaskEnabled = false;
     screen.draw();
     EXPECT_EQ(fills().size(), 4u);

@@ -1,14 +1,30 @@
 #include "CommonPopPanel.h"
 
+#include "SceneBase.h"
+
 namespace tessel {
 
 namespace {
 const int kKeyBack = 4;
 } // namespace
 
-CommonPopPanel::CommonPopPanel() = default;
+CommonPopPanel::CommonPopPanel(Component* owner) : m_pPopOwner(owner) {
+    if (dynamic_cast<SceneBase*>(owner) != nullptr) {
+        SceneBase::addDeletedHook(&CommonPopPanel::ownerDeleted, this);
+    }
+}
 
-CommonPopPanel::~CommonPopPanel() = default;
+CommonPopPanel::~CommonPopPanel() {
+    SceneBase::removeDeletedHook(this);
+    removeFromPopups(m_pPopOwner);
+}
+
+void CommonPopPanel::ownerDeleted(void* panel, SceneBase* scene) {
+    auto* self = static_cast<CommonPopPanel*>(panel);
+    if (self->m_pPopOwner == scene) {
+        self->m_pPopOwner = nullptr;
+    }
+}
 
 bool CommonPopPanel::keyPressed(int key) {
     if (key == kKeyBack) {
@@ -23,7 +39,7 @@ bool CommonPopPanel::touchEventUp(int x, int y) {
 }
 
 void CommonPopPanel::removeFromPopups(Component* owner) {
-    if (owner != nullptr && owner->getPopComponentsCount() > 0) {
+    if (owner != nullptr && owner->hasPopComponent(this)) {
         owner->removePopComponent(this);
     }
 }

@@ -10,11 +10,8 @@ namespace {
 
 const uint32_t kTextColor = 0xFFFFFFFFu;
 const uint32_t kSubSceneBack = 0xFF283440u;
-const uint32_t kPanelBack = 0xF0303848u;
 const int kLineStep = 40;
 const int kMargin = 20;
-const int kPanelWidth = 400;
-const int kPanelHeight = 240;
 
 } // namespace
 
@@ -129,55 +126,6 @@ void LeastSubScene::paint() {
     if (!isVisible())
         return;
     SceneBase::paint();
-    m_stText.draw({m_sClassName, "not yet built"}, kMargin, kMargin);
-}
-
-// ---- LeastPopPanel
-
-LeastPopPanel::LeastPopPanel(SceneBase* owner, const char* className)
-    : m_pOwner(owner), m_sClassName(className ? className : "") {
-    setSize(kPanelWidth, kPanelHeight);
-    setBackColor(kPanelBack);
-}
-
-LeastPopPanel::~LeastPopPanel() {
-    removeFromPopups(m_pOwner);
-}
-
-void LeastPopPanel::record(const std::string& call) {
-    m_vCalls.push_back(call);
-}
-
-int32_t LeastPopPanel::countOf(const std::string& call) const {
-    return static_cast<int32_t>(std::count(m_vCalls.begin(), m_vCalls.end(), call));
-}
-
-void LeastPopPanel::open() {
-    if (m_pOwner == nullptr)
-        return;
-    removeFromPopups(m_pOwner);
-    m_pOwner->addPopComponent(this, true);
-    setPosition((m_pOwner->getWidth() - getWidth()) / 2, (m_pOwner->getHeight() - getHeight()) / 2);
-}
-
-void LeastPopPanel::show() {
-    record("show()");
-    open();
-}
-
-void LeastPopPanel::hide() {
-    record("hide()");
-    removeFromPopups(m_pOwner);
-}
-
-bool LeastPopPanel::isOpen() {
-    return m_pOwner != nullptr && m_pOwner->getPopComponentsCount() > 0 && m_pOwner->hasPopComponent(this);
-}
-
-void LeastPopPanel::paint() {
-    if (!isVisible())
-        return;
-    CommonPopPanel::paint();
     m_stText.draw({m_sClassName, "not yet built"}, kMargin, kMargin);
 }
 

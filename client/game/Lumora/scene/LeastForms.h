@@ -1,9 +1,9 @@
 // The least forms that stand in for features not built yet, so the screens
 // that call into them work and can be checked: the answers of their checks
 // (0 unless a test sets one, every call counted), a sub-scene and a pop-up
-// panel that draw their class name and record what they were asked, and the
-// few text lines they draw. Each feature replaces its class with the real one;
-// none of this is that feature. Main thread only.
+// panel (LeastPopPanel.h) that draw their class name and record what they were
+// asked, and the few text lines they draw. Each feature replaces its class
+// with the real one; none of this is that feature. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CommonPopPanel.h"
+#include "LeastPopPanel.h"
 #include "SceneBase.h"
 #include "app_gl.h"
 
@@ -81,37 +81,6 @@ public:
     int32_t m_nKeyCount = 0;
     int32_t m_nLastEvent = 0;
     int32_t m_nLastKey = 0;
-
-private:
-    LeastTextLines m_stText;
-};
-
-// Not yet built: a pop-up panel of a later feature. Draws its class name on a
-// 400 x 240 panel, records every call with its arguments as a text, stacks
-// itself on the owner's pop-ups when shown and closes on the back key.
-class LeastPopPanel : public CommonPopPanel {
-public:
-    LeastPopPanel(SceneBase* owner, const char* className);
-    ~LeastPopPanel() override;
-
-    // Records "show" and stacks the panel centred on the owner.
-    virtual void show();
-    void hide() override;
-    // Whether the panel is on its owner's pop-ups.
-    bool isOpen();
-    void paint() override;
-
-    // Appends one call, as "name(arguments)".
-    void record(const std::string& call);
-    int32_t countOf(const std::string& call) const;
-    const std::string& getClassName() const { return m_sClassName; }
-
-    SceneBase* m_pOwner;
-    std::string m_sClassName;
-    std::vector<std::string> m_vCalls;
-
-protected:
-    void open();
 
 private:
     LeastTextLines m_stText;

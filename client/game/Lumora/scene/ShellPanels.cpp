@@ -4,22 +4,34 @@
 
 namespace tessel {
 
+CChargePanel::CChargePanel(CProject* project, SceneBase* owner)
+    : LeastPopPanel(owner, "CChargePanel"), m_pProject(project) {}
+
 void CChargePanel::show(ChargePanelTitleShowType type, const std::string& text) {
     ++m_nShowCount;
     m_eLastType = type;
     m_sLastText = text;
+    record("show(" + std::to_string(static_cast<int>(type)) + ")");
+    open();
 }
 
-void CChargePanel::hide() {
-    removeFromPopups(m_pOwner);
+CharmUpdatePanel::CharmUpdatePanel(SceneBase* owner) : LeastPopPanel(owner, "CharmUpdatePanel") {}
+
+void CharmUpdatePanel::show() {
+    ++m_nShowCount;
+    LeastPopPanel::show();
 }
 
-void CharmUpdatePanel::hide() {
-    removeFromPopups(m_pOwner);
+FaqPanel::FaqPanel(SceneBase* owner) : LeastPopPanel(owner, "FaqPanel") {}
+
+void FaqPanel::bindUrl(const FaqUrlTag& tag) {
+    m_eTag = tag;
+    record("bindUrl(" + std::to_string(static_cast<int>(tag)) + ")");
 }
 
-void FaqPanel::hide() {
-    removeFromPopups(m_pOwner);
+void FaqPanel::show() {
+    ++m_nShowCount;
+    LeastPopPanel::show();
 }
 
 } // namespace tessel

@@ -1,7 +1,8 @@
 // The pop-ups the scene base opens on behalf of features not built yet:
-// recharge, charm level-up and help. Each is the least pop-up panel that
-// keeps what it was asked to show, so the scene base's calls can be checked;
-// every feature replaces its class with the real panel. Main thread only.
+// recharge, charm level-up and help. They are least forms: a small box with
+// the class name (LeastPopPanel) that keeps what it was asked to show, so the
+// scene base's calls can be checked; every feature replaces its class with the
+// real panel. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "CommonPopPanel.h"
 #include "EscortUpdatePanel.h"
+#include "LeastPopPanel.h"
 
 namespace tessel {
 
@@ -19,43 +21,36 @@ class SceneBase;
 enum FaqUrlTag : int32_t {};
 
 // Not yet built: the recharge pop-up (VIP information and offers).
-class CChargePanel : public CommonPopPanel {
+class CChargePanel : public LeastPopPanel {
 public:
     // 0 and 1 pick a title image; any other type shows the text instead.
     enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
 
-    CChargePanel(CProject* project, SceneBase* owner) : m_pProject(project), m_pOwner(owner) {}
+    CChargePanel(CProject* project, SceneBase* owner);
     virtual void show(ChargePanelTitleShowType type, const std::string& text);
-    // Off the owner's pop-up stack.
-    void hide() override;
 
     CProject* m_pProject;
-    SceneBase* m_pOwner;
     int32_t m_nShowCount = 0;
     ChargePanelTitleShowType m_eLastType = CHARGE_TITLE_0;
     std::string m_sLastText;
 };
 
 // Not yet built: the charm level-up pop-up.
-class CharmUpdatePanel : public CommonPopPanel {
+class CharmUpdatePanel : public LeastPopPanel {
 public:
-    explicit CharmUpdatePanel(SceneBase* owner) : m_pOwner(owner) {}
-    virtual void show() { ++m_nShowCount; }
-    void hide() override;
+    explicit CharmUpdatePanel(SceneBase* owner);
+    void show() override;
 
-    SceneBase* m_pOwner;
     int32_t m_nShowCount = 0;
 };
 
 // Not yet built: the help pop-up.
-class FaqPanel : public CommonPopPanel {
+class FaqPanel : public LeastPopPanel {
 public:
-    explicit FaqPanel(SceneBase* owner) : m_pOwner(owner) {}
-    virtual void bindUrl(const FaqUrlTag& tag) { m_eTag = tag; }
-    virtual void show() { ++m_nShowCount; }
-    void hide() override;
+    explicit FaqPanel(SceneBase* owner);
+    virtual void bindUrl(const FaqUrlTag& tag);
+    void show() override;
 
-    SceneBase* m_pOwner;
     FaqUrlTag m_eTag = FaqUrlTag();
     int32_t m_nShowCount = 0;
 };

@@ -49,6 +49,15 @@ int64_t now() {
     return static_cast<int64_t>(appGetCurTime());
 }
 
+// Hides the waiting dialog a task showed: on its scene when it names one, else on
+// the current screen, where addTask showed it.
+void hideWaitingOf(const TTransTaskParam& task) {
+    SceneBase* scene = task.scene != nullptr ? task.scene : currentScene();
+    if (task.showWaiting && scene != nullptr) {
+        scene->hideWaitingDialog();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -482,8 +491,11 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
 }
 
 // The failure record to the current screen unless silent, then the error
-// dialog unless a receiver handled it.
+// dialog unless a receiver handled it. The task's waiting dialog goes first,
+// whoever handles the failure: a receiver may queue a new request that shows
+// its own.
 void ProtocolTransfer::notifyFailure(const char* dialogText) {
+    hideWaitingOf(m_stCurTask);
     TTransNotify notify;
     notify.cmd = CMD_TRANSFER_FAILED;
     notify.status = -1;
@@ -540,9 +552,6 @@ void ProtocolTransfer::transLost(int code) {
 }
 
 void ProtocolTransfer::transTimeout() {
-    if (m_stCurTask.showWaiting) {
-        hideWaitingWin();
-    }
     notifyFailure(kTextTimeout);
     deleteConnection();
     m_bBusy = false;

@@ -1,26 +1,16 @@
 #include "PonyRollPopPanel.h"
 
-#include "SceneBase.h"
+#include <string>
 
 namespace tessel {
 
-PonyRollPopPanel::PonyRollPopPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
-
-PonyRollPopPanel::~PonyRollPopPanel() {
-    hide();
-}
+PonyRollPopPanel::PonyRollPopPanel(SceneBase* owner) : LeastPopPanel(owner, "PonyRollPopPanel") {}
 
 void PonyRollPopPanel::show(const ORVL::TBeautyCF& beauty) {
     m_stBeauty = beauty;
     ++m_nShowCount;
-    if (m_pOwnerScene == nullptr)
-        return;
-    removeFromPopups(m_pOwnerScene);
-    m_pOwnerScene->addPopComponent(this, true);
-}
-
-void PonyRollPopPanel::hide() {
-    removeFromPopups(m_pOwnerScene);
+    record("show(" + std::to_string(beauty.id) + ")");
+    open();
 }
 
 } // namespace tessel

@@ -1,14 +1,10 @@
 #include "BookSkillPanel.h"
 
-#include "SceneBase.h"
+#include <string>
 
 namespace tessel {
 
-BookSkillPanel::BookSkillPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
-
-BookSkillPanel::~BookSkillPanel() {
-    hide();
-}
+BookSkillPanel::BookSkillPanel(SceneBase* owner) : LeastPopPanel(owner, "BookSkillPanel") {}
 
 void BookSkillPanel::show(const ORVL::TEscotericaLvl& book, int index1, int index2, int flag) {
     m_stBook = book;
@@ -16,14 +12,9 @@ void BookSkillPanel::show(const ORVL::TEscotericaLvl& book, int index1, int inde
     m_nShownIndex2 = index2;
     m_nShownFlag = flag;
     ++m_nShowCount;
-    if (m_pOwnerScene == nullptr)
-        return;
-    removeFromPopups(m_pOwnerScene);
-    m_pOwnerScene->addPopComponent(this, true);
-}
-
-void BookSkillPanel::hide() {
-    removeFromPopups(m_pOwnerScene);
+    record("show(" + std::to_string(book.bookId) + ", " + std::to_string(index1) + ", " + std::to_string(index2) +
+           ", " + std::to_string(flag) + ")");
+    open();
 }
 
 } // namespace tessel

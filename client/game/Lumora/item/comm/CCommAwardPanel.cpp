@@ -40,7 +40,7 @@ StringItem* textLine(CCommAwardPanel& panel, int id) {
 } // namespace
 
 CCommAwardPanel::CCommAwardPanel(SceneBase* owner, int title, bool plainButton)
-    : m_pOwnerScene(owner), m_eTitle(title) {
+    : CommonPopPanel(owner), m_pOwnerScene(owner), m_eTitle(title) {
     setProject(owner != nullptr ? owner->getProject() : nullptr);
     // A copy of its own: the panel switches the buttons and the title picture.
     loadMapScene(kStudioScene, true);

@@ -40,7 +40,8 @@ const int kSpotSprite = 1705;
 
 } // namespace
 
-CGeneralInfoPanel::CGeneralInfoPanel(CProject* project, SceneBase* owner) : m_pOwnerScene(owner) {
+CGeneralInfoPanel::CGeneralInfoPanel(CProject* project, SceneBase* owner)
+    : CommonPopPanel(owner), m_pOwnerScene(owner) {
     setProject(project);
     // A copy of its own: the close control's callback points at this panel only.
     loadMapScene(kStudioScene, true);

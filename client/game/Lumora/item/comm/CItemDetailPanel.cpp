@@ -20,7 +20,7 @@ const int kIconSpot = 3;
 
 } // namespace
 
-CItemDetailPanel::CItemDetailPanel(CProject* project, SceneBase* owner) : m_pOwnerScene(owner) {
+CItemDetailPanel::CItemDetailPanel(CProject* project, SceneBase* owner) : CommonPopPanel(owner), m_pOwnerScene(owner) {
     setProject(project);
     // A copy of its own: the close button's callback points at this panel only.
     loadMapScene(kStudioScene, true);

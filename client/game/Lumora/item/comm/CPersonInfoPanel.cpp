@@ -54,7 +54,7 @@ std::string CPersonInfoPanel::countDownText(int s) {
 }
 
 CPersonInfoPanel::CPersonInfoPanel(StudioWindow* parent, CProject* project, int petId)
-    : m_pParent(parent), m_nPetId(petId) {
+    : CommonPopPanel(parent), m_pParent(parent), m_nPetId(petId) {
     setProject(project);
     // A copy of its own: the button callbacks point at this panel only.
     loadMapScene(kStudioScene, true);

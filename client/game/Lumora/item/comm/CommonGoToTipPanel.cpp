@@ -29,7 +29,8 @@ CSprite* sceneSprite(StudioWindow& window, int n) {
 
 } // namespace
 
-CCommonGoToTipPanel::CCommonGoToTipPanel(CProject* project, SceneBase* scene) : m_pOwnerScene(scene) {
+CCommonGoToTipPanel::CCommonGoToTipPanel(CProject* project, SceneBase* scene)
+    : CommonPopPanel(scene), m_pOwnerScene(scene) {
     setProject(project);
     // A copy of its own: the buttons' callbacks point at this panel only.
     loadMapScene(kStudioScene, true);

@@ -1,28 +1,19 @@
 #include "EquipInfoPanel.h"
 
-#include "SceneBase.h"
+#include <string>
 
 namespace tessel {
 
-EquipInfoPanel::EquipInfoPanel(SceneBase* owner) : m_pOwnerScene(owner) {}
-
-EquipInfoPanel::~EquipInfoPanel() {
-    hide();
-}
+EquipInfoPanel::EquipInfoPanel(SceneBase* owner) : LeastPopPanel(owner, "EquipInfoPanel") {}
 
 void EquipInfoPanel::show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace) {
     m_stShownInfo = info;
     m_nShownGeneralIndex = generalIndex;
     m_nShownCanReplace = canReplace;
     ++m_nShowCount;
-    if (m_pOwnerScene == nullptr)
-        return;
-    removeFromPopups(m_pOwnerScene);
-    m_pOwnerScene->addPopComponent(this, true);
-}
-
-void EquipInfoPanel::hide() {
-    removeFromPopups(m_pOwnerScene);
+    record("show(" + std::to_string(info.equipId) + ", " + std::to_string(generalIndex) + ", " +
+           std::to_string(canReplace) + ")");
+    open();
 }
 
 } // namespace tessel

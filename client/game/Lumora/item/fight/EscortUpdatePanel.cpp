@@ -33,7 +33,7 @@ std::string richRun(int32_t colour, const std::string& text) {
 
 } // namespace
 
-EscortUpdatePanel::EscortUpdatePanel(SceneBase* scene) : m_pScene(scene) {
+EscortUpdatePanel::EscortUpdatePanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
     if (m_pScene != nullptr) {
         setProject(m_pScene->getProject());
     }

@@ -32,7 +32,7 @@ std::string run(uint32_t colour, const char* text) {
 
 } // namespace
 
-FightDialog::FightDialog(SceneBase* scene) : m_pScene(scene) {
+FightDialog::FightDialog(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
     setProject(scene != nullptr ? scene->getProject() : nullptr);
     loadMapScene(kStudioScene);
     m_rcFigure = baseRect(0, 1);

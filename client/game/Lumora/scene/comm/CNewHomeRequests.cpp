@@ -187,7 +187,9 @@ bool CNewHomeScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     auto* notify = static_cast<TTransNotify*>(payload);
-    notify->handled = true;
+    // A failed transfer is taken only where the home acts on it (the two retry
+    // loops); any other is left to the queue, whose error dialog tells the player.
+    notify->handled = notify->cmd != CMD_TRANSFER_FAILED;
     const int code = notify->code;
     auto chatOpen = [this] { return m_pChatRoomPanel != nullptr && m_pChatRoomPanel->isOpen(); };
     switch (notify->cmd) {
@@ -321,10 +323,13 @@ bool CNewHomeScene::execute(int event, void* payload) {
         updateRefreshTime(*m_pCommData, REFRESH_LIMIT_GIFT);
         break;
     case CMD_TRANSFER_FAILED:
-        if (notify->task != nullptr && notify->task->cmd == CMD_SET_GUIDE_ID_WITH_TYPE)
+        if (notify->task != nullptr && notify->task->cmd == CMD_SET_GUIDE_ID_WITH_TYPE) {
+            notify->handled = true;
             doSetGuideIDError();
-        else if (notify->task != nullptr && notify->task->cmd == CMD_ADD_ITEM)
+        } else if (notify->task != nullptr && notify->task->cmd == CMD_ADD_ITEM) {
+            notify->handled = true;
             doAddErrorError();
+        }
         break;
     default:
         break;

@@ -1,7 +1,12 @@
 #include "ChuangDangScene.h"
 
+#include <algorithm>
+
 #include "BaseList.h"
 #include "CAction.h"
+#include "CMap.h"
+#include "CProject.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommandTable.h"
@@ -115,13 +120,14 @@ void ChuangDangItem::refreshFlag() {
 
 ChuangDangScene::ChuangDangScene(CProject* project) : SceneBase(project) {
     setProject(project);
-    loadMapScene(kStudioScene);
+    // A copy of its own: the back button is taken out of it.
+    loadMapScene(kStudioScene, true);
     setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
     if (CABase* title = panelSceneSprite(*this, kStudioScene, 2)) {
         title->setFocusable(false);
         title->setShowPriority(10);
     }
-    m_pBackButton = panelSceneSprite(*this, kStudioScene, 0);
+    m_pBackButton = liftBackButton();
     if (m_pBackButton != nullptr) {
         m_pBackButton->setShowPriority(11);
         m_pBackButton->setIntValue(0, 0);
@@ -150,6 +156,23 @@ ChuangDangScene::~ChuangDangScene() {
     delete m_pSelEquipPanel;
     for (auto& entry : m_mapSubScenes)
         delete entry.second;
+}
+
+// Sprite 0 moves out of the scene and onto the hub as a child, so a tap on it
+// comes as its own click (inside the scene it would come as the hub's layout,
+// which takes it silently) and it draws above the content area.
+CABase* ChuangDangScene::liftBackButton() {
+    CABase* button = panelSceneSprite(*this, kStudioScene, 0);
+    CMap* sprites = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
+    if (button == nullptr || sprites == nullptr)
+        return nullptr;
+    auto& placed = sprites->m_vPlaced;
+    placed.erase(std::remove(placed.begin(), placed.end(), button), placed.end());
+    // Its images no longer belong to the scene whose uses this window counts.
+    getProject()->FreeFileRes(button);
+    append(button);
+    addToRecycleList(button);
+    return button;
 }
 
 void ChuangDangScene::clear() {

@@ -101,6 +101,7 @@ public:
 
 private:
     static bool tabOffered(CommData& data, ConfigManager& config, int32_t index);
+    CABase* liftBackButton();
     void hideSelEquipLater(float dt);
     void showTab(int32_t tab);
     bool m_bDestroying = false;

@@ -65,10 +65,20 @@ void ScrollScene::directMove(int page) {
         appLog("ScrollScene: no page %d of %d to jump to; the page stays", page, getPageCount());
         return;
     }
+    endMove();
     m_nTargetPage = page;
     moveOver();
     placePage(getPage(m_nCurPage), m_nOriginX, m_nOriginY, true);
     markPageArea();
+}
+
+void ScrollScene::endMove() {
+    m_bMoveLeft = m_bMoveRight = m_bMoveUp = m_bMoveDown = false;
+    placePage(getPage(m_nTargetPage), m_nOriginX, m_nOriginY, false);
+    m_nTargetPage = -1;
+    m_nTouchStartX = -1;
+    m_nTouchStartY = -1;
+    m_nDragDirection = 0;
 }
 
 bool ScrollScene::moveInit(bool right, int offset) {

@@ -64,8 +64,9 @@ public:
     void addToScrollList(Component* page);
     // Takes every page off the scene and queues it for deferred deletion.
     void clearAllScene();
-    // Jumps to the page without animation or hook; a number outside 1 to the
-    // page count changes nothing (one log line).
+    // Jumps to the page without animation or hook, ending a running move or drag
+    // first (its page goes back to the origin, hidden); a number outside 1 to
+    // the page count changes nothing (one log line).
     void directMove(int page);
     // Refused while a move runs (true, nothing changes). prepare: set the
     // right neighbour up first and start only when there is one; otherwise the
@@ -108,6 +109,8 @@ public:
 
 private:
     bool isPageNumber(int page) const { return page >= 1 && page <= getPageCount(); }
+    // Stops any move and drag without its hook; the target page goes back to the origin, hidden.
+    void endMove();
     void placePage(Component* page, int x, int y, bool visible);
     void markPageArea();
     bool moveInit(bool right, int offset);

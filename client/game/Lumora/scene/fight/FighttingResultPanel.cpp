@@ -28,7 +28,8 @@ template <class Page> StudioWindow* makePage(CProject* project, FighttingResultP
 
 } // namespace
 
-FighttingResultPanel::FighttingResultPanel(SceneBase* fatherScene) : m_pFatherScene(fatherScene) {
+FighttingResultPanel::FighttingResultPanel(SceneBase* fatherScene)
+    : CommonPopPanel(fatherScene), m_pFatherScene(fatherScene) {
     if (m_pFatherScene != nullptr) {
         setProject(m_pFatherScene->getProject());
     }

@@ -1,5 +1,6 @@
 #include "SocialLeast.h"
 
+#include <algorithm>
 #include <string>
 
 #include "CSprite.h"
@@ -14,6 +15,7 @@ namespace tessel {
 namespace {
 const int kChoiceValues[3] = {5, 4, 3};
 const int kButtonShowPriority = 10;
+const int kButtonMargin = 10;
 } // namespace
 
 OffLineExpPanel::OffLineExpPanel(SceneBase* owner) : LeastPopPanel(owner, "OffLineExpPanel") {
@@ -36,6 +38,13 @@ OffLineExpPanel::OffLineExpPanel(SceneBase* owner) : LeastPopPanel(owner, "OffLi
         append(button);
         m_vButtons.push_back(button);
     }
+    // The box grows to hold its buttons where the studio scene places them.
+    int width = getWidth(), height = getHeight();
+    for (CSprite* button : m_vButtons) {
+        width = std::max(width, button->getX() + button->getWidth() + kButtonMargin);
+        height = std::max(height, button->getY() + button->getHeight() + kButtonMargin);
+    }
+    setSize(width, height);
 }
 
 OffLineExpPanel::~OffLineExpPanel() {

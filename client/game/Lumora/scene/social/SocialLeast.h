@@ -1,8 +1,9 @@
 // Least forms of the social panels the home opens: the scrolling notices, the
 // offline compensation with its three choice buttons, the settings, the chat
-// room and the redeem-code exchange. Not yet built: stand-in pop-ups that draw
-// their class name and record every call; the offline panel's buttons report
-// their clicks to the owner, so its choices work. Main thread only.
+// room and the redeem-code exchange. Not yet built: stand-in boxes that draw
+// their class name and record every call (LeastPopPanel); the offline panel's
+// buttons report their clicks to the owner, so its choices work, and its box
+// grows to hold them. Main thread only.
 #pragma once
 
 #include <cstdint>

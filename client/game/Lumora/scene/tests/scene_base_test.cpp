@@ -307,6 +307,8 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     ASSERT_NE(scene->m_pCharmUpdatePanel, nullptr);
     EXPECT_EQ(scene->m_pCharmUpdatePanel->m_nShowCount, 1);
     EXPECT_FALSE(commData->m_bCharmLvlUp);
+    EXPECT_TRUE(scene->m_pCharmUpdatePanel->isOpen()) << "its least form's box";
+    scene->m_pCharmUpdatePanel->hide();
 
     scene->showEscortUpdatePanel(scene);
     EXPECT_EQ(scene->m_pEscortUpdatePanel, nullptr); // flag not set
@@ -344,6 +346,7 @@ TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
     scene->m_pEscortUpdatePanel->hide();
     scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "", scene);
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
+    scene->removeAllPopComponent(); // the least forms' boxes
     scene->m_nBackMode = BACK_MODE_HOME;
     const std::vector<CommonPopPanel*> panels = {scene->m_pCharmUpdatePanel, scene->m_pEscortUpdatePanel,
                                                  scene->m_pChargePanel, scene->m_pFaqPanel};

@@ -265,7 +265,7 @@ TEST_F(ProtocolTransferTest, HandledFailureSuppressesTheErrorDialog) {
     queue(7);
     ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
     EXPECT_EQ(current->m_pOkDialog, nullptr);
-    EXPECT_NE(current->m_pWaitingDialog, nullptr) << "left for the scene to close";
+    EXPECT_EQ(current->m_pWaitingDialog, nullptr) << "hidden whoever handles the failure";
 }
 
 TEST_F(ProtocolTransferTest, UnansweredRequestTimesOutAfterTwentySeconds) {

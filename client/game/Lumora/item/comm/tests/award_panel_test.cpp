@@ -293,9 +293,16 @@ TEST_F(AwardScreen, AClaimIsSentOnceAndReplacedOrDestroyedClean) {
     send([] {});
     ASSERT_EQ(commands(takeRequests()), (std::vector<uint32_t>{207}));
     showPanel(); // again without a new claim: nothing is sent
+    testing::internal::CaptureStderr();
     tapSprite(1);
-    screen.tick(3);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(queue->queuedCount() + (queue->isBusy() ? 1u : 0u), 0u) << "nothing queued";
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }));
     EXPECT_EQ(screen.server()->requestCount(), 1u);
+    const std::string line = "CCommAwardPanel: no claim to send for command 207";
+    const size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "one line: " << log;
     panel->setTitleAndCmd("宝箱", "", 207, box, false); // destroyed with the panel
 }
 

@@ -135,7 +135,10 @@ TEST_F(Cards, TheNormalCardMatchesSpeciesSkillsAgainstTheGeneralsOwn) {
     tessel::CSkillAction* second = card.m_vSkillActions[1];
     EXPECT_EQ(second->getValue(), 201);
     EXPECT_TRUE(second->m_pFrame->isVisible());
-    card.skillItemAction(second, nullptr);
+    owner->append(&card); // on the screen at its origin, for a real tap
+    screen.tap(card.getX() + second->getX() + second->getWidth() / 2,
+               card.getY() + second->getY() + second->getHeight() / 2);
+    owner->remove(&card);
     EXPECT_EQ(text(card.m_pSkillText), skillText("技能201", 1, "技能201的心法"));
     EXPECT_EQ(card.m_pSkillMarker->GetSubIndex(), 2);
 

@@ -109,10 +109,13 @@ TEST_F(GoToPanel, TheLeagueTargetQueuesTheLeagueQueryForTheOwnerAndStays) {
     panel->show("去帮会", tessel::SCENE_LEAGUE_MAIN, nullptr);
     const std::vector<tessel::ESceneIndex> before = history();
     const size_t queued = queue->queuedCount();
-    EXPECT_TRUE(panel->enterSymposiumItemAction(nullptr, nullptr));
+    tapSprite(2);
     EXPECT_EQ(copiesOnStack(), 0);
-    ASSERT_EQ(queue->queuedCount(), queued + 1);
-    const tessel::TTransTaskParam* task = queue->m_vTasks.back();
+    // The tap's tick may already have taken the task from the queue.
+    const tessel::TTransTaskParam* task = queue->queuedCount() > queued ? queue->m_vTasks.back()
+                                          : queue->isBusy()             ? &queue->m_stCurTask
+                                                                        : nullptr;
+    ASSERT_NE(task, nullptr) << "the league query is queued";
     EXPECT_EQ((TaskFlags{task->cmd, task->showWaiting, task->silent}), (TaskFlags{192, true, false}))
         << "with the waiting indicator, not silent";
     EXPECT_EQ(task->scene, owner) << "queued on behalf of the owner";

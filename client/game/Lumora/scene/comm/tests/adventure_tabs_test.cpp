@@ -31,6 +31,9 @@ protected:
         return screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     }
     static LeastSubScene* sub(ChuangDangScene* hub) { return dynamic_cast<LeastSubScene*>(hub->getCurSubScene()); }
+    void tapTab(ChuangDangScene* hub, int tab) {
+        tapComponent(hub->tabAt(tab), hub->m_pTabList->getX(), hub->m_pTabList->getY());
+    }
 };
 
 TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
@@ -51,12 +54,14 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     EXPECT_TRUE(hub->tabAt(0)->m_pHighlight->isVisible());
 
     // A tab tap switches; the current tab tapped again shows nothing anew.
-    hub->itemAction(hub->tabAt(1), nullptr);
+    tapTab(hub, 1);
     LeastSubScene* dating = sub(hub);
     ASSERT_NE(dating, nullptr);
     EXPECT_EQ(dating->getClassName(), "DatingQueenScene");
     EXPECT_EQ(dating->m_nShowNotifyCount, 1);
-    hub->itemAction(hub->tabAt(1), nullptr);
+    EXPECT_TRUE(hub->tabAt(1)->m_pHighlight->isVisible());
+    EXPECT_FALSE(hub->tabAt(0)->m_pHighlight->isVisible());
+    tapTab(hub, 1);
     EXPECT_EQ(dating->m_nShowNotifyCount, 1);
     EXPECT_FALSE(hub->m_mapSubScenes[0]->isVisible());
 
@@ -112,6 +117,15 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     ASSERT_NE(sub(hub), nullptr);
     EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
     EXPECT_EQ(hub->m_nDefaultTab, 6);
+
+    // The back button, tapped, goes back to the home the hub was opened from.
+    screen.showScene(SCENE_HOME);
+    screen.tick();
+    hub = showHub(nullptr, true);
+    ASSERT_NE(hub, nullptr);
+    tapComponent(hub->m_pBackButton);
+    screen.tick();
+    EXPECT_NE(home(), nullptr);
 }
 
 TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheFriend) {
@@ -162,12 +176,14 @@ TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheF
     EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_CHUANG_DANG);
     EXPECT_EQ(history().back(), SCENE_FRIEND_INTERACT) << "pushed";
 
-    // With a story player the back sprite leads to the stage screen, pushed.
+    // With a story player the back button, tapped, leads to the stage screen, pushed.
     hub = showHub(nullptr, false);
     ASSERT_NE(hub, nullptr);
-    hub->itemAction(hub->m_pBackButton, nullptr);
+    tapComponent(hub->m_pBackButton);
+    screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_POINTS);
+    EXPECT_EQ(history().back(), SCENE_POINTS);
 }
 
 TEST_F(AdventureTest, AProjectWithoutTheTabFramesMakesNoTabAndReadsNothingOutOfRange) {

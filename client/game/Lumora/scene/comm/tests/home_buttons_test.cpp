@@ -1,7 +1,8 @@
 // The home's buttons on the real client after the login road: one table over
-// every click operation with the player fixture it needs (the scene it opens
-// with its parameters and push, or the refusal toast as the home composes it),
-// the offline-compensation choices, the lock looks and the hero-PvE jump.
+// every button, tapped where the player sees it, with the player fixture it
+// needs (the scene it opens with its parameters and push, or the refusal toast
+// as the home composes it), the offline-compensation choices tapped on the
+// offline panel, the lock looks and the hero-PvE jump.
 #include "home_screen.h"
 
 #include "BeautyMsg.h"
@@ -9,6 +10,9 @@
 #include "ChuangDangScene.h"
 #include "ConfigManager.h"
 #include "CommRefresh.h"
+#include "Page.h"
+#include "SocialLeast.h"
+#include "SymposiumLeast.h"
 
 namespace hometest {
 namespace {
@@ -35,7 +39,8 @@ protected:
     }
 };
 
-typedef bool (CNewHomeScene::*Click)(XAPPNode*, XAPPNode*);
+// How a row reaches its button: a real tap where the player sees it.
+typedef std::function<void(CNewHomeScene*)> Tap;
 
 struct Expect {
     ESceneIndex scene; // 0: stays on the home
@@ -50,110 +55,188 @@ TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
     data()->m_stConfData.pveMaps[5].name = "落霞镇";
     data()->m_stConfData.pveMaps[7].name = "青城山";
     data()->m_stProfile.avatarLvl = 40;
+    auto sprite = [&](int n) -> Tap { return [this, n](CNewHomeScene* h) { tapSprite(h, n); }; };
+    // A collection icon: shown in the window, the window opened by its button, the icon tapped in its page.
+    auto icon = [&](const char* key) -> Tap {
+        return [this, key](CNewHomeScene* h) {
+            CCollectionWin* win = h->m_pCollectionWin;
+            win->showOrHideCollectionIcon(key, true);
+            if (!win->isVisible())
+                tapSprite(h, 12);
+            ASSERT_TRUE(win->isVisible());
+            tapComponent(win->getIcon(key), win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+        };
+    };
     struct Case {
         const char* name;
-        std::function<void()> setup;
-        Click click;
+        std::function<void(CNewHomeScene*)> setup;
+        Tap tap;
         Expect want;
+        std::function<void()> after; // checks the row's own effect on the player, when it has one
     } cases[] = {
-        {"shop", [] {}, &CNewHomeScene::gotoShopItemAction, {SCENE_SHOP, true, 0, 0, 0, 0, false, ""}},
-        {"pvp locked", [&] { data()->m_stProfile.pveStat.maps.erase(5); }, &CNewHomeScene::gotoPvpItemAction,
-         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "落霞镇-2关剧情开启，镖局中可通过劫镖赚取荣誉"}},
-        {"pvp locked, no map name", [&] { data()->m_stConfData.pveMaps.erase(5); },
-         &CNewHomeScene::gotoPvpItemAction,
-         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "-2关剧情开启，镖局中可通过劫镖赚取荣誉"}},
+        {"shop", [](CNewHomeScene*) {}, sprite(0), {SCENE_SHOP, true, 0, 0, 0, 0, false, ""}, nullptr},
+        {"pvp locked",
+         [&](CNewHomeScene*) { data()->m_stProfile.pveStat.maps.erase(5); },
+         sprite(1),
+         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "落霞镇-2关剧情开启，镖局中可通过劫镖赚取荣誉"},
+         nullptr},
+        {"pvp locked, no map name",
+         [&](CNewHomeScene*) { data()->m_stConfData.pveMaps.erase(5); },
+         sprite(1),
+         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "-2关剧情开启，镖局中可通过劫镖赚取荣誉"},
+         nullptr},
         {"pvp guide",
-         [&] {
+         [&](CNewHomeScene*) {
              passMap(5, 3);
              data()->m_stProfile.arenaGuideStep = 13;
              data()->m_stProfile.sendGift.arenaGuideDone = false;
          },
-         &CNewHomeScene::gotoPvpItemAction, {SCENE_PVP_GUIDE, false, 0, 0, 0, 0, false, ""}},
-        {"pvp", [&] { data()->m_stProfile.arenaGuideStep = 14; }, &CNewHomeScene::gotoPvpItemAction,
-         {SCENE_PVP, true, 0, 0, 0, 0, false, ""}},
-        {"adventure", [] {}, &CNewHomeScene::gotoChuangDangItemAction,
-         {SCENE_CHUANG_DANG, true, 0, 0, 0, 0, false, ""}},
-        {"bag", [] {}, &CNewHomeScene::gotoBagItemAction, {SCENE_MY_BAG, true, 0, 0, SCENE_HOME, 0, true, ""}},
-        {"beauty locked", [&] { own(1001, 2); }, &CNewHomeScene::gotoBeautyLoverItemAction,
-         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "解救香香后方可进入"}},
+         sprite(1),
+         {SCENE_PVP_GUIDE, false, 0, 0, 0, 0, false, ""},
+         [&] { EXPECT_EQ(data()->m_stProfile.arenaGuideStep, 0) << "the guide starts over"; }},
+        {"pvp",
+         [&](CNewHomeScene*) { data()->m_stProfile.arenaGuideStep = 14; },
+         sprite(1),
+         {SCENE_PVP, true, 0, 0, 0, 0, false, ""},
+         [&] { EXPECT_EQ(data()->m_stProfile.arenaGuideStep, 14) << "a finished guide is left alone"; }},
+        {"adventure", [](CNewHomeScene*) {}, sprite(3), {SCENE_CHUANG_DANG, true, 0, 0, 0, 0, false, ""}, nullptr},
+        {"bag", [](CNewHomeScene*) {}, sprite(4), {SCENE_MY_BAG, true, 0, 0, SCENE_HOME, 0, true, ""}, nullptr},
+        {"beauty locked",
+         [&](CNewHomeScene*) { own(1001, 2); },
+         sprite(5),
+         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "解救香香后方可进入"},
+         nullptr},
         {"beauty",
-         [&] {
+         [&](CNewHomeScene*) {
              own(1001, 3);
              data()->m_stLoginData.beautyOrder.clear();
          },
-         &CNewHomeScene::gotoBeautyLoverItemAction, {SCENE_BEAUTY, true, 0, 0, 0, 0, false, ""}},
-        {"sect books locked", [&] { data()->m_stProfile.pveStat.maps.erase(7); },
-         &CNewHomeScene::gotoGroupBookItemAction,
-         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "青城山-4剧情开启，提升门派声望可获得武功秘籍"}},
-        {"sect books", [&] { passMap(7, 5); }, &CNewHomeScene::gotoGroupBookItemAction,
-         {SCENE_BOOK, true, 0, 0, 0, 0, false, ""}},
-        {"world map", [] {}, &CNewHomeScene::gotoJiangHuItemAction, {SCENE_WORLD_MAP, true, 0, 0, 0, 0, false, ""}},
-        {"generals", [] {}, &CNewHomeScene::gotoGeneralItemAction,
-         {SCENE_PET_MAIN, true, 0, 0, 0, 107, true, ""}},
-        {"day tasks", [&] { setConf("task_open_lvl", "30"); }, &CNewHomeScene::gotoDayTaskItemAction,
-         {SCENE_TASK_CENTER, true, 0, 0, 0, 0, false, ""}},
-        {"mystery shop locked", [&] { setConf("secret_shop_open_lv", "45"); },
-         &CNewHomeScene::openMysteryShopItemAction,
+         sprite(5),
+         {SCENE_BEAUTY, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"sect books locked",
+         [&](CNewHomeScene*) { data()->m_stProfile.pveStat.maps.erase(7); },
+         sprite(6),
+         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "青城山-4剧情开启，提升门派声望可获得武功秘籍"},
+         nullptr},
+        {"sect books",
+         [&](CNewHomeScene*) { passMap(7, 5); },
+         sprite(6),
+         {SCENE_BOOK, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"world map", [](CNewHomeScene*) {}, sprite(7), {SCENE_WORLD_MAP, true, 0, 0, 0, 0, false, ""}, nullptr},
+        {"generals", [](CNewHomeScene*) {}, sprite(8), {SCENE_PET_MAIN, true, 0, 0, 0, 107, true, ""}, nullptr},
+        {"day tasks",
+         [&](CNewHomeScene*) { setConf("task_open_lvl", "30"); },
+         sprite(11),
+         {SCENE_TASK_CENTER, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"mystery shop locked",
+         [&](CNewHomeScene*) { setConf("secret_shop_open_lv", "45"); },
+         sprite(13),
          {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false,
-          "45级开启，神秘商店可用侠令（信物兑换获得）购买稀有物品"}},
-        {"mystery shop", [&] { setConf("secret_shop_open_lv", "35"); }, &CNewHomeScene::openMysteryShopItemAction,
-         {SCENE_MYSTERY_SHOP, true, 0, 0, 0, 0, false, ""}},
-        {"first charge", [] {}, &CNewHomeScene::gotoFirstInChargeItemAction,
-         {SCENE_FIRST_IN_CHARGE, true, 0, 0, 0, 0, false, ""}},
-        {"cost item", [] {}, &CNewHomeScene::gotoCostItemGetAwardItemAction,
-         {SCENE_BUISINESS, true, 0, 17, 0, 0, true, ""}},
-        {"tournament", [] {}, &CNewHomeScene::gotoSymposiumItemAction, {SCENE_SYMPOSIUM, true, 0, 0, 0, 0, false, ""}},
-        {"seven-day tasks", [] {}, &CNewHomeScene::gotoSevenDayTaskItemAction,
-         {SCENE_SEVEN_DAY_TASK, true, 0, 0, 0, 0, false, ""}},
-        {"events", [] {}, &CNewHomeScene::gotoWonderfulActiveItemAction,
-         {SCENE_BUISINESS, true, 0, 0, 0, 0, false, ""}},
+          "45级开启，神秘商店可用侠令（信物兑换获得）购买稀有物品"},
+         nullptr},
+        {"mystery shop",
+         [&](CNewHomeScene*) { setConf("secret_shop_open_lv", "35"); },
+         sprite(13),
+         {SCENE_MYSTERY_SHOP, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"first charge",
+         [](CNewHomeScene*) {},
+         sprite(14),
+         {SCENE_FIRST_IN_CHARGE, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"cost item",
+         [&](CNewHomeScene* h) {
+             // Every first-charge day taken and event 9 open: the cost-item button in its place.
+             data()->m_stLoginData.firstChargeTime = static_cast<int32_t>(data()->getServerNow() - 86400);
+             data()->m_stLoginData.firstChargeGifts.clear();
+             data()->m_stLoginData.firstChargeGifts[1].claimed = 1;
+             LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
+             h->updateShowOrHideIcon();
+         },
+         sprite(22),
+         {SCENE_BUISINESS, true, 0, 17, 0, 0, true, ""},
+         nullptr},
+        {"tournament",
+         [](CNewHomeScene*) {},
+         [&](CNewHomeScene* h) { tapComponent(h->m_pSymposiumIcon); },
+         {SCENE_SYMPOSIUM, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"seven-day tasks",
+         [](CNewHomeScene*) {},
+         icon("1seventask"),
+         {SCENE_SEVEN_DAY_TASK, true, 0, 0, 0, 0, false, ""},
+         nullptr},
+        {"events",
+         [](CNewHomeScene*) {},
+         icon("4wonderactive"),
+         {SCENE_BUISINESS, true, 0, 0, 0, 0, false, ""},
+         nullptr},
         {"login gifts locked",
-         [&] {
+         [&](CNewHomeScene*) {
              data()->m_stProfile.pveStat.maps.erase(1);
              setConf("login_bag_open_lv", "12");
          },
-         &CNewHomeScene::openLoginAwardItemAction,
-         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false, "通关忘尘峰且镖局等级达到12级，可领取等级礼包及登录礼包"}},
-        {"login gifts", [&] { passMap(1, 7); }, &CNewHomeScene::openLoginAwardItemAction,
-         {SCENE_LOGIN_GIFT, true, 0, 0, SCENE_HOME, 0, true, ""}},
+         icon("2loginaward"),
+         {static_cast<ESceneIndex>(0), false, 0, 0, 0, 0, false,
+          "通关忘尘峰且镖局等级达到12级，可领取等级礼包及登录礼包"},
+         nullptr},
+        {"login gifts",
+         [&](CNewHomeScene*) { passMap(1, 7); },
+         icon("2loginaward"),
+         {SCENE_LOGIN_GIFT, true, 0, 0, SCENE_HOME, 0, true, ""},
+         nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CNewHomeScene* h = backHome();
-        ASSERT_NE(h, nullptr) << c.name;
-        c.setup();
-        EXPECT_TRUE((h->*c.click)(nullptr, nullptr)) << c.name;
+        ASSERT_NE(h, nullptr);
+        h->removeAllPopComponent(); // the first-visit panels
+        c.setup(h);
+        ASSERT_NO_FATAL_FAILURE(c.tap(h));
         screen.tick();
+        if (c.after)
+            c.after();
         if (c.want.scene == 0) {
-            EXPECT_EQ(home(), h) << c.name << ": stays";
-            EXPECT_EQ(toastText(), c.want.toast) << c.name;
+            EXPECT_EQ(home(), h) << "stays";
+            EXPECT_EQ(toastText(), c.want.toast);
             continue;
         }
-        EXPECT_EQ(history().back() == c.want.scene, c.want.push) << c.name;
+        EXPECT_EQ(history().back() == c.want.scene, c.want.push);
         if (c.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
             continue;
         }
         PlaceholderScene* shown = placeholder();
-        ASSERT_NE(shown, nullptr) << c.name;
-        EXPECT_EQ(shown->getSceneIndex(), c.want.scene) << c.name;
-        EXPECT_EQ(shown->hasShownPara(), c.want.hasPara) << c.name;
-        EXPECT_EQ(shown->getShownPara().arg, c.want.arg) << c.name;
-        EXPECT_EQ(shown->getShownPara().arg2, c.want.arg2) << c.name;
-        EXPECT_EQ(shown->getShownPara().returnScene, c.want.returnScene) << c.name;
-        EXPECT_EQ(shown->getShownPara().mode, c.want.mode) << c.name;
+        ASSERT_NE(shown, nullptr) << "toast: " << toastText();
+        EXPECT_EQ(shown->getSceneIndex(), c.want.scene);
+        EXPECT_EQ(shown->hasShownPara(), c.want.hasPara);
+        EXPECT_EQ(shown->getShownPara().arg, c.want.arg);
+        EXPECT_EQ(shown->getShownPara().arg2, c.want.arg2);
+        EXPECT_EQ(shown->getShownPara().returnScene, c.want.returnScene);
+        EXPECT_EQ(shown->getShownPara().mode, c.want.mode);
     }
-    EXPECT_EQ(data()->m_stProfile.arenaGuideStep, 14);
     EXPECT_EQ(data()->m_nStampSevenDayTask, 0) << "the seven-day data counts as stale";
 }
 
 TEST_F(HomeButtonsTest, OfflineChoicesCostWhatTheyShouldAndSendTheirChoice) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
-    CSprite button(nullptr);
+    h->removeAllPopComponent();
+    // A tap on the offline panel's button of that choice, the panel shown again when a taken award closed it.
     auto choose = [&](int value) {
         Toast::hide();
-        button.setIntValue(0, value);
-        h->itemAction(&button, nullptr);
+        OffLineExpPanel* panel = h->m_pOffLineExpPanel;
+        if (!panel->isOpen())
+            panel->show();
+        CSprite* button = nullptr;
+        for (CSprite* b : panel->m_vButtons)
+            button = b->getIntValue(0) == value ? b : button;
+        ASSERT_NE(button, nullptr) << value;
+        tapComponent(button, panel->getX(), panel->getY());
+        EXPECT_TRUE(panel->isOpen()) << "a button leaves the panel open";
     };
     ORVL::TProfileDb& profile = data()->m_stProfile;
     profile.offlineStrength = 0;

@@ -7,7 +7,9 @@
 #include "CCommAwardPanel.h"
 #include "CommRefresh.h"
 #include "ConfBuilder.h"
+#include "EventLeast.h"
 #include "List.h"
+#include "StudioDialog.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
 
@@ -58,9 +60,9 @@ TEST_F(HomeRequestsTest, TheMysteryShopIsAskedAtMostOncePer30Seconds) {
     ASSERT_NE(h, nullptr);
     data()->m_stProfile.mysteryShopRefreshTime = data()->getServerNow() - 3600;
     screen.tick(3);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    // The stand-in records a request after it answered it: wait on its record too.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(CMD_REFRESH_MYSTERY_SHOP) >= 1 && idle(); }));
     const size_t first = count(CMD_REFRESH_MYSTERY_SHOP);
-    EXPECT_GE(first, 1u);
     // Up to 29.5 s after the last query: none more.
     const int64_t last = h->m_nLastMysteryShopQuery;
     ASSERT_GT(last, 0);
@@ -69,10 +71,11 @@ TEST_F(HomeRequestsTest, TheMysteryShopIsAskedAtMostOncePer30Seconds) {
     screen.advance(static_cast<uint64_t>((last + 29) * 1000 + 400 - nowMs));
     screen.tick(3);
     screen.pumpRequestsUntil([&] { return idle(); });
+    EXPECT_EQ(h->m_nLastMysteryShopQuery, last) << "no query sent";
     EXPECT_EQ(count(CMD_REFRESH_MYSTERY_SHOP), first);
     screen.advance(1000);
     screen.tick(3);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(CMD_REFRESH_MYSTERY_SHOP) >= first + 1 && idle(); }));
     EXPECT_EQ(count(CMD_REFRESH_MYSTERY_SHOP), first + 1);
 }
 
@@ -322,7 +325,64 @@ TEST_F(HomeRequestsTest, FailedGuideIdAndAddItemTransfersAreSentAgainTwiceThenAs
         EXPECT_EQ(count(c.cmd), 3 * sendsPerTask) << "the first send and two more, each with the queue's retries";
         ASSERT_NE(h->m_pOkDialog, nullptr);
         EXPECT_EQ(h->m_nOkDialogValue, DLG_EXIT_APP);
+        EXPECT_EQ(h->m_pWaitingDialog, nullptr) << "the last send's waiting dialog went with its failure";
         EXPECT_EQ(home(), h) << "no world map: the add-item request never succeeded";
+    }
+}
+
+// Failed transfers of the home's requests that show the waiting dialog and are
+// not sent again, through the real queue against a stand-in that answers HTTP
+// 500: once the queue's retries are spent the waiting dialog is gone, the
+// queue's error dialog tells the player, and after a tap on its OK the home's
+// buttons take taps again.
+TEST_F(HomeRequestsTest, AFailedRequestHidesTheWaitingDialogAndTheHomeTakesTapsAgain) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    h->removeAllPopComponent(); // the first-visit panels
+    const size_t sendsPerTask = static_cast<size_t>(root()->m_pProtocolTransfer->m_nMaxRetry) + 1;
+    standin::Reply failing;
+    failing.fault = standin::Fault::Http500;
+    struct Case {
+        const char* name;
+        int cmd;
+        std::function<void()> send;
+    } cases[] = {
+        {"the league button", CMD_QUERY_MY_LEAGUE, [&] { tapSprite(h, 2); }},
+        {"the limit-gift query of a show", CMD_QUERY_LIMIT_GIFT,
+         [&] {
+             LeastCheck::set("CBuisinessScene::checkLimitGiftOpen", 1);
+             *refreshStamp(*data(), REFRESH_LIMIT_GIFT) = 0;
+             h->refreshLimitGift();
+             LeastCheck::set("CBuisinessScene::checkLimitGiftOpen", 0);
+         }},
+        {"an offline-award choice", CMD_OFFLINE_EXP, [&] { h->sendGetOfflieGift(0); }},
+        {"the VIP card money", CMD_GET_VIP_CARD_MONEY, [&] { h->sendGetVipCardMoney(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().scenario().setReply(c.cmd, failing);
+        const size_t before = count(c.cmd);
+        c.send();
+        EXPECT_NE(h->m_pWaitingDialog, nullptr) << "shown while the request is out";
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(c.cmd) >= before + sendsPerTask && idle(); }));
+        screen.tick();
+        EXPECT_EQ(h->m_pWaitingDialog, nullptr);
+        ASSERT_NE(h->m_pOkDialog, nullptr) << "the player is told";
+        bool said = false;
+        for (StringItem* label : screen.findAll<StringItem>(h->m_pOkDialog))
+            said = said || (label->getString() != nullptr && std::string(label->getString()) == "网络错误：500");
+        EXPECT_TRUE(said);
+        tapComponent(h->m_pOkDialog->getBaseInLayout(1, 1), h->m_pOkDialog->getX(), h->m_pOkDialog->getY());
+        EXPECT_EQ(h->m_pOkDialog, nullptr);
+        tapSprite(h, 0); // the shop button
+        screen.tick();
+        ASSERT_NE(placeholder(), nullptr) << "the home took the tap";
+        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
+        showAfresh(SCENE_HOME, nullptr, true);
+        h = home();
+        ASSERT_NE(h, nullptr);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     }
 }
 

@@ -81,8 +81,10 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
     screen.tick(2);
     const ScreenHarness::Shot shot = screen.shoot("home", "home");
     ASSERT_TRUE(shot.ok()) << shot.problem;
-    // The more button's dark back at its corner, drawn over the background.
-    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(714, 470), 0x503020, 24)) << std::hex << shot.rgbAt(714, 470);
+    // The more button's dark back at its corner, drawn over the background (the
+    // notices' box over the middle darkens nothing around it).
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(716, 392), 0x503020, 24)) << std::hex << shot.rgbAt(716, 392);
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(714, 470), 0xE0A060, 24)) << std::hex << shot.rgbAt(714, 470);
 }
 
 TEST_F(HomeScreenTest, TheSpeakersSwingOutAndBack) {

@@ -1,7 +1,8 @@
 // The home's dots, first-visit chain and story triggers on the real client
 // after the login road: the first-charge button by the UTC+8 day, the
 // mystery-shop marker, the once-per-login pop-ups, the sect-book rule, the
-// map guide, the story gate of mode 11 and the story ends by mode and tag 3.
+// map guide, the story gate of mode 11 and the story ends by mode and tag 3;
+// the first-visit panels closed by taps outside them.
 #include "home_screen.h"
 
 #include "BeautyMsg.h"
@@ -258,6 +259,28 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
     h->storyEndNotify(group);
     EXPECT_EQ(h->m_nRetryCount, 0);
     ASSERT_TRUE(pumpUntilAnswered(CMD_ADD_ITEM));
+}
+
+// The first-visit panels are least forms' boxes: a tap outside closes the one on
+// top, and the panel its closing brings up stays for a tap of its own.
+class HomePopPanelTest : public HomeStoryTest {};
+
+TEST_F(HomePopPanelTest, TheFirstVisitPanelsCloseOnATapOutsideOneAtATime) {
+    CNewHomeScene* h = enterHome();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(h->m_pScrollMsgPanel->isOpen());
+    ASSERT_GE(data()->m_stProfile.offlineStrength, 1) << "play's player overflowed stamina offline";
+    const std::vector<ESceneIndex> before = history();
+    const int x = 450, y = 150; // the home's background, outside both boxes
+    screen.tap(x, y);
+    EXPECT_FALSE(h->m_pScrollMsgPanel->isOpen());
+    EXPECT_TRUE(h->m_pOffLineExpPanel->isOpen()) << "brought up by the notices' closing, left for its own tap";
+    screen.tap(x, y);
+    EXPECT_FALSE(h->m_pOffLineExpPanel->isOpen());
+    EXPECT_EQ(h->getPopComponentsCount(), 0);
+    screen.tick(2);
+    EXPECT_EQ(home(), h);
+    EXPECT_EQ(history(), before);
 }
 
 } // namespace

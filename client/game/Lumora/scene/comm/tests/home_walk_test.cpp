@@ -226,15 +226,18 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     screen.tick(2);
     EXPECT_EQ(home(), h);
 
-    // The help entry binds tag 1 and shows the help panel (its least form draws nothing).
+    // The help entry binds tag 1 and shows the help panel (its least form's box).
     ASSERT_NO_FATAL_FAILURE(morePanel(4));
     screen.tick(8);
     ASSERT_NE(h->m_pFaqPanel, nullptr);
     EXPECT_EQ(h->m_pFaqPanel->m_nShowCount, 1);
+    EXPECT_EQ(topPopup(h), "FaqPanel");
     EXPECT_FALSE(h->isMorePanelOpen());
 
     // The adventure tabs: each offered tab shows its sub-scene; the back key returns home.
+    // The adventure button's tap closes the help box on its way.
     tapSprite(h, 3);
+    EXPECT_FALSE(h->m_pFaqPanel->isOpen());
     screen.tick(2);
     ChuangDangScene* hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     ASSERT_NE(hub, nullptr);

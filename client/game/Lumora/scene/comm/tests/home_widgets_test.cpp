@@ -2,7 +2,8 @@
 // (its animation, its entries and its three dots), the collection window (its
 // size and place by icon count, its counting, the card icon by the UTC+8 day,
 // a rebuild inside an icon's own click), the team slider (placement, settling,
-// flings, taps) and the team bar (entries, hide timer, slot taps).
+// flings, taps) and the team bar (entries, hide timer, slot taps); every
+// button, entry, figure and slot is tapped where the player sees it.
 #include "home_screen.h"
 
 #include "CCollectionWin.h"
@@ -34,8 +35,7 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent(); // the first-visit notices
-    h->gotoMorePanel(nullptr, nullptr);
-    screen.tick();
+    tapComponent(h->m_pMoreButton);
     CHomeMorePanel* panel = h->m_pMorePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(isChild(h, h->m_pMaskLayer));
@@ -48,10 +48,10 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     EXPECT_FLOAT_EQ(panel->getScaleX(), 1.0f);
     EXPECT_NEAR(h->m_pMoreButtonIcon->getRotateAngle(), 135.0f, 0.01f);
 
-    // A release inside keeps it open; one on the mask closes it in 0.2 s, leaving both undeleted.
-    h->touchEventUp(panel->getX() + 5, panel->getY() + 5);
+    // A tap inside keeps it open; one on the mask closes it in 0.2 s, leaving both undeleted.
+    screen.tap(panel->getX() + 5, panel->getY() + 5);
     EXPECT_TRUE(h->isMorePanelOpen());
-    h->touchEventUp(20, 200);
+    screen.tap(20, 200);
     run(200);
     screen.tick();
     EXPECT_FALSE(h->isMorePanelOpen());
@@ -59,21 +59,29 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     EXPECT_EQ(h->m_pMorePanel, panel);
     EXPECT_NEAR(h->m_pMoreButtonIcon->getRotateAngle(), 0.0f, 0.01f);
 
-    // The entries: each closes the panel first.
-    using Entry = std::function<bool(CHomeMorePanel*)>;
+    // The entries, each tapped where it shows: each closes the panel first.
     struct Case {
         const char* name;
-        Entry entry;
+        int entry;         // its sprite in the panel's studio scene
         ESceneIndex scene; // 0: a panel of the home
         int arg, arg2;
     } cases[] = {
-        {"achievements", [](CHomeMorePanel* p) { return p->gotoArchiveItemAction(nullptr, nullptr); }, SCENE_ACHIEVEMENT, 0, 0},
-        {"mail", [](CHomeMorePanel* p) { return p->gotoMailItemAction(nullptr, nullptr); }, SCENE_PERSONAL_MSG, 0, 0},
-        {"friends", [](CHomeMorePanel* p) { return p->gotoFrientItemAction(nullptr, nullptr); }, SCENE_FRIEND_MAIN, 0, 0},
-        {"rankings", [](CHomeMorePanel* p) { return p->gotoRankItemAction(nullptr, nullptr); }, SCENE_RANK, 1, 0},
-        {"line-ups", [](CHomeMorePanel* p) { return p->gotoGroupRecommAction(nullptr, nullptr); }, SCENE_PET_GROUP_VIEW, 0, 0},
-        {"settings", [](CHomeMorePanel* p) { return p->gotoMoreItemAction(nullptr, nullptr); }, static_cast<ESceneIndex>(0), 0, 0},
-        {"help", [](CHomeMorePanel* p) { return p->gotoHowPlayItemAction(nullptr, nullptr); }, static_cast<ESceneIndex>(0), 0, 0},
+        {"achievements", 0, SCENE_ACHIEVEMENT, 0, 0},   {"mail", 3, SCENE_PERSONAL_MSG, 0, 0},
+        {"friends", 2, SCENE_FRIEND_MAIN, 0, 0},        {"rankings", 5, SCENE_RANK, 1, 0},
+        {"line-ups", 6, SCENE_PET_GROUP_VIEW, 0, 0},    {"settings", 1, static_cast<ESceneIndex>(0), 0, 0},
+        {"help", 4, static_cast<ESceneIndex>(0), 0, 0},
+    };
+    auto openMore = [&](CNewHomeScene* home) {
+        // An entry that left the home closed the panel first; back home, it finishes closing (0.2 s).
+        ASSERT_TRUE(screen.tickUntil([&] { return !home->isMorePanelOpen(); }, 12));
+        tapComponent(home->m_pMoreButton);
+        run(150);
+        ASSERT_TRUE(home->isMorePanelOpen());
+    };
+    auto tapEntry = [&](CNewHomeScene* home, int entry) {
+        ASSERT_NO_FATAL_FAILURE(openMore(home));
+        CHomeMorePanel* more = home->m_pMorePanel;
+        tapSprite(more, entry, more->getX(), more->getY());
     };
     for (const Case& c : cases) {
         h = home();
@@ -83,10 +91,7 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
         }
         ASSERT_NE(h, nullptr) << c.name;
         h->removeAllPopComponent();
-        h->showMorePanel();
-        run(150);
-        ASSERT_TRUE(h->isMorePanelOpen()) << c.name;
-        EXPECT_TRUE(c.entry(h->m_pMorePanel)) << c.name;
+        ASSERT_NO_FATAL_FAILURE(tapEntry(h, c.entry)) << c.name;
         if (c.scene == 0) {
             run(250);
             EXPECT_FALSE(h->isMorePanelOpen()) << c.name;
@@ -114,14 +119,15 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     LeastCheck::set("Achievement::isCanGetGift", 1);
     data()->m_stProfile.achievementGuideStep = 0;
     h->removeAllPopComponent();
-    h->showMorePanel();
-    run(150);
-    h->m_pMorePanel->gotoArchiveItemAction(nullptr, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openMore(h));
+    const int32_t asked = LeastCheck::calls("Achievement::isCanGetGift:10001:1");
+    tapSprite(h->m_pMorePanel, 0, h->m_pMorePanel->getX(), h->m_pMorePanel->getY());
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1);
     EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
-    EXPECT_EQ(LeastCheck::calls("Achievement::isCanGetGift:10001:1"), 2);
+    EXPECT_EQ(LeastCheck::calls("Achievement::isCanGetGift:10001:1") - asked, 1)
+        << "the entry asks for honour 10001 level 1";
 }
 
 TEST_F(HomeWidgetsTest, TheMorePanelDotRules) {
@@ -156,6 +162,7 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
     ASSERT_NE(h, nullptr);
     CCollectionWin* win = h->m_pCollectionWin;
     ASSERT_NE(win, nullptr);
+    h->removeAllPopComponent(); // the first-visit notices
     for (const char* key : {"1seventask", "2loginaward", "3card", "4wonderactive"})
         win->showOrHideCollectionIcon(key, true);
     struct Case {
@@ -167,7 +174,7 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
         win->showOrHideCollectionIcon("4wonderactive", c.count >= 4);
         win->showOrHideCollectionIcon("3card", c.count >= 2);
         ASSERT_EQ(win->getCollectionNums(), c.count);
-        h->openCollectionItemAction(nullptr, nullptr);
+        tapSprite(h, 12); // the collection button
         EXPECT_TRUE(win->isVisible());
         EXPECT_EQ(win->getWidth(), c.width) << c.count;
         EXPECT_EQ(win->getHeight(), 76) << c.count;
@@ -176,7 +183,7 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
         EXPECT_EQ(win->m_pBgSprite->GetSubIndex(), c.count - 1);
     }
     // The button closes an open window; hidden again and shown at the full count change nothing.
-    h->openCollectionItemAction(nullptr, nullptr);
+    tapSprite(h, 12);
     EXPECT_FALSE(win->isVisible());
     win->showOrHideCollectionIcon("3card", false);
     EXPECT_EQ(win->getCollectionNums(), 1);
@@ -202,7 +209,7 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
     rebuilder.win = win;
     h->m_pSevenTaskIcon->registerItemActionCallback(&rebuilder, itemaction_selector(Rebuilder::rebuild));
     h->removeAllPopComponent();
-    h->openCollectionItemAction(nullptr, nullptr);
+    tapSprite(h, 12);
     ASSERT_TRUE(win->isVisible());
     screen.tap(win->getX() + 36, win->getY() + 38);
     EXPECT_EQ(rebuilder.clicks, 1);
@@ -325,22 +332,32 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
 TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
-    CPetHeroItem beauty, general;
-    beauty.setPetSex(PET_SEX_BEAUTY);
-    beauty.setCharacterID(-1);
-    h->petSliderSelAction(&beauty);
+    // The slider's figure of that sex, turned to the front and tapped.
+    auto tapFigure = [&](PET_SEX sex, const std::function<void(CPetHeroItem*)>& set) {
+        CNewHomeScene* home = this->home();
+        ASSERT_NE(home, nullptr);
+        home->removeAllPopComponent();
+        CPetSliderComponent* slider = home->m_pPetSlider;
+        slider->m_nAngle = sex == PET_SEX_BEAUTY ? 180 : 0;
+        slider->updateView(0);
+        CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
+        ASSERT_EQ(front->getPetSex(), sex);
+        set(front);
+        // The tap counts inside the front figure's size from the slider's own origin.
+        screen.tap(slider->getX() + std::min(front->getX() + front->getWidth() / 2, front->getWidth() - 1),
+                   slider->getY() + std::min(front->getY() + front->getHeight() / 2, front->getHeight() - 1));
+    };
+    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(-1); });
     EXPECT_EQ(toastText(), "还未安排红颜上阵");
-    beauty.setCharacterID(1003);
-    h->petSliderSelAction(&beauty);
+    EXPECT_EQ(home(), h);
+    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_INTERACT);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1003);
     EXPECT_EQ(history().back(), SCENE_INTERACT);
     showAfresh(SCENE_HOME, nullptr, true);
-    general.setPetSex(PET_SEX_GENERAL);
-    general.setIndexInTeam(2);
-    home()->petSliderSelAction(&general);
+    tapFigure(PET_SEX_GENERAL, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);
@@ -370,7 +387,8 @@ TEST_F(HomeWidgetsTest, TheTeamBarListsTheTeamAndKeepsOpenWhileUsed) {
     bar->playMoveAction();
     run(4000);
     EXPECT_TRUE(bar->isShown());
-    bar->homePetItemAction(bar->getItems()[1], nullptr);
+    h->removeAllPopComponent(); // the first-visit notices
+    tapComponent(bar->getItems().at(1), bar->getX(), bar->getY());
     EXPECT_EQ(h->m_nSelectedTeamIndex, 1);
     EXPECT_TRUE(bar->getItems()[1]->isSelected());
     run(4500);
@@ -378,8 +396,11 @@ TEST_F(HomeWidgetsTest, TheTeamBarListsTheTeamAndKeepsOpenWhileUsed) {
     run(700);
     EXPECT_FALSE(bar->isShown()) << "5 s after the tap";
     // The selected entry tapped again changes nothing.
+    bar->playMoveAction();
+    ASSERT_TRUE(screen.tickUntil([&] { return bar->isShown() && bar->m_pArrow->isFocusable(); }, 12));
     CPetHeroItem* figure = h->m_pPetSlider->getItems()[1];
-    h->homePetItemAction(bar->getItems()[1]);
+    tapComponent(bar->getItems().at(1), bar->getX(), bar->getY());
+    EXPECT_EQ(h->m_nSelectedTeamIndex, 1);
     EXPECT_EQ(h->m_pPetSlider->getItems()[1], figure);
 }
 

@@ -3,7 +3,8 @@
 // blue), and the screen's own scene 0 holds a large sprite under them. A right
 // drag brings the page before in from the left, a left drag the page after in
 // from the right. The screen records its hooks and clicks, and a focused probe
-// as its first child records the keys that reach its children.
+// as its first child, over the whole screen, records the keys and finger moves
+// that reach its children (it takes no touch, so taps go on to the sprite).
 #pragma once
 
 #include <string>
@@ -56,13 +57,18 @@ inline tessel::StudioProject testProject() {
                                          nullptr);
 }
 
-// Takes the keys that reach the screen's children.
-struct KeyProbe : tessel::Component {
+// Takes the keys that reach the screen's children and records the finger moves.
+struct ChildProbe : tessel::Component {
     bool keyPressed(int key) override {
         keys.push_back(key);
         return true;
     }
+    bool touchEventMoved(int x, int) override {
+        moves.push_back(x);
+        return false;
+    }
     std::vector<int> keys;
+    std::vector<int> moves;
 };
 
 class PagedScreen : public tessel::ScrollScene {
@@ -70,8 +76,9 @@ public:
     PagedScreen(tessel::CProject* project, int startPage) : ScrollScene(project) {
         setProject(project);
         loadMapScene(0);
-        probe = new KeyProbe();
-        probe->setSize(0, 0);
+        probe = new ChildProbe();
+        probe->setSize(800, 480);
+        probe->setTouchIntercept(false);
         append(probe);
         addToRecycleList(probe);
         for (int i = 1; i <= 3; ++i) {
@@ -108,7 +115,7 @@ public:
     int pageY(int number) { return getPage(number)->getY(); }
     bool pageShown(int number) { return getPage(number)->isVisible(); }
 
-    KeyProbe* probe;
+    ChildProbe* probe;
     std::vector<std::string> hooks;
     std::vector<tessel::Component*> clicks;
 };

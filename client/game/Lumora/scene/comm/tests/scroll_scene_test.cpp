@@ -4,6 +4,7 @@
 // ticks: the tick that dispatches an input event also runs the frame's handle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app_render.h"
@@ -80,7 +81,8 @@ TEST_F(ScrollSceneTest, TheSwipeStartsAtTwentyPixelsAndFollowsTheFinger) {
     screen.tick();
     EXPECT_EQ(paged->pageX(1), -745);
     EXPECT_EQ(paged->pageX(2), 55);
-    // The move is not the children's: the probe and the pages heard nothing of it.
+    // The move is not the children's: the probe under the finger heard nothing of it.
+    EXPECT_TRUE(paged->probe->moves.empty());
     EXPECT_FALSE(paged->isMoving());
 }
 
@@ -149,6 +151,7 @@ TEST_F(ScrollSceneTest, CrossingBackOverTheStartSwitchesToTheLeftNeighbour) {
 
 TEST_F(OnFirstPage, WithoutARightNeighbourADragMovesNothingAndTheReleaseTapsTheSprite) {
     drag(400, {450});
+    EXPECT_TRUE(paged->probe->moves.empty()) << "no page moved, and still no move reached a child";
     EXPECT_EQ(paged->m_nTargetPage, -1);
     EXPECT_EQ(paged->pageX(1), 0);
     EXPECT_FALSE(paged->pageShown(2));
@@ -258,6 +261,50 @@ TEST_F(ScrollSceneTest, DirectMoveJumpsWithoutAHookAndIgnoresPagesThatAreNotTher
         EXPECT_EQ(paged->m_nCurPage, 3);
         EXPECT_EQ(paged->m_nTargetPage, -1);
         EXPECT_TRUE(paged->pageShown(3));
+    }
+}
+
+// A jump while a move runs ends the move first: nothing keeps moving, keys reach
+// the page again and every page rests at the origin, only the new one shown.
+TEST_F(ScrollSceneTest, ADirectMoveEndsARunningMove) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        int jumpTo;
+    } cases[] = {
+        {"left move, onto the page coming in", [&] { ASSERT_TRUE(paged->moveLeft(0, true)); }, 3},
+        {"right move", [&] { ASSERT_TRUE(paged->moveRight(0, true)); }, 1},
+        {"up move",
+         [&] {
+             paged->m_nTargetPage = paged->m_nCurPage == 3 ? 1 : 3;
+             paged->getPage(paged->m_nTargetPage)->setPosition(0, 480);
+             paged->getPage(paged->m_nTargetPage)->setVisible(true);
+             paged->m_bMoveUp = true;
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paged->hooks.clear();
+        c.start();
+        screen.tick(3);
+        ASSERT_TRUE(paged->isMoving());
+        paged->directMove(c.jumpTo);
+        EXPECT_FALSE(paged->isMoving());
+        EXPECT_EQ(paged->m_nCurPage, c.jumpTo);
+        EXPECT_EQ(paged->m_nTargetPage, -1);
+        screen.tick(3);
+        for (int page = 1; page <= 3; ++page) {
+            EXPECT_EQ(paged->pageX(page), 0) << page;
+            EXPECT_EQ(paged->pageY(page), 0) << page;
+            EXPECT_EQ(paged->pageShown(page), page == c.jumpTo) << page;
+        }
+        for (const std::string& hook : paged->hooks)
+            EXPECT_EQ(hook.find("Over"), std::string::npos) << "the ended move calls no hook: " << hook;
+        const size_t keys = paged->probe->keys.size();
+        screen.pressKey(APP_KEY_DOWN);
+        screen.tick(2);
+        EXPECT_EQ(paged->probe->keys.size(), keys + 1) << "keys reach the page";
     }
 }
 
