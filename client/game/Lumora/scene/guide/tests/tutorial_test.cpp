@@ -337,33 +337,10 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     EXPECT_EQ(scene->m_nInputLockCount, 1);
     EXPECT_EQ(requestsOf(CMD_CREATE_ROLE).size(), 3u);
 
-    // Step 6: the flash, its voice-over 4 s on after the effects stop, and the tap
-    // mark only once the flash has ended; the story waits for the tap.
-    scene = openingAt(5);
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->m_pFlashAction, nullptr);
-    EXPECT_EQ(profile.guideId, 6);
-    EXPECT_EQ(scene->m_pTapAction, nullptr);
-    const uint64_t flashed = screen.now();
-    lumora_test::SoundRecorder::clear();
-    ASSERT_TRUE(screen.tickUntil([&] { return scene->m_pTapAction != nullptr; }, 120));
-    EXPECT_FALSE(scene->m_pFlashAction->isVisible());
-    EXPECT_TRUE(scene->m_pTapAction->isVisible());
-    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 0) << "the story waits for the tap";
-    ASSERT_TRUE(screen.tickUntil([&] { return playsOf("shengmipangbai.ogg") > 0; }, 200));
-    EXPECT_GE(screen.now() - flashed, 4000u);
-    EXPECT_LE(screen.now() - flashed, 4000u + 3 * static_cast<uint64_t>(appGetTimePerFrame()));
-    const auto& calls = lumora_test::SoundRecorder::recorded();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2].kind, lumora_test::SoundRecorder::Call::EffectStop);
-    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 0);
-    CAction* tap = scene->m_pTapAction;
-    screen.tapRect(tap->getX(), tap->getY(), tap->getWidth(), tap->getHeight());
-    EXPECT_FALSE(tap->isVisible());
-    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 701);
-
     // Command 79, fed: a success resets the count; three failures in a row resend
     // twice with the player's step as the general, then the network error dialog.
+    scene = openingAt(12); // held: continuing the story does nothing here
+    ASSERT_NE(scene, nullptr);
     TTransNotify failed;
     failed.cmd = CMD_SET_VISUAL_AND_FATE;
     failed.code = 5;
@@ -388,6 +365,31 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     }
     ASSERT_NE(scene->m_pOkDialog, nullptr);
     EXPECT_TRUE(showsText(scene->m_pOkDialog, kNetworkError));
+
+    // Step 6: the flash, its voice-over 4 s on after the effects stop, and the tap
+    // mark only once the flash has ended; the story waits for the tap.
+    scene = openingAt(5);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->m_pFlashAction, nullptr);
+    EXPECT_EQ(profile.guideId, 6);
+    EXPECT_EQ(scene->m_pTapAction, nullptr);
+    const uint64_t flashed = screen.now();
+    lumora_test::SoundRecorder::clear();
+    ASSERT_TRUE(screen.tickUntil([&] { return scene->m_pTapAction != nullptr; }, 120));
+    EXPECT_FALSE(scene->m_pFlashAction->isVisible());
+    EXPECT_TRUE(scene->m_pTapAction->isVisible());
+    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 0) << "the story waits for the tap";
+    ASSERT_TRUE(screen.tickUntil([&] { return playsOf("shengmipangbai.ogg") > 0; }, 200));
+    EXPECT_GE(screen.now() - flashed, 4000u);
+    EXPECT_LE(screen.now() - flashed, 4000u + 3 * static_cast<uint64_t>(appGetTimePerFrame()));
+    const auto& calls = lumora_test::SoundRecorder::recorded();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2].kind, lumora_test::SoundRecorder::Call::EffectStop);
+    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 0);
+    CAction* tap = scene->m_pTapAction;
+    screen.tapRect(tap->getX(), tap->getY(), tap->getWidth(), tap->getHeight());
+    EXPECT_FALSE(tap->isVisible());
+    EXPECT_EQ(lineUp(scene, scene->m_pGuideStory), 701);
 
     // Step 8: main step 9 stored and sent with 77; a refusal shows the dialog at once,
     // a success the home tutorial, not pushed.
