@@ -119,7 +119,13 @@ ORVL::TConfData newPlayerConfData() {
     // Step 5: an animation, then the old layout's line with three awards and a target
     // under its pointer, then the new layout's, each closed on its target.
     ORVL::TDialogCF awards = line(501, 8005, "这些拿去，点这里收下。", 1, false);
-    awards.awards = {award(2, 0, 500), award(12, 0, 20), award(8, 3, 1)};
+    // An item, honour and a hidden item: the three icons of the demo project that have a picture.
+    conf.itemInfos[57].itemId = 57;
+    conf.itemInfos[57].name = "回春丹";
+    conf.itemInfos[58].itemId = 58;
+    conf.itemInfos[58].name = "神秘礼包";
+    conf.itemInfos[58].iconId = "72";
+    awards.awards = {award(1, 57, 2), award(12, 0, 20), award(17, 58, 1)};
     awards.picObjectId = 208;
     awards.picX = 350;
     awards.picY = 200;
