@@ -26,7 +26,9 @@ enum ByteOrder {
     BYTE_ORDER_HIGH = 1,    // first byte in the high 8 bits (0xRRGGBBAA for RGBA)
 };
 
-enum InterpolationType {
+// A fixed underlying type: callers pass kinds this engine does not know (it
+// ignores them), which an enum without one could not even hold.
+enum InterpolationType : int {
     INTERPOLATION_BILINEAR = 1,
 };
 

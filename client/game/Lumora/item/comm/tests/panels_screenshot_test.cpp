@@ -21,8 +21,7 @@ using tessel::PanelPlayer;
 
 const uint32_t kPanelColour = 0x3A2F25;  // panel backgrounds
 const uint32_t kSpriteColour = 0xB07A3F; // buttons and frames
-const uint32_t kScreenColour = 0x1E2A44; // the test screen
-// Under the pop-up mask 0xA0000000 each channel is kept at 95 / 255.
+// The test screen is 0x1E2A44; under the pop-up mask 0xA0000000 each channel is kept at 95 / 255.
 const uint32_t kMaskedScreen = 0x0B1019;
 const uint32_t kMaskedPanel = 0x16120E;
 // The bar images of the generated project.
