@@ -23,6 +23,16 @@ endif()
 set(CMAKE_C_COMPILER_LAUNCHER ${LUMORA_LAUNCHER})
 set(CMAKE_CXX_COMPILER_LAUNCHER ${LUMORA_LAUNCHER})
 add_compile_options(-Wall -Wextra)
+
+# Unity builds for the game's libraries (client/) and every test program: each
+# target's sources compiled eight at a time, so the headers they share are
+# parsed once a batch. Every source still compiles alone (the builds without it
+# check that); file-local names must differ across a target. The engine's
+# libraries stay one object a source: a program links only the objects it
+# uses, and some of theirs call the drawing functions of whichever of
+# platform_gl or platform_recorder the program links.
+option(LUMORA_UNITY "Compile the game's libraries and the test programs in batches (unity build)" OFF)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 if(LUMORA_WERROR)
   add_compile_options(-Werror)
 endif()

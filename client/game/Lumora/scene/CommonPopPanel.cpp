@@ -3,7 +3,7 @@
 namespace tessel {
 
 namespace {
-const int kKeyBack = 4;
+const int kPopKeyBack = 4;
 } // namespace
 
 CommonPopPanel::CommonPopPanel() = default;
@@ -11,7 +11,7 @@ CommonPopPanel::CommonPopPanel() = default;
 CommonPopPanel::~CommonPopPanel() = default;
 
 bool CommonPopPanel::keyPressed(int key) {
-    if (key == kKeyBack) {
+    if (key == kPopKeyBack) {
         hide();
     }
     return true;

@@ -12,7 +12,7 @@ const uint32_t kTextColor = 0xFFFFFFFFu;
 const uint32_t kSubSceneBack = 0xFF283440u;
 const uint32_t kPanelBack = 0xF0303848u;
 const int kLineStep = 40;
-const int kMargin = 20;
+const int kLeastMargin = 20;
 const int kPanelWidth = 400;
 const int kPanelHeight = 240;
 
@@ -129,7 +129,7 @@ void LeastSubScene::paint() {
     if (!isVisible())
         return;
     SceneBase::paint();
-    m_stText.draw({m_sClassName, "not yet built"}, kMargin, kMargin);
+    m_stText.draw({m_sClassName, "not yet built"}, kLeastMargin, kLeastMargin);
 }
 
 // ---- LeastPopPanel
@@ -178,7 +178,7 @@ void LeastPopPanel::paint() {
     if (!isVisible())
         return;
     CommonPopPanel::paint();
-    m_stText.draw({m_sClassName, "not yet built"}, kMargin, kMargin);
+    m_stText.draw({m_sClassName, "not yet built"}, kLeastMargin, kLeastMargin);
 }
 
 } // namespace tessel

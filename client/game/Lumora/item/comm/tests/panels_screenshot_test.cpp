@@ -1,5 +1,5 @@
 // Headless screenshots through the harness, in the placeholder art of the
-// generated project: the award panel with five entries over a test screen, the
+// generated project: the screenshotAward panel with five entries over a test screen, the
 // general info panel of an owned general with its change and take-down buttons,
 // and a screen with the profile bar and the open player info panel. Each PNG is
 // written to the test's folder and its pixels are read back from the file.
@@ -48,7 +48,7 @@ protected:
     std::vector<uint8_t> png;
 };
 
-ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
+ORVL::TAwardCF screenshotAward(int32_t type, int32_t id, int32_t count) {
     ORVL::TAwardCF a;
     a.type = type;
     a.id = id;
@@ -59,8 +59,8 @@ ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
 TEST_F(Screenshot, TheAwardPanelWithFiveEntries) {
     tessel::CCommAwardPanel panel(owner, 1, true);
     panel.setTitleAndCmd("恭喜获得", "以下奖励", -1, std::nullopt, true);
-    panel.appendAwards({award(2, 0, 500), award(1, 57, 3), award(8, 5, 1), award(9, PanelPlayer::kSwordId, 1),
-                        award(1, 50012, 1)});
+    panel.appendAwards({screenshotAward(2, 0, 500), screenshotAward(1, 57, 3), screenshotAward(8, 5, 1), screenshotAward(9, PanelPlayer::kSwordId, 1),
+                        screenshotAward(1, 50012, 1)});
     panel.show();
     screen.tick(12);
     capture("award_panel");
