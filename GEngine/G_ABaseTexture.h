@@ -21,13 +21,13 @@ enum G_TEX_GEN_TYPE : uint32_t {
     G_TEX_CLAMP_TO_EDGE = 0x812F,
 };
 
-enum ByteOrder {
+// Fixed underlying types: callers may pass values the engine refuses, which an
+// enum without one could not even hold.
+enum ByteOrder : int {
     BYTE_ORDER_MEMORY = 0,  // first byte in the low 8 bits (0xAABBGGRR for RGBA)
     BYTE_ORDER_HIGH = 1,    // first byte in the high 8 bits (0xRRGGBBAA for RGBA)
 };
 
-// A fixed underlying type: callers pass kinds this engine does not know (it
-// ignores them), which an enum without one could not even hold.
 enum InterpolationType : int {
     INTERPOLATION_BILINEAR = 1,
 };
