@@ -68,6 +68,8 @@ measure() {
     tail -n 40 "$work/$name.out"
     echo "test-cost: $name: the test command FAILED (exit $status)"
   fi
+  # What ran: the tests' count and the fuzz targets.
+  grep -E "tests passed|tests failed out of|^fuzz: [0-9]+ (targets|passed)" "$work/$name.out" | sed "s/^/test-cost: $name: /" || true
   # The build's space is not needed once measured.
   [ $keep -eq 1 ] || rm -rf "$dir/build"
   return $status
