@@ -21,12 +21,14 @@ enum G_TEX_GEN_TYPE : uint32_t {
     G_TEX_CLAMP_TO_EDGE = 0x812F,
 };
 
-enum ByteOrder {
+// Fixed underlying types: callers may pass values the engine refuses, which an
+// enum without one could not even hold.
+enum ByteOrder : int {
     BYTE_ORDER_MEMORY = 0,  // first byte in the low 8 bits (0xAABBGGRR for RGBA)
     BYTE_ORDER_HIGH = 1,    // first byte in the high 8 bits (0xRRGGBBAA for RGBA)
 };
 
-enum InterpolationType {
+enum InterpolationType : int {
     INTERPOLATION_BILINEAR = 1,
 };
 

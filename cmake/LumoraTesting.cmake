@@ -32,6 +32,7 @@ set(LUMORA_TEST_ENV
 function(lumora_test name)
   cmake_parse_arguments(T "ONE_PROCESS_PER_CASE" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  set_property(TARGET ${name} PROPERTY UNITY_BUILD ${LUMORA_UNITY})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # The environment goes through `env` as the test's launcher: gtest_discover_tests
   # cannot pass a list-valued ENVIRONMENT property (only its first entry arrives).

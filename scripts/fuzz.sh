@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The bounded fuzz pass: builds the libFuzzer targets listed in
-# scripts/fuzz-targets.txt with clang (ASan + UBSan, coverage on every library)
-# in build/fuzz, writes each target's seed corpus and runs each target for the
-# given time, at most JOBS at once. Any crash, leak, time-out (one input over
-# FUZZ_TIMEOUT seconds) or out-of-memory (over 2048 MB) fails the pass; the
-# failing input is kept as build/fuzz/artifacts/<target>/crash-* (or leak-,
-# timeout-, oom-) and replays with: build/fuzz/bin/<target> <that file>.
+# scripts/fuzz-targets.txt in the sanitizer build (build/asan: clang, ASan +
+# UBSan, libFuzzer coverage on every library, so only the targets' own files
+# are compiled here once the tests are built), writes each target's seed corpus
+# and runs each target for the given time, at most JOBS at once. Any crash,
+# leak, time-out (one input over FUZZ_TIMEOUT seconds) or out-of-memory (over
+# 2048 MB) fails the pass; the failing input is kept as
+# build/asan/fuzz/artifacts/<target>/crash-* (or leak-, timeout-, oom-) and
+# replays with: build/asan/bin/fuzz/<target> <that file>.
 # Usage: scripts/fuzz.sh [seconds per target, default 600] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,10 +15,8 @@ SECONDS_PER_TARGET="${1:-600}"
 shift || true
 JOBS="${JOBS:-$(nproc)}"
 FUZZ_TIMEOUT="${FUZZ_TIMEOUT:-10}"
-BUILD=build/fuzz
-# Line tables are enough for the traces; -O1 compiles the generated records
-# markedly faster than -O2 and still fuzzes at full speed.
-FUZZ_OPT="-O1 -gline-tables-only -DNDEBUG"
+BUILD=build/asan/fuzz
+BIN=build/asan/bin/fuzz
 
 # name -> seed writer and options, in the list's order.
 names=()
@@ -37,25 +37,19 @@ if [ ${#names[@]} -eq 0 ]; then
   exit 2
 fi
 
-mkdir -p "$BUILD"
-CC="$PWD/scripts/fuzz-clang.sh" CXX="$PWD/scripts/fuzz-clang++.sh" cmake -S . -B "$BUILD" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$FUZZ_OPT" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$FUZZ_OPT" \
-  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$BUILD/bin" \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > "$BUILD/configure.log" ||
-  { cat "$BUILD/configure.log"; exit 1; }
+[ -f build/asan/CMakeCache.txt ] || cmake --preset asan > /dev/null
 targets=()
 for n in "${names[@]}"; do targets+=("$n" "${seeders[$n]}"); done
-cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
+cmake --build --preset asan -j "$JOBS" --target "${targets[@]}"
 
 # One target: fresh seeds, then the timed run; its output goes to its log.
 run_one() {
   local name=$1 corpus="$BUILD/corpus/$1" artifacts="$BUILD/artifacts/$1"
   rm -rf "$corpus" "$artifacts"
   mkdir -p "$corpus" "$artifacts"
-  "$BUILD/bin/${seeders[$name]}" "$corpus" &&
+  "$BIN/${seeders[$name]}" "$corpus" &&
     ASAN_OPTIONS="abort_on_error=0:detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-      "$BUILD/bin/$name" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 -timeout="$FUZZ_TIMEOUT" \
+      "$BIN/$name" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 -timeout="$FUZZ_TIMEOUT" \
       -print_final_stats=1 -artifact_prefix="$artifacts/" ${options[$name]} "$corpus"
 }
 
@@ -64,17 +58,19 @@ echo "fuzz: ${#names[@]} targets, ${SECONDS_PER_TARGET} s each, $JOBS at once"
 declare -A pids
 failed=()
 passed=0
+# One of libFuzzer's final statistics from a target's log.
+stat_of() { grep -m1 -o "stat::$1: *[0-9]*" "$BUILD/logs/$2.log" | grep -o '[0-9]*$'; }
 finish() {
   local name=$1
   if wait "${pids[$name]}"; then
     passed=$((passed + 1))
-    echo "fuzz: $name passed ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$name.log" | grep -o '[0-9]*$') runs)"
+    echo "fuzz: $name passed ($(stat_of number_of_executed_units "$name") runs, $(stat_of average_exec_per_sec "$name") per second)"
   else
     failed+=("$name")
     echo "fuzz: $name FAILED; its log ($BUILD/logs/$name.log) ends:"
     tail -n 60 "$BUILD/logs/$name.log"
     for f in "$BUILD/artifacts/$name"/*; do
-      [ -e "$f" ] && echo "fuzz: reproduce with: $BUILD/bin/$name $f"
+      [ -e "$f" ] && echo "fuzz: reproduce with: $BIN/$name $f"
     done
   fi
   unset "pids[$name]"

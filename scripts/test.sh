@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds with ASan + UBSan, runs
-# every test, then the bounded fuzz pass (each fuzz target for 30 s).
+# The test command: installs what is missing, builds with clang, ASan + UBSan
+# (the one build of the tests and the fuzz targets), runs every test, then the
+# bounded fuzz pass (each fuzz target for 30 s).
 # Needs only bash and the base system of Debian bookworm, as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 export JOBS
 bash scripts/install-deps.sh
-# The sanitizer build, the fuzz build and the compiler cache take about 9 GB;
+# The sanitizer build and the compiler cache take about 9 GB;
 # a full disk shows up only as a linker crash (SIGBUS) deep in the build.
 free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
 if [ "${free_kb:-0}" -lt $((10 * 1024 * 1024)) ]; then

@@ -100,7 +100,6 @@ private:
     int m_nInputFlag = EDIT_BOX_INPUT_FLAG_CAPS_ALL;
     std::string m_sText, m_sPlaceholder, m_sFontName, m_sPlaceholderFontName;
     int m_nFontSize = -1;
-    int m_nPlaceholderFontSize = -1;
     uint32_t m_nFontColor = 0xffffffffu;
     uint32_t m_nPlaceholderFontColor = 0xffa6a6a6u;
     int m_nMaxLength = 0;

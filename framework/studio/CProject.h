@@ -52,6 +52,8 @@ public:
     // The folder of the project file followed by "/res".
     std::string GetResDir();
     void InitFileRes(CABase* obj);
+    // Frees obj's images for this project; the project's own stay with the base's overload.
+    using CABase::FreeFileRes;
     void FreeFileRes(CABase* obj);
     void addUsedCount() { ++m_nUsedCount; }
     void decUsedCount() { --m_nUsedCount; }

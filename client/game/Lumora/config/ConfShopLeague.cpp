@@ -22,7 +22,7 @@ bool withinLimits(const TConfData& conf, const TSaleItemCF& row, int32_t purchas
     return true;
 }
 
-template <typename M> const typename M::mapped_type* entryOf(const M& table, int32_t key) {
+template <typename M> const typename M::mapped_type* shopLeagueEntryOf(const M& table, int32_t key) {
     auto it = table.find(key);
     return it == table.end() ? nullptr : &it->second;
 }
@@ -33,7 +33,7 @@ const int32_t kDefaultUpgradeSeconds = 7200;
 
 const std::map<int32_t, TSaleItemCF>& zoneSaleItems(const TConfData& conf, int32_t zoneId) {
     static const std::map<int32_t, TSaleItemCF> kNone;
-    const auto* zone = entryOf(conf.saleItemsByZone, zoneId);
+    const auto* zone = shopLeagueEntryOf(conf.saleItemsByZone, zoneId);
     return zone ? *zone : kNone;
 }
 
@@ -45,7 +45,7 @@ int32_t getSaleId(const TConfData& conf, int32_t itemId, int32_t currency) {
 }
 
 int32_t getSalePrice(const TConfData& conf, int32_t zoneId, int32_t saleId, int32_t currency, int64_t now) {
-    const TSaleItemCF* row = entryOf(zoneSaleItems(conf, zoneId), saleId);
+    const TSaleItemCF* row = shopLeagueEntryOf(zoneSaleItems(conf, zoneId), saleId);
     if (!row || row->currencyType != currency)
         return 0;
     return row->discountStart <= now && now < row->discountEnd ? row->discountPrice : row->price;
@@ -59,7 +59,7 @@ int32_t getItemPrice(const TConfData& conf, int32_t zoneId, int32_t itemId, int6
 }
 
 int32_t vipSaleLimit(const TConfData& conf, int32_t saleId, int32_t vipLevel) {
-    if (const auto* rows = entryOf(conf.vipLimitSaleItems, saleId))
+    if (const auto* rows = shopLeagueEntryOf(conf.vipLimitSaleItems, saleId))
         for (const TViplimitSaleItemCF& r : *rows)
             if (r.vipLevel == vipLevel)
                 return r.buyLimit;
@@ -116,27 +116,27 @@ int32_t bindShopOnSale(const std::vector<TBindShopCF>& rows, const std::set<int3
 }
 
 bool getLeagueCF(const TConfData& conf, int32_t level, TLeagueCF& out) {
-    const TLeagueCF* row = entryOf(conf.leagues, level);
+    const TLeagueCF* row = shopLeagueEntryOf(conf.leagues, level);
     if (row)
         out = *row;
     return row != nullptr;
 }
 
 bool getLeagueBuildCf(const TConfData& conf, int32_t building, int32_t level, TLeagueBuildingCF& out) {
-    const auto* levels = entryOf(conf.leagueBuildings, building);
-    const TLeagueBuildingCF* row = levels ? entryOf(*levels, level) : nullptr;
+    const auto* levels = shopLeagueEntryOf(conf.leagueBuildings, building);
+    const TLeagueBuildingCF* row = levels ? shopLeagueEntryOf(*levels, level) : nullptr;
     if (row)
         out = *row;
     return row != nullptr;
 }
 
 int32_t buildingMaxLevel(const TConfData& conf, int32_t building) {
-    const auto* levels = entryOf(conf.leagueBuildings, building);
+    const auto* levels = shopLeagueEntryOf(conf.leagueBuildings, building);
     return levels ? static_cast<int32_t>(levels->size()) : 0;
 }
 
 int32_t teamArtMaxLevel(const TConfData& conf, int32_t artId) {
-    const auto* levels = entryOf(conf.cheats, artId);
+    const auto* levels = shopLeagueEntryOf(conf.cheats, artId);
     return levels ? static_cast<int32_t>(levels->size()) : 0;
 }
 
@@ -146,10 +146,10 @@ int32_t buildingUpgradeSeconds(const TConfData& conf, int32_t building, int32_t 
 }
 
 int32_t teamArtUpgradeSeconds(const TConfData& conf, int32_t artId, int32_t level) {
-    const auto* levels = entryOf(conf.cheats, artId);
+    const auto* levels = shopLeagueEntryOf(conf.cheats, artId);
     if (!levels || levels->empty())
         return kDefaultUpgradeSeconds;
-    const TCheatsCF* row = entryOf(*levels, level);
+    const TCheatsCF* row = shopLeagueEntryOf(*levels, level);
     return row ? row->upgradeSeconds : 0;
 }
 
@@ -172,8 +172,8 @@ int64_t leagueSpeedUpCost(const std::vector<TLeagueItemInfoDb>& costs, int64_t r
 }
 
 int32_t practiceBonus(const TConfData& conf, int32_t artId, int32_t level) {
-    const auto* levels = entryOf(conf.cheatsPractices, artId);
-    const TCheatsPracticeCF* row = levels ? entryOf(*levels, level) : nullptr;
+    const auto* levels = shopLeagueEntryOf(conf.cheatsPractices, artId);
+    const TCheatsPracticeCF* row = levels ? shopLeagueEntryOf(*levels, level) : nullptr;
     return row ? row->attributeBonus : 0;
 }
 
@@ -212,8 +212,8 @@ std::string incomeBonusText(int32_t incomeBonus) {
 }
 
 int32_t cityMapReward(const TConfData& conf, int32_t cityId) {
-    const auto* categories = entryOf(conf.cityBattleRewards, cityId);
-    const auto* rows = categories ? entryOf(*categories, 6) : nullptr;
+    const auto* categories = shopLeagueEntryOf(conf.cityBattleRewards, cityId);
+    const auto* rows = categories ? shopLeagueEntryOf(*categories, 6) : nullptr;
     if (rows)
         for (const TCityBattleRewardCF& r : *rows)
             if (r.rewardKind == 1 && r.post != 5 && r.post != 6)
@@ -223,8 +223,8 @@ int32_t cityMapReward(const TConfData& conf, int32_t cityId) {
 
 std::vector<TCityBattleRewardCF> cityPanelRewards(const TConfData& conf, int32_t cityId, bool held) {
     std::vector<TCityBattleRewardCF> out;
-    const auto* categories = entryOf(conf.cityBattleRewards, cityId);
-    const auto* rows = categories ? entryOf(*categories, held ? 8 : 5) : nullptr;
+    const auto* categories = shopLeagueEntryOf(conf.cityBattleRewards, cityId);
+    const auto* rows = categories ? shopLeagueEntryOf(*categories, held ? 8 : 5) : nullptr;
     if (rows)
         for (const TCityBattleRewardCF& r : *rows)
             if (r.amount > 0 && !(r.rewardKind == 1 && r.rewardId == 46))

@@ -26,7 +26,7 @@ const int32_t kActiveRankType = 10000;
 const int32_t kActiveRankCount = 50;
 const int kActiveRankTab = 5;
 
-const int32_t kPostLeader = 6;
+const int32_t kFeaturesPostLeader = 6;
 const int32_t kSecondsPerDay = 86400;
 
 } // namespace
@@ -38,7 +38,7 @@ int CommData::getLeagueCF(int level, ORVL::TLeagueCF& out) const {
 std::string CommData::getLeagueMainNick() const {
     const auto& players = m_stLeagueData.players;
     auto leader = std::find_if(players.begin(), players.end(),
-                               [](const ORVL::TLeaguePlayersDb& p) { return p.position == kPostLeader; });
+                               [](const ORVL::TLeaguePlayersDb& p) { return p.position == kFeaturesPostLeader; });
     if (leader == players.end())
         return "-";
     auto hot = m_mapHotDataByUin.find(leader->uid);

@@ -21,7 +21,7 @@ namespace {
 
 const int kRollFontSize = 18;
 const unsigned int kRollNameWidth = 144;
-const uint32_t kWhite = 0xFFFFFFFFu;
+const uint32_t kMessagesWhite = 0xFFFFFFFFu;
 const uint32_t kChatNameColour = 0xFFD2AC43u;
 const uint32_t kLeagueNameColour = 0xFF00FF00u;
 const uint32_t kLeaderColour = 0xFFFF9933u;
@@ -119,7 +119,7 @@ void CommData::updateWorldMsgFromNewChat(std::vector<SocialGame::MsgCont>& msgs)
     for (size_t i = 0; i < n; ++i) {
         const SocialGame::MsgCont& msg = msgs[i];
         lines.insert(lines.begin(),
-                     Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kWhite) + msg.text);
+                     Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kMessagesWhite) + msg.text);
     }
     // The chat index carries on: a shorter list is emptied at its next turn.
     m_stWorldMsgInfo.m_vChatMsgs = std::move(lines);
@@ -202,9 +202,9 @@ std::string CommData::getRollMsg(const SocialGame::MsgCont& msg) const {
             break;
         }
     }
-    const uint32_t colour = post == 6 ? kLeaderColour : kWhite;
-    return Mu(kRollFontSize, kWhite) + "【" + Ms(kRollFontSize, colour) + postTitle(post) + Mu(kRollFontSize, kWhite) +
-           "】" + Mu(kRollFontSize, kLeagueNameColour) + name + Mu(kRollFontSize, kWhite) + msg.text;
+    const uint32_t colour = post == 6 ? kLeaderColour : kMessagesWhite;
+    return Mu(kRollFontSize, kMessagesWhite) + "【" + Ms(kRollFontSize, colour) + postTitle(post) + Mu(kRollFontSize, kMessagesWhite) +
+           "】" + Mu(kRollFontSize, kLeagueNameColour) + name + Mu(kRollFontSize, kMessagesWhite) + msg.text;
 }
 
 void CommData::loadTips() {

@@ -19,7 +19,7 @@ namespace tessel {
 
 namespace {
 
-const size_t kEquipStoreLimit = 50;
+const size_t kOperationsEquipStoreLimit = 50;
 const size_t kTeamInfoCacheLimit = 10;
 const int32_t kBeautyWon = 3;
 const int32_t kBeautyNotWon = 1;
@@ -131,7 +131,7 @@ void CommData::renewEquipGrid() {
 }
 
 bool CommData::isEquipFull() const {
-    return m_vEquipStore.size() >= kEquipStoreLimit;
+    return m_vEquipStore.size() >= kOperationsEquipStoreLimit;
 }
 
 // ---- beauties ---------------------------------------------------------------

@@ -22,7 +22,7 @@ namespace tessel {
 namespace {
 
 // Award type of a beauty's favour (no EAwardType enumerator).
-const int32_t kAwardBeautyFavor = 25;
+const int32_t kFriendAwardBeautyFavor = 25;
 
 // A friend's general name reads "<prefix>_<name>": everything after the first "_"
 // that is a character of its own. Names are GBK: a byte of 0x80 or more starts a
@@ -95,7 +95,7 @@ void ProtocolData::parseDissoluteBeautyEnd(TTransTaskParam&, OrvlProtocol& reply
             data.m_nDissoluteEndValue = out.charmGain;
             data.m_stMolestReport.aux7 = 0;
             for (const ORVL::TAwardCF& award : out.awards) {
-                if (award.type != kAwardBeautyFavor)
+                if (award.type != kFriendAwardBeautyFavor)
                     continue;
                 int32_t& favor = data.m_stProfile.beautyFavors[data.m_nPendingDissoluteBeautyId];
                 favor = saturatingAdd(favor, award.count);

@@ -5,7 +5,7 @@
 namespace tessel {
 
 namespace {
-const int kKeyBack = 4;
+const int kPopKeyBack = 4;
 } // namespace
 
 CommonPopPanel::CommonPopPanel(Component* owner) : m_pPopOwner(owner) {
@@ -27,7 +27,7 @@ void CommonPopPanel::ownerDeleted(void* panel, SceneBase* scene) {
 }
 
 bool CommonPopPanel::keyPressed(int key) {
-    if (key == kKeyBack) {
+    if (key == kPopKeyBack) {
         hide();
     }
     return true;

@@ -11,7 +11,7 @@ namespace {
 const uint32_t kTextColor = 0xFFFFFFFFu;
 const uint32_t kSubSceneBack = 0xFF283440u;
 const int kLineStep = 40;
-const int kMargin = 20;
+const int kLeastMargin = 20;
 
 } // namespace
 
@@ -126,7 +126,7 @@ void LeastSubScene::paint() {
     if (!isVisible())
         return;
     SceneBase::paint();
-    m_stText.draw({m_sClassName, "not yet built"}, kMargin, kMargin);
+    m_stText.draw({m_sClassName, "not yet built"}, kLeastMargin, kLeastMargin);
 }
 
 } // namespace tessel

@@ -10,7 +10,7 @@ int32_t RollText::sm_iTickCount = 0;
 
 namespace {
 
-const int kFontHeight = 18;
+const int kRollFontHeight = 18;
 const uint32_t kTextColour = 0xFFFFFFFFu;
 
 // Whether the ticks since a state began are within limit; a negative count (another
@@ -27,7 +27,7 @@ RollText::RollText(RollDirection direction) : m_pTextItem(new TextItem()), m_eDi
     label->setFrontColor(kTextColour);
     label->setSupportRichTxt(true);
     m_pTextItem->m_bRichText = true;
-    m_pTextItem->setFontHeight(kFontHeight);
+    m_pTextItem->setFontHeight(kRollFontHeight);
     m_pTextItem->m_nScrollBarWidth = 0;
     m_pTextItem->setFocusable(false);
     m_pTextItem->setVisible(true);

@@ -15,8 +15,8 @@ Tips* Tips::s_pInstance = nullptr;
 
 namespace {
 
-const float kFadeSeconds = 0.4f;
-const float kLeaveSeconds = 0.4f;
+const float kTipsFadeSeconds = 0.4f;
+const float kTipsLeaveSeconds = 0.4f;
 
 StringItem* newLine(int y, uint32_t colour, int fontHeight) {
     StringItem* label = new StringItem();
@@ -122,8 +122,8 @@ void Tips::init(const std::string& title, const std::string& text, float showTim
 
 void Tips::show() {
     CCAction* sequence =
-        CCSequence::create(CCDelayTime::create(m_fDelayTime), CCFadeIn::create(kFadeSeconds),
-                           CCDelayTime::create(m_fShowTime), CCMoveBy::create(kLeaveSeconds, opoint(0, -getHeight())),
+        CCSequence::create(CCDelayTime::create(m_fDelayTime), CCFadeIn::create(kTipsFadeSeconds),
+                           CCDelayTime::create(m_fShowTime), CCMoveBy::create(kTipsLeaveSeconds, opoint(0, -getHeight())),
                            CCCallFunc::create(this, callfunc_selector(Tips::onSequenceEnd)), nullptr);
     CCActionManager::sharedManager()->addAction(sequence, this, false);
 }

@@ -19,7 +19,7 @@ using SocialGame::MsgCont;
 
 const int64_t kStart = 1700000000;
 const char kDefaultLine[] = "默认滚动";
-const char kWhite[] = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
+const char kMessagesWhite[] = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
 
 ORVL::TTitleTemplateCF makeTemplate(int32_t id, int16_t group, int16_t kind, const std::string& title) {
     ORVL::TTitleTemplateCF t;
@@ -180,9 +180,9 @@ TEST_F(RollMessages, ChatRollLinesKeepTheFirstSixTheSixthFirst) {
     data.updateWorldMsgFromNewChat(msgs);
     const std::string name = "[meta fontSize=\"18\" fontColor=\"4291996739\" /]";
     ASSERT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs.size(), 6u);
-    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[0], name + "1006" + kWhite + "t6");
-    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[4], name + "ab" + kWhite + "t2") << "the nickname when given";
-    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[5], name + "1001" + kWhite + "t1");
+    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[0], name + "1006" + kMessagesWhite + "t6");
+    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[4], name + "ab" + kMessagesWhite + "t2") << "the nickname when given";
+    EXPECT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs[5], name + "1001" + kMessagesWhite + "t1");
     EXPECT_EQ(data.m_stWorldMsgInfo.m_nChatMsgIndex, 4) << "the chat index carries on";
     std::vector<MsgCont> none;
     data.updateWorldMsgFromNewChat(none);
@@ -256,11 +256,11 @@ TEST_F(LeagueRoll, TheMarkupOfALeaderAndOfAStranger) {
     data.m_stLeagueData.players = {elder, leader};
     const std::string green = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
     EXPECT_EQ(data.getRollMsg(chat(3000000000u, 1, "集合")),
-              std::string(kWhite) + "【" + "[meta fontSize=\"18\" fontColor=\"-26317\" /]" + "帮主" + kWhite + "】" +
-                  green + "3000000000:" + kWhite + "集合");
-    EXPECT_EQ(data.getRollMsg(chat(42, 1, "好")), std::string(kWhite) + "【" +
-                                                      "[meta fontSize=\"18\" fontColor=\"-1\" /]" + "长老" + kWhite +
-                                                      "】" + green + "42:" + kWhite + "好");
+              std::string(kMessagesWhite) + "【" + "[meta fontSize=\"18\" fontColor=\"-26317\" /]" + "帮主" + kMessagesWhite + "】" +
+                  green + "3000000000:" + kMessagesWhite + "集合");
+    EXPECT_EQ(data.getRollMsg(chat(42, 1, "好")), std::string(kMessagesWhite) + "【" +
+                                                      "[meta fontSize=\"18\" fontColor=\"-1\" /]" + "长老" + kMessagesWhite +
+                                                      "】" + green + "42:" + kMessagesWhite + "好");
     const std::string stranger = data.getRollMsg(chat(7, 1, "hi", "ab"));
     EXPECT_NE(stranger.find("帮众"), std::string::npos);
     EXPECT_NE(stranger.find(green + "ab:"), std::string::npos);

@@ -31,7 +31,7 @@ void recordQuery(CommData&, const std::vector<int32_t>& generalIds) {
     g_queries.push_back(generalIds);
 }
 
-std::vector<std::tuple<int32_t, int32_t, int32_t>> rows(const std::vector<TEquipmentSort>& list) {
+std::vector<std::tuple<int32_t, int32_t, int32_t>> notifyRows(const std::vector<TEquipmentSort>& list) {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> out;
     for (const auto& e : list)
         out.emplace_back(e.id, e.level, e.quality);
@@ -223,15 +223,15 @@ TEST_F(NotifyTest, NewYearLotteryBytesReplaceTheRecordAndBadBytesThrow) {
 
 TEST_F(NotifyTest, AddedEquipmentGoesToItsTypeListAndTheStoreIsResorted) {
     apply({{6, {{12003, "2"}, {99001, "3"}, {31001, "0"}, {31002, "-1"}}}});
-    EXPECT_EQ(rows(d.m_mapEquipStoreByType[1]), (Rows{{12, 3, 3}, {12, 3, 3}, {12, 0, 3}}));
-    EXPECT_EQ(rows(d.m_mapEquipStoreByType[2]), (Rows{{31, 2, 2}}));
-    EXPECT_EQ(rows(d.m_vEquipStore), (Rows{{12, 3, 3}, {12, 3, 3}, {12, 0, 3}, {31, 2, 2}}));
+    EXPECT_EQ(notifyRows(d.m_mapEquipStoreByType[1]), (Rows{{12, 3, 3}, {12, 3, 3}, {12, 0, 3}}));
+    EXPECT_EQ(notifyRows(d.m_mapEquipStoreByType[2]), (Rows{{31, 2, 2}}));
+    EXPECT_EQ(notifyRows(d.m_vEquipStore), (Rows{{12, 3, 3}, {12, 3, 3}, {12, 0, 3}, {31, 2, 2}}));
 }
 
 TEST_F(NotifyTest, AnEntryPassingThePieceBoundIsSkippedWithOneLineAndTheOthersApply) {
     apply({{6, {{12001, "10001"}, {31005, "1"}}}});
     EXPECT_EQ(d.m_mapEquipStoreByType[1].size(), 1u);
-    EXPECT_EQ(rows(d.m_mapEquipStoreByType[2]), (Rows{{31, 5, 2}, {31, 2, 2}}));
+    EXPECT_EQ(notifyRows(d.m_mapEquipStoreByType[2]), (Rows{{31, 5, 2}, {31, 2, 2}}));
     EXPECT_EQ(logLines("kind 6"), 1);
     EXPECT_EQ(logLines("12001"), 1);
 
@@ -251,17 +251,17 @@ TEST_F(NotifyTest, RemovedEquipmentTakesMatchingPiecesFromTheFrontOnly) {
     d.m_stConfData.equipments[32] = helmet;
     d.m_mapEquipStoreByType[2] = {{31, 1, 2}, {32, 0, 1}, {31, 2, 2}, {31, 1, 2}};
     apply({{7, {{31001, "1"}, {32000, "0"}, {99000, "1"}}}});
-    EXPECT_EQ(rows(d.m_mapEquipStoreByType[2]), (Rows{{32, 0, 1}, {31, 2, 2}, {31, 1, 2}}));
+    EXPECT_EQ(notifyRows(d.m_mapEquipStoreByType[2]), (Rows{{32, 0, 1}, {31, 2, 2}, {31, 1, 2}}));
 
     apply({{7, {{31001, "3"}}}});
-    EXPECT_EQ(rows(d.m_mapEquipStoreByType[2]), (Rows{{32, 0, 1}, {31, 2, 2}}));
-    EXPECT_EQ(rows(d.m_vEquipStore), (Rows{{12, 0, 3}, {31, 2, 2}, {32, 0, 1}}));
+    EXPECT_EQ(notifyRows(d.m_mapEquipStoreByType[2]), (Rows{{32, 0, 1}, {31, 2, 2}}));
+    EXPECT_EQ(notifyRows(d.m_vEquipStore), (Rows{{12, 0, 3}, {31, 2, 2}, {32, 0, 1}}));
 }
 
 TEST_F(NotifyTest, PartCountZeroRemovesThePart) {
     apply({{15, {{W::kSwordId, "0"}, {40, "4"}}}});
     EXPECT_EQ(d.m_stLoginData.equipParts, (std::map<int32_t, int32_t>{{40, 4}}));
-    EXPECT_EQ(rows(d.m_vEquipPartStore), (Rows{{40, 4, 1}}));
+    EXPECT_EQ(notifyRows(d.m_vEquipPartStore), (Rows{{40, 4, 1}}));
 }
 
 TEST_F(NotifyTest, GeneralDetailSetsAttributesAndPowerAndCountsATeamRise) {

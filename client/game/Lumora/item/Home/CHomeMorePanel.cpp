@@ -12,7 +12,7 @@
 namespace tessel {
 
 namespace {
-const int kDotSprite = 1757;
+const int kMoreDotSprite = 1757;
 const int kTipPriority = 10;
 const int kNewMailKind = 6;
 const int kHonourGift = 10001;
@@ -39,7 +39,7 @@ CHomeMorePanel::~CHomeMorePanel() {
 }
 
 CAction* CHomeMorePanel::makeTip(int sprite) {
-    CAction* tip = copyProjectAction(getProject(), kDotSprite, 0);
+    CAction* tip = copyProjectAction(getProject(), kMoreDotSprite, 0);
     CABase* place = panelSceneSprite(*this, kStudioScene, sprite);
     if (tip == nullptr)
         return nullptr;

@@ -15,10 +15,10 @@ namespace tessel {
 
 namespace {
 
-const int kIconSpot = 2;
+const int kAwardIconSpot = 2;
 const int kPetFrameSprite = 827;
 const int kFrameSprite = 334;
-const int kBadgeSprite = 1449;
+const int kAwardBadgeSprite = 1449;
 
 template <class T> void drop(Component& parent, T*& child) {
     if (child != nullptr) {
@@ -65,7 +65,7 @@ void CAwardItem::setAward(const ORVL::TAwardCF& entry) {
     m_pIcon = config != nullptr ? getAwardAction(*config, entry) : nullptr;
     if (m_pIcon == nullptr)
         return; // an earlier frame and badge stay
-    CABase* spot = panelLayoutBase(*this, kStudioScene, 0, kIconSpot);
+    CABase* spot = panelLayoutBase(*this, kStudioScene, 0, kAwardIconSpot);
     const int x = spot != nullptr ? spot->getX() : 0, y = spot != nullptr ? spot->getY() : 0;
     drop(*this, m_pFrame);
     const bool portrait = entry.type == ORVL::AWARD_PET || entry.type == ORVL::AWARD_BEAUTY;
@@ -79,7 +79,7 @@ void CAwardItem::setAward(const ORVL::TAwardCF& entry) {
 
     drop(*this, m_pBadge);
     if (m_stAwardData.type == ORVL::AWARD_EQUIP_CHIP || m_stAwardData.type == ORVL::AWARD_PET) {
-        m_pBadge = copyProjectAction(getProject(), kBadgeSprite, m_stAwardData.type == ORVL::AWARD_PET ? 1 : 0);
+        m_pBadge = copyProjectAction(getProject(), kAwardBadgeSprite, m_stAwardData.type == ORVL::AWARD_PET ? 1 : 0);
         if (m_pBadge != nullptr) {
             if (m_pFrame != nullptr)
                 m_pBadge->setPosition(m_pFrame->getX(), m_pFrame->getY());

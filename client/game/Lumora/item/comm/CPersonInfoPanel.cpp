@@ -22,15 +22,15 @@ namespace tessel {
 
 namespace {
 
-const int kDigitSprite = 935;
+const int kPersonDigitSprite = 935;
 const int kIconSprite = 533;
 const int kBarFill = 412;
 const int kBarBack = 405;
 const int kCountDownOffset = 122;
-const int kCloseType = 5;
+const int kPersonCloseType = 5;
 const int kCharmType = 2;
 const int kVipType = 1;
-const int kSilverItem = 10000;
+const int kPersonSilverItem = 10000;
 
 } // namespace
 
@@ -111,7 +111,7 @@ CAction* CPersonInfoPanel::icon(int id, int action) {
 }
 
 void CPersonInfoPanel::init() {
-    auto* glyphs = dynamic_cast<CSprite*>(panelProjectSprite(getProject(), kDigitSprite));
+    auto* glyphs = dynamic_cast<CSprite*>(panelProjectSprite(getProject(), kPersonDigitSprite));
     int* frames = new int[10];
     for (int i = 0; i < 10; ++i)
         frames[i] = i;
@@ -173,7 +173,7 @@ void CPersonInfoPanel::init() {
     const struct {
         int type;
         SEL_ItemActionCallback callback;
-    } buttons[] = {{kCloseType, itemaction_selector(CPersonInfoPanel::gotoCloseAction)},
+    } buttons[] = {{kPersonCloseType, itemaction_selector(CPersonInfoPanel::gotoCloseAction)},
                    {kCharmType, itemaction_selector(CPersonInfoPanel::gotoAddMeiLiAction)},
                    {kVipType, itemaction_selector(CPersonInfoPanel::gotoSeeVipAction)}};
     for (const auto& b : buttons)
@@ -221,7 +221,7 @@ void CPersonInfoPanel::update() {
     m_pBonusText->setString(std::to_string(p.advancePoints).c_str());
     m_pGiftYuanBaoText->setString(std::to_string(data->getYuanBao(3)).c_str());
     m_pYuanBaoText->setString(std::to_string(data->getYuanBao(2)).c_str());
-    m_pSilverText->setString(std::to_string(data->getItemCount(kSilverItem)).c_str());
+    m_pSilverText->setString(std::to_string(data->getItemCount(kPersonSilverItem)).c_str());
     m_pHonorText->setString(std::to_string(p.rankBattle.honourBalance).c_str());
 }
 

@@ -29,6 +29,7 @@ public:
     ~CPersonInfoPanel() override;
 
     void init();
+    using CommonPopPanel::update;
     void update();
     void show();
     void hide() override;

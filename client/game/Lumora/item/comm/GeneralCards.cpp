@@ -15,12 +15,12 @@ namespace tessel {
 
 namespace {
 
-const uint32_t kHeaderColour = 0xFF8C4433u;
-const uint32_t kTextColour = 0xFF392E1Fu;
+const uint32_t kCardsHeaderColour = 0xFF8C4433u;
+const uint32_t kCardsTextColour = 0xFF392E1Fu;
 const int64_t kSkillTextColour = 4281937439; // 0xFF392E1F
 const int64_t kRangeLow = 4294967295;        // white
 const int64_t kRangeHigh = 4293572915;
-const int kFont = 16;
+const int kCardsFont = 16;
 const int kSkillIcons = 528;
 const int kSkillFrame = 349;
 
@@ -120,7 +120,7 @@ bool CGeneralCardBase::skillItemAction(XAPPNode* node, XAPPNode*) {
         config->getSkillCF(icon->getValue(), skill);
     if (m_pSkillMarker != nullptr)
         m_pSkillMarker->SetSubIndex(icon->getIndex() + 1);
-    const std::string tag = metaTag(kFont, kSkillTextColour);
+    const std::string tag = metaTag(kCardsFont, kSkillTextColour);
     const std::string text = tag + skill.name + ": " + tag + "【" + tag + num(skill.layer) + "重" + tag + "】" + tag +
                              skill.desc;
     if (m_pSkillText != nullptr)
@@ -135,31 +135,31 @@ CNormalGeneralCommItem::CNormalGeneralCommItem(CProject* project) : CGeneralCard
 }
 
 void CNormalGeneralCommItem::init() {
-    m_pDesc = key(23, "", kTextColour, kFont);
-    key(18, "简  介", kHeaderColour, kFont);
-    key(19, "门  派", kHeaderColour, kFont);
-    m_pSect = value(22, "", kTextColour, kFont);
-    key(20, "类  型", kHeaderColour, kFont);
-    m_pAttackKind = value(21, "", kTextColour, kFont);
-    key(2, "镖师资质", kHeaderColour, kFactory)->setAlign(1);
-    key(3, "气血", kTextColour, kFont);
-    m_pHp = value(4, "", 0, kFont);
+    m_pDesc = key(23, "", kCardsTextColour, kCardsFont);
+    key(18, "简  介", kCardsHeaderColour, kCardsFont);
+    key(19, "门  派", kCardsHeaderColour, kCardsFont);
+    m_pSect = value(22, "", kCardsTextColour, kCardsFont);
+    key(20, "类  型", kCardsHeaderColour, kCardsFont);
+    m_pAttackKind = value(21, "", kCardsTextColour, kCardsFont);
+    key(2, "镖师资质", kCardsHeaderColour, kFactory)->setAlign(1);
+    key(3, "气血", kCardsTextColour, kCardsFont);
+    m_pHp = value(4, "", 0, kCardsFont);
     m_pHp->setAlign(1);
-    key(5, "外防", kTextColour, kFont);
-    m_pExtDefence = value(6, "", 0, kFont);
+    key(5, "外防", kCardsTextColour, kCardsFont);
+    m_pExtDefence = value(6, "", 0, kCardsFont);
     m_pExtDefence->setAlign(1);
-    key(9, "内防", kTextColour, kFont);
-    m_pIntDefence = value(10, "", 0, kFont);
+    key(9, "内防", kCardsTextColour, kCardsFont);
+    m_pIntDefence = value(10, "", 0, kCardsFont);
     m_pIntDefence->setAlign(1);
-    m_pAttackCaption = key(7, "", kTextColour, kFont);
-    m_pAttack = value(8, "", 0, kFont);
+    m_pAttackCaption = key(7, "", kCardsTextColour, kCardsFont);
+    m_pAttack = value(8, "", 0, kCardsFont);
     m_pAttack->setAlign(1);
-    key(11, "天赋技能", kHeaderColour, kFactory)->setAlign(1);
-    key(0, "等  级", kHeaderColour, kFont);
-    m_pLevel = key(1, "", kTextColour, kFont);
+    key(11, "天赋技能", kCardsHeaderColour, kFactory)->setAlign(1);
+    key(0, "等  级", kCardsHeaderColour, kCardsFont);
+    m_pLevel = key(1, "", kCardsTextColour, kCardsFont);
     m_pExpText = value(17, "", 0, 14);
     m_pExpText->setAlign(1);
-    m_pSkillText = key(16, "", kTextColour, kFont);
+    m_pSkillText = key(16, "", kCardsTextColour, kCardsFont);
     m_pSkillText->setSupportRichTxt(true);
     m_pExpBar = panelSceneSprite(*this, kStudioScene, 1);
     if (m_pExpBar != nullptr)
@@ -230,28 +230,28 @@ CMainGeneralCommItem::CMainGeneralCommItem(CProject* project) : CGeneralCardBase
 }
 
 void CMainGeneralCommItem::init() {
-    m_pDesc = key(0, "", kTextColour, kFont);
-    key(5, "简  介", kHeaderColour, kFont);
-    key(4, "阶  级", kHeaderColour, kFont);
-    m_pClassName = value(1, "", kTextColour, kFont);
-    key(3, "类  型", kHeaderColour, kFont);
-    m_pAttackKind = key(2, "", kTextColour, kFont);
-    key(16, "气血", kTextColour, kFont);
-    m_pHp = value(15, "", 0, kFont);
+    m_pDesc = key(0, "", kCardsTextColour, kCardsFont);
+    key(5, "简  介", kCardsHeaderColour, kCardsFont);
+    key(4, "阶  级", kCardsHeaderColour, kCardsFont);
+    m_pClassName = value(1, "", kCardsTextColour, kCardsFont);
+    key(3, "类  型", kCardsHeaderColour, kCardsFont);
+    m_pAttackKind = key(2, "", kCardsTextColour, kCardsFont);
+    key(16, "气血", kCardsTextColour, kCardsFont);
+    m_pHp = value(15, "", 0, kCardsFont);
     m_pHp->setAlign(1);
-    key(14, "外防", kTextColour, kFont);
-    m_pExtDefence = value(13, "", 0, kFont);
+    key(14, "外防", kCardsTextColour, kCardsFont);
+    m_pExtDefence = value(13, "", 0, kCardsFont);
     m_pExtDefence->setAlign(1);
-    key(10, "内防", kTextColour, kFont);
-    m_pIntDefence = value(9, "", 0, kFont);
+    key(10, "内防", kCardsTextColour, kCardsFont);
+    m_pIntDefence = value(9, "", 0, kCardsFont);
     m_pIntDefence->setAlign(1);
-    m_pAttackCaption = key(12, "", kTextColour, kFont);
-    m_pAttack = value(11, "", 0, kFont);
+    m_pAttackCaption = key(12, "", kCardsTextColour, kCardsFont);
+    m_pAttack = value(11, "", 0, kCardsFont);
     m_pAttack->setAlign(1);
     m_pAttack->setSupportRichTxt(true);
-    key(8, "等  级", kHeaderColour, kFont);
-    m_pLevel = key(7, "", kTextColour, kFont);
-    key(17, "镖师资质", kHeaderColour, kFactory)->setAlign(1);
+    key(8, "等  级", kCardsHeaderColour, kCardsFont);
+    m_pLevel = key(7, "", kCardsTextColour, kCardsFont);
+    key(17, "镖师资质", kCardsHeaderColour, kFactory)->setAlign(1);
     m_pExpText = value(6, "", 0, 14);
     m_pExpText->setAlign(1);
     m_pExpBar = panelSceneSprite(*this, kStudioScene, 3);
@@ -294,28 +294,28 @@ CGeneralSoulCommItem::CGeneralSoulCommItem(CProject* project) : CGeneralCardBase
 }
 
 void CGeneralSoulCommItem::init() {
-    m_pDesc = key(0, "", kTextColour, kFont);
-    key(20, "简  介", kHeaderColour, kFont);
-    key(1, "门  派", kHeaderColour, kFont);
-    m_pSect = value(2, "", kTextColour, kFont);
-    key(3, "类  型", kHeaderColour, kFont);
-    m_pAttackKind = value(4, "", kTextColour, kFont);
-    key(5, "镖师资质", kHeaderColour, kFactory)->setAlign(1);
-    key(6, "气血", kTextColour, kFont);
-    m_pHpRange = value(7, "", 0, kFont);
+    m_pDesc = key(0, "", kCardsTextColour, kCardsFont);
+    key(20, "简  介", kCardsHeaderColour, kCardsFont);
+    key(1, "门  派", kCardsHeaderColour, kCardsFont);
+    m_pSect = value(2, "", kCardsTextColour, kCardsFont);
+    key(3, "类  型", kCardsHeaderColour, kCardsFont);
+    m_pAttackKind = value(4, "", kCardsTextColour, kCardsFont);
+    key(5, "镖师资质", kCardsHeaderColour, kFactory)->setAlign(1);
+    key(6, "气血", kCardsTextColour, kCardsFont);
+    m_pHpRange = value(7, "", 0, kCardsFont);
     m_pHpRange->setAlign(1);
-    key(8, "外防", kTextColour, kFont);
-    m_pExtDefenceRange = value(9, "", 0, kFont);
-    key(12, "内防", kTextColour, kFont);
-    m_pIntDefenceRange = value(13, "", 0, kFont);
-    m_pAttackCaption = key(10, "", kTextColour, kFont);
-    m_pAttackRange = value(11, "", 0, kFont);
+    key(8, "外防", kCardsTextColour, kCardsFont);
+    m_pExtDefenceRange = value(9, "", 0, kCardsFont);
+    key(12, "内防", kCardsTextColour, kCardsFont);
+    m_pIntDefenceRange = value(13, "", 0, kCardsFont);
+    m_pAttackCaption = key(10, "", kCardsTextColour, kCardsFont);
+    m_pAttackRange = value(11, "", 0, kCardsFont);
     for (StringItem* range : {m_pHpRange, m_pExtDefenceRange, m_pAttackRange, m_pIntDefenceRange}) {
         range->setSupportRichTxt(true);
         range->setSize(0, 0);
     }
-    key(14, "天赋技能", kHeaderColour, kFactory)->setAlign(1);
-    m_pSkillText = key(19, "", 0, kFont);
+    key(14, "天赋技能", kCardsHeaderColour, kFactory)->setAlign(1);
+    m_pSkillText = key(19, "", 0, kCardsFont);
     m_pSkillText->setSupportRichTxt(true);
     m_pSkillMarker = panelSceneSprite(*this, kStudioScene, 0);
     if (m_pSkillMarker != nullptr)
@@ -350,7 +350,7 @@ void CGeneralSoulCommItem::bindData(const ORVL::TSpeciesInfoCF& species) {
         if (element != nullptr)
             r.label->setPosition(element->getX(), element->getY());
         const std::string text =
-            metaTag(kFont, kRangeLow) + num(r.lower) + "-" + metaTagTight(kFont, kRangeHigh) + num(r.upper);
+            metaTag(kCardsFont, kRangeLow) + num(r.lower) + "-" + metaTagTight(kCardsFont, kRangeHigh) + num(r.upper);
         r.label->setString(text.c_str());
         centreInElement(r.label, element);
     }

@@ -36,7 +36,7 @@ public:
     RollNum(int value, int fontHeight, uint32_t argb, bool imageDigits, CSprite* digitSprite);
     ~RollNum() override;
 
-    virtual void start();
+    void start() override;
     void handle(float dt) override;
     // Every item action is reported handled, and nothing is done.
     bool itemAction(Component* source, Component* item) override;

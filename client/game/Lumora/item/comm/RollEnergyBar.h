@@ -27,7 +27,7 @@ public:
 
     void handle(float dt) override;
     // Starts the roll now; after pretendStart the display it showed is kept.
-    virtual void start();
+    void start() override;
     // Shows the start display at once without starting the roll.
     void pretendStart();
 

@@ -13,7 +13,7 @@ namespace tessel {
 namespace {
 
 const char kSignedGlyphs[] = "0123456789+-%";
-const uint32_t kWhite = 0xFFFFFFFF;
+const uint32_t kIconsWhite = 0xFFFFFFFF;
 const uint32_t kPaleGold = 0xFFFFED9B;
 
 int* framesUpTo(int count) {
@@ -92,13 +92,13 @@ void CBufferItem::setInfo(CAction* icon, CSprite* digits, int value) {
 
 CDeBufferItem::CDeBufferItem(bool isMe) : m_bIsMe(isMe) {
     setSize(70, 60);
-    m_pLastNumLabel = newText(18, kWhite);
+    m_pLastNumLabel = newText(18, kIconsWhite);
     m_pLastNumLabel->setPosition(32, 22);
     m_pLastNumLabel->setSize(18, 18);
     m_pLastNumLabel->setShowPriority(9);
     addToRecycleList(m_pLastNumLabel);
     append(m_pLastNumLabel);
-    m_pEffectLabel = newText(16, kWhite);
+    m_pEffectLabel = newText(16, kIconsWhite);
     if (isMe) {
         m_pEffectLabel->setPosition(0, 40);
         m_pEffectLabel->setSize(80, 16);
@@ -143,7 +143,7 @@ void CDeBufferItem::setDebuffEffect(const std::string& text) {
 
 CSkillNameItem::CSkillNameItem(bool isLove, CSprite* digits) : m_bIsLove(isLove) {
     setSize(307, 107);
-    m_pNameLabel = newText(24, kWhite);
+    m_pNameLabel = newText(24, kIconsWhite);
     m_pNameLabel->setPosition(88, 33);
     m_pNameLabel->setSize(307, 107);
     addToRecycleList(m_pNameLabel);

@@ -105,9 +105,9 @@ public:
     CAction* getBackground() { return m_pBackground; }
 
 private:
-    CXFightManager* m_pFightManager = nullptr;
-    int32_t m_nBattlefieldId = 0;
-    bool m_bFlag = false;
+    [[maybe_unused]] CXFightManager* m_pFightManager = nullptr;
+    [[maybe_unused]] int32_t m_nBattlefieldId = 0;
+    [[maybe_unused]] bool m_bFlag = false;
     CAction* m_pBackground = nullptr;
     StringItem* m_pLabel = nullptr;
 };

@@ -27,7 +27,7 @@ namespace {
 
 const int kTitleSprite = 0;
 const int kTitlePicture = 1;
-const uint32_t kWhite = 0xFFFFFFFFu; // the colour -1
+const uint32_t kResultPanelWhite = 0xFFFFFFFFu; // the colour -1
 const int kStarPriority = 9;
 const std::map<int32_t, std::vector<ORVL::TPrestigeLvlCF>> kNoPrestigeRows;
 
@@ -98,7 +98,7 @@ CFightResultCommPanel::~CFightResultCommPanel() {
 
 RollNum* CFightResultCommPanel::addRollNum(int base, int value) {
     CABase* place = panelLayoutBase(*this, kStudioScene, 0, base);
-    auto* number = new RollNum(value, place != nullptr ? place->getHeight() : 0, kWhite, false, nullptr);
+    auto* number = new RollNum(value, place != nullptr ? place->getHeight() : 0, kResultPanelWhite, false, nullptr);
     if (place != nullptr) {
         number->setPosition(place->getX(), place->getY());
     }

@@ -23,7 +23,7 @@ namespace tessel {
 
 namespace {
 
-const uint32_t kWhite = 0xFFFFFFFFu; // the colour -1
+const uint32_t kResultItemsWhite = 0xFFFFFFFFu; // the colour -1
 const int kBarBackSprite = 406;
 const int kBarFillSprite = 404;
 
@@ -31,7 +31,7 @@ const int kBarFillSprite = 404;
 // moved by dy, appended to row; not started.
 RollNum* rowNumber(StudioWindow& row, int sceneId, int base, int value, int dy = 0) {
     CABase* place = panelLayoutBase(row, sceneId, 0, base);
-    auto* number = new RollNum(value, place != nullptr ? place->getHeight() : 0, kWhite, false, nullptr);
+    auto* number = new RollNum(value, place != nullptr ? place->getHeight() : 0, kResultItemsWhite, false, nullptr);
     if (place != nullptr) {
         number->setPosition(place->getX(), place->getY() + dy);
     }

@@ -20,7 +20,7 @@ namespace tessel {
 namespace {
 
 const uint32_t kBrown = 0x4D372B;
-const int kFontHeight = 20;
+const int kEscortFontHeight = 20;
 const int kVipFontHeight = 16;
 const int32_t kVipRed = 0xD24040;
 const uint32_t kPopMask = 0xA0000000u;
@@ -50,7 +50,7 @@ EscortUpdatePanel::~EscortUpdatePanel() {
 
 StringItem* EscortUpdatePanel::addText(int base, const char* text) {
     StringItem* label = newNormalValueString(getBaseInLayout(0, base), text);
-    label->setFontHeight(kFontHeight);
+    label->setFontHeight(kEscortFontHeight);
     label->setFrontColor(kBrown);
     append(label);
     addToRecycleList(label);

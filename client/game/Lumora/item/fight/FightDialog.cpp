@@ -19,7 +19,7 @@ namespace tessel {
 
 namespace {
 
-const uint32_t kWhite = 0xFFFFFFFF;
+const uint32_t kDialogWhite = 0xFFFFFFFF;
 const uint32_t kPink = 0xC5EC3CD6;
 const uint32_t kGreen = 0xFF00FF00;
 const uint32_t kRed = 0xFFFF0000;
@@ -55,14 +55,14 @@ FightDialog::FightDialog(SceneBase* scene) : CommonPopPanel(scene), m_pScene(sce
         append(label);
     }
 
-    m_mapMsgContent[1] = run(kWhite, "坏人！敢掳走我") + run(kPink, "香香") + run(kWhite, "！我绝不饶你！");
-    m_mapMsgContent[2] = run(kWhite, "哼，我道是谁，原来是四大恶虫的老三啊。休伤我儿，我来会你！");
-    m_mapMsgContent[3] = run(kWhite, "王爷！他在拖延时间！") + run(kPink, "纪纹") +
-                         run(kWhite, "姐姐还被另一个坏人绑在") + run(kGreen, "山顶") + run(kWhite, "！");
-    m_mapMsgContent[4] = run(kWhite, "你先带香香上山救人！我快速解决了他就来找你！");
-    m_mapMsgContent[5] = run(kWhite, "少主，从现在开始我也会") + run(kPink, "帮助你战斗") + run(kWhite, "！");
-    m_mapMsgContent[6] = run(kWhite, "每次少主") + run(kGreen, "攻击") + run(kWhite, "时，我的") + run(kRed, "怒气") +
-                         run(kWhite, "都会增加，当怒气满时，我就放") + run(kRed, "技能") + run(kWhite, "了哦！");
+    m_mapMsgContent[1] = run(kDialogWhite, "坏人！敢掳走我") + run(kPink, "香香") + run(kDialogWhite, "！我绝不饶你！");
+    m_mapMsgContent[2] = run(kDialogWhite, "哼，我道是谁，原来是四大恶虫的老三啊。休伤我儿，我来会你！");
+    m_mapMsgContent[3] = run(kDialogWhite, "王爷！他在拖延时间！") + run(kPink, "纪纹") +
+                         run(kDialogWhite, "姐姐还被另一个坏人绑在") + run(kGreen, "山顶") + run(kDialogWhite, "！");
+    m_mapMsgContent[4] = run(kDialogWhite, "你先带香香上山救人！我快速解决了他就来找你！");
+    m_mapMsgContent[5] = run(kDialogWhite, "少主，从现在开始我也会") + run(kPink, "帮助你战斗") + run(kDialogWhite, "！");
+    m_mapMsgContent[6] = run(kDialogWhite, "每次少主") + run(kGreen, "攻击") + run(kDialogWhite, "时，我的") + run(kRed, "怒气") +
+                         run(kDialogWhite, "都会增加，当怒气满时，我就放") + run(kRed, "技能") + run(kDialogWhite, "了哦！");
     m_mapMsgSound[2] = "jq07.ogg";
     m_mapMsgSound[3] = "jq08.ogg";
     m_mapMsgSound[4] = "jq09.ogg";

@@ -62,7 +62,7 @@ public:
     ImageText* getDigits() { return m_pDigits; }
 
 private:
-    CXFightManager* m_pFightManager = nullptr;
+    [[maybe_unused]] CXFightManager* m_pFightManager = nullptr;
     int32_t m_nTarget = 0;
     int32_t m_nShown = 0;
     ImageText* m_pDigits = nullptr;

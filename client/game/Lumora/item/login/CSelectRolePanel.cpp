@@ -13,7 +13,7 @@ namespace {
 const int kHeadsFirstGroup = 3; // heads 0 to 2 are role group 1, the others group 2
 
 // A sprite of its own, copied from the project's object (empty when there is none).
-CSprite* spriteCopy(CProject* project, int id) {
+CSprite* roleSpriteCopy(CProject* project, int id) {
     auto* sprite = new CSprite(project);
     sprite->CopyFrom(project != nullptr ? project->GetObject(id, TYPE_SPRITE) : nullptr);
     return sprite;
@@ -32,8 +32,8 @@ CSelectRolePanel::CSelectRolePanel(CProject* project, SceneBase* owner) : m_pOwn
     setProject(project);
     loadMapScene(kStudioScene);
     for (int i = 0; i < kHeadCount; ++i) {
-        auto* head = new CRoleHead(this, spriteCopy(project, kFirstHeadObject + i),
-                                   actionCopy(project, kSelectAnimObject, 0), spriteCopy(project, kSelectFrameObject));
+        auto* head = new CRoleHead(this, roleSpriteCopy(project, kFirstHeadObject + i),
+                                   actionCopy(project, kSelectAnimObject, 0), roleSpriteCopy(project, kSelectFrameObject));
         head->registerItemActionCallback(this, itemaction_selector(CSelectRolePanel::RoleHeaditemAction));
         if (CABase* base = getBaseInLayout(0, i)) {
             head->initBound(base);

@@ -23,7 +23,7 @@ using namespace ORVL;
 
 // One decoder per reply layout (a name that shares another's layout adds
 // nothing); the input's first byte picks one.
-const JceFuzzDecoder kDecoders[] = {
+const JceFuzzDecoder kStateDecoders[] = {
     &jceFuzzWhole<TBatchGetHotDataParamOut>,
     &jceFuzzWhole<TAddItemByClientParamOut>,
     &jceFuzzWhole<TEnterPveMapParamOut>,
@@ -97,8 +97,8 @@ const JceFuzzDecoder kDecoders[] = {
     &jceFuzzAtTag0<std::vector<TPKProfileWrapper>>,
 };
 
-template <typename T> std::string seedFor(const T& rec) {
-    return jceFuzzSeed(kDecoders, &jceFuzzWhole<T>, rec);
+template <typename T> std::string stateSeedFor(const T& rec) {
+    return jceFuzzSeed(kStateDecoders, &jceFuzzWhole<T>, rec);
 }
 
 TPKReport sampleReport() {
@@ -126,7 +126,7 @@ TPKReport sampleReport() {
 } // namespace
 
 void fuzzStateRecords(const uint8_t* data, size_t size) {
-    jceFuzzDispatch(kDecoders, data, size);
+    jceFuzzDispatch(kStateDecoders, data, size);
 }
 
 std::vector<std::string> fuzzStateRecordSeeds() {
@@ -140,7 +140,7 @@ std::vector<std::string> fuzzStateRecordSeeds() {
     stage.general.general.channels[0].points.resize(2);
     stage.beauty.auxList5 = {1};
     stage.notify.changes[8][12] = "1|2|3|4|5|6";
-    seeds.push_back(seedFor(stage));
+    seeds.push_back(stateSeedFor(stage));
 
     TQueryPlayerMatrixParamOut board;
     board.rankBattle.grid.resize(2);
@@ -148,7 +148,7 @@ std::vector<std::string> fuzzStateRecordSeeds() {
     board.rankBattle.grid[1][2].uid = "20001";
     board.rankBattle.freeRefreshesLeft = 0;
     board.hotData["20001"].values[2] = "name";
-    seeds.push_back(seedFor(board));
+    seeds.push_back(stateSeedFor(board));
 
     TJoinSectsByPKParamOut ladder;
     ladder.ownRank = 4000000000u;
@@ -156,7 +156,7 @@ std::vector<std::string> fuzzStateRecordSeeds() {
     ladder.userRankInfo.users.resize(2);
     ladder.userRankInfo.pkReport = sampleReport();
     ladder.buyItem.itemChanges.resize(1);
-    seeds.push_back(seedFor(ladder));
+    seeds.push_back(stateSeedFor(ladder));
 
     TGetAllMatchPlayerParamOut lists;
     lists.groups32.resize(2);
@@ -164,7 +164,7 @@ std::vector<std::string> fuzzStateRecordSeeds() {
     lists.groups32[1][1].player1.uid = "1";
     lists.groups32[1][1].winnerUid = "1";
     lists.matches8.resize(1);
-    seeds.push_back(seedFor(lists));
+    seeds.push_back(stateSeedFor(lists));
 
     TQueryAllInfoTeamParamOut team;
     team.generals.resize(1);
@@ -172,12 +172,12 @@ std::vector<std::string> fuzzStateRecordSeeds() {
     team.equipGrid.resize(2);
     team.equipGrid[1][3].equipId = 1203;
     team.offTeamGenerals[1].star = 4;
-    seeds.push_back(seedFor(team));
+    seeds.push_back(stateSeedFor(team));
 
     TUserLocal user;
     user.account = "a";
     user.passwordDigest.assign(16, 'd');
     user.auxMap8["k"] = "v";
-    seeds.push_back(seedFor(user));
+    seeds.push_back(stateSeedFor(user));
     return seeds;
 }

@@ -44,7 +44,7 @@ const int32_t kStoryGuideType = 11;
 const int kMaxRetries = 2;
 const char kRelogin[] = "网络异常，请重新登录！";
 
-void toast(const std::string& text) {
+void requestsToast(const std::string& text) {
     Toast::show(text, false, 2.0f, 0.0f);
 }
 
@@ -174,7 +174,7 @@ void CNewHomeScene::doSetGuideIDError() {
 void CNewHomeScene::showVipGetMoney(const std::vector<ORVL::TAwardCF>& awards) {
     if (awards.empty())
         return;
-    toast("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
+    requestsToast("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
 }
 
 bool CNewHomeScene::execute(int event, void* payload) {
@@ -263,12 +263,12 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_OFFLINE_EXP:
         if (code != 0) {
-            toast(errorText(code));
+            requestsToast(errorText(code));
             break;
         }
         if (m_pOffLineExpPanel != nullptr)
             m_pOffLineExpPanel->hide();
-        toast("成功领取离线补偿");
+        requestsToast("成功领取离线补偿");
         m_pUserProfileBar->refreshUserProfile();
         if (m_pCommData->m_bLevelUp &&
             m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
@@ -279,11 +279,11 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_GET_VIP_CARD_MONEY:
         if (code == 816)
-            toast("少侠，卡已过期，要不咱再来一张？");
+            requestsToast("少侠，卡已过期，要不咱再来一张？");
         else if (code == 815)
-            toast("少侠，今天咱已经领过了，要不明天吧！");
+            requestsToast("少侠，今天咱已经领过了，要不明天吧！");
         else if (code != 0)
-            toast(errorText(code));
+            requestsToast(errorText(code));
         else
             showVipGetMoney(m_pCommData->m_vVipCardAwards);
         if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)

@@ -19,7 +19,7 @@ const int kGuideBeautyLater = 1008;
 const int kBeautyWon = 3;
 const int kBackgroundDialogue = 75;
 
-void go(ESceneIndex index, const TScenePara* para, bool push) {
+void storyGo(ESceneIndex index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(index, para, push);
 }
 } // namespace
@@ -48,14 +48,14 @@ void CNewHomeScene::continueMapGuide() {
     TScenePara para;
     if (m == 2 && profile.pveLvlGuideStep >= 1) {
         profile.beautyHouseGuideStep = 0;
-        go(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
+        storyGo(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
     } else if (m == 3 && profile.pveLvlGuideStep >= 2) {
         para.arg = 32;
-        go(SCENE_BEAUTY, &para, true);
+        storyGo(SCENE_BEAUTY, &para, true);
     } else {
         para.arg = m - 1;
         para.returnScene = SCENE_HOME;
-        go(SCENE_POINTS, &para, false);
+        storyGo(SCENE_POINTS, &para, false);
     }
 }
 
@@ -140,7 +140,7 @@ void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
     switch (m_nShowMode) {
     case 1:
         profile.arenaGuideStep = 0;
-        go(SCENE_PVP_GUIDE, nullptr, false);
+        storyGo(SCENE_PVP_GUIDE, nullptr, false);
         break;
     case 8:
         if (t == 1) {
@@ -148,14 +148,14 @@ void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
         } else if (t == 2) {
             profile.upgradeGuideStep = 6;
             para.mode = 3;
-            go(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+            storyGo(SCENE_TEAM_MANAGE_GUIDE, &para, true);
         } else if (t == 3) {
             if (group.triggerCode == 1) {
                 if (m_pStoryPlay != nullptr)
                     m_pStoryPlay->doStory(m_nStoryArg, 2);
             } else {
                 para.arg = 2;
-                go(SCENE_WORLD_MAP, &para, false);
+                storyGo(SCENE_WORLD_MAP, &para, false);
             }
         }
         break;
@@ -163,31 +163,31 @@ void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
         switch (t) {
         case 1:
             para.arg = 33;
-            go(SCENE_BEAUTY, &para, false);
+            storyGo(SCENE_BEAUTY, &para, false);
             break;
         case 5:
             profile.beautyHouseGuideStep = 200;
-            go(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
+            storyGo(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
             break;
         case 8:
             para.arg = 4;
-            go(SCENE_WORLD_MAP, &para, false);
+            storyGo(SCENE_WORLD_MAP, &para, false);
             break;
         case 9:
             para.arg = 10;
             para.arg2 = 1;
-            go(SCENE_SEVEN_DAY_TASK, &para, false);
+            storyGo(SCENE_SEVEN_DAY_TASK, &para, false);
             break;
         case 21:
             para.arg = 7;
             para.mode = 2;
-            go(SCENE_CHUANG_DANG, &para, false);
+            storyGo(SCENE_CHUANG_DANG, &para, false);
             break;
         case 22:
             para.arg = 10;
             para.arg2 = 2;
             para.mode = 2;
-            go(SCENE_CHUANG_DANG, &para, true);
+            storyGo(SCENE_CHUANG_DANG, &para, true);
             break;
         case 23:
             openCollectionItemAction(nullptr, nullptr);
@@ -196,12 +196,12 @@ void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
         case 24:
             para.arg = 1;
             para.returnScene = SCENE_HOME;
-            go(SCENE_LOGIN_GIFT, &para, true);
+            storyGo(SCENE_LOGIN_GIFT, &para, true);
             break;
         case 25:
             para.arg = 5;
             para.returnScene = SCENE_HOME;
-            go(SCENE_SHOP, &para, true);
+            storyGo(SCENE_SHOP, &para, true);
             break;
         default:
             break;
@@ -211,7 +211,7 @@ void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
         if (t == 1) {
             para.arg2 = 1;
             para.mode = 11;
-            go(SCENE_BOOK, &para, false);
+            storyGo(SCENE_BOOK, &para, false);
         } else if (t == 2) {
             m_nRetryCount = 0;
             sendAddMoney();

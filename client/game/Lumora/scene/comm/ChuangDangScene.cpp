@@ -32,7 +32,7 @@ namespace tessel {
 namespace {
 const int kTabFramesSprite = 716;
 const int kHighlightSprite = 729;
-const int kDotSprite = 1757;
+const int kChuangDangDotSprite = 1757;
 const int kTabListBase = 4;
 const int kContentBase = 5;
 const float kPickerHideDelay = 0.1f;
@@ -64,7 +64,7 @@ ChuangDangItem::ChuangDangItem(CProject* project) {
         // The scene's own copy stays unseen: the label copy shows the frame.
         label->setVisible(false);
     }
-    m_pRedDot = copyProjectAction(project, kDotSprite, 0);
+    m_pRedDot = copyProjectAction(project, kChuangDangDotSprite, 0);
     if (m_pRedDot != nullptr) {
         m_pRedDot->setFocusable(false);
         m_pRedDot->setPosition(m_pLabel != nullptr ? m_pLabel->getWidth() : 0, 10);

@@ -24,7 +24,7 @@ const int kOkSprite = 1;
 const int kCommX = -26;
 const int kCommY = 38;
 // PvE rows: 162 points apart, starting left of the screen.
-const int kRowStep = 162;
+const int kAwardRowStep = 162;
 const int kRowStartX = -160;
 const int kDropOverlap = 38;
 
@@ -237,7 +237,7 @@ void CFightPveAwardPanel::calPetAward(const std::map<int, int>& exps) {
         auto* row = new CResultPetInfoItem(getProject());
         row->setPetID(fighters[i].generalId, fighters[i].soulLevel);
         row->setCurrLevel(getPetLevelByID(fighters[i].generalId));
-        row->setPosition(kRowStartX - kRowStep * static_cast<int>(i), rowY);
+        row->setPosition(kRowStartX - kAwardRowStep * static_cast<int>(i), rowY);
         m_vPetItems.insert(m_vPetItems.begin(), row);
         append(row);
     }
@@ -249,7 +249,7 @@ void CFightPveAwardPanel::calPetAward(const std::map<int, int>& exps) {
 
     // Every row travels the same distance, so the first fighter ends rightmost and the group centred.
     const int n = static_cast<int>(m_vPetItems.size());
-    const int distance = kRowStep * n + (798 - 158 * n) / 2 - 2;
+    const int distance = kAwardRowStep * n + (798 - 158 * n) / 2 - 2;
     CCFiniteTimeAction* spawn = nullptr;
     for (CResultPetInfoItem* row : m_vPetItems) {
         CCFiniteTimeAction* move = CCTargetedAction::create(

@@ -41,9 +41,9 @@ const int kHighlightFrame = 2;
 const int kPressedFrame = 3;
 const int kNoLimit = 1000; // meridian lines or points a general counts below
 const int32_t kEquipShopItem = 1660;
-const float kToastSeconds = 2.0f;
+const float kFailedToastSeconds = 2.0f;
 
-const ORVL::TPKReport& playedReport() {
+const ORVL::TPKReport& failedPlayedReport() {
     static const ORVL::TPKReport kNone;
     CommData* data = panelCommData();
     return data != nullptr ? data->m_stPkReport : kNone;
@@ -92,7 +92,7 @@ int meridianLines(const ORVL::TGeneralInfo& info) {
 }
 
 void showToast(const std::string& text) {
-    Toast::show(text, false, kToastSeconds, 0.0f);
+    Toast::show(text, false, kFailedToastSeconds, 0.0f);
 }
 
 // Runs the jump: the result panel lets the fight go without telling the caller, then the screen shows, pushed.
@@ -123,7 +123,7 @@ void placeOnBase(StudioWindow& page, Component* list) {
     }
 }
 
-void stopPage(StudioWindow* page) {
+void failedStopPage(StudioWindow* page) {
     page->getScheduler()->unscheduleAllForTarget(page);
     CCActionManager::sharedManager()->removeAllActionsFromTarget(page);
 }
@@ -144,7 +144,7 @@ CABase* loadFailurePage(StudioWindow& page, CProject* project, FighttingResultPa
 // What the common block of a failure page shows; a later award of a type overwrites an earlier one.
 void readLossAwards(int& silver, int& sectId, std::string& sectName, int& reputation, int& expGain, int& levelUps) {
     silver = reputation = expGain = 0;
-    const ORVL::TPKReport& report = playedReport();
+    const ORVL::TPKReport& report = failedPlayedReport();
     levelUps = report.sectId; // tag 11: the agency levels gained
     ConfigManager* config = panelConfig();
     for (const ORVL::TAwardCF& award : report.awards) {
@@ -477,7 +477,7 @@ CFightPveFailedPanel::CFightPveFailedPanel(CProject* project, FighttingResultPan
 }
 
 CFightPveFailedPanel::~CFightPveFailedPanel() {
-    stopPage(this);
+    failedStopPage(this);
     removeAll();
     delete m_pCommPanel;
     delete m_pAnalyPanel;
@@ -539,7 +539,7 @@ bool CFightPveFailedPanel::touchEventDown(int x, int y) {
 // ---- CFightPvpFailedPanel ----
 
 int CFightPvpFailedPanel::getOppEstimatedLevel() {
-    for (const ORVL::TPkUserProfile& fighter : playedReport().oppProfiles) {
+    for (const ORVL::TPkUserProfile& fighter : failedPlayedReport().oppProfiles) {
         if (CommData::isNaturalPet(fighter.generalId)) {
             return fighter.level / 3;
         }
@@ -564,7 +564,7 @@ CFightPvpFailedPanel::CFightPvpFailedPanel(CProject* project, FighttingResultPan
 }
 
 CFightPvpFailedPanel::~CFightPvpFailedPanel() {
-    stopPage(this);
+    failedStopPage(this);
     removeAll();
     delete m_pCommPanel;
     delete m_pAnalyPanel;
@@ -574,7 +574,7 @@ void CFightPvpFailedPanel::getAward(int& silver, int& sectId, std::string& sectN
                                     int& levelUps, int& score) {
     readLossAwards(silver, sectId, sectName, reputation, expGain, levelUps);
     score = 0;
-    for (const ORVL::TAwardCF& award : playedReport().awards) {
+    for (const ORVL::TAwardCF& award : failedPlayedReport().awards) {
         if (award.type == FIGHT_AWARD_SCORE) {
             score = award.count;
         }

@@ -92,7 +92,7 @@ public:
     void resetTurn();
 
 private:
-    CXFightManager* m_pFightManager = nullptr;
+    [[maybe_unused]] CXFightManager* m_pFightManager = nullptr;
     CXFightRound* m_pFightRound = nullptr;
     int32_t m_eTurnState = TURN_STATE_START;
     ORVL::TPkSingleData* m_pTurnData = nullptr;

@@ -41,7 +41,7 @@ const int kBloodShineSprite = 0;
 const int kOwnFirstBadge = 3, kOppFirstBadge = 4;
 const int kOwnFirstMark = 5, kOppFirstMark = 6;
 // Layout items.
-const int kOwnPortraitItem = 6, kOppPortraitItem = 7;
+const int kStatusOwnPortraitItem = 6, kStatusOppPortraitItem = 7;
 const int kOwnHeadItem = 10, kOppHeadItem = 11;
 const int kOwnHeadRefItem = 12, kOppHeadRefItem = 13;
 const int kRoundItem = 14;
@@ -281,7 +281,7 @@ void CXFightScene::updateGeneralState(CXHeroCard* card, bool isMe) {
     if (typeIcon != nullptr && m_nFightType == FIGHT_TYPE_RANK) {
         typeIcon->setVisible(false);
     }
-    const orect portrait = layoutRect(isMe ? kOwnPortraitItem : kOppPortraitItem);
+    const orect portrait = layoutRect(isMe ? kStatusOwnPortraitItem : kStatusOppPortraitItem);
     CAction*& portraitSlot = isMe ? m_pSelfPortrait : m_pOppPortrait;
     if (isMe) {
         replaceAction(portraitSlot, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,

@@ -31,7 +31,7 @@ namespace tessel {
 namespace {
 
 const char kPwd[] = "${PWD}";
-const char kRetryText[] = "少侠，江湖世道不稳，我们再试一试";
+const char kPatchRetryText[] = "少侠，江湖世道不稳，我们再试一试";
 const size_t kCopyChunk = 65536;
 
 void patchLog(const std::string& line) {
@@ -283,9 +283,9 @@ void LogoScene::onPatchDownloadFailed() {
     }
     // Either answer of the dialog comes back as 11035 or 11036 (execute).
     if (m_pCommData->m_bPatchForced) {
-        showOkDialog(kRetryText, kDlgPatchConfirm, kDlgPatchConfirm);
+        showOkDialog(kPatchRetryText, kDlgPatchConfirm, kDlgPatchConfirm);
     } else {
-        showOkCancelDialog(kRetryText, kDlgPatchConfirm, kDlgPatchCancel);
+        showOkCancelDialog(kPatchRetryText, kDlgPatchConfirm, kDlgPatchCancel);
     }
 }
 

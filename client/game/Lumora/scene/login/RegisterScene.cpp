@@ -18,8 +18,8 @@ namespace tessel {
 
 namespace {
 
-const int kAccountMaxLength = 18;
-const int kPasswordMaxLength = 16;
+const int kRegisterAccountMaxLength = 18;
+const int kRegisterPasswordMaxLength = 16;
 
 // The font follows the box: its base's height less 4.
 int fontFor(CABase* base) {
@@ -44,9 +44,9 @@ RegisterScene::RegisterScene(CProject* project) : SceneBase(project) {
     CABase* base0 = getBaseInLayout(0, 0);
     CABase* base1 = getBaseInLayout(0, 1);
     CABase* base2 = getBaseInLayout(0, 2);
-    m_pAccountBox = newLoginEditBox(*this, base0, fontFor(base0), "  请输入账号", kAccountMaxLength, false);
-    m_pPasswordBox = newLoginEditBox(*this, base1, fontFor(base1), "  请输入密码", kPasswordMaxLength, true);
-    m_pConfirmBox = newLoginEditBox(*this, base2, fontFor(base2), "  请输入密码", kPasswordMaxLength, true);
+    m_pAccountBox = newLoginEditBox(*this, base0, fontFor(base0), "  请输入账号", kRegisterAccountMaxLength, false);
+    m_pPasswordBox = newLoginEditBox(*this, base1, fontFor(base1), "  请输入密码", kRegisterPasswordMaxLength, true);
+    m_pConfirmBox = newLoginEditBox(*this, base2, fontFor(base2), "  请输入密码", kRegisterPasswordMaxLength, true);
     m_pAccountHint = newHint(*this, getBaseInLayout(0, 3), "3~18个字符");
     m_pPasswordHint = newHint(*this, getBaseInLayout(0, 4), "6~16个字符");
     m_pMismatchHint = newHint(*this, getBaseInLayout(0, 5), "密码不一致");

@@ -45,6 +45,7 @@ public:
 class ChatRoomPanel : public LeastPopPanel {
 public:
     ChatRoomPanel(CProject* project, SceneBase* owner);
+    using LeastPopPanel::show;
     void show(ChatType tab);
     void trunToPrivateChat();
     void setFirstShow(bool first);

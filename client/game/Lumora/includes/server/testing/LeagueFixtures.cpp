@@ -7,7 +7,7 @@ namespace fixtures {
 
 namespace {
 
-const int32_t kNow = 1700000000;
+const int32_t kLeagueNow = 1700000000;
 
 } // namespace
 
@@ -242,7 +242,7 @@ TLeaugeUserMatchPair userPair(const std::string& uidA, const std::string& nameA,
 // ---------------------------------------------------------------- full records
 
 TLeagueDataDb fullLeagueDataDb() {
-    TLeaguePlayersDb leader = leagueMember("20001", 6, 5000, 1200, kNow - 40 * 86400);
+    TLeaguePlayersDb leader = leagueMember("20001", 6, 5000, 1200, kLeagueNow - 40 * 86400);
     leader.aux4 = 4;
     leader.aux6 = 6;
     leader.aux7 = 7;
@@ -251,18 +251,18 @@ TLeagueDataDb fullLeagueDataDb() {
                                .level(3)
                                .resources(80000, 3200, 2100)
                                .member(leader)
-                               .member(leagueMember("20002", 1, 300, 50, kNow - 3600))
-                               .building(2, 2, kNow - 600)
-                               .practice(1, 2, kNow - 1200)
+                               .member(leagueMember("20002", 1, 300, 50, kLeagueNow - 3600))
+                               .building(2, 2, kLeagueNow - 600)
+                               .practice(1, 2, kLeagueNow - 1200)
                                .feast(1, 3, 10, {"20001", "20002", "20005"})
                                .apply("20009")
                                .texts("今晚攻城", "广纳豪杰")
-                               .dissolveTime(kNow + 86400)
+                               .dissolveTime(kLeagueNow + 86400)
                                .quickApply(true, 20, 50000, 3)
                                .build();
     league.aux2 = 2;
     league.auxText5 = "x";
-    league.buildings[1].upgradeStartTime = kNow - 60;
+    league.buildings[1].upgradeStartTime = kLeagueNow - 60;
     league.buildings[1].aux3 = 3;
     league.buildings[2].aux3 = 3;
     TLeagueAddVitDb& feast = league.addVits[0];

@@ -12,7 +12,7 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";
+const char kArenaNotify[] = "08 0C 1C";
 
 template <typename T> void checkUidAndCount() {
     T in;
@@ -88,18 +88,18 @@ TEST(ArenaReplies, PurchaseRepliesByHand) {
     TAddRankPkTimesByMoneyParamOut times;
     times.attemptsBought = 1;
     times.attemptsLeft = 9;
-    expectBytes(times, "00 01 10 09 " + at("2A", kNotify));
+    expectBytes(times, "00 01 10 09 " + at("2A", kArenaNotify));
 
     TaddRankPkFightingByMoneyParamOut inspire;
     inspire.inspireCount = 2;
-    expectBytes(inspire, "00 02 1C " + at("2A", kNotify));
+    expectBytes(inspire, "00 02 1C " + at("2A", kArenaNotify));
 }
 
 TEST(ArenaReplies, SeasonAwardCarriesTheConfiguredRow) {
     TGetMatrixSeasonAwardParamOut out;
     out.seasonAward.awards.push_back(fixtures::award(1, 10000, 300));
     expectBytes(out,
-                at("0A", "0C 1C 2C 3C 49 0C") + " " + at("1A", hex(encode(out.seasonAward))) + " " + at("2A", kNotify));
+                at("0A", "0C 1C 2C 3C 49 0C") + " " + at("1A", hex(encode(out.seasonAward))) + " " + at("2A", kArenaNotify));
 }
 
 // Command 67: the body is a notice alone at tag 0.

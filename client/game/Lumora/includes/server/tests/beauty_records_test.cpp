@@ -20,7 +20,7 @@ using recordtest::hex;
 using recordtest::unhex;
 using namespace ORVL;
 
-const std::string kNotify = "08 0C 1C 0B";
+const std::string kBeautyNotify = "08 0C 1C 0B";
 
 // The bytes of a nested record as its own writer makes them.
 template <typename T> std::string inner(const T& rec) {
@@ -76,7 +76,7 @@ TEST(SoulRequests, EveryFieldIsWritten) {
 }
 
 TEST(SoulReplies, ComposeRepliesShareOneLayout) {
-    const std::string bytes = "0A " + kComposedBody + " 0B 1A " + kNotify;
+    const std::string bytes = "0A " + kComposedBody + " 0B 1A " + kBeautyNotify;
     TComposeRandSoulParamOut rand;
     rand.result = composed();
     expectBytes(rand, bytes);
@@ -86,8 +86,8 @@ TEST(SoulReplies, ComposeRepliesShareOneLayout) {
 
     TComposeRandSoulBatchParamOut batch;
     batch.results = {composed()};
-    expectBytes(batch, "09 00 01 0A " + kComposedBody + " 0B 1A " + kNotify);
-    expectBytes(TComposeRandSoulBatchParamOut(), "09 0C 1A " + kNotify);
+    expectBytes(batch, "09 00 01 0A " + kComposedBody + " 0B 1A " + kBeautyNotify);
+    expectBytes(TComposeRandSoulBatchParamOut(), "09 0C 1A " + kBeautyNotify);
 
     // Without tag 4 the result kind is 0: a random compose shows the returned token.
     EXPECT_EQ(0, decode<TSoulComposeOut>(unhex("00 02 11 03 EA 2C 38 0C")).resultKind);
@@ -96,7 +96,7 @@ TEST(SoulReplies, ComposeRepliesShareOneLayout) {
 TEST(SoulReplies, RepliesNestingOtherRecords) {
     TComposePetParamOut pet;
     pet.general = fixtures::generalInfo(1002, 20, 2);
-    expectBytes(pet, "0A " + inner(pet.general) + " 0B 1A " + kNotify);
+    expectBytes(pet, "0A " + inner(pet.general) + " 0B 1A " + kBeautyNotify);
 
     TUpgradeAngryByDartParamOut angry;
     angry.auxFlag1 = true;
@@ -124,15 +124,15 @@ TEST(BeautyReplies, RepliesWithoutTag0OrTag1) {
     TModifyBeautyGuideldParamOut guide;
     guide.beauty = fixtures::beautyInfo(1001, 3);
     guide.general = fixtures::generalInfo(10001, 5);
-    expectBytes(guide, "1A " + inner(guide.beauty) + " 0B 2A " + inner(guide.general) + " 0B 3A " + kNotify);
+    expectBytes(guide, "1A " + inner(guide.beauty) + " 0B 2A " + inner(guide.general) + " 0B 3A " + kBeautyNotify);
 
-    expectBytes(TBeautyMeetGiftOut(), "0A " + kNotify + " 29 0C");
+    expectBytes(TBeautyMeetGiftOut(), "0A " + kBeautyNotify + " 29 0C");
 }
 
 TEST(BeautyGames, BoolsThatDefaultToTrue) {
     expectBytes(TGetBeautyPlateParamOut(), "00 01 19 0C");
-    expectBytes(TOpenBeautyPlateParamOut(), "09 0C 19 0C 20 01 3A " + kNotify);
-    expectBytes(TOpenAllPlateParamOut(), "08 0C 18 0C 20 01 3A " + kNotify);
+    expectBytes(TOpenBeautyPlateParamOut(), "09 0C 19 0C 20 01 3A " + kBeautyNotify);
+    expectBytes(TOpenAllPlateParamOut(), "08 0C 18 0C 20 01 3A " + kBeautyNotify);
 
     TOpenAllPlateParamOut shown = decode<TOpenAllPlateParamOut>(unhex("08 0C 18 0C 2C 3A 08 0C 1C 0B"));
     EXPECT_FALSE(shown.refreshPlates);
@@ -144,7 +144,7 @@ TEST(BeautyGames, BoolsThatDefaultToTrue) {
 TEST(BeautyGames, PlayEndReplyKeepsItsOptionalTail) {
     TDissoluteParamEndOut end;
     end.charmGain = 12;
-    expectBytes(end, "09 0C 1A " + inner(end.dissolute) + " 0B 2A " + kNotify + " 30 0C");
+    expectBytes(end, "09 0C 1A " + inner(end.dissolute) + " 0B 2A " + kBeautyNotify + " 30 0C");
 
     std::string noTail = unhex("09 0C 1A " + inner(end.dissolute) + " 0B");
     TDissoluteParamEndOut read = decode<TDissoluteParamEndOut>(noTail);

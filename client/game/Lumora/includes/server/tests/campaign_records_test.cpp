@@ -11,7 +11,7 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";                                 // an empty notice's fields
+const char kCampaignNotify[] = "08 0C 1C";                         // an empty notice's fields
 const char kReport[] = "09 0C 19 0C 2C 3C 49 0C 69 0C";            // an empty report's fields
 const char kStageResult[] = "0C 1C 20 01 3C 49 0C 5A 0C 1C 0B 6C"; // TPveLvlOut defaults
 const char kEliteResult[] = "0C 1C 2C 3C 49 0C 59 0C";             // TPkHeroLvlOut defaults
@@ -66,28 +66,28 @@ TEST(CampaignRequests, ByHand) {
 }
 
 TEST(CampaignReplies, ByHand) {
-    expectBytes(TEnterPveMapParamOut(), at("0A", "0C 19 0C 29 0C") + " " + at("1A", kNotify));
-    expectBytes(TPveLvlAwardParamOut(), at("0A", kStageResult) + " " + at("1A", kNotify));
-    expectBytes(TPkPveLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kStageResult) + " " + at("2A", kNotify));
-    expectBytes(TPKHeroLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kEliteResult) + " " + at("2A", kNotify));
-    expectBytes(TGetHeroLvlAwardParamOut(), at("0A", kEliteResult) + " " + at("1A", kNotify));
+    expectBytes(TEnterPveMapParamOut(), at("0A", "0C 19 0C 29 0C") + " " + at("1A", kCampaignNotify));
+    expectBytes(TPveLvlAwardParamOut(), at("0A", kStageResult) + " " + at("1A", kCampaignNotify));
+    expectBytes(TPkPveLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kStageResult) + " " + at("2A", kCampaignNotify));
+    expectBytes(TPKHeroLvlBossParamOut(), at("0A", kReport) + " " + at("1A", kEliteResult) + " " + at("2A", kCampaignNotify));
+    expectBytes(TGetHeroLvlAwardParamOut(), at("0A", kEliteResult) + " " + at("1A", kCampaignNotify));
 
     TGetPveLvoBoxParamOut box;
     box.box.mapId = 2;
     box.box.boxNo = 3;
-    expectBytes(box, "09 0C 1A 00 02 10 03 0B " + at("2A", kNotify));
+    expectBytes(box, "09 0C 1A 00 02 10 03 0B " + at("2A", kCampaignNotify));
 
     // The chest list after opening is optional: absent when empty.
     TPveMapAwardParamOut chests;
     chests.awards.push_back(fixtures::award(1, 10000, 5));
     const std::string award = hex(encode(chests.awards[0]));
-    expectBytes(chests, at("0A", kNotify) + " 19 00 01 " + at("0A", award));
+    expectBytes(chests, at("0A", kCampaignNotify) + " 19 00 01 " + at("0A", award));
     TPveMapAward taken;
     taken.award = chests.awards[0];
     taken.taken = true;
     chests.chests.push_back(taken);
     expectBytes(chests,
-                at("0A", kNotify) + " 19 00 01 " + at("0A", award) + " 29 00 01 0A " + at("0A", award) + " 10 01 0B");
+                at("0A", kCampaignNotify) + " 19 00 01 " + at("0A", award) + " 29 00 01 0A " + at("0A", award) + " 10 01 0B");
 }
 
 TEST(TPkNewPveLvlBossHighGradeParamOut, BothPresenceFlagsDefaultTrue) {

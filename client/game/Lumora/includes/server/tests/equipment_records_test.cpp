@@ -11,18 +11,18 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";
+const char kEquipmentNotify[] = "08 0C 1C";
 const char kLotteryDb[] = "0C 19 0C 2C";  // TEquipmentLotteryDb defaults
 const char kLotteryAct[] = "0C 1C 2C 3C"; // TLotteryActDb defaults
 
 // Two reply records of one layout: notice first, then the items.
 template <typename T> void checkNoticeThenItems() {
     T out;
-    expectBytes(out, at("0A", kNotify) + " 19 0C");
+    expectBytes(out, at("0A", kEquipmentNotify) + " 19 0C");
     out.itemChanges.resize(1);
     out.itemChanges[0].itemId = 31203;
     out.itemChanges[0].newCount = 2;
-    expectBytes(out, at("0A", kNotify) + " 19 00 01 0A 0C 11 79 E3 2C 3C 46 00 50 02 6C 0B");
+    expectBytes(out, at("0A", kEquipmentNotify) + " 19 00 01 0A 0C 11 79 E3 2C 3C 46 00 50 02 6C 0B");
 }
 
 } // namespace
@@ -96,10 +96,10 @@ TEST(TComposeEquipmentParamIn, FillFlagIsAlwaysWritten) {
 TEST(EquipmentReplies, ResultThenNotice) {
     TUpgradeEquipmentParamOut up;
     up.result = 1;
-    expectBytes(up, "00 01 " + at("1A", kNotify));
+    expectBytes(up, "00 01 " + at("1A", kEquipmentNotify));
     TComposeEquipmentParamOut compose;
     compose.result = -1;
-    expectBytes(compose, "00 FF " + at("1A", kNotify));
+    expectBytes(compose, "00 FF " + at("1A", kEquipmentNotify));
 }
 
 TEST(EquipmentReplies, PoolAndGrid) {
@@ -110,13 +110,13 @@ TEST(EquipmentReplies, PoolAndGrid) {
     melt.pool.levelExp = 100;
     melt.pool.bonus = 5;
     melt.pool.nextBonus = 6;
-    expectBytes(melt, "0A 00 02 10 03 20 28 30 64 40 05 50 06 0B " + at("1A", kNotify));
+    expectBytes(melt, "0A 00 02 10 03 20 28 30 64 40 05 50 06 0B " + at("1A", kEquipmentNotify));
 
     TOneKeyEquipmentParamOut grid;
     grid.equipGrid.resize(2);
     grid.equipGrid[0][1].equipId = 1203;
     grid.equipGrid[0][1].level = 5;
-    expectBytes(grid, "09 00 02 08 00 01 00 01 1A 01 04 B3 10 05 0B 08 0C " + at("1A", kNotify));
+    expectBytes(grid, "09 00 02 08 00 01 00 01 1A 01 04 B3 10 05 0B 08 0C " + at("1A", kEquipmentNotify));
 }
 
 TEST(EquipmentReplies, FusionAndForgeShareOneLayout) {
@@ -126,7 +126,7 @@ TEST(EquipmentReplies, FusionAndForgeShareOneLayout) {
 
 TEST(EquipmentReplies, DrawRepliesByHand) {
     expectBytes(TGenSelectEquipParamOut(),
-                at("0A", kLotteryDb) + " 19 0C " + at("2A", kNotify) + " " + at("3A", kLotteryAct));
+                at("0A", kLotteryDb) + " 19 0C " + at("2A", kEquipmentNotify) + " " + at("3A", kLotteryAct));
     expectBytes(TQuerySelectEquipParamOut(), at("0A", kLotteryDb) + " " + at("1A", kLotteryAct));
 
     TLotteryEquipmentParamOut draw;
@@ -136,7 +136,7 @@ TEST(EquipmentReplies, DrawRepliesByHand) {
     draw.equipmentLottery.entries.resize(1);
     draw.equipmentLottery.entries[0].aux1 = 300;
     expectBytes(draw, "00 01 10 02 2A 0C 10 01 2C 3C 0B 3A 0C 19 00 01 0A 0C 11 01 2C 2C 3C 4C 0B 2C 0B 49 0C " +
-                          at("5A", kNotify));
+                          at("5A", kEquipmentNotify));
 }
 
 TEST(TEquipmentLotteryDb, AwardsOnlyWhenPresent) {

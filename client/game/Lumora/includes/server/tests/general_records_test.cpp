@@ -12,7 +12,7 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";
+const char kGeneralNotify[] = "08 0C 1C";
 const char kBuyResult[] = "0C 1C 2C 3C 49 0C 5A 0C 1C 0B"; // TBuyItemOut defaults
 
 // The fields of a default TGeneralInfo, with the optional fields of tags 3 to
@@ -42,11 +42,11 @@ template <typename T> void checkClassRequest() {
 
 template <typename T> void checkClassReply() {
     T out;
-    expectBytes(out, "0C " + at("1A", kBuyResult) + " " + at("2A", generalFields()) + " " + at("3A", kNotify));
+    expectBytes(out, "0C " + at("1A", kBuyResult) + " " + at("2A", generalFields()) + " " + at("3A", kGeneralNotify));
     out.result = 3;
     out.general.fightPower = 6000;
     expectBytes(out,
-                "00 03 " + at("1A", kBuyResult) + " " + at("2A", generalFields("31 17 70")) + " " + at("3A", kNotify));
+                "00 03 " + at("1A", kBuyResult) + " " + at("2A", generalFields("31 17 70")) + " " + at("3A", kGeneralNotify));
 }
 
 } // namespace
@@ -131,11 +131,11 @@ TEST(TInheritIn, ZoneFirstAndNoTagTwo) {
 }
 
 TEST(TeamReplies, ByHand) {
-    expectBytes(TModifyGeneralTeamParamOut(), "09 0C " + at("1A", kNotify));
+    expectBytes(TModifyGeneralTeamParamOut(), "09 0C " + at("1A", kGeneralNotify));
 
     TModifyOffTeamParamOut off;
     off.offTeam[2].generalId = 12;
-    expectBytes(off, "09 0C 18 00 01 00 02 1A 00 0C 0B " + at("2A", kNotify));
+    expectBytes(off, "09 0C 18 00 01 00 02 1A 00 0C 0B " + at("2A", kGeneralNotify));
 
     TQueryAllInfoTeamParamOut team;
     expectBytes(team, "09 0C 18 0C 29 0C");
@@ -146,15 +146,15 @@ TEST(TeamReplies, ByHand) {
 
 TEST(GeneralReplies, ByHand) {
     expectBytes(TRebuildGeneralParamOut(),
-                at("0A", kBuyResult) + " " + at("1A", generalFields()) + " " + at("2A", kNotify));
+                at("0A", kBuyResult) + " " + at("1A", generalFields()) + " " + at("2A", kGeneralNotify));
     checkClassReply<TUpgradeGeneralClassParamOut>();
     checkClassReply<TUpgradeNormalGeneralClassParamOut>();
-    expectBytes(TGeneralChannelsOptParamOut(), at("0A", generalFields()) + " 19 0C " + at("2A", kNotify));
+    expectBytes(TGeneralChannelsOptParamOut(), at("0A", generalFields()) + " 19 0C " + at("2A", kGeneralNotify));
 
     TDismissPetParamOut dismiss;
     dismiss.dismiss.petId = 12;
     dismiss.dismiss.aux1 = 1;
-    expectBytes(dismiss, "0A 00 0C 10 01 0B " + at("1A", kNotify));
+    expectBytes(dismiss, "0A 00 0C 10 01 0B " + at("1A", kGeneralNotify));
 
     TDismissOut carried;
     carried.petId = 12;
@@ -168,7 +168,7 @@ TEST(GeneralReplies, ByHand) {
     TInheritOut inherit;
     inherit.returnedSouls = 3;
     inherit.returnedItems = 2;
-    expectBytes(inherit, "09 0C " + at("1A", kNotify) + " 20 03 30 02");
+    expectBytes(inherit, "09 0C " + at("1A", kGeneralNotify) + " 20 03 30 02");
 }
 
 TEST(BookRequests, ByHand) {
@@ -196,12 +196,12 @@ TEST(BookRequests, ByHand) {
 
 TEST(BookReplies, ByHand) {
     // The purchase is optional but, being a record, always written.
-    expectBytes(TUpgradePrestigeExpParamOut(), "0C 19 0C " + at("2A", kNotify) + " " + at("3A", kBuyResult));
-    expectBytes(TStudyEscotericaParamOut(), "0C " + at("1A", kNotify));
+    expectBytes(TUpgradePrestigeExpParamOut(), "0C 19 0C " + at("2A", kGeneralNotify) + " " + at("3A", kBuyResult));
+    expectBytes(TStudyEscotericaParamOut(), "0C " + at("1A", kGeneralNotify));
 
     TGetPrestigeAwardParamOut award;
     award.awardValue = 5;
-    expectBytes(award, "0A FA 10 0B 0B 10 05 29 0C " + at("3A", kNotify));
+    expectBytes(award, "0A FA 10 0B 0B 10 05 29 0C " + at("3A", kGeneralNotify));
 }
 
 // Command 92: the standing with a sect alone at tag 0.

@@ -20,10 +20,10 @@ using recordtest::hex;
 using recordtest::unhex;
 using namespace ORVL;
 
-const char* kNotify = "08 0C 1C 0B"; // an empty change notice, after its struct head
+const char* kLeagueNotify = "08 0C 1C 0B"; // an empty change notice, after its struct head
 
 std::string notifyAt(const char* head) {
-    return std::string(head) + " " + kNotify;
+    return std::string(head) + " " + kLeagueNotify;
 }
 
 } // namespace

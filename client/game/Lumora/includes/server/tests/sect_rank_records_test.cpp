@@ -11,7 +11,7 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";
+const char kSectRankNotify[] = "08 0C 1C";
 
 template <typename T> void checkUidAndSect() {
     T in;
@@ -22,11 +22,11 @@ template <typename T> void checkUidAndSect() {
 
 template <typename T> void checkStateAwardsNotice() {
     T out;
-    expectBytes(out, "0A FA 10 0B 0B 19 0C " + at("2A", kNotify));
+    expectBytes(out, "0A FA 10 0B 0B 19 0C " + at("2A", kSectRankNotify));
     out.rankData.honor = 40;
     out.awards.resize(1);
     out.awards[0].type = 1;
-    expectBytes(out, "0A 50 28 FA 10 0B 0B 19 00 01 " + at("0A", hex(encode(out.awards[0]))) + " " + at("2A", kNotify));
+    expectBytes(out, "0A 50 28 FA 10 0B 0B 19 00 01 " + at("0A", hex(encode(out.awards[0]))) + " " + at("2A", kSectRankNotify));
 }
 
 TRankDb readBareState(const std::string& body) {
@@ -104,15 +104,15 @@ TEST(SectReplies, SharedLayouts) {
 // An own position sent as an int64 keeps its low 32 bits.
 TEST(SectReplies, OwnRankKeepsLow32Bits) {
     TGetRankViewParamOut view =
-        decode<TGetRankViewParamOut>(unhex("03 00 00 00 01 00 00 00 05 19 0C ") + unhex(at("2A", kNotify)));
+        decode<TGetRankViewParamOut>(unhex("03 00 00 00 01 00 00 00 05 19 0C ") + unhex(at("2A", kSectRankNotify)));
     EXPECT_EQ(5u, view.ownRank);
-    expectBytes(view, "00 05 19 0C " + at("2A", kNotify));
+    expectBytes(view, "00 05 19 0C " + at("2A", kSectRankNotify));
 
     view.ownRank = 3000000000u;
-    expectBytes(view, "03 00 00 00 00 B2 D0 5E 00 19 0C " + at("2A", kNotify));
+    expectBytes(view, "03 00 00 00 00 B2 D0 5E 00 19 0C " + at("2A", kSectRankNotify));
 
     TJoinSectsParamOut join = decode<TJoinSectsParamOut>(unhex("03 FF FF FF FF FF FF FF FE 1A FA 10 0B 0B 29 0C ") +
-                                                         unhex(at("3A", kNotify)));
+                                                         unhex(at("3A", kSectRankNotify)));
     EXPECT_EQ(4294967294u, join.ownRank);
 }
 
@@ -122,7 +122,7 @@ TEST(SectReplies, LadderFightReplyByHand) {
     out.userRankInfo.rankBefore = 9;
     out.userRankInfo.rankAfter = 4;
     const std::string info = "10 09 20 04 " + at("4A", "09 0C 19 0C 2C 3C 49 0C 69 0C");
-    expectBytes(out, "00 04 1C " + at("2A", "FA 10 0B") + " " + at("3A", info) + " " + at("4A", kNotify) + " " +
+    expectBytes(out, "00 04 1C " + at("2A", "FA 10 0B") + " " + at("3A", info) + " " + at("4A", kSectRankNotify) + " " +
                          at("5A", "0C 1C 2C 3C 49 0C 5A 0C 1C 0B"));
 }
 
@@ -159,12 +159,12 @@ TEST(TournamentGroupBet, RequestsAndRepliesByHand) {
     claim.symposiumIndex = 12;
     expectBytes(claim, "06 01 37 10 0C");
 
-    expectBytes(TRaiseSectsIdParamOut(), "0A 0B 19 0C " + at("2A", kNotify));
-    expectBytes(TGetRaiseSectsIdAwardParamOut(), "0A 0B 19 0C " + at("2A", kNotify));
+    expectBytes(TRaiseSectsIdParamOut(), "0A 0B 19 0C " + at("2A", kSectRankNotify));
+    expectBytes(TGetRaiseSectsIdAwardParamOut(), "0A 0B 19 0C " + at("2A", kSectRankNotify));
 
     TQueryUserAllPkRecoreParamIn record;
     record.uid = "7";
     expectBytes(record, "06 01 37");
 
-    expectBytes(TPkSingleParamOut(), at("0A", "09 0C 19 0C 2C 3C 49 0C 69 0C") + " " + at("1A", kNotify));
+    expectBytes(TPkSingleParamOut(), at("0A", "09 0C 19 0C 2C 3C 49 0C 69 0C") + " " + at("1A", kSectRankNotify));
 }

@@ -12,7 +12,7 @@ using namespace ORVL;
 
 namespace {
 
-const char kNotify[] = "08 0C 1C";
+const char kTournamentNotify[] = "08 0C 1C";
 
 template <typename T> void checkUidAndTournament() {
     T in;
@@ -23,10 +23,10 @@ template <typename T> void checkUidAndTournament() {
 
 template <typename T> void checkBetReply() {
     T out;
-    expectBytes(out, "0A 0B 19 0C " + at("2A", kNotify));
+    expectBytes(out, "0A 0B 19 0C " + at("2A", kTournamentNotify));
     out.quiz.quizzes.resize(1);
     out.quiz.quizzes[0].winnerStake = 9000;
-    expectBytes(out, "0A 09 00 01 0A 4A 0B 51 23 28 0B 0B 19 0C " + at("2A", kNotify));
+    expectBytes(out, "0A 09 00 01 0A 4A 0B 51 23 28 0B 0B 19 0C " + at("2A", kTournamentNotify));
 }
 
 template <typename T> T readBody(const std::string& body) {
@@ -101,7 +101,7 @@ TEST(TournamentReplies, ListsByHand) {
 
     TGetWulinRankAwardParamOut award;
     award.honour = 50;
-    expectBytes(award, "0A 0B 19 0C 20 32 " + at("3A", kNotify));
+    expectBytes(award, "0A 0B 19 0C 20 32 " + at("3A", kTournamentNotify));
 }
 
 // A match with no winner yet writes its two players only.

@@ -1,5 +1,5 @@
 // Headless screenshots through the harness, in the placeholder art of the
-// generated project: the award panel with five entries over a test screen, the
+// generated project: the screenshotAward panel with five entries over a test screen, the
 // general info panel of an owned general with its change and take-down buttons,
 // and a screen with the profile bar and the open player info panel. Each PNG is
 // kept under screenshots/panels and its pixels are read back from the file.
@@ -21,8 +21,7 @@ using tessel::PanelPlayer;
 
 const uint32_t kPanelColour = 0x3A2F25;  // panel backgrounds
 const uint32_t kSpriteColour = 0xB07A3F; // buttons and frames
-const uint32_t kScreenColour = 0x1E2A44; // the test screen
-// Under the pop-up mask 0xA0000000 each channel is kept at 95 / 255.
+// The test screen is 0x1E2A44; under the pop-up mask 0xA0000000 each channel is kept at 95 / 255.
 const uint32_t kMaskedScreen = 0x0B1019;
 const uint32_t kMaskedPanel = 0x16120E;
 // The bar images of the generated project.
@@ -45,7 +44,7 @@ protected:
     ScreenHarness::Shot shot;
 };
 
-ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
+ORVL::TAwardCF screenshotAward(int32_t type, int32_t id, int32_t count) {
     ORVL::TAwardCF a;
     a.type = type;
     a.id = id;
@@ -56,8 +55,8 @@ ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
 TEST_F(Screenshot, TheAwardPanelWithFiveEntries) {
     tessel::CCommAwardPanel panel(owner, 1, true);
     panel.setTitleAndCmd("恭喜获得", "以下奖励", -1, std::nullopt, true);
-    panel.appendAwards({award(2, 0, 500), award(1, 57, 3), award(8, 5, 1), award(9, PanelPlayer::kSwordId, 1),
-                        award(1, 50012, 1)});
+    panel.appendAwards({screenshotAward(2, 0, 500), screenshotAward(1, 57, 3), screenshotAward(8, 5, 1), screenshotAward(9, PanelPlayer::kSwordId, 1),
+                        screenshotAward(1, 50012, 1)});
     panel.show();
     screen.tick(12);
     capture("award_panel");

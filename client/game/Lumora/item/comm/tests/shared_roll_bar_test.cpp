@@ -5,7 +5,15 @@
 
 #include "TextItem.h"
 
+// gcc says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
 #if defined(__SANITIZE_ADDRESS__)
+#define ROLL_BAR_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROLL_BAR_ASAN 1
+#endif
+#endif
+#ifdef ROLL_BAR_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -54,7 +62,7 @@ TEST(SharedRollBar, ScrollsTheModelsWorldTextsAndGoesWithTheRoot) {
     }
     // The root deleted the bar while the screen still held it, before the screen went.
     EXPECT_EQ(SceneBase::sm_pRollMsgBar, nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ROLL_BAR_ASAN
     // The leak check at exit does not report a bar left behind, so ask whether its
     // memory was freed: freed memory stays poisoned while in the quarantine.
     EXPECT_TRUE(__asan_address_is_poisoned(barMemory)) << "the bar was not deleted";

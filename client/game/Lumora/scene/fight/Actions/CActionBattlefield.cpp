@@ -37,7 +37,7 @@ const int kPortraitOffset = 1000;
 const int kMaxPortraits = 7;
 const float kShakeStart = 5.5f;
 
-CCFiniteTimeAction* delay(float seconds) {
+CCFiniteTimeAction* battlefieldDelay(float seconds) {
     return CCDelayTime::create(seconds);
 }
 
@@ -87,9 +87,9 @@ CCFiniteTimeAction* CActionFactory::createBBFShakeAction(CXHeroCard* attacker, b
         flash->setScaleX(-1.0f);
         flash->setScaleY(1.0f);
     }
-    return spawn({seq({spawn({delay(fightutil::lengthOf(flash) + 0.5f), CCAppendAction::create(win, flash, at, false)}),
+    return spawn({seq({spawn({battlefieldDelay(fightutil::lengthOf(flash) + 0.5f), CCAppendAction::create(win, flash, at, false)}),
                        CCRemoveAction::create(win, flash, true, false)}),
-                  seq({delay(0.5f), createBBFSkillNameAction(n, isSelf)}),
+                  seq({battlefieldDelay(0.5f), createBBFSkillNameAction(n, isSelf)}),
                   CCCallFunc::create(this, callfunc_selector(CActionFactory::playPrepareSound))});
 }
 
@@ -100,7 +100,7 @@ CCFiniteTimeAction* CActionFactory::createBBFSkillNameAction(int n, bool isSelf)
     const opoint end = isSelf ? opoint(80, 80) : opoint(win->getWidth() - 380, 80);
     return seq({CCAppendAction::create(win, item, start, true),
                 CCTargetedAction::create(item, seq({CCMoveTo::create(0.25f, end),
-                                                    CCMoveBy::create(0.05f, opoint(isSelf ? -1 : 1, 0)), delay(0.7f)})),
+                                                    CCMoveBy::create(0.05f, opoint(isSelf ? -1 : 1, 0)), battlefieldDelay(0.7f)})),
                 CCRemoveAction::create(win, item, true, true)});
 }
 
@@ -141,23 +141,23 @@ CCAction* CActionFactory::createBeautyBattleFieldCompleteAttackHurtAction(int n,
     const bool mirrored = n == 5 ? own : !own;
     place(effect, mirrored ? -sx : sx, sx);
     CCFiniteTimeAction* shown = showEffect(effect, win, at.x, at.y);
-    CCFiniteTimeAction* sound = field.sound != nullptr ? seq({delay(0.5f), soundStep(field.sound)}) : nullptr;
+    CCFiniteTimeAction* sound = field.sound != nullptr ? seq({battlefieldDelay(0.5f), soundStep(field.sound)}) : nullptr;
     CCFiniteTimeAction* opening = createBBFShakeAction(attacker, own, n);
     if (n == 6) {
         CAction* second = fightutil::effectCopy(effects, field.sprite, 1, false);
         place(second, own ? -2.0f : 2.0f, 2.0f);
         const opoint at2 = own ? opoint(D.left + 330, D.top - 60) : opoint(D.left - 80, D.top - 60);
-        shown = spawn({shown, seq({delay(1.2f), showEffect(second, win, at2.x, at2.y)})});
+        shown = spawn({shown, seq({battlefieldDelay(1.2f), showEffect(second, win, at2.x, at2.y)})});
     }
     if (n == 5) {
         CCFiniteTimeAction* blood =
             data->skillId != 0 ? bloodPart(defender, data, data->damage, data->defenderIsSelf) : nullptr;
         return runTree(seq({opening,
                             spawn({shown, createAngryChangeAction(attacker, defender, data),
-                                   seq({delay(1.0f), createScreenShake(true)}), seq({delay(0.6f), blood}), sound}),
-                            delay(0.2f), deathPart(defender, data), completion()}));
+                                   seq({battlefieldDelay(1.0f), createScreenShake(true)}), seq({battlefieldDelay(0.6f), blood}), sound}),
+                            battlefieldDelay(0.2f), deathPart(defender, data), completion()}));
     }
-    return runTree(seq({opening, spawn({shown, sound}), delay(0.2f), completion()}));
+    return runTree(seq({opening, spawn({shown, sound}), battlefieldDelay(0.2f), completion()}));
 }
 
 CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
@@ -245,10 +245,10 @@ CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHer
         const opoint glintAt = own ? opoint(at.x, at.y - 220) : opoint(at.x - 220, at.y - 220);
         // A portrait 0 wide is not shown: only its glint plays.
         CCFiniteTimeAction* appear =
-            pw > 0 ? seq({delay(0.2f), CCAppendAction::create(win, portrait, at, false)}) : nullptr;
+            pw > 0 ? seq({battlefieldDelay(0.2f), CCAppendAction::create(win, portrait, at, false)}) : nullptr;
         CCFiniteTimeAction* step = seq(
-            {spawn({seq({delay(0.05f * static_cast<float>(j)), showEffect(glint, win, glintAt.x, glintAt.y)}), appear}),
-             delay(0.5f),
+            {spawn({seq({battlefieldDelay(0.05f * static_cast<float>(j)), showEffect(glint, win, glintAt.x, glintAt.y)}), appear}),
+             battlefieldDelay(0.5f),
              CCTargetedAction::create(portrait,
                                       spawn({CCMoveTo::create(0.5f, target), CCScaleTo::create(0.5f, 0.05f, 0.05f)}))});
         CCFiniteTimeAction* drop = CCRemoveAction::create(win, portrait, true, false);
@@ -270,11 +270,11 @@ CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHer
     const opoint rollAt = own ? opoint(40, 350) : opoint(win->getWidth() + 60 - roll->getWidth(), 350);
 
     return runTree(
-        seq({opening, seq({addBackdrop, addCards, delay(0.1f)}),
-             spawn({showBeauties, seq({delay(0.2f), soundStep("24fuhuo_22_17.ogg")})}), dropBeauties,
-             spawn({CCAppendAction::create(win, blast, blastAt, false), delay(fightutil::lengthOf(blast) + 1.0f),
+        seq({opening, seq({addBackdrop, addCards, battlefieldDelay(0.1f)}),
+             spawn({showBeauties, seq({battlefieldDelay(0.2f), soundStep("24fuhuo_22_17.ogg")})}), dropBeauties,
+             spawn({CCAppendAction::create(win, blast, blastAt, false), battlefieldDelay(fightutil::lengthOf(blast) + 1.0f),
                     CCAppendAction::create(win, roll, rollAt, false),
-                    seq({delay(1.0f), soundStep("9zhengpaizhangfa_22_8.ogg")})}),
+                    seq({battlefieldDelay(1.0f), soundStep("9zhengpaizhangfa_22_8.ogg")})}),
              seq({CCRemoveAction::create(win, blast, true, false), dropCards,
                   CCRemoveAction::create(win, roll, true, false), dropBackdrop}),
              CCCallFuncO::create(this, callfuncO_selector(CActionFactory::clearBBF1CallBack), record),

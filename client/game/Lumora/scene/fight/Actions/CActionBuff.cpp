@@ -33,7 +33,7 @@ const int kIconFlashSprite = 23;
 const char* const kDrainSound = "19jiaxue_22_16.ogg";
 const char* const kLightningSound = "12zhifagongji_22_11.ogg";
 
-CCFiniteTimeAction* delay(float seconds) {
+CCFiniteTimeAction* buffDelay(float seconds) {
     return CCDelayTime::create(seconds);
 }
 
@@ -93,7 +93,7 @@ CCFiniteTimeAction* CActionFactory::createGeneralSkillBuffEffect(CXHeroCard* att
         }
         const int x = isSelf ? -115 : -115 + 2 * d->getWidth();
         return spawn({inside(getBuffActionEffect(m_pFightManager, *row, isSelf), d, x, -100),
-                      seq({delay(0.5f), createScreenShake(true)}), seq({delay(0.1f), soundStep(kLightningSound)})});
+                      seq({buffDelay(0.5f), createScreenShake(true)}), seq({buffDelay(0.1f), soundStep(kLightningSound)})});
     }
     default:
         return ExtraAction::create();
@@ -115,7 +115,7 @@ CCFiniteTimeAction* CActionFactory::createGeneral_XiXueEffect(CXHeroCard* attack
     }
     auto* scene = dynamic_cast<CXFightScene*>(m_pFightManager->getCurrWin());
     return spawn({effect, scene != nullptr ? scene->createBloodShineAction(isSelf) : nullptr,
-                  attacker->createBaoJiHurtBloodAction(data->heal), seq({delay(0.1f), soundStep(kDrainSound)}),
+                  attacker->createBaoJiHurtBloodAction(data->heal), seq({buffDelay(0.1f), soundStep(kDrainSound)}),
                   createAddBloodAction(attacker, data, data->heal)});
 }
 
@@ -129,7 +129,7 @@ CCFiniteTimeAction* CActionFactory::createGeneral_XiXueOnlyEffect(CXHeroCard* at
     CCFiniteTimeAction* effect =
         inside(getBuffActionEffect(m_pFightManager, row, data->attackerIsSelf), m_pFightManager->getCurrWin(),
                a->getX() + a->getWidth() / 2, a->getY() + a->getHeight() / 2);
-    return data->heal < 1 ? effect : spawn({effect, seq({delay(0.1f), soundStep(kDrainSound)})});
+    return data->heal < 1 ? effect : spawn({effect, seq({buffDelay(0.1f), soundStep(kDrainSound)})});
 }
 
 CCFiniteTimeAction* CActionFactory::createLoveSkillBuffEffect(CXHeroCard* attacker, CXHeroCard* defender,
@@ -217,7 +217,7 @@ CCFiniteTimeAction* CActionFactory::createHeroBufAction(CXHeroCard* card, bool i
     // The aura goes into the window and the card image is added again above it.
     CCFiniteTimeAction* steps =
         spawn({inside(flash, image, w / 2, 0),
-               seq({delay(0.05f), spawn({CCAppendAction::create(win, aura, opoint(w / 2 + x0, h + 88), false),
+               seq({buffDelay(0.05f), spawn({CCAppendAction::create(win, aura, opoint(w / 2 + x0, h + 88), false),
                                          seq({CCRemoveAction::create(win, image, false, false),
                                               CCAppendAction::create(win, image, opoint(x0, 88), false)})})})});
     const std::vector<CBufferItem*>& icons = card->getBuffItems();
@@ -231,12 +231,12 @@ CCFiniteTimeAction* CActionFactory::createHeroBufAction(CXHeroCard* card, bool i
             icon,
             spawn(
                 {inside(iconFlash, image, 0, 0), createAttackeNameAction(card, icon->getBuffID(), isSelf, false),
-                 seq({delay(fightutil::lengthOf(iconFlash) / 2),
+                 seq({buffDelay(fightutil::lengthOf(iconFlash) / 2),
                       CCAppendAction::create(image, icon, opoint(0, -25), false), CCShow::create(),
                       CCScaleTo::create(0.1f, 1.2f, 1.2f), CCScaleTo::create(0.1f, 1.0f, 1.0f), CCFadeOut::create(1.0f),
                       CCHide::create(), CCRemoveAction::create(image, icon, false, false)})}));
         steps = CCSequence::createWithTwoActions(
-            steps, seq({delay(0.2f * static_cast<float>(i)), spawn({rise, inside(glow, image, w / 2, h / 2)})}));
+            steps, seq({buffDelay(0.2f * static_cast<float>(i)), spawn({rise, inside(glow, image, w / 2, h / 2)})}));
     }
     return CCSequence::createWithTwoActions(steps, CCRemoveAction::create(win, aura, true, false));
 }

@@ -24,7 +24,7 @@ namespace {
 
 const int kDodged = 2;
 
-CCFiniteTimeAction* delay(float seconds) {
+CCFiniteTimeAction* generalDelay(float seconds) {
     return CCDelayTime::create(seconds);
 }
 
@@ -64,7 +64,7 @@ CCAction* CActionFactory::createGeneralNormalCompleteAction(CXHeroCard* attacker
     CCFiniteTimeAction* shot = createGeneralNormalShootAction(attacker, defender, data);
     CCFiniteTimeAction* anger = createAngryChangeAction(attacker, defender, data);
     if (data->hitResult == kDodged) {
-        return runTree(seq({spawn({recoil, seq({delay(0.1f), shot})}),
+        return runTree(seq({spawn({recoil, seq({generalDelay(0.1f), shot})}),
                             spawn({anger, createEscapeHurtAction(attacker, defender, data)}), completion()}));
     }
     CCFiniteTimeAction* sway = createHurtShake(defender, 0, data->defenderIsSelf, false);
@@ -81,8 +81,8 @@ CCAction* CActionFactory::createGeneralNormalCompleteAction(CXHeroCard* attacker
         blood = spawn({defender->createGeneralHurtBloodAction(data->damage),
                        createDamageNumAction(defender, data, data->damage)});
     }
-    return runTree(seq({spawn({recoil, seq({delay(0.1f), shot}),
-                               seq({delay(0.2f), spawn({sway, seq({delay(0.1f), spawn({anger, hit, blood})})})})}),
+    return runTree(seq({spawn({recoil, seq({generalDelay(0.1f), shot}),
+                               seq({generalDelay(0.2f), spawn({sway, seq({generalDelay(0.1f), spawn({anger, hit, blood})})})})}),
                         deathPart(defender, data), completion()}));
 }
 
@@ -123,7 +123,7 @@ CCAction* CActionFactory::createGeneralSkillCompleteAction(CXHeroCard* attacker,
         spawn({charge, name, mask(m_pFightManager, true),
                CCCallFunc::create(this, callfunc_selector(CActionFactory::playPrepareSound))});
     CCFiniteTimeAction* volley =
-        seq({delay(0.1f),
+        seq({generalDelay(0.1f),
              spawn({shot, CCCallFuncInt::create(this, callfuncInt_selector(CActionFactory::playGeneralAttackSound),
                                                 hasRow ? row.c13 : -1)})});
     if (data->hitResult == kDodged) {
@@ -143,7 +143,7 @@ CCAction* CActionFactory::createGeneralSkillCompleteAction(CXHeroCard* attacker,
     CCFiniteTimeAction* sway = createHurtShake(defender, 0, defenderIsSelf, false);
     CCFiniteTimeAction* blood = data->skillId != 0 ? bloodPart(defender, data, data->damage, defenderIsSelf) : nullptr;
     return runTree(
-        seq({opening, spawn({recoil, volley, seq({delay(wait), spawn({anger, sway, seq({hit, unmask}), blood})})}),
+        seq({opening, spawn({recoil, volley, seq({generalDelay(wait), spawn({anger, sway, seq({hit, unmask}), blood})})}),
              spawn({buff, debuffPart(data)}), deathPart(defender, data), completion()}));
 }
 
@@ -187,8 +187,8 @@ CCAction* CActionFactory::createGeneralDoubleComplteAction(CXHeroCard* attacker,
     CCFiniteTimeAction* partOne =
         seq({spawn({charge, name, mask(m_pFightManager, true),
                     CCCallFunc::create(this, callfunc_selector(CActionFactory::playPrepareSound))}),
-             spawn({recoil, seq({delay(0.1f), spawn({shot1, attackSound()})}),
-                    seq({delay(wait), spawn({sway1, seq({delay(0.1f), spawn({anger1, hit1, blood1})})})})})});
+             spawn({recoil, seq({generalDelay(0.1f), spawn({shot1, attackSound()})}),
+                    seq({generalDelay(wait), spawn({sway1, seq({generalDelay(0.1f), spawn({anger1, hit1, blood1})})})})})});
 
     CCFiniteTimeAction* shot2 = createGeneralSkillShootAction(attacker, defender, data, rowOrNull);
     CCFiniteTimeAction* sway2 = createHurtShake(defender, 0, defenderIsSelf, false);
@@ -197,7 +197,7 @@ CCAction* CActionFactory::createGeneralDoubleComplteAction(CXHeroCard* attacker,
     CCFiniteTimeAction* blood2 = data->skillId != 0 ? bloodPart(defender, data, data->damage, defenderIsSelf) : nullptr;
     CCFiniteTimeAction* partTwo =
         spawn({shot2, attackSound(),
-               seq({delay(wait), spawn({sway2, seq({delay(0.1f), spawn({anger2, seq({hit2, unmask}), blood2})})})})});
+               seq({generalDelay(wait), spawn({sway2, seq({generalDelay(0.1f), spawn({anger2, seq({hit2, unmask}), blood2})})})})});
 
     CCFiniteTimeAction* buff = hasBuff ? createGeneralSkillBuffEffect(attacker, defender, data, &buffRow) : nullptr;
     return runTree(seq({partOne, partTwo, spawn({buff, debuffPart(data)}), deathPart(defender, data), completion()}));
@@ -220,11 +220,11 @@ CCAction* CActionFactory::createGeneralCounterCompleteAttackHurtAction(CXHeroCar
     CCFiniteTimeAction* blood = data->skillId != 0 ? bloodPart(defender, data, data->damage, defenderIsSelf) : nullptr;
     const float half = skillShot->getDuration() / 2;
     CCFiniteTimeAction* volley = seq(
-        {delay(0.1f), spawn({skillShot, seq({delay(half), normalShot}),
+        {generalDelay(0.1f), spawn({skillShot, seq({generalDelay(half), normalShot}),
                              CCCallFuncInt::create(this, callfuncInt_selector(CActionFactory::playGeneralAttackSound),
                                                    hasRow ? row.c13 : -1)})});
     CCFiniteTimeAction* strike =
-        seq({delay(half + 0.2f), spawn({sway, seq({delay(0.1f), spawn({anger, seq({hit, unmask})})})})});
+        seq({generalDelay(half + 0.2f), spawn({sway, seq({generalDelay(0.1f), spawn({anger, seq({hit, unmask})})})})});
     CHeroCardImage* image = attacker->heroImage();
     return runTree(seq({spawn({name, mask(m_pFightManager, true)}), spawn({recoil, volley, strike}), blood,
                         debuffPart(data), deathPart(defender, data), completion()}),

@@ -34,7 +34,7 @@ const int kClosingSprite = 33;
 // The closing picture of an opponent's attack is mirrored about this x.
 const int kCanvasWidth = 800;
 
-CCFiniteTimeAction* delay(float seconds) {
+CCFiniteTimeAction* loveDelay(float seconds) {
     return CCDelayTime::create(seconds);
 }
 
@@ -105,11 +105,11 @@ CCAction* CActionFactory::createLoveNormalCompleteAction(CXHeroCard* attacker, C
         spawn({p.name, p.charge, scene != nullptr ? scene->makeMask() : nullptr,
                CCCallFunc::create(this, callfunc_selector(CActionFactory::playPrepareSound))});
     CCFiniteTimeAction* volley = seq(
-        {delay(0.1f), spawn({p.shot, CCCallFuncInt::create(
+        {loveDelay(0.1f), spawn({p.shot, CCCallFuncInt::create(
                                          this, callfuncInt_selector(CActionFactory::playLoverAttackSound), p.sound)})});
     CCFiniteTimeAction* strike = seq(
-        {delay(p.wait),
-         spawn({p.sway, seq({delay(0.1f), spawn({p.anger, seq({p.hit, scene != nullptr ? scene->clearMask() : nullptr}),
+        {loveDelay(p.wait),
+         spawn({p.sway, seq({loveDelay(0.1f), spawn({p.anger, seq({p.hit, scene != nullptr ? scene->clearMask() : nullptr}),
                                                  blood, heal})})})});
     return runTree(seq({opening, spawn({p.recoil, volley, strike}), spawn({p.buff, debuffPart(data)}),
                         deathPart(defender, data), completion()}));
@@ -127,10 +127,10 @@ CCAction* CActionFactory::createLoveFullScreenCompleteAction(CXHeroCard* attacke
     CCFiniteTimeAction* show =
         spawn({screen, CCCallFunc::create(this, callfunc_selector(CActionFactory::playFullScreenAttackSound))});
     CCFiniteTimeAction* strike = seq(
-        {delay(0.8f * length),
+        {loveDelay(0.8f * length),
          spawn({p.shot,
                 CCCallFuncInt::create(this, callfuncInt_selector(CActionFactory::playLoverAttackSound), p.sound),
-                seq({delay(p.wait), spawn({p.sway, seq({delay(0.1f), spawn({p.anger, p.hit, quake, blood})})})})})});
+                seq({loveDelay(p.wait), spawn({p.sway, seq({loveDelay(0.1f), spawn({p.anger, p.hit, quake, blood})})})})})});
     return runTree(seq({opening, p.recoil, spawn({show, strike}), spawn({p.buff, debuffPart(data)}),
                         deathPart(defender, data), completion()}));
 }
@@ -151,7 +151,7 @@ CCAction* CActionFactory::createLoveRebuildCompleteAttackHurtAction(CXHeroCard* 
     return runTree(seq(
         {spawn({charge, CCCallFunc::create(this, callfunc_selector(CActionFactory::playPrepareSound))}), recoil,
          seq({spawn({screen, CCCallFunc::create(this, callfunc_selector(CActionFactory::playFullScreenAttackSound))}),
-              seq({delay(0.1f), spawn({anger, revive, heal})})}),
+              seq({loveDelay(0.1f), spawn({anger, revive, heal})})}),
          completion()}));
 }
 
@@ -195,7 +195,7 @@ CCFiniteTimeAction* CActionFactory::createLoveFullScreenAction(CXHeroCard* attac
             {CCAppendAction::create(win, figure, own ? opoint(-590, 170) : opoint(1090, 170), false),
              CCTargetedAction::create(
                  figure, seq({CCMoveBy::create(0.4f, own ? opoint(710, 0) : opoint(-710, 33)),
-                              CCMoveBy::create(0.7f, opoint(s * 20, 0)), delay(0.2f), CCScaleTo::create(0.0f, 1, 1),
+                              CCMoveBy::create(0.7f, opoint(s * 20, 0)), loveDelay(0.2f), CCScaleTo::create(0.0f, 1, 1),
                               CCMoveTo::create(0.0f, own ? opoint(102, 14) : opoint(478, 14)),
                               CCMoveBy::create(0.0f, opoint(s * 12, 0)), CCMoveBy::create(0.1f, opoint(s * 77, 0)),
                               CCMoveBy::create(0.1f, opoint(s * 2, 0)), CCMoveBy::create(0.1f, opoint(-s * 2, 0))}))});
@@ -205,7 +205,7 @@ CCFiniteTimeAction* CActionFactory::createLoveFullScreenAction(CXHeroCard* attac
         generalFigure =
             seq({CCAppendAction::create(win, figure, own ? opoint(-330, 220) : opoint(910, 220), false),
                  CCTargetedAction::create(
-                     figure, seq({CCMoveBy::create(0.4f, opoint(s * 700, 0)), delay(0.2f),
+                     figure, seq({CCMoveBy::create(0.4f, opoint(s * 700, 0)), loveDelay(0.2f),
                                   CCMoveBy::create(0.1f, opoint(-s * 90, 0)), CCMoveBy::create(0.1f, opoint(-s * 4, 0)),
                                   CCMoveBy::create(0.1f, opoint(s * 4, 0))}))});
     }
@@ -229,16 +229,16 @@ CCFiniteTimeAction* CActionFactory::createLoveFullScreenAction(CXHeroCard* attac
     auto* record = new tag_LoveAttackStr();
     record->m_pCard = attacker;
     record->m_pAttackData = data;
-    CCFiniteTimeAction* figures = spawn({beautyFigure, nameIn, seq({delay(0.7f), generalFigure}),
-                                         seq({delay(0.9f), showEffect(burst1, win, own ? 350 : 400, 340)}),
-                                         seq({delay(1.0f), showEffect(burst2, win, own ? 300 : 498, 120)})});
+    CCFiniteTimeAction* figures = spawn({beautyFigure, nameIn, seq({loveDelay(0.7f), generalFigure}),
+                                         seq({loveDelay(0.9f), showEffect(burst1, win, own ? 350 : 400, 340)}),
+                                         seq({loveDelay(1.0f), showEffect(burst2, win, own ? 300 : 498, 120)})});
     CCFiniteTimeAction* main =
         seq({spawn({addBackdrop, figures}), nameOut,
              spawn({dropBackdrop,
                     CCCallFuncO::create(this, callfuncO_selector(CActionFactory::clearLoveAttack), record)})});
     CCFiniteTimeAction* closingShow = fightutil::showFor(fightutil::lengthOf(closing), win, closing, closingAt, false);
     return seq(
-        {black, spawn({main, seq({delay(1.7f), closingShow})}), CCRemoveAction::create(win, closing, true, false)});
+        {black, spawn({main, seq({loveDelay(1.7f), closingShow})}), CCRemoveAction::create(win, closing, true, false)});
 }
 
 CAction* CActionFactory::getLoveFitEffectByBeautyID(CXFightManager* manager, int beautyId) {

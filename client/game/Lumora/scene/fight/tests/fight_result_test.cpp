@@ -76,8 +76,9 @@ TEST_F(ResultTest, ThePanelPicksPageJingleLevelUpPanelsAndNotificationByFightTyp
                 want = typeid(CFightLoveAwardPanel).name();
                 break;
             }
-            ASSERT_NE(panel->getInnerPanel(), nullptr);
-            EXPECT_STREQ(typeid(*panel->getInnerPanel()).name(), want);
+            auto* inner = panel->getInnerPanel();
+            ASSERT_NE(inner, nullptr);
+            EXPECT_STREQ(typeid(*inner).name(), want);
             EXPECT_TRUE(scene->hasPopComponent(panel.get()));
             if (type == 2) {
                 EXPECT_FALSE(played("pkvic.ogg") || played("pklose.ogg"));

@@ -27,8 +27,8 @@ using lumora_test::writeFile;
 namespace logotest {
 namespace {
 
-const char kRetryText[] = "少侠，江湖世道不稳，我们再试一试";
-const int kFrameMs = 16;
+const char kPatchRetryText[] = "少侠，江湖世道不稳，我们再试一试";
+const int kPatchFrameMs = 16;
 
 ORVL::TPatchFile patchFile(const std::string& url, const std::string& path) {
     ORVL::TPatchFile f;
@@ -252,11 +252,11 @@ TEST_F(LogoPatchTest, AFailingDownloadRestartsAfterOneThenTwoSecondsThenAsks) {
             frame();
             ++frames;
         }
-        EXPECT_GE(frames * kFrameMs, wait);
-        EXPECT_LE(frames * kFrameMs, wait + 3 * kFrameMs);
+        EXPECT_GE(frames * kPatchFrameMs, wait);
+        EXPECT_LE(frames * kPatchFrameMs, wait + 3 * kPatchFrameMs);
     }
     ASSERT_TRUE(frameUntil([&] { return scene->m_pOkDialog != nullptr; }));
-    EXPECT_EQ(labelIn(scene->m_pOkDialog), kRetryText);
+    EXPECT_EQ(labelIn(scene->m_pOkDialog), kPatchRetryText);
     EXPECT_EQ(scene->m_nOkDialogValue, LogoScene::kDlgPatchConfirm);
     frame(200);
     EXPECT_FALSE(scene->m_bPatchDownloading) << "no restart under the dialog";

@@ -12,14 +12,14 @@ using namespace tessel;
 namespace logotest {
 namespace {
 
-const int kFrameMs = 16;
+const int kSlipFrameMs = 16;
 
 class LogoPanelTest : public LogoTest {
 protected:
     void SetUp() override {
         LogoTest::SetUp();
         ASSERT_NE(pastTheLogo(), nullptr);
-        frame(1000 / kFrameMs + 2); // the fade-in
+        frame(1000 / kSlipFrameMs + 2); // the fade-in
         panel = scene->m_pBeautyPanel;
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->m_nState, 1);
@@ -60,7 +60,7 @@ TEST_F(LogoPanelTest, ARestingOrTappingFingerChangesNothing) {
 
     // The same small move after 350 ms is a stroke.
     down(100);
-    frame(400 / kFrameMs);
+    frame(400 / kSlipFrameMs);
     move(110);
     EXPECT_EQ(front(), 90.0f);
     up(110);
@@ -136,7 +136,7 @@ TEST_F(LogoPanelTest, TheTimerRunsFromTheTouchUntilThePictureIsWhole) {
     EXPECT_EQ(front(), 70.0f) << "paused until a touch";
     down(50);
     up(50);
-    frame(2000 / kFrameMs);
+    frame(2000 / kSlipFrameMs);
     EXPECT_EQ(front(), 100.0f);
     panel->m_fFrontAlpha = 70.0f;
     frame(30);
@@ -208,7 +208,7 @@ TEST_F(LogoPanelTest, EachTickWithMovementLeavesOneTrailForHalfItsLength) {
     frame();
     EXPECT_EQ(trails(), 2);
     // Action 0 of object 739 plays 0.2 s: each trail goes after 0.1 s.
-    frame(200 / kFrameMs);
+    frame(200 / kSlipFrameMs);
     EXPECT_EQ(trails(), 0);
     up(75);
 }
