@@ -12,6 +12,8 @@ class PonyRollPopPanel : public LeastPopPanel {
 public:
     explicit PonyRollPopPanel(SceneBase* owner);
 
+    // The base's show stays reachable beside this one.
+    using LeastPopPanel::show;
     void show(const ORVL::TBeautyCF& beauty);
 
     // The row the last show was given, and how often it was called.
