@@ -53,12 +53,12 @@ const int kEquipmentIcons = 531;
 const int kItemIcons = 532;
 const int kHonourIcon = 705;
 
-const int kTextX = 80;          // the text without a portrait
+const int kTextX = 80; // the text without a portrait
 const int kTextWidth = 340;
 const int kTextDrop = 10;
 const int kRightTextShift = 70; // the new layout with the speaker on the right
 const int kRightMarkShift = 20;
-const int kOldRightX = 50;      // the old layout with the speaker on the right
+const int kOldRightX = 50; // the old layout with the speaker on the right
 const int kOldPortraitShift = 390;
 const int kAwardPortraitGrow = 33;
 const int kPointerGap = 10;
@@ -196,9 +196,9 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
     }
     const orect button = layoutRect(kRectAwardButton);
     m_pAwardButton->setPosition(button.left, button.top);
-    for (Component* c : std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2,
-                                                          m_pAwardIcon3, m_pAwardCount1, m_pAwardCount2,
-                                                          m_pAwardCount3, m_pAwardButton}) {
+    for (Component* c :
+         std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2, m_pAwardIcon3,
+                                           m_pAwardCount1, m_pAwardCount2, m_pAwardCount3, m_pAwardButton}) {
         m_pDialogWindow->remove(c);
         m_pDialogWindow->append(c);
     }
@@ -461,8 +461,7 @@ void StoryDialogPanel::createNpc() {
             if (s == 9999) {
                 ORVL::THotDataInfo hot;
                 model->getOtherUserHotData(model->m_sVisitedUin, false, hot);
-                const int style =
-                    TextUtil::strToInt(CommData::getHotDataValue(hot, ORVL::HOT_DATA_HEAD_STYLE, "3"));
+                const int style = TextUtil::strToInt(CommData::getHotDataValue(hot, ORVL::HOT_DATA_HEAD_STYLE, "3"));
                 figure = getPetAction(*lookups, model->m_nVisitedHeadPic, 0, false, style);
             } else {
                 const int32_t role = model->m_stProfile.visualId;
@@ -478,7 +477,9 @@ void StoryDialogPanel::createNpc() {
     } else {
         int object = kPortraitSetC;
         int frame = s - 9300;
-        auto figureSet = [lookups](int set) { return lookups != nullptr ? lookups->getPetFemaleSpriteId(set, true) : 0; };
+        auto figureSet = [lookups](int set) {
+            return lookups != nullptr ? lookups->getPetFemaleSpriteId(set, true) : 0;
+        };
         if (s <= 7999) {
             object = figureSet(2), frame = s;
         } else if (s <= 8099) {

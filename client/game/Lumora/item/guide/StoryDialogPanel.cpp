@@ -218,9 +218,9 @@ bool StoryDialogPanel::itemAction(Component* source, Component* item) {
 
 void StoryDialogPanel::hide() {
     remvoveAllActions();
-    for (Component* c : std::initializer_list<Component*>{m_pPointer, m_pTargetAction, m_pAwardIcon1, m_pAwardIcon2,
-                                                          m_pAwardIcon3, m_pAwardCount1, m_pAwardCount2,
-                                                          m_pAwardCount3}) {
+    for (Component* c :
+         std::initializer_list<Component*>{m_pPointer, m_pTargetAction, m_pAwardIcon1, m_pAwardIcon2, m_pAwardIcon3,
+                                           m_pAwardCount1, m_pAwardCount2, m_pAwardCount3}) {
         if (c != nullptr)
             c->setVisible(false);
     }
@@ -266,32 +266,30 @@ void StoryDialogPanel::playSound(const std::string& name) {
 }
 
 void StoryDialogPanel::openAction() {
-    for (Component* c : std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2,
-                                                          m_pAwardIcon3, m_pAwardCount1, m_pAwardCount2,
-                                                          m_pAwardCount3}) {
+    for (Component* c :
+         std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2, m_pAwardIcon3,
+                                           m_pAwardCount1, m_pAwardCount2, m_pAwardCount3}) {
         if (c != nullptr)
             c->setVisible(false);
     }
     m_pTopFrame->setPosition(0, kTopFrameStartY);
     m_pTextBox->setPosition(0, kTextBoxStartY);
-    CCFiniteTimeAction* frames =
-        CCSpawn::create(CCTargetedAction::create(m_pTopFrame, CCMoveTo::create(kFrameMoveSeconds, opoint(0, 0))),
-                        CCTargetedAction::create(m_pTextBox, CCMoveTo::create(kFrameMoveSeconds, opoint(0, kTextBoxY))),
-                        nullptr);
+    CCFiniteTimeAction* frames = CCSpawn::create(
+        CCTargetedAction::create(m_pTopFrame, CCMoveTo::create(kFrameMoveSeconds, opoint(0, 0))),
+        CCTargetedAction::create(m_pTextBox, CCMoveTo::create(kFrameMoveSeconds, opoint(0, kTextBoxY))), nullptr);
     const opoint rest(m_pNpc->getX(), m_pNpc->getY());
     const int width = m_pNpc->getWidth();
     m_pNpc->setPosition(m_stDialogInfo.m_nSpeakerRight != 0 ? width + kPortraitRightStart : kPortraitLeftStart - width,
                         kPortraitStartY);
     CCFiniteTimeAction* portrait = CCTargetedAction::create(m_pNpc, CCMoveTo::create(kPortraitMoveSeconds, rest));
-    runAction(CCSequence::create(frames, portrait,
-                                 CCCallFunc::create(this, callfunc_selector(StoryDialogPanel::openEndCallback)),
-                                 nullptr));
+    runAction(CCSequence::create(
+        frames, portrait, CCCallFunc::create(this, callfunc_selector(StoryDialogPanel::openEndCallback)), nullptr));
 }
 
 void StoryDialogPanel::openEndCallback() {
     auto mark = [](Component* c) { return c != nullptr && c->getIntValue(0) == 1; };
-    for (Component* c : std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2,
-                                                          m_pAwardIcon3}) {
+    for (Component* c :
+         std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2, m_pAwardIcon3}) {
         if (c != nullptr)
             c->setVisible(mark(c));
     }

@@ -236,9 +236,8 @@ void GuideScene::setVisualAndFatePet(int32_t generalId) {
 }
 
 void GuideScene::setVisualAndFatePetError() {
-    tutorial::retryOrGiveUp(m_nRetryCount, [this] {
-        setVisualAndFatePet(m_pGuideStory != nullptr ? m_pGuideStory->m_nGuideId : 0);
-    });
+    tutorial::retryOrGiveUp(m_nRetryCount,
+                            [this] { setVisualAndFatePet(m_pGuideStory != nullptr ? m_pGuideStory->m_nGuideId : 0); });
 }
 
 void GuideScene::createRoleFailed(TTransNotify* reply) {

@@ -60,7 +60,7 @@ const ORVL::TDialogCF* StoryPlay::dialogRow(int32_t id) {
         return nullptr;
     // The player's master picks the set of lines, for every line anew.
     const auto& rows = model->m_stProfile.masterId == kMasterSecondDialogues ? model->m_stConfData.dialogs2
-                                                                            : model->m_stConfData.dialogs;
+                                                                             : model->m_stConfData.dialogs;
     auto it = rows.find(id);
     return it != rows.end() ? &it->second : nullptr;
 }

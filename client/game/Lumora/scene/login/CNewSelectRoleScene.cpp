@@ -337,8 +337,8 @@ bool CNewSelectRoleScene::execute(int event, void* payload) {
         return false;
     }
     // A create request that never got an answer failed as surely as a refused one.
-    const bool createFailed = notify->cmd == CMD_TRANSFER_FAILED && notify->task != nullptr &&
-                              notify->task->cmd == CMD_CREATE_ROLE;
+    const bool createFailed =
+        notify->cmd == CMD_TRANSFER_FAILED && notify->task != nullptr && notify->task->cmd == CMD_CREATE_ROLE;
     if (notify->cmd == CMD_CREATE_ROLE || createFailed) {
         if (notify->code != 0 || createFailed) {
             // The refusal brought new suggestions: offer the first of them.

@@ -189,8 +189,8 @@ TDialogCF confDialog(int32_t id, int32_t speaker, int32_t kind, std::vector<std:
     return d;
 }
 
-ConfBuilder& ConfBuilder::storyGroup(int32_t id, int32_t sceneId, std::vector<ConfStoryStep> steps,
-                                     int32_t triggerType, int32_t triggerCode, int32_t guideAction) {
+ConfBuilder& ConfBuilder::storyGroup(int32_t id, int32_t sceneId, std::vector<ConfStoryStep> steps, int32_t triggerType,
+                                     int32_t triggerCode, int32_t guideAction) {
     TStoryGroupCF g;
     g.id = id;
     g.sceneId = sceneId;

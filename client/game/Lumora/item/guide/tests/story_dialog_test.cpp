@@ -175,9 +175,8 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
     struct Portrait {
         int32_t speaker;
         int object, action;
-    } portraits[] = {{1, 568, 1},      {8005, 561, 5},   {8101, 564, 1},   {9002, 568, 2},
-                     {9100, 566, 0},   {9200, 570, 0},   {9301, 571, 1},   {9998, 547, 1},
-                     {9999, 548, 2}};
+    } portraits[] = {{1, 568, 1},    {8005, 561, 5}, {8101, 564, 1}, {9002, 568, 2}, {9100, 566, 0},
+                     {9200, 570, 0}, {9301, 571, 1}, {9998, 547, 1}, {9999, 548, 2}};
     for (const Portrait& p : portraits) {
         SCOPED_TRACE(testing::Message() << "speaker " << p.speaker);
         panel->bindConf(line(p.speaker));
@@ -195,8 +194,8 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
         int32_t kind;
         bool visible;
         int x;
-    } kinds[] = {{1, true, 0}, {2, true, 160}, {3, true, 320}, {0, false, 320}, {5, false, 320}, {11, true, 160},
-                 {10, true, 0}};
+    } kinds[] = {{1, true, 0},    {2, true, 160},  {3, true, 320}, {0, false, 320},
+                 {5, false, 320}, {11, true, 160}, {10, true, 0}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);
         panel->bindConf(line(8005, k.kind));
@@ -270,8 +269,8 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
     struct Award {
         ORVL::TAwardCF award;
         int object, action;
-    } awards[] = {{confAward(2, 999, 100), 532, 15}, {confAward(1, 57, 1), 532, 72},  {confAward(12, 0, 3), 705, 1},
-                  {confAward(1, 5, 2), 532, 5},      {confAward(8, 3, 1), 489, 3},    {confAward(9, 3, 1), 531, 7},
+    } awards[] = {{confAward(2, 999, 100), 532, 15}, {confAward(1, 57, 1), 532, 72}, {confAward(12, 0, 3), 705, 1},
+                  {confAward(1, 5, 2), 532, 5},      {confAward(8, 3, 1), 489, 3},   {confAward(9, 3, 1), 531, 7},
                   {confAward(17, 58, 1), 532, 9}};
     CAction* icons[] = {panel->m_pAwardIcon1, panel->m_pAwardIcon2, panel->m_pAwardIcon3};
     StringItem* counts[] = {panel->m_pAwardCount1, panel->m_pAwardCount2, panel->m_pAwardCount3};

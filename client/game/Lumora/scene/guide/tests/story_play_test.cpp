@@ -151,8 +151,9 @@ TEST_F(StoryPlayTest, GroupsPlayStepByStepAndEndAsTheSceneIsTold) {
     const Row rows[] = {
         {"a one-line guide group ends with the step written before the next lookup",
          [&] {
-             reset(lines(ConfBuilder(), {1}).storyGroup(10, kStage, Steps{{2, 1}}).guideStory(ORVL::GUIDE_TYPE_MAIN, 1,
-                                                                                                  10));
+             reset(lines(ConfBuilder(), {1})
+                       .storyGroup(10, kStage, Steps{{2, 1}})
+                       .guideStory(ORVL::GUIDE_TYPE_MAIN, 1, 10));
              stage->guide = new MainGuideStoryPlay(stage, kStage, true);
              stage->doStory();
              EXPECT_EQ(stage->guide->m_nStep, StoryPlay::STORY_STEP_ENDED);
@@ -170,8 +171,9 @@ TEST_F(StoryPlayTest, GroupsPlayStepByStepAndEndAsTheSceneIsTold) {
          }},
         {"a group of another scene index plays nothing and leaves the step",
          [&] {
-             reset(lines(ConfBuilder(), {1}).storyGroup(11, SCENE_MAIN_GUIDE, Steps{{2, 1}}).guideStory(
-                 ORVL::GUIDE_TYPE_MAIN, 1, 11));
+             reset(lines(ConfBuilder(), {1})
+                       .storyGroup(11, SCENE_MAIN_GUIDE, Steps{{2, 1}})
+                       .guideStory(ORVL::GUIDE_TYPE_MAIN, 1, 11));
              stage->guide = new MainGuideStoryPlay(stage, kStage, true);
              stage->doStory();
              EXPECT_EQ(stage->guide->m_nGuideId, 0);

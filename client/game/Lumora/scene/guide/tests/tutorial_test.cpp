@@ -79,7 +79,9 @@ protected:
         return e;
     }
     // Waits until the queue has delivered every reply.
-    bool settle() { return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true); }
+    bool settle() {
+        return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true);
+    }
 };
 
 TEST_F(TutorialTest, TheHomeTutorialClosesTheNoticesPlaysItsStepsAndEndsTheGuide) {
