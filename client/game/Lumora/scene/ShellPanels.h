@@ -28,6 +28,7 @@ public:
     enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
 
     CChargePanel(CProject* project, SceneBase* owner);
+    using LeastPopPanel::show;
     virtual void show(ChargePanelTitleShowType type, const std::string& text);
 
     CProject* m_pProject;

@@ -12,6 +12,7 @@ class PonyRollPopPanel : public LeastPopPanel {
 public:
     explicit PonyRollPopPanel(SceneBase* owner);
 
+    using LeastPopPanel::show;
     void show(const ORVL::TBeautyCF& beauty);
 
     // The row the last show was given, and how often it was called.

@@ -13,6 +13,7 @@ public:
     explicit BookSkillPanel(SceneBase* owner);
 
     // The book at a level, two indices of the caller's and a flag.
+    using LeastPopPanel::show;
     void show(const ORVL::TEscotericaLvl& book, int index1, int index2, int flag);
 
     // What the last show was given, and how often it was called.

@@ -13,6 +13,7 @@ public:
     explicit EquipInfoPanel(SceneBase* owner);
 
     // The piece, the general it is shown for and whether it may be replaced.
+    using LeastPopPanel::show;
     void show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace);
 
     // What the last show was given, and how often it was called.
