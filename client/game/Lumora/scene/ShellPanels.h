@@ -27,7 +27,6 @@ public:
     enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
 
     CChargePanel(CProject* project, SceneBase* owner);
-    // The plain show stays reachable beside this one.
     using LeastPopPanel::show;
     virtual void show(ChargePanelTitleShowType type, const std::string& text);
 

@@ -12,7 +12,6 @@ class PonyRollPopPanel : public LeastPopPanel {
 public:
     explicit PonyRollPopPanel(SceneBase* owner);
 
-    // The base's show stays reachable beside this one.
     using LeastPopPanel::show;
     void show(const ORVL::TBeautyCF& beauty);
 

@@ -13,7 +13,6 @@ public:
     explicit BookSkillPanel(SceneBase* owner);
 
     // The book at a level, two indices of the caller's and a flag.
-    // The base's show stays reachable beside this one.
     using LeastPopPanel::show;
     void show(const ORVL::TEscotericaLvl& book, int index1, int index2, int flag);
 

@@ -13,7 +13,6 @@ public:
     explicit EquipInfoPanel(SceneBase* owner);
 
     // The piece, the general it is shown for and whether it may be replaced.
-    // The base's show stays reachable beside this one.
     using LeastPopPanel::show;
     void show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace);
 

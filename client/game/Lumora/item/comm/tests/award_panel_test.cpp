@@ -11,6 +11,7 @@
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CScene.h"
+#include "ConfAwards.h"
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
 #include "List.h"
@@ -26,13 +27,7 @@ using tessel::CAwardLineItem;
 using tessel::CCommAwardPanel;
 using tessel::PanelPlayer;
 
-ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
-    ORVL::TAwardCF a;
-    a.type = type;
-    a.id = id;
-    a.count = count;
-    return a;
-}
+using tessel::conf::makeAward;
 
 int actionsIn(tessel::Component* c) {
     int n = 0;
@@ -94,7 +89,7 @@ protected:
 
 TEST_F(AwardScreen, ItemDetailNamesABookAwardAsTheBook) {
     tessel::CItemDetailPanel detail(project(), listener);
-    detail.bindData(award(1, 50012, 1));
+    detail.bindData(makeAward(1, 50012, 1));
     EXPECT_EQ(text(detail.m_pNameLabel), "六脉神剑谱");
     EXPECT_EQ(detail.m_pNameLabel->getFrontColor(), 0xFFFF9933u) << "the colour of its skill, quality 5";
     EXPECT_EQ(text(detail.m_pDescLabel), "六脉神剑的心法");
@@ -103,9 +98,9 @@ TEST_F(AwardScreen, ItemDetailNamesABookAwardAsTheBook) {
 
 TEST_F(AwardScreen, ItemDetailShowsSilverWithItsIconOnceAndOneIconPerBind) {
     tessel::CItemDetailPanel detail(project(), listener);
-    detail.bindData(award(1, 57, 1));
+    detail.bindData(makeAward(1, 57, 1));
     EXPECT_EQ(text(detail.m_pDescLabel), "招募镖师所用");
-    detail.bindData(award(2, 0, 100));
+    detail.bindData(makeAward(2, 0, 100));
     EXPECT_EQ(text(detail.m_pNameLabel), "银两");
     EXPECT_EQ(detail.m_pNameLabel->getFrontColor(), 0xFFFF9933u);
     ASSERT_NE(detail.m_pIcon, nullptr);
@@ -120,16 +115,16 @@ TEST_F(AwardScreen, ItemDetailShowsSilverWithItsIconOnceAndOneIconPerBind) {
 
 TEST_F(AwardScreen, ItemDetailOfAnItemWithoutARowDescribesNothing) {
     tessel::CItemDetailPanel detail(project(), listener);
-    detail.bindData(award(1, 57, 1));
+    detail.bindData(makeAward(1, 57, 1));
     ASSERT_FALSE(text(detail.m_pDescLabel).empty());
-    detail.bindData(award(1, 777, 1));
+    detail.bindData(makeAward(1, 777, 1));
     EXPECT_EQ(text(detail.m_pDescLabel), "");
 }
 
 // ---- award icons and rows
 
 TEST_F(AwardScreen, FiveEntriesFillThreeRowsTwoToARow) {
-    panel->appendAwards({award(1, 57, 1), award(2, 0, 5), award(1, 57, 2), award(2, 0, 6), award(1, 57, 3)});
+    panel->appendAwards({makeAward(1, 57, 1), makeAward(2, 0, 5), makeAward(1, 57, 2), makeAward(2, 0, 6), makeAward(1, 57, 3)});
     ASSERT_EQ(panel->m_pList->getList().size(), 3u);
     EXPECT_TRUE(row(0)->m_vItems[1]->isVisible());
     EXPECT_TRUE(row(2)->m_vItems[0]->isVisible());
@@ -139,15 +134,15 @@ TEST_F(AwardScreen, FiveEntriesFillThreeRowsTwoToARow) {
 
 TEST_F(AwardScreen, CountsFollowTheGivenType) {
     CAwardItem item(project(), false);
-    item.setAward(award(9, PanelPlayer::kSwordId, 0));
+    item.setAward(makeAward(9, PanelPlayer::kSwordId, 0));
     EXPECT_EQ(text(item.m_pCountLabel), "x1");
-    item.setAward(award(1, 57, 0));
+    item.setAward(makeAward(1, 57, 0));
     EXPECT_EQ(text(item.m_pCountLabel), "x0");
 }
 
 TEST_F(AwardScreen, AGeneralGivenAsAnItemKeepsTheItemFrameButShowsTheGeneral) {
     CAwardItem item(project(), false);
-    item.setAward(award(1, 20005, 1));
+    item.setAward(makeAward(1, 20005, 1));
     tessel::CABase* spot = item.getBaseInLayout(0, 2);
     ASSERT_NE(spot, nullptr);
     ASSERT_NE(item.m_pFrame, nullptr);
@@ -160,12 +155,12 @@ TEST_F(AwardScreen, AGeneralGivenAsAnItemKeepsTheItemFrameButShowsTheGeneral) {
     EXPECT_EQ(item.getAwardData().id, 5);
     EXPECT_EQ(text(item.m_pNameLabel), "田伯光");
     EXPECT_EQ(item.m_pNameLabel->getFrontColor(), static_cast<uint32_t>(config().getPetNameColor(5, 0)));
-    tessel::CAction* want = tessel::getAwardAction(config(), award(8, 5, 1));
+    tessel::CAction* want = tessel::getAwardAction(config(), makeAward(8, 5, 1));
     EXPECT_EQ(firstFrame(item.m_pIcon), firstFrame(want));
     delete want;
 
     // Given as a general: the portrait frame 827.
-    item.setAward(award(8, 5, 1));
+    item.setAward(makeAward(8, 5, 1));
     EXPECT_EQ(firstFrame(item.m_pFrame->GetAction(0)), firstFrame(projectSprite(827)->GetAction(0)));
     EXPECT_EQ(item.m_pFrame->getX(), spot->getX() - 8);
     EXPECT_EQ(item.m_pFrame->getY(), spot->getY() - 7);
@@ -202,7 +197,7 @@ class CloseButton : public AwardScreen, public ::testing::WithParamInterface<int
 
 TEST_P(CloseButton, PostsOnceEmptiesTheListAndCallsTheCallbackOnce) {
     panel->setTitleAndCmd("恭喜", "获得", -1, std::nullopt, GetParam() == 0);
-    panel->appendAwards({award(2, 0, 5), award(1, 57, 1), award(2, 0, 6)});
+    panel->appendAwards({makeAward(2, 0, 5), makeAward(1, 57, 1), makeAward(2, 0, 6)});
     panel->regActiveCallBack(awardpanel_selector(Listener::closed), 4, 9);
     showPanel();
     tapSprite(GetParam());
@@ -211,7 +206,7 @@ TEST_P(CloseButton, PostsOnceEmptiesTheListAndCallsTheCallbackOnce) {
     EXPECT_EQ(copiesOnPopups(panel), 0);
     EXPECT_EQ(listener->calls, (std::vector<std::pair<int32_t, int32_t>>{{4, 9}}));
 
-    panel->appendAwards({award(2, 0, 5)});
+    panel->appendAwards({makeAward(2, 0, 5)});
     showPanel();
     tapSprite(GetParam());
     EXPECT_EQ(listener->notifications, 2);
@@ -231,7 +226,7 @@ TEST_F(AwardScreen, TakeSendsTheTaskClaimWhileTheStoreHasRoom) {
     claim.taskKind = 2;
     claim.taskId = 31;
     panel->setTitleAndCmd("任务", "奖励", 233, claim, false);
-    panel->appendAwards({award(2, 0, 5)});
+    panel->appendAwards({makeAward(2, 0, 5)});
     showPanel();
     tapSprite(1);
     send([] {});
@@ -263,7 +258,7 @@ TEST_F(AwardScreen, TakeSendsTheGiftClaimWithThePlayersUid) {
 TEST_F(AwardScreen, AFullStoreOpensTheDialogInsteadAndClosesThePanel) {
     PanelPlayer::setStoredEquipment(*data, 50);
     panel->setTitleAndCmd("任务", "奖励", 233, ORVL::TGetTaskScoreAwardParamIn(), false);
-    panel->appendAwards({award(2, 0, 5)});
+    panel->appendAwards({makeAward(2, 0, 5)});
     showPanel();
     tapSprite(1);
     EXPECT_EQ(copiesOnPopups(panel), 0);
@@ -310,7 +305,7 @@ TEST_F(AwardScreen, AClaimIsSentOnceAndReplacedOrDestroyedClean) {
 
 TEST_F(AwardScreen, TappingIconsOpensTheirDetailPanels) {
     data->m_stConfData.itemInfos[PanelPlayer::kBookTwelve].itemId = PanelPlayer::kBookTwelve;
-    panel->appendAwards({award(8, PanelPlayer::kCardGeneral, 1), award(2, 0, 100)});
+    panel->appendAwards({makeAward(8, PanelPlayer::kCardGeneral, 1), makeAward(2, 0, 100)});
     showPanel();
     tapIcon(0, 0);
     ASSERT_NE(panel->m_pGeneralInfoPanel, nullptr);
@@ -325,8 +320,8 @@ TEST_F(AwardScreen, TappingIconsOpensTheirDetailPanels) {
 
 TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     data->m_stConfData.itemInfos[PanelPlayer::kBookTwelve].itemId = PanelPlayer::kBookTwelve;
-    panel->appendAwards({award(21, PanelPlayer::kBeautyGreen, 1), award(23, PanelPlayer::kBookTwelve, 1),
-                         award(9, PanelPlayer::kSwordId, 1), award(9, PanelPlayer::kArmourId, 1)});
+    panel->appendAwards({makeAward(21, PanelPlayer::kBeautyGreen, 1), makeAward(23, PanelPlayer::kBookTwelve, 1),
+                         makeAward(9, PanelPlayer::kSwordId, 1), makeAward(9, PanelPlayer::kArmourId, 1)});
     data->m_stConfData.equipments[PanelPlayer::kArmourId].skillId = 9999; // a skill without a row
     showPanel();
     tapIcon(0, 0);

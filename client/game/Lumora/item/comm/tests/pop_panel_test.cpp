@@ -17,6 +17,7 @@
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CScene.h"
+#include "ConfAwards.h"
 #include "CPersonInfoPanel.h"
 #include "CommonGoToTipPanel.h"
 #include "DrawLeast.h"
@@ -63,13 +64,7 @@ struct ClickOwner : OwnerScene {
     std::vector<tessel::Component*> clicks;
 };
 
-ORVL::TAwardCF shownAward(int32_t type, int32_t id, int32_t count) {
-    ORVL::TAwardCF a;
-    a.type = type;
-    a.id = id;
-    a.count = count;
-    return a;
-}
+using tessel::conf::makeAward;
 
 TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
     tessel::CProject* p = project();
@@ -101,7 +96,7 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
         {"item detail",
          [&] {
              auto* panel = new tessel::CItemDetailPanel(p, owner);
-             panel->bindData(shownAward(2, 0, 100));
+             panel->bindData(makeAward(2, 0, 100));
              panel->show();
              return panel;
          },
@@ -116,7 +111,7 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
         {"award panel with its general preview shown",
          [&] {
              auto* panel = new tessel::CCommAwardPanel(owner, 1, true);
-             panel->appendAwards({shownAward(8, PanelPlayer::kCardGeneral, 1)});
+             panel->appendAwards({makeAward(8, PanelPlayer::kCardGeneral, 1)});
              panel->show();
              screen.tick(12);
              auto* line = dynamic_cast<tessel::CAwardLineItem*>(panel->m_pList->getList().at(0));
@@ -281,7 +276,7 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
 TEST_F(PopPanelTest, AnIconsLeastFormLeavesTheAwardPanelUsable) {
     auto* panel = new tessel::CCommAwardPanel(owner, 1, true);
     std::unique_ptr<tessel::CCommAwardPanel> keep(panel);
-    panel->appendAwards({shownAward(21, PanelPlayer::kBeautyGreen, 1)});
+    panel->appendAwards({makeAward(21, PanelPlayer::kBeautyGreen, 1)});
     panel->show();
     screen.tick(12);
     auto* line = dynamic_cast<tessel::CAwardLineItem*>(panel->m_pList->getList().at(0));
