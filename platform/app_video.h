@@ -6,8 +6,9 @@
 
 // The code handed to the completion callback. This platform sends only 2, both
 // when the movie played to its end and when it was skipped (or could not be
-// played); callers treat 0, 2 and 6 alike as the end of the video.
-enum eVideoPlayCode {
+// played); callers treat 0, 2 and 6 alike as the end of the video. Any int is a
+// valid code (the underlying type is fixed), so other platforms' codes reach them.
+enum eVideoPlayCode : int {
     VIDEO_PLAY_ENDED = 2,
 };
 

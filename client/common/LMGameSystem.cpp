@@ -15,6 +15,7 @@
 #include "ActionManager.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
+#include "GuideScenes.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
 #include "HomeScenes.h"
@@ -67,6 +68,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerGuideScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

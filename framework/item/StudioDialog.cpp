@@ -93,10 +93,12 @@ void StudioDialog::show(Component* parent) {
 }
 
 void StudioDialog::dispose() {
-    if (m_pParent) {
-        m_pParent->removePopComponent(this);
-        m_pParent->addToFreshRect(0, 0, m_pParent->getWidth(), m_pParent->getHeight());
-        m_pParent = nullptr;
+    // The parent is let go first: its removal hook may dispose of this dialog again.
+    Component* parent = m_pParent;
+    m_pParent = nullptr;
+    if (parent) {
+        parent->removePopComponent(this);
+        parent->addToFreshRect(0, 0, parent->getWidth(), parent->getHeight());
     }
     SystemManager::deleteGC(this);
 }

@@ -15,6 +15,11 @@ namespace {
 const uint32_t kCmdLogin = 2;
 const uint32_t kCmdRegister = 3;
 const uint32_t kCmdEnterGame = 4;
+const uint32_t kCmdCreateRole = 5;
+const uint32_t kCmdSetRookieEnd = 68;
+const uint32_t kCmdSetGuideIdOnly = 77;
+const uint32_t kCmdSetVisualAndFate = 79;
+const int kEnterWithoutRole = 2;
 const uint32_t kCmdModuleConfig = 6;
 const uint32_t kCmdFriendGetList = 58;
 const uint32_t kCmdGetRankList = 71;
@@ -41,7 +46,136 @@ const char* const kOpenKeys[] = {"league_join_lv",   "task_open_lvl",  "secret_s
                                  "login_bag_open_lv", "hero_pve_openlvl", "open_lottery_equip_lvl",
                                  "open_beauty_quixiang_lvl"};
 
+const int32_t kSceneGuide = 20035;
+const int32_t kSceneMainGuide = 20036;
+const int32_t kSceneWorldMapGuide = 20037;
+const int32_t kStepDialogue = 2;
+const int32_t kStepAnimation = 1;
+
+ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
+    ORVL::TAwardCF a;
+    a.type = type;
+    a.id = id;
+    a.count = count;
+    return a;
+}
+
+ORVL::TDialogCF line(int32_t id, int32_t speaker, const char* text, int32_t closeMode, bool newLayout) {
+    ORVL::TDialogCF d;
+    d.id = id;
+    d.speakerPic = speaker;
+    d.frameLayout = 1;
+    d.texts = {text};
+    d.closeMode = closeMode;
+    d.newLayout = newLayout ? 1 : 0;
+    return d;
+}
+
+// The group of a main guide step: its own id, 9000 + the step, clear of the fixtures' groups.
+void group(ORVL::TConfData& conf, int32_t step, int32_t scene, std::vector<std::pair<int32_t, int32_t>> steps) {
+    const int32_t id = 9000 + step;
+    ORVL::TStoryGroupCF& g = conf.storyGroups[id];
+    g = ORVL::TStoryGroupCF();
+    g.id = id;
+    g.sceneId = scene;
+    for (const auto& s : steps) {
+        ORVL::TStoryCF story;
+        story.param0 = static_cast<int32_t>(g.stories.size()) + 1;
+        story.stepType = s.first;
+        story.dialogId = s.second;
+        g.stories.push_back(story);
+    }
+    conf.guideStoryGroups[0][step] = id;
+}
+
 }  // namespace
+
+const char kNewPlayerToken[] = "standin-newplayer";
+const char kNewPlayerRoleName[] = "新侠客";
+
+ORVL::TLoginParamOut playRegisterReply() {
+    ORVL::TLoginParamOut out = playLoginReply();
+    out.uid = 10002;
+    out.sessionInfo["token"] = kNewPlayerToken;
+    return out;
+}
+
+ORVL::TConfData newPlayerConfData() {
+    ORVL::TConfData conf = playConfData();
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets)
+        (*settings)["pet_female_max_status"] = "3";
+
+    // Step 1: a line of the old layout closed by a touch, then one of the new layout
+    // that closes itself, each with a voice.
+    ORVL::TDialogCF first = line(101, 8005, "江湖路远，少侠请留步。", 0, false);
+    first.voice = "jq01";
+    first.showContinueMark = true;
+    ORVL::TDialogCF second = line(102, 9100, "随我来，先看看这世道。", 2, true);
+    second.voice = "jq02";
+    second.rightSide = 1;
+    // Step 5: an animation, then the old layout's line with three awards and a target
+    // under its pointer, then the new layout's, each closed on its target.
+    ORVL::TDialogCF awards = line(501, 8005, "这些拿去，点这里收下。", 1, false);
+    // An item, honour and a hidden item: the three icons of the demo project that have a picture.
+    conf.itemInfos[57].itemId = 57;
+    conf.itemInfos[57].name = "回春丹";
+    conf.itemInfos[58].itemId = 58;
+    conf.itemInfos[58].name = "神秘礼包";
+    conf.itemInfos[58].iconId = "72";
+    awards.awards = {award(1, 57, 2), award(12, 0, 20), award(17, 58, 1)};
+    awards.picObjectId = 208;
+    awards.picX = 350;
+    awards.picY = 200;
+    awards.hintType = 2;
+    ORVL::TDialogCF target = line(502, 9200, "再点这里。", 1, false);
+    target.newLayout = 1;
+    target.awards = awards.awards;
+    target.picObjectId = 208;
+    target.picX = 350;
+    target.picY = 120;
+    // Step 7: a line over black, opening with its animation.
+    ORVL::TDialogCF dark = line(701, 9100, "一夜过去……", 0, true);
+    dark.hintType = 5;
+    dark.openAnim = 1;
+    ORVL::TDialogCF home = line(1001, 9998, "${9998}，这里便是你的镖局。", 0, false);
+    ORVL::TDialogCF map = line(1201, 8005, "去江湖上走走吧。", 0, true);
+    for (const ORVL::TDialogCF* d : {&first, &second, &awards, &target, &dark, &home, &map})
+        conf.dialogs[d->id] = *d;
+    ORVL::TAnimationCF animation;
+    animation.id = 1;
+    animation.objectId = 1900;
+    conf.animations[1] = animation;
+    group(conf, 1, kSceneGuide, {{kStepDialogue, 101}, {kStepDialogue, 102}});
+    group(conf, 5, kSceneGuide, {{kStepAnimation, 1}, {kStepDialogue, 501}, {kStepDialogue, 502}});
+    group(conf, 7, kSceneGuide, {{kStepDialogue, 701}});
+    group(conf, 10, kSceneMainGuide, {{kStepDialogue, 1001}});
+    group(conf, 12, kSceneWorldMapGuide, {{kStepDialogue, 1201}});
+    return conf;
+}
+
+ORVL::TEnterGameParamOut newPlayerEnterGameReply() {
+    ORVL::TEnterGameParamOut out;
+    // Suggested names travel as UTF-8; the profile's name is the game's own text.
+    out.randomNames = {u8"新侠客", u8"云中鹤", u8"李逍遥"};
+    out.configData = tessel::confGzip(newPlayerConfData());
+    return out;
+}
+
+ORVL::TEnterGameParamOut newPlayerCreateRoleReply() {
+    ORVL::TEnterGameParamOut out = playEnterGameReply();
+    out.configData.clear();
+    ORVL::TProfileDb& profile = out.profile.profileDb;
+    profile.guideId = 3;
+    profile.roleName = kNewPlayerRoleName;
+    profile.visualId = 10001;
+    profile.avatarLvl = 1;
+    profile.masterId = 0;
+    profile.pveStat.maps.clear();
+    return out;
+}
 
 ORVL::TLoginParamOut playLoginReply() {
     ORVL::TLoginParamOut out = defaultLoginReply();
@@ -139,7 +273,7 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdModuleConfig, playModuleConfigReply()));
         } else if (e.cmd == kCmdLogin) {
             out.push_back(recordReply(kCmdLogin, playLoginReply()));
-            out.push_back(recordReply(kCmdRegister, playLoginReply()));
+            out.push_back(recordReply(kCmdRegister, playRegisterReply()));
         } else if (e.cmd == kCmdEnterGame) {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
         } else if (e.cmd == kCmdUserTaskInfo) {
@@ -160,6 +294,13 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(recordReply(kCmdQueryMyLeague, ORVL::TLeagueMineParamOut(), kPlayLeagueCode));
     out.push_back(bareReply(kCmdRecvLeagueMsg, std::vector<SocialGame::MsgCont>()));
     out.push_back(bareReply(kCmdPrivateChatRecv, ORVL::TUserPrivateMsgInfo()));
+    // The new player's session: no role yet, then the opening's requests.
+    out.push_back(forSession(kNewPlayerToken,
+                             recordReply(kCmdEnterGame, newPlayerEnterGameReply(), kEnterWithoutRole)));
+    out.push_back(forSession(kNewPlayerToken, recordReply(kCmdCreateRole, newPlayerCreateRoleReply())));
+    out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
+    out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
+    out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
     return out;
 }
 

@@ -41,8 +41,29 @@ ORVL::TEnterGameParamOut playEnterGameReply();
 // lands on the league list.
 const int kPlayLeagueCode = 1001;
 
+// The new player of "play": a registration (command 3) answers with the login
+// reply of a session of its own, uid 10002 and token kNewPlayerToken, and the
+// frames of that session get the new player's answers below.
+extern const char kNewPlayerToken[];
+ORVL::TLoginParamOut playRegisterReply();
+// The name the new role gets, the first suggested name (which travels as UTF-8).
+extern const char kNewPlayerRoleName[];
+// play's configuration with the opening's story: main guide steps 1, 5 and 7 on
+// the opening scene, 10 on the home tutorial and 12 on the world map tutorial
+// have groups (lines of each close mode and both layouts, two with voices, an
+// animation, three awards with a target and its pointer, a line on black);
+// steps 2, 3, 4, 6, 8 and 11 have none. Figure sets 1 to 3 are objects 566,
+// 568 and 570.
+ORVL::TConfData newPlayerConfData();
+// Entering without a role: code 2 with the suggested names and the configuration.
+ORVL::TEnterGameParamOut newPlayerEnterGameReply();
+// The created role: role general 10001 named kNewPlayerRoleName at level 1, main step 3.
+ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
+
 // The default scenario's answers with those of the configuration (6), the
-// login (2) and entering (4) replaced and registration (3) added; then an
+// login (2) and entering (4) replaced and registration (3) added (the new
+// player's session); the new player's answers to entering (4), role creation
+// (5) and the guide commands 77, 68 and 79, for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
 // offline award, VIP card money, add item, guide id), and the league query's

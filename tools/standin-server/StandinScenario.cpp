@@ -54,10 +54,22 @@ void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
     m_once[cmd].push_back(reply);
 }
 
+void Scenario::setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessionStanding[{token, cmd}] = reply;
+}
+
+void Scenario::queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sessionOnce[{token, cmd}].push_back(reply);
+}
+
 void Scenario::clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_standing.clear();
     m_once.clear();
+    m_sessionStanding.clear();
+    m_sessionOnce.clear();
 }
 
 void Scenario::setAnyListedZone(bool on) {
@@ -68,6 +80,25 @@ void Scenario::setAnyListedZone(bool on) {
 bool Scenario::anyListedZone() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bAnyListedZone;
+}
+
+bool Scenario::take(uint32_t cmd, const std::string& token, Reply& out) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::pair<std::string, uint32_t> key{token, cmd};
+        auto once = m_sessionOnce.find(key);
+        if (once != m_sessionOnce.end() && !once->second.empty()) {
+            out = once->second.front();
+            once->second.pop_front();
+            return true;
+        }
+        auto standing = m_sessionStanding.find(key);
+        if (standing != m_sessionStanding.end()) {
+            out = standing->second;
+            return true;
+        }
+    }
+    return take(cmd, out);
 }
 
 bool Scenario::take(uint32_t cmd, Reply& out) {
@@ -107,6 +138,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         uint32_t cmd;
         Reply reply;
         bool once;
+        std::string token;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -116,7 +148,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             error = where + "not an object";
             return false;
         }
-        Entry entry{0, Reply(), false};
+        Entry entry{0, Reply(), false, std::string()};
         if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
             e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
             error = where + "\"cmd\" must be a command id";
@@ -158,12 +190,23 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             }
             entry.once = e["once"].get<bool>();
         }
+        if (e.contains("token")) {
+            if (!e["token"].is_string()) {
+                error = where + "\"token\" must be text";
+                return false;
+            }
+            entry.token = e["token"].get<std::string>();
+        }
         entries.push_back(std::move(entry));
     }
     if (anyListed)
         setAnyListedZone(true);
     for (const Entry& e : entries) {
-        if (e.once)
+        if (!e.token.empty() && e.once)
+            queueSessionReply(e.token, e.cmd, e.reply);
+        else if (!e.token.empty())
+            setSessionReply(e.token, e.cmd, e.reply);
+        else if (e.once)
             queueReply(e.cmd, e.reply);
         else
             setReply(e.cmd, e.reply);

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace standin {
 
@@ -41,9 +42,16 @@ public:
     void setReply(uint32_t cmd, const Reply& reply);
     // One-shot answers, used before the standing one, oldest first.
     void queueReply(uint32_t cmd, const Reply& reply);
+    // Answers for the frames that carry that session token only (standing and
+    // one-shot, as above); frames of any other session get the plain answers.
+    void setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
+    void queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
     void clear();
     // The answer for the next request of cmd; false when the scenario has none.
     bool take(uint32_t cmd, Reply& out);
+    // The same for a frame carrying the token: the token's own answers first
+    // (one-shot, then standing), else the plain ones.
+    bool take(uint32_t cmd, const std::string& token, Reply& out);
 
     // The session check takes any zone the login reply lists as a frame's server
     // id, since a player may pick any; off (the start), only the zone the client
@@ -54,8 +62,9 @@ public:
     // Adds the entries of a JSON scenario:
     //   {"any_listed_zone": false,
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
-    //                 "fault": "none", "other_cmd": 0, "once": false}, ...]}
-    // Only "replies" and each reply's "cmd" are required. False with a reason,
+    //                 "fault": "none", "other_cmd": 0, "once": false, "token": "..."}, ...]}
+    // Only "replies" and each reply's "cmd" are required; a reply with a
+    // non-empty "token" is that session's. False with a reason,
     // and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
@@ -64,6 +73,8 @@ private:
     std::mutex m_mutex;
     std::map<uint32_t, Reply> m_standing;
     std::map<uint32_t, std::deque<Reply>> m_once;
+    std::map<std::pair<std::string, uint32_t>, Reply> m_sessionStanding;
+    std::map<std::pair<std::string, uint32_t>, std::deque<Reply>> m_sessionOnce;
     bool m_bAnyListedZone = false;
 };
 

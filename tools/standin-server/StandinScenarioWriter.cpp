@@ -23,12 +23,26 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         r["fault"] = faultName(e.reply.fault);
         r["other_cmd"] = e.reply.otherCmd;
         r["once"] = e.once;
+        if (!e.token.empty()) r["token"] = e.token;
         replies.push_back(std::move(r));
     }
     ordered_json doc;
     if (rules.anyListedZone) doc["any_listed_zone"] = true;
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
+}
+
+void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries) {
+    for (const ScenarioEntry& e : entries) {
+        if (!e.token.empty() && e.once)
+            scenario.queueSessionReply(e.token, e.cmd, e.reply);
+        else if (!e.token.empty())
+            scenario.setSessionReply(e.token, e.cmd, e.reply);
+        else if (e.once)
+            scenario.queueReply(e.cmd, e.reply);
+        else
+            scenario.setReply(e.cmd, e.reply);
+    }
 }
 
 }  // namespace standin

@@ -11,12 +11,24 @@
 
 namespace standin {
 
-// One answer of a scenario: the standing one of cmd, or a one-shot when `once`.
+// One answer of a scenario: the standing one of cmd, or a one-shot when `once`;
+// with a token, only for the frames of that session.
 struct ScenarioEntry {
     uint32_t cmd = 0;
     Reply reply;
     bool once = false;
+    std::string token;
 };
+
+// Puts the entries into the scenario as its JSON loader does (standing or
+// one-shot, plain or the session's).
+void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries);
+
+// The entry, answering only the frames that carry the token.
+inline ScenarioEntry forSession(const std::string& token, ScenarioEntry e) {
+    e.token = token;
+    return e;
+}
 
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {

@@ -505,7 +505,7 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     }
     checkSession(rec);
     Reply reply;
-    m_scenario.take(rec.cmd(), reply);  // no entry: status 0, no data
+    m_scenario.take(rec.cmd(), rec.frame.loginToken, reply);  // no entry: status 0, no data
     rec.fault = reply.fault;
     learnSession(rec.cmd(), reply);
     switch (reply.fault) {

@@ -4,8 +4,9 @@
 // the platform gate; the record's path says which) is Base64-decoded and
 // read as a request frame (with its client info and, for the commands it knows,
 // its request record), recorded, and answered from the Scenario: a reply frame
-// under the request's id and command, Base64-encoded, or the scenario's fault.
-// A command the scenario does not name gets status 0 and no data. From the
+// under the request's id and command, Base64-encoded, or the scenario's fault;
+// a frame whose session token has answers of its own gets those. A command the
+// scenario does not name gets status 0 and no data. From the
 // first login reply it sends on, it checks that every frame carries that
 // reply's session (token and server id) and marks each frame that does not.
 #pragma once

@@ -79,6 +79,41 @@ TEST(StandinScenarioWriter, WhatItWritesLoadsBackAsTheSameAnswers) {
     EXPECT_FALSE(s.take(8, none));
 }
 
+// Answers of a session: the token's frames get them (one-shot first), every
+// other frame the plain answers; the JSON carries them alike, and addEntries
+// puts C++ entries in the same way.
+TEST(StandinScenarioWriter, SessionAnswersGoOnlyToTheirTokensFrames) {
+    const std::vector<ScenarioEntry> entries = {
+        entry(4, 0, "plain"),
+        standin::forSession("new", entry(4, 2, "new standing")),
+        standin::forSession("new", entry(4, 3, "new once", Fault::None, 0, true)),
+        standin::forSession("new", entry(5, 0, "new only")),
+    };
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(4, 0, "plain")}).find("token"));
+    Scenario fromJson, fromEntries;
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    standin::addEntries(fromEntries, entries);
+    for (Scenario* s : {&fromJson, &fromEntries}) {
+        Reply r;
+        ASSERT_TRUE(s->take(4, "new", r));
+        EXPECT_EQ("new once", r.data);
+        ASSERT_TRUE(s->take(4, "new", r));
+        EXPECT_EQ("new standing", r.data);
+        EXPECT_EQ(2, r.status);
+        ASSERT_TRUE(s->take(4, "other", r));
+        EXPECT_EQ("plain", r.data);
+        ASSERT_TRUE(s->take(4, r));
+        EXPECT_EQ("plain", r.data);
+        ASSERT_TRUE(s->take(5, "new", r));
+        EXPECT_EQ("new only", r.data);
+        EXPECT_FALSE(s->take(5, "other", r)) << "no plain answer to 5";
+    }
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"token\": 7}]}", error));
+    EXPECT_NE(std::string::npos, error.find("token")) << error;
+}
+
 TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_THROW(standin::scenarioJson({entry(2, 0, ""), entry(2, 65536, "")}), std::invalid_argument);
     EXPECT_THROW(standin::scenarioJson({entry(2, -32769, "")}), std::invalid_argument);
@@ -162,19 +197,24 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
     EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
-    std::vector<uint32_t> cmds;
+    std::vector<uint32_t> cmds, newPlayerCmds;
     for (const ScenarioEntry& e : standin::playScenario()) {
-        cmds.push_back(e.cmd);
+        (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
         Reply r;
-        ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
+        ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
         EXPECT_EQ(e.reply.data, r.data) << e.cmd;
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
-        EXPECT_EQ(r.status, e.cmd == 192 ? 1001 : 0) << e.cmd;
         EXPECT_FALSE(e.once) << e.cmd;
+        if (e.token.empty()) {
+            EXPECT_EQ(r.status, e.cmd == 192 ? 1001 : 0) << e.cmd;
+        } else {
+            EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
+        }
     }
     EXPECT_EQ((std::vector<uint32_t>{6, 2, 3, 4, 105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
                                      115, 192, 198, 246}),
               cmds);
+    EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103) continue;
         Reply r;
@@ -192,11 +232,53 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     taf::JceOutputStream<taf::BufferWriter> os;
     os.write(standin::playEnterGameReply().profile.profileDb.userTask, 0);
     EXPECT_EQ(std::string(os.getBuffer(), os.getLength()), tasks.data);
+    // A registration opens the new player's session; the login keeps the road's.
     Reply login, registration;
     ASSERT_TRUE(s.take(2, login));
     ASSERT_TRUE(s.take(3, registration));
     EXPECT_EQ(taf::jceBytes(standin::playLoginReply()), login.data);
-    EXPECT_EQ(login.data, registration.data);
+    EXPECT_EQ(taf::jceBytes(standin::playRegisterReply()), registration.data);
+}
+
+// The new player's answers in "play": entering without a role (code 2, names
+// and the opening's configuration), the created role at main step 3, and the
+// opening's story table.
+TEST(StandinPlayScenario, TheNewPlayersAnswersLeadThroughTheOpening) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TLoginParamOut registration = standin::playRegisterReply();
+    EXPECT_EQ(standin::kNewPlayerToken, registration.sessionInfo.at("token"));
+    EXPECT_NE(registration.uid, standin::playLoginReply().uid);
+    Reply enter, create;
+    ASSERT_TRUE(s.take(4, standin::kNewPlayerToken, enter));
+    EXPECT_EQ(2, enter.status);
+    EXPECT_EQ(taf::jceBytes(standin::newPlayerEnterGameReply()), enter.data);
+    ASSERT_TRUE(s.take(5, standin::kNewPlayerToken, create));
+    EXPECT_EQ(0, create.status);
+    const ORVL::TEnterGameParamOut role = standin::newPlayerCreateRoleReply();
+    EXPECT_EQ(taf::jceBytes(role), create.data);
+    EXPECT_EQ(3, role.profile.profileDb.guideId);
+    EXPECT_GT(role.profile.profileDb.visualId, 10000);
+    EXPECT_EQ(standin::kNewPlayerRoleName, role.profile.profileDb.roleName);
+    EXPECT_EQ(u8"新侠客", standin::newPlayerEnterGameReply().randomNames.at(0));
+    EXPECT_EQ(std::string("新侠客"), standin::kNewPlayerRoleName);
+    for (uint32_t cmd : {77u, 68u, 79u}) {
+        Reply r;
+        ASSERT_TRUE(s.take(cmd, standin::kNewPlayerToken, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    const ORVL::TConfData conf = standin::newPlayerConfData();
+    EXPECT_EQ(tessel::confGzip(conf), standin::newPlayerEnterGameReply().configData);
+    const auto& steps = conf.guideStoryGroups.at(0);
+    for (int32_t step = 1; step <= 12; ++step) {
+        const bool hasGroup = step == 1 || step == 5 || step == 7 || step == 10 || step == 12;
+        EXPECT_EQ(hasGroup, steps.count(step) == 1) << step;
+        if (hasGroup) {
+            EXPECT_EQ(1u, conf.storyGroups.count(steps.at(step))) << step;
+        }
+    }
+    EXPECT_EQ("3", conf.commConf.at("pet_female_max_status"));
 }
 
 TEST(StandinPlayScenario, TheLoginReplyListsSevenNamedZonesAndAsksForNoUpdate) {

@@ -482,6 +482,11 @@ public:
     std::string m_sStoryNpcName; // npc name of the story dialogue
     std::string m_sStoryNpcText; // npc text of the story dialogue
     TScenePara m_stGuideJump;    // pending return jump left by the guide after a lost fight or a story step
+    // The friend being visited, from the friend's hot data (filled by the friend scenes):
+    // read by the story lines of speaker 9999 and the placeholder of key 9999.
+    std::string m_sVisitedUin;
+    int32_t m_nVisitedHeadPic = 0; // the friend's head general (HOT_DATA_HEAD_PIC)
+    std::string m_sVisitedNick;
 
     // Refresh stamps.
     int32_t m_nStampBeauty = 0;       // refresh stamp of REFRESH_BEAUTY: server second of the last fetch

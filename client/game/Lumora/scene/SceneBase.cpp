@@ -11,6 +11,7 @@
 #include "DialogUtil.h"
 #include "SceneManager.h"
 #include "SdkBridge.h"
+#include "StoryDialogPanel.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
 #include "SystemManager.h"
@@ -96,8 +97,14 @@ SceneBase::~SceneBase() {
 }
 
 void SceneBase::disposeDialog(StudioDialog*& dialog) {
-    if (dialog != nullptr) {
-        dialog->dispose();
+    StudioDialog* going = dialog;
+    if (going == nullptr) {
+        return;
+    }
+    // The slot still names the dialog while the scene hears of its removal; a
+    // dialog shown into the slot from that hook stays.
+    going->dispose();
+    if (dialog == going) {
         dialog = nullptr;
     }
 }

@@ -1,9 +1,8 @@
 // The pop-ups the scene base opens on behalf of features not built yet:
-// recharge, charm level-up, help, and the story dialogue
-// whose presence swallows the back key. The first three are least forms: a
-// small box with the class name (LeastPopPanel) that keeps what it was asked to
-// show, so the scene base's calls can be checked; every feature replaces its
-// class with the real panel. Main thread only.
+// recharge, charm level-up and help. They are least forms: a small box with
+// the class name (LeastPopPanel) that keeps what it was asked to show, so the
+// scene base's calls can be checked; every feature replaces its class with the
+// real panel. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -55,13 +54,6 @@ public:
 
     FaqUrlTag m_eTag = FaqUrlTag();
     int32_t m_nShowCount = 0;
-};
-
-// Not yet built: the story dialogue pop-up of the tutorial.
-class StoryDialogPanel : public CommonPopPanel {
-public:
-    // Not yet built: the tutorial's story player closes its dialogue itself.
-    void hide() override {}
 };
 
 } // namespace tessel

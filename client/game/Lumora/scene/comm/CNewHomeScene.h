@@ -47,7 +47,7 @@ class ScrollMsgPanel;
 class SettingPanel;
 class UserProfileBar;
 
-enum HomeBgType : int32_t { HOME_BG_DEFAULT = 0 };
+enum HomeBgType : int32_t { HOME_BG_DEFAULT = 0, HOME_BG_GUIDE = 1 };
 
 class CNewHomeScene : public SceneBase {
 public:

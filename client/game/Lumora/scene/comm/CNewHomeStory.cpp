@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "SceneManager.h"
 #include "SocialLeast.h"
+#include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 
 namespace tessel {
@@ -78,13 +79,13 @@ void CNewHomeScene::setStoryStatus() {
         if (m == 3 && !m_pCommData->m_stProfile.sendGift.homeGiftSent) {
             hidePanels(false);
             m_nShowMode = 11;
-            m_pStoryPlay->setModeKey(11);
+            m_pStoryPlay->m_nGuideType = 11;
             m_nStoryArg = 2;
             m_nStoryStep = SCENE_HOME;
             m_pStoryPlay->doStory(2, SCENE_HOME);
         } else if (m == 2 && m_pCommData->m_stGuideJump.returnScene == SCENE_INTERACT) {
             m_nShowMode = 9;
-            m_pStoryPlay->setModeKey(9);
+            m_pStoryPlay->m_nGuideType = 9;
             m_nStoryArg = 23;
             m_nStoryStep = 1;
             m_pStoryPlay->doStory(23, 1);
@@ -97,7 +98,7 @@ void CNewHomeScene::setStoryStatus() {
     case 9:
         hidePanels(true);
         if (m_nShowMode != 8)
-            m_pStoryPlay->setModeKey(m_nShowMode);
+            m_pStoryPlay->m_nGuideType = m_nShowMode;
         if (m_nStoryArg != 0) {
             m_nStoryStep = 1;
             if (m_nShowMode == 9 && m_nStoryArg == 9)
@@ -108,7 +109,7 @@ void CNewHomeScene::setStoryStatus() {
         break;
     case 11:
         hidePanels(true);
-        m_pStoryPlay->setModeKey(11);
+        m_pStoryPlay->m_nGuideType = 11;
         if (m_nStoryArg != 0) {
             m_nStoryStep = SCENE_HOME;
             m_pStoryPlay->doStory(m_nStoryArg, SCENE_HOME);

@@ -22,6 +22,7 @@
 #include "SceneRequest.h"
 #include "SoulMsg.h"
 #include "BeautyMsg.h"
+#include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "VipLeast.h"
 #include "app_os.h"

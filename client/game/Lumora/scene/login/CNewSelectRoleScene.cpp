@@ -336,8 +336,11 @@ bool CNewSelectRoleScene::execute(int event, void* payload) {
     if (notify == nullptr) {
         return false;
     }
-    if (notify->cmd == CMD_CREATE_ROLE) {
-        if (notify->code != 0) {
+    // A create request that never got an answer failed as surely as a refused one.
+    const bool createFailed =
+        notify->cmd == CMD_TRANSFER_FAILED && notify->task != nullptr && notify->task->cmd == CMD_CREATE_ROLE;
+    if (notify->cmd == CMD_CREATE_ROLE || createFailed) {
+        if (notify->code != 0 || createFailed) {
             // The refusal brought new suggestions: offer the first of them.
             m_bConfigPending = false;
             m_nNameCursor = 0;

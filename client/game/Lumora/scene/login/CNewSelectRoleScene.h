@@ -52,7 +52,8 @@ public:
     void showNotify() override;
     void showMap(const TScenePara* para) override;
     bool itemAction(Component* source, Component* item) override;
-    // The replies of commands 5 and 6, when handed over.
+    // The replies of commands 5 and 6, when handed over; a network failure of
+    // command 5 (event 13000 of its task) counts as a refused create.
     bool execute(int event, void* payload) override;
 
     // Called by the head panel on a selection; the same head again changes nothing.

@@ -14,6 +14,7 @@
 #include "PlaceholderScene.h"
 #include "PveLeast.h"
 #include "SocialLeast.h"
+#include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "VipLeast.h"
 
@@ -113,23 +114,41 @@ struct StoryScene : RecordingScene {
 };
 
 TEST_F(LeastFormsTest, AStoryPlayerStartsTheGroupOfItsModeKeyWhenTheOwnerAllows) {
-    commData->m_stConfData.triggerStoryGroups[8][3][1] = 301;
-    commData->m_stConfData.triggerStoryGroups[11][2][20006] = 302;
+    ORVL::TConfData& conf = commData->m_stConfData;
+    // One line each, on the home; group 303 belongs to another scene.
+    for (int32_t id : {301, 302, 303}) {
+        ORVL::TStoryGroupCF& group = conf.storyGroups[id];
+        group.id = id;
+        group.sceneId = id == 303 ? SCENE_CHUANG_DANG : SCENE_HOME;
+        group.triggerType = id;
+        group.stories.resize(1);
+        group.stories[0].stepType = 2;
+        group.stories[0].dialogId = 1;
+    }
+    conf.dialogs[1].id = 1;
+    conf.triggerStoryGroups[8][3][1] = 301;
+    conf.triggerStoryGroups[11][2][20006] = 302;
+    conf.triggerStoryGroups[8][4][1] = 303;
     StoryScene owner(project);
     HomeTrigStoryPlay play(&owner, SCENE_HOME);
-    EXPECT_EQ(play.getModeKey(), 8);
-    EXPECT_EQ(play.doStory(3, 1), 1);
+    EXPECT_EQ(play.m_nGuideType, 8);
     EXPECT_EQ(play.doStory(3, 2), 0) << "no group";
-    play.setModeKey(11);
+    EXPECT_EQ(play.doStory(4, 1), 0) << "a group of another scene";
+    EXPECT_EQ(play.m_nStep, StoryPlay::STORY_STEP_IDLE);
+    EXPECT_EQ(play.doStory(3, 1), 0);
+    EXPECT_EQ(play.m_nStoryGroupId, 301);
+    EXPECT_EQ(play.m_nStep, StoryPlay::STORY_STEP_ENDED) << "its one line is up";
+    play.m_pDialogPanel->hide();
+    play.m_nGuideType = 11;
     owner.allow = false;
     EXPECT_EQ(play.doStory(2, 20006), 0) << "the owner refuses";
+    EXPECT_EQ(play.m_nStep, StoryPlay::STORY_STEP_IDLE);
     owner.allow = true;
-    EXPECT_EQ(play.doStory(2, 20006), 1);
-    EXPECT_EQ(play.m_vStartedGroups, (std::vector<int32_t>{301, 302}));
-    EXPECT_EQ(owner.asked, (std::vector<std::pair<int, int>>{{3, 1}, {2, 20006}, {2, 20006}}));
-    EXPECT_EQ(play.m_vCalls.size(), 4u);
-    RandomGeneralStoryPlay hub(&owner, SCENE_CHUANG_DANG);
-    EXPECT_EQ(hub.getModeKey(), SCENE_CHUANG_DANG);
+    EXPECT_EQ(play.doStory(2, 20006), 0);
+    EXPECT_EQ(play.m_nStoryGroupId, 302);
+    EXPECT_EQ(play.m_nStep, StoryPlay::STORY_STEP_ENDED);
+    EXPECT_EQ(owner.asked, (std::vector<std::pair<int, int>>{{301, 0}, {302, 0}, {302, 0}}));
+    play.m_pDialogPanel->hide();
 }
 
 TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {

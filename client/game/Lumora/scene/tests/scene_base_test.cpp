@@ -3,6 +3,8 @@
 // opened on first use and achievements announced per event.
 #include "scene_base_fixture.h"
 
+#include "StoryDialogPanel.h"
+
 #include "StringItem.h"
 
 using namespace tessel;
@@ -265,11 +267,40 @@ TEST_F(SceneBaseTest, BackKeyIsSwallowedUnderWaitingDialogAndStory) {
     EXPECT_TRUE(hasPopup(scene, scene->m_pWaitingDialog)); // still open
     scene->hideWaitingDialog();
 
-    StoryDialogPanel story;
+    StoryDialogPanel story(scene);
     scene->addPopComponent(&story, true);
     EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack));
     scene->removePopComponent(&story);
     EXPECT_TRUE(history().empty());
+}
+
+// A scene whose story goes on when its waiting dialog leaves and sends the next
+// request at once, which shows a new waiting dialog from inside that removal.
+struct ReopeningScene : RecordingScene {
+    using RecordingScene::RecordingScene;
+    void notifyPopComponentRemoved(Component* c) override {
+        SceneBase::notifyPopComponentRemoved(c);
+        if (c == m_pWaitingDialog && reopen) {
+            reopen = false;
+            showWaitingDialog("");
+        }
+    }
+    bool reopen = true;
+};
+
+TEST_F(SceneBaseTest, AWaitingDialogShownAsTheLastOneLeavesStaysUp) {
+    ReopeningScene reopening(project);
+    reopening.showWaitingDialog("");
+    StudioDialog* first = reopening.m_pWaitingDialog;
+    ASSERT_NE(first, nullptr);
+    reopening.hideWaitingDialog();
+    ASSERT_NE(reopening.m_pWaitingDialog, nullptr) << "the dialog of the next request";
+    EXPECT_NE(reopening.m_pWaitingDialog, first);
+    EXPECT_TRUE(hasPopup(&reopening, reopening.m_pWaitingDialog));
+    EXPECT_FALSE(hasPopup(&reopening, first));
+    reopening.hideWaitingDialog();
+    EXPECT_EQ(reopening.m_pWaitingDialog, nullptr);
+    EXPECT_EQ(reopening.getPopComponentsCount(), 0);
 }
 
 // ---- input lock ----------------------------------------------------------------

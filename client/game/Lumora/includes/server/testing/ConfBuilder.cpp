@@ -178,6 +178,56 @@ ConfBuilder& ConfBuilder::giftMsg(int32_t giftId, int32_t needLevel, int32_t exp
     return put(&TConfData::giftMsgs, giftId, g);
 }
 
+TDialogCF confDialog(int32_t id, int32_t speaker, int32_t kind, std::vector<std::string> texts, int32_t closeMode) {
+    TDialogCF d;
+    d.id = id;
+    d.speakerPic = speaker;
+    d.frameLayout = kind;
+    d.texts = std::move(texts);
+    d.showContinueMark = false;
+    d.closeMode = closeMode;
+    return d;
+}
+
+ConfBuilder& ConfBuilder::storyGroup(int32_t id, int32_t sceneId, std::vector<ConfStoryStep> steps, int32_t triggerType,
+                                     int32_t triggerCode, int32_t guideAction) {
+    TStoryGroupCF g;
+    g.id = id;
+    g.sceneId = sceneId;
+    g.triggerType = triggerType;
+    g.triggerCode = triggerCode;
+    g.guideAction = guideAction;
+    for (const ConfStoryStep& step : steps) {
+        TStoryCF s;
+        s.param0 = static_cast<int32_t>(g.stories.size()) + 1;
+        s.stepType = step.kind;
+        s.dialogId = step.rowId;
+        g.stories.push_back(s);
+    }
+    return put(&TConfData::storyGroups, id, g);
+}
+
+ConfBuilder& ConfBuilder::dialog(const TDialogCF& line, bool secondTable) {
+    return put(secondTable ? &TConfData::dialogs2 : &TConfData::dialogs, line.id, line);
+}
+
+ConfBuilder& ConfBuilder::animation(int32_t id, int32_t objectId) {
+    TAnimationCF a;
+    a.id = id;
+    a.objectId = objectId;
+    return put(&TConfData::animations, id, a);
+}
+
+ConfBuilder& ConfBuilder::guideStory(int32_t guideType, int32_t step, int32_t groupId) {
+    m_conf.guideStoryGroups[guideType][step] = groupId;
+    return *this;
+}
+
+ConfBuilder& ConfBuilder::triggerStory(int32_t guideType, int32_t key1, int32_t key2, int32_t groupId) {
+    m_conf.triggerStoryGroups[guideType][key1][key2] = groupId;
+    return *this;
+}
+
 std::string encodeConf(const TConfData& conf) {
     return taf::jceBytes(conf);
 }

@@ -19,6 +19,15 @@ namespace tessel {
 ORVL::TAwardCF confAward(int32_t type, int32_t id, int32_t count);
 ORVL::TItemInfoCF confItem(int32_t itemId, const std::string& name, int16_t kind = 1);
 ORVL::TPacketInfoCF confPacket(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents);
+// A dialogue line with every required member set (the continue mark off); the
+// optional voice, layout, side and open animation stay at their defaults.
+ORVL::TDialogCF confDialog(int32_t id, int32_t speaker, int32_t kind, std::vector<std::string> texts,
+                           int32_t closeMode = 0);
+// A step of a story group: kind 1 an animation, 2 a dialogue line, and the row's id.
+struct ConfStoryStep {
+    int32_t kind;
+    int32_t rowId;
+};
 
 class ConfBuilder {
 public:
@@ -63,6 +72,15 @@ public:
     ConfBuilder& titleTemplate(int32_t id, int32_t kind, int16_t category, const std::string& title,
                                int16_t channel = 0);
     ConfBuilder& giftMsg(int32_t giftId, int32_t needLevel, int32_t expireTime, std::vector<ORVL::TAwardCF> awards);
+    // Story tables: a group of steps on a scene index with its two trigger values
+    // and action flag; a line in the first or the second dialogue table; an
+    // animation of a project object; a group under a guide step or two trigger keys.
+    ConfBuilder& storyGroup(int32_t id, int32_t sceneId, std::vector<ConfStoryStep> steps, int32_t triggerType = 0,
+                            int32_t triggerCode = 0, int32_t guideAction = 0);
+    ConfBuilder& dialog(const ORVL::TDialogCF& line, bool secondTable = false);
+    ConfBuilder& animation(int32_t id, int32_t objectId);
+    ConfBuilder& guideStory(int32_t guideType, int32_t step, int32_t groupId);
+    ConfBuilder& triggerStory(int32_t guideType, int32_t key1, int32_t key2, int32_t groupId);
 
     const ORVL::TConfData& conf() const { return m_conf; }
     ORVL::TConfData build() const { return m_conf; }

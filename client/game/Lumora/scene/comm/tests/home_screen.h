@@ -48,8 +48,7 @@ protected:
         ScreenHarness::Options options;
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
-        for (const standin::ScenarioEntry& e : standin::playScenario())
-            server().scenario().setReply(e.cmd, e.reply);
+        standin::addEntries(server().scenario(), standin::playScenario());
         server().scenario().setAnyListedZone(true);
     }
     void TearDown() override { LeastCheck::reset(); }

@@ -10,6 +10,7 @@
 #include "CCollectionWin.h"
 #include "CommonGoToTipPanel.h"
 #include "SocialLeast.h"
+#include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "SymposiumLeast.h"
 
@@ -136,7 +137,8 @@ TEST_F(HomeStoryTest, TheMapGuideAndTheStoryGate) {
     // The jump runs on the next action update, which the show's tick already ran.
     h = dynamic_cast<CNewHomeScene*>(SceneManager::getInstance()->getScene(SCENE_HOME));
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(h->m_pStoryPlay == nullptr || h->m_pStoryPlay->m_vCalls.empty()) << "no story starts";
+    EXPECT_TRUE(h->m_pStoryPlay == nullptr || h->m_pStoryPlay->m_nStep == StoryPlay::STORY_STEP_IDLE)
+        << "no story starts";
     screen.tick(2);
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_BEAUTY);
@@ -162,7 +164,20 @@ TEST_F(HomeStoryTest, TheMapGuideAndTheStoryGate) {
     h->m_nShowMode = 9;
     EXPECT_TRUE(h->isStoryTrig(5, 4));
 
-    // Mode 9 with argument 9 opens the collection window before its story.
+    // Mode 9 with argument 9 opens the collection window before its story: group 90
+    // of guide type 9 under keys 9 and 1, lines 75 and 76.
+    ORVL::TConfData& conf = data()->m_stConfData;
+    ORVL::TStoryGroupCF& group = conf.storyGroups[90];
+    group.id = 90;
+    group.sceneId = SCENE_HOME;
+    group.stories.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        group.stories[i].stepType = 2;
+        group.stories[i].dialogId = 75 + i;
+        conf.dialogs[75 + i].id = 75 + i;
+    }
+    conf.triggerStoryGroups[9][9][1] = 90;
+    data()->m_stProfile.masterId = 0; // the lines of the first table
     TScenePara para;
     para.mode = 9;
     para.arg = 9;
@@ -171,18 +186,20 @@ TEST_F(HomeStoryTest, TheMapGuideAndTheStoryGate) {
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->m_pCollectionWin->isVisible());
     ASSERT_NE(h->m_pStoryPlay, nullptr);
-    ASSERT_FALSE(h->m_pStoryPlay->m_vCalls.empty());
-    EXPECT_EQ(h->m_pStoryPlay->m_vCalls[0].first, 9);
+    EXPECT_EQ(h->m_pStoryPlay->m_nGuideType, 9);
+    EXPECT_EQ(h->m_pStoryPlay->m_nStoryGroupId, 90);
+    EXPECT_EQ(h->m_pStoryPlay->m_nStep, 1) << "line 75 is up";
+    StoryDialogPanel* dialog = h->m_pStoryPlay->m_pDialogPanel;
+    ASSERT_TRUE(h->hasPopComponent(dialog));
+    EXPECT_EQ(dialog->getIntValue(0), 75);
 
-    // A closed story dialogue with property 0 of 75 sets the background again before the next step.
+    // The closed line 75 sets the background again before the next step.
     setServerNow(at(21, 0, 0));
-    StoryDialogPanel dialog;
-    dialog.setIntValue(0, 75);
-    h->addPopComponent(&dialog, false);
-    const size_t calls = h->m_pStoryPlay->m_vCalls.size();
-    h->removePopComponent(&dialog);
+    dialog->hide();
     EXPECT_EQ(h->sceneSprite(16)->GetSubIndex(), 2);
-    EXPECT_EQ(h->m_pStoryPlay->m_vCalls.size(), calls + 1);
+    EXPECT_EQ(h->m_pStoryPlay->m_nStep, StoryPlay::STORY_STEP_ENDED);
+    EXPECT_EQ(dialog->getIntValue(0), 76);
+    EXPECT_TRUE(h->hasPopComponent(dialog));
 }
 
 TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {

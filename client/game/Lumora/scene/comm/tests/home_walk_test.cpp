@@ -263,8 +263,10 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
 
     // Every command the walk sent has its answer in "play".
     std::set<uint32_t> answered;
-    for (const standin::ScenarioEntry& e : standin::playScenario())
-        answered.insert(e.cmd);
+    for (const standin::ScenarioEntry& e : standin::playScenario()) {
+        if (e.token.empty()) // the new player's answers are not this player's
+            answered.insert(e.cmd);
+    }
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     for (const standin::RecordedRequest& r : server().requests())
         EXPECT_EQ(answered.count(r.cmd()), 1u) << "command " << r.cmd() << " has no answer in play";

@@ -13,6 +13,7 @@
 #include "LMGameSystem.h"
 #include "MessageFixtures.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "StudioManifest.h"
 
 namespace fighttest {
@@ -623,6 +624,8 @@ void FightRunner::setReport(const TPKReport& report) {
 }
 
 bool FightRunner::showFight(tessel::ESceneIndex caller, const tessel::tag_FightPara* para) {
+    // The caller is a plain placeholder, also where the game has a scene for it.
+    tessel::SceneRegistry::registerScene(caller, {});
     m_harness.showScene(caller, nullptr, true);
     m_harness.tick();
     tessel::TScenePara scenePara;

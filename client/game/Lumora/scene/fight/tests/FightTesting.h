@@ -124,7 +124,7 @@ public:
 
     // Installs the report as the fight reply would.
     void setReport(const ORVL::TPKReport& report);
-    // Shows the caller (a placeholder scene) and then the battle scene with para
+    // Shows the caller (the placeholder scene, put back for its index) and then the battle scene with para
     // (null for none); false when the battle scene did not come up.
     bool showFight(tessel::ESceneIndex caller, const tessel::tag_FightPara* para);
     // The battle scene while it is the screen, else null.

@@ -38,9 +38,7 @@ protected:
     // The stand-in answers as `make run`'s does.
     void startOnPlay() {
         start();
-        for (const standin::ScenarioEntry& e : standin::playScenario()) {
-            server->scenario().setReply(e.cmd, e.reply);
-        }
+        standin::addEntries(server->scenario(), standin::playScenario());
         server->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
     }
 

@@ -31,9 +31,7 @@ namespace {
 using Versions = std::map<int32_t, std::string>;
 
 void loadPlay(standin::StandinServer& server) {
-    for (const standin::ScenarioEntry& e : standin::playScenario()) {
-        server.scenario().setReply(e.cmd, e.reply);
-    }
+    standin::addEntries(server.scenario(), standin::playScenario());
     server.scenario().setAnyListedZone(true);
 }
 

@@ -1,0 +1,14 @@
+#include "GuideScenes.h"
+
+#include "GuideScene.h"
+#include "MainGuide.h"
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerGuideScenes() {
+    SceneRegistry::registerScene(SCENE_GUIDE, [](CProject* project) { return new GuideScene(project); });
+    SceneRegistry::registerScene(SCENE_MAIN_GUIDE, [](CProject* project) { return new MainGuide(project); });
+}
+
+} // namespace tessel
