@@ -22,6 +22,7 @@
 #include "CommonUtils.h"
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
+#include "app_os.h"
 #include "app_render.h"
 #include "sound_recorder.h"
 
@@ -262,10 +263,17 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     screen.showScene(SCENE_SHOP, nullptr, false);
     screen.tick();
     profile.guideId = 2;
+    testing::internal::CaptureStderr();
     screen.showScene(SCENE_GUIDE, nullptr, false);
+    const std::string videoLog = testing::internal::GetCapturedStderr();
     scene = screen.currentScene<GuideScene>(SCENE_GUIDE);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_nVideoStage, 3);
+    // The movie asked for is the resource root's video folder and "video.mp4".
+    EXPECT_NE(videoLog.find(std::string("video: cannot play ") + appGetResRoot() +
+                            "/Data/Lumora/Video/video.mp4"),
+              std::string::npos)
+        << videoLog;
     lumora_test::SoundRecorder::clear();
     for (int code : {1, 3, 4, 5}) {
         videoPlayCallbackFunc(scene, static_cast<eVideoPlayCode>(code));
