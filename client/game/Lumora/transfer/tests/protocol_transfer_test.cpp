@@ -601,6 +601,23 @@ TEST_F(ProtocolTransferTest, ReplyOverSixteenMegabytesEndsTheTaskAsABadReply) {
     EXPECT_EQ(text.find("|BAD_REPLY|", first + 1), std::string::npos) << "one log line";
 }
 
+TEST_F(ProtocolTransferTest, ReplyHeadThatNeverEndsEndsTheTaskAsABadReplyNamingTheHead) {
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    while (head.size() <= static_cast<size_t>(CHttpHeadUnPacker::kMaxHead))
+        head += "X-Filler: 0123456789abcdef0123456789abcdef\r\n";
+    TricklingServer endless(head);
+    transfer->setURL("http://127.0.0.1/g/GateServer", endless.port());
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(dispatcher.calls, 0);
+    const std::string text = log();
+    const size_t first = text.find("|BAD_REPLY|7\t|reply head over 65536 bytes without its end");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("|BAD_REPLY|", first + 1), std::string::npos) << "one log line";
+}
+
 TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
     auto* doomed = new NotifyScene(project);
     queue(7, true, false, doomed);
