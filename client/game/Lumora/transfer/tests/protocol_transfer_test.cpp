@@ -124,8 +124,9 @@ protected:
         }
         return true;
     }
-    // The server records a request just after answering it: waits (without
-    // pumping) until it has recorded n, and answers how many it has.
+    // The server records a request as it reads it, so one the client holds no
+    // answer to may not be recorded yet: waits (without pumping) until it has
+    // recorded n, and answers how many it has.
     size_t recorded(size_t n) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (server.requestCount() < n && std::chrono::steady_clock::now() < end) {
