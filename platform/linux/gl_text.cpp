@@ -34,23 +34,30 @@ struct FontEngine {
     FT_Face face = nullptr;
 };
 
+// Asks fontconfig for the CJK font's file through a configuration of its own,
+// released here with every pattern it gave: the library's default one (FcInit)
+// would stay loaded for the process's life for one answer.
 std::string findFontFile() {
     std::string path;
-    if (FcInit()) {
-        FcPattern* pattern = FcPatternCreate();
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return path;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern != nullptr) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcChar8* file = nullptr;
+        // The file name belongs to the match: copied before the match goes.
         if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
             path = reinterpret_cast<const char*>(file);
         }
         if (match) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
     }
+    FcConfigDestroy(config);
     return path;
 }
 
