@@ -34,23 +34,32 @@ struct FontEngine {
     FT_Face face = nullptr;
 };
 
+// Asks fontconfig for the CJK font's file through a configuration of its own,
+// released here with every pattern it gave: the library's default one (FcInit)
+// would stay loaded for the process's life for one answer.
 std::string findFontFile() {
     std::string path;
-    if (FcInit()) {
-        FcPattern* pattern = FcPatternCreate();
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr)
+        return path;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern != nullptr) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcChar8* file = nullptr;
+        // The file name belongs to the match: copied before the match goes.
         if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
             path = reinterpret_cast<const char*>(file);
         }
-        if (match) FcPatternDestroy(match);
+        if (match)
+            FcPatternDestroy(match);
         FcPatternDestroy(pattern);
     }
+    FcConfigDestroy(config);
     return path;
 }
 
@@ -58,7 +67,8 @@ std::string findFontFile() {
 FontEngine& fontEngine() {
     static FontEngine engine;
     static bool tried = false;
-    if (tried) return engine;
+    if (tried)
+        return engine;
     tried = true;
     if (FT_Init_FreeType(&engine.library) != 0) {
         appLog("text: FreeType cannot start; texts measure 1 x 1 and draw nothing");
@@ -72,8 +82,9 @@ FontEngine& fontEngine() {
 
 // True when the face has glyphs for a few of the commonest Chinese characters.
 bool coversChinese(FT_Face face) {
-    for (FT_ULong c : {0x4E2Du, 0x6587u, 0x7684u}) {  // 中 文 的
-        if (FT_Get_Char_Index(face, c) == 0) return false;
+    for (FT_ULong c : {0x4E2Du, 0x6587u, 0x7684u}) { // 中 文 的
+        if (FT_Get_Char_Index(face, c) == 0)
+            return false;
     }
     return true;
 }
@@ -104,10 +115,12 @@ bool decodeUtf8(const char* text, std::vector<uint32_t>& out) {
         }
         p++;
         for (int i = 0; i < extra; i++, p++) {
-            if ((*p & 0xC0) != 0x80) return false;
+            if ((*p & 0xC0) != 0x80)
+                return false;
             c = (c << 6) | (*p & 0x3F);
         }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
         out.push_back(c);
     }
     return true;
@@ -126,13 +139,14 @@ FT_Error loadGlyph(FT_Face face, uint32_t c, FT_Int32 flags) {
 
 // Advance of one character in 26.6 pixels.
 FT_Pos advanceOf(FT_Face face, uint32_t c) {
-    if (loadGlyph(face, c, FT_LOAD_DEFAULT) != 0) return 0;
+    if (loadGlyph(face, c, FT_LOAD_DEFAULT) != 0)
+        return 0;
     return face->glyph->advance.x;
 }
 
 struct Line {
-    size_t begin, end;  // characters [begin, end)
-    FT_Pos width;       // 26.6
+    size_t begin, end; // characters [begin, end)
+    FT_Pos width;      // 26.6
 };
 
 // Greedy wrapping inside maxWidth: after the last space of an over-long line,
@@ -140,24 +154,31 @@ struct Line {
 std::vector<Line> wrapLines(FT_Face face, const std::vector<uint32_t>& chars, FT_Pos maxWidth) {
     std::vector<Line> lines;
     std::vector<FT_Pos> adv(chars.size());
-    for (size_t i = 0; i < chars.size(); i++) adv[i] = chars[i] == '\n' ? 0 : advanceOf(face, chars[i]);
+    for (size_t i = 0; i < chars.size(); i++)
+        adv[i] = chars[i] == '\n' ? 0 : advanceOf(face, chars[i]);
     size_t begin = 0;
     while (begin < chars.size()) {
         FT_Pos width = 0;
         size_t i = begin, lastSpace = SIZE_MAX;
         for (; i < chars.size(); i++) {
-            if (chars[i] == '\n') break;
-            if (width + adv[i] > maxWidth && i > begin) break;
-            if (chars[i] == ' ') lastSpace = i;
+            if (chars[i] == '\n')
+                break;
+            if (width + adv[i] > maxWidth && i > begin)
+                break;
+            if (chars[i] == ' ')
+                lastSpace = i;
             width += adv[i];
         }
         size_t end = i;
-        if (i < chars.size() && chars[i] != '\n' && lastSpace != SIZE_MAX && lastSpace > begin) end = lastSpace;
+        if (i < chars.size() && chars[i] != '\n' && lastSpace != SIZE_MAX && lastSpace > begin)
+            end = lastSpace;
         FT_Pos lineWidth = 0;
-        for (size_t k = begin; k < end; k++) lineWidth += adv[k];
+        for (size_t k = begin; k < end; k++)
+            lineWidth += adv[k];
         lines.push_back(Line{begin, end, lineWidth});
         begin = end;
-        if (begin < chars.size() && (chars[begin] == '\n' || chars[begin] == ' ')) begin++;
+        if (begin < chars.size() && (chars[begin] == '\n' || chars[begin] == ' '))
+            begin++;
     }
     return lines;
 }
@@ -168,10 +189,11 @@ void drawLines(FT_Face face, const std::vector<uint32_t>& chars, int w, int h, u
     const FT_Pos lineHeight = face->size->metrics.height;
     for (size_t li = 0; li < lines.size(); li++) {
         const Line& line = lines[li];
-        const FT_Pos baseline = ascender + static_cast<FT_Pos>(li) * lineHeight;  // from the top, 26.6
+        const FT_Pos baseline = ascender + static_cast<FT_Pos>(li) * lineHeight; // from the top, 26.6
         FT_Pos pen = (static_cast<FT_Pos>(w) * 64 - line.width) / 2;
         for (size_t k = line.begin; k < line.end; k++) {
-            if (!renderGlyph(face, chars[k])) continue;
+            if (!renderGlyph(face, chars[k]))
+                continue;
             const FT_GlyphSlot g = face->glyph;
             const int gx = static_cast<int>((pen + 32) >> 6) + g->bitmap_left;
             const int gy = static_cast<int>((baseline + 32) >> 6) - g->bitmap_top;
@@ -196,16 +218,18 @@ void measure(const char* utf8, int fontSize, bool bold, bool strickOut, _appRect
     appRenderText(utf8, rect, "STHeitiSC-Medium", fontSize, bold, 0, 1, strickOut, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 FT_Face openTextFont(FT_Library library, const std::vector<std::string>& candidates, std::string* path) {
     FT_Face fallback = nullptr;
     std::string fallbackPath;
     for (const std::string& file : candidates) {
         FT_Face face = nullptr;
-        if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) continue;
+        if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0)
+            continue;
         if (coversChinese(face)) {
-            if (fallback) FT_Done_Face(fallback);
+            if (fallback)
+                FT_Done_Face(fallback);
             *path = file;
             appLog("text: font %s", file.c_str());
             return face;
@@ -234,22 +258,26 @@ bool renderGlyph(FT_Face face, uint32_t c) {
 
 bool copyGlyphCoverage(const FT_Bitmap& bm, int gx, int gy, int w, int h, unsigned char* pixels) {
     const bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
-    if (!mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    if (!mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return false;
     const int grays = bm.num_grays > 1 ? bm.num_grays : 256;
     for (unsigned row = 0; row < bm.rows; row++) {
         const int py = gy + static_cast<int>(row);
-        if (py < 0 || py >= h) continue;
+        if (py < 0 || py >= h)
+            continue;
         // The buffer holds the text's bottom row first.
         unsigned char* dst = pixels + static_cast<size_t>(h - 1 - py) * w * 4;
         const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
         for (unsigned col = 0; col < bm.width; col++) {
             const int px = gx + static_cast<int>(col);
-            if (px < 0 || px >= w) continue;
+            if (px < 0 || px >= w)
+                continue;
             // A 1-bit row packs eight pixels a byte, the leftmost in the high bit.
             const unsigned char v = mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0)
                                          : static_cast<unsigned char>(src[col] * 255 / (grays - 1));
             unsigned char& a = dst[px * 4 + 3];
-            if (v > a) a = v;
+            if (v > a)
+                a = v;
         }
     }
     return true;
@@ -264,7 +292,8 @@ int appRenderText(const char* utf8, _appRect& rect, const char*, int fontSize, b
         float width = 0.0f, height = 0.0f;
         if (valid && engine.face && setSize(engine.face, fontSize)) {
             FT_Pos sum = 0;
-            for (uint32_t c : chars) sum += advanceOf(engine.face, c);
+            for (uint32_t c : chars)
+                sum += advanceOf(engine.face, c);
             width = static_cast<float>(sum) / 64.0f;
             height = static_cast<float>(engine.face->size->metrics.height) / 64.0f;
         }
@@ -273,9 +302,11 @@ int appRenderText(const char* utf8, _appRect& rect, const char*, int fontSize, b
         return 1;
     }
     const int w = static_cast<int>(rect.right - rect.left), h = static_cast<int>(rect.bottom - rect.top);
-    if (!pixels || w <= 0 || h <= 0) return 1;
+    if (!pixels || w <= 0 || h <= 0)
+        return 1;
     memset(pixels, 0, static_cast<size_t>(w) * h * 4);
-    if (valid && engine.face && setSize(engine.face, fontSize)) drawLines(engine.face, chars, w, h, pixels);
+    if (valid && engine.face && setSize(engine.face, fontSize))
+        drawLines(engine.face, chars, w, h, pixels);
     // One solid colour; the coverage stays in alpha (straight alpha).
     Rgb rgb;
     rgb.fromIntColor(color);
@@ -299,7 +330,8 @@ int getCharWidth(const char* text, int fontSize) {
 
 void drawText(GLTextTexture& texture, const char* text, int x, int y, uint32_t color, int fontSize, int, bool bold,
               float, bool strickOut) {
-    if (!text || !*text) return;
+    if (!text || !*text)
+        return;
     const std::string utf8 = gbkToUtf8(text);
     _appRect rect;
     measure(utf8.c_str(), fontSize, bold, strickOut, rect);

@@ -6,11 +6,26 @@
 #pragma once
 
 #include "ConfDefs.h"
-#include "SocialGameCommDef.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace ORVL {
+struct TAwardCF;
+struct TConfData;
+struct TConsumeActiveGiftCF;
+struct TEscotericaCF;
+struct TGiftMsgCF;
+struct TItemInfoCF;
+struct TLevelRewardCF;
+struct TLoginRewardCF;
+struct TPacketInfoCF;
+struct TPacketItemCF;
+struct TStoryTaskAward;
+struct TTaskAward;
+struct TTitleTemplateCF;
+} // namespace ORVL
 
 namespace tessel {
 namespace conf {

@@ -10,11 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "SocialGameCommDef.h"
-
+// The records stay declared only: this header is included across the game.
 namespace ORVL {
+struct TAwardCF;
+struct TCityCF;
+struct TCityRelationshipRewardCF;
+struct TConfData;
+struct TEquipComposeCF;
+struct TEquipComposeExpCF;
+struct TEquipmentCF;
+struct TFateCF;
+struct TGeneralChannelInfoCF;
+struct THonorCF;
+struct TLevelCF;
+struct TMainSpeciesInfoCF;
+struct TMonsterInfoCF;
+struct TPveMapCF;
 struct TPveMapDb;
-}
+struct TSkillCF;
+struct TSkillLvlCF;
+struct TSpeciesClassCF;
+struct TSpeciesClassLvlCF;
+struct TSpeciesInfoCF;
+struct TTaskBasicInfoCF;
+struct TTitleTemplateCF;
+} // namespace ORVL
 
 namespace tessel {
 

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
-#include "SocialGameCommDef.h"
+namespace ORVL {
+struct TAwardCF;
+} // namespace ORVL
 
 namespace tessel {
 

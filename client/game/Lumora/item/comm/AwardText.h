@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "SocialGameCommDef.h"
+namespace ORVL {
+struct TAwardCF;
+struct TSkillCF;
+} // namespace ORVL
 
 namespace tessel {
 

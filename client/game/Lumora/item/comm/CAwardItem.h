@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "SocialGameCommDef.h"
+#include "ConfItems.h"
 #include "StudioWindow.h"
 
 namespace tessel {
