@@ -1,8 +1,9 @@
 // Decoding and encoding speed of generated records: the configuration record
 // (nested maps, lists and texts; decoded at every start), a room reply of
 // nested records, the player profile (a record of many small fields, the
-// shape of a typical reply) and a large byte vector. Reported as bytes per
-// second of JCE data.
+// shape of a typical reply), a reply of mixed maps and rows and a large byte
+// vector. Reported as bytes per second of JCE data.
+#include "BenchRecords.h"
 #include "ConfBuilder.h"
 #include "MiniGameClientProto.h"
 #include "ProfileDb.h"
@@ -67,13 +68,42 @@ ORVL::TProfileDb smallFields() {
     p.aux1 = 1200;
     p.avatarLvl = 35;
     p.aux2 = 7;
-    int32_t P::*ints[] = {&P::dayStamp, &P::createTime, &P::strength, &P::aux6, &P::aux7, &P::guideId,
-                          &P::strengthResumeTime, &P::strengthResumeQuota, &P::strengthMax, &P::aux16,
-                          &P::aux17, &P::aux18, &P::aux19, &P::aux20, &P::arenaGuideStep, &P::visualId,
-                          &P::charmExp, &P::charmLvl, &P::passionPoints, &P::arrayLvl, &P::energy, &P::exp,
-                          &P::pvpWage, &P::fateId, &P::pvpSeason, &P::offlineSeconds, &P::offlineStrength,
-                          &P::dailyResetTime, &P::masterId, &P::pveTaskId, &P::tokenCount, &P::sectionPoints,
-                          &P::featureOpenFlag, &P::energyResumeTime, &P::freeBoostCount, &P::eliteExtraTimes};
+    int32_t P::*ints[] = {&P::dayStamp,
+                          &P::createTime,
+                          &P::strength,
+                          &P::aux6,
+                          &P::aux7,
+                          &P::guideId,
+                          &P::strengthResumeTime,
+                          &P::strengthResumeQuota,
+                          &P::strengthMax,
+                          &P::aux16,
+                          &P::aux17,
+                          &P::aux18,
+                          &P::aux19,
+                          &P::aux20,
+                          &P::arenaGuideStep,
+                          &P::visualId,
+                          &P::charmExp,
+                          &P::charmLvl,
+                          &P::passionPoints,
+                          &P::arrayLvl,
+                          &P::energy,
+                          &P::exp,
+                          &P::pvpWage,
+                          &P::fateId,
+                          &P::pvpSeason,
+                          &P::offlineSeconds,
+                          &P::offlineStrength,
+                          &P::dailyResetTime,
+                          &P::masterId,
+                          &P::pveTaskId,
+                          &P::tokenCount,
+                          &P::sectionPoints,
+                          &P::featureOpenFlag,
+                          &P::energyResumeTime,
+                          &P::freeBoostCount,
+                          &P::eliteExtraTimes};
     const int32_t widths[] = {9, 1200, 1700000000, -3};
     int k = 0;
     for (int32_t P::*m : ints) {
@@ -94,6 +124,30 @@ ORVL::TProfileDb smallFields() {
         p.dailyVitClaims.push_back(i);
     }
     return p;
+}
+
+// About 1.06 MB: 20,000 texts by id, 5,000 texts by name, 2,000 lists of 20
+// numbers by id and 4,000 rows of five fields (int32, text, int64, 16 bytes,
+// int16).
+BenchRec::TBenchMixed mixedReply() {
+    BenchRec::TBenchMixed m;
+    for (int i = 0; i < 20000; ++i)
+        m.textsById[i] = "error text number " + std::to_string(i);
+    for (int i = 0; i < 5000; ++i)
+        m.textsByName["key_" + std::to_string(i)] = std::to_string(i * 37);
+    for (int i = 0; i < 2000; ++i)
+        for (int k = 0; k < 20; ++k)
+            m.listsById[i].push_back(i * 100000 + k);
+    m.rows.resize(4000);
+    for (size_t i = 0; i < m.rows.size(); ++i) {
+        BenchRec::TBenchRow& r = m.rows[i];
+        r.id = static_cast<int32_t>(i * 3);
+        r.name = "row name " + std::to_string(i);
+        r.stamp = 1700000000000LL + static_cast<int64_t>(i);
+        r.key.assign(16, static_cast<char>('a' + i % 26));
+        r.kind = static_cast<int16_t>(i % 300);
+    }
+    return m;
 }
 
 // One player carrying a 1 MB byte vector.
@@ -129,20 +183,46 @@ template <typename T> void encodeBench(benchmark::State& state, const T& sample)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
-void BM_DecodeConfData(benchmark::State& state) { decodeBench(state, bigConf()); }
-void BM_EncodeConfData(benchmark::State& state) { encodeBench(state, bigConf()); }
+void BM_DecodeConfData(benchmark::State& state) {
+    decodeBench(state, bigConf());
+}
+void BM_EncodeConfData(benchmark::State& state) {
+    encodeBench(state, bigConf());
+}
 // The full configuration fixture (every member and row type filled) at about a
 // server's size: 300 repetitions, some 1.5 MB of JCE data.
-void BM_DecodeFullConf(benchmark::State& state) { decodeBench(state, tessel::fullConfData(300)); }
-void BM_EncodeFullConf(benchmark::State& state) { encodeBench(state, tessel::fullConfData(300)); }
-void BM_DecodeNestedRecords(benchmark::State& state) { decodeBench(state, bigTables()); }
-void BM_EncodeNestedRecords(benchmark::State& state) { encodeBench(state, bigTables()); }
-void BM_DecodeSmallFields(benchmark::State& state) { decodeBench(state, smallFields()); }
-void BM_EncodeSmallFields(benchmark::State& state) { encodeBench(state, smallFields()); }
-void BM_DecodeLargeBytes(benchmark::State& state) { decodeBench(state, largeBytes()); }
-void BM_EncodeLargeBytes(benchmark::State& state) { encodeBench(state, largeBytes()); }
+void BM_DecodeFullConf(benchmark::State& state) {
+    decodeBench(state, tessel::fullConfData(300));
+}
+void BM_EncodeFullConf(benchmark::State& state) {
+    encodeBench(state, tessel::fullConfData(300));
+}
+void BM_DecodeNestedRecords(benchmark::State& state) {
+    decodeBench(state, bigTables());
+}
+void BM_EncodeNestedRecords(benchmark::State& state) {
+    encodeBench(state, bigTables());
+}
+void BM_DecodeSmallFields(benchmark::State& state) {
+    decodeBench(state, smallFields());
+}
+void BM_EncodeSmallFields(benchmark::State& state) {
+    encodeBench(state, smallFields());
+}
+void BM_DecodeMixedReply(benchmark::State& state) {
+    decodeBench(state, mixedReply());
+}
+void BM_EncodeMixedReply(benchmark::State& state) {
+    encodeBench(state, mixedReply());
+}
+void BM_DecodeLargeBytes(benchmark::State& state) {
+    decodeBench(state, largeBytes());
+}
+void BM_EncodeLargeBytes(benchmark::State& state) {
+    encodeBench(state, largeBytes());
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_DecodeConfData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeConfData)->Unit(benchmark::kMillisecond);
@@ -152,5 +232,7 @@ BENCHMARK(BM_DecodeNestedRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeNestedRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeSmallFields)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeSmallFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeMixedReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeMixedReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeLargeBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeLargeBytes)->Unit(benchmark::kMicrosecond);

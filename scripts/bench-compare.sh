@@ -8,9 +8,12 @@
 #     -n RUNS         alternating rounds (default 5)
 #     -t TARGETS      benchmark programs to build and run, comma-separated
 #                     (default: every program of bench/CMakeLists.txt)
-#     -j JOBS         build jobs (default 3)
-#     --same-bench    build REF with the working tree's bench/ folder, so
-#                     benchmarks added since REF are measured against it too
+#     -j JOBS         build jobs (default: $JOBS, else 3)
+#     --ref-bench     build REF with its own bench/ folder; by default REF is
+#                     built with the working tree's, so both sides run the
+#                     same benchmark code and benchmarks added since REF are
+#                     measured against REF's code too (--same-bench, the
+#                     default, is still accepted)
 #     --together      run each program whole (all its benchmarks in one
 #                     process) instead of each benchmark in a process of its own
 #   Options after -- go to every benchmark program (e.g. --benchmark_filter=Decode).
@@ -23,8 +26,8 @@ set -euo pipefail
 
 runs=5
 targets=""
-jobs=3
-same_bench=0
+jobs="${JOBS:-3}"
+same_bench=1
 together=0
 ref=""
 bench_args=()
@@ -34,6 +37,7 @@ while [ $# -gt 0 ]; do
     -t) targets="$2"; shift 2 ;;
     -j) jobs="$2"; shift 2 ;;
     --same-bench) same_bench=1; shift ;;
+    --ref-bench) same_bench=0; shift ;;
     --together) together=1; shift ;;
     --) shift; bench_args=("$@"); break ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
@@ -41,7 +45,7 @@ while [ $# -gt 0 ]; do
     *) [ -z "$ref" ] || { echo "bench-compare: one REF only" >&2; exit 2; }; ref="$1"; shift ;;
   esac
 done
-[ -n "$ref" ] || { echo "usage: scripts/bench-compare.sh [-n RUNS] [-t TARGETS] [-j JOBS] [--same-bench] [--together] REF [-- args]" >&2; exit 2; }
+[ -n "$ref" ] || { echo "usage: scripts/bench-compare.sh [-n RUNS] [-t TARGETS] [-j JOBS] [--ref-bench] [--together] REF [-- args]" >&2; exit 2; }
 case "$runs" in ''|*[!0-9]*|0) echo "bench-compare: -n wants a positive number" >&2; exit 2 ;; esac
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -76,9 +80,26 @@ build() {  # source folder, log name
     exit 1
   fi
 }
+# REF's programs one by one: one that does not build against REF's code (it
+# uses something added since) leaves its old column empty.
+build_old() {
+  local log="$tmp/build-old.log"
+  echo "bench-compare: building old ($old_src/build/release)"
+  if ! (cd "$old_src" && cmake --preset release) >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "bench-compare: the old configure failed (log above)" >&2
+    exit 1
+  fi
+  local p
+  for p in "${programs[@]}"; do
+    if ! (cd "$old_src" && cmake --build --preset release -j"$jobs" --target "$p") >>"$log" 2>&1; then
+      echo "bench-compare: $p does not build at REF; its old column stays empty (log: $log)" >&2
+    fi
+  done
+}
 # Sources of the temporary tree hash like the working tree's when ccache's
 # base_dir covers them, so a second comparison against the same REF is quick.
-CCACHE_BASEDIR="$tmp" build "$old_src" old
+CCACHE_BASEDIR="$tmp" build_old
 build "$root" new
 
 # Old and new run each benchmark (each program with --together) back to back,
@@ -101,6 +122,7 @@ for ((round = 1; round <= runs; round++)); do
       for side in $order; do
         src="$root"; [ "$side" = old ] && src="$old_src"
         # A benchmark that REF lacks leaves its old column empty.
+        [ -x "$src/build/release/bench/$p" ] || continue
         "$src/build/release/bench/$p" "${bench_args[@]}" "${filter[@]}" \
           --benchmark_format=json 2>>"$tmp/$side.err" >> "$tmp/$side-$p-$round.jsonl" ||
           echo "bench-compare: $p $name ($side) exited with an error" >&2

@@ -16,11 +16,14 @@ namespace tessel {
 class StudioRead {
 public:
     // What one load may create: a fixed floor plus this many bytes per byte of
-    // source it reads. Every object is a component of about 600 bytes and the
-    // smallest records take 2 to 4 bytes, so real projects run up to some 270
-    // bytes per byte; the floor covers small projects (the demo: 3.4 MB from 35 KB).
+    // source it reads. Every object is a component of 500 to 610 bytes and the
+    // smallest records take 2 to 4 bytes: the densest, an empty frame of a file
+    // before version 3.1, is 2 bytes for 544, so real projects run up to 272
+    // bytes per byte. 320 leaves room above that for the list growth that the
+    // charges leave out; the floor covers small projects (the demo: 3.4 MB from
+    // 35 KB).
     static constexpr int64_t kBudgetFloor = int64_t(8) << 20;
-    static constexpr int64_t kBudgetPerSourceByte = 256;
+    static constexpr int64_t kBudgetPerSourceByte = 320;
 
     // One read with its memory budget: a project load, or a scene copied for a
     // window. Clears the failure; while it lives every charge counts against

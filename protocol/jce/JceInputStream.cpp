@@ -36,7 +36,7 @@ const size_t kSmallText = 15;
     throw JceDecodeMismatch(jceMessage(64, "read '%s' type mismatch, tag: %d, get type: %d.", what, tag, type));
 }
 
-}  // namespace
+} // namespace
 
 typedef JceInputStream<BufferReader> In;
 
@@ -142,6 +142,11 @@ void In::throwTooDeep(uint8_t tag) {
     --_depth;
     _tooDeep = true;
     throw JceDecodeException(jceMessage(64, "nesting deeper than %d levels, tag: %d", JCE_MAX_NESTING, tag));
+}
+
+void In::throwOverBudget(size_t bytes) const {
+    throw JceDecodeException(
+        jceMessage(128, "decode needs more than its memory budget of %zu bytes (%zu more)", _budget, bytes));
 }
 
 Int32 In::readCount() {
@@ -257,7 +262,7 @@ inline bool In::readNarrowInt(Int32& n, uint8_t tag, int widest) {
                 return true;
             case DataHead::eInt32:
                 if (widest != DataHead::eInt32)
-                    return false;  // too wide for an int16: the head stays
+                    return false; // too wide for an int16: the head stays
                 n = static_cast<Int32>(be32(p + 1));
                 _cur += 5;
                 return true;
@@ -277,7 +282,9 @@ bool In::read(Short& n, uint8_t tag, bool) {
     return true;
 }
 
-bool In::read(Int32& n, uint8_t tag, bool) { return readNarrowInt(n, tag, DataHead::eInt32); }
+bool In::read(Int32& n, uint8_t tag, bool) {
+    return readNarrowInt(n, tag, DataHead::eInt32);
+}
 
 bool In::readNarrowIntSlow(Int32& n, uint8_t tag, int widest) {
     size_t hl = 0;
@@ -301,7 +308,7 @@ bool In::readNarrowIntSlow(Int32& n, uint8_t tag, int widest) {
         _cur += hl;
         n = static_cast<Int32>(be32(take(4)));
         return true;
-    default:  // absent, or another type: the head stays for the next reader
+    default: // absent, or another type: the head stays for the next reader
         return false;
     }
 }
@@ -397,6 +404,8 @@ void In::read(std::string& s, uint8_t tag, bool isRequire) {
     if (tag < 15 && left >= 2 && static_cast<unsigned char>(_buf[_cur]) == ((tag << 4) | DataHead::eString1)) {
         const size_t len = static_cast<unsigned char>(_buf[_cur + 1]);
         if (len <= left - 2) {
+            if (len > kSmallText)
+                chargeMemory(len + 1);
             assignText(s, _buf + _cur + 2, len);
             _cur += 2 + len;
             return;
@@ -426,7 +435,9 @@ void In::read(std::string& s, uint8_t tag, bool isRequire) {
     default:
         throwMismatch("string", tag, type);
     }
-    const char* p = take(len);  // checked before the string grows
+    const char* p = take(len); // checked before the string grows
+    if (len > kSmallText)
+        chargeMemory(len + 1);
     assignText(s, p, len);
 }
 
@@ -441,7 +452,8 @@ void In::read(std::vector<Char>& v, uint8_t tag, bool isRequire) {
     if (type == DataHead::eList) {
         Int32 n = 0;
         beginList(tag, isRequire, n);
-        v.resize(static_cast<size_t>(n));  // at most one byte per byte left
+        chargeMemory(static_cast<size_t>(n));
+        v.resize(static_cast<size_t>(n)); // at most one byte per byte left
         for (Int32 i = 0; i < n; ++i)
             read(v[i], 0, true);
         return;
@@ -458,7 +470,8 @@ void In::read(std::vector<Char>& v, uint8_t tag, bool isRequire) {
         throw JceDecodeInvalidValue(
             jceMessage(128, "invalid size, tag: %d, type: %d, size: %d", tag, DataHead::eSimpleList, n));
     const char* p = take(static_cast<size_t>(n));
+    chargeMemory(static_cast<size_t>(n));
     v.assign(p, p + n);
 }
 
-}  // namespace taf
+} // namespace taf

@@ -13,6 +13,12 @@
 // grows past that only by elements it has decoded, and nesting is capped at
 // JCE_MAX_NESTING levels.
 //
+// Valid input can still cost far more memory than its size (a list of empty
+// records takes two bytes each on the wire and hundreds in memory), so a
+// decode may run under a memory budget: every container and text that the
+// decoded records allocate is charged before it allocates, and the charge
+// that would pass the budget throws instead.
+//
 // The common case is fast: fields arrive in ascending tag order, so the head
 // at the cursor is usually the one wanted; finding it, checking it and
 // reading its value is one step, with the general path out of line.
@@ -84,6 +90,15 @@ protected:
     size_t _cur = 0;
 };
 
+// The memory budget of decoding a reply of this many bytes: 64 bytes per byte,
+// at least 1 MB (tiny replies are not starved) and never over 256 MB.
+inline size_t replyMemoryBudget(size_t replyBytes) {
+    const size_t floor = size_t(1) << 20, ceiling = size_t(256) << 20;
+    if (replyBytes >= ceiling / 64)
+        return ceiling;
+    return std::max(floor, replyBytes * 64);
+}
+
 template <typename ReaderT = BufferReader> class JceInputStream;
 
 template <> class JceInputStream<BufferReader> : public BufferReader {
@@ -137,6 +152,22 @@ public:
     // Bytes: a simple list, or a list of int8.
     void read(std::vector<Char>& v, uint8_t tag, bool isRequire = true);
 
+    // The memory the decode may allocate from now on (unlimited until set);
+    // clears what was charged.
+    void setMemoryBudget(size_t bytes) {
+        _budget = bytes;
+        _charged = 0;
+    }
+    size_t memoryCharged() const { return _charged; }
+    // Counts bytes that the decode is about to allocate; throws a
+    // JceDecodeException, before anything is allocated, when they would pass
+    // the budget.
+    void chargeMemory(size_t bytes) {
+        if (bytes > _budget - _charged)
+            throwOverBudget(bytes);
+        _charged += bytes;
+    }
+
     // Record at a tag: struct begin, the record's fields, then everything up to
     // and including the struct end (fields the record does not know).
     template <typename T>
@@ -158,6 +189,7 @@ public:
             return;
         Nesting guard(*this, tag);
         const size_t count = static_cast<size_t>(n);
+        chargeMemory(count * sizeof(T));
         if (v.size() > count)
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(count), v.end());
         else
@@ -178,6 +210,8 @@ public:
         if (!beginMap(tag, isRequire, n))
             return;
         Nesting guard(*this, tag);
+        // A tree node: the entry and the node's colour and three links.
+        chargeMemory(static_cast<size_t>(n) * (sizeof(std::pair<const K, V>) + 4 * sizeof(void*)));
         m.clear();
         for (Int32 i = 0; i < n; ++i) {
             K k = K();
@@ -251,9 +285,12 @@ private:
     Int32 readCount();
     void skipOneField();
     [[noreturn]] void throwTooDeep(uint8_t tag);
+    [[noreturn]] void throwOverBudget(size_t bytes) const;
 
     int _depth = 0;
-    bool _tooDeep = false;  // set once the nesting cap is hit; skipToTag then rethrows
+    size_t _budget = ~size_t(0);
+    size_t _charged = 0;
+    bool _tooDeep = false; // set once the nesting cap is hit; skipToTag then rethrows
 };
 
-}  // namespace taf
+} // namespace taf

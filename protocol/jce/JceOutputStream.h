@@ -5,6 +5,9 @@
 //
 // Every value is written in one step: room for its largest form is made once
 // (the buffer grows geometrically), then head, length and bytes are stored.
+// Lists of numbers take one check of the room per batch, map entries of a
+// number or text key and a text value one per entry, and maps are walked in
+// key order without waiting on each node in turn.
 #pragma once
 
 #include "JceType.h"
@@ -59,7 +62,7 @@ protected:
 private:
     void grow(size_t n);
 
-    char* _data = nullptr;  // malloc'd, so that growing can realloc in place
+    char* _data = nullptr; // malloc'd, so that growing can realloc in place
     size_t _len = 0;
     size_t _cap = 0;
 };
@@ -92,23 +95,18 @@ public:
     template <typename T, typename A> void write(const std::vector<T, A>& v, uint8_t tag) {
         writeHead(DataHead::eList, tag);
         write(static_cast<Int32>(v.size()), 0);
-        for (const T& e : v)
-            write(e, 0);
+        writeElements(v);
     }
 
     template <typename K, typename V, typename C, typename A> void write(const std::map<K, V, C, A>& m, uint8_t tag) {
         writeHead(DataHead::eMap, tag);
         write(static_cast<Int32>(m.size()), 0);
-        for (auto it = m.begin(), end = m.end(); it != end; ++it) {
 #if defined(__GLIBCXX__)
-            // The next node in order often starts at the right child, which is
-            // usually far away in memory: start loading it while this entry is
-            // written. A hint only: prefetching never faults.
-            __builtin_prefetch(it._M_node->_M_right);
+        writeInOrder(m);
+#else
+        for (const auto& e : m)
+            writeEntry(e.first, e.second);
 #endif
-            write(it->first, 0);
-            write(it->second, 1);
-        }
     }
 
     // Consecutive number fields of a record written with one check of the
@@ -139,6 +137,136 @@ public:
 private:
     // Longest head and value of a number: a two-byte head and eight bytes.
     static const size_t kMaxInt = 10;
+    // Longest number at tag 0 or 1: a one-byte head and eight bytes.
+    static const size_t kMaxSmallTagInt = 9;
+    // Numbers of a list put per check of the room.
+    static const size_t kNumberBatch = 256;
+
+    template <typename T> struct IsNumber {
+        static const bool value = std::is_integral<T>::value && !std::is_same<T, Bool>::value && sizeof(T) > 1;
+    };
+
+    // List elements at tag 0: numbers in batches with one check of the room
+    // each, anything else one by one.
+    template <typename T, typename A>
+    typename std::enable_if<IsNumber<T>::value>::type writeElements(const std::vector<T, A>& list) {
+        const T* v = list.data();
+        size_t n = list.size();
+        while (n != 0) {
+            const size_t batch = n < kNumberBatch ? n : kNumberBatch;
+            char* p = room(batch * kMaxSmallTagInt);
+            for (size_t i = 0; i < batch; ++i)
+                p = putSmallTagInt(p, static_cast<Int64>(v[i]), 0);
+            setEnd(p);
+            v += batch;
+            n -= batch;
+        }
+    }
+    template <typename T, typename A>
+    typename std::enable_if<!IsNumber<T>::value>::type writeElements(const std::vector<T, A>& list) {
+        for (const T& e : list)
+            write(e, 0);
+    }
+
+    // One map entry: key at tag 0, value at tag 1. A number or text key with
+    // a text value goes out with one check of the room.
+    template <typename K, typename V> void writeEntry(const K& k, const V& v) {
+        write(k, 0);
+        write(v, 1);
+    }
+    template <typename K>
+    typename std::enable_if<IsNumber<K>::value>::type writeEntry(const K& k, const std::string& v) {
+        const size_t n = checkedTextSize(v, 1);
+        char* p = putSmallTagInt(room(kMaxSmallTagInt + 5 + n), static_cast<Int64>(k), 0);
+        setEnd(putText(p, v.data(), n, 1));
+    }
+    void writeEntry(const std::string& k, const std::string& v) {
+        const size_t kn = checkedTextSize(k, 0), vn = checkedTextSize(v, 1);
+        char* p = putText(room(10 + kn + vn), k.data(), kn, 0);
+        setEnd(putText(p, v.data(), vn, 1));
+    }
+
+#if defined(__GLIBCXX__)
+    // The entries in key order by an in-order walk of the tree with a stack of
+    // its own: each node's right child is fetched while its left subtree is
+    // written, where the iterator's increment waits for every node in turn.
+    // A red-black tree of fewer than 2^63 nodes is at most 126 levels deep.
+    template <typename K, typename V, typename C, typename A> void writeInOrder(const std::map<K, V, C, A>& m) {
+        typedef std::_Rb_tree_node_base const* Node;
+        typedef typename std::map<K, V, C, A>::const_iterator It;
+        Node stack[128];
+        int depth = 0;
+        Node n = m.end()._M_node->_M_parent; // the root
+        for (;;) {
+            while (n != nullptr) {
+                __builtin_prefetch(n->_M_right);
+                prefetchValue(It(n)->second);
+                stack[depth++] = n;
+                n = n->_M_left;
+            }
+            if (depth == 0)
+                break;
+            n = stack[--depth];
+            const auto& e = *It(n);
+            writeEntry(e.first, e.second);
+            n = n->_M_right;
+        }
+    }
+    template <typename V> static void prefetchValue(const V&) {}
+    static void prefetchValue(const std::string& s) {
+        __builtin_prefetch(s.data());
+    }
+#endif
+
+    static size_t checkedTextSize(const std::string& s, uint8_t tag) {
+        if (s.size() > JCE_MAX_STRING_LENGTH)
+            throwStringSize(s.size(), tag);
+        return s.size();
+    }
+    // Head, length and bytes of a text of n bytes (n checked); p has room for n + 5.
+    static char* putText(char* p, const char* s, size_t n, uint8_t tag) {
+        if (n > 255) {
+            p = putBe32(putHead(p, DataHead::eString4, tag), static_cast<uint32_t>(n));
+            std::memcpy(p, s, n);
+            return p + n;
+        }
+        p[0] = static_cast<char>((tag << 4) | DataHead::eString1);
+        p[1] = static_cast<char>(n);
+        p += 2;
+        copyShort(p, s, n);
+        return p + n;
+    }
+    // n (at most 255) bytes without a call for the short texts that most are.
+    static void copyShort(char* p, const char* s, size_t n) {
+        if (n >= 16 && n <= 32) {
+            std::memcpy(p, s, 16);
+            std::memcpy(p + n - 16, s + n - 16, 16);
+        } else if (n >= 8 && n < 16) {
+            std::memcpy(p, s, 8);
+            std::memcpy(p + n - 8, s + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p, s, 4);
+            std::memcpy(p + n - 4, s + n - 4, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i)
+                p[i] = s[i];
+        } else {
+            std::memcpy(p, s, n);
+        }
+    }
+    // putInt for tag 0 or 1 (a one-byte head), with the one-byte forms inline.
+    static char* putSmallTagInt(char* p, Int64 n, uint8_t tag) {
+        if (n == 0) {
+            *p = static_cast<char>((tag << 4) | DataHead::eZeroTag);
+            return p + 1;
+        }
+        if (n >= -128 && n <= 127) {
+            p[0] = static_cast<char>((tag << 4) | DataHead::eChar);
+            p[1] = static_cast<char>(n);
+            return p + 2;
+        }
+        return putInt(p, n, tag);
+    }
 
     static char* putHead(char* p, uint8_t type, uint8_t tag) {
         if (tag < 15) {
@@ -161,7 +289,9 @@ private:
         p[3] = static_cast<char>(v);
         return p + 4;
     }
-    static char* putBe64(char* p, uint64_t v) { return putBe32(putBe32(p, static_cast<uint32_t>(v >> 32)), static_cast<uint32_t>(v)); }
+    static char* putBe64(char* p, uint64_t v) {
+        return putBe32(putBe32(p, static_cast<uint32_t>(v >> 32)), static_cast<uint32_t>(v));
+    }
     // The head and value of n in its narrowest form; the position after them.
     // Out of line: a call keeps the position in a register and the record
     // writers compact.
@@ -170,4 +300,4 @@ private:
     [[noreturn]] static void throwStringSize(size_t n, uint8_t tag);
 };
 
-}  // namespace taf
+} // namespace taf

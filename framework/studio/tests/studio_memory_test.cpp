@@ -1,6 +1,7 @@
 // Memory bound of project loads: small hostile files that once took hundreds of
 // megabytes (or aborted) stop at the load's budget with one log line, and the
-// heap they take at their peak stays within that budget.
+// heap they take at their peak stays within that budget; the densest real
+// records still load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,11 @@
 
 #include "CProject.h"
 #include "CScene.h"
+#include "StudioFormat.h"
 #include "StudioRead.h"
 #include "StudioWindow.h"
 #include "alloc_meter.h"
+#include "app_file.h"
 #include "app_render.h"
 #include "draw_recorder.h"
 #include "studio_fuzz_entry.h"
@@ -51,12 +54,12 @@ TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
             lumora_test::AllocMeter meter;
             {
                 CProject* p = new CProject(std::string(), 0);
-                p->LoadResPackageFromMemory(reinterpret_cast<unsigned char*>(&bytes[0]),
-                                            static_cast<int>(bytes.size()), true);
+                p->LoadResPackageFromMemory(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()),
+                                            true);
                 loadFailed = StudioRead::failed();
                 if (h.copyOnly) {
                     StudioWindow window;
-                    window.setProject(p);  // the window deletes the project with its last use
+                    window.setProject(p); // the window deletes the project with its last use
                     window.loadMapScene(0, true);
                     copyFailed = StudioRead::failed();
                     windowEmpty = window.getScene() == nullptr;
@@ -78,4 +81,32 @@ TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
         EXPECT_NE(log.find("memory budget"), std::string::npos) << log;
         EXPECT_LT(peak, bound(bytes.size())) << "source " << bytes.size() << " bytes";
     }
+}
+
+// The densest records of real projects are the empty frames of a file before
+// version 3.1: two bytes each for a frame object of some 540 bytes. Ten full
+// sections of them read as one load (as chunks are) take more than the floor
+// covers, and the load still reads them all.
+TEST(StudioMemory, TheDensestRealRecordsLoadWithinTheBudget) {
+    const int kFrames = 32767, kSections = 10;
+    std::string section;
+    section.push_back(static_cast<char>(kFrames >> 8));
+    section.push_back(static_cast<char>(kFrames & 0xFF));
+    section.append(static_cast<size_t>(kFrames) * 2, '\0'); // frames of no clips
+
+    CProject p(std::string(), 0);
+    p.m_nVersionMajor = 3;
+    p.m_nVersionMinor = 0;
+    p.m_nSourceBytes = static_cast<int64_t>(section.size()) * kSections;
+    testing::internal::CaptureStderr();
+    {
+        StudioRead::Budget budget(p.m_nSourceBytes);
+        for (int i = 0; i < kSections; ++i) {
+            app_ifstream s(reinterpret_cast<unsigned char*>(&section[0]), static_cast<int>(section.size()));
+            p.ReadSection(s, 2, 1); // the frame section of the old order
+        }
+        EXPECT_FALSE(StudioRead::failed());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(p.GetObjectList(TYPE_FRAME)->size(), static_cast<size_t>(kFrames) * kSections);
 }

@@ -1,5 +1,7 @@
 // Memory of decoding hostile input, measured: a count that the data does not
-// back costs at most about the size of the input, however large the claim.
+// back costs at most about the size of the input, however large the claim;
+// and under a memory budget, valid input that would cost more than the budget
+// is refused before it allocates.
 #include "CodecTestRecords.h"
 #include "alloc_meter.h"
 #include "jce_test_util.h"
@@ -13,13 +15,14 @@
 
 using namespace jcetest;
 using CodecTest::TFat;
+using CodecTest::TSparse;
 using taf::Int32;
 
 namespace {
 
-const size_t kReply = size_t(1) << 20;  // a large reply
+const size_t kReply = size_t(1) << 20; // a large reply
 const Int32 kClaim = 1000000;
-const size_t kSlack = 64 * 1024;  // exception objects and other small change
+const size_t kSlack = 64 * 1024; // exception objects and other small change
 
 // A list (or map) head at tag 0 claiming count elements, then prefix, then
 // zero heads at tag 0 up to size bytes: no record, text or list takes one.
@@ -49,7 +52,7 @@ template <typename T> std::function<void(In&)> readAtTag0() {
     };
 }
 
-}  // namespace
+} // namespace
 
 TEST(JceMemory, ACountTheDataDoesNotBackCostsAtMostTheInputSize) {
     LUMORA_REQUIRE_ALLOC_METER();
@@ -104,4 +107,69 @@ TEST(JceMemory, AFalseCountCostsNoMoreThanTheElementsPresent) {
 
     const std::string lying = claiming(taf::DataHead::eList, static_cast<Int32>(elements.size()), 0) + elements;
     EXPECT_LE(peakOfFailedRead(lying, readAtTag0<std::vector<TFat>>()), truthPeak + kSlack);
+}
+
+TEST(JceMemory, TheReplyBudgetIsSixtyFourTimesTheSizeBetweenOneAnd256Megabytes) {
+    const size_t MB = size_t(1) << 20;
+    const struct {
+        size_t reply, budget;
+    } cases[] = {{0, MB}, {1000, MB}, {MB / 64, MB}, {MB, 64 * MB}, {4 * MB, 256 * MB}, {100 * MB, 256 * MB}};
+    for (const auto& c : cases)
+        EXPECT_EQ(taf::replyMemoryBudget(c.reply), c.budget) << c.reply;
+}
+
+// A megabyte list of empty records (two bytes each) would take some 300 MB.
+TEST(JceMemory, ValidInputPastItsBudgetIsRefusedBeforeItAllocates) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    std::string input = claiming(taf::DataHead::eList, static_cast<Int32>(kReply / 2), 0);
+    for (size_t i = 0; i < kReply / 2; ++i)
+        input += "\x0A\x0B"; // struct begin, struct end
+    const size_t budget = taf::replyMemoryBudget(input.size());
+    ASSERT_GT(kReply / 2 * sizeof(TSparse), budget);
+    lumora_test::AllocMeter meter;
+    In is;
+    is.setBuffer(input);
+    is.setMemoryBudget(budget);
+    std::vector<TSparse> v;
+    try {
+        is.read(v, 0, true);
+        ADD_FAILURE() << "decoded past the budget";
+    } catch (const taf::JceDecodeException& e) {
+        EXPECT_NE(std::string(e.what()).find("memory budget"), std::string::npos) << e.what();
+    }
+    EXPECT_LE(meter.peakBytes(), kSlack);
+    EXPECT_LE(is.memoryCharged(), budget);
+}
+
+// What is charged: element count x element size for lists, entry and node for
+// maps, and texts past the string's own buffer; the same input decodes under
+// a budget of exactly that and is refused under one byte less.
+TEST(JceMemory, ChargesCountContainersAndLongTextsAndDecideAtTheExactBudget) {
+    typedef std::map<Int32, std::string> Texts;
+    Texts texts = {{1, "short"}, {2, std::string(40, 'x')}, {3, std::string(300, 'y')}};
+    std::vector<std::vector<Int32>> lists = {{1, 2, 3}, {}, {7}};
+    Out os;
+    os.write(texts, 0);
+    os.write(lists, 1);
+    const std::string input = data(os);
+    const size_t mapCost = 3 * (sizeof(std::pair<const Int32, std::string>) + 4 * sizeof(void*)) + 41 + 301;
+    const size_t listCost = 3 * sizeof(std::vector<Int32>) + 4 * sizeof(Int32);
+    const size_t expected = mapCost + listCost;
+
+    auto decodeUnder = [&](size_t budget, Texts& m, std::vector<std::vector<Int32>>& l) {
+        In is;
+        is.setBuffer(input);
+        is.setMemoryBudget(budget);
+        is.read(m, 0, true);
+        is.read(l, 1, true);
+        return is.memoryCharged();
+    };
+    Texts m;
+    std::vector<std::vector<Int32>> l;
+    EXPECT_EQ(decodeUnder(expected, m, l), expected);
+    EXPECT_EQ(m, texts);
+    EXPECT_EQ(l, lists);
+    Texts m2;
+    std::vector<std::vector<Int32>> l2;
+    EXPECT_THROW(decodeUnder(expected - 1, m2, l2), taf::JceDecodeException);
 }

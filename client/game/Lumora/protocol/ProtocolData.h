@@ -36,9 +36,9 @@ public:
 
 // What one reply yields to the request queue.
 struct TProtocolParseResult {
-    int32_t code = 0;      // 0, or the reply's status when it is not 0
-    bool accepted = true;  // false: the reply answers an outdated request
-    std::string message;   // never set by a handler
+    int32_t code = 0;     // 0, or the reply's status when it is not 0
+    bool accepted = true; // false: the reply answers an outdated request
+    std::string message;  // never set by a handler
 };
 
 // The friend order, as the less-than of a sort: higher fight score first, then
@@ -71,8 +71,7 @@ public:
 
     // The request body for cmd; the one entry point screens use. Throws what
     // encodeRequestStr throws, and then the command's counter has not moved.
-    template <typename T>
-    std::string genRequestString(int cmd, const T& record) {
+    template <typename T> std::string genRequestString(int cmd, const T& record) {
         OrvlProtocol frame;
         fillClientInfo(frame, cmd);
         std::string bytes;
@@ -84,15 +83,13 @@ public:
     }
 
     // JCE bytes of a record, no Base64.
-    template <typename T>
-    static void stringEncode(const T& record, std::string& out) {
-        out = taf::jceBytes(record);
-    }
-    // Decodes JCE bytes (already Base64-decoded); lets the JCE decode exceptions through.
-    template <typename T>
-    static void stringDecode(const std::string& in, T& out) {
+    template <typename T> static void stringEncode(const T& record, std::string& out) { out = taf::jceBytes(record); }
+    // Decodes JCE bytes (already Base64-decoded) under the reply memory budget;
+    // lets the JCE decode exceptions through, a decode over the budget included.
+    template <typename T> static void stringDecode(const std::string& in, T& out) {
         taf::JceInputStream<taf::BufferReader> is;
         is.setBuffer(in);
+        is.setMemoryBudget(taf::replyMemoryBudget(in.size()));
         out.readFrom(is);
     }
 
@@ -273,7 +270,8 @@ protected:
     void parseDissoluteBeautyEnd(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseQueryFriendBeautyList(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseQueryFriendBeautyBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-    void parseResponseQueryFriendMainBeautyBat(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryFriendMainBeautyBat(TTransTaskParam& task, OrvlProtocol& reply,
+                                               TProtocolParseResult& result);
     void paresResponseGetRewardDemeanor(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseBeautyCntAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     // Turntables and the cornucopia (HandlersTurntables.cpp).
@@ -314,7 +312,8 @@ protected:
     void parseResponseGetLimiteGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseQueryLimitGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseGetRankItemActiveGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-    void parseResponseGetExchangeItemActiveGift(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseGetExchangeItemActiveGift(TTransTaskParam& task, OrvlProtocol& reply,
+                                                TProtocolParseResult& result);
     void parseResponseQueryRankItemCount(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseGetActiveAward(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseBuyItemOnActive(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
@@ -380,9 +379,12 @@ protected:
     void parseResponseDestroyCity(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseRepaieCity(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseJoinCityBattle(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-    void parseResponseQueryCityPreliminaresLeague(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-    void parseResponseQueryCityPreliminaresUser(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
-    void parseResponseQueryCityPreliminaresPkReport(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresLeague(TTransTaskParam& task, OrvlProtocol& reply,
+                                                  TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresUser(TTransTaskParam& task, OrvlProtocol& reply,
+                                                TProtocolParseResult& result);
+    void parseResponseQueryCityPreliminaresPkReport(TTransTaskParam& task, OrvlProtocol& reply,
+                                                    TProtocolParseResult& result);
     void parseResponseQueryCityLeague(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
     void parseResponseCityProductBuy(TTransTaskParam& task, OrvlProtocol& reply, TProtocolParseResult& result);
 

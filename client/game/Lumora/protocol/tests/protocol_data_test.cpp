@@ -1,6 +1,6 @@
 // The protocol client: request ids per command, the request frame byte for byte,
 // the stale-reply rule, the reply log line, containment of a reply record that
-// will not decode, the route of every command id and the enter-map builder that
+// will not decode or would pass its memory budget, the route of every command id and the enter-map builder that
 // queues on its own. Each test runs on the reply bench: a fresh data folder,
 // player model and fixed test clock.
 #include "ProtocolData.h"
@@ -18,11 +18,14 @@
 #include <vector>
 
 #include "CampaignMsg.h"
+#include "CityBattleDb.h"
 #include "CommData.h"
 #include "FileLoger.h"
 #include "GeneralMsg.h"
 #include "ReplyHarness.h"
+#include "ReplySteps.h"
 #include "SocialMsg.h"
+#include "alloc_meter.h"
 #include "app_os.h"
 
 using namespace tessel;
@@ -104,18 +107,24 @@ TEST_F(ProtocolDataTest, RequestFrameGoldenBytes) {
     // Client info: version 2201, empty SDK name, patch 2201; parameters: tag 0 "42", tag 1 the byte 5.
     const std::string clientInfo = "AQiZJgBBCJk=";
     const std::string params = "BgI0MhAF";
-    std::string expected("\x00\x00\x00\x3D"      // frame length 61
-                         "\x00\x00" "\x00"       // two leading fields
-                         "\x00\x01" "\x00\x03"   // type 1, server id 3
-                         "\x00\x00" "\x00"       // third u16, empty first text
-                         "\x02" "ab"             // session token
-                         "\x00\x00\x00\x00"      // first u32
-                         "\x00\x00\x00\x01"      // request id
-                         "\x00\x00\x00\x00"      // second u32
-                         "\x00\x00\x00\x0C",     // client info length
+    std::string expected("\x00\x00\x00\x3D" // frame length 61
+                         "\x00\x00"
+                         "\x00" // two leading fields
+                         "\x00\x01"
+                         "\x00\x03" // type 1, server id 3
+                         "\x00\x00"
+                         "\x00" // third u16, empty first text
+                         "\x02"
+                         "ab"                // session token
+                         "\x00\x00\x00\x00"  // first u32
+                         "\x00\x00\x00\x01"  // request id
+                         "\x00\x00\x00\x00"  // second u32
+                         "\x00\x00\x00\x0C", // client info length
                          33);
     expected += clientInfo;
-    expected += std::string("\x00\x00\x00\x07" "\x00\x00\x00\x08", 8);
+    expected += std::string("\x00\x00\x00\x07"
+                            "\x00\x00\x00\x08",
+                            8);
     expected += params;
     EXPECT_EQ(frame, expected);
 }
@@ -203,6 +212,53 @@ TEST_F(ProtocolDataTest, ReplyRecordThatFailsToDecodeYieldsMinusTwo) {
     const std::string cmd = "|CMD|" + std::to_string(CMD_PET_COMPOSE) + "\t";
     EXPECT_NE(log.find(cmd + "|DATA_LEN|0\n"), std::string::npos);
     EXPECT_NE(log.find(cmd + "|DECODE_FAIL|"), std::string::npos);
+}
+
+// A valid reply may cost far more memory than its size: a megabyte list of
+// empty league pairs (two bytes each on the wire, some 150 in memory) would
+// take over 80 MB. It is refused before the list is made, with one log line,
+// as a reply that fails to decode; a reply of the same command within its
+// budget still decodes and is stored.
+TEST_F(ProtocolDataTest, AReplyPastItsMemoryBudgetIsRefusedAsADecodeFailure) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const int cmd = CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ;
+    const size_t kReply = size_t(1) << 20;
+    const taf::Int32 count = static_cast<taf::Int32>((kReply - 6) / 2);
+    taf::JceOutputStream<taf::BufferWriter> head;
+    head.writeHead(taf::DataHead::eList, 0);
+    head.write(count, 0);
+    std::string bytes(head.getBuffer(), head.getLength());
+    for (taf::Int32 i = 0; i < count; ++i)
+        bytes += "\x0A\x0B"; // struct begin, struct end: every field absent
+    const size_t budget = taf::replyMemoryBudget(bytes.size());
+    ASSERT_GT(static_cast<size_t>(count) * sizeof(ORVL::TLeaugeMatchPair), budget);
+
+    m_bench.arm(cmd);
+    TProtocolParseResult result;
+    size_t peak = 0;
+    {
+        lumora_test::AllocMeter meter;
+        result = m_bench.replyData(cmd, bytes);
+        peak = meter.peakBytes();
+    }
+    EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
+    EXPECT_LT(peak, budget);
+    EXPECT_TRUE(m_comm->m_mapLeagueMatchPairs.empty());
+    const std::string log = logText();
+    const std::string fail = "|CMD|" + std::to_string(cmd) + "\t|DECODE_FAIL|";
+    ASSERT_NE(log.find(fail), std::string::npos) << log;
+    EXPECT_EQ(log.find(fail), log.rfind(fail));
+    EXPECT_NE(log.find("memory budget", log.find(fail)), std::string::npos) << log;
+
+    TBareReply<std::vector<ORVL::TLeaugeMatchPair>> normal;
+    normal.value.resize(2000);
+    normal.value[1999].sideA.leagueName = "last league";
+    m_bench.arm(cmd);
+    EXPECT_EQ(m_bench.reply(cmd, normal).code, 0);
+    ASSERT_EQ(m_comm->m_mapLeagueMatchPairs.size(), 1u);
+    const std::vector<ORVL::TLeaugeMatchPair>& stored = m_comm->m_mapLeagueMatchPairs.begin()->second;
+    ASSERT_EQ(stored.size(), 2000u);
+    EXPECT_EQ(stored.back().sideA.leagueName, "last league");
 }
 
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.
@@ -377,8 +433,14 @@ TEST_F(ProtocolDataTest, RawReplyFrameBytesReachTheRouteOrFailWhole) {
     ASSERT_EQ(m_bench.arm(kProbe), 1u);
     // Length 20, type 1, request id 1, status 0, command 250, data "AAAA".
     static_assert(kProbe == 250, "the frame below names command 250");
-    const std::string frame("\x00\x00\x00\x18" "\x00\x01" "\x00\x00\x00\x01" "\x00\x00"
-                            "\x00\x00\x00\xFA" "\x00\x00\x00\x04" "AAAA", 24);
+    const std::string frame("\x00\x00\x00\x18"
+                            "\x00\x01"
+                            "\x00\x00\x00\x01"
+                            "\x00\x00"
+                            "\x00\x00\x00\xFA"
+                            "\x00\x00\x00\x04"
+                            "AAAA",
+                            24);
     m_comm->m_nRankItemCount = kProbeUntouched;
     EXPECT_THROW(m_bench.replyBytes(frame.substr(0, 21)), OrvlProtocol_Invalid);
     EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
