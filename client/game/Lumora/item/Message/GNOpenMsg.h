@@ -17,9 +17,9 @@ class CABase;
 
 class GNOpenMsg : public LeastPopPanel {
 public:
-    static const int kStudioScene = 294;
-    static const int kGoElement = 2;
-    static const int kCloseElement = 3;
+    static constexpr int kStudioScene = 294;
+    static constexpr int kGoElement = 2;
+    static constexpr int kCloseElement = 3;
 
     explicit GNOpenMsg(SceneBase* owner);
     // The owner's handlers of the go and the close element.

@@ -23,17 +23,17 @@ class StringItem;
 
 class PointPanel : public StudioWindow {
 public:
-    static const int kStudioScene = 200;
-    static const int kMarkerSprite = 949;
-    static const int kChestSprite = 211;
-    static const int kPlateSprite = 684;
-    static const int kBadgeSprite = 1475;
-    static const int kStarSprite = 1461;
-    static const int kHeadSprite = 562;
-    static const uint32_t kNameColour = 0xFFFFED9Bu;
-    static const uint32_t kShadowColour = 0xFF222222u;
-    static const int kNameFont = 18;
-    static const int kCharHeight = 21;
+    static constexpr int kStudioScene = 200;
+    static constexpr int kMarkerSprite = 949;
+    static constexpr int kChestSprite = 211;
+    static constexpr int kPlateSprite = 684;
+    static constexpr int kBadgeSprite = 1475;
+    static constexpr int kStarSprite = 1461;
+    static constexpr int kHeadSprite = 562;
+    static constexpr uint32_t kNameColour = 0xFFFFED9Bu;
+    static constexpr uint32_t kShadowColour = 0xFF222222u;
+    static constexpr int kNameFont = 18;
+    static constexpr int kCharHeight = 21;
 
     explicit PointPanel(SceneBase* scene);
     ~PointPanel() override;

@@ -32,12 +32,12 @@ public:
         STATE_TO_PROGRESS = 3,
         STATE_TO_END = 4, // to the top or to stage 1; ends with a notification
     };
-    static const int kBackgroundSprite = 475;
-    static const int kMarkerSprite = 746;
-    static const int kTapSlop = 19;       // pixels
-    static const int kTapTime = 350;      // ms
-    static const int kFlingVelocity = 40; // pixels per 100 ms, not above: no fling
-    static const int kAutoStep = 10;      // pixels a frame
+    static constexpr int kBackgroundSprite = 475;
+    static constexpr int kMarkerSprite = 746;
+    static constexpr int kTapSlop = 19;       // pixels
+    static constexpr int kTapTime = 350;      // ms
+    static constexpr int kFlingVelocity = 40; // pixels per 100 ms, not above: no fling
+    static constexpr int kAutoStep = 10;      // pixels a frame
 
     PveMap(StudioWindow* owner, CProject* project, CABase* frameBase);
     ~PveMap() override;

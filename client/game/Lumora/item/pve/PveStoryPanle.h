@@ -14,8 +14,8 @@ class SceneBase;
 
 class PveStoryPanle : public CommonPopPanel {
 public:
-    static const int kFirstScene = 552;
-    static const uint32_t kMaskColour = 0xA0000000u;
+    static constexpr int kFirstScene = 552;
+    static constexpr uint32_t kMaskColour = 0xA0000000u;
 
     PveStoryPanle(SceneBase* scene, int index);
 

@@ -117,8 +117,9 @@ void PointsScene::initScene() {
         m_pStarAwardPanel->setPosition(base->getX() + kStarPanelShift, base->getY());
     append(m_pStarAwardPanel);
     addToRecycleList(m_pStarAwardPanel);
+    // Deleted by the destructor, not with the scene base: the award panel takes
+    // itself off its owner's pop-ups when it goes, so the owner must still be there.
     m_pCommAwardPanel = new CCommAwardPanel(this, 1, true);
-    addToRecycleList(m_pCommAwardPanel);
 
     m_pNewBeautyItem = new NewBeautyItem(this);
     if (CABase* base = layoutBase(0, 11))
@@ -167,6 +168,8 @@ PointsScene::~PointsScene() {
     }
     delete m_pAddVitPanel;
     m_pAddVitPanel = nullptr;
+    delete m_pCommAwardPanel;
+    m_pCommAwardPanel = nullptr;
     NotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     delete m_pGNOpenMsg;
     if (m_pTaskItem != nullptr)

@@ -52,14 +52,14 @@ class XAPPobject;
 
 class PointsScene : public SceneBase, public MapAwardOwner {
 public:
-    static const int kStudioScene = 31;
-    static const int kRoadSceneBase = 31; // the road's studio scene is TPveMapCF tag 1 + this
-    static const int kPrevMapSprite = 423;
-    static const int kNextMapSprite = 424;
-    static const int kDotSprite = 1757;
-    static const int kTaskAnimSprite = 1126;
-    static const int kPreviewSprite = 1104;
-    static const int kStarPanelShift = 670;
+    static constexpr int kStudioScene = 31;
+    static constexpr int kRoadSceneBase = 31; // the road's studio scene is TPveMapCF tag 1 + this
+    static constexpr int kPrevMapSprite = 423;
+    static constexpr int kNextMapSprite = 424;
+    static constexpr int kDotSprite = 1757;
+    static constexpr int kTaskAnimSprite = 1126;
+    static constexpr int kPreviewSprite = 1104;
+    static constexpr int kStarPanelShift = 670;
     static constexpr const char* kSetPetTeam = "PVE_SET_PETTEAM";
 
     explicit PointsScene(CProject* project);

@@ -339,7 +339,7 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             plain.id = packet.items[i].item.itemId;
             plain.count = packet.items[i].count;
             plain.param4 = 10000;
-            EXPECT_EQ(data()->m_vPveStarAwards[i], ConfigManager::getRealAwardWithAwardItem(plain));
+            EXPECT_TRUE(sameAward(data()->m_vPveStarAwards[i], ConfigManager::getRealAwardWithAwardItem(plain)));
         }
         EXPECT_EQ(take->GetSubIndex(), 0);
         ASSERT_TRUE(take->isVisible());
@@ -413,10 +413,11 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             {11032, 17, 0, SCENE_PVP, 1, 0, 0, true},          {11033, 17, 0, ESceneIndex(20094), 1, 0, 0, false},
             {11041, 17, 0, ESceneIndex(20083), 0, 0, 0, true}, {11042, 17, 0, SCENE_BEAUTY, 32, 0, 0, true},
         };
+        // The home's placeholder stands in for it in these rows, so its parameters are read.
+        SceneRegistry::registerScene(SCENE_HOME, {});
+        SceneManager::getInstance()->clearScene(SCENE_HOME);
         for (const auto& row : rows) {
             SCOPED_TRACE(row.feature);
-            // The home is a real scene here: its placeholder stands in for these rows.
-            SceneRegistry::registerScene(SCENE_HOME, {});
             r = showRoad(row.map);
             r->showGNOpenMsg(row.feature, row.value1);
             ASSERT_NE(r->m_pGNOpenMsg, nullptr);
@@ -496,7 +497,7 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         const auto& guide = data()->m_stConfData.pveMapGuideAwards.at(1);
         ASSERT_EQ(data()->m_stProfile.pveStat.maps[1].chests.size(), guide.size());
         for (size_t i = 0; i < guide.size(); ++i) {
-            EXPECT_EQ(data()->m_stProfile.pveStat.maps[1].chests[i].award, guide[i]);
+            EXPECT_TRUE(sameAward(data()->m_stProfile.pveStat.maps[1].chests[i].award, guide[i]));
             EXPECT_FALSE(data()->m_stProfile.pveStat.maps[1].chests[i].taken);
         }
         EXPECT_EQ(r->m_pMapAwardPanel->m_vCalls.back(), "show(1,1)");

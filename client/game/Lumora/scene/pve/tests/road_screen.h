@@ -13,6 +13,9 @@
 #include "../../comm/tests/home_screen.h"
 #include "CAction.h"
 #include "CommandTable.h"
+#include "ConfigManager.h"
+#include "BeautyMsg.h"
+#include "CampaignMsg.h"
 #include "PointPanel.h"
 #include "PointsScene.h"
 #include "PveLeastPanels.h"
@@ -22,6 +25,7 @@
 namespace roadtest {
 
 using namespace tessel;
+using screentest::ScreenHarness;
 
 class RoadScreenTest : public hometest::HomeScreenTest {
 protected:
@@ -68,5 +72,11 @@ protected:
         return road();
     }
 };
+
+// Awards compared field by field: the records have no equality of their own.
+inline bool sameAward(const ORVL::TAwardCF& a, const ORVL::TAwardCF& b) {
+    return a.type == b.type && a.id == b.id && a.param2 == b.param2 && a.count == b.count && a.param4 == b.param4 &&
+           a.text5 == b.text5 && a.param6 == b.param6 && a.param7 == b.param7;
+}
 
 } // namespace roadtest
