@@ -1,12 +1,17 @@
 #include "StandinPlayScenario.h"
 
 #include "BeautyMsg.h"
+#include "CampaignBuilder.h"
+#include "CampaignMsg.h"
 #include "ConfBuilder.h"
 #include "LeagueMsg.h"
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+
+#include <array>
+#include <utility>
 
 namespace standin {
 
@@ -37,13 +42,13 @@ const uint32_t kCmdPrivateChatRecv = 246;
 const uint16_t kClientVersion = 2201;
 const char* const kZoneNames[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "凤凰", "昆仑"};
 
-const int32_t kMapCount = 16;
-const int32_t kStagesPerMap = 10;
+const uint32_t kCmdEnterMap = 7;
+const uint32_t kCmdQueryBeauties = 72;
 const int16_t kLevel = 40;
 // Every open level the home reads, below the player's level.
 const char kOpenLevel[] = "20";
-const char* const kOpenKeys[] = {"league_join_lv",   "task_open_lvl",  "secret_shop_open_lv",
-                                 "login_bag_open_lv", "hero_pve_openlvl", "open_lottery_equip_lvl",
+const char* const kOpenKeys[] = {"league_join_lv",          "task_open_lvl",    "secret_shop_open_lv",
+                                 "login_bag_open_lv",       "hero_pve_openlvl", "open_lottery_equip_lvl",
                                  "open_beauty_quixiang_lvl"};
 
 const int32_t kSceneGuide = 20035;
@@ -88,7 +93,12 @@ void group(ORVL::TConfData& conf, int32_t step, int32_t scene, std::vector<std::
     conf.guideStoryGroups[0][step] = id;
 }
 
-}  // namespace
+} // namespace
+
+const char* const kPlayMapNames[kPlayMapCount] = {
+    "龙门镇", "黑风寨",   "洛阳城", "白马寺",   "落霞镇",   "金陵渡", "青城山",   "峨眉金顶", "唐家堡",
+    "蜀山",   "大漠孤城", "玉门关", "楼兰古道", "天山",     "昆仑墟", "东海渔村", "桃花岛",   "侠客岛",
+    "雁荡山", "杭州西湖", "少林寺", "武当山",   "华山之巅", "光明顶", "绝情谷"};
 
 const char kNewPlayerToken[] = "standin-newplayer";
 const char kNewPlayerRoleName[] = "新侠客";
@@ -196,6 +206,49 @@ ORVL::TLoginParamOut playLoginReply() {
     return out;
 }
 
+tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login) {
+    tessel::CampaignBuilder b(std::move(conf), std::move(profile), std::move(login));
+    b.clearCampaign();
+    b.edit([](ORVL::TConfData& c) {
+        ORVL::TBeautyCF beauty;
+        beauty.id = kPlayMetBeauty;
+        beauty.name = "阿紫";
+        beauty.quality = 3;
+        beauty.listRank = 2;
+        c.beauties[kPlayMetBeauty] = beauty;
+        c.itemInfos[tessel::CampaignBuilder::kShovel] = tessel::confItem(tessel::CampaignBuilder::kShovel, "铲子");
+        for (int32_t map = 1; map <= kPlayMapCount; ++map) {
+            const int32_t chip = tessel::CampaignBuilder::chipOf(map);
+            c.itemInfos[chip] = tessel::confItem(chip, "藏宝图碎片" + std::to_string(map));
+        }
+    });
+    for (int32_t map = 1; map <= kPlayMapCount; ++map) {
+        const int32_t chapter = 1 + (map - 1) / kPlayMapsPerChapter;
+        std::vector<tessel::CampaignStage> stages = tessel::CampaignBuilder::standardStages();
+        if (map == kPlayCurrentMap)
+            stages[kPlayMetBeautyStage - 1].beautyId = kPlayMetBeauty;
+        b.map(map, kPlayMapNames[map - 1], chapter, chapter, stages);
+        std::array<tessel::CampaignStarBox, 3> boxes;
+        for (int32_t box = 0; box < 3; ++box)
+            boxes[box] = {kPlayBoxPacket + 10 * map + box + 1,
+                          kPlayBoxStars[box],
+                          {{tessel::CampaignBuilder::kAwardItem, box + 1}, {tessel::CampaignBuilder::chipOf(map), 1}}};
+        b.starBoxes(map, boxes);
+        b.guideAwards(map,
+                      {tessel::confAward(1, tessel::CampaignBuilder::kShovel, 1),
+                       tessel::confAward(1, tessel::CampaignBuilder::kAwardItem, 2), tessel::confAward(2, 0, 2000)});
+        if (map % kPlayMapsPerChapter == 0)
+            b.chapterStars(map, kPlayChapterStars);
+    }
+    for (int32_t map = 1; map < kPlayCurrentMap; ++map)
+        b.mapRecord(map, 10, {1});
+    b.mapRecord(kPlayCurrentMap, kPlayCurrentProgress).mapRecord(kPlayCurrentMap + 1, 0);
+    for (int32_t map : {1, 2, 16, 17})
+        b.item(tessel::CampaignBuilder::chipOf(map), map == 17 ? 2 : 1);
+    b.item(tessel::CampaignBuilder::kShovel, kPlayShovels);
+    return b;
+}
+
 ORVL::TConfData playConfData() {
     ORVL::TConfData conf = defaultConfData();
     // A zone's own settings replace the shared ones, so every set carries the keys.
@@ -208,20 +261,7 @@ ORVL::TConfData playConfData() {
         (*settings)["mystic_shop_refresh_interval"] = "3600";
         (*settings)["curr_wulin_show_max_time"] = "86400";
     }
-    std::vector<int32_t>& section = conf.pveMapIdsBySection[1];
-    section.clear();
-    for (int32_t id = 1; id <= kMapCount; ++id) {
-        ORVL::TPveMapCF& map = conf.pveMaps[id];
-        map.id = id;
-        map.sectionId = 1;
-        map.levels.resize(kStagesPerMap);
-        for (int32_t i = 0; i < kStagesPerMap; ++i)
-            map.levels[i].id = i + 1;
-        section.push_back(id);
-    }
-    conf.pveMaps[5].name = "落霞镇";
-    conf.pveMaps[7].name = "青城山";
-    return conf;
+    return playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
 }
 
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply() {
@@ -235,8 +275,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     out.configData = tessel::confGzip(playConfData());
     ORVL::TProfileDb& profile = out.profile.profileDb;
     profile.avatarLvl = kLevel;
-    for (int32_t id = 1; id <= kMapCount; ++id)
-        profile.pveStat.maps[id].passedCount = kStagesPerMap;
+    profile.dayStamp = out.serverTime; // reset today
     profile.arenaGuideStep = 14;
     profile.offlineStrength = 3;
     // Past hero stage 4, so the hero-PvE jump does not fire.
@@ -263,6 +302,10 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     }
     login.teamBeauties.clear();
     login.teamBeauties[1].beautyId = 1001;
+    // The campaign's records, items and total stars.
+    tessel::CampaignBuilder campaign = playCampaign(playConfData(), profile, login);
+    profile = campaign.profile();
+    login = campaign.loginData();
     return out;
 }
 
@@ -294,9 +337,20 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(recordReply(kCmdQueryMyLeague, ORVL::TLeagueMineParamOut(), kPlayLeagueCode));
     out.push_back(bareReply(kCmdRecvLeagueMsg, std::vector<SocialGame::MsgCont>()));
     out.push_back(bareReply(kCmdPrivateChatRecv, ORVL::TUserPrivateMsgInfo()));
+    // Entering a map answers the player's own record of it; another map gets an empty one.
+    const ORVL::TEnterGameParamOut game = playEnterGameReply();
+    out.push_back(recordReply(kCmdEnterMap, ORVL::TEnterPveMapParamOut()));
+    for (const auto& [mapId, record] : game.profile.profileDb.pveStat.maps) {
+        ORVL::TEnterPveMapParamOut enter;
+        enter.map = record;
+        out.push_back(keyedBy(1, std::to_string(mapId), recordReply(kCmdEnterMap, enter)));
+    }
+    // The player's own beauties: the reply replaces the model's, so an empty one
+    // would take beauty 1001 away from the team and the home.
+    out.push_back(bareReply(kCmdQueryBeauties, game.loginData.beauties));
     // The new player's session: no role yet, then the opening's requests.
-    out.push_back(forSession(kNewPlayerToken,
-                             recordReply(kCmdEnterGame, newPlayerEnterGameReply(), kEnterWithoutRole)));
+    out.push_back(
+        forSession(kNewPlayerToken, recordReply(kCmdEnterGame, newPlayerEnterGameReply(), kEnterWithoutRole)));
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdCreateRole, newPlayerCreateRoleReply())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
@@ -310,4 +364,4 @@ ScenarioRules playScenarioRules() {
     return rules;
 }
 
-}  // namespace standin
+} // namespace standin

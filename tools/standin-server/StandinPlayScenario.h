@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CampaignBuilder.h"
 #include "LoginMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
@@ -23,18 +24,41 @@ namespace standin {
 // and 3, newest and oldest version 2201.
 ORVL::TLoginParamOut playLoginReply();
 
-// The default configuration with PvE maps 1 to 16 of ten stages in section 1
-// (maps 5 and 7 named), every open level the home reads at 40 or below in the
+// The campaign of "play": five chapters of five maps (1 to 5, 6 to 10, ...), each
+// map named, of the builder's ten standard stages, on road scene 1 to 5 by
+// chapter; star boxes of packets kPlayBoxPacket + 10 m + box with thresholds
+// kPlayBoxStars (a cleared map earns 12); each chapter's last map needs
+// kPlayChapterStars for the next chapter, above the player's total; guide award
+// lists (a shovel, an award item, silver) for every map; beauty kPlayMetBeauty
+// met on stage kPlayMetBeautyStage of map kPlayCurrentMap.
+// The player: maps 1 to 16 cleared (progress 10) with box 1 taken and box 2
+// ready, map 17 at progress 4 (stars on stages 1 to 3), map 18 at 0, maps 19 to
+// 25 without records; chips of maps 1, 2, 16 and 17 (two of 17) and
+// kPlayShovels shovels. Grows the configuration, profile and enter-game data given.
+const int32_t kPlayMapCount = 25;
+const int32_t kPlayMapsPerChapter = 5;
+const int32_t kPlayCurrentMap = 17;
+const int32_t kPlayCurrentProgress = 4;
+const int32_t kPlayBoxPacket = 5000;
+const int32_t kPlayBoxStars[3] = {6, 12, 17};
+const int32_t kPlayChapterStars = 250;
+const int16_t kPlayMetBeauty = 1003;
+const int32_t kPlayMetBeautyStage = 6;
+const int32_t kPlayShovels = 3;
+extern const char* const kPlayMapNames[kPlayMapCount];
+tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login);
+
+// The default configuration with the campaign above (maps 5 and 7 keep the names
+// "落霞镇" and "青城山"), every open level the home reads at 40 or below in the
 // shared and every zone's settings, a mystery-shop interval of an hour and the
 // tournament entry shown for 86400 seconds after its start.
 ORVL::TConfData playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
-// The player of "play": guide id 12, level 40, maps 1 to 16 passed (the current
-// map is 16), beauty 1001 won and neither guide beauty (1041, 1008) met, a team
-// of three led by the own hero with a beauty at slot 1, arena guide step 14,
-// 3 stamina overflowed offline, hero stage 5, never charged, and the seven-day
-// tasks begun the day before the server time with one claimable.
+// The player of "play": guide id 12, level 40, the campaign's records (the current
+// map is 17) and items, the daily reset on the server time's day, beauty 1001 won and neither guide beauty (1041, 1008)
+// met, a team of three led by the own hero with a beauty at slot 1, arena guide step 14, 3 stamina overflowed offline,
+// hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable.
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The league query's code in "play": 1001, no league, so the league button
@@ -67,8 +91,10 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
 // offline award, VIP card money, add item, guide id), and the league query's
-// 1001.
+// 1001; entering a map (7) answers the player's record of that map, keyed by
+// the request's map id (tag 1), and an empty record for any other map; the
+// beauty query (72) answers the player's own beauties.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 
-}  // namespace standin
+} // namespace standin

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Jce.h"
 #include "TC_Base64.h"
 
 namespace standin {
@@ -26,11 +27,28 @@ const std::pair<Fault, const char*> kFaultNames[] = {
     {Fault::Chunked, "chunked"},
 };
 
-}  // namespace
+// A key's tag number: decimal digits only, 0 to 255.
+bool parseTag(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 3)
+        return false;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n > 255)
+        return false;
+    out = n;
+    return true;
+}
+
+} // namespace
 
 const char* faultName(Fault f) {
     for (const auto& n : kFaultNames)
-        if (n.first == f) return n.second;
+        if (n.first == f)
+            return n.second;
     return "none";
 }
 
@@ -70,6 +88,7 @@ void Scenario::clear() {
     m_once.clear();
     m_sessionStanding.clear();
     m_sessionOnce.clear();
+    m_keyed.clear();
 }
 
 void Scenario::setAnyListedZone(bool on) {
@@ -82,9 +101,84 @@ bool Scenario::anyListedZone() {
     return m_bAnyListedZone;
 }
 
+bool requestTagText(const std::string& params, int tag, std::string& out) {
+    if (tag < 0 || tag > 255)
+        return false;
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(params);
+        if (!is.skipToTag(static_cast<uint8_t>(tag)))
+            return false;
+        uint8_t type = 0;
+        uint8_t found = 0;
+        is.peekHead(type, found);
+        switch (type) {
+        case taf::DataHead::eChar:
+        case taf::DataHead::eShort:
+        case taf::DataHead::eInt32:
+        case taf::DataHead::eInt64:
+        case taf::DataHead::eZeroTag: {
+            taf::Int64 n = 0;
+            is.read(n, static_cast<uint8_t>(tag));
+            out = std::to_string(n);
+            return true;
+        }
+        case taf::DataHead::eString1:
+        case taf::DataHead::eString4:
+            is.read(out, static_cast<uint8_t>(tag));
+            return true;
+        default:
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token) {
+    if (key.empty())
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keyed[{token, cmd}].push_back(Keyed{key, reply});
+    return true;
+}
+
+bool Scenario::matches(const ReplyKey& key, const std::string& params) {
+    for (const auto& [tag, want] : key) {
+        std::string have;
+        if (!requestTagText(params, tag, have) || have != want)
+            return false;
+    }
+    return true;
+}
+
+bool Scenario::takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+                         const std::string& token, uint32_t cmd, const std::string* params, Reply& out) {
+    if (params == nullptr)
+        return false;
+    auto list = keyed.find({token, cmd});
+    if (list == keyed.end())
+        return false;
+    for (const Keyed& k : list->second) {
+        if (matches(k.key, *params)) {
+            out = k.reply;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Scenario::take(uint32_t cmd, const std::string& token, Reply& out) {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
+    return take(cmd, token, nullptr, out);
+}
+
+bool Scenario::take(uint32_t cmd, Reply& out) {
+    return take(cmd, std::string(), nullptr, out);
+}
+
+bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* params, Reply& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!token.empty()) {
         const std::pair<std::string, uint32_t> key{token, cmd};
         auto once = m_sessionOnce.find(key);
         if (once != m_sessionOnce.end() && !once->second.empty()) {
@@ -92,25 +186,25 @@ bool Scenario::take(uint32_t cmd, const std::string& token, Reply& out) {
             once->second.pop_front();
             return true;
         }
+        if (takeKeyed(m_keyed, token, cmd, params, out))
+            return true;
         auto standing = m_sessionStanding.find(key);
         if (standing != m_sessionStanding.end()) {
             out = standing->second;
             return true;
         }
     }
-    return take(cmd, out);
-}
-
-bool Scenario::take(uint32_t cmd, Reply& out) {
-    std::lock_guard<std::mutex> lock(m_mutex);
     auto once = m_once.find(cmd);
     if (once != m_once.end() && !once->second.empty()) {
         out = once->second.front();
         once->second.pop_front();
         return true;
     }
+    if (takeKeyed(m_keyed, std::string(), cmd, params, out))
+        return true;
     auto standing = m_standing.find(cmd);
-    if (standing == m_standing.end()) return false;
+    if (standing == m_standing.end())
+        return false;
     out = standing->second;
     return true;
 }
@@ -139,6 +233,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         Reply reply;
         bool once;
         std::string token;
+        ReplyKey key;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -148,7 +243,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             error = where + "not an object";
             return false;
         }
-        Entry entry{0, Reply(), false, std::string()};
+        Entry entry{0, Reply(), false, std::string(), ReplyKey()};
         if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
             e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
             error = where + "\"cmd\" must be a command id";
@@ -197,12 +292,32 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             }
             entry.token = e["token"].get<std::string>();
         }
+        if (e.contains("key")) {
+            if (!e["key"].is_object()) {
+                error = where + "\"key\" must be an object of tag numbers to values";
+                return false;
+            }
+            for (const auto& [tagText, value] : e["key"].items()) {
+                int tag = -1;
+                if (!parseTag(tagText, tag) || !value.is_string()) {
+                    error = where + "\"key\" must map tag numbers 0 to 255 to text values";
+                    return false;
+                }
+                entry.key[tag] = value.get<std::string>();
+            }
+            if (!entry.key.empty() && entry.once) {
+                error = where + "a keyed reply cannot be \"once\"";
+                return false;
+            }
+        }
         entries.push_back(std::move(entry));
     }
     if (anyListed)
         setAnyListedZone(true);
     for (const Entry& e : entries) {
-        if (!e.token.empty() && e.once)
+        if (!e.key.empty())
+            setKeyedReply(e.cmd, e.key, e.reply, e.token);
+        else if (!e.token.empty() && e.once)
             queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())
             setSessionReply(e.token, e.cmd, e.reply);
@@ -229,4 +344,4 @@ bool Scenario::loadFile(const std::string& path, std::string& error) {
     return true;
 }
 
-}  // namespace standin
+} // namespace standin

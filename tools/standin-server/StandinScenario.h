@@ -1,6 +1,10 @@
 // The stand-in server's scenario: what it answers to each command id. Tests set
 // it from C++; `make run` loads it from a JSON file. Thread-safe: the server
 // thread reads it while a test changes it.
+//
+// For a request the answer is, in order: the frame's session's own answers, then
+// the plain ones; within each, a one-shot answer, then the first keyed answer
+// whose key the request record matches, then the standing answer.
 #pragma once
 
 #include <cstdint>
@@ -9,28 +13,39 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace standin {
 
 // Ways to answer wrongly on purpose, to drive the client's failure paths.
 enum class Fault {
     None,
-    StaleRequestId,  // the reply carries the request's id minus 1
-    EmptyData,       // the call body holds no data
-    TruncatedFrame,  // the frame's last byte is cut before Base64
-    InvalidBase64,   // the body is not Base64
-    Http500,         // HTTP 500 with a short text body
-    NoAnswer,        // the request is read and recorded, nothing is sent
-    OtherCommand,    // the reply is sent under `otherCmd`
-    Chunked,         // the reply is right, its body sent in chunks without a Content-Length
+    StaleRequestId, // the reply carries the request's id minus 1
+    EmptyData,      // the call body holds no data
+    TruncatedFrame, // the frame's last byte is cut before Base64
+    InvalidBase64,  // the body is not Base64
+    Http500,        // HTTP 500 with a short text body
+    NoAnswer,       // the request is read and recorded, nothing is sent
+    OtherCommand,   // the reply is sent under `otherCmd`
+    Chunked,        // the reply is right, its body sent in chunks without a Content-Length
 };
 
 struct Reply {
-    int status = 0;    // goes out as its low 16 bits: -3001 is F4 47
-    std::string data;  // the reply record's JCE bytes; Base64 is added on the wire
+    int status = 0;   // goes out as its low 16 bits: -3001 is F4 47
+    std::string data; // the reply record's JCE bytes; Base64 is added on the wire
     Fault fault = Fault::None;
-    uint32_t otherCmd = 0;  // for Fault::OtherCommand
+    uint32_t otherCmd = 0; // for Fault::OtherCommand
 };
+
+// A keyed answer's key: tag number -> the value that tag of the request record
+// must hold, as text (an integer in decimal, a string as it stands). Every tag
+// named must match; a request whose record was not decoded matches no key.
+using ReplyKey = std::map<int, std::string>;
+
+// The value at a top-level tag of a request record's JCE bytes, as a key compares
+// it: integers as decimal text, strings as they stand. False when the tag is
+// absent, of another kind, or the bytes do not read.
+bool requestTagText(const std::string& params, int tag, std::string& out);
 
 // "none", "stale_request_id", ...: the names the JSON file uses.
 const char* faultName(Fault f);
@@ -46,12 +61,20 @@ public:
     // one-shot, as above); frames of any other session get the plain answers.
     void setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
     void queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
+    // A standing answer only for the requests whose record matches the key, kept
+    // after the keyed answers set before it (the first match wins); with a token,
+    // only for that session's frames. An empty key is refused (false): that is
+    // the plain standing answer.
+    bool setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token = "");
     void clear();
     // The answer for the next request of cmd; false when the scenario has none.
     bool take(uint32_t cmd, Reply& out);
     // The same for a frame carrying the token: the token's own answers first
     // (one-shot, then standing), else the plain ones.
     bool take(uint32_t cmd, const std::string& token, Reply& out);
+    // The same for a request whose record is decoded: its JCE bytes choose among
+    // the keyed answers. Null (a record not decoded) matches no key.
+    bool take(uint32_t cmd, const std::string& token, const std::string* params, Reply& out);
 
     // The session check takes any zone the login reply lists as a frame's server
     // id, since a player may pick any; off (the start), only the zone the client
@@ -62,20 +85,32 @@ public:
     // Adds the entries of a JSON scenario:
     //   {"any_listed_zone": false,
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
-    //                 "fault": "none", "other_cmd": 0, "once": false, "token": "..."}, ...]}
+    //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
+    //                 "key": {"1": "17"}}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
-    // non-empty "token" is that session's. False with a reason,
-    // and nothing changed, on bad input.
+    // non-empty "token" is that session's, one with a non-empty "key" a keyed
+    // answer (never "once"). False with a reason, and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
 
 private:
+    struct Keyed {
+        ReplyKey key;
+        Reply reply;
+    };
+    static bool matches(const ReplyKey& key, const std::string& params);
+    // The first keyed answer of the list that the record matches.
+    static bool takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+                          const std::string& token, uint32_t cmd, const std::string* params, Reply& out);
+
     std::mutex m_mutex;
     std::map<uint32_t, Reply> m_standing;
     std::map<uint32_t, std::deque<Reply>> m_once;
     std::map<std::pair<std::string, uint32_t>, Reply> m_sessionStanding;
     std::map<std::pair<std::string, uint32_t>, std::deque<Reply>> m_sessionOnce;
+    // Keyed answers by (token, cmd); the empty token holds the plain ones.
+    std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>> m_keyed;
     bool m_bAnyListedZone = false;
 };
 
-}  // namespace standin
+} // namespace standin

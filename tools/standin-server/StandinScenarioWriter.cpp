@@ -16,6 +16,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         if (e.reply.status < -32768 || e.reply.status > 65535)
             throw std::invalid_argument("entry " + std::to_string(i) + ": status " + std::to_string(e.reply.status) +
                                         " does not fit 16 bits");
+        if (!e.key.empty() && e.once)
+            throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
         ordered_json r;
         r["cmd"] = e.cmd;
         r["status"] = e.reply.status;
@@ -23,18 +25,32 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         r["fault"] = faultName(e.reply.fault);
         r["other_cmd"] = e.reply.otherCmd;
         r["once"] = e.once;
-        if (!e.token.empty()) r["token"] = e.token;
+        if (!e.token.empty())
+            r["token"] = e.token;
+        if (!e.key.empty()) {
+            ordered_json key = ordered_json::object();
+            for (const auto& [tag, value] : e.key)
+                key[std::to_string(tag)] = value;
+            r["key"] = std::move(key);
+        }
         replies.push_back(std::move(r));
     }
     ordered_json doc;
-    if (rules.anyListedZone) doc["any_listed_zone"] = true;
+    if (rules.anyListedZone)
+        doc["any_listed_zone"] = true;
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
 }
 
 void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].key.empty() && entries[i].once)
+            throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
+    }
     for (const ScenarioEntry& e : entries) {
-        if (!e.token.empty() && e.once)
+        if (!e.key.empty())
+            scenario.setKeyedReply(e.cmd, e.key, e.reply, e.token);
+        else if (!e.token.empty() && e.once)
             scenario.queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())
             scenario.setSessionReply(e.token, e.cmd, e.reply);
@@ -45,4 +61,4 @@ void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries) {
     }
 }
 
-}  // namespace standin
+} // namespace standin

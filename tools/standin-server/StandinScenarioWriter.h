@@ -12,16 +12,19 @@
 namespace standin {
 
 // One answer of a scenario: the standing one of cmd, or a one-shot when `once`;
-// with a token, only for the frames of that session.
+// with a token, only for the frames of that session; with a key, only for the
+// requests whose record matches it (a keyed answer is never one-shot).
 struct ScenarioEntry {
     uint32_t cmd = 0;
     Reply reply;
     bool once = false;
     std::string token;
+    ReplyKey key;
 };
 
 // Puts the entries into the scenario as its JSON loader does (standing or
-// one-shot, plain or the session's).
+// one-shot, plain or the session's, keyed or not). Throws std::invalid_argument,
+// naming the entry, for a keyed one-shot entry.
 void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries);
 
 // The entry, answering only the frames that carry the token.
@@ -30,14 +33,21 @@ inline ScenarioEntry forSession(const std::string& token, ScenarioEntry e) {
     return e;
 }
 
+// The entry, answering only the requests whose record holds value at tag
+// (keyedBy(1, "17", e): the requests for map 17 of command 7).
+inline ScenarioEntry keyedBy(int tag, const std::string& value, ScenarioEntry e) {
+    e.key[tag] = value;
+    return e;
+}
+
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {
-    bool anyListedZone = false;  // written only when set
+    bool anyListedZone = false; // written only when set
 };
 
 // The JSON text of the entries, in order (one-shot answers of a command are
-// used in that order). Throws std::invalid_argument, naming the entry, for a
-// status that the loader would refuse (outside -32768 to 65535).
+// used in that order). Throws std::invalid_argument, naming the entry, for what
+// the loader would refuse: a status outside -32768 to 65535, a keyed one-shot.
 std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const ScenarioRules& rules = ScenarioRules());
 
 // An answer of cmd that carries the record.
@@ -63,4 +73,4 @@ template <typename T> ScenarioEntry bareReply(uint32_t cmd, const T& value, int 
     return e;
 }
 
-}  // namespace standin
+} // namespace standin

@@ -44,20 +44,29 @@ const char kInvalidBase64Body[] = "!not-base64!";
 
 const char* reasonPhrase(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    default: return "Unknown";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Unknown";
     }
 }
 
 std::string lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -97,7 +106,8 @@ Head parseHead(const std::string& head) {
     size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
     while (pos < head.size()) {
         size_t end = head.find("\r\n", pos);
-        if (end == std::string::npos) end = head.size();
+        if (end == std::string::npos)
+            end = head.size();
         const std::string line = head.substr(pos, end - pos);
         pos = end + 2;
         size_t colon = line.find(':');
@@ -125,8 +135,10 @@ Head parseHead(const std::string& head) {
             return h;
         } else if (name == "connection") {
             const std::string v = lower(value);
-            if (v == "close") h.close = true;
-            if (v == "keep-alive") h.close = false;
+            if (v == "close")
+                h.close = true;
+            if (v == "keep-alive")
+                h.close = false;
         }
     }
     if (!h.hasLength && h.method == "POST") {
@@ -143,7 +155,8 @@ std::string httpResponse(int status, const std::string& body, bool close) {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
     out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     out += "Content-Type: text/plain\r\n";
-    if (close) out += "Connection: close\r\n";
+    if (close)
+        out += "Connection: close\r\n";
     out += "\r\n";
     out += body;
     return out;
@@ -154,7 +167,8 @@ std::string httpResponse(int status, const std::string& body, bool close) {
 std::string httpChunkedResponse(int status, const std::string& body, bool close) {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
     out += "Transfer-Encoding: chunked\r\nContent-Type: text/plain\r\n";
-    if (close) out += "Connection: close\r\n";
+    if (close)
+        out += "Connection: close\r\n";
     out += "\r\n";
     const size_t kChunk = 64;
     char size[16];
@@ -167,7 +181,7 @@ std::string httpChunkedResponse(int status, const std::string& body, bool close)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void decodeRequestBody(const std::string& body, RecordedRequest& rec) {
     std::string bytes;
@@ -204,7 +218,8 @@ void decodeRequestBody(const std::string& body, RecordedRequest& rec) {
     }
     rec.frameOk = true;
     const CommandRecord* known = findCommandRecord(rec.cmd());
-    if (!known) return;
+    if (!known)
+        return;
     rec.recordType = known->type;
     try {
         known->decode(rec.params);
@@ -219,14 +234,16 @@ struct StandinServer::Conn {
     int id = 0;
     std::string in;
     std::string out;
-    bool closeAfterWrite = false;  // the last answer said Connection: close
-    bool stalled = false;          // a request went unanswered: later ones are not answered either
-    bool dead = false;             // the peer closed or the socket failed
+    bool closeAfterWrite = false; // the last answer said Connection: close
+    bool stalled = false;         // a request went unanswered: later ones are not answered either
+    bool dead = false;            // the peer closed or the socket failed
 };
 
 StandinServer::StandinServer() = default;
 
-StandinServer::~StandinServer() { stop(); }
+StandinServer::~StandinServer() {
+    stop();
+}
 
 bool StandinServer::start(int port, std::string& error) {
     if (m_thread.joinable()) {
@@ -263,7 +280,8 @@ bool StandinServer::start(int port, std::string& error) {
 }
 
 void StandinServer::stop() {
-    if (!m_thread.joinable()) return;
+    if (!m_thread.joinable())
+        return;
     const char c = 'x';
     while (::write(m_wakeFds[1], &c, 1) < 0 && errno == EINTR) {
     }
@@ -283,7 +301,8 @@ std::vector<RecordedRequest> StandinServer::sessionMismatches() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<RecordedRequest> out;
     for (const RecordedRequest& r : m_requests)
-        if (!r.sessionMismatch.empty()) out.push_back(r);
+        if (!r.sessionMismatch.empty())
+            out.push_back(r);
     return out;
 }
 
@@ -304,20 +323,24 @@ void StandinServer::record(const RecordedRequest& rec) {
         m_requests.push_back(rec);
         observer = m_observer;
     }
-    if (observer) observer(rec);
+    if (observer)
+        observer(rec);
 }
 
 void StandinServer::checkSession(RecordedRequest& rec) {
-    if (!m_session.known) return;
+    if (!m_session.known)
+        return;
     rec.sessionChecked = true;
     std::string why;
     // The token itself stays out of the record's text, which the server prints.
-    if (rec.frame.loginToken != m_session.token) why = "token differs";
+    if (rec.frame.loginToken != m_session.token)
+        why = "token differs";
     const bool anyListed = m_scenario.anyListedZone();
-    const bool listed = anyListed && std::find(m_session.listed.begin(), m_session.listed.end(),
-                                               rec.frame.serverId) != m_session.listed.end();
+    const bool listed = anyListed && std::find(m_session.listed.begin(), m_session.listed.end(), rec.frame.serverId) !=
+                                         m_session.listed.end();
     if (m_session.serverIdKnown && rec.frame.serverId != m_session.serverId && !listed) {
-        if (!why.empty()) why += ", ";
+        if (!why.empty())
+            why += ", ";
         why += "server id " + std::to_string(rec.frame.serverId) +
                (anyListed ? " (expected a listed zone)" : " (expected " + std::to_string(m_session.serverId) + ")");
     }
@@ -327,20 +350,23 @@ void StandinServer::checkSession(RecordedRequest& rec) {
 void StandinServer::learnSession(uint32_t cmd, const Reply& reply) {
     // Only a login reply that reaches the client as sent opens a session there.
     const bool login = cmd == kCmdLogin || cmd == kCmdRegister || cmd == kCmdSdkLogin;
-    if (!login || reply.status != 0 || reply.fault != Fault::None) return;
-    ORVL::TLoginParamOut out;  // the SDK login reply has the same layout
+    if (!login || reply.status != 0 || reply.fault != Fault::None)
+        return;
+    ORVL::TLoginParamOut out; // the SDK login reply has the same layout
     try {
         taf::JceInputStream<taf::BufferReader> is;
         is.setBuffer(reply.data);
         out.readFrom(is);
     } catch (const std::exception&) {
-        return;  // the client cannot take it either
+        return; // the client cannot take it either
     }
     Session s;
     s.known = true;
     const auto token = out.sessionInfo.find("token");
-    if (token != out.sessionInfo.end()) s.token = token->second;
-    for (const ORVL::TServerCF& zone : out.servers) s.listed.push_back(static_cast<uint16_t>(zone.zoneId));
+    if (token != out.sessionInfo.end())
+        s.token = token->second;
+    for (const ORVL::TServerCF& zone : out.servers)
+        s.listed.push_back(static_cast<uint16_t>(zone.zoneId));
     // The client's choice: the account's first recent zone, else the first listed server.
     if (!out.userProfile.recentZoneIds.empty()) {
         s.serverIdKnown = true;
@@ -349,7 +375,7 @@ void StandinServer::learnSession(uint32_t cmd, const Reply& reply) {
         s.serverIdKnown = true;
         s.serverId = static_cast<uint16_t>(out.servers.front().zoneId);
     } else if (m_session.known) {
-        s.serverIdKnown = m_session.serverIdKnown;  // the client keeps its zone
+        s.serverIdKnown = m_session.serverIdKnown; // the client keeps its zone
         s.serverId = m_session.serverId;
     }
     m_session = s;
@@ -372,7 +398,7 @@ bool flush(int fd, std::string& out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void StandinServer::run() {
     std::vector<std::unique_ptr<Conn>> conns;
@@ -382,23 +408,28 @@ void StandinServer::run() {
         fds.push_back({m_listenFd, POLLIN, 0});
         for (const auto& c : conns) {
             short events = c->closeAfterWrite ? 0 : POLLIN;
-            if (!c->out.empty()) events |= POLLOUT;
+            if (!c->out.empty())
+                events |= POLLOUT;
             fds.push_back({c->fd, events, 0});
         }
         if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
-        if (fds[0].revents) break;
+        if (fds[0].revents)
+            break;
         // Serve the connections polled before accepting new ones: fds[i + 2] is conns[i].
         for (size_t i = 0; i < conns.size() && i + 2 < fds.size(); ++i) {
             Conn& c = *conns[i];
             const short rev = fds[i + 2].revents;
             if (rev & (POLLIN | POLLHUP | POLLERR)) {
-                if (!readFrom(c)) c.dead = true;
+                if (!readFrom(c))
+                    c.dead = true;
                 serveRequests(c);
             }
-            if (!flush(c.fd, c.out)) c.dead = true;
+            if (!flush(c.fd, c.out))
+                c.dead = true;
         }
         for (size_t i = 0; i < conns.size();) {
             Conn& c = *conns[i];
@@ -412,7 +443,8 @@ void StandinServer::run() {
         if (fds[1].revents & POLLIN) {
             for (;;) {
                 int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0) break;
+                if (fd < 0)
+                    break;
                 auto c = std::make_unique<Conn>();
                 c->fd = fd;
                 c->id = ++m_connections;
@@ -420,7 +452,8 @@ void StandinServer::run() {
             }
         }
     }
-    for (const auto& c : conns) ::close(c->fd);
+    for (const auto& c : conns)
+        ::close(c->fd);
 }
 
 bool StandinServer::readFrom(Conn& c) {
@@ -429,12 +462,15 @@ bool StandinServer::readFrom(Conn& c) {
         ssize_t n = ::recv(c.fd, buf, sizeof(buf), 0);
         if (n > 0) {
             c.in.append(buf, static_cast<size_t>(n));
-            if (c.in.size() > kMaxHead + kMaxBody) return true;  // serveRequests refuses it
+            if (c.in.size() > kMaxHead + kMaxBody)
+                return true; // serveRequests refuses it
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
-        return false;  // closed by the peer, or failed
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        return false; // closed by the peer, or failed
     }
 }
 
@@ -467,14 +503,17 @@ void StandinServer::serveRequests(Conn& c) {
             record(rec);
             return;
         }
-        if (c.in.size() - (headEnd + 4) < h.contentLength) return;  // the body is still coming
+        if (c.in.size() - (headEnd + 4) < h.contentLength)
+            return; // the body is still coming
         rec.body = c.in.substr(headEnd + 4, h.contentLength);
         c.in.erase(0, headEnd + 4 + h.contentLength);
-        if (h.close) c.closeAfterWrite = true;
+        if (h.close)
+            c.closeAfterWrite = true;
         answer(c, rec);
         // Hand the answer to the socket before it is recorded, so that a test which
         // sees the record finds the answer (or its absence) already on the wire.
-        if (!flush(c.fd, c.out)) c.dead = true;
+        if (!flush(c.fd, c.out))
+            c.dead = true;
         record(rec);
     }
 }
@@ -505,7 +544,8 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     }
     checkSession(rec);
     Reply reply;
-    m_scenario.take(rec.cmd(), rec.frame.loginToken, reply);  // no entry: status 0, no data
+    // Keyed answers read the request record only when it decoded; no entry: status 0, no data.
+    m_scenario.take(rec.cmd(), rec.frame.loginToken, rec.recordOk ? &rec.params : nullptr, reply);
     rec.fault = reply.fault;
     learnSession(rec.cmd(), reply);
     switch (reply.fault) {
@@ -526,9 +566,11 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     s.requestId = rec.frame.requestId - (reply.fault == Fault::StaleRequestId ? 1u : 0u);
     s.status = static_cast<uint16_t>(reply.status);
     s.stCallRpcFunSC.stCmdInfo.cmd = reply.fault == Fault::OtherCommand ? reply.otherCmd : rec.cmd();
-    if (reply.fault != Fault::EmptyData) s.stCallRpcFunSC.data = taf::TC_Base64::encode(reply.data);
+    if (reply.fault != Fault::EmptyData)
+        s.stCallRpcFunSC.data = taf::TC_Base64::encode(reply.data);
     std::string frame = encodeReplyFrame(s);
-    if (reply.fault == Fault::TruncatedFrame) frame.pop_back();
+    if (reply.fault == Fault::TruncatedFrame)
+        frame.pop_back();
     if (reply.fault == Fault::Chunked) {
         rec.httpStatus = 200;
         c.out += httpChunkedResponse(200, taf::TC_Base64::encode(frame), c.closeAfterWrite);
@@ -537,4 +579,4 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     send(200, taf::TC_Base64::encode(frame));
 }
 
-}  // namespace standin
+} // namespace standin

@@ -5,7 +5,8 @@
 // read as a request frame (with its client info and, for the commands it knows,
 // its request record), recorded, and answered from the Scenario: a reply frame
 // under the request's id and command, Base64-encoded, or the scenario's fault;
-// a frame whose session token has answers of its own gets those. A command the
+// a frame whose session token has answers of its own gets those, and a request
+// whose record decoded may get an answer keyed by its fields. A command the
 // scenario does not name gets status 0 and no data. From the
 // first login reply it sends on, it checks that every frame carries that
 // reply's session (token and server id) and marks each frame that does not.
@@ -27,10 +28,10 @@ namespace standin {
 
 // What the server saw of one HTTP request, in arrival order.
 struct RecordedRequest {
-    int connection = 0;  // 1 for the first connection accepted, and so on
+    int connection = 0; // 1 for the first connection accepted, and so on
     std::string method;
     std::string path;
-    std::string head;  // request line and header lines, as received
+    std::string head; // request line and header lines, as received
     std::string body;
     // The frame, its client info and its parameters all decoded; else `error` says
     // which step failed and the fields after it are empty.
@@ -38,7 +39,7 @@ struct RecordedRequest {
     std::string error;
     tessel::OrvlProtocol::packc frame;
     ORVL::TCommondInfo clientInfo;
-    std::string params;  // the request record's JCE bytes
+    std::string params; // the request record's JCE bytes
     // The request record's type when the command is in the server's table; its
     // decode result is recordOk / recordError. Empty for other commands.
     std::string recordType;
@@ -57,8 +58,8 @@ struct RecordedRequest {
 
 class StandinServer {
 public:
-    static const char kGatePath[];          // "/g/GateServer", the game gate
-    static const char kPlatformGatePath[];  // "/platform/GateServer", where the SDK login goes
+    static const char kGatePath[];         // "/g/GateServer", the game gate
+    static const char kPlatformGatePath[]; // "/platform/GateServer", where the SDK login goes
 
     StandinServer();
     ~StandinServer();
@@ -96,7 +97,7 @@ private:
         std::string token;
         bool serverIdKnown = false;
         uint16_t serverId = 0;
-        std::vector<uint16_t> listed;  // the zones the reply listed
+        std::vector<uint16_t> listed; // the zones the reply listed
     };
     Session m_session;
 
@@ -115,4 +116,4 @@ private:
 // clientInfo, params, recordType, recordOk, recordError).
 void decodeRequestBody(const std::string& body, RecordedRequest& rec);
 
-}  // namespace standin
+} // namespace standin

@@ -1,17 +1,26 @@
 // The scenario writer against the scenario loader, and the default and play
-// scenarios that the build writes beside the server.
+// scenarios that the build writes beside the server; play's campaign as the
+// model's lookups read it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "CampaignMsg.h"
+#include "CommData.h"
 #include "ConfBuilder.h"
+#include "ConfigManager.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
+#include "StandinServer.h"
+#include "fake_clock.h"
+#include "raw_client.h"
 
 using standin::Fault;
 using standin::Reply;
@@ -20,8 +29,8 @@ using standin::ScenarioEntry;
 
 namespace {
 
-ScenarioEntry entry(uint32_t cmd, int status, const std::string& data, Fault fault = Fault::None,
-                    uint32_t otherCmd = 0, bool once = false) {
+ScenarioEntry entry(uint32_t cmd, int status, const std::string& data, Fault fault = Fault::None, uint32_t otherCmd = 0,
+                    bool once = false) {
     ScenarioEntry e;
     e.cmd = cmd;
     e.reply.status = status;
@@ -32,7 +41,15 @@ ScenarioEntry entry(uint32_t cmd, int status, const std::string& data, Fault fau
     return e;
 }
 
-}  // namespace
+// The record of command 7 for a map, as the client sends it.
+std::string enterMapRequest(int32_t mapId) {
+    ORVL::TEnterPveMapParamIn in;
+    in.uid = "10001";
+    in.mapId = mapId;
+    return taf::jceBytes(in);
+}
+
+} // namespace
 
 TEST(StandinScenarioWriter, WhatItWritesLoadsBackAsTheSameAnswers) {
     ORVL::TQueryUserProfileParamIn record;
@@ -198,10 +215,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
     EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
     std::vector<uint32_t> cmds, newPlayerCmds;
+    std::vector<int32_t> keyedMaps;
     for (const ScenarioEntry& e : standin::playScenario()) {
-        (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
         Reply r;
-        ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
+        if (!e.key.empty()) {
+            // Only entering a map is keyed, by the request's map id.
+            ASSERT_EQ(7u, e.cmd);
+            ASSERT_EQ(1u, e.key.size());
+            keyedMaps.push_back(std::stoi(e.key.at(1)));
+            const std::string request = enterMapRequest(keyedMaps.back());
+            ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.key.at(1);
+        } else {
+            (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
+            ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
+        }
         EXPECT_EQ(e.reply.data, r.data) << e.cmd;
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
         EXPECT_FALSE(e.once) << e.cmd;
@@ -211,12 +238,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6, 2, 3, 4, 105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
-                                     115, 192, 198, 246}),
+    EXPECT_EQ((std::vector<uint32_t>{6,  2,  3,  4,  105, 103, 230, 244, 174, 201, 111, 58,
+                                     71, 78, 91, 94, 102, 108, 115, 192, 198, 246, 7,   72}),
               cmds);
+    std::vector<int32_t> recorded;
+    for (int32_t map = 1; map <= 18; ++map)
+        recorded.push_back(map);
+    EXPECT_EQ(recorded, keyedMaps) << "one keyed answer for each map the player holds a record of";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103) continue;
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103)
+            continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
         EXPECT_EQ(e.reply.data, r.data) << "the default's answer to " << e.cmd;
@@ -302,6 +334,7 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
     const ORVL::TProfileDb& p = game.profile.profileDb;
     EXPECT_EQ(12, p.guideId);
     EXPECT_EQ(40, p.avatarLvl);
+    // Maps 1 to 16 stay passed, which is what the home reads.
     for (int32_t map = 1; map <= 16; ++map)
         EXPECT_EQ(10, p.pveStat.maps.at(map).passedCount) << map;
     EXPECT_EQ(14, p.arenaGuideStep);
@@ -330,12 +363,6 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
     EXPECT_EQ(tessel::confGzip(conf), standin::playModuleConfigReply().configData);
     EXPECT_EQ("落霞镇", conf.pveMaps.at(5).name);
     EXPECT_EQ("青城山", conf.pveMaps.at(7).name);
-    std::vector<int32_t> maps;
-    for (int32_t id = 1; id <= 16; ++id) {
-        maps.push_back(id);
-        EXPECT_EQ(10u, conf.pveMaps.at(id).levels.size()) << id;
-    }
-    EXPECT_EQ(maps, conf.pveMapIdsBySection.at(1));
     std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (const auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);
@@ -346,4 +373,130 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
         EXPECT_GT(std::stoi(settings->at("mystic_shop_refresh_interval")), 0);
         EXPECT_EQ("86400", settings->at("curr_wulin_show_max_time"));
     }
+}
+
+// "play"'s campaign as the model reads it: five chapters of five maps on road
+// scenes 1 to 5, ten stages each (stage 8 the chest, stage 3 without plate),
+// star boxes that a cleared map's stars reach for boxes 1 and 2 only, the met
+// beauty on map 17, and the player on map 17 with maps 1 to 16 cleared.
+TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOnMap17) {
+    lumora_test::FakeClock clock{1700000000000ull};
+    tessel::CommData data;
+    tessel::ConfigManager config(&data, nullptr);
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+
+    for (int32_t chapter = 1; chapter <= 5; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const std::vector<int32_t> maps = data.m_stConfData.pveMapIdsBySection.at(chapter);
+        ASSERT_EQ(5u, maps.size());
+        for (int32_t i = 0; i < 5; ++i) {
+            const int32_t id = (chapter - 1) * 5 + i + 1;
+            EXPECT_EQ(id, maps[i]);
+            ORVL::TPveMapCF map;
+            ASSERT_EQ(id, config.getPveMapCF(id, map));
+            EXPECT_EQ(chapter, map.sectionId);
+            EXPECT_EQ(chapter, map.roadSceneId);
+            EXPECT_FALSE(map.name.empty());
+            ASSERT_EQ(10u, map.levels.size());
+            EXPECT_EQ(2, map.levels[7].lvlType);
+            EXPECT_EQ(1, map.levels[2].lvlType);
+            EXPECT_EQ(17, config.getPveMapStarCount(id)) << "the chest point earns no stars";
+            // Thresholds: box 1 and 2 within a cleared map's 12 stars, box 3 beyond.
+            EXPECT_EQ(6, map.awardBox.stars1);
+            EXPECT_EQ(12, map.awardBox.stars2);
+            EXPECT_EQ(17, map.awardBox.stars3);
+            for (int32_t packet : {map.awardBox.packetId1, map.awardBox.packetId2, map.awardBox.packetId3})
+                EXPECT_FALSE(data.m_stConfData.packetInfos.at(packet).items.empty()) << packet;
+            EXPECT_FALSE(data.m_stConfData.pveMapGuideAwards.at(id).empty());
+            EXPECT_EQ(i == 4 ? standin::kPlayChapterStars : 0, map.param6) << id;
+            for (const ORVL::TPveLvlCF& stage : map.levels) {
+                for (int32_t monster : stage.monsterIds) {
+                    ORVL::TMonsterInfoCF row;
+                    EXPECT_EQ(0, config.getMonsterInfoCF(monster, row)) << monster;
+                    EXPECT_FALSE(row.bossPicId.empty()) << monster;
+                }
+                EXPECT_EQ(id == 17 && stage.id == 6 ? standin::kPlayMetBeauty : 0, stage.beautyId) << id;
+            }
+        }
+    }
+    EXPECT_EQ("落霞镇", data.m_stConfData.pveMaps.at(5).name);
+    EXPECT_EQ("青城山", data.m_stConfData.pveMaps.at(7).name);
+    EXPECT_EQ(1u, data.m_stConfData.beauties.count(standin::kPlayMetBeauty));
+
+    ORVL::TPveMapDb current;
+    EXPECT_EQ(17, config.getCurMapId(current));
+    EXPECT_EQ(4, current.passedCount);
+    int32_t total = 0;
+    for (int32_t map = 1; map <= 25; ++map) {
+        SCOPED_TRACE(map);
+        const auto& maps = data.m_stProfile.pveStat.maps;
+        if (map > 18) {
+            EXPECT_EQ(0u, maps.count(map));
+            continue;
+        }
+        const ORVL::TPveMapDb& r = maps.at(map);
+        total += r.stars;
+        if (map <= 16) {
+            EXPECT_EQ(10, r.passedCount);
+            EXPECT_EQ(12, data.getPveMapStarCount(map));
+            EXPECT_EQ(0, data.getPveLvlStarCount(map, 8)) << "no stars on the chest";
+            EXPECT_EQ(2, data.getPveLvlStarCount(map, 9));
+            EXPECT_EQ(1u, r.boxesTaken.count(1));
+            EXPECT_EQ(0u, r.boxesTaken.count(2));
+            EXPECT_TRUE(data.getStarAwardState(map, 2)) << "box 2 reached, not taken";
+            EXPECT_FALSE(data.getStarAwardState(map, 3));
+        }
+    }
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 0}),
+              (std::vector<int32_t>{data.getPveLvlStarCount(17, 1), data.getPveLvlStarCount(17, 2),
+                                    data.getPveLvlStarCount(17, 3), data.getPveLvlStarCount(17, 4)}));
+    EXPECT_EQ(0, data.m_stProfile.pveStat.maps.at(18).passedCount);
+    EXPECT_EQ(16 * 12 + 4, total);
+    EXPECT_EQ(total, data.m_stProfile.sectionPoints);
+    EXPECT_GT(standin::kPlayChapterStars, total) << "the next chapter's tip shows its stars missing";
+    EXPECT_EQ(standin::kPlayShovels, data.m_stLoginData.items.at(16));
+    EXPECT_EQ(2, data.m_stLoginData.items.at(317));
+    EXPECT_EQ(game.serverTime, data.m_stProfile.dayStamp);
+    // The beauty query answers the player's own beauties, 1001 won among them.
+    EXPECT_EQ(3, data.m_stLoginData.beauties.at(1001).beauty.state);
+}
+
+// Entering a map of "play" through the server: the request's map id picks the
+// player's own record of that map; a map without a record gets an empty one.
+TEST(StandinPlayScenario, EnteringAMapAnswersThePlayersRecordOfThatMap) {
+    standin::StandinServer server;
+    std::string error;
+    ASSERT_TRUE(server.scenario().loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    const auto& records = standin::playEnterGameReply().profile.profileDb.pveStat.maps;
+    standin_test::RawClient client(server.port());
+    uint32_t id = 0;
+    for (int32_t map : {17, 3, 18, 19}) {
+        SCOPED_TRACE(map);
+        ASSERT_TRUE(client.post(standin_test::requestBody(7, ++id, enterMapRequest(map), "standin-session", 1)));
+        const standin_test::RawClient::Response r = client.read();
+        ASSERT_EQ(200, r.status);
+        std::string bytes, data;
+        ASSERT_TRUE(taf::TC_Base64::decode(r.body, bytes));
+        tessel::OrvlProtocol::packs frame;
+        unsigned int len = static_cast<unsigned int>(bytes.size());
+        frame.Decode(bytes.data(), len);
+        EXPECT_EQ(0, frame.signedStatus());
+        ASSERT_TRUE(taf::TC_Base64::decode(frame.stCallRpcFunSC.data, data));
+        ORVL::TEnterPveMapParamOut out;
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(data);
+        out.readFrom(is);
+        const ORVL::TPveMapDb expected = records.count(map) ? records.at(map) : ORVL::TPveMapDb();
+        EXPECT_EQ(taf::jceBytes(expected), taf::jceBytes(out.map));
+    }
+    EXPECT_EQ(4, records.at(17).passedCount);
+    // The server records a request after answering it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.requestCount() < id && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(id, server.requestCount()) << "every request recorded";
 }

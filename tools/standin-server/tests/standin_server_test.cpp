@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
+#include <vector>
 #include <thread>
 
 #include "CHttpTransfer.h"
 #include "CampaignMsg.h"
 #include "Jce.h"
 #include "StandinFrames.h"
+#include "StandinScenarioWriter.h"
 #include "StandinServer.h"
 #include "raw_client.h"
 
@@ -53,7 +56,8 @@ Decoded decodeReply(const std::string& body) {
 template <typename F> bool waitFor(F cond, int ms = kIoMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -69,7 +73,7 @@ protected:
     StandinServer server;
 };
 
-}  // namespace
+} // namespace
 
 TEST(StandinFrames, ReadsTheClientsRequestFrameFieldByField) {
     const std::string body = requestBody(7, 1, "ab");
@@ -100,7 +104,8 @@ TEST(StandinFrames, WritesReplyFramesTheClientReads) {
     s.stCallRpcFunSC.stCmdInfo.cmd = 7;
     s.stCallRpcFunSC.data = "AA==";
     const std::string bytes = standin::encodeReplyFrame(s);
-    const unsigned char golden[] = {0, 0, 0, 0x18, 0, 1, 0, 0, 0, 5, 0xF4, 0x47, 0, 0, 0, 7, 0, 0, 0, 4, 'A', 'A', '=', '='};
+    const unsigned char golden[] = {0, 0, 0, 0x18, 0, 1, 0, 0, 0,   5,   0xF4, 0x47,
+                                    0, 0, 0, 7,    0, 0, 0, 4, 'A', 'A', '=',  '='};
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(golden), sizeof(golden)), bytes);
 
     s.type = 0;
@@ -109,7 +114,7 @@ TEST(StandinFrames, WritesReplyFramesTheClientReads) {
 
 TEST_F(StandinServerTest, TwoRequestsOnOneKeepAliveConnectionAreDecodedRecordedAndAnswered) {
     Reply pve;
-    pve.data = "\x0c";  // any JCE bytes; the server only carries them
+    pve.data = "\x0c"; // any JCE bytes; the server only carries them
     server.scenario().setReply(7, pve);
     Reply other;
     other.status = 12;
@@ -287,7 +292,7 @@ TEST_F(StandinServerTest, FaultHooksReachTheClientAsDescribed) {
         const char* name;
         Reply reply;
         int httpStatus;
-        std::string decodeError;  // "" when the frame decodes
+        std::string decodeError; // "" when the frame decodes
         uint32_t requestId;
         uint32_t cmd;
         int status;
@@ -305,8 +310,8 @@ TEST_F(StandinServerTest, FaultHooksReachTheClientAsDescribed) {
         {"none", reply(Fault::None), 200, "", 5, 7, 0, "eHl6"},
         {"stale", reply(Fault::StaleRequestId), 200, "", 4, 7, 0, "eHl6"},
         {"empty", reply(Fault::EmptyData), 200, "", 5, 7, 0, ""},
-        {"truncated", reply(Fault::TruncatedFrame), 200,
-         "OrvlProtocol:callRpcFunSC Decode fail: buffer is too short", 0, 0, 0, ""},
+        {"truncated", reply(Fault::TruncatedFrame), 200, "OrvlProtocol:callRpcFunSC Decode fail: buffer is too short",
+         0, 0, 0, ""},
         {"base64", reply(Fault::InvalidBase64), 200, "not base64", 0, 0, 0, ""},
         {"other", reply(Fault::OtherCommand, 0, 243), 200, "", 5, 243, 0, "eHl6"},
         {"402", reply(Fault::None, 402), 200, "", 5, 7, 402, "eHl6"},
@@ -329,7 +334,8 @@ TEST_F(StandinServerTest, FaultHooksReachTheClientAsDescribed) {
         }
         Decoded d = decodeReply(r.body);
         EXPECT_EQ(c.decodeError, d.error);
-        if (!c.decodeError.empty()) continue;
+        if (!c.decodeError.empty())
+            continue;
         EXPECT_EQ(c.requestId, d.frame.requestId);
         EXPECT_EQ(c.cmd, d.frame.stCallRpcFunSC.stCmdInfo.cmd);
         EXPECT_EQ(c.status, d.frame.signedStatus());
@@ -348,9 +354,9 @@ TEST_F(StandinServerTest, NoAnswerSendsNothingAndTheConnectionStaysSilent) {
     RawClient client(server.port());
     ASSERT_TRUE(client.post(requestBody(7, 1, "")));
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
-    ASSERT_TRUE(client.post(requestBody(8, 1, "")));  // behind the unanswered one
+    ASSERT_TRUE(client.post(requestBody(8, 1, ""))); // behind the unanswered one
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 2; }));
-    server.stop();  // closes the connection: every byte ever sent precedes the close
+    server.stop(); // closes the connection: every byte ever sent precedes the close
     std::string rest;
     ASSERT_TRUE(client.readToEnd(rest));
     EXPECT_EQ("", rest);
@@ -467,6 +473,11 @@ TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
         R"({"replies": [{"cmd": 2, "fault": "slow"}]})",
         R"({"replies": [{"cmd": 2, "status": 70000}]})",
         R"({"replies": [{"cmd": 2, "once": 1}]})",
+        R"({"replies": [{"cmd": 7, "key": ["1", "17"]}]})",
+        R"({"replies": [{"cmd": 7, "key": {"map": "17"}}]})",
+        R"({"replies": [{"cmd": 7, "key": {"256": "17"}}]})",
+        R"({"replies": [{"cmd": 7, "key": {"1": 17}}]})",
+        R"({"replies": [{"cmd": 7, "key": {"1": "17"}, "once": true}]})",
     };
     for (const char* text : bad) {
         standin::Scenario s;
@@ -476,6 +487,74 @@ TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
         Reply r;
         EXPECT_FALSE(s.take(2, r)) << text;
     }
+}
+
+// Answers keyed by request fields, over real loopback: two keyed answers of
+// command 7 and the plain fallback, chosen by the request's map id, put in from
+// C++ and from the written JSON alike; a one-shot answer still comes first, a
+// session's keyed answer only to its frames, a record that does not decode
+// gets the fallback, and every request is recorded.
+TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePlainOne) {
+    auto answer = [](const std::string& data) {
+        standin::ScenarioEntry e;
+        e.cmd = 7;
+        e.reply.data = data;
+        return e;
+    };
+    const std::vector<standin::ScenarioEntry> entries = {
+        answer("plain"),
+        standin::keyedBy(1, "17", answer("map 17")),
+        standin::keyedBy(1, "18", answer("map 18")),
+        // Two fields must both match; the uid is text.
+        standin::keyedBy(0, "20001", standin::keyedBy(1, "18", answer("20001 on 18"))),
+        standin::forSession("other", standin::keyedBy(1, "3", answer("other's map 3"))),
+    };
+    const std::string json = standin::scenarioJson(entries);
+    EXPECT_NE(std::string::npos, json.find("\"key\": {\n        \"1\": \"17\"")) << json;
+    standin::StandinServer fromJson;
+    std::string error;
+    ASSERT_TRUE(fromJson.scenario().loadJson(json, error)) << error;
+    ASSERT_TRUE(fromJson.start(0, error)) << error;
+    standin::addEntries(server.scenario(), entries);
+
+    struct Case {
+        std::string record;
+        std::string token;
+        std::string expect;
+    } cases[] = {
+        {jceOfMap("10001", 17), "tok", "map 17"},   {jceOfMap("10001", 18), "tok", "map 18"},
+        {jceOfMap("20001", 18), "tok", "map 18"}, // the first match wins
+        {jceOfMap("10001", 3), "tok", "plain"},     {jceOfMap("10001", 3), "other", "other's map 3"},
+        {jceOfMap("10001", 17), "other", "map 17"}, {"\x01\x02", "tok", "plain"},
+    };
+    for (StandinServer* s : {&server, &fromJson}) {
+        RawClient client(s->port());
+        uint32_t id = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.expect + (s == &server ? " from C++" : " from JSON"));
+            ASSERT_TRUE(client.post(requestBody(7, ++id, c.record, c.token)));
+            Decoded d = decodeReply(client.read().body);
+            ASSERT_EQ("", d.error);
+            EXPECT_EQ(taf::TC_Base64::encode(c.expect), d.frame.stCallRpcFunSC.data);
+        }
+        // A one-shot answer comes before the keyed one.
+        Reply once;
+        once.data = "once";
+        s->scenario().queueReply(7, once);
+        for (const char* expect : {"once", "map 17"}) {
+            ASSERT_TRUE(client.post(requestBody(7, ++id, jceOfMap("10001", 17))));
+            EXPECT_EQ(taf::TC_Base64::encode(expect), decodeReply(client.read().body).frame.stCallRpcFunSC.data);
+        }
+        ASSERT_TRUE(waitFor([&] { return s->requestCount() == id; }));
+        EXPECT_EQ(jceOfMap("10001", 18), s->requests().at(1).params);
+    }
+    EXPECT_THROW(standin::scenarioJson({standin::keyedBy(1, "17",
+                                                         [&] {
+                                                             standin::ScenarioEntry e = answer("x");
+                                                             e.once = true;
+                                                             return e;
+                                                         }())}),
+                 std::invalid_argument);
 }
 
 // The client's own keep-alive transfer posts a frame and reads the reply.

@@ -213,3 +213,80 @@ TEST_F(DemoWindowTest, ContextLossAtTheRootFreesTheShownImages) {
     EXPECT_NE(image(kButtonUpImage)->m_pTexture, nullptr);
     w->hideNotify();
 }
+
+// The stage road's scenes as the road reads them: the view base of scene 31, the
+// map scenes taller than it with a base per stage, the test map (five stage
+// bases 100 high with tops at 1000 to 200) and its short twin (four), the road
+// point's bases, the notice's and the story pop-up's elements; and the objects
+// whose actions the road picks by map id.
+TEST_F(DemoWindowTest, TheStageRoadScenesHoldTheirBasesAndObjects) {
+    auto load = [&](int scene) {
+        auto w = std::make_unique<StudioWindow>();
+        w->setProject(project);
+        w->loadMapScene(scene);
+        return w;
+    };
+    auto road = load(31);
+    ASSERT_NE(road->getScene(), nullptr);
+    for (int b : {0, 1, 2, 3, 9, 11})
+        EXPECT_NE(road->getBaseInLayout(0, b), nullptr) << b;
+    CABase* view = road->getBaseInLayout(0, 3);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getHeight(), 400);
+    for (int e : {0, 1, 4, 5, 6})
+        EXPECT_NE(road->getBaseInLayout(1, e), nullptr) << e;
+    EXPECT_EQ(road->getBaseInLayout(1, 5)->GetActionCount(), 2);
+
+    for (int scene = 32; scene <= 36; ++scene) {
+        SCOPED_TRACE(scene);
+        auto map = load(scene);
+        ASSERT_NE(map->getScene(), nullptr);
+        EXPECT_GT(map->getScene()->getHeight(), view->getHeight());
+        for (int b = 0; b < 10; ++b)
+            EXPECT_NE(map->getBaseInLayout(0, b), nullptr) << b;
+    }
+    for (int scene : {37, 38}) {
+        SCOPED_TRACE(scene);
+        auto map = load(scene);
+        ASSERT_NE(map->getScene(), nullptr);
+        EXPECT_EQ(map->getScene()->getHeight(), 1200);
+        const int count = scene == 37 ? 5 : 4;
+        for (int b = 0; b < 5; ++b) {
+            CABase* base = map->getBaseInLayout(0, b);
+            if (b >= count) {
+                EXPECT_EQ(base, nullptr) << b;
+                continue;
+            }
+            ASSERT_NE(base, nullptr) << b;
+            EXPECT_EQ(base->getY(), 1000 - 200 * b);
+            EXPECT_EQ(base->getHeight(), 100);
+        }
+    }
+    auto point = load(200);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_NE(point->getBaseInLayout(0, b), nullptr) << b;
+    EXPECT_EQ(point->getBaseInLayout(0, 1)->getY(), 10);
+    EXPECT_EQ(point->getBaseInLayout(0, 1)->getHeight(), 120);
+    auto notice = load(294);
+    for (int e = 0; e < 4; ++e)
+        EXPECT_NE(notice->getBaseInLayout(1, e), nullptr) << e;
+    for (int scene = 552; scene <= 556; ++scene)
+        EXPECT_NE(load(scene)->getBaseInLayout(1, 0), nullptr) << scene;
+
+    auto actions = [&](int id) {
+        CABase* o = project->GetObject(id, TYPE_SPRITE);
+        return o == nullptr ? -1 : o->GetActionCount();
+    };
+    EXPECT_EQ(actions(475), 26) << "a background for every map id of play";
+    EXPECT_EQ(actions(1104), 25) << "a preview action for every map";
+    CABase* previews = project->GetObject(1104, TYPE_SPRITE);
+    EXPECT_GT(previews->GetAction(0)->getWidth(), 0);
+    EXPECT_GT(previews->GetAction(0)->getHeight(), 0);
+    EXPECT_EQ(previews->GetAction(1)->getWidth(), 0) << "map 2 has no preview";
+    for (int id : {423, 424})
+        EXPECT_EQ(actions(id), 3) << id;
+    for (int id : {1461, 1126})
+        EXPECT_EQ(actions(id), 2) << id;
+    for (int id : {211, 684, 746, 1475, 1841, 1823, 1834, 1842, 1922, 1923})
+        EXPECT_GE(actions(id), 1) << id;
+}

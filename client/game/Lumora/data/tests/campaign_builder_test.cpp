@@ -1,0 +1,138 @@
+// The campaign builder read back through the model's lookups: what a test builds
+// (maps, stages of each kind and grade, monsters, backgrounds, star boxes and
+// their packets, guide awards, the player's records, items and markers) is what
+// the campaign screens will read.
+#include <gtest/gtest.h>
+
+#include "CampaignPlayer.h"
+#include "ConfigManager.h"
+#include "fake_clock.h"
+
+namespace tessel {
+namespace {
+
+class CampaignBuilderTest : public ::testing::Test {
+protected:
+    using P = CampaignPlayer;
+    CampaignBuilderTest() { CampaignPlayer::fill(data); }
+
+    lumora_test::FakeClock clock{1700000000000ull};
+    CommData data;
+    ConfigManager config{&data, nullptr};
+};
+
+TEST_F(CampaignBuilderTest, MapsAndStagesReadBackThroughTheLookups) {
+    EXPECT_EQ((std::vector<int32_t>{1, 2}), data.m_stConfData.pveMapIdsBySection.at(1));
+    EXPECT_EQ((std::vector<int32_t>{3}), data.m_stConfData.pveMapIdsBySection.at(2));
+    ORVL::TPveMapCF map;
+    ASSERT_EQ(2, config.getPveMapCF(2, map));
+    EXPECT_EQ("洛阳", map.name);
+    EXPECT_EQ(P::kRoadScene, map.roadSceneId);
+    ASSERT_EQ(10u, map.levels.size());
+    EXPECT_EQ(-1, config.getPveMapCF(4, map));
+
+    // Stage by stage: kind, grades (the level's stars), backgrounds, the met beauty.
+    struct Row {
+        int32_t stage, kind, stars;
+        size_t backgrounds;
+        int16_t beauty;
+    } rows[] = {
+        {1, kStageFight, 1, 3, 0},  {2, kStageFight, 2, 0, 0},    {3, kStageNoPlate, 3, 1, 0},
+        {4, kStageFight, 1, 0, 0},  {5, kStageFight, 2, 1, 1002}, {6, kStageFight, 3, 0, 0},
+        {7, kStageFight, 1, 1, 0},  {8, kStageChest, 1, 0, 0},    {9, kStageFight, 3, 0, 0},
+        {10, kStageFight, 1, 0, 0},
+    };
+    ASSERT_EQ(2, config.getPveMapCF(2, map));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stage);
+        const ORVL::TPveLvlCF& lvl = map.levels[r.stage - 1];
+        EXPECT_EQ(r.stage, lvl.id);
+        EXPECT_EQ(r.kind, lvl.lvlType);
+        EXPECT_EQ(r.stars, config.getPveLvlStarCount(2, r.stage));
+        EXPECT_EQ(r.backgrounds, lvl.fightBgIds.size());
+        EXPECT_EQ(r.beauty, lvl.beautyId);
+        if (r.kind == kStageChest) {
+            EXPECT_TRUE(lvl.monsterIds.empty());
+            continue;
+        }
+        EXPECT_FALSE(lvl.name.empty());
+        EXPECT_FALSE(lvl.firstAwards.empty());
+        EXPECT_FALSE(lvl.repeatAwards.empty());
+        // Every monster has a row with a head picture, a type and a fight power.
+        for (const std::vector<int32_t>* list : {&lvl.monsterIds, &lvl.monsterIds2, &lvl.monsterIds3}) {
+            for (int32_t id : *list) {
+                ORVL::TMonsterInfoCF monster;
+                ASSERT_EQ(0, config.getMonsterInfoCF(id, monster)) << id;
+                const int32_t head = std::stoi(monster.bossPicId);
+                EXPECT_GE(head, 1);
+                EXPECT_LE(head, CampaignBuilder::kHeadPictures);
+                EXPECT_GE(monster.speciesType, 1);
+                EXPECT_GT(monster.fightPower, 1);
+            }
+        }
+        EXPECT_EQ(std::to_string(CampaignBuilder::monsterId(2, r.stage, 1)), lvl.bossMonsterId);
+    }
+    // The chest point never counts: 1 + 2 + 3 + 1 + 2 + 3 + 1 + 3 + 1.
+    EXPECT_EQ(17, config.getPveMapStarCount(2));
+}
+
+TEST_F(CampaignBuilderTest, ThePlayersRecordsStarBoxesAndItemsReadBack) {
+    ORVL::TPveMapDb current;
+    EXPECT_EQ(2, config.getCurMapId(current));
+    EXPECT_EQ(P::kMap2Passed, current.passedCount);
+    EXPECT_EQ(2, data.m_nCurrentMapId);
+
+    // Map 1 cleared: stars on every fight stage (2 on three grades), none on the chest.
+    EXPECT_EQ(12, data.getPveMapStarCount(1));
+    EXPECT_EQ(2, data.getPveLvlStarCount(1, 3));
+    EXPECT_EQ(1, data.getPveLvlStarCount(1, 10));
+    EXPECT_EQ(0, data.getPveLvlStarCount(1, 8));
+    // Map 2 at progress 3: stages 1 and 2 passed.
+    EXPECT_EQ(2, data.getPveMapStarCount(2));
+    EXPECT_EQ(1, data.getPveLvlStarCount(2, 2));
+    EXPECT_EQ(0, data.getPveLvlStarCount(2, 3));
+    EXPECT_EQ(14, data.m_stProfile.sectionPoints) << "the total of the records";
+
+    // Boxes: 1 reached and taken, 2 reached and ready, 3 out of reach.
+    EXPECT_EQ(1u, data.m_stProfile.pveStat.maps.at(1).boxesTaken.count(1));
+    EXPECT_EQ(0u, data.m_stProfile.pveStat.maps.at(1).boxesTaken.count(2));
+    EXPECT_TRUE(data.getStarAwardState(1, 2));
+    EXPECT_FALSE(data.getStarAwardState(1, 3));
+    EXPECT_FALSE(data.getStarAwardState(2, 1));
+    const ORVL::TPveLvlAwardBoxCF& boxes = data.m_stConfData.pveMaps.at(1).awardBox;
+    EXPECT_EQ(P::kBoxPacket + 11, boxes.packetId1);
+    const ORVL::TPacketInfoCF& packet = data.m_stConfData.packetInfos.at(boxes.packetId3);
+    ASSERT_EQ(2u, packet.items.size());
+    EXPECT_EQ(P::kItemId, packet.items[0].item.itemId);
+    EXPECT_EQ(3, packet.items[0].count);
+    EXPECT_EQ(data.m_stConfData.itemInfos.at(P::kItemId).name, packet.items[0].item.name);
+
+    EXPECT_EQ(2u, data.m_stConfData.pveMapGuideAwards.at(3).size());
+    EXPECT_EQ(20, data.m_stConfData.pveMaps.at(2).param6);
+    EXPECT_EQ(P::kChips, data.m_stLoginData.items.at(301));
+    EXPECT_EQ(P::kShovels, data.m_stLoginData.items.at(CampaignBuilder::kShovel));
+    EXPECT_EQ(1, data.m_mapLocalConfig.at("mapchips").at(1));
+    // The mid-game player's own records stay: its generals and level.
+    EXPECT_EQ(P::kLevel, data.m_stProfile.avatarLvl);
+    EXPECT_EQ(1u, data.m_stLoginData.generals.count(P::kGeneralC));
+}
+
+// Records set by hand, a replaced map, and a record of a map without a row.
+TEST_F(CampaignBuilderTest, ReplacingAMapAndSettingStarsByHandKeepTheLookupsInStep) {
+    CampaignBuilder b = CampaignPlayer::builder();
+    std::vector<CampaignStage> short_(4);
+    short_[3].kind = kStageChest;
+    b.map(1, "龙门", 2, 5, short_).mapRecord(1, 4, {{1, 1}, {2, 1}}, {}).mapRecord(9, 1).localMarker("taskGuide", 5, 1);
+    CampaignPlayer::fill(data, b);
+    EXPECT_EQ((std::vector<int32_t>{2}), data.m_stConfData.pveMapIdsBySection.at(1));
+    EXPECT_EQ((std::vector<int32_t>{3, 1}), data.m_stConfData.pveMapIdsBySection.at(2));
+    EXPECT_EQ(3, config.getPveMapStarCount(1));
+    EXPECT_EQ(2, data.getPveMapStarCount(1));
+    EXPECT_EQ(0, data.getPveMapStarCount(9));
+    EXPECT_EQ(2 + 2, data.m_stProfile.sectionPoints);
+    EXPECT_EQ(9, data.m_nCurrentMapId) << "the largest record";
+    EXPECT_EQ(1, data.m_mapLocalConfig.at("taskGuide").at(5));
+}
+
+} // namespace
+} // namespace tessel

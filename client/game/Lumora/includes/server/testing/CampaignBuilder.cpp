@@ -1,0 +1,203 @@
+#include "CampaignBuilder.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ConfBuilder.h"
+
+namespace tessel {
+
+namespace {
+
+const char* const kMonsterNames[] = {"山贼", "马匪", "刀客", "水寇", "恶僧", "毒娘子"};
+
+ORVL::TMonsterInfoCF monsterRow(int32_t mapId, int32_t stageId, int32_t grade, int32_t id) {
+    ORVL::TMonsterInfoCF m;
+    m.id = id;
+    m.name = kMonsterNames[(stageId + grade) % 6];
+    m.bossPicId = std::to_string(1 + (stageId - 1) % CampaignBuilder::kHeadPictures);
+    m.level = mapId * 2;
+    m.speciesType = 1 + (stageId + grade) % 3;
+    m.fightPower = 100 * mapId + 10 * stageId + grade;
+    m.quality = grade;
+    return m;
+}
+
+int32_t gradesOf(const ORVL::TPveLvlCF& stage) {
+    return 1 + (stage.monsterIds2.empty() ? 0 : 1) + (stage.monsterIds3.empty() ? 0 : 1);
+}
+
+} // namespace
+
+int32_t CampaignBuilder::earnedStars(const ORVL::TPveLvlCF& stage) {
+    if (stage.lvlType == kStageChest)
+        return 0;
+    return gradesOf(stage) >= 3 ? 2 : 1;
+}
+
+std::vector<CampaignStage> CampaignBuilder::standardStages() {
+    std::vector<CampaignStage> stages(10);
+    for (int32_t id = 1; id <= 10; ++id) {
+        CampaignStage& s = stages[id - 1];
+        s.grades = 1 + (id - 1) % 3;
+        if (id % 2 == 1 && id < 8)
+            s.backgrounds = id == 1 ? std::vector<int32_t>{0, 2, 4} : std::vector<int32_t>{id % 5};
+    }
+    stages[2].kind = kStageNoPlate;
+    stages[7] = CampaignStage();
+    stages[7].kind = kStageChest;
+    return stages;
+}
+
+CampaignBuilder& CampaignBuilder::clearCampaign() {
+    m_conf.pveMaps.clear();
+    m_conf.pveMapIdsBySection.clear();
+    m_conf.pveMapGuideAwards.clear();
+    m_profile.pveStat.maps.clear();
+    recountStars();
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::map(int32_t id, const std::string& name, int32_t chapter, int32_t roadSceneId,
+                                      const std::vector<CampaignStage>& stages) {
+    for (auto& section : m_conf.pveMapIdsBySection) {
+        auto& ids = section.second;
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    }
+    m_conf.pveMapIdsBySection[chapter].push_back(id);
+    if (m_conf.itemInfos.count(kAwardItem) == 0)
+        m_conf.itemInfos[kAwardItem] = confItem(kAwardItem, "金疮药");
+
+    ORVL::TPveMapCF row;
+    row.id = id;
+    row.roadSceneId = roadSceneId;
+    row.name = name;
+    row.sectionId = chapter;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const CampaignStage& s = stages[i];
+        const int32_t stageId = static_cast<int32_t>(i) + 1;
+        ORVL::TPveLvlCF lvl;
+        lvl.id = stageId;
+        lvl.lvlType = s.kind;
+        lvl.name = s.name.empty() ? "关卡" + std::to_string(stageId) : s.name;
+        if (s.kind != kStageChest) {
+            std::vector<int32_t>* lists[] = {&lvl.monsterIds, &lvl.monsterIds2, &lvl.monsterIds3};
+            const int32_t grades = std::max(1, std::min(3, s.grades));
+            for (int32_t g = 1; g <= grades; ++g) {
+                const int32_t first = monsterId(id, stageId, g);
+                for (int32_t m : {first, first + 1}) {
+                    lists[g - 1]->push_back(m);
+                    m_conf.monsterInfos[m] = monsterRow(id, stageId, g, m);
+                }
+            }
+            lvl.bossMonsterId = std::to_string(lvl.monsterIds.front());
+            lvl.firstAwards = {confAward(1, kAwardItem, stageId), confAward(2, 0, kFirstSilver)};
+            lvl.repeatAwards = {confAward(2, 0, kRepeatSilver)};
+            lvl.expFirst = 10 * stageId;
+            lvl.expRepeat = 5 * stageId;
+            lvl.silverFirst = kFirstSilver;
+            lvl.silverRepeat = kRepeatSilver;
+        }
+        lvl.fightBgIds = s.backgrounds;
+        lvl.beautyId = s.beautyId;
+        row.levels.push_back(lvl);
+    }
+    m_conf.pveMaps[id] = row;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes) {
+    ORVL::TPveLvlAwardBoxCF& row = m_conf.pveMaps[mapId].awardBox;
+    int32_t* fields[3][2] = {
+        {&row.packetId1, &row.stars1}, {&row.packetId2, &row.stars2}, {&row.packetId3, &row.stars3}};
+    for (size_t b = 0; b < 3; ++b) {
+        const CampaignStarBox& box = boxes[b];
+        *fields[b][0] = box.packetId;
+        *fields[b][1] = box.stars;
+        if (box.packetId == 0)
+            continue;
+        ORVL::TPacketInfoCF packet;
+        packet.item = confItem(box.packetId, "星级宝箱" + std::to_string(b + 1));
+        for (const auto& [itemId, count] : box.items) {
+            ORVL::TPacketItemCF entry;
+            auto known = m_conf.itemInfos.find(itemId);
+            entry.item =
+                known != m_conf.itemInfos.end() ? known->second : confItem(itemId, "物品" + std::to_string(itemId));
+            entry.count = count;
+            packet.items.push_back(entry);
+        }
+        m_conf.packetInfos[box.packetId] = packet;
+        m_conf.itemInfos[box.packetId] = packet.item;
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::chapterStars(int32_t mapId, int32_t stars) {
+    m_conf.pveMaps[mapId].param6 = stars;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::guideAwards(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards) {
+    m_conf.pveMapGuideAwards[mapId] = awards;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::mapRecord(int32_t mapId, int32_t progress, const std::vector<int32_t>& boxesTaken) {
+    std::map<int32_t, int32_t> stars;
+    auto row = m_conf.pveMaps.find(mapId);
+    if (row != m_conf.pveMaps.end()) {
+        const int32_t count = static_cast<int32_t>(row->second.levels.size());
+        for (const ORVL::TPveLvlCF& stage : row->second.levels) {
+            const int32_t earned = earnedStars(stage);
+            if (earned > 0 && (stage.id < progress || progress >= count))
+                stars[stage.id] = earned;
+        }
+    }
+    return mapRecord(mapId, progress, stars, boxesTaken);
+}
+
+CampaignBuilder& CampaignBuilder::mapRecord(int32_t mapId, int32_t progress,
+                                            const std::map<int32_t, int32_t>& starsByStage,
+                                            const std::vector<int32_t>& boxesTaken) {
+    ORVL::TPveMapDb record;
+    record.passedCount = progress;
+    int64_t total = 0;
+    for (const auto& [stageId, stars] : starsByStage) {
+        ORVL::TPveLvlDb stage;
+        stage.stageId = stageId;
+        stage.winCount = 1;
+        stage.stars = stars;
+        record.stages.push_back(stage);
+        total += stars;
+    }
+    record.stars = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+    for (int32_t box : boxesTaken)
+        record.boxesTaken[box] = 0;
+    m_profile.pveStat.maps[mapId] = record;
+    recountStars();
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::item(int32_t itemId, int32_t count) {
+    m_login.items[itemId] = count;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id, int32_t value) {
+    m_local[key][id] = value;
+    return *this;
+}
+
+ORVL::TPveMapDb CampaignBuilder::record(int32_t mapId) const {
+    auto it = m_profile.pveStat.maps.find(mapId);
+    return it == m_profile.pveStat.maps.end() ? ORVL::TPveMapDb() : it->second;
+}
+
+void CampaignBuilder::recountStars() {
+    int64_t total = 0;
+    for (const auto& entry : m_profile.pveStat.maps)
+        total += entry.second.stars;
+    m_profile.sectionPoints = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+}
+
+} // namespace tessel

@@ -1,0 +1,125 @@
+// Test support for the campaign: chapters of maps, each a road of stages (fight
+// stages with a plate, fight stages without one, the award chest point), with
+// their monsters, awards, backgrounds, a met beauty, star boxes and their
+// packets and the guide award lists; and the player's side: map records, items
+// and local-configuration markers. It grows any configuration, profile and
+// enter-game data it is given (the mid-game player's, "play"'s), so the records
+// a test builds and the lookups it checks agree. Tests and the stand-in only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CampaignMsg.h"
+#include "LoginMsg.h"
+#include "SocialGameCommDef.h"
+
+namespace tessel {
+
+// Kinds of road point (`TPveLvlCF.lvlType`).
+enum CampaignStageKind : int32_t {
+    kStageFight = 0,   // a fight stage with its name plate
+    kStageNoPlate = 1, // a fight stage drawn without plate or name
+    kStageChest = 2,   // the map's award chest point; never counts toward the stars
+};
+
+// One stage as a test describes it; the builder makes the monsters of each grade.
+struct CampaignStage {
+    int32_t kind = kStageFight;
+    int32_t grades = 1;               // 1 to 3 difficulties (monster lists of tags 5, 26 and 27)
+    std::string name;                 // empty: "关卡" and the stage id
+    std::vector<int32_t> backgrounds; // fight backgrounds; empty: none
+    int16_t beautyId = 0;             // met by clearing the stage
+};
+
+// A star box: its packet's id and items (item id, count), and its star threshold
+// (below 1: no box).
+struct CampaignStarBox {
+    int32_t packetId = 0;
+    int32_t stars = 0;
+    std::vector<std::pair<int32_t, int32_t>> items;
+};
+
+class CampaignBuilder {
+public:
+    // Monsters of a stage: grade g (1 to 3) holds monsterId(map, stage, g) and the id after it.
+    static int32_t monsterId(int32_t mapId, int32_t stageId, int32_t grade) {
+        return mapId * 1000 + stageId * 10 + (grade - 1) * 2 + 1;
+    }
+    // Head pictures of the monsters, cycling by stage: 1 to kHeadPictures.
+    static constexpr int32_t kHeadPictures = 4;
+    // Stage awards: a first fight gives kAwardItem, a replay silver.
+    static constexpr int32_t kAwardItem = 60;
+    static constexpr int32_t kFirstSilver = 500;
+    static constexpr int32_t kRepeatSilver = 100;
+    // The items of the campaign: the shovel of the award chest, and map m's chip m + 300.
+    static constexpr int32_t kShovel = 16;
+    static int32_t chipOf(int32_t mapId) { return mapId + 300; }
+
+    // Ten stages: stage 8 the award chest, stage 3 without plate, the others with
+    // their plate; fight stage s has 1 + (s - 1) % 3 grades; odd stages below 8
+    // have backgrounds (stage 1 three of them), the others none.
+    static std::vector<CampaignStage> standardStages();
+    // The stars a player earns on a passed fight stage: 2 with three grades, else 1;
+    // 0 on the chest. On standardStages() a cleared map earns 12 of its 17.
+    static int32_t earnedStars(const ORVL::TPveLvlCF& stage);
+
+    CampaignBuilder() = default;
+    CampaignBuilder(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login)
+        : m_conf(std::move(conf)), m_profile(std::move(profile)), m_login(std::move(login)) {}
+
+    // The configuration's maps, chapters, guide awards and the player's map
+    // records dropped, for a campaign of the builder's own.
+    CampaignBuilder& clearCampaign();
+    // A map at the end of chapter `chapter` (1 to 5), its road on studio map scene
+    // roadSceneId + 31, its stages in road order with ids 1 to N. A map of that id
+    // is replaced (and taken out of its chapter). Adds the monster and award item rows.
+    CampaignBuilder& map(int32_t id, const std::string& name, int32_t chapter, int32_t roadSceneId,
+                         const std::vector<CampaignStage>& stages);
+    // Boxes 1 to 3 of a map, with their packets.
+    CampaignBuilder& starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes);
+    // The total stars the next chapter needs (`TPveMapCF` tag 6, read on a chapter's last map).
+    CampaignBuilder& chapterStars(int32_t mapId, int32_t stars);
+    // Anything else of the configuration, in place.
+    CampaignBuilder& edit(const std::function<void(ORVL::TConfData&)>& change) {
+        change(m_conf);
+        return *this;
+    }
+    // The award chest's list of a map (`TConfData` tag 29).
+    CampaignBuilder& guideAwards(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards);
+
+    // The player's record of a map at this progress: each fight stage passed (its
+    // id below the progress, or every one once the progress reaches the stage
+    // count) has earnedStars() and one win; the map's stars are their sum; the
+    // boxes listed are taken. Reads the map's row (none: no stage earns). The profile's total stars
+    // (tag 114) is the sum over every record, kept up to date.
+    CampaignBuilder& mapRecord(int32_t mapId, int32_t progress, const std::vector<int32_t>& boxesTaken = {});
+    // A record of stars set by hand: stage id -> stars (one win each), the map's stars their sum.
+    CampaignBuilder& mapRecord(int32_t mapId, int32_t progress, const std::map<int32_t, int32_t>& starsByStage,
+                               const std::vector<int32_t>& boxesTaken);
+    CampaignBuilder& item(int32_t itemId, int32_t count);
+    // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
+    CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
+
+    const ORVL::TConfData& conf() const { return m_conf; }
+    const ORVL::TProfileDb& profile() const { return m_profile; }
+    const ORVL::TLoginDataOut& loginData() const { return m_login; }
+    const std::map<std::string, std::map<int32_t, int32_t>>& localConfig() const { return m_local; }
+    // The player's record of a map; an empty record when there is none.
+    ORVL::TPveMapDb record(int32_t mapId) const;
+
+private:
+    void recountStars();
+
+    ORVL::TConfData m_conf;
+    ORVL::TProfileDb m_profile;
+    ORVL::TLoginDataOut m_login;
+    std::map<std::string, std::map<int32_t, int32_t>> m_local;
+};
+
+} // namespace tessel
