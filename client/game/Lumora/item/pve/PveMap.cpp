@@ -81,10 +81,10 @@ void PveMap::resetScene(int sceneId, int backgroundFrame, int lastLvlId) {
             appLog("PveMap: the road's studio scene %d is missing; the road stays empty\n", sceneId);
     }
     delete m_pBackground;
-    m_pBackground = copyProjectAction(m_pProject, kBackgroundSprite, 0);
+    // One picture of the background object per map: its frame is the map's.
+    m_pBackground = copyProjectAction(m_pProject, kBackgroundSprite, backgroundFrame);
     if (m_pBackground == nullptr)
         m_pBackground = new CAction(m_pProject);
-    m_pBackground->SetSubIndex(backgroundFrame);
     m_pBackground->setPosition(0, 0);
     m_pBackground->setIntValue(kMapBackY, 0);
     m_pBackground->setFocusable(false);

@@ -368,7 +368,7 @@ void PointsScene::addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records) {
             b.button = copyElement(b.element);
         if (b.button != nullptr) {
             remove(b.button);
-            b.button->m_bClickable = true;
+            b.button->Component::m_bClickable = true;
             b.button->setActionListener(this);
             append(b.button);
         }
@@ -391,7 +391,7 @@ void PointsScene::addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records) {
             a.button->m_nType = a.sprite;
             if (CABase* base = layoutBase(0, a.base))
                 a.button->setPosition(base->getX(), base->getY());
-            a.button->m_bClickable = true;
+            a.button->Component::m_bClickable = true;
             a.button->setActionListener(this);
             append(a.button);
             addToRecycleList(a.button);
@@ -415,7 +415,7 @@ void PointsScene::addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records) {
         m_pNextMapNewMark = copyElement(5);
         if (m_pNextMapNewMark == nullptr)
             m_pNextMapNewMark = new CSprite(nullptr);
-        m_pNextMapNewMark->m_bClickable = true;
+        m_pNextMapNewMark->Component::m_bClickable = true;
         m_pNextMapNewMark->setActionListener(this);
         append(m_pNextMapNewMark);
     }

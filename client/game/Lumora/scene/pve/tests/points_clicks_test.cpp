@@ -413,9 +413,12 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             {11032, 17, 0, SCENE_PVP, 1, 0, 0, true},          {11033, 17, 0, ESceneIndex(20094), 1, 0, 0, false},
             {11041, 17, 0, ESceneIndex(20083), 0, 0, 0, true}, {11042, 17, 0, SCENE_BEAUTY, 32, 0, 0, true},
         };
-        // The home's placeholder stands in for it in these rows, so its parameters are read.
-        SceneRegistry::registerScene(SCENE_HOME, {});
-        SceneManager::getInstance()->clearScene(SCENE_HOME);
+        // Placeholders stand in for the home and the adventure hub in these rows, so
+        // their parameters are read.
+        for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG}) {
+            SceneRegistry::registerScene(built, {});
+            SceneManager::getInstance()->clearScene(built);
+        }
         for (const auto& row : rows) {
             SCOPED_TRACE(row.feature);
             r = showRoad(row.map);
@@ -545,10 +548,11 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         CAddItemPanel* vit = r->m_pAddVitPanel;
         ASSERT_NE(vit, nullptr);
         EXPECT_EQ(vit->m_nKind, 0);
+        const int shown = vit->countOf("show()");
         vit->hide();
         r->showAddVitPanel();
         EXPECT_EQ(r->m_pAddVitPanel, vit) << "one panel";
-        EXPECT_EQ(vit->countOf("show()"), 2);
+        EXPECT_EQ(vit->countOf("show()"), shown + 1);
         vit->hide();
     }
 }
