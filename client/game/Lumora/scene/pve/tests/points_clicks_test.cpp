@@ -14,6 +14,7 @@
 #include "PonyRollPopPanel.h"
 #include "PreTurntabPanle.h"
 #include "StageTaskPanels.h"
+#include "StringItem.h"
 #include "StudioDialog.h"
 #include "StoryPlay.h"
 #include "app_os.h"
@@ -179,6 +180,11 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         tapPoint(point(2));
         ASSERT_NE(r->m_pOkDialog, nullptr);
         EXPECT_EQ(r->m_nOkDialogValue, 11028);
+        EXPECT_EQ(r->m_pOkDialog->getIntValue(1), SCENE_POINTS);
+        bool worded = false;
+        for (StringItem* label : screen.findAll<StringItem>(r->m_pOkDialog))
+            worded = worded || std::string(label->getString()) == "装备库满，请清理装备！";
+        EXPECT_TRUE(worded) << "the equipment-full text";
         EXPECT_TRUE(r->m_pFightDetailPanel->m_vCalls.empty());
         data()->m_vEquipStore.clear();
         r->hideWaitingDialog();
