@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "CHttpTransfer.h"
+#include "BeautyMsg.h"
 #include "CampaignMsg.h"
 #include "Jce.h"
 #include "StandinFrames.h"
@@ -460,6 +461,43 @@ TEST(StandinScenario, JsonEntriesBecomeStandingAndOneShotAnswers) {
     EXPECT_EQ(9u, r.otherCmd);
     EXPECT_EQ(-3001, r.status);
     EXPECT_FALSE(s.take(3, r));
+}
+
+// What a key compares: integers of any width as decimal text, strings as they
+// stand; an absent tag, another kind of value or bytes that do not read give no
+// value, so a malformed request falls back to the plain answer.
+TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
+    ORVL::TPkNewPveLvlBossHighGradeParamIn fight;
+    fight.uid = "10001";
+    fight.mapId = 0; // travels as a zero tag
+    fight.stageId = -3;
+    fight.grade = 70000;
+    const std::string bytes = taf::jceBytes(fight);
+    ORVL::TQueryBeautyInfoAllBatParamIn list;
+    list.uids = {"1"};
+    struct Case {
+        std::string bytes;
+        int tag;
+        bool found;
+        std::string text;
+    } cases[] = {
+        {bytes, 0, true, "10001"},
+        {bytes, 1, true, "0"},
+        {bytes, 2, true, "-3"},
+        {bytes, 3, true, "70000"},
+        {bytes, 4, false, ""},
+        {bytes, 300, false, ""},
+        {taf::jceBytes(list), 0, false, ""},
+        {bytes.substr(0, bytes.size() - 2), 3, false, ""},
+        {"", 1, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::string text;
+        EXPECT_EQ(c.found, standin::requestTagText(c.bytes, c.tag, text));
+        if (c.found)
+            EXPECT_EQ(c.text, text);
+    }
 }
 
 TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
