@@ -1,5 +1,6 @@
 #include "CHttpDownloadTransfer.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,18 +18,30 @@ namespace {
 const double kLookupTimeoutMs = 15000;
 const double kConnectTimeoutMs = 15000;
 const double kNoDataTimeoutMs = 30000;
-const int kMaxServerCloses = 5;  // the sixth close in a row fails the fragment
+const int kMaxServerCloses = 5; // the sixth close in a row fails the fragment
 const unsigned int kWriteBlock = 65536;
 const int kRecvBufferSize = 65536;
 
-double now() { return static_cast<double>(appGetCurTime()); }
+double now() {
+    return static_cast<double>(appGetCurTime());
+}
+
+std::atomic<CHttpDownloadTransfer::RaceHook> g_raceHook{nullptr};
+
+void raceHook(CHttpDownloadTransfer::ERacePoint point, CNetTransfer* connection) {
+    CHttpDownloadTransfer::RaceHook hook = g_raceHook.load();
+    if (hook)
+        hook(point, connection);
+}
 
 // Reads a run of decimal digits; false when there is none or it overflows 64 bits.
 bool readNumber(const char*& p, uint64_t& v) {
-    if (*p < '0' || *p > '9') return false;
+    if (*p < '0' || *p > '9')
+        return false;
     v = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        if (v > (UINT64_MAX - 9) / 10) return false;
+        if (v > (UINT64_MAX - 9) / 10)
+            return false;
         v = v * 10 + static_cast<uint64_t>(*p - '0');
     }
     return true;
@@ -36,9 +49,11 @@ bool readNumber(const char*& p, uint64_t& v) {
 
 // "bytes first-last/complete", where complete may be "*" (then 0).
 bool parseContentRange(const char* text, uint64_t& first, uint64_t& last, uint64_t& complete) {
-    if (!text || strncmp(text, "bytes ", 6) != 0) return false;
+    if (!text || strncmp(text, "bytes ", 6) != 0)
+        return false;
     const char* p = text + 6;
-    if (!readNumber(p, first) || *p++ != '-' || !readNumber(p, last) || *p++ != '/') return false;
+    if (!readNumber(p, first) || *p++ != '-' || !readNumber(p, last) || *p++ != '/')
+        return false;
     if (*p == '*' && p[1] == '\0') {
         complete = 0;
         return true;
@@ -46,28 +61,15 @@ bool parseContentRange(const char* text, uint64_t& first, uint64_t& last, uint64
     return readNumber(p, complete) && *p == '\0';
 }
 
-}  // namespace
+} // namespace
 
 CHttpDownloadTransfer::CHttpDownloadTransfer(const char* url, HttpDownloadFile* file, CHttpDownloadTask* task,
                                              CHttpDownloadListener* listener, unsigned int fragmentCount,
                                              unsigned int reserved)
-    : m_pNetTransfer(new CNetTransfer(PROTOCOL_TCP)),
-      m_stUnPackerAdapter(*this),
-      m_stHeadUnPacker(m_stUnPackerAdapter),
-      m_nHostPort(80),
-      m_nFragmentIndex(0),
-      m_pDnsJob(nullptr),
-      m_nState(DL_STATE_IDLE),
-      m_pListener(listener),
-      m_nRetryCount(0),
-      m_pFile(file),
-      m_pTask(task),
-      m_dLookupTime(0),
-      m_dConnectTime(0),
-      m_dLastDataTime(0),
-      m_nRequestFrom(0),
-      m_bSizeKnownAtRequest(false),
-      m_vRecvBuffer(kRecvBufferSize) {
+    : m_pNetTransfer(new CNetTransfer(PROTOCOL_TCP)), m_stUnPackerAdapter(*this), m_stHeadUnPacker(m_stUnPackerAdapter),
+      m_nHostPort(80), m_nFragmentIndex(0), m_pDnsJob(nullptr), m_nState(DL_STATE_IDLE), m_pListener(listener),
+      m_nRetryCount(0), m_pFile(file), m_pTask(task), m_dLookupTime(0), m_dConnectTime(0), m_dLastDataTime(0),
+      m_nRequestFrom(0), m_bSizeKnownAtRequest(false), m_vRecvBuffer(kRecvBufferSize) {
     THttpUrl u;
     if (parseHttpUrl(url, u)) {
         m_sURL = u.url;
@@ -80,13 +82,18 @@ CHttpDownloadTransfer::CHttpDownloadTransfer(const char* url, HttpDownloadFile* 
         appLog("download: cannot use the URL %s", url ? url : "(null)");
     }
     m_stHeadPacker.setRequestMethod("GET");
-    (void)fragmentCount;  // accepted for the task's call; nothing here depends on them
+    (void)fragmentCount; // accepted for the task's call; nothing here depends on them
     (void)reserved;
 }
 
 CHttpDownloadTransfer::~CHttpDownloadTransfer() {
     delete m_pNetTransfer;
-    if (m_pDnsJob) m_pDnsJob->release();
+    if (m_pDnsJob)
+        m_pDnsJob->release();
+}
+
+void CHttpDownloadTransfer::setRaceHook(RaceHook hook) {
+    g_raceHook.store(hook);
 }
 
 float CHttpDownloadTransfer::getDownloadProgress() const {
@@ -94,29 +101,38 @@ float CHttpDownloadTransfer::getDownloadProgress() const {
     return total == 0 ? 0.0f : static_cast<float>(m_pFile->getFileSizeDownloaded()) / static_cast<float>(total);
 }
 
-unsigned int CHttpDownloadTransfer::getFileSizeDownloaded() const { return m_pFile->getFileSizeDownloaded(); }
+unsigned int CHttpDownloadTransfer::getFileSizeDownloaded() const {
+    return m_pFile->getFileSizeDownloaded();
+}
 
-unsigned int CHttpDownloadTransfer::getFileSizeTotal() const { return m_pFile->getFileSizeTotal(); }
+unsigned int CHttpDownloadTransfer::getFileSizeTotal() const {
+    return m_pFile->getFileSizeTotal();
+}
 
 void CHttpDownloadTransfer::fail(eDownloadError error) {
     m_nState = DL_STATE_IDLE;
-    if (m_pListener) m_pListener->onError(this, m_pTask, error);
+    if (m_pListener)
+        m_pListener->onError(this, m_pTask, error);
 }
 
 bool CHttpDownloadTransfer::startDownloadRequest(unsigned int index, bool restart) {
-    if (m_nState >= DL_STATE_CONNECT) return false;
+    if (m_nState >= DL_STATE_CONNECT)
+        return false;
     m_nFragmentIndex = index;
     if (m_pFile->getFileSizeTotal() != 0) {
-        if (!m_pFile->getFlagmentByIndex(index)) return true;
+        if (!m_pFile->getFlagmentByIndex(index))
+            return true;
         if (m_pFile->hasFlagmentDownloadFinished(index)) {
             m_nState = DL_STATE_FRAGMENT_DONE;
             return true;
         }
     }
-    if (!m_pNetTransfer) m_pNetTransfer = new CNetTransfer(PROTOCOL_TCP);
-    if (restart) m_pFile->resetFlagmentByIndex(index);
+    if (!m_pNetTransfer)
+        m_pNetTransfer = new CNetTransfer(PROTOCOL_TCP);
+    if (restart)
+        m_pFile->resetFlagmentByIndex(index);
     if (m_pDnsJob) {
-        m_dLookupTime = now();  // the address looked up before is reused
+        m_dLookupTime = now(); // the address looked up before is reused
         m_nState = DL_STATE_LOOKUP;
     } else {
         m_nState = DL_STATE_CONNECT;
@@ -133,54 +149,61 @@ void CHttpDownloadTransfer::connect() {
         return;
     }
     m_pDnsJob = TDnsJob::start(m_sHost);
-    if (!m_pDnsJob) return;  // the next pass tries again
+    if (!m_pDnsJob)
+        return; // the next pass tries again
     m_dLookupTime = now();
     m_nState = DL_STATE_LOOKUP;
 }
 
 void CHttpDownloadTransfer::handle() {
     switch (m_nState) {
-        case DL_STATE_CONNECT:
-            connect();
-            break;
-        case DL_STATE_CONNECTING:
-            if (m_pNetTransfer->isConnected()) {
-                onServerConnected();
-            } else if (m_pNetTransfer->isNotConnect()) {
-                // Refused or unreachable: nothing is under way, so waiting out the limit is pointless.
-                int code = 0;
-                m_pNetTransfer->error(code);
-                appLog("download: cannot connect to %s (error %d)", m_sURL.c_str(), code);
-                fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
-            } else if (now() - m_dConnectTime > kConnectTimeoutMs) {
-                fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
+    case DL_STATE_CONNECT:
+        connect();
+        break;
+    case DL_STATE_CONNECTING:
+        if (m_pNetTransfer->isConnected()) {
+            onServerConnected();
+        } else if (m_pNetTransfer->isNotConnect()) {
+            // Refused or unreachable: nothing is under way, so waiting out the limit is pointless.
+            int code = 0;
+            m_pNetTransfer->error(code);
+            appLog("download: cannot connect to %s (error %d)", m_sURL.c_str(), code);
+            fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
+        } else if (now() - m_dConnectTime > kConnectTimeoutMs) {
+            fail(DOWNLOAD_ERR_CONNECT_TIMEOUT);
+        }
+        break;
+    case DL_STATE_LOOKUP:
+        if (m_pDnsJob && m_pDnsJob->address.load() != 0) {
+            m_pNetTransfer->connect(m_pDnsJob->address.load(), static_cast<unsigned short>(m_nHostPort));
+            m_nState = DL_STATE_CONNECTING;
+            m_dConnectTime = now();
+        } else if (now() - m_dLookupTime > kLookupTimeoutMs) {
+            fail(DOWNLOAD_ERR_DNS_TIMEOUT);
+        }
+        break;
+    case DL_STATE_REQUEST_SENT:
+        if (recvData() > 0) {
+            if (m_stHeadUnPacker.hasHeaderParsed()) {
+                onHttpHeaderParsed();
+            } else if (m_stHeadUnPacker.isHeadOverLimit()) {
+                appLog("download: reply head from %s passed %d bytes without ending; reply not used", m_sURL.c_str(),
+                       CHttpHeadUnPacker::kMaxHead);
+                fail(DOWNLOAD_ERR_NO_LENGTH);
             }
-            break;
-        case DL_STATE_LOOKUP:
-            if (m_pDnsJob && m_pDnsJob->address.load() != 0) {
-                m_pNetTransfer->connect(m_pDnsJob->address.load(), static_cast<unsigned short>(m_nHostPort));
-                m_nState = DL_STATE_CONNECTING;
-                m_dConnectTime = now();
-            } else if (now() - m_dLookupTime > kLookupTimeoutMs) {
-                fail(DOWNLOAD_ERR_DNS_TIMEOUT);
-            }
-            break;
-        case DL_STATE_REQUEST_SENT:
-            if (recvData() > 0) {
-                if (m_stHeadUnPacker.hasHeaderParsed()) onHttpHeaderParsed();
-            } else {
-                checkErrorOnRecv();
-            }
-            break;
-        case DL_STATE_RECEIVING:
-            if (recvData() > 0) {
-                onDataRecved();
-            } else {
-                checkErrorOnRecv();
-            }
-            break;
-        default:
-            break;
+        } else {
+            checkErrorOnRecv();
+        }
+        break;
+    case DL_STATE_RECEIVING:
+        if (recvData() > 0) {
+            onDataRecved();
+        } else {
+            checkErrorOnRecv();
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -195,7 +218,14 @@ void CHttpDownloadTransfer::onServerConnected() {
         // Always a closed range: setRange would read a last byte of 0 as "to the end".
         m_stHeadPacker.setField("Range", "bytes=" + std::to_string(from) + "-" + std::to_string(to));
     } else {
-        m_stHeadPacker.setRange(0, 0);  // open: the reply sizes the file
+        m_stHeadPacker.setRange(0, 0); // open: the reply sizes the file
+    }
+    // Only bytes of the file already begun: a changed one comes back whole, as a 200.
+    const std::string& validator = m_pFile->getValidator();
+    if (m_bSizeKnownAtRequest && !validator.empty()) {
+        m_stHeadPacker.setField("If-Range", validator);
+    } else {
+        m_stHeadPacker.removeField("If-Range");
     }
     m_nRequestFrom = from;
     std::string head;
@@ -218,7 +248,8 @@ int CHttpDownloadTransfer::recvData() {
     // Bounded per pass: at most one more socket buffer once 64 KiB were taken.
     while (taken <= 65535) {
         int n = m_pNetTransfer->recv(m_vRecvBuffer.data(), kRecvBufferSize);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         taken += n;
         m_dLastDataTime = now();
         m_stHeadUnPacker.input(m_vRecvBuffer.data(), n);
@@ -227,22 +258,27 @@ int CHttpDownloadTransfer::recvData() {
 }
 
 void CHttpDownloadTransfer::OnRecvContentData(const char* data, int len) {
-    if (!data || len <= 0) return;
+    if (!data || len <= 0)
+        return;
     m_stSync.lock();
     m_vContentData.insert(m_vContentData.end(), data, data + len);
     m_stSync.unlock();
 }
 
 void CHttpDownloadTransfer::checkErrorOnRecv() {
+    raceHook(RACE_NO_BYTES, m_pNetTransfer);
     if (m_pNetTransfer->isConnected()) {
+        raceHook(RACE_SEEN_CONNECTED, m_pNetTransfer);
         // An error shows before the state does while the socket threads end the
         // connection; the next pass sees it idle and learns whether the server closed.
-        if (now() - m_dLastDataTime > kNoDataTimeoutMs) fail(DOWNLOAD_ERR_RECV);
+        if (now() - m_dLastDataTime > kNoDataTimeoutMs)
+            fail(DOWNLOAD_ERR_RECV);
         return;
     }
     // Idle: everything the connection received is listed by now. Bytes that came
     // with the close are this reply's and are read before the close counts.
-    if (m_pNetTransfer->available() > 0) return;
+    if (m_pNetTransfer->available() > 0)
+        return;
     m_nState = DL_STATE_IDLE;
     if (!m_pNetTransfer->isServerClosed()) {
         fail(DOWNLOAD_ERR_CLOSED);
@@ -263,6 +299,12 @@ CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fi
     int length = m_stHeadUnPacker.getContentLength();
     std::string status = m_stHeadUnPacker.getStatusCode();
     const unsigned int known = m_bSizeKnownAtRequest ? m_pFile->getFileSizeTotal() : 0;
+    if (status == "416" && known != 0) {
+        // The bytes asked for are past the end of what the server has now: the
+        // file shrank below what was already written.
+        fileSize = 0;
+        return REPLY_OTHER_FILE;
+    }
     if (length <= 0) {
         appLog("download: reply %s from %s has no Content-Length", status.c_str(), m_sURL.c_str());
         return REPLY_UNUSABLE;
@@ -270,7 +312,8 @@ CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fi
     if (status == "200") {
         // The server ignored the range and sends the whole file.
         fileSize = static_cast<unsigned int>(length);
-        if (known != 0 && fileSize != known) return REPLY_OTHER_FILE;
+        if (known != 0 && fileSize != known)
+            return REPLY_OTHER_FILE;
         return REPLY_WHOLE_FILE;
     }
     if (status != "206") {
@@ -281,8 +324,8 @@ CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fi
     const char* range = m_stHeadUnPacker.getField("Content-Range");
     if (!parseContentRange(range, first, last, complete) || first != m_nRequestFrom || last < first ||
         (complete != 0 && (complete <= last || complete > 0xFFFFFFFFu))) {
-        appLog("download: %s sent the range \"%s\" for byte %u; reply not used", m_sURL.c_str(),
-               range ? range : "", m_nRequestFrom);
+        appLog("download: %s sent the range \"%s\" for byte %u; reply not used", m_sURL.c_str(), range ? range : "",
+               m_nRequestFrom);
         return REPLY_UNUSABLE;
     }
     if (known != 0) {
@@ -302,6 +345,16 @@ CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fi
     return REPLY_RANGE;
 }
 
+// The reply's strong ETag, else its Last-Modified; empty when it has neither. A
+// weak ETag cannot vouch for single bytes, so it never goes into If-Range.
+std::string CHttpDownloadTransfer::replyValidator() const {
+    const char* etag = m_stHeadUnPacker.getField("ETag");
+    if (etag && *etag && strncmp(etag, "W/", 2) != 0)
+        return etag;
+    const char* modified = m_stHeadUnPacker.getField("Last-Modified");
+    return modified ? modified : "";
+}
+
 void CHttpDownloadTransfer::onHttpHeaderParsed() {
     unsigned int fileSize = 0;
     EReply reply = judgeReply(fileSize);
@@ -311,15 +364,21 @@ void CHttpDownloadTransfer::onHttpHeaderParsed() {
     }
     if (reply == REPLY_OTHER_FILE) {
         // Its bytes would splice two files: the next start begins at byte 0.
-        appLog("download: %s now has %u bytes, not %u; starting again from byte 0", m_sURL.c_str(), fileSize,
-               m_pFile->getFileSizeTotal());
+        if (m_stHeadUnPacker.getStatusCode() == "416") {
+            appLog("download: %s has no byte %u now (416); starting again from byte 0", m_sURL.c_str(), m_nRequestFrom);
+        } else {
+            appLog("download: %s now has %u bytes, not %u; starting again from byte 0", m_sURL.c_str(), fileSize,
+                   m_pFile->getFileSizeTotal());
+        }
         m_pFile->reset();
         fail(DOWNLOAD_ERR_NO_LENGTH);
         return;
     }
     if (m_pFile->getFileSizeTotal() == 0 || reply == REPLY_WHOLE_FILE) {
         // The reply sizes the file (the first reply asked for it all), or it is
-        // the whole file: then it is written as one fragment from byte 0.
+        // the whole file: then it is written as one fragment from byte 0. Its
+        // validator is kept with the new files for every later resume.
+        m_pFile->setValidator(replyValidator());
         m_pTask->onHttpHeaderFirstParsed(fileSize, reply == REPLY_WHOLE_FILE ? this : nullptr);
         m_nFragmentIndex = reply == REPLY_WHOLE_FILE ? 0 : m_nFragmentIndex;
         m_nRequestFrom = 0;
@@ -330,7 +389,8 @@ void CHttpDownloadTransfer::onHttpHeaderParsed() {
         }
     }
     m_nState = DL_STATE_RECEIVING;
-    if (m_pListener) m_pListener->onStarted(this, m_pTask);
+    if (m_pListener)
+        m_pListener->onStarted(this, m_pTask);
     onDataRecved();
 }
 
@@ -346,7 +406,7 @@ void CHttpDownloadTransfer::onDataRecved() {
     unsigned int remaining = f->length - f->done;
     if (buffered < kWriteBlock && buffered < remaining) {
         m_stSync.unlock();
-        return;  // keep buffering
+        return; // keep buffering
     }
     m_nRetryCount = 0;
     unsigned int n = buffered < remaining ? buffered : remaining;
@@ -355,15 +415,16 @@ void CHttpDownloadTransfer::onDataRecved() {
         fail(DOWNLOAD_ERR_WRITE);
         return;
     }
-    m_vContentData.clear();  // bytes past the fragment's end are dropped
+    m_vContentData.clear(); // bytes past the fragment's end are dropped
     bool complete = m_pFile->hasFlagmentDownloadFinished(m_nFragmentIndex);
     m_stSync.unlock();
-    if (m_pListener) m_pListener->onRecving(this, m_pTask);
+    if (m_pListener)
+        m_pListener->onRecving(this, m_pTask);
     if (complete) {
         m_nState = DL_STATE_FRAGMENT_DONE;
-        delete m_pNetTransfer;  // closes the connection
+        delete m_pNetTransfer; // closes the connection
         m_pNetTransfer = nullptr;
     }
 }
 
-}  // namespace tessel
+} // namespace tessel

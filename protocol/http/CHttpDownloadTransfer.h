@@ -23,7 +23,7 @@ class CHttpDownloadTransfer {
 public:
     enum EDownloadState {
         DL_STATE_FRAGMENT_DONE = 0,
-        DL_STATE_IDLE = 1,  // also after an error
+        DL_STATE_IDLE = 1, // also after an error
         DL_STATE_CONNECT = 3,
         DL_STATE_CONNECTING = 4,
         DL_STATE_LOOKUP = 5,
@@ -46,6 +46,13 @@ public:
     unsigned int getFileSizeTotal() const;
     unsigned int getFlagmentIndex() const { return m_nFragmentIndex; }
 
+    // Test seam: when set, called on the download thread where a socket close can
+    // race a pass: a pass that read nothing is about to judge the connection
+    // (RACE_NO_BYTES), or has just seen it connected (RACE_SEEN_CONNECTED).
+    enum ERacePoint { RACE_NO_BYTES, RACE_SEEN_CONNECTED };
+    typedef void (*RaceHook)(ERacePoint point, CNetTransfer* connection);
+    static void setRaceHook(RaceHook hook);
+
 private:
     class CHttpHeadUnPackerAdapter : public CHttpHeadUnPackerObserver {
     public:
@@ -65,12 +72,13 @@ private:
     void onHttpHeaderParsed();
     void onDataRecved();
     enum EReply {
-        REPLY_RANGE,       // the bytes asked for
-        REPLY_WHOLE_FILE,  // a 200: the whole file from byte 0
-        REPLY_OTHER_FILE,  // names a size other than the known one: the file changed
-        REPLY_UNUSABLE,    // no length, another status, or another range
+        REPLY_RANGE,      // the bytes asked for
+        REPLY_WHOLE_FILE, // a 200: the whole file from byte 0
+        REPLY_OTHER_FILE, // another size than the known one, or a 416 to a resume: the file changed
+        REPLY_UNUSABLE,   // no length, another status, or another range
     };
     EReply judgeReply(unsigned int& fileSize);
+    std::string replyValidator() const;
     void fail(eDownloadError error);
 
     CNetTransfer* m_pNetTransfer;
@@ -93,9 +101,9 @@ private:
     double m_dLookupTime;
     double m_dConnectTime;
     double m_dLastDataTime;
-    unsigned int m_nRequestFrom;  // first byte the current request asked for
-    bool m_bSizeKnownAtRequest;   // the file's size was known when the request went out
+    unsigned int m_nRequestFrom; // first byte the current request asked for
+    bool m_bSizeKnownAtRequest;  // the file's size was known when the request went out
     std::vector<char> m_vRecvBuffer;
 };
 
-}  // namespace tessel
+} // namespace tessel

@@ -13,13 +13,17 @@ CHttpHeadPacker::CHttpHeadPacker() : m_sMethod("POST"), m_sRequestURI("/"), m_sV
 
 CHttpHeadPacker::~CHttpHeadPacker() {}
 
-bool CHttpHeadPacker::compose(std::string& out) { return formatHttpHead(out); }
+bool CHttpHeadPacker::compose(std::string& out) {
+    return formatHttpHead(out);
+}
 
 bool CHttpHeadPacker::formatHttpHead(std::string& out) {
-    if (!m_bDirty) return true;
+    if (!m_bDirty)
+        return true;
     std::string head;
     head.append(m_sMethod).append(" ").append(m_sRequestURI).append(" ").append(m_sVersion).append("\r\n");
-    for (const auto& f : m_mapFields) head.append(f.first).append(": ").append(f.second).append("\r\n");
+    for (const auto& f : m_mapFields)
+        head.append(f.first).append(": ").append(f.second).append("\r\n");
     head.append("\r\n");
     m_sHead = head;
     out = m_sHead;
@@ -28,21 +32,29 @@ bool CHttpHeadPacker::formatHttpHead(std::string& out) {
 }
 
 void CHttpHeadPacker::setRequestMethod(const char* method) {
-    if (!method || m_sMethod == method) return;
+    if (!method || m_sMethod == method)
+        return;
     m_sMethod = method;
     m_bDirty = true;
 }
 
 void CHttpHeadPacker::setRequestURI(const std::string& uri) {
-    if (m_sRequestURI == uri) return;
+    if (m_sRequestURI == uri)
+        return;
     m_sRequestURI = uri;
     m_bDirty = true;
 }
 
 void CHttpHeadPacker::setField(const char* name, std::string value) {
-    if (!name) return;
+    if (!name)
+        return;
     m_mapFields[name] = std::move(value);
     m_bDirty = true;
+}
+
+void CHttpHeadPacker::removeField(const char* name) {
+    if (name && m_mapFields.erase(name) > 0)
+        m_bDirty = true;
 }
 
 void CHttpHeadPacker::setContentLength(unsigned int n) {
@@ -67,4 +79,4 @@ void CHttpHeadPacker::clear() {
     m_bDirty = false;
 }
 
-}  // namespace tessel
+} // namespace tessel

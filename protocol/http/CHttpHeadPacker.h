@@ -20,7 +20,8 @@ public:
 
     void setRequestMethod(const char* method);
     void setRequestURI(const std::string& uri);
-    void setField(const char* name, std::string value);  // always marks the head changed
+    void setField(const char* name, std::string value); // always marks the head changed
+    void removeField(const char* name);
     void setContentLength(unsigned int n);
     // "bytes=from-to"; to == 0 leaves the range open ("bytes=from-").
     void setRange(unsigned int from, unsigned int to);
@@ -39,4 +40,4 @@ private:
     bool m_bDirty;
 };
 
-}  // namespace tessel
+} // namespace tessel

@@ -1,6 +1,8 @@
 // Parses the head of an HTTP/1.1 reply as its bytes arrive in any pieces:
 // keeps bytes until the blank line that ends the head, reads the status line
 // and the fields, and hands every body byte, once and in order, to the observer.
+// A head longer than kMaxHead is refused: its bytes are dropped, and nothing
+// more of that reply is kept or passed on.
 #pragma once
 
 #include <map>
@@ -16,6 +18,9 @@ public:
 
 class CHttpHeadUnPacker {
 public:
+    // The longest head taken in, blank line included (64 KiB).
+    static const int kMaxHead = 64 * 1024;
+
     explicit CHttpHeadUnPacker(CHttpHeadUnPackerObserver& observer);
     virtual ~CHttpHeadUnPacker();
 
@@ -30,6 +35,8 @@ public:
     // Leading decimal digits of Content-Length; 0 when absent, malformed or too large.
     int getContentLength() const;
     bool hasHeaderParsed() const { return m_bHeaderParsed; }
+    // The head passed kMaxHead without its end: the reply is not usable.
+    bool isHeadOverLimit() const { return m_bHeadOverLimit; }
     void clear();
 
 private:
@@ -45,6 +52,7 @@ private:
     std::map<std::string, std::string, NoCaseLess> m_mapFields;
     std::string m_sPending;
     bool m_bHeaderParsed;
+    bool m_bHeadOverLimit = false;
 };
 
-}  // namespace tessel
+} // namespace tessel

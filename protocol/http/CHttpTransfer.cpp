@@ -16,22 +16,20 @@ namespace {
 const int64_t kMaxConnectionAgeMs = 120000;
 const int kReadPiece = 1024;
 
-int64_t now() { return static_cast<int64_t>(appGetCurTime()); }
+int64_t now() {
+    return static_cast<int64_t>(appGetCurTime());
+}
 
-}  // namespace
+} // namespace
 
 CHttpTransfer::CHttpTransfer()
-    : m_pNetTransfer(new CNetTransfer(PROTOCOL_TCP)),
-      m_stUnPackerAdapter(*this),
-      m_stHeadUnPacker(m_stUnPackerAdapter),
-      m_nHostPort(80),
-      m_pDnsJob(nullptr),
-      m_bDnsConnectIssued(false),
-      m_llConnectTime(now()) {}
+    : m_pNetTransfer(new CNetTransfer(PROTOCOL_TCP)), m_stUnPackerAdapter(*this), m_stHeadUnPacker(m_stUnPackerAdapter),
+      m_nHostPort(80), m_pDnsJob(nullptr), m_bDnsConnectIssued(false), m_llConnectTime(now()) {}
 
 CHttpTransfer::~CHttpTransfer() {
     delete m_pNetTransfer;
-    if (m_pDnsJob) m_pDnsJob->release();
+    if (m_pDnsJob)
+        m_pDnsJob->release();
 }
 
 bool CHttpTransfer::setURL(const char* url) {
@@ -53,7 +51,9 @@ void CHttpTransfer::initHead() {
     m_stHeadPacker.setField("Host", httpHostField(m_sHost, m_nHostPort));
 }
 
-void CHttpTransfer::setHostPort(int port) { m_nHostPort = port; }
+void CHttpTransfer::setHostPort(int port) {
+    m_nHostPort = port;
+}
 
 void CHttpTransfer::connect() {
     m_llConnectTime = now();
@@ -65,42 +65,55 @@ void CHttpTransfer::connect() {
     }
     if (m_pDnsJob) {
         // The host is looked up once per transfer; reconnects reuse its address.
-        if (m_pNetTransfer->isNotConnect() && m_pDnsJob->address.load() != 0) m_bDnsConnectIssued = false;
+        if (m_pNetTransfer->isNotConnect() && m_pDnsJob->address.load() != 0)
+            m_bDnsConnectIssued = false;
         return;
     }
     m_pDnsJob = TDnsJob::start(m_sHost);
-    if (!m_pDnsJob) appLog("http: cannot start the host lookup of %s", m_sHost.c_str());
+    if (!m_pDnsJob)
+        appLog("http: cannot start the host lookup of %s", m_sHost.c_str());
 }
 
-bool CHttpTransfer::isNotConnect() { return m_pNetTransfer->isNotConnect(); }
+bool CHttpTransfer::isNotConnect() {
+    return m_pNetTransfer->isNotConnect();
+}
 
-bool CHttpTransfer::isConnected() { return m_pNetTransfer->isConnected(); }
+bool CHttpTransfer::isConnected() {
+    return m_pNetTransfer->isConnected();
+}
 
 bool CHttpTransfer::connectionLost(int& code) {
     code = 0;
-    if (!m_bConnectIssued || (m_pDnsJob && !m_bDnsConnectIssued)) return false;
+    if (!m_bConnectIssued || (m_pDnsJob && !m_bDnsConnectIssued))
+        return false;
     // A connect request leaves the idle state at once, so idle now means it ended.
-    if (!m_pNetTransfer->isNotConnect() || m_pNetTransfer->available() > 0) return false;
+    if (!m_pNetTransfer->isNotConnect() || m_pNetTransfer->available() > 0)
+        return false;
     m_pNetTransfer->error(code);
     return true;
 }
 
 int CHttpTransfer::send(const char* data, int len) {
     // Nothing to send would leave a request outstanding that never goes out.
-    if (!data || len <= 0 || !m_vSendData.empty()) return 0;
+    if (!data || len <= 0 || !m_vSendData.empty())
+        return 0;
     m_vSendData.assign(data, data + len);
     m_bRequestOutstanding = true;
-    if (m_pNetTransfer->isNotConnect()) connect();
+    if (m_pNetTransfer->isNotConnect())
+        connect();
     return 1;
 }
 
 int CHttpTransfer::sendData(const char* data, int len) {
-    if (!m_pNetTransfer->isConnected()) return 0;
-    if (len < 0) len = 0;
+    if (!m_pNetTransfer->isConnected())
+        return 0;
+    if (len < 0)
+        len = 0;
     m_stHeadPacker.setContentLength(static_cast<unsigned int>(len));
     std::string head;
     m_stHeadPacker.compose(head);
-    if (len > 0 && data) head.append(data, static_cast<size_t>(len));
+    if (len > 0 && data)
+        head.append(data, static_cast<size_t>(len));
     m_pNetTransfer->send(head.data(), static_cast<int>(head.size()));
     return 1;
 }
@@ -119,23 +132,30 @@ bool CHttpTransfer::error(EError& e) {
 }
 
 int CHttpTransfer::recvContentData(char* dst, int len) {
-    if (!dst || len <= 0) return 0;
+    if (!dst || len <= 0)
+        return 0;
     int n = len < static_cast<int>(m_vContentData.size()) ? len : static_cast<int>(m_vContentData.size());
-    if (n > 0) memcpy(dst, m_vContentData.data(), static_cast<size_t>(n));
+    if (n > 0)
+        memcpy(dst, m_vContentData.data(), static_cast<size_t>(n));
     return n;
 }
 
-int CHttpTransfer::getReceivedContentDataLen() { return static_cast<int>(m_vContentData.size()); }
+int CHttpTransfer::getReceivedContentDataLen() {
+    return static_cast<int>(m_vContentData.size());
+}
 
 bool CHttpTransfer::isChunked() {
     // Coding names are case-insensitive; "gzip, chunked" is framed by its last one.
     const char* te = m_stHeadUnPacker.getField("Transfer-Encoding");
-    if (!te) return false;
+    if (!te)
+        return false;
     const char* last = strrchr(te, ',');
     last = last ? last + 1 : te;
-    while (*last == ' ' || *last == '\t') ++last;
+    while (*last == ' ' || *last == '\t')
+        ++last;
     size_t n = strlen(last);
-    while (n > 0 && (last[n - 1] == ' ' || last[n - 1] == '\t')) --n;
+    while (n > 0 && (last[n - 1] == ' ' || last[n - 1] == '\t'))
+        --n;
     return n == 7 && strncasecmp(last, "chunked", 7) == 0;
 }
 
@@ -148,9 +168,12 @@ bool CHttpTransfer::isBodyOverLimit() {
 }
 
 bool CHttpTransfer::isBodyComplete() {
-    if (!m_stHeadUnPacker.hasHeaderParsed() || isBodyOverLimit()) return false;
-    if (isChunked()) return m_stChunked.result() == HttpChunkedDecoder::DONE;
-    if (!m_stHeadUnPacker.getField("Content-Length")) return false;
+    if (!m_stHeadUnPacker.hasHeaderParsed() || isBodyOverLimit())
+        return false;
+    if (isChunked())
+        return m_stChunked.result() == HttpChunkedDecoder::DONE;
+    if (!m_stHeadUnPacker.getField("Content-Length"))
+        return false;
     return static_cast<int>(m_vContentData.size()) >= m_stHeadUnPacker.getContentLength();
 }
 
@@ -178,15 +201,23 @@ void CHttpTransfer::handle() {
     char piece[kReadPiece];
     while (m_pNetTransfer->available() > 0) {
         int n = m_pNetTransfer->recv(piece, kReadPiece);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         m_stHeadUnPacker.input(piece, n);
     }
+    if (m_stHeadUnPacker.isHeadOverLimit() && !m_bOverLimit) {
+        appLog("http: reply head from %s passed %d bytes without ending; reply refused", m_sURL.c_str(),
+               CHttpHeadUnPacker::kMaxHead);
+        m_bOverLimit = true;
+        m_vContentData.clear();
+    }
     int code = 0;
-    m_pNetTransfer->error(code);  // socket errors show as "not connected" to the user
+    m_pNetTransfer->error(code); // socket errors show as "not connected" to the user
 }
 
 void CHttpTransfer::OnRecvContentData(const char* data, int len) {
-    if (!data || len <= 0 || isBodyOverLimit()) return;
+    if (!data || len <= 0 || isBodyOverLimit())
+        return;
     m_llBodyTaken += len;
     if (m_llBodyTaken > kMaxReplyBody) {
         // Outside input may cost memory only up to the cap: the reply is dropped whole.
@@ -212,4 +243,4 @@ void CHttpTransfer::OnRecvContentData(const char* data, int len) {
     }
 }
 
-}  // namespace tessel
+} // namespace tessel

@@ -229,6 +229,25 @@ void decodeRequestBody(const std::string& body, RecordedRequest& rec) {
     }
 }
 
+namespace {
+
+// Writes what the socket takes now; false when the socket failed.
+bool flush(int fd, std::string& out) {
+    while (!out.empty()) {
+        ssize_t n = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            out.erase(0, static_cast<size_t>(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 struct StandinServer::Conn {
     int fd = -1;
     int id = 0;
@@ -316,11 +335,16 @@ void StandinServer::setObserver(std::function<void(const RecordedRequest&)> obse
     m_observer = std::move(observer);
 }
 
-void StandinServer::record(const RecordedRequest& rec) {
+void StandinServer::record(const RecordedRequest& rec, Conn* answered) {
     std::function<void(const RecordedRequest&)> observer;
     {
+        // The record and the answer show together: the answer goes to the socket
+        // under the lock readers take, so a client holding the answer finds the
+        // record, and a test seeing the record finds the answer on the wire.
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(rec);
+        if (answered != nullptr && !flush(answered->fd, answered->out))
+            answered->dead = true;
         observer = m_observer;
     }
     if (observer)
@@ -380,25 +404,6 @@ void StandinServer::learnSession(uint32_t cmd, const Reply& reply) {
     }
     m_session = s;
 }
-
-namespace {
-
-// Writes what the socket takes now; false when the socket failed.
-bool flush(int fd, std::string& out) {
-    while (!out.empty()) {
-        ssize_t n = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
-        if (n > 0) {
-            out.erase(0, static_cast<size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 void StandinServer::run() {
     std::vector<std::unique_ptr<Conn>> conns;
@@ -510,11 +515,7 @@ void StandinServer::serveRequests(Conn& c) {
         if (h.close)
             c.closeAfterWrite = true;
         answer(c, rec);
-        // Hand the answer to the socket before it is recorded, so that a test which
-        // sees the record finds the answer (or its absence) already on the wire.
-        if (!flush(c.fd, c.out))
-            c.dead = true;
-        record(rec);
+        record(rec, &c);
     }
 }
 

@@ -86,7 +86,9 @@ private:
     bool readFrom(Conn& c);
     void serveRequests(Conn& c);
     void answer(Conn& c, RecordedRequest& rec);
-    void record(const RecordedRequest& rec);
+    // Makes the request's record visible; with the connection it answered on, its
+    // answer goes to the socket in the same step.
+    void record(const RecordedRequest& rec, Conn* answered = nullptr);
     void checkSession(RecordedRequest& rec);
     void learnSession(uint32_t cmd, const Reply& reply);
 

@@ -28,6 +28,7 @@ extern "C" {
 #include "app_sound.h"
 #include "app_video.h"
 #include "egl_test_context.h"
+#include "loopback_audio.h"
 #include "fake_clock.h"
 #include "video_ffmpeg.h"
 
@@ -252,19 +253,26 @@ protected:
         appRender();
     }
 
-    // Sound through OpenAL Soft's null backend; answers the id the next sound
-    // will get (ids are handed out in order), 0 when there is no device.
-    uint64_t soundOnTheNullBackend() {
+    // Sound through an OpenAL Soft loopback device with no streaming thread: the
+    // track advances only as far as a test renders it, never with the wall clock,
+    // so a loaded machine cannot play it out, or starve it, between two checks.
+    // Answers the id the next sound will get (ids are handed out in order), 0
+    // when there is no device.
+    uint64_t soundOnALoopbackDevice() {
         releaseAudioEnv();
         setenv("APP_AUDIO", "openal", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        initAudioEnv();
-        if (!GEngine::G_AudioManager::getInstance()->hasDevice())
+        ALCdevice* device = loopback.open();
+        GEngine::G_AudioManager* manager = GEngine::G_AudioManager::getInstance();
+        if (!device || !manager->initOpenALEnvWithDevice(device, LoopbackAudio::attributes(), false))
+            return 0;
+        initAudioEnv(); // adopts the manager and its open device
+        if (!manager->hasDevice())
             return 0;
         GEngine::G_AudioEntity probe(nullptr);
         return probe.getId() + 1;
     }
 
+    LoopbackAudio loopback;
     FakeClock testClock{1000000};
     EglTestContext gl;
     FakeApp* app = nullptr; // the platform owns it
@@ -399,11 +407,11 @@ TEST_F(VideoTest, PauseHoldsTheMovieTime) {
     EXPECT_TRUE(isRed(gl.pixel(80, 20)));
 }
 
-// On OpenAL Soft's null backend: the sound track is queued as one sound while
-// the movie plays and is gone when it is skipped (ASan watches the stream,
-// which the player frees only after the sound service let go of it).
+// The sound track is queued as one sound while the movie plays, and is heard,
+// and is gone when the movie is skipped (ASan watches the stream, which the
+// player frees only after the sound service let go of it).
 TEST_F(VideoTest, SoundTrackPlaysThroughTheSoundServiceAndStopsWithTheMovie) {
-    const uint64_t soundId = soundOnTheNullBackend();
+    const uint64_t soundId = soundOnALoopbackDevice();
     ASSERT_NE(soundId, 0u);
     GEngine::G_AudioManager* manager = GEngine::G_AudioManager::getInstance();
     int ctx = 0;
@@ -411,6 +419,13 @@ TEST_F(VideoTest, SoundTrackPlaysThroughTheSoundServiceAndStopsWithTheMovie) {
     EXPECT_FALSE(manager->isQueued(soundId)) << "the sound starts with the first picture";
     appRender();
     EXPECT_TRUE(manager->isQueued(soundId));
+    std::vector<short> heard;
+    for (int i = 0; i < 4; i++) {
+        loopback.render(1024, heard);
+        manager->process();
+    }
+    EXPECT_GT(LoopbackAudio::loudSamples(heard, 1000), 0u) << "the tone is mixed";
+    EXPECT_TRUE(manager->isQueued(soundId)) << "a fifth of a second into a one-second track";
     touchUp(80, 70);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_FALSE(manager->isQueued(soundId));
@@ -436,7 +451,7 @@ void decodingSleep(int ms) {
 // to the sound: 400 ms after the first tick the red first half still shows (it
 // was blue, 200 ms ahead, when the clock was read before the decode).
 TEST_F(VideoTest, MovieTimeStartsWhenTheSoundTrackIsDecoded) {
-    g_decodedSoundId = soundOnTheNullBackend();
+    g_decodedSoundId = soundOnALoopbackDevice();
     ASSERT_NE(g_decodedSoundId, 0u);
     g_soundDecoded = false;
     appSetTimeSource(decodingNow, decodingSleep);

@@ -18,13 +18,16 @@ namespace {
 
 std::string le32(uint32_t v) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        s[i] = static_cast<char>(v >> (8 * i));
     return s;
 }
 
-const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* bytes(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
-}  // namespace
+} // namespace
 
 class DownloadFileTest : public ::testing::Test {
 protected:
@@ -48,11 +51,59 @@ TEST_F(DownloadFileTest, ProgressFileBytesArePinned) {
     EXPECT_EQ(std::string("\0\0\0xy\0\0\0\0\0", 10), readFile(target() + ".td"));
 }
 
+// The validator of the first reply follows the records: "vld1", its length and
+// its bytes. A progress file without it (as earlier versions wrote) resumes
+// with no validator; a damaged one is not resumed; reset() forgets it.
+TEST_F(DownloadFileTest, ValidatorFollowsTheRecordsAndOlderFilesStillResume) {
+    const std::string path = target();
+    const std::string records = le32(0) + le32(10) + le32(0) + le32(4);
+    {
+        HttpDownloadFile f(path.c_str(), "u", CHECKSUM_NONE, "");
+        f.setValidator("\"5f-a\"");
+        ASSERT_TRUE(f.createWithFlagmentCount(10, 1));
+        ASSERT_TRUE(f.appendBufferToTempFile(0, bytes("abcd"), 4));
+    }
+    const std::string header = le32(111) + le32(1) + "u" + le32(static_cast<uint32_t>(path.size())) + path + le32(4) +
+                               le32(10) + le32(10) + le32(1) + le32(0) + std::string(40, '\0');
+    const std::string fg = readFile(path + ".fg");
+    EXPECT_TRUE(fg == header + records + "vld1" + le32(6) + "\"5f-a\"");
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool resumes;
+        const char* validator;
+    } cases[] = {
+        {"with its validator", fg, true, "\"5f-a\""},
+        {"written before validators were kept", header + records, true, ""},
+        {"validator longer than the file", header + records + "vld1" + le32(7) + "\"5f-a\"", false, ""},
+        {"validator of 0 bytes", header + records + "vld1" + le32(0), false, ""},
+        {"line break in the validator", header + records + "vld1" + le32(3) + "a\nb", false, ""},
+    };
+    for (const Case& c : cases) {
+        writeFile(path + ".fg", c.bytes);
+        HttpDownloadFile f(path.c_str(), "u", CHECKSUM_NONE, "");
+        f.setValidator("stale");
+        EXPECT_EQ(c.resumes, f.loadFlagmentFile()) << c.what;
+        if (c.resumes) {
+            EXPECT_EQ(c.validator, f.getValidator()) << c.what;
+            EXPECT_EQ(4u, f.getFileSizeDownloaded()) << c.what;
+        }
+    }
+    HttpDownloadFile f(path.c_str(), "u", CHECKSUM_NONE, "");
+    writeFile(path + ".fg", fg);
+    ASSERT_TRUE(f.loadFlagmentFile());
+    f.reset();
+    EXPECT_EQ("", f.getValidator());
+    f.setValidator("a\r\nX-Injected: 1");
+    EXPECT_EQ("", f.getValidator()) << "a value that would break the request head is not kept";
+}
+
 TEST_F(DownloadFileTest, FragmentLayouts) {
     struct Case {
         bool byCount;
         unsigned total, n;
-        std::vector<std::pair<unsigned, unsigned>> frags;  // offset, length
+        std::vector<std::pair<unsigned, unsigned>> frags; // offset, length
     } cases[] = {
         {true, 10, 3, {{0, 3}, {3, 3}, {6, 4}}},
         {false, 10, 3, {{0, 3}, {3, 3}, {6, 3}, {9, 1}}},
@@ -124,7 +175,7 @@ TEST_F(DownloadFileTest, ResumesOnlyTheSameDownload) {
         bool resumes;
     } cases[] = {
         {"http://h/f", CHECKSUM_CRC32, "AAAA0000", true},
-        {"http://h/f", CHECKSUM_NONE, "", true},  // no checksum on one side: not compared
+        {"http://h/f", CHECKSUM_NONE, "", true}, // no checksum on one side: not compared
         {"http://h/f", CHECKSUM_CRC32, "BBBB0000", false},
         {"http://h/other", CHECKSUM_CRC32, "AAAA0000", false},
     };
@@ -152,7 +203,8 @@ TEST_F(DownloadFileTest, DamagedProgressFilesAreNotResumed) {
         {"URL length past the end", le32(111) + le32(0x7FFFFFF0) + "u"},
         {"truncated header", fg.substr(0, 40)},
         {"missing record", fg.substr(0, headerSize + 16)},
-        {"fragment count beyond the file", fg.substr(0, headerSize - 48) + le32(0xFFFFFFFF) + fg.substr(headerSize - 44)},
+        {"fragment count beyond the file",
+         fg.substr(0, headerSize - 48) + le32(0xFFFFFFFF) + fg.substr(headerSize - 44)},
         {"done beyond length", fg.substr(0, headerSize + 12) + le32(60) + fg.substr(headerSize + 16)},
         {"header done not the sum", fg.substr(0, headerSize - 60) + le32(11) + fg.substr(headerSize - 56)},
         {"empty", ""},
@@ -186,11 +238,9 @@ TEST_F(DownloadFileTest, CompletionChecksUpperCaseCrcThenReplacesTheTarget) {
         const char* checksum;
         bool finishes;
     } cases[] = {
-        {CHECKSUM_CRC32, "CBF43926", true},
-        {CHECKSUM_CRC32, "cbf43926", false},  // the same value in lower case
-        {CHECKSUM_CRC32, "CBF43927", false},
-        {CHECKSUM_NONE, "whatever", true},
-        {static_cast<eChecksumType>(1), "x", true},  // any type but 3 means no check
+        {CHECKSUM_CRC32, "CBF43926", true},         {CHECKSUM_CRC32, "cbf43926", false}, // the same value in lower case
+        {CHECKSUM_CRC32, "CBF43927", false},        {CHECKSUM_NONE, "whatever", true},
+        {static_cast<eChecksumType>(1), "x", true}, // any type but 3 means no check
     };
     for (const Case& c : cases) {
         writeFile(target(), "old contents");

@@ -21,6 +21,7 @@
 #include "CHttpDownloadManager.h"
 #include "CHttpDownloadTask.h"
 #include "CHttpDownloadTransfer.h"
+#include "CNetTransfer.h"
 #include "HttpDownloadFile.h"
 #include "app_file.h"
 #include "download_recorder.h"
@@ -58,7 +59,8 @@ public:
         }
     }
     ~SilentPort() {
-        for (int fd : m_vFillers) close(fd);
+        for (int fd : m_vFillers)
+            close(fd);
         close(m_nListen);
     }
     uint16_t port() const { return m_nPort; }
@@ -78,13 +80,16 @@ std::string upperCrc(const std::string& data) {
 
 std::vector<std::string> ranges(const HttpTestServer& server) {
     std::vector<std::string> out;
-    for (const HttpTestRequest& r : server.requests()) out.push_back(r.field("Range") ? r.field("Range") : "(none)");
+    for (const HttpTestRequest& r : server.requests())
+        out.push_back(r.field("Range") ? r.field("Range") : "(none)");
     return out;
 }
 
-const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* bytes(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
-}  // namespace
+} // namespace
 
 class DownloadTest : public ::testing::Test {
 protected:
@@ -106,11 +111,11 @@ protected:
         EXPECT_FALSE(m->isBusy());
     }
 
-    CHttpDownloadTask* start(const std::string& url, const std::string& path, Recorder& rec,
-                             unsigned fragments = 1, unsigned transfers = 1, eChecksumType type = CHECKSUM_NONE,
+    CHttpDownloadTask* start(const std::string& url, const std::string& path, Recorder& rec, unsigned fragments = 1,
+                             unsigned transfers = 1, eChecksumType type = CHECKSUM_NONE,
                              const std::string& checksum = "") {
-        return CHttpDownloadManager::getInstance()->startDownload(url.c_str(), path.c_str(), &rec, 1048576,
-                                                                   transfers, fragments, 0, type, checksum);
+        return CHttpDownloadManager::getInstance()->startDownload(url.c_str(), path.c_str(), &rec, 1048576, transfers,
+                                                                  fragments, 0, type, checksum);
     }
     // Progress written before, as an earlier run of the same download would have left it.
     void leaveProgress(const std::string& path, const std::string& url, const std::string& data, unsigned done,
@@ -132,7 +137,7 @@ protected:
 class FreshDownload : public DownloadTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FreshDownload, AsksAnOpenRangeWritesLargeBlocksAndReplacesTheTarget) {
-    const bool ignoreRange = GetParam();  // a 200 to the request from byte 0 is as good as a 206
+    const bool ignoreRange = GetParam(); // a 200 to the request from byte 0 is as good as a 206
     const std::string data = patternBytes(300000);
     RangeFileOptions o;
     o.ignoreRange = ignoreRange;
@@ -152,9 +157,11 @@ TEST_P(FreshDownload, AsksAnOpenRangeWritesLargeBlocksAndReplacesTheTarget) {
               "Connection: Keep-Alive\r\n"
               "Content-Length: 0\r\n"
               "Content-Type: */*\r\n"
-              "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
-              "Range: bytes=0-\r\n"
-              "\r\n",
+              "Host: 127.0.0.1:" +
+                  std::to_string(server.port()) +
+                  "\r\n"
+                  "Range: bytes=0-\r\n"
+                  "\r\n",
               reqs[0].head);
 
     std::vector<Event> ev = rec.events();
@@ -164,7 +171,8 @@ TEST_P(FreshDownload, AsksAnOpenRangeWritesLargeBlocksAndReplacesTheTarget) {
     EXPECT_FALSE(ev.back().hasTransfer) << "completion is the task's, not a transfer's";
     std::vector<unsigned> progress;
     for (const Event& e : ev) {
-        if (e.kind == Event::Recving) progress.push_back(e.downloaded);
+        if (e.kind == Event::Recving)
+            progress.push_back(e.downloaded);
     }
     ASSERT_GE(progress.size(), 2u);
     EXPECT_EQ(300000u, progress.back());
@@ -194,6 +202,7 @@ TEST_F(DownloadTest, ResumesFromTheProgressFileAfterARestart) {
     ASSERT_TRUE(rec.waitForEnd());
     ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
     EXPECT_EQ(std::vector<std::string>{"bytes=100000-299999"}, ranges(server));
+    EXPECT_EQ(nullptr, server.requests()[0].field("If-Range")) << "progress without a validator resumes as before";
     EXPECT_TRUE(readFile(path) == data);
 }
 
@@ -211,43 +220,108 @@ TEST_F(DownloadTest, ProgressFileOfAnotherDownloadStartsAgainFromZero) {
     EXPECT_TRUE(readFile(path) == data);
 }
 
+namespace {
+
+// Orders a server close against one point of the download thread's pass. A
+// connection of the test server waits at the gate until the download thread
+// reaches that point; the thread then lets it go and waits until the connection
+// is idle (its last bytes listed, the close seen), so the close lands exactly
+// between two of the thread's looks at the connection, whatever the load.
+struct CloseRace {
+    CHttpDownloadTransfer::ERacePoint point = CHttpDownloadTransfer::RACE_NO_BYTES;
+    std::mutex mutex;
+    std::condition_variable cv;
+    int waiting = 0; // connections that came to the gate
+    int released = 0;
+};
+CloseRace* g_closeRace = nullptr;
+
+void closeRaceHook(CHttpDownloadTransfer::ERacePoint point, CNetTransfer* connection) {
+    CloseRace* race = g_closeRace;
+    if (!race || point != race->point || !connection)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(race->mutex);
+        if (race->waiting == race->released)
+            return; // no connection at the gate
+        race->released = race->waiting;
+        race->cv.notify_all();
+    }
+    waitFor([&] { return connection->isNotConnect(); }, kWaitMs);
+}
+
+// The server's side: holds this connection's reply until the hook lets it go.
+bool waitAtTheGate(CloseRace& race) {
+    std::unique_lock<std::mutex> lock(race.mutex);
+    const int me = ++race.waiting;
+    return race.cv.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return race.released >= me; });
+}
+
+} // namespace
+
 TEST_F(DownloadTest, ServerClosesAreRetriedUntilTheSixth) {
+    const int kNoRace = -1;
     struct Case {
-        size_t closeAfter;
+        const char* what;
+        size_t closeAfter; // 0: the whole reply, then the close
         size_t resetAfter;
-        int error;  // -1: finishes
-        size_t requests;
+        int race;             // kNoRace or the point a gated connection's close is ordered against
+        bool everyConnection; // the close rule and the gate apply to every connection, else the first
+        int error;            // -1: finishes
+        size_t requests;      // 0: any number of at least 4
     } cases[] = {
-        // Every connection writes a block of 64 KiB or more, which resets the count.
-        {100000, 0, -1, 0},
-        // No block is ever written: the sixth close fails the download.
-        {10000, 0, DOWNLOAD_ERR_RECV, 6},
-        // A reset is a dropped connection, not a close from the server.
-        {0, 10000, DOWNLOAD_ERR_CLOSED, 1},
+        {"every connection writes a block of 64 KiB or more, which resets the count", 100000, 0, kNoRace, true, -1, 0},
+        {"no block is ever written: the sixth close fails the download", 10000, 0, kNoRace, true, DOWNLOAD_ERR_RECV, 6},
+        {"a reset is a dropped connection, not a close from the server", 0, 10000, kNoRace, true, DOWNLOAD_ERR_CLOSED,
+         1},
+        // The reply and the close arrive after a pass read nothing and before it
+        // looks at the connection: the bytes that came with the close are read.
+        {"whole reply with the close, between an empty read and the look", 0, 0, CHttpDownloadTransfer::RACE_NO_BYTES,
+         true, -1, 1},
+        // The close arrives after the pass saw the connection up: it is a close
+        // from the server, retried on the next pass, not a socket error.
+        {"close right after the connection was seen up", 10000, 0, CHttpDownloadTransfer::RACE_SEEN_CONNECTED, false,
+         -1, 2},
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string data = patternBytes(400000, 4);
-        RangeFileOptions o;
-        o.closeAfterBytes = c.closeAfter;
-        o.resetAfterBytes = c.resetAfter;
+        CloseRace race;
+        race.point = static_cast<CHttpDownloadTransfer::ERacePoint>(c.race >= 0 ? c.race : 0);
+        g_closeRace = c.race >= 0 ? &race : nullptr;
+        CHttpDownloadTransfer::setRaceHook(c.race >= 0 ? closeRaceHook : nullptr);
         HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
-            return serveRangeFile(conn, r, data, o);
+            const bool applies = c.everyConnection || conn.id() == 1;
+            RangeFileOptions o;
+            o.closeAfterBytes = applies ? c.closeAfter : 0;
+            o.resetAfterBytes = applies ? c.resetAfter : 0;
+            if (applies && c.race >= 0 && !waitAtTheGate(race))
+                return false;
+            serveRangeFile(conn, r, data, o);
+            return false;
         });
         const std::string path = root + "/download/c" + std::to_string(n++) + ".bin";
         Recorder rec;
-        ASSERT_NE(nullptr, start(server.url("/c.bin"), path, rec));
-        ASSERT_TRUE(rec.waitForEnd()) << c.closeAfter;
-        EXPECT_EQ(c.error, rec.endError()) << c.closeAfter;
+        ASSERT_NE(nullptr, start(server.url("/c.bin"), path, rec)) << c.what;
+        const bool ended = rec.waitForEnd();
+        CHttpDownloadTransfer::setRaceHook(nullptr);
+        g_closeRace = nullptr;
+        ASSERT_TRUE(ended) << c.what;
+        EXPECT_EQ(c.error, rec.endError()) << c.what;
         std::vector<std::string> r = ranges(server);
+        if (c.requests) {
+            EXPECT_EQ(c.requests, r.size()) << c.what;
+        } else {
+            EXPECT_GE(r.size(), 4u) << c.what;
+        }
         if (c.error < 0) {
-            EXPECT_TRUE(readFile(path) == data);
-            EXPECT_GE(r.size(), 4u);
+            EXPECT_TRUE(readFile(path) == data) << c.what;
             continue;
         }
-        EXPECT_EQ(c.requests, r.size());
+        ASSERT_FALSE(r.empty()) << c.what;
         EXPECT_EQ("bytes=0-", r[0]);
-        for (size_t i = 1; i < r.size(); ++i) EXPECT_EQ("bytes=0-399999", r[i]) << i;
+        for (size_t i = 1; i < r.size(); ++i)
+            EXPECT_EQ("bytes=0-399999", r[i]) << i;
         EXPECT_FALSE(fileExists(path));
         HttpDownloadFile left(path.c_str(), server.url("/c.bin").c_str(), CHECKSUM_NONE, "");
         ASSERT_TRUE(left.loadFlagmentFile()) << "the files stay for a later resume";
@@ -260,7 +334,8 @@ TEST_F(DownloadTest, ChecksumMismatchAtCompletionIsAWriteError) {
     HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data); });
     const std::string path = root + "/download/k.bin";
     std::string lower = upperCrc(data);
-    for (char& ch : lower) ch = static_cast<char>(tolower(ch));
+    for (char& ch : lower)
+        ch = static_cast<char>(tolower(ch));
     ASSERT_NE(lower, upperCrc(data)) << "the CRC needs a letter for this test";
 
     Recorder rec;
@@ -277,7 +352,7 @@ TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
     const std::string data = patternBytes(300000, 6);
     struct Case {
         const char* what;
-        unsigned resumeFrom;  // bytes already written; 0 with fragments == 0: a fresh download
+        unsigned resumeFrom; // bytes already written; 0 with fragments == 0: a fresh download
         unsigned fragments;
         std::function<bool(HttpTestConn&, const HttpTestRequest&)> answer;
     } cases[] = {
@@ -294,6 +369,15 @@ TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
              o.shiftRangeStart = 1;
              return serveRangeFile(c, r, data, o);
          }},
+        {"head that never ends", 0, 0,
+         [](HttpTestConn& c, const HttpTestRequest&) {
+             std::string head = "HTTP/1.1 200 OK\r\n";
+             for (int i = 0; i < 100000; ++i)
+                 head += "X-Pad: 1234\r\n"; // 1.3 MB, no blank line
+             if (c.send(head))
+                 c.holdUntilStopped();
+             return false;
+         }},
         {"206 past the fragment", 0, 2,
          [&](HttpTestConn& c, const HttpTestRequest& r) {
              RangeFileOptions o;
@@ -306,7 +390,8 @@ TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
         HttpTestServer server(c.answer);
         const std::string path = root + "/download/n" + std::to_string(n++) + ".bin";
         const std::string url = server.url("/n.bin");
-        if (c.fragments) leaveProgress(path, url, data, c.resumeFrom, c.fragments);
+        if (c.fragments)
+            leaveProgress(path, url, data, c.resumeFrom, c.fragments);
         const std::string before = fileExists(path + ".td") ? readFile(path + ".td") : "";
 
         Recorder rec;
@@ -315,7 +400,8 @@ TEST_F(DownloadTest, RepliesThatAreNotTheAskedBytesWriteNothing) {
         EXPECT_EQ(DOWNLOAD_ERR_NO_LENGTH, rec.endError()) << c.what;
         EXPECT_EQ(1u, server.requests().size()) << c.what;
         EXPECT_FALSE(fileExists(path)) << c.what;
-        for (const Event& e : rec.events()) EXPECT_NE(Event::Recving, e.kind) << c.what;
+        for (const Event& e : rec.events())
+            EXPECT_NE(Event::Recving, e.kind) << c.what;
         if (c.fragments) {
             EXPECT_TRUE(readFile(path + ".td") == before) << c.what;
             HttpDownloadFile left(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
@@ -332,7 +418,8 @@ TEST_F(DownloadTest, StalledPeerFailsAfter30SecondsWithoutDataAndTheDownloadResu
     std::atomic<bool> stall{true};
     HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) {
         RangeFileOptions o;
-        if (stall) o.stallAfterBytes = 140000;
+        if (stall)
+            o.stallAfterBytes = 140000;
         return serveRangeFile(c, r, data, o);
     });
     const std::string path = root + "/download/s.bin";
@@ -342,11 +429,12 @@ TEST_F(DownloadTest, StalledPeerFailsAfter30SecondsWithoutDataAndTheDownloadResu
     ASSERT_NE(nullptr, start(url, path, rec));
     ASSERT_TRUE(rec.waitUntil([](const std::vector<Event>& ev) {
         for (const Event& e : ev) {
-            if (e.kind == Event::Recving && e.downloaded >= 65536) return true;
+            if (e.kind == Event::Recving && e.downloaded >= 65536)
+                return true;
         }
         return false;
     }));
-    letPassesRun(30);  // the last bytes in flight land before the clock moves
+    letPassesRun(30); // the last bytes in flight land before the clock moves
     const unsigned written = rec.lastDownloaded();
 
     clock.advance(29999);
@@ -361,8 +449,8 @@ TEST_F(DownloadTest, StalledPeerFailsAfter30SecondsWithoutDataAndTheDownloadResu
     // Started again, the download goes on from the last block written.
     stall = false;
     rec.clear();
-    ASSERT_TRUE(waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); },
-                        kWaitMs));
+    ASSERT_TRUE(
+        waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); }, kWaitMs));
     ASSERT_NE(nullptr, start(url, path, rec));
     ASSERT_TRUE(rec.waitForEnd());
     ASSERT_TRUE(rec.finished()) << "error " << rec.endError();
@@ -383,8 +471,8 @@ TEST_F(DownloadTest, RefusedConnectFailsAtOnceAnUnansweredOneAfter15Seconds) {
     }
     SilentPort silent;
     Recorder rec;
-    ASSERT_NE(nullptr, start("http://127.0.0.1:" + std::to_string(silent.port()) + "/x", root + "/download/u.bin",
-                             rec));
+    ASSERT_NE(nullptr,
+              start("http://127.0.0.1:" + std::to_string(silent.port()) + "/x", root + "/download/u.bin", rec));
     letPassesRun(10);
     clock.advance(15000);
     letPassesRun(10);
@@ -429,7 +517,8 @@ TEST_F(DownloadTest, ThreeFragmentsShareTwoTransfers) {
             releaseFirst.wait(kWaitMs);
             return c.send(data);
         }
-        if (range == "bytes=100000-199999") releaseSecond.wait(kWaitMs);
+        if (range == "bytes=100000-199999")
+            releaseSecond.wait(kWaitMs);
         return serveRangeFile(c, r, data);
     });
     const std::string path = root + "/download/f3.bin";
@@ -469,7 +558,7 @@ TEST_F(DownloadTest, TargetsOutsideTheDataFolderAreRefused) {
         {root + "/../outside/x", false},
         {root + "/download/../../outside/x", false},
         {outside + "/x", false},
-        {root + "X/x", false},  // a sibling folder whose name starts like the root
+        {root + "X/x", false}, // a sibling folder whose name starts like the root
         {root, false},
         {root + "/", false},
         {"download/a.bin", false},
@@ -504,15 +593,16 @@ TEST_F(DownloadTest, FileChangedOnTheServerIsFetchedAnewOnTheNextStart) {
         {"grew, 206", 400000, false},
         {"shrank, 206", 200000, false},
         {"grew, 200 without ranges", 400000, true},
+        // Fewer bytes than were already written: the resume is answered 416.
+        {"shrank below the bytes written, 416", 50000, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string now = patternBytes(c.newSize, 12);
         RangeFileOptions o;
         o.ignoreRange = c.ignoreRange;
-        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
-            return serveRangeFile(conn, r, now, o);
-        });
+        HttpTestServer server(
+            [&](HttpTestConn& conn, const HttpTestRequest& r) { return serveRangeFile(conn, r, now, o); });
         const std::string path = root + "/download/g" + std::to_string(n++) + ".bin";
         const std::string url = server.url("/g.bin");
         leaveProgress(path, url, old, 100000);
@@ -521,18 +611,99 @@ TEST_F(DownloadTest, FileChangedOnTheServerIsFetchedAnewOnTheNextStart) {
         ASSERT_NE(nullptr, start(url, path, rec));
         ASSERT_TRUE(rec.waitForEnd()) << c.what;
         EXPECT_EQ(DOWNLOAD_ERR_NO_LENGTH, rec.endError()) << c.what;
-        for (const Event& e : rec.events()) EXPECT_NE(Event::Recving, e.kind) << c.what;
+        for (const Event& e : rec.events())
+            EXPECT_NE(Event::Recving, e.kind) << c.what;
         EXPECT_FALSE(fileExists(path + ".td")) << c.what << ": the old head is not kept";
         EXPECT_FALSE(fileExists(path + ".fg")) << c.what;
 
         rec.clear();
-        ASSERT_TRUE(waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); },
-                            kWaitMs));
+        ASSERT_TRUE(
+            waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); }, kWaitMs));
         ASSERT_NE(nullptr, start(url, path, rec));
         ASSERT_TRUE(rec.waitForEnd()) << c.what;
         ASSERT_TRUE(rec.finished()) << c.what << ": error " << rec.endError();
         EXPECT_TRUE(readFile(path) == now) << c.what;
         EXPECT_EQ((std::vector<std::string>{"bytes=100000-299999", "bytes=0-"}), ranges(server)) << c.what;
+    }
+}
+
+// The first reply's validator is kept beside the fragments and sent as If-Range
+// on the resume: the same file goes on with a 206; a file changed to one of the
+// same size comes back whole in a 200, and the download restarts from byte 0
+// and ends with the new bytes. A weak ETag is never sent.
+TEST_F(DownloadTest, ResumeAsksIfRangeWithTheFirstRepliesValidator) {
+    const std::string before = patternBytes(300000, 16);
+    const std::string changed = patternBytes(300000, 17);
+    const std::string date = "Tue, 15 Dec 2026 10:00:00 GMT";
+    const std::string later = "Wed, 16 Dec 2026 10:00:00 GMT";
+    struct Case {
+        const char* what;
+        std::string etag;    // of the first reply; Last-Modified is date when there is a validator
+        bool changes;        // the resume meets another file of the same size
+        const char* ifRange; // sent on the resume; null: none
+    } cases[] = {
+        {"strong ETag, same file", "\"v1\"", false, "\"v1\""},
+        {"strong ETag, file changed to the same size", "\"v1\"", true, "\"v1\""},
+        {"weak ETag: Last-Modified instead", "W/\"w1\"", false, "Tue, 15 Dec 2026 10:00:00 GMT"},
+        {"Last-Modified only, file changed", "", true, "Tue, 15 Dec 2026 10:00:00 GMT"},
+        {"no validator", "-", false, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::atomic<bool> resumed{false};
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
+            RangeFileOptions o;
+            if (c.etag != "-") {
+                o.etag = c.etag;
+                o.lastModified = date;
+            }
+            if (!resumed) {
+                o.stallAfterBytes = 140000;
+                return serveRangeFile(conn, r, before, o);
+            }
+            if (c.changes) {
+                if (!o.etag.empty())
+                    o.etag = "\"v2\"";
+                if (!o.lastModified.empty())
+                    o.lastModified = later;
+            }
+            return serveRangeFile(conn, r, c.changes ? changed : before, o);
+        });
+        const std::string path = root + "/download/v" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/v.bin");
+
+        Recorder rec;
+        ASSERT_NE(nullptr, start(url, path, rec)) << c.what;
+        ASSERT_TRUE(rec.waitUntil([](const std::vector<Event>& ev) {
+            for (const Event& e : ev) {
+                if (e.kind == Event::Recving && e.downloaded >= 65536)
+                    return true;
+            }
+            return false;
+        })) << c.what;
+        letPassesRun(30);
+        clock.advance(30001);
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        ASSERT_EQ(DOWNLOAD_ERR_RECV, rec.endError()) << c.what;
+        ASSERT_TRUE(
+            waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); }, kWaitMs));
+
+        resumed = true;
+        rec.clear();
+        ASSERT_NE(nullptr, start(url, path, rec)) << c.what;
+        ASSERT_TRUE(rec.waitForEnd()) << c.what;
+        ASSERT_TRUE(rec.finished()) << c.what << ": error " << rec.endError();
+        EXPECT_TRUE(readFile(path) == (c.changes ? changed : before)) << c.what;
+        std::vector<HttpTestRequest> reqs = server.requests();
+        ASSERT_EQ(2u, reqs.size()) << c.what << ": a changed file restarts within the same start";
+        EXPECT_EQ(nullptr, reqs[0].field("If-Range")) << c.what << ": nothing to compare with yet";
+        const char* sent = reqs[1].field("If-Range");
+        if (c.ifRange) {
+            ASSERT_NE(nullptr, sent) << c.what;
+            EXPECT_STREQ(c.ifRange, sent) << c.what;
+        } else {
+            EXPECT_EQ(nullptr, sent) << c.what;
+        }
     }
 }
 
@@ -544,7 +715,7 @@ TEST_F(DownloadTest, ServerIgnoringRangeIsFetchedWholeAsOneFragment) {
         const char* what;
         unsigned fragments;
         unsigned transfers;
-        unsigned resumeFrom;  // 0: a fresh download
+        unsigned resumeFrom; // 0: a fresh download
     } cases[] = {
         {"resume", 1, 1, 100000},
         {"four fragments, fresh", 4, 4, 0},
@@ -554,12 +725,12 @@ TEST_F(DownloadTest, ServerIgnoringRangeIsFetchedWholeAsOneFragment) {
     for (const Case& c : cases) {
         RangeFileOptions o;
         o.ignoreRange = true;
-        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
-            return serveRangeFile(conn, r, data, o);
-        });
+        HttpTestServer server(
+            [&](HttpTestConn& conn, const HttpTestRequest& r) { return serveRangeFile(conn, r, data, o); });
         const std::string path = root + "/download/w" + std::to_string(n++) + ".bin";
         const std::string url = server.url("/w.bin");
-        if (c.resumeFrom) leaveProgress(path, url, data, c.resumeFrom, c.fragments);
+        if (c.resumeFrom)
+            leaveProgress(path, url, data, c.resumeFrom, c.fragments);
 
         Recorder rec;
         ASSERT_NE(nullptr, start(url, path, rec, c.fragments, c.transfers));
@@ -581,7 +752,7 @@ TEST_F(DownloadTest, TwoByteFileInTwoFragmentsAsksClosedRanges) {
     const std::string data = "xy";
     struct Case {
         const char* what;
-        bool resumed;  // the size is known from an earlier run
+        bool resumed; // the size is known from an earlier run
         std::vector<std::string> ranges;
     } cases[] = {
         {"fresh", false, {"bytes=0-", "bytes=1-1"}},
@@ -589,12 +760,12 @@ TEST_F(DownloadTest, TwoByteFileInTwoFragmentsAsksClosedRanges) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest& r) {
-            return serveRangeFile(conn, r, data);
-        });
+        HttpTestServer server(
+            [&](HttpTestConn& conn, const HttpTestRequest& r) { return serveRangeFile(conn, r, data); });
         const std::string path = root + "/download/two" + std::to_string(n++) + ".bin";
         const std::string url = server.url("/two.bin");
-        if (c.resumed) leaveProgress(path, url, data, 0, 2);
+        if (c.resumed)
+            leaveProgress(path, url, data, 0, 2);
 
         Recorder rec;
         ASSERT_NE(nullptr, start(url, path, rec, 2, 1));
@@ -611,7 +782,7 @@ TEST_F(DownloadTest, TwoByteFileInTwoFragmentsAsksClosedRanges) {
 TEST_F(DownloadTest, ServerClosesUnderStressNeverSpliceAReply) {
     const std::string data = patternBytes(700000, 14);
     RangeFileOptions o;
-    o.closeAfterBytes = 70000;  // one block of 64 KiB and a little more per connection
+    o.closeAfterBytes = 70000; // one block of 64 KiB and a little more per connection
     HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) { return serveRangeFile(c, r, data, o); });
     const int kRounds = 4;
     const int kAtOnce = 4;
@@ -654,7 +825,7 @@ private:
     std::atomic<bool> m_bBlocked{false};
 };
 
-}  // namespace
+} // namespace
 
 // The destructor tells the thread to quit and joins it: no task is deleted
 // while a listener call, or any part of a pass, can still touch it.
@@ -667,8 +838,8 @@ TEST_F(DownloadTest, ManagerDestructorJoinsItsThreadBeforeDeletingTasks) {
     });
     OwnManager* m = new OwnManager;
     BlockingRecorder rec;
-    ASSERT_NE(nullptr, m->startDownload(server.url("/j.bin").c_str(), (root + "/download/j.bin").c_str(), &rec,
-                                        1048576, 1, 1, 0, CHECKSUM_NONE, ""));
+    ASSERT_NE(nullptr, m->startDownload(server.url("/j.bin").c_str(), (root + "/download/j.bin").c_str(), &rec, 1048576,
+                                        1, 1, 0, CHECKSUM_NONE, ""));
     ASSERT_TRUE(rec.inside.wait(kWaitMs));
     std::atomic<bool> deleted{false};
     std::thread deleter([&] {

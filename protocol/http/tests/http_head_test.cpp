@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,28 +28,29 @@ std::string composed(CHttpHeadPacker& p) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(HttpHeadPacker, InitialHeadListsFieldsInByteOrder) {
     CHttpHeadPacker p;
     p.setRequestURI("/g/GateServer");
     p.setField("Host", "game.example:8080");
     p.setContentLength(12);
-    EXPECT_EQ(
-        "POST /g/GateServer HTTP/1.1\r\n"
-        "Connection: Keep-Alive\r\n"
-        "Content-Length: 12\r\n"
-        "Content-Type: */*\r\n"
-        "Host: game.example:8080\r\n"
-        "\r\n",
-        composed(p));
+    EXPECT_EQ("POST /g/GateServer HTTP/1.1\r\n"
+              "Connection: Keep-Alive\r\n"
+              "Content-Length: 12\r\n"
+              "Content-Type: */*\r\n"
+              "Host: game.example:8080\r\n"
+              "\r\n",
+              composed(p));
 }
 
 TEST(HttpHeadPacker, DownloadRequestHeadWithRange) {
     struct Case {
         unsigned from, to;
         const char* value;
-    } cases[] = {{100, 0, "bytes=100-"}, {100, 199, "bytes=100-199"}, {0, 0, "bytes=0-"},
+    } cases[] = {{100, 0, "bytes=100-"},
+                 {100, 199, "bytes=100-199"},
+                 {0, 0, "bytes=0-"},
                  {3000000000u, 3000000009u, "bytes=3000000000-3000000009"}};
     for (const Case& c : cases) {
         CHttpHeadPacker p;
@@ -72,12 +74,12 @@ TEST(HttpHeadPacker, RecomposesOnlyAfterAChange) {
     p.compose(out);
     EXPECT_EQ("untouched", out) << "an unchanged head leaves the caller's string alone";
 
-    p.setRequestURI("/");  // same URI: not a change
+    p.setRequestURI("/"); // same URI: not a change
     out = "untouched";
     p.compose(out);
     EXPECT_EQ("untouched", out);
 
-    p.setField("Connection", "Keep-Alive");  // same value: still a change
+    p.setField("Connection", "Keep-Alive"); // same value: still a change
     out = "untouched";
     p.compose(out);
     EXPECT_EQ(first, out);
@@ -93,8 +95,7 @@ TEST(HttpHeadPacker, ClearDropsEveryFieldIncludingTheInitialOnes) {
 }
 
 TEST(HttpHeadUnPacker, ReplySplitAtAnyByteGivesTheSameFieldsAndBodyOnce) {
-    const std::string reply =
-        "HTTP/1.1 200 OK\r\nServer: test\r\nContent-Length: 5\r\nX-Empty: \r\n\r\nhello";
+    const std::string reply = "HTTP/1.1 200 OK\r\nServer: test\r\nContent-Length: 5\r\nX-Empty: \r\n\r\nhello";
     for (size_t cut = 0; cut <= reply.size(); ++cut) {
         BodyCollector obs;
         CHttpHeadUnPacker u(obs);
@@ -233,4 +234,33 @@ TEST(HttpChunked, HexAndKeySearchHelpers) {
     EXPECT_FALSE(_find_key(data, 8, "\r\n", 2, &pos));
     pos = 0;
     EXPECT_FALSE(_find_key(data, 8, nullptr, 2, &pos));
+}
+
+// A head is searched for its end only across each new piece and the 3 bytes
+// before it, and refused once it passes kMaxHead without ending: fed a byte at
+// a time, a head ending exactly at the limit parses, one a byte longer does not,
+// and a refused reply passes nothing on until clear().
+TEST(HttpHeadUnPacker, HeadLongerThanTheLimitIsRefusedWhateverItsPieces) {
+    const int limit = CHttpHeadUnPacker::kMaxHead;
+    for (int extra : {0, 1}) {
+        std::string reply = "HTTP/1.1 200 OK\r\nX: ";
+        reply += std::string(static_cast<size_t>(limit + extra) - reply.size() - 4, 'a') + "\r\n\r\nbody";
+        for (int piece : {1, 3, 1000, limit + 10}) {
+            BodyCollector obs;
+            CHttpHeadUnPacker u(obs);
+            for (size_t at = 0; at < reply.size(); at += static_cast<size_t>(piece)) {
+                size_t n = std::min(static_cast<size_t>(piece), reply.size() - at);
+                u.input(reply.data() + at, static_cast<int>(n));
+            }
+            EXPECT_EQ(extra == 0, u.hasHeaderParsed()) << extra << " piece " << piece;
+            EXPECT_EQ(extra != 0, u.isHeadOverLimit()) << extra << " piece " << piece;
+            EXPECT_EQ(extra == 0 ? "body" : "", obs.body) << extra << " piece " << piece;
+            if (extra) {
+                u.clear();
+                EXPECT_FALSE(u.isHeadOverLimit());
+                u.input("HTTP/1.1 204 No Content\r\n\r\n", 27);
+                EXPECT_EQ("204", u.getStatusCode());
+            }
+        }
+    }
 }

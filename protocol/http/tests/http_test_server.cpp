@@ -15,13 +15,14 @@ namespace lumora_test {
 
 namespace {
 
-const int kSliceMs = 20;  // how often blocked readers look at the stop flag
+const int kSliceMs = 20; // how often blocked readers look at the stop flag
 
-}  // namespace
+} // namespace
 
 const char* HttpTestRequest::field(const std::string& name) const {
     for (const auto& f : fields) {
-        if (strcasecmp(f.first.c_str(), name.c_str()) == 0) return f.second.c_str();
+        if (strcasecmp(f.first.c_str(), name.c_str()) == 0)
+            return f.second.c_str();
     }
     return nullptr;
 }
@@ -37,13 +38,17 @@ bool Gate::wait(int timeoutMs) {
     return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_bOpen; });
 }
 
-bool HttpTestConn::send(const std::string& bytes) { return writeAll(m_nFd, bytes); }
+bool HttpTestConn::send(const std::string& bytes) {
+    return writeAll(m_nFd, bytes);
+}
 
 bool HttpTestConn::sendPieces(const std::string& bytes, const std::vector<size_t>& cuts, int pauseMs) {
     size_t at = 0;
     for (size_t cut : cuts) {
-        if (cut <= at || cut > bytes.size()) continue;
-        if (!writeAll(m_nFd, bytes.data() + at, cut - at)) return false;
+        if (cut <= at || cut > bytes.size())
+            continue;
+        if (!writeAll(m_nFd, bytes.data() + at, cut - at))
+            return false;
         at = cut;
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
@@ -76,11 +81,13 @@ HttpTestServer::~HttpTestServer() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStopping = true;
         // Wakes connection threads blocked in a read or a write.
-        for (int fd : m_openFds) shutdown(fd, SHUT_RDWR);
+        for (int fd : m_openFds)
+            shutdown(fd, SHUT_RDWR);
         m_cv.notify_all();
     }
     m_acceptThread.join();
-    for (std::thread& t : m_threads) t.join();
+    for (std::thread& t : m_threads)
+        t.join();
 }
 
 std::string HttpTestServer::url(const std::string& path) const {
@@ -111,10 +118,12 @@ void HttpTestServer::acceptLoop() {
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_bStopping) return;
+            if (m_bStopping)
+                return;
         }
         int fd = m_listener.accept(kSliceMs);
-        if (fd < 0) continue;
+        if (fd < 0)
+            continue;
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bStopping) {
             closeSocket(fd);
@@ -134,21 +143,27 @@ bool HttpTestServer::readRequest(int fd, std::string& buffer, HttpTestRequest& o
         for (;;) {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_bStopping) return false;
+                if (m_bStopping)
+                    return false;
             }
             pollfd p{fd, POLLIN, 0};
             int rc = poll(&p, 1, kSliceMs);
-            if (rc == 0) continue;
-            if (rc < 0 && errno == EINTR) continue;
-            if (rc < 0) return false;
+            if (rc == 0)
+                continue;
+            if (rc < 0 && errno == EINTR)
+                continue;
+            if (rc < 0)
+                return false;
             ssize_t n = ::recv(fd, tmp, sizeof(tmp), 0);
-            if (n <= 0) return false;
+            if (n <= 0)
+                return false;
             buffer.append(tmp, static_cast<size_t>(n));
             return true;
         }
     };
     while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
-        if (!readMore()) return false;
+        if (!readMore())
+            return false;
     }
     out.head = buffer.substr(0, headEnd + 4);
     size_t lineEnd = out.head.find("\r\n");
@@ -164,7 +179,8 @@ bool HttpTestServer::readRequest(int fd, std::string& buffer, HttpTestRequest& o
         size_t colon = f.find(':');
         if (colon != std::string::npos) {
             size_t v = colon + 1;
-            while (v < f.size() && f[v] == ' ') ++v;
+            while (v < f.size() && f[v] == ' ')
+                ++v;
             out.fields.emplace_back(f.substr(0, colon), f.substr(v));
         }
         pos = e + 2;
@@ -172,7 +188,8 @@ bool HttpTestServer::readRequest(int fd, std::string& buffer, HttpTestRequest& o
     const char* cl = out.field("Content-Length");
     size_t length = cl ? static_cast<size_t>(strtoul(cl, nullptr, 10)) : 0;
     while (buffer.size() < headEnd + 4 + length) {
-        if (!readMore()) return false;
+        if (!readMore())
+            return false;
     }
     out.body = buffer.substr(headEnd + 4, length);
     buffer.erase(0, headEnd + 4 + length);
@@ -184,14 +201,16 @@ void HttpTestServer::serve(int fd, int id) {
     std::string buffer;
     for (;;) {
         HttpTestRequest r;
-        if (!readRequest(fd, buffer, r)) break;
+        if (!readRequest(fd, buffer, r))
+            break;
         r.connection = id;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_requests.push_back(r);
             m_cv.notify_all();
         }
-        if (!m_handler(conn, r)) break;
+        if (!m_handler(conn, r))
+            break;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     --m_nOpen;
@@ -202,23 +221,29 @@ void HttpTestServer::serve(int fd, int id) {
 std::string httpReply(int status, const std::string& reason, const std::string& body,
                       const std::vector<std::string>& fields, bool withLength) {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
-    for (const std::string& f : fields) out += f + "\r\n";
-    if (withLength) out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    for (const std::string& f : fields)
+        out += f + "\r\n";
+    if (withLength)
+        out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     out += "\r\n";
     return out + body;
 }
 
-bool serveRangeFile(HttpTestConn& c, const HttpTestRequest& r, const std::string& file,
-                    const RangeFileOptions& o) {
+bool serveRangeFile(HttpTestConn& c, const HttpTestRequest& r, const std::string& file, const RangeFileOptions& o) {
     size_t first = 0;
     size_t last = file.size() - 1;
     bool ranged = false;
     const char* range = r.field("Range");
-    if (range && !o.ignoreRange && strncmp(range, "bytes=", 6) == 0) {
+    const char* ifRange = r.field("If-Range");
+    const bool sameFile =
+        !ifRange || (!o.etag.empty() && o.etag == ifRange) || (!o.lastModified.empty() && o.lastModified == ifRange);
+    if (range && !o.ignoreRange && sameFile && strncmp(range, "bytes=", 6) == 0) {
         char* end = nullptr;
         first = strtoul(range + 6, &end, 10);
-        if (end && *end == '-' && end[1] != '\0' && !o.ignoreRangeEnd) last = strtoul(end + 1, nullptr, 10);
-        if (last >= file.size()) last = file.size() - 1;
+        if (end && *end == '-' && end[1] != '\0' && !o.ignoreRangeEnd)
+            last = strtoul(end + 1, nullptr, 10);
+        if (last >= file.size())
+            last = file.size() - 1;
         if (first >= file.size()) {
             c.send(httpReply(416, "Range Not Satisfiable", ""));
             return true;
@@ -230,26 +255,37 @@ bool serveRangeFile(HttpTestConn& c, const HttpTestRequest& r, const std::string
     if (ranged) {
         long long shown = static_cast<long long>(first) + o.shiftRangeStart;
         head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(shown) + "-" +
-               std::to_string(shown + static_cast<long long>(body.size()) - 1) + "/" +
-               std::to_string(file.size()) + "\r\n";
+               std::to_string(shown + static_cast<long long>(body.size()) - 1) + "/" + std::to_string(file.size()) +
+               "\r\n";
     } else {
         head = "HTTP/1.1 200 OK\r\n";
     }
+    if (!o.etag.empty())
+        head += "ETag: " + o.etag + "\r\n";
+    if (!o.lastModified.empty())
+        head += "Last-Modified: " + o.lastModified + "\r\n";
     head += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    if (!c.send(head)) return false;
+    if (!c.send(head))
+        return false;
     size_t cut = body.size();
-    if (o.closeAfterBytes && o.closeAfterBytes < cut) cut = o.closeAfterBytes;
-    if (o.stallAfterBytes && o.stallAfterBytes < cut) cut = o.stallAfterBytes;
-    if (o.resetAfterBytes && o.resetAfterBytes < cut) cut = o.resetAfterBytes;
-    if (!c.send(body.substr(0, cut))) return false;
-    if (cut == body.size()) return true;
-    if (o.stallAfterBytes && cut == o.stallAfterBytes) c.holdUntilStopped();
+    if (o.closeAfterBytes && o.closeAfterBytes < cut)
+        cut = o.closeAfterBytes;
+    if (o.stallAfterBytes && o.stallAfterBytes < cut)
+        cut = o.stallAfterBytes;
+    if (o.resetAfterBytes && o.resetAfterBytes < cut)
+        cut = o.resetAfterBytes;
+    if (!c.send(body.substr(0, cut)))
+        return false;
+    if (cut == body.size())
+        return true;
+    if (o.stallAfterBytes && cut == o.stallAfterBytes)
+        c.holdUntilStopped();
     if (o.resetAfterBytes && cut == o.resetAfterBytes) {
         // Lets the bytes reach the client before the reset discards what is unsent.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         c.reset();
     }
-    return false;  // closes the connection mid-body
+    return false; // closes the connection mid-body
 }
 
-}  // namespace lumora_test
+} // namespace lumora_test

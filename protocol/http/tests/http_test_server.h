@@ -19,21 +19,21 @@
 namespace lumora_test {
 
 struct HttpTestRequest {
-    int connection = 0;  // 1-based number of the connection it came on
-    std::string head;    // the exact head bytes, blank line included
+    int connection = 0; // 1-based number of the connection it came on
+    std::string head;   // the exact head bytes, blank line included
     std::string method;
     std::string uri;
     std::vector<std::pair<std::string, std::string>> fields;
     std::string body;
 
-    const char* field(const std::string& name) const;  // any case; null when absent
+    const char* field(const std::string& name) const; // any case; null when absent
 };
 
 // A one-shot signal between a test and a handler.
 class Gate {
 public:
     void open();
-    bool wait(int timeoutMs);  // true once opened
+    bool wait(int timeoutMs); // true once opened
 
 private:
     std::mutex m_mutex;
@@ -72,7 +72,7 @@ public:
     ~HttpTestServer();
 
     uint16_t port() const { return m_listener.port(); }
-    std::string url(const std::string& path) const;  // http://127.0.0.1:<port><path>
+    std::string url(const std::string& path) const; // http://127.0.0.1:<port><path>
     std::vector<HttpTestRequest> requests() const;
     bool waitForRequests(size_t n, int timeoutMs) const;
     int connectionCount() const;
@@ -109,8 +109,12 @@ struct RangeFileOptions {
     size_t closeAfterBytes = 0;    // closes after this many body bytes of each reply
     size_t stallAfterBytes = 0;    // holds the connection after this many body bytes
     size_t resetAfterBytes = 0;    // resets the connection after this many body bytes
-    long long shiftRangeStart = 0;  // answers a range that starts this many bytes off
+    long long shiftRangeStart = 0; // answers a range that starts this many bytes off
     bool ignoreRangeEnd = false;   // serves from the asked start to the end of the file
+    // Validators sent with every reply when not empty; a request whose If-Range
+    // matches neither gets the whole file in a 200, as a changed file would.
+    std::string etag;
+    std::string lastModified;
 };
 
 // Serves file with Range support (206 with Content-Range, 200 without Range).
@@ -118,4 +122,4 @@ struct RangeFileOptions {
 bool serveRangeFile(HttpTestConn& c, const HttpTestRequest& r, const std::string& file,
                     const RangeFileOptions& options = RangeFileOptions());
 
-}  // namespace lumora_test
+} // namespace lumora_test

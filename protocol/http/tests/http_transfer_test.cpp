@@ -17,11 +17,10 @@ using namespace lumora_test;
 
 namespace {
 
-const int kWaitMs = 5000;  // bound for real socket I/O on loopback
+const int kWaitMs = 5000; // bound for real socket I/O on loopback
 
 // Pumps the transfer like the frame tick until cond holds or the bound runs out.
-template <typename F>
-bool pumpUntil(CHttpTransfer& t, F cond, int timeoutMs = kWaitMs) {
+template <typename F> bool pumpUntil(CHttpTransfer& t, F cond, int timeoutMs = kWaitMs) {
     return waitFor(
         [&] {
             t.handle();
@@ -38,23 +37,25 @@ std::string body(CHttpTransfer& t) {
 
 // Sends one request and pumps until its reply body reached the given length.
 bool exchange(CHttpTransfer& t, const std::string& request, int replyLength) {
-    if (!pumpUntil(t, [&] { return t.isConnected(); })) return false;
-    if (t.send(request.data(), static_cast<int>(request.size())) != 1) return false;
-    return pumpUntil(t, [&] {
-        return t.getHttpHeadUnPacker()->hasHeaderParsed() && t.getReceivedContentDataLen() >= replyLength;
-    });
+    if (!pumpUntil(t, [&] { return t.isConnected(); }))
+        return false;
+    if (t.send(request.data(), static_cast<int>(request.size())) != 1)
+        return false;
+    return pumpUntil(
+        t, [&] { return t.getHttpHeadUnPacker()->hasHeaderParsed() && t.getReceivedContentDataLen() >= replyLength; });
 }
 
 bool hostsFileKnowsLocalhost() {
     std::ifstream hosts("/etc/hosts");
     std::string line;
     while (std::getline(hosts, line)) {
-        if (line.rfind("127.0.0.1", 0) == 0 && line.find("localhost") != std::string::npos) return true;
+        if (line.rfind("127.0.0.1", 0) == 0 && line.find("localhost") != std::string::npos)
+            return true;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(HttpTransferUrl, ParsesHostPortAndPath) {
     struct Case {
@@ -65,13 +66,13 @@ TEST(HttpTransferUrl, ParsesHostPortAndPath) {
         {"http://game.example/g/GateServer", true},
         {"game.example/x", true},
         {" http:// 127.0.0.1 : 80 /a b ", true},
-        {"http://127.0.0.1:8080", false},  // a port and no path
-        {"http://127.0.0.1", false},       // no "/" at all
-        {"http:///x", false},              // no host
+        {"http://127.0.0.1:8080", false}, // a port and no path
+        {"http://127.0.0.1", false},      // no "/" at all
+        {"http:///x", false},             // no host
         {"http://h:0/x", false},
         {"http://h:99999/x", false},
         {"http://h:8a/x", false},
-        {"http://h/a:b", true},  // a colon in the path is not a port
+        {"http://h/a:b", true}, // a colon in the path is not a port
     };
     for (const Case& c : cases) {
         CHttpTransfer t;
@@ -80,9 +81,8 @@ TEST(HttpTransferUrl, ParsesHostPortAndPath) {
 }
 
 TEST(HttpTransfer, FirstAndLaterPostsOnOneConnectionCarryExactHeads) {
-    HttpTestServer server([](HttpTestConn& c, const HttpTestRequest& r) {
-        return c.send(httpReply(200, "OK", "re:" + r.body));
-    });
+    HttpTestServer server(
+        [](HttpTestConn& c, const HttpTestRequest& r) { return c.send(httpReply(200, "OK", "re:" + r.body)); });
     CHttpTransfer t;
     // No port in the URL: the first head names the bare host, the next ones the set port.
     ASSERT_TRUE(t.setURL("http://127.0.0.1/g/GateServer"));
@@ -104,14 +104,13 @@ TEST(HttpTransfer, FirstAndLaterPostsOnOneConnectionCarryExactHeads) {
     std::vector<HttpTestRequest> reqs = server.requests();
     ASSERT_EQ(3u, reqs.size());
     const std::string host = "127.0.0.1:" + std::to_string(server.port());
-    EXPECT_EQ(
-        "POST /g/GateServer HTTP/1.1\r\n"
-        "Connection: Keep-Alive\r\n"
-        "Content-Length: 3\r\n"
-        "Content-Type: */*\r\n"
-        "Host: 127.0.0.1\r\n"
-        "\r\n",
-        reqs[0].head);
+    EXPECT_EQ("POST /g/GateServer HTTP/1.1\r\n"
+              "Connection: Keep-Alive\r\n"
+              "Content-Length: 3\r\n"
+              "Content-Type: */*\r\n"
+              "Host: 127.0.0.1\r\n"
+              "\r\n",
+              reqs[0].head);
     EXPECT_EQ("abc", reqs[0].body);
     EXPECT_EQ("POST /g/GateServer HTTP/1.1\r\nContent-Length: 5\r\nHost: " + host + "\r\n\r\n", reqs[1].head);
     EXPECT_EQ("hello", reqs[1].body);
@@ -133,7 +132,7 @@ TEST(HttpTransfer, SecondSendBeforeTheFirstWentOutIsRefused) {
 TEST(HttpTransfer, ReplySplitInsideAFieldNameIsParsed) {
     Gate gate;
     const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
-    const size_t cut = reply.find("Length") + 3;  // inside "Content-Length"
+    const size_t cut = reply.find("Length") + 3; // inside "Content-Length"
     HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
         c.send(reply.substr(0, cut));
         gate.wait(kWaitMs);
@@ -146,7 +145,8 @@ TEST(HttpTransfer, ReplySplitInsideAFieldNameIsParsed) {
     t.send("q", 1);
     ASSERT_TRUE(pumpUntil(t, [&] { return !server.requests().empty(); }));
     // Give the first piece time to be read on its own before the rest is sent.
-    pumpUntil(t, [] { return false; }, 50);
+    pumpUntil(
+        t, [] { return false; }, 50);
     EXPECT_FALSE(t.getHttpHeadUnPacker()->hasHeaderParsed());
     gate.open();
     ASSERT_TRUE(pumpUntil(t, [&] { return t.getReceivedContentDataLen() == 5; }));
@@ -188,12 +188,13 @@ TEST(HttpTransfer, ChunkedReplyReadOneByteAtATimeDecodesWhateverTheCodingNamesCa
         const char* coding;
         bool chunked;
     } cases[] = {
-        {"chunked", true}, {"Chunked", true}, {"CHUNKED", true}, {"gzip, chunked", true}, {"gzip,Chunked ", true},
-        {"gzip", false},   {"chunked, gzip", false},
+        {"chunked", true},       {"Chunked", true}, {"CHUNKED", true},        {"gzip, chunked", true},
+        {"gzip,Chunked ", true}, {"gzip", false},   {"chunked, gzip", false},
     };
     for (const Case& c : cases) {
         CHttpTransfer t;
-        const std::string reply = std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: ") + c.coding + "\r\n\r\n" + chunks;
+        const std::string reply =
+            std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: ") + c.coding + "\r\n\r\n" + chunks;
         for (size_t i = 0; i < reply.size(); ++i) {
             EXPECT_FALSE(t.isBodyComplete()) << c.coding << " at byte " << i;
             t.getHttpHeadUnPacker()->input(reply.data() + i, 1);
@@ -212,7 +213,7 @@ TEST(HttpTransfer, ReplyBodyOverSixteenMegabytesIsDroppedWhole) {
     struct Case {
         const char* what;
         std::string head;
-        std::function<std::string()> piece;  // sent until the client goes away or 17 MB are out
+        std::function<std::string()> piece; // sent until the client goes away or 17 MB are out
         bool over;
     } cases[] = {
         {"exactly the cap by length", "Content-Length: " + std::to_string(cap), [&] { return block; }, false},
@@ -221,12 +222,15 @@ TEST(HttpTransfer, ReplyBodyOverSixteenMegabytesIsDroppedWhole) {
     };
     for (const Case& c : cases) {
         HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest&) {
-            if (!conn.send("HTTP/1.1 200 OK\r\n" + c.head + "\r\n\r\n")) return false;
+            if (!conn.send("HTTP/1.1 200 OK\r\n" + c.head + "\r\n\r\n"))
+                return false;
             size_t sent = 0;
             while (sent < static_cast<size_t>(cap) + 2 * block.size() && !conn.stopping()) {
-                if (!c.over && sent == static_cast<size_t>(cap)) break;
+                if (!c.over && sent == static_cast<size_t>(cap))
+                    break;
                 std::string p = c.piece();
-                if (!conn.send(p)) return false;
+                if (!conn.send(p))
+                    return false;
                 sent += block.size();
             }
             return true;
@@ -248,7 +252,8 @@ TEST(HttpTransfer, ReplyBodyOverSixteenMegabytesIsDroppedWhole) {
         EXPECT_EQ(c.over, t.isBodyOverLimit()) << c.what;
         EXPECT_LE(most, cap) << c.what << ": nothing is kept past the cap";
         if (c.over) {
-            pumpUntil(t, [] { return false; }, 20);
+            pumpUntil(
+                t, [] { return false; }, 20);
             EXPECT_EQ(0, t.getReceivedContentDataLen()) << c.what;
             EXPECT_FALSE(t.isBodyComplete()) << c.what;
         } else {
@@ -257,9 +262,58 @@ TEST(HttpTransfer, ReplyBodyOverSixteenMegabytesIsDroppedWhole) {
     }
 }
 
+// A peer that sends field lines and never the blank line: the head is refused
+// once it passes 64 KB, as a bad reply the caller hears, and nothing more of
+// it is kept. A head that ends exactly at the limit is still taken.
+TEST(HttpTransfer, ReplyHeadThatNeverEndsIsRefusedPast64Kilobytes) {
+    const int limit = CHttpHeadUnPacker::kMaxHead;
+    const std::string status = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    struct Case {
+        const char* what;
+        size_t headBytes; // status line and field lines, before any blank line
+        bool ends;
+        bool refused;
+    } cases[] = {
+        {"ends exactly at the limit", static_cast<size_t>(limit) - 2, true, false},
+        {"ends one byte past the limit", static_cast<size_t>(limit) - 1, true, true},
+        {"never ends (1 MB of field lines, then silence)", 1024 * 1024, false, true},
+    };
+    for (const Case& c : cases) {
+        std::string head = status;
+        while (head.size() + 13 + 4 <= c.headBytes)
+            head += "X-Pad: 1234\r\n"; // 13 bytes a line
+        head += "X:" + std::string(c.headBytes - head.size() - 4, 'y') + "\r\n";
+        ASSERT_EQ(c.headBytes, head.size()) << c.what;
+        HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest&) {
+            if (!conn.send(c.ends ? head + "\r\nok" : head))
+                return false;
+            conn.holdUntilStopped();
+            return false;
+        });
+        CHttpTransfer t;
+        ASSERT_TRUE(t.setURL(server.url("/head").c_str()));
+        t.connect();
+        ASSERT_TRUE(pumpUntil(t, [&] { return t.isConnected(); })) << c.what;
+        t.send("q", 1);
+        ASSERT_TRUE(pumpUntil(t, [&] { return t.isBodyOverLimit() || t.isBodyComplete(); })) << c.what;
+        EXPECT_EQ(c.refused, t.isBodyOverLimit()) << c.what;
+        EXPECT_EQ(!c.refused, t.isBodyComplete()) << c.what;
+        EXPECT_EQ(c.refused ? 0 : 2, t.getReceivedContentDataLen()) << c.what;
+        EXPECT_EQ(!c.refused, t.getHttpHeadUnPacker()->hasHeaderParsed()) << c.what;
+        if (c.refused) {
+            // The rest of the peer's bytes are read and dropped: the reply stays refused.
+            pumpUntil(
+                t, [] { return false; }, 50);
+            EXPECT_TRUE(t.isBodyOverLimit()) << c.what;
+            EXPECT_FALSE(t.isBodyComplete()) << c.what;
+        }
+    }
+}
+
 TEST(HttpTransfer, LargeReplyArrivesWholeThroughSmallReads) {
     std::string big(40000, '\0');
-    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31 % 251);
     HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest&) {
         // Cut into uneven pieces so the socket layer hands over several buffers.
         return c.sendPieces(httpReply(200, "OK", big), {7, 1500, 20000, 33333}, 2);
@@ -286,7 +340,7 @@ TEST(HttpTransfer, ErrorStatusesAndMissingLengthsAreCollectedNotJudged) {
     for (const Case& c : cases) {
         HttpTestServer server([&](HttpTestConn& conn, const HttpTestRequest&) {
             conn.send(c.reply);
-            return false;  // and close
+            return false; // and close
         });
         CHttpTransfer t;
         ASSERT_TRUE(t.setURL(server.url("/e").c_str()));
@@ -306,7 +360,7 @@ TEST(HttpTransfer, ErrorStatusesAndMissingLengthsAreCollectedNotJudged) {
 TEST(HttpTransfer, ClosedKeptAliveConnectionReconnectsOnTheNextSend) {
     HttpTestServer server([](HttpTestConn& c, const HttpTestRequest& r) {
         c.send(httpReply(200, "OK", r.body));
-        return false;  // the server closes after every reply
+        return false; // the server closes after every reply
     });
     CHttpTransfer t;
     ASSERT_TRUE(t.setURL(server.url("/k").c_str()));
@@ -314,14 +368,13 @@ TEST(HttpTransfer, ClosedKeptAliveConnectionReconnectsOnTheNextSend) {
     ASSERT_TRUE(exchange(t, "one", 3));
     t.clearOnce();
     ASSERT_TRUE(pumpUntil(t, [&] { return t.isNotConnect(); }));
-    ASSERT_EQ(1, t.send("two", 3));  // idle: send connects again
+    ASSERT_EQ(1, t.send("two", 3)); // idle: send connects again
     ASSERT_TRUE(pumpUntil(t, [&] { return t.getReceivedContentDataLen() == 3; }));
     EXPECT_EQ("two", body(t));
     std::vector<HttpTestRequest> reqs = server.requests();
     ASSERT_EQ(2u, reqs.size());
     EXPECT_EQ(2, reqs[1].connection);
-    EXPECT_EQ("POST /k HTTP/1.1\r\nContent-Length: 3\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
-                  "\r\n\r\n",
+    EXPECT_EQ("POST /k HTTP/1.1\r\nContent-Length: 3\r\nHost: 127.0.0.1:" + std::to_string(server.port()) + "\r\n\r\n",
               reqs[1].head);
 }
 
@@ -354,12 +407,13 @@ TEST(HttpTransfer, ConnectionAgeFailsOnlyWhileNoRequestIsOutstanding) {
     EXPECT_TRUE(t.error(e));
     EXPECT_EQ(CHttpTransfer::HTTP_ERR_TIMEOUT, e);
 
-    t.connect();  // counts from the last connect
+    t.connect(); // counts from the last connect
     EXPECT_FALSE(t.error(e));
 }
 
 TEST(HttpTransfer, HostNameIsLookedUpOnItsOwnThread) {
-    if (!hostsFileKnowsLocalhost()) GTEST_SKIP() << "no localhost line in /etc/hosts; a lookup could leave the machine";
+    if (!hostsFileKnowsLocalhost())
+        GTEST_SKIP() << "no localhost line in /etc/hosts; a lookup could leave the machine";
     HttpTestServer server([](HttpTestConn& c, const HttpTestRequest&) { return c.send(httpReply(200, "OK", "up")); });
     CHttpTransfer t;
     ASSERT_TRUE(t.setURL(("http://localhost:" + std::to_string(server.port()) + "/n").c_str()));

@@ -31,7 +31,8 @@ protected:
     std::string root;
 
     void SetUp() override {
-        if (NginxServer::binary().empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx-light)";
+        if (NginxServer::binary().empty())
+            GTEST_SKIP() << "nginx is not installed (Debian package nginx-light)";
         root = dir.path() + "/data";
         appSetAppDataRoot(root);
         appCreateDirectory((root + "/download").c_str());
@@ -46,17 +47,62 @@ protected:
     }
     CHttpDownloadTask* start(const std::string& url, const std::string& path, Recorder& rec, unsigned fragments = 1,
                              unsigned transfers = 1) {
-        return CHttpDownloadManager::getInstance()->startDownload(url.c_str(), path.c_str(), &rec, 1048576,
-                                                                   transfers, fragments, 0, CHECKSUM_NONE, "");
+        return CHttpDownloadManager::getInstance()->startDownload(url.c_str(), path.c_str(), &rec, 1048576, transfers,
+                                                                  fragments, 0, CHECKSUM_NONE, "");
     }
     // Runs the download to its end; true when it finished.
     bool runToEnd(const std::string& url, const std::string& path, unsigned fragments = 1, unsigned transfers = 1,
                   int* error = nullptr) {
         Recorder rec;
-        if (!start(url, path, rec, fragments, transfers) || !rec.waitForEnd()) return false;
-        if (error) *error = rec.endError();
+        if (!start(url, path, rec, fragments, transfers) || !rec.waitForEnd())
+            return false;
+        if (error)
+            *error = rec.endError();
         waitFor([&] { return !CHttpDownloadManager::getInstance()->isFileDownloading(path.c_str()); }, kWaitMs);
         return rec.finished();
+    }
+    // Runs the download in a child process that is killed (SIGKILL) once more
+    // than half is written, leaving the files a hard stop leaves; the bytes written.
+    unsigned killHalfWay(const std::string& url, const std::string& path) {
+        int report[2];
+        if (pipe(report) != 0)
+            return 0;
+        pid_t child = fork();
+        if (child < 0)
+            return 0;
+        if (child == 0) {
+            // The download thread tells the parent once half is written, then waits to be killed.
+            struct HalfWay : Recorder {
+                int fd = -1;
+                void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask* task) override {
+                    if (t->getFileSizeDownloaded() * 2 < t->getFileSizeTotal())
+                        return;
+                    char c = 'h';
+                    if (write(fd, &c, 1) != 1)
+                        _exit(2);
+                    for (;;)
+                        pause();
+                    (void)task;
+                }
+            } half;
+            half.fd = report[1];
+            if (!start(url, path, half))
+                _exit(3);
+            for (;;)
+                pause();
+        }
+        close(report[1]);
+        pollfd p{report[0], POLLIN, 0};
+        const bool halfWay = poll(&p, 1, kWaitMs) == 1;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(report[0]);
+        EXPECT_TRUE(halfWay) << "the child did not get half-way";
+        EXPECT_TRUE(WIFSIGNALED(status));
+        HttpDownloadFile left(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
+        EXPECT_TRUE(left.loadFlagmentFile()) << "a hard kill leaves files to resume from";
+        return halfWay && left.loadFlagmentFile() ? left.getFileSizeDownloaded() : 0;
     }
     // Progress as an earlier session of the same download would have left it.
     void leaveProgress(const std::string& path, const std::string& url, const std::string& data, unsigned done,
@@ -113,45 +159,105 @@ TEST_F(NginxDownloadTest, FiveMegabyteDownloadKilledHalfWayResumesByteForByte) {
     const std::string path = root + "/download/big.bin";
     const std::string url = server.url("/big.bin");
 
-    int report[2];
-    ASSERT_EQ(0, pipe(report));
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The download thread tells the parent once half is written, then waits to be killed.
-        struct HalfWay : Recorder {
-            int fd = -1;
-            void onRecving(CHttpDownloadTransfer* t, CHttpDownloadTask* task) override {
-                if (t->getFileSizeDownloaded() * 2 < t->getFileSizeTotal()) return;
-                char c = 'h';
-                if (write(fd, &c, 1) != 1) _exit(2);
-                for (;;) pause();
-                (void)task;
-            }
-        } half;
-        half.fd = report[1];
-        if (!start(url, path, half)) _exit(3);
-        for (;;) pause();
-    }
-    close(report[1]);
-    pollfd p{report[0], POLLIN, 0};
-    const bool halfWay = poll(&p, 1, kWaitMs) == 1;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(report[0]);
-    ASSERT_TRUE(halfWay) << "the child did not get half-way";
-    ASSERT_TRUE(WIFSIGNALED(status));
-
-    HttpDownloadFile left(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
-    ASSERT_TRUE(left.loadFlagmentFile()) << "a hard kill leaves files to resume from";
-    const unsigned written = left.getFileSizeDownloaded();
-    EXPECT_GE(written * 2, data.size());
-    EXPECT_LT(written, data.size());
+    const unsigned written = killHalfWay(url, path);
+    ASSERT_GE(written * 2, data.size());
+    ASSERT_LT(written, data.size());
 
     ASSERT_TRUE(runToEnd(url, path));
     EXPECT_TRUE(readFile(path) == data);
     std::vector<std::string> requests = server.requests();
     ASSERT_EQ(2u, requests.size());
     EXPECT_EQ("206 bytes=" + std::to_string(written) + "-" + std::to_string(data.size() - 1), requests[1]);
+}
+
+namespace {
+
+// nginx writes a double quote in its log as \x22.
+std::string asNginxLogs(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '"' ? std::string("\\x22") : std::string(1, c);
+    return out;
+}
+
+} // namespace
+
+// A 5 MB download killed half-way; the file is then replaced by a 1 MB one, below
+// the bytes already written. The first start learns the file changed, drops the
+// old bytes and reports error 5 (as for any reply naming another size); the
+// second start fetches the 1 MB file whole. With the validator kept, nginx
+// answers the resume's If-Range with the new file in a 200; progress files from
+// before validators were kept get a 416, which now means the same.
+TEST_F(NginxDownloadTest, FileThatShrankBelowTheWrittenBytesIsFetchedWholeOnTheNextStart) {
+    struct Case {
+        const char* what;
+        bool killed; // else the progress is written as earlier versions did, without a validator
+        const char* firstStatus;
+    } cases[] = {
+        {"killed half-way, validator kept", true, "200"},
+        {"progress from before validators were kept", false, "416"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        NginxServer server;
+        startServer(server);
+        const std::string big = patternBytes(5 * 1024 * 1024, 25);
+        const std::string small = patternBytes(1024 * 1024, 26);
+        server.serve("s.bin", big, 1700000000);
+        const std::string path = root + "/download/s" + std::to_string(n++) + ".bin";
+        const std::string url = server.url("/s.bin");
+        unsigned written = 3 * 1024 * 1024;
+        if (c.killed) {
+            written = killHalfWay(url, path);
+            ASSERT_GT(written, small.size()) << c.what;
+        } else {
+            leaveProgress(path, url, big, written);
+        }
+        server.serve("s.bin", small, 1700000100);
+
+        int error = -1;
+        EXPECT_FALSE(runToEnd(url, path, 1, 1, &error)) << c.what;
+        EXPECT_EQ(DOWNLOAD_ERR_NO_LENGTH, error) << c.what;
+        EXPECT_FALSE(fileExists(path + ".td")) << c.what << ": the old bytes are dropped";
+        EXPECT_FALSE(fileExists(path + ".fg")) << c.what;
+        ASSERT_TRUE(runToEnd(url, path)) << c.what;
+        EXPECT_TRUE(readFile(path) == small) << c.what;
+
+        std::vector<std::string> requests = server.requests();
+        ASSERT_GE(requests.size(), 2u) << c.what;
+        const std::string resume =
+            std::string(c.firstStatus) + " bytes=" + std::to_string(written) + "-" + std::to_string(big.size() - 1);
+        EXPECT_EQ((std::vector<std::string>{resume, "206 bytes=0-"}),
+                  std::vector<std::string>(requests.end() - 2, requests.end()))
+            << c.what;
+    }
+}
+
+// A 5 MB download killed half-way; the file is then replaced by another of the
+// same size. The resume sends the kept ETag as If-Range, nginx answers with the
+// whole new file in a 200, and the same start ends with the new bytes, never a
+// splice of the two.
+TEST_F(NginxDownloadTest, FileChangedToTheSameSizeComesBackWholeThroughIfRange) {
+    NginxServer server;
+    startServer(server);
+    const std::string before = patternBytes(5 * 1024 * 1024, 27);
+    const std::string after = patternBytes(5 * 1024 * 1024, 28);
+    server.serve("c.bin", before, 1700000000);
+    const std::string path = root + "/download/c.bin";
+    const std::string url = server.url("/c.bin");
+
+    const unsigned written = killHalfWay(url, path);
+    ASSERT_GT(written, 0u);
+    HttpDownloadFile left(path.c_str(), url.c_str(), CHECKSUM_NONE, "");
+    ASSERT_TRUE(left.loadFlagmentFile());
+    const std::string etag = left.getValidator();
+    ASSERT_FALSE(etag.empty()) << "nginx sends an ETag; the first reply's is kept";
+    server.serve("c.bin", after, 1700000100);
+
+    ASSERT_TRUE(runToEnd(url, path));
+    EXPECT_TRUE(readFile(path) == after);
+    EXPECT_EQ((std::vector<std::string>{"206 bytes=0-", "200 bytes=" + std::to_string(written) + "-" +
+                                                            std::to_string(after.size() - 1)}),
+              server.requests());
+    EXPECT_EQ((std::vector<std::string>{"-", asNginxLogs(etag)}), server.ifRanges());
 }

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace lumora_test {
 
 namespace {
 
-const int kStartMs = 10000;  // bound for nginx to come up
+const int kStartMs = 10000; // bound for nginx to come up
 
 // A port the system picks for a moment; nginx binds it right after.
 uint16_t freeLoopbackPort() {
@@ -52,11 +53,12 @@ bool accepts(uint16_t port) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 std::string NginxServer::binary() {
     for (const char* p : {"/usr/sbin/nginx", "/usr/bin/nginx", "/usr/local/sbin/nginx"}) {
-        if (access(p, X_OK) == 0) return p;
+        if (access(p, X_OK) == 0)
+            return p;
     }
     return "";
 }
@@ -67,7 +69,9 @@ NginxServer::NginxServer(const std::string& serverDirectives) : m_sDirectives(se
     mkdir((m_dir.path() + "/www").c_str(), 0755);
 }
 
-NginxServer::~NginxServer() { stop(); }
+NginxServer::~NginxServer() {
+    stop();
+}
 
 bool NginxServer::start(std::string& error) {
     const std::string d = m_dir.path();
@@ -86,14 +90,15 @@ bool NginxServer::start(std::string& error) {
          << "  fastcgi_temp_path " << d << "/fastcgi;\n  uwsgi_temp_path " << d << "/uwsgi;\n"
          << "  scgi_temp_path " << d << "/scgi;\n"
          << "  log_format ranges '$status $http_range';\n  access_log " << d << "/access.log ranges;\n"
+         << "  log_format ifrange '$http_if_range';\n  access_log " << d << "/if-range.log ifrange;\n"
          << "  server {\n    listen 127.0.0.1:" << m_nPort << ";\n    root " << d << "/www;\n"
          << "    " << m_sDirectives << "\n  }\n}\n";
     conf.close();
 
     const std::string confPath = d + "/nginx.conf";
     const std::string errorLog = d + "/error.log";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("-p"),
-                               const_cast<char*>(d.c_str()),       const_cast<char*>("-c"),
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()),  const_cast<char*>("-p"),
+                               const_cast<char*>(d.c_str()),        const_cast<char*>("-c"),
                                const_cast<char*>(confPath.c_str()), const_cast<char*>("-e"),
                                const_cast<char*>(errorLog.c_str()), nullptr};
     if (posix_spawn(&m_nPid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -112,7 +117,8 @@ bool NginxServer::start(std::string& error) {
             error = "nginx ended at start: " + s.str();
             return false;
         }
-        if (accepts(m_nPort)) return true;
+        if (accepts(m_nPort))
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     error = "nginx did not accept within the bound";
@@ -121,7 +127,8 @@ bool NginxServer::start(std::string& error) {
 }
 
 void NginxServer::stop() {
-    if (m_nPid <= 0) return;
+    if (m_nPid <= 0)
+        return;
     kill(m_nPid, SIGTERM);
     int status = 0;
     waitpid(m_nPid, &status, 0);
@@ -132,20 +139,37 @@ std::string NginxServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_nPort) + path;
 }
 
-void NginxServer::serve(const std::string& name, const std::string& bytes) {
+void NginxServer::serve(const std::string& name, const std::string& bytes, time_t modified) {
     // Written beside and renamed, so a request never sees half a file.
     const std::string path = m_dir.path() + "/www/" + name;
     writeFile(path + ".part", bytes);
     chmod((path + ".part").c_str(), 0644);
+    if (modified != 0) {
+        timeval times[2] = {{modified, 0}, {modified, 0}};
+        utimes((path + ".part").c_str(), times);
+    }
     rename((path + ".part").c_str(), path.c_str());
 }
 
-std::vector<std::string> NginxServer::requests() const {
+namespace {
+
+std::vector<std::string> nginxLogLines(const std::string& path) {
     std::vector<std::string> out;
-    std::ifstream log(m_dir.path() + "/access.log");
+    std::ifstream log(path);
     std::string line;
-    while (std::getline(log, line)) out.push_back(line);
+    while (std::getline(log, line))
+        out.push_back(line);
     return out;
 }
 
-}  // namespace lumora_test
+} // namespace
+
+std::vector<std::string> NginxServer::requests() const {
+    return nginxLogLines(m_dir.path() + "/access.log");
+}
+
+std::vector<std::string> NginxServer::ifRanges() const {
+    return nginxLogLines(m_dir.path() + "/if-range.log");
+}
+
+} // namespace lumora_test

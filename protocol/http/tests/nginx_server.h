@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,19 @@ public:
 
     // Starts nginx and waits until it accepts; false with the reason otherwise.
     bool start(std::string& error);
-    void stop();  // SIGTERM to its pid, then waits for it
+    void stop(); // SIGTERM to its pid, then waits for it
 
     uint16_t port() const { return m_nPort; }
-    std::string url(const std::string& path) const;  // http://127.0.0.1:<port><path>
+    std::string url(const std::string& path) const; // http://127.0.0.1:<port><path>
     // Writes a file of the document folder (the server reads it per request).
-    void serve(const std::string& name, const std::string& bytes);
+    // modified: its modification time when not 0; nginx's ETag is made of that
+    // time in seconds and the size, so two versions written within one second
+    // need times of their own to differ.
+    void serve(const std::string& name, const std::string& bytes, time_t modified = 0);
     // One line per request served: status, then the Range field asked ("-" when none).
     std::vector<std::string> requests() const;
+    // One line per request served: its If-Range field ("-" when none).
+    std::vector<std::string> ifRanges() const;
 
 private:
     NginxServer(const NginxServer&) = delete;
@@ -44,4 +50,4 @@ private:
     pid_t m_nPid = -1;
 };
 
-}  // namespace lumora_test
+} // namespace lumora_test

@@ -366,7 +366,10 @@ void ProtocolTransfer::handle() {
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {
-        transBadReply("reply body over " + std::to_string(CHttpTransfer::kMaxReplyBody) + " bytes");
+        if (m_pHttpTransfer->getHttpHeadUnPacker()->isHeadOverLimit())
+            transBadReply("reply head over " + std::to_string(CHttpHeadUnPacker::kMaxHead) + " bytes without its end");
+        else
+            transBadReply("reply body over " + std::to_string(CHttpTransfer::kMaxReplyBody) + " bytes");
         return;
     }
     // Its length reached or its last chunk decoded.

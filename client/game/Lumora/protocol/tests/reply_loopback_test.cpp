@@ -67,7 +67,8 @@ protected:
         }
         return true;
     }
-    // The server records a request just after answering it.
+    // The server records a request as it reads it, so one the client holds no answer
+    // to may not be recorded yet.
     std::vector<standin::RecordedRequest> requests(size_t n) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (server.requestCount() < n && std::chrono::steady_clock::now() < end)

@@ -124,8 +124,9 @@ protected:
         }
         return true;
     }
-    // The server records a request just after answering it: waits (without
-    // pumping) until it has recorded n, and answers how many it has.
+    // The server records a request as it reads it, so one the client holds no
+    // answer to may not be recorded yet: waits (without pumping) until it has
+    // recorded n, and answers how many it has.
     size_t recorded(size_t n) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (server.requestCount() < n && std::chrono::steady_clock::now() < end) {
@@ -598,6 +599,23 @@ TEST_F(ProtocolTransferTest, ReplyOverSixteenMegabytesEndsTheTaskAsABadReply) {
     const std::string text = log();
     const size_t first = text.find("|BAD_REPLY|7\t|reply body over 16777216 bytes");
     ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("|BAD_REPLY|", first + 1), std::string::npos) << "one log line";
+}
+
+TEST_F(ProtocolTransferTest, ReplyHeadThatNeverEndsEndsTheTaskAsABadReplyNamingTheHead) {
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    while (head.size() <= static_cast<size_t>(CHttpHeadUnPacker::kMaxHead))
+        head += "X-Filler: 0123456789abcdef0123456789abcdef\r\n";
+    TricklingServer endless(head);
+    transfer->setURL("http://127.0.0.1/g/GateServer", endless.port());
+    queue(7);
+    ASSERT_TRUE(pumpUntil([&] { return !current->seen.empty() && idle(); }));
+    ASSERT_EQ(current->seen.size(), 1u);
+    EXPECT_EQ(current->seen[0].cmd, CMD_TRANSFER_FAILED);
+    EXPECT_EQ(dispatcher.calls, 0);
+    const std::string text = log();
+    const size_t first = text.find("|BAD_REPLY|7\t|reply head over 65536 bytes without its end");
+    ASSERT_NE(first, std::string::npos) << text;
     EXPECT_EQ(text.find("|BAD_REPLY|", first + 1), std::string::npos) << "one log line";
 }
 

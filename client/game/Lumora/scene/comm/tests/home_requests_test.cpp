@@ -60,8 +60,7 @@ TEST_F(HomeRequestsTest, TheMysteryShopIsAskedAtMostOncePer30Seconds) {
     ASSERT_NE(h, nullptr);
     data()->m_stProfile.mysteryShopRefreshTime = data()->getServerNow() - 3600;
     screen.tick(3);
-    // The stand-in records a request after it answered it: wait on its record too.
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(CMD_REFRESH_MYSTERY_SHOP) >= 1 && idle(); }));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     const size_t first = count(CMD_REFRESH_MYSTERY_SHOP);
     // Up to 29.5 s after the last query: none more.
     const int64_t last = h->m_nLastMysteryShopQuery;
@@ -75,7 +74,7 @@ TEST_F(HomeRequestsTest, TheMysteryShopIsAskedAtMostOncePer30Seconds) {
     EXPECT_EQ(count(CMD_REFRESH_MYSTERY_SHOP), first);
     screen.advance(1000);
     screen.tick(3);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return count(CMD_REFRESH_MYSTERY_SHOP) >= first + 1 && idle(); }));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     EXPECT_EQ(count(CMD_REFRESH_MYSTERY_SHOP), first + 1);
 }
 
