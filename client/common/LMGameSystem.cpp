@@ -21,6 +21,7 @@
 #include "HomeScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
+#include "PveScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -49,8 +50,7 @@ LMGameSystem::LMGameSystem()
     : m_bLaunchFlag(false), m_pScrollBarRender(nullptr), m_nPlatformPort(0), m_pProtocolTransfer(nullptr),
       m_pCommData(nullptr), m_pConfigManager(nullptr) {
     CPCUtils::initNetwork();
-    const TGateSetting gate =
-        TGateSetting::fromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
+    const TGateSetting gate = TGateSetting::fromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
     appLog("LMGameSystem: game server gate %s, port %d", gate.url.c_str(), gate.port);
     m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
@@ -68,6 +68,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerPveScenes();
     registerGuideScenes();
 }
 

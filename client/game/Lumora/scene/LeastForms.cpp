@@ -129,4 +129,21 @@ void LeastSubScene::paint() {
     m_stText.draw({m_sClassName, "not yet built"}, kLeastMargin, kLeastMargin);
 }
 
+LeastWidget::LeastWidget(const char* className) : m_sClassName(className != nullptr ? className : "") {
+    setSize(kBoxWidth, kBoxHeight);
+    setBackColor(0xF0303848u);
+    setFrameColor(0xFFE0C060u);
+}
+
+int32_t LeastWidget::countOf(const std::string& call) const {
+    return static_cast<int32_t>(std::count(m_vCalls.begin(), m_vCalls.end(), call));
+}
+
+void LeastWidget::paint() {
+    if (!isVisible())
+        return;
+    Component::paint();
+    m_stText.draw({m_sClassName}, 8, 8);
+}
+
 } // namespace tessel

@@ -86,4 +86,27 @@ private:
     LeastTextLines m_stText;
 };
 
+// Not yet built: a widget of a later feature that sits on a screen (a row, a
+// strip of boxes). It draws its class name in its own small box and records
+// every call it gets; a click reaches its action listener as any component's.
+class LeastWidget : public Component {
+public:
+    static const int kBoxWidth = 200;
+    static const int kBoxHeight = 60;
+
+    explicit LeastWidget(const char* className);
+    void paint() override;
+
+    // Appends one call, as "name(arguments)".
+    void record(const std::string& call) { m_vCalls.push_back(call); }
+    int32_t countOf(const std::string& call) const;
+    const std::string& getClassName() const { return m_sClassName; }
+
+    std::string m_sClassName;
+    std::vector<std::string> m_vCalls;
+
+private:
+    LeastTextLines m_stText;
+};
+
 } // namespace tessel

@@ -4,6 +4,8 @@
 // the current sub-scene, and the story ends with the friend-beauty query.
 #include "home_screen.h"
 
+#include "SceneRegistry.h"
+
 #include "BaseList.h"
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
@@ -129,6 +131,9 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
 }
 
 TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheFriend) {
+    // These checks read the switch to the stage road from its placeholder, whose
+    // parameters it keeps; the road itself has tests of its own.
+    SceneRegistry::registerScene(SCENE_POINTS, {});
     ASSERT_NE(enterHome(), nullptr);
     earlyPlayer();
     TScenePara para;
@@ -165,7 +170,8 @@ TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheF
     hub->storyEndNotify(group);
     EXPECT_TRUE(hub->m_bFriendBeautyPending);
     ASSERT_TRUE(pumpUntilAnswered(CMD_QUERY_FRIEND_BEAUTY_LIST));
-    const auto in = recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).at(0));
+    const auto in =
+        recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).at(0));
     EXPECT_EQ(in.friendUid, "20002");
     EXPECT_EQ(in.uid, "10001");
     screen.tick(2);

@@ -5,6 +5,8 @@
 // the first-visit panels closed by taps outside them.
 #include "home_screen.h"
 
+#include "SceneRegistry.h"
+
 #include "BeautyMsg.h"
 #include "BookLeast.h"
 #include "CCollectionWin.h"
@@ -127,6 +129,9 @@ TEST_F(HomeStoryTest, WithoutOverflowTheTournamentTipFollowsTheNotices) {
 }
 
 TEST_F(HomeStoryTest, TheMapGuideAndTheStoryGate) {
+    // These checks read the switch to the stage road from its placeholder, whose
+    // parameters it keeps; the road itself has tests of its own.
+    SceneRegistry::registerScene(SCENE_POINTS, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     // Map 3 with beauty 1008 in state 2: no story, then the beauty scene or the stage screen.
@@ -211,12 +216,18 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
         bool push;
         int arg, arg2, sceneMode;
     } cases[] = {
-        {1, 4, 0, SCENE_PVP_GUIDE, false, 0, 0, 0},      {8, 2, 0, SCENE_TEAM_MANAGE_GUIDE, true, 0, 0, 3},
-        {8, 3, 0, SCENE_WORLD_MAP, false, 2, 0, 0},      {9, 1, 0, SCENE_BEAUTY, false, 33, 0, 0},
-        {9, 5, 0, SCENE_BEAUTY_HOUSE_GUIDE, false, 0, 0, 0}, {9, 8, 0, SCENE_WORLD_MAP, false, 4, 0, 0},
-        {9, 9, 0, SCENE_SEVEN_DAY_TASK, false, 10, 1, 0}, {9, 21, 0, SCENE_CHUANG_DANG, false, 7, 0, 2},
-        {9, 22, 0, SCENE_CHUANG_DANG, true, 10, 2, 2},   {9, 24, 0, SCENE_LOGIN_GIFT, true, 1, 0, 0},
-        {9, 25, 0, SCENE_SHOP, true, 5, 0, 0},           {11, 1, 0, SCENE_BOOK, false, 0, 1, 11},
+        {1, 4, 0, SCENE_PVP_GUIDE, false, 0, 0, 0},
+        {8, 2, 0, SCENE_TEAM_MANAGE_GUIDE, true, 0, 0, 3},
+        {8, 3, 0, SCENE_WORLD_MAP, false, 2, 0, 0},
+        {9, 1, 0, SCENE_BEAUTY, false, 33, 0, 0},
+        {9, 5, 0, SCENE_BEAUTY_HOUSE_GUIDE, false, 0, 0, 0},
+        {9, 8, 0, SCENE_WORLD_MAP, false, 4, 0, 0},
+        {9, 9, 0, SCENE_SEVEN_DAY_TASK, false, 10, 1, 0},
+        {9, 21, 0, SCENE_CHUANG_DANG, false, 7, 0, 2},
+        {9, 22, 0, SCENE_CHUANG_DANG, true, 10, 2, 2},
+        {9, 24, 0, SCENE_LOGIN_GIFT, true, 1, 0, 0},
+        {9, 25, 0, SCENE_SHOP, true, 5, 0, 0},
+        {11, 1, 0, SCENE_BOOK, false, 0, 1, 11},
         {7, 1, 0, static_cast<ESceneIndex>(0), false, 0, 0, 0},
     };
     for (const Case& c : cases) {

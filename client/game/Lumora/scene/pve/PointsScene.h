@@ -1,0 +1,172 @@
+// PointsScene: the stage road (scene 20049), one campaign map shown as a road of
+// stages. Built on studio scene 31, whose own picture stays hidden: the scene
+// shows only what it makes or re-parents, namely the road view (PveMap) with
+// its road points (PointPanel), the profile bar, the map name, the previous and
+// next map buttons, the world map, beauty and team buttons with their notice
+// dots, the star boxes, the new beauty row and the task row. Entering reads the
+// player's map records the world map fetched; the map buttons send the enter-map
+// request (command 7) themselves. A tap on an open stage opens the fight entry
+// panel. Stories run on the scene's MapNormalLevelTrigStoryPlay. Main thread only.
+//
+// Not yet built here (their least forms answer): the reply handler and the fight
+// returns, the story triggers, and the tutorial's guide step doPveLvlGuide,
+// which only counts its calls.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "CampaignMsg.h"
+#include "PveLeastPanels.h"
+#include "SceneBase.h"
+
+namespace tessel {
+
+class AddFriendPanel;
+class CAction;
+class CAddItemPanel;
+class CCommAwardPanel;
+class CPersonInfoPanel;
+class CPveNextSectionTip;
+class CRankEventPanel;
+class CSprite;
+class CTaskInfoPanel;
+class FightDetailNewPanel;
+class GNOpenMsg;
+class MapAwardPanel;
+class MapNormalLevelTrigStoryPlay;
+class MapStory;
+class NewBeautyItem;
+class PointPanel;
+class PonyRollPopPanel;
+class PreTurntabPanle;
+class PveMap;
+class PveStoryPanle;
+class SetPetTeamPanel;
+class StarAwardPanel;
+class StringItem;
+class TaskItem;
+class UserProfileBar;
+class XAPPobject;
+
+class PointsScene : public SceneBase, public MapAwardOwner {
+public:
+    static constexpr int kStudioScene = 31;
+    static constexpr int kRoadSceneBase = 31; // the road's studio scene is TPveMapCF tag 1 + this
+    static constexpr int kPrevMapSprite = 423;
+    static constexpr int kNextMapSprite = 424;
+    static constexpr int kDotSprite = 1757;
+    static constexpr int kTaskAnimSprite = 1126;
+    static constexpr int kPreviewSprite = 1104;
+    static constexpr int kStarPanelShift = 670;
+    static constexpr const char* kSetPetTeam = "PVE_SET_PETTEAM";
+
+    explicit PointsScene(CProject* project);
+    ~PointsScene() override;
+
+    void showMap(const TScenePara* para) override;
+    void showNotify() override;
+    void hideNotify() override;
+    bool keyPressed(int key) override;
+    void handle(float dt) override;
+    bool itemAction(Component* source, Component* item) override;
+
+    void refresh();
+    void clearResource();
+    void initMap();
+    void setLvlInfo();
+    void addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records);
+
+    void showFightPanel(int lvlId);
+    void showSetTeamPanel(void* object);
+    int32_t getFightBg(int mapId, int lvlId);
+    void setFightCanBeSkiped(bool canSkip);
+    // The map award panel's hook when its shuffled cards are back: nothing here.
+    void reSetEnd() {}
+
+    void showGNOpenMsg(int featureId, int arg);
+    bool gongnengOpenAct(XAPPNode* source, XAPPNode* item);
+    bool gongnengOpenClose(XAPPNode* source, XAPPNode* item);
+    void playPassMapSound();
+    void showAddVitPanel();
+    void onRequestBeauty();
+    void showRankEventPanel();
+    bool showPersonInfoPanel(XAPPNode* source, XAPPNode* item);
+    void showNextSectionOpenTip();
+
+    void showStartAwardPanel(int boxIndex, int state);
+    void sendGetMapAwardRequest(int index);
+    void showTaskItem(int taskId);
+    void startMapAwardStory();
+    bool passLvlGuide(bool show);
+    void enterAwardGuide();
+    // Not yet built: the tutorial's guide step of the shown map; counts its calls.
+    void doPveLvlGuide();
+
+    // The shown map's record, or null.
+    const ORVL::TPveMapDb* mapRecord(int mapId);
+
+    MapNormalLevelTrigStoryPlay* m_pStoryPlay = nullptr;
+    int32_t m_nMapId = -1;
+    int32_t m_nProgress = 0;
+    int32_t m_nFightLvlId = 0;
+    bool m_bFirstFight = false;
+    bool m_bMapCleared = false;
+    bool m_bFightCanSkip = false;
+    bool m_bNeedStarTip = false;
+    int32_t m_nMapAwardIndex = 0;
+    int32_t m_nStoryCode = -1;
+    std::vector<PointPanel*> m_vPointPanels;
+    std::vector<XAPPobject*> m_vRoadItems;
+    PveMap* m_pPveMap = nullptr;
+    FightDetailNewPanel* m_pFightDetailPanel = nullptr;
+    UserProfileBar* m_pProfileBar = nullptr;
+    MapAwardPanel* m_pMapAwardPanel = nullptr;
+    MapStory* m_pMapStory = nullptr;
+    SetPetTeamPanel* m_pSetPetTeamPanel = nullptr;
+    AddFriendPanel* m_pAddFriendPanel = nullptr;
+    TaskItem* m_pTaskItem = nullptr;
+    CTaskInfoPanel* m_pTaskInfoPanel = nullptr;
+    CAction* m_pTaskAnimIn = nullptr;
+    CAction* m_pTaskAnimOut = nullptr;
+    CAction* m_pGuideAnim = nullptr;
+    StarAwardPanel* m_pStarAwardPanel = nullptr;
+    CCommAwardPanel* m_pCommAwardPanel = nullptr;
+    NewBeautyItem* m_pNewBeautyItem = nullptr;
+    PonyRollPopPanel* m_pPonyRollPanel = nullptr;
+    StringItem* m_pMapNameText = nullptr;
+    CSprite* m_pPrevMapBtn = nullptr;
+    CSprite* m_pNextMapBtn = nullptr;
+    CSprite* m_pNextMapNewMark = nullptr;
+    CAction* m_pTeamDot = nullptr;
+    CAction* m_pBeautyDot = nullptr;
+    GNOpenMsg* m_pGNOpenMsg = nullptr;
+    CAddItemPanel* m_pAddVitPanel = nullptr;
+    CRankEventPanel* m_pRankEventPanel = nullptr;
+    CPersonInfoPanel* m_pPersonInfoPanel = nullptr;
+    CPveNextSectionTip* m_pNextSectionTip = nullptr;
+    PveStoryPanle* m_pStoryPanel = nullptr;
+    PreTurntabPanle* m_pPreviewPanel = nullptr;
+
+    // The layer-1 buttons the scene re-parents: world map (0), beauties (1),
+    // the road's cover (4) and team (6).
+    CSprite* m_pWorldMapBtn = nullptr;
+    CSprite* m_pBeautyBtn = nullptr;
+    CSprite* m_pRoadCover = nullptr;
+    CSprite* m_pTeamBtn = nullptr;
+    // How often the guide step ran (its least form).
+    int32_t m_nPveLvlGuideCalls = 0;
+
+private:
+    void initScene();
+    CABase* layoutBase(int layer, int index);
+    // A copy of the layer-1 element, placed where the element is; null when missing.
+    CSprite* copyElement(int index);
+    void onBeautyButton();
+    void onNextMap();
+    void startFight(PointPanel* point);
+    void enterMap();
+};
+
+} // namespace tessel

@@ -1,0 +1,157 @@
+// The stage road's entry and buttons on "play": the calling scenes' stories,
+// the star tip and the guide step, the map buttons' looks, and the click
+// dispatch over every kind of element, read from the recorded switches,
+// requests, toasts and least panels.
+#include "road_screen.h"
+
+#include "CAddItemPanel.h"
+#include "CCommAwardPanel.h"
+#include "CPersonInfoPanel.h"
+#include "CSprite.h"
+#include "GNOpenMsg.h"
+#include "NotificationCenter.h"
+#include "PonyRollPopPanel.h"
+#include "PreTurntabPanle.h"
+#include "StageTaskPanels.h"
+#include "StoryPlay.h"
+#include "StringItem.h"
+#include "UserProfileBar.h"
+
+namespace roadtest {
+
+class PointsSceneTest : public RoadScreenTest {
+protected:
+    void idleStory() {
+        road()->m_pStoryPlay->m_nStep = StoryPlay::STORY_STEP_IDLE;
+        road()->m_pStoryPlay->m_nTrigKey1 = road()->m_pStoryPlay->m_nTrigKey2 = -7;
+    }
+};
+
+TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
+    ASSERT_NE(enterHome(), nullptr);
+    const struct {
+        int caller;
+        int map;
+        int key1, key2;
+        bool storyPic;
+    } rows[] = {
+        {SCENE_HOME, 2, 2, 107, false},
+        {SCENE_HOME, 1, 2, 7, false},
+        {SCENE_PET_MAIN, 17, 1, 202, false},
+        {SCENE_SOUL, 17, 3, 5, true},
+        {SCENE_ELITE_PVE, 17, 1, 205, false},
+        {SCENE_CHUANG_DANG, 17, 1, 6, false},
+        {SCENE_TEAM_MANAGE_GUIDE, 17, 3, 5, false},
+        {SCENE_EQUIP_SELECT_GUIDE, 17, 3, 2, false},
+        {SCENE_BOOK_SKILL_GUIDE, 17, -7, -7, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "caller " << row.caller << " map " << row.map);
+        if (road() == nullptr)
+            ASSERT_NE(showRoad(row.map, SCENE_WORLD_MAP), nullptr);
+        idleStory();
+        const int guideCalls = road()->m_nPveLvlGuideCalls;
+        PointsScene* before = road();
+        TScenePara para;
+        para.arg = row.map;
+        para.returnScene = row.caller;
+        before->showMap(&para);
+        EXPECT_EQ(before->m_nMapId, row.map);
+        EXPECT_EQ(data()->m_nStageScreenMapId, row.map);
+        EXPECT_EQ(before->m_pStoryPlay->m_nTrigKey1, row.key1);
+        EXPECT_EQ(before->m_pStoryPlay->m_nTrigKey2, row.key2);
+        EXPECT_EQ(before->m_nPveLvlGuideCalls, guideCalls) << "no guide step";
+        if (row.storyPic) {
+            EXPECT_EQ(before->m_pPveMap->m_nStoryPicType, 4);
+            ASSERT_NE(before->m_pPveMap->m_pStoryPic, nullptr);
+            EXPECT_EQ(before->m_pPveMap->m_pStoryPic->getX(), 127);
+        }
+    }
+    {
+        SCOPED_TRACE("another caller with arg2 1");
+        idleStory();
+        PointsScene* r = showRoad(17, SCENE_WORLD_MAP, 1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->m_bNeedStarTip);
+        EXPECT_TRUE(r->m_pStarAwardPanel->m_bNeedTip) << "set at the show";
+        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setNeedTip(true)");
+        EXPECT_FALSE(r->passLvlGuide(false));
+        const int before = r->m_nPveLvlGuideCalls;
+        r->showMap(nullptr);
+        EXPECT_EQ(r->m_nPveLvlGuideCalls, before + 1);
+    }
+    {
+        SCOPED_TRACE("again without parameters");
+        PointsScene* r = road();
+        const std::vector<PointPanel*> points = r->m_vPointPanels;
+        data()->m_nStageScreenMapId = 3;
+        r->m_pMapNameText->setString("");
+        r->showMap(nullptr);
+        EXPECT_EQ(r->m_nMapId, 17);
+        EXPECT_EQ(r->m_vPointPanels, points) << "the same point objects";
+        ORVL::TPveMapCF map;
+        ASSERT_NE(root()->m_pConfigManager->getPveMapCF(17, map), -1);
+        EXPECT_EQ(std::string(r->m_pMapNameText->getString()), map.name);
+    }
+}
+
+TEST_F(PointsSceneTest, ProgressAndTheMapButtonsLooks) {
+    PointsScene* r = enterRoad(17);
+    ASSERT_NE(r, nullptr);
+    auto& maps = data()->m_stProfile.pveStat.maps;
+    {
+        SCOPED_TRACE("progress 0 and no record");
+        maps[18].passedCount = 0;
+        r = showRoad(18);
+        EXPECT_EQ(r->m_nProgress, 1);
+        EXPECT_TRUE(point(1)->isVisible());
+        r = showRoad(19);
+        EXPECT_EQ(r->m_nProgress, 0);
+    }
+    ORVL::TPveMapCF map;
+    ASSERT_NE(root()->m_pConfigManager->getPveMapCF(16, map), -1);
+    const int stages = static_cast<int>(map.levels.size());
+    const struct {
+        const char* name;
+        int map;
+        int progress;     // -1: as "play" has it
+        int nextProgress; // -1: as "play" has it; -2: no record
+        bool removeNext;
+        int prevFrame, nextFrame;
+        bool newMark;
+    } rows[] = {
+        {"map 1", 1, -1, -1, false, 2, 0, false},
+        {"map 17 below its stage count", 17, -1, -1, false, 0, 2, false},
+        {"finished, next at 1", 16, stages, 1, false, 0, 0, true},
+        {"finished, next without record", 16, stages, -2, false, 0, 0, true},
+        {"finished, next at 2", 16, stages, 2, false, 0, 0, false},
+        {"next map not configured", 16, stages, 1, true, 0, 2, false},
+        {"last of a closed section", 20, stages, 0, false, 0, 2, false},
+    };
+    const auto savedMaps = maps;
+    const auto savedConf = data()->m_stConfData.pveMaps;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        maps = savedMaps;
+        data()->m_stConfData.pveMaps = savedConf;
+        if (row.progress >= 0)
+            maps[row.map].passedCount = row.progress;
+        if (row.nextProgress == -2)
+            maps.erase(row.map + 1);
+        else if (row.nextProgress >= 0)
+            maps[row.map + 1].passedCount = row.nextProgress;
+        if (row.removeNext)
+            data()->m_stConfData.pveMaps.erase(row.map + 1);
+        r = showRoad(row.map);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->m_pPrevMapBtn->GetSubIndex(), row.prevFrame);
+        EXPECT_EQ(r->m_pPrevMapBtn->isFocusable(), row.prevFrame == 0);
+        EXPECT_EQ(r->m_pNextMapBtn->GetSubIndex(), row.nextFrame);
+        EXPECT_EQ(r->m_pNextMapBtn->isFocusable(), row.nextFrame == 0);
+        EXPECT_EQ(r->m_pNextMapNewMark->isVisible(), row.newMark);
+    }
+    maps = savedMaps;
+    data()->m_stConfData.pveMaps = savedConf;
+}
+
+} // namespace roadtest

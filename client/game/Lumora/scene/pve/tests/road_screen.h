@@ -1,0 +1,82 @@
+// The stage road on the real client, headless through the screen harness, after
+// the login road on the stand-in server's "play" scenario (the home's fixture).
+// Helpers show the road for a map and a calling scene, find its parts, tap them
+// and read the least forms' records. Each case runs in a process of its own
+// (one root per process); table-like cases share that one client.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../comm/tests/home_screen.h"
+#include "CAction.h"
+#include "CommandTable.h"
+#include "ConfigManager.h"
+#include "BeautyMsg.h"
+#include "CampaignMsg.h"
+#include "PointPanel.h"
+#include "PointsScene.h"
+#include "PveLeastPanels.h"
+#include "PveMap.h"
+#include "SetPetTeamPanel.h"
+
+namespace roadtest {
+
+using namespace tessel;
+using screentest::ScreenHarness;
+
+class RoadScreenTest : public hometest::HomeScreenTest {
+protected:
+    // The home, then the road of map shown from caller (0: no parameters).
+    PointsScene* enterRoad(int map, int caller = SCENE_WORLD_MAP, int arg2 = 0) {
+        if (enterHome() == nullptr)
+            return nullptr;
+        return showRoad(map, caller, arg2);
+    }
+    PointsScene* showRoad(int map, int caller = SCENE_WORLD_MAP, int arg2 = 0) {
+        TScenePara para;
+        para.arg = map;
+        para.arg2 = arg2;
+        para.returnScene = caller;
+        showAfresh(SCENE_POINTS, &para, true);
+        return road();
+    }
+    PointsScene* road() { return screen.currentScene<PointsScene>(SCENE_POINTS); }
+    // The road point of a stage on the shown road, or null.
+    PointPanel* point(int stage) {
+        for (PointPanel* p : road()->m_vPointPanels)
+            if (p->getIntValue(0) == stage)
+                return p;
+        return nullptr;
+    }
+    // Taps a component of the road (its children lie at the road's origin).
+    void tapOnRoad(Component* c) { tapComponent(c); }
+    // Taps a road point: the view's origin plus its place in the view.
+    void tapPoint(PointPanel* p) {
+        ASSERT_NE(p, nullptr);
+        PveMap* view = road()->m_pPveMap;
+        tapAt(view->getX() + p->getX(), view->getY() + p->getY(), std::min(p->getWidth(), 40),
+              std::min(p->getHeight(), 40));
+    }
+    ESceneIndex shownIndex() {
+        if (PlaceholderScene* p = placeholder())
+            return p->getSceneIndex();
+        return history().empty() ? ESceneIndex(0) : history().back();
+    }
+    // Back onto the road after a switch away, keeping the road's state.
+    PointsScene* backToRoad() {
+        screen.showScene(SCENE_POINTS, nullptr, false);
+        screen.tick();
+        return road();
+    }
+};
+
+// Awards compared field by field: the records have no equality of their own.
+inline bool sameAward(const ORVL::TAwardCF& a, const ORVL::TAwardCF& b) {
+    return a.type == b.type && a.id == b.id && a.param2 == b.param2 && a.count == b.count && a.param4 == b.param4 &&
+           a.text5 == b.text5 && a.param6 == b.param6 && a.param7 == b.param7;
+}
+
+} // namespace roadtest
