@@ -18,6 +18,7 @@
 #include "StudioDialog.h"
 #include "StoryPlay.h"
 #include "app_os.h"
+#include "sound_recorder.h"
 #include "BeautyLeast.h"
 #include "CNewHomeScene.h"
 #include "ConfigManager.h"
@@ -29,6 +30,17 @@ namespace roadtest {
 
 class RoadClicksTest : public RoadScreenTest {
 protected:
+    // Click sounds played since the recorder was made or cleared.
+    static int clickSounds() {
+        int n = 0;
+        for (const lumora_test::SoundRecorder::Call& call : lumora_test::SoundRecorder::recorded()) {
+            const std::string suffix = "/click.ogg";
+            if (call.kind == lumora_test::SoundRecorder::Call::Play && call.path.size() >= suffix.size() &&
+                call.path.compare(call.path.size() - suffix.size(), suffix.size(), suffix) == 0)
+                ++n;
+        }
+        return n;
+    }
     // The switch the last tap made: a placeholder's index and parameters, and
     // whether the index was pushed; then back onto the road.
     struct Switch {
@@ -247,6 +259,9 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
     {
         SCOPED_TRACE("profile bar");
         r = road();
+        lumora_test::SoundRecorder sounds;
+        const bool soundOn = data()->m_stSetting.soundOn;
+        data()->m_stSetting.soundOn = true;
         auto team = data()->m_stLoginData.team;
         data()->m_stLoginData.team.clear();
         tapComponent(r->m_pProfileBar);
@@ -255,7 +270,9 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         tapComponent(r->m_pProfileBar);
         ASSERT_NE(r->m_pPersonInfoPanel, nullptr);
         EXPECT_TRUE(r->hasPopComponent(r->m_pPersonInfoPanel));
+        EXPECT_EQ(clickSounds(), 2) << "a click sound on each tap";
         r->m_pPersonInfoPanel->hide();
+        data()->m_stSetting.soundOn = soundOn;
     }
     {
         SCOPED_TRACE("star box row");
@@ -263,7 +280,12 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         ASSERT_EQ(r->m_pStarAwardPanel->m_vItems.size(), 3u);
         StarAwardItem* box = r->m_pStarAwardPanel->m_vItems[1];
         box->setIntValue(0, STAR_BOX_TAKEN);
+        lumora_test::SoundRecorder sounds;
+        const bool soundOn = data()->m_stSetting.soundOn;
+        data()->m_stSetting.soundOn = true;
         tapComponent(box, r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
+        EXPECT_EQ(clickSounds(), 1);
+        data()->m_stSetting.soundOn = soundOn;
         EXPECT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
         EXPECT_EQ(std::string(r->m_pCommAwardPanel->m_pTitleLabel->getString()), "该宝箱已领取");
         r->m_pCommAwardPanel->hide();
