@@ -401,13 +401,10 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         ASSERT_NE(previews, nullptr);
         const bool hasPreview = previews->GetActionCount() >= 18 && previews->GetAction(17) != nullptr &&
                                 previews->GetAction(17)->getWidth() >= 1 && previews->GetAction(17)->getHeight() >= 1;
-        if (hasPreview) {
-            ASSERT_NE(r->m_pPreviewPanel, nullptr);
-            EXPECT_EQ(r->m_pPreviewPanel->m_vCalls.back(), "show(17)");
-            EXPECT_TRUE(r->m_pPreviewPanel->isOpen());
-        } else {
-            EXPECT_TRUE(r->m_pPreviewPanel == nullptr || !r->m_pPreviewPanel->isOpen());
-        }
+        ASSERT_TRUE(hasPreview) << "the demo project gives map 18 a preview";
+        ASSERT_NE(r->m_pPreviewPanel, nullptr);
+        EXPECT_EQ(r->m_pPreviewPanel->m_vCalls.back(), "show(17)");
+        EXPECT_TRUE(r->m_pPreviewPanel->isOpen());
         rec18.aux3 = 1;
         if (r->m_pPreviewPanel != nullptr)
             r->m_pPreviewPanel->hide();
