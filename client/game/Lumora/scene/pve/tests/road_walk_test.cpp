@@ -83,11 +83,12 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
     {
         SCOPED_TRACE("stage 4");
         tapPoint(point(4));
-        EXPECT_TRUE(r->m_pFightDetailPanel->isOpen());
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(4,false,17,false)");
+        EXPECT_TRUE(r->hasPopComponent(r->m_pFightDetailPanel));
+        EXPECT_EQ(r->m_pFightDetailPanel->m_nLvlId, 4);
+        EXPECT_FALSE(r->m_pFightDetailPanel->m_bReplay);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        EXPECT_FALSE(r->m_pFightDetailPanel->isOpen()) << "the back key closes the panel first";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel)) << "the back key closes the panel first";
     }
     {
         SCOPED_TRACE("back home");
