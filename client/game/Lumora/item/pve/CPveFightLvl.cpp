@@ -50,6 +50,16 @@ void CPveFightLvl::bindData(int mapId, int stageId) {
     m_pSprite->setFocusable(m_bCanFight);
 }
 
+void CPveFightLvl::lock() {
+    m_bSelected = false;
+    m_bPassed = false;
+    m_bCanFight = false;
+    if (m_pSprite == nullptr)
+        return;
+    m_pSprite->SetSubIndex(FRAME_LOCKED);
+    m_pSprite->setFocusable(false);
+}
+
 void CPveFightLvl::setSelected(bool selected) {
     m_bSelected = selected;
     if (m_pSprite == nullptr)

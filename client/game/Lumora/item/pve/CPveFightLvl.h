@@ -31,6 +31,8 @@ public:
     void setFightLvl(int grade, int spriteObjectId);
     // The grade's state from the player's stars on the stage; unselects.
     void bindData(int mapId, int stageId);
+    // Locked and not passed: the look of a grade that cannot be fought.
+    void lock();
     bool isCanFight() const { return m_bCanFight; }
     int getFightLvl() const { return m_nFightLvl; }
     void setSelected(bool selected);

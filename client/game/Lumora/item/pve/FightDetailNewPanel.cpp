@@ -286,8 +286,12 @@ bool FightDetailNewPanel::initRes(const ORVL::TPveLvlCF& lvl, CommData& data, bo
 }
 
 void FightDetailNewPanel::initStarAward() {
-    for (CPveFightLvl* widget : m_pFightLvls)
+    // A grade the stage does not offer is hidden and locked, so no state of an
+    // earlier stage lets the fight button send it.
+    for (CPveFightLvl* widget : m_pFightLvls) {
         widget->setVisible(false);
+        widget->lock();
+    }
     int shown = 3;
     if (m_stLvlCF.monsterIds.empty() || m_stLvlCF.monsterIds2.empty())
         shown = 1;

@@ -38,10 +38,6 @@ StarAwardItem::StarAwardItem(SceneBase* owner, int mapId, int box)
 
 StarAwardItem::~StarAwardItem() = default;
 
-void StarAwardItem::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
 void StarAwardItem::setData() {
     const int box = m_nBoxIndex >= 1 && m_nBoxIndex <= 3 ? m_nBoxIndex : 1;
     ORVL::TPveMapCF map;

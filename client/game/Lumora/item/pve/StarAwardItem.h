@@ -28,7 +28,6 @@ public:
 
     StarAwardItem(SceneBase* owner, int mapId, int box);
     ~StarAwardItem() override;
-    void handle(float dt) override;
     // Threshold text, picture and state from the configuration and the player's record.
     void setData();
 

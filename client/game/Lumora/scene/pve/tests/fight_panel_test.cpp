@@ -377,6 +377,20 @@ TEST_F(FightPanelTest, ButtonsAndShowing) {
         EXPECT_EQ(r->m_pSetPetTeamPanel->countOf("show(0)"), 1);
     }
     {
+        SCOPED_TRACE("a selected grade the stage does not offer sends nothing");
+        open(stage(3), 3)->hide();
+        ORVL::TPveLvlCF s = stage(3);
+        s.monsterIds2.clear();
+        FightDetailNewPanel* p = open(s, 2);
+        ASSERT_EQ(p->m_pSelectedLvl, p->m_pFightLvls[1]);
+        EXPECT_FALSE(p->m_pSelectedLvl->isVisible());
+        const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
+        tapInPanel(button(FightDetailNewPanel::kFightButton));
+        EXPECT_FALSE(r->hasPopComponent(p));
+        screen.tick(3);
+        EXPECT_EQ(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size(), sent);
+    }
+    {
         SCOPED_TRACE("a map without a record keeps the previous texts");
         FightDetailNewPanel* p = open(stage(1), -1);
         const std::string limit = text(p->m_pLimitLabel);
