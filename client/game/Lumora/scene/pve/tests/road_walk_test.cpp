@@ -1,11 +1,16 @@
 // The stage road's walk on "play", after the login road, in one client: the
 // road of map 17 drags and flings, its world map button lands on the world map
-// and comes back, stage 4 opens the fight entry panel, and the back key leaves
-// for the home. Its screenshot is kept under screenshots/road/. Then the road
+// and comes back, stage 4 opens the fight entry panel (its screenshot kept),
+// stage 3's grades switch, a cleared map's star box shows its awards, and the
+// back key leaves each pop-up, then for the home. Screenshots are kept under
+// screenshots/road/. Then the road
 // made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
 #include "CAddItemPanel.h"
+#include "CCommAwardPanel.h"
+#include "CPveFightLvl.h"
+#include "List.h"
 #include "CPersonInfoPanel.h"
 #include "NotificationCenter.h"
 #include "PreTurntabPanle.h"
@@ -80,15 +85,63 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         ASSERT_EQ(road(), r) << "the back key returns to the road";
         EXPECT_EQ(r->m_nMapId, 17);
     }
+    FightDetailNewPanel* fight = r->m_pFightDetailPanel;
+    auto tapGrade = [&](int grade) {
+        tapComponent(fight->m_pFightLvls[static_cast<size_t>(grade - 1)], fight->getX(), fight->getY());
+        screen.tick();
+        return fight->m_pSelectedLvl != nullptr ? fight->m_pSelectedLvl->getFightLvl() : 0;
+    };
     {
-        SCOPED_TRACE("stage 4");
+        SCOPED_TRACE("stage 4 and its screenshot");
         tapPoint(point(4));
-        EXPECT_TRUE(r->hasPopComponent(r->m_pFightDetailPanel));
-        EXPECT_EQ(r->m_pFightDetailPanel->m_nLvlId, 4);
-        EXPECT_FALSE(r->m_pFightDetailPanel->m_bReplay);
+        EXPECT_TRUE(r->hasPopComponent(fight));
+        EXPECT_EQ(fight->m_nLvlId, 4);
+        EXPECT_FALSE(fight->m_bReplay);
+        ASSERT_NE(fight->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(fight->m_pSelectedLvl->getFightLvl(), 1);
+        EXPECT_FALSE(labelText(fight->m_pLimitLabel).empty());
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("play-road-fight-panel", "road");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+        EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, ScreenHarness::kWidth, fight->getX(), fight->getY(),
+                                           std::min(fight->getWidth(), ScreenHarness::kWidth - fight->getX()),
+                                           std::min(fight->getHeight(), ScreenHarness::kHeight - fight->getY())),
+                  0)
+            << "the panel is painted";
+        screen.setPixels(false);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel)) << "the back key closes the panel first";
+        EXPECT_FALSE(r->hasPopComponent(fight)) << "the back key closes the panel first";
+    }
+    {
+        SCOPED_TRACE("stage 3: its grades switch");
+        tapPoint(point(3));
+        ASSERT_TRUE(r->hasPopComponent(fight));
+        EXPECT_TRUE(fight->m_bReplay);
+        ASSERT_NE(fight->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(fight->m_pSelectedLvl->getFightLvl(), 2) << "two stars earned";
+        EXPECT_EQ(tapGrade(3), 3);
+        EXPECT_EQ(tapGrade(1), 1);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(r->hasPopComponent(fight));
+    }
+    {
+        SCOPED_TRACE("a cleared map's star box");
+        r = showRoad(16, SCENE_HOME);
+        ASSERT_NE(r, nullptr);
+        StarAwardPanel* stars = r->m_pStarAwardPanel;
+        ASSERT_FALSE(stars->m_vItems.empty());
+        StarAwardItem* box = stars->m_vItems.front();
+        tapComponent(box, stars->getX(), stars->getY());
+        screen.tick();
+        ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
+        EXPECT_FALSE(r->m_pCommAwardPanel->m_pList->getList().empty()) << "the box's awards";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(r->hasPopComponent(r->m_pCommAwardPanel));
+        r = showRoad(17, SCENE_HOME);
     }
     {
         SCOPED_TRACE("back home");
