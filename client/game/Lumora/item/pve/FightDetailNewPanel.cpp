@@ -412,7 +412,9 @@ void FightDetailNewPanel::setStar() {
     CommData* data = m_pCommData != nullptr ? m_pCommData : panelCommData();
     const int offered = config != nullptr ? std::min(config->getPveLvlStarCount(m_nMapId, m_nLvlId), 3) : 0;
     const int earned = data != nullptr ? data->getPveLvlStarCount(m_nMapId, m_nLvlId) : 0;
-    // Three stars on bases 22 to 24, two on 22 and 23, one on 23.
+    // Three stars on bases 22 to 24, two on 22 and 23, one on 23. The count is of
+    // the grade lists filled: a stage with tag 27 and no tag 26 offers two stars
+    // though it shows grade 1 alone.
     const int first = offered == 1 ? kFdStarBase + 1 : kFdStarBase;
     for (int k = 1; k <= offered; ++k) {
         CSprite* star = m_pStars[static_cast<size_t>(k - 1)];
