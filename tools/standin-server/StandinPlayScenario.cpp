@@ -227,8 +227,10 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     for (int32_t map = 1; map <= kPlayMapCount; ++map) {
         const int32_t chapter = 1 + (map - 1) / kPlayMapsPerChapter;
         std::vector<tessel::CampaignStage> stages = tessel::CampaignBuilder::standardStages();
-        if (map == kPlayCurrentMap)
+        if (map == kPlayCurrentMap) {
             stages[kPlayMetBeautyStage - 1].beautyId = kPlayMetBeauty;
+            stages[kPlayGradedStage - 1].grades = 3;
+        }
         b.map(map, kPlayMapNames[map - 1], chapter, chapter, stages);
         std::array<tessel::CampaignStarBox, 3> boxes;
         for (int32_t box = 0; box < 3; ++box)
@@ -244,7 +246,9 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     }
     for (int32_t map = 1; map < kPlayCurrentMap; ++map)
         b.mapRecord(map, 10, {1});
-    b.mapRecord(kPlayCurrentMap, kPlayCurrentProgress).mapRecord(kPlayCurrentMap + 1, 0);
+    // The stages passed as mapRecord gives them, and a star on the graded stage, so its second grade is open.
+    b.mapRecord(kPlayCurrentMap, kPlayCurrentProgress, {{1, 1}, {2, 1}, {3, 2}, {kPlayGradedStage, 1}}, {})
+        .mapRecord(kPlayCurrentMap + 1, 0);
     for (int32_t map : {1, 2, 16, 17})
         b.item(tessel::CampaignBuilder::chipOf(map), map == 17 ? 2 : 1);
     b.item(tessel::CampaignBuilder::kShovel, kPlayShovels);

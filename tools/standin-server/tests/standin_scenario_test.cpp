@@ -412,13 +412,16 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
             ASSERT_EQ(10u, map.levels.size());
             EXPECT_EQ(2, map.levels[7].lvlType);
             EXPECT_EQ(1, map.levels[2].lvlType);
-            EXPECT_EQ(17, config.getPveMapStarCount(id)) << "the chest point earns no stars";
+            EXPECT_EQ(id == 17 ? 19 : 17, config.getPveMapStarCount(id)) << "the chest point earns no stars";
             // Thresholds: box 1 and 2 within a cleared map's 12 stars, box 3 beyond.
             EXPECT_EQ(6, map.awardBox.stars1);
             EXPECT_EQ(12, map.awardBox.stars2);
             EXPECT_EQ(17, map.awardBox.stars3);
-            for (int32_t packet : {map.awardBox.packetId1, map.awardBox.packetId2, map.awardBox.packetId3})
+            for (int32_t packet : {map.awardBox.packetId1, map.awardBox.packetId2, map.awardBox.packetId3}) {
                 EXPECT_FALSE(data.m_stConfData.packetInfos.at(packet).items.empty()) << packet;
+                for (const ORVL::TPacketItemCF& item : data.m_stConfData.packetInfos.at(packet).items)
+                    EXPECT_EQ(1u, data.m_stConfData.itemInfos.count(item.item.itemId)) << "named: " << packet;
+            }
             EXPECT_FALSE(data.m_stConfData.pveMapGuideAwards.at(id).empty());
             EXPECT_EQ(i == 4 ? standin::kPlayChapterStars : 0, map.param6) << id;
             for (const ORVL::TPveLvlCF& stage : map.levels) {
@@ -459,11 +462,13 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
             EXPECT_FALSE(data.getStarAwardState(map, 3));
         }
     }
-    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 0}),
+    // Stage 4 of map 17, the next to fight, offers three grades and holds one star.
+    EXPECT_EQ(3, config.getPveLvlStarCount(17, 4));
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 1}),
               (std::vector<int32_t>{data.getPveLvlStarCount(17, 1), data.getPveLvlStarCount(17, 2),
                                     data.getPveLvlStarCount(17, 3), data.getPveLvlStarCount(17, 4)}));
     EXPECT_EQ(0, data.m_stProfile.pveStat.maps.at(18).passedCount);
-    EXPECT_EQ(16 * 12 + 4, total);
+    EXPECT_EQ(16 * 12 + 5, total);
     EXPECT_EQ(total, data.m_stProfile.sectionPoints);
     EXPECT_GT(standin::kPlayChapterStars, total) << "the next chapter's tip shows its stars missing";
     EXPECT_EQ(standin::kPlayShovels, data.m_stLoginData.items.at(16));
