@@ -65,10 +65,12 @@ WorldMapScene::WorldMapScene(CProject* project) : ScrollScene(project) {
 }
 
 WorldMapScene::~WorldMapScene() {
-    removeAllPopComponent();
-    disposeCompleteAni();
+    // The story player goes first: a story line taken off the pop-ups below must
+    // not run the story on into a request or a scene switch.
     delete m_pStoryPlay;
     m_pStoryPlay = nullptr;
+    removeAllPopComponent();
+    disposeCompleteAni();
     delete m_pNextSectionTip;
     m_pNextSectionTip = nullptr;
     for (Component* c : {static_cast<Component*>(m_pDecorSprite), static_cast<Component*>(m_pChapterTitle),
@@ -439,7 +441,7 @@ bool WorldMapScene::execute(int event, void* payload) {
 
 void WorldMapScene::notifyPopComponentRemoved(Component* c) {
     ScrollScene::notifyPopComponentRemoved(c);
-    if (dynamic_cast<StoryDialogPanel*>(c) != nullptr)
+    if (m_pStoryPlay != nullptr && dynamic_cast<StoryDialogPanel*>(c) != nullptr)
         m_pStoryPlay->doStory(0, 0);
 }
 
