@@ -38,6 +38,8 @@ const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
 const uint32_t kCmdRecvLeagueMsg = 198;
 const uint32_t kCmdPrivateChatRecv = 246;
+const uint32_t kCmdProfile = 111;
+const uint32_t kCmdWorldMapAward = 11;
 
 const uint16_t kClientVersion = 2201;
 const char* const kZoneNames[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "凤凰", "昆仑"};
@@ -309,6 +311,14 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     return out;
 }
 
+ORVL::TQueryUserProfileParamOut playProfileReply() {
+    const ORVL::TEnterGameParamOut game = playEnterGameReply();
+    ORVL::TQueryUserProfileParamOut out;
+    out.profile = game.profile;
+    out.loginData = game.loginData;
+    return out;
+}
+
 std::vector<ScenarioEntry> playScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : defaultScenario()) {
@@ -319,6 +329,8 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdRegister, playRegisterReply()));
         } else if (e.cmd == kCmdEnterGame) {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
+        } else if (e.cmd == kCmdProfile) {
+            out.push_back(recordReply(kCmdProfile, playProfileReply()));
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -355,6 +367,8 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
+    // The world map: the chapter award grants nothing here.
+    out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
     return out;
 }
 

@@ -61,6 +61,10 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable.
 ORVL::TEnterGameParamOut playEnterGameReply();
 
+// The profile query (111) of "play": the enter-game reply's own profile and data,
+// so a query changes nothing the player holds.
+ORVL::TQueryUserProfileParamOut playProfileReply();
+
 // The league query's code in "play": 1001, no league, so the league button
 // lands on the league list.
 const int kPlayLeagueCode = 1001;
@@ -93,7 +97,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // offline award, VIP card money, add item, guide id), and the league query's
 // 1001; entering a map (7) answers the player's record of that map, keyed by
 // the request's map id (tag 1), and an empty record for any other map; the
-// beauty query (72) answers the player's own beauties.
+// beauty query (72) answers the player's own beauties; the profile query (111)
+// answers playProfileReply(), and the world map's chapter award (11) code 0 with
+// an empty record.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

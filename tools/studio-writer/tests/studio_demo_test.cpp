@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CAction.h"
 #include "CProject.h"
 #include "CResFile.h"
 #include "CScene.h"
@@ -289,4 +290,57 @@ TEST_F(DemoWindowTest, TheStageRoadScenesHoldTheirBasesAndObjects) {
         EXPECT_EQ(actions(id), 2) << id;
     for (int id : {211, 684, 746, 1475, 1841, 1823, 1834, 1842, 1922, 1923})
         EXPECT_GE(actions(id), 1) << id;
+}
+
+// The world map's scenes as the world map reads them: the frame's four bases,
+// each chapter page's eight entry slots, their name rectangles and the
+// treasure-hunt base, with the map treasure sprite; and the objects of the
+// entries, whose frames the map ids and statuses pick.
+TEST_F(DemoWindowTest, TheWorldMapScenesHoldTheirBasesAndObjects) {
+    auto load = [&](int scene) {
+        auto w = std::make_unique<StudioWindow>();
+        w->setProject(project);
+        w->loadMapScene(scene);
+        return w;
+    };
+    auto frame = load(23);
+    ASSERT_NE(frame->getScene(), nullptr);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_NE(frame->getBaseInLayout(0, b), nullptr) << b;
+    for (int scene = 24; scene <= 28; ++scene) {
+        SCOPED_TRACE(scene);
+        auto page = load(scene);
+        ASSERT_NE(page->getScene(), nullptr);
+        for (int b = 0; b <= 16; ++b)
+            EXPECT_NE(page->getBaseInLayout(0, b), nullptr) << b;
+        for (int slot = 0; slot < 8; ++slot) {
+            // A name rectangle under its slot, inside the page.
+            CABase* entry = page->getBaseInLayout(0, slot);
+            CABase* name = page->getBaseInLayout(0, 8 + slot);
+            EXPECT_GT(name->getY(), entry->getY()) << slot;
+            EXPECT_LE(name->getY() + name->getHeight(), 480) << slot;
+        }
+        CABase* treasure = page->getScene()->GetSprite(0);
+        ASSERT_NE(treasure, nullptr);
+        EXPECT_EQ(treasure->m_nId, 476);
+    }
+
+    auto actions = [&](int id) {
+        CABase* o = project->GetObject(id, TYPE_SPRITE);
+        return o == nullptr ? -1 : o->GetActionCount();
+    };
+    for (int id : {431, 1544})
+        EXPECT_EQ(actions(id), 5) << "a frame per chapter: " << id;
+    EXPECT_EQ(actions(434), 2) << "locked and cleared";
+    for (int id = 435; id <= 474; ++id)
+        EXPECT_EQ(actions(id), 2) << "plain and new: " << id;
+    EXPECT_EQ(actions(432), 41) << "a name for every map id up to 40";
+    for (int id : {409, 400})
+        EXPECT_EQ(actions(id), 3) << "the bar's three slices: " << id;
+    for (int id : {821, 369, 433, 1445, 1561, 476, 1554, 500, 1014})
+        EXPECT_GE(actions(id), 1) << id;
+    // The completion animation: three frames of five ticks, played once.
+    auto* complete = dynamic_cast<CAction*>(project->GetObject(1014, TYPE_SPRITE)->GetAction(0));
+    ASSERT_NE(complete, nullptr);
+    EXPECT_FLOAT_EQ(complete->GetActionTotalTime(), 15 * (1000 / 30)) << "15 ticks of whole milliseconds";
 }

@@ -134,5 +134,37 @@ TEST_F(CampaignBuilderTest, ReplacingAMapAndSettingStarsByHandKeepTheLookupsInSt
     EXPECT_EQ(1, data.m_mapLocalConfig.at("taskGuide").at(5));
 }
 
+// The shapes the world map's cases need: a chapter of four maps, one of nine, a
+// listed map without a row (skipped by the current-map lookup), a row whose
+// section is outside 1 to 5, and a chapter's treasure taken.
+TEST_F(CampaignBuilderTest, WorldMapShapesReadBackThroughTheLookups) {
+    CampaignBuilder b = CampaignPlayer::builder();
+    b.standardMaps(3, 4, 4)
+        .standardMaps(4, 8, 9)
+        .dropMapRow(5)
+        .rowSection(6, 7)
+        .rowSection(99, 2)
+        .chapterTreasureTaken(2)
+        .mapRecord(2, 10)
+        .mapRecord(4, 10)
+        .mapRecord(5, 0)
+        .mapRecord(6, 2);
+    CampaignPlayer::fill(data, b);
+    EXPECT_EQ((std::vector<int32_t>{4, 5, 6, 7}), data.m_stConfData.pveMapIdsBySection.at(3));
+    EXPECT_EQ((std::vector<int32_t>{8, 9, 10, 11, 12, 13, 14, 15, 16}), data.m_stConfData.pveMapIdsBySection.at(4));
+    ORVL::TPveMapCF row;
+    EXPECT_EQ(-1, config.getPveMapCF(5, row)) << "listed, without a row";
+    EXPECT_EQ(-1, config.getPveMapCF(99, row)) << "a section set on no row makes none";
+    ASSERT_EQ(6, config.getPveMapCF(6, row));
+    EXPECT_EQ(7, row.sectionId);
+    EXPECT_EQ("地图6", row.name);
+    EXPECT_EQ(17, config.getPveMapStarCount(16)) << "the ninth map is a standard one";
+    ORVL::TPveMapDb current;
+    EXPECT_EQ(6, config.getCurMapId(current)) << "map 5's record has no row";
+    EXPECT_EQ(2, current.passedCount);
+    EXPECT_EQ(1, data.m_stLoginData.mapTreasures.at(2));
+    EXPECT_EQ(0u, data.m_stLoginData.mapTreasures.count(1));
+}
+
 } // namespace
 } // namespace tessel

@@ -106,6 +106,25 @@ CampaignBuilder& CampaignBuilder::map(int32_t id, const std::string& name, int32
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::standardMaps(int32_t chapter, int32_t firstMapId, int32_t count,
+                                               int32_t roadSceneId) {
+    for (int32_t id = firstMapId; id < firstMapId + count; ++id)
+        map(id, "地图" + std::to_string(id), chapter, roadSceneId, standardStages());
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::dropMapRow(int32_t mapId) {
+    m_conf.pveMaps.erase(mapId);
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::rowSection(int32_t mapId, int32_t sectionId) {
+    auto row = m_conf.pveMaps.find(mapId);
+    if (row != m_conf.pveMaps.end())
+        row->second.sectionId = sectionId;
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes) {
     ORVL::TPveLvlAwardBoxCF& row = m_conf.pveMaps[mapId].awardBox;
     int32_t* fields[3][2] = {
@@ -180,6 +199,11 @@ CampaignBuilder& CampaignBuilder::mapRecord(int32_t mapId, int32_t progress,
 
 CampaignBuilder& CampaignBuilder::item(int32_t itemId, int32_t count) {
     m_login.items[itemId] = count;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
+    m_login.mapTreasures[chapter] = 1;
     return *this;
 }
 

@@ -81,6 +81,14 @@ public:
     // is replaced (and taken out of its chapter). Adds the monster and award item rows.
     CampaignBuilder& map(int32_t id, const std::string& name, int32_t chapter, int32_t roadSceneId,
                          const std::vector<CampaignStage>& stages);
+    // count maps of the standard stages from firstMapId on, at the end of chapter
+    // `chapter`, named "地图" and the id, on road scene roadSceneId.
+    CampaignBuilder& standardMaps(int32_t chapter, int32_t firstMapId, int32_t count, int32_t roadSceneId = 1);
+    // The map's row dropped while its chapter still lists it (a configuration
+    // whose lists and rows disagree).
+    CampaignBuilder& dropMapRow(int32_t mapId);
+    // The row's `sectionId` set by hand, the chapter lists left as they are.
+    CampaignBuilder& rowSection(int32_t mapId, int32_t sectionId);
     // Boxes 1 to 3 of a map, with their packets.
     CampaignBuilder& starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes);
     // The total stars the next chapter needs (`TPveMapCF` tag 6, read on a chapter's last map).
@@ -103,6 +111,8 @@ public:
     CampaignBuilder& mapRecord(int32_t mapId, int32_t progress, const std::map<int32_t, int32_t>& starsByStage,
                                const std::vector<int32_t>& boxesTaken);
     CampaignBuilder& item(int32_t itemId, int32_t count);
+    // The chapter's treasure marked taken (`TLoginDataOut` tag 18).
+    CampaignBuilder& chapterTreasureTaken(int32_t chapter);
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 
