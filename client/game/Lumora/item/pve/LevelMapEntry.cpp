@@ -169,12 +169,14 @@ void LevelMapEntry::movePosition(int x, int y, orect nameRect) {
     const int bottom = nameRect.bottom - y;
     m_pNameAction->setPosition(left, top);
     m_pBadgeSprite->setPosition(left + (width - m_pBadgeSprite->getWidth()) / 2, top - m_pBadgeSprite->getHeight());
-    m_pProgressBar->setPosition(left + (width - kBarWidth) / 2, bottom);
     m_pMarkSprite->setPosition(left - m_pMarkSprite->getWidth() - kEntryMarkGap, top);
-    const int starY = bottom + m_pProgressBar->getHeight() + kEntryStarRowGap;
-    m_pStarFlagSprite->setPosition(left - m_pStarFlagSprite->getWidth(), starY);
-    m_pStarBgSprite->setPosition(left, starY);
-    m_pStarText->setPosition(left, starY);
+    // Under the rectangle: the star row from its left edge, the flag just before
+    // it, then the progress bar, so the rows of slots keep clear of each other.
+    m_pStarFlagSprite->setPosition(left - m_pStarFlagSprite->getWidth(), bottom);
+    m_pStarBgSprite->setPosition(left, bottom);
+    m_pStarText->setPosition(left, bottom);
+    const int starRow = std::max(static_cast<int>(kStarTextHeight), m_pStarBgSprite->getHeight());
+    m_pProgressBar->setPosition(left + (width - kBarWidth) / 2, bottom + starRow + kEntryStarRowGap);
 }
 
 bool LevelMapEntry::itemAction(Component* source, Component* data) {

@@ -58,6 +58,7 @@ WorldMapPannel::WorldMapPannel(StudioWindow* scene, int chapter) : m_nCurrWorldI
         m_pXunBaoBtn->setPosition(base->getX() + kXunBaoShift, base->getY());
     else
         appLog("WorldMapPannel: studio scene %d has no treasure-hunt base\n", getWorldSceneId(chapter));
+    m_pXunBaoBtn->setFocusable(true);
     m_pXunBaoBtn->registerItemActionCallback(this, itemaction_selector(WorldMapPannel::xunBaoItemAction));
     append(m_pXunBaoBtn);
 

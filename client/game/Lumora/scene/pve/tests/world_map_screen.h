@@ -20,6 +20,7 @@
 #include "SceneRegistry.h"
 #include "StoryPlay.h"
 #include "StringItem.h"
+#include "StudioDialog.h"
 #include "WorldMapPannel.h"
 #include "WorldMapScene.h"
 #include "WorldMapTreasurePannel.h"
@@ -32,6 +33,7 @@ using screentest::ScreenHarness;
 class WorldMapScreenTest : public hometest::HomeScreenTest {
 protected:
     static constexpr int kNoKey = -7;
+    static constexpr int kDragY = 95;
 
     WorldMapScene* worldMap() { return screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP); }
     // Shows the world map afresh (its showMap and showNotify run) with para, pushed.
@@ -76,30 +78,33 @@ protected:
 
     // Taps a component of the current page (pages rest at the scene's origin).
     void tapOnPage(Component* c) { tapComponent(c); }
-    // A left drag across the page (the next chapter comes in), then frames until the move ends.
+    // A left drag across the page (the next chapter comes in), then frames until the
+    // move ends; along a line above the entry slots, so its release taps no entry.
     void dragLeft() {
-        screen.touchDown(600, 240);
+        screen.touchDown(600, kDragY);
         screen.tick();
-        screen.touchMove(400, 240);
+        screen.touchMove(400, kDragY);
         screen.tick();
-        screen.touchMove(200, 240);
+        screen.touchMove(200, kDragY);
         screen.tick();
-        screen.touchUp(200, 240);
+        screen.touchUp(200, kDragY);
         settle();
     }
     void dragRight() {
-        screen.touchDown(200, 240);
+        screen.touchDown(200, kDragY);
         screen.tick();
-        screen.touchMove(400, 240);
+        screen.touchMove(400, kDragY);
         screen.tick();
-        screen.touchMove(600, 240);
+        screen.touchMove(600, kDragY);
         screen.tick();
-        screen.touchUp(600, 240);
+        screen.touchUp(600, kDragY);
         settle();
     }
+    // Frames until a move ends (a tap or release reaches the scene on the next frame).
     void settle() {
         WorldMapScene* w = worldMap();
         ASSERT_NE(w, nullptr);
+        screen.tick();
         ASSERT_TRUE(screen.tickUntil([&] { return !w->isMoving(); }, 60));
         screen.tick();
     }
@@ -107,6 +112,14 @@ protected:
     void placeholderFor(ESceneIndex index) {
         SceneRegistry::registerScene(index, {});
         SceneManager::getInstance()->clearScene(index);
+    }
+    void tapDialogButton(StudioDialog* dialog, int index) {
+        ASSERT_NE(dialog, nullptr);
+        CABase* button = dialog->getBaseInLayout(1, index);
+        ASSERT_NE(button, nullptr);
+        screen.tap(dialog->getX() + button->getX() + button->getWidth() / 2,
+                   dialog->getY() + button->getY() + button->getHeight() / 2);
+        screen.tick();
     }
     struct Landing {
         ESceneIndex index = ESceneIndex(0);

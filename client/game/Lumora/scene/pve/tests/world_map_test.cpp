@@ -130,39 +130,37 @@ TEST_F(WorldMapTest, ShowMapPicksTheCurrentMapAndStartsItsStories) {
     ASSERT_NE(enterHome(), nullptr);
     struct Row {
         const char* name;
-        std::function<void()> prepare;
+        int before; // the current map before the show
         bool withPara;
         int arg, arg2, mode;
         int current;
         std::pair<int, int> story;
         bool clearsGuides;
     } rows[] = {
-        {"no parameters: the furthest open map",
-         [&] { data()->m_nCurrentMapId = 5; },
-         false,
-         0,
-         0,
-         0,
-         17,
-         {kNoKey, kNoKey},
-         false},
-        {"arg 0 with mode 12", [] {}, true, 0, 0, 12, 12, {kNoKey, kNoKey}, false},
-        {"arg 2", [&] { data()->m_nCurrentMapId = 9; }, true, 2, 0, 0, 9, {7, 1}, true},
-        {"arg 3", [] {}, true, 3, 0, 0, 9, {7, 2}, true},
-        {"arg 4", [] {}, true, 4, 0, 0, 9, {7, 6}, true},
-        {"arg 5", [] {}, true, 5, 0, 0, 9, {7, 3}, true},
-        {"arg 6 with arg2 6", [] {}, true, 6, 6, 0, 9, {7, 5}, true},
-        {"arg 6 with arg2 0", [] {}, true, 6, 0, 0, 9, {7, 4}, true},
-        {"arg 9", [] {}, true, 9, 0, 0, 9, {kNoKey, kNoKey}, false},
+        {"no parameters: the furthest open map", 5, false, 0, 0, 0, 17, {kNoKey, kNoKey}, false},
+        {"arg 0 with mode 12", 5, true, 0, 0, 12, 12, {kNoKey, kNoKey}, false},
+        {"arg 0 with mode 0", 5, true, 0, 0, 0, 5, {kNoKey, kNoKey}, false},
+        {"arg 2", 9, true, 2, 0, 0, 9, {7, 1}, true},
+        {"arg 3", 9, true, 3, 0, 0, 9, {7, 2}, true},
+        {"arg 4", 9, true, 4, 0, 0, 9, {7, 6}, true},
+        {"arg 5", 9, true, 5, 0, 0, 9, {7, 3}, true},
+        {"arg 6 with arg2 6", 9, true, 6, 6, 0, 9, {7, 5}, true},
+        {"arg 6 with arg2 0", 9, true, 6, 0, 0, 9, {7, 4}, true},
+        {"arg 9", 9, true, 9, 0, 0, 9, {kNoKey, kNoKey}, false},
+    };
+    auto guideInHistory = [&] {
+        const std::vector<ESceneIndex> h = history();
+        return std::find(h.begin(), h.end(), SCENE_WORLD_MAP_GUIDE) != h.end();
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        row.prepare();
+        // A guide scene on the history shows whether the guide scenes were cleared.
+        screen.showScene(SCENE_WORLD_MAP_GUIDE, nullptr, true);
+        screen.tick();
+        ASSERT_TRUE(guideInHistory());
+        data()->m_nCurrentMapId = row.before;
         WorldMapScene* w = idleScene();
         ASSERT_NE(w, nullptr);
-        // A live guide scene shows whether the guide scenes were cleared.
-        SceneManager::getInstance()->getScene(SCENE_WORLD_MAP_GUIDE);
-        ASSERT_TRUE(SceneManager::getInstance()->isLive(SCENE_WORLD_MAP_GUIDE));
         if (row.withPara)
             w = showWorldMap(row.arg, row.arg2, row.mode);
         else
@@ -170,7 +168,7 @@ TEST_F(WorldMapTest, ShowMapPicksTheCurrentMapAndStartsItsStories) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(data()->m_nCurrentMapId, row.current);
         EXPECT_EQ(storyKeys(w), row.story);
-        EXPECT_EQ(SceneManager::getInstance()->isLive(SCENE_WORLD_MAP_GUIDE), !row.clearsGuides);
+        EXPECT_EQ(guideInHistory(), !row.clearsGuides);
         SceneManager::getInstance()->clearScene(SCENE_WORLD_MAP_GUIDE);
         screen.tick();
     }
@@ -339,6 +337,7 @@ TEST_F(WorldMapTest, TheCompletionAnimationLocksInputAndEndsWithTheMarkerAndStor
         LevelMapEntry* five = page(w, 1)->getLvlMapEntry(5);
         ASSERT_NE(five, nullptr);
         five->setLevelStatus(LEVEL_STATUS_IN_PROGRESS, true);
+        setMarker(5);
         w = showWorldMap(1, 0, 0);
         EXPECT_EQ(w->m_nCurPage, 2);
         ASSERT_NE(w->m_pCompleteAni, nullptr);
@@ -547,9 +546,9 @@ TEST_F(WorldMapTest, EntriesShowTheirMapsStatus) {
         w = showWorldMap(nullptr);
         EXPECT_TRUE(entry(w, 17)->m_pStarFlagSprite->isVisible());
         record(17).boxesTaken = {{1, 0}, {2, 0}};
+        record(16).boxesTaken = {{1, 0}, {2, 0}};
         w = showWorldMap(nullptr);
         EXPECT_FALSE(entry(w, 17)->m_pStarFlagSprite->isVisible()) << "box 3 (17) not reached";
-        record(16).boxesTaken = {{1, 0}, {2, 0}};
         EXPECT_FALSE(entry(w, 16)->m_pStarFlagSprite->isVisible());
     }
     {
@@ -675,7 +674,7 @@ TEST_F(WorldMapTest, RepliesOpenTheRoadOrTellWhyNot) {
              r.fault = standin::Fault::Http500;
              return r;
          }(),
-         "操作失败，错误码：-1"},
+         "操作失败"}, // the configuration's text for -1
         {"command 11 refused", CMD_WORLD_MAP_AWARD,
          [] {
              standin::Reply r;
@@ -707,8 +706,8 @@ TEST_F(WorldMapTest, RepliesOpenTheRoadOrTellWhyNot) {
         EXPECT_EQ(dialogText(w->m_pOkDialog), f.text);
         EXPECT_EQ(w->m_nOkDialogValue, DLG_NOTICE);
         EXPECT_EQ(w->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
-        tapSprite(w->m_pOkDialog, 1, w->m_pOkDialog->getX(), w->m_pOkDialog->getY());
-        screen.tick();
+        tapDialogButton(w->m_pOkDialog, 1);
+        EXPECT_EQ(w->m_pOkDialog, nullptr) << "its button closes it";
     }
     {
         SCOPED_TRACE("command 11 taken");
@@ -735,6 +734,8 @@ TEST_F(WorldMapTest, RepliesOpenTheRoadOrTellWhyNot) {
 TEST_F(WorldMapTest, StoryEndsEnterMapsOrGoHome) {
     ASSERT_NE(enterHome(), nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    // The home and the road as placeholders, made while the world map is shown.
+    ASSERT_NE(showWorldMap(nullptr), nullptr);
     placeholderFor(SCENE_HOME);
     placeholderFor(SCENE_POINTS);
     const struct {
@@ -794,13 +795,15 @@ TEST_F(WorldMapTest, StoryEndsEnterMapsOrGoHome) {
                                .storyGroup(9700, SCENE_WORLD_MAP, {{2, 9701}}, 6, 5)
                                .triggerStory(ORVL::GUIDE_TYPE_WORLDMAP, 6, 30, 9700)
                                .build();
+    data()->m_stProfile.masterId = 0; // the first table of lines
     WorldMapScene* w = showWorldMap(nullptr);
     idleStory(w);
     w->m_pStoryPlay->doStory(6, 30);
     StoryDialogPanel* line = w->m_pStoryPlay->m_pDialogPanel;
     ASSERT_TRUE(w->hasPopComponent(line));
-    w->removePopComponent(line);
+    screen.tap(790, 470);
     screen.tick();
+    EXPECT_FALSE(w->hasPopComponent(line));
     EXPECT_TRUE(w->getCurrPage()->m_pTreasurePannel->isOpen()) << "the story went on with (0, 0) and ended";
     w->getCurrPage()->m_pTreasurePannel->hide();
 

@@ -18,6 +18,12 @@ TEST_F(WorldMapWalkTest, FromTheHomeToTheRoadAndBack) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    // The first visit's panels (the notices, the offline award) closed by the back key.
+    for (int i = 0; i < 4 && h->getPopComponentsCount() > 0; ++i) {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+    }
+    ASSERT_EQ(h->getPopComponentsCount(), 0);
     tapSprite(h, 7);
     screen.tick(2);
     WorldMapScene* w = worldMap();
