@@ -207,11 +207,12 @@ TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
             continue;
         }
         if (c.want.scene == SCENE_WORLD_MAP) {
-            // The real world map, on the chapter of the furthest open map.
+            // The real world map, on the chapter of the furthest open map (map 7, the
+            // sect books' rows left at progress 5).
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
             ASSERT_NE(map, nullptr);
-            EXPECT_EQ(map->m_nCurPage, 4);
-            EXPECT_EQ(data()->m_nCurrentMapId, 17);
+            EXPECT_EQ(data()->m_nCurrentMapId, 7);
+            EXPECT_EQ(map->m_nCurPage, 2);
             continue;
         }
         PlaceholderScene* shown = placeholder();

@@ -251,8 +251,9 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
             ASSERT_NE(map, nullptr) << name;
             EXPECT_EQ(history().back() == c.scene, c.push) << name;
+            // The page of the current map (18, the largest with a record, as entering set it).
+            EXPECT_EQ(data()->m_nCurrentMapId, 18) << name;
             EXPECT_EQ(map->m_nCurPage, 4) << name;
-            EXPECT_EQ(data()->m_nCurrentMapId, 17) << name;
             EXPECT_EQ(map->m_pStoryPlay->m_nTrigKey1, 7) << name;
             EXPECT_EQ(map->m_pStoryPlay->m_nTrigKey2, c.arg == 2 ? 1 : 6) << name;
             continue;
