@@ -108,6 +108,15 @@ protected:
         ASSERT_TRUE(screen.tickUntil([&] { return !w->isMoving(); }, 60));
         screen.tick();
     }
+    // The next-chapter tip: whether it is up, and how often it was shown for a
+    // chapter (read from its least form's record, the one place that reads it).
+    static bool tipOpen(WorldMapScene* w) {
+        return w->m_pNextSectionTip != nullptr && w->hasPopComponent(w->m_pNextSectionTip);
+    }
+    static int tipShows(WorldMapScene* w, int chapter) {
+        return w->m_pNextSectionTip != nullptr ? w->m_pNextSectionTip->countOf("show(" + std::to_string(chapter) + ")")
+                                               : 0;
+    }
     // Replaces a scene index with a placeholder, so a switch shows its parameters.
     void placeholderFor(ESceneIndex index) {
         SceneRegistry::registerScene(index, {});

@@ -410,21 +410,23 @@ TEST_F(WorldMapTest, ChaptersPageByButtonAndDragWithTheirEndsAndTheClosedChapter
         int page;
         std::string toast;
         int tipShows; // shows of the tip so far
+        bool tipUp;
     } steps[] = {
-        {"previous button", [&] { tapComponent(w->m_pPrevBtn); }, 3, "", 0},
-        {"next button", [&] { tapComponent(w->m_pNextBtn); }, 4, "", 0},
-        {"next button into the closed chapter 5", [&] { tapComponent(w->m_pNextBtn); }, 5, "", 1},
-        {"the tip's close slides back", [&] { w->m_pNextSectionTip->closeTipItemAction(nullptr, nullptr); }, 4, "", 1},
-        {"right drag", [&] { dragRight(); }, 3, "", 1},
-        {"left drag", [&] { dragLeft(); }, 4, "", 1},
-        {"left drag into chapter 5", [&] { dragLeft(); }, 5, "", 2},
+        {"previous button", [&] { tapComponent(w->m_pPrevBtn); }, 3, "", 0, false},
+        {"next button", [&] { tapComponent(w->m_pNextBtn); }, 4, "", 0, false},
+        {"next button into the closed chapter 5", [&] { tapComponent(w->m_pNextBtn); }, 5, "", 1, true},
+        {"the tip's close slides back", [&] { w->m_pNextSectionTip->closeTipItemAction(nullptr, nullptr); }, 4, "", 1,
+         false},
+        {"right drag", [&] { dragRight(); }, 3, "", 1, false},
+        {"left drag", [&] { dragLeft(); }, 4, "", 1, false},
+        {"left drag into chapter 5", [&] { dragLeft(); }, 5, "", 2, true},
         {"next button on the last page",
          [&] {
              w->m_pNextSectionTip->hide();
              tapComponent(w->m_pNextBtn);
          },
-         5, "已到最后一张地图", 2},
-        {"left drag on the last page", [&] { dragLeft(); }, 5, "已到最后一张地图", 2},
+         5, "已到最后一张地图", 2, false},
+        {"left drag on the last page", [&] { dragLeft(); }, 5, "已到最后一张地图", 2, false},
         {"back to page 1",
          [&] {
              for (int i = 0; i < 4; ++i) {
@@ -432,9 +434,9 @@ TEST_F(WorldMapTest, ChaptersPageByButtonAndDragWithTheirEndsAndTheClosedChapter
                  settle();
              }
          },
-         1, "", 2},
-        {"previous button on the first page", [&] { tapComponent(w->m_pPrevBtn); }, 1, "已到第一张地图", 2},
-        {"right drag on the first page", [&] { dragRight(); }, 1, "已到第一张地图", 2},
+         1, "", 2, false},
+        {"previous button on the first page", [&] { tapComponent(w->m_pPrevBtn); }, 1, "已到第一张地图", 2, false},
+        {"right drag on the first page", [&] { dragRight(); }, 1, "已到第一张地图", 2, false},
     };
     int clicks = 0;
     for (const Step& step : steps) {
@@ -447,8 +449,8 @@ TEST_F(WorldMapTest, ChaptersPageByButtonAndDragWithTheirEndsAndTheClosedChapter
         EXPECT_EQ(w->m_nCurPage, step.page);
         EXPECT_EQ(w->m_pChapterTitle->GetSubIndex(), step.page - 1);
         EXPECT_EQ(toastText(), step.toast);
-        const int tips = w->m_pNextSectionTip != nullptr ? w->m_pNextSectionTip->countOf("show(4)") : 0;
-        EXPECT_EQ(tips, step.tipShows);
+        EXPECT_EQ(tipShows(w, 4), step.tipShows);
+        EXPECT_EQ(tipOpen(w), step.tipUp);
         if (step.page != from && std::string(step.name).find("back to") == std::string::npos) {
             EXPECT_EQ(playedSounds("click.ogg") - before, 1);
             ++clicks;

@@ -93,13 +93,12 @@ TEST_F(WorldMapWalkTest, FromTheHomeToTheRoadAndBack) {
         SCOPED_TRACE("chapter 5 brings the tip");
         dragLeft();
         EXPECT_EQ(w->m_nCurPage, 5);
-        ASSERT_NE(w->m_pNextSectionTip, nullptr);
-        EXPECT_TRUE(w->m_pNextSectionTip->isOpen());
-        EXPECT_EQ(w->m_pNextSectionTip->m_vCalls.back(), "show(4)");
+        ASSERT_TRUE(tipOpen(w));
+        EXPECT_EQ(tipShows(w, 4), 1);
         w->m_pNextSectionTip->closeTipItemAction(nullptr, nullptr);
         settle();
         EXPECT_EQ(w->m_nCurPage, 4);
-        EXPECT_FALSE(w->m_pNextSectionTip->isOpen());
+        EXPECT_FALSE(tipOpen(w));
     }
     {
         SCOPED_TRACE("map 17 opens its road");
