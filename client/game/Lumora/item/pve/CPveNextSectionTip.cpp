@@ -82,8 +82,7 @@ void CPveNextSectionTip::hide() {
 }
 
 bool CPveNextSectionTip::closeTipItemAction(XAPPNode*, XAPPNode*) {
-    if (m_pOwnerScene != nullptr)
-        m_pOwnerScene->playClickSound();
+    // No sound of its own: the owner's answer (the world map's page move) plays it.
     hide();
     if (m_pfnOnClose != nullptr && m_pOwnerScene != nullptr)
         (m_pOwnerScene->*m_pfnOnClose)(this);

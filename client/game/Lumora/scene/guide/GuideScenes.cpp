@@ -3,12 +3,14 @@
 #include "GuideScene.h"
 #include "MainGuide.h"
 #include "SceneRegistry.h"
+#include "WorldMapGuide.h"
 
 namespace tessel {
 
 void registerGuideScenes() {
     SceneRegistry::registerScene(SCENE_GUIDE, [](CProject* project) { return new GuideScene(project); });
     SceneRegistry::registerScene(SCENE_MAIN_GUIDE, [](CProject* project) { return new MainGuide(project); });
+    SceneRegistry::registerScene(SCENE_WORLD_MAP_GUIDE, [](CProject* project) { return new WorldMapGuide(project); });
 }
 
 } // namespace tessel

@@ -2,11 +2,13 @@
 
 #include "PointsScene.h"
 #include "SceneRegistry.h"
+#include "WorldMapScene.h"
 
 namespace tessel {
 
 void registerPveScenes() {
     SceneRegistry::registerScene(SCENE_POINTS, [](CProject* project) { return new PointsScene(project); });
+    SceneRegistry::registerScene(SCENE_WORLD_MAP, [](CProject* project) { return new WorldMapScene(project); });
 }
 
 } // namespace tessel

@@ -4,6 +4,7 @@
 // as the home composes it), the offline-compensation choices tapped on the
 // offline panel, the lock looks and the hero-PvE jump.
 #include "home_screen.h"
+#include "WorldMapScene.h"
 
 #include "BeautyMsg.h"
 #include "CCollectionWin.h"
@@ -25,12 +26,8 @@ protected:
         showAfresh(SCENE_HOME, nullptr, true);
         return home();
     }
-    void passMap(int map, int stages) {
-        data()->m_stProfile.pveStat.maps[map].passedCount = stages;
-    }
-    void setConf(const std::string& key, const std::string& value) {
-        data()->m_stConfData.commConf[key] = value;
-    }
+    void passMap(int map, int stages) { data()->m_stProfile.pveStat.maps[map].passedCount = stages; }
+    void setConf(const std::string& key, const std::string& value) { data()->m_stConfData.commConf[key] = value; }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;
         info.beauty.beautyId = beautyId;
@@ -207,6 +204,15 @@ TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
         EXPECT_EQ(history().back() == c.want.scene, c.want.push);
         if (c.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+            continue;
+        }
+        if (c.want.scene == SCENE_WORLD_MAP) {
+            // The real world map, on the chapter of the furthest open map (map 7, the
+            // sect books' rows left at progress 5).
+            auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
+            ASSERT_NE(map, nullptr);
+            EXPECT_EQ(data()->m_nCurrentMapId, 7);
+            EXPECT_EQ(map->m_nCurPage, 2);
             continue;
         }
         PlaceholderScene* shown = placeholder();

@@ -4,6 +4,7 @@
 // map guide, the story gate of mode 11 and the story ends by mode and tag 3;
 // the first-visit panels closed by taps outside them.
 #include "home_screen.h"
+#include "WorldMapScene.h"
 
 #include "SceneRegistry.h"
 
@@ -243,6 +244,18 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
         const std::string name = std::to_string(c.mode) + "/" + std::to_string(c.tag);
         if (c.scene == 0) {
             EXPECT_EQ(home(), h) << name;
+            continue;
+        }
+        if (c.scene == SCENE_WORLD_MAP) {
+            // The real world map: the player's chapter, and the guide story of its arg started.
+            auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
+            ASSERT_NE(map, nullptr) << name;
+            EXPECT_EQ(history().back() == c.scene, c.push) << name;
+            // The page of the current map (18, the largest with a record, as entering set it).
+            EXPECT_EQ(data()->m_nCurrentMapId, 18) << name;
+            EXPECT_EQ(map->m_nCurPage, 4) << name;
+            EXPECT_EQ(map->m_pStoryPlay->m_nTrigKey1, 7) << name;
+            EXPECT_EQ(map->m_pStoryPlay->m_nTrigKey2, c.arg == 2 ? 1 : 6) << name;
             continue;
         }
         if (c.scene == SCENE_CHUANG_DANG) {

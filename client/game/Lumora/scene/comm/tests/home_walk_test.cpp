@@ -9,6 +9,7 @@
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "home_screen.h"
+#include "WorldMapScene.h"
 
 #include <set>
 #include <typeinfo>
@@ -202,6 +203,13 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(topPopup(h), row.want.popup);
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+        } else if (row.want.scene == SCENE_WORLD_MAP) {
+            // The real world map, on the chapter of the furthest open map, on the history.
+            auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
+            ASSERT_NE(map, nullptr);
+            EXPECT_EQ(map->m_nCurPage, 4);
+            EXPECT_EQ(data()->m_nCurrentMapId, 17);
+            EXPECT_EQ(history().back(), SCENE_WORLD_MAP);
         } else {
             PlaceholderScene* shown = placeholder();
             ASSERT_NE(shown, nullptr) << "toast: " << toastText();
@@ -241,8 +249,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     screen.tick(2);
     ChuangDangScene* hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     ASSERT_NE(hub, nullptr);
-    const char* const classes[] = {"AddVitScene",    "DatingQueenScene", "CElitePveLoadScene", "CBloodBattleGuideScene",
-                                   "FriendPlayScene", "RandomEquipNew",  "RandomBeauty"};
+    const char* const classes[] = {
+        "AddVitScene",     "DatingQueenScene", "CElitePveLoadScene", "CBloodBattleGuideScene",
+        "FriendPlayScene", "RandomEquipNew",   "RandomBeauty"};
     int offered = 0;
     for (int tab = 0; tab < 7; ++tab) {
         SCOPED_TRACE(classes[tab]);
@@ -274,5 +283,3 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
 
 } // namespace
 } // namespace hometest
-
-

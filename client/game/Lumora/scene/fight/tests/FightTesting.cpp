@@ -593,6 +593,9 @@ bool FightRunner::start(const Options& options) {
     if (!m_harness.start(harnessOptions)) {
         return false;
     }
+    // The world map is the fights' stand-in caller: a placeholder, so a fight's
+    // return lands on a plain scene and what the runs measure stays the fight.
+    tessel::SceneRegistry::registerScene(tessel::SCENE_WORLD_MAP, {});
     // The build wrote "XFightEffect.dtx" beside "Lumora.dtx" and the harness copied
     // both; only the cases without effect art change it.
     const std::string effects = m_harness.projectDir() + "/" + tessel::CXFightManager::kEffectProject;

@@ -3,7 +3,8 @@
 // the home tutorial (20036) and the opening (20035), each one table on one
 // client. Each shows the tutorial at a stored main step over the opening's
 // story table of "play"'s new player; the guided requests are answered from
-// the case's own replies; the world map tutorial (20037) is its placeholder.
+// the case's own replies; the world map tutorial (20037) is its placeholder,
+// but in its own case, where it is the real one.
 #include "home_screen.h"
 
 #include "BeautyMsg.h"
@@ -14,11 +15,16 @@
 #include "CRoleHead.h"
 #include "EditBoxPrompt.h"
 #include "GuideScene.h"
+#include "GuideScenes.h"
 #include "MainGuide.h"
+#include "PointsScene.h"
 #include "SceneRegistry.h"
 #include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StudioDialog.h"
+#include "WorldMapGuide.h"
+#include "WorldMapPannel.h"
+#include "WorldMapTreasurePannel.h"
 #include "CommonUtils.h"
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
@@ -270,8 +276,7 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_nVideoStage, 3);
     // The movie asked for is the resource root's video folder and "video.mp4".
-    EXPECT_NE(videoLog.find(std::string("video: cannot play ") + appGetResRoot() +
-                            "/Data/Lumora/Video/video.mp4"),
+    EXPECT_NE(videoLog.find(std::string("video: cannot play ") + appGetResRoot() + "/Data/Lumora/Video/video.mp4"),
               std::string::npos)
         << videoLog;
     lumora_test::SoundRecorder::clear();
@@ -419,6 +424,92 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     ASSERT_TRUE(settle());
     EXPECT_NE(screen.currentScene(SCENE_MAIN_GUIDE), nullptr);
     EXPECT_EQ(history(), kept);
+}
+
+// The world map tutorial over the real world map: the world map's show, then the
+// main guide's step 12, where it holds.
+class WorldMapGuideTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        registerGuideScenes();
+    }
+};
+
+TEST_F(WorldMapGuideTest, TheWorldMapShowsThenTheGuideHoldsAtStep12) {
+    WorldMapGuide* guide = showAt<WorldMapGuide>(SCENE_WORLD_MAP_GUIDE, 11);
+    ASSERT_NE(guide, nullptr);
+    // The world map's show: the furthest open map's chapter loaded, the stars written.
+    EXPECT_EQ(guide->m_nCurPage, 4);
+    ASSERT_NE(guide->getCurrPage(), nullptr);
+    EXPECT_NE(guide->getCurrPage()->getLvlMapEntry(17), nullptr);
+    EXPECT_EQ(std::string(guide->m_pStarCountText->getString()), std::to_string(data()->m_stProfile.sectionPoints));
+    // Then step 12's line, of this scene's own player.
+    ASSERT_NE(guide->m_pGuideStory, nullptr);
+    EXPECT_EQ(guide->m_pGuideStory->m_nSceneIndex, SCENE_WORLD_MAP_GUIDE);
+    EXPECT_EQ(guide->m_pGuideStory->m_nGuideId, 12);
+    EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 1201);
+
+    // Keys do nothing, with the line up and with no pop-up open.
+    const std::vector<ESceneIndex> before = history();
+    for (int key : {SceneBase::kKeyBack, 19}) {
+        SCOPED_TRACE(key);
+        screen.pressKey(key);
+        screen.tick();
+        EXPECT_EQ(screen.current(), guide);
+        EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 1201);
+    }
+
+    // The line closes: the world map's own handler runs first (its ended story reports
+    // its end, the chips pop-up), then the guide goes on and holds at step 12.
+    ORVL::TStoryGroupCF chipsStory;
+    chipsStory.triggerType = 6;
+    chipsStory.triggerCode = 5;
+    guide->m_pStoryPlay->m_stStoryGroup = chipsStory;
+    guide->m_pStoryPlay->m_nStep = StoryPlay::STORY_STEP_ENDED;
+    tapAway();
+    screen.tick();
+    WorldMapTreasurePannel* chips = guide->getCurrPage()->m_pTreasurePannel;
+    EXPECT_TRUE(chips->isOpen()) << "the world map's handler ran";
+    EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 0);
+    EXPECT_EQ(data()->m_stProfile.guideId, 12) << "the main step stays 12";
+    EXPECT_EQ(guide->m_pGuideStory->m_nGuideId, 12);
+    const int32_t step = guide->m_pGuideStory->m_nStep;
+    // Another pop-up only runs the world map's handler.
+    chips->hide();
+    screen.tick();
+    EXPECT_EQ(guide->m_pGuideStory->m_nStep, step);
+    EXPECT_EQ(data()->m_stProfile.guideId, 12);
+    for (int key : {SceneBase::kKeyBack, 19}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(guide->getPopComponentsCount(), 0);
+        screen.pressKey(key);
+        screen.tick();
+        EXPECT_EQ(screen.current(), guide);
+        EXPECT_EQ(history(), before);
+    }
+
+    // A second show: a fresh player from the stored step.
+    GuideStoryPlay* first = guide->m_pGuideStory;
+    guide = showAt<WorldMapGuide>(SCENE_WORLD_MAP_GUIDE, 11);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_NE(guide->m_pGuideStory, first);
+    EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 1201);
+    tapAway();
+    screen.tick();
+    EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 0);
+
+    // Command 7 is handled as on the world map: its reply opens the stage road.
+    ASSERT_TRUE(settle());
+    LevelMapEntry* entry = guide->getCurrPage()->getLvlMapEntry(17);
+    ASSERT_NE(entry, nullptr);
+    screen.tapRect(entry->getX(), entry->getY(), entry->getWidth(), entry->getHeight());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_ENTER_PVE_MAP).size(), 1u);
+    EXPECT_EQ(recordOf<ORVL::TEnterPveMapParamIn>(requestsOf(CMD_ENTER_PVE_MAP)[0]).mapId, 17);
+    auto* road = screen.currentScene<PointsScene>(SCENE_POINTS);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->m_nMapId, 17);
 }
 
 } // namespace

@@ -31,6 +31,11 @@ namespace roadtest {
 
 class RoadClicksTest : public RoadScreenTest {
 protected:
+    void SetUp() override {
+        RoadScreenTest::SetUp();
+        // The world map stays a placeholder here, so a switch shows its parameters.
+        SceneRegistry::registerScene(SCENE_WORLD_MAP, {});
+    }
     // Click sounds played since the recorder was made or cleared.
     static int clickSounds() {
         int n = 0;

@@ -18,6 +18,7 @@
 #include "SceneRegistry.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
+#include "WorldMapScene.h"
 
 namespace roadtest {
 
@@ -77,9 +78,10 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         SCOPED_TRACE("the world map and back");
         tapComponent(r->m_pWorldMapBtn);
         screen.tick();
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_WORLD_MAP);
-        EXPECT_EQ(placeholder()->getShownPara().mode, 17);
+        auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(data()->m_nCurrentMapId, 17) << "the road hands its map back";
+        EXPECT_EQ(map->m_nCurPage, 4);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_EQ(road(), r) << "the back key returns to the road";
