@@ -4,10 +4,11 @@
 // unconditionally; which optional fields to leave out is the record's choice.
 //
 // Every value is written in one step: room for its largest form is made once
-// (the buffer grows geometrically), then head, length and bytes are stored.
-// Lists of numbers take one check of the room per batch, map entries of a
-// number or text key and a text value one per entry, and maps are walked in
-// key order without waiting on each node in turn.
+// (the buffer grows geometrically), then head, length and bytes are stored; a
+// number and its head are one store. Lists of numbers take one check of the
+// room per batch, map entries of a number or text key and a text value or a
+// short list of numbers one per entry, and maps are walked in key order
+// without waiting on each node in turn.
 #pragma once
 
 #include "JceType.h"
