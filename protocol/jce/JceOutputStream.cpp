@@ -25,7 +25,9 @@ BufferWriter& BufferWriter::operator=(BufferWriter&& other) noexcept {
     return *this;
 }
 
-BufferWriter::~BufferWriter() { std::free(_data); }
+BufferWriter::~BufferWriter() {
+    std::free(_data);
+}
 
 void BufferWriter::swap(std::string& s) {
     std::string mine(getBuffer(), _len);
@@ -54,7 +56,8 @@ void BufferWriter::grow(size_t n) {
 
 typedef JceOutputStream<BufferWriter> Out;
 
-char* Out::putInt(char* p, Int64 n, uint8_t tag) {
+// Tags past 14 take a two-byte head; records rarely have them.
+char* Out::putWideTagInt(char* p, Int64 n, uint8_t tag) {
     if (n == 0)
         return putHead(p, DataHead::eZeroTag, tag);
     if (n >= -128 && n <= 127) {
@@ -106,4 +109,4 @@ void Out::throwStringSize(size_t n, uint8_t tag) {
     throw JceEncodeException(jceMessage(128, "invalid string size, tag: %d, size: %u", tag, (unsigned)n));
 }
 
-}  // namespace taf
+} // namespace taf

@@ -4,19 +4,24 @@
 // unconditionally; which optional fields to leave out is the record's choice.
 //
 // Every value is written in one step: room for its largest form is made once
-// (the buffer grows geometrically), then head, length and bytes are stored.
-// Lists of numbers take one check of the room per batch, map entries of a
-// number or text key and a text value one per entry, and maps are walked in
-// key order without waiting on each node in turn.
+// (the buffer grows geometrically), then head, length and bytes are stored; a
+// number and its head are one store. Lists of numbers take one check of the
+// room per batch, map entries of a number or text key and a text value or a
+// short list of numbers one per entry, and maps are walked in key order
+// without waiting on each node in turn.
 #pragma once
 
 #include "JceType.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+// The writer stores a head and its value as one little-endian word.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the JCE writer assumes a little-endian target");
 
 namespace taf {
 
@@ -156,7 +161,7 @@ private:
             const size_t batch = n < kNumberBatch ? n : kNumberBatch;
             char* p = room(batch * kMaxSmallTagInt);
             for (size_t i = 0; i < batch; ++i)
-                p = putSmallTagInt(p, static_cast<Int64>(v[i]), 0);
+                p = putInt(p, static_cast<Int64>(v[i]), 0);
             setEnd(p);
             v += batch;
             n -= batch;
@@ -177,8 +182,26 @@ private:
     template <typename K>
     typename std::enable_if<IsNumber<K>::value>::type writeEntry(const K& k, const std::string& v) {
         const size_t n = checkedTextSize(v, 1);
-        char* p = putSmallTagInt(room(kMaxSmallTagInt + 5 + n), static_cast<Int64>(k), 0);
+        char* p = putInt(room(kMaxSmallTagInt + 5 + n), static_cast<Int64>(k), 0);
         setEnd(putText(p, v.data(), n, 1));
+    }
+    // A number key with a list of numbers: the whole entry with one check of
+    // the room when the list is short enough to reserve for at once.
+    template <typename K, typename T, typename A>
+    typename std::enable_if<IsNumber<K>::value && IsNumber<T>::value>::type writeEntry(const K& k,
+                                                                                       const std::vector<T, A>& v) {
+        const size_t n = v.size();
+        if (n > kNumberBatch) {
+            write(k, 0);
+            write(v, 1);
+            return;
+        }
+        char* p = putInt(room((n + 2) * kMaxSmallTagInt + 1), static_cast<Int64>(k), 0);
+        *p++ = static_cast<char>((1 << 4) | DataHead::eList);
+        p = putInt(p, static_cast<Int64>(n), 0);
+        for (const T& e : v)
+            p = putInt(p, static_cast<Int64>(e), 0);
+        setEnd(p);
     }
     void writeEntry(const std::string& k, const std::string& v) {
         const size_t kn = checkedTextSize(k, 0), vn = checkedTextSize(v, 1);
@@ -199,7 +222,7 @@ private:
         Node n = m.end()._M_node->_M_parent; // the root
         for (;;) {
             while (n != nullptr) {
-                __builtin_prefetch(n->_M_right);
+                prefetchNode<K, V>(n->_M_right);
                 prefetchValue(It(n)->second);
                 stack[depth++] = n;
                 n = n->_M_left;
@@ -211,6 +234,13 @@ private:
             writeEntry(e.first, e.second);
             n = n->_M_right;
         }
+    }
+    // Both ends of a node: its links and its value often straddle two lines.
+    // n may be null (a leaf's child); a prefetch never faults.
+    template <typename K, typename V> static void prefetchNode(std::_Rb_tree_node_base const* n) {
+        const uintptr_t last = reinterpret_cast<uintptr_t>(n) + sizeof(std::_Rb_tree_node<std::pair<const K, V>>) - 1;
+        __builtin_prefetch(n);
+        __builtin_prefetch(reinterpret_cast<const void*>(last));
     }
     template <typename V> static void prefetchValue(const V&) {}
     static void prefetchValue(const std::string& s) {
@@ -254,20 +284,6 @@ private:
             std::memcpy(p, s, n);
         }
     }
-    // putInt for tag 0 or 1 (a one-byte head), with the one-byte forms inline.
-    static char* putSmallTagInt(char* p, Int64 n, uint8_t tag) {
-        if (n == 0) {
-            *p = static_cast<char>((tag << 4) | DataHead::eZeroTag);
-            return p + 1;
-        }
-        if (n >= -128 && n <= 127) {
-            p[0] = static_cast<char>((tag << 4) | DataHead::eChar);
-            p[1] = static_cast<char>(n);
-            return p + 2;
-        }
-        return putInt(p, n, tag);
-    }
-
     static char* putHead(char* p, uint8_t type, uint8_t tag) {
         if (tag < 15) {
             *p = static_cast<char>((tag << 4) | type);
@@ -293,9 +309,45 @@ private:
         return putBe32(putBe32(p, static_cast<uint32_t>(v >> 32)), static_cast<uint32_t>(v));
     }
     // The head and value of n in its narrowest form; the position after them.
-    // Out of line: a call keeps the position in a register and the record
-    // writers compact.
-    static char* putInt(char* p, Int64 n, uint8_t tag);
+    // Each form is one store of its head and big-endian value, so p must have
+    // room for the longest form (a head and 8 bytes) whatever n is. Branches on
+    // the width: the numbers of a list or a field mostly share theirs.
+    static char* putInt(char* p, Int64 n, uint8_t tag) {
+        if (tag >= 15)
+            return putWideTagInt(p, n, tag);
+        const unsigned head = static_cast<unsigned>(tag) << 4;
+        if (n == static_cast<int8_t>(n)) {
+            if (n == 0) {
+                *p = static_cast<char>(head | DataHead::eZeroTag);
+                return p + 1;
+            }
+            store16(p, static_cast<uint16_t>(head | DataHead::eChar | (static_cast<uint8_t>(n) << 8)));
+            return p + 2;
+        }
+        if (n == static_cast<int16_t>(n)) {
+            store32(p, head | DataHead::eShort |
+                           (static_cast<uint32_t>(__builtin_bswap16(static_cast<uint16_t>(n))) << 8));
+            return p + 3;
+        }
+        if (n == static_cast<int32_t>(n)) {
+            store64(p, head | DataHead::eInt32 |
+                           (static_cast<uint64_t>(__builtin_bswap32(static_cast<uint32_t>(n))) << 8));
+            return p + 5;
+        }
+        *p = static_cast<char>(head | DataHead::eInt64);
+        store64(p + 1, __builtin_bswap64(static_cast<uint64_t>(n)));
+        return p + 9;
+    }
+    static void store16(char* p, uint16_t v) {
+        std::memcpy(p, &v, sizeof(v));
+    }
+    static void store32(char* p, uint32_t v) {
+        std::memcpy(p, &v, sizeof(v));
+    }
+    static void store64(char* p, uint64_t v) {
+        std::memcpy(p, &v, sizeof(v));
+    }
+    static char* putWideTagInt(char* p, Int64 n, uint8_t tag);
     static char* putDouble(char* p, Double n, uint8_t tag);
     [[noreturn]] static void throwStringSize(size_t n, uint8_t tag);
 };

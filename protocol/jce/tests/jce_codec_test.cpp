@@ -21,7 +21,7 @@ std::string writeInt64(Int64 v, uint8_t tag = 0) {
     return data(os);
 }
 
-}  // namespace
+} // namespace
 
 TEST(JceWrite, IntegersTakeTheirNarrowestForm) {
     struct Case {
@@ -52,6 +52,11 @@ TEST(JceWrite, IntegersTakeTheirNarrowestForm) {
         is.read(back, 0, true);
         EXPECT_EQ(c.value, back);
         EXPECT_TRUE(is.hasEnd());
+        // The same forms behind a two-byte head.
+        std::string wide = c.golden;
+        wide.insert(1, 1, static_cast<char>(200));
+        wide[0] = static_cast<char>(0xF0 | wide[0]);
+        EXPECT_EQ(hex(wide), hex(writeInt64(c.value, 200)));
         if (c.value >= INT32_MIN && c.value <= INT32_MAX) {
             Out os;
             os.write(static_cast<Int32>(c.value), 0);
@@ -69,7 +74,7 @@ TEST(JceWrite, TagsFromFifteenTakeTwoHeadBytes) {
     std::string s = writeInt64(5, 14) + writeInt64(6, 15) + writeInt64(7, 255);
     is.setBuffer(s);
     Int32 a = 0, b = 0, c = 0;
-    EXPECT_TRUE(is.read(c, 255, true));  // skips tags 14 and 15 on the way
+    EXPECT_TRUE(is.read(c, 255, true)); // skips tags 14 and 15 on the way
     EXPECT_EQ(7, c);
     is.reset();
     EXPECT_TRUE(is.read(a, 14, true));
@@ -194,7 +199,7 @@ TEST(JceRead, Int16AndInt32NeverThrowAndLeaveTheTargetAlone) {
         is.setBuffer(*s);
         EXPECT_FALSE(is.read(v, 0, true));
         EXPECT_EQ(42, v);
-        EXPECT_EQ(0u, is.tellp());  // the head stays for the next reader
+        EXPECT_EQ(0u, is.tellp()); // the head stays for the next reader
     }
     for (const std::string* s : {&wide64, &text, &other}) {
         Int32 v = 42;
@@ -210,7 +215,7 @@ TEST(JceRead, UnsignedMembersKeepTheLowBitsOfTheWiderNumber) {
     os.write(static_cast<taf::UInt16>(65535), 0);
     os.write(static_cast<taf::UInt32>(4294967295u), 1);
     EXPECT_EQ("02 00 00 FF FF 13 00 00 00 00 FF FF FF FF", hex(data(os)));
-    std::string s = data(os) + bytes({0x22, 0x00, 0x01, 0x00, 0x05});  // 65541 at tag 2
+    std::string s = data(os) + bytes({0x22, 0x00, 0x01, 0x00, 0x05}); // 65541 at tag 2
     In is;
     is.setBuffer(s);
     taf::UInt16 a = 0, c = 0;
@@ -248,7 +253,7 @@ TEST(JceSkip, SkipToTagStopsWithoutConsumingLargerTagsStructEndsOrTheEnd) {
 
     In is;
     is.setBuffer(s);
-    EXPECT_FALSE(is.skipToTag(5));  // stops on tag 6
+    EXPECT_FALSE(is.skipToTag(5)); // stops on tag 6
     size_t at = is.tellp();
     EXPECT_FALSE(is.skipToTag(5));
     EXPECT_EQ(at, is.tellp());
@@ -256,7 +261,7 @@ TEST(JceSkip, SkipToTagStopsWithoutConsumingLargerTagsStructEndsOrTheEnd) {
     Int32 v = 0;
     EXPECT_TRUE(is.read(v, 6, true));
     EXPECT_EQ(99, v);
-    EXPECT_FALSE(is.skipToTag(7));  // buffer end
+    EXPECT_FALSE(is.skipToTag(7)); // buffer end
 
     std::string inStruct = bytes({0x0B, 0x10, 0x01});
     is.setBuffer(inStruct);
@@ -273,7 +278,7 @@ TEST(JceSkip, SkipToStructEndConsumesNestedFieldsAndTheEnd) {
     std::string s = bytes({0x0A, 0x00, 0x01, 0x19, 0x00, 0x01, 0x0A, 0x0B, 0x0B, 0x0B, 0x20, 0x07});
     In is;
     is.setBuffer(s);
-    is.skipToStructEnd();  // the outer struct at tag 0 and everything to the end after it
+    is.skipToStructEnd(); // the outer struct at tag 0 and everything to the end after it
     Int32 v = 0;
     EXPECT_TRUE(is.read(v, 2, true));
     EXPECT_EQ(7, v);
@@ -355,10 +360,10 @@ template <typename E, size_t N> void expectErrors(const ErrorCase (&cases)[N]) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(JceErrors, RequireNotExist) {
-    std::string later = bytes({0x50, 0x01});  // only tag 5
+    std::string later = bytes({0x50, 0x01}); // only tag 5
     ErrorCase cases[] = {
         {"char", reader<char>(3), later, "require field not exist, tag: 3."},
         {"bool", reader<bool>(3), later, "require field not exist, tag: 3."},
@@ -384,7 +389,8 @@ TEST(JceErrors, Mismatch) {
         {"map", reader<std::map<Int32, Int32>>(0), list, "read 'map' type mismatch, tag: 0, get type: 9."},
         {"vector", reader<std::vector<Int32>>(0), map, "read 'vector' type mismatch, tag: 0, get type: 8."},
         {"bytes", reader<std::vector<char>>(0), text, "type mismatch, tag: 0, type: 6"},
-        {"bytes inner", reader<std::vector<char>>(0), bytes({0x0D, 0x01, 0x00, 0x00}), "type mismatch, tag: 0, type: 1"},
+        {"bytes inner", reader<std::vector<char>>(0), bytes({0x0D, 0x01, 0x00, 0x00}),
+         "type mismatch, tag: 0, type: 1"},
         {"skip", [](In& is) { is.skipToStructEnd(); }, bytes({0x0E}), "skipField with invalid type, type value:14."},
     };
     expectErrors<taf::JceDecodeMismatch>(cases);
@@ -392,9 +398,10 @@ TEST(JceErrors, Mismatch) {
 
 TEST(JceErrors, InvalidValue) {
     ErrorCase cases[] = {
-        {"negative list", reader<std::vector<Int32>>(3), bytes({0x39, 0x00, 0xFF}), "invalid size, tag: 3, type: 9, size: -1"},
-        {"list larger than the data", reader<std::vector<std::string>>(3),
-         bytes({0x39, 0x02, 0x7F, 0xFF, 0xFF, 0xFF}), "invalid size, tag: 3, type: 9, size: 2147483647"},
+        {"negative list", reader<std::vector<Int32>>(3), bytes({0x39, 0x00, 0xFF}),
+         "invalid size, tag: 3, type: 9, size: -1"},
+        {"list larger than the data", reader<std::vector<std::string>>(3), bytes({0x39, 0x02, 0x7F, 0xFF, 0xFF, 0xFF}),
+         "invalid size, tag: 3, type: 9, size: 2147483647"},
         {"negative map", reader<std::map<Int32, Int32>>(0), bytes({0x08, 0x00, 0xFF}), "invalid map, tag: 0, size: -1"},
         {"map larger than the data", reader<std::map<Int32, Int32>>(0), bytes({0x08, 0x00, 0x05, 0x0C, 0x1C}),
          "invalid map, tag: 0, size: 5"},
@@ -414,7 +421,8 @@ TEST(JceErrors, ReadingPastTheEndAndNestingTooDeep) {
         {"bytes", reader<std::vector<char>>(0), bytes({0x0D, 0x00, 0x00, 0x09, 0x01}),
          "buffer overflow when peekBuf, over 5."},
         {"int32 value", reader<Int32>(0), bytes({0x02, 0x00}), "buffer overflow when peekBuf, over 2."},
-        {"skipping", [](In& is) { is.skipToStructEnd(); }, bytes({0x0A, 0x10}), "buffer overflow when peekBuf, over 2."},
+        {"skipping", [](In& is) { is.skipToStructEnd(); }, bytes({0x0A, 0x10}),
+         "buffer overflow when peekBuf, over 2."},
         {"nesting", [](In& is) { is.skipToTag(1); }, std::string(150, '\x0A'),
          "nesting deeper than 100 levels, tag: 0"},
     };

@@ -482,8 +482,8 @@ TEST_F(WorldMapTest, EntriesShowTheirMapsStatus) {
     WorldMapScene* w = showWorldMap(nullptr);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->m_nCurPage, 4);
-    const std::string stars17 = std::to_string(data()->getPveMapStarCount(17)) + "/" +
-                                std::to_string(root()->m_pConfigManager->getPveMapStarCount(17));
+    // "play"'s map 17: five stars earned on stages 1 to 4, nineteen offered.
+    const std::string stars17 = "5/19";
     struct Row {
         int map;
         enLevelStatus status;
