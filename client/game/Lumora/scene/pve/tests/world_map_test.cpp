@@ -468,8 +468,12 @@ TEST_F(WorldMapTest, ChaptersPageByButtonAndDragWithTheirEndsAndTheClosedChapter
     setProgress(11, 0);
     tapComponent(w->m_pNextBtn);
     settle();
-    tapComponent(w->m_pPrevBtn);
+    // Map 11 begun again makes it the current map, so chapter 4 reads closed: its
+    // tip stands over the page and takes the taps, and its close slides back.
+    ASSERT_TRUE(tipOpen(w));
+    closeTip(w);
     settle();
+    ASSERT_EQ(w->m_nCurPage, 3);
     EXPECT_EQ(entry(w, 11), eleven);
     EXPECT_EQ(eleven->m_eStatus, LEVEL_STATUS_CLEARED) << "not reloaded";
     w = showWorldMap(0, 0, 11);
