@@ -485,11 +485,12 @@ public:
     bool m_bOfflineExpShown = false;
     // set when the home screen has shown its message panel, which it shows only while this is false
     bool m_bHomeMsgPanelShown = false;
-    int32_t m_nStoryNpcId = 0;        // npc of the story dialogue for the friend scenes
-    std::string m_sStoryNpcName;      // npc name of the story dialogue
-    std::string m_sStoryNpcText;      // npc text of the story dialogue
-    TScenePara m_stGuideJump;         // pending return jump left by the guide after a lost fight or a story step
-    TLastTrigStory m_stLastTrigStory; // the stage road's last started story; lives until the next login
+    int32_t m_nStoryNpcId = 0;   // npc of the story dialogue for the friend scenes
+    std::string m_sStoryNpcName; // npc name of the story dialogue
+    std::string m_sStoryNpcText; // npc text of the story dialogue
+    TScenePara m_stGuideJump;    // pending return jump left by the guide after a lost fight or a story step
+    // the stage road's last started story; lives until the next login
+    TLastTrigStory m_stLastTrigStory;
     // The friend being visited, from the friend's hot data (filled by the friend scenes):
     // read by the story lines of speaker 9999 and the placeholder of key 9999.
     std::string m_sVisitedUin;
@@ -671,8 +672,8 @@ public:
         std::variant<ORVL::TLoadWorldMsgParamIn, ORVL::TFriendGetListParamIn, ORVL::TFriendProcRequestParamIn,
                      ORVL::TQueryAllInfoTeamParamIn, ORVL::TRecvSpeakerParamIn, ORVL::TRecvLeagueChatMsgParamIn,
                      ORVL::TGetAllHonorParamIn, ORVL::TReadMsgParamIn, ORVL::TGetRankListParamIn,
-                     ORVL::TFriendGetRandomListParamIn, ORVL::TQueryUserProfileExtParamIn, ORVL::THandleGiftMsgParamIn,
-                     ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn,
+                     ORVL::TFriendGetRandomListParamIn, ORVL::TQueryUserProfileExtParamIn,
+                     ORVL::THandleGiftMsgParamIn, ORVL::TGetTaskScoreAwardParamIn, ORVL::TGetPveLvoBoxParamIn,
                      // city battle, private chat and the feature screens' small requests
                      ORVL::TEnterCityBattleIn, ORVL::TQueryCityPreliminariesLeagueParamIn,
                      ORVL::TQueryCityPreliminariesUserParamIn, ORVL::TQueryCityPreliminariesPkReportParamIn,
