@@ -42,45 +42,45 @@ namespace tessel {
 
 namespace {
 
-const char kNetworkError[] = "网络异常，请重新登录！";
-const char kStaminaBack[] = "恢复了5点体力！";
-const char kAwardGot[] = "获得";
-const char kFriendAsked[] = "好友申请已成功发出";
-const char kPrestigeGot[] = "蒲团破裂，露出书卷 武当派声望+200";
-const int kStaminaShortCode = 135;
-const int kEquipFullCode = 146;
-const int32_t kFirstBeauty = 1001;
-const int32_t kWorldMapBeauty = 1042;
-const int kBeautyPlaced = 3;
-const float kPassSoundDelay = 0.5f;
-const float kAwardStoryDelay = 1.0f;
-const float kToastSeconds = 2.0f;
+const char kReplyNetworkError[] = "网络异常，请重新登录！";
+const char kReplyStaminaBack[] = "恢复了5点体力！";
+const char kReplyAwardGot[] = "获得";
+const char kReplyFriendAsked[] = "好友申请已成功发出";
+const char kReplyPrestigeGot[] = "蒲团破裂，露出书卷 武当派声望+200";
+const int kReplyStaminaShort = 135;
+const int kReplyEquipFull = 146;
+const int32_t kReplyFirstBeauty = 1001;
+const int32_t kReplyWorldMapBeauty = 1042;
+const int kReplyBeautyPlaced = 3;
+const float kReplyPassSoundDelay = 0.5f;
+const float kReplyAwardStoryDelay = 1.0f;
+const float kReplyToastSeconds = 2.0f;
 
-void switchTo(int index, const TScenePara* para, bool push) {
+void replySwitchTo(int index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(index), para, push);
 }
 
-void switchWith(int index, int arg, int arg2, int mode, bool push) {
+void replySwitchWith(int index, int arg, int arg2, int mode, bool push) {
     TScenePara para;
     para.arg = arg;
     para.arg2 = arg2;
     para.mode = mode;
-    switchTo(index, &para, push);
+    replySwitchTo(index, &para, push);
 }
 
 // The network error on the scene on show; with confirmCode 11005 every button logs out.
-void showNetworkError(int confirmCode) {
+void showReplyNetworkError(int confirmCode) {
     auto* root = dynamic_cast<SceneBase*>(SystemManager::getRoot());
     if (root == nullptr) {
         appLog("PointsScene: no scene on show for the network error dialog\n");
         return;
     }
-    root->showOkDialog(kNetworkError, DLG_EXIT_APP, confirmCode);
+    root->showOkDialog(kReplyNetworkError, DLG_EXIT_APP, confirmCode);
 }
 
 // The stage story code of progress p on map m: p, p + 100 and p + 200 on maps 1
 // to 3, p + 100 x m - 100 beyond, held to the int32 range.
-int32_t mapStoryCode(int32_t map, int32_t p) {
+int32_t replyMapStoryCode(int32_t map, int32_t p) {
     const int64_t code = map == 1   ? int64_t(p)
                          : map == 2 ? int64_t(p) + 100
                          : map == 3 ? int64_t(p) + 200
@@ -88,8 +88,8 @@ int32_t mapStoryCode(int32_t map, int32_t p) {
     return static_cast<int32_t>(std::clamp<int64_t>(code, INT32_MIN, INT32_MAX));
 }
 
-void toast(const std::string& text) {
-    Toast::show(text.c_str(), false, kToastSeconds, 0.0f);
+void replyToast(const std::string& text) {
+    Toast::show(text.c_str(), false, kReplyToastSeconds, 0.0f);
 }
 
 } // namespace
@@ -133,37 +133,37 @@ void PointsScene::showDialogValue(int value) {
         SceneManager::getInstance()->logout();
         break;
     case 11018:
-        switchWith(SCENE_HOME, 22, 0, 9, true);
+        replySwitchWith(SCENE_HOME, 22, 0, 9, true);
         break;
     case 11019:
-        switchWith(SCENE_TEAM_MANAGE_GUIDE, 0, 0, 2, false);
+        replySwitchWith(SCENE_TEAM_MANAGE_GUIDE, 0, 0, 2, false);
         break;
     case 11020:
-        switchWith(SCENE_HOME, 8, 0, 1, false);
+        replySwitchWith(SCENE_HOME, 8, 0, 1, false);
         break;
     case 11022:
-        switchWith(SCENE_CHUANG_DANG, 0, 6, 0, true);
+        replySwitchWith(SCENE_CHUANG_DANG, 0, 6, 0, true);
         break;
     case 11023:
-        switchTo(SCENE_EQUIP_POOL, nullptr, true);
+        replySwitchTo(SCENE_EQUIP_POOL, nullptr, true);
         break;
     case 11024:
-        switchTo(SCENE_PET_MAIN, nullptr, true);
+        replySwitchTo(SCENE_PET_MAIN, nullptr, true);
         break;
     case 11027:
-        switchWith(20069, 1, 1, 0, false);
+        replySwitchWith(20069, 1, 1, 0, false);
         break;
     case 11029:
-        switchWith(SCENE_PET_MAIN, m_stFailGuide.m_nTeamPos, m_stFailGuide.m_nPart, 101, true);
+        replySwitchWith(SCENE_PET_MAIN, m_stFailGuide.m_nTeamPos, m_stFailGuide.m_nPart, 101, true);
         break;
     case 11031:
-        switchWith(SCENE_HOME, 21, 0, 9, true);
+        replySwitchWith(SCENE_HOME, 21, 0, 9, true);
         break;
     case 11041:
-        switchTo(20083, nullptr, true);
+        replySwitchTo(20083, nullptr, true);
         break;
     case 11042:
-        switchWith(SCENE_BEAUTY, 32, 0, 0, true);
+        replySwitchWith(SCENE_BEAUTY, 32, 0, 0, true);
         break;
     default:
         // 11028, the equipment-full dialog, belongs to the scene base.
@@ -175,15 +175,15 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
     const int cmd = notify.cmd;
     const int code = notify.code;
     if (cmd == CMD_BEAUTY_CHANGE) {
-        showNetworkError(DLG_EXIT_APP);
+        showReplyNetworkError(DLG_EXIT_APP);
         return 1;
     }
-    if (cmd == CMD_PK_PVE_LVL_BOSS_STAR && code == kStaminaShortCode) {
+    if (cmd == CMD_PK_PVE_LVL_BOSS_STAR && code == kReplyStaminaShort) {
         showAddVitPanel();
         return 1;
     }
     if (cmd == CMD_PVE_STAR_AWARD) {
-        showNetworkError(DLG_EXIT_APP);
+        showReplyNetworkError(DLG_EXIT_APP);
         notify.handled = true;
         return 1;
     }
@@ -194,30 +194,30 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
     ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
     if (cmd == CMD_ADD_PRESTIGE) {
         if (!profile.sendGift.prestigeGiftSent) {
-            showNetworkError(EVENT_DIALOG_CONFIRM);
+            showReplyNetworkError(EVENT_DIALOG_CONFIRM);
             return 1;
         }
         m_pStoryPlay->doStory(1, m_nProgress + 100);
     } else if (cmd == CMD_SET_MASTER_ID) {
         profile.masterId = 0;
-        showNetworkError(DLG_EXIT_APP);
+        showReplyNetworkError(DLG_EXIT_APP);
         notify.handled = true;
         return 1;
     } else if (cmd == CMD_SET_GUIDE_ID_WITH_TYPE) {
-        showNetworkError(DLG_EXIT_APP);
+        showReplyNetworkError(DLG_EXIT_APP);
         notify.handled = true;
         return 1;
     }
     std::string text;
-    if (code == kEquipFullCode) {
-        getErrMsg(kEquipFullCode, text);
+    if (code == kReplyEquipFull) {
+        getErrMsg(kReplyEquipFull, text);
         showEquipFullOkDialog(text.c_str(), DLG_EQUIP_FULL, SCENE_POINTS);
         return 0;
     }
     const int queued = notify.task != nullptr ? notify.task->cmd : 0;
     if (cmd == CMD_TRANSFER_FAILED &&
         (queued == CMD_SET_GUIDE_ID_WITH_TYPE || queued == CMD_ADD_PRESTIGE || queued == CMD_SET_MASTER_ID)) {
-        showNetworkError(DLG_EXIT_APP);
+        showReplyNetworkError(DLG_EXIT_APP);
         notify.handled = true;
         return 0;
     }
@@ -251,7 +251,7 @@ int PointsScene::onReply(TTransNotify& notify) {
         setLvlInfo();
         m_nMapAwardStatus = AWARD_STATUS_SHOW;
         m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
-        toast(kStaminaBack);
+        replyToast(kReplyStaminaBack);
         if (m_nStoryCode == 4)
             m_pStoryPlay->doStory(5, 8);
         refresh();
@@ -269,14 +269,14 @@ int PointsScene::onReply(TTransNotify& notify) {
         const std::vector<ORVL::TPveMapAward>* chest = record != maps.end() ? &record->second.chests : nullptr;
         if (chest != nullptr && m_nMapAwardIndex >= 0 && m_nMapAwardIndex < static_cast<int>(chest->size())) {
             const ORVL::TAwardCF& award = (*chest)[static_cast<size_t>(m_nMapAwardIndex)].award;
-            toast(std::string(kAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
+            replyToast(std::string(kReplyAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
         } else {
             appLog("PointsScene: map %d: claimed award %d is outside the chest of %d awards; no toast\n", m_nMapId,
                    m_nMapAwardIndex, chest != nullptr ? static_cast<int>(chest->size()) : 0);
         }
         if (m_nStoryCode == 6) {
             ++m_nInputLockCount;
-            runAction(CCSequence::create(CCDelayTime::create(kAwardStoryDelay),
+            runAction(CCSequence::create(CCDelayTime::create(kReplyAwardStoryDelay),
                                          CCCallFunc::create(this, callfunc_selector(PointsScene::startGetAwardStory)),
                                          nullptr));
         }
@@ -295,16 +295,16 @@ int PointsScene::onReply(TTransNotify& notify) {
         break;
     }
     case CMD_BEAUTY_CHANGE: {
-        ORVL::TBeautyInfo& beauty = m_pCommData->m_stLoginData.beauties[kFirstBeauty];
-        beauty.beauty.beautyId = static_cast<int16_t>(kFirstBeauty);
-        beauty.beauty.state = static_cast<int16_t>(kBeautyPlaced);
+        ORVL::TBeautyInfo& beauty = m_pCommData->m_stLoginData.beauties[kReplyFirstBeauty];
+        beauty.beauty.beautyId = static_cast<int16_t>(kReplyFirstBeauty);
+        beauty.beauty.state = static_cast<int16_t>(kReplyBeautyPlaced);
         centre->addObserver(this, notification_selector(PointsScene::moveMapToTopDone), kMoveTop, nullptr);
         m_pPveMap->moveToTop();
         m_pPveMap->showStoryPic(2, 157, 115);
         break;
     }
     case CMD_FRIEND_PROC_REQUEST:
-        toast(kFriendAsked);
+        replyToast(kReplyFriendAsked);
         break;
     case CMD_RANDOM_GET_LIST:
         if (!m_pCommData->m_vRandomFriends.empty())
@@ -319,17 +319,17 @@ int PointsScene::onReply(TTransNotify& notify) {
             int32_t& code = m_pCommData->m_stLastTrigStory.code;
             code = saturatingAdd(code, 1);
             const auto& beauties = m_pCommData->m_stLoginData.beauties;
-            auto it = beauties.find(kWorldMapBeauty);
+            auto it = beauties.find(kReplyWorldMapBeauty);
             if (it == beauties.end() || it->second.beauty.state == 1)
-                switchWith(SCENE_WORLD_MAP, 5, 0, 0, false);
+                replySwitchWith(SCENE_WORLD_MAP, 5, 0, 0, false);
             else
-                switchTo(SCENE_WORLD_MAP, nullptr, false);
+                replySwitchTo(SCENE_WORLD_MAP, nullptr, false);
         } else if (m_nMapId == 2) {
             showGNOpenMsg(11042, 2);
         } else if (m_nMapId == 1) {
             m_pMapAwardPanel->hide();
             m_nStoryCode = -1;
-            switchTo(20061, nullptr, false);
+            replySwitchTo(20061, nullptr, false);
         }
         break;
     case CMD_PVE_MAP_AWARD_REFRESH: {
@@ -347,7 +347,7 @@ int PointsScene::onReply(TTransNotify& notify) {
         m_pStoryPlay->doStory(3, m_nMapId == 6 ? 502 : 103);
         break;
     case CMD_ADD_PRESTIGE:
-        toast(kPrestigeGot);
+        replyToast(kReplyPrestigeGot);
         m_pStoryPlay->doStory(1, 130);
         m_pCommData->m_stProfile.sendGift.prestigeGiftSent = true;
         break;
@@ -433,7 +433,7 @@ int PointsScene::startFightFromReply(TTransNotify& notify) {
     TScenePara para;
     para.returnScene = SCENE_POINTS;
     para.extra = &m_stFightPara;
-    switchTo(SCENE_FIGHT, &para, true);
+    replySwitchTo(SCENE_FIGHT, &para, true);
     return 0;
 }
 
@@ -462,7 +462,7 @@ void PointsScene::returnFromFightWin(void*) {
     m_pPveMap->startMoveto(m_nFightLvlId);
     const bool lastOfSection = m_pCommData->checkCurrSectionLastMap(m_nMapId);
     if (m_bMapCleared) {
-        runAction(CCSequence::create(CCDelayTime::create(kPassSoundDelay),
+        runAction(CCSequence::create(CCDelayTime::create(kReplyPassSoundDelay),
                                      CCCallFunc::create(this, callfunc_selector(PointsScene::playPassMapSound)),
                                      nullptr));
         m_pMapStory->show();
@@ -594,7 +594,7 @@ void PointsScene::notifyPopComponentRemoved(Component* c) {
     if (c == m_pMapStory) {
         if (passLvlGuide(true))
             return;
-        m_pStoryPlay->doStory(2, mapStoryCode(m_nMapId, m_nProgress));
+        m_pStoryPlay->doStory(2, replyMapStoryCode(m_nMapId, m_nProgress));
         return;
     }
     if (auto* master = dynamic_cast<CPveSelHelp*>(c)) {

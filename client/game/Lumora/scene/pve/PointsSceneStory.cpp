@@ -28,22 +28,22 @@ namespace tessel {
 
 namespace {
 
-const int kGuideTypeLevelMap = 4;
-const int kTaskHintType = 6;
-const int32_t kFirstBeauty = 1001;
-const int kBeautyPlaced = 3;
-const int32_t kFirstGeneral = 8;
-const int32_t kWeaponPart = 1;
-const int32_t kSoulDrawTenThousand = 60007;
-const int32_t kWudangSect = 105;
-const int32_t kWudangBook = 5;
-const int32_t kPrestigeAsked = 200;
-const int32_t kGiftItem = 57;
-const int32_t kGiftCount = 280;
-const char kTaskGuideKey[] = "taskGuide";
+const int kStoryGuideType = 4;
+const int kStoryTaskHint = 6;
+const int32_t kStoryFirstBeauty = 1001;
+const int kStoryBeautyPlaced = 3;
+const int32_t kStoryFirstGeneral = 8;
+const int32_t kStoryWeaponPart = 1;
+const int32_t kStorySoulDraw = 60007;
+const int32_t kStoryWudangSect = 105;
+const int32_t kStoryWudangBook = 5;
+const int32_t kStoryPrestigeAsked = 200;
+const int32_t kStoryGiftItem = 57;
+const int32_t kStoryGiftCount = 280;
+const char kStoryTaskGuideKey[] = "taskGuide";
 
 // code - 100 x map + 100 (the stage of a story code on maps from 4 on), held to int32.
-int32_t stageOfCode(int32_t code, int32_t map) {
+int32_t storyStageOfCode(int32_t code, int32_t map) {
     const int64_t stage = int64_t(code) - 100 * int64_t(map) + 100;
     return static_cast<int32_t>(std::clamp<int64_t>(stage, INT32_MIN, INT32_MAX));
 }
@@ -73,7 +73,7 @@ bool PointsScene::isStoryTrig(int type, int code) {
         // The weapon worn at team position 0, when there is one.
         const TEquipmentSort* weapon = nullptr;
         if (!m_pCommData->m_vEquipGrid.empty()) {
-            auto it = m_pCommData->m_vEquipGrid.front().find(kWeaponPart);
+            auto it = m_pCommData->m_vEquipGrid.front().find(kStoryWeaponPart);
             if (it != m_pCommData->m_vEquipGrid.front().end())
                 weapon = &it->second;
         }
@@ -99,13 +99,13 @@ bool PointsScene::isStoryTrig(int type, int code) {
             return false;
         if (pair(2, 2)) {
             const auto& beauties = m_pCommData->m_stLoginData.beauties;
-            auto it = beauties.find(kFirstBeauty);
-            return it == beauties.end() || it->second.beauty.state < kBeautyPlaced;
+            auto it = beauties.find(kStoryFirstBeauty);
+            return it == beauties.end() || it->second.beauty.state < kStoryBeautyPlaced;
         }
         if (pair(2, 5)) {
             const auto& team = m_pCommData->m_stLoginData.team;
             return std::none_of(team.begin(), team.end(),
-                                [](const ORVL::TTeamGeneralDb& g) { return g.generalId == kFirstGeneral; });
+                                [](const ORVL::TTeamGeneralDb& g) { return g.generalId == kStoryFirstGeneral; });
         }
         if (pair(2, 7))
             return !boxOneTaken;
@@ -126,28 +126,28 @@ bool PointsScene::isStoryTrig(int type, int code) {
     }
     if (pair(2, 502)) {
         const auto& acts = m_pCommData->m_stProfile.lotteryActs;
-        auto it = acts.find(kSoulDrawTenThousand);
+        auto it = acts.find(kStorySoulDraw);
         if (it != acts.end() && it->second.guaranteeCount > 0)
             return false;
-        return isFirstFight(stageOfCode(code, m_nMapId));
+        return isFirstFight(storyStageOfCode(code, m_nMapId));
     }
     if (code == 130 && (type == 2 || type == 1)) {
         // A sect record that lists book 5 refuses; a record that lists other books
         // only is read like one with an empty list.
         const auto& prestiges = m_pCommData->m_stLoginData.prestiges;
-        auto sect = prestiges.find(kWudangSect);
+        auto sect = prestiges.find(kStoryWudangSect);
         if (sect != prestiges.end()) {
             const auto& books = sect->second.books;
             if (std::any_of(books.begin(), books.end(),
-                            [](const ORVL::TEscotericaLvl& b) { return b.bookId == kWudangBook; }))
+                            [](const ORVL::TEscotericaLvl& b) { return b.bookId == kStoryWudangBook; }))
                 return false;
         }
         ORVL::TEscotericaLvl known;
-        if (m_pCommData->getEscotericaLvl(kWudangBook, known) == 1 && known.level > 1)
+        if (m_pCommData->getEscotericaLvl(kStoryWudangBook, known) == 1 && known.level > 1)
             return false;
         return !m_pCommData->m_stProfile.sendGift.teamGiftSent;
     }
-    return isFirstFight(stageOfCode(code, m_nMapId));
+    return isFirstFight(storyStageOfCode(code, m_nMapId));
 }
 
 void PointsScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
@@ -255,12 +255,12 @@ void PointsScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
             SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
         } else if (pair(2, 502)) {
             const auto& acts = m_pCommData->m_stProfile.lotteryActs;
-            auto it = acts.find(kSoulDrawTenThousand);
+            auto it = acts.find(kStorySoulDraw);
             if (it != acts.end() && it->second.guaranteeCount != 0)
                 return;
             ORVL::TAddItemByClientParamIn in;
-            in.itemId = kGiftItem;
-            in.count = kGiftCount;
+            in.itemId = kStoryGiftItem;
+            in.count = kStoryGiftCount;
             queueSceneRequest(*this, CMD_ADD_ITEM, in, true, false);
         }
         return;
@@ -320,7 +320,7 @@ void PointsScene::showStoryAnim(int index) {
 
 int PointsScene::getTaskId(int type, int code) {
     const ORVL::TConfData& conf = m_pCommData->m_stConfData;
-    auto guide = conf.triggerStoryGroups.find(kGuideTypeLevelMap);
+    auto guide = conf.triggerStoryGroups.find(kStoryGuideType);
     if (guide == conf.triggerStoryGroups.end())
         return 0;
     auto byType = guide->second.find(type);
@@ -334,7 +334,7 @@ int PointsScene::getTaskId(int type, int code) {
         return 0;
     for (const ORVL::TStoryCF& step : group->second.stories) {
         auto dialog = conf.dialogs.find(step.dialogId);
-        if (dialog == conf.dialogs.end() || dialog->second.hintType != kTaskHintType)
+        if (dialog == conf.dialogs.end() || dialog->second.hintType != kStoryTaskHint)
             continue;
         // The first task line decides.
         const auto& awards = dialog->second.awards;
@@ -349,7 +349,7 @@ int PointsScene::getTaskId(int type, int code) {
 
 int PointsScene::getTaskStatus(int type, int code) {
     const int id = getTaskId(type, code);
-    auto guide = m_pCommData->m_mapLocalConfig.find(kTaskGuideKey);
+    auto guide = m_pCommData->m_mapLocalConfig.find(kStoryTaskGuideKey);
     if (guide == m_pCommData->m_mapLocalConfig.end())
         return 0;
     auto entry = guide->second.find(id);
@@ -359,7 +359,7 @@ int PointsScene::getTaskStatus(int type, int code) {
 }
 
 void PointsScene::startNewTask(int taskId) {
-    auto& guide = m_pCommData->m_mapLocalConfig[kTaskGuideKey];
+    auto& guide = m_pCommData->m_mapLocalConfig[kStoryTaskGuideKey];
     for (auto& entry : guide)
         entry.second = 0;
     guide[taskId] = 1;
@@ -373,7 +373,7 @@ void PointsScene::startNewTask(int taskId) {
 }
 
 void PointsScene::endFinishTask(int taskId) {
-    auto& guide = m_pCommData->m_mapLocalConfig[kTaskGuideKey];
+    auto& guide = m_pCommData->m_mapLocalConfig[kStoryTaskGuideKey];
     for (auto& entry : guide)
         entry.second = 0;
     guide[taskId] = 0;
@@ -392,19 +392,19 @@ void PointsScene::sendSelMasterRequest(int masterId) {
 }
 
 void PointsScene::doSetBeauty() {
-    m_pCommData->m_nPendingBeautyId = kFirstBeauty;
+    m_pCommData->m_nPendingBeautyId = kStoryFirstBeauty;
     m_pCommData->m_nPendingTeamPos = 1;
     ORVL::TSetBeautyParamIn in;
     in.teamSlot = 1;
-    in.beautyId = static_cast<int16_t>(kFirstBeauty);
+    in.beautyId = static_cast<int16_t>(kStoryFirstBeauty);
     queueSceneRequest(*this, CMD_BEAUTY_CHANGE, in, true, false);
 }
 
 void PointsScene::sendGetPrestigeRequest() {
-    m_pCommData->m_nPendingPrestigeId = kWudangSect;
+    m_pCommData->m_nPendingPrestigeId = kStoryWudangSect;
     ORVL::TAddSectsPrestigeParamIn in;
-    in.sectId = kWudangSect;
-    in.prestige = kPrestigeAsked;
+    in.sectId = kStoryWudangSect;
+    in.prestige = kStoryPrestigeAsked;
     queueSceneRequest(*this, CMD_ADD_PRESTIGE, in, true, false);
 }
 
@@ -415,7 +415,7 @@ void PointsScene::setPveLvlGuideId() {
     }
     ORVL::TSetGuideIdWithTypeParamIn in;
     in.guideId = m_nMapId;
-    in.guideType = kGuideTypeLevelMap;
+    in.guideType = kStoryGuideType;
     queueSceneRequest(*this, CMD_SET_GUIDE_ID_WITH_TYPE, in, true, false);
 }
 

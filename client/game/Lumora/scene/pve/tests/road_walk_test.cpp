@@ -1,11 +1,18 @@
 // The stage road's walk on "play", after the login road, in one client: the
 // road of map 17 drags and flings, its world map button lands on the world map
 // and comes back, stage 4 opens the fight entry panel, and the back key leaves
-// for the home. Its screenshot is kept under screenshots/road/. Then the road
-// made and destroyed with every pop-up it makes on first use.
+// for the home. Its screenshot is kept under screenshots/road/. Then stage 4
+// fought in the real battle and the road after it (its screenshot beside the
+// first), and the road made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
 #include "CAddItemPanel.h"
+#include "CCommAwardPanel.h"
+#include "CFightAwardPanels.h"
+#include "CXFightScene.h"
+#include "FighttingResultPanel.h"
+#include "MessageFixtures.h"
+#include "StandinScenarioWriter.h"
 #include "CPersonInfoPanel.h"
 #include "NotificationCenter.h"
 #include "PreTurntabPanle.h"
@@ -94,6 +101,113 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_NE(home(), nullptr);
+    }
+    {
+        SCOPED_TRACE("stage 4 fought in the battle and won");
+        r = showRoad(17, SCENE_HOME);
+        tapPoint(point(4));
+        ASSERT_TRUE(r->m_pFightDetailPanel->isOpen());
+        EXPECT_TRUE(r->m_bFirstFight);
+        // The fight entry panel's fight button, as it sends the fight: stage 4, grade 1.
+        std::vector<int32_t> team;
+        for (const auto& g : data()->m_stLoginData.team)
+            team.push_back(g.generalId);
+        ASSERT_FALSE(team.empty());
+        ORVL::fixtures::PkReportBuilder report;
+        report.result(1);
+        for (int i = 0; i < 3; ++i) {
+            report.selfCard(team[static_cast<size_t>(i) % team.size()], 300);
+            report.oppCard(CampaignBuilder::monsterId(17, 4, 1), 100);
+        }
+        report.round(1, 1).hit(true, -100, false).round(1, 2, 1).hit(true, -100, false).round(1, 3, 1).hit(true, -100,
+                                                                                                             false);
+        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
+        out.pkReport = report.build();
+        out.result.mapId = 17;
+        out.result.stageId = 4;
+        out.result.passedCount = 5;
+        out.result.stage.stageId = 4;
+        out.result.stage.winCount = 1;
+        out.result.stage.stars = 1;
+        out.hasBeauty = false;
+        out.hasGeneral = false;
+        server().scenario().queueReply(CMD_PK_PVE_LVL_BOSS_STAR,
+                                       standin::recordReply(CMD_PK_PVE_LVL_BOSS_STAR, out).reply);
+        ORVL::TPkNewPveLvlBossHighGradeParamIn in;
+        in.uid = std::to_string(data()->m_stLoginParam.uid);
+        in.mapId = 17;
+        in.stageId = 4;
+        in.grade = 1;
+        r->m_pFightDetailPanel->hide();
+        const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
+        root()->m_pProtocolTransfer->addTask(
+            data()->m_pProtocolData->genRequestString(CMD_PK_PVE_LVL_BOSS_STAR, in), CMD_PK_PVE_LVL_BOSS_STAR, true,
+            false);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
+        const auto asked = recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+        EXPECT_EQ(asked.mapId, 17);
+        EXPECT_EQ(asked.stageId, 4);
+        EXPECT_EQ(asked.grade, 1);
+        screen.tick();
+        auto* battle = dynamic_cast<CXFightScene*>(screen.current());
+        ASSERT_NE(battle, nullptr) << "the battle is on show";
+        // The report plays to its end, the fight dialog tapped away.
+        ASSERT_TRUE(screen.tickUntil(
+            [&] {
+                if (battle->isFightDialogShowed())
+                    screen.tap(400, 200);
+                return battle->isFightOver();
+            },
+            6000));
+        screen.tick(2);
+        FighttingResultPanel* result = battle->getResultPanel();
+        ASSERT_NE(result, nullptr);
+        auto* page = dynamic_cast<CFightPveAwardPanel*>(result->getInnerPanel());
+        ASSERT_NE(page, nullptr);
+        CABase* ok = page->getScene()->GetSprite(1);
+        ASSERT_NE(ok, nullptr);
+        screen.tap(ok->getX() + 5, ok->getY() + 5);
+        screen.tick(3);
+        ASSERT_EQ(road(), r) << "the result's OK returns to the road";
+        NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
+        EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightWin));
+        EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightLoss));
+        EXPECT_EQ(point(4)->placedStars(), 1) << "the reply's stars lit";
+        ASSERT_TRUE(screen.tickUntil([&] { return v->m_nState == PveMap::STATE_IDLE; }, 600));
+        EXPECT_EQ(v->m_nCurLvlId, 5) << "the view moved to stage 5";
+        EXPECT_TRUE(point(6)->m_pShadow->isVisible()) << "stage 6 the silhouette";
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("play-road-after-fight", "road");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    {
+        SCOPED_TRACE("box 2 of map 16 claimed through its star row");
+        r = showRoad(16, SCENE_HOME);
+        ASSERT_EQ(r->m_pStarAwardPanel->m_vItems.size(), 3u);
+        StarAwardItem* box = r->m_pStarAwardPanel->m_vItems[1];
+        box->setIntValue(0, STAR_BOX_CLAIMABLE);
+        tapComponent(box, r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
+        ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
+        ORVL::TGetPveLvoBoxParamOut out;
+        out.box.mapId = 16;
+        out.box.boxNo = 2;
+        out.awards = data()->m_vPveStarAwards;
+        server().scenario().queueReply(CMD_PVE_STAR_AWARD, standin::recordReply(CMD_PVE_STAR_AWARD, out).reply);
+        const size_t sent = requestsOf(CMD_PVE_STAR_AWARD).size();
+        CCommAwardPanel* panel = r->m_pCommAwardPanel;
+        tapSprite(panel, 1, panel->getX(), panel->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_PVE_STAR_AWARD, sent + 1));
+        screen.tick(2);
+        const auto asked = recordOf<ORVL::TGetPveLvoBoxParamIn>(requestsOf(CMD_PVE_STAR_AWARD).back());
+        EXPECT_EQ(asked.mapId, 16);
+        EXPECT_EQ(asked.boxNo, 2);
+        EXPECT_EQ(data()->m_stProfile.pveStat.maps[16].boxesTaken.count(2), 1u) << "the box is taken";
+        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setData(16)") << "the star row rebuilt";
+        EXPECT_TRUE(r->hasPopComponent(panel)) << "the award list shows what came";
+        EXPECT_EQ(panel->m_nCmd, -1);
+        panel->hide();
     }
 }
 
