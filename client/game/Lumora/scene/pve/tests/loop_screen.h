@@ -56,9 +56,14 @@ protected:
             s.arg2 = p->getShownPara().arg2;
             s.mode = p->getShownPara().mode;
             s.pushed = !history().empty() && history().back() == p->getSceneIndex();
-        } else if (screen.current() == SceneManager::getInstance()->getScene(SCENE_HOME)) {
-            s.index = SCENE_HOME;
-            s.pushed = !history().empty() && history().back() == SCENE_HOME;
+        } else {
+            // A real scene: its index only (its parameters are its own).
+            for (ESceneIndex real : {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_WORLD_MAP, SCENE_FIGHT, SCENE_LOGIN}) {
+                if (screen.current() == SceneManager::getInstance()->getScene(real)) {
+                    s.index = real;
+                    s.pushed = !history().empty() && history().back() == real;
+                }
+            }
         }
         return s;
     }
@@ -102,7 +107,9 @@ protected:
             dialog.texts = {"……"};
             dialog.hintType = lines[i].hintType;
             dialog.awards = lines[i].awards;
+            // Both masters' lines: the player's master picks the set.
             conf.dialogs[dialog.id] = dialog;
+            conf.dialogs2[dialog.id] = dialog;
             ORVL::TStoryCF step;
             step.stepType = 2;
             step.dialogId = dialog.id;
@@ -127,8 +134,14 @@ protected:
         data()->m_stLastTrigStory = TLastTrigStory();
         road()->removeAllPopComponent();
     }
+    // Whether the road (shown or not) observes the notice.
     bool observes(const char* name) {
-        return NotificationCenter::sharedNotificationCenter()->observerExisted(road(), name);
+        auto* r = dynamic_cast<PointsScene*>(SceneManager::getInstance()->getScene(SCENE_POINTS));
+        return NotificationCenter::sharedNotificationCenter()->observerExisted(r, name);
+    }
+    // Game time passes by ticks: ms of it, or until done holds.
+    void passTime(uint64_t ms) {
+        screen.tickWithin(ms, [] { return false; });
     }
     std::string lastCall(LeastPopPanel* panel) { return panel->m_vCalls.empty() ? "" : panel->m_vCalls.back(); }
 };

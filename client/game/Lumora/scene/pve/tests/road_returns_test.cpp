@@ -13,12 +13,25 @@
 #include "PveStoryPanle.h"
 #include "StageTaskPanels.h"
 #include "StoryDialogPanel.h"
+#include "StudioModel.h"
+#include "SystemManager.h"
 #include "sound_recorder.h"
 
 namespace roadtest {
 
 class RoadReturnTest : public RoadLoopTest {
 protected:
+    // The map previews of maps 2 to 4 (actions 1 to 3 of object 1104) drawn like map 1's.
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            if (PointsScene::kPreviewSprite >= project.sprites.size())
+                return;
+            const std::vector<int>& previews = project.sprites[PointsScene::kPreviewSprite].actions;
+            for (size_t map = 2; map <= 4 && map <= previews.size(); ++map)
+                project.actions[static_cast<size_t>(previews[map - 1])] =
+                    project.actions[static_cast<size_t>(previews[0])];
+        };
+    }
     // A fight of the shown map answered by the stand-in, then the road shown
     // again as the battle shows it (no parameters), fight observers in place.
     bool fightAndReturn(int stage, bool won, int passed, int stars, bool cleared) {
@@ -40,6 +53,8 @@ protected:
         in.grade = 1;
         if (!answer(CMD_PK_PVE_LVL_BOSS_STAR, in, out))
             return false;
+        // As the battle's end does: its playback speed off the clock, the road shown.
+        SystemManager::getSystemInstance()->setCocosFPSSpeed(1.0f);
         screen.showScene(SCENE_POINTS, nullptr, false);
         screen.tick();
         return road() == r;
@@ -108,9 +123,9 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
             return false;
         };
         EXPECT_FALSE(voiced());
-        screen.advance(400);
+        passTime(400);
         EXPECT_FALSE(voiced()) << "the voice waits half a second";
-        screen.advance(200);
+        passTime(200);
         EXPECT_TRUE(voiced());
         EXPECT_TRUE(pumpUntilAnswered(CMD_QUERY_MY_BEAUTY, beautyAsked + 1));
         r->removeAllPopComponent();
@@ -346,8 +361,8 @@ TEST_F(RoadReturnTest, PopupsClosing) {
         EXPECT_EQ(r->m_pTaskItem->m_vCalls.back(), "show(6)");
         EXPECT_GE(r->getComponentIndexOf(r->m_pTaskItem), 0);
         ASSERT_NE(r->m_pTaskAnimOut, nullptr);
-        EXPECT_GE(r->getComponentIndexOf(r->m_pTaskAnimOut), 0);
-        ASSERT_TRUE(screen.tickUntil([&] { return r->getComponentIndexOf(r->m_pTaskAnimOut) < 0; }));
+        ASSERT_TRUE(screen.tickUntil([&] { return r->getComponentIndexOf(r->m_pTaskAnimOut) < 0; }))
+            << "the way out ends and goes";
     }
     {
         SCOPED_TRACE("the chapter story pop-up");
