@@ -13,7 +13,7 @@
 #include "PveStoryPanle.h"
 #include "StageTaskPanels.h"
 #include "StoryDialogPanel.h"
-#include "StudioModel.h"
+#include "StudioManifest.h"
 #include "SystemManager.h"
 #include "sound_recorder.h"
 
