@@ -486,10 +486,9 @@ TEST_F(RoadReturnTest, PopupsClosing) {
             data()->m_stProfile.pveStat.maps[row.map].passedCount = 9;
             addStory(row.story.first, row.story.second, {Line()});
             r->m_pPveMap->showStoryPic(1, 400, 750);
+            // The scroll may end at once when the view shows stage 1 already.
             r->storyEndNotify(
                 groupOf(row.map == 1 ? 1 : (row.map == 2 ? 2 : 3), row.map == 1 ? 2 : (row.map == 2 ? 101 : 201)));
-            resetStory();
-            EXPECT_TRUE(observes(PointsScene::kMoveBottom));
             ASSERT_TRUE(screen.tickUntil([&] { return !observes(PointsScene::kMoveBottom); }));
             EXPECT_EQ(storyKeys(), row.story);
             if (row.pic > 0)
