@@ -38,6 +38,8 @@ const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
 const uint32_t kCmdRecvLeagueMsg = 198;
 const uint32_t kCmdPrivateChatRecv = 246;
+const uint32_t kCmdProfile = 111;
+const uint32_t kCmdWorldMapAward = 11;
 
 const uint16_t kClientVersion = 2201;
 const char* const kZoneNames[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "凤凰", "昆仑"};
@@ -225,8 +227,10 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     for (int32_t map = 1; map <= kPlayMapCount; ++map) {
         const int32_t chapter = 1 + (map - 1) / kPlayMapsPerChapter;
         std::vector<tessel::CampaignStage> stages = tessel::CampaignBuilder::standardStages();
-        if (map == kPlayCurrentMap)
+        if (map == kPlayCurrentMap) {
             stages[kPlayMetBeautyStage - 1].beautyId = kPlayMetBeauty;
+            stages[kPlayGradedStage - 1].grades = 3;
+        }
         b.map(map, kPlayMapNames[map - 1], chapter, chapter, stages);
         std::array<tessel::CampaignStarBox, 3> boxes;
         for (int32_t box = 0; box < 3; ++box)
@@ -242,7 +246,9 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     }
     for (int32_t map = 1; map < kPlayCurrentMap; ++map)
         b.mapRecord(map, 10, {1});
-    b.mapRecord(kPlayCurrentMap, kPlayCurrentProgress).mapRecord(kPlayCurrentMap + 1, 0);
+    // The stages passed as mapRecord gives them, and a star on the graded stage, so its second grade is open.
+    b.mapRecord(kPlayCurrentMap, kPlayCurrentProgress, {{1, 1}, {2, 1}, {3, 2}, {kPlayGradedStage, 1}}, {})
+        .mapRecord(kPlayCurrentMap + 1, 0);
     for (int32_t map : {1, 2, 16, 17})
         b.item(tessel::CampaignBuilder::chipOf(map), map == 17 ? 2 : 1);
     b.item(tessel::CampaignBuilder::kShovel, kPlayShovels);
@@ -309,6 +315,14 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     return out;
 }
 
+ORVL::TQueryUserProfileParamOut playProfileReply() {
+    const ORVL::TEnterGameParamOut game = playEnterGameReply();
+    ORVL::TQueryUserProfileParamOut out;
+    out.profile = game.profile;
+    out.loginData = game.loginData;
+    return out;
+}
+
 std::vector<ScenarioEntry> playScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : defaultScenario()) {
@@ -319,6 +333,8 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdRegister, playRegisterReply()));
         } else if (e.cmd == kCmdEnterGame) {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
+        } else if (e.cmd == kCmdProfile) {
+            out.push_back(recordReply(kCmdProfile, playProfileReply()));
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -355,6 +371,8 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
+    // The world map: the chapter award grants nothing here.
+    out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
     return out;
 }
 

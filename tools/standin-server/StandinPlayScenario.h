@@ -30,9 +30,11 @@ ORVL::TLoginParamOut playLoginReply();
 // kPlayBoxStars (a cleared map earns 12); each chapter's last map needs
 // kPlayChapterStars for the next chapter, above the player's total; guide award
 // lists (a shovel, an award item, silver) for every map; beauty kPlayMetBeauty
-// met on stage kPlayMetBeautyStage of map kPlayCurrentMap.
+// met on stage kPlayMetBeautyStage of map kPlayCurrentMap, whose stage
+// kPlayGradedStage has three grades (the map offers 19 stars, the others 17).
 // The player: maps 1 to 16 cleared (progress 10) with box 1 taken and box 2
-// ready, map 17 at progress 4 (stars on stages 1 to 3), map 18 at 0, maps 19 to
+// ready, map 17 at progress 4 (stars on stages 1 to 3, and one on stage 4, so
+// its second grade is open), map 18 at 0, maps 19 to
 // 25 without records; chips of maps 1, 2, 16 and 17 (two of 17) and
 // kPlayShovels shovels. Grows the configuration, profile and enter-game data given.
 const int32_t kPlayMapCount = 25;
@@ -44,6 +46,7 @@ const int32_t kPlayBoxStars[3] = {6, 12, 17};
 const int32_t kPlayChapterStars = 250;
 const int16_t kPlayMetBeauty = 1003;
 const int32_t kPlayMetBeautyStage = 6;
+const int32_t kPlayGradedStage = 4;
 const int32_t kPlayShovels = 3;
 extern const char* const kPlayMapNames[kPlayMapCount];
 tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login);
@@ -60,6 +63,10 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // met, a team of three led by the own hero with a beauty at slot 1, arena guide step 14, 3 stamina overflowed offline,
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable.
 ORVL::TEnterGameParamOut playEnterGameReply();
+
+// The profile query (111) of "play": the enter-game reply's own profile and data,
+// so a query changes nothing the player holds.
+ORVL::TQueryUserProfileParamOut playProfileReply();
 
 // The league query's code in "play": 1001, no league, so the league button
 // lands on the league list.
@@ -93,7 +100,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // offline award, VIP card money, add item, guide id), and the league query's
 // 1001; entering a map (7) answers the player's record of that map, keyed by
 // the request's map id (tag 1), and an empty record for any other map; the
-// beauty query (72) answers the player's own beauties.
+// beauty query (72) answers the player's own beauties; the profile query (111)
+// answers playProfileReply(), and the world map's chapter award (11) code 0 with
+// an empty record.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -49,6 +49,15 @@ std::string enterMapRequest(int32_t mapId) {
     return taf::jceBytes(in);
 }
 
+// A reply record as the client reads it.
+template <typename T> T decoded(const std::string& data) {
+    T out;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(data);
+    out.readFrom(is);
+    return out;
+}
+
 } // namespace
 
 TEST(StandinScenarioWriter, WhatItWritesLoadsBackAsTheSameAnswers) {
@@ -238,8 +247,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,  2,  3,  4,  105, 103, 230, 244, 174, 201, 111, 58,
-                                     71, 78, 91, 94, 102, 108, 115, 192, 198, 246, 7,   72}),
+    EXPECT_EQ((std::vector<uint32_t>{6,  2,  3,  4,   105, 103, 230, 244, 174, 201, 111, 58, 71,
+                                     78, 91, 94, 102, 108, 115, 192, 198, 246, 7,   72,  11}),
               cmds);
     std::vector<int32_t> recorded;
     for (int32_t map = 1; map <= 18; ++map)
@@ -247,7 +256,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(recorded, keyedMaps) << "one keyed answer for each map the player holds a record of";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103)
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -403,13 +412,16 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
             ASSERT_EQ(10u, map.levels.size());
             EXPECT_EQ(2, map.levels[7].lvlType);
             EXPECT_EQ(1, map.levels[2].lvlType);
-            EXPECT_EQ(17, config.getPveMapStarCount(id)) << "the chest point earns no stars";
+            EXPECT_EQ(id == 17 ? 19 : 17, config.getPveMapStarCount(id)) << "the chest point earns no stars";
             // Thresholds: box 1 and 2 within a cleared map's 12 stars, box 3 beyond.
             EXPECT_EQ(6, map.awardBox.stars1);
             EXPECT_EQ(12, map.awardBox.stars2);
             EXPECT_EQ(17, map.awardBox.stars3);
-            for (int32_t packet : {map.awardBox.packetId1, map.awardBox.packetId2, map.awardBox.packetId3})
+            for (int32_t packet : {map.awardBox.packetId1, map.awardBox.packetId2, map.awardBox.packetId3}) {
                 EXPECT_FALSE(data.m_stConfData.packetInfos.at(packet).items.empty()) << packet;
+                for (const ORVL::TPacketItemCF& item : data.m_stConfData.packetInfos.at(packet).items)
+                    EXPECT_EQ(1u, data.m_stConfData.itemInfos.count(item.item.itemId)) << "named: " << packet;
+            }
             EXPECT_FALSE(data.m_stConfData.pveMapGuideAwards.at(id).empty());
             EXPECT_EQ(i == 4 ? standin::kPlayChapterStars : 0, map.param6) << id;
             for (const ORVL::TPveLvlCF& stage : map.levels) {
@@ -450,16 +462,27 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
             EXPECT_FALSE(data.getStarAwardState(map, 3));
         }
     }
-    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 0}),
+    // Stage 4 of map 17, the next to fight, offers three grades and holds one star.
+    EXPECT_EQ(3, config.getPveLvlStarCount(17, 4));
+    EXPECT_EQ((std::vector<int32_t>{1, 1, 2, 1}),
               (std::vector<int32_t>{data.getPveLvlStarCount(17, 1), data.getPveLvlStarCount(17, 2),
                                     data.getPveLvlStarCount(17, 3), data.getPveLvlStarCount(17, 4)}));
     EXPECT_EQ(0, data.m_stProfile.pveStat.maps.at(18).passedCount);
-    EXPECT_EQ(16 * 12 + 4, total);
+    EXPECT_EQ(16 * 12 + 5, total);
     EXPECT_EQ(total, data.m_stProfile.sectionPoints);
     EXPECT_GT(standin::kPlayChapterStars, total) << "the next chapter's tip shows its stars missing";
     EXPECT_EQ(standin::kPlayShovels, data.m_stLoginData.items.at(16));
     EXPECT_EQ(2, data.m_stLoginData.items.at(317));
     EXPECT_EQ(game.serverTime, data.m_stProfile.dayStamp);
+    // The world map on chapter 4: chips of maps 16 and 17 of its five, the
+    // treasure-hunt button open (stage 8 of map 4 passed), chapter 5 closed.
+    int32_t chips = 0;
+    for (int32_t map : data.m_stConfData.pveMapIdsBySection.at(4))
+        chips += data.getItemCount(tessel::CampaignBuilder::chipOf(map)) > 0;
+    EXPECT_EQ(2, chips);
+    EXPECT_TRUE(data.isPassedMap(4, 8));
+    EXPECT_TRUE(data.checkWorldOpen(4));
+    EXPECT_FALSE(data.checkWorldOpen(5));
     // The beauty query answers the player's own beauties, 1001 won among them.
     EXPECT_EQ(3, data.m_stLoginData.beauties.at(1001).beauty.state);
 }
@@ -499,4 +522,29 @@ TEST(StandinPlayScenario, EnteringAMapAnswersThePlayersRecordOfThatMap) {
     while (server.requestCount() < id && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(id, server.requestCount()) << "every request recorded";
+}
+
+// The world map's queries on "play": the daily profile query answers the
+// player's own profile and data, so it changes nothing; the chapter award
+// answers code 0 with no awards and no chests.
+TEST(StandinPlayScenario, TheWorldMapsQueriesChangeNothingThePlayerHolds) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    Reply profile;
+    ASSERT_TRUE(s.take(111, profile));
+    EXPECT_EQ(0, profile.status);
+    const auto out = decoded<ORVL::TQueryUserProfileParamOut>(profile.data);
+    EXPECT_EQ(taf::jceBytes(game.profile), taf::jceBytes(out.profile));
+    EXPECT_EQ(taf::jceBytes(game.loginData), taf::jceBytes(out.loginData));
+    EXPECT_EQ(18, out.profile.profileDb.pveStat.maps.rbegin()->first) << "the records of maps 1 to 18";
+    EXPECT_EQ(40, out.profile.profileDb.avatarLvl);
+
+    Reply award;
+    ASSERT_TRUE(s.take(11, award));
+    EXPECT_EQ(0, award.status);
+    const auto chest = decoded<ORVL::TPveMapAwardParamOut>(award.data);
+    EXPECT_TRUE(chest.awards.empty());
+    EXPECT_TRUE(chest.chests.empty());
 }

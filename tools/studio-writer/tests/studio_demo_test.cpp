@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "CAction.h"
 #include "CProject.h"
 #include "CResFile.h"
 #include "CScene.h"
@@ -289,4 +291,115 @@ TEST_F(DemoWindowTest, TheStageRoadScenesHoldTheirBasesAndObjects) {
         EXPECT_EQ(actions(id), 2) << id;
     for (int id : {211, 684, 746, 1475, 1841, 1823, 1834, 1842, 1922, 1923})
         EXPECT_GE(actions(id), 1) << id;
+}
+
+// The world map's scenes as the world map reads them: the frame's four bases,
+// each chapter page's eight entry slots, their name rectangles and the
+// treasure-hunt base, with the map treasure sprite; and the objects of the
+// entries, whose frames the map ids and statuses pick.
+TEST_F(DemoWindowTest, TheWorldMapScenesHoldTheirBasesAndObjects) {
+    auto load = [&](int scene) {
+        auto w = std::make_unique<StudioWindow>();
+        w->setProject(project);
+        w->loadMapScene(scene);
+        return w;
+    };
+    auto frame = load(23);
+    ASSERT_NE(frame->getScene(), nullptr);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_NE(frame->getBaseInLayout(0, b), nullptr) << b;
+    for (int scene = 24; scene <= 28; ++scene) {
+        SCOPED_TRACE(scene);
+        auto page = load(scene);
+        ASSERT_NE(page->getScene(), nullptr);
+        for (int b = 0; b <= 16; ++b)
+            EXPECT_NE(page->getBaseInLayout(0, b), nullptr) << b;
+        for (int slot = 0; slot < 8; ++slot) {
+            // A name rectangle under its slot, inside the page.
+            CABase* entry = page->getBaseInLayout(0, slot);
+            CABase* name = page->getBaseInLayout(0, 8 + slot);
+            EXPECT_GT(name->getY(), entry->getY()) << slot;
+            EXPECT_LE(name->getY() + name->getHeight(), 480) << slot;
+        }
+        CABase* treasure = page->getScene()->GetSprite(0);
+        ASSERT_NE(treasure, nullptr);
+        EXPECT_EQ(treasure->m_nId, 476);
+    }
+
+    auto actions = [&](int id) {
+        CABase* o = project->GetObject(id, TYPE_SPRITE);
+        return o == nullptr ? -1 : o->GetActionCount();
+    };
+    for (int id : {431, 1544})
+        EXPECT_EQ(actions(id), 5) << "a frame per chapter: " << id;
+    EXPECT_EQ(actions(434), 2) << "locked and cleared";
+    for (int id = 435; id <= 474; ++id)
+        EXPECT_EQ(actions(id), 2) << "plain and new: " << id;
+    EXPECT_EQ(actions(432), 41) << "a name for every map id up to 40";
+    for (int id : {409, 400})
+        EXPECT_EQ(actions(id), 3) << "the bar's three slices: " << id;
+    for (int id : {821, 369, 433, 1445, 1561, 476, 1554, 500, 1014})
+        EXPECT_GE(actions(id), 1) << id;
+    // The completion animation: three frames of five ticks, played once.
+    auto* complete = dynamic_cast<CAction*>(project->GetObject(1014, TYPE_SPRITE)->GetAction(0));
+    ASSERT_NE(complete, nullptr);
+    EXPECT_FLOAT_EQ(complete->GetActionTotalTime(), 15 * (1000 / 30)) << "15 ticks of whole milliseconds";
+}
+
+// The road panels' scenes: the fight entry panel's bases and sprites, the star
+// award panel and its row with the nine box looks, the task row and the two task
+// panels with their close sprites, and the next chapter tip; and the objects the
+// panels copy.
+TEST_F(DemoWindowTest, TheRoadPanelsScenesHoldTheirBasesAndSprites) {
+    auto load = [&](int scene) {
+        auto w = std::make_unique<StudioWindow>();
+        w->setProject(project);
+        w->loadMapScene(scene);
+        return w;
+    };
+    struct Scene {
+        int id;
+        std::vector<int> bases, sprites;
+    } scenes[] = {
+        {72,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28},
+         {2, 3, 6, 7, 8, 9}},
+        {434, {0, 1, 2, 3}, {}},
+        {433, {0}, {0, 1}},
+        {310, {1, 3, 4}, {}},
+        {311, {0, 1, 2, 3, 4, 5}, {0, 2}},
+        {312, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 2}},
+        {459, {0, 1, 2, 3}, {2, 3, 5}},
+    };
+    // Holds the project while the windows of the table come and go.
+    auto panel = load(72);
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.id);
+        auto w = load(s.id);
+        ASSERT_NE(w->getScene(), nullptr);
+        for (int b : s.bases)
+            EXPECT_NE(w->getBaseInLayout(0, b), nullptr) << b;
+        for (int tag : s.sprites)
+            EXPECT_NE(w->getScene()->GetSprite(tag), nullptr) << tag;
+    }
+    EXPECT_EQ(panel->getScene()->GetSprite(6)->GetActionCount(), 3) << "a look per grade";
+    // The grade widgets' bounds hold the picture at (37, 38).
+    for (int b : {26, 27, 28})
+        EXPECT_GE(panel->getBaseInLayout(0, b)->getWidth(), 37 + 80) << b;
+    EXPECT_EQ(load(433)->getScene()->GetSprite(0)->GetActionCount(), 9) << "three states of three boxes";
+
+    auto actions = [&](int id) {
+        CABase* o = project->GetObject(id, TYPE_SPRITE);
+        return o == nullptr ? -1 : o->GetActionCount();
+    };
+    for (int id : {1464, 1463, 1465})
+        EXPECT_EQ(actions(id), 5) << "passed, selected, open, selected, locked: " << id;
+    EXPECT_EQ(actions(1125), 2);
+    for (int id : {1514, 1825, 1120, 1478})
+        EXPECT_GE(actions(id), 1) << id;
+    // Heads 1 to 4 of the campaign's monsters, their three types, the task pictures.
+    EXPECT_GE(actions(489), 5);
+    EXPECT_GE(actions(496), 3);
+    EXPECT_GE(actions(561), 10);
+    EXPECT_GE(actions(566), 10) << "the figures of pictures from 1000";
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CampaignPlayer.h"
+#include "config/ConfAwards.h"
+#include "config/ConfPve.h"
 #include "ConfigManager.h"
 #include "fake_clock.h"
 
@@ -132,6 +134,80 @@ TEST_F(CampaignBuilderTest, ReplacingAMapAndSettingStarsByHandKeepTheLookupsInSt
     EXPECT_EQ(2 + 2, data.m_stProfile.sectionPoints);
     EXPECT_EQ(9, data.m_nCurrentMapId) << "the largest record";
     EXPECT_EQ(1, data.m_mapLocalConfig.at("taskGuide").at(5));
+}
+
+// The shapes the world map's cases need: a chapter of four maps, one of nine, a
+// listed map without a row (skipped by the current-map lookup), a row whose
+// section is outside 1 to 5, and a chapter's treasure taken.
+TEST_F(CampaignBuilderTest, WorldMapShapesReadBackThroughTheLookups) {
+    CampaignBuilder b = CampaignPlayer::builder();
+    b.standardMaps(3, 4, 4)
+        .standardMaps(4, 8, 9)
+        .dropMapRow(5)
+        .rowSection(6, 7)
+        .rowSection(99, 2)
+        .chapterTreasureTaken(2)
+        .mapRecord(2, 10)
+        .mapRecord(4, 10)
+        .mapRecord(5, 0)
+        .mapRecord(6, 2);
+    CampaignPlayer::fill(data, b);
+    EXPECT_EQ((std::vector<int32_t>{4, 5, 6, 7}), data.m_stConfData.pveMapIdsBySection.at(3));
+    EXPECT_EQ((std::vector<int32_t>{8, 9, 10, 11, 12, 13, 14, 15, 16}), data.m_stConfData.pveMapIdsBySection.at(4));
+    ORVL::TPveMapCF row;
+    EXPECT_EQ(-1, config.getPveMapCF(5, row)) << "listed, without a row";
+    EXPECT_EQ(-1, config.getPveMapCF(99, row)) << "a section set on no row makes none";
+    ASSERT_EQ(6, config.getPveMapCF(6, row));
+    EXPECT_EQ(7, row.sectionId);
+    EXPECT_EQ("地图6", row.name);
+    EXPECT_EQ(17, config.getPveMapStarCount(16)) << "the ninth map is a standard one";
+    ORVL::TPveMapDb current;
+    EXPECT_EQ(6, config.getCurMapId(current)) << "map 5's record has no row";
+    EXPECT_EQ(2, current.passedCount);
+    EXPECT_EQ(1, data.m_stLoginData.mapTreasures.at(2));
+    EXPECT_EQ(0u, data.m_stLoginData.mapTreasures.count(1));
+}
+
+// Story tasks and packets as the road panels read them: a task's first award
+// row, a master's variant, a task listed without rows, and a packet holding an
+// item that had no row.
+TEST_F(CampaignBuilderTest, StoryTasksAndPacketsReadBackThroughTheLookups) {
+    using B = CampaignBuilder;
+    ORVL::TStoryTaskInfo varied = B::taskRow(3, 4, 1002);
+    varied.textVariants = 1;
+    varied.targetText = "甲|乙";
+    CampaignBuilder b = CampaignPlayer::builder();
+    b.storyTask(B::taskRow(2, 3, 5), {B::taskAward(1, P::kItemId, 5), B::taskAward(2, 0, 100)})
+        .storyTask(varied, {B::taskAward(8, 7, 1, 1), B::taskAward(8, 9, 1, 2)})
+        .storyTask(B::taskRow(4))
+        .storyTaskAwards(4, {})
+        .storyTask(B::taskRow(5))
+        .packet(6000, "礼包", {{P::kItemId, 2}, {777, 3}});
+    CampaignPlayer::fill(data, b);
+    const ORVL::TConfData& c = data.m_stConfData;
+    EXPECT_EQ("任务2", c.storyTaskInfos.at(2).name);
+    EXPECT_EQ("任务描述2", c.storyTaskInfos.at(2).description);
+    EXPECT_EQ(3, c.storyTaskInfos.at(2).nextTaskId);
+    EXPECT_EQ(5, c.storyTaskInfos.at(2).picId);
+    ORVL::TAwardCF award;
+    ASSERT_TRUE(conf::storyTaskAward(c, 2, 0, award));
+    EXPECT_EQ(1, award.type);
+    EXPECT_EQ(P::kItemId, award.id);
+    EXPECT_EQ(5, award.count);
+    ASSERT_TRUE(conf::storyTaskAward(c, 3, 2, award));
+    EXPECT_EQ(9, award.id) << "the master's variant";
+    EXPECT_EQ("乙", conf::storyTaskTargetText(c.storyTaskInfos.at(3), true, 2));
+    EXPECT_FALSE(conf::storyTaskAward(c, 4, 0, award)) << "listed without rows";
+    EXPECT_EQ(1u, c.storyTaskAwards.count(4));
+    EXPECT_EQ(0u, c.storyTaskAwards.count(5)) << "a row alone lists no awards";
+
+    const ORVL::TPacketInfoCF* packet = conf::findPacket(c, 6000);
+    ASSERT_NE(packet, nullptr);
+    ASSERT_EQ(2u, packet->items.size());
+    EXPECT_EQ(c.itemInfos.at(P::kItemId).name, packet->items[0].item.name);
+    EXPECT_EQ(3, packet->items[1].count);
+    EXPECT_EQ("物品777", c.itemInfos.at(777).name) << "an item without a row gets one";
+    EXPECT_EQ("礼包", c.itemInfos.at(6000).name);
 }
 
 } // namespace

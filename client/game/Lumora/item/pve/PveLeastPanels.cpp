@@ -10,70 +10,10 @@ namespace tessel {
 
 namespace {
 
-const int kLeastRowHeight = 40;
 const int kLeastCardWidth = 36;
 const int kLeastCardHeight = 36;
 
-std::string flag(bool b) {
-    return b ? "true" : "false";
-}
-
 } // namespace
-
-FightDetailNewPanel::FightDetailNewPanel(SceneBase* scene) : LeastPopPanel(scene, "FightDetailNewPanel") {}
-
-void FightDetailNewPanel::show(const ORVL::TPveLvlCF& stage, CommData&, bool replay, int mapId, bool flagArg) {
-    m_stLvl = stage;
-    m_bReplay = replay;
-    m_nMapId = mapId;
-    m_bFlag = flagArg;
-    record("show(" + std::to_string(stage.id) + "," + flag(replay) + "," + std::to_string(mapId) + "," + flag(flagArg) +
-           ")");
-    open();
-}
-
-StarAwardItem::StarAwardItem(SceneBase*, int mapId, int box)
-    : LeastWidget("StarAwardItem"), m_nMapId(mapId), m_nBoxIndex(box) {
-    setSize(kBoxWidth / 3, kLeastRowHeight);
-    setIntValue(0, STAR_BOX_LOCKED);
-}
-
-StarAwardPanel::StarAwardPanel(SceneBase* owner, int mapId)
-    : LeastWidget("StarAwardPanel"), m_pOwner(owner), m_nMapId(mapId) {
-    setSize(kBoxWidth, kBoxHeight + kLeastRowHeight);
-}
-
-StarAwardPanel::~StarAwardPanel() {
-    clearItems();
-}
-
-void StarAwardPanel::clearItems() {
-    for (StarAwardItem* item : m_vItems) {
-        remove(item);
-        delete item;
-    }
-    m_vItems.clear();
-}
-
-void StarAwardPanel::setData(int mapId) {
-    record("setData(" + std::to_string(mapId) + ")");
-    m_nMapId = mapId;
-    clearItems();
-    for (int box = 1; box <= 3; ++box) {
-        auto* item = new StarAwardItem(m_pOwner, mapId, box);
-        item->setPosition((box - 1) * item->getWidth(), kBoxHeight);
-        item->m_bClickable = true;
-        item->setFocusable(true);
-        item->setActionListener(m_pOwner);
-        append(item);
-        m_vItems.push_back(item);
-    }
-}
-
-void StarAwardPanel::setNeedTip(bool need) {
-    record("setNeedTip(" + flag(need) + ")");
-    m_bNeedTip = need;
-}
 
 MapAwardItem::MapAwardItem(int index) : LeastWidget("MapAwardItem") {
     setSize(kLeastCardWidth, kLeastCardHeight);
@@ -154,22 +94,6 @@ NewBeautyItem::NewBeautyItem(StudioWindow*) : LeastWidget("NewBeautyItem") {}
 
 void NewBeautyItem::refresh() {
     record("refresh()");
-}
-
-CPveNextSectionTip::CPveNextSectionTip(CProject*, SceneBase* owner, SEL_SectionTipClose onClose)
-    : LeastPopPanel(owner, "CPveNextSectionTip"), m_pfnOnClose(onClose) {}
-
-void CPveNextSectionTip::show(int chapter) {
-    m_nChapter = chapter;
-    record("show(" + std::to_string(chapter) + ")");
-    open();
-}
-
-bool CPveNextSectionTip::closeTipItemAction(XAPPNode*, XAPPNode*) {
-    hide();
-    if (m_pfnOnClose != nullptr && m_pOwner != nullptr)
-        (m_pOwner->*m_pfnOnClose)(this);
-    return true;
 }
 
 } // namespace tessel

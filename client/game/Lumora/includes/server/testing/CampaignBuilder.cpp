@@ -106,6 +106,25 @@ CampaignBuilder& CampaignBuilder::map(int32_t id, const std::string& name, int32
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::standardMaps(int32_t chapter, int32_t firstMapId, int32_t count,
+                                               int32_t roadSceneId) {
+    for (int32_t id = firstMapId; id < firstMapId + count; ++id)
+        map(id, "地图" + std::to_string(id), chapter, roadSceneId, standardStages());
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::dropMapRow(int32_t mapId) {
+    m_conf.pveMaps.erase(mapId);
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::rowSection(int32_t mapId, int32_t sectionId) {
+    auto row = m_conf.pveMaps.find(mapId);
+    if (row != m_conf.pveMaps.end())
+        row->second.sectionId = sectionId;
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes) {
     ORVL::TPveLvlAwardBoxCF& row = m_conf.pveMaps[mapId].awardBox;
     int32_t* fields[3][2] = {
@@ -114,21 +133,59 @@ CampaignBuilder& CampaignBuilder::starBoxes(int32_t mapId, const std::array<Camp
         const CampaignStarBox& box = boxes[b];
         *fields[b][0] = box.packetId;
         *fields[b][1] = box.stars;
-        if (box.packetId == 0)
-            continue;
-        ORVL::TPacketInfoCF packet;
-        packet.item = confItem(box.packetId, "星级宝箱" + std::to_string(b + 1));
-        for (const auto& [itemId, count] : box.items) {
-            ORVL::TPacketItemCF entry;
-            auto known = m_conf.itemInfos.find(itemId);
-            entry.item =
-                known != m_conf.itemInfos.end() ? known->second : confItem(itemId, "物品" + std::to_string(itemId));
-            entry.count = count;
-            packet.items.push_back(entry);
-        }
-        m_conf.packetInfos[box.packetId] = packet;
-        m_conf.itemInfos[box.packetId] = packet.item;
+        if (box.packetId != 0)
+            packet(box.packetId, "星级宝箱" + std::to_string(b + 1), box.items);
     }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::packet(int32_t packetId, const std::string& name,
+                                         const std::vector<std::pair<int32_t, int32_t>>& items) {
+    ORVL::TPacketInfoCF row;
+    row.item = confItem(packetId, name);
+    for (const auto& [itemId, count] : items) {
+        if (m_conf.itemInfos.count(itemId) == 0)
+            m_conf.itemInfos[itemId] = confItem(itemId, "物品" + std::to_string(itemId));
+        ORVL::TPacketItemCF entry;
+        entry.item = m_conf.itemInfos.at(itemId);
+        entry.count = count;
+        row.items.push_back(entry);
+    }
+    m_conf.packetInfos[packetId] = row;
+    m_conf.itemInfos[packetId] = row.item;
+    return *this;
+}
+
+ORVL::TStoryTaskInfo CampaignBuilder::taskRow(int32_t id, int32_t nextTaskId, int32_t picId) {
+    ORVL::TStoryTaskInfo row;
+    row.id = id;
+    row.name = "任务" + std::to_string(id);
+    row.description = "任务描述" + std::to_string(id);
+    row.targetText = "目标" + std::to_string(id);
+    row.nextTaskId = nextTaskId;
+    row.picId = picId;
+    return row;
+}
+
+ORVL::TStoryTaskAward CampaignBuilder::taskAward(int32_t type, int32_t id, int32_t count, int32_t masterId) {
+    ORVL::TStoryTaskAward award;
+    award.type = type;
+    award.id = id;
+    award.count = count;
+    award.masterId = masterId;
+    return award;
+}
+
+CampaignBuilder& CampaignBuilder::storyTask(const ORVL::TStoryTaskInfo& row,
+                                            const std::vector<ORVL::TStoryTaskAward>& awards) {
+    m_conf.storyTaskInfos[row.id] = row;
+    if (!awards.empty())
+        storyTaskAwards(row.id, awards);
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::storyTaskAwards(int32_t taskId, const std::vector<ORVL::TStoryTaskAward>& awards) {
+    m_conf.storyTaskAwards[taskId] = awards;
     return *this;
 }
 
@@ -180,6 +237,11 @@ CampaignBuilder& CampaignBuilder::mapRecord(int32_t mapId, int32_t progress,
 
 CampaignBuilder& CampaignBuilder::item(int32_t itemId, int32_t count) {
     m_login.items[itemId] = count;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
+    m_login.mapTreasures[chapter] = 1;
     return *this;
 }
 

@@ -69,6 +69,11 @@ public:
     // 0 on the chest. On standardStages() a cleared map earns 12 of its 17.
     static int32_t earnedStars(const ORVL::TPveLvlCF& stage);
 
+    // A task row named "任务" and the id, described "任务描述" and the id, with a goal
+    // line "目标" and the id; no variants, no extra text.
+    static ORVL::TStoryTaskInfo taskRow(int32_t id, int32_t nextTaskId = 0, int32_t picId = 0);
+    static ORVL::TStoryTaskAward taskAward(int32_t type, int32_t id, int32_t count, int32_t masterId = 0);
+
     CampaignBuilder() = default;
     CampaignBuilder(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login)
         : m_conf(std::move(conf)), m_profile(std::move(profile)), m_login(std::move(login)) {}
@@ -81,6 +86,18 @@ public:
     // is replaced (and taken out of its chapter). Adds the monster and award item rows.
     CampaignBuilder& map(int32_t id, const std::string& name, int32_t chapter, int32_t roadSceneId,
                          const std::vector<CampaignStage>& stages);
+    // count maps of the standard stages from firstMapId on, at the end of chapter
+    // `chapter`, named "地图" and the id, on road scene roadSceneId.
+    CampaignBuilder& standardMaps(int32_t chapter, int32_t firstMapId, int32_t count, int32_t roadSceneId = 1);
+    // The map's row dropped while its chapter still lists it (a configuration
+    // whose lists and rows disagree).
+    CampaignBuilder& dropMapRow(int32_t mapId);
+    // The row's `sectionId` set by hand, the chapter lists left as they are.
+    CampaignBuilder& rowSection(int32_t mapId, int32_t sectionId);
+    // A gift packet (`TConfData.packetInfos`) and its item row, holding the items
+    // given (item id, count); an item without a row gets one named "物品" and its id.
+    CampaignBuilder& packet(int32_t packetId, const std::string& name,
+                            const std::vector<std::pair<int32_t, int32_t>>& items);
     // Boxes 1 to 3 of a map, with their packets.
     CampaignBuilder& starBoxes(int32_t mapId, const std::array<CampaignStarBox, 3>& boxes);
     // The total stars the next chapter needs (`TPveMapCF` tag 6, read on a chapter's last map).
@@ -90,6 +107,10 @@ public:
         change(m_conf);
         return *this;
     }
+    // A story task's row, keyed by its id; with awards, its award rows too.
+    CampaignBuilder& storyTask(const ORVL::TStoryTaskInfo& row, const std::vector<ORVL::TStoryTaskAward>& awards = {});
+    // A task's award rows as given, an empty list included.
+    CampaignBuilder& storyTaskAwards(int32_t taskId, const std::vector<ORVL::TStoryTaskAward>& awards);
     // The award chest's list of a map (`TConfData` tag 29).
     CampaignBuilder& guideAwards(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards);
 
@@ -103,6 +124,8 @@ public:
     CampaignBuilder& mapRecord(int32_t mapId, int32_t progress, const std::map<int32_t, int32_t>& starsByStage,
                                const std::vector<int32_t>& boxesTaken);
     CampaignBuilder& item(int32_t itemId, int32_t count);
+    // The chapter's treasure marked taken (`TLoginDataOut` tag 18).
+    CampaignBuilder& chapterTreasureTaken(int32_t chapter);
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 

@@ -15,6 +15,10 @@
 #include "StoryPlay.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "FightDetailNewPanel.h"
+#include "StarAwardItem.h"
+#include "StarAwardPanel.h"
+#include <algorithm>
 #include "road_screen.h"
 
 namespace roadtest {
@@ -144,6 +148,22 @@ protected:
         screen.tickWithin(ms, [] { return false; });
     }
     std::string lastCall(LeastPopPanel* panel) { return panel->m_vCalls.empty() ? "" : panel->m_vCalls.back(); }
+    // Star rows marked with a value no state has; a rebuild of the rows drops the mark.
+    static constexpr int kStaleRow = 77;
+    void markStarRows() {
+        for (StarAwardItem* row : road()->m_pStarAwardPanel->m_vItems)
+            row->setIntValue(0, kStaleRow);
+    }
+    bool starRowsRebuilt() {
+        const auto& rows = road()->m_pStarAwardPanel->m_vItems;
+        return !rows.empty() &&
+               std::none_of(rows.begin(), rows.end(), [](StarAwardItem* row) { return row->getIntValue(0) == kStaleRow; });
+    }
+    // The fight entry panel on show for a stage (0: not on show).
+    int fightPanelStage() {
+        FightDetailNewPanel* panel = road()->m_pFightDetailPanel;
+        return road()->hasPopComponent(panel) ? panel->m_nLvlId : 0;
+    }
 };
 
 } // namespace roadtest

@@ -93,7 +93,7 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         r->m_pNextMapBtn->setIntValue(0, 1);
         tapComponent(r->m_pWorldMapBtn);
         EXPECT_FALSE(r->m_bNeedStarTip) << "every click turns the star tip off";
-        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setNeedTip(false)");
+        EXPECT_FALSE(r->m_pStarAwardPanel->m_bNeedTip);
         expectSwitch(SCENE_WORLD_MAP, 0, 0, 0, true);
         r = road();
         r->m_pNextMapBtn->setIntValue(0, 0);
@@ -158,9 +158,7 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         r = showRoad(20);
         r->itemAction(r->m_pNextMapNewMark, nullptr);
         ASSERT_NE(r->m_pNextSectionTip, nullptr);
-        ORVL::TPveMapCF map;
-        root()->m_pConfigManager->getPveMapCF(20, map);
-        EXPECT_EQ(r->m_pNextSectionTip->m_vCalls.back(), "show(" + std::to_string(map.sectionId) + ")");
+        EXPECT_TRUE(r->hasPopComponent(r->m_pNextSectionTip));
         r->m_pNextSectionTip->hide();
     }
     {
@@ -186,7 +184,7 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         EXPECT_EQ(r->m_pMapAwardPanel->m_vCalls.back(), "show(17,0)") << "a locked chest opens the award panel";
         r->m_pMapAwardPanel->hide();
         r->itemAction(point(6), nullptr);
-        EXPECT_TRUE(r->m_pFightDetailPanel->m_vCalls.empty()) << "a locked point does nothing";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel)) << "a locked point does nothing";
 
         data()->m_vEquipStore.resize(50);
         tapPoint(point(2));
@@ -197,7 +195,7 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         for (StringItem* label : screen.findAll<StringItem>(r->m_pOkDialog))
             worded = worded || std::string(label->getString()) == "装备库满，请清理装备！";
         EXPECT_TRUE(worded) << "the equipment-full text";
-        EXPECT_TRUE(r->m_pFightDetailPanel->m_vCalls.empty());
+        EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel));
         data()->m_vEquipStore.clear();
         r->hideWaitingDialog();
         if (r->m_pOkDialog != nullptr)
@@ -207,13 +205,13 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         tapPoint(point(4));
         EXPECT_EQ(data()->m_stCurrentPveLevel.id, 4);
         EXPECT_TRUE(r->m_bFirstFight);
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(4,false,17,false)");
+        expectFightPanel(r, 4, false);
         EXPECT_EQ(r->m_pSetPetTeamPanel->getObjectValue(&key), point(4));
         EXPECT_TRUE(NotificationCenter::sharedNotificationCenter()->observerExisted(r, PointsScene::kSetPetTeam));
         r->m_pFightDetailPanel->hide();
         r->itemAction(point(2), nullptr);
         EXPECT_FALSE(r->m_bFirstFight);
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(2,true,17,false)");
+        expectFightPanel(r, 2, true);
         r->m_pFightDetailPanel->hide();
     }
     {
@@ -251,7 +249,7 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         r->showTaskItem(5);
         tapComponent(r->m_pTaskItem);
         EXPECT_EQ(r->m_pTaskInfoPanel->m_nTaskId, 5);
-        EXPECT_TRUE(r->m_pTaskInfoPanel->isOpen());
+        EXPECT_TRUE(r->hasPopComponent(r->m_pTaskInfoPanel));
         EXPECT_EQ(r->m_pTaskInfoPanel->getIntValue(1), 0);
         EXPECT_EQ(r->getComponentIndexOf(r->m_pTaskItem), -1) << "the row removed";
         r->m_pTaskInfoPanel->hide();
@@ -328,15 +326,15 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         data()->m_stCurrentPveLevel.id = 99;
         r->m_bFirstFight = true;
         r->showFightPanel(3);
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(3,true,17,true)");
+        expectFightPanel(r, 3, true);
         EXPECT_EQ(r->m_pSetPetTeamPanel->getObjectValue(&key), point(3));
         EXPECT_EQ(data()->m_stCurrentPveLevel.id, 99);
         EXPECT_TRUE(r->m_bFirstFight);
         EXPECT_TRUE(centre->observerExisted(r, PointsScene::kSetPetTeam));
         r->showFightPanel(4);
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(4,false,17,true)");
+        expectFightPanel(r, 4, false);
         r->showFightPanel(77);
-        EXPECT_EQ(r->m_pFightDetailPanel->m_stLvl.id, 0) << "an unknown id gives an empty stage";
+        EXPECT_EQ(r->m_pFightDetailPanel->m_stLvlCF.id, 0) << "an unknown id gives an empty stage";
         r->m_pFightDetailPanel->hide();
         centre->removeObserver(r, PointsScene::kSetPetTeam);
     }
@@ -388,7 +386,6 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         r = showRoad(17);
         EXPECT_GE(r->getComponentIndexOf(r->m_pTaskItem), 0);
         EXPECT_EQ(r->m_pTaskItem->getIntValue(0), 5);
-        EXPECT_EQ(r->m_pTaskItem->countOf("show(6)"), 0);
         EXPECT_EQ(data()->m_stProfile.pveTaskId, 5);
         EXPECT_EQ(r->m_pTeamDot->isVisible(), data()->checkPetFlag(true, 0));
         EXPECT_EQ(r->m_pBeautyDot->isVisible(), CNewHomeScene::checkLoverNeedTip() != 0);

@@ -74,7 +74,6 @@ TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->m_bNeedStarTip);
         EXPECT_TRUE(r->m_pStarAwardPanel->m_bNeedTip) << "set at the show";
-        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setNeedTip(true)");
         EXPECT_FALSE(r->passLvlGuide(false));
         const int before = r->m_nPveLvlGuideCalls;
         r->showMap(nullptr);

@@ -103,6 +103,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         r->m_bNeedStarTip = true;
         const int guide = r->m_nPveLvlGuideCalls;
         r->m_pNextMapNewMark->setVisible(true);
+        markStarRows();
         ORVL::TEnterPveMapParamIn in;
         in.mapId = 17;
         ORVL::TEnterPveMapParamOut out;
@@ -112,7 +113,8 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         EXPECT_EQ(r->m_nPveLvlGuideCalls, guide + 1);
         EXPECT_FALSE(r->m_pNextMapNewMark->isVisible());
         EXPECT_FALSE(r->m_bNeedStarTip) << "every zero code turns the star tip off";
-        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setData(17)");
+        EXPECT_TRUE(starRowsRebuilt());
+        EXPECT_FALSE(r->m_pStarAwardPanel->m_bNeedTip);
     }
     {
         SCOPED_TRACE("9 stage award");
@@ -194,13 +196,11 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         tapPoint(point(2));
         NotificationCenter::sharedNotificationCenter()->postNotification(PointsScene::kSetPetTeam);
         EXPECT_FALSE(observes(PointsScene::kSetPetTeam));
-        r->m_pFightDetailPanel->m_vCalls.clear();
         r->removeAllPopComponent();
         ORVL::TModifyGeneralTeamParamOut out;
         out.generals = data()->m_stLoginData.team.empty() ? out.generals : out.generals;
         ASSERT_TRUE(answer(CMD_SYNC_TEAM, ORVL::TPveLvlAwardParamIn(), out));
-        ASSERT_FALSE(r->m_pFightDetailPanel->m_vCalls.empty());
-        EXPECT_EQ(r->m_pFightDetailPanel->m_stLvl.id, 2);
+        EXPECT_EQ(fightPanelStage(), 2);
         EXPECT_EQ(r->m_pFightDetailPanel->m_bReplay, 2 != r->m_nProgress);
         EXPECT_TRUE(observes(PointsScene::kSetPetTeam));
         r->removeAllPopComponent();
@@ -208,9 +208,8 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         // With no point stored, nothing reopens.
         const int32_t key = 0;
         r->m_pSetPetTeamPanel->setObjectValue(&key, nullptr);
-        r->m_pFightDetailPanel->m_vCalls.clear();
         ASSERT_TRUE(answer(CMD_SYNC_TEAM, ORVL::TPveLvlAwardParamIn(), out));
-        EXPECT_TRUE(r->m_pFightDetailPanel->m_vCalls.empty());
+        EXPECT_EQ(fightPanelStage(), 0);
     }
     {
         SCOPED_TRACE("40 beauty placed, then the top of map 1");
@@ -360,6 +359,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
             award.count = 2;
             out.awards = {award};
             r->m_pCommAwardPanel->setTitleAndCmd("x", "", 207, std::nullopt, false);
+            markStarRows();
             ORVL::TGetPveLvoBoxParamIn in;
             in.mapId = row.map;
             in.boxNo = row.box;
@@ -369,7 +369,8 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
             EXPECT_EQ(panel->m_nCmd, -1);
             EXPECT_EQ(panel->m_pList->getList().size(), 1u) << "one row of the reply's awards";
             EXPECT_EQ(panel->getIntValue(0), row.value);
-            EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setData(" + std::to_string(row.map) + ")");
+            EXPECT_TRUE(starRowsRebuilt());
+            EXPECT_EQ(r->m_pStarAwardPanel->m_nMapId, row.map);
             panel->hide();
             EXPECT_EQ(storyRuns(), row.value == 1) << "closing box 1 of map 2 starts (3, 107)";
             if (row.value == 1)

@@ -307,9 +307,8 @@ TEST_F(RoadReturnTest, PopupsClosing) {
             NotificationCenter::sharedNotificationCenter()->postNotification(PointsScene::kSetPetTeam);
             ASSERT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel));
             r->m_pSetPetTeamPanel->setIntValue(0, value);
-            r->m_pFightDetailPanel->m_vCalls.clear();
             r->m_pSetPetTeamPanel->hide();
-            EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.empty(), value == 1) << value;
+            EXPECT_EQ(fightPanelStage(), value == 0 ? 2 : 0) << value;
             EXPECT_EQ(observes(PointsScene::kSetPetTeam), value == 0);
             r->removeAllPopComponent();
             NotificationCenter::sharedNotificationCenter()->removeObserver(r, PointsScene::kSetPetTeam);
@@ -335,7 +334,7 @@ TEST_F(RoadReturnTest, PopupsClosing) {
         EXPECT_EQ(data()->m_mapLocalConfig["taskGuide"], (std::map<int32_t, int32_t>{{3, 0}, {4, 1}}));
         EXPECT_EQ(data()->m_stProfile.pveTaskId, 4);
         EXPECT_LT(r->getComponentIndexOf(r->m_pTaskItem), 0) << "the row of task 3 removed";
-        EXPECT_TRUE(r->m_pTaskInfoPanel->isOpen());
+        EXPECT_TRUE(r->hasPopComponent(r->m_pTaskInfoPanel));
         r->m_pTaskInfoPanel->hide();
         ASSERT_TRUE(r->hasPopComponent(dialog));
         dialog->m_nFinishTaskId = -1;
@@ -356,9 +355,9 @@ TEST_F(RoadReturnTest, PopupsClosing) {
         EXPECT_TRUE(r->m_pStoryPlay->m_pDialogPanel->isVisible());
         EXPECT_GE(r->getComponentIndexOf(r->m_pTaskAnimIn), 0);
         EXPECT_EQ(r->m_pTaskAnimIn->getIntValue(0), 6);
-        r->m_pTaskItem->m_vCalls.clear();
+        r->m_pTaskItem->m_nTaskId = 0;
         ASSERT_TRUE(screen.tickUntil([&] { return r->getComponentIndexOf(r->m_pTaskAnimIn) < 0; }));
-        EXPECT_EQ(r->m_pTaskItem->m_vCalls.back(), "show(6)");
+        EXPECT_EQ(r->m_pTaskItem->m_nTaskId, 6);
         EXPECT_GE(r->getComponentIndexOf(r->m_pTaskItem), 0);
         ASSERT_NE(r->m_pTaskAnimOut, nullptr);
         ASSERT_TRUE(screen.tickUntil([&] { return r->getComponentIndexOf(r->m_pTaskAnimOut) < 0; }))

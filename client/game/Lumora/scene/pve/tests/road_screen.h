@@ -21,6 +21,7 @@
 #include "PveLeastPanels.h"
 #include "PveMap.h"
 #include "SetPetTeamPanel.h"
+#include "StringItem.h"
 
 namespace roadtest {
 
@@ -65,6 +66,13 @@ protected:
             return p->getSceneIndex();
         return history().empty() ? ESceneIndex(0) : history().back();
     }
+    // The fight entry panel is open on the road for the stage of map 17.
+    void expectFightPanel(PointsScene* r, int stage, bool replay) {
+        EXPECT_TRUE(r->hasPopComponent(r->m_pFightDetailPanel));
+        EXPECT_EQ(r->m_pFightDetailPanel->m_nLvlId, stage);
+        EXPECT_EQ(r->m_pFightDetailPanel->m_bReplay, replay);
+        EXPECT_EQ(r->m_pFightDetailPanel->m_nMapId, 17);
+    }
     // Back onto the road after a switch away, keeping the road's state.
     PointsScene* backToRoad() {
         screen.showScene(SCENE_POINTS, nullptr, false);
@@ -72,6 +80,20 @@ protected:
         return road();
     }
 };
+
+// A label's text as written: a rich text of several markup runs keeps each run
+// (tag and text) in a child label of its own, so those are joined.
+inline std::string labelText(StringItem* label) {
+    if (label == nullptr)
+        return std::string();
+    if (label->getString() != nullptr)
+        return label->getString();
+    std::string joined;
+    for (int i = 0; i < label->getComponentsCount(); ++i)
+        if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
+            joined += labelText(run);
+    return joined;
+}
 
 // Awards compared field by field: the records have no equality of their own.
 inline bool sameAward(const ORVL::TAwardCF& a, const ORVL::TAwardCF& b) {

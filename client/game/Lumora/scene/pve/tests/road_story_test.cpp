@@ -194,11 +194,10 @@ TEST_F(RoadStoryTest, StoryEnds) {
             SCOPED_TRACE(f.first.first * 1000 + f.first.second);
             PointsScene* r = storyRoad(1);
             r->m_bFirstFight = false;
-            r->m_pFightDetailPanel->m_vCalls.clear();
+            r->removeAllPopComponent();
             r->storyEndNotify(groupOf(f.first.first, f.first.second));
             EXPECT_TRUE(r->m_bFirstFight);
-            ASSERT_FALSE(r->m_pFightDetailPanel->m_vCalls.empty());
-            EXPECT_EQ(r->m_pFightDetailPanel->m_stLvl.id, f.second);
+            EXPECT_EQ(fightPanelStage(), f.second);
             r->removeAllPopComponent();
             NotificationCenter::sharedNotificationCenter()->removeObserver(r, PointsScene::kSetPetTeam);
         }
@@ -423,12 +422,11 @@ TEST_F(RoadStoryTest, StoryTasks) {
     {
         SCOPED_TRACE("startNewTask and endFinishTask");
         data()->m_mapLocalConfig["taskGuide"] = {{3, 1}, {4, 0}};
-        r->m_pTaskInfoPanel->m_vCalls.clear();
         r->startNewTask(5);
         EXPECT_EQ(data()->m_mapLocalConfig["taskGuide"], (std::map<int32_t, int32_t>{{3, 0}, {4, 0}, {5, 1}}));
         EXPECT_EQ(data()->m_stProfile.pveTaskId, 5);
         EXPECT_EQ(r->m_pTaskInfoPanel->m_nTaskId, 5);
-        EXPECT_TRUE(r->m_pTaskInfoPanel->isOpen());
+        EXPECT_TRUE(r->hasPopComponent(r->m_pTaskInfoPanel));
         EXPECT_EQ(r->m_pTaskInfoPanel->getIntValue(1), 1);
         EXPECT_FALSE(r->m_pStoryPlay->m_pDialogPanel->isVisible()) << "the story dialog hidden";
         // Saved: a fresh load of the local configuration reads it back.

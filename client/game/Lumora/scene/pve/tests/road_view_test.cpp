@@ -140,13 +140,12 @@ TEST_F(RoadViewTest, OffsetsDragsTapsAndFlings) {
         } rows[] = {{19, 349, true}, {20, 349, false}, {19, 350, false}};
         for (const auto& row : rows) {
             SCOPED_TRACE(testing::Message() << row.dy << " px after " << row.held << " ms");
-            const size_t before = road()->m_pFightDetailPanel->m_vCalls.size();
+            road()->m_pFightDetailPanel->hide();
             screen.touchDown(px, py);
             screen.tick();
             screen.touchUp(px, py + row.dy);
             tickAfter(row.held);
-            const size_t after = road()->m_pFightDetailPanel->m_vCalls.size();
-            EXPECT_EQ(after > before, row.tap);
+            EXPECT_EQ(road()->hasPopComponent(road()->m_pFightDetailPanel), row.tap);
             road()->m_pFightDetailPanel->hide();
             screen.tick();
         }
@@ -222,7 +221,7 @@ TEST_F(RoadViewTest, AutomaticMovesStoryPicturesAndMissingBases) {
         const int key = road()->keyPressed(SceneBase::kKeyBack) ? 1 : 0;
         EXPECT_EQ(key, 1) << "keys are swallowed";
         EXPECT_TRUE(road()->itemAction(point(1), nullptr)) << "clicks are swallowed";
-        EXPECT_EQ(road()->m_pFightDetailPanel->m_vCalls.size(), 0u);
+        EXPECT_FALSE(road()->hasPopComponent(road()->m_pFightDetailPanel));
         screen.touchDown(v->getX() + 10, v->getY() + 100);
         screen.tick();
         screen.touchMove(v->getX() + 10, v->getY() + 300);

@@ -1,16 +1,20 @@
 // The stage road's walk on "play", after the login road, in one client: the
 // road of map 17 drags and flings, its world map button lands on the world map
-// and comes back, stage 4 opens the fight entry panel, and the back key leaves
-// for the home. Its screenshot is kept under screenshots/road/. Then stage 4
-// fought in the real battle and the road after it (its screenshot beside the
-// first), and the road made and destroyed with every pop-up it makes on first use.
+// and comes back, stage 4 opens the fight entry panel (its screenshot kept),
+// stage 3's grades switch, a cleared map's star box shows its awards, and the
+// back key leaves each pop-up, then for the home. Screenshots are kept under
+// screenshots/road/. Then stage 4 fought through the panel in the real battle
+// and the road after it (its screenshot beside the others), and box 2 of map 16
+// claimed; then the road made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
 #include "CAddItemPanel.h"
 #include "CCommAwardPanel.h"
 #include "CFightAwardPanels.h"
+#include "CPveFightLvl.h"
 #include "CXFightScene.h"
 #include "FighttingResultPanel.h"
+#include "List.h"
 #include "MessageFixtures.h"
 #include "StandinScenarioWriter.h"
 #include "CPersonInfoPanel.h"
@@ -87,14 +91,63 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         ASSERT_EQ(road(), r) << "the back key returns to the road";
         EXPECT_EQ(r->m_nMapId, 17);
     }
+    FightDetailNewPanel* fight = r->m_pFightDetailPanel;
+    auto tapGrade = [&](int grade) {
+        tapComponent(fight->m_pFightLvls[static_cast<size_t>(grade - 1)], fight->getX(), fight->getY());
+        screen.tick();
+        return fight->m_pSelectedLvl != nullptr ? fight->m_pSelectedLvl->getFightLvl() : 0;
+    };
     {
-        SCOPED_TRACE("stage 4");
+        SCOPED_TRACE("stage 4 and its screenshot");
         tapPoint(point(4));
-        EXPECT_TRUE(r->m_pFightDetailPanel->isOpen());
-        EXPECT_EQ(r->m_pFightDetailPanel->m_vCalls.back(), "show(4,false,17,false)");
+        EXPECT_TRUE(r->hasPopComponent(fight));
+        EXPECT_EQ(fight->m_nLvlId, 4);
+        EXPECT_FALSE(fight->m_bReplay);
+        ASSERT_NE(fight->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(fight->m_pSelectedLvl->getFightLvl(), 1);
+        EXPECT_FALSE(labelText(fight->m_pLimitLabel).empty());
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("play-road-fight-panel", "road");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+        EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, ScreenHarness::kWidth, fight->getX(), fight->getY(),
+                                           std::min(fight->getWidth(), ScreenHarness::kWidth - fight->getX()),
+                                           std::min(fight->getHeight(), ScreenHarness::kHeight - fight->getY())),
+                  0)
+            << "the panel is painted";
+        screen.setPixels(false);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        EXPECT_FALSE(r->m_pFightDetailPanel->isOpen()) << "the back key closes the panel first";
+        EXPECT_FALSE(r->hasPopComponent(fight)) << "the back key closes the panel first";
+    }
+    {
+        SCOPED_TRACE("stage 3: its grades switch");
+        tapPoint(point(3));
+        ASSERT_TRUE(r->hasPopComponent(fight));
+        EXPECT_TRUE(fight->m_bReplay);
+        ASSERT_NE(fight->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(fight->m_pSelectedLvl->getFightLvl(), 2) << "two stars earned";
+        EXPECT_EQ(tapGrade(3), 3);
+        EXPECT_EQ(tapGrade(1), 1);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(r->hasPopComponent(fight));
+    }
+    {
+        SCOPED_TRACE("a cleared map's star box");
+        r = showRoad(16, SCENE_HOME);
+        ASSERT_NE(r, nullptr);
+        StarAwardPanel* stars = r->m_pStarAwardPanel;
+        ASSERT_FALSE(stars->m_vItems.empty());
+        StarAwardItem* box = stars->m_vItems.front();
+        tapComponent(box, stars->getX(), stars->getY());
+        screen.tick();
+        ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
+        EXPECT_FALSE(r->m_pCommAwardPanel->m_pList->getList().empty()) << "the box's awards";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(r->hasPopComponent(r->m_pCommAwardPanel));
+        r = showRoad(17, SCENE_HOME);
     }
     {
         SCOPED_TRACE("back home");
@@ -106,9 +159,12 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         SCOPED_TRACE("stage 4 fought in the battle and won");
         r = showRoad(17, SCENE_HOME);
         tapPoint(point(4));
-        ASSERT_TRUE(r->m_pFightDetailPanel->isOpen());
+        FightDetailNewPanel* panel = r->m_pFightDetailPanel;
+        ASSERT_TRUE(r->hasPopComponent(panel));
+        ASSERT_NE(panel->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(panel->m_pSelectedLvl->getFightLvl(), 1) << "grade 1 selected";
         EXPECT_TRUE(r->m_bFirstFight);
-        // The fight entry panel's fight button, as it sends the fight: stage 4, grade 1.
+        // The server's won report: three fighters a side.
         std::vector<int32_t> team;
         for (const auto& g : data()->m_stLoginData.team)
             team.push_back(g.generalId);
@@ -133,18 +189,11 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         out.hasGeneral = false;
         server().scenario().queueReply(CMD_PK_PVE_LVL_BOSS_STAR,
                                        standin::recordReply(CMD_PK_PVE_LVL_BOSS_STAR, out).reply);
-        ORVL::TPkNewPveLvlBossHighGradeParamIn in;
-        in.uid = std::to_string(data()->m_stLoginParam.uid);
-        in.mapId = 17;
-        in.stageId = 4;
-        in.grade = 1;
-        r->m_pFightDetailPanel->hide();
         const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
-        root()->m_pProtocolTransfer->addTask(
-            data()->m_pProtocolData->genRequestString(CMD_PK_PVE_LVL_BOSS_STAR, in), CMD_PK_PVE_LVL_BOSS_STAR, true,
-            false);
+        tapSprite(panel, FightDetailNewPanel::kFightButton, panel->getX(), panel->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
         const auto asked = recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+        EXPECT_EQ(asked.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(asked.mapId, 17);
         EXPECT_EQ(asked.stageId, 4);
         EXPECT_EQ(asked.grade, 1);
@@ -184,11 +233,19 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
     }
     {
         SCOPED_TRACE("box 2 of map 16 claimed through its star row");
+        data()->m_stProfile.pveStat.maps[16].boxesTaken.erase(2);
         r = showRoad(16, SCENE_HOME);
-        ASSERT_EQ(r->m_pStarAwardPanel->m_vItems.size(), 3u);
-        StarAwardItem* box = r->m_pStarAwardPanel->m_vItems[1];
-        box->setIntValue(0, STAR_BOX_CLAIMABLE);
+        auto boxRow = [&](int index) -> StarAwardItem* {
+            for (StarAwardItem* row : r->m_pStarAwardPanel->m_vItems)
+                if (row->m_nBoxIndex == index)
+                    return row;
+            return nullptr;
+        };
+        StarAwardItem* box = boxRow(2);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->getIntValue(0), STAR_BOX_CLAIMABLE) << "a cleared map's box not yet taken";
         tapComponent(box, r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
+        screen.tick();
         ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
         ORVL::TGetPveLvoBoxParamOut out;
         out.box.mapId = 16;
@@ -203,8 +260,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         const auto asked = recordOf<ORVL::TGetPveLvoBoxParamIn>(requestsOf(CMD_PVE_STAR_AWARD).back());
         EXPECT_EQ(asked.mapId, 16);
         EXPECT_EQ(asked.boxNo, 2);
-        EXPECT_EQ(data()->m_stProfile.pveStat.maps[16].boxesTaken.count(2), 1u) << "the box is taken";
-        EXPECT_EQ(r->m_pStarAwardPanel->m_vCalls.back(), "setData(16)") << "the star row rebuilt";
+        ASSERT_NE(boxRow(2), nullptr);
+        EXPECT_EQ(boxRow(2)->getIntValue(0), STAR_BOX_TAKEN) << "the row is taken";
         EXPECT_TRUE(r->hasPopComponent(panel)) << "the award list shows what came";
         EXPECT_EQ(panel->m_nCmd, -1);
         panel->hide();
