@@ -307,6 +307,7 @@ TEST_F(RoadReturnTest, PopupsClosing) {
             NotificationCenter::sharedNotificationCenter()->postNotification(PointsScene::kSetPetTeam);
             ASSERT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel));
             r->m_pSetPetTeamPanel->setIntValue(0, value);
+            r->m_pFightDetailPanel->hide();
             r->m_pSetPetTeamPanel->hide();
             EXPECT_EQ(fightPanelStage(), value == 0 ? 2 : 0) << value;
             EXPECT_EQ(observes(PointsScene::kSetPetTeam), value == 0);

@@ -137,6 +137,9 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         SCOPED_TRACE("a cleared map's star box");
         r = showRoad(16, SCENE_HOME);
         ASSERT_NE(r, nullptr);
+        // Requests still out would put their waiting window over the tap.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         StarAwardPanel* stars = r->m_pStarAwardPanel;
         ASSERT_FALSE(stars->m_vItems.empty());
         StarAwardItem* box = stars->m_vItems.front();
@@ -235,6 +238,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         SCOPED_TRACE("box 2 of map 16 claimed through its star row");
         data()->m_stProfile.pveStat.maps[16].boxesTaken.erase(2);
         r = showRoad(16, SCENE_HOME);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         auto boxRow = [&](int index) -> StarAwardItem* {
             for (StarAwardItem* row : r->m_pStarAwardPanel->m_vItems)
                 if (row->m_nBoxIndex == index)
