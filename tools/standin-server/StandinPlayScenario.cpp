@@ -4,12 +4,16 @@
 #include "CampaignBuilder.h"
 #include "CampaignMsg.h"
 #include "ConfBuilder.h"
+#include "GeneralMsg.h"
 #include "LeagueMsg.h"
+#include "MessageFixtures.h"
+#include "NoticeMsg.h"
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -40,6 +44,20 @@ const uint32_t kCmdRecvLeagueMsg = 198;
 const uint32_t kCmdPrivateChatRecv = 246;
 const uint32_t kCmdProfile = 111;
 const uint32_t kCmdWorldMapAward = 11;
+const uint32_t kCmdStageAward = 9;
+const uint32_t kCmdMapAward = 10;
+const uint32_t kCmdModifyTeam = 17;
+const uint32_t kCmdSetBeauty = 40;
+const uint32_t kCmdAddFriend = 59;
+const uint32_t kCmdHotData = 64;
+const uint32_t kCmdUseVitItem = 88;
+const uint32_t kCmdMapAwardRefresh = 90;
+const uint32_t kCmdGetPrestige = 92;
+const uint32_t kCmdSelectMaster = 116;
+const uint32_t kCmdStarBox = 207;
+const uint32_t kCmdGradeFight = 254;
+// Report kind whose opposing cards are monsters named by their card's monster id.
+const int32_t kMonsterReport = 0;
 
 const uint16_t kClientVersion = 2201;
 const char* const kZoneNames[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "凤凰", "昆仑"};
@@ -315,6 +333,104 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     return out;
 }
 
+namespace {
+
+// Up to three monsters of a stage, its grades in order, repeated when it has fewer.
+std::vector<int32_t> stageMonsters(const ORVL::TPveLvlCF& stage) {
+    std::vector<int32_t> all;
+    for (const std::vector<int32_t>* list : {&stage.monsterIds, &stage.monsterIds2, &stage.monsterIds3})
+        all.insert(all.end(), list->begin(), list->end());
+    std::vector<int32_t> out;
+    for (size_t i = 0; !all.empty() && out.size() < 3; ++i)
+        out.push_back(all[i % all.size()]);
+    return out;
+}
+
+ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game,
+                                                   int32_t mapId, int32_t stageId) {
+    const ORVL::TPveMapCF& map = conf.pveMaps.at(mapId);
+    const ORVL::TPveLvlCF& stage = map.levels.at(static_cast<size_t>(stageId - 1));
+    const int32_t count = static_cast<int32_t>(map.levels.size());
+    const auto records = game.profile.profileDb.pveStat.maps;
+    const ORVL::TPveMapDb record = records.count(mapId) ? records.at(mapId) : ORVL::TPveMapDb();
+
+    ORVL::fixtures::PkReportBuilder report;
+    report.result(1).fightType(kMonsterReport);
+    for (const ORVL::TTeamGeneralDb& slot : game.loginData.team) {
+        ORVL::TPkUserProfile card;
+        card.generalId = slot.generalId;
+        card.hp = 3000;
+        card.level = game.profile.profileDb.avatarLvl;
+        card.nature = 1;
+        card.generalName = slot.generalId > 9999 ? game.profile.profileDb.roleName : "";
+        report.card(true, card);
+    }
+    for (int32_t monsterId : stageMonsters(stage)) {
+        const ORVL::TMonsterInfoCF& row = conf.monsterInfos.at(monsterId);
+        ORVL::TPkUserProfile card;
+        card.generalId = monsterId;
+        card.cardUrl = monsterId;
+        card.hp = 1000;
+        card.level = row.level;
+        card.nature = 1;
+        report.card(false, card);
+    }
+    // The first fighter beats all three: an exchange, then a blow that ends each.
+    report.round(1, 1, 0, 1).hit(true, -300).turn().hit(false, -100).turn().hit(true, -700, false);
+    report.round(1, 2, 2, 1).hit(true, -1000, false);
+    report.round(1, 3, 2, 1).hit(true, -1000, false);
+
+    const int32_t offered = 1 + (stage.monsterIds2.empty() ? 0 : 1) + (stage.monsterIds3.empty() ? 0 : 1);
+    // The next fight stage; past the last one the map's stage count.
+    int32_t next = count;
+    for (const ORVL::TPveLvlCF& later : map.levels) {
+        if (later.id > stageId && later.lvlType != tessel::kStageChest) {
+            next = later.id;
+            break;
+        }
+    }
+    int64_t stars = offered;
+    for (const ORVL::TPveLvlDb& fought : record.stages)
+        if (fought.stageId != stageId)
+            stars += fought.stars;
+
+    ORVL::TPkNewPveLvlBossHighGradeParamOut out;
+    out.pkReport = report.build();
+    ORVL::TPveLvlOut& result = out.result;
+    result.mapId = mapId;
+    result.stageId = stageId;
+    result.passedCount = std::max(record.passedCount, next);
+    result.stage.stageId = stageId;
+    result.stage.winCount = 1;
+    result.stage.stars = offered;
+    result.mapStars = static_cast<int32_t>(std::min<int64_t>(stars, INT32_MAX));
+    result.mapCleared = stageId == count;
+    out.hasBeauty = false;
+    out.hasGeneral = false;
+    return out;
+}
+
+ORVL::TGetPveLvoBoxParamOut boxReply(const ORVL::TConfData& conf, int32_t mapId, int32_t box) {
+    const ORVL::TPveLvlAwardBoxCF& boxes = conf.pveMaps.at(mapId).awardBox;
+    const int32_t packets[] = {boxes.packetId1, boxes.packetId2, boxes.packetId3};
+    ORVL::TGetPveLvoBoxParamOut out;
+    out.box.mapId = mapId;
+    out.box.boxNo = box;
+    for (const ORVL::TPacketItemCF& item : conf.packetInfos.at(packets[box - 1]).items)
+        out.awards.push_back(tessel::confAward(1, item.item.itemId, item.count));
+    return out;
+}
+
+} // namespace
+
+ORVL::TPkNewPveLvlBossHighGradeParamOut playFightReply(int32_t mapId, int32_t stageId) {
+    return fightReply(playConfData(), playEnterGameReply(), mapId, stageId);
+}
+
+ORVL::TGetPveLvoBoxParamOut playBoxReply(int32_t mapId, int32_t box) {
+    return boxReply(playConfData(), mapId, box);
+}
+
 ORVL::TQueryUserProfileParamOut playProfileReply() {
     const ORVL::TEnterGameParamOut game = playEnterGameReply();
     ORVL::TQueryUserProfileParamOut out;
@@ -373,6 +489,32 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
     // The world map: the chapter award grants nothing here.
     out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
+    // The stage road: a won fight on every fight stage of maps 17 and 18, keyed
+    // by map and stage; box 2 of every cleared map, keyed by map and box.
+    const ORVL::TConfData conf = playConfData();
+    for (int32_t mapId : {kPlayCurrentMap, kPlayCurrentMap + 1}) {
+        for (const ORVL::TPveLvlCF& stage : conf.pveMaps.at(mapId).levels) {
+            if (stage.lvlType == tessel::kStageChest)
+                continue;
+            out.push_back(keyedBy(1, std::to_string(mapId),
+                                  keyedBy(2, std::to_string(stage.id),
+                                          recordReply(kCmdGradeFight, fightReply(conf, game, mapId, stage.id)))));
+        }
+    }
+    for (int32_t mapId = 1; mapId < kPlayCurrentMap; ++mapId)
+        out.push_back(
+            keyedBy(1, std::to_string(mapId), keyedBy(2, "2", recordReply(kCmdStarBox, boxReply(conf, mapId, 2)))));
+    // The road's other requests: code 0 and an empty record; what they grant is the server's.
+    out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
+    out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));
+    out.push_back(recordReply(kCmdModifyTeam, ORVL::TModifyGeneralTeamParamOut()));
+    out.push_back(bareReply(kCmdSetBeauty, ORVL::TDataNotify()));
+    out.push_back(recordReply(kCmdAddFriend, ORVL::TFriendGetListParamOut()));
+    out.push_back(bareReply(kCmdHotData, std::vector<ORVL::THotDataInfo>()));
+    out.push_back(recordReply(kCmdUseVitItem, ORVL::TUseResumeVitItemParamOut()));
+    out.push_back(bareReply(kCmdMapAwardRefresh, std::vector<ORVL::TPveMapAward>()));
+    out.push_back(bareReply(kCmdGetPrestige, ORVL::TPrestigeInfo()));
+    out.push_back(bareReply(kCmdSelectMaster, ORVL::TDataNotify()));
     return out;
 }
 

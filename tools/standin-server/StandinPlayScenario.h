@@ -68,6 +68,15 @@ ORVL::TEnterGameParamOut playEnterGameReply();
 // so a query changes nothing the player holds.
 ORVL::TQueryUserProfileParamOut playProfileReply();
 
+// A graded fight (254) of "play" on a fight stage of maps 17 and 18: the player's
+// team of three beats three of the stage's monsters; the outcome passes the
+// stage (progress the larger of the map's and the next fight stage's id, past the
+// chest), gives it one win and every star it offers, the map's stars with them,
+// and clears the map on its last stage.
+ORVL::TPkNewPveLvlBossHighGradeParamOut playFightReply(int32_t mapId, int32_t stageId);
+// A star box (207) of "play": the box and its packet's items as item awards.
+ORVL::TGetPveLvoBoxParamOut playBoxReply(int32_t mapId, int32_t box);
+
 // The league query's code in "play": 1001, no league, so the league button
 // lands on the league list.
 const int kPlayLeagueCode = 1001;
@@ -102,7 +111,11 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // the request's map id (tag 1), and an empty record for any other map; the
 // beauty query (72) answers the player's own beauties; the profile query (111)
 // answers playProfileReply(), and the world map's chapter award (11) code 0 with
-// an empty record.
+// an empty record; the graded fight (254) answers playFightReply() keyed by map
+// and stage (tags 1 and 2) on every fight stage of maps 17 and 18, the star box
+// (207) playBoxReply() keyed by map and box for box 2 of maps 1 to 16, and the
+// road's commands 9, 10, 17, 40, 59, 64, 88, 90, 92 and 116 code 0 with an empty
+// record.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

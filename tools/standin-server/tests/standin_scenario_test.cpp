@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampaignMsg.h"
@@ -46,6 +47,24 @@ std::string enterMapRequest(int32_t mapId) {
     ORVL::TEnterPveMapParamIn in;
     in.uid = "10001";
     in.mapId = mapId;
+    return taf::jceBytes(in);
+}
+
+// The records of commands 254 and 207 as the client sends them.
+std::string fightRequest(int32_t mapId, int32_t stageId, int32_t grade) {
+    ORVL::TPkNewPveLvlBossHighGradeParamIn in;
+    in.uid = "10001";
+    in.mapId = mapId;
+    in.stageId = stageId;
+    in.grade = grade;
+    return taf::jceBytes(in);
+}
+
+std::string boxRequest(int32_t mapId, int32_t box) {
+    ORVL::TGetPveLvoBoxParamIn in;
+    in.uid = "10001";
+    in.mapId = mapId;
+    in.boxNo = box;
     return taf::jceBytes(in);
 }
 
@@ -225,15 +244,26 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
     std::vector<uint32_t> cmds, newPlayerCmds;
     std::vector<int32_t> keyedMaps;
+    std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
-            // Only entering a map is keyed, by the request's map id.
-            ASSERT_EQ(7u, e.cmd);
-            ASSERT_EQ(1u, e.key.size());
-            keyedMaps.push_back(std::stoi(e.key.at(1)));
-            const std::string request = enterMapRequest(keyedMaps.back());
-            ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.key.at(1);
+            // Keyed: entering a map by its id, the graded fight by map and stage,
+            // the star box by map and box.
+            std::string request;
+            const int32_t mapId = std::stoi(e.key.at(1));
+            if (e.cmd == 7) {
+                ASSERT_EQ(1u, e.key.size());
+                keyedMaps.push_back(mapId);
+                request = enterMapRequest(mapId);
+            } else {
+                ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
+                ASSERT_EQ(2u, e.key.size());
+                const int32_t second = std::stoi(e.key.at(2));
+                (e.cmd == 254 ? keyedFights : keyedBoxes).push_back({mapId, second});
+                request = e.cmd == 254 ? fightRequest(mapId, second, 1) : boxRequest(mapId, second);
+            }
+            ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd << " " << e.key.at(1);
         } else {
             (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
             ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
@@ -247,13 +277,22 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,  2,  3,  4,   105, 103, 230, 244, 174, 201, 111, 58, 71,
-                                     78, 91, 94, 102, 108, 115, 192, 198, 246, 7,   72,  11}),
-              cmds);
+    EXPECT_EQ(
+        (std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
+                               115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40,  59, 64, 88, 90, 92, 116}),
+        cmds);
     std::vector<int32_t> recorded;
     for (int32_t map = 1; map <= 18; ++map)
         recorded.push_back(map);
     EXPECT_EQ(recorded, keyedMaps) << "one keyed answer for each map the player holds a record of";
+    std::vector<std::pair<int32_t, int32_t>> fights, boxes;
+    for (int32_t map : {17, 18})
+        for (int32_t stage : {1, 2, 3, 4, 5, 6, 7, 9, 10})
+            fights.push_back({map, stage});
+    for (int32_t map = 1; map <= 16; ++map)
+        boxes.push_back({map, 2});
+    EXPECT_EQ(fights, keyedFights) << "every fight stage of maps 17 and 18; the chest is no fight";
+    EXPECT_EQ(boxes, keyedBoxes) << "box 2 of every cleared map";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111)
@@ -547,4 +586,92 @@ TEST(StandinPlayScenario, TheWorldMapsQueriesChangeNothingThePlayerHolds) {
     const auto chest = decoded<ORVL::TPveMapAwardParamOut>(award.data);
     EXPECT_TRUE(chest.awards.empty());
     EXPECT_TRUE(chest.chests.empty());
+}
+
+// The stage road's answers on "play", picked by the request's fields and read
+// as the client decodes them: a won fight of three a side on a fight stage of
+// maps 17 and 18 whatever the grade, passing the stage (past the chest), with
+// every star it offers and the map's stars after it; box 2 of a cleared map with
+// its packet's items; nothing for the chest, an unopened map or another box.
+TEST(StandinPlayScenario, TheRoadsFightsAndStarBoxesAnswerByTheirRequestsFields) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    struct Row {
+        int32_t map, stage, grade, passed, stars, mapStars;
+        bool cleared;
+    } rows[] = {
+        // Map 17 at progress 4 holds 1, 1, 2 and 1 stars on stages 1 to 4.
+        {17, 1, 1, 4, 1, 5, false},  {17, 4, 1, 5, 3, 7, false},  {17, 4, 3, 5, 3, 7, false},
+        {17, 7, 1, 9, 1, 6, false},  {17, 10, 1, 10, 1, 6, true}, {18, 1, 1, 2, 1, 1, false},
+        {18, 9, 2, 10, 3, 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.map) + "-" + std::to_string(row.stage));
+        const std::string request = fightRequest(row.map, row.stage, row.grade);
+        Reply r;
+        ASSERT_TRUE(s.take(254, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TPkNewPveLvlBossHighGradeParamOut>(r.data);
+        EXPECT_EQ(row.map, out.result.mapId);
+        EXPECT_EQ(row.stage, out.result.stageId);
+        EXPECT_EQ(row.passed, out.result.passedCount);
+        EXPECT_EQ(row.stage, out.result.stage.stageId);
+        EXPECT_EQ(1, out.result.stage.winCount);
+        EXPECT_EQ(row.stars, out.result.stage.stars);
+        EXPECT_EQ(row.mapStars, out.result.mapStars);
+        EXPECT_EQ(row.cleared, out.result.mapCleared);
+        EXPECT_EQ(0, out.result.openedMapId);
+        EXPECT_FALSE(out.hasGeneral) << "no general to store";
+
+        const ORVL::TPKReport& report = out.pkReport;
+        EXPECT_EQ(1, report.result) << "won";
+        ASSERT_EQ(3u, report.selfProfiles.size());
+        ASSERT_EQ(3u, report.oppProfiles.size());
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(game.loginData.team[i].generalId, report.selfProfiles[i].generalId);
+            // A monster card names a monster row of the stage.
+            const int32_t monster = report.oppProfiles[i].cardUrl;
+            ASSERT_EQ(1u, conf.monsterInfos.count(monster)) << monster;
+            EXPECT_EQ(row.map * 1000 + row.stage * 10, monster / 10 * 10);
+        }
+        EXPECT_EQ(game.profile.profileDb.roleName, report.selfProfiles[0].generalName) << "the own hero's name";
+        int32_t fallen = 0;
+        for (const auto& round : report.rounds)
+            for (const auto& turn : round.turns)
+                for (const auto& attack : turn.attacks)
+                    fallen += attack.attackerIsSelf && !attack.targetAlive;
+        EXPECT_EQ(3, fallen) << "every opposing fighter falls";
+    }
+    for (const std::string& request : {fightRequest(17, 8, 1), fightRequest(19, 1, 1), fightRequest(16, 1, 1)}) {
+        Reply r;
+        EXPECT_FALSE(s.take(254, "", &request, r));
+    }
+
+    const std::string box = boxRequest(5, 2);
+    Reply r;
+    ASSERT_TRUE(s.take(207, "", &box, r));
+    EXPECT_EQ(0, r.status);
+    const auto opened = decoded<ORVL::TGetPveLvoBoxParamOut>(r.data);
+    EXPECT_EQ(5, opened.box.mapId);
+    EXPECT_EQ(2, opened.box.boxNo);
+    const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(conf.pveMaps.at(5).awardBox.packetId2);
+    ASSERT_EQ(packet.items.size(), opened.awards.size());
+    for (size_t i = 0; i < packet.items.size(); ++i) {
+        EXPECT_EQ(1, opened.awards[i].type);
+        EXPECT_EQ(packet.items[i].item.itemId, opened.awards[i].id);
+        EXPECT_EQ(packet.items[i].count, opened.awards[i].count);
+    }
+    for (const std::string& request : {boxRequest(5, 3), boxRequest(17, 2)})
+        EXPECT_FALSE(s.take(207, "", &request, r));
+
+    // The road's other requests: code 0, and a record the client decodes.
+    for (uint32_t cmd : {9u, 10u, 17u, 40u, 59u, 64u, 88u, 90u, 92u, 116u}) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    ASSERT_TRUE(s.take(9, r));
+    EXPECT_EQ(0, decoded<ORVL::TPveLvlAwardParamOut>(r.data).result.openedMapId);
 }

@@ -403,3 +403,13 @@ TEST_F(DemoWindowTest, TheRoadPanelsScenesHoldTheirBasesAndSprites) {
     EXPECT_GE(actions(561), 10);
     EXPECT_GE(actions(566), 10) << "the figures of pictures from 1000";
 }
+
+// The road's tutorial animation of map 4: four frames of six ticks, played once.
+TEST_F(DemoWindowTest, TheRoadTutorialAnimationHasAKnownLength) {
+    CABase* object = project->GetObject(1924, TYPE_SPRITE);
+    ASSERT_NE(object, nullptr);
+    auto* animation = dynamic_cast<CAction*>(object->GetAction(0));
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FLOAT_EQ(animation->GetActionTotalTime(), 24 * (1000 / 30)) << "24 ticks of whole milliseconds";
+    EXPECT_GT(animation->getWidth(), 0);
+}

@@ -1,5 +1,7 @@
 #include "CampaignPlayer.h"
 
+#include "ConfBuilder.h"
+
 namespace tessel {
 
 constexpr int32_t CampaignPlayer::kBoxStars[3];

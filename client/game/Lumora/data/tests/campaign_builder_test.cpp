@@ -210,5 +210,42 @@ TEST_F(CampaignBuilderTest, StoryTasksAndPacketsReadBackThroughTheLookups) {
     EXPECT_EQ("礼包", c.itemInfos.at(6000).name);
 }
 
+// Story groups and their lines as the story players and the road's task lookup
+// read them: a trigger reaches its group on its scene, the steps name the lines,
+// and a task line carries the task it starts and the one it finishes.
+TEST_F(CampaignBuilderTest, StoryGroupsAndTaskLinesReadBackThroughTheLookups) {
+    using B = CampaignBuilder;
+    CampaignBuilder b = CampaignPlayer::builder();
+    b.dialog(B::line(501, "开场"))
+        .dialog(B::taskLine(502, "接任务", 7, 3))
+        .dialog(B::taskLine(503, "交任务", 0, 9))
+        .storyGroup(50, 20049, 2, 107, {501, 502})
+        .storyGroup(51, 20049, 3, 107, {503})
+        .storyGroup(52, 20011, 7, 1, {501}, 5);
+    CampaignPlayer::fill(data, b);
+    const ORVL::TConfData& c = data.m_stConfData;
+    int32_t group = 0;
+    ASSERT_EQ(0, conf::triggerStoryGroup(c, B::kGuideLevelMap, 2, 107, group));
+    EXPECT_EQ(50, group);
+    const ORVL::TStoryGroupCF* g = conf::playableStoryGroup(c, 50);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(20049, g->sceneId);
+    EXPECT_EQ(2, g->triggerType);
+    EXPECT_EQ(107, g->triggerCode);
+    ASSERT_EQ(2u, g->stories.size());
+    EXPECT_EQ(2, g->stories[1].stepType) << "a dialogue step";
+    EXPECT_EQ(502, g->stories[1].dialogId);
+    const ORVL::TDialogCF* line = conf::findDialog(c, 0, 502);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(6, line->hintType);
+    EXPECT_EQ("接任务", conf::dialogText(*line, 1));
+    EXPECT_EQ(7, conf::triggerStoryTaskId(c, B::kGuideLevelMap, 2, 107)) << "the task it starts";
+    EXPECT_EQ(9, conf::triggerStoryTaskId(c, B::kGuideLevelMap, 3, 107)) << "none started: the one it finishes";
+    EXPECT_EQ(0, conf::triggerStoryTaskId(c, 5, 7, 1)) << "no task line";
+    ASSERT_EQ(0, conf::triggerStoryGroup(c, 5, 7, 1, group));
+    EXPECT_EQ(52, group);
+    EXPECT_EQ(-1, conf::triggerStoryGroup(c, B::kGuideLevelMap, 7, 1, group)) << "another guide type's trigger";
+}
+
 } // namespace
 } // namespace tessel

@@ -176,6 +176,49 @@ ORVL::TStoryTaskAward CampaignBuilder::taskAward(int32_t type, int32_t id, int32
     return award;
 }
 
+ORVL::TDialogCF CampaignBuilder::line(int32_t id, const std::string& text) {
+    ORVL::TDialogCF d;
+    d.id = id;
+    d.speakerPic = 8001;
+    d.frameLayout = 1;
+    d.texts = {text};
+    return d;
+}
+
+ORVL::TDialogCF CampaignBuilder::taskLine(int32_t id, const std::string& text, int32_t startTask, int32_t finishTask) {
+    ORVL::TDialogCF d = line(id, text);
+    d.hintType = 6;
+    ORVL::TAwardCF task;
+    task.id = startTask;
+    task.count = finishTask;
+    d.awards = {task};
+    return d;
+}
+
+CampaignBuilder& CampaignBuilder::dialog(const ORVL::TDialogCF& line) {
+    m_conf.dialogs[line.id] = line;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::storyGroup(int32_t groupId, int32_t sceneId, int32_t triggerType, int32_t triggerCode,
+                                             const std::vector<int32_t>& lineIds, int32_t guideType) {
+    ORVL::TStoryGroupCF group;
+    group.id = groupId;
+    group.sceneId = sceneId;
+    group.triggerType = triggerType;
+    group.triggerCode = triggerCode;
+    for (int32_t lineId : lineIds) {
+        ORVL::TStoryCF step;
+        step.param0 = static_cast<int32_t>(group.stories.size()) + 1;
+        step.stepType = 2;
+        step.dialogId = lineId;
+        group.stories.push_back(step);
+    }
+    m_conf.storyGroups[groupId] = group;
+    m_conf.triggerStoryGroups[guideType][triggerType][triggerCode] = groupId;
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::storyTask(const ORVL::TStoryTaskInfo& row,
                                             const std::vector<ORVL::TStoryTaskAward>& awards) {
     m_conf.storyTaskInfos[row.id] = row;

@@ -73,6 +73,13 @@ public:
     // line "目标" and the id; no variants, no extra text.
     static ORVL::TStoryTaskInfo taskRow(int32_t id, int32_t nextTaskId = 0, int32_t picId = 0);
     static ORVL::TStoryTaskAward taskAward(int32_t type, int32_t id, int32_t count, int32_t masterId = 0);
+    // The guide type whose triggers the stage road plays.
+    static constexpr int32_t kGuideLevelMap = 4;
+    // A line of speaker 8001 in frame layout 1, closed by a tap, saying text.
+    static ORVL::TDialogCF line(int32_t id, const std::string& text);
+    // A task line: starts task startTask and finishes task finishTask as it
+    // closes (values below 1 name none); its award list holds only that entry.
+    static ORVL::TDialogCF taskLine(int32_t id, const std::string& text, int32_t startTask, int32_t finishTask);
 
     CampaignBuilder() = default;
     CampaignBuilder(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login)
@@ -111,6 +118,13 @@ public:
     CampaignBuilder& storyTask(const ORVL::TStoryTaskInfo& row, const std::vector<ORVL::TStoryTaskAward>& awards = {});
     // A task's award rows as given, an empty list included.
     CampaignBuilder& storyTaskAwards(int32_t taskId, const std::vector<ORVL::TStoryTaskAward>& awards);
+    // A dialogue line (`TConfData.dialogs`), keyed by its id.
+    CampaignBuilder& dialog(const ORVL::TDialogCF& line);
+    // A story group of dialogue steps (the lines' ids, in order) on scene sceneId,
+    // reached by the trigger (guide type, triggerType, triggerCode) and handing
+    // those two values to the scene; the guide type of the stage road by default.
+    CampaignBuilder& storyGroup(int32_t groupId, int32_t sceneId, int32_t triggerType, int32_t triggerCode,
+                                const std::vector<int32_t>& lineIds, int32_t guideType = kGuideLevelMap);
     // The award chest's list of a map (`TConfData` tag 29).
     CampaignBuilder& guideAwards(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards);
 

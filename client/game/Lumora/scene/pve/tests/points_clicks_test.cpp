@@ -16,6 +16,7 @@
 #include "StageTaskPanels.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "UserProfileBar.h"
 #include "StoryPlay.h"
 #include "app_os.h"
 #include "sound_recorder.h"
