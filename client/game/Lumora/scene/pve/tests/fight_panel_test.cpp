@@ -4,6 +4,8 @@
 // row of a table sets exactly what it checks.
 #include "road_screen.h"
 
+#include <algorithm>
+
 #include "CPveFightLvl.h"
 #include "CSprite.h"
 #include "CommUtil.h"

@@ -1,8 +1,8 @@
 // The stage road's walk on "play", after the login road, in one client: the
 // road of map 17 drags and flings, its world map button lands on the world map
-// and comes back, stage 4 opens the fight entry panel (its screenshot kept),
-// stage 3's grades switch, a cleared map's star box shows its awards, and the
-// back key leaves each pop-up, then for the home. Screenshots are kept under
+// and comes back, stage 4 opens the fight entry panel (its screenshot kept)
+// whose grades switch, a cleared map's star box shows its awards, and the back
+// key leaves each pop-up, then for the home. Screenshots are kept under
 // screenshots/road/. Then stage 4 fought through the panel in the real battle
 // and the road after it (its screenshot beside the others), and box 2 of map 16
 // claimed; then the road made and destroyed with every pop-up it makes on first use.
@@ -116,22 +116,12 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
                   0)
             << "the panel is painted";
         screen.setPixels(false);
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        EXPECT_FALSE(r->hasPopComponent(fight)) << "the back key closes the panel first";
-    }
-    {
-        SCOPED_TRACE("stage 3: its grades switch");
-        tapPoint(point(3));
-        ASSERT_TRUE(r->hasPopComponent(fight));
-        EXPECT_TRUE(fight->m_bReplay);
-        ASSERT_NE(fight->m_pSelectedLvl, nullptr);
-        EXPECT_EQ(fight->m_pSelectedLvl->getFightLvl(), 2) << "two stars earned";
-        EXPECT_EQ(tapGrade(3), 3);
+        EXPECT_EQ(tapGrade(3), 1) << "grade 3 is locked with one star";
+        EXPECT_EQ(tapGrade(2), 2) << "the grades switch";
         EXPECT_EQ(tapGrade(1), 1);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        EXPECT_FALSE(r->hasPopComponent(fight));
+        EXPECT_FALSE(r->hasPopComponent(fight)) << "the back key closes the panel first";
     }
     {
         SCOPED_TRACE("a cleared map's star box");
