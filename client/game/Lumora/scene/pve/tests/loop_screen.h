@@ -156,8 +156,8 @@ protected:
     }
     bool starRowsRebuilt() {
         const auto& rows = road()->m_pStarAwardPanel->m_vItems;
-        return !rows.empty() &&
-               std::none_of(rows.begin(), rows.end(), [](StarAwardItem* row) { return row->getIntValue(0) == kStaleRow; });
+        return !rows.empty() && std::none_of(rows.begin(), rows.end(),
+                                             [](StarAwardItem* row) { return row->getIntValue(0) == kStaleRow; });
     }
     // The fight entry panel on show for a stage (0: not on show).
     int fightPanelStage() {

@@ -168,8 +168,12 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
             report.selfCard(team[static_cast<size_t>(i) % team.size()], 300);
             report.oppCard(CampaignBuilder::monsterId(17, 4, 1), 100);
         }
-        report.round(1, 1).hit(true, -100, false).round(1, 2, 1).hit(true, -100, false).round(1, 3, 1).hit(true, -100,
-                                                                                                             false);
+        report.round(1, 1)
+            .hit(true, -100, false)
+            .round(1, 2, 1)
+            .hit(true, -100, false)
+            .round(1, 3, 1)
+            .hit(true, -100, false);
         ORVL::TPkNewPveLvlBossHighGradeParamOut out;
         out.pkReport = report.build();
         out.result.mapId = 17;
@@ -185,7 +189,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
         tapSprite(panel, FightDetailNewPanel::kFightButton, panel->getX(), panel->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
-        const auto asked = recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+        const auto asked =
+            recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
         EXPECT_EQ(asked.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(asked.mapId, 17);
         EXPECT_EQ(asked.stageId, 4);
@@ -214,7 +219,10 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightWin));
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightLoss));
-        EXPECT_EQ(point(4)->placedStars(), 1) << "the reply's stars lit";
+        // Star i is lit (frame 0) while the stage's stars reach i + 1: one of them here.
+        ASSERT_GE(point(4)->placedStars(), 2);
+        EXPECT_EQ(point(4)->m_pStars[0]->GetSubIndex(), 0) << "the reply's star lit";
+        EXPECT_EQ(point(4)->m_pStars[1]->GetSubIndex(), 1);
         ASSERT_TRUE(screen.tickUntil([&] { return v->m_nState == PveMap::STATE_IDLE; }, 600));
         EXPECT_EQ(v->m_nCurLvlId, 5) << "the view moved to stage 5";
         EXPECT_TRUE(point(6)->m_pShadow->isVisible()) << "stage 6 the silhouette";
