@@ -1,9 +1,11 @@
 // A clock that stands still for the platform's replaceable time source: time
 // moves only when a test sets or advances it, or when the code under test
 // sleeps (a sleep advances it by its length and returns at once). One at a
-// time; the real clock comes back when it goes.
+// time; the real clock comes back when it goes. Worker threads (the network's)
+// read and sleep on it too, so the count is atomic.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -16,26 +18,26 @@ namespace lumora_test {
 class FakeClock {
 public:
     explicit FakeClock(uint64_t startMs = 0) {
-        ms() = startMs;
+        ms().store(startMs);
         appSetTimeSource(&nowFn, &sleepFn);
     }
     ~FakeClock() { appSetTimeSource(nullptr, nullptr); }
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
-    static uint64_t now() { return ms(); }
-    static void set(uint64_t nowMs) { ms() = nowMs; }
-    static void advance(uint64_t byMs) { ms() += byMs; }
+    static uint64_t now() { return ms().load(); }
+    static void set(uint64_t nowMs) { ms().store(nowMs); }
+    static void advance(uint64_t byMs) { ms().fetch_add(byMs); }
 
 private:
-    static uint64_t& ms() {
-        static uint64_t value = 0;
+    static std::atomic<uint64_t>& ms() {
+        static std::atomic<uint64_t> value{0};
         return value;
     }
-    static uint64_t nowFn() { return ms(); }
+    static uint64_t nowFn() { return ms().load(); }
     static void sleepFn(int sleepMs) {
         if (sleepMs > 0)
-            ms() += static_cast<uint64_t>(sleepMs);
+            ms().fetch_add(static_cast<uint64_t>(sleepMs));
     }
 };
 

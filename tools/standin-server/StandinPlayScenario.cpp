@@ -351,7 +351,7 @@ ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, 
     const ORVL::TPveMapCF& map = conf.pveMaps.at(mapId);
     const ORVL::TPveLvlCF& stage = map.levels.at(static_cast<size_t>(stageId - 1));
     const int32_t count = static_cast<int32_t>(map.levels.size());
-    const auto records = game.profile.profileDb.pveStat.maps;
+    const auto& records = game.profile.profileDb.pveStat.maps;
     const ORVL::TPveMapDb record = records.count(mapId) ? records.at(mapId) : ORVL::TPveMapDb();
 
     ORVL::fixtures::PkReportBuilder report;
@@ -504,7 +504,7 @@ std::vector<ScenarioEntry> playScenario() {
     for (int32_t mapId = 1; mapId < kPlayCurrentMap; ++mapId)
         out.push_back(
             keyedBy(1, std::to_string(mapId), keyedBy(2, "2", recordReply(kCmdStarBox, boxReply(conf, mapId, 2)))));
-    // The road's other requests: code 0 and an empty record; what they grant is the server's.
+    // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));
     out.push_back(recordReply(kCmdModifyTeam, ORVL::TModifyGeneralTeamParamOut()));

@@ -221,11 +221,11 @@ TEST_F(CampaignBuilderTest, StoryGroupsAndTaskLinesReadBackThroughTheLookups) {
         .dialog(B::taskLine(503, "交任务", 0, 9))
         .storyGroup(50, 20049, 2, 107, {501, 502})
         .storyGroup(51, 20049, 3, 107, {503})
-        .storyGroup(52, 20011, 7, 1, {501}, 5);
+        .storyGroup(52, 20011, 7, 1, {501}, ORVL::GUIDE_TYPE_WORLDMAP);
     CampaignPlayer::fill(data, b);
     const ORVL::TConfData& c = data.m_stConfData;
     int32_t group = 0;
-    ASSERT_EQ(0, conf::triggerStoryGroup(c, B::kGuideLevelMap, 2, 107, group));
+    ASSERT_EQ(0, conf::triggerStoryGroup(c, ORVL::GUIDE_TYPE_LEVELMAP, 2, 107, group));
     EXPECT_EQ(50, group);
     const ORVL::TStoryGroupCF* g = conf::playableStoryGroup(c, 50);
     ASSERT_NE(g, nullptr);
@@ -239,12 +239,12 @@ TEST_F(CampaignBuilderTest, StoryGroupsAndTaskLinesReadBackThroughTheLookups) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(6, line->hintType);
     EXPECT_EQ("接任务", conf::dialogText(*line, 1));
-    EXPECT_EQ(7, conf::triggerStoryTaskId(c, B::kGuideLevelMap, 2, 107)) << "the task it starts";
-    EXPECT_EQ(9, conf::triggerStoryTaskId(c, B::kGuideLevelMap, 3, 107)) << "none started: the one it finishes";
-    EXPECT_EQ(0, conf::triggerStoryTaskId(c, 5, 7, 1)) << "no task line";
-    ASSERT_EQ(0, conf::triggerStoryGroup(c, 5, 7, 1, group));
+    EXPECT_EQ(7, conf::triggerStoryTaskId(c, ORVL::GUIDE_TYPE_LEVELMAP, 2, 107)) << "the task it starts";
+    EXPECT_EQ(9, conf::triggerStoryTaskId(c, ORVL::GUIDE_TYPE_LEVELMAP, 3, 107)) << "none started: the one it finishes";
+    EXPECT_EQ(0, conf::triggerStoryTaskId(c, ORVL::GUIDE_TYPE_WORLDMAP, 7, 1)) << "no task line";
+    ASSERT_EQ(0, conf::triggerStoryGroup(c, ORVL::GUIDE_TYPE_WORLDMAP, 7, 1, group));
     EXPECT_EQ(52, group);
-    EXPECT_EQ(-1, conf::triggerStoryGroup(c, B::kGuideLevelMap, 7, 1, group)) << "another guide type's trigger";
+    EXPECT_EQ(-1, conf::triggerStoryGroup(c, ORVL::GUIDE_TYPE_LEVELMAP, 7, 1, group)) << "another guide type's trigger";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CampaignMsg.h"
+#include "ConfDefs.h"
 #include "LoginMsg.h"
 #include "SocialGameCommDef.h"
 
@@ -74,7 +75,7 @@ public:
     static ORVL::TStoryTaskInfo taskRow(int32_t id, int32_t nextTaskId = 0, int32_t picId = 0);
     static ORVL::TStoryTaskAward taskAward(int32_t type, int32_t id, int32_t count, int32_t masterId = 0);
     // The guide type whose triggers the stage road plays.
-    static constexpr int32_t kGuideLevelMap = 4;
+    static constexpr int32_t kGuideLevelMap = ORVL::GUIDE_TYPE_LEVELMAP;
     // A line of speaker 8001 in frame layout 1, closed by a tap, saying text.
     static ORVL::TDialogCF line(int32_t id, const std::string& text);
     // A task line: starts task startTask and finishes task finishTask as it
