@@ -81,6 +81,13 @@ struct TFailGuideParam {
     std::string m_sTips;
 };
 
+// The story group the stage road last let start, by its trigger keys; the
+// road refuses the same pair twice in a row.
+struct TLastTrigStory {
+    int32_t type = 0;
+    int32_t code = 0;
+};
+
 // Quick-apply setting edited by the league settings panel.
 struct TLeagueQuickSetting {
     bool enabled = false;
@@ -482,6 +489,8 @@ public:
     std::string m_sStoryNpcName; // npc name of the story dialogue
     std::string m_sStoryNpcText; // npc text of the story dialogue
     TScenePara m_stGuideJump;    // pending return jump left by the guide after a lost fight or a story step
+    // the stage road's last started story; lives until the next login
+    TLastTrigStory m_stLastTrigStory;
     // The friend being visited, from the friend's hot data (filled by the friend scenes):
     // read by the story lines of speaker 9999 and the placeholder of key 9999.
     std::string m_sVisitedUin;

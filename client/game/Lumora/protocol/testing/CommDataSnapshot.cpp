@@ -98,6 +98,11 @@ void put(std::string& out, const TPendingSkillUp& s) {
     put(out, s.done);
 }
 
+void put(std::string& out, const TLastTrigStory& t) {
+    put(out, t.type);
+    put(out, t.code);
+}
+
 void put(std::string& out, const TLeagueQuickSetting& q) {
     put(out, q.enabled);
     put(out, q.value1);
@@ -185,7 +190,7 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_mapLeagueMatchPairs) X(m_mapLeagueMatchPairTimes) X(m_mapLeagueUserMatchPairs) X(m_mapLeagueFightReports) \
     X(m_bPatchForced) \
     X(m_nPatchTotalBytes) X(m_sPatchVersion) X(m_vPatchFiles) X(m_bOfflineExpShown) X(m_bHomeMsgPanelShown) \
-    X(m_nStoryNpcId) X(m_sStoryNpcName) X(m_sStoryNpcText) X(m_stGuideJump) X(m_sVisitedUin) X(m_nVisitedHeadPic) X(m_sVisitedNick) X(m_nStampBeauty) \
+    X(m_nStoryNpcId) X(m_sStoryNpcName) X(m_sStoryNpcText) X(m_stGuideJump) X(m_stLastTrigStory) X(m_sVisitedUin) X(m_nVisitedHeadPic) X(m_sVisitedNick) X(m_nStampBeauty) \
     X(m_nStampPonyRoll) X(m_nStampFriends) X(m_nStampJuZhen) X(m_nStampRankTab1) X(m_nStampRankTab2) \
     X(m_nStampRankTab0) X(m_nStampRankTab3) X(m_nStampDailyVit) X(m_nStampBuyStatus) X(m_nStampChatPoll) \
     X(m_nStampPersonalMsg) X(m_nStampAchievement) X(m_nStampSevenDayTask) X(m_nStampTasks) \

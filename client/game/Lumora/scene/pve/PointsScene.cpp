@@ -149,6 +149,7 @@ void PointsScene::initScene() {
 }
 
 PointsScene::~PointsScene() {
+    m_bClearingPopups = true;
     removeAllPopComponent();
     if (m_pPersonInfoPanel != nullptr) {
         remove(m_pPersonInfoPanel);
@@ -291,7 +292,9 @@ void PointsScene::showNotify() {
 
 void PointsScene::hideNotify() {
     SceneBase::hideNotify();
+    m_bClearingPopups = true;
     removeAllPopComponent();
+    m_bClearingPopups = false;
 }
 
 bool PointsScene::keyPressed(int key) {

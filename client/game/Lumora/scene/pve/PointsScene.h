@@ -8,9 +8,15 @@
 // request (command 7) themselves. A tap on an open stage opens the fight entry
 // panel. Stories run on the scene's MapNormalLevelTrigStoryPlay. Main thread only.
 //
-// Not yet built here (their least forms answer): the reply handler and the fight
-// returns, the story triggers, and the tutorial's guide step doPveLvlGuide,
-// which only counts its calls.
+// Replies arrive through execute (PointsSceneReplies.cpp): they refresh the road,
+// open its panels and start the battle, whose end comes back as the fight
+// notices. Stories ask isStoryTrig and end in storyEndNotify, which drive the
+// tutorial and its tasks (PointsSceneStory.cpp).
+//
+// Not yet built here (their least forms answer): the tutorial's guide step
+// doPveLvlGuide, which only counts its calls, and the two client-built tutorial
+// reports buildPKData1 and buildPKData2, which count their calls and leave the
+// server's report in place.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +24,8 @@
 #include <vector>
 
 #include "CampaignMsg.h"
+#include "CommData.h"
+#include "FightDefs.h"
 #include "PveLeastPanels.h"
 #include "SceneBase.h"
 
@@ -49,6 +57,7 @@ class StringItem;
 class TaskItem;
 class UserProfileBar;
 class XAPPobject;
+struct TTransNotify;
 
 class PointsScene : public SceneBase, public MapAwardOwner {
 public:
@@ -61,6 +70,11 @@ public:
     static constexpr int kPreviewSprite = 1104;
     static constexpr int kStarPanelShift = 670;
     static constexpr const char* kSetPetTeam = "PVE_SET_PETTEAM";
+    static constexpr const char* kFightWin = "FIGHT_RESULT_WIN";
+    static constexpr const char* kFightLoss = "FIGHT_RESULT_LOSS";
+    static constexpr const char* kMoveTop = "MOVEMAP2TOP";
+    static constexpr const char* kMoveBottom = "MOVEMAP2BOTTOM";
+    static constexpr int kGuideAnimSprite = 1924;
 
     explicit PointsScene(CProject* project);
     ~PointsScene() override;
@@ -71,6 +85,33 @@ public:
     bool keyPressed(int key) override;
     void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
+    // Events 12009, 12002 and 12001; 1 where a reply or failure rule says so.
+    bool execute(int event, void* payload) override;
+    void notifyPopComponentRemoved(Component* c) override;
+    void NotifyActionEnd(Component* c) override;
+    bool isStoryTrig(int type, int code) override;
+    void storyEndNotify(const ORVL::TStoryGroupCF& group) override;
+
+    void returnFromFightWin(void*);
+    void returnFromFightLoss(void*);
+    void moveMapToTopDone(void*);
+    void moveMapToBottomDone(void*);
+    void sendGetPrestigeRequest();
+    void startGetAwardStory();
+    void showStoryAnim(int index);
+    int getTaskId(int type, int code);
+    // 0 no entry, 1 active, 2 finished.
+    int getTaskStatus(int type, int code);
+    void startNewTask(int taskId);
+    void endFinishTask(int taskId);
+    void sendSelMasterRequest(int masterId);
+    void doSetBeauty();
+    bool isFirstFight(int code);
+    void setPveLvlGuideId();
+    // Not yet built: the client-built reports of map 1's first two stages; they
+    // count their calls and leave the server's report in m_stPkReport.
+    void buildPKData1();
+    void buildPKData2();
 
     void refresh();
     void clearResource();
@@ -157,6 +198,15 @@ public:
     CSprite* m_pTeamBtn = nullptr;
     // How often the guide step ran (its least form).
     int32_t m_nPveLvlGuideCalls = 0;
+    // Set while the road clears its pop-ups on hiding or going away.
+    bool m_bClearingPopups = false;
+    int32_t m_nBuildPKData1Calls = 0;
+    int32_t m_nBuildPKData2Calls = 0;
+    // The advice after a lost fight.
+    TFailGuideParam m_stFailGuide;
+    // What TScenePara.extra points at while the battle reads it: a member, so it
+    // outlives the switch.
+    tag_FightPara m_stFightPara;
 
 private:
     void initScene();
@@ -167,6 +217,18 @@ private:
     void onNextMap();
     void startFight(PointPanel* point);
     void enterMap();
+    // The 12001 event of a reply with code 0, and of a failure.
+    int onReply(TTransNotify& notify);
+    int onReplyFailure(TTransNotify& notify);
+    int startFightFromReply(TTransNotify& notify);
+    void showDialogValue(int value);
+    void runFeatureChecks();
+    // The tutorial animation of map 4 under the input lock, lowered at its end.
+    void startGuideAnim();
+    void removeFightObservers();
+    void showNextMapMark();
+    // The record of the shown map, made empty when the player has none.
+    ORVL::TPveMapDb& ownMapRecord();
 };
 
 } // namespace tessel

@@ -47,11 +47,14 @@ protected:
         tzset();
         ScreenHarness::Options options;
         options.standin = true;
+        editOptions(options);
         ASSERT_TRUE(screen.start(options)) << screen.error();
         standin::addEntries(server().scenario(), standin::playScenario());
         server().scenario().setAnyListedZone(true);
     }
     void TearDown() override { LeastCheck::reset(); }
+    // A case's own changes to the started client (an edited demo project).
+    virtual void editOptions(ScreenHarness::Options&) {}
 
     LMGameSystem* root() { return screen.root(); }
     CommData* data() { return root()->m_pCommData; }

@@ -343,7 +343,7 @@ TEST_F(FightPanelTest, ButtonsAndShowing) {
         EXPECT_EQ(in.stageId, kStage);
         EXPECT_EQ(in.grade, 2);
         screen.tick(3);
-        r = road();
+        r = settleAfterFight();
     }
     {
         SCOPED_TRACE("fight without stars: the fight cannot be skipped");
@@ -356,7 +356,7 @@ TEST_F(FightPanelTest, ButtonsAndShowing) {
         EXPECT_EQ(recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back()).grade,
                   1);
         screen.tick(3);
-        r = road();
+        r = settleAfterFight();
     }
     {
         SCOPED_TRACE("team order");

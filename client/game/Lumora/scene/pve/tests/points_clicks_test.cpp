@@ -245,9 +245,11 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(in.mapId, 17);
         EXPECT_EQ(in.chestIndex, 0);
+        // The reply reaches the road, which shows the chest again (or its error).
+        screen.tick(3);
         r->m_pMapAwardPanel->hide();
         EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_SHOW) << "the panel's hide";
-        screen.tick(3);
+        r = settleAfterFight();
     }
     {
         SCOPED_TRACE("task row");

@@ -69,6 +69,9 @@ TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
     }
     {
         SCOPED_TRACE("another caller with arg2 1");
+        // The earlier rows' story requests answered first: a reply turns the star tip off.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         idleStory();
         PointsScene* r = showRoad(17, SCENE_WORLD_MAP, 1);
         ASSERT_NE(r, nullptr);

@@ -21,6 +21,7 @@
 #include "PveLeastPanels.h"
 #include "PveMap.h"
 #include "SetPetTeamPanel.h"
+#include "StudioDialog.h"
 #include "StringItem.h"
 
 namespace roadtest {
@@ -72,6 +73,18 @@ protected:
         EXPECT_EQ(r->m_pFightDetailPanel->m_nLvlId, stage);
         EXPECT_EQ(r->m_pFightDetailPanel->m_bReplay, replay);
         EXPECT_EQ(r->m_pFightDetailPanel->m_nMapId, 17);
+    }
+    // After a fight request's answer: the road again, whether the answer started the
+    // battle or the road showed its error dialog (closed by its first button).
+    PointsScene* settleAfterFight() {
+        if (road() == nullptr)
+            return backToRoad();
+        PointsScene* r = road();
+        if (r->m_pOkDialog != nullptr) {
+            screen.tapSprite(r->m_pOkDialog, 1, r->m_pOkDialog->getX(), r->m_pOkDialog->getY());
+            screen.tick();
+        }
+        return road();
     }
     // Back onto the road after a switch away, keeping the road's state.
     PointsScene* backToRoad() {

@@ -3,14 +3,20 @@
 // and comes back, stage 4 opens the fight entry panel (its screenshot kept)
 // whose grades switch, a cleared map's star box shows its awards, and the back
 // key leaves each pop-up, then for the home. Screenshots are kept under
-// screenshots/road/. Then the road made and destroyed with every pop-up it
-// makes on first use.
+// screenshots/road/. Then stage 4 fought through the panel in the real battle
+// and the road after it (its screenshot beside the others), and box 2 of map 16
+// claimed; then the road made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
 #include "CAddItemPanel.h"
 #include "CCommAwardPanel.h"
+#include "CFightAwardPanels.h"
 #include "CPveFightLvl.h"
+#include "CXFightScene.h"
+#include "FighttingResultPanel.h"
 #include "List.h"
+#include "MessageFixtures.h"
+#include "StandinScenarioWriter.h"
 #include "CPersonInfoPanel.h"
 #include "NotificationCenter.h"
 #include "PreTurntabPanle.h"
@@ -123,6 +129,9 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         SCOPED_TRACE("a cleared map's star box");
         r = showRoad(16, SCENE_HOME);
         ASSERT_NE(r, nullptr);
+        // Requests still out would put their waiting window over the tap.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         StarAwardPanel* stars = r->m_pStarAwardPanel;
         ASSERT_FALSE(stars->m_vItems.empty());
         StarAwardItem* box = stars->m_vItems.front();
@@ -140,6 +149,127 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_NE(home(), nullptr);
+    }
+    {
+        SCOPED_TRACE("stage 4 fought in the battle and won");
+        r = showRoad(17, SCENE_HOME);
+        tapPoint(point(4));
+        FightDetailNewPanel* panel = r->m_pFightDetailPanel;
+        ASSERT_TRUE(r->hasPopComponent(panel));
+        ASSERT_NE(panel->m_pSelectedLvl, nullptr);
+        EXPECT_EQ(panel->m_pSelectedLvl->getFightLvl(), 1) << "grade 1 selected";
+        EXPECT_TRUE(r->m_bFirstFight);
+        // The server's won report: three fighters a side.
+        std::vector<int32_t> team;
+        for (const auto& g : data()->m_stLoginData.team)
+            team.push_back(g.generalId);
+        ASSERT_FALSE(team.empty());
+        ORVL::fixtures::PkReportBuilder report;
+        report.result(1);
+        for (int i = 0; i < 3; ++i) {
+            report.selfCard(team[static_cast<size_t>(i) % team.size()], 300);
+            report.oppCard(CampaignBuilder::monsterId(17, 4, 1), 100);
+        }
+        report.round(1, 1)
+            .hit(true, -100, false)
+            .round(1, 2, 1)
+            .hit(true, -100, false)
+            .round(1, 3, 1)
+            .hit(true, -100, false);
+        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
+        out.pkReport = report.build();
+        out.result.mapId = 17;
+        out.result.stageId = 4;
+        out.result.passedCount = 5;
+        out.result.stage.stageId = 4;
+        out.result.stage.winCount = 1;
+        out.result.stage.stars = 1;
+        out.hasBeauty = false;
+        out.hasGeneral = false;
+        server().scenario().queueReply(CMD_PK_PVE_LVL_BOSS_STAR,
+                                       standin::recordReply(CMD_PK_PVE_LVL_BOSS_STAR, out).reply);
+        const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
+        tapSprite(panel, FightDetailNewPanel::kFightButton, panel->getX(), panel->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
+        const auto asked =
+            recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+        EXPECT_EQ(asked.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(asked.mapId, 17);
+        EXPECT_EQ(asked.stageId, 4);
+        EXPECT_EQ(asked.grade, 1);
+        screen.tick();
+        auto* battle = dynamic_cast<CXFightScene*>(screen.current());
+        ASSERT_NE(battle, nullptr) << "the battle is on show";
+        // The report plays to its end, the fight dialog tapped away.
+        ASSERT_TRUE(screen.tickUntil(
+            [&] {
+                if (battle->isFightDialogShowed())
+                    screen.tap(400, 200);
+                return battle->isFightOver();
+            },
+            6000));
+        screen.tick(2);
+        FighttingResultPanel* result = battle->getResultPanel();
+        ASSERT_NE(result, nullptr);
+        auto* page = dynamic_cast<CFightPveAwardPanel*>(result->getInnerPanel());
+        ASSERT_NE(page, nullptr);
+        CABase* ok = page->getScene()->GetSprite(1);
+        ASSERT_NE(ok, nullptr);
+        screen.tap(ok->getX() + 5, ok->getY() + 5);
+        screen.tick(3);
+        ASSERT_EQ(road(), r) << "the result's OK returns to the road";
+        NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
+        EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightWin));
+        EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightLoss));
+        // Star i is lit (frame 0) while the stage's stars reach i + 1: one of them here.
+        ASSERT_GE(point(4)->placedStars(), 2);
+        EXPECT_EQ(point(4)->m_pStars[0]->GetSubIndex(), 0) << "the reply's star lit";
+        EXPECT_EQ(point(4)->m_pStars[1]->GetSubIndex(), 1);
+        ASSERT_TRUE(screen.tickUntil([&] { return v->m_nState == PveMap::STATE_IDLE; }, 600));
+        EXPECT_EQ(v->m_nCurLvlId, 5) << "the view moved to stage 5";
+        EXPECT_TRUE(point(6)->m_pShadow->isVisible()) << "stage 6 the silhouette";
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("play-road-after-fight", "road");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    {
+        SCOPED_TRACE("box 2 of map 16 claimed through its star row");
+        data()->m_stProfile.pveStat.maps[16].boxesTaken.erase(2);
+        r = showRoad(16, SCENE_HOME);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        auto boxRow = [&](int index) -> StarAwardItem* {
+            for (StarAwardItem* row : r->m_pStarAwardPanel->m_vItems)
+                if (row->m_nBoxIndex == index)
+                    return row;
+            return nullptr;
+        };
+        StarAwardItem* box = boxRow(2);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->getIntValue(0), STAR_BOX_CLAIMABLE) << "a cleared map's box not yet taken";
+        tapComponent(box, r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
+        screen.tick();
+        ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
+        ORVL::TGetPveLvoBoxParamOut out;
+        out.box.mapId = 16;
+        out.box.boxNo = 2;
+        out.awards = data()->m_vPveStarAwards;
+        server().scenario().queueReply(CMD_PVE_STAR_AWARD, standin::recordReply(CMD_PVE_STAR_AWARD, out).reply);
+        const size_t sent = requestsOf(CMD_PVE_STAR_AWARD).size();
+        CCommAwardPanel* panel = r->m_pCommAwardPanel;
+        tapSprite(panel, 1, panel->getX(), panel->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_PVE_STAR_AWARD, sent + 1));
+        screen.tick(2);
+        const auto asked = recordOf<ORVL::TGetPveLvoBoxParamIn>(requestsOf(CMD_PVE_STAR_AWARD).back());
+        EXPECT_EQ(asked.mapId, 16);
+        EXPECT_EQ(asked.boxNo, 2);
+        ASSERT_NE(boxRow(2), nullptr);
+        EXPECT_EQ(boxRow(2)->getIntValue(0), STAR_BOX_TAKEN) << "the row is taken";
+        EXPECT_TRUE(r->hasPopComponent(panel)) << "the award list shows what came";
+        EXPECT_EQ(panel->m_nCmd, -1);
+        panel->hide();
     }
 }
 

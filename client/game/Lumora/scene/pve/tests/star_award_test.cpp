@@ -133,6 +133,9 @@ TEST_F(StarAwardTest, RowsStatesAndMarks) {
 TEST_F(StarAwardTest, AClaimableRowThroughTheRoad) {
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
+    // The home's requests answered first: their waiting window would take the tap.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick(2);
     boxes(3, 6, 9);
     record(7, {{1, 0}});
     r->m_pStarAwardPanel->setData(17);
