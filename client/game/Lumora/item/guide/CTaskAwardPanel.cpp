@@ -131,8 +131,7 @@ void CTaskAwardPanel::hide() {
 bool CTaskAwardPanel::itemAction(Component* source, Component* item) {
     if (CommonPopPanel::itemAction(source, item))
         return true;
-    auto* sprite = dynamic_cast<CABase*>(source);
-    if (sprite != nullptr && item == this && (sprite->m_nType == 0 || sprite->m_nType == 2)) {
+    if (stagetask::isCloseClick(this, source, item)) {
         stagetask::playClick(m_pOwner);
         hide();
     }

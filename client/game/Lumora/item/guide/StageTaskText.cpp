@@ -2,6 +2,7 @@
 
 #include "CAction.h"
 #include "CommData.h"
+#include "CScene.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
@@ -107,6 +108,11 @@ void replaceAction(StudioWindow& window, int sceneId, int base, CAction*& slot, 
 void playClick(StudioWindow* owner) {
     if (auto* scene = dynamic_cast<SceneBase*>(owner))
         scene->playClickSound();
+}
+
+bool isCloseClick(const Component* panel, Component* source, const Component* item) {
+    auto* sprite = dynamic_cast<CABase*>(source);
+    return sprite != nullptr && item == panel && (sprite->m_nType == 0 || sprite->m_nType == 2);
 }
 
 } // namespace stagetask

@@ -16,6 +16,7 @@ namespace tessel {
 class CAction;
 class CommData;
 class ConfigManager;
+class Component;
 class CProject;
 class StudioWindow;
 
@@ -48,6 +49,8 @@ std::string textPart(const std::string& text, int part);
 void replaceAction(StudioWindow& window, int sceneId, int base, CAction*& slot, CAction* fresh);
 // The click sound of an owner that is a scene.
 void playClick(StudioWindow* owner);
+// Whether a click on the panel came from one of its close sprites (0 and 2).
+bool isCloseClick(const Component* panel, Component* source, const Component* item);
 
 } // namespace stagetask
 } // namespace tessel

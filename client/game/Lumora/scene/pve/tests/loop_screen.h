@@ -43,6 +43,23 @@ protected:
         screen.tick();
         return ok;
     }
+    // The stand-in's answer to a fight on `stage` of `map`: the report's result,
+    // the map's new progress and the stage's record after one win.
+    static ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(int map, int stage, bool won, int passed, int stars,
+                                                              bool cleared) {
+        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
+        out.pkReport.result = won ? 1 : 0;
+        out.result.mapId = map;
+        out.result.stageId = stage;
+        out.result.passedCount = passed;
+        out.result.stage.stageId = stage;
+        out.result.stage.winCount = 1;
+        out.result.stage.stars = stars;
+        out.result.mapCleared = cleared;
+        out.hasBeauty = false;
+        out.hasGeneral = false;
+        return out;
+    }
     // Any request record for commands whose request the road never builds itself.
     bool answerPlain(uint32_t cmd, int status = 0) {
         return answer(cmd, ORVL::TPveLvlAwardParamIn(), tessel::TBareReply<ORVL::TDataNotify>(), status);

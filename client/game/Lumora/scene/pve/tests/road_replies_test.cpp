@@ -570,18 +570,7 @@ TEST_F(RoadLoopTest, FightStartOnReply254) {
     root()->m_pConfigManager->getPveMapCF(17, map);
     const int stages = static_cast<int>(map.levels.size());
     auto reply = [&](int stage, bool won, int passed, int stars, bool cleared) {
-        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
-        out.pkReport.result = won ? 1 : 0;
-        out.result.mapId = r->m_nMapId;
-        out.result.stageId = stage;
-        out.result.passedCount = passed;
-        out.result.stage.stageId = stage;
-        out.result.stage.winCount = 1;
-        out.result.stage.stars = stars;
-        out.result.mapCleared = cleared;
-        out.hasBeauty = false;
-        out.hasGeneral = false;
-        return out;
+        return fightReply(r->m_nMapId, stage, won, passed, stars, cleared);
     };
     auto fight = [&](const ORVL::TPkNewPveLvlBossHighGradeParamOut& out) {
         ORVL::TPkNewPveLvlBossHighGradeParamIn in;

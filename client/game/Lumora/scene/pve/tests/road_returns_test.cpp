@@ -36,17 +36,7 @@ protected:
     // again as the battle shows it (no parameters), fight observers in place.
     bool fightAndReturn(int stage, bool won, int passed, int stars, bool cleared) {
         PointsScene* r = road();
-        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
-        out.pkReport.result = won ? 1 : 0;
-        out.result.mapId = r->m_nMapId;
-        out.result.stageId = stage;
-        out.result.passedCount = passed;
-        out.result.stage.stageId = stage;
-        out.result.stage.winCount = 1;
-        out.result.stage.stars = stars;
-        out.result.mapCleared = cleared;
-        out.hasBeauty = false;
-        out.hasGeneral = false;
+        const ORVL::TPkNewPveLvlBossHighGradeParamOut out = fightReply(r->m_nMapId, stage, won, passed, stars, cleared);
         ORVL::TPkNewPveLvlBossHighGradeParamIn in;
         in.mapId = r->m_nMapId;
         in.stageId = stage;
