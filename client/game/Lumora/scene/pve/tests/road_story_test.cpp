@@ -169,18 +169,15 @@ TEST_F(RoadStoryTest, IsStoryTrigRules) {
     {
         SCOPED_TRACE("map 9 (2, 130) with book 5 known at level 2");
         PointsScene* r = storyRoad(9);
-        data()->m_stLoginData.prestiges.erase(105);
+        data()->m_stLoginData.prestiges.clear();
         data()->m_stProfile.sendGift.teamGiftSent = false;
+        // A sect record holding book 5 at level 2, under another sect than 105.
         ORVL::TEscotericaLvl known;
-        if (data()->getEscotericaLvl(5, known) == 1) {
-            GTEST_SKIP() << "the player of play already knows book 5";
-        }
-        // A general's sect record holding book 5 at level 2, under another sect.
         known.bookId = 5;
         known.level = 2;
         data()->m_stLoginData.prestiges[3].books = {known};
-        if (data()->getEscotericaLvl(5, known) == 1)
-            EXPECT_FALSE(r->isStoryTrig(2, 130));
+        ASSERT_EQ(data()->getEscotericaLvl(5, known), 1);
+        EXPECT_FALSE(r->isStoryTrig(2, 130));
     }
 }
 
