@@ -56,6 +56,8 @@ const uint32_t kCmdGetPrestige = 92;
 const uint32_t kCmdSelectMaster = 116;
 const uint32_t kCmdStarBox = 207;
 const uint32_t kCmdGradeFight = 254;
+const uint32_t kCmdEliteFight = 45;
+const uint32_t kCmdEliteChest = 46;
 // Report kind whose opposing cards are monsters named by their card's monster id.
 const int32_t kMonsterReport = 0;
 
@@ -270,7 +272,28 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     for (int32_t map : {1, 2, 16, 17})
         b.item(tessel::CampaignBuilder::chipOf(map), map == 17 ? 2 : 1);
     b.item(tessel::CampaignBuilder::kShovel, kPlayShovels);
+    // The treasure: award chests on two maps of chapter 1, each holding the chip
+    // of map 3, and chapter 1's treasure awards.
+    for (const PlayChest& chest : kPlayChests) {
+        std::vector<ORVL::TAwardCF> cards;
+        for (size_t i = 0; i < chest.cards; ++i)
+            cards.push_back(i == chest.chipIndex ? tessel::confAward(1, kPlayChestChip, 1)
+                            : i % 2 == 0         ? tessel::confAward(1, tessel::CampaignBuilder::kAwardItem, 1 + i)
+                                                 : tessel::confAward(2, 0, 500 * (1 + i)));
+        b.chest(chest.mapId, cards, chest.taken);
+    }
+    b.treasureAwards(1, playTreasureAwards());
+    // The elite road beside the frontier the home reads.
+    b.eliteStages(kPlayEliteStages).eliteRecord(kPlayEliteFrontier, kPlayEliteUsed, kPlayBossStats);
+    b.setting("boss_challenge_times", std::to_string(kPlayBossChallengeTimes));
+    for (int32_t level = 0; level <= kPlayVipLevel; ++level)
+        b.vipEliteTimes(level, kPlayVipEliteTimes);
     return b;
+}
+
+std::vector<ORVL::TAwardCF> playTreasureAwards() {
+    return {tessel::confAward(1, tessel::CampaignBuilder::kAwardItem, 5),
+            tessel::confAward(1, tessel::CampaignBuilder::kShovel, 2), tessel::confAward(2, 0, 123456)};
 }
 
 ORVL::TConfData playConfData() {
@@ -329,7 +352,10 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     // The campaign's records, items and total stars.
     tessel::CampaignBuilder campaign = playCampaign(playConfData(), profile, login);
     profile = campaign.profile();
+    profile.eliteExtraTimes = kPlayEliteExtra;
     login = campaign.loginData();
+    // Chapter 1's treasure is still to be taken.
+    login.mapTreasures.erase(1);
     return out;
 }
 
@@ -346,14 +372,10 @@ std::vector<int32_t> stageMonsters(const ORVL::TPveLvlCF& stage) {
     return out;
 }
 
-ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game,
-                                                   int32_t mapId, int32_t stageId) {
-    const ORVL::TPveMapCF& map = conf.pveMaps.at(mapId);
-    const ORVL::TPveLvlCF& stage = map.levels.at(static_cast<size_t>(stageId - 1));
-    const int32_t count = static_cast<int32_t>(map.levels.size());
-    const auto& records = game.profile.profileDb.pveStat.maps;
-    const ORVL::TPveMapDb record = records.count(mapId) ? records.at(mapId) : ORVL::TPveMapDb();
-
+// The player's team of three beats the monsters given (three cards, as the
+// stage lists them).
+ORVL::TPKReport wonReport(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game,
+                          const std::vector<int32_t>& monsters) {
     ORVL::fixtures::PkReportBuilder report;
     report.result(1).fightType(kMonsterReport);
     for (const ORVL::TTeamGeneralDb& slot : game.loginData.team) {
@@ -365,7 +387,7 @@ ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, 
         card.generalName = slot.generalId > 9999 ? game.profile.profileDb.roleName : "";
         report.card(true, card);
     }
-    for (int32_t monsterId : stageMonsters(stage)) {
+    for (int32_t monsterId : monsters) {
         const ORVL::TMonsterInfoCF& row = conf.monsterInfos.at(monsterId);
         ORVL::TPkUserProfile card;
         card.generalId = monsterId;
@@ -379,6 +401,16 @@ ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, 
     report.round(1, 1, 0, 1).hit(true, -300).turn().hit(false, -100).turn().hit(true, -700, false);
     report.round(1, 2, 2, 1).hit(true, -1000, false);
     report.round(1, 3, 2, 1).hit(true, -1000, false);
+    return report.build();
+}
+
+ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game,
+                                                   int32_t mapId, int32_t stageId) {
+    const ORVL::TPveMapCF& map = conf.pveMaps.at(mapId);
+    const ORVL::TPveLvlCF& stage = map.levels.at(static_cast<size_t>(stageId - 1));
+    const int32_t count = static_cast<int32_t>(map.levels.size());
+    const auto& records = game.profile.profileDb.pveStat.maps;
+    const ORVL::TPveMapDb record = records.count(mapId) ? records.at(mapId) : ORVL::TPveMapDb();
 
     const int32_t offered = 1 + (stage.monsterIds2.empty() ? 0 : 1) + (stage.monsterIds3.empty() ? 0 : 1);
     // The next fight stage; past the last one the map's stage count.
@@ -395,7 +427,7 @@ ORVL::TPkNewPveLvlBossHighGradeParamOut fightReply(const ORVL::TConfData& conf, 
             stars += fought.stars;
 
     ORVL::TPkNewPveLvlBossHighGradeParamOut out;
-    out.pkReport = report.build();
+    out.pkReport = wonReport(conf, game, stageMonsters(stage));
     ORVL::TPveLvlOut& result = out.result;
     result.mapId = mapId;
     result.stageId = stageId;
@@ -421,7 +453,109 @@ ORVL::TGetPveLvoBoxParamOut boxReply(const ORVL::TConfData& conf, int32_t mapId,
     return out;
 }
 
+// The notify of item counts: each item's count held now plus the change.
+ORVL::TDataNotify itemsNotify(const ORVL::TLoginDataOut& login,
+                              const std::vector<std::pair<int32_t, int32_t>>& changes) {
+    const int32_t kItemChanges = 2;
+    ORVL::TDataNotify notify;
+    for (const auto& [itemId, change] : changes) {
+        auto held = login.items.find(itemId);
+        const int64_t now = (held == login.items.end() ? 0 : held->second) + int64_t{change};
+        notify.changes[kItemChanges][itemId] = std::to_string(std::max<int64_t>(0, now));
+    }
+    return notify;
+}
+
+// The items among awards as item changes.
+std::vector<std::pair<int32_t, int32_t>> itemAwards(const std::vector<ORVL::TAwardCF>& awards) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const ORVL::TAwardCF& a : awards)
+        if (a.type == 1)
+            out.push_back({a.id, a.count});
+    return out;
+}
+
+ORVL::TPveMapAwardParamOut mapAwardReply(const ORVL::TEnterGameParamOut& game, int32_t mapId, int32_t chestIndex) {
+    std::vector<ORVL::TPveMapAward> chests = game.profile.profileDb.pveStat.maps.at(mapId).chests;
+    const size_t index = static_cast<size_t>(chestIndex);
+    for (ORVL::TPveMapAward& card : chests) {
+        if (!card.taken && card.award.type == 1 && card.award.id == kPlayChestChip) {
+            std::swap(card.award, chests.at(index).award);
+            break;
+        }
+    }
+    chests.at(index).taken = true;
+    ORVL::TPveMapAwardParamOut out;
+    out.awards = {chests.at(index).award};
+    out.chests = chests;
+    std::vector<std::pair<int32_t, int32_t>> changes = itemAwards(out.awards);
+    changes.push_back({tessel::CampaignBuilder::kShovel, -1});
+    out.notify = itemsNotify(game.loginData, changes);
+    return out;
+}
+
+ORVL::TPkHeroLvlOut eliteResult(const ORVL::THeroLvlDb& record, int32_t frontier,
+                                const std::vector<ORVL::TAwardCF>& awards) {
+    ORVL::TPkHeroLvlOut result;
+    result.currentStage = frontier;
+    result.challengeUsed = record.challengeUsed;
+    result.awards = awards;
+    result.bossStats = record.bossStats;
+    return result;
+}
+
+ORVL::TPKHeroLvlBossParamOut eliteFightReply(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game,
+                                             int32_t position) {
+    const ORVL::THeroLvlCF& row = conf.heroLvls.at(static_cast<size_t>(position - 1));
+    ORVL::THeroLvlDb record = game.profile.profileDb.heroLvl;
+    record.challengeUsed += 1;
+    auto stat = std::find_if(record.bossStats.begin(), record.bossStats.end(),
+                             [position](const ORVL::THeroBossStat& s) { return s.stage == position; });
+    if (stat == record.bossStats.end()) {
+        ORVL::THeroBossStat fresh;
+        fresh.stage = position;
+        stat = record.bossStats.insert(record.bossStats.end(), fresh);
+    }
+    stat->challengeCount += 1;
+    std::vector<int32_t> monsters;
+    for (size_t i = 0; !row.monsterIds.empty() && monsters.size() < 3; ++i)
+        monsters.push_back(row.monsterIds[i % row.monsterIds.size()]);
+    ORVL::TPKHeroLvlBossParamOut out;
+    out.pkReport = wonReport(conf, game, monsters);
+    out.result = eliteResult(record, std::max(record.currentStage, position + 1), row.awards);
+    out.notify = itemsNotify(game.loginData, itemAwards(row.awards));
+    return out;
+}
+
+ORVL::TGetHeroLvlAwardParamOut eliteChestReply(const ORVL::TConfData& conf, const ORVL::TEnterGameParamOut& game) {
+    const ORVL::THeroLvlDb& record = game.profile.profileDb.heroLvl;
+    const ORVL::THeroLvlCF& row = conf.heroLvls.at(static_cast<size_t>(record.currentStage - 1));
+    ORVL::TGetHeroLvlAwardParamOut out;
+    out.result = eliteResult(record, record.currentStage + 1, row.awards);
+    out.notify = itemsNotify(game.loginData, itemAwards(row.awards));
+    return out;
+}
+
 } // namespace
+
+ORVL::TPveMapAwardParamOut playMapAwardReply(int32_t mapId, int32_t chestIndex) {
+    return mapAwardReply(playEnterGameReply(), mapId, chestIndex);
+}
+
+ORVL::TPveMapAwardParamOut playTreasureReply() {
+    ORVL::TPveMapAwardParamOut out;
+    out.awards = playTreasureAwards();
+    out.notify = itemsNotify(playEnterGameReply().loginData, itemAwards(out.awards));
+    return out;
+}
+
+ORVL::TPKHeroLvlBossParamOut playEliteFightReply(int32_t position) {
+    return eliteFightReply(playConfData(), playEnterGameReply(), position);
+}
+
+ORVL::TGetHeroLvlAwardParamOut playEliteChestReply() {
+    return eliteChestReply(playConfData(), playEnterGameReply());
+}
 
 ORVL::TPkNewPveLvlBossHighGradeParamOut playFightReply(int32_t mapId, int32_t stageId) {
     return fightReply(playConfData(), playEnterGameReply(), mapId, stageId);
@@ -515,6 +649,29 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(bareReply(kCmdMapAwardRefresh, std::vector<ORVL::TPveMapAward>()));
     out.push_back(bareReply(kCmdGetPrestige, ORVL::TPrestigeInfo()));
     out.push_back(bareReply(kCmdSelectMaster, ORVL::TDataNotify()));
+    // The treasure: every untaken card of the award chests, keyed by map and
+    // card; chapter 1's treasure, keyed by chapter (others keep the empty answer).
+    for (const PlayChest& chest : kPlayChests) {
+        const auto& cards = game.profile.profileDb.pveStat.maps.at(chest.mapId).chests;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            if (cards[i].taken)
+                continue;
+            const int32_t index = static_cast<int32_t>(i);
+            out.push_back(keyedBy(
+                1, std::to_string(chest.mapId),
+                keyedBy(2, std::to_string(index), recordReply(kCmdMapAward, mapAwardReply(game, chest.mapId, index)))));
+        }
+    }
+    out.push_back(keyedBy(1, "1", recordReply(kCmdWorldMapAward, playTreasureReply())));
+    // The elite stages: a won fight on every fight stage, keyed by its position; the chest at the frontier.
+    for (size_t i = 0; i < conf.heroLvls.size(); ++i) {
+        if (conf.heroLvls[i].lvlType != tessel::kEliteFight)
+            continue;
+        const int32_t position = static_cast<int32_t>(i) + 1;
+        out.push_back(
+            keyedBy(1, std::to_string(position), recordReply(kCmdEliteFight, eliteFightReply(conf, game, position))));
+    }
+    out.push_back(recordReply(kCmdEliteChest, eliteChestReply(conf, game)));
     return out;
 }
 

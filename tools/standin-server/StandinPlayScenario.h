@@ -9,7 +9,9 @@
 // code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "CampaignBuilder.h"
@@ -49,6 +51,32 @@ const int32_t kPlayMetBeautyStage = 6;
 const int32_t kPlayGradedStage = 4;
 const int32_t kPlayShovels = 3;
 extern const char* const kPlayMapNames[kPlayMapCount];
+// The treasure of "play": award chests on maps 1 (six cards, 0 and 2 taken) and
+// 2 (eight cards, 1, 4 and 6 taken); each holds, untaken, the chip of map 3
+// (kPlayChestChip, not in the bag), its other cards kAwardItem (even places)
+// or silver (odd places). Chapter 1's treasure gives playTreasureAwards().
+struct PlayChest {
+    int32_t mapId;
+    size_t cards;
+    std::vector<int32_t> taken;
+    size_t chipIndex;
+};
+const PlayChest kPlayChests[] = {{1, 6, {0, 2}, 3}, {2, 8, {1, 4, 6}, 5}};
+const int32_t kPlayChestChip = 303;
+std::vector<ORVL::TAwardCF> playTreasureAwards();
+// The elite road of "play": the builder's kPlayEliteStages stages (every fifth a
+// chest) with the frontier kPlayEliteFrontier (a gold chest), kPlayEliteUsed
+// challenges used and the challenge counts kPlayBossStats; "boss_challenge_times"
+// kPlayBossChallengeTimes; VIP levels 0 to kPlayVipLevel (the player's) grant
+// kPlayVipEliteTimes extra attempts, and the profile's tag 127 kPlayEliteExtra.
+const int32_t kPlayEliteStages = 30;
+const int32_t kPlayEliteFrontier = 5;
+const int32_t kPlayEliteUsed = 3;
+const int32_t kPlayEliteExtra = 2;
+const std::map<int32_t, int32_t> kPlayBossStats = {{1, 2}, {2, 1}, {4, 3}};
+const int32_t kPlayBossChallengeTimes = 10;
+const int32_t kPlayVipLevel = 4;
+const int32_t kPlayVipEliteTimes = 5;
 tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb profile, ORVL::TLoginDataOut login);
 
 // The default configuration with the campaign above (maps 5 and 7 keep the names
@@ -76,6 +104,19 @@ ORVL::TQueryUserProfileParamOut playProfileReply();
 ORVL::TPkNewPveLvlBossHighGradeParamOut playFightReply(int32_t mapId, int32_t stageId);
 // A star box (207) of "play": the box and its packet's items as item awards.
 ORVL::TGetPveLvoBoxParamOut playBoxReply(int32_t mapId, int32_t box);
+// A card of an award chest of "play" (10): the chest's untaken chip card dealt to
+// the card asked for (the two swap places), which turns taken; the award that
+// chip, the notify one shovel less and the chip in the bag. Null-free for any
+// untaken card of kPlayChests.
+ORVL::TPveMapAwardParamOut playMapAwardReply(int32_t mapId, int32_t chestIndex);
+// Chapter 1's treasure (11): playTreasureAwards(), the items among them added in the notify.
+ORVL::TPveMapAwardParamOut playTreasureReply();
+// An elite fight (45) on fight stage `position` (from 1): the team beats the
+// stage's monsters; the frontier moves past the stage when it is not behind,
+// one more challenge used and one more on the stage's count; the row's awards.
+ORVL::TPKHeroLvlBossParamOut playEliteFightReply(int32_t position);
+// The elite chest at the frontier (46): the frontier moves on by one; its awards.
+ORVL::TGetHeroLvlAwardParamOut playEliteChestReply();
 
 // The league query's code in "play": 1001, no league, so the league button
 // lands on the league list.
@@ -115,7 +156,11 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // and stage (tags 1 and 2) on every fight stage of maps 17 and 18, the star box
 // (207) playBoxReply() keyed by map and box for box 2 of maps 1 to 16, and the
 // road's commands 9, 10, 17, 40, 59, 64, 88, 90, 92 and 116 code 0 with an empty
-// record.
+// record. The treasure and elite stages: the award chest (10) answers
+// playMapAwardReply() keyed by map and chestIndex (tags 1 and 2) on every
+// untaken card of kPlayChests, the chapter award (11) playTreasureReply() keyed
+// by chapter 1 (tag 1), the elite fight (45) playEliteFightReply() keyed by the
+// stage (tag 1) on every fight stage, the elite chest (46) playEliteChestReply().
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -3,7 +3,9 @@
 // model's lookups read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -47,6 +49,37 @@ std::string enterMapRequest(int32_t mapId) {
     ORVL::TEnterPveMapParamIn in;
     in.uid = "10001";
     in.mapId = mapId;
+    return taf::jceBytes(in);
+}
+
+// Awards as bytes, for comparing lists.
+std::string awardBytes(const std::vector<ORVL::TAwardCF>& awards) {
+    std::string out;
+    for (const ORVL::TAwardCF& a : awards)
+        out += taf::jceBytes(a) + "|";
+    return out;
+}
+
+// The records of commands 10, 11 and 45 as the client sends them.
+std::string chestRequest(int32_t mapId, int32_t chestIndex) {
+    ORVL::TPveMapAwardParamIn in;
+    in.uid = "10001";
+    in.mapId = mapId;
+    in.chestIndex = chestIndex;
+    return taf::jceBytes(in);
+}
+
+std::string treasureRequest(int32_t chapter) {
+    ORVL::TWorldMapAwardParamIn in;
+    in.uid = "10001";
+    in.mapId = chapter;
+    return taf::jceBytes(in);
+}
+
+std::string eliteFightRequest(int32_t stage) {
+    ORVL::TPKHeroLvlBossParamIn in;
+    in.uid = "10001";
+    in.stage = stage;
     return taf::jceBytes(in);
 }
 
@@ -244,18 +277,28 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
     std::vector<uint32_t> cmds, newPlayerCmds;
     std::vector<int32_t> keyedMaps;
-    std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes;
+    std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes, keyedCards;
+    std::vector<int32_t> keyedChapters, keyedElite;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
-            // the star box by map and box.
+            // the star box by map and box, the award chest by map and card, the
+            // chapter treasure by chapter, the elite fight by stage.
             std::string request;
             const int32_t mapId = std::stoi(e.key.at(1));
             if (e.cmd == 7) {
                 ASSERT_EQ(1u, e.key.size());
                 keyedMaps.push_back(mapId);
                 request = enterMapRequest(mapId);
+            } else if (e.cmd == 11 || e.cmd == 45) {
+                ASSERT_EQ(1u, e.key.size());
+                (e.cmd == 11 ? keyedChapters : keyedElite).push_back(mapId);
+                request = e.cmd == 11 ? treasureRequest(mapId) : eliteFightRequest(mapId);
+            } else if (e.cmd == 10) {
+                ASSERT_EQ(2u, e.key.size());
+                keyedCards.push_back({mapId, std::stoi(e.key.at(2))});
+                request = chestRequest(mapId, keyedCards.back().second);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -279,8 +322,18 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     }
     EXPECT_EQ(
         (std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
-                               115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40,  59, 64, 88, 90, 92, 116}),
+                               115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40,  59, 64, 88, 90, 92, 116, 46}),
         cmds);
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
+                  {1, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 5}, {2, 7}}),
+              keyedCards)
+        << "every untaken card of the two chests";
+    EXPECT_EQ(std::vector<int32_t>{1}, keyedChapters);
+    std::vector<int32_t> eliteFights;
+    for (int32_t stage = 1; stage <= standin::kPlayEliteStages; ++stage)
+        if (stage % 5 != 0)
+            eliteFights.push_back(stage);
+    EXPECT_EQ(eliteFights, keyedElite) << "every elite fight stage; the chests are no fights";
     std::vector<int32_t> recorded;
     for (int32_t map = 1; map <= 18; ++map)
         recorded.push_back(map);
@@ -524,6 +577,168 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
     EXPECT_FALSE(data.checkWorldOpen(5));
     // The beauty query answers the player's own beauties, 1001 won among them.
     EXPECT_EQ(3, data.m_stLoginData.beauties.at(1001).beauty.state);
+}
+
+// "play"'s treasure and elite stages as the model reads them: the award chests
+// of maps 1 and 2, chapter 1's treasure, thirty elite rows of every kind with
+// boss monsters, the frontier on a gold chest, the challenge counts and the
+// attempts of VIP privilege 11.
+TEST(StandinPlayScenario, TheTreasureAndTheEliteRoadStandBesideTheHomesFrontier) {
+    lumora_test::FakeClock clock{1700000000000ull};
+    tessel::CommData data;
+    tessel::ConfigManager config(&data, nullptr);
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+    data.setConfData4Zone(data.m_stConfData);
+
+    for (const standin::PlayChest& chest : standin::kPlayChests) {
+        SCOPED_TRACE(chest.mapId);
+        EXPECT_EQ(1, data.m_stConfData.pveMaps.at(chest.mapId).sectionId);
+        const auto& cards = data.m_stProfile.pveStat.maps.at(chest.mapId).chests;
+        ASSERT_EQ(chest.cards, cards.size());
+        size_t taken = 0;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            taken += cards[i].taken;
+            EXPECT_EQ(i == chest.chipIndex, cards[i].award.id == standin::kPlayChestChip) << i;
+        }
+        EXPECT_EQ(chest.taken.size(), taken);
+        EXPECT_EQ(10, data.m_stProfile.pveStat.maps.at(chest.mapId).passedCount) << "cleared: the chest opens";
+    }
+    EXPECT_EQ(0, data.getItemCount(standin::kPlayChestChip)) << "the chests' chip is not yet in the bag";
+    EXPECT_EQ(1u, data.m_stConfData.itemInfos.count(standin::kPlayChestChip));
+    // Chips of chapter 1 in the bag; the local configuration has recorded none.
+    EXPECT_EQ(1, data.getItemCount(301));
+    EXPECT_EQ(1, data.getItemCount(302));
+    EXPECT_EQ(0u, data.m_mapLocalConfig.count("mapchips"));
+    EXPECT_EQ(standin::playTreasureAwards().size(), data.m_stConfData.mapTreasureAwards.at(1).size());
+    EXPECT_EQ(0u, data.m_stConfData.mapTreasureAwards.count(2));
+    EXPECT_EQ(0u, data.m_stLoginData.mapTreasures.count(1)) << "chapter 1's treasure not taken";
+
+    const auto& rows = data.m_stConfData.heroLvls;
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayEliteStages), rows.size());
+    std::set<int32_t> kinds;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        kinds.insert(rows[i].lvlType);
+        EXPECT_FALSE(rows[i].awards.empty());
+        if (rows[i].lvlType != 1) {
+            EXPECT_TRUE(rows[i].monsterIds.empty());
+            continue;
+        }
+        ASSERT_FALSE(rows[i].monsterIds.empty());
+        for (int32_t monster : rows[i].monsterIds) {
+            ORVL::TMonsterInfoCF row;
+            ASSERT_EQ(0, config.getMonsterInfoCF(monster, row)) << monster;
+            EXPECT_FALSE(row.bossPicId.empty());
+            EXPECT_FALSE(row.name.empty());
+        }
+    }
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4}), kinds);
+    const ORVL::THeroLvlDb& elite = data.m_stProfile.heroLvl;
+    EXPECT_EQ(standin::kPlayEliteFrontier, elite.currentStage);
+    EXPECT_EQ(2, rows.at(static_cast<size_t>(elite.currentStage - 1)).lvlType) << "the frontier is a gold chest";
+    EXPECT_EQ(standin::kPlayEliteUsed, elite.challengeUsed);
+    ASSERT_EQ(standin::kPlayBossStats.size(), elite.bossStats.size());
+    for (const ORVL::THeroBossStat& stat : elite.bossStats)
+        EXPECT_EQ(standin::kPlayBossStats.at(stat.stage), stat.challengeCount) << stat.stage;
+    EXPECT_EQ(std::to_string(standin::kPlayBossChallengeTimes), config.getCommConf("boss_challenge_times"));
+    EXPECT_EQ(standin::kPlayVipLevel, data.m_stProfile.vip.vipLvl);
+    int32_t needLevel = 0, extra = 0;
+    std::string msg;
+    data.checkVipPrivilege(11, needLevel, msg, extra);
+    EXPECT_EQ(standin::kPlayVipEliteTimes, extra);
+    EXPECT_EQ(standin::kPlayEliteExtra, data.m_stProfile.eliteExtraTimes);
+}
+
+// The treasure's and the elite stages' answers, picked by the request's fields:
+// a card of an award chest deals the chest's chip to it and takes a shovel; the
+// treasure of chapter 1 grants its awards, another chapter nothing; an elite
+// fight moves the frontier past a stage not behind it and counts the challenge;
+// the chest at the frontier moves it on by one.
+TEST(StandinPlayScenario, TheTreasureAndEliteAnswersFollowTheRequestsFields) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const int32_t shovels = standin::kPlayShovels - 1;
+
+    struct Card {
+        int32_t map, index;
+    } cards[] = {{1, 1}, {1, 3}, {2, 7}};
+    for (const Card& card : cards) {
+        SCOPED_TRACE(std::to_string(card.map) + ":" + std::to_string(card.index));
+        const std::string request = chestRequest(card.map, card.index);
+        Reply r;
+        ASSERT_TRUE(s.take(10, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TPveMapAwardParamOut>(r.data);
+        const auto& before = game.profile.profileDb.pveStat.maps.at(card.map).chests;
+        ASSERT_EQ(before.size(), out.chests.size());
+        const size_t index = static_cast<size_t>(card.index);
+        EXPECT_TRUE(out.chests[index].taken);
+        EXPECT_EQ(standin::kPlayChestChip, out.chests[index].award.id) << "the chip dealt to the card asked for";
+        ASSERT_EQ(1u, out.awards.size());
+        EXPECT_EQ(standin::kPlayChestChip, out.awards[0].id);
+        size_t taken = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            taken += out.chests[i].taken;
+            if (i != index && before[i].award.id != standin::kPlayChestChip)
+                EXPECT_EQ(taf::jceBytes(before[i]), taf::jceBytes(out.chests[i])) << i;
+        }
+        EXPECT_EQ(1u, taken - static_cast<size_t>(std::count_if(before.begin(), before.end(),
+                                                                [](const ORVL::TPveMapAward& c) { return c.taken; })));
+        const auto& items = out.notify.changes.at(2);
+        EXPECT_EQ(std::to_string(shovels), items.at(16));
+        EXPECT_EQ("1", items.at(standin::kPlayChestChip));
+    }
+
+    Reply r;
+    std::string request = treasureRequest(1);
+    ASSERT_TRUE(s.take(11, "", &request, r));
+    auto treasure = decoded<ORVL::TPveMapAwardParamOut>(r.data);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(awardBytes(standin::playTreasureAwards()), awardBytes(treasure.awards));
+    EXPECT_EQ(std::to_string(standin::kPlayShovels + 2), treasure.notify.changes.at(2).at(16));
+    request = treasureRequest(2);
+    ASSERT_TRUE(s.take(11, "", &request, r));
+    EXPECT_TRUE(decoded<ORVL::TPveMapAwardParamOut>(r.data).awards.empty()) << "chapter 2 has no treasure";
+
+    struct Fight {
+        int32_t stage, frontier, stageCount;
+    } fights[] = {{6, 7, 1}, {1, 5, 3}, {4, 5, 4}, {29, 30, 1}};
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.stage);
+        request = eliteFightRequest(fight.stage);
+        ASSERT_TRUE(s.take(45, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TPKHeroLvlBossParamOut>(r.data);
+        EXPECT_EQ(fight.frontier, out.result.currentStage);
+        EXPECT_EQ(standin::kPlayEliteUsed + 1, out.result.challengeUsed);
+        int32_t count = 0;
+        for (const ORVL::THeroBossStat& stat : out.result.bossStats)
+            if (stat.stage == fight.stage)
+                count = stat.challengeCount;
+        EXPECT_EQ(fight.stageCount, count);
+        const ORVL::THeroLvlCF& row = conf.heroLvls.at(static_cast<size_t>(fight.stage - 1));
+        EXPECT_EQ(awardBytes(row.awards), awardBytes(out.result.awards));
+        EXPECT_EQ(1, out.pkReport.result) << "won";
+        ASSERT_EQ(3u, out.pkReport.oppProfiles.size());
+        for (const auto& card : out.pkReport.oppProfiles)
+            EXPECT_NE(row.monsterIds.end(), std::find(row.monsterIds.begin(), row.monsterIds.end(), card.cardUrl));
+    }
+    request = eliteFightRequest(5);
+    EXPECT_FALSE(s.take(45, "", &request, r)) << "the chest is no fight";
+
+    ASSERT_TRUE(s.take(46, r));
+    EXPECT_EQ(0, r.status);
+    const auto chest = decoded<ORVL::TGetHeroLvlAwardParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayEliteFrontier + 1, chest.result.currentStage);
+    EXPECT_EQ(standin::kPlayEliteUsed, chest.result.challengeUsed);
+    EXPECT_EQ(awardBytes(conf.heroLvls.at(standin::kPlayEliteFrontier - 1).awards), awardBytes(chest.result.awards));
+    EXPECT_EQ(std::to_string(standin::kPlayShovels + 1), chest.notify.changes.at(2).at(16)) << "a shovel gained";
 }
 
 // Entering a map of "play" through the server: the request's map id picks the

@@ -293,6 +293,102 @@ CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& cards,
+                                        const std::vector<int32_t>& taken) {
+    std::vector<ORVL::TPveMapAward>& chests = m_profile.pveStat.maps[mapId].chests;
+    chests.clear();
+    for (const ORVL::TAwardCF& card : cards) {
+        ORVL::TPveMapAward entry;
+        entry.award = card;
+        chests.push_back(entry);
+    }
+    for (int32_t index : taken)
+        if (index >= 0 && static_cast<size_t>(index) < chests.size())
+            chests[static_cast<size_t>(index)].taken = true;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::treasureAwards(int32_t chapter, const std::vector<ORVL::TAwardCF>& awards) {
+    m_conf.mapTreasureAwards[chapter] = awards;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
+    m_conf.heroLvls.clear();
+    for (int32_t item : {kAwardItem, kShovel})
+        if (m_conf.itemInfos.count(item) == 0)
+            m_conf.itemInfos[item] = confItem(item, item == kShovel ? "挖宝铲" : "金疮药");
+    const int32_t chestKinds[] = {kEliteGold, kEliteSilver, kEliteCopper};
+    for (int32_t position = 1; position <= count; ++position) {
+        ORVL::THeroLvlCF row;
+        row.id = position;
+        if (position % 5 == 0) {
+            row.lvlType = chestKinds[(position / 5 - 1) % 3];
+            row.awards = {confAward(1, kShovel, 1), confAward(1, kAwardItem, 2), confAward(2, 0, 1000)};
+        } else {
+            row.lvlType = kEliteFight;
+            for (int32_t k = 0; k < 2; ++k) {
+                ORVL::TMonsterInfoCF m;
+                m.id = eliteMonsterId(position, k);
+                m.name = std::string(kMonsterNames[(position + k) % 6]) + "头领";
+                m.bossPicId = std::to_string(1 + (position - 1) % kHeadPictures);
+                m.level = 20 + position;
+                m.speciesType = 1 + (position + k) % 3;
+                m.fightPower = 1000 + 100 * position + k;
+                m.quality = 1 + (position + k) % 4;
+                m_conf.monsterInfos[m.id] = m;
+                row.monsterIds.push_back(m.id);
+            }
+            row.awards = {confAward(1, kAwardItem, position), confAward(2, 0, 100 * position)};
+            if (position % 2 == 1)
+                row.fightBgIds = {position % 5};
+        }
+        m_conf.heroLvls.push_back(row);
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteRow(const ORVL::THeroLvlCF& row) {
+    m_conf.heroLvls.push_back(row);
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteRecord(int32_t currentStage, int32_t challengeUsed,
+                                              const std::map<int32_t, int32_t>& bossStats) {
+    ORVL::THeroLvlDb& record = m_profile.heroLvl;
+    record.currentStage = currentStage;
+    record.challengeUsed = challengeUsed;
+    record.bossStats.clear();
+    for (const auto& [stage, count] : bossStats) {
+        ORVL::THeroBossStat stat;
+        stat.stage = stage;
+        stat.challengeCount = count;
+        record.bossStats.push_back(stat);
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::setting(const std::string& key, const std::string& value) {
+    m_conf.commConf[key] = value;
+    for (auto& zone : m_conf.commConfByZone)
+        zone.second[key] = value;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::vipEliteTimes(int32_t level, int32_t times) {
+    for (ORVL::TVipPrivilegeCF& row : m_conf.vipPrivileges) {
+        if (row.vipLevel == level) {
+            row.eliteExtraTimes = times;
+            return *this;
+        }
+    }
+    ORVL::TVipPrivilegeCF row;
+    row.vipLevel = level;
+    row.eliteExtraTimes = times;
+    m_conf.vipPrivileges.push_back(row);
+    return *this;
+}
+
 ORVL::TPveMapDb CampaignBuilder::record(int32_t mapId) const {
     auto it = m_profile.pveStat.maps.find(mapId);
     return it == m_profile.pveStat.maps.end() ? ORVL::TPveMapDb() : it->second;

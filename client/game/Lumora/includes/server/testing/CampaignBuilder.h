@@ -29,6 +29,14 @@ enum CampaignStageKind : int32_t {
     kStageChest = 2,   // the map's award chest point; never counts toward the stars
 };
 
+// Kinds of elite stage (`THeroLvlCF.lvlType`).
+enum EliteStageKind : int32_t {
+    kEliteFight = 1,
+    kEliteGold = 2,
+    kEliteSilver = 3,
+    kEliteCopper = 4,
+};
+
 // One stage as a test describes it; the builder makes the monsters of each grade.
 struct CampaignStage {
     int32_t kind = kStageFight;
@@ -143,6 +151,34 @@ public:
     CampaignBuilder& chapterTreasureTaken(int32_t chapter);
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
+
+    // The map's award chest in the player's record: one card per award, the
+    // indices listed taken. Call after mapRecord(), which replaces the record.
+    CampaignBuilder& chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& cards, const std::vector<int32_t>& taken);
+    // The chapter treasure's awards (`TConfData.mapTreasureAwards`, keyed by chapter).
+    CampaignBuilder& treasureAwards(int32_t chapter, const std::vector<ORVL::TAwardCF>& awards);
+
+    // Monsters of elite stage `position` (from 1): k = 0 and 1; the last labels the stage.
+    static int32_t eliteMonsterId(int32_t position, int32_t k) { return kEliteMonsterBase + position * 10 + k; }
+    static constexpr int32_t kEliteMonsterBase = 90000;
+    // The elite road of `count` stages, ids equal to their positions (from 1):
+    // every fifth a chest, gold, silver and copper in turn (5 gold, 10 silver, 15
+    // copper, 20 gold, ...) holding a shovel, kAwardItem x2 and 1000 silver; the
+    // others fights against two boss monsters with head pictures, awarding
+    // kAwardItem x position and 100 x position silver, odd ones on background
+    // position % 5. Replaces any elite rows.
+    CampaignBuilder& eliteStages(int32_t count);
+    // An elite row appended as given (its monsters are the test's to add).
+    CampaignBuilder& eliteRow(const ORVL::THeroLvlCF& row);
+    // The player's elite record (`TProfileDb` tag 52): the frontier, the
+    // challenges used and the challenge counts by stage position.
+    CampaignBuilder& eliteRecord(int32_t currentStage, int32_t challengeUsed,
+                                 const std::map<int32_t, int32_t>& bossStats = {});
+    // A game setting in the shared set and in every zone's own set.
+    CampaignBuilder& setting(const std::string& key, const std::string& value);
+    // The extra elite attempts (VIP privilege 11) of the row of VIP level `level`,
+    // a row of that level appended when there is none.
+    CampaignBuilder& vipEliteTimes(int32_t level, int32_t times);
 
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }
