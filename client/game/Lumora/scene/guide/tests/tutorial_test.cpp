@@ -470,7 +470,7 @@ TEST_F(WorldMapGuideTest, TheWorldMapShowsThenTheGuideHoldsAtStep12) {
     tapAway();
     screen.tick();
     WorldMapTreasurePannel* chips = guide->getCurrPage()->m_pTreasurePannel;
-    EXPECT_TRUE(chips->isOpen()) << "the world map's handler ran";
+    EXPECT_TRUE(guide->hasPopComponent(chips)) << "the world map's handler ran";
     EXPECT_EQ(lineUp(guide, guide->m_pGuideStory), 0);
     EXPECT_EQ(data()->m_stProfile.guideId, 12) << "the main step stays 12";
     EXPECT_EQ(guide->m_pGuideStory->m_nGuideId, 12);

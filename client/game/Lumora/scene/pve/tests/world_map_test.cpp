@@ -605,8 +605,8 @@ TEST_F(WorldMapTest, ThePageCountsChipsAndOpensTheTreasures) {
     tapComponent(p->m_pXunBaoBtn);
     screen.tick();
     EXPECT_FALSE(p->m_pChipsTip->isVisible()) << "the button hides the dot";
-    EXPECT_TRUE(p->m_pTreasurePannel->isOpen());
-    EXPECT_EQ(p->m_pTreasurePannel->m_vCalls.back(), "show(1)");
+    EXPECT_TRUE(w->hasPopComponent(p->m_pTreasurePannel));
+    EXPECT_EQ(p->m_pTreasurePannel->m_nWorldMapId, 1);
     p->m_pTreasurePannel->hide();
 
     // The treasure scene button of the chapter art, by the progress on map 4.
@@ -788,9 +788,9 @@ TEST_F(WorldMapTest, StoryEndsEnterMapsOrGoHome) {
         EXPECT_EQ(worldMap(), w);
         EXPECT_EQ(requestsOf(CMD_ENTER_PVE_MAP).size(), before);
         WorldMapTreasurePannel* chips = w->getCurrPage()->m_pTreasurePannel;
-        EXPECT_EQ(chips->isOpen(), row.chips);
+        EXPECT_EQ(w->hasPopComponent(chips), row.chips);
         if (row.chips) {
-            EXPECT_EQ(chips->m_vCalls.back(), "show(4)");
+            EXPECT_EQ(chips->m_nWorldMapId, 4);
             chips->hide();
         }
     }
@@ -810,7 +810,7 @@ TEST_F(WorldMapTest, StoryEndsEnterMapsOrGoHome) {
     screen.tap(790, 470);
     screen.tick();
     EXPECT_FALSE(w->hasPopComponent(line));
-    EXPECT_TRUE(w->getCurrPage()->m_pTreasurePannel->isOpen()) << "the story went on with (0, 0) and ended";
+    EXPECT_TRUE(w->hasPopComponent(w->getCurrPage()->m_pTreasurePannel)) << "the story went on with (0, 0) and ended";
     w->getCurrPage()->m_pTreasurePannel->hide();
 
     // The home button.
