@@ -9,6 +9,7 @@
 #include "CSprite.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
+#include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"

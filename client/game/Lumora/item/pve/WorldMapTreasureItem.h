@@ -3,7 +3,7 @@
 // (its action listener), which shows the award's details. Main thread only.
 #pragma once
 
-#include "ConfDefs.h"
+#include "ConfItems.h"
 #include "StudioWindow.h"
 
 namespace tessel {

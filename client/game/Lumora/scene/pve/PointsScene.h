@@ -124,7 +124,7 @@ public:
     int32_t getFightBg(int mapId, int lvlId);
     void setFightCanBeSkiped(bool canSkip);
     // The map award panel's hook when its shuffled cards are back: nothing here.
-    void reSetEnd() {}
+    void reSetEnd(float) override {}
 
     void showGNOpenMsg(int featureId, int arg);
     bool gongnengOpenAct(XAPPNode* source, XAPPNode* item);

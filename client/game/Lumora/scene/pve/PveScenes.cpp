@@ -1,5 +1,6 @@
 #include "PveScenes.h"
 
+#include "CMapTreasureScene.h"
 #include "PointsScene.h"
 #include "SceneRegistry.h"
 #include "WorldMapScene.h"
@@ -9,6 +10,7 @@ namespace tessel {
 void registerPveScenes() {
     SceneRegistry::registerScene(SCENE_POINTS, [](CProject* project) { return new PointsScene(project); });
     SceneRegistry::registerScene(SCENE_WORLD_MAP, [](CProject* project) { return new WorldMapScene(project); });
+    SceneRegistry::registerScene(SCENE_MAP_TREASURE, [](CProject* project) { return new CMapTreasureScene(project); });
 }
 
 } // namespace tessel

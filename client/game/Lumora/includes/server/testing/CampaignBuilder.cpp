@@ -283,6 +283,38 @@ CampaignBuilder& CampaignBuilder::item(int32_t itemId, int32_t count) {
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards,
+                                        const std::vector<int32_t>& takenIndexes) {
+    std::vector<ORVL::TPveMapAward>& cards = m_profile.pveStat.maps[mapId].chests;
+    cards.clear();
+    for (const ORVL::TAwardCF& award : awards) {
+        ORVL::TPveMapAward card;
+        card.award = award;
+        card.taken = false;
+        cards.push_back(card);
+    }
+    for (int32_t i : takenIndexes)
+        if (i >= 0 && i < static_cast<int32_t>(cards.size()))
+            cards[static_cast<size_t>(i)].taken = true;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::chestOf(int32_t mapId, int32_t n, const std::vector<int32_t>& takenIndexes) {
+    std::vector<ORVL::TAwardCF> awards;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t itemId = kChestItem + i;
+        if (m_conf.itemInfos.count(itemId) == 0)
+            m_conf.itemInfos[itemId] = confItem(itemId, "奖品" + std::to_string(itemId));
+        awards.push_back(confAward(ORVL::AWARD_ITEM, itemId, i + 1));
+    }
+    return chest(mapId, awards, takenIndexes);
+}
+
+CampaignBuilder& CampaignBuilder::shovelRow(const std::string& name) {
+    m_conf.itemInfos[kShovel] = confItem(kShovel, name);
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
     m_login.mapTreasures[chapter] = 1;
     return *this;
@@ -290,21 +322,6 @@ CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
 
 CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id, int32_t value) {
     m_local[key][id] = value;
-    return *this;
-}
-
-CampaignBuilder& CampaignBuilder::chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& cards,
-                                        const std::vector<int32_t>& taken) {
-    std::vector<ORVL::TPveMapAward>& chests = m_profile.pveStat.maps[mapId].chests;
-    chests.clear();
-    for (const ORVL::TAwardCF& card : cards) {
-        ORVL::TPveMapAward entry;
-        entry.award = card;
-        chests.push_back(entry);
-    }
-    for (int32_t index : taken)
-        if (index >= 0 && static_cast<size_t>(index) < chests.size())
-            chests[static_cast<size_t>(index)].taken = true;
     return *this;
 }
 

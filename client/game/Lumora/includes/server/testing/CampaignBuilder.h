@@ -147,14 +147,21 @@ public:
     CampaignBuilder& mapRecord(int32_t mapId, int32_t progress, const std::map<int32_t, int32_t>& starsByStage,
                                const std::vector<int32_t>& boxesTaken);
     CampaignBuilder& item(int32_t itemId, int32_t count);
+    // A map's award chest in the player's record (made when absent), in card
+    // order; the cards at the indexes listed are claimed.
+    CampaignBuilder& chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards,
+                           const std::vector<int32_t>& takenIndexes = {});
+    // A chest of n distinct item awards: card i is item kChestItem + i (a row "奖品" and the
+    // id), count i + 1.
+    CampaignBuilder& chestOf(int32_t mapId, int32_t n, const std::vector<int32_t>& takenIndexes = {});
+    static constexpr int32_t kChestItem = 700; // the first item of chestOf's awards
+    // The shovel's item row (item kShovel), named as given.
+    CampaignBuilder& shovelRow(const std::string& name);
     // The chapter's treasure marked taken (`TLoginDataOut` tag 18).
     CampaignBuilder& chapterTreasureTaken(int32_t chapter);
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 
-    // The map's award chest in the player's record: one card per award, the
-    // indices listed taken. Call after mapRecord(), which replaces the record.
-    CampaignBuilder& chest(int32_t mapId, const std::vector<ORVL::TAwardCF>& cards, const std::vector<int32_t>& taken);
     // The chapter treasure's awards (`TConfData.mapTreasureAwards`, keyed by chapter).
     CampaignBuilder& treasureAwards(int32_t chapter, const std::vector<ORVL::TAwardCF>& awards);
 

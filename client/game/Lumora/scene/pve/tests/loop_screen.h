@@ -171,6 +171,13 @@ protected:
         screen.tickWithin(ms, [] { return false; });
     }
     std::string lastCall(LeastPopPanel* panel) { return panel->m_vCalls.empty() ? "" : panel->m_vCalls.back(); }
+    // The award panel is on the road's pop-ups for the map, its cards shown (the get
+    // button up) or chosen (the get button down).
+    static bool awardPanelShows(PointsScene* r, int mapId, int status) {
+        MapAwardPanel* panel = r->m_pMapAwardPanel;
+        return r->hasPopComponent(panel) && panel->m_nMapId == mapId && panel->m_pGetButton != nullptr &&
+               panel->m_pGetButton->isVisible() == (status == AWARD_STATUS_SHOW);
+    }
     // Star rows marked with a value no state has; a rebuild of the rows drops the mark.
     static constexpr int kStaleRow = 77;
     void markStarRows() {

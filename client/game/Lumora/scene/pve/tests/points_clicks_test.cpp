@@ -187,7 +187,9 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         ASSERT_NE(chest, nullptr);
         ASSERT_GT(chest->getIntValue(0), r->m_nProgress) << "locked";
         r->itemAction(chest, nullptr);
-        EXPECT_EQ(r->m_pMapAwardPanel->m_vCalls.back(), "show(17,0)") << "a locked chest opens the award panel";
+        EXPECT_TRUE(r->hasPopComponent(r->m_pMapAwardPanel)) << "a locked chest opens the award panel";
+        EXPECT_EQ(r->m_pMapAwardPanel->m_nMapId, 17);
+        EXPECT_TRUE(r->m_pMapAwardPanel->m_pGetButton->isVisible()) << "cards shown, not chosen";
         r->m_pMapAwardPanel->hide();
         r->itemAction(point(6), nullptr);
         EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel)) << "a locked point does nothing";
@@ -533,7 +535,9 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             EXPECT_TRUE(sameAward(data()->m_stProfile.pveStat.maps[1].chests[i].award, guide[i]));
             EXPECT_FALSE(data()->m_stProfile.pveStat.maps[1].chests[i].taken);
         }
-        EXPECT_EQ(r->m_pMapAwardPanel->m_vCalls.back(), "show(1,1)");
+        EXPECT_TRUE(r->hasPopComponent(r->m_pMapAwardPanel));
+        EXPECT_EQ(r->m_pMapAwardPanel->m_nMapId, 1);
+        EXPECT_FALSE(r->m_pMapAwardPanel->m_pGetButton->isVisible()) << "shown in card choosing";
         EXPECT_EQ(r->m_pStoryPlay->m_nTrigKey1, 0) << "not before the next action update";
         screen.tick();
         EXPECT_EQ(r->m_pStoryPlay->m_nTrigKey1, 5);

@@ -134,7 +134,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         EXPECT_EQ(data()->m_stProfile.pveStat.maps[17].chests.size(), 2u);
         EXPECT_EQ(r->m_nProgress, std::max(progress, 1));
         EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_SHOW);
-        EXPECT_EQ(lastCall(r->m_pMapAwardPanel), "show(17,0)");
+        EXPECT_TRUE(awardPanelShows(r, 17, AWARD_STATUS_SHOW));
         EXPECT_EQ(toastText(), "恢复了5点体力！");
         EXPECT_EQ(storyKeys(), std::make_pair(5, 8));
         resetStory();
@@ -187,7 +187,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
             ASSERT_TRUE(answer(CMD_PVE_MAP_AWARD, in, out));
             EXPECT_EQ(toastText(), "") << index;
             EXPECT_GT(r->m_pNewBeautyItem->m_vCalls.size(), refreshed) << "refresh still runs";
-            EXPECT_EQ(lastCall(r->m_pMapAwardPanel), "show(17,0)");
+            EXPECT_TRUE(awardPanelShows(r, 17, AWARD_STATUS_SHOW));
         }
     }
     {
@@ -273,6 +273,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
             }
             data()->m_stLastTrigStory = {2, 209};
             r->m_nStoryCode = 8;
+            r->m_pMapAwardPanel->show(row.map, AWARD_STATUS_SHOW);
             ASSERT_TRUE(answer(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TSetGuideIdWithTypeParamIn(),
                                tessel::TBareReply<ORVL::TDataNotify>()));
             EXPECT_EQ(data()->m_stProfile.pveLvlGuideStep, row.map);
@@ -280,9 +281,10 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
                 EXPECT_EQ(data()->m_stLastTrigStory.code, 210);
             } else {
                 EXPECT_EQ(r->m_nStoryCode, -1);
-                EXPECT_EQ(lastCall(r->m_pMapAwardPanel), "hide()");
+                EXPECT_FALSE(r->hasPopComponent(r->m_pMapAwardPanel)) << "hidden";
             }
             EXPECT_EQ(shownSwitch(), row.expected);
+            r->m_pMapAwardPanel->hide();
         }
         r = showRoad(2);
         ASSERT_TRUE(answer(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TSetGuideIdWithTypeParamIn(),
@@ -301,7 +303,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         ASSERT_TRUE(answer(CMD_PVE_MAP_AWARD_REFRESH, ORVL::TPveLvlAwardParamIn(), out));
         EXPECT_EQ(data()->m_stProfile.pveStat.maps[17].chests.size(), 4u);
         EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_CHOOSE);
-        EXPECT_EQ(lastCall(r->m_pMapAwardPanel), "show(17,1)");
+        EXPECT_TRUE(awardPanelShows(r, 17, AWARD_STATUS_CHOOSE));
         r->m_pMapAwardPanel->hide();
     }
     {

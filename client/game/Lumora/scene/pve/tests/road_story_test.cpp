@@ -241,10 +241,11 @@ TEST_F(RoadStoryTest, StoryEnds) {
     {
         SCOPED_TRACE("map 1 (5, 8) and (6, 8): the award panel's request, then the first card's");
         PointsScene* r = storyRoad(1);
+        data()->m_stProfile.pveStat.maps[1].chests.resize(3);
+        r->m_nMapAwardStatus = AWARD_STATUS_SHOW;
         r->storyEndNotify(groupOf(5, 8));
         EXPECT_EQ(r->m_nStoryCode, 5);
-        EXPECT_EQ(lastCall(r->m_pMapAwardPanel), "sendGetAwardRequest()");
-        data()->m_stProfile.pveStat.maps[1].chests.resize(3);
+        EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_CHOOSE) << "the get button's checks passed, without the map's";
         r->m_pMapAwardPanel->show(1, AWARD_STATUS_CHOOSE);
         MapAwardItem* first = r->m_pMapAwardPanel->m_pContainer->getAwardItem(0);
         ASSERT_NE(first, nullptr);
