@@ -168,6 +168,26 @@ TEST_F(CampaignBuilderTest, WorldMapShapesReadBackThroughTheLookups) {
     EXPECT_EQ(0u, data.m_stLoginData.mapTreasures.count(1));
 }
 
+// Award chests, the shovel's row and its sale entry as the treasure screens read them.
+TEST_F(CampaignBuilderTest, ChestsAndTheShovelReadBackThroughTheLookups) {
+    CampaignBuilder b = CampaignPlayer::builder();
+    b.mapRecord(2, 10).chestOf(2, 8, {1, 7}).chestOf(9, 6).shovelRow("挖宝铲").shovelSale(4100, 30);
+    CampaignPlayer::fill(data, b);
+    const std::vector<ORVL::TPveMapAward>& chest = data.m_stProfile.pveStat.maps.at(2).chests;
+    ASSERT_EQ(8u, chest.size());
+    for (size_t i = 0; i < chest.size(); ++i) {
+        EXPECT_EQ(ORVL::AWARD_ITEM, chest[i].award.type);
+        EXPECT_EQ(CampaignBuilder::kChestItem + static_cast<int32_t>(i), chest[i].award.id);
+        EXPECT_EQ(static_cast<int32_t>(i) + 1, chest[i].award.count);
+        EXPECT_EQ(i == 1 || i == 7, chest[i].taken) << i;
+    }
+    EXPECT_EQ(10, data.m_stProfile.pveStat.maps.at(2).passedCount) << "the record keeps its progress";
+    EXPECT_EQ(6u, data.m_stProfile.pveStat.maps.at(9).chests.size()) << "a chest makes its record";
+    EXPECT_EQ("奖品703", config.getCommItemName(ORVL::AWARD_ITEM, CampaignBuilder::kChestItem + 3));
+    EXPECT_EQ("挖宝铲", config.getCommItemName(ORVL::AWARD_ITEM, CampaignBuilder::kShovel));
+    EXPECT_EQ(4100, data.getSaleId(CampaignBuilder::kShovel, 1));
+}
+
 // Story tasks and packets as the road panels read them: a task's first award
 // row, a master's variant, a task listed without rows, and a packet holding an
 // item that had no row.

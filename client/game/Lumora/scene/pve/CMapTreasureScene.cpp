@@ -113,6 +113,13 @@ CMapTreasureScene::~CMapTreasureScene() {
     m_pStoryPlay = nullptr;
     m_bClosing = true;
     removeAllPopComponent();
+    // The pop-ups go while this scene, their owner, is whole.
+    delete m_pMapAwardPanel;
+    delete m_pTreasurePannel;
+    delete m_pTreasureTipPanel;
+    delete m_pItemDetailPanel;
+    delete m_pGeneralInfoPanel;
+    delete m_pEquipInfoPanel;
     clearMapResource();
     for (Component** c :
          {reinterpret_cast<Component**>(&m_pShovelIcon), reinterpret_cast<Component**>(&m_pShovelNameText),
@@ -164,10 +171,6 @@ void CMapTreasureScene::initScene() {
     m_pItemDetailPanel = new CItemDetailPanel(project, this);
     m_pGeneralInfoPanel = new CGeneralInfoPanel(project, this);
     m_pEquipInfoPanel = new EquipInfoPanel(this);
-    for (XAPPobject* o : {static_cast<XAPPobject*>(m_pMapAwardPanel), static_cast<XAPPobject*>(m_pTreasurePannel),
-                          static_cast<XAPPobject*>(m_pItemDetailPanel), static_cast<XAPPobject*>(m_pGeneralInfoPanel),
-                          static_cast<XAPPobject*>(m_pEquipInfoPanel)})
-        addToRecycleList(o);
     loadMapTreasureData();
 }
 
@@ -322,7 +325,6 @@ bool CMapTreasureScene::treasureTipItemAction(XAPPNode*, XAPPNode*) {
     playClickSound();
     if (m_pTreasureTipPanel == nullptr) {
         m_pTreasureTipPanel = new CPveTreasureTipPanel(getProject(), this);
-        addToRecycleList(m_pTreasureTipPanel);
     }
     m_pTreasureTipPanel->show();
     return true;

@@ -315,6 +315,18 @@ CampaignBuilder& CampaignBuilder::shovelRow(const std::string& name) {
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::shovelSale(int32_t saleId, int32_t price) {
+    ORVL::TSaleItemCF row;
+    row.saleId = saleId;
+    row.currencyType = 1;
+    row.itemId = kShovel;
+    row.price = price;
+    row.discountPrice = price;
+    row.name = m_conf.itemInfos.count(kShovel) != 0 ? m_conf.itemInfos.at(kShovel).name : std::string();
+    m_conf.saleItems[saleId] = row;
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
     m_login.mapTreasures[chapter] = 1;
     return *this;

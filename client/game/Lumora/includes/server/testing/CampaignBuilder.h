@@ -157,6 +157,8 @@ public:
     static constexpr int32_t kChestItem = 700; // the first item of chestOf's awards
     // The shovel's item row (item kShovel), named as given.
     CampaignBuilder& shovelRow(const std::string& name);
+    // The shovel's sale entry saleId in currency 1 (what CommData::getSaleId(16, 1) finds).
+    CampaignBuilder& shovelSale(int32_t saleId, int32_t price);
     // The chapter's treasure marked taken (`TLoginDataOut` tag 18).
     CampaignBuilder& chapterTreasureTaken(int32_t chapter);
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).

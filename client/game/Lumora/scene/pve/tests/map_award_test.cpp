@@ -8,6 +8,7 @@
 
 namespace treasuretest {
 
+
 class MapAwardTest : public MapTreasureScreenTest {};
 
 TEST_F(MapAwardTest, CardsStandOnTheirPlacesUnderTheCostLine) {
@@ -59,6 +60,18 @@ TEST_F(MapAwardTest, CardsStandOnTheirPlacesUnderTheCostLine) {
     tapMarker(t, 6);
     EXPECT_EQ(p->m_pContainer->getAwardItem(0)->m_pIcon, nullptr);
     EXPECT_EQ(text(p->m_pContainer->getAwardItem(0)->m_pCountText), "3");
+    tapPanelSprite(p, MapAwardPanel::kCloseButton);
+
+    // A chest of more cards than places: the cards past the 19 places are left out, with a log line.
+    CampaignBuilder more(data()->m_stConfData, data()->m_stProfile, data()->m_stLoginData);
+    more.chestOf(6, 21);
+    data()->m_stConfData = more.conf();
+    data()->m_stProfile = more.profile();
+    testing::internal::CaptureStderr();
+    tapMarker(t, 6);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p->m_pContainer->m_vCards.size(), 19u);
+    EXPECT_EQ(lineCount(log, "studio scene 67 has no layout element 19"), 1) << log;
 }
 
 TEST_F(MapAwardTest, GetButtonChecksInOrderAndSendsNothing) {
@@ -158,6 +171,8 @@ TEST_F(MapAwardTest, ShuffleTurnsOnlyTheUnclaimedCardFaceDownByTheClock) {
 
     tapPanelSprite(p, MapAwardPanel::kGetButton);
     ASSERT_EQ(t->m_nMapAwardStatus, AWARD_STATUS_CHOOSE);
+    card = area->getAwardItem(0); // the get button rebuilt the cards
+    ASSERT_NE(card, nullptr);
     const uint64_t start = screen.now();
     EXPECT_FALSE(atDeck());
     ASSERT_TRUE(screen.tickWithin(1000, atDeck));

@@ -32,6 +32,14 @@ namespace treasuretest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
+// How often key occurs in a captured log.
+inline int lineCount(const std::string& log, const std::string& key) {
+    int n = 0;
+    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
+        ++n;
+    return n;
+}
+
 class MapTreasureScreenTest : public worldmaptest::WorldMapScreenTest {
 protected:
     static constexpr int kShovels = 2;
@@ -41,6 +49,12 @@ protected:
     bool enterWithCampaign() {
         if (enterHome() == nullptr || !screen.pumpRequestsUntil([&] { return idle(); }))
             return false;
+        useCampaign();
+        return true;
+    }
+    // The campaign above again, over whatever a case changed (chapter marks too).
+    void useCampaign() {
+        data()->m_stLoginData.mapTreasures.clear();
         CampaignBuilder b(data()->m_stConfData, data()->m_stProfile, data()->m_stLoginData);
         b.clearCampaign().shovelRow(kShovelName).standardMaps(1, 1, 8).standardMaps(2, 9, 7).standardMaps(3, 16, 5);
         for (int m = 1; m <= 20; ++m)
@@ -54,7 +68,6 @@ protected:
         data()->m_stConfData = b.conf();
         data()->m_stProfile = b.profile();
         data()->m_stLoginData = b.loginData();
-        return true;
     }
 
     CMapTreasureScene* treasure() { return screen.currentScene<CMapTreasureScene>(SCENE_MAP_TREASURE); }

@@ -19,17 +19,6 @@
 
 namespace treasuretest {
 
-namespace {
-
-int lineCount(const std::string& log, const std::string& key) {
-    int n = 0;
-    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
-        ++n;
-    return n;
-}
-
-} // namespace
-
 class MapTreasureTest : public MapTreasureScreenTest {
 protected:
     static bool at(Component* c, int x, int y) { return c != nullptr && c->getX() == x && c->getY() == y; }
@@ -68,6 +57,16 @@ TEST_F(MapTreasureTest, LayoutStandsWhereTheSceneDrawsIt) {
         EXPECT_TRUE(at(e, place->getX(), place->getY())) << i;
     }
 
+    // A chapter of more than eight maps: the ninth has no place and no marker (one log line).
+    data()->m_stConfData.pveMapIdsBySection[2].push_back(1);
+    data()->m_stConfData.pveMapIdsBySection[2].push_back(2);
+    testing::internal::CaptureStderr();
+    t = showTreasure(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(marker(t, 1), nullptr) << "the eighth place";
+    EXPECT_EQ(marker(t, 2), nullptr);
+    EXPECT_EQ(lineCount(log, "has no place 8 for map 2"), 1) << log;
+
     // The help button opens the shovel tips.
     tapComponent(t->m_pHelpBtn);
     ASSERT_NE(t->m_pTreasureTipPanel, nullptr);
@@ -100,7 +99,7 @@ TEST_F(MapTreasureTest, MarkersReadEachMapsChest) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(enterWithCampaign());
+        useCampaign();
         row.setUp();
         CMapTreasureScene* t = showTreasure(1);
         ASSERT_NE(t, nullptr);
@@ -116,16 +115,22 @@ TEST_F(MapTreasureTest, MarkersReadEachMapsChest) {
         EXPECT_EQ(e->m_pHighlight != nullptr, row.highlight);
     }
 
-    // All claimed: the panel still opens.
-    CMapTreasureScene* t = treasure();
-    tapMarker(t, 2);
-    EXPECT_TRUE(t->hasPopComponent(t->m_pMapAwardPanel));
-
+    useCampaign();
+    CMapTreasureScene* t = showTreasure(1);
     const ScreenHarness::Shot shot = screen.shoot("map-treasure-markers", "treasure");
     ASSERT_TRUE(shot.ok()) << shot.problem;
+    for (int map : {1, 2, 3, 8}) {
+        CLevelMapTreasureEntry* e = marker(t, map);
+        EXPECT_GT(shot.lightIn(e->getX(), e->getY(), e->getWidth(), e->getHeight()), 0) << "the text of map " << map;
+    }
+
+    // All claimed: the panel still opens.
+    tapMarker(t, 2);
+    EXPECT_TRUE(t->hasPopComponent(t->m_pMapAwardPanel));
 }
 
 TEST_F(MapTreasureTest, GlowAndChipCountFollowTheChapterChips) {
+    ASSERT_TRUE(enterWithCampaign());
     const struct {
         const char* name;
         std::function<void()> setUp;
@@ -138,7 +143,7 @@ TEST_F(MapTreasureTest, GlowAndChipCountFollowTheChapterChips) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(enterWithCampaign());
+        useCampaign();
         row.setUp();
         CMapTreasureScene* t = showTreasure(1);
         ASSERT_NE(t, nullptr);

@@ -243,6 +243,7 @@ TEST_F(RoadStoryTest, StoryEnds) {
         PointsScene* r = storyRoad(1);
         data()->m_stProfile.pveStat.maps[1].chests.resize(3);
         r->m_nMapAwardStatus = AWARD_STATUS_SHOW;
+        r->m_pMapAwardPanel->show(1, AWARD_STATUS_SHOW); // as the road's award guide opens it
         r->storyEndNotify(groupOf(5, 8));
         EXPECT_EQ(r->m_nStoryCode, 5);
         EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_CHOOSE) << "the get button's checks passed, without the map's";
