@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "ConfBuilder.h"
 
@@ -290,6 +291,65 @@ CampaignBuilder& CampaignBuilder::chapterTreasureTaken(int32_t chapter) {
 
 CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id, int32_t value) {
     m_local[key][id] = value;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
+    static const char* const kBossNames[] = {"独眼龙", "铁臂熊", "笑面虎", "血手", "鬼影"};
+    m_conf.heroLvls.clear();
+    for (int32_t item : {20042, 20044, kAwardItem})
+        if (m_conf.itemInfos.count(item) == 0)
+            m_conf.itemInfos[item] = confItem(item, "物品" + std::to_string(item));
+    for (int32_t stage = 1; stage <= count; ++stage) {
+        ORVL::THeroLvlCF row;
+        row.id = stage;
+        row.lvlType = eliteKind(stage);
+        if (row.lvlType == 1) {
+            const int32_t boss = eliteBossId(stage);
+            for (int32_t id : {boss - 1, boss}) {
+                ORVL::TMonsterInfoCF m = monsterRow(1, stage, 1, id);
+                if (id == boss)
+                    m.name = kBossNames[stage % 5];
+                m_conf.monsterInfos[id] = m;
+            }
+            row.monsterIds = {boss - 1, boss};
+            if (stage % 2 == 1)
+                row.fightBgIds = {stage % 5, (stage + 1) % 5};
+            row.awards = {confAward(1, kAwardItem, 2)};
+        } else {
+            row.awards = {confAward(1, stage == 4 ? 20042 : kAwardItem, 1), confAward(1, kAwardItem, stage)};
+        }
+        m_conf.heroLvls.push_back(row);
+    }
+    m_conf.commConf["boss_challenge_times"] = std::to_string(kEliteBossTimes);
+    auto& vip = m_conf.vipPrivileges;
+    for (int32_t level = 0; level < 4; ++level) {
+        auto it = std::find_if(vip.begin(), vip.end(), [&](const auto& r) { return r.vipLevel == level; });
+        if (it == vip.end()) {
+            ORVL::TVipPrivilegeCF r;
+            r.vipLevel = level;
+            vip.push_back(r);
+            it = vip.end() - 1;
+        }
+        it->eliteExtraTimes = kEliteVipTimes[level];
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
+                                              const std::vector<std::pair<int32_t, int32_t>>& bossFights,
+                                              int32_t extraTimes) {
+    ORVL::THeroLvlDb& elite = m_profile.heroLvl;
+    elite.currentStage = frontier;
+    elite.challengeUsed = used;
+    elite.bossStats.clear();
+    for (const auto& [stage, fights] : bossFights) {
+        ORVL::THeroBossStat stat;
+        stat.stage = stage;
+        stat.challengeCount = fights;
+        elite.bossStats.push_back(stat);
+    }
+    m_profile.eliteExtraTimes = extraTimes;
     return *this;
 }
 

@@ -144,6 +144,23 @@ public:
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 
+    // The elite chain (`TConfData.heroLvls`), row ids 1 to count in stage order:
+    // every fourth stage a chest (gold, silver, copper in turn, so stage 4 is the
+    // first chest), the others boss fights of two monsters, the boss last
+    // (eliteBossId), with backgrounds on odd stages. Chest 4 gives item 20042
+    // (item 20044 for master 1); each stage gives kAwardItem. Adds the monster and
+    // item rows, "boss_challenge_times" = kEliteBossTimes and the VIP rows of
+    // privilege 11: level l grants kEliteVipTimes[l] extra attempts.
+    static constexpr int32_t kEliteBossTimes = 3;
+    static constexpr int32_t kEliteVipTimes[4] = {0, 2, 5, 8};
+    static int32_t eliteBossId(int32_t stage) { return 90000 + stage * 10 + 2; }
+    static int32_t eliteKind(int32_t stage) { return stage % 4 != 0 ? 1 : 2 + (stage / 4 - 1) % 3; }
+    CampaignBuilder& eliteStages(int32_t count);
+    // The player's elite record (`TProfileDb` tag 52) and the extra attempts of tag 127.
+    CampaignBuilder& eliteRecord(int32_t frontier, int32_t used,
+                                 const std::vector<std::pair<int32_t, int32_t>>& bossFights = {},
+                                 int32_t extraTimes = 0);
+
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }
     const ORVL::TLoginDataOut& loginData() const { return m_login; }
