@@ -293,6 +293,61 @@ CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
+    static const char* const kBossNames[] = {"黑风寨主", "血刀老祖", "青城掌门", "五毒教主"};
+    m_conf.heroLvls.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        ORVL::THeroLvlCF row;
+        row.id = i + 1;
+        ORVL::TAwardCF award;
+        award.type = 1;
+        if (i % 5 == 4) {
+            row.lvlType = 2 + (i / 5) % 3;
+            award.id = kEliteItem;
+            award.count = 1;
+        } else {
+            row.lvlType = 1;
+            for (int32_t k = 1; k <= 2; ++k) {
+                ORVL::TMonsterInfoCF m;
+                m.id = eliteMonster(i, k);
+                m.name = k == 2 ? kBossNames[i % 4] : kMonsterNames[i % 6];
+                m.bossPicId = std::to_string(1 + i % kHeadPictures);
+                m.level = 20 + i;
+                m.speciesType = 1 + i % 3;
+                m.quality = 1 + i % 4;
+                m_conf.monsterInfos[m.id] = m;
+                row.monsterIds.push_back(m.id);
+            }
+            row.fightBgIds = {1, 2};
+            award.id = kAwardItem;
+            award.count = 2;
+        }
+        row.awards.push_back(award);
+        m_conf.heroLvls.push_back(row);
+    }
+    if (m_conf.itemInfos.count(kAwardItem) == 0)
+        m_conf.itemInfos[kAwardItem] = confItem(kAwardItem, "金疮药");
+    m_conf.itemInfos[kEliteItem] = confItem(kEliteItem, "秘籍残页");
+    m_conf.itemInfos[kEliteItemOther] = confItem(kEliteItemOther, "剑谱残页");
+    m_conf.commConf["boss_challenge_times"] = kEliteBossTimes;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
+                                              const std::map<int32_t, int32_t>& bossFights) {
+    ORVL::THeroLvlDb& record = m_profile.heroLvl;
+    record.currentStage = frontier;
+    record.challengeUsed = used;
+    record.bossStats.clear();
+    for (const auto& entry : bossFights) {
+        ORVL::THeroBossStat stat;
+        stat.stage = entry.first;
+        stat.challengeCount = entry.second;
+        record.bossStats.push_back(stat);
+    }
+    return *this;
+}
+
 ORVL::TPveMapDb CampaignBuilder::record(int32_t mapId) const {
     auto it = m_profile.pveStat.maps.find(mapId);
     return it == m_profile.pveStat.maps.end() ? ORVL::TPveMapDb() : it->second;

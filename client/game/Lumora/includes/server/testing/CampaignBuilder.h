@@ -144,6 +144,21 @@ public:
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 
+    // Elite stages (`TConfData.heroLvls`): count rows with ids 1 to count; every fifth
+    // row (index 4, 9, ...) a chest, gold, silver and copper in turn, the others
+    // boss fights of two monsters (eliteMonster(row, 1) and the boss eliteMonster(row,
+    // 2)) with backgrounds 1 and 2. A fight awards kAwardItem x2, a chest
+    // kEliteItem x1. "boss_challenge_times" is kEliteBossTimes; items kEliteItem and
+    // kEliteItemOther have rows.
+    static int32_t eliteMonster(int32_t rowIndex, int32_t k) { return 900000 + rowIndex * 10 + k; }
+    static constexpr int32_t kEliteItem = 20042;
+    static constexpr int32_t kEliteItemOther = 20044;
+    static constexpr const char* kEliteBossTimes = "5";
+    CampaignBuilder& eliteStages(int32_t count);
+    // The player's elite record (`TProfileDb` tag 52): the frontier, the attempts
+    // used and the fights per boss stage (stage number -> fights).
+    CampaignBuilder& eliteRecord(int32_t frontier, int32_t used = 0, const std::map<int32_t, int32_t>& bossFights = {});
+
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }
     const ORVL::TLoginDataOut& loginData() const { return m_login; }
