@@ -295,36 +295,64 @@ CampaignBuilder& CampaignBuilder::localMarker(const std::string& key, int32_t id
 }
 
 CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
-    static const char* const kBossNames[] = {"独眼龙", "铁臂熊", "笑面虎", "血手", "鬼影"};
+    static const char* const kBossNames[] = {"黑风寨主", "血刀老祖", "青城掌门", "五毒教主"};
     m_conf.heroLvls.clear();
-    for (int32_t item : {20042, 20044, kAwardItem})
-        if (m_conf.itemInfos.count(item) == 0)
-            m_conf.itemInfos[item] = confItem(item, "物品" + std::to_string(item));
-    for (int32_t stage = 1; stage <= count; ++stage) {
+    for (int32_t i = 0; i < count; ++i) {
         ORVL::THeroLvlCF row;
-        row.id = stage;
-        row.lvlType = eliteKind(stage);
-        if (row.lvlType == 1) {
-            const int32_t boss = eliteBossId(stage);
-            for (int32_t id : {boss - 1, boss}) {
-                ORVL::TMonsterInfoCF m = monsterRow(1, stage, 1, id);
-                if (id == boss)
-                    m.name = kBossNames[stage % 5];
-                m_conf.monsterInfos[id] = m;
-            }
-            row.monsterIds = {boss - 1, boss};
-            if (stage % 2 == 1)
-                row.fightBgIds = {stage % 5, (stage + 1) % 5};
-            row.awards = {confAward(1, kAwardItem, 2)};
+        row.id = i + 1;
+        ORVL::TAwardCF award;
+        award.type = 1;
+        if (i % 5 == 4) {
+            row.lvlType = 2 + (i / 5) % 3;
+            award.id = kEliteItem;
+            award.count = 1;
         } else {
-            row.awards = {confAward(1, stage == 4 ? 20042 : kAwardItem, 1), confAward(1, kAwardItem, stage)};
+            row.lvlType = 1;
+            for (int32_t k = 1; k <= 2; ++k) {
+                ORVL::TMonsterInfoCF m;
+                m.id = eliteMonster(i, k);
+                m.name = k == 2 ? kBossNames[i % 4] : kMonsterNames[i % 6];
+                m.bossPicId = std::to_string(1 + i % kHeadPictures);
+                m.level = 20 + i;
+                m.speciesType = 1 + i % 3;
+                m.quality = 1 + i % 4;
+                m_conf.monsterInfos[m.id] = m;
+                row.monsterIds.push_back(m.id);
+            }
+            row.fightBgIds = {1, 2};
+            award.id = kAwardItem;
+            award.count = 2;
         }
+        row.awards.push_back(award);
         m_conf.heroLvls.push_back(row);
     }
-    m_conf.commConf["boss_challenge_times"] = std::to_string(kEliteBossTimes);
+    if (m_conf.itemInfos.count(kAwardItem) == 0)
+        m_conf.itemInfos[kAwardItem] = confItem(kAwardItem, "金疮药");
+    m_conf.itemInfos[kEliteItem] = confItem(kEliteItem, "秘籍残页");
+    m_conf.itemInfos[kEliteItemOther] = confItem(kEliteItemOther, "剑谱残页");
+    m_conf.commConf["boss_challenge_times"] = kEliteBossTimes;
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
+                                              const std::map<int32_t, int32_t>& bossFights) {
+    ORVL::THeroLvlDb& record = m_profile.heroLvl;
+    record.currentStage = frontier;
+    record.challengeUsed = used;
+    record.bossStats.clear();
+    for (const auto& entry : bossFights) {
+        ORVL::THeroBossStat stat;
+        stat.stage = entry.first;
+        stat.challengeCount = entry.second;
+        record.bossStats.push_back(stat);
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteVipRows() {
     auto& vip = m_conf.vipPrivileges;
     for (int32_t level = 0; level < 4; ++level) {
-        auto it = std::find_if(vip.begin(), vip.end(), [&](const auto& r) { return r.vipLevel == level; });
+        auto it = std::find_if(vip.begin(), vip.end(), [&](const ORVL::TVipPrivilegeCF& r) { return r.vipLevel == level; });
         if (it == vip.end()) {
             ORVL::TVipPrivilegeCF r;
             r.vipLevel = level;
@@ -336,20 +364,8 @@ CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
     return *this;
 }
 
-CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
-                                              const std::vector<std::pair<int32_t, int32_t>>& bossFights,
-                                              int32_t extraTimes) {
-    ORVL::THeroLvlDb& elite = m_profile.heroLvl;
-    elite.currentStage = frontier;
-    elite.challengeUsed = used;
-    elite.bossStats.clear();
-    for (const auto& [stage, fights] : bossFights) {
-        ORVL::THeroBossStat stat;
-        stat.stage = stage;
-        stat.challengeCount = fights;
-        elite.bossStats.push_back(stat);
-    }
-    m_profile.eliteExtraTimes = extraTimes;
+CampaignBuilder& CampaignBuilder::eliteExtraTimes(int32_t times) {
+    m_profile.eliteExtraTimes = times;
     return *this;
 }
 

@@ -144,22 +144,27 @@ public:
     // A per-account marker of the local configuration ("taskGuide", "mapchips", "beauty", ...).
     CampaignBuilder& localMarker(const std::string& key, int32_t id, int32_t value);
 
-    // The elite chain (`TConfData.heroLvls`), row ids 1 to count in stage order:
-    // every fourth stage a chest (gold, silver, copper in turn, so stage 4 is the
-    // first chest), the others boss fights of two monsters, the boss last
-    // (eliteBossId), with backgrounds on odd stages. Chest 4 gives item 20042
-    // (item 20044 for master 1); each stage gives kAwardItem. Adds the monster and
-    // item rows, "boss_challenge_times" = kEliteBossTimes and the VIP rows of
-    // privilege 11: level l grants kEliteVipTimes[l] extra attempts.
-    static constexpr int32_t kEliteBossTimes = 3;
-    static constexpr int32_t kEliteVipTimes[4] = {0, 2, 5, 8};
-    static int32_t eliteBossId(int32_t stage) { return 90000 + stage * 10 + 2; }
-    static int32_t eliteKind(int32_t stage) { return stage % 4 != 0 ? 1 : 2 + (stage / 4 - 1) % 3; }
+    // Elite stages (`TConfData.heroLvls`): count rows with ids 1 to count; every fifth
+    // row (index 4, 9, ...) a chest, gold, silver and copper in turn, the others
+    // boss fights of two monsters (eliteMonster(row, 1) and the boss eliteMonster(row,
+    // 2)) with backgrounds 1 and 2. A fight awards kAwardItem x2, a chest
+    // kEliteItem x1. "boss_challenge_times" is kEliteBossTimes; items kEliteItem and
+    // kEliteItemOther have rows.
+    static int32_t eliteMonster(int32_t rowIndex, int32_t k) { return 900000 + rowIndex * 10 + k; }
+    static constexpr int32_t kEliteItem = 20042;
+    static constexpr int32_t kEliteItemOther = 20044;
+    static constexpr const char* kEliteBossTimes = "5";
     CampaignBuilder& eliteStages(int32_t count);
-    // The player's elite record (`TProfileDb` tag 52) and the extra attempts of tag 127.
-    CampaignBuilder& eliteRecord(int32_t frontier, int32_t used,
-                                 const std::vector<std::pair<int32_t, int32_t>>& bossFights = {},
-                                 int32_t extraTimes = 0);
+    // The player's elite record (`TProfileDb` tag 52): the frontier, the attempts
+    // used and the fights per boss stage (stage number -> fights).
+    CampaignBuilder& eliteRecord(int32_t frontier, int32_t used = 0, const std::map<int32_t, int32_t>& bossFights = {});
+
+    // The VIP rows of privilege 11 (extra elite attempts): level l grants
+    // kEliteVipTimes[l]; rows of those levels are added where missing.
+    static constexpr int32_t kEliteVipTimes[4] = {0, 2, 5, 8};
+    CampaignBuilder& eliteVipRows();
+    // The extra elite attempts of `TProfileDb` tag 127.
+    CampaignBuilder& eliteExtraTimes(int32_t times);
 
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }
