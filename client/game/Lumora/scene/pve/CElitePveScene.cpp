@@ -84,12 +84,12 @@ CElitePveScene::~CElitePveScene() {
     m_bClearingPopups = true;
     removeAllPopComponent();
     NotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
-    for (Component* c : {static_cast<Component*>(m_pProgressBar), static_cast<Component*>(m_pSlider),
-                         static_cast<Component*>(m_pMapComponent), static_cast<Component*>(m_pPointTip),
-                         static_cast<Component*>(m_pMaskLayer)}) {
-        if (c != nullptr)
-            remove(c);
-    }
+    // The child list is dropped untouched: at the root's shutdown the shared roll
+    // bar, one of the children, is deleted before the scenes.
+    if (m_pChildren != nullptr)
+        m_pChildren->clear();
+    m_nFocusIndex = -1;
+    m_pTouchSelectedComponent = nullptr;
     delete m_pProgressBar;
     delete m_pSlider;
     delete m_pSliderTrack;
