@@ -286,8 +286,7 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
     // The elite road beside the frontier the home reads.
     b.eliteStages(kPlayEliteStages).eliteRecord(kPlayEliteFrontier, kPlayEliteUsed, kPlayBossStats);
     b.setting("boss_challenge_times", std::to_string(kPlayBossChallengeTimes));
-    for (int32_t level = 0; level <= kPlayVipLevel; ++level)
-        b.vipEliteTimes(level, kPlayVipEliteTimes);
+    b.eliteVipRows().vipEliteTimes(kPlayVipLevel, kPlayVipEliteTimes);
     return b;
 }
 

@@ -67,8 +67,9 @@ std::vector<ORVL::TAwardCF> playTreasureAwards();
 // The elite road of "play": the builder's kPlayEliteStages stages (every fifth a
 // chest) with the frontier kPlayEliteFrontier (a gold chest), kPlayEliteUsed
 // challenges used and the challenge counts kPlayBossStats; "boss_challenge_times"
-// kPlayBossChallengeTimes; VIP levels 0 to kPlayVipLevel (the player's) grant
-// kPlayVipEliteTimes extra attempts, and the profile's tag 127 kPlayEliteExtra.
+// kPlayBossChallengeTimes; the builder's VIP rows of privilege 11, and the
+// player's level kPlayVipLevel granting kPlayVipEliteTimes extra attempts; the
+// profile's tag 127 kPlayEliteExtra.
 const int32_t kPlayEliteStages = 30;
 const int32_t kPlayEliteFrontier = 5;
 const int32_t kPlayEliteUsed = 3;

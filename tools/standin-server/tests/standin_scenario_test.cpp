@@ -738,7 +738,7 @@ TEST(StandinPlayScenario, TheTreasureAndEliteAnswersFollowTheRequestsFields) {
     EXPECT_EQ(standin::kPlayEliteFrontier + 1, chest.result.currentStage);
     EXPECT_EQ(standin::kPlayEliteUsed, chest.result.challengeUsed);
     EXPECT_EQ(awardBytes(conf.heroLvls.at(standin::kPlayEliteFrontier - 1).awards), awardBytes(chest.result.awards));
-    EXPECT_EQ(std::to_string(standin::kPlayShovels + 1), chest.notify.changes.at(2).at(16)) << "a shovel gained";
+    EXPECT_EQ("1", chest.notify.changes.at(2).at(tessel::CampaignBuilder::kEliteItem)) << "the chest's item gained";
 }
 
 // Entering a map of "play" through the server: the request's map id picks the

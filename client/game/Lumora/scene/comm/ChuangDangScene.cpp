@@ -16,7 +16,7 @@
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
-#include "PveLeast.h"
+#include "CElitePveLoadScene.h"
 #include "RankLeast.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"

@@ -1,6 +1,7 @@
 #include "PveScenes.h"
 
 #include "CMapTreasureScene.h"
+#include "CElitePveScene.h"
 #include "PointsScene.h"
 #include "SceneRegistry.h"
 #include "WorldMapScene.h"
@@ -11,6 +12,7 @@ void registerPveScenes() {
     SceneRegistry::registerScene(SCENE_POINTS, [](CProject* project) { return new PointsScene(project); });
     SceneRegistry::registerScene(SCENE_WORLD_MAP, [](CProject* project) { return new WorldMapScene(project); });
     SceneRegistry::registerScene(SCENE_MAP_TREASURE, [](CProject* project) { return new CMapTreasureScene(project); });
+    SceneRegistry::registerScene(SCENE_ELITE_PVE, [](CProject* project) { return new CElitePveScene(project); });
 }
 
 } // namespace tessel

@@ -12,7 +12,6 @@
 #include "EventLeast.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
-#include "PveLeast.h"
 #include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
@@ -152,8 +151,8 @@ TEST_F(LeastFormsTest, AStoryPlayerStartsTheGroupOfItsModeKeyWhenTheOwnerAllows)
 }
 
 TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
-    CElitePveLoadScene sub(project, scene);
-    EXPECT_EQ(sub.getClassName(), "CElitePveLoadScene");
+    AddVitScene sub(project, scene);
+    EXPECT_EQ(sub.getClassName(), "AddVitScene");
     EXPECT_EQ(sub.m_pParent, scene);
     TScenePara para;
     para.arg2 = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "ConfBuilder.h"
 
@@ -343,55 +344,55 @@ CampaignBuilder& CampaignBuilder::treasureAwards(int32_t chapter, const std::vec
 }
 
 CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
+    static const char* const kBossNames[] = {"黑风寨主", "血刀老祖", "青城掌门", "五毒教主"};
     m_conf.heroLvls.clear();
-    for (int32_t item : {kAwardItem, kShovel})
-        if (m_conf.itemInfos.count(item) == 0)
-            m_conf.itemInfos[item] = confItem(item, item == kShovel ? "挖宝铲" : "金疮药");
-    const int32_t chestKinds[] = {kEliteGold, kEliteSilver, kEliteCopper};
-    for (int32_t position = 1; position <= count; ++position) {
+    for (int32_t i = 0; i < count; ++i) {
         ORVL::THeroLvlCF row;
-        row.id = position;
-        if (position % 5 == 0) {
-            row.lvlType = chestKinds[(position / 5 - 1) % 3];
-            row.awards = {confAward(1, kShovel, 1), confAward(1, kAwardItem, 2), confAward(2, 0, 1000)};
+        row.id = i + 1;
+        ORVL::TAwardCF award;
+        award.type = 1;
+        if (i % 5 == 4) {
+            row.lvlType = 2 + (i / 5) % 3;
+            award.id = kEliteItem;
+            award.count = 1;
         } else {
-            row.lvlType = kEliteFight;
-            for (int32_t k = 0; k < 2; ++k) {
+            row.lvlType = 1;
+            for (int32_t k = 1; k <= 2; ++k) {
                 ORVL::TMonsterInfoCF m;
-                m.id = eliteMonsterId(position, k);
-                m.name = std::string(kMonsterNames[(position + k) % 6]) + "头领";
-                m.bossPicId = std::to_string(1 + (position - 1) % kHeadPictures);
-                m.level = 20 + position;
-                m.speciesType = 1 + (position + k) % 3;
-                m.fightPower = 1000 + 100 * position + k;
-                m.quality = 1 + (position + k) % 4;
+                m.id = eliteMonster(i, k);
+                m.name = k == 2 ? kBossNames[i % 4] : kMonsterNames[i % 6];
+                m.bossPicId = std::to_string(1 + i % kHeadPictures);
+                m.level = 20 + i;
+                m.speciesType = 1 + i % 3;
+                m.quality = 1 + i % 4;
                 m_conf.monsterInfos[m.id] = m;
                 row.monsterIds.push_back(m.id);
             }
-            row.awards = {confAward(1, kAwardItem, position), confAward(2, 0, 100 * position)};
-            if (position % 2 == 1)
-                row.fightBgIds = {position % 5};
+            row.fightBgIds = {1, 2};
+            award.id = kAwardItem;
+            award.count = 2;
         }
+        row.awards.push_back(award);
         m_conf.heroLvls.push_back(row);
     }
+    if (m_conf.itemInfos.count(kAwardItem) == 0)
+        m_conf.itemInfos[kAwardItem] = confItem(kAwardItem, "金疮药");
+    m_conf.itemInfos[kEliteItem] = confItem(kEliteItem, "秘籍残页");
+    m_conf.itemInfos[kEliteItemOther] = confItem(kEliteItemOther, "剑谱残页");
+    m_conf.commConf["boss_challenge_times"] = kEliteBossTimes;
     return *this;
 }
 
-CampaignBuilder& CampaignBuilder::eliteRow(const ORVL::THeroLvlCF& row) {
-    m_conf.heroLvls.push_back(row);
-    return *this;
-}
-
-CampaignBuilder& CampaignBuilder::eliteRecord(int32_t currentStage, int32_t challengeUsed,
-                                              const std::map<int32_t, int32_t>& bossStats) {
+CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
+                                              const std::map<int32_t, int32_t>& bossFights) {
     ORVL::THeroLvlDb& record = m_profile.heroLvl;
-    record.currentStage = currentStage;
-    record.challengeUsed = challengeUsed;
+    record.currentStage = frontier;
+    record.challengeUsed = used;
     record.bossStats.clear();
-    for (const auto& [stage, count] : bossStats) {
+    for (const auto& entry : bossFights) {
         ORVL::THeroBossStat stat;
-        stat.stage = stage;
-        stat.challengeCount = count;
+        stat.stage = entry.first;
+        stat.challengeCount = entry.second;
         record.bossStats.push_back(stat);
     }
     return *this;
@@ -415,6 +416,27 @@ CampaignBuilder& CampaignBuilder::vipEliteTimes(int32_t level, int32_t times) {
     row.vipLevel = level;
     row.eliteExtraTimes = times;
     m_conf.vipPrivileges.push_back(row);
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteVipRows() {
+    auto& vip = m_conf.vipPrivileges;
+    for (int32_t level = 0; level < 4; ++level) {
+        auto it =
+            std::find_if(vip.begin(), vip.end(), [&](const ORVL::TVipPrivilegeCF& r) { return r.vipLevel == level; });
+        if (it == vip.end()) {
+            ORVL::TVipPrivilegeCF r;
+            r.vipLevel = level;
+            vip.push_back(r);
+            it = vip.end() - 1;
+        }
+        it->eliteExtraTimes = kEliteVipTimes[level];
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteExtraTimes(int32_t times) {
+    m_profile.eliteExtraTimes = times;
     return *this;
 }
 

@@ -166,28 +166,33 @@ public:
 
     // The chapter treasure's awards (`TConfData.mapTreasureAwards`, keyed by chapter).
     CampaignBuilder& treasureAwards(int32_t chapter, const std::vector<ORVL::TAwardCF>& awards);
-
-    // Monsters of elite stage `position` (from 1): k = 0 and 1; the last labels the stage.
-    static int32_t eliteMonsterId(int32_t position, int32_t k) { return kEliteMonsterBase + position * 10 + k; }
-    static constexpr int32_t kEliteMonsterBase = 90000;
-    // The elite road of `count` stages, ids equal to their positions (from 1):
-    // every fifth a chest, gold, silver and copper in turn (5 gold, 10 silver, 15
-    // copper, 20 gold, ...) holding a shovel, kAwardItem x2 and 1000 silver; the
-    // others fights against two boss monsters with head pictures, awarding
-    // kAwardItem x position and 100 x position silver, odd ones on background
-    // position % 5. Replaces any elite rows.
-    CampaignBuilder& eliteStages(int32_t count);
-    // An elite row appended as given (its monsters are the test's to add).
-    CampaignBuilder& eliteRow(const ORVL::THeroLvlCF& row);
-    // The player's elite record (`TProfileDb` tag 52): the frontier, the
-    // challenges used and the challenge counts by stage position.
-    CampaignBuilder& eliteRecord(int32_t currentStage, int32_t challengeUsed,
-                                 const std::map<int32_t, int32_t>& bossStats = {});
     // A game setting in the shared set and in every zone's own set.
     CampaignBuilder& setting(const std::string& key, const std::string& value);
     // The extra elite attempts (VIP privilege 11) of the row of VIP level `level`,
     // a row of that level appended when there is none.
     CampaignBuilder& vipEliteTimes(int32_t level, int32_t times);
+
+    // Elite stages (`TConfData.heroLvls`): count rows with ids 1 to count; every fifth
+    // row (index 4, 9, ...) a chest, gold, silver and copper in turn, the others
+    // boss fights of two monsters (eliteMonster(row, 1) and the boss eliteMonster(row,
+    // 2)) with backgrounds 1 and 2. A fight awards kAwardItem x2, a chest
+    // kEliteItem x1. "boss_challenge_times" is kEliteBossTimes; items kEliteItem and
+    // kEliteItemOther have rows.
+    static int32_t eliteMonster(int32_t rowIndex, int32_t k) { return 900000 + rowIndex * 10 + k; }
+    static constexpr int32_t kEliteItem = 20042;
+    static constexpr int32_t kEliteItemOther = 20044;
+    static constexpr const char* kEliteBossTimes = "5";
+    CampaignBuilder& eliteStages(int32_t count);
+    // The player's elite record (`TProfileDb` tag 52): the frontier, the attempts
+    // used and the fights per boss stage (stage number -> fights).
+    CampaignBuilder& eliteRecord(int32_t frontier, int32_t used = 0, const std::map<int32_t, int32_t>& bossFights = {});
+
+    // The VIP rows of privilege 11 (extra elite attempts): level l grants
+    // kEliteVipTimes[l]; rows of those levels are added where missing.
+    static constexpr int32_t kEliteVipTimes[4] = {0, 2, 5, 8};
+    CampaignBuilder& eliteVipRows();
+    // The extra elite attempts of `TProfileDb` tag 127.
+    CampaignBuilder& eliteExtraTimes(int32_t times);
 
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }

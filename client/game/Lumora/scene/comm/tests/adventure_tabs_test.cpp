@@ -10,7 +10,7 @@
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
 #include "DrawLeast.h"
-#include "PveLeast.h"
+#include "CElitePveLoadScene.h"
 #include "RankLeast.h"
 #include "SoulMsg.h"
 #include "StoryPlay.h"

@@ -16,6 +16,7 @@
 
 #include "BaseList.h"
 #include "CCollectionWin.h"
+#include "CElitePveLoadScene.h"
 #include "CHomeMorePanel.h"
 #include "CHomePetListBar.h"
 #include "CPetHeroItem.h"
@@ -261,9 +262,13 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         ++offered;
         tapComponent(item, hub->m_pTabList->getX(), hub->m_pTabList->getY());
         screen.tick();
-        auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
-        ASSERT_NE(sub, nullptr);
-        EXPECT_EQ(sub->getClassName(), classes[tab]);
+        if (tab == SUB_SCENE_ELITE_PVE) {
+            EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);
+        } else {
+            auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
+            ASSERT_NE(sub, nullptr);
+            EXPECT_EQ(sub->getClassName(), classes[tab]);
+        }
         EXPECT_TRUE(item->m_pHighlight->isVisible());
     }
     EXPECT_EQ(offered, 6) << "past map 8 stage 8, forging and charm boxing open";
