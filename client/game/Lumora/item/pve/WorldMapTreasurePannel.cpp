@@ -176,7 +176,8 @@ void WorldMapTreasurePannel::loadPannelInfo(bool fromBag) {
         if (awards != data->m_stConfData.mapTreasureAwards.end()) {
             int k = 1;
             for (const ORVL::TAwardCF& award : awards->second) {
-                CABase* base = getBaseInLayout(0, k);
+                // Bases from the chip piece's on hold the chips.
+                CABase* base = k < kChipsPieceBase ? getBaseInLayout(0, k) : nullptr;
                 if (base == nullptr) {
                     appLog("WorldMapTreasurePannel: studio scene %d has no base for award %d of chapter %d\n",
                            kStudioScene, k, m_nWorldMapId);
@@ -215,7 +216,8 @@ void WorldMapTreasurePannel::loadPannelInfo(bool fromBag) {
     int i = 0;
     for (int32_t mapId : section->second) {
         const int index = i++;
-        CABase* place = getBaseInLayout(1, kChipsPlaceBase + index);
+        // Eight places: the sprites after them are the pop-up's buttons.
+        CABase* place = index < kChipsToOpen ? getBaseInLayout(1, kChipsPlaceBase + index) : nullptr;
         if (place == nullptr) {
             appLog("WorldMapTreasurePannel: studio scene %d has no place %d for map %d\n", kStudioScene,
                    kChipsPlaceBase + index, mapId);

@@ -31,7 +31,8 @@ protected:
         CampaignBuilder b(data()->m_stConfData, data()->m_stProfile, data()->m_stLoginData);
         b.standardMaps(1, 101, 3);
         data()->m_stConfData = b.conf();
-        map = showWorldMap();
+        // Chapter 1's page: the world map marks the treasure of the page shown.
+        map = showWorldMap(0, 0, 1);
         ASSERT_NE(map, nullptr);
         chips = map->getCurrPage()->m_pTreasurePannel;
     }
@@ -116,14 +117,55 @@ TEST_F(TreasureChipsTest, ANewChipFliesInAndThenTheTreasureOpens) {
     EXPECT_TRUE(chips->m_vNewChipActions.empty());
     EXPECT_TRUE(flights().empty()) << "the copy is gone with its flight";
 
+    // A refusal (the stand-in's one-shot answer) leaves the treasure to be taken.
+    ORVL::TPveMapAwardParamOut refused;
+    server().scenario().queueReply(CMD_WORLD_MAP_AWARD, standin::recordReply(CMD_WORLD_MAP_AWARD, refused, 1234).reply);
     tapChipsSprite(WorldMapTreasurePannel::kOpenSprite);
+    EXPECT_FALSE(open());
     ASSERT_TRUE(pumpUntilAnswered(CMD_WORLD_MAP_AWARD));
+    screen.tick(2);
     const auto sent = requestsOf(CMD_WORLD_MAP_AWARD);
     ASSERT_EQ(sent.size(), 1u);
     const auto in = recordOf<ORVL::TWorldMapAwardParamIn>(sent[0]);
     EXPECT_EQ(in.mapId, 1) << "the chapter";
     EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
-    EXPECT_FALSE(open());
+    ASSERT_NE(map->m_pOkDialog, nullptr) << "the owner shows the error";
+    EXPECT_EQ(data()->m_stLoginData.mapTreasures.count(1), 0u);
+    map->removePopComponent(map->m_pOkDialog);
+
+    // "play" grants chapter 1's treasure: the owner marks it taken, and the pop-up shows so.
+    chips->show(1);
+    tapChipsSprite(WorldMapTreasurePannel::kOpenSprite);
+    ASSERT_TRUE(pumpUntilAnswered(CMD_WORLD_MAP_AWARD, 2));
+    screen.tick(2);
+    EXPECT_EQ(data()->m_stLoginData.mapTreasures[1], 1);
+    chips->show(1);
+    EXPECT_EQ(spriteOf(chips, WorldMapTreasurePannel::kOpenSprite)->GetSubIndex(), 2);
+}
+
+// What the project lacks is skipped with one log line: a ninth map has no place
+// and a seventh award no base.
+TEST_F(TreasureChipsTest, PlacesAndAwardBasesThePopUpLacksAreSkipped) {
+    CampaignBuilder b(data()->m_stConfData, data()->m_stProfile, data()->m_stLoginData);
+    b.standardMaps(1, 104, 1);
+    data()->m_stConfData = b.conf();
+    holdChips({}, {});
+    data()->m_stLoginData.items[CampaignBuilder::chipOf(104)] = 1;
+    std::vector<ORVL::TAwardCF> awards(7, standin::playTreasureAwards()[0]);
+    data()->m_stConfData.mapTreasureAwards[1] = awards;
+    testing::internal::CaptureStderr();
+    chips->show(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(chips->m_vAwardItems.size(), 6u);
+    EXPECT_EQ(chips->collectedChips(), 8);
+    auto count = [&](const std::string& key) {
+        int n = 0;
+        for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("studio scene 29 has no place 11 for map 104"), 1) << log;
+    EXPECT_EQ(count("studio scene 29 has no base for award 7 of chapter 1"), 1) << log;
 }
 
 // The open button: a taken treasure shows frame 2 and takes no touch; a full
