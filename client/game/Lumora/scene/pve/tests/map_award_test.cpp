@@ -248,10 +248,6 @@ TEST_F(MapAwardTest, OnTheRoadTheSamePanelChoosesAndItsHookDoesNothing) {
     EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_SHOW);
 }
 
-} // namespace treasuretest
-
-namespace treasuretest {
-
 // A card tapped while it flies to the deck is claimed; the reply rebuilds the
 // cards face up, and the shuffle under way must not turn the new ones down.
 TEST_F(MapAwardTest, AReplyDuringTheShuffleLeavesTheCardsFaceUp) {
