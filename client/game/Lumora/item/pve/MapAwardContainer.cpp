@@ -76,6 +76,14 @@ void MapAwardContainer::clearItems() {
 }
 
 void MapAwardContainer::refreshData(int mapId) {
+    // A shuffle still under way ends with the cards it moved: the new cards stay
+    // face up (a reply may rebuild them before the shuffle has turned them).
+    m_pScheduler->unscheduleSelector(schedule_selector(MapAwardContainer::callBackNotify), this);
+    remvoveAllActions();
+    if (m_pShuffleAction != nullptr) {
+        m_pShuffleAction->StopAnim();
+        m_pShuffleAction->setVisible(false);
+    }
     clearItems();
     CommData* data = panelCommData();
     if (data == nullptr)

@@ -92,7 +92,7 @@ StringItem* treasureTopText(int x, int y, int width) {
     return text;
 }
 
-void treasureDropChild(Component& parent, Component*& child) {
+template <class T> void treasureDropChild(Component& parent, T*& child) {
     if (child == nullptr)
         return;
     parent.remove(child);
@@ -121,12 +121,13 @@ CMapTreasureScene::~CMapTreasureScene() {
     delete m_pGeneralInfoPanel;
     delete m_pEquipInfoPanel;
     clearMapResource();
-    for (Component** c :
-         {reinterpret_cast<Component**>(&m_pShovelIcon), reinterpret_cast<Component**>(&m_pShovelNameText),
-          reinterpret_cast<Component**>(&m_pShovelCountText), reinterpret_cast<Component**>(&m_pBackBtn),
-          reinterpret_cast<Component**>(&m_pHelpBtn), reinterpret_cast<Component**>(&m_pDecorSprite),
-          reinterpret_cast<Component**>(&m_pSectionTitle)})
-        treasureDropChild(*this, *c);
+    treasureDropChild(*this, m_pShovelIcon);
+    treasureDropChild(*this, m_pShovelNameText);
+    treasureDropChild(*this, m_pShovelCountText);
+    treasureDropChild(*this, m_pBackBtn);
+    treasureDropChild(*this, m_pHelpBtn);
+    treasureDropChild(*this, m_pDecorSprite);
+    treasureDropChild(*this, m_pSectionTitle);
 }
 
 void CMapTreasureScene::initScene() {
@@ -215,9 +216,9 @@ void CMapTreasureScene::clearMapResource() {
         delete entry.second;
     }
     m_mapTreasureEntries.clear();
-    treasureDropChild(*this, reinterpret_cast<Component*&>(m_pXunBaoSprite));
-    treasureDropChild(*this, reinterpret_cast<Component*&>(m_pChipCountText));
-    treasureDropChild(*this, reinterpret_cast<Component*&>(m_pTreasureReadyAction));
+    treasureDropChild(*this, m_pXunBaoSprite);
+    treasureDropChild(*this, m_pChipCountText);
+    treasureDropChild(*this, m_pTreasureReadyAction);
 }
 
 void CMapTreasureScene::loadMapTreasureData() {

@@ -8,7 +8,6 @@
 
 namespace treasuretest {
 
-
 class MapAwardTest : public MapTreasureScreenTest {};
 
 TEST_F(MapAwardTest, CardsStandOnTheirPlacesUnderTheCostLine) {
@@ -247,6 +246,34 @@ TEST_F(MapAwardTest, OnTheRoadTheSamePanelChoosesAndItsHookDoesNothing) {
     EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_CHOOSE);
     tapPanelSprite(p, MapAwardPanel::kCloseButton);
     EXPECT_EQ(r->m_nMapAwardStatus, AWARD_STATUS_SHOW);
+}
+
+// A card tapped while it flies to the deck is claimed; the reply rebuilds the
+// cards face up, and the shuffle under way must not turn the new ones down.
+TEST_F(MapAwardTest, AReplyDuringTheShuffleLeavesTheCardsFaceUp) {
+    ASSERT_TRUE(enterWithCampaign());
+    CMapTreasureScene* t = showTreasure(1);
+    ASSERT_NE(t, nullptr);
+    MapAwardPanel* p = t->m_pMapAwardPanel;
+    tapMarker(t, 1);
+    tapPanelSprite(p, MapAwardPanel::kGetButton);
+    ASSERT_EQ(t->m_nMapAwardStatus, AWARD_STATUS_CHOOSE);
+    std::vector<ORVL::TPveMapAward> chest = record(1).chests;
+    chest[2].taken = true;
+    const size_t before = requestsOf(CMD_PVE_MAP_AWARD).size();
+    answerNext(CMD_PVE_MAP_AWARD, 0, chest);
+    tapCard(p, 2);
+    ASSERT_TRUE(pumpAnswer(CMD_PVE_MAP_AWARD, before));
+    ASSERT_EQ(t->m_nMapAwardStatus, AWARD_STATUS_SHOW);
+    screen.tickWithin(1500, [] { return false; });
+    for (int i = 0; i < 6; ++i) {
+        MapAwardItem* c = p->m_pContainer->getAwardItem(i);
+        CABase* place = p->m_pContainer->getBaseInLayout(0, 4 + i);
+        EXPECT_FALSE(c->m_bBack) << i;
+        EXPECT_TRUE(c->isVisible()) << i;
+        EXPECT_EQ(c->getX(), place->getX()) << i;
+    }
+    EXPECT_FALSE(p->m_pContainer->m_pShuffleAction->isVisible());
 }
 
 } // namespace treasuretest

@@ -226,6 +226,7 @@ TEST_F(MapTreasureTest, RepliesTurnTheCardsUpOrKeepThemDown) {
         ASSERT_TRUE(pumpAnswer(CMD_PVE_MAP_AWARD, before));
         ASSERT_NE(t->m_pOkDialog, nullptr);
         EXPECT_EQ(t->m_nOkDialogValue, 11001);
+        EXPECT_EQ(t->m_pOkDialog->getIntValue(0), 12009);
         std::string error;
         getErrMsg(1234, error);
         EXPECT_EQ(dialogText(t->m_pOkDialog), error);
@@ -261,16 +262,31 @@ TEST_F(MapTreasureTest, RepliesTurnTheCardsUpOrKeepThemDown) {
         ORVL::TWorldMapAwardParamIn in;
         in.uid = std::to_string(data()->m_stLoginParam.uid);
         in.mapId = 1;
-        const size_t before = requestsOf(CMD_WORLD_MAP_AWARD).size();
-        answerNext(CMD_WORLD_MAP_AWARD, 0);
+        auto send = [&] {
+            root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_WORLD_MAP_AWARD, in),
+                                                 CMD_WORLD_MAP_AWARD, true, false);
+        };
+        size_t before = requestsOf(CMD_WORLD_MAP_AWARD).size();
+        answerNext(CMD_WORLD_MAP_AWARD, 1234);
+        send();
+        ASSERT_TRUE(pumpAnswer(CMD_WORLD_MAP_AWARD, before));
+        ASSERT_NE(t->m_pOkDialog, nullptr);
+        std::string error;
+        getErrMsg(1234, error);
+        EXPECT_EQ(dialogText(t->m_pOkDialog), error);
+        EXPECT_EQ(data()->m_stLoginData.mapTreasures.count(1), 0u) << "a refusal marks nothing";
         EXPECT_TRUE(t->m_pTreasureReadyAction->isVisible());
-        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_WORLD_MAP_AWARD, in),
-                                             CMD_WORLD_MAP_AWARD, true, false);
+        dropOkDialog(t);
+
+        before = requestsOf(CMD_WORLD_MAP_AWARD).size();
+        answerNext(CMD_WORLD_MAP_AWARD, 0);
+        send();
         ASSERT_TRUE(pumpAnswer(CMD_WORLD_MAP_AWARD, before));
         EXPECT_EQ(data()->m_stLoginData.mapTreasures[1], 1);
         ASSERT_NE(t->m_pOkDialog, nullptr);
         EXPECT_EQ(dialogText(t->m_pOkDialog), "恭喜你，获得奖励成功");
         EXPECT_EQ(t->m_nOkDialogValue, 11001);
+        EXPECT_EQ(t->m_pOkDialog->getIntValue(0), 12009);
         EXPECT_FALSE(t->m_pTreasureReadyAction->isVisible());
     }
 }
