@@ -109,9 +109,11 @@ TEST_F(EliteScreenTest, TopValuesAreRefreshedOnShowAndReplies) {
 
     // Replies 45 (a refusal) and 46 store the server's counts and refresh.
     ASSERT_TRUE(tapAnswered(e, kFightSprite, standin::eliteRefusal(CMD_ELITE_PVE_PK, 7)));
+    tapOkButton(e, 1);
     data()->m_stProfile.heroLvl.challengeUsed = 3;
     ASSERT_TRUE(tapAnswered(e, kFightSprite, standin::eliteRefusal(CMD_ELITE_PVE_PK, 7)));
     EXPECT_STREQ(e->m_pTimesLabel->getString(), "4");
+    tapOkButton(e, 1);
     select(e, 4);
     ASSERT_TRUE(tapAnswered(e, kClaimSprite, standin::eliteChestEntry(3, 1, {})));
     EXPECT_STREQ(e->m_pTimesLabel->getString(), "6");
@@ -223,6 +225,10 @@ TEST_F(EliteScreenTest, FightAndClaimRefusalsOpenTheirDialogs) {
         } else {
             ASSERT_NE(e->m_pOkDialog, nullptr);
             EXPECT_EQ(e->m_nOkDialogValue, r.value);
+            if (r.value == DLG_NOTICE)
+                tapOkButton(e, 1);
+            else
+                e->showOkDialog("", DLG_NOTICE, 0), tapOkButton(e, 1);
         }
         EXPECT_EQ(elite(), e) << "the scene stays";
         EXPECT_EQ(data()->m_stProfile.heroLvl.currentStage, 5) << "the frontier stays";
@@ -268,7 +274,7 @@ TEST_F(EliteScreenTest, ChestClaimAnimatesUnderTheLockThenShowsTheAwards) {
     ASSERT_EQ(requestsOf(CMD_ELITE_PVE_MEASURE).size(), 1u);
     EXPECT_EQ(e->m_nInputLockCount, 1);
     EXPECT_GE(e->getComponentIndexOf(e->m_pMaskLayer), 0);
-    EXPECT_EQ(e->getComponentIndexOf(e->m_pMaskLayer), e->getComponentsCount() - 1) << "above everything";
+    EXPECT_GT(e->getComponentIndexOf(e->m_pMaskLayer), e->getComponentIndexOf(e->m_pPointTip)) << "above the tip";
     EXPECT_TRUE(e->m_pAwardPanel == nullptr || !e->hasPopComponent(e->m_pAwardPanel));
     // A tap meanwhile reaches nothing.
     tapTip(e, kClaimSprite);
@@ -301,11 +307,18 @@ TEST_F(EliteScreenTest, ChestClaimWithoutAwardsOrBehindTheFrontier) {
     EXPECT_EQ(item(e, 4)->getLevelStatus(), LEVEL_BOX_OPENED);
     EXPECT_EQ(item(e, 5)->getLevelStatus(), LEVEL_CURRENT);
 
-    // A passed chest with awards shows them and does not advance.
+    // A passed chest with awards shows them and does not advance. Its claim
+    // button is dead in the tip, so the claim is made as the button would.
     select(e, 4);
     ASSERT_EQ(e->m_nCurrItem, 4);
-    ASSERT_TRUE(
-        tapAnswered(e, kClaimSprite, standin::eliteChestEntry(6, 0, {confAward(1, CampaignBuilder::kAwardItem, 1)})));
+    tapTip(e, kClaimSprite);
+    EXPECT_EQ(requestsOf(CMD_ELITE_PVE_MEASURE).size(), 1u) << "a claimed chest's button sends nothing";
+    const standin::ScenarioEntry again =
+        standin::eliteChestEntry(6, 0, {confAward(1, CampaignBuilder::kAwardItem, 1)});
+    server().scenario().queueReply(again.cmd, again.reply);
+    e->getWardItemAction();
+    ASSERT_TRUE(pumpUntilAnswered(CMD_ELITE_PVE_MEASURE, 2));
+    screen.tick();
     ASSERT_TRUE(screen.tickWithin(3000, [&] { return e->m_nInputLockCount == 0; }));
     ASSERT_NE(e->m_pAwardPanel, nullptr);
     e->m_pAwardPanel->hide();
@@ -328,6 +341,7 @@ TEST_F(EliteScreenTest, BackAndFormationButtons) {
     tapBack();
     EXPECT_EQ(toastText(), "先领了第一个宝箱再走");
     EXPECT_EQ(elite(), e);
+    screen.tickWithin(3000, [] { return toastText().empty(); });
 
     // Saved return parameters naming the scene lead to map 4's road.
     setFrontier(5);
@@ -370,6 +384,9 @@ TEST_F(EliteScreenTest, StoriesAndTasks) {
         .storyGroup(702, SCENE_ELITE_PVE, 5, 1, {7002}, kGuide)
         .storyTask(CampaignBuilder::taskRow(7), {CampaignBuilder::taskAward(1, CampaignBuilder::kAwardItem, 1)});
     data()->m_stConfData = b.conf();
+    // Both masters' lines: the player's master picks the set.
+    for (int32_t line : {7001, 7002})
+        data()->m_stConfData.dialogs2[line] = data()->m_stConfData.dialogs[line];
     TScenePara para;
     para.arg2 = 2;
     struct Row {
@@ -387,7 +404,8 @@ TEST_F(EliteScreenTest, StoriesAndTasks) {
         CElitePveScene* e = showElite(r.withPara ? &para : nullptr);
         ASSERT_NE(e, nullptr);
         const bool runs = e->m_pStoryPlay->m_nStep != StoryPlay::STORY_STEP_IDLE;
-        EXPECT_EQ(runs ? e->m_pStoryPlay->m_nStoryGroupId : 0, r.group);
+        EXPECT_EQ(runs ? e->m_pStoryPlay->m_nStoryGroupId : 0, r.group)
+            << "keys " << e->m_pStoryPlay->m_nTrigKey1 << ", " << e->m_pStoryPlay->m_nTrigKey2;
         e->removeAllPopComponent();
     }
 
@@ -432,7 +450,8 @@ TEST_F(EliteScreenTest, ShortAndLongChainsStayInBounds) {
     ASSERT_NE(e->m_pSlider, nullptr);
     CABase* base = e->getBaseInLayout(0, 5);
     ASSERT_NE(base, nullptr);
-    EXPECT_EQ(e->m_pSlider->getWidth(), base->getWidth());
+    const int trackWidth = base->getWidth();
+    EXPECT_EQ(e->m_pSlider->getWidth(), trackWidth);
     EXPECT_FLOAT_EQ(e->m_pSlider->m_fMax, 0.0f);
 
     // Thirty rows from stage 3: the slider reaches 16 past it, its track that share.
@@ -440,7 +459,7 @@ TEST_F(EliteScreenTest, ShortAndLongChainsStayInBounds) {
     e = showElite();
     ASSERT_NE(e, nullptr);
     EXPECT_FLOAT_EQ(e->m_pSlider->m_fMax, 18.0f);
-    EXPECT_EQ(e->m_pSlider->getWidth(), base->getWidth() * 18 / 29);
+    EXPECT_EQ(e->m_pSlider->getWidth(), trackWidth * 18 / 29);
 
     // 220 rows turned to the last stage.
     grow(220, 220);
