@@ -352,7 +352,8 @@ CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
 CampaignBuilder& CampaignBuilder::eliteVipRows() {
     auto& vip = m_conf.vipPrivileges;
     for (int32_t level = 0; level < 4; ++level) {
-        auto it = std::find_if(vip.begin(), vip.end(), [&](const ORVL::TVipPrivilegeCF& r) { return r.vipLevel == level; });
+        auto it =
+            std::find_if(vip.begin(), vip.end(), [&](const ORVL::TVipPrivilegeCF& r) { return r.vipLevel == level; });
         if (it == vip.end()) {
             ORVL::TVipPrivilegeCF r;
             r.vipLevel = level;

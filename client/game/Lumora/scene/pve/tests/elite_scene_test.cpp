@@ -32,8 +32,11 @@ TEST_F(EliteScreenTest, ItemsAndStatesFollowTheFrontier) {
     };
     // Every fifth row is a chest (index 4 gold, 9 silver, 14 copper, ...).
     const Row rows[] = {
-        {"frontier 3", 30, 3, {{0, LEVEL_PASSED}, {1, LEVEL_PASSED}, {2, LEVEL_CURRENT}, {3, LEVEL_LOCKED},
-                               {4, LEVEL_BOX_LOCKED}}, 2},
+        {"frontier 3",
+         30,
+         3,
+         {{0, LEVEL_PASSED}, {1, LEVEL_PASSED}, {2, LEVEL_CURRENT}, {3, LEVEL_LOCKED}, {4, LEVEL_BOX_LOCKED}},
+         2},
         {"frontier on a chest", 30, 5, {{3, LEVEL_PASSED}, {4, LEVEL_BOX_CURRENT}, {5, LEVEL_LOCKED}}, 4},
         {"frontier past a chest", 30, 7, {{4, LEVEL_BOX_OPENED}, {5, LEVEL_PASSED}, {6, LEVEL_CURRENT}}, 6},
         {"beyond the last fight", 29, 30, {{27, LEVEL_PASSED}, {28, LEVEL_CURRENT}}, 28},
@@ -114,8 +117,9 @@ TEST_F(EliteScreenTest, TopValuesAreRefreshedOnShowAndReplies) {
     ASSERT_TRUE(tapAnswered(e, kFightSprite, standin::eliteRefusal(CMD_ELITE_PVE_PK, 7)));
     EXPECT_STREQ(e->m_pTimesLabel->getString(), "4");
     tapOkButton(e, 1);
+    setFrontier(5);
     select(e, 4);
-    ASSERT_TRUE(tapAnswered(e, kClaimSprite, standin::eliteChestEntry(3, 1, {})));
+    ASSERT_TRUE(tapAnswered(e, kClaimSprite, standin::eliteChestEntry(5, 1, {})));
     EXPECT_STREQ(e->m_pTimesLabel->getString(), "6");
     // Reply 88 (a stamina item of the pop-up): refreshed, then handed to the pop-up.
     e->showAddVitPanel();
@@ -206,10 +210,8 @@ TEST_F(EliteScreenTest, FightAndClaimRefusalsOpenTheirDialogs) {
         bool stamina;
     };
     const Row rows[] = {
-        {CMD_ELITE_PVE_PK, 146, DLG_EQUIP_FULL, false},
-        {CMD_ELITE_PVE_PK, 135, 0, true},
-        {CMD_ELITE_PVE_PK, 7, DLG_NOTICE, false},
-        {CMD_ELITE_PVE_MEASURE, 146, DLG_EQUIP_FULL, false},
+        {CMD_ELITE_PVE_PK, 146, DLG_EQUIP_FULL, false},  {CMD_ELITE_PVE_PK, 135, 0, true},
+        {CMD_ELITE_PVE_PK, 7, DLG_NOTICE, false},        {CMD_ELITE_PVE_MEASURE, 146, DLG_EQUIP_FULL, false},
         {CMD_ELITE_PVE_MEASURE, 135, DLG_NOTICE, false},
     };
     for (const Row& r : rows) {
@@ -313,8 +315,7 @@ TEST_F(EliteScreenTest, ChestClaimWithoutAwardsOrBehindTheFrontier) {
     ASSERT_EQ(e->m_nCurrItem, 4);
     tapTip(e, kClaimSprite);
     EXPECT_EQ(requestsOf(CMD_ELITE_PVE_MEASURE).size(), 1u) << "a claimed chest's button sends nothing";
-    const standin::ScenarioEntry again =
-        standin::eliteChestEntry(6, 0, {confAward(1, CampaignBuilder::kAwardItem, 1)});
+    const standin::ScenarioEntry again = standin::eliteChestEntry(6, 0, {confAward(1, CampaignBuilder::kAwardItem, 1)});
     server().scenario().queueReply(again.cmd, again.reply);
     e->getWardItemAction();
     ASSERT_TRUE(pumpUntilAnswered(CMD_ELITE_PVE_MEASURE, 2));
@@ -345,8 +346,9 @@ TEST_F(EliteScreenTest, BackAndFormationButtons) {
 
     // Saved return parameters naming the scene lead to map 4's road.
     setFrontier(5);
-    data()->m_stGuideJump.returnScene = SCENE_ELITE_PVE;
+    // The extra block is freed by the clear, or LeakSanitizer reports it.
     data()->m_stGuideJump.setOwnedExtra(new std::vector<int>(4, 1));
+    data()->m_stGuideJump.returnScene = SCENE_ELITE_PVE;
     tapBack();
     const Landing road = landing();
     EXPECT_EQ(road.index, SCENE_POINTS);
@@ -362,8 +364,12 @@ TEST_F(EliteScreenTest, BackAndFormationButtons) {
     screen.tick();
     e = showElite();
     ASSERT_NE(e, nullptr);
+    const std::vector<ESceneIndex> before = history();
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_EQ(before.back(), SCENE_ELITE_PVE);
     tapBack();
-    EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(SCENE_HOME));
+    EXPECT_EQ(screen.current(), SceneManager::getInstance()->m_mapScene[before[before.size() - 2]]);
+    EXPECT_EQ(history().size(), before.size() - 1);
 
     e = showElite();
     tapTip(e, kTeamSprite);
@@ -395,9 +401,8 @@ TEST_F(EliteScreenTest, StoriesAndTasks) {
         bool withPara;
         int group;
     };
-    const Row rows[] = {{"frontier 1 with parameters", 1, true, 701},
-                        {"frontier 2", 2, true, 0},
-                        {"without parameters", 1, false, 0}};
+    const Row rows[] = {
+        {"frontier 1 with parameters", 1, true, 701}, {"frontier 2", 2, true, 0}, {"without parameters", 1, false, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         setFrontier(r.frontier);
