@@ -124,6 +124,7 @@ void CPveLevelItem::createItemHeadAction() {
     CABase* base = panelLayoutBase(*this, kStudioScene, 0, kStageHeadBase);
     if (base != nullptr)
         head->setPosition(base->getX(), base->getY());
+    head->resetAction();
     head->setFocusable(false);
     m_pHeadAction = head;
     append(head);

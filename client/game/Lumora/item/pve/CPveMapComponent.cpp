@@ -181,6 +181,7 @@ void CPveMapComponent::createFourthCircle(int quarter) {
         CAction* ring = copyProjectAction(getProject(), kRingSprite, j % 8);
         if (ring == nullptr)
             continue;
+        ring->resetAction();
         ring->setPosition(m_stCenter.x, m_stCenter.y);
         ring->setRotate(-kCircleQuarterDegrees * static_cast<float>(j), 0, 0);
         ring->setScaleCenter(0, 0);

@@ -134,12 +134,15 @@ TEST_F(EliteCircleTest, FiveItemsStopAtMinus90) {
 
 TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {
     // Frontier 3: stage 3 (index 2) current; index 4 a locked chest, index 5 a locked fight.
+    // Frames last 100 ms on the test clock.
     showHost(30, 3);
     host->circle->m_nReachedIndex = 29; // every stage may come to the top
     ASSERT_TRUE(item(4)->isChest());
     ASSERT_EQ(item(5)->getLevelStatus(), LEVEL_LOCKED);
     host->circle->setFocusPveItem(4);
+    const uint64_t before = screen.now();
     screen.tick();
+    const uint64_t frameMs = screen.now() - before;
     struct Touch {
         const char* name;
         int target, moved, ms;
@@ -156,16 +159,12 @@ TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {
         host->circle->updateItemSel(item(2));
         host->shown.clear();
         const opoint at = centreOf(t.target);
+        // The release lies `moved` points beside the touch-down, t.ms later (a tick
+        // moves the clock a frame before it hands over the event).
         screen.touchDown(at.x, at.y);
-        touchStep(0);
-        const uint64_t down = screen.now();
-        if (t.moved != 0) {
-            screen.touchMove(at.x + t.moved, at.y);
-            touchStep(0);
-        }
-        const uint64_t spent = screen.now() - down;
-        ASSERT_LE(spent, static_cast<uint64_t>(t.ms));
-        screen.advance(static_cast<uint64_t>(t.ms) - spent);
+        screen.tick();
+        ASSERT_GE(static_cast<uint64_t>(t.ms), frameMs);
+        screen.advance(static_cast<uint64_t>(t.ms) - frameMs);
         screen.touchUp(at.x + t.moved, at.y);
         screen.tick();
         if (t.tap) {
@@ -284,8 +283,8 @@ TEST_F(EliteCircleTest, AdvanceOnTheLastStageAndLongChains) {
     EXPECT_EQ(circle->m_nRingFirst, 43);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(circle->m_pRings[k]->getWidth(), ringWidth((43 + k) % 8)) << "quarter " << 43 + k;
-    EXPECT_EQ(visibleCount(), 21);
     EXPECT_EQ(visibleFirst(), 209);
+    EXPECT_EQ(visibleCount(), 11) << "items 209 to 219, the window of 21 running past the end";
     {
         SCOPED_TRACE("the last stage targets the last item again");
         data()->m_stProfile.heroLvl.currentStage = 221;

@@ -138,10 +138,13 @@ TEST_F(EliteTipTest, AwardLinesByType) {
         ORVL::THeroLvlCF& chest = rows[4];
         chest.id = 4;
         chest.awards = {award(1, CampaignBuilder::kEliteItem, 2)};
+        const std::string chosen = config()->getCommItemName(1, CampaignBuilder::kEliteItemOther) + "  x2";
+        const std::string usual = config()->getCommItemName(1, CampaignBuilder::kEliteItem) + "  x2";
+        ASSERT_NE(chosen, usual);
         const struct {
             int32_t master;
             std::string name;
-        } masters[] = {{1, "剑谱残页  x2"}, {0, "秘籍残页  x2"}, {2, "秘籍残页  x2"}};
+        } masters[] = {{1, chosen}, {0, usual}, {2, usual}};
         for (const auto& m : masters) {
             SCOPED_TRACE(m.master);
             data()->m_stProfile.masterId = m.master;
@@ -153,7 +156,7 @@ TEST_F(EliteTipTest, AwardLinesByType) {
         rows[3].awards = {award(1, CampaignBuilder::kEliteItem, 2)};
         data()->m_stProfile.masterId = 1;
         show(3);
-        EXPECT_EQ(text(lines[0]), "秘籍残页  x2") << "a fight row is no chest";
+        EXPECT_EQ(text(lines[0]), usual) << "a fight row is no chest";
         EXPECT_EQ(colourOf(lines[0]), 0xFFFF9933u);
     }
 }
