@@ -313,4 +313,17 @@ TEST_F(EliteCircleTest, NoRowsMeansNoItemsAndNothingShown) {
     EXPECT_TRUE(host->shown.empty());
 }
 
+TEST_F(EliteCircleTest, TheCircleTurnedAndAChestTipArePainted) {
+    showHost(30, 5);
+    host->circle->setFocusPveItem(4); // the chest to claim at the top
+    host->updatePveLevelItem(item(4));
+    screen.tick(2);
+    const ScreenHarness::Shot shot = screen.shoot("elite_circle");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(5, 5), 0x85D6F3)) << "the sky behind the circle";
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(340, 100), 0x4E7AAA)) << "the selected stage's frame at the top";
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(85, 470), 0x3A2F25)) << "the tip's background";
+    EXPECT_GT(shot.lightIn(80 + 525, 310 + 20, 100, 40), 0) << "the claim button's caption";
+}
+
 } // namespace elitetest
