@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CAction.h"
+#include "GameRandom.h"
 
 namespace elitetest {
 
@@ -324,6 +325,38 @@ TEST_F(EliteCircleTest, TheCircleTurnedAndAChestTipArePainted) {
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(340, 100), 0x4E7AAA)) << "the selected stage's frame at the top";
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(85, 470), 0x3A2F25)) << "the tip's background";
     EXPECT_GT(shot.lightIn(80 + 525, 310 + 20, 100, 40), 0) << "the claim button's caption";
+}
+
+TEST_F(EliteCircleTest, CloudsDrawTheirSpeedsFromTheSeededGeneratorAndDrift) {
+    // The speeds are the generator's next twenty draws, r mod 4 hundredths plus 0.01 degrees a tick.
+    gameSeedRand(77);
+    std::vector<float> expected;
+    for (int k = 0; k < CPveMapComponent::kCloudCount; ++k)
+        expected.push_back(static_cast<float>(gameRand() % 4) * 0.01f + 0.01f);
+    gameSeedRand(77);
+    showHost(10, 1);
+    const std::vector<CCloudItem*>& clouds = host->circle->m_vClouds;
+    ASSERT_EQ(clouds.size(), expected.size());
+    for (size_t k = 0; k < clouds.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(clouds[k]->m_fMoveSpeed, expected[k]);
+        EXPECT_FLOAT_EQ(clouds[k]->m_fAngle, 18.0f * static_cast<float>(k));
+        EXPECT_EQ(clouds[k]->m_stCenter.x, 250);
+        EXPECT_EQ(clouds[k]->m_stCenter.y, 650);
+    }
+    EXPECT_EQ(clouds[4]->getWidth(), clouds[1]->getWidth()) << "pictures k mod 3";
+    EXPECT_NE(clouds[1]->getWidth(), clouds[2]->getWidth());
+    // Idle, the clouds drift on the scheduler; a drag stops them until the next frame.
+    ASSERT_TRUE(host->circle->m_bCloudMoving);
+    const float before = clouds[0]->m_fAngle;
+    screen.tick(5);
+    EXPECT_GT(clouds[0]->m_fAngle, before);
+    EXPECT_FLOAT_EQ(clouds[0]->getRotateAngle(), -clouds[0]->m_fAngle);
+    host->circle->updateView(0.0f);
+    EXPECT_FALSE(host->circle->m_bCloudMoving);
+    EXPECT_FALSE(clouds[0]->m_bMoving);
+    screen.tick();
+    EXPECT_TRUE(host->circle->m_bCloudMoving) << "started again by the next frame";
 }
 
 } // namespace elitetest
