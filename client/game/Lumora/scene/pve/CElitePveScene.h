@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CommData.h"
+#include "EliteStageOwner.h"
 #include "FightDefs.h"
 #include "SceneBase.h"
 #include "Slider.h"
@@ -40,7 +41,7 @@ class EquipStrongTrigStoryPlay;
 class ProgressBar;
 class StringItem;
 
-class CElitePveScene : public SceneBase, public Slider::OnSliderChangeListener {
+class CElitePveScene : public SceneBase, public EliteStageOwner, public Slider::OnSliderChangeListener {
 public:
     static constexpr int kStudioScene = 187;
     static constexpr int kFrameSprite = 251;
@@ -75,12 +76,12 @@ public:
     void storyEndNotify(const ORVL::TStoryGroupCF& group) override;
 
     bool returnBackItemAction(XAPPNode* source, XAPPNode* item);
-    void gotoFightItemAction();
-    void getWardItemAction();
-    void gotoTeamSelItemAction();
+    void gotoFightItemAction() override;
+    void getWardItemAction() override;
+    void gotoTeamSelItemAction() override;
     // Shows a stage item in the tip and selects it on the circle; null does nothing.
-    void updatePveLevelItem(void* item);
-    void setCurrItem(int index) { m_nCurrItem = index; }
+    void updatePveLevelItem(void* item) override;
+    void setCurrItem(int index) override { m_nCurrItem = index; }
     int getCurrItem() const { return m_nCurrItem; }
     // The battle background of the selected stage, -1 when it has none.
     int32_t getFightBg(int index);
@@ -120,7 +121,6 @@ public:
     CSprite* m_pBackBtn = nullptr;
     CSprite* m_pTitle = nullptr;
     CSprite* m_pBarPicture = nullptr;
-    std::vector<CPveLevelItem*> m_vItems;
     int32_t m_nMaxIndex = 0;
     int32_t m_nCurrItem = 0;
     float m_fSliderValue = 0.0f;
@@ -132,6 +132,8 @@ public:
     int32_t m_nStoryFlag = 0;
     // What TScenePara.extra points at while the battle reads it.
     tag_FightPara m_stFightPara;
+    // Set while the scene clears its pop-ups on going away.
+    bool m_bClearingPopups = false;
 
 private:
     void init();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "ConfBuilder.h"
 
@@ -352,6 +353,26 @@ CampaignBuilder& CampaignBuilder::eliteRecord(int32_t frontier, int32_t used,
         stat.challengeCount = entry.second;
         record.bossStats.push_back(stat);
     }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteVipRows() {
+    auto& vip = m_conf.vipPrivileges;
+    for (int32_t level = 0; level < 4; ++level) {
+        auto it = std::find_if(vip.begin(), vip.end(), [&](const ORVL::TVipPrivilegeCF& r) { return r.vipLevel == level; });
+        if (it == vip.end()) {
+            ORVL::TVipPrivilegeCF r;
+            r.vipLevel = level;
+            vip.push_back(r);
+            it = vip.end() - 1;
+        }
+        it->eliteExtraTimes = kEliteVipTimes[level];
+    }
+    return *this;
+}
+
+CampaignBuilder& CampaignBuilder::eliteExtraTimes(int32_t times) {
+    m_profile.eliteExtraTimes = times;
     return *this;
 }
 

@@ -159,6 +159,13 @@ public:
     // used and the fights per boss stage (stage number -> fights).
     CampaignBuilder& eliteRecord(int32_t frontier, int32_t used = 0, const std::map<int32_t, int32_t>& bossFights = {});
 
+    // The VIP rows of privilege 11 (extra elite attempts): level l grants
+    // kEliteVipTimes[l]; rows of those levels are added where missing.
+    static constexpr int32_t kEliteVipTimes[4] = {0, 2, 5, 8};
+    CampaignBuilder& eliteVipRows();
+    // The extra elite attempts of `TProfileDb` tag 127.
+    CampaignBuilder& eliteExtraTimes(int32_t times);
+
     const ORVL::TConfData& conf() const { return m_conf; }
     const ORVL::TProfileDb& profile() const { return m_profile; }
     const ORVL::TLoginDataOut& loginData() const { return m_login; }

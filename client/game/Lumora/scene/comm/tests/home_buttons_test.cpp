@@ -8,6 +8,7 @@
 
 #include "BeautyMsg.h"
 #include "CCollectionWin.h"
+#include "CElitePveScene.h"
 #include "ChuangDangScene.h"
 #include "ConfigManager.h"
 #include "CommRefresh.h"
@@ -319,8 +320,7 @@ TEST_F(HomeButtonsTest, LockLooksAndTheHeroPveJump) {
     data()->m_stProfile.heroLvl.currentStage = 4;
     backHome();
     screen.tick(2);
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_ELITE_PVE);
+    EXPECT_NE(screen.currentScene<CElitePveScene>(SCENE_ELITE_PVE), nullptr) << "the elite stages";
     EXPECT_EQ(history().back(), SCENE_ELITE_PVE);
     data()->m_stProfile.heroLvl.currentStage = 5;
     h = backHome();
