@@ -79,6 +79,7 @@ CElitePvePointTip::CElitePvePointTip(CProject* project, EliteStageOwner* owner, 
     if (m_pTeamMark != nullptr) {
         if (CABase* at = panelLayoutBase(*this, kStudioScene, 1, kTeamButton))
             m_pTeamMark->setPosition(at->getX(), at->getY() - m_pTeamMark->getHeight() / 2);
+        m_pTeamMark->StartAnim(true);
         m_pTeamMark->setFocusable(false);
         m_pTeamMark->setVisible(false);
         append(m_pTeamMark);

@@ -114,16 +114,17 @@ void CPveLevelItem::createItemHeadAction() {
     } else if (m_eLevelStatus > LEVEL_CURRENT) {
         head = copyProjectAction(getProject(), kLockedHeadSprite, 0);
     } else if (ConfigManager* config = panelConfig(); config != nullptr && !m_stLevelData.monsterIds.empty()) {
-        head = getPetAction(*config, config->getBossPiceId(m_stLevelData.monsterIds.back()), kStagePortraitKind, true,
-                            kStagePortraitPicture);
+        const int32_t boss = m_stLevelData.monsterIds.back();
+        head = getPetAction(*config, config->getBossPiceId(boss), kStagePortraitKind, true, kStagePortraitPicture);
+        if (head == nullptr)
+            appLog("elite stage %d: no picture of boss %d\n", m_nItemIndex, boss);
     }
-    if (head == nullptr) {
-        appLog("elite stage %d: no head picture\n", m_nItemIndex);
+    if (head == nullptr)
         return;
-    }
     CABase* base = panelLayoutBase(*this, kStudioScene, 0, kStageHeadBase);
     if (base != nullptr)
         head->setPosition(base->getX(), base->getY());
+    head->resetAction();
     head->setFocusable(false);
     m_pHeadAction = head;
     append(head);

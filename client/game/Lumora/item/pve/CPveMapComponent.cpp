@@ -42,7 +42,7 @@ const float kCircleVisibleFollowShift = 180.0f;
 const opoint kCircleCloudCentre(250, 650);
 const float kCircleCloudRadius = 480.0f;
 const int kCircleCloudPosition = 100;
-const int kCircleCloudPictures = 3;
+const int kCirclePictures = 3;
 
 // A drag turns at most 0.6 points per frame millisecond, 0.095 degrees per point.
 const float kCircleDragPointsPerMs = 0.6f;
@@ -96,16 +96,20 @@ void CPveMapComponent::init() {
     m_bAutoMove = false;
     m_stCenter = opoint(kCircleCentreX, kCircleCentreY);
     opoint centre = kCircleCloudCentre;
+    // Each cloud draws its own copy of one of the three pictures.
+    CAction* pictures[kCirclePictures] = {};
+    for (int k = 0; k < kCirclePictures; ++k)
+        pictures[k] = copyProjectAction(getProject(), kCloudSprite, k);
     for (int k = 0; k < kCloudCount; ++k) {
         auto* cloud = new CCloudItem(centre, kCircleCloudRadius, kItemDegrees * static_cast<float>(k));
         const int32_t r = gameRand();
         cloud->setMoveSpeed(static_cast<float>(r % 4) * 0.01f + 0.01f);
-        CAction* picture = copyProjectAction(getProject(), kCloudSprite, k % kCircleCloudPictures);
-        cloud->setCloudAction(picture);
-        delete picture;
+        cloud->setCloudAction(pictures[k % kCirclePictures]);
         cloud->setPosition(kCircleCloudPosition, kCircleCloudPosition);
         m_vClouds.push_back(cloud);
     }
+    for (CAction* picture : pictures)
+        delete picture;
     m_nRingFirst = m_nRingLast = -1;
     m_bCloudMoving = false;
     m_pSelItem = nullptr;
@@ -181,6 +185,7 @@ void CPveMapComponent::createFourthCircle(int quarter) {
         CAction* ring = copyProjectAction(getProject(), kRingSprite, j % 8);
         if (ring == nullptr)
             continue;
+        ring->resetAction();
         ring->setPosition(m_stCenter.x, m_stCenter.y);
         ring->setRotate(-kCircleQuarterDegrees * static_cast<float>(j), 0, 0);
         ring->setScaleCenter(0, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CABase.h"
+#include "CAction.h"
 #include "CSprite.h"
 
 namespace tessel {
@@ -20,7 +21,12 @@ void drawBarPart(CABase* picture, int x, int y, float scaleX) {
 
 } // namespace
 
-ProgressBar::ProgressBar(CSprite* sprite) : m_pSprite(sprite) {}
+ProgressBar::ProgressBar(CSprite* sprite) : m_pSprite(sprite) {
+    // The parts are still pictures: each shows its first frame.
+    for (int i = 0; sprite != nullptr && i < 3; ++i)
+        if (auto* part = dynamic_cast<CAction*>(sprite->GetAction(i)))
+            part->resetAction();
+}
 
 void ProgressBar::paint() {
     if (m_pSprite == nullptr || m_fValue == 0.0f)

@@ -377,8 +377,15 @@ CampaignBuilder& CampaignBuilder::eliteStages(int32_t count) {
     }
     if (m_conf.itemInfos.count(kAwardItem) == 0)
         m_conf.itemInfos[kAwardItem] = confItem(kAwardItem, "金疮药");
-    m_conf.itemInfos[kEliteItem] = confItem(kEliteItem, "秘籍残页");
-    m_conf.itemInfos[kEliteItemOther] = confItem(kEliteItemOther, "剑谱残页");
+    // Items 20001 to 20999 are generals (the id less 20000): name the two the chest row may give.
+    const std::pair<int32_t, const char*> generals[] = {{kEliteItem % 20000, "萧远山"},
+                                                        {kEliteItemOther % 20000, "慕容博"}};
+    for (const auto& g : generals) {
+        if (m_conf.speciesInfos.count(g.first) == 0) {
+            m_conf.speciesInfos[g.first].id = g.first;
+            m_conf.speciesInfos[g.first].petName = g.second;
+        }
+    }
     m_conf.commConf["boss_challenge_times"] = kEliteBossTimes;
     return *this;
 }

@@ -176,8 +176,8 @@ public:
     // row (index 4, 9, ...) a chest, gold, silver and copper in turn, the others
     // boss fights of two monsters (eliteMonster(row, 1) and the boss eliteMonster(row,
     // 2)) with backgrounds 1 and 2. A fight awards kAwardItem x2, a chest
-    // kEliteItem x1. "boss_challenge_times" is kEliteBossTimes; items kEliteItem and
-    // kEliteItemOther have rows.
+    // kEliteItem x1. "boss_challenge_times" is kEliteBossTimes; the generals that items
+    // kEliteItem and kEliteItemOther stand for have names.
     static int32_t eliteMonster(int32_t rowIndex, int32_t k) { return 900000 + rowIndex * 10 + k; }
     static constexpr int32_t kEliteItem = 20042;
     static constexpr int32_t kEliteItemOther = 20044;

@@ -7,8 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "CClip.h"
+#include "CImageItem.h"
 #include "CProject.h"
+#include "CResFile.h"
 #include "CSprite.h"
+#include "G_ABaseTexture.h"
 #include "PanelLayout.h"
 #include "ProgressBar.h"
 #include "app_render.h"
@@ -47,8 +51,21 @@ protected:
         project = new CProject(folder.path(), 0);
         sprite.reset(copyProjectSprite(project, 884));
         ASSERT_NE(sprite, nullptr);
+        // No GL here: the parts' decoded images get texture names of their own.
+        for (int i = 0; i < 3; ++i) {
+            CABase* frame = sprite->GetAction(i) != nullptr ? sprite->GetAction(i)->GetAction(0) : nullptr;
+            auto* clip = frame != nullptr ? dynamic_cast<CClip*>(frame->GetAction(0)) : nullptr;
+            ASSERT_TRUE(clip != nullptr && clip->m_pImage != nullptr && clip->m_pImage->m_pResFile != nullptr) << i;
+            CResFile* res = clip->m_pImage->m_pResFile;
+            res->AddUsedTime();
+            ASSERT_NE(res->m_pTexture, nullptr) << i;
+            res->m_pTexture->m_nTextureId = static_cast<uint32_t>(100 + i);
+            images.push_back(res);
+        }
     }
     void TearDown() override {
+        for (CResFile* res : images)
+            res->DecUsedTime();
         sprite.reset();
         delete project;
         appResetPlatformForTesting();
@@ -63,6 +80,7 @@ protected:
     DemoProjectFolder folder;
     CProject* project = nullptr;
     std::unique_ptr<CSprite> sprite;
+    std::vector<CResFile*> images;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CAction.h"
+#include "GameRandom.h"
 
 namespace elitetest {
 
@@ -134,12 +135,15 @@ TEST_F(EliteCircleTest, FiveItemsStopAtMinus90) {
 
 TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {
     // Frontier 3: stage 3 (index 2) current; index 4 a locked chest, index 5 a locked fight.
+    // Frames last 100 ms on the test clock.
     showHost(30, 3);
     host->circle->m_nReachedIndex = 29; // every stage may come to the top
     ASSERT_TRUE(item(4)->isChest());
     ASSERT_EQ(item(5)->getLevelStatus(), LEVEL_LOCKED);
     host->circle->setFocusPveItem(4);
+    const uint64_t before = screen.now();
     screen.tick();
+    const uint64_t frameMs = screen.now() - before;
     struct Touch {
         const char* name;
         int target, moved, ms;
@@ -156,16 +160,12 @@ TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {
         host->circle->updateItemSel(item(2));
         host->shown.clear();
         const opoint at = centreOf(t.target);
+        // The release lies `moved` points beside the touch-down, t.ms later (a tick
+        // moves the clock a frame before it hands over the event).
         screen.touchDown(at.x, at.y);
-        touchStep(0);
-        const uint64_t down = screen.now();
-        if (t.moved != 0) {
-            screen.touchMove(at.x + t.moved, at.y);
-            touchStep(0);
-        }
-        const uint64_t spent = screen.now() - down;
-        ASSERT_LE(spent, static_cast<uint64_t>(t.ms));
-        screen.advance(static_cast<uint64_t>(t.ms) - spent);
+        screen.tick();
+        ASSERT_GE(static_cast<uint64_t>(t.ms), frameMs);
+        screen.advance(static_cast<uint64_t>(t.ms) - frameMs);
         screen.touchUp(at.x + t.moved, at.y);
         screen.tick();
         if (t.tap) {
@@ -284,8 +284,8 @@ TEST_F(EliteCircleTest, AdvanceOnTheLastStageAndLongChains) {
     EXPECT_EQ(circle->m_nRingFirst, 43);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(circle->m_pRings[k]->getWidth(), ringWidth((43 + k) % 8)) << "quarter " << 43 + k;
-    EXPECT_EQ(visibleCount(), 21);
     EXPECT_EQ(visibleFirst(), 209);
+    EXPECT_EQ(visibleCount(), 11) << "items 209 to 219, the window of 21 running past the end";
     {
         SCOPED_TRACE("the last stage targets the last item again");
         data()->m_stProfile.heroLvl.currentStage = 221;
@@ -312,6 +312,51 @@ TEST_F(EliteCircleTest, NoRowsMeansNoItemsAndNothingShown) {
     screen.tap(397, 120);
     screen.tick();
     EXPECT_TRUE(host->shown.empty());
+}
+
+TEST_F(EliteCircleTest, TheCircleTurnedAndAChestTipArePainted) {
+    showHost(30, 5);
+    host->circle->setFocusPveItem(4); // the chest to claim at the top
+    host->updatePveLevelItem(item(4));
+    screen.tick(2);
+    const ScreenHarness::Shot shot = screen.shoot("elite_circle");
+    ASSERT_TRUE(shot.ok()) << shot.problem;
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(5, 5), 0x85D6F3)) << "the sky behind the circle";
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(340, 100), 0x4E7AAA)) << "the selected stage's frame at the top";
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(85, 470), 0x3A2F25)) << "the tip's background";
+    EXPECT_GT(shot.lightIn(80 + 525, 310 + 20, 100, 40), 0) << "the claim button's caption";
+}
+
+TEST_F(EliteCircleTest, CloudsDrawTheirSpeedsFromTheSeededGeneratorAndDrift) {
+    // The speeds are the generator's next twenty draws, r mod 4 hundredths plus 0.01 degrees a tick.
+    gameSeedRand(77);
+    std::vector<float> expected;
+    for (int k = 0; k < CPveMapComponent::kCloudCount; ++k)
+        expected.push_back(static_cast<float>(gameRand() % 4) * 0.01f + 0.01f);
+    gameSeedRand(77);
+    showHost(10, 1);
+    const std::vector<CCloudItem*>& clouds = host->circle->m_vClouds;
+    ASSERT_EQ(clouds.size(), expected.size());
+    for (size_t k = 0; k < clouds.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(clouds[k]->m_fMoveSpeed, expected[k]);
+        EXPECT_FLOAT_EQ(clouds[k]->m_fAngle, 18.0f * static_cast<float>(k));
+        EXPECT_EQ(clouds[k]->m_stCenter.x, 250);
+        EXPECT_EQ(clouds[k]->m_stCenter.y, 650);
+    }
+    EXPECT_EQ(clouds[4]->getWidth(), clouds[1]->getWidth()) << "pictures k mod 3";
+    EXPECT_NE(clouds[1]->getWidth(), clouds[2]->getWidth());
+    // Idle, the clouds drift on the scheduler; a drag stops them until the next frame.
+    ASSERT_TRUE(host->circle->m_bCloudMoving);
+    const float before = clouds[0]->m_fAngle;
+    screen.tick(5);
+    EXPECT_GT(clouds[0]->m_fAngle, before);
+    EXPECT_FLOAT_EQ(clouds[0]->getRotateAngle(), -clouds[0]->m_fAngle);
+    host->circle->updateView(0.0f);
+    EXPECT_FALSE(host->circle->m_bCloudMoving);
+    EXPECT_FALSE(clouds[0]->m_bMoving);
+    screen.tick();
+    EXPECT_TRUE(host->circle->m_bCloudMoving) << "started again by the next frame";
 }
 
 } // namespace elitetest

@@ -40,8 +40,7 @@ protected:
     }
 
     // The player's configuration grown with `rows` elite stages and the record given.
-    void grow(int rows, int frontier, int used = 0, const std::map<int32_t, int32_t>& fights = {},
-              int extraTimes = 0) {
+    void grow(int rows, int frontier, int used = 0, const std::map<int32_t, int32_t>& fights = {}, int extraTimes = 0) {
         CampaignBuilder b(data()->m_stConfData, data()->m_stProfile, data()->m_stLoginData);
         b.eliteStages(rows).eliteVipRows().eliteRecord(frontier, used, fights).eliteExtraTimes(extraTimes);
         data()->m_stConfData = b.conf();

@@ -86,7 +86,13 @@ public:
 
 class EliteScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(screen.start()) << screen.error(); }
+    void SetUp() override {
+        ScreenHarness::Options options;
+        editOptions(options);
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+    }
+    // A case's own changes to the started client (an edited demo project).
+    virtual void editOptions(ScreenHarness::Options&) {}
     LMGameSystem* root() { return screen.root(); }
     CommData* data() { return root()->m_pCommData; }
 

@@ -6,6 +6,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "ConfigManager.h"
+#include "StudioModel.h"
 
 namespace elitetest {
 
@@ -138,10 +139,13 @@ TEST_F(EliteTipTest, AwardLinesByType) {
         ORVL::THeroLvlCF& chest = rows[4];
         chest.id = 4;
         chest.awards = {award(1, CampaignBuilder::kEliteItem, 2)};
+        const std::string chosen = config()->getCommItemName(1, CampaignBuilder::kEliteItemOther) + "  x2";
+        const std::string usual = config()->getCommItemName(1, CampaignBuilder::kEliteItem) + "  x2";
+        ASSERT_NE(chosen, usual);
         const struct {
             int32_t master;
             std::string name;
-        } masters[] = {{1, "剑谱残页  x2"}, {0, "秘籍残页  x2"}, {2, "秘籍残页  x2"}};
+        } masters[] = {{1, chosen}, {0, usual}, {2, usual}};
         for (const auto& m : masters) {
             SCOPED_TRACE(m.master);
             data()->m_stProfile.masterId = m.master;
@@ -153,7 +157,7 @@ TEST_F(EliteTipTest, AwardLinesByType) {
         rows[3].awards = {award(1, CampaignBuilder::kEliteItem, 2)};
         data()->m_stProfile.masterId = 1;
         show(3);
-        EXPECT_EQ(text(lines[0]), "秘籍残页  x2") << "a fight row is no chest";
+        EXPECT_EQ(text(lines[0]), usual) << "a fight row is no chest";
         EXPECT_EQ(colourOf(lines[0]), 0xFFFF9933u);
     }
 }
@@ -253,6 +257,55 @@ TEST_F(EliteTipTest, AnUnknownKindIsAChest) {
         EXPECT_EQ(gold->m_pBaseSprite->GetSubIndex(), 1);
         EXPECT_FLOAT_EQ(gold->m_pHeadAction->getScaleX(), 1.2f);
     }
+}
+
+} // namespace elitetest
+
+namespace elitetest {
+
+// A project without the circle's, the items' and the tip's pictures and layout:
+// everything is made, drawn and tapped without them.
+class EliteMissingArtTest : public EliteScreenTest {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            for (size_t sprite : {686u, 707u, 883u, 885u, 1757u})
+                if (sprite < project.sprites.size())
+                    project.sprites[sprite].actions.clear();
+            for (size_t scene : {259u, 260u})
+                if (scene < project.scenes.size()) {
+                    StudioMapLayer empty;
+                    empty.layout = true;
+                    project.scenes[scene].layers = {empty};
+                }
+        };
+    }
+};
+
+TEST_F(EliteMissingArtTest, MissingPicturesAndBasesAreSkipped) {
+    showHost(12, 5);
+    CPveMapComponent* circle = host->circle;
+    for (CAction* ring : circle->m_pRings)
+        EXPECT_EQ(ring, nullptr);
+    EXPECT_EQ(circle->m_vClouds.size(), 20u);
+    EXPECT_EQ(circle->m_vClouds[0]->m_pCloudAction, nullptr);
+    CPveLevelItem* chest = item(4);
+    EXPECT_EQ(chest->m_pHeadAction, nullptr);
+    EXPECT_EQ(chest->m_pBaseSprite, nullptr);
+    ASSERT_NE(chest->m_pNameLabel, nullptr);
+    EXPECT_EQ(item(6)->m_pHeadAction, nullptr) << "a locked fight without its lock picture";
+    EXPECT_EQ(host->tip->m_pTeamMark, nullptr);
+    host->updatePveLevelItem(chest);
+    EXPECT_EQ(text(host->tip->m_pTitleLabel), "奖励关");
+    EXPECT_EQ(text(host->tip->m_pCountLabel), "0/1");
+    host->tip->setBtnCanTouch(true);
+    host->tip->showNotify();
+    circle->setFocusPveItem(8);
+    circle->createVictoryAction();
+    ASSERT_TRUE(screen.tickUntil([&] { return !circle->m_bVictoryMoving; }, 60));
+    screen.tap(400, 400);
+    screen.tick(2);
+    EXPECT_EQ(host->claims + host->fights + host->teams, 0);
 }
 
 } // namespace elitetest
