@@ -291,9 +291,12 @@ void WorldMapTreasurePannel::playActions() {
         // The time action owns the copy: it appends it here and deletes it at the end.
         flights->addObject(TimeAction::create(copy->GetActionTotalTimeOfSecond(), this, copy, &at, true));
     }
-    runAction(CCSequence::create(CCSpawn::create(flights),
-                                 CCCallFunc::create(this, callfunc_selector(WorldMapTreasurePannel::actionEnd)),
-                                 nullptr));
+    CCSpawn* together = CCSpawn::create(flights);
+    // The spawn holds its parts; the array is ours to delete, so a flight taken
+    // off early is released (and its copy deleted) with the sequence.
+    delete flights;
+    runAction(CCSequence::create(
+        together, CCCallFunc::create(this, callfunc_selector(WorldMapTreasurePannel::actionEnd)), nullptr));
 }
 
 void WorldMapTreasurePannel::actionEnd() {

@@ -102,6 +102,10 @@ TEST_F(TreasureChipsTest, ANewChipFliesInAndThenTheTreasureOpens) {
     const ScreenHarness::Shot shot = screen.shoot("map_chips_flying", "treasure");
     EXPECT_TRUE(shot.ok()) << shot.problem;
 
+    // Shown again mid-flight: one flight, started afresh.
+    chips->show(1);
+    screen.tick();
+    ASSERT_EQ(flights().size(), 1u);
     clearToast();
     ASSERT_EQ(flights().size(), 1u) << "the flight lasts the animation's own length";
     tapChipsSprite(WorldMapTreasurePannel::kOpenSprite);
