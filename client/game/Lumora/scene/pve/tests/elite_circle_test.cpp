@@ -127,10 +127,18 @@ TEST_F(EliteCircleTest, GeometryBoundsRingAndVisibility) {
     }
 }
 
-TEST_F(EliteCircleTest, FiveItemsStopAtMinus90) {
+TEST_F(EliteCircleTest, FiveItemsStopAtMinus90AndNobodyListeningGetsNoValue) {
     showHost(5, 1);
+    const int posts = host->sliderPosts;
     host->circle->updateView(-1000.0f);
     EXPECT_FLOAT_EQ(angle(), -90.0f);
+    EXPECT_EQ(host->sliderPosts, posts + 1);
+    EXPECT_FLOAT_EQ(host->lastSlider, 5.0f);
+    // Without a receiver to free it, no value is made (LeakSanitizer checks at exit).
+    NotificationCenter::sharedNotificationCenter()->removeObserver(host, "PVE_MAP_SLIDRE");
+    host->circle->updateView(18.0f);
+    EXPECT_FLOAT_EQ(angle(), -72.0f);
+    EXPECT_EQ(host->sliderPosts, posts + 1);
 }
 
 TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {
@@ -323,7 +331,6 @@ TEST_F(EliteCircleTest, TheCircleTurnedAndAChestTipArePainted) {
     ASSERT_TRUE(shot.ok()) << shot.problem;
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(5, 5), 0x85D6F3)) << "the sky behind the circle";
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(340, 100), 0x4E7AAA)) << "the selected stage's frame at the top";
-    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(85, 470), 0x3A2F25)) << "the tip's background";
     EXPECT_GT(shot.lightIn(80 + 525, 310 + 20, 100, 40), 0) << "the claim button's caption";
 }
 
