@@ -66,6 +66,11 @@ TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
     LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
     EXPECT_TRUE(CBuisinessScene::checkChainActiveOpen(9));
     EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(8)) << "an answer by argument is that argument's";
+    // The answer is the open event's id: by type first, else the bare name's.
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:7", 705);
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen", 600);
+    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(7), 705);
+    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(6), 600);
     LeastCheck::reset();
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
 }
@@ -95,8 +100,12 @@ TEST_F(LeastFormsTest, DayDistanceCountsCalendarDaysAtUtcPlus8) {
     struct Case {
         int32_t now, then, days;
     } cases[] = {
-        {midnight - 1, midnight - 3600, 0}, {midnight, midnight - 1, 1},       {midnight + 600, midnight - 1800, 1},
-        {midnight + 86399, midnight, 0},    {midnight + 86400, midnight, 1},   {midnight, midnight + 86400, -1},
+        {midnight - 1, midnight - 3600, 0},
+        {midnight, midnight - 1, 1},
+        {midnight + 600, midnight - 1800, 1},
+        {midnight + 86399, midnight, 0},
+        {midnight + 86400, midnight, 1},
+        {midnight, midnight + 86400, -1},
         {midnight + 3 * 86400 + 5, midnight - 5, 4},
     };
     for (const Case& c : cases)
