@@ -1,0 +1,2 @@
+// The formation's clicks, dialog values and request replies.
+#include "PetMainScene.h"
