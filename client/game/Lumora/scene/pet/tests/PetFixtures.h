@@ -15,13 +15,13 @@
 namespace petfix {
 
 // Generals. The own hero's id is above 9999.
-constexpr int16_t kHero = 10001;    // position 0, internal attacker, book slot state 2
-constexpr int16_t kStar4 = 21;      // position 1, star 4, class-up 2
-constexpr int16_t kStar3 = 22;      // position 2, star 3
-constexpr int16_t kFourth = 23;     // position 3 in teams of four or five
-constexpr int16_t kFifth = 24;      // position 4 in a team of five
-constexpr int16_t kBench = 25;      // not placed, star 5: the best star of the bench
-constexpr int16_t kSubstitute = 26; // substitute slot 1
+constexpr int16_t kHero = 10001;   // position 0, internal attacker, book slot state 2
+constexpr int16_t kStar4 = 2;      // position 1, star 4, class-up 2
+constexpr int16_t kStar3 = 3;      // position 2, star 3
+constexpr int16_t kFourth = 4;     // position 3 in teams of four or five
+constexpr int16_t kFifth = 5;      // position 4 in a team of five
+constexpr int16_t kBench = 6;      // not placed, star 5: the best star of the bench
+constexpr int16_t kSubstitute = 7; // substitute slot 1
 constexpr int32_t kHeroPower = 3000;
 constexpr int32_t kStar4Power = 2000;
 constexpr int32_t kStar3Power = 1000;
