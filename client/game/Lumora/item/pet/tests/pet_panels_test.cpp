@@ -183,6 +183,14 @@ TEST_F(PetScreen, TheSingleRowCentresItsNameAndHasNoDecorations) {
 
 TEST_F(PetScreen, ThePrestigeTabShowsTheBonusOfThePrestigeRow) {
     PetOptAbilityExt tab(host, false);
+    // A server's outsize general: its HP at its level saturates at the int32 maximum,
+    // and that times the rate 3000 still gives its bonus (no 32-bit overflow).
+    const int32_t outsize = 905;
+    data->m_stConfData.speciesInfos[outsize] = data->m_stConfData.speciesInfos[kGeneralA];
+    ORVL::TGeneralInfo huge = ORVL::fixtures::generalInfo(outsize, 1000, 0, 1);
+    huge.general.ability = ORVL::TAbility();
+    huge.general.ability.hp = 2000000000;
+    data->m_stLoginData.generals[outsize] = huge;
     struct Case {
         const char* name;
         int32_t general;
@@ -194,6 +202,7 @@ TEST_F(PetScreen, ThePrestigeTabShowsTheBonusOfThePrestigeRow) {
         {"below the first row", kGeneralA, kFirstRowNeed - 1, {"中立", "逍遥派", " + 0", " + 0", " + 0", " + 0"}},
         {"not opened", kGeneralA, -1, {"未开启", "逍遥派", " + 0", " + 0", " + 0", " + 0"}},
         {"no sect", kGeneralC, 150, {"未开启", "神秘门派", " + 0", " + 0", " + 0", " + 0"}},
+        {"outsize", outsize, 300, {"至交", "逍遥派", " + 644245120", " + 0", " + 0", " + 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
