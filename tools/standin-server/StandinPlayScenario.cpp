@@ -12,6 +12,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFormationScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -285,7 +286,9 @@ ORVL::TConfData playConfData() {
         (*settings)["mystic_shop_refresh_interval"] = "3600";
         (*settings)["curr_wulin_show_max_time"] = "86400";
     }
-    return playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
+    ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
+    addPlayFormationConf(out);
+    return out;
 }
 
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply() {
@@ -330,6 +333,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     tessel::CampaignBuilder campaign = playCampaign(playConfData(), profile, login);
     profile = campaign.profile();
     login = campaign.loginData();
+    addPlayFormationPlayer(login);
     return out;
 }
 
@@ -507,7 +511,8 @@ std::vector<ScenarioEntry> playScenario() {
     // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));
-    out.push_back(recordReply(kCmdModifyTeam, ORVL::TModifyGeneralTeamParamOut()));
+    // The team as it stands; the formation's answers below are keyed by the order asked.
+    out.push_back(teamInOrderReply(kCmdModifyTeam, game.loginData));
     out.push_back(bareReply(kCmdSetBeauty, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddFriend, ORVL::TFriendGetListParamOut()));
     out.push_back(bareReply(kCmdHotData, std::vector<ORVL::THotDataInfo>()));
@@ -515,6 +520,10 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(bareReply(kCmdMapAwardRefresh, std::vector<ORVL::TPveMapAward>()));
     out.push_back(bareReply(kCmdGetPrestige, ORVL::TPrestigeInfo()));
     out.push_back(bareReply(kCmdSelectMaster, ORVL::TDataNotify()));
+    // The formation's: its fight orders keyed by the order asked, and its other commands.
+    for (const ScenarioEntry& e : formationReplies(game.loginData))
+        if (!e.key.empty() || (e.cmd != kCmdModifyTeam && e.cmd != kCmdAddFriend))
+            out.push_back(e);
     return out;
 }
 

@@ -321,12 +321,15 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         r->itemAction(point(4), nullptr);
         r->m_pFightDetailPanel->hide();
         r->m_pSetPetTeamPanel->setIntValue(0, 1);
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         centre->postNotification(PointsScene::kSetPetTeam);
-        EXPECT_EQ(r->m_pSetPetTeamPanel->m_vCalls, (std::vector<std::string>{"show(0)"}));
+        EXPECT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel));
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_MAIN);
         EXPECT_EQ(r->m_pSetPetTeamPanel->getIntValue(0), 0);
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kSetPetTeam));
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         centre->postNotification(PointsScene::kSetPetTeam);
-        EXPECT_EQ(r->m_pSetPetTeamPanel->countOf("show(0)"), 1) << "a second post does nothing";
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_WULIN) << "a second post does nothing";
         r->m_pSetPetTeamPanel->hide();
     }
     {
