@@ -56,7 +56,8 @@ FightTeamPanel::FightTeamPanel(PetMainScene* scene) : m_pOwnerScene(scene) {
         m_pOrderButton->setIntValue(0, 0);
         m_pOrderButton->m_bPressEffect = true;
         m_pOrderButton->setFocusable(true);
-        m_pOrderButton->m_bClickable = true;
+        // The component's own flag: the sprite's is a different one, and only this one takes taps.
+        m_pOrderButton->Component::m_bClickable = true;
         m_pOrderButton->setActionListener(this);
         append(m_pOrderButton);
         addToRecycleList(m_pOrderButton);
