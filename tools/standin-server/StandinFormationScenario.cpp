@@ -53,7 +53,7 @@ struct Species {
     const char* name;
     int32_t type;
 };
-const Species kSpecies[] = {{10001, "少镖头", 1}, {1002, "阿飞", 2}, {1003, "林仙儿", 3}, {1004, "孙小红", 2}};
+const Species kSpecies[] = {{10001, "少镖头", 1}, {1002, "阿飞", 2}, {1003, "林仙儿", 3}, {1007, "孙小红", 2}};
 
 ORVL::TEquipmentDb piece(int32_t id, int32_t level) {
     ORVL::TEquipmentDb p;

@@ -26,7 +26,7 @@ extern const char kFormationErrorText[];
 
 // "play"'s formation: the substitute general on slot 1, the better stored weapon,
 // the idle book (and the book worn by general 1002), all in sect kFormationSect.
-const int16_t kPlaySubstitute = 1004;
+const int16_t kPlaySubstitute = 1007;
 const int32_t kPlayBetterWeapon = 30101;
 const int32_t kPlayWornWeapon = 30102;
 const int32_t kPlayWornBook = 201;
@@ -34,14 +34,14 @@ const int32_t kPlayIdleBook = 202;
 const int32_t kFormationSect = 101;
 
 // The configuration rows of the formation's generals, equipment and books: a
-// species for each of 10001, 1002, 1003 and 1004 (sect kFormationSect, type 1
+// species for each of 10001, 1002, 1003 and 1007 (sect kFormationSect, type 1
 // to 3, grade 2, five skills), the seven pieces below, books 201 and 202 with a
 // level row each, and the text of kFormationErrorCode.
 void addPlayFormationConf(ORVL::TConfData& conf);
 // The player's formation: worn equipment on positions 1 and 2 (the weapon
 // kPlayWornWeapon at level 3 on the hero; armour and boots on position 2),
 // stored pieces (kPlayBetterWeapon at level 5, of a higher quality than the worn
-// weapon, and a ring), the idle book beside the book 1002 wears, general 1004
+// weapon, and a ring), the idle book beside the book 1002 wears, general 1007
 // on substitute slot 1, and the tournament team a copy of the battle team.
 void addPlayFormationPlayer(ORVL::TLoginDataOut& login);
 

@@ -344,6 +344,42 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              d.m_stLoginData.beauties[1002].beauty.state = 2;
              tapOn(s = ownAt(1), 10);
              expectOkCancel(s, "已缠绵的红颜可上阵，是否前往缠绵", 11002, 11003);
+             // Its OK (11002): the courting scene, pushed.
+             tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+             screen.tick();
+             expectLanding({SCENE_PONY_ROLL, 0, 0, 0, 0, true});
+         }},
+        {"the dismiss offer after a change: OK (11000) opens the own generals on the general taken out",
+         [&] {
+             s = ownAt(1);
+             // Back from the roster: the general shown before is the one taken out.
+             s = showFormation(0, 1, 0, SCENE_PET_LIST);
+             ASSERT_EQ(s->m_nSwapPetId, star4);
+             expectOkCancel(s, "遣散刚换下的镖师可获得突飞令(提升镖师经验)", 11000, 11003);
+             tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+             screen.tick();
+             expectLanding({SCENE_OWN_PET, 0, star4, 0, 0, true});
+             EXPECT_EQ(s->m_nSwapPetId, 0);
+         }},
+        {"the dismiss offer's cancel (11003) forgets the general",
+         [&] {
+             s = ownAt(1);
+             s = showFormation(0, 1, 0, SCENE_PET_LIST);
+             ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+             tapSprite(s->m_pOkCancelDialog, 2, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+             screen.tick();
+             EXPECT_EQ(s->m_nSwapPetId, 0);
+             EXPECT_EQ(scene(), s);
+         }},
+        {"dialog value 11007: the recruiting scene, pushed",
+         [&] {
+             s = ownAt(0);
+             // No dialog of this screen carries it; the tutorial's do.
+             TDialogNotify value;
+             value.value = 11007;
+             s->execute(EVENT_DIALOG_BUTTON, &value);
+             screen.tick();
+             expectLanding({SCENE_SOUL, 0, 0, 0, 0, true});
          }},
         {"sprite 10, none free, 1001 not rescued",
          [&] {
@@ -534,7 +570,9 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              EXPECT_FALSE(s->m_bClassUpOpen && rowOf<PetClassUp>(s) != nullptr);
              s = ownAt(0);
              EXPECT_EQ(headerOf(s, 1488), nullptr) << "no class-up section for the hero";
-             s->itemAction(headerOf(s, 1489), nullptr);
+             s->m_bGeniusOpen = false;
+             s = ownAt(0);
+             tapInList(s, headerOf(s, 1489));
              EXPECT_TRUE(s->m_bGeniusOpen);
          }},
         {"the level row's cultivate sprite: tab 1, pushed",
