@@ -25,7 +25,7 @@ using screentest::ScreenHarness;
 const int16_t kA = 10001; // the own hero: never a "+N"
 const int16_t kB = 1002;
 const int16_t kC = 1003;
-const int16_t kD = 1004;
+const int16_t kD = 1044; // added by the test, star 4 with class-up 2
 
 class FightOrderTest : public roadtest::RoadScreenTest {
 protected:
@@ -35,12 +35,10 @@ protected:
     // position, the beauties 1001 and 1002 placed at positions 1 and 3.
     void setTeam(const std::vector<int16_t>& ids) {
         ORVL::TLoginDataOut& login = data()->m_stLoginData;
-        if (login.generals.count(kD) == 0) {
-            ORVL::TGeneralInfo d = ORVL::fixtures::generalInfo(kD, 12, 0, 345);
-            d.star = 4;
-            d.general.classPlus = 2;
-            login.generals[kD] = d;
-        }
+        ORVL::TGeneralInfo d = ORVL::fixtures::generalInfo(kD, 12, 0, 345);
+        d.star = 4;
+        d.general.classPlus = 2;
+        login.generals[kD] = d;
         login.team.clear();
         data()->m_vEquipGrid.clear();
         for (int16_t id : ids) {
