@@ -8,6 +8,7 @@
 // setting its angle): each lands on its placeholder scene, sub-scene or panel,
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
+#include "SceneRegistry.h"
 #include "home_screen.h"
 #include "WorldMapScene.h"
 
@@ -83,6 +84,8 @@ Landing popupOf(const char* name) {
 }
 
 TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);

@@ -4,6 +4,7 @@
 // a rebuild inside an icon's own click), the team slider (placement, settling,
 // flings, taps) and the team bar (entries, hide timer, slot taps); every
 // button, entry, figure and slot is tapped where the player sees it.
+#include "SceneRegistry.h"
 #include "home_screen.h"
 
 #include "CCollectionWin.h"
@@ -330,6 +331,8 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
 }
 
 TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     // The slider's figure of that sex, turned to the front and tapped.
