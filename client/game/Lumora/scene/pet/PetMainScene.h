@@ -44,6 +44,7 @@ class OffLineTeamPanel;
 class SetPetTeamPanel;
 class StringItem;
 class TrigStoryPlay;
+struct TTransNotify;
 class UpgradeResultPanel;
 class XAPPNode;
 
@@ -209,6 +210,21 @@ public:
     ORVL::TEquipmentInfo m_stEquipChangeExtra; // 20020: an empty piece
     ORVL::THotDataInfo m_stFriendHotData;      // 20046: the viewed player's hot data
     std::string m_sFriendRequestText;          // 20040: the confirmation text
+
+private:
+    // The steps of itemAction and execute (PetMainSceneActions.cpp).
+    const ORVL::TGeneralInfo* shownGeneral() const;
+    bool figureAction(int value);
+    void emptyPositionAction();
+    void showFigureInfo(const ORVL::TGeneralInfo& general, bool toSecondRow);
+    void backAction();
+    bool spriteAction(int id);
+    void changeAction(bool ownHero);
+    bool rowAction(Component* row, int id);
+    bool noGeneralAction(int id);
+    void dialogAction(int value);
+    bool replyAction(TTransNotify& notify);
+    void friendReply();
 };
 
 } // namespace tessel

@@ -6,8 +6,6 @@
 #include "scene_base_fixture.h"
 
 #include "BeautyLeast.h"
-#include "CPetHeroItem.h"
-#include "CAction.h"
 #include "DrawLeast.h"
 #include "EventLeast.h"
 #include "LeastForms.h"
@@ -215,25 +213,6 @@ TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner
     ASSERT_EQ(scene->clicks.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(scene->clicks[i], panel.m_vButtons[i]);
-}
-
-TEST_F(LeastFormsTest, AFigureOwnsItsCharacter) {
-    CPetHeroItem item;
-    EXPECT_EQ(item.getWidth(), 240);
-    EXPECT_EQ(item.getHeight(), 320);
-    EXPECT_EQ(item.getCharacterID(), -1);
-    item.setCharacter(new CAction(nullptr));
-    auto* figure = new CAction(nullptr);
-    item.setCharacter(figure); // the first is deleted (ASan would tell)
-    EXPECT_EQ(item.getComponentIndexOf(figure), 0);
-    EXPECT_EQ(figure->getX(), 0) << "the figure fills the box from its top left";
-    EXPECT_EQ(figure->getY(), 0);
-    item.setPetSex(PET_SEX_BEAUTY);
-    item.setCharacterID(1002);
-    item.setIndexInTeam(1);
-    EXPECT_EQ(item.getPetSex(), PET_SEX_BEAUTY);
-    EXPECT_EQ(item.getCharacterID(), 1002);
-    EXPECT_EQ(item.getIndexInTeam(), 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "PetAttrInfo.h"
 #include "PetOptAbilityExt.h"
 #include "PlaceholderScene.h"
+#include "StudioModel.h"
 
 using namespace tessel;
 
@@ -182,6 +183,14 @@ TEST_F(PetScreen, TheSingleRowCentresItsNameAndHasNoDecorations) {
 
 TEST_F(PetScreen, ThePrestigeTabShowsTheBonusOfThePrestigeRow) {
     PetOptAbilityExt tab(host, false);
+    // A server's outsize general: its HP at its level saturates at the int32 maximum,
+    // and that times the rate 3000 still gives its bonus (no 32-bit overflow).
+    const int32_t outsize = 905;
+    data->m_stConfData.speciesInfos[outsize] = data->m_stConfData.speciesInfos[kGeneralA];
+    ORVL::TGeneralInfo huge = ORVL::fixtures::generalInfo(outsize, 1000, 0, 1);
+    huge.general.ability = ORVL::TAbility();
+    huge.general.ability.hp = 2000000000;
+    data->m_stLoginData.generals[outsize] = huge;
     struct Case {
         const char* name;
         int32_t general;
@@ -193,6 +202,7 @@ TEST_F(PetScreen, ThePrestigeTabShowsTheBonusOfThePrestigeRow) {
         {"below the first row", kGeneralA, kFirstRowNeed - 1, {"中立", "逍遥派", " + 0", " + 0", " + 0", " + 0"}},
         {"not opened", kGeneralA, -1, {"未开启", "逍遥派", " + 0", " + 0", " + 0", " + 0"}},
         {"no sect", kGeneralC, 150, {"未开启", "神秘门派", " + 0", " + 0", " + 0", " + 0"}},
+        {"outsize", outsize, 300, {"至交", "逍遥派", " + 644245120", " + 0", " + 0", " + 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,6 +287,49 @@ TEST_F(PetScreen, TheBeautyTabCountsBeautiesAndShowsTheStoredBonus) {
     ASSERT_NE(beauty, nullptr);
     EXPECT_EQ(beauty->getSceneIndex(), SCENE_BEAUTY);
     EXPECT_FALSE(beauty->hasShownPara());
+}
+
+// A project that lacks every scene and sprite the panels use (a project file is
+// outside input): they build, fill, show and close without a null dereference,
+// their labels made with empty bounds.
+TEST_F(PetScreen, OnAProjectWithoutTheirArtThePanelsSkipWhatIsMissing) {
+    tessel::StudioProject empty;
+    CProject* bare = screen.addProject("Bare.dtx", empty);
+    ASSERT_NE(bare, nullptr) << screen.error();
+    auto* scene = new HostScene(bare);
+    screen.show(scene);
+
+    PetAttrInfo block(bare);
+    ORVL::TGeneralInfo general = data->m_stLoginData.generals[kGeneralB];
+    general.pkAttr.intAttack = 41;
+    block.setData(general);
+    EXPECT_EQ(text(block.m_pAttackText), "41");
+    EXPECT_EQ(block.m_pAttackText->getX(), 0) << "no element: empty bounds at the origin";
+
+    ChnlHelpPanel help(scene);
+    help.show();
+    EXPECT_EQ(scene->getPopComponentsCount(), 1);
+    help.hide();
+    EXPECT_EQ(scene->getPopComponentsCount(), 0);
+
+    for (AllPetItemType type : {ALL_PET_ITEM_SINGLE, ALL_PET_ITEM_LIST}) {
+        AllPetItem row(bare, type, false);
+        EXPECT_EQ(row.m_pStarSprite, nullptr);
+        EXPECT_EQ(row.m_pLevelPlate, nullptr);
+        row.initData(rosterGeneral(kGeneralA, 4, 2, 1500));
+        EXPECT_EQ(row.m_pTypeAction, nullptr);
+        EXPECT_EQ(text(row.m_pValueLabel), "1500");
+        row.initData(rosterGeneral(kTokenOnly, 3, 0, 0, 0));
+        EXPECT_EQ(text(row.m_pValueLabel), "3/30");
+    }
+
+    for (bool beautyMode : {false, true}) {
+        PetOptAbilityExt tab(scene, beautyMode);
+        tab.show(kGeneralA);
+        tab.show(999); // no general, no species row
+        EXPECT_GE(scene->getComponentIndexOf(&tab), 0);
+        tab.hide();
+    }
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         // art 105 x 120 into the box, at the box's scale.
         CPetSliderComponent* slider = h->m_pPetSlider;
         CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
-        ASSERT_EQ(front->getPetSex(), PET_SEX_GENERAL);
+        ASSERT_EQ(front->getPetSex(), PET_SEX_MALE);
         const int fx = slider->getX() + front->getX() + static_cast<int>(105 * front->getScaleX());
         const int fy = slider->getY() + front->getY() + static_cast<int>(120 * front->getScaleY());
         EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(fx, fy), 0x5B6FA8, 12)) << std::hex << shot.rgbAt(fx, fy);

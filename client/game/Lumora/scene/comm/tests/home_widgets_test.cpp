@@ -341,7 +341,7 @@ TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
         ASSERT_NE(home, nullptr);
         home->removeAllPopComponent();
         CPetSliderComponent* slider = home->m_pPetSlider;
-        slider->m_nAngle = sex == PET_SEX_BEAUTY ? 180 : 0;
+        slider->m_nAngle = sex == PET_SEX_FEMALE ? 180 : 0;
         slider->updateView(0);
         CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
         ASSERT_EQ(front->getPetSex(), sex);
@@ -350,17 +350,17 @@ TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
         screen.tap(slider->getX() + std::min(front->getX() + front->getWidth() / 2, front->getWidth() - 1),
                    slider->getY() + std::min(front->getY() + front->getHeight() / 2, front->getHeight() - 1));
     };
-    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(-1); });
+    tapFigure(PET_SEX_FEMALE, [](CPetHeroItem* beauty) { beauty->setCharacterID(-1); });
     EXPECT_EQ(toastText(), "还未安排红颜上阵");
     EXPECT_EQ(home(), h);
-    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
+    tapFigure(PET_SEX_FEMALE, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_INTERACT);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1003);
     EXPECT_EQ(history().back(), SCENE_INTERACT);
     showAfresh(SCENE_HOME, nullptr, true);
-    tapFigure(PET_SEX_GENERAL, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
+    tapFigure(PET_SEX_MALE, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);
