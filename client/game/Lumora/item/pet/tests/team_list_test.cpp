@@ -24,6 +24,7 @@
 #include "ScreenHarness.h"
 #include "../../../scene/pet/tests/pet_screen.h"
 #include "SetPetTeamPanel.h"
+#include "StudioManifest.h"
 
 namespace teamlisttest {
 
@@ -194,6 +195,40 @@ TEST_F(TeamListTest, RowsFocusScrollAndTaps) {
         EXPECT_FALSE(panel()->m_pOrderButton->isVisible());
         EXPECT_EQ(panel()->m_pList->getHeight(), fullHeight());
     }
+}
+
+// The project file is outside input: without the list's layouts and row
+// pictures the list still makes its rows and scrolls, and says what it lacks.
+class TeamListBareProjectTest : public TeamListTest {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            for (size_t scene : {size_t{FightTeamPanel::kStudioScene}, size_t{FightTeamItem::kStudioScene}})
+                if (scene < project.scenes.size())
+                    for (StudioMapLayer& layer : project.scenes[scene].layers)
+                        layer.placements.clear();
+            if (size_t{FightTeamItem::kRowSprite} < project.sprites.size())
+                project.sprites[FightTeamItem::kRowSprite] = StudioSprite();
+        };
+    }
+};
+
+TEST_F(TeamListBareProjectTest, MissingLayoutsAndPicturesAreSkippedWithALogLine) {
+    testing::internal::CaptureStderr();
+    const bool shown = enterFormation() != nullptr;
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(panel()->m_pOrderButton, nullptr);
+    EXPECT_EQ(indexes(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(rows()[3]->m_pHeadAction, nullptr) << "no open-position picture";
+    EXPECT_EQ(rows()[0]->m_pFrame, nullptr);
+    EXPECT_EQ(rows()[0]->m_pBaseAction, nullptr);
+    for (const char* line :
+         {"studio scene 77 has no layout element 0 on layer 0", "studio scene 77 has no layout element 0 on layer 1",
+          "studio scene 78 has no layout element 0 on layer 0", "studio sprite 478 has no action 0"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    panel()->focusPet(5);
+    EXPECT_EQ(formation()->m_nSelIndex, 5);
 }
 
 } // namespace teamlisttest
