@@ -135,7 +135,9 @@ TEST_F(TeamListTest, RowsFocusScrollAndTaps) {
     }
     {
         SCOPED_TRACE("rows of no height scroll nothing and say so");
+        // A list area under 50 points high leaves the list a negative height beside the order button.
         panel()->m_pList->setViewPortY(0);
+        panel()->m_pList->setSize(panel()->m_pList->getWidth(), -10);
         rows()[0]->setSize(rows()[0]->getWidth(), 0);
         testing::internal::CaptureStderr();
         panel()->autoSetViewPort(5);
