@@ -30,7 +30,9 @@ void ftpMakeClickable(CAction* content, int index, Component* listener) {
     content->setIntValue(0, index);
     content->setActionListener(listener);
     content->setFocusable(true);
+    // Both flags: the picture's own and the component's, which a child's click reads.
     content->m_bClickable = true;
+    content->Component::m_bClickable = true;
 }
 
 } // namespace
@@ -49,14 +51,16 @@ FightTeamPanel::FightTeamPanel(PetMainScene* scene) : m_pOwnerScene(scene) {
 
     if (CABase* image = panelLayoutBase(*this, kStudioScene, 1, 0)) {
         image->setVisible(false);
+        image->setFocusable(false);
         m_pOrderButton = new CSprite(nullptr);
         m_pOrderButton->CopyFrom(image);
         m_pOrderButton->setVisible(true);
         m_pOrderButton->setPosition(image->getX(), image->getY());
+        m_pOrderButton->setSize(image->getWidth(), image->getHeight());
         m_pOrderButton->setIntValue(0, 0);
         m_pOrderButton->m_bPressEffect = true;
         m_pOrderButton->setFocusable(true);
-        // The component's own flag: the sprite's is a different one, and only this one takes taps.
+        m_pOrderButton->m_bClickable = true;
         m_pOrderButton->Component::m_bClickable = true;
         m_pOrderButton->setActionListener(this);
         append(m_pOrderButton);

@@ -16,6 +16,7 @@
 #include "PlayerFixtures.h"
 #include "SetTeamItem.h"
 #include "StandinScenarioWriter.h"
+#include "StudioManifest.h"
 
 namespace ordertest {
 
@@ -25,7 +26,7 @@ using screentest::ScreenHarness;
 const int16_t kA = 10001; // the own hero: never a "+N"
 const int16_t kB = 1002;
 const int16_t kC = 1003;
-const int16_t kD = 1004;
+const int16_t kD = 1044; // added by the test, star 4 with class-up 2
 
 class FightOrderTest : public roadtest::RoadScreenTest {
 protected:
@@ -35,12 +36,10 @@ protected:
     // position, the beauties 1001 and 1002 placed at positions 1 and 3.
     void setTeam(const std::vector<int16_t>& ids) {
         ORVL::TLoginDataOut& login = data()->m_stLoginData;
-        if (login.generals.count(kD) == 0) {
-            ORVL::TGeneralInfo d = ORVL::fixtures::generalInfo(kD, 12, 0, 345);
-            d.star = 4;
-            d.general.classPlus = 2;
-            login.generals[kD] = d;
-        }
+        ORVL::TGeneralInfo d = ORVL::fixtures::generalInfo(kD, 12, 0, 345);
+        d.star = 4;
+        d.general.classPlus = 2;
+        login.generals[kD] = d;
         login.team.clear();
         data()->m_vEquipGrid.clear();
         for (int16_t id : ids) {
@@ -291,6 +290,54 @@ TEST_F(FightOrderTest, TheTournamentTeamKeepsItsOrderUnlessAMemberLeft) {
         EXPECT_EQ(teamIds(), (std::vector<int16_t>{kA, kB, kC})) << "the battle team is untouched";
         road()->removeAllPopComponent();
     }
+}
+
+// The project file is outside input: a project without the pop-up's scenes and
+// pictures gives a pop-up without them, each missing piece named once in the log.
+class FightOrderBareProjectTest : public FightOrderTest {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            for (size_t scene : {size_t{SetPetTeamPanel::kStudioScene}, size_t{SetTeamItem::kStudioScene}})
+                if (scene < project.scenes.size())
+                    for (StudioMapLayer& layer : project.scenes[scene].layers)
+                        layer.placements.clear();
+            for (size_t sprite : {size_t{SetTeamItem::kTipSprite}, size_t{SetTeamItem::kTypeSprite}})
+                if (sprite < project.sprites.size())
+                    project.sprites[sprite] = StudioSprite();
+        };
+    }
+};
+
+TEST_F(FightOrderBareProjectTest, MissingLayoutsAndPicturesAreSkippedWithALogLine) {
+    testing::internal::CaptureStderr();
+    const bool entered = enterRoad(17) != nullptr;
+    setTeam({kA, kB, kC});
+    data()->m_stConfData.speciesInfos[kB].id = kB;
+    data()->m_stConfData.speciesInfos[kB].speciesType = 2;
+    order()->show(TEAM_ITEM_MAIN);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(road()->hasPopComponent(order()));
+    EXPECT_EQ(shownIds(), (std::vector<int32_t>{kA, kB, kC}));
+    EXPECT_EQ(order()->m_vItems[0]->m_pHeadFrame, nullptr);
+    EXPECT_EQ(order()->m_vItems[0]->m_pTipAction, nullptr);
+    EXPECT_EQ(order()->m_vItems[0]->m_pPosSprite, nullptr);
+    EXPECT_EQ(order()->m_vItems[1]->m_pTypeAction, nullptr) << "a species whose icon the project lacks";
+    for (const char* line :
+         {"studio scene 110 has no layout element 0 on layer 0", "studio scene 111 has no layout element 0 on layer 0",
+          "studio sprite 575 has no action 0", "studio sprite 496 has no action 1"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    // Swaps still work on rows without a picture; the back key closes the pop-up.
+    order()->itemAction(order()->m_vItems[0], nullptr);
+    order()->itemAction(order()->m_vItems[1], nullptr);
+    EXPECT_EQ(shownIds(), (std::vector<int32_t>{kB, kA, kC}));
+    std::vector<int16_t> moved;
+    EXPECT_TRUE(order()->checkTeamPos(moved));
+    EXPECT_EQ(moved, (std::vector<int16_t>{1, 0, 2}));
+    screen.pressKey(4);
+    screen.tick();
+    EXPECT_FALSE(road()->hasPopComponent(order()));
 }
 
 } // namespace ordertest
