@@ -113,6 +113,13 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
             EXPECT_EQ(s->m_nSelIndex, index);
             EXPECT_EQ(s->m_nCurPetId, team[static_cast<size_t>(index)].generalId);
         }
+        // The last row stands for the substitutes: their stand-in opens, and closes by a tap.
+        const int substitutes = static_cast<int>(s->m_pFightTeamPanel->m_pList->getList().size()) - 1;
+        tapTeamRow(s, substitutes);
+        EXPECT_EQ(s->m_nCurPetId, 0);
+        expectOpensAndCloses(s, s->m_pOffLineTeamPanel);
+        tapTeamRow(s, 0);
+        EXPECT_EQ(s->m_nCurPetId, team[0].generalId);
     }
     {
         SCOPED_TRACE("the detail pop-ups open and close");
