@@ -233,6 +233,8 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
 }
 
 TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     CPetSliderComponent* slider = h->m_pPetSlider;
