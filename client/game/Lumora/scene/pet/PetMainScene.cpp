@@ -322,8 +322,10 @@ void PetMainScene::resetTeamAllInfo() {
     team.m_mapGenerals.clear();
 }
 
+// The return scene a caller passes says where it came from (the roster's 20013
+// asks for the dismiss offer); it is not kept as the back key's target, which
+// goes back along the history.
 void PetMainScene::showMap(const TScenePara* para) {
-    SceneBase::showMap(para);
     m_bShowAddMark = true;
     resetTeamAllInfo();
     CommData& data = *m_pCommData;

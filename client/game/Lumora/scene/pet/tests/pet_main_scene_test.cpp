@@ -164,6 +164,10 @@ TEST_F(PetScreenTest, EmptyPositionsShowTheFigureTheOpeningLevelOrTheSubstitutes
         EXPECT_EQ(labelText(f->m_pHintLabel), "镖局等级" + std::to_string(kOpenLevels[3]) + "级剧情开启");
         EXPECT_FALSE(shown(f->m_pAddMark));
         EXPECT_FALSE(f->m_pOffLineTeamPanel->isOpen());
+        tapComponent(f->m_pPetFigure);
+        screen.tick();
+        EXPECT_EQ(toastText(), "未达到开启条件");
+        EXPECT_EQ(formation(), f) << "the list of generals does not open";
     }
     {
         SCOPED_TRACE("position 5: the substitute team");
@@ -325,6 +329,27 @@ TEST_F(PetScreenTest, TheInformationListHoldsItsRowsInOrderAndKeepsItsOffset) {
         EXPECT_EQ(headerOf(rows[2]), PetMainScene::kLvExpHeader);
         EXPECT_EQ(headerOf(rows[3]), PetMainScene::kHeroGeniusHeader);
         EXPECT_EQ(headerOf(rows[4]), PetMainScene::kChnlHeader);
+    }
+    {
+        SCOPED_TRACE("a tap on the level header expands it and scrolls it to the top as far as the list allows");
+        List* list = f->m_pInfoList;
+        const auto rows = list->getList();
+        int y = 0;
+        for (size_t i = 0; i < 2; ++i)
+            y += rows[i]->getHeight();
+        ASSERT_LT(y + 10, list->getHeight()) << "the header stands in the list's view";
+        tapAt(list->getX() + 10, list->getY() + y - list->m_nViewPortY, rows[2]->getWidth() - 20, rows[2]->getHeight());
+        screen.tick();
+        EXPECT_TRUE(f->m_bLvExpOpen);
+        const auto& expanded = f->m_pInfoList->getList();
+        ASSERT_EQ(expanded.size(), 5u);
+        EXPECT_NE(dynamic_cast<PetLvExpInfo*>(expanded[2]), nullptr);
+        int sum = 0;
+        for (Component* r : expanded)
+            sum += r->getHeight();
+        EXPECT_EQ(list->m_nViewPortY, std::min(std::max(0, sum - list->getHeight()), y));
+        f->m_bLvExpOpen = false;
+        select(0);
     }
     {
         SCOPED_TRACE("a star-3 general: the class-up header's locked look");

@@ -88,6 +88,8 @@ protected:
 };
 
 TEST_F(RoadClicksTest, TheClickDispatch) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17, SCENE_WORLD_MAP, 1);
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->m_pWorldMapBtn, nullptr);
@@ -312,6 +314,8 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
 namespace roadtest {
 
 TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
