@@ -233,6 +233,8 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
 }
 
 TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
+    // A tap on a figure lands on the formation, which keeps its placeholder in this process.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     CPetSliderComponent* slider = h->m_pPetSlider;
@@ -256,8 +258,8 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
     ASSERT_GT(limit, 10) << "the small moves below stay under the limit";
     struct Drag {
         int dx, turn;
-    } drags[] = {{10, 5}, {7, 3}, {-10, -5}, {-7, -3}, {0, 0}, {1, 0},
-                 {limit + 40, limit / 2}, {-(limit + 40), -(limit / 2)}};
+    } drags[] = {
+        {10, 5}, {7, 3}, {-10, -5}, {-7, -3}, {0, 0}, {1, 0}, {limit + 40, limit / 2}, {-(limit + 40), -(limit / 2)}};
     for (const Drag& d : drags) {
         slider->m_nAngle = 0;
         slider->updateView(0);
