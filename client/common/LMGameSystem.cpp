@@ -21,6 +21,7 @@
 #include "HomeScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
+#include "PetScenes.h"
 #include "PveScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
@@ -70,6 +71,7 @@ LMGameSystem::LMGameSystem()
     registerHomeScenes();
     registerPveScenes();
     registerGuideScenes();
+    registerPetScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

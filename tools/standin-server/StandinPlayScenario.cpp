@@ -12,6 +12,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFormationScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -307,7 +308,9 @@ ORVL::TConfData playConfData() {
         (*settings)["mystic_shop_refresh_interval"] = "3600";
         (*settings)["curr_wulin_show_max_time"] = "86400";
     }
-    return playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
+    ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
+    addPlayFormationConf(out);
+    return out;
 }
 
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply() {
@@ -355,6 +358,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     login = campaign.loginData();
     // Chapter 1's treasure is still to be taken.
     login.mapTreasures.erase(1);
+    addPlayFormationPlayer(login);
     return out;
 }
 
@@ -640,7 +644,8 @@ std::vector<ScenarioEntry> playScenario() {
     // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));
-    out.push_back(recordReply(kCmdModifyTeam, ORVL::TModifyGeneralTeamParamOut()));
+    // The team as it stands; the formation's answers below are keyed by the order asked.
+    out.push_back(teamInOrderReply(kCmdModifyTeam, game.loginData));
     out.push_back(bareReply(kCmdSetBeauty, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddFriend, ORVL::TFriendGetListParamOut()));
     out.push_back(bareReply(kCmdHotData, std::vector<ORVL::THotDataInfo>()));
@@ -671,6 +676,10 @@ std::vector<ScenarioEntry> playScenario() {
             keyedBy(1, std::to_string(position), recordReply(kCmdEliteFight, eliteFightReply(conf, game, position))));
     }
     out.push_back(recordReply(kCmdEliteChest, eliteChestReply(conf, game)));
+    // The formation's: its fight orders keyed by the order asked, and its other commands.
+    for (const ScenarioEntry& e : formationReplies(game.loginData))
+        if (!e.key.empty() || (e.cmd != kCmdModifyTeam && e.cmd != kCmdAddFriend))
+            out.push_back(e);
     return out;
 }
 

@@ -127,6 +127,16 @@ bool requestTagText(const std::string& params, int tag, std::string& out) {
         case taf::DataHead::eString4:
             is.read(out, static_cast<uint8_t>(tag));
             return true;
+        case taf::DataHead::eList: {
+            // A list of strings or records throws on the first element and reads as no value.
+            std::vector<taf::Int64> values;
+            is.read(values, static_cast<uint8_t>(tag));
+            std::string joined;
+            for (size_t i = 0; i < values.size(); ++i)
+                joined += (i == 0 ? "" : ",") + std::to_string(values[i]);
+            out = joined;
+            return true;
+        }
         default:
             return false;
         }

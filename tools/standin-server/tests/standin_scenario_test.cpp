@@ -16,8 +16,12 @@
 #include "CommData.h"
 #include "ConfBuilder.h"
 #include "ConfigManager.h"
+#include "EquipmentMsg.h"
+#include "GeneralMsg.h"
+#include "SocialMsg.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFormationScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
@@ -98,6 +102,19 @@ std::string boxRequest(int32_t mapId, int32_t box) {
     in.uid = "10001";
     in.mapId = mapId;
     in.boxNo = box;
+    return taf::jceBytes(in);
+}
+
+// The record of commands 17 and 172 for an order list written "2,0,1".
+std::string orderRequest(const std::string& order) {
+    ORVL::TSyncGeneralTeamParamIn in;
+    in.uid = "10001";
+    size_t start = 0;
+    while (start < order.size()) {
+        const size_t comma = std::min(order.find(',', start), order.size());
+        in.generalIds.push_back(static_cast<int16_t>(std::stoi(order.substr(start, comma - start))));
+        start = comma + 1;
+    }
     return taf::jceBytes(in);
 }
 
@@ -279,6 +296,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedMaps;
     std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes, keyedCards;
     std::vector<int32_t> keyedChapters, keyedElite;
+    std::vector<std::string> keyedOrders, keyedTournamentOrders;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -286,8 +304,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             // the star box by map and box, the award chest by map and card, the
             // chapter treasure by chapter, the elite fight by stage.
             std::string request;
-            const int32_t mapId = std::stoi(e.key.at(1));
-            if (e.cmd == 7) {
+            const int32_t mapId = e.cmd == 17 || e.cmd == 172 ? 0 : std::stoi(e.key.at(1));
+            if (e.cmd == 17 || e.cmd == 172) {
+                // The fight order by the order asked: tag 1 as "2,0,1".
+                ASSERT_EQ(1u, e.key.size());
+                (e.cmd == 17 ? keyedOrders : keyedTournamentOrders).push_back(e.key.at(1));
+                request = orderRequest(e.key.at(1));
+            } else if (e.cmd == 7) {
                 ASSERT_EQ(1u, e.key.size());
                 keyedMaps.push_back(mapId);
                 request = enterMapRequest(mapId);
@@ -320,10 +343,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ(
-        (std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102, 108,
-                               115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40,  59, 64, 88, 90, 92, 116, 46}),
-        cmds);
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102,
+                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88, 90, 92,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208}),
+              cmds);
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
                   {1, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 5}, {2, 7}}),
               keyedCards)
@@ -334,6 +357,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         if (stage % 5 != 0)
             eliteFights.push_back(stage);
     EXPECT_EQ(eliteFights, keyedElite) << "every elite fight stage; the chests are no fights";
+    const std::vector<std::string> orders = {"0,1,2", "0,2,1", "1,0,2", "1,2,0", "2,0,1", "2,1,0"};
+    EXPECT_EQ(orders, keyedOrders) << "every order of the team of three";
+    EXPECT_EQ(orders, keyedTournamentOrders);
     std::vector<int32_t> recorded;
     for (int32_t map = 1; map <= 18; ++map)
         recorded.push_back(map);
@@ -889,4 +915,140 @@ TEST(StandinPlayScenario, TheRoadsFightsAndStarBoxesAnswerByTheirRequestsFields)
     }
     ASSERT_TRUE(s.take(9, r));
     EXPECT_EQ(0, decoded<ORVL::TPveLvlAwardParamOut>(r.data).result.openedMapId);
+}
+
+// The formation's answers on "play", read as the client decodes them: the fight
+// order (and the tournament order) answers the team in the order asked, each
+// general with its new position, and any other list the team as it stands; the
+// one-key equip answer without a gain changes no power, with one it raises the
+// model's pending gain by exactly that; every command fails with its code and a
+// configured text.
+TEST(StandinFormationScenario, TheOrdersAnswerAsAskedAndEveryCommandFailsWithItsCode) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const auto& team = game.loginData.team;
+    ASSERT_EQ(3u, team.size());
+    struct Row {
+        uint32_t cmd;
+        std::string order;
+        std::vector<size_t> members; // old positions in the answer's order
+    } rows[] = {
+        {17, "2,1,0", {2, 1, 0}}, {17, "1,0,2", {1, 0, 2}}, {17, "0,1,2", {0, 1, 2}},
+        {17, "1,0", {0, 1, 2}},   {17, "", {0, 1, 2}},      {172, "2,0,1", {2, 0, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.cmd) + " [" + row.order + "]");
+        const std::string request = orderRequest(row.order);
+        Reply r;
+        ASSERT_TRUE(s.take(row.cmd, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TModifyGeneralTeamParamOut>(r.data);
+        ASSERT_EQ(row.members.size(), out.generals.size());
+        for (size_t i = 0; i < row.members.size(); ++i) {
+            EXPECT_EQ(team[row.members[i]].generalId, out.generals[i].general.petId) << i;
+            EXPECT_EQ(static_cast<int32_t>(i) + 1, out.generals[i].teamPos) << i;
+            EXPECT_EQ(game.loginData.generals.at(team[row.members[i]].generalId).fightPower,
+                      out.generals[i].fightPower);
+        }
+    }
+
+    for (int32_t gain : {0, 120}) {
+        SCOPED_TRACE(gain);
+        Reply r;
+        if (gain == 0) {
+            ASSERT_TRUE(s.take(215, r)) << "play's own answer has no gain";
+        } else {
+            r = standin::oneKeyEquipReply(game.loginData, gain).reply;
+        }
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TOneKeyEquipmentParamOut>(r.data);
+        EXPECT_EQ(game.loginData.equipGrid.size(), out.equipGrid.size());
+        tessel::CommData data;
+        data.m_stConfData = standin::playConfData();
+        data.m_stLoginData = game.loginData;
+        data.m_stDataNotify = out.notify;
+        data.updateLocalDataBuffer();
+        EXPECT_EQ(gain, data.m_nPendingPowerGain);
+        EXPECT_EQ(game.loginData.generals.at(team[0].generalId).fightPower + gain,
+                  data.m_stLoginData.generals.at(team[0].generalId).fightPower);
+    }
+
+    // The substitute team answer carries the team and the substitutes as they stand.
+    Reply off;
+    ASSERT_TRUE(s.take(208, off));
+    const auto substitutes = decoded<ORVL::TModifyOffTeamParamOut>(off.data);
+    ASSERT_EQ(3u, substitutes.generals.size());
+    EXPECT_EQ(standin::kPlaySubstitute, substitutes.offTeam.at(1).generalId);
+    for (uint32_t cmd : {25u, 31u, 32u, 41u, 59u}) {
+        Reply r;
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+
+    Scenario failing;
+    standin::addEntries(failing, standin::formationErrorReplies(true));
+    std::vector<uint32_t> failed;
+    for (uint32_t cmd : standin::kFormationCommands) {
+        Reply r;
+        ASSERT_TRUE(failing.take(cmd, r)) << cmd;
+        EXPECT_EQ(standin::kFormationErrorCode, r.status) << cmd;
+        EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
+        failed.push_back(cmd);
+    }
+    EXPECT_EQ((std::vector<uint32_t>{17, 172, 215, 25, 31, 32, 41, 208, 59}), failed);
+    EXPECT_EQ(standin::kFormationErrorText, standin::playConfData().errorMessages.at(standin::kFormationErrorCode));
+}
+
+// "play"'s player as the formation reads it: equipment worn on two positions,
+// each piece with a row of its kind; a stored weapon of a higher quality than
+// the worn one; an idle book beside the one general 1002 wears; a substitute
+// general off the team; the tournament team a copy of the battle team; a species
+// row for each general.
+TEST(StandinFormationScenario, PlayHoldsEquipmentBooksAndASubstituteTeam) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    data.m_stConfData = standin::playConfData();
+    data.m_stLoginData = game.loginData;
+    const ORVL::TLoginDataOut& d = data.m_stLoginData;
+    const ORVL::TConfData& conf = data.m_stConfData;
+    ASSERT_EQ(3u, d.equipGrid.size());
+    int worn = 0;
+    for (const auto& position : d.equipGrid) {
+        for (const auto& [kind, piece] : position) {
+            ASSERT_EQ(1u, conf.equipments.count(piece.equipId)) << piece.equipId;
+            EXPECT_EQ(kind, conf.equipments.at(piece.equipId).posType) << piece.equipId;
+            ++worn;
+        }
+    }
+    EXPECT_EQ(3, worn);
+    EXPECT_EQ(standin::kPlayWornWeapon, d.equipGrid[0].at(1).equipId);
+    EXPECT_TRUE(d.equipGrid[2].empty()) << "the third position wears nothing";
+    ASSERT_EQ(1u, d.equipStore.at(1).size());
+    EXPECT_GT(conf.equipments.at(d.equipStore.at(1)[0].equipId).quality,
+              conf.equipments.at(standin::kPlayWornWeapon).quality);
+    for (const auto& [kind, pieces] : d.equipStore)
+        for (const auto& piece : pieces)
+            EXPECT_EQ(kind, conf.equipments.at(piece.equipId).posType) << piece.equipId;
+
+    EXPECT_TRUE(data.hasIdleBookSkill());
+    std::vector<ORVL::TEscotericaLvl> idle;
+    data.getIdleBookSkill(idle);
+    ASSERT_EQ(1u, idle.size());
+    EXPECT_EQ(standin::kPlayIdleBook, idle[0].bookId);
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayWornBook}, d.generals.at(1002).general.books);
+    ORVL::TEscotericaLvlCF level;
+    EXPECT_EQ(1, data.getEscotericaLvlCF(standin::kPlayIdleBook, 2, level));
+
+    EXPECT_EQ(standin::kPlaySubstitute, d.offTeam.at(1).generalId);
+    EXPECT_EQ(0, d.generals.at(standin::kPlaySubstitute).teamPos);
+    for (const auto& slot : d.team)
+        EXPECT_NE(standin::kPlaySubstitute, slot.generalId);
+    ASSERT_EQ(d.team.size(), d.wuLinTeam.size());
+    for (size_t i = 0; i < d.team.size(); ++i)
+        EXPECT_EQ(d.team[i].generalId, d.wuLinTeam[i].generalId);
+    for (int32_t id : {int32_t(d.team[0].generalId), int32_t(d.team[1].generalId), int32_t(d.team[2].generalId),
+                       int32_t(standin::kPlaySubstitute)})
+        EXPECT_EQ(1u, conf.speciesInfos.count(id)) << id;
 }

@@ -11,6 +11,7 @@
 #include "CHttpTransfer.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
+#include "GeneralMsg.h"
 #include "Jce.h"
 #include "StandinFrames.h"
 #include "StandinScenarioWriter.h"
@@ -464,8 +465,9 @@ TEST(StandinScenario, JsonEntriesBecomeStandingAndOneShotAnswers) {
 }
 
 // What a key compares: integers of any width as decimal text, strings as they
-// stand; an absent tag, another kind of value or bytes that do not read give no
-// value, so a malformed request falls back to the plain answer.
+// stand, a list of integers joined by commas; an absent tag, a list of strings,
+// another kind of value or bytes that do not read give no value, so a malformed
+// request falls back to the plain answer.
 TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
     ORVL::TPkNewPveLvlBossHighGradeParamIn fight;
     fight.uid = "10001";
@@ -475,6 +477,11 @@ TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
     const std::string bytes = taf::jceBytes(fight);
     ORVL::TQueryBeautyInfoAllBatParamIn list;
     list.uids = {"1"};
+    ORVL::TSyncGeneralTeamParamIn order;
+    order.uid = "10001";
+    order.generalIds = {2, 1, 0, -3};
+    ORVL::TSyncGeneralTeamParamIn noOrder;
+    noOrder.uid = "10001";
     struct Case {
         std::string bytes;
         int tag;
@@ -488,6 +495,8 @@ TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
         {bytes, 4, false, ""},
         {bytes, 300, false, ""},
         {taf::jceBytes(list), 0, false, ""},
+        {taf::jceBytes(order), 1, true, "2,1,0,-3"},
+        {taf::jceBytes(noOrder), 1, true, ""},
         {bytes.substr(0, bytes.size() - 2), 3, false, ""},
         {"", 1, false, ""},
     };

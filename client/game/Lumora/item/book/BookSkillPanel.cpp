@@ -4,16 +4,16 @@
 
 namespace tessel {
 
-BookSkillPanel::BookSkillPanel(SceneBase* owner) : LeastPopPanel(owner, "BookSkillPanel") {}
+BookSkillPanel::BookSkillPanel(SceneBase* owner, bool flag) : LeastPopPanel(owner, "BookSkillPanel"), m_bFlag(flag) {}
 
-void BookSkillPanel::show(const ORVL::TEscotericaLvl& book, int index1, int index2, int flag) {
+void BookSkillPanel::show(const ORVL::TEscotericaLvl& book, int petId, int slot, bool editable) {
     m_stBook = book;
-    m_nShownIndex1 = index1;
-    m_nShownIndex2 = index2;
-    m_nShownFlag = flag;
+    m_nShownPetId = petId;
+    m_nShownSlot = slot;
+    m_bShownEditable = editable;
     ++m_nShowCount;
-    record("show(" + std::to_string(book.bookId) + ", " + std::to_string(index1) + ", " + std::to_string(index2) +
-           ", " + std::to_string(flag) + ")");
+    record("show(" + std::to_string(book.bookId) + ", " + std::to_string(petId) + ", " + std::to_string(slot) + ", " +
+           (editable ? "true" : "false") + ")");
     open();
 }
 

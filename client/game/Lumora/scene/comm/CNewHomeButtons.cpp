@@ -3,6 +3,8 @@
 // centre, offline compensation choices) and the team slider's hooks.
 #include "CNewHomeScene.h"
 
+#include <memory>
+
 #include "AwardIcons.h"
 #include "BeautyLeast.h"
 #include "CAction.h"
@@ -363,32 +365,36 @@ void CNewHomeScene::updateSelPet(int index) {
         return;
     const ORVL::TLoginDataOut& login = m_pCommData->m_stLoginData;
     auto* general = new CPetHeroItem();
-    general->setPetSex(PET_SEX_GENERAL);
+    general->setPetSex(PET_SEX_MALE);
     general->setIndexInTeam(index);
     const bool inTeam = index >= 0 && static_cast<size_t>(index) < login.team.size();
     auto owned = inTeam ? login.generals.find(login.team[static_cast<size_t>(index)].generalId) : login.generals.end();
+    // The figures show their own copies of the actions made here.
+    std::unique_ptr<CAction> figure;
     if (owned != login.generals.end()) {
         const int32_t id = owned->first;
-        general->setCharacter(getPetAction(*m_pConfigManager, id, 0, true, owned->second.general.appearance));
+        figure.reset(getPetAction(*m_pConfigManager, id, 0, true, owned->second.general.appearance));
         general->setCharacterID(id);
     } else {
-        general->setCharacter(copyProjectAction(getProject(), kNoGeneralSprite, 0));
+        figure.reset(copyProjectAction(getProject(), kNoGeneralSprite, 0));
         general->setCharacterID(-1);
     }
+    general->setCharacter(figure.get());
     auto* beauty = new CPetHeroItem();
-    beauty->setPetSex(PET_SEX_BEAUTY);
+    beauty->setPetSex(PET_SEX_FEMALE);
     const int32_t female = m_pConfigManager->getPetFemaleSpriteId(2, true);
     auto slot = login.teamBeauties.find(index + 1);
     if (slot != login.teamBeauties.end()) {
         const int32_t id = slot->second.beautyId;
-        beauty->setCharacter(copyProjectAction(getProject(), female, id - 1000));
+        figure.reset(copyProjectAction(getProject(), female, id - 1000));
         beauty->setIndexInTeam(index);
         beauty->setCharacterID(id);
     } else {
-        beauty->setCharacter(copyProjectAction(getProject(), female, 0));
+        figure.reset(copyProjectAction(getProject(), female, 0));
         beauty->setIndexInTeam(-1);
         beauty->setCharacterID(-1);
     }
+    beauty->setCharacter(figure.get());
     m_pPetSlider->setItemList({beauty, general});
 }
 
@@ -397,7 +403,7 @@ void CNewHomeScene::petSliderSelAction(Component* figure) {
     if (item == nullptr)
         return;
     TScenePara para;
-    if (item->getPetSex() == PET_SEX_BEAUTY) {
+    if (item->getPetSex() == PET_SEX_FEMALE) {
         if (item->getCharacterID() == -1) {
             toast("还未安排红颜上阵");
             return;

@@ -13,8 +13,11 @@ bool withArgument(const std::string& name, int32_t argument) {
 }
 } // namespace
 
-bool CBuisinessScene::checkChainActiveOpen(int32_t activeId) {
-    return withArgument("CBuisinessScene::checkChainActiveOpen", activeId);
+int32_t CBuisinessScene::checkChainActiveOpen(int32_t chainType) {
+    const std::string name = "CBuisinessScene::checkChainActiveOpen";
+    const int32_t byType = LeastCheck::answer(name + ":" + std::to_string(chainType));
+    const int32_t byName = LeastCheck::answer(name);
+    return byType != 0 ? byType : byName;
 }
 
 bool CBuisinessScene::checkLimitGiftOpen() {

@@ -12,7 +12,8 @@ enum ExchangeActiveType : int32_t {};
 
 class CBuisinessScene {
 public:
-    static bool checkChainActiveOpen(int32_t activeId);
+    // The id of the open event of that chain type, 0 when none is open.
+    static int32_t checkChainActiveOpen(int32_t chainType);
     static bool checkLimitGiftOpen();
     static bool checkWonderfulAnnounceSceneOpen();
     static bool checkTurnTableOpen();

@@ -6,8 +6,6 @@
 #include "scene_base_fixture.h"
 
 #include "BeautyLeast.h"
-#include "CPetHeroItem.h"
-#include "CAction.h"
 #include "DrawLeast.h"
 #include "EventLeast.h"
 #include "LeastForms.h"
@@ -65,6 +63,11 @@ TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
     LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
     EXPECT_TRUE(CBuisinessScene::checkChainActiveOpen(9));
     EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(8)) << "an answer by argument is that argument's";
+    // The answer is the open event's id: by type first, else the bare name's.
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:7", 705);
+    LeastCheck::set("CBuisinessScene::checkChainActiveOpen", 600);
+    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(7), 705);
+    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(6), 600);
     LeastCheck::reset();
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
 }
@@ -94,8 +97,12 @@ TEST_F(LeastFormsTest, DayDistanceCountsCalendarDaysAtUtcPlus8) {
     struct Case {
         int32_t now, then, days;
     } cases[] = {
-        {midnight - 1, midnight - 3600, 0}, {midnight, midnight - 1, 1},       {midnight + 600, midnight - 1800, 1},
-        {midnight + 86399, midnight, 0},    {midnight + 86400, midnight, 1},   {midnight, midnight + 86400, -1},
+        {midnight - 1, midnight - 3600, 0},
+        {midnight, midnight - 1, 1},
+        {midnight + 600, midnight - 1800, 1},
+        {midnight + 86399, midnight, 0},
+        {midnight + 86400, midnight, 1},
+        {midnight, midnight + 86400, -1},
         {midnight + 3 * 86400 + 5, midnight - 5, 4},
     };
     for (const Case& c : cases)
@@ -205,25 +212,6 @@ TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner
     ASSERT_EQ(scene->clicks.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(scene->clicks[i], panel.m_vButtons[i]);
-}
-
-TEST_F(LeastFormsTest, AFigureOwnsItsCharacter) {
-    CPetHeroItem item;
-    EXPECT_EQ(item.getWidth(), 240);
-    EXPECT_EQ(item.getHeight(), 320);
-    EXPECT_EQ(item.getCharacterID(), -1);
-    item.setCharacter(new CAction(nullptr));
-    auto* figure = new CAction(nullptr);
-    item.setCharacter(figure); // the first is deleted (ASan would tell)
-    EXPECT_EQ(item.getComponentIndexOf(figure), 0);
-    EXPECT_EQ(figure->getX(), 0) << "the figure fills the box from its top left";
-    EXPECT_EQ(figure->getY(), 0);
-    item.setPetSex(PET_SEX_BEAUTY);
-    item.setCharacterID(1002);
-    item.setIndexInTeam(1);
-    EXPECT_EQ(item.getPetSex(), PET_SEX_BEAUTY);
-    EXPECT_EQ(item.getCharacterID(), 1002);
-    EXPECT_EQ(item.getIndexInTeam(), 1);
 }
 
 } // namespace

@@ -333,9 +333,9 @@ TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     ASSERT_NE(panel->m_pBookSkillPanel, nullptr);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.bookId, PanelPlayer::kBookTwelve);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.level, 1);
-    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownIndex1, 0);
-    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownIndex2, 0);
-    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownFlag, 0);
+    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownPetId, 0);
+    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownSlot, 0);
+    EXPECT_FALSE(panel->m_pBookSkillPanel->m_bShownEditable);
     panel->m_pBookSkillPanel->hide();
     tapIcon(1, 0);
     ASSERT_NE(panel->m_pEquipInfoPanel, nullptr);

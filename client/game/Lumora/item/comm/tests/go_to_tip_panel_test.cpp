@@ -10,6 +10,7 @@
 #include "CommonGoToTipPanel.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "StringItem.h"
 #include "app_render.h"
 
@@ -23,6 +24,8 @@ class GoToPanel : public PlumbingScreen {
 protected:
     void SetUp() override {
         PlumbingScreen::SetUp();
+        // The target keeps its placeholder in this process: the formation's own tests check the real scene.
+        tessel::SceneRegistry::registerScene(tessel::SCENE_PET_MAIN, {});
         owner = new OwnerScene(screen.mainProject());
         screen.show(owner);
         panel = new CCommonGoToTipPanel(screen.mainProject(), owner);

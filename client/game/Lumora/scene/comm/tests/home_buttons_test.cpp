@@ -3,6 +3,7 @@
 // needs (the scene it opens with its parameters and push, or the refusal toast
 // as the home composes it), the offline-compensation choices tapped on the
 // offline panel, the lock looks and the hero-PvE jump.
+#include "SceneRegistry.h"
 #include "home_screen.h"
 #include "WorldMapScene.h"
 
@@ -49,6 +50,8 @@ struct Expect {
 };
 
 TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     ASSERT_NE(enterHome(), nullptr);
     data()->m_stConfData.pveMaps[5].name = "落霞镇";
     data()->m_stConfData.pveMaps[7].name = "青城山";

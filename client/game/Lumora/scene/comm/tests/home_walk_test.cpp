@@ -8,6 +8,7 @@
 // setting its angle): each lands on its placeholder scene, sub-scene or panel,
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
+#include "SceneRegistry.h"
 #include "home_screen.h"
 #include "WorldMapScene.h"
 
@@ -84,6 +85,8 @@ Landing popupOf(const char* name) {
 }
 
 TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
@@ -107,7 +110,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         // art 105 x 120 into the box, at the box's scale.
         CPetSliderComponent* slider = h->m_pPetSlider;
         CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
-        ASSERT_EQ(front->getPetSex(), PET_SEX_GENERAL);
+        ASSERT_EQ(front->getPetSex(), PET_SEX_MALE);
         const int fx = slider->getX() + front->getX() + static_cast<int>(105 * front->getScaleX());
         const int fy = slider->getY() + front->getY() + static_cast<int>(120 * front->getScaleY());
         EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(fx, fy), 0x5B6FA8, 12)) << std::hex << shot.rgbAt(fx, fy);

@@ -4,6 +4,7 @@
 // a rebuild inside an icon's own click), the team slider (placement, settling,
 // flings, taps) and the team bar (entries, hide timer, slot taps); every
 // button, entry, figure and slot is tapped where the player sees it.
+#include "SceneRegistry.h"
 #include "home_screen.h"
 
 #include "CCollectionWin.h"
@@ -232,6 +233,8 @@ TEST_F(HomeWidgetsTest, TheCollectionWindowSizesItselfToItsIcons) {
 }
 
 TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     CPetSliderComponent* slider = h->m_pPetSlider;
@@ -330,6 +333,8 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
 }
 
 TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     // The slider's figure of that sex, turned to the front and tapped.
@@ -338,7 +343,7 @@ TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
         ASSERT_NE(home, nullptr);
         home->removeAllPopComponent();
         CPetSliderComponent* slider = home->m_pPetSlider;
-        slider->m_nAngle = sex == PET_SEX_BEAUTY ? 180 : 0;
+        slider->m_nAngle = sex == PET_SEX_FEMALE ? 180 : 0;
         slider->updateView(0);
         CPetHeroItem* front = slider->getItems()[static_cast<size_t>(1 - slider->m_nBackIndex)];
         ASSERT_EQ(front->getPetSex(), sex);
@@ -347,17 +352,17 @@ TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
         screen.tap(slider->getX() + std::min(front->getX() + front->getWidth() / 2, front->getWidth() - 1),
                    slider->getY() + std::min(front->getY() + front->getHeight() / 2, front->getHeight() - 1));
     };
-    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(-1); });
+    tapFigure(PET_SEX_FEMALE, [](CPetHeroItem* beauty) { beauty->setCharacterID(-1); });
     EXPECT_EQ(toastText(), "还未安排红颜上阵");
     EXPECT_EQ(home(), h);
-    tapFigure(PET_SEX_BEAUTY, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
+    tapFigure(PET_SEX_FEMALE, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_INTERACT);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1003);
     EXPECT_EQ(history().back(), SCENE_INTERACT);
     showAfresh(SCENE_HOME, nullptr, true);
-    tapFigure(PET_SEX_GENERAL, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
+    tapFigure(PET_SEX_MALE, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);

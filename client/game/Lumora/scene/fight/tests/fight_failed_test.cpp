@@ -14,6 +14,7 @@
 #include "List.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "fight_result_fixture.h"
 
 namespace fighttest {
@@ -124,6 +125,8 @@ TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) 
 }
 
 TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     std::string message;
     EXPECT_FALSE(CFightPveFailedPanel::checkFunctionOpen(ABILITY_LEAGUE_ART, message, nullptr));
     EXPECT_EQ(message, "镖局等级达到20级开启");

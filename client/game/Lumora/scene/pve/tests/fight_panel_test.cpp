@@ -360,23 +360,26 @@ TEST_F(FightPanelTest, ButtonsAndShowing) {
     }
     {
         SCOPED_TRACE("team order");
-        r->m_pSetPetTeamPanel->m_vCalls.clear();
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         tapPoint(point(4));
         ASSERT_TRUE(r->hasPopComponent(panel())) << "opened by the road, which observes the fight order";
         tapInPanel(button(FightDetailNewPanel::kTeamButton));
         EXPECT_FALSE(r->hasPopComponent(panel()));
-        EXPECT_EQ(r->m_pSetPetTeamPanel->countOf("show(0)"), 1) << "the road shows the fight order";
+        EXPECT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel)) << "the road shows the fight order";
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_MAIN);
         r->m_pSetPetTeamPanel->hide();
     }
     {
         SCOPED_TRACE("close");
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
         open(stage(1), 0);
         tapInPanel(button(FightDetailNewPanel::kCloseButton));
         EXPECT_FALSE(r->hasPopComponent(panel()));
         screen.tick(3);
         EXPECT_EQ(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size(), sent);
-        EXPECT_EQ(r->m_pSetPetTeamPanel->countOf("show(0)"), 1);
+        EXPECT_FALSE(r->hasPopComponent(r->m_pSetPetTeamPanel));
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_WULIN) << "no fight order shown";
     }
     {
         SCOPED_TRACE("a selected grade the stage does not offer sends nothing");

@@ -88,6 +88,8 @@ protected:
 };
 
 TEST_F(RoadClicksTest, TheClickDispatch) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17, SCENE_WORLD_MAP, 1);
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->m_pWorldMapBtn, nullptr);
@@ -314,6 +316,8 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
 namespace roadtest {
 
 TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
@@ -323,12 +327,15 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         r->itemAction(point(4), nullptr);
         r->m_pFightDetailPanel->hide();
         r->m_pSetPetTeamPanel->setIntValue(0, 1);
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         centre->postNotification(PointsScene::kSetPetTeam);
-        EXPECT_EQ(r->m_pSetPetTeamPanel->m_vCalls, (std::vector<std::string>{"show(0)"}));
+        EXPECT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel));
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_MAIN);
         EXPECT_EQ(r->m_pSetPetTeamPanel->getIntValue(0), 0);
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kSetPetTeam));
+        r->m_pSetPetTeamPanel->m_nTeamKind = TEAM_ITEM_WULIN;
         centre->postNotification(PointsScene::kSetPetTeam);
-        EXPECT_EQ(r->m_pSetPetTeamPanel->countOf("show(0)"), 1) << "a second post does nothing";
+        EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_WULIN) << "a second post does nothing";
         r->m_pSetPetTeamPanel->hide();
     }
     {

@@ -13,10 +13,13 @@
 #include "List.h"
 #include "PveStoryPanle.h"
 #include "StageTaskPanels.h"
+#include "SceneRegistry.h"
 
 namespace roadtest {
 
 TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     struct Row {

@@ -16,6 +16,7 @@
 #include "StudioManifest.h"
 #include "SystemManager.h"
 #include "sound_recorder.h"
+#include "SceneRegistry.h"
 
 namespace roadtest {
 
@@ -249,6 +250,8 @@ TEST_F(RoadReturnTest, FeatureChecksAfterAFirstWin) {
 }
 
 TEST_F(RoadReturnTest, ReturnFromALoss) {
+    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     screen.setPixels(false);

@@ -1,0 +1,155 @@
+// The least forms the formation builds on: the five information rows on their
+// studio scenes passing their sprites' taps to the listener, the pop-ups
+// recording every call with its arguments, and the result pop-up's two
+// controls reporting to the owner with the panel as item.
+#include "scene_base_fixture.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "BeautyInfoPanel.h"
+#include "BookSkillPanel.h"
+#include "BookSkillUnlockPanel.h"
+#include "CScene.h"
+#include "PetInfoRows.h"
+#include "PetLeastPanels.h"
+#include "UpgradeResultPanel.h"
+
+using namespace tessel;
+
+namespace scenetest {
+namespace {
+
+// Keeps what reached the owner: the source and the item of each click.
+struct ClickOwner : RecordingScene {
+    using RecordingScene::RecordingScene;
+    bool itemAction(Component* source, Component* item) override {
+        pairs.push_back({source, item});
+        return true;
+    }
+    std::vector<std::pair<Component*, Component*>> pairs;
+};
+
+class PetLeastFormsTest : public SceneBaseTest {
+protected:
+    void SetUp() override {
+        SceneBaseTest::SetUp();
+        owner = new ClickOwner(project);
+        SystemManager::show(owner);
+    }
+    void TearDown() override {
+        SystemManager::show(scene);
+        root->remove(owner);
+        delete owner;
+        SceneBaseTest::TearDown();
+    }
+    // A tap in the middle of c, which lies at (x, y) on the owner.
+    void tap(int x, int y, Component* c) {
+        owner->touchEventDown(x + c->getX() + c->getWidth() / 2, y + c->getY() + c->getHeight() / 2);
+        owner->touchEventUp(x + c->getX() + c->getWidth() / 2, y + c->getY() + c->getHeight() / 2);
+    }
+    ClickOwner* owner = nullptr;
+};
+
+TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
+    using Make = std::function<LeastInfoRow*(CProject*)>;
+    const std::vector<std::pair<int, Make>> rows = {
+        {80, [](CProject* p) { return new PetGroupInfo(p); }},  {82, [](CProject* p) { return new PetLvExpInfo(p); }},
+        {83, [](CProject* p) { return new PetGeniusInfo(p); }}, {84, [](CProject* p) { return new PetChnlInfo(p); }},
+        {85, [](CProject* p) { return new PetClassUp(p); }},
+    };
+    for (const auto& [studioScene, make] : rows) {
+        std::unique_ptr<LeastInfoRow> row(make(project));
+        SCOPED_TRACE(row->getClassName());
+        ASSERT_NE(row->getScene(), nullptr);
+        EXPECT_EQ(row->getScene(), project->GetObject(studioScene, TYPE_SCENE));
+        ORVL::TGeneralInfo general;
+        general.general.petId = 1203;
+        row->setData(general);
+        general.general.petId = 1205;
+        row->setData(general);
+        EXPECT_EQ(row->m_vCalls, (std::vector<std::string>{"setData(1203)", "setData(1205)"}));
+        EXPECT_EQ(row->m_stInfo.general.petId, 1205);
+
+        row->setPosition(100, 150);
+        row->setActionListener(owner);
+        owner->append(row.get());
+        owner->pairs.clear();
+        for (int tag = 0; tag < 4; ++tag) {
+            CABase* sprite = row->getScene()->GetSprite(tag);
+            ASSERT_NE(sprite, nullptr) << tag;
+            tap(row->getX(), row->getY(), sprite);
+        }
+        owner->remove(row.get());
+        ASSERT_EQ(owner->pairs.size(), 4u);
+        for (int tag = 0; tag < 4; ++tag) {
+            EXPECT_EQ(owner->pairs[tag].first, row->getScene()->GetSprite(tag));
+            EXPECT_EQ(owner->pairs[tag].second, row.get()) << "the row is the item";
+        }
+    }
+}
+
+TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
+    AllSkillPanel skills(owner);
+    skills.show(1203, {101, 202, 303}, {201}, true);
+    EXPECT_TRUE(skills.isOpen());
+    skills.hide();
+    EXPECT_EQ(skills.m_vCalls, (std::vector<std::string>{"show(1203, [101, 202, 303], [201], true)", "hide()"}));
+
+    OffLineTeamPanel substitutes(owner);
+    substitutes.show();
+    EXPECT_TRUE(substitutes.isOpen());
+    substitutes.hide();
+    EXPECT_FALSE(substitutes.isOpen());
+    EXPECT_EQ(substitutes.m_vCalls, (std::vector<std::string>{"show()", "hide()"}));
+
+    BookSkillUnlockPanel unlock(owner);
+    unlock.show(1205);
+    EXPECT_EQ(unlock.m_vCalls, std::vector<std::string>{"show(1205)"});
+
+    BeautyInfoPanel beauty(owner);
+    ORVL::TBeautyInfo info;
+    info.beauty.beautyId = 1002;
+    beauty.show(info, 1203, false);
+    EXPECT_EQ(beauty.m_vCalls, std::vector<std::string>{"show(1002, 1203, false)"});
+    EXPECT_EQ(beauty.m_stBeauty.beauty.beautyId, 1002);
+
+    BookSkillPanel book(owner, true);
+    EXPECT_TRUE(book.m_bFlag);
+    ORVL::TEscotericaLvl lvl;
+    lvl.bookId = 12;
+    book.show(lvl, 1203, 2, true);
+    EXPECT_EQ(book.m_vCalls, std::vector<std::string>{"show(12, 1203, 2, true)"});
+    EXPECT_EQ(book.m_nShownPetId, 1203);
+    EXPECT_EQ(book.m_nShownSlot, 2);
+    EXPECT_TRUE(book.m_bShownEditable);
+    EXPECT_FALSE(BookSkillPanel(owner).m_bFlag) << "the award panel's form";
+    for (LeastPopPanel* panel : std::vector<LeastPopPanel*>{&unlock, &beauty, &book})
+        panel->hide();
+}
+
+TEST_F(PetLeastFormsTest, TheResultPopUpsTwoControlsReportToTheOwnerWithThePanelAsItem) {
+    UpgradeResultPanel panel(owner);
+    ASSERT_EQ(panel.m_vButtons.size(), 2u);
+    panel.show("当前无镖师可上阵", "快前往将录中招募镖师");
+    ASSERT_TRUE(panel.isOpen());
+    EXPECT_EQ(panel.m_vCalls, std::vector<std::string>{"show(当前无镖师可上阵, 快前往将录中招募镖师)"});
+    auto* scene141 = dynamic_cast<CScene*>(project->GetObject(UpgradeResultPanel::kStudioScene, TYPE_SCENE));
+    ASSERT_NE(scene141, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+        CSprite* button = panel.m_vButtons[i];
+        EXPECT_EQ(button->m_nType, scene141->GetSprite(i == 0 ? 0 : 2)->m_nType) << "tags 0 and 2";
+        tap(panel.getX(), panel.getY(), button);
+        EXPECT_TRUE(panel.isOpen()) << "a control leaves the box to its owner";
+    }
+    ASSERT_EQ(owner->pairs.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(owner->pairs[i].first, panel.m_vButtons[i]);
+        EXPECT_EQ(owner->pairs[i].second, &panel);
+    }
+    panel.hide();
+}
+
+} // namespace
+} // namespace scenetest
