@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "CAction.h"
 #include "CCActionCallFunc.h"
@@ -57,14 +56,6 @@ const int kCircleVictorySteps = 5;
 const float kCircleVictoryDone = 0.01f;
 
 const char* const kCircleSliderNotice = "PVE_MAP_SLIDRE";
-
-bool sliderObserved(const char* name) {
-    NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
-    for (NotificationObserver* o : centre->m_vObservers)
-        if (o != nullptr && o->m_pName != nullptr && std::strcmp(o->m_pName, name) == 0)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -158,10 +149,10 @@ void CPveMapComponent::updateView(float delta) {
     updateCircle();
     updateItems();
     m_nCircleIndex = quarter;
-    // The receiver frees the value; with nobody listening none is made.
-    if (sliderObserved(kCircleSliderNotice))
-        NotificationCenter::sharedNotificationCenter()->postNotification(kCircleSliderNotice,
-                                                                         new float(m_fAngle / -kItemDegrees));
+    // Receivers copy the value: a scene waiting for deferred deletion may still
+    // listen beside its successor, and each freeing it would free it twice.
+    float top = m_fAngle / -kItemDegrees;
+    NotificationCenter::sharedNotificationCenter()->postNotification(kCircleSliderNotice, &top);
     cloudStopMove();
     updateCloudAngle(m_fAngle - old);
     updateItemSel(m_pSelItem);

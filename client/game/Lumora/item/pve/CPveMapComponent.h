@@ -5,7 +5,8 @@
 // it by itself to the next stage in five 0.1 s steps. Behind the items four
 // quarter-circle pictures of object 686 form a ring that turns with them, and
 // twenty clouds (object 707) drift around it. Every turn posts
-// "PVE_MAP_SLIDRE" with the stage at the top (a new float the receiver frees).
+// "PVE_MAP_SLIDRE" with the stage at the top (a float that lives only for the
+// post: receivers copy it, since two elite scenes may both be listening).
 // Main thread only: touches, the fling in handle() and the timers of the shared
 // scheduler.
 #pragma once

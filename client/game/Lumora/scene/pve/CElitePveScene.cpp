@@ -287,7 +287,6 @@ void CElitePveScene::updateSlider(void* value) {
         m_pSlider->m_fValue = std::clamp(*position, m_pSlider->m_fMin, m_pSlider->m_fMax);
         m_pSlider->doSlideProgress(m_pSlider->m_fValue);
     }
-    delete position;
 }
 
 void CElitePveScene::onProgressChanged(Slider& slider, float value) {

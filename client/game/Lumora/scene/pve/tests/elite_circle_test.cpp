@@ -127,18 +127,27 @@ TEST_F(EliteCircleTest, GeometryBoundsRingAndVisibility) {
     }
 }
 
-TEST_F(EliteCircleTest, FiveItemsStopAtMinus90AndNobodyListeningGetsNoValue) {
+TEST_F(EliteCircleTest, FiveItemsStopAtMinus90AndEveryListenerReadsTheSliderValue) {
     showHost(5, 1);
     const int posts = host->sliderPosts;
     host->circle->updateView(-1000.0f);
     EXPECT_FLOAT_EQ(angle(), -90.0f);
     EXPECT_EQ(host->sliderPosts, posts + 1);
     EXPECT_FLOAT_EQ(host->lastSlider, 5.0f);
-    // Without a receiver to free it, no value is made (LeakSanitizer checks at exit).
-    NotificationCenter::sharedNotificationCenter()->removeObserver(host, "PVE_MAP_SLIDRE");
+    // A second scene listening beside the first (one waiting for deferred
+    // deletion) reads the same value; neither frees it (ASan checks).
+    EliteHost* other = new EliteHost(screen.mainProject());
     host->circle->updateView(18.0f);
     EXPECT_FLOAT_EQ(angle(), -72.0f);
-    EXPECT_EQ(host->sliderPosts, posts + 1);
+    EXPECT_EQ(host->sliderPosts, posts + 2);
+    EXPECT_EQ(other->sliderPosts, 1);
+    EXPECT_FLOAT_EQ(other->lastSlider, 4.0f);
+    delete other;
+    // A scene no longer listening gets nothing.
+    NotificationCenter::sharedNotificationCenter()->removeObserver(host, "PVE_MAP_SLIDRE");
+    host->circle->updateView(18.0f);
+    EXPECT_FLOAT_EQ(angle(), -54.0f);
+    EXPECT_EQ(host->sliderPosts, posts + 2);
 }
 
 TEST_F(EliteCircleTest, TapsSelectAndDragsAndFlingsTurn) {

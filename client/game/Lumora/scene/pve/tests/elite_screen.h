@@ -72,7 +72,6 @@ public:
         auto* top = static_cast<float*>(value);
         lastSlider = *top;
         ++sliderPosts;
-        delete top;
     }
 
     CPveMapComponent* circle;
