@@ -30,7 +30,13 @@ set(LUMORA_TEST_ENV
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 
 function(lumora_test name)
-  cmake_parse_arguments(T "ONE_PROCESS_PER_CASE" "" "SOURCES;LIBS;ENV" ${ARGN})
+  # LOCK names a resource that tests of different programs must not use at once
+  # (xvfb-run -a picks its display number racily: two at once can pick the same).
+  cmake_parse_arguments(T "ONE_PROCESS_PER_CASE" "LOCK" "SOURCES;LIBS;ENV" ${ARGN})
+  set(lock_props)
+  if(T_LOCK)
+    set(lock_props RESOURCE_LOCK ${T_LOCK})
+  endif()
   add_executable(${name} ${T_SOURCES})
   set_property(TARGET ${name} PROPERTY UNITY_BUILD ${LUMORA_UNITY})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
@@ -46,10 +52,10 @@ function(lumora_test name)
   else()
     set(case_labels "case")
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS whole TIMEOUT 1500)
+    set_tests_properties(${name} PROPERTIES LABELS whole TIMEOUT 1500 ${lock_props})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS "${case_labels}")
+    PROPERTIES TIMEOUT 300 LABELS "${case_labels}" ${lock_props})
 endfunction()
