@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "CProject.h"
+#include "CScene.h"
+#include "CSprite.h"
 #include "LeastForms.h"
 #include "SceneBase.h"
+#include "StudioFormat.h"
 #include "SystemManager.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -12,6 +17,8 @@ namespace {
 const uint32_t kBoxBack = 0xF0303848u;
 const uint32_t kBoxFrame = 0xFFE0C060u;
 const int kMargin = 16;
+// Controls copied from the studio stand above the box's text lines.
+const int kStudioButtonShowPriority = 10;
 
 // Where c lies in from's pixels, through children and pop-ups; false when it is
 // not below from.
@@ -48,6 +55,26 @@ LeastPopPanel::LeastPopPanel(SceneBase* owner, const char* className)
 }
 
 LeastPopPanel::~LeastPopPanel() = default;
+
+CSprite* LeastPopPanel::addStudioButton(int sceneId, int tag, Component* listener, int margin) {
+    CProject* project = m_pOwner != nullptr ? m_pOwner->getProject() : nullptr;
+    CScene* scene = project != nullptr ? dynamic_cast<CScene*>(project->GetObject(sceneId, TYPE_SCENE)) : nullptr;
+    CABase* source = scene != nullptr ? scene->GetSprite(tag) : nullptr;
+    if (source == nullptr) {
+        appLog("%s: studio scene %d has no sprite %d", m_sClassName.c_str(), sceneId, tag);
+        return nullptr;
+    }
+    auto* button = new CSprite(nullptr);
+    button->CopyFrom(source);
+    button->setPosition(source->getX(), source->getY());
+    button->Component::m_bClickable = true;
+    button->setActionListener(listener);
+    button->setShowPriority(kStudioButtonShowPriority);
+    append(button);
+    setSize(std::max(getWidth(), button->getX() + button->getWidth() + margin),
+            std::max(getHeight(), button->getY() + button->getHeight() + margin));
+    return button;
+}
 
 void LeastPopPanel::record(const std::string& call) {
     m_vCalls.push_back(call);

@@ -16,6 +16,8 @@
 
 namespace tessel {
 
+class CSprite;
+
 class LeastTextLines;
 class SceneBase;
 
@@ -49,6 +51,11 @@ public:
 protected:
     // Stacks the box centred on the owner without recording a call.
     void open();
+    // A working control copied from sprite `tag` of the owner's studio scene
+    // `sceneId`: clickable, reporting to `listener`, drawn above the box's text,
+    // and the box grows to hold it with `margin` to spare. Null, with one log
+    // line, where the project lacks it. The caller deletes it after removeAll().
+    CSprite* addStudioButton(int sceneId, int tag, Component* listener, int margin);
 
 private:
     // A visible, focusable child under (x, y) of the box, or null.

@@ -14,37 +14,16 @@ namespace tessel {
 
 namespace {
 const int kChoiceValues[3] = {5, 4, 3};
-const int kButtonShowPriority = 10;
 const int kButtonMargin = 10;
 } // namespace
 
 OffLineExpPanel::OffLineExpPanel(SceneBase* owner) : LeastPopPanel(owner, "OffLineExpPanel") {
-    CProject* project = owner != nullptr ? owner->getProject() : nullptr;
-    CABase* sceneObject = project != nullptr ? project->GetObject(kStudioScene, TYPE_SCENE) : nullptr;
-    CScene* scene = dynamic_cast<CScene*>(sceneObject);
     for (int i = 0; i < 3; ++i) {
-        CABase* source = scene != nullptr ? scene->GetSprite(i) : nullptr;
-        if (source == nullptr) {
-            appLog("OffLineExpPanel: studio scene %d has no sprite %d", kStudioScene, i);
-            continue;
+        if (CSprite* button = addStudioButton(kStudioScene, i, owner, kButtonMargin)) {
+            button->setIntValue(0, kChoiceValues[i]);
+            m_vButtons.push_back(button);
         }
-        auto* button = new CSprite(nullptr);
-        button->CopyFrom(source);
-        button->setPosition(source->getX(), source->getY());
-        button->setIntValue(0, kChoiceValues[i]);
-        button->Component::m_bClickable = true;
-        button->setActionListener(owner);
-        button->setShowPriority(kButtonShowPriority);
-        append(button);
-        m_vButtons.push_back(button);
     }
-    // The box grows to hold its buttons where the studio scene places them.
-    int width = getWidth(), height = getHeight();
-    for (CSprite* button : m_vButtons) {
-        width = std::max(width, button->getX() + button->getWidth() + kButtonMargin);
-        height = std::max(height, button->getY() + button->getHeight() + kButtonMargin);
-    }
-    setSize(width, height);
 }
 
 OffLineExpPanel::~OffLineExpPanel() {
