@@ -21,6 +21,7 @@
 #include "EditBoxPrompt.h"
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
+#include "StringItem.h"
 #include "SceneManager.h"
 #include "StandinServer.h"
 #include "StudioManifest.h"
@@ -298,9 +299,9 @@ void ScreenHarness::tap(int x, int y) {
 
 void ScreenHarness::waitForFrameSlot() {
     const int64_t period = appGetTimePerFrame() * 1000;
-    const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     // Behind by more than a frame: the slots start again from now.
     if (m_nNextFrameUs == 0 || now > m_nNextFrameUs + period) {
         m_nNextFrameUs = now;
@@ -432,6 +433,16 @@ uint64_t ScreenHarness::now() const {
 
 // ---- finding ----
 
+std::string ScreenHarness::joinedTexts(tessel::Component* from) const {
+    std::string all;
+    if (from == nullptr)
+        return all;
+    for (tessel::StringItem* label : findAll<tessel::StringItem>(from))
+        if (label->getString() != nullptr)
+            all += label->getString();
+    return all;
+}
+
 std::vector<tessel::Component*> ScreenHarness::findAll(const std::function<bool(tessel::Component*)>& match,
                                                        tessel::Component* from) const {
     std::vector<tessel::Component*> out;
@@ -464,8 +475,8 @@ std::string ScreenHarness::paintedProblem(const std::vector<uint8_t>& rgba, int 
     std::unordered_set<uint32_t> colours;
     size_t offClear = 0;
     for (size_t i = 0; i < pixels; ++i) {
-        const uint32_t rgb = static_cast<uint32_t>(rgba[i * 4]) << 16 | static_cast<uint32_t>(rgba[i * 4 + 1]) << 8 |
-                             rgba[i * 4 + 2];
+        const uint32_t rgb =
+            static_cast<uint32_t>(rgba[i * 4]) << 16 | static_cast<uint32_t>(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
         offClear += rgb != 0 ? 1 : 0;
         if (colours.size() <= static_cast<size_t>(kMinColours)) {
             colours.insert(rgb);

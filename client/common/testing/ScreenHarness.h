@@ -167,6 +167,9 @@ public:
     // pop-ups, depth first.
     std::vector<tessel::Component*> findAll(const std::function<bool(tessel::Component*)>& match,
                                             tessel::Component* from = nullptr) const;
+    // The strings of every label at or below `from`, joined in tree order
+    // (a dialog's whole text); empty for null.
+    std::string joinedTexts(tessel::Component* from) const;
     template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
         std::vector<T*> out;
         for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))
@@ -229,7 +232,7 @@ private:
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;
-    bool m_bOwnsProcess = false; // this harness passed the once-per-process check
+    bool m_bOwnsProcess = false;              // this harness passed the once-per-process check
     const DisplayDriver* m_pDriver = nullptr; // open while set
     bool m_bWindowed = false;
     bool m_bClosed = false;

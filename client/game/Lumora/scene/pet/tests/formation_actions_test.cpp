@@ -131,15 +131,7 @@ protected:
         EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
     }
     // The joined texts of a dialog's labels.
-    std::string dialogText(Component* dialog) {
-        std::string all;
-        if (dialog == nullptr)
-            return all;
-        for (StringItem* label : screen.findAll<StringItem>(dialog))
-            if (label->getString() != nullptr)
-                all += label->getString();
-        return all;
-    }
+    std::string dialogText(Component* dialog) { return screen.joinedTexts(dialog); }
     void expectOkCancel(PetMainScene* s, const std::string& text, int ok, int cancel) {
         ASSERT_NE(s->m_pOkCancelDialog, nullptr) << "toast: " << toastText();
         EXPECT_EQ(dialogText(s->m_pOkCancelDialog), text);

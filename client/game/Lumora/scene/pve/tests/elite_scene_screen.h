@@ -125,15 +125,7 @@ protected:
         }
         return l;
     }
-    std::string dialogText(Component* dialog) {
-        std::string all;
-        if (dialog == nullptr)
-            return all;
-        for (StringItem* label : screen.findAll<StringItem>(dialog))
-            if (label->getString() != nullptr)
-                all += label->getString();
-        return all;
-    }
+    std::string dialogText(Component* dialog) { return screen.joinedTexts(dialog); }
     void tapOkButton(CElitePveScene* e, int number) {
         StudioDialog* dialog = e->m_pOkDialog;
         ASSERT_NE(dialog, nullptr);

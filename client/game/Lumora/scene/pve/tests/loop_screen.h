@@ -96,15 +96,7 @@ protected:
     }
 
     // The texts of a dialog's labels, joined.
-    std::string dialogText(Component* dialog) {
-        std::string all;
-        if (dialog == nullptr)
-            return all;
-        for (StringItem* label : screen.findAll<StringItem>(dialog))
-            if (label->getString() != nullptr)
-                all += label->getString();
-        return all;
-    }
+    std::string dialogText(Component* dialog) { return screen.joinedTexts(dialog); }
     // Taps button `number` (studio sprite 1 or 2) of the road's ok dialog.
     void tapOkButton(int number) {
         StudioDialog* dialog = road()->m_pOkDialog;
