@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinGreetScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -310,6 +311,7 @@ ORVL::TConfData playConfData() {
     }
     ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
     addPlayFormationConf(out);
+    addGreetConf(out);
     return out;
 }
 

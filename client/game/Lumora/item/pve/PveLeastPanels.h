@@ -1,8 +1,7 @@
 // The least forms of the stage road's later panels. Not yet built, each only
 // records its calls with their arguments and draws its class name in a small
 // box (pop-ups as LeastPopPanel, widgets as LeastWidget), never full-view modal:
-//   MapStory (the chapter story pop-up), AddFriendPanel (met players),
-//   NewBeautyItem (the new beauty row) and CPveTreasureTipPanel (the shovel tips).
+//   MapStory (the chapter story pop-up) and CPveTreasureTipPanel (the shovel tips).
 // Pop-ups put themselves on the owner's pop-ups on show and take themselves
 // off on hide. The road's built panels are included here too, so the road and
 // the world map reach all of them through this header. Main thread only.
@@ -10,6 +9,7 @@
 
 #include <cstdint>
 
+#include "AddFriendPanel.h"
 #include "CPveNextSectionTip.h"
 #include "CampaignMsg.h"
 #include "ConfPve.h"
@@ -17,6 +17,7 @@
 #include "LeastForms.h"
 #include "LeastPopPanel.h"
 #include "MapAwardPanel.h"
+#include "NewBeautyItem.h"
 #include "StarAwardPanel.h"
 
 namespace tessel {
@@ -30,20 +31,6 @@ class StudioWindow;
 class MapStory : public LeastPopPanel {
 public:
     explicit MapStory(SceneBase* owner) : LeastPopPanel(owner, "MapStory") {}
-};
-
-// Not yet built: the met players panel.
-class AddFriendPanel : public LeastPopPanel {
-public:
-    explicit AddFriendPanel(SceneBase* scene) : LeastPopPanel(scene, "AddFriendPanel") {}
-};
-
-// Not yet built: the new beauty row; m_nBeautyId is the beauty it shows (tests set it).
-class NewBeautyItem : public LeastWidget {
-public:
-    explicit NewBeautyItem(StudioWindow* scene);
-    void refresh();
-    int32_t m_nBeautyId = 0;
 };
 
 } // namespace tessel

@@ -185,11 +185,12 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
                 out.chests.resize(2);
             Toast::hide();
             r->m_nMapAwardIndex = index;
-            const size_t refreshed = r->m_pNewBeautyItem->m_vCalls.size();
+            // A value no refresh leaves: the row's beauty is found again.
+            r->m_pNewBeautyItem->m_nBeautyId = -1;
             ORVL::TPveMapAwardParamIn in;
             ASSERT_TRUE(answer(CMD_PVE_MAP_AWARD, in, out));
             EXPECT_EQ(toastText(), "") << index;
-            EXPECT_GT(r->m_pNewBeautyItem->m_vCalls.size(), refreshed) << "refresh still runs";
+            EXPECT_NE(r->m_pNewBeautyItem->m_nBeautyId, -1) << "refresh still runs";
             EXPECT_TRUE(awardPanelShows(r, 17, AWARD_STATUS_SHOW));
         }
     }
@@ -237,20 +238,20 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         SCOPED_TRACE("59, 64 and 72");
         ASSERT_TRUE(answer(CMD_FRIEND_PROC_REQUEST, ORVL::TPveLvlAwardParamIn(), ORVL::TFriendGetListParamOut()));
         EXPECT_EQ(toastText(), "好友申请已成功发出");
-        const int shows = r->m_pAddFriendPanel->countOf("show()");
+        r->removeAllPopComponent();
         ASSERT_TRUE(answer(CMD_RANDOM_GET_LIST, ORVL::TPveLvlAwardParamIn(),
                            tessel::TBareReply<std::vector<ORVL::THotDataInfo>>()));
-        EXPECT_EQ(r->m_pAddFriendPanel->countOf("show()"), shows) << "no players, no panel";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pAddFriendPanel)) << "no players, no panel";
         tessel::TBareReply<std::vector<ORVL::THotDataInfo>> players;
         players.value.resize(2);
         ASSERT_TRUE(answer(CMD_RANDOM_GET_LIST, ORVL::TPveLvlAwardParamIn(), players));
-        EXPECT_EQ(r->m_pAddFriendPanel->countOf("show()"), shows + 1);
+        EXPECT_TRUE(r->hasPopComponent(r->m_pAddFriendPanel));
         r->removeAllPopComponent();
-        const size_t rows = r->m_pNewBeautyItem->m_vCalls.size();
+        r->m_pNewBeautyItem->m_nBeautyId = -1;
         tessel::TBareReply<std::map<int32_t, ORVL::TBeautyInfo>> beauties;
         beauties.value = data()->m_stLoginData.beauties;
         ASSERT_TRUE(answer(CMD_QUERY_MY_BEAUTY, ORVL::TQueryBeautyInfoAllParamIn(), beauties));
-        EXPECT_EQ(r->m_pNewBeautyItem->m_vCalls.size(), rows + 1);
+        EXPECT_NE(r->m_pNewBeautyItem->m_nBeautyId, -1) << "the row refreshed";
     }
     {
         SCOPED_TRACE("78 guide id saved");
@@ -391,14 +392,12 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         CAddItemPanel::s_vMsgCalls.clear();
         for (int answerValue : {0, 1}) {
             CAddItemPanel::s_nMsgAnswer = answerValue;
-            const size_t rows = r->m_pNewBeautyItem->m_vCalls.size();
             TTransNotify notify;
             notify.cmd = CMD_RESUME_VIT;
             notify.code = 77;
             EXPECT_EQ(r->execute(EVENT_NET_REPLY, &notify), answerValue != 0);
             EXPECT_EQ(CAddItemPanel::s_vMsgCalls.size(), static_cast<size_t>(answerValue + 1));
             EXPECT_EQ(r->m_pOkDialog, nullptr) << "no failure rule for it";
-            (void)rows;
         }
         CAddItemPanel::s_nMsgAnswer = 0;
     }
