@@ -265,6 +265,7 @@ void addCultivationConf(ORVL::TConfData& conf, int32_t zoneId) {
     sale.endTime = 0x7FFFFFFF;
     conf.saleItems[kExpBookSale] = sale;
     conf.saleItemsByZone[zoneId][kExpBookSale] = sale;
+}
 
 void addCultivationItems(ORVL::TConfData& conf, int32_t zoneId) {
     const struct {
