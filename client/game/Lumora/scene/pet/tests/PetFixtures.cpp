@@ -241,6 +241,32 @@ ORVL::THotDataInfo hotData(const std::string& uid, const std::string& nick, cons
     return info;
 }
 
+void addCultivationConf(ORVL::TConfData& conf, int32_t zoneId) {
+    conf.levels.clear();
+    int32_t gathered = 0;
+    for (int32_t level = 1; level <= 150; ++level) {
+        ORVL::TLevelCF row;
+        row.param0 = level;
+        row.generalExp = kLevelStep * level;
+        row.totalGeneralExp = gathered;
+        gathered += row.generalExp;
+        conf.levels.push_back(row);
+    }
+    ORVL::TItemInfoCF book;
+    book.itemId = kExpBook;
+    book.name = "经验书";
+    conf.itemInfos[kExpBook] = book;
+    ORVL::TSaleItemCF sale;
+    sale.saleId = kExpBookSale;
+    sale.itemId = kExpBook;
+    sale.currencyType = 1;
+    sale.category = 1;
+    sale.price = kExpBookPrice;
+    sale.endTime = 0x7FFFFFFF;
+    conf.saleItems[kExpBookSale] = sale;
+    conf.saleItemsByZone[zoneId][kExpBookSale] = sale;
+}
+
 void addCultivationItems(ORVL::TConfData& conf, int32_t zoneId) {
     const struct {
         int32_t item, icon, sale, price;
