@@ -92,6 +92,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"item detail panel", 443, {1}},
         {"general panel", 446, {0}},
         {"profile bar", 8, {5}},
+        {"owned general row", 254, {2, 8}},
+        {"dismissal panel", 115, {2, 3, 4, 8}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -1,5 +1,6 @@
 #include "PetScenes.h"
 
+#include "OwnPetScene.h"
 #include "PetMainScene.h"
 #include "SceneRegistry.h"
 
@@ -7,6 +8,8 @@ namespace tessel {
 
 void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_MAIN, [](CProject* project) { return new PetMainScene(project); });
+    // Not yet built: the own generals scene's least host.
+    SceneRegistry::registerScene(SCENE_OWN_PET, [](CProject* project) { return new OwnPetScene(project); });
 }
 
 } // namespace tessel

@@ -26,6 +26,7 @@
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
 #include "PetMainScene.h"
+#include "SceneRegistry.h"
 #include "SocialMsg.h"
 #include "StandinFormationScenario.h"
 #include "StudioDialog.h"
@@ -41,6 +42,8 @@ protected:
     // The home, its requests answered (the friend list among them), then the
     // fixture over the player and the formation of its own team at position 0.
     PetMainScene* enterActions() {
+        // The own generals scene's landing is read off the placeholder in this process.
+        SceneRegistry::registerScene(SCENE_OWN_PET, {});
         if (enterHome() == nullptr || !screen.pumpRequestsUntil([&] { return idle(); }))
             return nullptr;
         petfix::dressFormation(*data());
