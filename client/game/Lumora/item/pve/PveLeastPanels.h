@@ -1,7 +1,7 @@
 // The least forms of the stage road's later panels. Not yet built, each only
 // records its calls with their arguments and draws its class name in a small
 // box (pop-ups as LeastPopPanel, widgets as LeastWidget), never full-view modal:
-//   MapStory (the chapter story pop-up), AddFriendPanel (met players),
+//   AddFriendPanel (met players),
 //   NewBeautyItem (the new beauty row) and CPveTreasureTipPanel (the shovel tips).
 // Pop-ups put themselves on the owner's pop-ups on show and take themselves
 // off on hide. The road's built panels are included here too, so the road and
@@ -17,6 +17,7 @@
 #include "LeastForms.h"
 #include "LeastPopPanel.h"
 #include "MapAwardPanel.h"
+#include "MapStory.h"
 #include "StarAwardPanel.h"
 
 namespace tessel {
@@ -25,12 +26,6 @@ class CommData;
 class CProject;
 class SceneBase;
 class StudioWindow;
-
-// Not yet built: the chapter story pop-up.
-class MapStory : public LeastPopPanel {
-public:
-    explicit MapStory(SceneBase* owner) : LeastPopPanel(owner, "MapStory") {}
-};
 
 // Not yet built: the met players panel.
 class AddFriendPanel : public LeastPopPanel {
