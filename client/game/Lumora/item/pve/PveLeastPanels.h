@@ -1,10 +1,6 @@
-// The least forms of the stage road's later panels. Not yet built, each only
-// records its calls with their arguments and draws its class name in a small
-// box (pop-ups as LeastPopPanel, widgets as LeastWidget), never full-view modal:
-//   MapStory (the chapter story pop-up) and CPveTreasureTipPanel (the shovel tips).
-// Pop-ups put themselves on the owner's pop-ups on show and take themselves
-// off on hide. The road's built panels are included here too, so the road and
-// the world map reach all of them through this header. Main thread only.
+// The stage road's panels in one header, so the road and the world map reach
+// all of them through it; the least forms and least pop-ups the road still
+// opens for later features come with it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +13,7 @@
 #include "LeastForms.h"
 #include "LeastPopPanel.h"
 #include "MapAwardPanel.h"
+#include "MapStory.h"
 #include "NewBeautyItem.h"
 #include "StarAwardPanel.h"
 
@@ -26,11 +23,5 @@ class CommData;
 class CProject;
 class SceneBase;
 class StudioWindow;
-
-// Not yet built: the chapter story pop-up.
-class MapStory : public LeastPopPanel {
-public:
-    explicit MapStory(SceneBase* owner) : LeastPopPanel(owner, "MapStory") {}
-};
 
 } // namespace tessel

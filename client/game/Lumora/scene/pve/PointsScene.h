@@ -13,10 +13,8 @@
 // notices. Stories ask isStoryTrig and end in storyEndNotify, which drive the
 // tutorial and its tasks (PointsSceneStory.cpp).
 //
-// Not yet built here (their least forms answer): the tutorial's guide step
-// doPveLvlGuide, which only counts its calls, and the two client-built tutorial
-// reports buildPKData1 and buildPKData2, which count their calls and leave the
-// server's report in place.
+// The tutorial's side (PointsSceneGuide.cpp): the guide step doPveLvlGuide and
+// the reports of map 1's first two fights, built on the client.
 #pragma once
 
 #include <cstdint>
@@ -108,8 +106,7 @@ public:
     void doSetBeauty();
     bool isFirstFight(int code);
     void setPveLvlGuideId();
-    // Not yet built: the client-built reports of map 1's first two stages; they
-    // count their calls and leave the server's report in m_stPkReport.
+    // The reports of map 1's stages 1 and 2, written into CommData.m_stPkReport.
     void buildPKData1();
     void buildPKData2();
 
@@ -142,8 +139,10 @@ public:
     void startMapAwardStory();
     bool passLvlGuide(bool show);
     void enterAwardGuide();
-    // Not yet built: the tutorial's guide step of the shown map; counts its calls.
+    // The tutorial's guide step of the shown map.
     void doPveLvlGuide();
+    // Whether map mapId has a preview: action mapId - 1 of object 1104, at least 1 wide and high.
+    bool hasMapPreview(int mapId);
 
     // The shown map's record, or null.
     const ORVL::TPveMapDb* mapRecord(int mapId);
@@ -196,12 +195,8 @@ public:
     CSprite* m_pBeautyBtn = nullptr;
     CSprite* m_pRoadCover = nullptr;
     CSprite* m_pTeamBtn = nullptr;
-    // How often the guide step ran (its least form).
-    int32_t m_nPveLvlGuideCalls = 0;
     // Set while the road clears its pop-ups on hiding or going away.
     bool m_bClearingPopups = false;
-    int32_t m_nBuildPKData1Calls = 0;
-    int32_t m_nBuildPKData2Calls = 0;
     // The advice after a lost fight.
     TFailGuideParam m_stFailGuide;
     // What TScenePara.extra points at while the battle reads it: a member, so it

@@ -498,8 +498,4 @@ void PointsScene::enterAwardGuide() {
             CCSequence::create(CCCallFunc::create(this, callfunc_selector(PointsScene::startMapAwardStory)), nullptr));
 }
 
-void PointsScene::doPveLvlGuide() {
-    ++m_nPveLvlGuideCalls;
-}
-
 } // namespace tessel

@@ -419,12 +419,4 @@ void PointsScene::setPveLvlGuideId() {
     queueSceneRequest(*this, CMD_SET_GUIDE_ID_WITH_TYPE, in, true, false);
 }
 
-void PointsScene::buildPKData1() {
-    ++m_nBuildPKData1Calls;
-}
-
-void PointsScene::buildPKData2() {
-    ++m_nBuildPKData2Calls;
-}
-
 } // namespace tessel

@@ -243,6 +243,17 @@ CampaignBuilder& CampaignBuilder::guideAwards(int32_t mapId, const std::vector<O
     return *this;
 }
 
+CampaignBuilder& CampaignBuilder::stageAwards(int32_t mapId, int32_t stageId,
+                                              const std::vector<ORVL::TAwardCF>& awards) {
+    auto row = m_conf.pveMaps.find(mapId);
+    if (row == m_conf.pveMaps.end())
+        return *this;
+    for (ORVL::TPveLvlCF& lvl : row->second.levels)
+        if (lvl.id == stageId)
+            lvl.firstAwards = awards;
+    return *this;
+}
+
 CampaignBuilder& CampaignBuilder::mapRecord(int32_t mapId, int32_t progress, const std::vector<int32_t>& boxesTaken) {
     std::map<int32_t, int32_t> stars;
     auto row = m_conf.pveMaps.find(mapId);

@@ -136,6 +136,9 @@ public:
                                 const std::vector<int32_t>& lineIds, int32_t guideType = kGuideLevelMap);
     // The award chest's list of a map (`TConfData` tag 29).
     CampaignBuilder& guideAwards(int32_t mapId, const std::vector<ORVL::TAwardCF>& awards);
+    // The first-win awards of a stage of a map (`TPveLvlCF` tag 6), in place of
+    // the builder's; nothing for a stage the map lacks.
+    CampaignBuilder& stageAwards(int32_t mapId, int32_t stageId, const std::vector<ORVL::TAwardCF>& awards);
 
     // The player's record of a map at this progress: each fight stage passed (its
     // id below the progress, or every one once the progress reaches the stage

@@ -486,10 +486,10 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         screen.tick();
         EXPECT_EQ(screen.current(), before) << "another id does nothing";
         r->showGNOpenMsg(11018, 0);
-        const int guides = r->m_nPveLvlGuideCalls;
+        markStoryKeys();
         tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kCloseElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
         EXPECT_FALSE(r->m_pGNOpenMsg->isOpen());
-        EXPECT_EQ(r->m_nPveLvlGuideCalls, guides + 1);
+        EXPECT_TRUE(guideStepRan());
     }
     {
         SCOPED_TRACE("passLvlGuide");

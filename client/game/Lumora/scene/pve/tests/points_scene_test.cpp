@@ -19,13 +19,7 @@
 
 namespace roadtest {
 
-class PointsSceneTest : public RoadScreenTest {
-protected:
-    void idleStory() {
-        road()->m_pStoryPlay->m_nStep = StoryPlay::STORY_STEP_IDLE;
-        road()->m_pStoryPlay->m_nTrigKey1 = road()->m_pStoryPlay->m_nTrigKey2 = -7;
-    }
-};
+class PointsSceneTest : public RoadScreenTest {};
 
 TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
     ASSERT_NE(enterHome(), nullptr);
@@ -49,8 +43,7 @@ TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
         SCOPED_TRACE(testing::Message() << "caller " << row.caller << " map " << row.map);
         if (road() == nullptr)
             ASSERT_NE(showRoad(row.map, SCENE_WORLD_MAP), nullptr);
-        idleStory();
-        const int guideCalls = road()->m_nPveLvlGuideCalls;
+        markStoryKeys();
         PointsScene* before = road();
         TScenePara para;
         para.arg = row.map;
@@ -60,7 +53,6 @@ TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
         EXPECT_EQ(data()->m_nStageScreenMapId, row.map);
         EXPECT_EQ(before->m_pStoryPlay->m_nTrigKey1, row.key1);
         EXPECT_EQ(before->m_pStoryPlay->m_nTrigKey2, row.key2);
-        EXPECT_EQ(before->m_nPveLvlGuideCalls, guideCalls) << "no guide step";
         if (row.storyPic) {
             EXPECT_EQ(before->m_pPveMap->m_nStoryPicType, 4);
             ASSERT_NE(before->m_pPveMap->m_pStoryPic, nullptr);
@@ -72,15 +64,15 @@ TEST_F(PointsSceneTest, EntryByCallingSceneAndAgainWithoutParameters) {
         // The earlier rows' story requests answered first: a reply turns the star tip off.
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
-        idleStory();
+        markStoryKeys();
         PointsScene* r = showRoad(17, SCENE_WORLD_MAP, 1);
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->m_bNeedStarTip);
         EXPECT_TRUE(r->m_pStarAwardPanel->m_bNeedTip) << "set at the show";
         EXPECT_FALSE(r->passLvlGuide(false));
-        const int before = r->m_nPveLvlGuideCalls;
+        markStoryKeys();
         r->showMap(nullptr);
-        EXPECT_EQ(r->m_nPveLvlGuideCalls, before + 1);
+        EXPECT_TRUE(guideStepRan());
     }
     {
         SCOPED_TRACE("again without parameters");

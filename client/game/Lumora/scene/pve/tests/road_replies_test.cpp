@@ -8,6 +8,7 @@
 #include "CAddItemPanel.h"
 #include "CCommAwardPanel.h"
 #include "CXFightScene.h"
+#include "FightTesting.h"
 #include "CommonUtils.h"
 #include "GNOpenMsg.h"
 #include "List.h"
@@ -82,10 +83,10 @@ TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
     {
         SCOPED_TRACE("12009 runs the guide step");
         r = showRoad(17);
-        const int before = r->m_nPveLvlGuideCalls;
         r->showOkDialog("?", DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        markStoryKeys();
         tapOkButton(2);
-        EXPECT_EQ(r->m_nPveLvlGuideCalls, before + 1);
+        EXPECT_TRUE(guideStepRan());
     }
     {
         SCOPED_TRACE("11005 logs out");
@@ -104,7 +105,6 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
     {
         SCOPED_TRACE("7 enter map");
         r->m_bNeedStarTip = true;
-        const int guide = r->m_nPveLvlGuideCalls;
         r->m_pNextMapNewMark->setVisible(true);
         markStarRows();
         ORVL::TEnterPveMapParamIn in;
@@ -112,8 +112,9 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         ORVL::TEnterPveMapParamOut out;
         out.map = map17;
         data()->m_nCurrentMapId = 17;
+        markStoryKeys();
         ASSERT_TRUE(answer(CMD_ENTER_PVE_MAP, in, out));
-        EXPECT_EQ(r->m_nPveLvlGuideCalls, guide + 1);
+        EXPECT_TRUE(guideStepRan());
         EXPECT_FALSE(r->m_pNextMapNewMark->isVisible());
         EXPECT_FALSE(r->m_bNeedStarTip) << "every zero code turns the star tip off";
         EXPECT_TRUE(starRowsRebuilt());
@@ -681,15 +682,21 @@ TEST_F(RoadLoopTest, FightStartOnReply254) {
         back();
     }
     {
-        SCOPED_TRACE("map 1: first fights of stages 1 and 2 build their reports, replays do not");
+        SCOPED_TRACE("map 1: first fights of stages 1 and 2 play the client's reports, replays the server's");
         r = showRoad(1);
+        data()->m_stProfile.visualId = 10001;
+        data()->m_stProfile.roleName = "少侠";
         for (bool first : {true, false}) {
             for (int stage : {1, 2, 3}) {
-                const int one = r->m_nBuildPKData1Calls, two = r->m_nBuildPKData2Calls;
+                SCOPED_TRACE(testing::Message() << "stage " << stage << (first ? " first" : " replay"));
                 r->m_bFirstFight = first;
-                ASSERT_TRUE(fight(reply(stage, true, 5, 1, false)));
-                EXPECT_EQ(r->m_nBuildPKData1Calls, one + (first && stage == 1 ? 1 : 0)) << stage;
-                EXPECT_EQ(r->m_nBuildPKData2Calls, two + (first && stage == 2 ? 1 : 0)) << stage;
+                const ORVL::TPkNewPveLvlBossHighGradeParamOut out = reply(stage, true, 5, 1, false);
+                ASSERT_TRUE(fight(out));
+                ASSERT_NE(dynamic_cast<CXFightScene*>(screen.current()), nullptr) << "the battle shows";
+                const ORVL::TPKReport expected = !first || stage == 3 ? out.pkReport
+                                                 : stage == 1         ? fighttest::tutorialReport1(10001, "少侠")
+                                                                      : fighttest::tutorialReport2(10001, "少侠");
+                EXPECT_EQ(taf::jceBytes(data()->m_stPkReport), taf::jceBytes(expected));
                 back();
             }
         }

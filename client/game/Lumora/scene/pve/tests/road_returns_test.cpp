@@ -77,7 +77,6 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
         ASSERT_LT(p + 1, stages);
         r->m_bFirstFight = true;
         ASSERT_TRUE(fightAndReturn(p, true, p + 1, 2, false));
-        const size_t stories = r->m_pMapStory->m_vCalls.size();
         post(PointsScene::kFightWin);
         EXPECT_FALSE(observes(PointsScene::kFightWin));
         EXPECT_FALSE(observes(PointsScene::kFightLoss));
@@ -85,9 +84,9 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
             EXPECT_EQ(point->m_stMapDb.stages.size(), data()->m_stProfile.pveStat.maps[17].stages.size());
         EXPECT_EQ(r->m_pPveMap->m_nCurLvlId, p + 1) << "the view moves to the new progress";
         EXPECT_FALSE(r->m_bFirstFight);
-        EXPECT_EQ(r->m_pMapStory->m_vCalls.size(), stories) << "no chapter story";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pMapStory)) << "no chapter story";
         post(PointsScene::kFightWin);
-        EXPECT_EQ(r->m_pMapStory->m_vCalls.size(), stories) << "a second post does nothing";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pMapStory)) << "a second post does nothing";
     }
     {
         SCOPED_TRACE("a cleared map: voice, chapter story, story picture, command 72, new-map mark");
@@ -103,7 +102,7 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
         lumora_test::SoundRecorder sounds;
         const size_t beautyAsked = requestsOf(CMD_QUERY_MY_BEAUTY).size();
         post(PointsScene::kFightWin);
-        EXPECT_TRUE(r->m_pMapStory->isOpen());
+        EXPECT_TRUE(r->hasPopComponent(r->m_pMapStory));
         EXPECT_EQ(r->m_pPveMap->m_nStoryPicType, -1);
         EXPECT_TRUE(r->m_pNextMapNewMark->isVisible());
         EXPECT_EQ(r->m_pNextMapBtn->getIntValue(0), 1);
@@ -137,7 +136,7 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
         r->m_pNextMapNewMark->setVisible(false);
         r->m_pNextMapBtn->setIntValue(0, 0);
         post(PointsScene::kFightWin);
-        EXPECT_TRUE(r->m_pMapStory->isOpen());
+        EXPECT_TRUE(r->hasPopComponent(r->m_pMapStory));
         EXPECT_FALSE(r->m_pNextMapNewMark->isVisible());
         EXPECT_EQ(r->m_pNextMapBtn->getIntValue(0), 0);
         r->removeAllPopComponent();

@@ -22,6 +22,7 @@
 #include "PveMap.h"
 #include "SetPetTeamPanel.h"
 #include "StudioDialog.h"
+#include "StoryPlay.h"
 #include "StringItem.h"
 
 namespace roadtest {
@@ -61,6 +62,19 @@ protected:
         PveMap* view = road()->m_pPveMap;
         tapAt(view->getX() + p->getX(), view->getY() + p->getY(), std::min(p->getWidth(), 40),
               std::min(p->getHeight(), 40));
+    }
+    // The story player idle with keys no story has (-7), so that the next guide
+    // step shows in them.
+    void markStoryKeys() {
+        road()->m_pStoryPlay->m_nStep = StoryPlay::STORY_STEP_IDLE;
+        road()->m_pStoryPlay->m_nTrigKey1 = road()->m_pStoryPlay->m_nTrigKey2 = -7;
+    }
+    // Whether the guide step ran on a road midway through its stages since
+    // markStoryKeys: it asks the story (2, p + 100 x map - 100).
+    bool guideStepRan() {
+        PointsScene* r = road();
+        const int p = data()->m_stProfile.pveStat.maps[r->m_nMapId].passedCount;
+        return r->m_pStoryPlay->m_nTrigKey1 == 2 && r->m_pStoryPlay->m_nTrigKey2 == p + 100 * r->m_nMapId - 100;
     }
     ESceneIndex shownIndex() {
         if (PlaceholderScene* p = placeholder())
