@@ -12,6 +12,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinCultivationScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -312,6 +313,7 @@ ORVL::TConfData playConfData() {
     ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
     addPlayFormationConf(out);
     addGreetConf(out);
+    addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     return out;
 }
 
@@ -361,6 +363,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     // Chapter 1's treasure is still to be taken.
     login.mapTreasures.erase(1);
     addPlayFormationPlayer(login);
+    addPlayCultivationPlayer(login);
     return out;
 }
 
@@ -682,6 +685,9 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : formationReplies(game.loginData))
         if (!e.key.empty() || (e.cmd != kCmdModifyTeam && e.cmd != kCmdAddFriend))
             out.push_back(e);
+    // The cultivation's books and rebuild by general, the dismissals by general outside the teams.
+    for (const ScenarioEntry& e : playCultivationReplies(game.loginData))
+        out.push_back(e);
     return out;
 }
 

@@ -21,7 +21,9 @@
 #include "SocialMsg.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
+#include "StandinCultivationScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
@@ -62,6 +64,32 @@ std::string awardBytes(const std::vector<ORVL::TAwardCF>& awards) {
     for (const ORVL::TAwardCF& a : awards)
         out += taf::jceBytes(a) + "|";
     return out;
+}
+
+// The record of a cultivation (18, 19) or dismissal (15, 213) request holding a key's tags.
+std::string generalRequest(uint32_t cmd, const standin::ReplyKey& key) {
+    auto tag = [&](int t) { return key.count(t) ? std::stoi(key.at(t)) : 0; };
+    if (cmd == 19) {
+        ORVL::TAddGeneralExpParamIn in;
+        in.petId = static_cast<int16_t>(tag(3));
+        in.count = tag(2);
+        in.useCount = in.count;
+        return taf::jceBytes(in);
+    }
+    if (cmd == 18) {
+        ORVL::TRebuildGeneralParamIn in;
+        in.generalId = static_cast<int16_t>(tag(3));
+        in.count = 1;
+        return taf::jceBytes(in);
+    }
+    if (cmd == 15) {
+        ORVL::TDismissPetParamIn in;
+        in.petId = tag(1);
+        return taf::jceBytes(in);
+    }
+    ORVL::TDismissPetFullParamIn in;
+    in.petId = tag(1);
+    return taf::jceBytes(in);
 }
 
 // The records of commands 10, 11 and 45 as the client sends them.
@@ -297,6 +325,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes, keyedCards;
     std::vector<int32_t> keyedChapters, keyedElite;
     std::vector<std::string> keyedOrders, keyedTournamentOrders;
+    std::vector<std::pair<uint32_t, std::string>> keyedGenerals;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -304,8 +333,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             // the star box by map and box, the award chest by map and card, the
             // chapter treasure by chapter, the elite fight by stage.
             std::string request;
-            const int32_t mapId = e.cmd == 17 || e.cmd == 172 ? 0 : std::stoi(e.key.at(1));
-            if (e.cmd == 17 || e.cmd == 172) {
+            const int32_t mapId = e.cmd == 17 || e.cmd == 172 || !e.key.count(1) ? 0 : std::stoi(e.key.at(1));
+            if (e.cmd == 18 || e.cmd == 19 || e.cmd == 15 || e.cmd == 213) {
+                // The cultivation and the dismissals by the general asked for.
+                keyedGenerals.push_back({e.cmd, generalRequest(e.cmd, e.key)});
+                request = keyedGenerals.back().second;
+            } else if (e.cmd == 17 || e.cmd == 172) {
                 // The fight order by the order asked: tag 1 as "2,0,1".
                 ASSERT_EQ(1u, e.key.size());
                 (e.cmd == 17 ? keyedOrders : keyedTournamentOrders).push_back(e.key.at(1));
@@ -1051,4 +1084,100 @@ TEST(StandinFormationScenario, PlayHoldsEquipmentBooksAndASubstituteTeam) {
     for (int32_t id : {int32_t(d.team[0].generalId), int32_t(d.team[1].generalId), int32_t(d.team[2].generalId),
                        int32_t(standin::kPlaySubstitute)})
         EXPECT_EQ(1u, conf.speciesInfos.count(id)) << id;
+}
+
+// The greeting's random players (with and without their values), the answers
+// of 59 and 64 and their one-shot refusals, whose text "play" holds.
+TEST(StandinGreetScenario, RandomPlayersAndTheAnswersOfTheGreeting) {
+    const std::vector<ORVL::THotDataInfo> players = standin::greetPlayers(7);
+    ASSERT_EQ(7u, players.size());
+    std::set<std::string> uins;
+    for (const ORVL::THotDataInfo& p : players) {
+        uins.insert(p.uid);
+        EXPECT_EQ(3u, p.values.size()) << p.uid;
+    }
+    EXPECT_EQ(7u, uins.size()) << "every player a uin of his own";
+    EXPECT_TRUE(standin::greetPlayer("1", "", "", "").values.empty());
+    EXPECT_EQ((std::map<int32_t, std::string>{{1, "9"}}), standin::greetPlayer("1", "", "9", "").values);
+
+    Scenario s;
+    standin::addEntries(s, standin::greetReplies(players, true));
+    Reply r;
+    ASSERT_TRUE(s.take(64, r));
+    EXPECT_EQ(0, r.status);
+    std::vector<ORVL::THotDataInfo> answered;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(answered, 0, true);
+    ASSERT_EQ(players.size(), answered.size());
+    for (size_t i = 0; i < players.size(); ++i) {
+        EXPECT_EQ(players[i].uid, answered[i].uid);
+        EXPECT_EQ(players[i].values, answered[i].values);
+    }
+    ASSERT_TRUE(s.take(59, r));
+    EXPECT_EQ(0, r.status);
+    standin::addEntries(s, standin::greetErrorReplies(true));
+    for (uint32_t cmd : standin::kGreetCommands) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(standin::kGreetErrorCode, r.status) << cmd;
+        EXPECT_FALSE(s.take(cmd, r)) << "one-shot: " << cmd;
+    }
+    EXPECT_EQ(standin::kGreetErrorText, standin::playConfData().errorMessages.at(standin::kGreetErrorCode));
+}
+
+// "play"'s cultivation: the items with their sale rows in every zone, two
+// generals outside every team with species rows, and the answers keyed by
+// general: more experience for the books, the new aptitudes for a rebuild,
+// and the dismissals only for the generals outside the teams.
+TEST(StandinCultivationScenario, PlayHoldsTheItemsAndTheIdleGeneralsAndAnswersByGeneral) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    for (int32_t zone = 1; zone <= 7; ++zone) {
+        data.m_nZoneId = zone;
+        for (int32_t item :
+             {standin::kPlayExpBook, standin::kPlayRenewItem, standin::kPlayAdvRenewItem, standin::kPlayDismissItem}) {
+            EXPECT_EQ(1u, conf.itemInfos.count(item)) << item;
+            EXPECT_NE(0, data.getSaleId(item, 1)) << item << " in zone " << zone;
+        }
+    }
+    EXPECT_EQ(standin::kPlayExpBooks, login.items.at(standin::kPlayExpBook));
+    EXPECT_EQ(0u, login.items.count(standin::kPlayAdvRenewItem));
+    for (int16_t id : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral}) {
+        ASSERT_EQ(1u, login.generals.count(id)) << id;
+        EXPECT_EQ(1u, conf.speciesInfos.count(id)) << id;
+        EXPECT_EQ(0, login.generals.at(id).teamPos);
+        for (const auto& slot : login.team)
+            EXPECT_NE(id, slot.generalId);
+        for (const auto& slot : login.offTeam)
+            EXPECT_NE(id, slot.second.generalId);
+    }
+    EXPECT_EQ(3, login.generals.at(standin::kPlayIdleGeneral).star);
+    EXPECT_EQ(4, login.generals.at(standin::kPlayStarGeneral).star);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const int16_t hero = login.team.at(0).generalId;
+    Reply r;
+    std::string request = generalRequest(19, {{3, std::to_string(hero)}, {2, "2"}});
+    ASSERT_TRUE(s.take(19, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    auto fed = decoded<ORVL::TRebuildGeneralParamOut>(r.data);
+    EXPECT_EQ(hero, fed.general.general.petId);
+    EXPECT_GT(fed.general.general.exp, login.generals.at(hero).general.exp);
+    request = generalRequest(18, {{3, std::to_string(hero)}});
+    ASSERT_TRUE(s.take(18, "", &request, r));
+    const auto rebuilt = decoded<ORVL::TRebuildGeneralParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayRebuiltAptitudes[0], rebuilt.general.general.ability.extAttack);
+    for (uint32_t cmd : {15u, 213u}) {
+        request = generalRequest(cmd, {{1, std::to_string(standin::kPlayStarGeneral)}});
+        ASSERT_TRUE(s.take(cmd, "", &request, r)) << cmd;
+        EXPECT_EQ(standin::kPlayStarGeneral, decoded<ORVL::TDismissPetParamOut>(r.data).dismiss.petId) << cmd;
+        request = generalRequest(cmd, {{1, std::to_string(hero)}});
+        EXPECT_FALSE(s.take(cmd, "", &request, r)) << "the hero is on the team: " << cmd;
+    }
 }

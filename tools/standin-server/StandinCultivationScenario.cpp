@@ -1,0 +1,108 @@
+#include "StandinCultivationScenario.h"
+
+#include <map>
+#include <string>
+
+#include "PlayerFixtures.h"
+#include "StandinAddExpScenario.h"
+#include "StandinDismissScenario.h"
+#include "StandinRenewScenario.h"
+
+namespace standin {
+
+namespace {
+
+struct CultivationItem {
+    int32_t item, sale, price, icon;
+    const char* name;
+};
+const CultivationItem kCultivationItems[] = {
+    {kPlayExpBook, kPlayExpBookSale, 25, 6, "经验书"},
+    {kPlayRenewItem, kPlayRenewSale, 20, 3, "洗髓丹"},
+    {kPlayAdvRenewItem, kPlayAdvRenewSale, 50, 34, "高级洗髓丹"},
+    {kPlayDismissItem, kPlayDismissSale, 15, 40, "遣散令"},
+};
+
+struct IdleGeneral {
+    int16_t id;
+    const char* name;
+    int32_t star;
+    int16_t level;
+};
+const IdleGeneral kIdleGenerals[] = {{kPlayIdleGeneral, "白展堂", 3, 12}, {kPlayStarGeneral, "郭芙蓉", 4, 20}};
+
+} // namespace
+
+void addPlayCultivationConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones) {
+    for (const CultivationItem& c : kCultivationItems) {
+        ORVL::TItemInfoCF item;
+        item.itemId = c.item;
+        item.name = c.name;
+        item.iconId = std::to_string(c.icon);
+        conf.itemInfos[c.item] = item;
+        ORVL::TSaleItemCF sale;
+        sale.saleId = c.sale;
+        sale.itemId = c.item;
+        sale.currencyType = 1;
+        sale.category = 1;
+        sale.price = c.price;
+        sale.endTime = 0x7FFFFFFF;
+        conf.saleItems[c.sale] = sale;
+        for (int32_t zone : zones)
+            conf.saleItemsByZone[zone][c.sale] = sale;
+    }
+    // The idle generals' species are like the team's first general's, with names of their own.
+    const ORVL::TSpeciesInfoCF base =
+        conf.speciesInfos.count(1002) ? conf.speciesInfos.at(1002) : ORVL::TSpeciesInfoCF();
+    for (const IdleGeneral& g : kIdleGenerals) {
+        ORVL::TSpeciesInfoCF row = base;
+        row.id = g.id;
+        row.name = g.name;
+        row.recruitSouls = 30;
+        conf.speciesInfos[g.id] = row;
+    }
+    // A zone's own settings replace the shared ones, so every set carries the keys.
+    auto inherit = [](std::map<std::string, std::string>& settings) {
+        settings["inherit_main_level"] = std::to_string(kPlayInheritLevel);
+        settings["inherit_main_soullevel"] = std::to_string(kPlayInheritStar);
+    };
+    inherit(conf.commConf);
+    for (auto& zone : conf.commConfByZone)
+        inherit(zone.second);
+    addAddExpConf(conf);
+    addRenewConf(conf);
+    addDismissConf(conf);
+}
+
+void addPlayCultivationPlayer(ORVL::TLoginDataOut& login) {
+    login.items[kPlayExpBook] = kPlayExpBooks;
+    login.items[kPlayRenewItem] = kPlayRenewItems;
+    login.items.erase(kPlayAdvRenewItem);
+    login.items[kPlayDismissItem] = kPlayDismissItems;
+    for (const IdleGeneral& g : kIdleGenerals) {
+        ORVL::TGeneralInfo info = ORVL::fixtures::generalInfo(g.id, g.level, 0, 900 + 100 * g.star);
+        info.star = g.star;
+        info.general.exp = 2000;
+        info.general.ability.extAttack = 100;
+        info.general.ability.extDefence = 80;
+        info.general.ability.hp = 120;
+        info.general.ability.intAttack = 90;
+        info.general.ability.intDefence = 70;
+        login.generals[g.id] = info;
+    }
+}
+
+std::vector<ScenarioEntry> playCultivationReplies(const ORVL::TLoginDataOut& login) {
+    std::vector<ScenarioEntry> out;
+    for (const auto& [id, general] : login.generals) {
+        for (int32_t count = 1; count <= kPlayExpBooks; ++count)
+            out.push_back(keyedBy(3, std::to_string(id),
+                                  keyedBy(2, std::to_string(count), addExpReply(generalWithBooks(general, count)))));
+        out.push_back(keyedBy(3, std::to_string(id), renewReply(rebuiltGeneral(general, kPlayRebuiltAptitudes))));
+    }
+    for (const ScenarioEntry& e : dismissReplies(login))
+        out.push_back(e);
+    return out;
+}
+
+} // namespace standin
