@@ -28,6 +28,7 @@
 #include "StandinDismissScenario.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "StudioModel.h"
 
 namespace ownpettest {
 
@@ -494,6 +495,56 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         EXPECT_NE(rowOf(kError3), nullptr);
         EXPECT_EQ(d.m_stLoginData.generals.count(kError3), 1u);
     }
+}
+
+} // namespace ownpettest
+
+namespace ownpettest {
+
+// A project without the row's level base and inherit button, the panel's token
+// and cost bases and the token backing object: each is skipped with a log line
+// and the row and the panel show the rest.
+class OwnPetMissingObjectsTest : public OwnPetTest {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            auto drop = [](std::vector<StudioPlacement>& placements, std::vector<int> elements) {
+                placements.erase(std::remove_if(placements.begin(), placements.end(),
+                                                [&](const StudioPlacement& p) {
+                                                    return std::find(elements.begin(), elements.end(), p.element) !=
+                                                           elements.end();
+                                                }),
+                                 placements.end());
+            };
+            drop(project.scenes[OwnPetItem::kStudioScene].layers[0].placements, {2});
+            drop(project.scenes[OwnPetItem::kStudioScene].layers[1].placements, {OwnPetItem::kInheritTag});
+            drop(project.scenes[PetDismissPanel::kStudioScene].layers[0].placements, {0, 12});
+            project.sprites[477].actions.clear();
+        };
+    }
+};
+
+TEST_F(OwnPetMissingObjectsTest, MissingBasesSpritesAndObjectsAreSkipped) {
+    OwnPetScene* s = enterOwn();
+    ASSERT_NE(s, nullptr);
+    OwnPetItem* row = rowOf(kLoose4);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_pInheritButton, nullptr);
+    EXPECT_TRUE(shown(row->m_pDismissButton));
+    EXPECT_EQ(text(row->m_pLevelLabel), "Lv.20");
+    EXPECT_EQ(text(row->m_pPowerLabel), std::to_string(900 + kLoose4));
+
+    data()->m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 1;
+    tapRow(row, OwnPetItem::kDismissTag);
+    ASSERT_TRUE(panelOpen());
+    PetDismissPanel* p = panel();
+    EXPECT_EQ(p->m_pCostIcon, nullptr);
+    EXPECT_EQ(text(p->m_pCostLabel), "x75");
+    EXPECT_EQ(p->getSoulCount(), 30);
+    EXPECT_NE(text(p->m_pSoulLabel).find("x 30"), std::string::npos);
+    EXPECT_TRUE(copyOf(p->m_pHeldIcon, kItemIconObject, petfix::kDismissItemIcon));
+    tapPanel(8);
+    EXPECT_FALSE(panelOpen());
 }
 
 } // namespace ownpettest
