@@ -1,12 +1,15 @@
 #include "PetScenes.h"
 
 #include "PetMainScene.h"
+#include "PetOptScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
 
 void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_MAIN, [](CProject* project) { return new PetMainScene(project); });
+    // Not yet built: the cultivation screen's least host.
+    SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
 }
 
 } // namespace tessel
