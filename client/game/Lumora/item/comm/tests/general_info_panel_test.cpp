@@ -39,8 +39,8 @@ protected:
     }
     void bindOwned(CGeneralInfoPanel::GeneralInfoPanelBtnType btn, const char* slot = "3") {
         std::map<std::string, std::string> extra{{"sIndex", slot}};
-        panel->bindData(0, general(PanelPlayer::kCardGeneral), CGeneralInfoPanel::GENERAL_INFO_PANEL_NORMAL, extra, btn,
-                        false);
+        panel->bindData(0, general(PanelPlayer::kCardGeneral), CGeneralInfoPanel::GENERAL_INFO_PANEL_NORMAL, extra,
+                        btn, false);
         panel->show();
     }
     void tapChild(tessel::Component* c) {
