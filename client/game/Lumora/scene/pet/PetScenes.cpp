@@ -2,6 +2,7 @@
 
 #include "OwnPetScene.h"
 #include "PetMainScene.h"
+#include "PetOptScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
@@ -10,6 +11,8 @@ void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_MAIN, [](CProject* project) { return new PetMainScene(project); });
     // Not yet built: the own generals scene's least host.
     SceneRegistry::registerScene(SCENE_OWN_PET, [](CProject* project) { return new OwnPetScene(project); });
+    // Not yet built: the cultivation screen's least host.
+    SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
 }
 
 } // namespace tessel

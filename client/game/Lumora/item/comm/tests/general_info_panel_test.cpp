@@ -14,6 +14,7 @@
 #include "List.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 
 namespace panels {
 namespace {
@@ -206,6 +207,8 @@ TEST_F(GeneralPanel, ChangeOpensTheGeneralListForTheSlot) {
 class Cultivate : public GeneralPanel, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(Cultivate, OpensTheCultivationOfTheGeneralPushed) {
+    // The cultivation keeps its placeholder in this process: its own tests check the real scene.
+    tessel::SceneRegistry::registerScene(tessel::SCENE_PET_OPT, {});
     const int32_t id = GetParam();
     std::map<std::string, std::string> none;
     panel->bindData(0, general(id), CGeneralInfoPanel::GENERAL_INFO_PANEL_NORMAL, none,

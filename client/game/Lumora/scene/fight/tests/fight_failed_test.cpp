@@ -125,8 +125,9 @@ TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) 
 }
 
 TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) {
-    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    // The formation and the cultivation keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
+    SceneRegistry::registerScene(SCENE_PET_OPT, {});
     std::string message;
     EXPECT_FALSE(CFightPveFailedPanel::checkFunctionOpen(ABILITY_LEAGUE_ART, message, nullptr));
     EXPECT_EQ(message, "镖局等级达到20级开启");

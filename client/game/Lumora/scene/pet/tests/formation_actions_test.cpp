@@ -26,6 +26,7 @@
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
 #include "PetMainScene.h"
+#include "PetOptScene.h"
 #include "SceneRegistry.h"
 #include "SocialMsg.h"
 #include "StandinFormationScenario.h"
@@ -121,6 +122,15 @@ protected:
         bool push = false;
     };
     void expectLanding(const Landing& want) {
+        // The cultivation host holds its tab and general rather than the parameters.
+        if (want.scene == SCENE_PET_OPT) {
+            auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
+            ASSERT_NE(opt, nullptr) << "toast: " << toastText();
+            EXPECT_EQ(opt->m_nTab, want.arg);
+            EXPECT_EQ(opt->m_nPetId, want.arg2);
+            EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
+            return;
+        }
         PlaceholderScene* shown = placeholder();
         ASSERT_NE(shown, nullptr) << "toast: " << toastText();
         EXPECT_EQ(shown->getSceneIndex(), want.scene);
