@@ -51,6 +51,16 @@ void addPlayCultivationConf(ORVL::TConfData& conf, const std::vector<int32_t>& z
         for (int32_t zone : zones)
             conf.saleItemsByZone[zone][c.sale] = sale;
     }
+    // Level rows up to the top level, so books have levels to fill; the rows
+    // already there stay as they are.
+    for (int32_t level = static_cast<int32_t>(conf.levels.size()) + 1; level <= kPlayTopLevel; ++level) {
+        ORVL::TLevelCF row;
+        row.param0 = level;
+        row.generalExp = kPlayLevelStep * level;
+        if (!conf.levels.empty())
+            row.totalGeneralExp = conf.levels.back().totalGeneralExp + conf.levels.back().generalExp;
+        conf.levels.push_back(row);
+    }
     // The idle generals' species are like the team's first general's, with names of their own.
     const ORVL::TSpeciesInfoCF base =
         conf.speciesInfos.count(1002) ? conf.speciesInfos.at(1002) : ORVL::TSpeciesInfoCF();

@@ -32,6 +32,9 @@ const int32_t kPlayDismissItems = 1;
 // The generals outside every team: a star-3 one and a star-4 one.
 const int16_t kPlayIdleGeneral = 1004;
 const int16_t kPlayStarGeneral = 1005;
+// Level rows reach the top level; each added row needs kPlayLevelStep x its level.
+const int32_t kPlayTopLevel = 150;
+const int32_t kPlayLevelStep = 1000;
 // The inherit gate: the agency level and the star it opens at.
 const int32_t kPlayInheritLevel = 30;
 const int32_t kPlayInheritStar = 4;
@@ -39,7 +42,7 @@ const int32_t kPlayInheritStar = 4;
 // external attack, external defence, HP, internal attack, internal defence.
 const int32_t kPlayRebuiltAptitudes[5] = {130, 70, 150, 90, 85};
 
-// Species rows of the two generals, the items with their sale rows, the inherit
+// Level rows up to kPlayTopLevel, species rows of the two generals, the items with their sale rows, the inherit
 // gate's settings and the error texts of the cultivation and dismissal answers.
 void addPlayCultivationConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones);
 // The items held and the two generals.

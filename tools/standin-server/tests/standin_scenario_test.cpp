@@ -1144,6 +1144,9 @@ TEST(StandinCultivationScenario, PlayHoldsTheItemsAndTheIdleGeneralsAndAnswersBy
             EXPECT_NE(0, data.getSaleId(item, 1)) << item << " in zone " << zone;
         }
     }
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayTopLevel), conf.levels.size());
+    EXPECT_EQ(standin::kPlayLevelStep * 100, conf.levels[99].generalExp);
+    EXPECT_EQ(int64_t(conf.levels[98].totalGeneralExp) + conf.levels[98].generalExp, conf.levels[99].totalGeneralExp);
     EXPECT_EQ(standin::kPlayExpBooks, login.items.at(standin::kPlayExpBook));
     EXPECT_EQ(0u, login.items.count(standin::kPlayAdvRenewItem));
     for (int16_t id : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral}) {
