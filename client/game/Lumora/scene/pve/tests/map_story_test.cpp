@@ -137,16 +137,18 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
     {
         SCOPED_TRACE("screenshot with a beauty");
         showStory(r, kBeautyMap);
-        screen.tick(2);
+        EXPECT_EQ(story->m_pOpenAni->isVisible(), true) << "a new show plays the opening again";
+        EXPECT_EQ(story->m_pLoopAni, nullptr) << "without the earlier show's loop";
+        // Once the boss animation has left.
+        ASSERT_TRUE(screen.tickUntil([&] { return !isChild(story, story->m_pBossWinAni); }, 300));
         const ScreenHarness::Shot shot = screen.shoot("map-story-beauty", "road");
         ASSERT_TRUE(shot.ok()) << shot.problem;
         CAction* portrait = story->m_pBeautyAction;
         ASSERT_NE(portrait, nullptr);
-        EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, ScreenHarness::kWidth, story->getX() + portrait->getX(),
-                                           story->getY() + portrait->getY(), 90, 120),
-                  0);
-        EXPECT_EQ(story->m_pOpenAni->isVisible(), true) << "a new show plays the opening again";
-        EXPECT_EQ(story->m_pLoopAni, nullptr) << "without the earlier show's loop";
+        // The portrait of 1003 drawn in its colour where the base puts it.
+        const uint32_t centre =
+            shot.rgbAt(story->getX() + portrait->getX() + 48, story->getY() + portrait->getY() + 60);
+        EXPECT_TRUE(ScreenHarness::nearRgb(centre, 0xD97A9A)) << std::hex << centre;
     }
     {
         SCOPED_TRACE("a following map of two stages: no beauty, the bonus kept");
@@ -169,6 +171,31 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
             MapStory::getNewBeauty(id);
             EXPECT_EQ(data()->m_mapLocalConfig["beauty"].count(id), id == 1004 ? 1u : 0u);
         }
+    }
+    {
+        SCOPED_TRACE("a project without the animations and the portrait: the rest shows");
+        CABase* anims = panelProjectSprite(r->getProject(), MapStory::kAnimSprite);
+        CABase* portraits = panelProjectSprite(r->getProject(), MapStory::kBeautySprite);
+        ASSERT_TRUE(anims != nullptr && portraits != nullptr);
+        const int animCount = anims->GetActionCount(), portraitCount = portraits->GetActionCount();
+        anims->m_nActionCount = 0;
+        portraits->m_nActionCount = 3;
+        auto* bare = new MapStory(r);
+        data()->m_nCurrentMapId = kBeautyMap;
+        bare->show();
+        screen.tick(3);
+        anims->m_nActionCount = animCount;
+        portraits->m_nActionCount = portraitCount;
+        EXPECT_TRUE(r->hasPopComponent(bare));
+        EXPECT_EQ(bare->m_pOpenAni, nullptr);
+        EXPECT_EQ(bare->m_pBossWinAni, nullptr);
+        EXPECT_EQ(bare->m_pLoopAni, nullptr);
+        EXPECT_EQ(bare->m_pBeautyAction, nullptr);
+        EXPECT_EQ(labelText(bare->m_pBeautyName), "阿紫");
+        EXPECT_EQ(labelText(bare->m_pLine1Text), "经脉废材受欺凌，幸得香香暖其心");
+        EXPECT_EQ(labelText(bare->m_pRewardText), "体力 +5  精力 +12");
+        bare->hide();
+        delete bare;
     }
     {
         SCOPED_TRACE("a tap on the sprite of object id 0 closes it; elsewhere nothing");
