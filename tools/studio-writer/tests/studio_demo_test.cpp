@@ -280,7 +280,7 @@ TEST_F(DemoWindowTest, TheStageRoadScenesHoldTheirBasesAndObjects) {
         return o == nullptr ? -1 : o->GetActionCount();
     };
     EXPECT_EQ(actions(475), 26) << "a background for every map id of play";
-    EXPECT_EQ(actions(1104), 25) << "a preview action for every map";
+    EXPECT_EQ(actions(1104), 26) << "a preview action for every map, and a small one of its own";
     CABase* previews = project->GetObject(1104, TYPE_SPRITE);
     EXPECT_GT(previews->GetAction(0)->getWidth(), 0);
     EXPECT_GT(previews->GetAction(0)->getHeight(), 0);

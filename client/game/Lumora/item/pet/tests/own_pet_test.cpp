@@ -370,8 +370,10 @@ TEST_F(OwnPetTest, DismissalPanelCountsTheReturnsAndWritesTheirTexts) {
         reset();
         d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = k.held;
         if (!k.saleRow) {
-            c.saleItems.erase(petfix::kDismissSale);
-            c.saleItemsByZone[d.m_nZoneId].erase(petfix::kDismissSale);
+            // Every sale row of the item: "play" holds one of its own beside the fixture's.
+            for (auto* rows : {&c.saleItems, &c.saleItemsByZone[d.m_nZoneId]})
+                for (auto it = rows->begin(); it != rows->end();)
+                    it = it->second.itemId == PetDismissPanel::kFullDismissItem ? rows->erase(it) : std::next(it);
         }
         panel()->show(kSubject);
         screen.tick();
