@@ -60,10 +60,10 @@ if(LUMORA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "LUMORA_FUZZ needs clang (CC=clang CXX=clang++)")
   endif()
-  # Coverage for libFuzzer on every library, so the fuzz targets link the very
+  # libFuzzer's coverage goes on the libraries the fuzz targets link (the
+  # top-level list adds it, beside their -O1), so the fuzz targets link the very
   # libraries the tests use; programs other than fuzzers get the sanitizer
   # runtime's empty coverage hooks.
-  add_compile_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>:-fsanitize=fuzzer-no-link>)
 endif()
 
 # Adds the listed sub-folders that exist, so folders can land one at a time.

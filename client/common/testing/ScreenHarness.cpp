@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <thread>
 #include <unordered_set>
 
@@ -132,13 +134,12 @@ bool ScreenHarness::start(const Options& options) {
     }
     // A case that edits the demo project writes its own over the copy.
     if (options.editDemoProject) {
-        if (!ownImages())
-            return false;
         try {
             std::string name;
             tessel::StudioProject demo = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
             options.editDemoProject(demo);
-            tessel::StudioWriter(demo).writeFile(projectDir() + "/" + name);
+            if (!writeProjectFiles(name, demo))
+                return false;
         } catch (const std::exception& e) {
             return fail(std::string("the edited demo project could not be written: ") + e.what());
         }
@@ -213,23 +214,94 @@ tessel::CProject* ScreenHarness::addProject(const std::string& name, const tesse
 
 bool ScreenHarness::ownImages() {
     // The writer puts a project's images into res/ under names the demo's use too:
-    // they go into a copy, never into the build's folder other cases read.
+    // they go into a folder of the case's own, never into the build's folder other
+    // cases read. Links, one a file, cost a fraction of copying thousands.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    linkedDemoImagesToCopy(projectDir(), ec);
+    const fs::path res = fs::path(projectDir()) / "res";
+    if (!fs::is_symlink(res, ec))
+        return true;
+    const fs::path build = fs::read_symlink(res, ec);
+    if (!ec)
+        fs::remove(res, ec);
+    if (!ec)
+        fs::create_directory(res, ec);
+    for (fs::directory_iterator it(build, ec), end; !ec && it != end; it.increment(ec))
+        fs::create_symlink(it->path(), res / it->path().filename(), ec);
     if (ec)
-        return fail(std::string("the demo images could not be copied from " LUMORA_DEMO_RES ": ") + ec.message());
+        return fail(std::string("the demo images could not be linked from " LUMORA_DEMO_RES ": ") + ec.message());
     return true;
 }
 
-bool ScreenHarness::writeProject(const std::string& name, const tessel::StudioProject& project) {
+namespace {
+
+bool samePicture(const tessel::StudioPicture& a, const tessel::StudioPicture& b) {
+    return a.width == b.width && a.height == b.height && a.colour == b.colour && a.label == b.label &&
+           a.caption == b.caption && a.bytes == b.bytes && a.fileName == b.fileName;
+}
+
+// The pictures the build wrote into its image folder, by file name: the demo
+// manifest's, read once per process.
+const std::map<std::string, tessel::StudioPicture>& demoPictures() {
+    static const std::map<std::string, tessel::StudioPicture> pictures = [] {
+        std::map<std::string, tessel::StudioPicture> out;
+        std::string name;
+        const tessel::StudioProject demo = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
+        for (size_t i = 0; i < demo.images.size(); ++i)
+            out[tessel::StudioWriter::imageFileName(demo.images[i].picture, static_cast<int>(i), false)] =
+                demo.images[i].picture;
+        for (size_t i = 0; i < demo.particles.size(); ++i)
+            out[tessel::StudioWriter::imageFileName(demo.particles[i].picture, static_cast<int>(i), true)] =
+                demo.particles[i].picture;
+        return out;
+    }();
+    return pictures;
+}
+
+void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        throw std::runtime_error("cannot write " + path.string());
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !ok)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace
+
+bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::StudioProject& project) {
+    namespace fs = std::filesystem;
     if (!ownImages())
         return false;
     try {
-        tessel::StudioWriter(project).writeFile(projectDir() + "/" + name);
+        tessel::StudioWriter writer(project);
+        if (name.find(".dtx") == std::string::npos) {
+            writer.writeFile(projectDir() + "/" + name); // chunked projects carry their pictures
+            return true;
+        }
+        const std::vector<uint8_t> bytes = writer.dtxBytes(); // first: an invalid project writes nothing
+        const fs::path res = fs::path(projectDir()) / "res";
+        auto put = [&](const tessel::StudioPicture& picture, int id, bool particle) {
+            const fs::path file = res / tessel::StudioWriter::imageFileName(picture, id, particle);
+            const auto known = demoPictures().find(file.filename().string());
+            if (fs::is_symlink(file) && known != demoPictures().end() && samePicture(known->second, picture))
+                return;       // the link shows these very bytes
+            fs::remove(file); // a link goes first: the build's file behind it stays as it is
+            writeBytes(file, tessel::StudioWriter::pictureBytes(picture));
+        };
+        for (size_t i = 0; i < project.images.size(); ++i)
+            put(project.images[i].picture, static_cast<int>(i), false);
+        for (size_t i = 0; i < project.particles.size(); ++i)
+            put(project.particles[i].picture, static_cast<int>(i), true);
+        writeBytes(fs::path(projectDir()) / name, bytes);
     } catch (const std::exception& e) {
         return fail("the project " + name + " could not be written: " + e.what());
     }
     return true;
+}
+
+bool ScreenHarness::writeProject(const std::string& name, const tessel::StudioProject& project) {
+    return writeProjectFiles(name, project);
 }
 
 // ---- screens ----

@@ -221,8 +221,14 @@ public:
 
 private:
     bool fail(const std::string& why);
-    // Replaces the link to the build's image folder by a copy of this case's own.
+    // Replaces the link to the build's image folder by a folder of this case's
+    // own whose files link to the build's images one by one.
     bool ownImages();
+    // Writes a project beside "Lumora.dtx": the project file, and of its pictures
+    // only those the build's demo images do not already hold under their names
+    // (re-encoding thousands of placeholders cost an edited case most of a minute).
+    // A changed picture replaces its link, never the build's file behind it.
+    bool writeProjectFiles(const std::string& name, const tessel::StudioProject& project);
     // Sleeps until the window's next frame slot, as the shell's frame clock does.
     void waitForFrameSlot();
 
