@@ -12,6 +12,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinEquipStoreScenario.h"
 #include "StandinFormationScenario.h"
 
 #include <algorithm>
@@ -310,6 +311,7 @@ ORVL::TConfData playConfData() {
     }
     ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
     addPlayFormationConf(out);
+    addPlayEquipConf(out);
     return out;
 }
 
@@ -359,6 +361,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     // Chapter 1's treasure is still to be taken.
     login.mapTreasures.erase(1);
     addPlayFormationPlayer(login);
+    addPlayEquipPlayer(login);
     return out;
 }
 
@@ -680,6 +683,11 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : formationReplies(game.loginData))
         if (!e.key.empty() || (e.cmd != kCmdModifyTeam && e.cmd != kCmdAddFriend))
             out.push_back(e);
+    // The equipment screens': sales and compositions keyed by piece and fragment, wearing, strengthening, energy.
+    for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
+        out.push_back(e);
+    for (const ScenarioEntry& e : playEquipReplies())
+        out.push_back(e);
     return out;
 }
 
