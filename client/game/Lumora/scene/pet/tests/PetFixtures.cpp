@@ -241,4 +241,39 @@ ORVL::THotDataInfo hotData(const std::string& uid, const std::string& nick, cons
     return info;
 }
 
+void addCultivationItems(ORVL::TConfData& conf, int32_t zoneId) {
+    const struct {
+        int32_t item, icon, sale, price;
+        const char* name;
+    } rows[] = {{kRenewItem, kRenewItemIcon, kRenewSale, kRenewPrice, "洗髓丹"},
+                {kAdvRenewItem, kAdvRenewItemIcon, kAdvRenewSale, kAdvRenewPrice, "高级洗髓丹"},
+                {kDismissItem, kDismissItemIcon, kDismissSale, kDismissPrice, "遣散令"}};
+    for (const auto& r : rows) {
+        ORVL::TItemInfoCF item;
+        item.itemId = r.item;
+        item.name = r.name;
+        item.iconId = std::to_string(r.icon);
+        conf.itemInfos[r.item] = item;
+        ORVL::TSaleItemCF sale;
+        sale.saleId = r.sale;
+        sale.itemId = r.item;
+        sale.currencyType = 1;
+        sale.category = 1;
+        sale.price = r.price;
+        sale.endTime = 0x7FFFFFFF;
+        conf.saleItemsByZone[zoneId][r.sale] = sale;
+        conf.saleItems[r.sale] = sale;
+    }
+}
+
+void addVipLevels(ORVL::TConfData& conf) {
+    conf.vipPrivileges.clear();
+    for (int32_t level = 0; level <= 4; ++level) {
+        ORVL::TVipPrivilegeCF vip;
+        vip.vipLevel = level;
+        vip.chargeNeeded = level * 100;
+        conf.vipPrivileges.push_back(vip);
+    }
+}
+
 } // namespace petfix

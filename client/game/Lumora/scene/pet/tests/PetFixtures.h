@@ -82,4 +82,23 @@ tessel::TTeamAllInfo otherTeam(const std::string& uid);
 // Hot data with the nick (value 2) and, when not empty, the campaign position (value 8).
 ORVL::THotDataInfo hotData(const std::string& uid, const std::string& nick, const std::string& position);
 
+// Cultivation items, each with a sale row of shop kind 1 in the player's zone and an
+// icon number on the item icon object: the normal rebuild item 3 (icon 3), the
+// advanced rebuild item 36 (icon 34) and the full dismissal item 48 (icon 40).
+constexpr int32_t kRenewItem = 3;
+constexpr int32_t kAdvRenewItem = 36;
+constexpr int32_t kDismissItem = 48;
+constexpr int32_t kRenewItemIcon = 3;
+constexpr int32_t kAdvRenewItemIcon = 34;
+constexpr int32_t kDismissItemIcon = 40;
+constexpr int32_t kRenewSale = 303;
+constexpr int32_t kAdvRenewSale = 336;
+constexpr int32_t kDismissSale = 348;
+constexpr int32_t kRenewPrice = 20;
+constexpr int32_t kAdvRenewPrice = 50;
+constexpr int32_t kDismissPrice = 15;
+void addCultivationItems(ORVL::TConfData& conf, int32_t zoneId);
+// VIP rows of levels 0 to 4 (the advanced rebuild opens at 4).
+void addVipLevels(ORVL::TConfData& conf);
+
 } // namespace petfix
