@@ -1,5 +1,7 @@
 #include "EquipScenes.h"
 
+#include "EquipPartScene.h"
+#include "EquipStoreScene.h"
 #include "EquipToStrongScene.h"
 #include "SceneRegistry.h"
 
@@ -8,6 +10,8 @@ namespace tessel {
 void registerEquipScenes() {
     SceneRegistry::registerScene(SCENE_EQUIP_TO_STRONG,
                                  [](CProject* project) { return new EquipToStrongScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
 }
 
 } // namespace tessel
