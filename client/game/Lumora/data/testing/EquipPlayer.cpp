@@ -26,7 +26,7 @@ ORVL::TEquipmentCF equipmentRow(int32_t part, int32_t quality) {
     e.attrType2 = part % 5 + 1;
     e.attrValue2 = quality == 1 ? 0 : 5 * quality;
     e.skillId = quality == 5 ? EquipPlayer::kEquipSkill : 0;
-    e.picId = std::to_string(e.id);
+    e.picId = std::to_string(EquipPlayer::picture(part, quality));
     e.desc = e.name + "，江湖上流传已久的兵器";
     return e;
 }

@@ -21,11 +21,13 @@ constexpr int32_t equipPieceId(int32_t part, int32_t quality) {
 
 struct EquipPlayer : PanelPlayer {
     // Equipment rows: one of every part (1 to 5) and quality (1 to 5), with
-    // id equipId(part, quality) (equipPieceId), picture id equal to the id, first attribute of type
+    // id equipId(part, quality) (equipPieceId), picture picture(part, quality) (a
+    // sub-action of the project's equipment pictures), first attribute of type
     // part and value 10 x quality, second attribute of type part % 5 + 1 and value
     // 5 x quality, except quality 1, which has none (value 0). Base price 100 for
     // weapons (part 1), 101 for the other parts. Quality-5 rows carry skill kEquipSkill.
     static constexpr int32_t equipId(int32_t part, int32_t quality) { return equipPieceId(part, quality); }
+    static constexpr int32_t picture(int32_t part, int32_t quality) { return (part - 1) * 2 + (quality > 3 ? 1 : 0); }
     static constexpr int32_t kWeaponBasePrice = 100;
     static constexpr int32_t kOtherBasePrice = 101;
     static constexpr int32_t kEquipSkill = 1501;
