@@ -12,6 +12,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "EquipCommInfo.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
 #include "EquipmentMsg.h"
@@ -86,6 +87,12 @@ EquipToStrongScene::EquipToStrongScene(CProject* project) : SceneBase(project) {
     if (CABase* frame = panelSceneSprite(*this, kStudioScene, 0))
         frame->setFocusable(false);
 
+    m_pEquipCommInfo = new EquipCommInfo(project, false);
+    if (CABase* anchor = element(5))
+        m_pEquipCommInfo->setPosition(anchor->getX(), anchor->getY());
+    append(m_pEquipCommInfo);
+    addToRecycleList(m_pEquipCommInfo);
+
     // The slider on element 4, with its caption centred beneath the track.
     CABase* track = element(4);
     StringItem* slide = addLabel(newNormalKeyString(track, kTextSlide));
@@ -140,6 +147,7 @@ void EquipToStrongScene::showMap(const TScenePara* para) {
         m_stEquipInfo = ORVL::TEquipmentInfo();
         m_nTeamPos = 0;
     }
+    m_pEquipCommInfo->setData(m_stEquipInfo);
     refreshMaxValue();
     refreshPanelData();
 }
@@ -354,6 +362,7 @@ bool EquipToStrongScene::execute(int event, void* payload) {
     }
     const opoint at = effectPosition();
     m_pEffect->setPosition(at.x, at.y);
+    m_pEffect->setFocusable(false);
     m_pEffect->resetAction();
     m_pEffect->setActionChangeListener(this);
     m_pEffect->StartAnim(false);
@@ -374,12 +383,18 @@ void EquipToStrongScene::NotifyActionEnd(Component* c) {
     if (m_pCommData->buildEquipmentInfo(teamPos, m_pCommData->m_stPendingEquip, m_stEquipInfo) == 0)
         appLog("EquipToStrongScene: equipment %d has no complete row; its details stay partial\n",
                m_pCommData->m_stPendingEquip.equipId);
+    m_pEquipCommInfo->setData(m_stEquipInfo);
     refreshMaxValue();
     refreshPanelData();
 }
 
 opoint EquipToStrongScene::effectPosition() {
-    return opoint(0, 0);
+    opoint at(m_pEquipCommInfo->getX(), m_pEquipCommInfo->getY());
+    if (CABase* first = m_pEquipCommInfo->getBaseInLayout(0, 0)) {
+        at.x += first->getX();
+        at.y += first->getY();
+    }
+    return at;
 }
 
 void EquipToStrongScene::clearEffect() {

@@ -70,6 +70,8 @@ public:
     int32_t calcMaxLv(float factor, int64_t allowance);
     // Silver for the chosen levels from the current one; 0 below one level.
     int64_t getUpgradePriceNeed(float factor);
+    // Where the effect plays: on the summary block's first element.
+    opoint effectPosition();
 
     CAction* m_pEffect = nullptr;
     Slider* m_pSlider = nullptr;
@@ -94,8 +96,6 @@ protected:
     // The slider with the plus and minus buttons, on or off together.
     void setCountControlsEnabled(bool enabled);
     void sendUpgradeRequest();
-    // Where the effect plays: on the summary block's first element.
-    opoint effectPosition();
 
 private:
     // The slider's track: a copy of layout element 4, kept for the slider's life.

@@ -26,6 +26,7 @@
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
 #include "PetMainScene.h"
+#include "SceneRegistry.h"
 #include "SocialMsg.h"
 #include "StandinFormationScenario.h"
 #include "StudioDialog.h"
@@ -235,6 +236,8 @@ protected:
 // opens, with which parameters and push flag, the pop-up and what it was given,
 // or the toast or dialog that refuses it (a refusal sends nothing).
 TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
+    // The change scene keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_EQUIP_CHANGE, {});
     ASSERT_NE(enterActions(), nullptr);
     CommData& d = *data();
     PetMainScene* s = nullptr;
