@@ -219,8 +219,8 @@ TEST_F(EliteScreenTest, FightAndClaimRefusalsOpenTheirDialogs) {
                                 standin::eliteRefusal(static_cast<uint32_t>(r.cmd), r.code)));
         if (r.stamina) {
             ASSERT_NE(e->m_pAddVitPanel, nullptr);
-            EXPECT_EQ(e->m_pAddVitPanel->m_nKind, 0);
-            EXPECT_TRUE(e->m_pAddVitPanel->isOpen());
+            EXPECT_EQ(e->m_pAddVitPanel->m_nType, NOTENOUGH_VIT);
+            EXPECT_TRUE(e->hasPopComponent(e->m_pAddVitPanel));
             e->m_pAddVitPanel->hide();
         } else {
             ASSERT_NE(e->m_pOkDialog, nullptr);

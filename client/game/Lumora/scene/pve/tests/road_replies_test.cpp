@@ -523,7 +523,7 @@ TEST_F(RoadLoopTest, FailureRules) {
         notify.code = 135;
         EXPECT_TRUE(r->execute(EVENT_NET_REPLY, &notify));
         ASSERT_NE(r->m_pAddVitPanel, nullptr);
-        EXPECT_EQ(lastCall(r->m_pAddVitPanel), "show()");
+        EXPECT_TRUE(r->hasPopComponent(r->m_pAddVitPanel)) << "shown";
         EXPECT_EQ(dialogOf(), nullptr);
         r->removeAllPopComponent();
     }
