@@ -224,6 +224,7 @@ TEST_F(EquipSummary, UserRowLinesDescriptionsAndTheEmptyState) {
              std::to_string(pastTeam.mainAttr.attrValue2),
          E::kSixByteDesc},
     };
+    ASSERT_NE(cases[0].colour, white) << "the wearer's colour is not the fallback";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         withUser->setData(c.info);
