@@ -84,10 +84,20 @@ TEST_F(EquipStoreScreenTest, FragmentRowsCountHeldAgainstNeededAndOfferComposeOr
         EXPECT_EQ(EquipPlayer::kFragShort, p->m_pCommInfo->m_stInfo.equipId) << "the row is selected";
     }
     {
+        SCOPED_TRACE("a kind without an equipment row composes by its own id");
+        const size_t before = requestsOf(CMD_EQUIP_PART_COMPOSE).size();
+        tapRowSprite(p->m_pList, rows.back(), EquipPartItem::kComposeSprite);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_EQUIP_PART_COMPOSE, before + 1));
+        EXPECT_EQ(EquipPlayer::kFragUnknown,
+                  lastRequest<ORVL::TComposeEquipmentParamIn>(CMD_EQUIP_PART_COMPOSE).equipId);
+        screen.tick();
+        p = showParts(0);
+    }
+    {
         SCOPED_TRACE("composing the first row's last fragments");
         answerHeldPieces();
         const size_t before = requestsOf(CMD_EQUIP_PART_COMPOSE).size();
-        tapRowSprite(p->m_pList, rows.front(), EquipPartItem::kComposeSprite);
+        tapRowSprite(p->m_pList, rowsOf<EquipPartItem>(p->m_pList).front(), EquipPartItem::kComposeSprite);
         ASSERT_TRUE(pumpUntilAnswered(CMD_EQUIP_PART_COMPOSE, before + 1));
         const auto sent = lastRequest<ORVL::TComposeEquipmentParamIn>(CMD_EQUIP_PART_COMPOSE);
         EXPECT_EQ(std::to_string(data()->m_stLoginParam.uid), sent.uid);

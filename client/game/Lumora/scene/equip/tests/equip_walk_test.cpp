@@ -1,13 +1,14 @@
 // The equipment walk on "play", after the login road, in one client: the
 // formation opens the detail pop-up of the hero's worn weapon, whose buttons
 // strengthen it (26 on the strengthening scene), replace it (24 on the change
-// scene) and take it off (25); an empty equipment slot leads to the change scene
-// and a locked book slot to the unlock pop-up (32); then the store and the
+// scene) and take it off (25); an empty equipment slot leads to the change scene,
+// where a piece is worn (24), and a locked book slot to the unlock pop-up (32); then the store and the
 // fragment scene, shown by index, sell a piece (27) and compose a fragment kind
 // (29). Every request is answered by "play" with code 0.
 #include "equip_store_screen.h"
 
 #include "BookSkillUnlockPanel.h"
+#include "EquipChangeScene.h"
 #include "EquipInfoPanel.h"
 #include "EquipToStrongScene.h"
 #include "PetMainScene.h"
@@ -34,6 +35,23 @@ protected:
         tapOn(f, 17);
         EquipInfoPanel* detail = f->m_pEquipInfoPanel;
         return detail != nullptr && detail->isOpen() ? detail : nullptr;
+    }
+    // On the change scene, the first row's wear button: command 24, whose answer
+    // shows the formation again with that piece worn on the part.
+    void wearFirstRow(int part) {
+        auto* change = screen.currentScene<EquipChangeScene>(SCENE_EQUIP_CHANGE);
+        ASSERT_NE(change, nullptr);
+        EXPECT_EQ(part, change->m_nPart);
+        const std::vector<EquipItem*> rows = rowsOf<EquipItem>(change->m_pList);
+        ASSERT_FALSE(rows.empty());
+        const int32_t piece = rows.front()->m_stInfo.equipId;
+        const size_t before = requestsOf(CMD_EQUIP_CHANGE).size();
+        tapRowSprite(change->m_pList, rows.front(), EquipChangeScene::kRowTagWear);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_EQUIP_CHANGE, before + 1));
+        screen.tick(2);
+        EXPECT_EQ(piece, lastRequest<ORVL::TSetEquipmentParamIn>(CMD_EQUIP_CHANGE).equipId);
+        EXPECT_NE(screen.currentScene<PetMainScene>(SCENE_PET_MAIN), nullptr) << "back on the formation";
+        EXPECT_EQ(piece, data()->m_vEquipGrid[0].at(part).id);
     }
     // Taps a detail pop-up button and waits for the request it sends, if any.
     void tapDetail(EquipInfoPanel* detail, int sprite) {
@@ -71,10 +89,8 @@ TEST_F(EquipWalkTest, TheFormationStoreAndFragmentsReachEveryEquipmentRequest) {
         EquipInfoPanel* detail = openWornWeapon(f);
         ASSERT_NE(detail, nullptr);
         tapDetail(detail, EquipInfoPanel::kReplaceSprite);
-        Component* change = screen.current();
-        ASSERT_NE(change, nullptr);
-        ASSERT_EQ(SceneManager::getInstance()->getScene(SCENE_EQUIP_CHANGE), change);
         EXPECT_FALSE(detail->isOpen());
+        wearFirstRow(1);
     }
     f = showFormation();
     {
@@ -91,7 +107,7 @@ TEST_F(EquipWalkTest, TheFormationStoreAndFragmentsReachEveryEquipmentRequest) {
     {
         SCOPED_TRACE("the empty weapon slot leads to the change scene");
         tapOn(f, 17);
-        ASSERT_EQ(SceneManager::getInstance()->getScene(SCENE_EQUIP_CHANGE), screen.current());
+        wearFirstRow(1);
     }
     f = showFormation();
     {
