@@ -124,13 +124,11 @@ TEST_F(EliteScreenTest, TopValuesAreRefreshedOnShowAndReplies) {
     // Reply 88 (a stamina item of the pop-up): refreshed, then handed to the pop-up.
     e->showAddVitPanel();
     data()->m_stProfile.strength = 45;
-    CAddItemPanel::s_vMsgCalls.clear();
     ORVL::TUseResumeVitItemParamIn use;
     ASSERT_TRUE(answerFor(e, standin::recordReply(CMD_RESUME_VIT, standin::eliteStaminaReply(), 0, true), use));
     EXPECT_STREQ(e->m_pStrengthLabel->getString(), "45");
-    ASSERT_EQ(CAddItemPanel::s_vMsgCalls.size(), 1u);
-    EXPECT_EQ(CAddItemPanel::s_vMsgCalls.back().event, EVENT_NET_REPLY);
-    EXPECT_EQ(CAddItemPanel::s_vMsgCalls.back().scene, e);
+    EXPECT_EQ(toastText(), "恭喜您增加了" + std::to_string(standin::eliteStaminaReply().restored) + "点体力")
+        << "the pop-up's hook toasts the gain";
 }
 
 TEST_F(EliteScreenTest, FightOnTheFrontierOpensTheBattleAndAWinAdvances) {
@@ -221,8 +219,8 @@ TEST_F(EliteScreenTest, FightAndClaimRefusalsOpenTheirDialogs) {
                                 standin::eliteRefusal(static_cast<uint32_t>(r.cmd), r.code)));
         if (r.stamina) {
             ASSERT_NE(e->m_pAddVitPanel, nullptr);
-            EXPECT_EQ(e->m_pAddVitPanel->m_nKind, 0);
-            EXPECT_TRUE(e->m_pAddVitPanel->isOpen());
+            EXPECT_EQ(e->m_pAddVitPanel->m_nType, NOTENOUGH_VIT);
+            EXPECT_TRUE(e->hasPopComponent(e->m_pAddVitPanel));
             e->m_pAddVitPanel->hide();
         } else {
             ASSERT_NE(e->m_pOkDialog, nullptr);

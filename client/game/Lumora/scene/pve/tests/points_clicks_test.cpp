@@ -588,12 +588,13 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         r->showAddVitPanel();
         CAddItemPanel* vit = r->m_pAddVitPanel;
         ASSERT_NE(vit, nullptr);
-        EXPECT_EQ(vit->m_nKind, 0);
-        const int shown = vit->countOf("show()");
+        EXPECT_EQ(vit->m_nType, NOTENOUGH_VIT);
+        EXPECT_TRUE(r->hasPopComponent(vit));
         vit->hide();
+        EXPECT_FALSE(r->hasPopComponent(vit));
         r->showAddVitPanel();
         EXPECT_EQ(r->m_pAddVitPanel, vit) << "one panel";
-        EXPECT_EQ(vit->countOf("show()"), shown + 1);
+        EXPECT_TRUE(r->hasPopComponent(vit));
         vit->hide();
     }
 }

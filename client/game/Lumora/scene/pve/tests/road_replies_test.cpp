@@ -384,23 +384,17 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         }
     }
     {
-        SCOPED_TRACE("88 with the stamina panel made");
+        SCOPED_TRACE("88 with the stamina panel made: the pop-up's hook answers it");
         r = showRoad(17);
         r->showAddVitPanel();
         r->removeAllPopComponent();
-        CAddItemPanel::s_vMsgCalls.clear();
-        for (int answerValue : {0, 1}) {
-            CAddItemPanel::s_nMsgAnswer = answerValue;
-            const size_t rows = r->m_pNewBeautyItem->m_vCalls.size();
-            TTransNotify notify;
-            notify.cmd = CMD_RESUME_VIT;
-            notify.code = 77;
-            EXPECT_EQ(r->execute(EVENT_NET_REPLY, &notify), answerValue != 0);
-            EXPECT_EQ(CAddItemPanel::s_vMsgCalls.size(), static_cast<size_t>(answerValue + 1));
-            EXPECT_EQ(r->m_pOkDialog, nullptr) << "no failure rule for it";
-            (void)rows;
-        }
-        CAddItemPanel::s_nMsgAnswer = 0;
+        TTransNotify notify;
+        notify.cmd = CMD_RESUME_VIT;
+        notify.code = 77;
+        EXPECT_TRUE(r->execute(EVENT_NET_REPLY, &notify));
+        ASSERT_NE(r->m_pOkDialog, nullptr) << "the refusal's text on the road";
+        EXPECT_NE(screen.joinedTexts(r->m_pOkDialog).find("77"), std::string::npos);
+        r->removePopComponent(r->m_pOkDialog);
     }
 }
 
@@ -529,7 +523,7 @@ TEST_F(RoadLoopTest, FailureRules) {
         notify.code = 135;
         EXPECT_TRUE(r->execute(EVENT_NET_REPLY, &notify));
         ASSERT_NE(r->m_pAddVitPanel, nullptr);
-        EXPECT_EQ(lastCall(r->m_pAddVitPanel), "show()");
+        EXPECT_TRUE(r->hasPopComponent(r->m_pAddVitPanel)) << "shown";
         EXPECT_EQ(dialogOf(), nullptr);
         r->removeAllPopComponent();
     }
