@@ -160,11 +160,15 @@ int64_t EquipToStrongScene::silver() const {
     return m_pCommData->getItemCount(kSilverItem);
 }
 
+int64_t EquipToStrongScene::pricedLevel() const {
+    return std::max<int64_t>(m_stEquipInfo.level, 0);
+}
+
 int64_t EquipToStrongScene::getUpgradePriceNeed(float factor) {
     if (m_nUpgradeCount < 1)
         return 0;
     int64_t sum = 0;
-    const int64_t level = m_stEquipInfo.level;
+    const int64_t level = pricedLevel();
     for (int64_t step = 1; step <= m_nUpgradeCount; ++step) {
         const int64_t price = ConfigManager::calcEquipLevelPrice(level + step, factor);
         sum = price > 0 && sum > INT64_MAX - price ? INT64_MAX : sum + price;
@@ -176,11 +180,11 @@ int32_t EquipToStrongScene::calcMaxLv(float factor, int64_t allowance) {
     if (allowance < 1)
         return 0;
     const int64_t owned = silver();
-    const int64_t level = m_stEquipInfo.level;
+    const int64_t level = pricedLevel();
     int64_t sum = 0;
     int64_t reached = 0;
-    // Each step costs at least 40 silver from level 1 on, so the walk ends within
-    // the silver an int32 count can hold.
+    // Every level from 1 on costs at least 40 silver and the steps grow with the
+    // level, so the walk ends within a few hundred steps whatever the allowance.
     while (reached < allowance && reached < INT32_MAX) {
         const int64_t price = ConfigManager::calcEquipLevelPrice(level + reached + 1, factor);
         sum = price > 0 && sum > INT64_MAX - price ? INT64_MAX : sum + price;

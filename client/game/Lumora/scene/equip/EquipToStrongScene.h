@@ -92,6 +92,9 @@ public:
 protected:
     // The position factor of the piece shown.
     float positionFactor() const;
+    // The level prices count from: a negative level (server data) counts as 0, so
+    // that the price walks stay short.
+    int64_t pricedLevel() const;
     int64_t silver() const;
     // The slider with the plus and minus buttons, on or off together.
     void setCountControlsEnabled(bool enabled);

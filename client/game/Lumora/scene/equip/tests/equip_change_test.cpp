@@ -185,6 +185,7 @@ TEST_F(EquipChangeTest, RowsSummaryDetailWearRefusalAndBack) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), standin::kEquipWearRefusedText);
         EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_EQ(rows(s), before);
         EXPECT_EQ(data()->m_vEquipGrid[0][1].id, kWornWeapon) << "the grid is left";
         tapSprite(s->m_pOkDialog, 2, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());

@@ -183,6 +183,13 @@ TEST_F(EquipStrongTest, CountsPricesTextsRefusalsAndTheStrengtheningReply) {
         EXPECT_EQ(labelText(s->m_pAfterLvText), "Lv.2");
     }
     {
+        SCOPED_TRACE("a negative level (server data) is priced from level 0, in a short walk");
+        setSilver(120);
+        EquipToStrongScene* s = show(kArmour, -2000000000);
+        EXPECT_EQ(s->m_nMaxUpgradeCount, 2);
+        EXPECT_EQ(labelText(s->m_pCostText), "40");
+    }
+    {
         SCOPED_TRACE("the texts before and after, a second attribute of base 0 empty, silver as getNumberText");
         setSilver(123456);
         EquipToStrongScene* s = show(kArmour, 3);
@@ -255,6 +262,7 @@ TEST_F(EquipStrongTest, CountsPricesTextsRefusalsAndTheStrengtheningReply) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), standin::kEquipNoSilverText);
         EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_EQ(s->m_nInputLockCount, 0) << "no effect for a refusal";
         EXPECT_FALSE(s->m_pEffect != nullptr && s->m_pEffect->isVisible());
         tapSprite(s->m_pOkDialog, 2, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
