@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "ActionManager.h"
+#include "EquipScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
 #include "GuideScenes.h"
@@ -72,6 +73,7 @@ LMGameSystem::LMGameSystem()
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();
+    registerEquipScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

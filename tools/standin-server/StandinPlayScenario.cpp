@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinEquipStoreScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -314,6 +315,7 @@ ORVL::TConfData playConfData() {
     addPlayFormationConf(out);
     addGreetConf(out);
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
+    addPlayEquipConf(out);
     return out;
 }
 
@@ -364,6 +366,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     login.mapTreasures.erase(1);
     addPlayFormationPlayer(login);
     addPlayCultivationPlayer(login);
+    addPlayEquipPlayer(login);
     return out;
 }
 
@@ -687,6 +690,11 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(e);
     // The cultivation's books and rebuild by general, the dismissals by general outside the teams.
     for (const ScenarioEntry& e : playCultivationReplies(game.loginData))
+        out.push_back(e);
+    // The equipment screens': sales and compositions keyed by piece and fragment, wearing, strengthening, energy.
+    for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
+        out.push_back(e);
+    for (const ScenarioEntry& e : playEquipReplies())
         out.push_back(e);
     return out;
 }

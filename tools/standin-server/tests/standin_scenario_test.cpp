@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinEquipStoreScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
@@ -143,6 +145,23 @@ std::string orderRequest(const std::string& order) {
         in.generalIds.push_back(static_cast<int16_t>(std::stoi(order.substr(start, comma - start))));
         start = comma + 1;
     }
+    return taf::jceBytes(in);
+}
+
+// The records of commands 27 and 29 as the client sends them.
+std::string saleRequest(int32_t equipId, int32_t level) {
+    ORVL::TSaleEquipmentParamIn in;
+    in.uid = "10001";
+    in.equipId = equipId;
+    in.level = level;
+    return taf::jceBytes(in);
+}
+
+std::string composeRequest(int32_t equipId, bool fill) {
+    ORVL::TComposeEquipmentParamIn in;
+    in.uid = "10001";
+    in.equipId = equipId;
+    in.fillMissing = fill;
     return taf::jceBytes(in);
 }
 
@@ -322,7 +341,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_TRUE(s.anyListedZone()) << "the player may pick any listed zone";
     std::vector<uint32_t> cmds, newPlayerCmds;
     std::vector<int32_t> keyedMaps;
-    std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes, keyedCards;
+    std::vector<std::pair<int32_t, int32_t>> keyedFights, keyedBoxes, keyedCards, keyedSales, keyedComposes;
     std::vector<int32_t> keyedChapters, keyedElite;
     std::vector<std::string> keyedOrders, keyedTournamentOrders;
     std::vector<std::pair<uint32_t, std::string>> keyedGenerals;
@@ -355,6 +374,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ASSERT_EQ(2u, e.key.size());
                 keyedCards.push_back({mapId, std::stoi(e.key.at(2))});
                 request = chestRequest(mapId, keyedCards.back().second);
+            } else if (e.cmd == 27 || e.cmd == 29) {
+                // A sale by piece and level (tags 1 and 3), a composition by fragment and fill-up flag (1 and 2).
+                ASSERT_EQ(2u, e.key.size());
+                const int32_t second = std::stoi(e.key.at(e.cmd == 27 ? 3 : 2));
+                (e.cmd == 27 ? keyedSales : keyedComposes).push_back({mapId, second});
+                request = e.cmd == 27 ? saleRequest(mapId, second) : composeRequest(mapId, second != 0);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -376,10 +401,19 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94, 102,
-                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88, 90, 92,
-                                     116, 46,  172, 215, 25,  31,  32,  41,  208}),
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94,
+                                     102, 108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17, 40, 59, 64, 88,
+                                     90,  92,  116, 46,  172, 215, 25,  31,  32,  41,  208, 27, 29, 24, 26, 89}),
               cmds);
+    std::vector<std::pair<int32_t, int32_t>> stored, chips;
+    for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
+        for (const ORVL::TEquipmentDb& piece : pieces)
+            stored.push_back({piece.equipId, piece.level});
+    for (int32_t chip : {standin::kPlayFillableChip, standin::kPlayComposableChip, standin::kPlayShortChip})
+        for (int32_t fill : {0, 1})
+            chips.push_back({chip, fill});
+    EXPECT_EQ(stored, keyedSales) << "a sale of every stored piece";
+    EXPECT_EQ(chips, keyedComposes) << "both compositions of every fragment kind";
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
                   {1, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 5}, {2, 7}}),
               keyedCards)
@@ -1183,4 +1217,120 @@ TEST(StandinCultivationScenario, PlayHoldsTheItemsAndTheIdleGeneralsAndAnswersBy
         request = generalRequest(cmd, {{1, std::to_string(hero)}});
         EXPECT_FALSE(s.take(cmd, "", &request, r)) << "the hero is on the team: " << cmd;
     }
+// "play"'s equipment as the store and fragment screens read it: a dozen stored
+// pieces over every part and quality, fragments of three kinds (enough, short with
+// a fill-up rule, short without one), silver, the VIP privileges 3, 4 and 13 open
+// at the player's level, and a general whose second book slot is locked.
+TEST(StandinEquipStoreScenario, PlayHoldsAStoreOfEveryPartAndQualityAndThreeFragmentKinds) {
+    lumora_test::FakeClock clock{1700000000000ull};
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    tessel::ConfigManager config(&data, nullptr);
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+    data.updateEquipStore(data.m_stLoginData.equipStore);
+    data.sortEquipPartStore();
+
+    std::set<int32_t> parts, qualities;
+    for (const auto& piece : data.m_vEquipStore) {
+        parts.insert(data.m_stConfData.equipments.at(piece.id).posType);
+        qualities.insert(piece.quality);
+    }
+    EXPECT_EQ(12u, data.m_vEquipStore.size());
+    EXPECT_FALSE(data.isEquipFull());
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4, 5}), parts);
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4, 5}), qualities);
+
+    const struct {
+        int32_t chip, held;
+        bool fillRule; // a rule for the missing count
+    } kinds[] = {{standin::kPlayComposableChip, standin::kPlayChipNeed, false},
+                 {standin::kPlayFillableChip, standin::kPlayFillableHeld, true},
+                 {standin::kPlayShortChip, standin::kPlayShortHeld, false}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.chip);
+        EXPECT_EQ(k.held, data.m_stLoginData.equipParts.at(k.chip));
+        ORVL::TEquipComposeCF base, fill;
+        ASSERT_EQ(0, config.getEquipComposeCF(k.chip, base));
+        EXPECT_EQ(standin::kPlayChipNeed, base.needCount);
+        if (k.held < base.needCount)
+            EXPECT_EQ(k.fillRule ? 0 : -1, config.getEquipComposeCFByNeedCnt(k.chip, base.needCount - k.held, fill));
+    }
+    EXPECT_EQ(standin::kPlaySilver, data.getItemCount(10000));
+
+    for (int32_t type : {3, 4, 13}) {
+        int32_t need = 0, value = 0;
+        std::string msg;
+        EXPECT_TRUE(data.checkVipPrivilege(type, need, msg, value)) << type << " " << msg;
+    }
+    EXPECT_EQ(0, data.m_stLoginData.generals.at(standin::kPlayLockedBookGeneral).general.bookSlots);
+    bool onTeam = false;
+    for (const auto& slot : data.m_stLoginData.team)
+        onTeam = onTeam || slot.generalId == standin::kPlayLockedBookGeneral;
+    EXPECT_TRUE(onTeam);
+}
+
+// The sale and compose answers as the model applies them: a sale takes one piece
+// of that id and level out of the store; a composition puts the piece in and takes
+// the fragments the rule needs (all held when filling up); another request gets
+// code 0 and changes nothing; the failing answers carry their code once.
+TEST(StandinEquipStoreScenario, SalesAndCompositionsChangeTheStoreAndFailuresCarryTheirCode) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    auto model = [&] {
+        auto data = std::make_unique<tessel::CommData>();
+        data->m_stConfData = standin::playConfData();
+        data->m_stLoginData = game.loginData;
+        data->updateEquipStore(data->m_stLoginData.equipStore);
+        data->sortEquipPartStore();
+        return data;
+    };
+    auto count = [](const tessel::CommData& d, int32_t id, int32_t level) {
+        return std::count_if(d.m_vEquipStore.begin(), d.m_vEquipStore.end(),
+                             [&](const tessel::TEquipmentSort& p) { return p.id == id && p.level == level; });
+    };
+    const struct {
+        const char* what;
+        uint32_t cmd;
+        std::string request;
+        int32_t piece, level; // the piece whose count changes
+        int delta;
+        int32_t chip, chipsLeft; // fragments after the answer (chip 0: none checked)
+    } rows[] = {
+        {"sale", 27, saleRequest(standin::kPlayComposableChip, 3), standin::kPlayComposableChip, 3, -1, 0, 0},
+        {"sale of a piece at another level", 27, saleRequest(standin::kPlayComposableChip, 9),
+         standin::kPlayComposableChip, 3, 0, 0, 0},
+        {"compose", 29, composeRequest(standin::kPlayComposableChip, false), standin::kPlayComposableChip, 0, 1,
+         standin::kPlayComposableChip, 0},
+        {"fill up", 29, composeRequest(standin::kPlayFillableChip, true), standin::kPlayFillableChip, 0, 1,
+         standin::kPlayFillableChip, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reply r;
+        ASSERT_TRUE(s.take(row.cmd, "", &row.request, r));
+        EXPECT_EQ(0, r.status);
+        std::unique_ptr<tessel::CommData> d = model();
+        const auto before = count(*d, row.piece, row.level);
+        d->m_stDataNotify = row.cmd == 27 ? decoded<ORVL::TUpgradeEquipmentParamOut>(r.data).notify
+                                          : decoded<ORVL::TComposeEquipmentParamOut>(r.data).notify;
+        d->updateLocalDataBuffer();
+        EXPECT_EQ(before + row.delta, count(*d, row.piece, row.level));
+        if (row.chip != 0)
+            EXPECT_EQ(row.chipsLeft,
+                      d->m_stLoginData.equipParts.count(row.chip) ? d->m_stLoginData.equipParts.at(row.chip) : 0);
+    }
+
+    Scenario failing;
+    standin::addEntries(failing, standin::equipStoreErrorReplies(true));
+    for (uint32_t cmd : standin::kEquipStoreCommands) {
+        Reply r;
+        ASSERT_TRUE(failing.take(cmd, r)) << cmd;
+        EXPECT_EQ(standin::kEquipStoreErrorCode, r.status) << cmd;
+        EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
+    }
+    EXPECT_EQ(standin::kEquipStoreErrorText, standin::playConfData().errorMessages.at(standin::kEquipStoreErrorCode));
 }

@@ -190,6 +190,9 @@ public:
     // base plus one step per level up to level, clamped to the int32 range; a NaN
     // factor or level answers base. Bounded work whatever the level.
     static int32_t calcEquipPrice(int32_t base, float level, float factor);
+    // The silver that reaching level (from level - 1) adds to calcEquipPrice's sum at
+    // that factor: 0 for a level of 0 or less or a NaN factor, clamped to the int64 range.
+    static int64_t calcEquipLevelPrice(int64_t level, float factor);
 
     // Awards (the icons are the screen layer's, AwardIcons.h).
     static void getAwardItemRealTypeAndId(int32_t& type, int32_t& id);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "CommData.h"
 #include "config/ConfAwards.h"
@@ -230,6 +231,19 @@ double equipPriceTerm(double f, int64_t x) {
 const int64_t kEquipPriceLastLevel = int64_t{1} << 60;
 
 } // namespace
+
+int64_t ConfigManager::calcEquipLevelPrice(int64_t level, float factor) {
+    const double f = static_cast<double>(factor * 0.5f);
+    if (std::isnan(f) || level <= 0)
+        return 0;
+    const double term = equipPriceTerm(f, level);
+    // 2^63 is exact in double; anything at or past it does not fit.
+    if (term >= 9223372036854775808.0)
+        return INT64_MAX;
+    if (term <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(term);
+}
 
 int32_t ConfigManager::calcEquipPrice(int32_t base, float level, float factor) {
     const double f = static_cast<double>(factor * 0.5f);

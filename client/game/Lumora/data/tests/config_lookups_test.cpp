@@ -404,6 +404,35 @@ TEST_F(ConfigLookups, EquipmentPricesAndSlotWeights) {
             EXPECT_EQ(ConfigManager::calcEquipPrice(250, static_cast<float>(level), factor), walked(250, level, factor))
                 << level << " " << factor;
 
+    // One level's step alone, as strengthening sums it; each level's step is what
+    // the running price adds at that level.
+    const struct {
+        int64_t level;
+        float factor;
+        int64_t price;
+    } steps[] = {
+        {1, 1.0f, 40},
+        {2, 1.0f, 80},
+        {10, 1.0f, 430},
+        {20, 1.0f, 1000},
+        {100, 1.0f, 63110},
+        {1, 2.0f, 90},
+        {10, 2.0f, 860},
+        {0, 1.0f, 0},
+        {-3, 1.0f, 0},
+        {5, 0.0f, 0},
+        {5, std::numeric_limits<float>::quiet_NaN(), 0},
+        {int64_t{1} << 40, 1.0f, INT64_MAX},
+        {int64_t{1} << 40, -1.0f, INT64_MIN},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(ConfigManager::calcEquipLevelPrice(c.level, c.factor), c.price) << c.level << " " << c.factor;
+    for (int level : {1, 7, 40, 150})
+        EXPECT_EQ(ConfigManager::calcEquipPrice(0, static_cast<float>(level), 2.4f) -
+                      ConfigManager::calcEquipPrice(0, static_cast<float>(level - 1), 2.4f),
+                  ConfigManager::calcEquipLevelPrice(level, 2.4f))
+            << level;
+
     const float weights[] = {1.0f, 2.0f, 1.0f, 1.0f, 2.4f, 1.2f, 1.0f};
     for (int32_t slot = 0; slot <= 6; ++slot)
         EXPECT_FLOAT_EQ(ConfigManager::getEquipPosConfig(slot), weights[slot]) << slot;

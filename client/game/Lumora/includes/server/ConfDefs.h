@@ -75,4 +75,7 @@ const int32_t LOTTERY_SOUL_TEN = 60005;
 const int32_t LOTTERY_SOUL_HUNDRED = 60006;
 const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
 
+// Price of opening a locked secret-book slot of a general.
+const int32_t MONEY_UNLOCK_ESCOTER = 100;
+
 } // namespace ORVL

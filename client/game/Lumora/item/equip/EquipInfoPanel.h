@@ -1,26 +1,73 @@
-// EquipInfoPanel: the equipment detail pop-up of an owner screen. This is its
-// least form until the equipment feature is built: a small box with its class
-// name (LeastPopPanel) that keeps what show was given. Main thread only.
+// EquipInfoPanel: the pop-up that describes one piece of equipment (studio scene
+// 95): picture, name in its quality colour, part, level, attributes and
+// description, with the own mark when the general it is shown for lists the
+// piece. With buttons on (a worn piece on the own team) it also replaces the
+// piece (the change scene), takes it off (request 25, whose reply goes to the
+// owner) or strengthens it (the strengthening scene). Each owner screen makes
+// one and shows it many times; it stands once on the owner's pop-ups, centred
+// under the mask. Main thread only.
 #pragma once
 
+#include <cstdint>
+
+#include "CommonPopPanel.h"
 #include "EquipmentInfo.h"
-#include "LeastPopPanel.h"
 
 namespace tessel {
 
-class EquipInfoPanel : public LeastPopPanel {
+class CABase;
+class CAction;
+class SceneBase;
+class StringItem;
+
+class EquipInfoPanel : public CommonPopPanel {
 public:
-    explicit EquipInfoPanel(SceneBase* owner);
+    static constexpr int kStudioScene = 95;
+    // Sprites of the scene: close, replace, take off, strengthen.
+    static constexpr int kCloseSprite = 0;
+    static constexpr int kReplaceSprite = 2;
+    static constexpr int kTakeOffSprite = 3;
+    static constexpr int kStrengthenSprite = 4;
 
-    // The piece, the general it is shown for and whether it may be replaced.
-    using LeastPopPanel::show;
+    explicit EquipInfoPanel(SceneBase* scene);
+    ~EquipInfoPanel() override;
+
+    // The piece, the general it is shown for (0: none) and whether the replace,
+    // take-off and strengthen buttons show.
     void show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace);
+    void hide() override;
+    // Whether the panel stands on its owner's pop-ups.
+    bool isOpen();
+    // Takes the picture and the own mark away.
+    void clearResource();
 
-    // What the last show was given, and how often it was called.
-    ORVL::TEquipmentInfo m_stShownInfo;
-    int m_nShownGeneralIndex = 0;
-    int m_nShownCanReplace = 0;
-    int m_nShowCount = 0;
+    void handle(float dt) override;
+    bool itemAction(Component* source, Component* item) override;
+    bool execute(int event, void* data) override;
+
+    SceneBase* m_pOwnerScene;
+    ORVL::TEquipmentInfo m_stInfo;
+    int32_t m_nGeneralId = 0;
+    bool m_bShowButtons = false;
+    CAction* m_pIcon = nullptr;
+    CAction* m_pOwnMark = nullptr;
+    CABase* m_pIconAnchor = nullptr;
+    CAction* m_pFrame = nullptr;
+    StringItem* m_pNameText = nullptr;
+    StringItem* m_pTypeKeyText = nullptr;
+    StringItem* m_pTypeText = nullptr;
+    StringItem* m_pLevelText = nullptr;
+    StringItem* m_pAttrKeyText = nullptr;
+    StringItem* m_pAttrText = nullptr;
+    StringItem* m_pDescText = nullptr;
+
+private:
+    void loadPanelInfo();
+    void takeOff();
+    static void ownerDeleted(void* watch, SceneBase* scene);
+    struct OwnerWatch {
+        EquipInfoPanel* panel;
+    } m_stOwnerWatch{this};
 };
 
 } // namespace tessel

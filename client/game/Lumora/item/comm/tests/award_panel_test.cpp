@@ -124,7 +124,8 @@ TEST_F(AwardScreen, ItemDetailOfAnItemWithoutARowDescribesNothing) {
 // ---- award icons and rows
 
 TEST_F(AwardScreen, FiveEntriesFillThreeRowsTwoToARow) {
-    panel->appendAwards({makeAward(1, 57, 1), makeAward(2, 0, 5), makeAward(1, 57, 2), makeAward(2, 0, 6), makeAward(1, 57, 3)});
+    panel->appendAwards(
+        {makeAward(1, 57, 1), makeAward(2, 0, 5), makeAward(1, 57, 2), makeAward(2, 0, 6), makeAward(1, 57, 3)});
     ASSERT_EQ(panel->m_pList->getList().size(), 3u);
     EXPECT_TRUE(row(0)->m_vItems[1]->isVisible());
     EXPECT_TRUE(row(2)->m_vItems[0]->isVisible());
@@ -339,13 +340,14 @@ TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     panel->m_pBookSkillPanel->hide();
     tapIcon(1, 0);
     ASSERT_NE(panel->m_pEquipInfoPanel, nullptr);
-    EXPECT_EQ(panel->m_pEquipInfoPanel->m_nShowCount, 1);
-    EXPECT_EQ(panel->m_pEquipInfoPanel->m_stShownInfo.equipId, PanelPlayer::kSwordId);
-    EXPECT_EQ(panel->m_pEquipInfoPanel->m_nShownGeneralIndex, 0);
-    EXPECT_EQ(panel->m_pEquipInfoPanel->m_nShownCanReplace, 0);
+    EXPECT_TRUE(panel->m_pEquipInfoPanel->isOpen());
+    EXPECT_EQ(panel->m_pEquipInfoPanel->m_stInfo.equipId, PanelPlayer::kSwordId);
+    EXPECT_EQ(panel->m_pEquipInfoPanel->m_nGeneralId, 0);
+    EXPECT_FALSE(panel->m_pEquipInfoPanel->m_bShowButtons);
     panel->m_pEquipInfoPanel->hide();
     tapIcon(1, 1); // buildEquipmentInfo answers 0: nothing shows
-    EXPECT_EQ(panel->m_pEquipInfoPanel->m_nShowCount, 1);
+    EXPECT_FALSE(panel->m_pEquipInfoPanel->isOpen());
+    EXPECT_EQ(panel->m_pEquipInfoPanel->m_stInfo.equipId, PanelPlayer::kSwordId);
 }
 
 TEST_F(AwardScreen, AClickedNodeThatIsNoAwardIconIsIgnored) {

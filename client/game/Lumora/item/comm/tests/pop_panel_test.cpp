@@ -185,8 +185,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     add(beauty, [beauty] { beauty->show(ORVL::TBeautyCF()); });
     auto* book = new tessel::BookSkillPanel(o);
     add(book, [book] { book->show(ORVL::TEscotericaLvl(), 0, 0, 0); });
-    auto* equip = new tessel::EquipInfoPanel(o);
-    add(equip, [equip] { equip->show(ORVL::TEquipmentInfo(), 0, 0); });
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);

@@ -10,7 +10,6 @@
 
 #include "BeautyInfoPanel.h"
 #include "BookSkillPanel.h"
-#include "BookSkillUnlockPanel.h"
 #include "CScene.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
@@ -104,10 +103,6 @@ TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
     EXPECT_FALSE(substitutes.isOpen());
     EXPECT_EQ(substitutes.m_vCalls, (std::vector<std::string>{"show()", "hide()"}));
 
-    BookSkillUnlockPanel unlock(owner);
-    unlock.show(1205);
-    EXPECT_EQ(unlock.m_vCalls, std::vector<std::string>{"show(1205)"});
-
     BeautyInfoPanel beauty(owner);
     ORVL::TBeautyInfo info;
     info.beauty.beautyId = 1002;
@@ -125,7 +120,7 @@ TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
     EXPECT_EQ(book.m_nShownSlot, 2);
     EXPECT_TRUE(book.m_bShownEditable);
     EXPECT_FALSE(BookSkillPanel(owner).m_bFlag) << "the award panel's form";
-    for (LeastPopPanel* panel : std::vector<LeastPopPanel*>{&unlock, &beauty, &book})
+    for (LeastPopPanel* panel : std::vector<LeastPopPanel*>{&beauty, &book})
         panel->hide();
 }
 

@@ -248,6 +248,8 @@ protected:
 // opens, with which parameters and push flag, the pop-up and what it was given,
 // or the toast or dialog that refuses it (a refusal sends nothing).
 TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
+    // The change scene keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_EQUIP_CHANGE, {});
     ASSERT_NE(enterActions(), nullptr);
     CommData& d = *data();
     PetMainScene* s = nullptr;
@@ -308,9 +310,9 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              for (int sprite : {17, 18, 19}) {
                  tapOn(s, sprite);
                  EXPECT_TRUE(s->m_pEquipInfoPanel->isOpen());
-                 EXPECT_EQ(s->m_pEquipInfoPanel->m_stShownInfo.equipId, petfix::kWornEquip + sprite - 16);
-                 EXPECT_EQ(s->m_pEquipInfoPanel->m_nShownGeneralIndex, hero);
-                 EXPECT_EQ(s->m_pEquipInfoPanel->m_nShownCanReplace, 1);
+                 EXPECT_EQ(s->m_pEquipInfoPanel->m_stInfo.equipId, petfix::kWornEquip + sprite - 16);
+                 EXPECT_EQ(s->m_pEquipInfoPanel->m_nGeneralId, hero);
+                 EXPECT_TRUE(s->m_pEquipInfoPanel->m_bShowButtons);
                  settle(s);
              }
          }},
@@ -329,8 +331,8 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
         {"sprite 21 at position 1 wears kind 4",
          [&] {
              tapOn(s = ownAt(1), 21);
-             EXPECT_EQ(s->m_pEquipInfoPanel->m_stShownInfo.equipId, petfix::kWornEquip + 4);
-             EXPECT_EQ(s->m_pEquipInfoPanel->m_nShownGeneralIndex, star4);
+             EXPECT_EQ(s->m_pEquipInfoPanel->m_stInfo.equipId, petfix::kWornEquip + 4);
+             EXPECT_EQ(s->m_pEquipInfoPanel->m_nGeneralId, star4);
          }},
         {"sprite 10: the placed beauty's details",
          [&] {
@@ -438,7 +440,7 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              d.m_stProfile.vip.vipLvl = 1;
              tapOn(s = ownAt(0), 14);
              EXPECT_TRUE(s->m_pBookSkillUnlockPanel->isOpen());
-             EXPECT_NE(lastCall(s->m_pBookSkillUnlockPanel).find(std::to_string(hero)), std::string::npos);
+             EXPECT_EQ(s->m_pBookSkillUnlockPanel->m_nGeneralId, hero);
              d.m_stProfile.vip.vipLvl = 0;
          }},
         {"sprites 11 to 14 on another general: the innate skills",
@@ -593,7 +595,7 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              s = otherAt(1, 0);
              tapOn(s, 17);
              EXPECT_TRUE(s->m_pEquipInfoPanel->isOpen());
-             EXPECT_EQ(s->m_pEquipInfoPanel->m_nShownCanReplace, 0);
+             EXPECT_FALSE(s->m_pEquipInfoPanel->m_bShowButtons);
              settle(s);
              tapOn(s, 18);
              EXPECT_FALSE(s->m_pEquipInfoPanel->isOpen());

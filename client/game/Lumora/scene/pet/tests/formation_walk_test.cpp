@@ -125,8 +125,13 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         SCOPED_TRACE("the detail pop-ups open and close");
         // The hero wears play's weapon and its beauty stands at position 1.
         tapOn(s, 17);
-        EXPECT_EQ(s->m_pEquipInfoPanel->m_stShownInfo.equipId, standin::kPlayWornWeapon);
-        expectOpensAndCloses(s, s->m_pEquipInfoPanel);
+        EXPECT_EQ(s->m_pEquipInfoPanel->m_stInfo.equipId, standin::kPlayWornWeapon);
+        ASSERT_TRUE(s->m_pEquipInfoPanel->isOpen());
+        EXPECT_EQ(s->getPopComponent(), s->m_pEquipInfoPanel) << "on top";
+        EquipInfoPanel* detail = s->m_pEquipInfoPanel;
+        ASSERT_TRUE(screen.tapSprite(detail, EquipInfoPanel::kCloseSprite, detail->getX(), detail->getY()));
+        screen.tick();
+        EXPECT_FALSE(detail->isOpen()) << "its close button";
         tapOn(s, 10);
         expectOpensAndCloses(s, s->m_pBeautyInfoPanel);
         // General 1002 wears play's book in slot 1; its innate skills on sprite 11.

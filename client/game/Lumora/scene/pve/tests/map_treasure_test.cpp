@@ -173,13 +173,15 @@ TEST_F(MapTreasureTest, ClicksShowTheCardOrClaimIt) {
     tapMarker(t, 1);
     ASSERT_TRUE(t->hasPopComponent(p));
     EXPECT_EQ(t->m_nMapAwardStatus, AWARD_STATUS_SHOW);
+    EXPECT_FALSE(t->m_pEquipInfoPanel->isOpen());
     tapCard(p, 0);
-    EXPECT_EQ(t->m_pEquipInfoPanel->m_nShowCount, 1);
-    EXPECT_EQ(t->m_pEquipInfoPanel->m_stShownInfo.equipId, 3) << "equipment 5003 mod 5000";
+    EXPECT_TRUE(t->m_pEquipInfoPanel->isOpen());
+    EXPECT_EQ(t->m_pEquipInfoPanel->m_stInfo.equipId, 3) << "equipment 5003 mod 5000";
     t->m_pEquipInfoPanel->hide();
+    t->m_pEquipInfoPanel->m_stInfo = ORVL::TEquipmentInfo();
     tapCard(p, 1);
-    EXPECT_EQ(t->m_pEquipInfoPanel->m_nShowCount, 2) << "an equipment chip, 10003 mod 5000";
-    EXPECT_EQ(t->m_pEquipInfoPanel->m_stShownInfo.equipId, 3);
+    EXPECT_TRUE(t->m_pEquipInfoPanel->isOpen()) << "an equipment chip, 10003 mod 5000";
+    EXPECT_EQ(t->m_pEquipInfoPanel->m_stInfo.equipId, 3);
     t->m_pEquipInfoPanel->hide();
     tapCard(p, 2);
     EXPECT_TRUE(t->hasPopComponent(t->m_pGeneralInfoPanel)) << "a general";
@@ -189,7 +191,7 @@ TEST_F(MapTreasureTest, ClicksShowTheCardOrClaimIt) {
     EXPECT_TRUE(t->hasPopComponent(t->m_pItemDetailPanel)) << "any other award";
     EXPECT_EQ(text(t->m_pItemDetailPanel->m_pNameLabel), "奖品700");
     t->m_pItemDetailPanel->hide();
-    EXPECT_EQ(t->m_pEquipInfoPanel->m_nShowCount, 2);
+    EXPECT_FALSE(t->m_pEquipInfoPanel->isOpen());
 
     // Card choosing: a tap claims the card.
     const size_t before = requestsOf(CMD_PVE_MAP_AWARD).size();

@@ -283,10 +283,10 @@ TEST_F(TreasureChipsTest, AwardsShowTheirIconCountAndDetails) {
     tapAward(2);
     EXPECT_TRUE(map->hasPopComponent(chips->m_pItemDetailPanel));
     chips->m_pItemDetailPanel->hide();
-    const int shows = chips->m_pEquipInfoPanel->m_nShowCount;
+    EXPECT_FALSE(chips->m_pEquipInfoPanel->isOpen());
     tapAward(4);
-    EXPECT_EQ(chips->m_pEquipInfoPanel->m_nShowCount, shows + 1);
-    EXPECT_EQ(chips->m_pEquipInfoPanel->m_stShownInfo.equipId, equipId);
+    EXPECT_TRUE(chips->m_pEquipInfoPanel->isOpen());
+    EXPECT_EQ(chips->m_pEquipInfoPanel->m_stInfo.equipId, equipId);
     EXPECT_TRUE(requestsOf(CMD_WORLD_MAP_AWARD).empty()) << "an award's own sprites are not the open button";
 }
 

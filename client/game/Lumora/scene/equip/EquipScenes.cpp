@@ -1,0 +1,19 @@
+#include "EquipScenes.h"
+
+#include "EquipChangeScene.h"
+#include "EquipPartScene.h"
+#include "EquipStoreScene.h"
+#include "EquipToStrongScene.h"
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerEquipScenes() {
+    SceneRegistry::registerScene(SCENE_EQUIP_CHANGE, [](CProject* project) { return new EquipChangeScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_TO_STRONG,
+                                 [](CProject* project) { return new EquipToStrongScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
+}
+
+} // namespace tessel

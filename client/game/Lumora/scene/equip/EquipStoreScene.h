@@ -1,0 +1,60 @@
+// EquipStoreScene (20025): the equipment the player holds but does not wear,
+// one row per piece (EquipItem in store mode) beside a summary of the selected
+// one, on studio scene 150 with the tab bar of the equipment family. A row's
+// sell button opens the sale pop-up (command 27); the reply rebuilds the list
+// with the selection one row up. The list scrolls to a newly gained piece once
+// ("newEquip"), and the fragments tab carries a mark while new fragments wait.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "EquipmentInfo.h"
+#include "SceneBase.h"
+
+namespace tessel {
+
+class CAction;
+class EquipCommInfo;
+class EquipSellPanel;
+class List;
+
+class EquipStoreScene : public SceneBase {
+public:
+    static constexpr int kStudioScene = 150;
+    static constexpr int kListElement = 2;    // layout element (0, 2)
+    static constexpr int kSummaryElement = 3; // layout element (0, 3)
+    static constexpr int kSellSprite = 2;     // of a row
+
+    explicit EquipStoreScene(CProject* project);
+    ~EquipStoreScene() override;
+
+    void handle(float dt) override;
+    bool keyPressed(int key) override;
+    void showNotify() override;
+    void hideNotify() override;
+    bool itemAction(Component* source, Component* item) override;
+    bool execute(int event, void* payload) override;
+    // arg: the row to select (clamped to the last row); returnScene: the back
+    // target when it is a scene index of 20000 to 20111, else the home.
+    void showMap(const TScenePara* para) override;
+
+    void buildList();
+    void clearList();
+    void setGetNewEquip();
+
+    ORVL::TEquipmentInfo m_stInfo;
+    List* m_pList = nullptr;
+    int32_t m_nSelIndex = 0;
+    CAction* m_pNewChipMark = nullptr;
+    EquipCommInfo* m_pCommInfo = nullptr;
+    EquipSellPanel* m_pSellPanel = nullptr;
+
+private:
+    // Rows taken off the list, deleted at the next rebuild or with the scene: one
+    // of them may be dispatching the touch that led here.
+    std::vector<Component*> m_vRemovedRows;
+};
+
+} // namespace tessel
