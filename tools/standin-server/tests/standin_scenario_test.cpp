@@ -1217,6 +1217,8 @@ TEST(StandinCultivationScenario, PlayHoldsTheItemsAndTheIdleGeneralsAndAnswersBy
         request = generalRequest(cmd, {{1, std::to_string(hero)}});
         EXPECT_FALSE(s.take(cmd, "", &request, r)) << "the hero is on the team: " << cmd;
     }
+}
+
 // "play"'s equipment as the store and fragment screens read it: a dozen stored
 // pieces over every part and quality, fragments of three kinds (enough, short with
 // a fill-up rule, short without one), silver, the VIP privileges 3, 4 and 13 open
