@@ -34,17 +34,7 @@ EquipStoreScene::EquipStoreScene(CProject* project) : SceneBase(project) {
     setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
     equiptabs::initTabs(*this);
 
-    m_pList = new List();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListElement))
-        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pList);
-    addToRecycleList(m_pList);
-
-    m_pCommInfo = new EquipCommInfo(project, false);
-    if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, kSummaryElement))
-        m_pCommInfo->setPosition(place->getX(), place->getY());
-    append(m_pCommInfo);
-    addToRecycleList(m_pCommInfo);
+    equiptabs::initListAndSummary(*this, kStudioScene, kListElement, kSummaryElement, m_pList, m_pCommInfo);
 
     m_pSellPanel = new EquipSellPanel(this);
     addToRecycleList(m_pSellPanel);

@@ -5,6 +5,8 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "EquipCommInfo.h"
+#include "List.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -100,6 +102,21 @@ int32_t scrollToRow(int64_t total, int64_t rowY, int64_t height) {
     if (to < 0)
         to = 0;
     return to > INT32_MAX ? INT32_MAX : static_cast<int32_t>(to);
+}
+
+void initListAndSummary(SceneBase& scene, int studioScene, int listElement, int summaryElement, List*& list,
+                        EquipCommInfo*& summary) {
+    list = new List();
+    if (CABase* area = panelLayoutBase(scene, studioScene, 0, listElement))
+        list->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
+    scene.append(list);
+    scene.addToRecycleList(list);
+
+    summary = new EquipCommInfo(scene.getProject(), false);
+    if (CABase* place = panelLayoutBase(scene, studioScene, 0, summaryElement))
+        summary->setPosition(place->getX(), place->getY());
+    scene.append(summary);
+    scene.addToRecycleList(summary);
 }
 
 } // namespace equiptabs

@@ -12,6 +12,8 @@ namespace tessel {
 
 class CAction;
 class CommData;
+class EquipCommInfo;
+class List;
 class SceneBase;
 
 namespace equiptabs {
@@ -36,6 +38,12 @@ CAction* newTabMark(SceneBase& scene, int tab);
 // screen (pool and fusion behind their opening checks, which toast when closed).
 // False for any other sprite id, which the screen leaves alone.
 bool tabAction(SceneBase& scene, int spriteId, int selfTab);
+
+// The store-like screen's list on element listElement and its summary block
+// (without the user row) at element summaryElement of layout 0 of the scene's
+// studio scene, both appended to and owned by the scene (its recycle list).
+void initListAndSummary(SceneBase& scene, int studioScene, int listElement, int summaryElement, List*& list,
+                        EquipCommInfo*& summary);
 
 // Entry 0 of a local-configuration marker key, read without adding the key.
 int32_t localMarker(const CommData& data, const char* key);
