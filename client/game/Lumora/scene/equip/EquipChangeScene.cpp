@@ -18,6 +18,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "app_os.h"
+#include "SceneRequest.h"
 
 namespace tessel {
 
@@ -117,18 +118,10 @@ void EquipChangeScene::sendWearRequest(const ORVL::TEquipmentInfo& piece) {
     data.m_stPendingEquip.level = piece.level;
     data.m_nPendingEquipSlot = data.m_nPendingTeamPos;
     ORVL::TSetEquipmentParamIn in;
-    in.uid = std::to_string(data.m_stLoginParam.uid);
     in.teamSlot = static_cast<int16_t>(data.m_nPendingTeamPos);
     in.equipId = piece.equipId;
     in.level = piece.level;
-    std::string request;
-    try {
-        request = data.m_pProtocolData->genRequestString(CMD_EQUIP_CHANGE, in);
-    } catch (const std::exception& e) {
-        appLog("EquipChangeScene: the change request is not sent: %s\n", e.what());
-        return;
-    }
-    m_pProtocolTransfer->addTask(request, CMD_EQUIP_CHANGE, true, false);
+    queueSceneRequest(*this, CMD_EQUIP_CHANGE, in, true, false);
 }
 
 bool EquipChangeScene::itemAction(Component* source, Component* item) {

@@ -13,6 +13,7 @@
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
+#include "SceneRequest.h"
 #include "StringItem.h"
 #include "app_os.h"
 
@@ -114,19 +115,10 @@ bool EquipPartComposePanel::execute(int, void*) {
 void EquipPartComposePanel::sendCompose() {
     if (m_pScene == nullptr || m_pScene->m_pProtocolTransfer == nullptr)
         return;
-    CommData* data = m_pScene->m_pCommData;
     ORVL::TComposeEquipmentParamIn in;
-    in.uid = std::to_string(data->m_stLoginParam.uid);
     in.equipId = m_stInfo.equipId;
     in.fillMissing = true;
-    std::string request;
-    try {
-        request = data->m_pProtocolData->genRequestString(CMD_EQUIP_PART_COMPOSE, in);
-    } catch (const std::exception& e) {
-        appLog("EquipPartComposePanel: the compose request is not sent: %s\n", e.what());
-        return;
-    }
-    m_pScene->m_pProtocolTransfer->addTask(request, CMD_EQUIP_PART_COMPOSE, true, false);
+    queueSceneRequest(*m_pScene, CMD_EQUIP_PART_COMPOSE, in, true, false);
 }
 
 } // namespace tessel

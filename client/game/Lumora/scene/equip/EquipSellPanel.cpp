@@ -15,6 +15,7 @@
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
+#include "SceneRequest.h"
 #include "StringItem.h"
 #include "app_os.h"
 
@@ -162,19 +163,10 @@ bool EquipSellPanel::execute(int, void*) {
 void EquipSellPanel::sendSale() {
     if (m_pScene == nullptr || m_pScene->m_pProtocolTransfer == nullptr)
         return;
-    CommData* data = m_pScene->m_pCommData;
     ORVL::TSaleEquipmentParamIn in;
-    in.uid = std::to_string(data->m_stLoginParam.uid);
     in.equipId = m_stInfo.equipId;
     in.level = m_stInfo.level;
-    std::string request;
-    try {
-        request = data->m_pProtocolData->genRequestString(CMD_EQUIP_SALE, in);
-    } catch (const std::exception& e) {
-        appLog("EquipSellPanel: the sale request is not sent: %s\n", e.what());
-        return;
-    }
-    m_pScene->m_pProtocolTransfer->addTask(request, CMD_EQUIP_SALE, true, false);
+    queueSceneRequest(*m_pScene, CMD_EQUIP_SALE, in, true, false);
 }
 
 } // namespace tessel

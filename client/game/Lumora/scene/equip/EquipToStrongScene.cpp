@@ -25,6 +25,7 @@
 #include "StudioFormat.h"
 #include "Toast.h"
 #include "app_os.h"
+#include "SceneRequest.h"
 
 namespace tessel {
 
@@ -264,19 +265,11 @@ void EquipToStrongScene::sendUpgradeRequest() {
     data.m_stPendingEquip.level = m_stEquipInfo.level;
     data.m_nPendingEquipLevelStep = m_nUpgradeCount;
     ORVL::TUpgradeEquipmentParamIn in;
-    in.uid = std::to_string(data.m_stLoginParam.uid);
     in.teamSlot = static_cast<int16_t>(m_nTeamPos);
     in.levels = m_nUpgradeCount;
     in.equipId = m_stEquipInfo.equipId;
     in.level = m_stEquipInfo.level;
-    std::string request;
-    try {
-        request = data.m_pProtocolData->genRequestString(CMD_EQUIP_UPGRADE, in);
-    } catch (const std::exception& e) {
-        appLog("EquipToStrongScene: the strengthening request is not sent: %s\n", e.what());
-        return;
-    }
-    m_pProtocolTransfer->addTask(request, CMD_EQUIP_UPGRADE, true, false);
+    queueSceneRequest(*this, CMD_EQUIP_UPGRADE, in, true, false);
 }
 
 bool EquipToStrongScene::itemAction(Component* source, Component* item) {
