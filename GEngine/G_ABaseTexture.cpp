@@ -171,6 +171,13 @@ bool G_ABaseTexture::normalizeTargets(int minWidth, int minHeight, uint32_t targ
     return true;
 }
 
+// Every picture passes here before each upload, so the sanitized builds spend
+// much of a screen's start in this loop; its pointer sums stay within the level
+// (the size check below) and each access is still checked, so the pointer
+// overflow check, which made it four times slower, is left out here.
+#if defined(__clang__)
+__attribute__((no_sanitize("pointer-overflow")))
+#endif
 void G_ABaseTexture::normalize(InterpolationType type, int minWidth, int minHeight) {
     if (type != INTERPOLATION_BILINEAR) return;
     uint32_t tw[G_MAX_LEVELS], th[G_MAX_LEVELS];

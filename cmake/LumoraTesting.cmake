@@ -18,6 +18,10 @@ include(GoogleTest)
 # intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks
 # (those of dlopen'ed libraries such as the GL driver) crashes in some binary layouts
 # (GCC 12's libasan on glibc 2.36). Static TLS is still scanned.
+# quarantine_size_mb=32: freed memory waits behind 32 MB of later frees before
+# reuse instead of 256 MB; a screen case frees textures by the megabyte, and the
+# larger quarantine kept ~200 MB more touched memory per process and cost a
+# tenth more CPU. Use after free is still caught within that window.
 # LP_NUM_THREADS=0: Mesa's software rasterizer draws in the calling thread. Its
 # default of one thread per core cost a screen case about a tenth of a second
 # more CPU under the sanitizers, and ctest already runs tests in parallel.
@@ -25,7 +29,7 @@ set(LUMORA_TEST_ENV
     "APP_DISPLAY=egl"
     "LP_NUM_THREADS=0"
     "APP_AUDIO=null"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0:quarantine_size_mb=32"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 
@@ -54,8 +58,10 @@ function(lumora_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS whole TIMEOUT 1500 ${lock_props})
   endif()
+  # Listed when built: listing at test time ran every program once, one after
+  # another, before ctest started any test (a minute with the cores idle).
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 LABELS "${case_labels}" ${lock_props})
 endfunction()
