@@ -4,6 +4,7 @@
 #include "EquipPartScene.h"
 #include "EquipStoreScene.h"
 #include "EquipToStrongScene.h"
+#include "MyBagScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
@@ -14,6 +15,7 @@ void registerEquipScenes() {
                                  [](CProject* project) { return new EquipToStrongScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
+    SceneRegistry::registerScene(SCENE_MY_BAG, [](CProject* project) { return new MyBagScene(project); });
 }
 
 } // namespace tessel
