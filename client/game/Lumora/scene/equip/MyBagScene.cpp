@@ -114,8 +114,8 @@ MyBagScene::MyBagScene(CProject* project) : SceneBase(project) {
 
     m_pPartComposePanel = new EquipPartComposePanel(this);
     addToRecycleList(m_pPartComposePanel);
+    // Deleted by the destructor: it takes itself off its owner's pop-ups as it goes.
     m_pAwardPanel = new CCommAwardPanel(this, kAwardTitle, true);
-    addToRecycleList(m_pAwardPanel);
     m_pBagDetail = new BagDetail(this);
     addToRecycleList(m_pBagDetail);
     m_pOpenBoxPanel = new OpenBoxRetPanel(this);
@@ -131,6 +131,8 @@ MyBagScene::MyBagScene(CProject* project) : SceneBase(project) {
 
 MyBagScene::~MyBagScene() {
     removeAllPopComponent();
+    delete m_pAwardPanel;
+    m_pAwardPanel = nullptr;
     clearList();
     for (Component* row : m_vRemovedRows)
         delete row;

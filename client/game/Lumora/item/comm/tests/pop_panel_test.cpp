@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "BagDetail.h"
 #include "BookSkillPanel.h"
 #include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CScene.h"
+#include "ConfBuilder.h"
 #include "ConfAwards.h"
 #include "CPersonInfoPanel.h"
 #include "CommonGoToTipPanel.h"
@@ -24,7 +26,6 @@
 #include "EquipInfoPanel.h"
 #include "LeastForms.h"
 #include "List.h"
-#include "OpenBoxRetPanel.h"
 #include "PonyRollPopPanel.h"
 #include "ShellPanels.h"
 #include "ShopLeast.h"
@@ -197,7 +198,8 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     plain(new tessel::ExchangePanel(o));
     plain(new tessel::CWeekMonthPanel(project(), o));
     plain(new tessel::SelEquipPanel(o));
-    plain(new tessel::OpenBoxRetPanel(o));
+    auto* package = new tessel::BagDetail(o);
+    add(package, [package] { package->show(tessel::confPacket(1001, {{61, 2}}), 1); });
 
     for (Case& c : cases) {
         LeastPopPanel* panel = c.panel.get();

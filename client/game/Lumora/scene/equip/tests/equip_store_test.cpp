@@ -6,6 +6,7 @@
 #include "equip_store_screen.h"
 
 #include "CommonUtils.h"
+#include "MyBagScene.h"
 #include "PlaceholderScene.h"
 #include "StandinScenario.h"
 
@@ -277,6 +278,13 @@ TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
             EXPECT_EQ(t.toast, toastText());
             continue;
         }
+        if (t.lands == kBag) {
+            auto* bag = screen.currentScene<MyBagScene>(kBag);
+            ASSERT_NE(bag, nullptr);
+            EXPECT_EQ(back, bag->m_nBackTargetScene);
+            EXPECT_EQ(kBag, history().back()) << "pushed";
+            continue;
+        }
         PlaceholderScene* shown = placeholder();
         ASSERT_NE(shown, nullptr) << "toast: " << toastText();
         EXPECT_EQ(t.lands, shown->getSceneIndex());
@@ -300,8 +308,7 @@ TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
         s = showStore(0, kBag);
         tapSprite(s, 1);
         screen.tick();
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(kBag, placeholder()->getSceneIndex());
+        EXPECT_NE(screen.currentScene<MyBagScene>(kBag), nullptr);
     }
 }
 
