@@ -14,6 +14,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinBagScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -316,6 +317,7 @@ ORVL::TConfData playConfData() {
     addGreetConf(out);
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
+    addPlayBagConf(out);
     return out;
 }
 
@@ -367,6 +369,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFormationPlayer(login);
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
+    addPlayBagPlayer(login);
     return out;
 }
 
@@ -695,6 +698,9 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
+        out.push_back(e);
+    // The bag's: using an item, the box messages.
+    for (const ScenarioEntry& e : playBagReplies())
         out.push_back(e);
     return out;
 }
