@@ -10,6 +10,9 @@
 #include <set>
 
 #include "CCommAwardPanel.h"
+#include "CProject.h"
+#include "ConfigManager.h"
+#include "StudioFormat.h"
 #include "ConfDefs.h"
 #include "EquipmentMsg.h"
 #include "PlaceholderScene.h"
@@ -521,6 +524,128 @@ TEST_F(BagScreenTest, RefillAndComposeRepliesRebuildAndTheTabsLeadOn) {
         b = showBag();
         EXPECT_EQ(m.equip != 0, b->m_pNewEquipMark->isVisible());
         EXPECT_EQ(m.chip != 0, b->m_pNewChipMark->isVisible());
+    }
+}
+
+// The box result pop-up on the bag: the card's count ("x1" for a piece of
+// equipment of count 0, the count else), the name's colour by the resolved type,
+// the frame (object 827 at (x - 8, y - 7) for generals and beauties, 334 at
+// (x - 4, y - 4) else) and the mark (action 1 of 1449 for a general, 0 for a
+// fragment), nothing of them without an icon; the open-again button and the
+// close button's place; the lines, empty or scrolled to their end; shown twice,
+// one card, centred.
+TEST_F(BagScreenTest, TheBoxResultCardAndLinesFollowTheAward) {
+    ASSERT_TRUE(enterBag());
+    MyBagScene* b = showBag();
+    ASSERT_NE(b, nullptr);
+    OpenBoxRetPanel* box = b->m_pOpenBoxPanel;
+    ConfigManager* config = b->m_pConfigManager;
+    CProject* project = b->getProject();
+    auto sizeOf = [&](int object, int action) {
+        CABase* a = project->GetObject(object, TYPE_SPRITE)->GetAction(action);
+        return std::make_pair(a->getWidth(), a->getHeight());
+    };
+    enum Mark { kNoMark = -1, kChipMark = 0, kGeneralMark = 1 };
+    const struct {
+        const char* what;
+        ORVL::TAwardCF award;
+        const char* count;
+        uint32_t colour;
+        int frame; // 0: no icon, so no frame
+        int mark;
+        bool cardFrame; // element 0 of layout 1
+    } cards[] = {
+        {"equipment of count 0", tessel::confAward(ORVL::AWARD_EQUIP, BagPlayer::kAwardEquip, 0), "x1",
+         static_cast<uint32_t>(config->getEquipmentColor(BagPlayer::kAwardEquip)), 334, kNoMark, true},
+        {"an item of count 0", tessel::confAward(ORVL::AWARD_ITEM, BagPlayer::kPill, 0), "x0", 0xFFFF9933u, 334,
+         kNoMark, true},
+        {"silver", tessel::confAward(ORVL::AWARD_MONEY, 0, 500), "x500", 0xFFFF9933u, 334, kNoMark, true},
+        {"a general", tessel::confAward(ORVL::AWARD_PET, SmallWorld::kGeneralA, 1), "x1",
+         static_cast<uint32_t>(config->getPetNameColor(SmallWorld::kGeneralA, 0)), 827, kGeneralMark, false},
+        {"a beauty", tessel::confAward(ORVL::AWARD_BEAUTY, PanelPlayer::kBeautyGreen, 1), "x1", 0xFF00FF00u, 827,
+         kNoMark, true},
+        {"fragments", BagPlayer::chipAward(EquipPlayer::kFragFill), "x1",
+         static_cast<uint32_t>(config->getEquipmentChipColor(EquipPlayer::kFragFill)), 334, kChipMark, true},
+        {"a type without an icon", tessel::confAward(4, 0, 2), "x2", 0xFFFFFFFFu, 0, kNoMark, true},
+    };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.what);
+        box->show(c.award, false);
+        OpenBoxRetItem* card = box->m_pAwardItem;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(c.count, text(card->m_pCountText));
+        EXPECT_EQ(config->getCommItemName(card->m_stRealAward.type, card->m_stRealAward.id), text(card->m_pNameText));
+        EXPECT_EQ(c.colour, card->m_pNameText->getFrontColor());
+        EXPECT_EQ(c.cardFrame, card->getBaseInLayout(1, 0)->isVisible());
+        if (c.frame == 0) {
+            EXPECT_EQ(nullptr, card->m_pIcon);
+            EXPECT_EQ(nullptr, card->m_pFrame);
+            EXPECT_EQ(nullptr, card->m_pMark);
+            continue;
+        }
+        ASSERT_NE(card->m_pIcon, nullptr);
+        ASSERT_NE(card->m_pFrame, nullptr);
+        CABase* place = card->getBaseInLayout(0, 0);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->getX(), card->m_pIcon->getX());
+        EXPECT_EQ(place->getY(), card->m_pIcon->getY());
+        EXPECT_EQ(c.frame, card->m_pFrame->m_nId);
+        const int dx = c.frame == 827 ? 8 : 4, dy = c.frame == 827 ? 7 : 4;
+        EXPECT_EQ(place->getX() - dx, card->m_pFrame->getX());
+        EXPECT_EQ(place->getY() - dy, card->m_pFrame->getY());
+        if (c.mark == kNoMark) {
+            EXPECT_EQ(nullptr, card->m_pMark);
+            continue;
+        }
+        ASSERT_NE(card->m_pMark, nullptr);
+        EXPECT_EQ(sizeOf(1449, c.mark), std::make_pair(card->m_pMark->getWidth(), card->m_pMark->getHeight()));
+        EXPECT_EQ(card->m_pFrame->getX(), card->m_pMark->getX());
+        EXPECT_EQ(card->m_pFrame->getY(), card->m_pMark->getY());
+        EXPECT_EQ(card->m_pMark, card->getComponent(card->getComponentsCount() - 1)) << "appended last";
+    }
+    EXPECT_NE(sizeOf(1449, 0), sizeOf(1449, 1)) << "the fixture tells the marks apart";
+
+    for (bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "without open again" : "with open again");
+        box->show(BagPlayer::itemAward(), hide);
+        EXPECT_EQ(!hide, box->getBaseInLayout(1, OpenBoxRetPanel::kOpenAgainSprite)->isVisible());
+        EXPECT_EQ(hide ? 140 : 40, box->getBaseInLayout(1, OpenBoxRetPanel::kCloseSprite)->getX());
+    }
+    {
+        SCOPED_TRACE("shown twice");
+        box->show(BagPlayer::equipAward(), false);
+        box->show(BagPlayer::itemAward(), false);
+        int cards = 0;
+        for (int i = 0; i < box->getComponentsCount(); ++i)
+            cards += dynamic_cast<OpenBoxRetItem*>(box->getComponent(i)) != nullptr ? 1 : 0;
+        EXPECT_EQ(1, cards);
+        EXPECT_EQ(1, b->getPopComponentsCount());
+        EXPECT_EQ((800 - box->getWidth()) / 2, box->getX());
+        EXPECT_EQ((480 - box->getHeight()) / 2, box->getY());
+        EXPECT_TRUE(b->m_bPopMaskEnabled);
+        EXPECT_EQ(0xA0000000u, b->m_nPopMaskColor);
+    }
+    {
+        SCOPED_TRACE("lines");
+        box->setMsg({});
+        EXPECT_TRUE(box->m_pMsgList->getList().empty());
+        EXPECT_EQ(0, box->m_pMsgList->m_nViewPortY);
+        std::vector<std::string> many;
+        for (int i = 0; i < 20; ++i)
+            many.push_back("第" + std::to_string(i) + "条");
+        box->setMsg(many);
+        const std::vector<std::string> shown = msgRows(box);
+        ASSERT_EQ(many.size(), shown.size());
+        EXPECT_EQ(many.back(), shown.front());
+        EXPECT_EQ(many.front(), shown.back()) << "the first text at the end";
+        int total = 0;
+        for (Component* row : box->m_pMsgList->getList())
+            total += row->getHeight();
+        ASSERT_GT(total, box->m_pMsgList->getHeight());
+        EXPECT_EQ(total - box->m_pMsgList->getHeight(), box->m_pMsgList->m_nViewPortY) << "scrolled to its end";
+        box->setMsg({"一条"});
+        EXPECT_EQ(0, box->m_pMsgList->m_nViewPortY);
+        EXPECT_EQ((std::vector<std::string>{"一条"}), msgRows(box));
     }
 }
 
