@@ -62,6 +62,9 @@ void addPlayBagConf(ORVL::TConfData& conf) {
     tmpl.category = 1;
     tmpl.title = "${pnm}开启铜宝箱，获得了${item}";
     conf.titleTemplates[kPlayBoxTemplate] = tmpl;
+    // A zone's own templates replace the shared ones.
+    for (auto& zone : conf.titleTemplatesByZone)
+        zone.second[kPlayBoxTemplate] = tmpl;
 }
 
 void addPlayBagPlayer(ORVL::TLoginDataOut& login) {
