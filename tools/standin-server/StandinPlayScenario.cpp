@@ -14,6 +14,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -316,6 +317,7 @@ ORVL::TConfData playConfData() {
     addGreetConf(out);
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
+    addPlayFusionConf(out);
     return out;
 }
 
@@ -367,6 +369,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFormationPlayer(login);
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
+    addPlayFusionPlayer(login);
     return out;
 }
 
@@ -695,6 +698,9 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
+        out.push_back(e);
+    // The fusion's melts keyed by piece and the pools' refines keyed by pool.
+    for (const ScenarioEntry& e : fusionReplies(game.loginData, conf))
         out.push_back(e);
     return out;
 }

@@ -24,6 +24,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
@@ -1335,4 +1336,68 @@ TEST(StandinEquipStoreScenario, SalesAndCompositionsChangeTheStoreAndFailuresCar
         EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
     }
     EXPECT_EQ(standin::kEquipStoreErrorText, standin::playConfData().errorMessages.at(standin::kEquipStoreErrorCode));
+}
+
+// "play"'s fusion and pool answers as the model applies them: melting a four-star
+// piece takes it out of the store and adds its stones and the silver; refining
+// into a pool answers that pool one level higher; five pools, three open at the
+// player's level; the failing answers carry their code once.
+TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCode) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    ASSERT_EQ(5u, game.loginData.equipPool.size());
+    int open = 0;
+    for (int32_t level : standin::kPlayPoolOpenLevels)
+        open += game.profile.profileDb.avatarLvl >= level ? 1 : 0;
+    EXPECT_EQ(3, open);
+    EXPECT_EQ("1", conf.commConf.at("forge_gold_switch"));
+
+    auto data = std::make_unique<tessel::CommData>();
+    data->m_stConfData = conf;
+    data->m_stLoginData = game.loginData;
+    data->updateEquipStore(data->m_stLoginData.equipStore);
+    auto held = [&](int32_t id, int32_t level) {
+        return std::count_if(data->m_vEquipStore.begin(), data->m_vEquipStore.end(),
+                             [&](const tessel::TEquipmentSort& p) { return p.id == id && p.level == level; });
+    };
+    const int32_t piece = standin::kPlayFillableChip; // four stars, stored at level 1
+    ASSERT_EQ(1, held(piece, 1));
+    const int32_t silver = data->getItemCount(10000);
+    const int32_t stones = data->getItemCount(51);
+    ORVL::TFusionEquipParamIn melt;
+    melt.uid = "10001";
+    melt.equipId = piece;
+    melt.level = 1;
+    const std::string meltRequest = taf::jceBytes(melt);
+    Reply r;
+    ASSERT_TRUE(s.take(217, "", &meltRequest, r));
+    EXPECT_EQ(0, r.status);
+    data->m_stDataNotify = decoded<ORVL::TFusionEquipParamOut>(r.data).notify;
+    data->updateLocalDataBuffer();
+    EXPECT_EQ(0, held(piece, 1));
+    EXPECT_EQ(silver + standin::kFusionSilver, data->getItemCount(10000));
+    EXPECT_EQ(stones + conf.equipments.at(piece).meltStoneCount, data->getItemCount(51));
+    EXPECT_GT(conf.equipments.at(piece).meltStoneCount, 0);
+
+    ORVL::TReclaimEquipmentParamIn refine;
+    refine.uid = "10001";
+    refine.poolType = 3;
+    const std::string refineRequest = taf::jceBytes(refine);
+    ASSERT_TRUE(s.take(28, "", &refineRequest, r));
+    EXPECT_EQ(0, r.status);
+    const auto pool = decoded<ORVL::TReclaimEquipmentParamOut>(r.data).pool;
+    EXPECT_EQ(3, pool.poolType);
+    EXPECT_EQ(game.loginData.equipPool.at(3).level + 1, pool.level);
+
+    Scenario failing;
+    standin::addEntries(failing, standin::fusionErrorReplies(true));
+    for (uint32_t cmd : standin::kFusionCommands) {
+        ASSERT_TRUE(failing.take(cmd, r)) << cmd;
+        EXPECT_EQ(standin::kFusionErrorCode, r.status) << cmd;
+        EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
+    }
+    EXPECT_EQ(standin::kFusionErrorText, conf.errorMessages.at(standin::kFusionErrorCode));
 }

@@ -1,7 +1,10 @@
 #include "EquipScenes.h"
 
 #include "EquipChangeScene.h"
+#include "EquipFusionScene.h"
 #include "EquipPartScene.h"
+#include "EquipPoolScene.h"
+#include "EquipPoolUpgradeScene.h"
 #include "EquipStoreScene.h"
 #include "EquipToStrongScene.h"
 #include "SceneRegistry.h"
@@ -14,6 +17,10 @@ void registerEquipScenes() {
                                  [](CProject* project) { return new EquipToStrongScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_FUSION, [](CProject* project) { return new EquipFusionScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_POOL, [](CProject* project) { return new EquipPoolScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_POOL_UPGRADE,
+                                 [](CProject* project) { return new EquipPoolUpgradeScene(project); });
 }
 
 } // namespace tessel
