@@ -70,7 +70,8 @@ void FusionItem::loadData(unsigned equipId, unsigned quality, const TEquipmentSo
     if (config != nullptr)
         m_pNameText->setFrontColor(static_cast<uint32_t>(config->getEquipmentColor(m_nEquipId)));
 
-    const std::string level = metaTag(kFusionCellLevelFontSize, kFusionCellLevelColour) + "Lv." + std::to_string(entry.level);
+    const std::string level =
+        metaTag(kFusionCellLevelFontSize, kFusionCellLevelColour) + "Lv." + std::to_string(entry.level);
     m_pLevelText->setString(level.c_str());
 }
 

@@ -6,7 +6,8 @@
 // request (28) and the effect its answer plays.
 #include "fusion_screen.h"
 
-#include "StudioModel.h"
+#include "RollEnergyBar.h"
+#include "StudioManifest.h"
 
 namespace fusiontest {
 
@@ -14,7 +15,7 @@ namespace {
 
 using P = FusionPlayer;
 
-std::vector<EquipLineItem*> cellsOf(List* list) {
+std::vector<EquipLineItem*> lineCells(List* list) {
     std::vector<EquipLineItem*> out;
     for (Component* c : list->getList())
         if (auto* line = dynamic_cast<EquipPoolLine*>(c))
@@ -25,8 +26,8 @@ std::vector<EquipLineItem*> cellsOf(List* list) {
 }
 
 // The n-th visible cell (0-based) of that id and level or count.
-EquipLineItem* cellOf(List* list, int32_t id, int32_t level, int n = 0) {
-    for (EquipLineItem* cell : cellsOf(list))
+EquipLineItem* lineCell(List* list, int32_t id, int32_t level, int n = 0) {
+    for (EquipLineItem* cell : lineCells(list))
         if (cell->m_nEquipId == id && cell->m_nLevel == level && n-- == 0)
             return cell;
     return nullptr;
@@ -160,7 +161,7 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
               {P::equipId(2, 2), 0},
               {P::equipId(2, 1), 0},
               {P::equipId(2, 2), 1}});
-    setParts({{P::kFragReady, 2}});
+    setParts({{P::kFragFill, 2}});
     showAfresh(SCENE_EQUIP_POOL, nullptr, true);
     EquipPoolScene* pool = screen.currentScene<EquipPoolScene>(SCENE_EQUIP_POOL);
     ASSERT_NE(pool, nullptr);
@@ -177,11 +178,12 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
     EXPECT_EQ("镖队气血", text(s->m_pCurTeamText));
     EXPECT_EQ("+10", text(s->m_pCurBonusText));
     EXPECT_EQ("+15", text(s->m_pNextBonusText));
-    ASSERT_EQ(8u, cellsOf(s->m_pEquipList).size());
-    ASSERT_EQ(1u, cellsOf(s->m_pPartList).size());
-    EXPECT_EQ(P::equipId(2, 2), cellsOf(s->m_pEquipList).front()->m_nEquipId) << "the store from its last entry";
+    ASSERT_EQ(8u, lineCells(s->m_pEquipList).size());
+    ASSERT_EQ(1u, lineCells(s->m_pPartList).size());
+    EXPECT_EQ(data()->m_vEquipStore.back().id, lineCells(s->m_pEquipList).front()->m_nEquipId)
+        << "the store from its last entry";
 
-    auto tick = [&](List* list, int32_t id, int32_t level, int n = 0) { tapCell(list, cellOf(list, id, level, n)); };
+    auto tick = [&](List* list, int32_t id, int32_t level, int n = 0) { tapCell(list, lineCell(list, id, level, n)); };
     auto refine = [&] {
         tapSprite(s, EquipPoolUpgradeScene::kRefine);
         screen.tick();
@@ -192,7 +194,7 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
         EXPECT_EQ(100, s->m_nSelectedExp) << "quality 5 at position 1";
         EXPECT_EQ("130/100", text(s->m_pExpText));
         EXPECT_EQ(1, s->m_nSelectedHighStar);
-        EXPECT_EQ(1, cellOf(s->m_pEquipList, P::equipId(1, 5), 0)->getBaseInLayout(1, 0)->GetSubIndex());
+        EXPECT_EQ(1, lineCell(s->m_pEquipList, P::equipId(1, 5), 0)->getBaseInLayout(1, 0)->GetSubIndex());
         tick(s->m_pEquipList, P::equipId(1, 5), 0);
         EXPECT_EQ(0, s->m_nSelectedExp);
         EXPECT_EQ(0, s->m_nSelectedHighStar);
@@ -208,10 +210,10 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
         EXPECT_EQ(40, s->m_nSelectedExp);
         tick(s->m_pEquipList, P::equipId(1, 3), 0, 0);
 
-        tick(s->m_pPartList, P::kFragReady, 2);
-        EXPECT_EQ((std::map<int32_t, int32_t>{{P::kFragReady, 2}}), s->m_mapSelectedParts) << "the whole count";
+        tick(s->m_pPartList, P::kFragFill, 2);
+        EXPECT_EQ((std::map<int32_t, int32_t>{{P::kFragFill, 2}}), s->m_mapSelectedParts) << "the whole count";
         EXPECT_EQ(2 * P::kChipExp, s->m_nSelectedExp);
-        tick(s->m_pPartList, P::kFragReady, 2);
+        tick(s->m_pPartList, P::kFragFill, 2);
         EXPECT_EQ(0, s->m_nSelectedExp);
         EXPECT_TRUE(s->m_mapSelectedParts.empty());
     }
@@ -246,7 +248,7 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
             tick(s->m_pEquipList, P::equipId(1, 3), 0, n); // 4 x 40
         if (oneMore) {
             tick(s->m_pEquipList, P::equipId(2, 1), 0); // 5
-            tick(s->m_pPartList, P::kFragReady, 2);     // 2 x 3
+            tick(s->m_pPartList, P::kFragFill, 2);      // 2 x 3
         } else {
             tick(s->m_pEquipList, P::equipId(2, 2), 0); // 10
         }
@@ -276,7 +278,7 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
         EXPECT_EQ("Lv." + std::to_string(P::kPoolLevel + 1), text(s->m_pLevelText));
         EXPECT_EQ(0, s->m_nSelectedExp);
         EXPECT_TRUE(s->m_vSelectedEquips.empty());
-        for (EquipLineItem* cell : cellsOf(s->m_pEquipList))
+        for (EquipLineItem* cell : lineCells(s->m_pEquipList))
             EXPECT_FALSE(cell->m_bSelected);
     }
     data()->m_mapEquipPool[1] = P::pool(1);
@@ -299,7 +301,7 @@ TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
                 ASSERT_TRUE(pumpUntilAnswered(CMD_EQUIP_RECLAIM, before + 1));
                 const auto sent = lastRequest<ORVL::TReclaimEquipmentParamIn>(CMD_EQUIP_RECLAIM);
                 EXPECT_EQ(5u, sent.equipments.size());
-                EXPECT_EQ((std::map<int32_t, int32_t>{{P::kFragReady, 2}}), sent.parts);
+                EXPECT_EQ((std::map<int32_t, int32_t>{{P::kFragFill, 2}}), sent.parts);
                 ASSERT_TRUE(screen.tickUntil([&] { return s->m_nInputLockCount == 0 && s->m_pEffect != nullptr; }));
             }
         }
