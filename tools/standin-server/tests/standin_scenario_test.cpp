@@ -158,6 +158,21 @@ std::string saleRequest(int32_t equipId, int32_t level) {
     return taf::jceBytes(in);
 }
 
+std::string meltRequest(int32_t equipId, int32_t level) {
+    ORVL::TFusionEquipParamIn in;
+    in.uid = "10001";
+    in.equipId = equipId;
+    in.level = level;
+    return taf::jceBytes(in);
+}
+
+std::string refineRequest(int32_t poolType) {
+    ORVL::TReclaimEquipmentParamIn in;
+    in.uid = "10001";
+    in.poolType = poolType;
+    return taf::jceBytes(in);
+}
+
 std::string composeRequest(int32_t equipId, bool fill) {
     ORVL::TComposeEquipmentParamIn in;
     in.uid = "10001";
@@ -346,6 +361,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedChapters, keyedElite;
     std::vector<std::string> keyedOrders, keyedTournamentOrders;
     std::vector<std::pair<uint32_t, std::string>> keyedGenerals;
+    std::vector<std::pair<int32_t, int32_t>> keyedMelts;
+    std::vector<int32_t> keyedRefines;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -381,6 +398,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 const int32_t second = std::stoi(e.key.at(e.cmd == 27 ? 3 : 2));
                 (e.cmd == 27 ? keyedSales : keyedComposes).push_back({mapId, second});
                 request = e.cmd == 27 ? saleRequest(mapId, second) : composeRequest(mapId, second != 0);
+            } else if (e.cmd == 217 || e.cmd == 28) {
+                // A melt by piece and level (tags 1 and 2), a refine by pool type (tag 2).
+                if (e.cmd == 217) {
+                    ASSERT_EQ(2u, e.key.size());
+                    keyedMelts.push_back({mapId, std::stoi(e.key.at(2))});
+                    request = meltRequest(mapId, keyedMelts.back().second);
+                } else {
+                    ASSERT_EQ(1u, e.key.size());
+                    keyedRefines.push_back(std::stoi(e.key.at(2)));
+                    request = refineRequest(keyedRefines.back());
+                }
+                ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd;
+                EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+                continue;
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -402,9 +433,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94,
-                                     102, 108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17, 40, 59, 64, 88,
-                                     90,  92,  116, 46,  172, 215, 25,  31,  32,  41,  208, 27, 29, 24, 26, 89}),
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
+                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 217, 28}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -415,6 +446,14 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             chips.push_back({chip, fill});
     EXPECT_EQ(stored, keyedSales) << "a sale of every stored piece";
     EXPECT_EQ(chips, keyedComposes) << "both compositions of every fragment kind";
+    std::vector<std::pair<int32_t, int32_t>> meltable;
+    const ORVL::TConfData playConf = standin::playConfData();
+    for (const auto& [id, level] : stored)
+        if (playConf.equipments.at(id).quality >= 4)
+            meltable.push_back({id, level});
+    EXPECT_FALSE(meltable.empty());
+    EXPECT_EQ(meltable, keyedMelts) << "a melt of every stored piece of four or five stars";
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), keyedRefines) << "a refine into every pool";
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
                   {1, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 5}, {2, 7}}),
               keyedCards)
