@@ -1,7 +1,9 @@
 #include "StandinFusionScenario.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "EquipmentMsg.h"
 #include "NoticeMsg.h"
@@ -61,11 +63,18 @@ void addPlayFusionConf(ORVL::TConfData& conf) {
     for (auto& [id, row] : conf.equipments)
         if (row.quality >= 4)
             row.meltStoneCount = row.quality >= 5 ? 4 : 2;
-    conf.commConf["forge_gold_switch"] = "1";
     const char* const keys[5] = {"equippool_openlvl_hp", "equippool_openlvl_at", "equippool_openlvl_mat",
                                  "equippool_openlvl_df", "equippool_openlvl_mdf"};
+    // A zone's own settings replace the shared ones, so every set carries the keys.
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets) {
+        (*settings)["forge_gold_switch"] = "1";
+        for (int32_t type = 1; type <= 5; ++type)
+            (*settings)[keys[type - 1]] = std::to_string(kPlayPoolOpenLevels[type - 1]);
+    }
     for (int32_t type = 1; type <= 5; ++type) {
-        conf.commConf[keys[type - 1]] = std::to_string(kPlayPoolOpenLevels[type - 1]);
         std::vector<ORVL::TEquipPoolLvlCF>& rows = conf.equipPoolLvlsByType[type];
         rows.clear();
         for (int32_t level = 0; level < kPlayPoolLevelRows; ++level) {

@@ -1393,6 +1393,10 @@ TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCo
         open += game.profile.profileDb.avatarLvl >= level ? 1 : 0;
     EXPECT_EQ(3, open);
     EXPECT_EQ("1", conf.commConf.at("forge_gold_switch"));
+    for (const auto& [zone, settings] : conf.commConfByZone) {
+        EXPECT_EQ("1", settings.at("forge_gold_switch")) << zone;
+        EXPECT_EQ(std::to_string(standin::kPlayPoolOpenLevels[4]), settings.at("equippool_openlvl_mdf")) << zone;
+    }
 
     auto data = std::make_unique<tessel::CommData>();
     data->m_stConfData = conf;
