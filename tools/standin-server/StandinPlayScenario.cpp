@@ -15,6 +15,7 @@
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
+#include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -318,6 +319,7 @@ ORVL::TConfData playConfData() {
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
     addPlayBagConf(out);
+    addPlayFusionConf(out);
     return out;
 }
 
@@ -370,6 +372,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
     addPlayBagPlayer(login);
+    addPlayFusionPlayer(login);
     return out;
 }
 
@@ -701,6 +704,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The bag's: using an item, the box messages.
     for (const ScenarioEntry& e : playBagReplies())
+        out.push_back(e);
+    // The fusion's melts keyed by piece and the pools' refines keyed by pool.
+    for (const ScenarioEntry& e : fusionReplies(game.loginData, conf))
         out.push_back(e);
     return out;
 }

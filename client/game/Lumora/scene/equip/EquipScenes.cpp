@@ -1,7 +1,10 @@
 #include "EquipScenes.h"
 
 #include "EquipChangeScene.h"
+#include "EquipFusionScene.h"
 #include "EquipPartScene.h"
+#include "EquipPoolScene.h"
+#include "EquipPoolUpgradeScene.h"
 #include "EquipStoreScene.h"
 #include "EquipToStrongScene.h"
 #include "MyBagScene.h"
@@ -16,6 +19,10 @@ void registerEquipScenes() {
     SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
     SceneRegistry::registerScene(SCENE_MY_BAG, [](CProject* project) { return new MyBagScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_FUSION, [](CProject* project) { return new EquipFusionScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_POOL, [](CProject* project) { return new EquipPoolScene(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_POOL_UPGRADE,
+                                 [](CProject* project) { return new EquipPoolUpgradeScene(project); });
 }
 
 } // namespace tessel

@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "MyBagScene.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "StandinScenario.h"
 
 namespace equipstoretest {
@@ -235,6 +236,9 @@ TEST_F(EquipStoreScreenTest, EntryClampsTheRowAndAMarkerScrollsToTheNewPieceOnce
 // its opening level (the level toast), the fusion behind the level and map 16's
 // story (one toast for both); the back button goes to the back target.
 TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
+    // The pool and fusion scenes keep their placeholders here, so the parameters are read.
+    for (ESceneIndex index : {SCENE_EQUIP_POOL, SCENE_EQUIP_FUSION})
+        SceneRegistry::registerScene(index, {});
     ASSERT_TRUE(enterEquipment());
     const int back = SCENE_PET_MAIN;
     EquipStoreScene* s = showStore(0, back);
