@@ -1,5 +1,7 @@
 #include "EquipScenes.h"
 
+#include "BeautyChangeScene.h"
+#include "BookSkillChangeScene.h"
 #include "EquipChangeScene.h"
 #include "EquipPartScene.h"
 #include "EquipStoreScene.h"
@@ -14,6 +16,9 @@ void registerEquipScenes() {
                                  [](CProject* project) { return new EquipToStrongScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_STORE, [](CProject* project) { return new EquipStoreScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_PART, [](CProject* project) { return new EquipPartScene(project); });
+    SceneRegistry::registerScene(SCENE_BOOK_SKILL_CHANGE,
+                                 [](CProject* project) { return new BookSkillChangeScene(project); });
+    SceneRegistry::registerScene(SCENE_BEAUTY_CHANGE, [](CProject* project) { return new BeautyChangeScene(project); });
 }
 
 } // namespace tessel
