@@ -140,6 +140,8 @@ void BeautyChangeScene::showNotify() {
         return;
     const int32_t general = receivingGeneral();
     m_stWornRow = m_stView.show(*this, m_pCommData, m_pConfigManager, m_stWornBeauty, general);
+    // A general without a species row names nobody, rather than the one shown before.
+    m_pGeneralText->setString("");
     ORVL::TSpeciesInfoCF species;
     if (general != 0 && m_pConfigManager->getSpeciesInfoCF(general, species) == 1) {
         m_pGeneralText->setString(m_pConfigManager->getSpecName(general).c_str());

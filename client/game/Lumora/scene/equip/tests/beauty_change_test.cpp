@@ -130,6 +130,11 @@ TEST_F(BeautyChangeTest, RowsBlockFatesBonusesCardPlaceAndRefusal) {
         EXPECT_EQ(beautyValues(s->m_pBonusText), kHalf) << "attack from tag 3, halved";
         EXPECT_EQ(beautyText(s->m_pFateText), "") << "an empty fate list";
         EXPECT_EQ(s->m_pFateText->getFrontColor(), 0xFFFFFFFFu);
+        SCOPED_TRACE("the own hero next, who has no species row: no general named, not A kept");
+        data()->m_nPendingTeamPos = 1;
+        s = show(P::kBeautyFree);
+        EXPECT_EQ(text(s->m_pGeneralText), "");
+        data()->m_nPendingTeamPos = 2;
         s = show(0);
         EXPECT_EQ(s->m_stView.m_pPortrait, nullptr);
         EXPECT_EQ(s->m_pSkillIcon, nullptr);
@@ -148,7 +153,13 @@ TEST_F(BeautyChangeTest, RowsBlockFatesBonusesCardPlaceAndRefusal) {
     {
         SCOPED_TRACE("a position past the team: no general receives, no match, half bonuses");
         data()->m_nPendingTeamPos = 5;
+        testing::internal::CaptureStderr();
         BeautyChangeScene* s = show(P::kBeautyFated);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line = "position 5 lies beyond the battle team";
+        const size_t at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "one line: " << log;
         EXPECT_EQ(s->m_stView.m_pFateMark, nullptr);
         EXPECT_EQ(beautyValues(s->m_pBonusText), kHalf);
         for (BeautyItem* row : rowsOf<BeautyItem>(s->m_pList))
