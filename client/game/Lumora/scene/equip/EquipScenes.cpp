@@ -1,5 +1,7 @@
 #include "EquipScenes.h"
 
+#include "BeautyChangeScene.h"
+#include "BookSkillChangeScene.h"
 #include "EquipChangeScene.h"
 #include "EquipFusionScene.h"
 #include "EquipPartScene.h"
@@ -23,6 +25,9 @@ void registerEquipScenes() {
     SceneRegistry::registerScene(SCENE_EQUIP_POOL, [](CProject* project) { return new EquipPoolScene(project); });
     SceneRegistry::registerScene(SCENE_EQUIP_POOL_UPGRADE,
                                  [](CProject* project) { return new EquipPoolUpgradeScene(project); });
+    SceneRegistry::registerScene(SCENE_BOOK_SKILL_CHANGE,
+                                 [](CProject* project) { return new BookSkillChangeScene(project); });
+    SceneRegistry::registerScene(SCENE_BEAUTY_CHANGE, [](CProject* project) { return new BeautyChangeScene(project); });
 }
 
 } // namespace tessel

@@ -184,8 +184,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto plain = [&](LeastPopPanel* panel) { add(panel, [panel] { panel->show(); }); };
     auto* beauty = new tessel::PonyRollPopPanel(o);
     add(beauty, [beauty] { beauty->show(ORVL::TBeautyCF()); });
-    auto* book = new tessel::BookSkillPanel(o);
-    add(book, [book] { book->show(ORVL::TEscotericaLvl(), 0, 0, 0); });
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);
