@@ -76,6 +76,12 @@ void addPlayBagPlayer(ORVL::TLoginDataOut& login) {
     login.items[2] = kPlayRefillHeld;
 }
 
+void addPlayFreeBeauty(ORVL::TLoginDataOut& login) {
+    ORVL::TBeautyInfo& free = login.beauties[kPlayFreeBeauty];
+    free.beauty.beautyId = kPlayFreeBeauty;
+    free.beauty.state = 3;
+}
+
 ScenarioEntry useItemReply(int32_t itemId, int32_t restored, const std::vector<ORVL::TAwardCF>& awards,
                            const std::map<int32_t, int32_t>& countsAfter) {
     ORVL::TUseItemParamOut out;

@@ -47,6 +47,11 @@ void addPlayBagPlayer(ORVL::TLoginDataOut& login);
 // "play"'s code-0 answers to 122 and 96.
 std::vector<ScenarioEntry> playBagReplies();
 
+// Beside the bag, for the outfitting of a general: beauty kPlayFreeBeauty won
+// (state 3) and on no team place, so the beauty change scene has a row.
+const int16_t kPlayFreeBeauty = 1002;
+void addPlayFreeBeauty(ORVL::TLoginDataOut& login);
+
 // A code-0 answer to 122 for the item at tag 1: the gain, the awards, and the
 // item counts it leaves (the items notify).
 ScenarioEntry useItemReply(int32_t itemId, int32_t restored, const std::vector<ORVL::TAwardCF>& awards,

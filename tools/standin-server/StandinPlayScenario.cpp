@@ -15,6 +15,7 @@
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
+#include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
@@ -372,6 +373,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
     addPlayBagPlayer(login);
+    addPlayFreeBeauty(login);
     addPlayFusionPlayer(login);
     return out;
 }
@@ -705,6 +707,10 @@ std::vector<ScenarioEntry> playScenario() {
     // The bag's: using an item, the box messages.
     for (const ScenarioEntry& e : playBagReplies())
         out.push_back(e);
+    // A book put on a general (30); taking off and the beauties are answered above.
+    for (const ScenarioEntry& e : outfitReplies())
+        if (e.cmd == kOutfitCommands[0])
+            out.push_back(e);
     // The fusion's melts keyed by piece and the pools' refines keyed by pool.
     for (const ScenarioEntry& e : fusionReplies(game.loginData, conf))
         out.push_back(e);

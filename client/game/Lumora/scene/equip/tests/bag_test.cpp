@@ -16,6 +16,7 @@
 #include "ConfDefs.h"
 #include "EquipmentMsg.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "SocialMsg.h"
 #include "StandinScenario.h"
 #include "Toast.h"
@@ -403,6 +404,9 @@ TEST_F(BagScreenTest, APackageRowShowsItsContentsAndOtherRowsOnlySelect) {
 // checks), the back button returns, and the store and fragment marks follow the
 // two markers.
 TEST_F(BagScreenTest, RefillAndComposeRepliesRebuildAndTheTabsLeadOn) {
+    // The pool and fusion scenes keep their placeholders here, so the parameters are read.
+    for (ESceneIndex index : {SCENE_EQUIP_POOL, SCENE_EQUIP_FUSION})
+        SceneRegistry::registerScene(index, {});
     ASSERT_TRUE(enterBag());
     MyBagScene* b = showBag();
     ASSERT_NE(b, nullptr);
