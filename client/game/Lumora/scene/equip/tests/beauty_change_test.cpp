@@ -133,7 +133,7 @@ TEST_F(BeautyChangeTest, RowsBlockFatesBonusesCardPlaceAndRefusal) {
         SCOPED_TRACE("the own hero next, who has no species row: no general named, not A kept");
         data()->m_nPendingTeamPos = 1;
         s = show(P::kBeautyFree);
-        EXPECT_EQ(text(s->m_pGeneralText), "");
+        EXPECT_EQ(beautyText(s->m_pGeneralText), "");
         data()->m_nPendingTeamPos = 2;
         s = show(0);
         EXPECT_EQ(s->m_stView.m_pPortrait, nullptr);
