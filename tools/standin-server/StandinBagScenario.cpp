@@ -76,6 +76,13 @@ void addPlayBagPlayer(ORVL::TLoginDataOut& login) {
     login.items[2] = kPlayRefillHeld;
 }
 
+void addPlayFreeBeautyConf(ORVL::TConfData& conf) {
+    ORVL::TBeautyCF row = conf.beauties.count(1001) ? conf.beauties.at(1001) : ORVL::TBeautyCF();
+    row.id = kPlayFreeBeauty;
+    row.name = "王语嫣";
+    conf.beauties[kPlayFreeBeauty] = row;
+}
+
 void addPlayFreeBeauty(ORVL::TLoginDataOut& login) {
     ORVL::TBeautyInfo& free = login.beauties[kPlayFreeBeauty];
     free.beauty.beautyId = kPlayFreeBeauty;

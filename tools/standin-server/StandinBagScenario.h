@@ -48,8 +48,11 @@ void addPlayBagPlayer(ORVL::TLoginDataOut& login);
 std::vector<ScenarioEntry> playBagReplies();
 
 // Beside the bag, for the outfitting of a general: beauty kPlayFreeBeauty won
-// (state 3) and on no team place, so the beauty change scene has a row.
-const int16_t kPlayFreeBeauty = 1002;
+// (state 3), on no team place and outside the beauty order, so the beauty
+// change scene has a row and the home's beauty button is left as it was. Its
+// row copies the first beauty's under its own id and name.
+const int16_t kPlayFreeBeauty = 1004;
+void addPlayFreeBeautyConf(ORVL::TConfData& conf);
 void addPlayFreeBeauty(ORVL::TLoginDataOut& login);
 
 // A code-0 answer to 122 for the item at tag 1: the gain, the awards, and the

@@ -320,6 +320,7 @@ ORVL::TConfData playConfData() {
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
     addPlayBagConf(out);
+    addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
     return out;
 }
