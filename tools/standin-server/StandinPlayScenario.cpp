@@ -14,6 +14,9 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinBagScenario.h"
+#include "StandinOutfitScenario.h"
+#include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 
@@ -316,6 +319,9 @@ ORVL::TConfData playConfData() {
     addGreetConf(out);
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
+    addPlayBagConf(out);
+    addPlayFreeBeautyConf(out);
+    addPlayFusionConf(out);
     return out;
 }
 
@@ -367,6 +373,9 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFormationPlayer(login);
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
+    addPlayBagPlayer(login);
+    addPlayFreeBeauty(login);
+    addPlayFusionPlayer(login);
     return out;
 }
 
@@ -695,6 +704,16 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
+        out.push_back(e);
+    // The bag's: using an item, the box messages.
+    for (const ScenarioEntry& e : playBagReplies())
+        out.push_back(e);
+    // A book put on a general (30); taking off and the beauties are answered above.
+    for (const ScenarioEntry& e : outfitReplies())
+        if (e.cmd == kOutfitCommands[0])
+            out.push_back(e);
+    // The fusion's melts keyed by piece and the pools' refines keyed by pool.
+    for (const ScenarioEntry& e : fusionReplies(game.loginData, conf))
         out.push_back(e);
     return out;
 }

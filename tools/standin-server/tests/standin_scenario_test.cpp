@@ -24,6 +24,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
@@ -154,6 +155,21 @@ std::string saleRequest(int32_t equipId, int32_t level) {
     in.uid = "10001";
     in.equipId = equipId;
     in.level = level;
+    return taf::jceBytes(in);
+}
+
+std::string meltRequest(int32_t equipId, int32_t level) {
+    ORVL::TFusionEquipParamIn in;
+    in.uid = "10001";
+    in.equipId = equipId;
+    in.level = level;
+    return taf::jceBytes(in);
+}
+
+std::string refineRequest(int32_t poolType) {
+    ORVL::TReclaimEquipmentParamIn in;
+    in.uid = "10001";
+    in.poolType = poolType;
     return taf::jceBytes(in);
 }
 
@@ -345,6 +361,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedChapters, keyedElite;
     std::vector<std::string> keyedOrders, keyedTournamentOrders;
     std::vector<std::pair<uint32_t, std::string>> keyedGenerals;
+    std::vector<std::pair<int32_t, int32_t>> keyedMelts;
+    std::vector<int32_t> keyedRefines;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -380,6 +398,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 const int32_t second = std::stoi(e.key.at(e.cmd == 27 ? 3 : 2));
                 (e.cmd == 27 ? keyedSales : keyedComposes).push_back({mapId, second});
                 request = e.cmd == 27 ? saleRequest(mapId, second) : composeRequest(mapId, second != 0);
+            } else if (e.cmd == 217 || e.cmd == 28) {
+                // A melt by piece and level (tags 1 and 2), a refine by pool type (tag 2).
+                if (e.cmd == 217) {
+                    ASSERT_EQ(2u, e.key.size());
+                    keyedMelts.push_back({mapId, std::stoi(e.key.at(2))});
+                    request = meltRequest(mapId, keyedMelts.back().second);
+                } else {
+                    ASSERT_EQ(1u, e.key.size());
+                    keyedRefines.push_back(std::stoi(e.key.at(2)));
+                    request = refineRequest(keyedRefines.back());
+                }
+                ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd;
+                EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+                continue;
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -401,9 +433,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91, 94,
-                                     102, 108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17, 40, 59, 64, 88,
-                                     90,  92,  116, 46,  172, 215, 25,  31,  32,  41,  208, 27, 29, 24, 26, 89}),
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
+                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -414,6 +446,14 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             chips.push_back({chip, fill});
     EXPECT_EQ(stored, keyedSales) << "a sale of every stored piece";
     EXPECT_EQ(chips, keyedComposes) << "both compositions of every fragment kind";
+    std::vector<std::pair<int32_t, int32_t>> meltable;
+    const ORVL::TConfData playConf = standin::playConfData();
+    for (const auto& [id, level] : stored)
+        if (playConf.equipments.at(id).quality >= 4)
+            meltable.push_back({id, level});
+    EXPECT_FALSE(meltable.empty());
+    EXPECT_EQ(meltable, keyedMelts) << "a melt of every stored piece of four or five stars";
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), keyedRefines) << "a refine into every pool";
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{
                   {1, 1}, {1, 3}, {1, 4}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 5}, {2, 7}}),
               keyedCards)
@@ -1335,4 +1375,72 @@ TEST(StandinEquipStoreScenario, SalesAndCompositionsChangeTheStoreAndFailuresCar
         EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
     }
     EXPECT_EQ(standin::kEquipStoreErrorText, standin::playConfData().errorMessages.at(standin::kEquipStoreErrorCode));
+}
+
+// "play"'s fusion and pool answers as the model applies them: melting a four-star
+// piece takes it out of the store and adds its stones and the silver; refining
+// into a pool answers that pool one level higher; five pools, three open at the
+// player's level; the failing answers carry their code once.
+TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCode) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    ASSERT_EQ(5u, game.loginData.equipPool.size());
+    int open = 0;
+    for (int32_t level : standin::kPlayPoolOpenLevels)
+        open += game.profile.profileDb.avatarLvl >= level ? 1 : 0;
+    EXPECT_EQ(3, open);
+    EXPECT_EQ("1", conf.commConf.at("forge_gold_switch"));
+    for (const auto& [zone, settings] : conf.commConfByZone) {
+        EXPECT_EQ("1", settings.at("forge_gold_switch")) << zone;
+        EXPECT_EQ(std::to_string(standin::kPlayPoolOpenLevels[4]), settings.at("equippool_openlvl_mdf")) << zone;
+    }
+
+    auto data = std::make_unique<tessel::CommData>();
+    data->m_stConfData = conf;
+    data->m_stLoginData = game.loginData;
+    data->updateEquipStore(data->m_stLoginData.equipStore);
+    auto held = [&](int32_t id, int32_t level) {
+        return std::count_if(data->m_vEquipStore.begin(), data->m_vEquipStore.end(),
+                             [&](const tessel::TEquipmentSort& p) { return p.id == id && p.level == level; });
+    };
+    const int32_t piece = standin::kPlayFillableChip; // four stars, stored at level 1
+    ASSERT_EQ(1, held(piece, 1));
+    const int32_t silver = data->getItemCount(10000);
+    const int32_t stones = data->getItemCount(51);
+    ORVL::TFusionEquipParamIn melt;
+    melt.uid = "10001";
+    melt.equipId = piece;
+    melt.level = 1;
+    const std::string meltRequest = taf::jceBytes(melt);
+    Reply r;
+    ASSERT_TRUE(s.take(217, "", &meltRequest, r));
+    EXPECT_EQ(0, r.status);
+    data->m_stDataNotify = decoded<ORVL::TFusionEquipParamOut>(r.data).notify;
+    data->updateLocalDataBuffer();
+    EXPECT_EQ(0, held(piece, 1));
+    EXPECT_EQ(silver + standin::kFusionSilver, data->getItemCount(10000));
+    EXPECT_EQ(stones + conf.equipments.at(piece).meltStoneCount, data->getItemCount(51));
+    EXPECT_GT(conf.equipments.at(piece).meltStoneCount, 0);
+
+    ORVL::TReclaimEquipmentParamIn refine;
+    refine.uid = "10001";
+    refine.poolType = 3;
+    const std::string refineRequest = taf::jceBytes(refine);
+    ASSERT_TRUE(s.take(28, "", &refineRequest, r));
+    EXPECT_EQ(0, r.status);
+    const auto pool = decoded<ORVL::TReclaimEquipmentParamOut>(r.data).pool;
+    EXPECT_EQ(3, pool.poolType);
+    EXPECT_EQ(game.loginData.equipPool.at(3).level + 1, pool.level);
+
+    Scenario failing;
+    standin::addEntries(failing, standin::fusionErrorReplies(true));
+    for (uint32_t cmd : standin::kFusionCommands) {
+        ASSERT_TRUE(failing.take(cmd, r)) << cmd;
+        EXPECT_EQ(standin::kFusionErrorCode, r.status) << cmd;
+        EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
+    }
+    EXPECT_EQ(standin::kFusionErrorText, conf.errorMessages.at(standin::kFusionErrorCode));
 }

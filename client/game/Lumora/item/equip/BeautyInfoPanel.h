@@ -1,28 +1,75 @@
-// Not yet built: the details of the beauty placed at a team slot, with her
-// take-off (the outfitting feature sends its request). Its least form is a
-// small box with its class name that records every call. Main thread only.
+// BeautyInfoPanel: the pop-up that shows one beauty as the support of one
+// general (studio scene 96): portrait, name, grade, the own hero's level, the
+// four bonuses, two skills (each tap toasts its text), the destined generals
+// and whether the shown general is one of them. With its buttons on (a beauty
+// placed on the own formation) it also replaces her (the beauty change scene)
+// or takes her off (request 41, whose reply goes to the scene on show). Each
+// owner screen makes one and shows it many times; it stands once on the
+// owner's pop-ups, centred under the mask. Main thread only.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
-#include "LeastPopPanel.h"
-#include "PlayerState.h"
+#include "BeautyView.h"
+#include "CommonPopPanel.h"
 
 namespace tessel {
 
-class BeautyInfoPanel : public LeastPopPanel {
-public:
-    explicit BeautyInfoPanel(SceneBase* owner) : LeastPopPanel(owner, "BeautyInfoPanel") {}
-    using LeastPopPanel::show;
-    // Records "show(beautyId, petId, editable)" and keeps the beauty.
-    void show(const ORVL::TBeautyInfo& beauty, int petId, bool editable) {
-        m_stBeauty = beauty;
-        record("show(" + std::to_string(beauty.beauty.beautyId) + ", " + std::to_string(petId) + ", " +
-               (editable ? "true" : "false") + ")");
-        open();
-    }
+class CAction;
+class SceneBase;
+class StringItem;
 
+class BeautyInfoPanel : public CommonPopPanel {
+public:
+    static constexpr int kStudioScene = 96;
+    // Sprites of the scene: close, replace, take off; the grade frame.
+    static constexpr int kCloseSprite = 0;
+    static constexpr int kReplaceSprite = 2;
+    static constexpr int kTakeOffSprite = 3;
+    static constexpr int kGradeFrame = 10;
+    // The skill icons' places, also their int values: the common skill, the fate skill.
+    static constexpr int kSkillPlace = 10;
+    static constexpr int kFateSkillPlace = 11;
+
+    explicit BeautyInfoPanel(SceneBase* scene);
+    ~BeautyInfoPanel() override;
+
+    // The beauty, the general she supports (0: none, no match) and whether the
+    // replace and take-off buttons show.
+    void show(const ORVL::TBeautyInfo& beauty, int generalId, bool showButtons);
+    void hide() override;
+    bool isOpen();
+    // Takes the portrait, the fate marker and both skill icons away.
+    void clearResource();
+
+    void handle(float dt) override;
+    bool itemAction(Component* source, Component* item) override;
+    bool execute(int event, void* data) override;
+
+    SceneBase* m_pScene;
     ORVL::TBeautyInfo m_stBeauty;
+    ORVL::TBeautyCF m_stRow;
+    int32_t m_nGeneralId = 0;
+    bool m_bShowButtons = false;
+    BeautyView m_stView;
+    CAction* m_pSkillIcon = nullptr;
+    CAction* m_pFateSkillIcon = nullptr;
+    CAction* m_pLevelDecoration = nullptr;
+    StringItem* m_pNameText = nullptr;
+    StringItem* m_pLevelText = nullptr;
+    StringItem* m_pFateText = nullptr;
+    StringItem* m_pBonusText[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::vector<StringItem*> m_vLabels;
+
+private:
+    void loadPanelInfo();
+    void takeOff();
+    void toastSkill(int32_t skillId);
+    static void ownerDeleted(void* watch, SceneBase* scene);
+    struct OwnerWatch {
+        BeautyInfoPanel* panel;
+    } m_stOwnerWatch{this};
 };
 
 } // namespace tessel

@@ -355,7 +355,7 @@ bool ChuangDangScene::itemAction(Component* source, Component* item) {
             return dynamic_cast<CSprite*>(source) != nullptr;
         if (dynamic_cast<OpenBoxRetPanel*>(item) != nullptr) {
             auto* sprite = dynamic_cast<CSprite*>(source);
-            if (sprite != nullptr && (sprite->m_nId == 2 || sprite->m_nId == 6)) {
+            if (sprite != nullptr && (sprite->m_nType == 2 || sprite->m_nType == 6)) {
                 playClickSound();
                 static_cast<OpenBoxRetPanel*>(item)->hide();
             }

@@ -334,9 +334,9 @@ TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     ASSERT_NE(panel->m_pBookSkillPanel, nullptr);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.bookId, PanelPlayer::kBookTwelve);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.level, 1);
-    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownPetId, 0);
-    EXPECT_EQ(panel->m_pBookSkillPanel->m_nShownSlot, 0);
-    EXPECT_FALSE(panel->m_pBookSkillPanel->m_bShownEditable);
+    EXPECT_EQ(panel->m_pBookSkillPanel->m_nGeneralId, 0);
+    EXPECT_EQ(panel->m_pBookSkillPanel->m_nSlot, 0);
+    EXPECT_FALSE(panel->m_pBookSkillPanel->m_bShowButtons);
     panel->m_pBookSkillPanel->hide();
     tapIcon(1, 0);
     ASSERT_NE(panel->m_pEquipInfoPanel, nullptr);

@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "BagDetail.h"
 #include "BookSkillPanel.h"
 #include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CScene.h"
+#include "ConfBuilder.h"
 #include "ConfAwards.h"
 #include "CPersonInfoPanel.h"
 #include "CommonGoToTipPanel.h"
@@ -24,7 +26,6 @@
 #include "EquipInfoPanel.h"
 #include "LeastForms.h"
 #include "List.h"
-#include "OpenBoxRetPanel.h"
 #include "PonyRollPopPanel.h"
 #include "ShellPanels.h"
 #include "ShopLeast.h"
@@ -183,8 +184,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto plain = [&](LeastPopPanel* panel) { add(panel, [panel] { panel->show(); }); };
     auto* beauty = new tessel::PonyRollPopPanel(o);
     add(beauty, [beauty] { beauty->show(ORVL::TBeautyCF()); });
-    auto* book = new tessel::BookSkillPanel(o);
-    add(book, [book] { book->show(ORVL::TEscotericaLvl(), 0, 0, 0); });
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);
@@ -197,7 +196,8 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     plain(new tessel::ExchangePanel(o));
     plain(new tessel::CWeekMonthPanel(project(), o));
     plain(new tessel::SelEquipPanel(o));
-    plain(new tessel::OpenBoxRetPanel(o));
+    auto* package = new tessel::BagDetail(o);
+    add(package, [package] { package->show(tessel::confPacket(1001, {{61, 2}}), 1); });
 
     for (Case& c : cases) {
         LeastPopPanel* panel = c.panel.get();

@@ -8,8 +8,6 @@
 #include <memory>
 #include <utility>
 
-#include "BeautyInfoPanel.h"
-#include "BookSkillPanel.h"
 #include "CScene.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
@@ -102,26 +100,6 @@ TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
     substitutes.hide();
     EXPECT_FALSE(substitutes.isOpen());
     EXPECT_EQ(substitutes.m_vCalls, (std::vector<std::string>{"show()", "hide()"}));
-
-    BeautyInfoPanel beauty(owner);
-    ORVL::TBeautyInfo info;
-    info.beauty.beautyId = 1002;
-    beauty.show(info, 1203, false);
-    EXPECT_EQ(beauty.m_vCalls, std::vector<std::string>{"show(1002, 1203, false)"});
-    EXPECT_EQ(beauty.m_stBeauty.beauty.beautyId, 1002);
-
-    BookSkillPanel book(owner, true);
-    EXPECT_TRUE(book.m_bFlag);
-    ORVL::TEscotericaLvl lvl;
-    lvl.bookId = 12;
-    book.show(lvl, 1203, 2, true);
-    EXPECT_EQ(book.m_vCalls, std::vector<std::string>{"show(12, 1203, 2, true)"});
-    EXPECT_EQ(book.m_nShownPetId, 1203);
-    EXPECT_EQ(book.m_nShownSlot, 2);
-    EXPECT_TRUE(book.m_bShownEditable);
-    EXPECT_FALSE(BookSkillPanel(owner).m_bFlag) << "the award panel's form";
-    for (LeastPopPanel* panel : std::vector<LeastPopPanel*>{&beauty, &book})
-        panel->hide();
 }
 
 TEST_F(PetLeastFormsTest, TheResultPopUpsTwoControlsReportToTheOwnerWithThePanelAsItem) {

@@ -9,7 +9,9 @@
 #include "BaseList.h"
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
+#include "ConfBuilder.h"
 #include "DrawLeast.h"
+#include "OpenBoxRetPanel.h"
 #include "CElitePveLoadScene.h"
 #include "RankLeast.h"
 #include "SoulMsg.h"
@@ -119,6 +121,22 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     ASSERT_NE(sub(hub), nullptr);
     EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
     EXPECT_EQ(hub->m_nDefaultTab, 6);
+
+    // A box result shown on the hub for a sub-scene closes by its sprites 2 and 6.
+    {
+        OpenBoxRetPanel box(hub);
+        box.setActionListener(hub);
+        for (int close : {OpenBoxRetPanel::kCloseSprite, OpenBoxRetPanel::kCornerCloseSprite}) {
+            SCOPED_TRACE(close);
+            box.show(confAward(1, 10000, 5), true);
+            screen.tick();
+            ASSERT_TRUE(hub->hasPopComponent(&box));
+            ASSERT_TRUE(screen.tapSprite(&box, close, box.getX(), box.getY()));
+            screen.tick();
+            EXPECT_FALSE(hub->hasPopComponent(&box));
+            EXPECT_EQ(hub, screen.current());
+        }
+    }
 
     // The back button, tapped, goes back to the home the hub was opened from.
     screen.showScene(SCENE_HOME);

@@ -12,6 +12,7 @@
 #include "CElitePveScene.h"
 #include "ChuangDangScene.h"
 #include "ConfigManager.h"
+#include "MyBagScene.h"
 #include "CommRefresh.h"
 #include "Page.h"
 #include "SocialLeast.h"
@@ -208,6 +209,14 @@ TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
         EXPECT_EQ(history().back() == c.want.scene, c.want.push);
         if (c.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+            continue;
+        }
+        if (c.want.scene == SCENE_MY_BAG) {
+            // The real bag, returning to the home.
+            auto* bag = screen.currentScene<MyBagScene>(SCENE_MY_BAG);
+            ASSERT_NE(bag, nullptr);
+            EXPECT_EQ(bag->m_nBackTargetScene, c.want.returnScene);
+            EXPECT_EQ(bag->m_nSelectedIndex, c.want.arg);
             continue;
         }
         if (c.want.scene == SCENE_WORLD_MAP) {

@@ -5,7 +5,8 @@
 // then every button, collection icon, more-panel entry, chat and tournament
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
-// setting its angle): each lands on its placeholder scene, sub-scene or panel,
+// setting its angle): each lands on its placeholder scene, sub-scene or panel
+// (the bag and the world map on their real scenes),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -23,6 +24,7 @@
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
+#include "MyBagScene.h"
 #include "Page.h"
 #include "ShellPanels.h"
 #include "SocialLeast.h"
@@ -207,6 +209,12 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(topPopup(h), row.want.popup);
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+        } else if (row.want.scene == SCENE_MY_BAG) {
+            // The real bag, pushed on the history, returning to the home.
+            auto* bag = screen.currentScene<MyBagScene>(SCENE_MY_BAG);
+            ASSERT_NE(bag, nullptr);
+            EXPECT_EQ(bag->m_nBackTargetScene, SCENE_HOME);
+            EXPECT_EQ(history().back(), SCENE_MY_BAG);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

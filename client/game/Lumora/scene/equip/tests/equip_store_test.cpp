@@ -6,7 +6,9 @@
 #include "equip_store_screen.h"
 
 #include "CommonUtils.h"
+#include "MyBagScene.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "StandinScenario.h"
 
 namespace equipstoretest {
@@ -234,6 +236,9 @@ TEST_F(EquipStoreScreenTest, EntryClampsTheRowAndAMarkerScrollsToTheNewPieceOnce
 // its opening level (the level toast), the fusion behind the level and map 16's
 // story (one toast for both); the back button goes to the back target.
 TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
+    // The pool and fusion scenes keep their placeholders here, so the parameters are read.
+    for (ESceneIndex index : {SCENE_EQUIP_POOL, SCENE_EQUIP_FUSION})
+        SceneRegistry::registerScene(index, {});
     ASSERT_TRUE(enterEquipment());
     const int back = SCENE_PET_MAIN;
     EquipStoreScene* s = showStore(0, back);
@@ -277,6 +282,13 @@ TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
             EXPECT_EQ(t.toast, toastText());
             continue;
         }
+        if (t.lands == kBag) {
+            auto* bag = screen.currentScene<MyBagScene>(kBag);
+            ASSERT_NE(bag, nullptr);
+            EXPECT_EQ(back, bag->m_nBackTargetScene);
+            EXPECT_EQ(kBag, history().back()) << "pushed";
+            continue;
+        }
         PlaceholderScene* shown = placeholder();
         ASSERT_NE(shown, nullptr) << "toast: " << toastText();
         EXPECT_EQ(t.lands, shown->getSceneIndex());
@@ -300,8 +312,7 @@ TEST_F(EquipStoreScreenTest, TheTabsLeadOnReturningToTheStoresBackTarget) {
         s = showStore(0, kBag);
         tapSprite(s, 1);
         screen.tick();
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(kBag, placeholder()->getSceneIndex());
+        EXPECT_NE(screen.currentScene<MyBagScene>(kBag), nullptr);
     }
 }
 

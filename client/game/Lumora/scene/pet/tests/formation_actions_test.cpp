@@ -250,6 +250,8 @@ protected:
 TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
     // The change scene keeps its placeholder in this process: its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_EQUIP_CHANGE, {});
+    SceneRegistry::registerScene(SCENE_BOOK_SKILL_CHANGE, {});
+    SceneRegistry::registerScene(SCENE_BEAUTY_CHANGE, {});
     ASSERT_NE(enterActions(), nullptr);
     CommData& d = *data();
     PetMainScene* s = nullptr;
@@ -338,8 +340,9 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
          [&] {
              tapOn(s = ownAt(0), 10);
              EXPECT_TRUE(s->m_pBeautyInfoPanel->isOpen());
-             EXPECT_NE(lastCall(s->m_pBeautyInfoPanel).find("1001"), std::string::npos)
-                 << lastCall(s->m_pBeautyInfoPanel);
+             EXPECT_EQ(s->m_pBeautyInfoPanel->m_stBeauty.beauty.beautyId, 1001);
+             EXPECT_EQ(s->m_pBeautyInfoPanel->m_nGeneralId, hero);
+             EXPECT_TRUE(s->m_pBeautyInfoPanel->m_bShowButtons);
          }},
         {"sprite 10 without a beauty, one free: the beauty change scene",
          [&] {
@@ -401,9 +404,9 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              tapOn(s = ownAt(0), 11);
              EXPECT_TRUE(s->m_pBookSkillPanel->isOpen());
              EXPECT_EQ(s->m_pBookSkillPanel->m_stBook.bookId, petfix::kWornBook);
-             EXPECT_EQ(s->m_pBookSkillPanel->m_nShownPetId, hero);
-             EXPECT_EQ(s->m_pBookSkillPanel->m_nShownSlot, 1);
-             EXPECT_TRUE(s->m_pBookSkillPanel->m_bShownEditable);
+             EXPECT_EQ(s->m_pBookSkillPanel->m_nGeneralId, hero);
+             EXPECT_EQ(s->m_pBookSkillPanel->m_nSlot, 1);
+             EXPECT_TRUE(s->m_pBookSkillPanel->m_bShowButtons);
          }},
         {"sprite 12 on the hero: an empty open slot with idle books, not pushed",
          [&] {
@@ -607,11 +610,11 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
         {"another player's team: book taps do nothing",
          [&] {
              s = otherAt(1, 0);
-             const int shows = s->m_pBookSkillPanel->countOf("show()");
+             const int32_t shown = s->m_pBookSkillPanel->m_stBook.bookId;
              s->itemAction(ScreenHarness::spriteOf(s, 15), s);
              s->itemAction(ScreenHarness::spriteOf(s, 16), s);
              screen.tick();
-             EXPECT_EQ(s->m_pBookSkillPanel->countOf("show()"), shows);
+             EXPECT_EQ(s->m_pBookSkillPanel->m_stBook.bookId, shown);
              EXPECT_FALSE(s->m_pBookSkillPanel->isOpen());
              EXPECT_EQ(s->m_pUpVipDialog, nullptr);
              EXPECT_EQ(scene(), s);

@@ -75,6 +75,15 @@ protected:
         screen.tick();
     }
     // A least pop-up is on the formation; a tap on it closes it.
+    // A detail pop-up on top, which its close button takes off.
+    template <class Panel> void expectClosesByItsButton(PetMainScene* s, Panel* panel) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isOpen());
+        EXPECT_EQ(s->getPopComponent(), panel) << "on top";
+        ASSERT_TRUE(screen.tapSprite(panel, Panel::kCloseSprite, panel->getX(), panel->getY()));
+        screen.tick();
+        EXPECT_FALSE(panel->isOpen());
+    }
     void expectOpensAndCloses(PetMainScene* s, LeastPopPanel* panel) {
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isOpen());
@@ -133,12 +142,12 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         screen.tick();
         EXPECT_FALSE(detail->isOpen()) << "its close button";
         tapOn(s, 10);
-        expectOpensAndCloses(s, s->m_pBeautyInfoPanel);
+        expectClosesByItsButton(s, s->m_pBeautyInfoPanel);
         // General 1002 wears play's book in slot 1; its innate skills on sprite 11.
         tapTeamRow(s, 1);
         tapOn(s, 15);
         EXPECT_EQ(s->m_pBookSkillPanel->m_stBook.bookId, standin::kPlayWornBook);
-        expectOpensAndCloses(s, s->m_pBookSkillPanel);
+        expectClosesByItsButton(s, s->m_pBookSkillPanel);
         tapOn(s, 11);
         expectOpensAndCloses(s, s->m_pAllSkillPanel);
         // The figure's general information closes by the back key.

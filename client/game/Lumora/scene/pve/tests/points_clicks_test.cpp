@@ -452,9 +452,9 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             {11032, 17, 0, SCENE_PVP, 1, 0, 0, true},          {11033, 17, 0, ESceneIndex(20094), 1, 0, 0, false},
             {11041, 17, 0, ESceneIndex(20083), 0, 0, 0, true}, {11042, 17, 0, SCENE_BEAUTY, 32, 0, 0, true},
         };
-        // Placeholders stand in for the home and the adventure hub in these rows, so
-        // their parameters are read.
-        for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG}) {
+        // Placeholders stand in for the home, the adventure hub and the equipment pool
+        // in these rows, so their parameters are read.
+        for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL}) {
             SceneRegistry::registerScene(built, {});
             SceneManager::getInstance()->clearScene(built);
         }

@@ -21,6 +21,8 @@ namespace roadtest {
 TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
     // The formation keeps its placeholder in this process: its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
+    // So does the equipment pool, whose parameters a row reads.
+    SceneRegistry::registerScene(SCENE_EQUIP_POOL, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     struct Row {
