@@ -21,6 +21,7 @@
 #include "PanelLayout.h"
 #include "PetOptAbilityExt.h"
 #include "PetOptAddExp.h"
+#include "PetOptChnl.h"
 #include "PetOptRenew.h"
 #include "PetRenewConfirmPanel.h"
 #include "ProtocolData.h"
@@ -86,6 +87,9 @@ PetOptScene::PetOptScene(CProject* project) : SceneBase(project) {
              std::initializer_list<Component*>{m_pAbilityExtPanel, m_pAddExpPanel, m_pRenewPanel, m_pAbilityExtPanel2})
             panel->setPosition(at->getX(), at->getY());
     }
+    m_pChnlPanel = new PetOptChnl(this);
+    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kChnlBase))
+        m_pChnlPanel->setPosition(at->getX(), at->getY());
     m_pRenewConfirmPanel = new PetRenewConfirmPanel(this);
 
     m_pImageAnchor = panelLayoutBase(*this, kStudioScene, 0, kAnchorBase);
@@ -154,6 +158,7 @@ PetOptScene::~PetOptScene() {
     delete m_pAddExpPanel;
     delete m_pRenewPanel;
     delete m_pAbilityExtPanel2;
+    delete m_pChnlPanel;
 }
 
 void PetOptScene::handle(float dt) {
@@ -242,6 +247,7 @@ void PetOptScene::showPanel(int panel) {
     m_pAddExpPanel->hide();
     m_pAbilityExtPanel->hide();
     m_pAbilityExtPanel2->hide();
+    m_pChnlPanel->hide();
 
     // A value outside the panels (TScenePara.arg is the caller's) selects none.
     const bool known = panel >= PET_OPT_RENEW && panel <= PET_OPT_CLASS_UP;
@@ -285,6 +291,9 @@ void PetOptScene::showPanel(int panel) {
         break;
     case PET_OPT_ABILITY_EXT2:
         m_pAbilityExtPanel2->show(m_nPetId);
+        break;
+    case PET_OPT_CHNL:
+        m_pChnlPanel->show(m_nPetId);
         break;
     default:
         break;

@@ -19,6 +19,7 @@
 #include "NumberEffects.h"
 #include "PetOptAbilityExt.h"
 #include "PetOptAddExp.h"
+#include "PetOptChnl.h"
 #include "PetOptRenew.h"
 #include "PetOptScene.h"
 #include "PetRenewConfirmPanel.h"
@@ -26,6 +27,7 @@
 #include "StandinScenarioWriter.h"
 #include "StoryPlay.h"
 #include "StudioDialog.h"
+#include "app_render.h"
 #include "sound_recorder.h"
 
 namespace cultivationtest {
@@ -71,11 +73,10 @@ protected:
     bool onScene(Component* c) { return c != nullptr && scene()->getComponentIndexOf(c) >= 0; }
     CSprite* sprite(int tag) { return ScreenHarness::spriteOf(scene(), tag); }
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
-    // Which of the seven panels stand on the scene (the meridian, class-up and
-    // level-up panels count as none here).
+    // Which panel stands on the scene.
     std::vector<Component*> panels() {
         PetOptScene* s = scene();
-        return {s->m_pRenewPanel, s->m_pAddExpPanel, s->m_pAbilityExtPanel, s->m_pAbilityExtPanel2};
+        return {s->m_pRenewPanel, s->m_pAddExpPanel, s->m_pAbilityExtPanel, s->m_pAbilityExtPanel2, s->m_pChnlPanel};
     }
     Component* panelOn() {
         Component* on = nullptr;
@@ -117,9 +118,9 @@ protected:
         out.general.fightPower += powerGain;
         return out;
     }
-    // Ticks until ms have passed on the test clock since `from`.
-    void tickTo(uint64_t from, uint64_t ms) {
-        while (screen.now() < from + ms)
+    // Ticks until more than ms have passed on the test clock since `from`.
+    void tickPast(uint64_t from, uint64_t ms) {
+        while (screen.now() <= from + ms)
             screen.tick();
     }
     static int plays(const char* sound) {
@@ -306,6 +307,9 @@ TEST_F(CultivationTest, TabsSwitchPanelsAndTheMeridianTabWaitsForItsLevel) {
     general(kStar4).general.level = kStar4ChnlLevel;
     tap(PetOptScene::kTagChnl);
     EXPECT_EQ(s->m_nCurPanel, PET_OPT_CHNL);
+    EXPECT_EQ(panelOn(), s->m_pChnlPanel);
+    EXPECT_EQ(s->m_pChnlPanel->getX(), s->getBaseInLayout(0, 7)->getX());
+    EXPECT_EQ(s->m_pChnlPanel->getY(), s->getBaseInLayout(0, 7)->getY());
     EXPECT_EQ(tabFrames(), (std::vector<int>{0, 0, 0, 1, 0}));
     for (Component* c : std::vector<Component*>{sprite(4), sprite(5), s->m_pNameText, s->m_pPetImage})
         EXPECT_FALSE(shown(c));
@@ -444,44 +448,47 @@ TEST_F(CultivationTest, ClassUpPlaysTheCeremonyThenTheEffectAndTheGainOnce) {
     in.uid = std::to_string(data()->m_stLoginParam.uid);
     root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(CMD_PET_CLASS_UP, in),
                                          CMD_PET_CLASS_UP, true, false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return plays("jingjie.ogg") > 0 || !idle(); }));
-    ASSERT_TRUE(screen.tickUntil([&] { return plays("jingjie.ogg") > 0; }, 200));
+    ASSERT_TRUE(pumpUntilAnswered(CMD_PET_CLASS_UP, requestsOf(CMD_PET_CLASS_UP).size()));
+    // The tick that takes the reply starts the ceremony; its steps run from the next.
+    ASSERT_TRUE(screen.tickUntil([&] { return figureAt(kStar4, 4, {s->m_pPetImage}) != nullptr; }, 400));
     const uint64_t t0 = screen.now();
+    // A step ends within the first tick past its time; what moves on in one frame is this much.
+    const float frame = static_cast<float>(appGetTimePerFrame()) / 1000.0f;
+    EXPECT_EQ(plays("jingjie.ogg"), 1);
     EXPECT_EQ(general(kStar4).star, 5);
     EXPECT_EQ(data()->m_nPendingPowerGain, 250) << "the reply counted the rise";
     EXPECT_EQ(s->m_nInputLockCount, 0) << "nothing locks during the ceremony";
-
-    screen.tick();
-    CAction* oldFigure = figureAt(kStar4, 4);
-    ASSERT_NE(oldFigure, nullptr);
-    EXPECT_EQ(figureAt(kStar4, 5), nullptr) << "the new figure waits 2 s";
-    tickTo(t0, 400);
+    CAction* oldFigure = figureAt(kStar4, 4, {s->m_pPetImage});
+    EXPECT_EQ(oldFigure->getX(), 117);
+    EXPECT_EQ(figureAt(kStar4, 5, {s->m_pPetImage, oldFigure}), nullptr) << "the new figure waits 2 s";
+    tickPast(t0, 400);
     EXPECT_EQ(oldFigure->getX(), 272);
     EXPECT_EQ(oldFigure->getY(), 73);
-    tickTo(t0, 1800);
+    tickPast(t0, 1800);
     EXPECT_EQ(oldFigure->getX(), 269);
     EXPECT_EQ(oldFigure->getY(), 66);
     EXPECT_NEAR(oldFigure->getScaleX(), 1.031f, 0.0005f);
-    tickTo(t0, 2000);
-    CAction* newFigure = figureAt(kStar4, 5, {oldFigure});
+    EXPECT_NEAR(oldFigure->getScaleY(), 1.031f, 0.0005f);
+    EXPECT_EQ(figureAt(kStar4, 5, {s->m_pPetImage, oldFigure}), nullptr);
+    tickPast(t0, 2000);
+    CAction* newFigure = figureAt(kStar4, 5, {s->m_pPetImage, oldFigure});
     ASSERT_NE(newFigure, nullptr);
     EXPECT_EQ(newFigure->getX(), 273);
-    EXPECT_LT(newFigure->getY(), 0);
-    EXPECT_NEAR(newFigure->getScaleX(), 3.0f, 0.3f);
-    tickTo(t0, 2200);
+    EXPECT_LE(newFigure->getY(), -20 + static_cast<int>(93 * frame / 0.2f));
+    EXPECT_NEAR(newFigure->getScaleX(), 3.0f, frame / 0.2f + 0.001f);
+    tickPast(t0, 2200);
     EXPECT_EQ(newFigure->getX(), 273);
     EXPECT_EQ(newFigure->getY(), 73);
-    EXPECT_NEAR(newFigure->getScaleX(), 2.0f, 0.0005f);
+    EXPECT_NEAR(newFigure->getScaleX(), 2.0f - frame / 0.6f, frame / 0.6f + 0.001f);
     {
         const ScreenHarness::Shot shot = screen.shoot("cultivation-ceremony", "pet");
         EXPECT_TRUE(shot.ok()) << shot.problem;
     }
-    tickTo(t0, 2500);
+    tickPast(t0, 2500);
     EXPECT_NEAR(newFigure->getScaleX(), 1.0f, 0.0005f);
     EXPECT_EQ(s->m_pEffect, nullptr);
-    tickTo(t0, 4500);
-    screen.tick();
-    EXPECT_EQ(figureAt(kStar4, 5), nullptr) << "the new figure is gone";
+    tickPast(t0, 4500);
+    EXPECT_EQ(figureAt(kStar4, 5, {s->m_pPetImage}), nullptr) << "the new figure is gone";
     EXPECT_EQ(screen
                   .findAll(
                       [](Component* c) {
@@ -491,6 +498,10 @@ TEST_F(CultivationTest, ClassUpPlaysTheCeremonyThenTheEffectAndTheGainOnce) {
                   .size(),
               0u)
         << "the curtain is gone";
+    std::vector<Component*> children;
+    for (int i = 0; i < s->getComponentsCount(); ++i)
+        children.push_back(s->getComponent(i));
+    EXPECT_TRUE(copiesOf(children, PetOptScene::kHaloObject, 0).empty()) << "the halo is gone";
     EXPECT_EQ(sprite(5)->GetSubIndex(), 4) << "the header shows the new star";
     ASSERT_NE(s->m_pEffect, nullptr);
     EXPECT_TRUE(s->m_pEffect->isVisible());
