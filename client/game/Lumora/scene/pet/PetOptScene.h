@@ -53,6 +53,9 @@ public:
 
     int32_t m_nTab = TAB_RENEW;
     int32_t m_nPetId = 0;
+    // The look (own hero) or star (class-up) the level-up ceremony starts from,
+    // recorded by the tab that sent the request.
+    int32_t m_nOldLook = 0;
     PetOptAbilityExt* m_pPrestigeExt = nullptr;
     PetOptAddExp* m_pAddExp = nullptr;
     PetOptRenew* m_pRenew = nullptr;
