@@ -22,8 +22,10 @@
 #include "PetOptAbilityExt.h"
 #include "PetOptAddExp.h"
 #include "PetOptChnl.h"
+#include "PetOptClassUp.h"
 #include "PetOptRenew.h"
 #include "PetRenewConfirmPanel.h"
+#include "PetRoleLvUp.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -158,6 +160,8 @@ PetOptScene::~PetOptScene() {
     delete m_pAddExpPanel;
     delete m_pRenewPanel;
     delete m_pAbilityExtPanel2;
+    delete m_pRoleLvUpPanel;
+    delete m_pClassUpPanel;
     delete m_pChnlPanel;
 }
 
@@ -247,6 +251,8 @@ void PetOptScene::showPanel(int panel) {
     m_pAddExpPanel->hide();
     m_pAbilityExtPanel->hide();
     m_pAbilityExtPanel2->hide();
+    m_pRoleLvUpPanel->hide();
+    m_pClassUpPanel->hide();
     m_pChnlPanel->hide();
 
     // A value outside the panels (TScenePara.arg is the caller's) selects none.
@@ -292,8 +298,14 @@ void PetOptScene::showPanel(int panel) {
     case PET_OPT_ABILITY_EXT2:
         m_pAbilityExtPanel2->show(m_nPetId);
         break;
+    case PET_OPT_ROLE_LV_UP:
+        m_pRoleLvUpPanel->show(m_nPetId);
+        break;
     case PET_OPT_CHNL:
         m_pChnlPanel->show(m_nPetId);
+        break;
+    case PET_OPT_CLASS_UP:
+        m_pClassUpPanel->show(m_nPetId);
         break;
     default:
         break;

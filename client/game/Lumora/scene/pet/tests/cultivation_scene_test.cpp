@@ -20,9 +20,11 @@
 #include "PetOptAbilityExt.h"
 #include "PetOptAddExp.h"
 #include "PetOptChnl.h"
+#include "PetOptClassUp.h"
 #include "PetOptRenew.h"
 #include "PetOptScene.h"
 #include "PetRenewConfirmPanel.h"
+#include "PetRoleLvUp.h"
 #include "StandinAddExpScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StoryPlay.h"
@@ -76,7 +78,8 @@ protected:
     // Which panel stands on the scene.
     std::vector<Component*> panels() {
         PetOptScene* s = scene();
-        return {s->m_pRenewPanel, s->m_pAddExpPanel, s->m_pAbilityExtPanel, s->m_pAbilityExtPanel2, s->m_pChnlPanel};
+        return {s->m_pRenewPanel,    s->m_pAddExpPanel, s->m_pAbilityExtPanel, s->m_pAbilityExtPanel2,
+                s->m_pRoleLvUpPanel, s->m_pChnlPanel,   s->m_pClassUpPanel};
     }
     Component* panelOn() {
         Component* on = nullptr;
@@ -157,11 +160,11 @@ TEST_F(CultivationTest, OpensOnThePanelOfTheGeneralWithItsTabs) {
         Component* (*shownPanel)(PetOptScene*);
     };
     auto renew = [](PetOptScene* s) -> Component* { return s->m_pRenewPanel; };
-    auto none = [](PetOptScene*) -> Component* { return nullptr; };
+    auto roleLvUp = [](PetOptScene* s) -> Component* { return s->m_pRoleLvUpPanel; };
     auto addExp = [](PetOptScene* s) -> Component* { return s->m_pAddExpPanel; };
     auto ext2 = [](PetOptScene* s) -> Component* { return s->m_pAbilityExtPanel2; };
     const std::vector<Row> rows = {
-        {"the own hero on panel 3", false, 3, kHero, 0, 0, kHero, PET_OPT_ROLE_LV_UP, {0, 1, 1, 1, 0}, none},
+        {"the own hero on panel 3", false, 3, kHero, 0, 0, kHero, PET_OPT_ROLE_LV_UP, {0, 1, 1, 1, 0}, roleLvUp},
         {"a star-4 general on panel 0", false, 0, kStar4, 0, 0, kStar4, PET_OPT_RENEW, {1, 1, 0, 1, 1}, renew},
         {"arg 6 for a star-3 general falls back to 0",
          false,
@@ -182,7 +185,7 @@ TEST_F(CultivationTest, OpensOnThePanelOfTheGeneralWithItsTabs) {
          kHero,
          PET_OPT_ROLE_LV_UP,
          {0, 1, 1, 1, 0},
-         none},
+         roleLvUp},
         {"panel 1 and 4 as asked", false, 1, kStar3, 0, 0, kStar3, PET_OPT_ADD_EXP, {1, 1, 0, 1, 0}, addExp},
         {"panel 4 has no tab", false, 4, kStar4, 0, 0, kStar4, PET_OPT_ABILITY_EXT2, {1, 1, 0, 1, 1}, ext2},
         {"from the group detail the parameters are ignored",
@@ -204,7 +207,7 @@ TEST_F(CultivationTest, OpensOnThePanelOfTheGeneralWithItsTabs) {
          kHero,
          PET_OPT_ROLE_LV_UP,
          {0, 1, 1, 1, 0},
-         none},
+         roleLvUp},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -299,7 +302,7 @@ TEST_F(CultivationTest, TabsSwitchPanelsAndTheMeridianTabWaitsForItsLevel) {
     EXPECT_EQ(panelOn(), s->m_pAddExpPanel);
     tap(PetOptScene::kTagClassUp);
     EXPECT_EQ(s->m_nCurPanel, PET_OPT_CLASS_UP);
-    EXPECT_EQ(panelOn(), nullptr);
+    EXPECT_EQ(panelOn(), s->m_pClassUpPanel);
     EXPECT_FALSE(shown(s->m_pMoneyText)) << "only panels 0 and 1 show the currency";
     tap(PetOptScene::kTagChnl);
     EXPECT_EQ(toastText(), "需镖师达到" + std::to_string(kStar4ChnlLevel) + "级开启此功能");
