@@ -84,9 +84,12 @@ PetOptScene::PetOptScene(CProject* project) : SceneBase(project) {
     m_pAddExpPanel = new PetOptAddExp(this);
     m_pRenewPanel = new PetOptRenew(this);
     m_pAbilityExtPanel2 = new PetOptAbilityExt(this, true);
+    m_pRoleLvUpPanel = new PetRoleLvUp(this);
+    m_pClassUpPanel = new PetOptClassUp(this);
     if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kPanelBase)) {
-        for (Component* panel :
-             std::initializer_list<Component*>{m_pAbilityExtPanel, m_pAddExpPanel, m_pRenewPanel, m_pAbilityExtPanel2})
+        for (Component* panel : std::initializer_list<Component*>{m_pAbilityExtPanel, m_pAddExpPanel, m_pRenewPanel,
+                                                                  m_pAbilityExtPanel2, m_pRoleLvUpPanel,
+                                                                  m_pClassUpPanel})
             panel->setPosition(at->getX(), at->getY());
     }
     m_pChnlPanel = new PetOptChnl(this);

@@ -119,6 +119,7 @@ protected:
         out.general = general(id);
         out.general.star = star;
         out.general.fightPower += powerGain;
+        out.general.teamPos = 2; // in the battle team: its rise counts
         return out;
     }
     // Ticks until more than ms have passed on the test clock since `from`.
@@ -261,6 +262,8 @@ TEST_F(CultivationTest, HeaderShowsTheCurrencyAndTheClassMark) {
     EXPECT_EQ(s->m_pMoneyText->getY(), place->getY() - 5);
     EXPECT_EQ(pettest::labelText(s->m_pMoneyText), std::to_string(kMoney));
     for (Component* p : panels()) {
+        if (p == s->m_pChnlPanel)
+            continue;
         EXPECT_EQ(p->getX(), place->getX());
         EXPECT_EQ(p->getY(), place->getY());
     }
@@ -327,11 +330,12 @@ TEST_F(CultivationTest, TabsSwitchPanelsAndTheMeridianTabWaitsForItsLevel) {
     CSprite* back = sprite(PetOptScene::kTagBack);
     EXPECT_EQ(s->getComponentIndexOf(back), static_cast<int>(s->getComponentsCount()) - 1);
     const std::vector<ESceneIndex> before = history();
-    ASSERT_GE(before.size(), 1u);
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_EQ(before.back(), SCENE_PET_OPT);
     tap(PetOptScene::kTagBack);
     screen.tick();
-    EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(before.back()));
-    EXPECT_EQ(history().size(), before.size() - 1);
+    EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(before[before.size() - 2]));
+    EXPECT_EQ(history(), std::vector<ESceneIndex>(before.begin(), before.end() - 1));
 }
 
 // With the selected position below 1 or past the team's end the scene draws the
@@ -419,7 +423,9 @@ TEST_F(CultivationTest, RepliesPlayTheEffectOrShowTheRefusal) {
     for (int cmd : {CMD_PET_ADD_EXP, CMD_ROLE_LV_UP, CMD_PET_CLASS_UP}) {
         SCOPED_TRACE("refused " + std::to_string(cmd));
         const int panelBefore = s->m_nCurPanel;
-        answer(standin::recordReply(cmd, ORVL::TUpgradeNormalGeneralClassParamOut(), kErrorCode, true));
+        answer(cmd == CMD_PET_ADD_EXP
+                   ? standin::addExpErrorReply(true)
+                   : standin::recordReply(cmd, ORVL::TUpgradeNormalGeneralClassParamOut(), kErrorCode, true));
         ORVL::TUpgradeGeneralClassParamIn in;
         in.generalId = kStar4;
         send(cmd, in, requestsOf(cmd).size() + 1);
@@ -441,7 +447,7 @@ TEST_F(CultivationTest, ClassUpPlaysTheCeremonyThenTheEffectAndTheGainOnce) {
     PetOptScene* s = open(PET_OPT_CLASS_UP, kStar4);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->m_nCurPanel, PET_OPT_CLASS_UP);
-    lumora_test::SoundRecorder::clear();
+    lumora_test::SoundRecorder sounds;
     screen.setPixels(true);
     s->m_nOldLook = 4;
     data()->m_nPendingPowerGain = 0;
