@@ -130,7 +130,9 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         EXPECT_EQ(in.generalId, kHero);
         EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(host()->m_nOldLook, 7);
-        screen.tickUntil([&] { return idle(); });
+        // The scene answers with the ceremony, then its effect under the input lock.
+        ASSERT_TRUE(screen.tickUntil(
+            [&] { return idle() && host()->m_pEffect != nullptr && !host()->m_pEffect->isVisible(); }, 600));
     }
     struct Gate {
         const char* name;
