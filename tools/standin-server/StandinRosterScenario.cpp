@@ -5,6 +5,7 @@
 #include "GeneralMsg.h"
 #include "PlayerFixtures.h"
 #include "SoulMsg.h"
+#include "StandinClassUpScenario.h"
 #include "StandinCultivationScenario.h"
 
 namespace standin {
@@ -14,8 +15,6 @@ namespace {
 const uint32_t kCmdCompose = 12;
 const uint32_t kCmdTeamSlot = 16;
 const uint32_t kCmdOffTeamSlot = 208;
-const uint32_t kCmdRoleLevelUp = 86;
-const uint32_t kCmdClassUp = 219;
 const int32_t kOffTeamSlots = 5;
 const int16_t kTopClass4 = 10;
 const int16_t kTopClass5 = 2;
@@ -179,20 +178,18 @@ std::vector<ScenarioEntry> playRosterReplies(const ORVL::TLoginDataOut& login) {
 
     auto hero = login.generals.find(kPlayHero);
     if (hero != login.generals.end()) {
-        ORVL::TUpgradeGeneralClassParamOut up;
-        up.general = hero->second;
-        up.general.general.classPlus = static_cast<int16_t>(up.general.general.classPlus + 1);
-        up.general.general.appearance += 1;
-        up.general.fightPower += 100;
-        out.push_back(keyedBy(1, std::to_string(kPlayHero), recordReply(kCmdRoleLevelUp, up)));
+        ORVL::TGeneralInfo raised = hero->second;
+        raised.general.classPlus = static_cast<int16_t>(raised.general.classPlus + 1);
+        raised.general.appearance += 1;
+        raised.fightPower += 100;
+        out.push_back(keyedBy(1, std::to_string(kPlayHero), roleLvUpReply(raised)));
     }
     auto star = login.generals.find(kPlayStarGeneral);
     if (star != login.generals.end()) {
-        ORVL::TUpgradeNormalGeneralClassParamOut up;
-        up.general = star->second;
-        up.general.general.classPlus = static_cast<int16_t>(up.general.general.classPlus + 1);
-        up.general.fightPower += 100;
-        out.push_back(keyedBy(1, std::to_string(kPlayStarGeneral), recordReply(kCmdClassUp, up)));
+        ORVL::TGeneralInfo raised = star->second;
+        raised.general.classPlus = static_cast<int16_t>(raised.general.classPlus + 1);
+        raised.fightPower += 100;
+        out.push_back(keyedBy(1, std::to_string(kPlayStarGeneral), classUpReply(raised)));
     }
     return out;
 }
