@@ -128,7 +128,7 @@ protected:
         if (want.scene == SCENE_PET_OPT) {
             auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
             ASSERT_NE(opt, nullptr) << "toast: " << toastText();
-            EXPECT_EQ(opt->m_nTab, want.arg);
+            EXPECT_EQ(opt->m_nCurPanel, want.arg);
             EXPECT_EQ(opt->m_nPetId, want.arg2);
             EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
             return;
