@@ -45,7 +45,7 @@ protected:
             return nullptr;
         SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
         TScenePara para;
-        para.arg = PetOptScene::TAB_RENEW;
+        para.arg = PET_OPT_RENEW;
         para.arg2 = general;
         showAfresh(SCENE_PET_OPT, &para, true);
         PetOptScene* opt = host();

@@ -95,12 +95,6 @@ TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTaps
 }
 
 TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
-    AllSkillPanel skills(owner);
-    skills.show(1203, {101, 202, 303}, {201}, true);
-    EXPECT_TRUE(skills.isOpen());
-    skills.hide();
-    EXPECT_EQ(skills.m_vCalls, (std::vector<std::string>{"show(1203, [101, 202, 303], [201], true)", "hide()"}));
-
     OffLineTeamPanel substitutes(owner);
     substitutes.show();
     EXPECT_TRUE(substitutes.isOpen());

@@ -81,21 +81,21 @@ protected:
         // shows it whatever the table holds.
         SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
         TScenePara para;
-        para.arg = PetOptScene::TAB_RENEW;
+        para.arg = PET_OPT_RENEW;
         para.arg2 = kPet;
         showAfresh(SCENE_PET_OPT, &para, true);
         ASSERT_NE(host(), nullptr);
         ASSERT_NE(tab(), nullptr);
     }
     PetOptScene* host() { return screen.currentScene<PetOptScene>(SCENE_PET_OPT); }
-    PetOptRenew* tab() { return host()->m_pRenew; }
+    PetOptRenew* tab() { return host()->m_pRenewPanel; }
     ORVL::TGeneralInfo& general() { return data()->m_stLoginData.generals[kPet]; }
     void refresh() {
-        host()->showPanel(PetOptScene::TAB_RENEW);
+        host()->showPanel(PET_OPT_RENEW);
         screen.tick();
     }
     PetRenewConfirmPanel* confirmation() {
-        PetRenewConfirmPanel* panel = host()->m_pRenewConfirm;
+        PetRenewConfirmPanel* panel = host()->m_pRenewConfirmPanel;
         return panel != nullptr && host()->hasPopComponent(panel) ? panel : nullptr;
     }
     // Every pair (upper, lower) of the same range.
@@ -216,8 +216,8 @@ TEST_F(RenewTest, GoodAptitudesWithThreeSkillsAskFirstUnlessTheReminderIsOff) {
             EXPECT_EQ(requestsOf(PetOptRenew::kCommand).size(), sent) << "nothing before the answer";
             EXPECT_FALSE(tab()->m_bShowChange);
             // The box ticked and confirmed: the rebuild goes out and the reminder is off.
-            tapComponent(panel->m_pCheckBox, panel->getX(), panel->getY());
-            tapComponent(panel->m_pOkButton, panel->getX(), panel->getY());
+            tapSprite(panel, PetRenewConfirmPanel::kTagCheckBox, panel->getX(), panel->getY());
+            tapSprite(panel, PetRenewConfirmPanel::kTagConfirm, panel->getX(), panel->getY());
             EXPECT_FALSE(data()->m_bPetRenewFirst);
         }
         ASSERT_TRUE(pumpUntilAnswered(PetOptRenew::kCommand, ++sent));

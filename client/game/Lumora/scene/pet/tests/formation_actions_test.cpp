@@ -25,6 +25,8 @@
 #include "PetFixtures.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
+#include "AllSkillPanel.h"
+#include "OneSkill.h"
 #include "PetMainScene.h"
 #include "PetOptScene.h"
 #include "SceneRegistry.h"
@@ -126,7 +128,7 @@ protected:
         if (want.scene == SCENE_PET_OPT) {
             auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
             ASSERT_NE(opt, nullptr) << "toast: " << toastText();
-            EXPECT_EQ(opt->m_nTab, want.arg);
+            EXPECT_EQ(opt->m_nCurPanel, want.arg);
             EXPECT_EQ(opt->m_nPetId, want.arg2);
             EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
             return;
@@ -448,11 +450,15 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              s = ownAt(1);
              for (int sprite : {11, 14}) {
                  tapOn(s, sprite);
-                 EXPECT_TRUE(s->m_pAllSkillPanel->isOpen());
+                 AllSkillPanel* skills = s->m_pAllSkillPanel;
+                 EXPECT_EQ(s->getPopComponent(), skills);
+                 EXPECT_EQ(skills->m_nPetId, star4);
+                 EXPECT_TRUE(skills->m_bCanUpgrade) << "the own team";
                  // Species skill 303 shows as the learned 403; the others as they are.
-                 const std::string call = lastCall(s->m_pAllSkillPanel);
-                 EXPECT_NE(call.find("403"), std::string::npos) << call;
-                 EXPECT_NE(call.find("301"), std::string::npos) << call;
+                 std::vector<int32_t> shown;
+                 for (OneSkill* row : skills->m_vSkillItems)
+                     shown.push_back(row->m_nSkillId);
+                 EXPECT_EQ(shown, (std::vector<int32_t>{301, 302, 403, 304}));
                  settle(s);
              }
          }},
