@@ -133,6 +133,8 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         // The scene answers with the ceremony, then its effect under the input lock.
         ASSERT_TRUE(screen.tickUntil(
             [&] { return idle() && host()->m_pEffect != nullptr && !host()->m_pEffect->isVisible(); }, 600));
+        // The answer raised the hero a class step; the gates below price the first step again.
+        hero.general.classPlus = 0;
     }
     struct Gate {
         const char* name;

@@ -171,8 +171,8 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         screen.tick();
         if (opt->hasPopComponent(opt->m_pRenewConfirmPanel)) {
             // The rebuild asks first when the aptitudes are at their best: confirmed.
-            ASSERT_TRUE(
-                screen.tapSprite(opt->m_pRenewConfirmPanel, PetRenewConfirmPanel::kTagConfirm, opt->m_pRenewConfirmPanel->getX(), opt->m_pRenewConfirmPanel->getY()));
+            ASSERT_TRUE(screen.tapSprite(opt->m_pRenewConfirmPanel, PetRenewConfirmPanel::kTagConfirm,
+                                         opt->m_pRenewConfirmPanel->getX(), opt->m_pRenewConfirmPanel->getY()));
             screen.tick();
         }
         ASSERT_TRUE(pumpUntilAnswered(CMD_PET_REBUILD));
@@ -183,6 +183,8 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.ability.extAttack,
                   standin::kPlayRebuiltAptitudes[0]);
         EXPECT_EQ(opt->m_pOkDialog, nullptr) << "no refusal";
+        // The rebuild effect locks input while it plays.
+        ASSERT_TRUE(screen.tickUntil([&] { return opt->m_nInputLockCount == 0; }, 200));
         s = backToFormation();
         ASSERT_NE(s, nullptr);
     }
