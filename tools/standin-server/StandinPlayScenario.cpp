@@ -16,6 +16,7 @@
 #include "StandinEquipStoreScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
+#include "StandinRosterScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -316,6 +317,7 @@ ORVL::TConfData playConfData() {
     addGreetConf(out);
     addPlayCultivationConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayEquipConf(out);
+    addPlayRosterConf(out);
     return out;
 }
 
@@ -367,6 +369,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFormationPlayer(login);
     addPlayCultivationPlayer(login);
     addPlayEquipPlayer(login);
+    addPlayRosterPlayer(profile, login);
     return out;
 }
 
@@ -695,6 +698,9 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : equipStoreReplies(game.loginData, conf))
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
+        out.push_back(e);
+    // The roster's and the cultivation's: recruit, slot changes, level-up and class-up.
+    for (const ScenarioEntry& e : playRosterReplies(game.loginData))
         out.push_back(e);
     return out;
 }
