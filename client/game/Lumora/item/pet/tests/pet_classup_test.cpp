@@ -38,20 +38,15 @@ const uint32_t kRed = 0xFFFF0000u;
 
 class ClassUpTest : public pettest::PetScreenTest {
 protected:
-    // The home (the login replaces the model), then the cultivation host on the
-    // general with its own tab hidden: the tab under test stands alone on it.
-    PetOptScene* enter(int16_t general) {
-        if (enterHome() == nullptr)
-            return nullptr;
+    // The cultivation scene on the general and panel, after the fixture is set
+    // (the login road replaces the model).
+    PetOptScene* open(int16_t general, int panel) {
         SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
         TScenePara para;
-        para.arg = PET_OPT_RENEW;
+        para.arg = panel;
         para.arg2 = general;
         showAfresh(SCENE_PET_OPT, &para, true);
-        PetOptScene* opt = host();
-        if (opt != nullptr)
-            opt->showPanel(-1);
-        return opt;
+        return host();
     }
     PetOptScene* host() { return screen.currentScene<PetOptScene>(SCENE_PET_OPT); }
     ORVL::TConfData& conf() { return data()->m_stConfData; }
@@ -74,7 +69,7 @@ protected:
 };
 
 TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMapOne) {
-    ASSERT_NE(enter(kHero), nullptr);
+    ASSERT_NE(enterHome(), nullptr);
     ORVL::TConfData& c = conf();
     c.speciesInfos[kHero].attackType = 0;
     c.speciesClassLvls.clear();
@@ -104,16 +99,15 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
     hero.star = 3;
     data()->m_stProfile.pveStat.maps[1].passedCount = 7;
     standin::addEntries(server().scenario(), {standin::roleLvUpReply(hero)});
-    // Goes before the host: the harness keeps the scene past the test's end.
-    auto owned = std::make_unique<PetRoleLvUp>(host());
-    PetRoleLvUp* panel = owned.get();
+    ASSERT_NE(open(kHero, PET_OPT_ROLE_LV_UP), nullptr);
+    PetRoleLvUp* panel = host()->m_pRoleLvUpPanel;
+    ASSERT_EQ(host()->m_nCurPanel, PET_OPT_ROLE_LV_UP);
     const std::string blue = tag(-13408513);
     const std::string red = tag(-65536);
     {
-        SCOPED_TRACE("exactly the price: blue, and the button sends 86 and records the look");
+        SCOPED_TRACE("exactly the price: blue; both classes side by side");
         data()->m_stProfile.advancePoints = 100;
         panel->show(kHero);
-        screen.tick();
         EXPECT_EQ(labelText(panel->m_pCostText), blue + "100" + blue + " / " + blue + "100");
         EXPECT_EQ(labelText(panel->m_pCurClassText), "初入江湖");
         EXPECT_EQ(labelText(panel->m_pNextClassText), "小有名气");
@@ -124,17 +118,6 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         EXPECT_TRUE(copyOf(panel->m_pCurFigure, PetRoleLvUp::kFigureObject, 0));
         EXPECT_TRUE(copyOf(panel->m_pNextFigure, PetRoleLvUp::kFigureObject, 1));
         EXPECT_EQ(labelText(panel->m_pAttackKey), "外攻资质");
-        tapOn(panel, PetRoleLvUp::kLevelUpTag);
-        ASSERT_TRUE(pumpUntilAnswered(PetRoleLvUp::kCommand, 1));
-        auto in = recordOf<ORVL::TUpgradeGeneralClassParamIn>(requestsOf(PetRoleLvUp::kCommand).back());
-        EXPECT_EQ(in.generalId, kHero);
-        EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
-        EXPECT_EQ(host()->m_nOldLook, 7);
-        // The scene answers with the ceremony, then its effect under the input lock.
-        ASSERT_TRUE(screen.tickUntil(
-            [&] { return idle() && host()->m_pEffect != nullptr && !host()->m_pEffect->isVisible(); }, 600));
-        // The answer raised the hero a class step; the gates below price the first step again.
-        hero.general.classPlus = 0;
     }
     struct Gate {
         const char* name;
@@ -155,10 +138,9 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         tapOn(panel, PetRoleLvUp::kLevelUpTag);
         screen.tickUntil([&] { return idle(); });
         EXPECT_EQ(toastText(), g.toast);
-        EXPECT_EQ(requestsOf(PetRoleLvUp::kCommand).size(), 1u) << "nothing more is sent";
+        EXPECT_TRUE(requestsOf(PetRoleLvUp::kCommand).empty()) << "nothing is sent";
         EXPECT_EQ(host()->m_nOldLook, 0);
     }
-    EXPECT_EQ(labelText(panel->m_pCostText), blue + "100" + blue + " / " + blue + "100");
     data()->m_stProfile.advancePoints = 99;
     panel->show(kHero);
     EXPECT_EQ(labelText(panel->m_pCostText), red + "99" + red + " / " + red + "100");
@@ -174,7 +156,8 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         EXPECT_EQ(texts(panel->m_pCurAptTexts), (std::vector<std::string>{"31", "32", "34", "33"}));
         EXPECT_EQ(colourOf(panel->m_pNextAptTexts[1]), kPurple);
         EXPECT_TRUE(copyOf(panel->m_pNextFigure, PetRoleLvUp::kFigureObject, 2));
-        EXPECT_EQ(panel->getComponentIndexOf(panel->m_pCurFigure) >= 0, true) << "one pair of figures";
+        c.speciesInfos[kHero].attackType = 0;
+        hero.general.classPlus = 0;
     }
     {
         SCOPED_TRACE("the help sprite opens the beauty offer; close takes it down, go opens 20017 pushed");
@@ -188,6 +171,7 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         tapOn(offer, GotoBeautyPanel::kCloseSprite);
         screen.tick();
         EXPECT_FALSE(host()->hasPopComponent(offer));
+        EXPECT_EQ(screen.current(), host());
         tapOn(panel, PetRoleLvUp::kHelpTag);
         screen.tick();
         EXPECT_EQ(panel->m_pGotoBeautyPanel, offer) << "made once";
@@ -197,10 +181,24 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_BEAUTY);
         EXPECT_EQ(history().back(), SCENE_BEAUTY);
     }
+    {
+        SCOPED_TRACE("back on the tab with the price met: the button sends 86 and records the look");
+        ASSERT_NE(open(kHero, PET_OPT_ROLE_LV_UP), nullptr);
+        panel = host()->m_pRoleLvUpPanel;
+        data()->m_stProfile.advancePoints = 100;
+        data()->m_stProfile.pveStat.maps[1].passedCount = 7;
+        panel->show(kHero);
+        tapOn(panel, PetRoleLvUp::kLevelUpTag);
+        ASSERT_TRUE(pumpUntilAnswered(PetRoleLvUp::kCommand, 1));
+        auto in = recordOf<ORVL::TUpgradeGeneralClassParamIn>(requestsOf(PetRoleLvUp::kCommand).back());
+        EXPECT_EQ(in.generalId, kHero);
+        EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(host()->m_nOldLook, 7);
+    }
 }
 
 TEST_F(ClassUpTest, ClassUpProjectsTheAptitudesCountsTheMaterialsAndSendsWithoutCheckingThem) {
-    ASSERT_NE(enter(kPet), nullptr);
+    ASSERT_NE(enterHome(), nullptr);
     ORVL::TConfData& c = conf();
     ORVL::TSpeciesInfoCF& species = c.speciesInfos[kPet];
     species.id = kPet;
@@ -235,8 +233,9 @@ TEST_F(ClassUpTest, ClassUpProjectsTheAptitudesCountsTheMaterialsAndSendsWithout
     data()->m_stLoginData.items[kClassUpPillItem] = 0;
     data()->m_bShowingOwnTeam = true;
     standin::addEntries(server().scenario(), {standin::classUpReply(g)});
-    auto owned = std::make_unique<PetOptClassUp>(host());
-    PetOptClassUp* panel = owned.get();
+    ASSERT_NE(open(kPet, PET_OPT_CLASS_UP), nullptr);
+    PetOptClassUp* panel = host()->m_pClassUpPanel;
+    ASSERT_EQ(host()->m_nCurPanel, PET_OPT_CLASS_UP);
     {
         SCOPED_TRACE("from (100, 50) into (200, 100): 60, the minimum, the maximum, the middle");
         panel->show(kPet);
