@@ -113,6 +113,9 @@ PetListScene::PetListScene(CProject* project) : SceneBase(project) {
 PetListScene::~PetListScene() {
     clearAllItem();
     disposeRecruitPieces();
+    // Off the pop-ups first: the base still walks them after this destructor.
+    if (m_pInfoPanel != nullptr && hasPopComponent(m_pInfoPanel))
+        removePopComponent(m_pInfoPanel);
     delete m_pInfoPanel;
 }
 
