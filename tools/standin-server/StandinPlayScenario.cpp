@@ -19,6 +19,7 @@
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
+#include "StandinRosterScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -322,6 +323,7 @@ ORVL::TConfData playConfData() {
     addPlayBagConf(out);
     addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
+    addPlayRosterConf(out);
     return out;
 }
 
@@ -376,6 +378,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBagPlayer(login);
     addPlayFreeBeauty(login);
     addPlayFusionPlayer(login);
+    addPlayRosterPlayer(profile, login);
     return out;
 }
 
@@ -714,6 +717,9 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(e);
     // The fusion's melts keyed by piece and the pools' refines keyed by pool.
     for (const ScenarioEntry& e : fusionReplies(game.loginData, conf))
+        out.push_back(e);
+    // The roster's and the cultivation's: recruit, slot changes, level-up and class-up.
+    for (const ScenarioEntry& e : playRosterReplies(game.loginData))
         out.push_back(e);
     return out;
 }

@@ -20,6 +20,7 @@
 #include "EquipmentMsg.h"
 #include "GeneralMsg.h"
 #include "SocialMsg.h"
+#include "SoulMsg.h"
 #include "Jce.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
@@ -28,6 +29,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
+#include "StandinRosterScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -93,6 +95,35 @@ std::string generalRequest(uint32_t cmd, const standin::ReplyKey& key) {
     ORVL::TDismissPetFullParamIn in;
     in.petId = tag(1);
     return taf::jceBytes(in);
+}
+
+// The records of the roster's and the cultivation's commands as the client sends
+// them: the general at tag 1, the slot at tag 3 of the slot changes.
+std::string rosterRequest(uint32_t cmd, const standin::ReplyKey& key) {
+    const int16_t general = static_cast<int16_t>(std::stoi(key.at(1)));
+    const int16_t slot = static_cast<int16_t>(key.count(3) ? std::stoi(key.at(3)) : 0);
+    auto slotChange = [&](auto in) {
+        in.generalId = general;
+        in.opType = 1;
+        in.teamSlot = slot;
+        return taf::jceBytes(in);
+    };
+    auto byGeneral = [&](auto in) {
+        in.generalId = general;
+        return taf::jceBytes(in);
+    };
+    switch (cmd) {
+    case 12:
+        return byGeneral(ORVL::TComposePetParamIn());
+    case 16:
+        return slotChange(ORVL::TModifyGeneralTeamParamIn());
+    case 208:
+        return slotChange(ORVL::TModifyOffTeamParamIn());
+    case 86:
+        return byGeneral(ORVL::TUpgradeGeneralClassParamIn());
+    default:
+        return byGeneral(ORVL::TUpgradeNormalGeneralClassParamIn());
+    }
 }
 
 // The records of commands 10, 11 and 45 as the client sends them.
@@ -363,6 +394,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<std::pair<uint32_t, std::string>> keyedGenerals;
     std::vector<std::pair<int32_t, int32_t>> keyedMelts;
     std::vector<int32_t> keyedRefines;
+    std::set<std::pair<uint32_t, int32_t>> keyedRoster;
+    std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -412,6 +445,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd;
                 EXPECT_EQ(e.reply.data, r.data) << e.cmd;
                 continue;
+            } else if (e.cmd == 12 || e.cmd == 16 || e.cmd == 208 || e.cmd == 86 || e.cmd == 219) {
+                // The roster's and the cultivation's by general, and the slot changes by slot too.
+                keyedRoster.insert({e.cmd, mapId});
+                if (e.cmd == 16 || e.cmd == 208)
+                    (e.cmd == 16 ? keyedSlots : keyedSecondSlots).insert({mapId, std::stoi(e.key.at(3))});
+                request = rosterRequest(e.cmd, e.key);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -480,6 +519,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(fights, keyedFights) << "every fight stage of maps 17 and 18; the chest is no fight";
     EXPECT_EQ(boxes, keyedBoxes) << "box 2 of every cleared map";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
+    const std::set<std::pair<uint32_t, int32_t>> roster = {
+        {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
+        {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
+        {219, standin::kPlayStarGeneral}};
+    EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
+    for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral}) {
+        for (int32_t slot = 1; slot <= 4; ++slot)
+            slots.insert({general, slot});
+        for (int32_t slot = 1; slot <= 5; ++slot)
+            secondSlots.insert({general, slot});
+    }
+    EXPECT_EQ(slots, keyedSlots) << "every position of the team of three and the one after it";
+    EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111)
             continue;

@@ -1,9 +1,10 @@
 // The rows of the formation's information list that belong to the cultivation
-// and roster screens: group, level and experience, aptitude, meridians and
-// class-up. Not yet built: each row is its studio scene (80, 82, 83, 84, 85)
-// with the class name drawn over it, records every call, and passes the clicks
-// of its layer-1 sprites (tags 0 to 3) to its listener as itemAction(sprite,
-// row). The later feature replaces each class whole. Main thread only.
+// and roster screens: fates (PetGroupInfo), aptitudes (PetGeniusInfo),
+// class-up progress (PetClassUp), level and experience (PetLvExpInfo), each in
+// a header of its own, and the meridian row, not yet built: PetChnlInfo is its
+// studio scene (84) with the class name drawn over it, records every call, and
+// passes the clicks of its layer-1 sprites to its listener as itemAction(sprite,
+// row); the later feature replaces it whole. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "PetClassUp.h"
+#include "PetGeniusInfo.h"
+#include "PetGroupInfo.h"
+#include "PetLvExpInfo.h"
 #include "PlayerState.h"
 #include "StudioWindow.h"
 
@@ -38,39 +43,11 @@ private:
     std::unique_ptr<LeastTextLines> m_pText;
 };
 
-// Not yet built: the group row (studio scene 80).
-class PetGroupInfo : public LeastInfoRow {
-public:
-    static const int kStudioScene = 80;
-    explicit PetGroupInfo(CProject* project) : LeastInfoRow(project, kStudioScene, "PetGroupInfo") {}
-};
-
-// Not yet built: the level and experience row (studio scene 82).
-class PetLvExpInfo : public LeastInfoRow {
-public:
-    static const int kStudioScene = 82;
-    explicit PetLvExpInfo(CProject* project) : LeastInfoRow(project, kStudioScene, "PetLvExpInfo") {}
-};
-
-// Not yet built: the aptitude row (studio scene 83).
-class PetGeniusInfo : public LeastInfoRow {
-public:
-    static const int kStudioScene = 83;
-    explicit PetGeniusInfo(CProject* project) : LeastInfoRow(project, kStudioScene, "PetGeniusInfo") {}
-};
-
 // Not yet built: the meridian row (studio scene 84).
 class PetChnlInfo : public LeastInfoRow {
 public:
     static const int kStudioScene = 84;
     explicit PetChnlInfo(CProject* project) : LeastInfoRow(project, kStudioScene, "PetChnlInfo") {}
-};
-
-// Not yet built: the class-up row (studio scene 85).
-class PetClassUp : public LeastInfoRow {
-public:
-    static const int kStudioScene = 85;
-    explicit PetClassUp(CProject* project) : LeastInfoRow(project, kStudioScene, "PetClassUp") {}
 };
 
 } // namespace tessel

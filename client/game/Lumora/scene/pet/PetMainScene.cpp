@@ -25,6 +25,7 @@
 #include "PetAttrInfo.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
+#include "AllSkillPanel.h"
 #include "SceneManager.h"
 #include "SetPetTeamPanel.h"
 #include "StoryDialogPanel.h"

@@ -26,6 +26,7 @@
 #include "NumberEffects.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
+#include "AllSkillPanel.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"

@@ -1,84 +1,95 @@
 #include "PetRenewConfirmPanel.h"
 
+#include "CSprite.h"
 #include "CommData.h"
+#include "CommonUtils.h"
+#include "PanelLayout.h"
 #include "PetOptScene.h"
 #include "StringItem.h"
 
 namespace tessel {
 
-namespace {
-// Below the class name lines of the box.
-const int kRenewAskLeft = 16;
-const int kRenewAskQuestionY = 100;
-const int kRenewAskCheckY = 136;
-const int kRenewAskButtonY = 176;
-const int kRenewAskRowHeight = 28;
-const int kRenewAskButtonWidth = 90;
-const int kRenewAskFont = 20;
-const uint32_t kRenewAskTextColour = 0xFFFFED9Bu;
-const uint32_t kRenewAskButtonBack = 0xFF4D7FB0u;
-const int kRenewAskBoxHeight = 220;
-
-StringItem* renewAskLabel(const char* text, int x, int y, int width, bool control, Component* listener) {
-    auto* item = new StringItem(control);
-    item->setFontHeight(kRenewAskFont);
-    item->setFrontColor(kRenewAskTextColour);
-    item->setPosition(x, y);
-    item->setSize(width, kRenewAskRowHeight);
-    item->setString(text);
-    if (control) {
-        item->setBackColor(kRenewAskButtonBack);
-        item->m_bClickable = true;
-        item->setActionListener(listener);
-    }
-    return item;
-}
-} // namespace
-
-PetRenewConfirmPanel::PetRenewConfirmPanel(PetOptScene* owner)
-    : LeastPopPanel(owner, "PetRenewConfirmPanel"), m_pHost(owner) {
-    setSize(kBoxWidth, kRenewAskBoxHeight);
-    m_pQuestion = renewAskLabel("少侠确认要洗髓吗？", kRenewAskLeft, kRenewAskQuestionY, kBoxWidth - 2 * kRenewAskLeft,
-                                false, nullptr);
-    m_pCheckBox = renewAskLabel("", kRenewAskLeft, kRenewAskCheckY, kBoxWidth - 2 * kRenewAskLeft, true, this);
-    m_pOkButton = renewAskLabel("确定", kRenewAskLeft, kRenewAskButtonY, kRenewAskButtonWidth, true, this);
-    m_pCancelButton = renewAskLabel("取消", kBoxWidth - kRenewAskLeft - kRenewAskButtonWidth, kRenewAskButtonY,
-                                    kRenewAskButtonWidth, true, this);
-    for (StringItem* item : {m_pQuestion, m_pCheckBox, m_pOkButton, m_pCancelButton})
-        append(item);
-    setChecked(false);
+PetRenewConfirmPanel::PetRenewConfirmPanel(PetOptScene* scene) : CommonPopPanel(scene), m_pScene(scene) {
+    if (scene != nullptr)
+        setProject(scene->getProject());
+    loadMapScene(kStudioScene);
+    m_pQuestionText = panelValueLabel(*this, kStudioScene, 0, "少侠确认要洗髓吗？", 0, kFactory);
+    m_pQuestionText->setAlign(1);
+    m_pKeyText = panelKeyLabel(*this, kStudioScene, 1, "本次登录不再提示", 0, kKeyFont);
+    m_pCheckBox = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kTagCheckBox));
+    if (m_pCheckBox != nullptr)
+        m_pCheckBox->m_bPressEffect = false;
 }
 
 PetRenewConfirmPanel::~PetRenewConfirmPanel() {
-    removeAll();
-    for (StringItem* item : {m_pQuestion, m_pCheckBox, m_pOkButton, m_pCancelButton})
-        delete item;
+    // The labels are children: detach them before the base takes the panel off its owner.
+    while (getComponentsCount() > 0) {
+        Component* label = getComponent(0);
+        remove(label);
+        delete label;
+    }
 }
 
-void PetRenewConfirmPanel::setChecked(bool checked) {
-    m_bChecked = checked;
-    m_pCheckBox->setString(checked ? "[√] 本次登录不再提示" : "[  ] 本次登录不再提示");
+void PetRenewConfirmPanel::showCheck() {
+    // Frame 1 is the ticked box: "do not ask again", the flag clear.
+    if (m_pCheckBox != nullptr)
+        m_pCheckBox->SetSubIndex(m_bPetRenewFirst ? 0 : 1);
+}
+
+void PetRenewConfirmPanel::loadPanelInfo() {
+    if (m_pScene != nullptr && m_pScene->m_pCommData != nullptr)
+        m_bPetRenewFirst = m_pScene->m_pCommData->m_bPetRenewFirst;
+    showCheck();
+}
+
+void PetRenewConfirmPanel::show() {
+    if (m_pScene == nullptr)
+        return;
+    loadPanelInfo();
+    showCentredOn(*this, *m_pScene);
+}
+
+void PetRenewConfirmPanel::hide() {
+    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
+        m_pScene->removePopComponent(this);
+}
+
+void PetRenewConfirmPanel::handle(float dt) {
+    StudioWindow::handle(dt);
 }
 
 bool PetRenewConfirmPanel::itemAction(Component* source, Component* item) {
-    if (source == m_pCheckBox) {
-        setChecked(!m_bChecked);
+    if (Component::itemAction(source, item))
         return true;
-    }
-    if (source == m_pCancelButton) {
-        hide();
-        return true;
-    }
-    if (source == m_pOkButton) {
-        hide();
-        if (m_pHost != nullptr) {
-            if (m_pHost->m_pCommData != nullptr)
-                m_pHost->m_pCommData->m_bPetRenewFirst = !m_bChecked;
-            m_pHost->doPetRenewProcess();
+    auto* sprite = dynamic_cast<CABase*>(source);
+    if (sprite == nullptr)
+        return false;
+    switch (sprite->m_nType) {
+    case kTagConfirm:
+        if (m_pScene != nullptr) {
+            m_pScene->playClickSound();
+            m_pScene->m_pCommData->m_bPetRenewFirst = m_bPetRenewFirst;
+            m_pScene->doPetRenewProcess();
         }
+        hide();
         return true;
+    case kTagCancel:
+    case kTagClose:
+        if (m_pScene != nullptr)
+            m_pScene->playClickSound();
+        hide();
+        return true;
+    case kTagCheckBox:
+        m_bPetRenewFirst = !m_bPetRenewFirst;
+        showCheck();
+        return true;
+    default:
+        return false;
     }
-    return LeastPopPanel::itemAction(source, item);
+}
+
+bool PetRenewConfirmPanel::execute(int, void*) {
+    return false;
 }
 
 } // namespace tessel

@@ -1,6 +1,7 @@
 #include "PetScenes.h"
 
 #include "OwnPetScene.h"
+#include "PetListScene.h"
 #include "PetMainScene.h"
 #include "PetOptScene.h"
 #include "SceneRegistry.h"
@@ -9,6 +10,7 @@ namespace tessel {
 
 void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_MAIN, [](CProject* project) { return new PetMainScene(project); });
+    SceneRegistry::registerScene(SCENE_PET_LIST, [](CProject* project) { return new PetListScene(project); });
     // Not yet built: the own generals scene's least host.
     SceneRegistry::registerScene(SCENE_OWN_PET, [](CProject* project) { return new OwnPetScene(project); });
     // Not yet built: the cultivation screen's least host.

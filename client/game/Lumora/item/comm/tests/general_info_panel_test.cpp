@@ -12,6 +12,7 @@
 #include "GeneralCards.h"
 #include "GeneralRows.h"
 #include "List.h"
+#include "PetListScene.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
@@ -39,8 +40,8 @@ protected:
     }
     void bindOwned(CGeneralInfoPanel::GeneralInfoPanelBtnType btn, const char* slot = "3") {
         std::map<std::string, std::string> extra{{"sIndex", slot}};
-        panel->bindData(0, general(PanelPlayer::kCardGeneral), CGeneralInfoPanel::GENERAL_INFO_PANEL_NORMAL, extra,
-                        btn, false);
+        panel->bindData(0, general(PanelPlayer::kCardGeneral), CGeneralInfoPanel::GENERAL_INFO_PANEL_NORMAL, extra, btn,
+                        false);
         panel->show();
     }
     void tapChild(tessel::Component* c) {
@@ -189,17 +190,18 @@ TEST_F(GeneralPanel, ChangeOpensTheGeneralListForTheSlot) {
     data->m_stProfile.avatarLvl = 40;
     bindOwned(CGeneralInfoPanel::GENERAL_INFO_BTN_CHANGE_DOWN);
     const std::vector<tessel::ESceneIndex> before = history();
+    const int32_t star = panel->m_stGeneral.star;
     tapChild(panel->m_pChangeBtn);
     screen.tick(2);
-    tessel::PlaceholderScene* list = placeholder();
+    // The roster takes the second team's slot, the card general, the back target and its star as the floor.
+    auto* list = screen.currentScene<tessel::PetListScene>(tessel::SCENE_PET_LIST);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->getSceneIndex(), tessel::SCENE_PET_LIST);
-    const tessel::TScenePara& p = list->getShownPara();
-    EXPECT_EQ(p.arg, 3);
-    EXPECT_EQ(p.arg2, PanelPlayer::kCardGeneral);
-    EXPECT_EQ(p.returnScene, tessel::SCENE_PET_MAIN);
-    EXPECT_EQ(p.mode, 1);
-    EXPECT_EQ(p.extra, &panel->m_stGeneral.star);
+    EXPECT_EQ(list->m_nTeamSlot, 3);
+    EXPECT_EQ(list->m_nCurPetId, PanelPlayer::kCardGeneral);
+    EXPECT_EQ(list->m_nBackTargetScene, tessel::SCENE_PET_MAIN);
+    EXPECT_TRUE(list->m_bOffTeam);
+    EXPECT_TRUE(list->m_bShowComposable);
+    EXPECT_EQ(list->m_nMinQuality, star);
     EXPECT_EQ(history(), before);
 }
 

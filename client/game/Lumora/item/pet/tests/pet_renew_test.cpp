@@ -81,21 +81,23 @@ protected:
         // shows it whatever the table holds.
         SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
         TScenePara para;
-        para.arg = PetOptScene::TAB_RENEW;
+        para.arg = PET_OPT_RENEW;
         para.arg2 = kPet;
         showAfresh(SCENE_PET_OPT, &para, true);
         ASSERT_NE(host(), nullptr);
         ASSERT_NE(tab(), nullptr);
     }
     PetOptScene* host() { return screen.currentScene<PetOptScene>(SCENE_PET_OPT); }
-    PetOptRenew* tab() { return host()->m_pRenew; }
+    // No request out and the rebuild effect, which locks input, over.
+    bool settled() { return idle() && host()->m_nInputLockCount == 0; }
+    PetOptRenew* tab() { return host()->m_pRenewPanel; }
     ORVL::TGeneralInfo& general() { return data()->m_stLoginData.generals[kPet]; }
     void refresh() {
-        host()->showPanel(PetOptScene::TAB_RENEW);
+        host()->showPanel(PET_OPT_RENEW);
         screen.tick();
     }
     PetRenewConfirmPanel* confirmation() {
-        PetRenewConfirmPanel* panel = host()->m_pRenewConfirm;
+        PetRenewConfirmPanel* panel = host()->m_pRenewConfirmPanel;
         return panel != nullptr && host()->hasPopComponent(panel) ? panel : nullptr;
     }
     // Every pair (upper, lower) of the same range.
@@ -212,16 +214,16 @@ TEST_F(RenewTest, GoodAptitudesWithThreeSkillsAskFirstUnlessTheReminderIsOff) {
         screen.tick();
         EXPECT_EQ(confirmation() != nullptr, c.asks);
         if (PetRenewConfirmPanel* panel = confirmation()) {
-            screen.tickUntil([&] { return idle(); });
+            screen.tickUntil([&] { return settled(); });
             EXPECT_EQ(requestsOf(PetOptRenew::kCommand).size(), sent) << "nothing before the answer";
             EXPECT_FALSE(tab()->m_bShowChange);
             // The box ticked and confirmed: the rebuild goes out and the reminder is off.
-            tapComponent(panel->m_pCheckBox, panel->getX(), panel->getY());
-            tapComponent(panel->m_pOkButton, panel->getX(), panel->getY());
+            tapSprite(panel, PetRenewConfirmPanel::kTagCheckBox, panel->getX(), panel->getY());
+            tapSprite(panel, PetRenewConfirmPanel::kTagConfirm, panel->getX(), panel->getY());
             EXPECT_FALSE(data()->m_bPetRenewFirst);
         }
         ASSERT_TRUE(pumpUntilAnswered(PetOptRenew::kCommand, ++sent));
-        screen.tickUntil([&] { return idle(); });
+        screen.tickUntil([&] { return settled(); });
         EXPECT_EQ(requestsOf(PetOptRenew::kCommand).size(), sent);
     }
 }
@@ -248,7 +250,7 @@ TEST_F(RenewTest, CostsShowTheItemOrItsPriceAndTheAdvancedRebuildWaitsForVip4) {
         tapButton(PetOptRenew::kAdvancedButton);
         screen.tick();
         EXPECT_EQ(toastText(), "成为VIP4后可使用高级洗髓功能");
-        screen.tickUntil([&] { return idle(); });
+        screen.tickUntil([&] { return settled(); });
         EXPECT_TRUE(requestsOf(PetOptRenew::kCommand).empty());
         EXPECT_FALSE(tab()->m_bShowChange);
     }
@@ -294,7 +296,7 @@ TEST_F(RenewTest, RequestsCarryTheSaleIdAndTheAdvancedFlagOnlyWhenSet) {
         std::string tag4;
         EXPECT_FALSE(standin::requestTagText(sent.params, 4, tag4)) << "tag 4 is written only when true";
     }
-    screen.tickUntil([&] { return idle(); });
+    screen.tickUntil([&] { return settled(); });
     {
         SCOPED_TRACE("advanced without item 36 buys it");
         refresh();
@@ -305,7 +307,7 @@ TEST_F(RenewTest, RequestsCarryTheSaleIdAndTheAdvancedFlagOnlyWhenSet) {
         EXPECT_EQ(in.saleId, petfix::kAdvRenewSale);
         EXPECT_TRUE(in.advanced);
     }
-    screen.tickUntil([&] { return idle(); });
+    screen.tickUntil([&] { return settled(); });
     {
         SCOPED_TRACE("no sale row for the item to buy: nothing is sent, snapshot and flag untouched");
         data()->m_stLoginData.items.clear();
@@ -313,7 +315,7 @@ TEST_F(RenewTest, RequestsCarryTheSaleIdAndTheAdvancedFlagOnlyWhenSet) {
         refresh();
         tab()->m_stOldAbility[2] = 777;
         tapButton(PetOptRenew::kNormalButton);
-        screen.tickUntil([&] { return idle(); });
+        screen.tickUntil([&] { return settled(); });
         EXPECT_EQ(requestsOf(PetOptRenew::kCommand).size(), 2u);
         EXPECT_FALSE(tab()->m_bShowChange);
         EXPECT_EQ(tab()->m_stOldAbility[2], 777);
@@ -365,7 +367,7 @@ TEST_F(RenewTest, AfterARebuildEachAptitudeIsMarkedOnceAndARefusalMarksNone) {
     server().scenario().queueReply(PetOptRenew::kCommand, standin::renewErrorReply(true).reply);
     tapButton(PetOptRenew::kNormalButton);
     ASSERT_TRUE(pumpUntilAnswered(PetOptRenew::kCommand, 2));
-    screen.tickUntil([&] { return idle(); });
+    screen.tickUntil([&] { return settled(); });
     screen.tick(60);
     EXPECT_FALSE(tab()->m_bShowChange);
     EXPECT_NE(screen.joinedTexts(host()).find(standin::kRenewErrorText), std::string::npos);

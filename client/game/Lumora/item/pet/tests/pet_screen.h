@@ -95,8 +95,18 @@ protected:
         screen.show(host);
     }
 
+    // A label's text; text of more than one markup tag is laid out as one child
+    // label per tag, read back in order.
     static std::string text(tessel::StringItem* label) {
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
+        if (label == nullptr)
+            return "";
+        if (label->getString() != nullptr)
+            return label->getString();
+        std::string joined;
+        for (int i = 0; i < label->getComponentsCount(); ++i)
+            if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
+                joined += run->getString() != nullptr ? run->getString() : "";
+        return joined;
     }
     std::string toastText() { return tessel::Toast::hasInstance() ? text(tessel::Toast::getInstance()->m_pLabel) : ""; }
 

@@ -141,9 +141,9 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         tapRowSprite(s, rowOf<PetLvExpInfo>(s), 1);
         PetOptScene* opt = cultivation();
         ASSERT_NE(opt, nullptr) << "toast: " << toastText();
-        EXPECT_EQ(opt->m_nTab, PetOptScene::TAB_ADD_EXP);
+        EXPECT_EQ(opt->m_nCurPanel, PET_OPT_ADD_EXP);
         EXPECT_EQ(opt->m_nPetId, general);
-        PetOptAddExp* tab = opt->m_pAddExp;
+        PetOptAddExp* tab = opt->m_pAddExpPanel;
         ASSERT_TRUE(tab->isVisible());
         tapSprite(tab, PetOptAddExp::kUseButton, tab->getX(), tab->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_PET_ADD_EXP));
@@ -164,15 +164,15 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         tapRowSprite(s, rowOf<PetGeniusInfo>(s), 2);
         PetOptScene* opt = cultivation();
         ASSERT_NE(opt, nullptr) << "toast: " << toastText();
-        EXPECT_EQ(opt->m_nTab, PetOptScene::TAB_RENEW);
-        PetOptRenew* tab = opt->m_pRenew;
+        EXPECT_EQ(opt->m_nCurPanel, PET_OPT_RENEW);
+        PetOptRenew* tab = opt->m_pRenewPanel;
         ASSERT_TRUE(tab->isVisible());
         tapSprite(tab, PetOptRenew::kNormalButton, tab->getX(), tab->getY());
         screen.tick();
-        if (opt->hasPopComponent(opt->m_pRenewConfirm)) {
+        if (opt->hasPopComponent(opt->m_pRenewConfirmPanel)) {
             // The rebuild asks first when the aptitudes are at their best: confirmed.
-            ASSERT_TRUE(
-                screen.tapSprite(opt->m_pRenewConfirm, 0, opt->m_pRenewConfirm->getX(), opt->m_pRenewConfirm->getY()));
+            ASSERT_TRUE(screen.tapSprite(opt->m_pRenewConfirmPanel, PetRenewConfirmPanel::kTagConfirm,
+                                         opt->m_pRenewConfirmPanel->getX(), opt->m_pRenewConfirmPanel->getY()));
             screen.tick();
         }
         ASSERT_TRUE(pumpUntilAnswered(CMD_PET_REBUILD));
@@ -183,6 +183,8 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.ability.extAttack,
                   standin::kPlayRebuiltAptitudes[0]);
         EXPECT_EQ(opt->m_pOkDialog, nullptr) << "no refusal";
+        // The rebuild effect locks input while it plays.
+        ASSERT_TRUE(screen.tickUntil([&] { return opt->m_nInputLockCount == 0; }, 200));
         s = backToFormation();
         ASSERT_NE(s, nullptr);
     }

@@ -25,7 +25,10 @@
 #include "PetFixtures.h"
 #include "PetInfoRows.h"
 #include "PetLeastPanels.h"
+#include "AllSkillPanel.h"
+#include "OneSkill.h"
 #include "PetMainScene.h"
+#include "PetListScene.h"
 #include "PetOptScene.h"
 #include "SceneRegistry.h"
 #include "SocialMsg.h"
@@ -126,8 +129,19 @@ protected:
         if (want.scene == SCENE_PET_OPT) {
             auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
             ASSERT_NE(opt, nullptr) << "toast: " << toastText();
-            EXPECT_EQ(opt->m_nTab, want.arg);
+            EXPECT_EQ(opt->m_nCurPanel, want.arg);
             EXPECT_EQ(opt->m_nPetId, want.arg2);
+            EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
+            return;
+        }
+        // The roster holds the slot, the general in it, the team and the back target.
+        if (want.scene == SCENE_PET_LIST) {
+            auto* list = screen.currentScene<PetListScene>(SCENE_PET_LIST);
+            ASSERT_NE(list, nullptr) << "toast: " << toastText();
+            EXPECT_EQ(list->m_nTeamSlot, want.arg);
+            EXPECT_EQ(list->m_nCurPetId, want.arg2);
+            EXPECT_EQ(list->m_bOffTeam, want.mode != 0);
+            EXPECT_EQ(list->m_nBackTargetScene, want.returnScene);
             EXPECT_EQ(history().back() == want.scene, want.push) << "push flag";
             return;
         }
@@ -303,8 +317,11 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
          [&] {
              tapOn(s = ownAt(1), 28);
              expectLanding({SCENE_PET_LIST, 2, star4, 0, SCENE_PET_MAIN, false});
-             EXPECT_EQ(placeholder()->getShownPara().extra, &s->m_nPetListExtra);
              EXPECT_EQ(s->m_nPetListExtra, 4);
+             auto* list = screen.currentScene<PetListScene>(SCENE_PET_LIST);
+             ASSERT_NE(list, nullptr);
+             EXPECT_TRUE(list->m_bShowComposable) << "the floor passed";
+             EXPECT_EQ(list->m_nMinQuality, 4);
          }},
         {"sprites 17 to 21: worn kinds 1 to 3 show their details, editable",
          [&] {
@@ -451,11 +468,15 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              s = ownAt(1);
              for (int sprite : {11, 14}) {
                  tapOn(s, sprite);
-                 EXPECT_TRUE(s->m_pAllSkillPanel->isOpen());
+                 AllSkillPanel* skills = s->m_pAllSkillPanel;
+                 EXPECT_EQ(s->getPopComponent(), skills);
+                 EXPECT_EQ(skills->m_nPetId, star4);
+                 EXPECT_TRUE(skills->m_bCanUpgrade) << "the own team";
                  // Species skill 303 shows as the learned 403; the others as they are.
-                 const std::string call = lastCall(s->m_pAllSkillPanel);
-                 EXPECT_NE(call.find("403"), std::string::npos) << call;
-                 EXPECT_NE(call.find("301"), std::string::npos) << call;
+                 std::vector<int32_t> shown;
+                 for (OneSkill* row : skills->m_vSkillItems)
+                     shown.push_back(row->m_nSkillId);
+                 EXPECT_EQ(shown, (std::vector<int32_t>{301, 302, 403, 304}));
                  settle(s);
              }
          }},
@@ -496,6 +517,10 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              expectLanding({SCENE_PET_LIST, 4, 0, 0, SCENE_PET_MAIN, false});
              EXPECT_EQ(s->m_nSelIndex, 3);
              EXPECT_EQ(s->m_nPetListExtra, 0);
+             auto* list = screen.currentScene<PetListScene>(SCENE_PET_LIST);
+             ASSERT_NE(list, nullptr);
+             EXPECT_TRUE(list->m_bShowComposable) << "the floor passed";
+             EXPECT_EQ(list->m_nMinQuality, 0);
          }},
         {"the figure of the first closed position",
          [&] {

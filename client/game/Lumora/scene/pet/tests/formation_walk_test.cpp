@@ -24,6 +24,7 @@
 #include "GeneralMsg.h"
 #include "List.h"
 #include "PetLeastPanels.h"
+#include "AllSkillPanel.h"
 #include "PetMainScene.h"
 #include "SetPetTeamPanel.h"
 #include "SetTeamItem.h"
@@ -149,7 +150,11 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         EXPECT_EQ(s->m_pBookSkillPanel->m_stBook.bookId, standin::kPlayWornBook);
         expectClosesByItsButton(s, s->m_pBookSkillPanel);
         tapOn(s, 11);
-        expectOpensAndCloses(s, s->m_pAllSkillPanel);
+        AllSkillPanel* skills = s->m_pAllSkillPanel;
+        EXPECT_EQ(s->getPopComponent(), skills) << "on top";
+        ASSERT_TRUE(screen.tapSprite(skills, AllSkillPanel::kCloseTag, skills->getX(), skills->getY()));
+        screen.tick();
+        EXPECT_FALSE(s->hasPopComponent(skills)) << "its close button";
         // The figure's general information closes by the back key.
         tapComponent(s->m_pPetFigure);
         screen.tick();

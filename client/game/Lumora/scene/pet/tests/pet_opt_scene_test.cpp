@@ -1,8 +1,7 @@
-// The cultivation screen's least host and its experience tab on the real
-// client, headless, after the login road on "play" with a general of our own
-// and the cultivation rows written over the model: usable books, the preview,
-// the slider's reach, the requests 19 as the stand-in decoded them, the host's
-// answers to 18 and 19, its tabs and its rebuild confirmation.
+// The cultivation screen's experience tab on the real client, headless, after
+// the login road on "play" with a general of our own and the cultivation rows
+// written over the model: usable books, the preview, the slider's reach and the
+// requests 19 as the stand-in decoded them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +74,7 @@ protected:
         return host();
     }
     PetOptScene* host() { return screen.currentScene<PetOptScene>(SCENE_PET_OPT); }
-    PetOptAddExp* tab() { return host() != nullptr ? host()->m_pAddExp : nullptr; }
+    PetOptAddExp* tab() { return host() != nullptr ? host()->m_pAddExpPanel : nullptr; }
     bool onHost(Component* c) { return host() != nullptr && host()->getComponentIndexOf(c) >= 0; }
     // A real tap on a sprite of the experience tab, where the host places it.
     void tapTab(int tag) {
@@ -111,7 +110,7 @@ protected:
 // can use no book, and every button only says so.
 TEST_F(PetOptTest, UsableBooksCountToTheCapAndAtTheCapEveryButtonRefuses) {
     ASSERT_TRUE(enterPlayer());
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
+    ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     struct Row {
         int16_t level;
         int32_t row28, row29;
@@ -136,7 +135,7 @@ TEST_F(PetOptTest, UsableBooksCountToTheCapAndAtTheCapEveryButtonRefuses) {
             SCOPED_TRACE("level " + std::to_string(level) + " owning " + std::to_string(owned));
             setGeneral(level, 0);
             setBooks(owned);
-            host()->showPanel(PetOptScene::TAB_ADD_EXP);
+            host()->showPanel(PET_OPT_ADD_EXP);
             screen.tick();
             EXPECT_FALSE(tab()->m_bCanUse);
             struct Tap {
@@ -162,7 +161,7 @@ TEST_F(PetOptTest, UsableBooksCountToTheCapAndAtTheCapEveryButtonRefuses) {
 // The gains of the levels the books reach, in the attribute formula's steps.
 TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
     ASSERT_TRUE(enterPlayer());
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
+    ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     struct Row {
         const char* what;
         int books;
@@ -218,7 +217,7 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
         setRow(level, 10000);
     setGeneral(10, 0);
     setBooks(5);
-    host()->showPanel(PetOptScene::TAB_ADD_EXP);
+    host()->showPanel(PET_OPT_ADD_EXP);
     tapTab(PetOptAddExp::kPlusButton);
     tapTab(PetOptAddExp::kPlusButton);
     ASSERT_EQ(tab()->m_nUseCount, 3);
@@ -242,7 +241,7 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
     setRow(29, 15000);
     setGeneral(28, 0);
     setBooks(5);
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
+    ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     PetOptAddExp* t = tab();
     EXPECT_TRUE(ScreenHarness::spriteOf(t, PetOptAddExp::kUseButton)->isVisible());
     EXPECT_FALSE(ScreenHarness::spriteOf(t, PetOptAddExp::kBuyButton)->isVisible());
@@ -269,7 +268,7 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
         setBooks(0);
         if (!r.zoneSale)
             data()->m_stConfData.saleItemsByZone.clear();
-        host()->showPanel(PetOptScene::TAB_ADD_EXP);
+        host()->showPanel(PET_OPT_ADD_EXP);
         screen.tick();
         EXPECT_TRUE(ScreenHarness::spriteOf(t, PetOptAddExp::kBuyButton)->isVisible());
         EXPECT_FALSE(ScreenHarness::spriteOf(t, PetOptAddExp::kUseButton)->isVisible());
@@ -283,14 +282,14 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
 
     // 1.9 selects 1; a show starts again at 1 whatever was chosen.
     setBooks(5);
-    host()->showPanel(PetOptScene::TAB_ADD_EXP);
+    host()->showPanel(PET_OPT_ADD_EXP);
     t->m_pCountSlider->m_fValue = 1.9f;
     t->onProgressChanged(*t->m_pCountSlider, 1.9f);
     EXPECT_EQ(t->m_nUseCount, 1);
     tapTab(PetOptAddExp::kPlusButton);
     tapTab(PetOptAddExp::kPlusButton);
     EXPECT_EQ(t->m_nUseCount, 3);
-    host()->showPanel(PetOptScene::TAB_ADD_EXP);
+    host()->showPanel(PET_OPT_ADD_EXP);
     EXPECT_EQ(t->m_nUseCount, 1);
     EXPECT_FLOAT_EQ(t->m_pCountSlider->m_fValue, 1.0f);
     EXPECT_EQ(text(t->m_pCountText), "1");
@@ -301,7 +300,7 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
 TEST_F(PetOptTest, UseAndBuySendCommand19AndTheHostAnswers) {
     ASSERT_TRUE(enterPlayer());
     setBooks(3);
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
+    ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     answer(standin::addExpReply(standin::generalWithBooks(general(), 2), true));
     tapTab(PetOptAddExp::kPlusButton);
     tapTab(PetOptAddExp::kUseButton);
@@ -320,7 +319,7 @@ TEST_F(PetOptTest, UseAndBuySendCommand19AndTheHostAnswers) {
 
     // Buying: the sale row's id; nothing without a sale row.
     setBooks(0);
-    host()->showPanel(PetOptScene::TAB_ADD_EXP);
+    host()->showPanel(PET_OPT_ADD_EXP);
     answer(standin::addExpReply(general(), true));
     tapTab(PetOptAddExp::kBuyButton);
     ASSERT_TRUE(pumpUntilAnswered(CMD_PET_ADD_EXP, 2));
@@ -337,7 +336,7 @@ TEST_F(PetOptTest, UseAndBuySendCommand19AndTheHostAnswers) {
     // A refusal: the server's text in an OK dialog; the tab stays as it was.
     standin::addAddExpConf(data()->m_stConfData);
     setBooks(3);
-    host()->showPanel(PetOptScene::TAB_ADD_EXP);
+    host()->showPanel(PET_OPT_ADD_EXP);
     tapTab(PetOptAddExp::kPlusButton);
     answer(standin::addExpErrorReply(true));
     tapTab(PetOptAddExp::kUseButton);
@@ -349,142 +348,6 @@ TEST_F(PetOptTest, UseAndBuySendCommand19AndTheHostAnswers) {
     EXPECT_EQ(host()->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
     EXPECT_EQ(tab()->m_nUseCount, 2);
     EXPECT_EQ(general().general.exp, 20000);
-}
-
-// The host shows the tab and the general it is opened with, every tab at one
-// place; tabs it does not hold show none.
-TEST_F(PetOptTest, HostShowsTheTabAndGeneralItIsOpenedWith) {
-    ASSERT_TRUE(enterPlayer());
-    petfix::addCultivationItems(data()->m_stConfData, data()->m_nZoneId);
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
-    PetOptScene* h = host();
-    std::vector<Component*> tabs = {h->m_pRenew, h->m_pAddExp, h->m_pPrestigeExt, h->m_pBeautyExt};
-    for (Component* t : tabs) {
-        EXPECT_EQ(t->getX(), PetOptScene::kTabX);
-        EXPECT_EQ(t->getY(), PetOptScene::kTabY);
-    }
-    EXPECT_FALSE(h->m_pPrestigeExt->m_bBeautyMode);
-    EXPECT_TRUE(h->m_pBeautyExt->m_bBeautyMode);
-    struct Row {
-        int tab;
-        Component* shown;
-    };
-    for (const Row& r : {Row{0, h->m_pRenew}, Row{1, h->m_pAddExp}, Row{2, h->m_pPrestigeExt}, Row{4, h->m_pBeautyExt},
-                         Row{3, nullptr}, Row{5, nullptr}, Row{6, nullptr}}) {
-        SCOPED_TRACE("tab " + std::to_string(r.tab));
-        ASSERT_EQ(openHost(r.tab), h) << "the scene is kept";
-        EXPECT_EQ(h->m_nTab, r.tab);
-        EXPECT_EQ(h->m_nPetId, kGeneral);
-        for (Component* t : tabs)
-            EXPECT_EQ(onHost(t), t == r.shown);
-    }
-    EXPECT_EQ(h->m_pAddExp->m_nPetId, kGeneral);
-    EXPECT_EQ(h->m_pRenew->m_nPetId, kGeneral);
-}
-
-// The question before a rebuild: cancel only closes; OK stores the check box
-// (ticked clears the reminder) and rebuilds.
-TEST_F(PetOptTest, RenewConfirmationAsksAndItsButtonsWork) {
-    ASSERT_TRUE(enterPlayer());
-    petfix::addCultivationItems(data()->m_stConfData, data()->m_nZoneId);
-    data()->m_stLoginData.items[petfix::kRenewItem] = 5;
-    ASSERT_NE(openHost(PetOptScene::TAB_RENEW), nullptr);
-    PetOptScene* h = host();
-    answer(standin::recordReply(CMD_PET_REBUILD, ORVL::TRebuildGeneralParamOut()));
-    auto tapControl = [&](StringItem* control) {
-        PetRenewConfirmPanel* p = h->m_pRenewConfirm;
-        tapComponent(control, h->getX() + p->getX(), h->getY() + p->getY());
-        screen.tick();
-    };
-    struct Row {
-        const char* what;
-        bool tick;
-        bool ok;
-        bool remindAfter;
-        size_t sent;
-    };
-    data()->m_bPetRenewFirst = true;
-    for (const Row& r :
-         {Row{"cancel", false, false, true, 0}, Row{"ticked, then cancel", true, false, true, 0},
-          Row{"unticked, then OK", false, true, true, 1}, Row{"ticked, then OK", true, true, false, 2}}) {
-        SCOPED_TRACE(r.what);
-        h->showRenewConfirmPanel();
-        screen.tick();
-        PetRenewConfirmPanel* p = h->m_pRenewConfirm;
-        ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->isOpen());
-        EXPECT_EQ(text(p->m_pQuestion), "少侠确认要洗髓吗？");
-        p->setChecked(false);
-        if (r.tick) {
-            tapControl(p->m_pCheckBox);
-            EXPECT_TRUE(p->m_bChecked);
-        }
-        EXPECT_NE(text(p->m_pCheckBox).find("本次登录不再提示"), std::string::npos);
-        tapControl(r.ok ? p->m_pOkButton : p->m_pCancelButton);
-        EXPECT_FALSE(p->isOpen());
-        EXPECT_EQ(data()->m_bPetRenewFirst, r.remindAfter);
-        if (r.ok)
-            ASSERT_TRUE(pumpUntilAnswered(CMD_PET_REBUILD, r.sent));
-        EXPECT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        screen.tick();
-        EXPECT_EQ(requestsOf(CMD_PET_REBUILD).size(), r.sent);
-        data()->m_bPetRenewFirst = true;
-    }
-}
-
-// Reply 18: a refusal clears the pending markers and shows the error text; code 0
-// plays the effect over the rebuild tab, and its end shows tab 0 again only
-// while tab 0 is selected.
-TEST_F(PetOptTest, Reply18PlaysTheEffectAndItsEndShowsTheRebuildTab) {
-    ASSERT_TRUE(enterPlayer());
-    petfix::addCultivationItems(data()->m_stConfData, data()->m_nZoneId);
-    standin::addAddExpConf(data()->m_stConfData);
-    ASSERT_NE(openHost(PetOptScene::TAB_RENEW), nullptr);
-    PetOptScene* h = host();
-    auto send18 = [&](size_t count) {
-        ORVL::TRebuildGeneralParamIn in;
-        in.uid = std::to_string(data()->m_stLoginParam.uid);
-        in.count = 1;
-        in.generalId = kGeneral;
-        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_PET_REBUILD, in),
-                                             CMD_PET_REBUILD, true, false);
-        ASSERT_TRUE(pumpUntilAnswered(CMD_PET_REBUILD, count));
-        screen.tick();
-    };
-
-    h->m_pRenew->m_bShowChange = true;
-    answer(standin::recordReply(CMD_PET_REBUILD, ORVL::TRebuildGeneralParamOut(), standin::kAddExpErrorCode, true));
-    send18(1);
-    EXPECT_FALSE(h->m_pRenew->m_bShowChange);
-    ASSERT_NE(h->m_pOkDialog, nullptr);
-    EXPECT_EQ(screen.joinedTexts(h->m_pOkDialog), standin::kAddExpErrorText);
-    EXPECT_EQ(h->m_pRenewEffect, nullptr);
-
-    ORVL::TRebuildGeneralParamOut out;
-    out.general = general();
-    out.general.general.ability.hp += 7;
-    for (int selectedAtEnd : {PetOptScene::TAB_RENEW, PetOptScene::TAB_ADD_EXP}) {
-        SCOPED_TRACE("tab " + std::to_string(selectedAtEnd) + " at the end");
-        h->showPanel(PetOptScene::TAB_RENEW);
-        h->m_pRenew->m_bShowChange = true;
-        answer(standin::recordReply(CMD_PET_REBUILD, out, 0, true));
-        send18(selectedAtEnd == PetOptScene::TAB_RENEW ? 2 : 3);
-        CAction* effect = h->m_pRenewEffect;
-        ASSERT_NE(effect, nullptr);
-        EXPECT_TRUE(onHost(effect));
-        EXPECT_EQ(effect->getX(), PetOptScene::kTabX - PetOptScene::kEffectLeft);
-        EXPECT_EQ(effect->getY(), PetOptScene::kTabY - PetOptScene::kEffectUp);
-        EXPECT_EQ(std::make_pair(effect->getWidth(), effect->getHeight()), sizeOf(PetOptScene::kRenewEffectObject, 0));
-        EXPECT_EQ(general().general.ability.hp, out.general.general.ability.hp);
-        EXPECT_TRUE(h->m_pRenew->m_bShowChange) << "the markers wait for the effect's end";
-        if (selectedAtEnd != PetOptScene::TAB_RENEW)
-            h->showPanel(selectedAtEnd);
-        ASSERT_TRUE(screen.tickUntil([&] { return h->m_pRenewEffect == nullptr; }, 120));
-        screen.tick();
-        EXPECT_EQ(h->m_nTab, selectedAtEnd);
-        // The rebuild tab's show takes the pending markers in; another tab leaves them.
-        EXPECT_EQ(h->m_pRenew->m_bShowChange, selectedAtEnd != PetOptScene::TAB_RENEW);
-    }
 }
 
 // A project without the bar's place, the slider's track, the buy button and the
@@ -513,7 +376,7 @@ protected:
 TEST_F(PetOptLackingTest, TheTabSkipsWhatTheProjectLacks) {
     ASSERT_TRUE(enterPlayer());
     setBooks(0);
-    ASSERT_NE(openHost(PetOptScene::TAB_ADD_EXP), nullptr);
+    ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     PetOptAddExp* t = tab();
     EXPECT_EQ(ScreenHarness::spriteOf(t, PetOptAddExp::kBuyButton), nullptr);
     EXPECT_EQ(t->getBaseInLayout(0, 8), nullptr);
