@@ -30,7 +30,7 @@ const int kBeautyBlockDecorations[] = {3, 6, 2, 8, 9};
 using BeautySceneLabelMaker = StringItem* (*)(CABase*, std::string);
 } // namespace
 
-BeautyChangeScene::BeautyChangeScene(CProject* project) : SceneBase(project) {
+BeautyChangeScene::BeautyChangeScene(CProject* project) : FormationChangeScene(project, CMD_BEAUTY_CHANGE) {
     setProject(project);
     loadMapScene(kStudioScene, true);
     if (CABase* frame = getBaseInLayout(1, kGradeFrame))
@@ -231,36 +231,6 @@ bool BeautyChangeScene::itemAction(Component* source, Component* item) {
     else if (sprite->m_nType == BeautyItem::kCardSprite)
         m_pInfoPanel->show(beauty, 0, false);
     return true;
-}
-
-bool BeautyChangeScene::execute(int event, void* payload) {
-    if (SceneBase::execute(event, payload))
-        return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
-        return false;
-    const auto& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_BEAUTY_CHANGE)
-        return true;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
-    }
-    SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-    return true;
-}
-
-bool BeautyChangeScene::keyPressed(int key) {
-    if (m_nInputLockCount > 0)
-        return true;
-    if (isBackKeyPressed(key)) {
-        SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-        return true;
-    }
-    // The base hides an open pop-up on the back key and swallows keys while the
-    // waiting dialog is up.
-    return SceneBase::keyPressed(key);
 }
 
 } // namespace tessel

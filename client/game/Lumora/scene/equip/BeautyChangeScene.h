@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "BeautyView.h"
-#include "SceneBase.h"
+#include "FormationChangeScene.h"
 
 namespace tessel {
 
@@ -26,7 +26,7 @@ class CAction;
 class List;
 class StringItem;
 
-class BeautyChangeScene : public SceneBase {
+class BeautyChangeScene : public FormationChangeScene {
 public:
     static constexpr int kStudioScene = 145;
     static constexpr int kTagBack = 1;
@@ -39,11 +39,9 @@ public:
     ~BeautyChangeScene() override;
 
     void handle(float dt) override;
-    bool keyPressed(int key) override;
     void showNotify() override;
     void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
     void showMap(const TScenePara* para) override;
 
     // Removes and deletes every row.

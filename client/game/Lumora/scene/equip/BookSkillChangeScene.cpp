@@ -27,7 +27,7 @@ const int kBookBlockDecorations[] = {5, 6, 9, 2, 8};
 using BookSceneLabelMaker = StringItem* (*)(CABase*, std::string);
 } // namespace
 
-BookSkillChangeScene::BookSkillChangeScene(CProject* project) : SceneBase(project) {
+BookSkillChangeScene::BookSkillChangeScene(CProject* project) : FormationChangeScene(project, CMD_ESCOTERICA_CHANGE) {
     setProject(project);
     loadMapScene(kStudioScene, true);
     if (CABase* frame = getBaseInLayout(1, kGradeFrame))
@@ -177,36 +177,6 @@ bool BookSkillChangeScene::itemAction(Component* source, Component* item) {
     else if (sprite->m_nType == BookSkillItem::kCardSprite)
         m_pInfoPanel->show(book, 0, 0, false);
     return true;
-}
-
-bool BookSkillChangeScene::execute(int event, void* payload) {
-    if (SceneBase::execute(event, payload))
-        return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
-        return false;
-    const auto& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_ESCOTERICA_CHANGE)
-        return true;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
-    }
-    SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-    return true;
-}
-
-bool BookSkillChangeScene::keyPressed(int key) {
-    if (m_nInputLockCount > 0)
-        return true;
-    if (isBackKeyPressed(key)) {
-        SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-        return true;
-    }
-    // The base hides an open pop-up on the back key and swallows keys while the
-    // waiting dialog is up.
-    return SceneBase::keyPressed(key);
 }
 
 } // namespace tessel

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "BookSkillView.h"
-#include "SceneBase.h"
+#include "FormationChangeScene.h"
 
 namespace tessel {
 
@@ -22,7 +22,7 @@ class BookSkillPanel;
 class List;
 class StringItem;
 
-class BookSkillChangeScene : public SceneBase {
+class BookSkillChangeScene : public FormationChangeScene {
 public:
     static constexpr int kStudioScene = 149;
     static constexpr int kTagBack = 1;
@@ -32,11 +32,9 @@ public:
     ~BookSkillChangeScene() override;
 
     void handle(float dt) override;
-    bool keyPressed(int key) override;
     void showNotify() override;
     void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
     void showMap(const TScenePara* para) override;
 
     // Removes and deletes every row.

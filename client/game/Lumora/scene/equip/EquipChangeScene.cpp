@@ -22,7 +22,7 @@
 
 namespace tessel {
 
-EquipChangeScene::EquipChangeScene(CProject* project) : SceneBase(project) {
+EquipChangeScene::EquipChangeScene(CProject* project) : FormationChangeScene(project, CMD_EQUIP_CHANGE) {
     setProject(project);
     loadMapScene(kStudioScene, true);
     m_pList = new List();
@@ -148,36 +148,6 @@ bool EquipChangeScene::itemAction(Component* source, Component* item) {
     else if (sprite->m_nType == kRowTagWear)
         sendWearRequest(piece);
     return true;
-}
-
-bool EquipChangeScene::execute(int event, void* payload) {
-    if (SceneBase::execute(event, payload))
-        return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
-        return false;
-    const auto& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_EQUIP_CHANGE)
-        return true;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
-    }
-    SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-    return true;
-}
-
-bool EquipChangeScene::keyPressed(int key) {
-    if (m_nInputLockCount > 0)
-        return true;
-    if (isBackKeyPressed(key)) {
-        SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);
-        return true;
-    }
-    // The base hides an open pop-up on the back key and swallows keys while the
-    // waiting dialog is up.
-    return SceneBase::keyPressed(key);
 }
 
 } // namespace tessel

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "EquipmentInfo.h"
-#include "SceneBase.h"
+#include "FormationChangeScene.h"
 
 namespace tessel {
 
@@ -21,7 +21,7 @@ class EquipInfoPanel;
 class EquipItem;
 class List;
 
-class EquipChangeScene : public SceneBase {
+class EquipChangeScene : public FormationChangeScene {
 public:
     static constexpr int kStudioScene = 144;
     static constexpr int kTagBack = 2;
@@ -33,11 +33,9 @@ public:
     ~EquipChangeScene() override;
 
     void handle(float dt) override;
-    bool keyPressed(int key) override;
     void showNotify() override;
     void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
     void showMap(const TScenePara* para) override;
 
     // Removes and deletes every row.
