@@ -21,19 +21,6 @@ const int kOptClassInternalAttack = 1;
 const int kOptClassCentred = 1;
 const int kOptClassRight = 2;
 
-// A copy of the star's figure (stars count from 1) at the element; null with a log
-// line when the project lacks it.
-CAction* optClassPlacedFigure(StudioWindow& window, int32_t star, int element) {
-    CAction* figure = copyProjectAction(window.getProject(), PetOptClassUp::kFigureObject, star - 1);
-    if (figure == nullptr)
-        return nullptr;
-    if (CABase* place = panelLayoutBase(window, PetOptClassUp::kStudioScene, 0, element))
-        figure->setPosition(place->getX(), place->getY());
-    figure->setFocusable(false);
-    window.append(figure);
-    return figure;
-}
-
 // (max, min) of one aptitude row in a range record, as the panel lists them: HP,
 // attack (external or internal), external defence, internal defence.
 struct ClassUpRange {
@@ -47,24 +34,12 @@ void classUpRangesOf(const ORVL::TAbilAttr& r, bool internal, ClassUpRange out[4
 }
 } // namespace
 
-PetOptClassUp::PetOptClassUp(SceneBase* scene) : m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
-    panelKeyLabel(*this, kStudioScene, 19, "星    级", 0, kFactory);
+PetOptClassUp::PetOptClassUp(SceneBase* scene) : PetOptCompareTab(scene, kStudioScene) {
     m_pCurClassText = newBigValueString(panelLayoutBase(*this, kStudioScene, 0, 5), "");
     m_pNextClassText = newBigValueString(panelLayoutBase(*this, kStudioScene, 0, 6), "");
     for (StringItem* big : {m_pCurClassText, m_pNextClassText}) {
         big->setAlign(kOptClassCentred);
         append(big);
-    }
-    panelKeyLabel(*this, kStudioScene, 7, "气血资质", 0, kFactory);
-    m_pAttackKey = panelKeyLabel(*this, kStudioScene, 8, "外攻资质", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, 9, "外防资质", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, 10, "内防资质", 0, kFactory);
-    for (int k = 0; k < 4; ++k) {
-        m_pCurAptTexts[k] = panelValueLabel(*this, kStudioScene, 11 + k, "", 0, kFactory);
-        m_pNextAptTexts[k] = panelValueLabel(*this, kStudioScene, 15 + k, "", 0, kFactory);
     }
     m_pStatusText = panelValueLabel(*this, kStudioScene, 4, "", 0, kFactory);
     m_pStatusText->setAlign(kOptClassCentred);
@@ -75,39 +50,7 @@ PetOptClassUp::PetOptClassUp(SceneBase* scene) : m_pScene(scene) {
     m_pPillText = panelValueLabel(*this, kStudioScene, 27, "", 0, kFactory);
 }
 
-PetOptClassUp::~PetOptClassUp() {
-    hide();
-    dropFigures();
-    while (getComponentsCount() > 0) {
-        Component* child = getComponent(0);
-        remove(child);
-        delete child;
-    }
-}
-
-void PetOptClassUp::dropFigures() {
-    for (CAction** figure : {&m_pCurFigure, &m_pNextFigure}) {
-        if (*figure == nullptr)
-            continue;
-        remove(*figure);
-        delete *figure;
-        *figure = nullptr;
-    }
-}
-
-void PetOptClassUp::show(int petId) {
-    if (m_pScene == nullptr)
-        return;
-    m_nPetId = petId;
-    loadPanelInfo();
-    if (m_pScene->getComponentIndexOf(this) < 0)
-        m_pScene->append(this);
-}
-
-void PetOptClassUp::hide() {
-    if (m_pScene != nullptr && m_pScene->getComponentIndexOf(this) >= 0)
-        m_pScene->remove(this);
-}
+PetOptClassUp::~PetOptClassUp() = default;
 
 void PetOptClassUp::setString(StringItem* item, int max, int min, int value, int level) {
     setAptitudeText(item, max, min, value, level);
@@ -135,8 +78,8 @@ void PetOptClassUp::loadPanelInfo() {
     m_pNextClassText->setString(("+" + std::to_string(step.next.classLevel)).c_str());
 
     dropFigures();
-    m_pCurFigure = optClassPlacedFigure(*this, step.current.star, 20);
-    m_pNextFigure = optClassPlacedFigure(*this, step.next.star, 21);
+    m_pCurFigure = placeFigure(step.current.star, 20);
+    m_pNextFigure = placeFigure(step.next.star, 21);
 
     const bool internal = species.attackType == kOptClassInternalAttack;
     m_pAttackKey->setString(internal ? "内攻资质" : "外攻资质");

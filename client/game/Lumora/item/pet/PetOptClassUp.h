@@ -10,28 +10,23 @@
 
 #include <cstdint>
 
-#include "StudioWindow.h"
+#include "PetOptCompareTab.h"
 
 namespace tessel {
 
-class CAction;
 class SceneBase;
 class StringItem;
 
-class PetOptClassUp : public StudioWindow {
+class PetOptClassUp : public PetOptCompareTab {
 public:
     static constexpr int kStudioScene = 109;
     static constexpr int kClassUpTag = 0;
-    static constexpr int kFigureObject = 498;
     static constexpr int kCommand = 219;
 
     explicit PetOptClassUp(SceneBase* scene);
     ~PetOptClassUp() override;
 
-    // Stores the general, fills every row and stands on the scene; nothing without a scene.
-    void show(int petId);
-    void hide();
-    void loadPanelInfo();
+    void loadPanelInfo() override;
     // The aptitude text rule the general info tabs share.
     void setString(StringItem* item, int max, int min, int value, int level);
 
@@ -39,22 +34,11 @@ public:
     bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
 
-    SceneBase* m_pScene;
-    int32_t m_nPetId = 0;
-    StringItem* m_pAttackKey = nullptr;
-    CAction* m_pCurFigure = nullptr;
-    CAction* m_pNextFigure = nullptr;
     StringItem* m_pStatusText = nullptr;
     StringItem* m_pTokenText = nullptr;
     StringItem* m_pPillText = nullptr;
-    StringItem* m_pCurClassText = nullptr;
-    StringItem* m_pNextClassText = nullptr;
-    // HP, attack, external defence, internal defence.
-    StringItem* m_pCurAptTexts[4] = {nullptr, nullptr, nullptr, nullptr};
-    StringItem* m_pNextAptTexts[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
-    void dropFigures();
     void classUp();
 };
 

@@ -26,19 +26,6 @@ const int kRoleGateMap = 1;
 const int kRoleGateStage = 6;
 const float kRoleToastSeconds = 2.0f;
 
-// A copy of the look's figure (looks count from 1), at the element; null with a log
-// line when the project lacks it.
-CAction* rolePlacedFigure(StudioWindow& window, int look, int element) {
-    CAction* figure = copyProjectAction(window.getProject(), PetRoleLvUp::kFigureObject, look - 1);
-    if (figure == nullptr)
-        return nullptr;
-    if (CABase* place = panelLayoutBase(window, PetRoleLvUp::kStudioScene, 0, element))
-        figure->setPosition(place->getX(), place->getY());
-    figure->setFocusable(false);
-    window.append(figure);
-    return figure;
-}
-
 void roleFillAptitudes(StringItem* const texts[4], const ORVL::TMainSpeciesInfoCF& row) {
     const int32_t values[4] = {row.hpApt, row.attackApt, row.extDefenceApt, row.intDefenceApt};
     const uint32_t colour = static_cast<uint32_t>(ConfigManager::getColorByLevel(row.quality));
@@ -49,21 +36,9 @@ void roleFillAptitudes(StringItem* const texts[4], const ORVL::TMainSpeciesInfoC
 }
 } // namespace
 
-PetRoleLvUp::PetRoleLvUp(SceneBase* scene) : m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
-    panelKeyLabel(*this, kStudioScene, 19, "星    级", 0, kFactory);
+PetRoleLvUp::PetRoleLvUp(SceneBase* scene) : PetOptCompareTab(scene, kStudioScene) {
     m_pCurClassText = panelValueLabel(*this, kStudioScene, 5, "", 0, kFactory);
     m_pNextClassText = panelValueLabel(*this, kStudioScene, 6, "", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, 7, "气血资质", 0, kFactory);
-    m_pAttackKey = panelKeyLabel(*this, kStudioScene, 8, "外攻资质", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, 9, "外防资质", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, 10, "内防资质", 0, kFactory);
-    for (int k = 0; k < 4; ++k) {
-        m_pCurAptTexts[k] = panelValueLabel(*this, kStudioScene, 11 + k, "", 0, kFactory);
-        m_pNextAptTexts[k] = panelValueLabel(*this, kStudioScene, 15 + k, "", 0, kFactory);
-    }
     panelKeyLabel(*this, kStudioScene, 22, "进阶条件", 0, kFactory);
     panelKeyLabel(*this, kStudioScene, 23, " 花 红 ", 0, kFactory);
     m_pCostText = panelValueLabel(*this, kStudioScene, 24, "", 0, kFactory);
@@ -71,38 +46,7 @@ PetRoleLvUp::PetRoleLvUp(SceneBase* scene) : m_pScene(scene) {
 }
 
 PetRoleLvUp::~PetRoleLvUp() {
-    hide();
-    dropFigures();
-    while (getComponentsCount() > 0) {
-        Component* child = getComponent(0);
-        remove(child);
-        delete child;
-    }
     delete m_pGotoBeautyPanel;
-}
-
-void PetRoleLvUp::dropFigures() {
-    for (CAction** figure : {&m_pCurFigure, &m_pNextFigure}) {
-        if (*figure == nullptr)
-            continue;
-        remove(*figure);
-        delete *figure;
-        *figure = nullptr;
-    }
-}
-
-void PetRoleLvUp::show(int petId) {
-    if (m_pScene == nullptr)
-        return;
-    m_nPetId = petId;
-    loadPanelInfo();
-    if (m_pScene->getComponentIndexOf(this) < 0)
-        m_pScene->append(this);
-}
-
-void PetRoleLvUp::hide() {
-    if (m_pScene != nullptr && m_pScene->getComponentIndexOf(this) >= 0)
-        m_pScene->remove(this);
 }
 
 void PetRoleLvUp::loadPanelInfo() {
@@ -128,7 +72,7 @@ void PetRoleLvUp::loadPanelInfo() {
     if (config->getMainSpeciesInfoCF(m_nPetId, level, row) != 0)
         appLog("PetRoleLvUp: no main-species row for general %d at class level %d\n", m_nPetId, level);
     dropFigures();
-    m_pCurFigure = rolePlacedFigure(*this, row.star, 20);
+    m_pCurFigure = placeFigure(row.star, 20);
     roleFillAptitudes(m_pCurAptTexts, row);
 
     // In 64 bits: both counts come from the server and the configuration.
@@ -141,7 +85,7 @@ void PetRoleLvUp::loadPanelInfo() {
 
     // A missing next row leaves the current values in the record.
     config->getMainSpeciesInfoCF(m_nPetId, level + 1, row);
-    m_pNextFigure = rolePlacedFigure(*this, row.star, 21);
+    m_pNextFigure = placeFigure(row.star, 21);
     roleFillAptitudes(m_pNextAptTexts, row);
 }
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "StudioWindow.h"
+#include "PetOptCompareTab.h"
 
 namespace tessel {
 
@@ -19,43 +19,28 @@ class GotoBeautyPanel;
 class SceneBase;
 class StringItem;
 
-class PetRoleLvUp : public StudioWindow {
+class PetRoleLvUp : public PetOptCompareTab {
 public:
     static constexpr int kStudioScene = 107;
     static constexpr int kLevelUpTag = 2;
     static constexpr int kHelpTag = 6;
-    static constexpr int kFigureObject = 498;
     static constexpr int kCommand = 86;
 
     explicit PetRoleLvUp(SceneBase* scene);
     ~PetRoleLvUp() override;
 
-    // Stores the general, fills every row and stands on the scene; nothing without a scene.
-    void show(int petId);
-    void hide();
-    void loadPanelInfo();
+    void loadPanelInfo() override;
 
     void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
 
-    SceneBase* m_pScene;
-    int32_t m_nPetId = 0;
     bool m_bCanUpgrade = false;
-    StringItem* m_pAttackKey = nullptr;
-    CAction* m_pCurFigure = nullptr;
-    CAction* m_pNextFigure = nullptr;
     StringItem* m_pCostText = nullptr;
     GotoBeautyPanel* m_pGotoBeautyPanel = nullptr;
-    StringItem* m_pCurClassText = nullptr;
-    StringItem* m_pNextClassText = nullptr;
-    // HP, attack, external defence, internal defence.
-    StringItem* m_pCurAptTexts[4] = {nullptr, nullptr, nullptr, nullptr};
-    StringItem* m_pNextAptTexts[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
     void levelUp();
-    void dropFigures();
 };
 
 } // namespace tessel

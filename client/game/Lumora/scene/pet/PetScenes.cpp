@@ -13,7 +13,6 @@ void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_LIST, [](CProject* project) { return new PetListScene(project); });
     // Not yet built: the own generals scene's least host.
     SceneRegistry::registerScene(SCENE_OWN_PET, [](CProject* project) { return new OwnPetScene(project); });
-    // Not yet built: the cultivation screen's least host.
     SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
 }
 
