@@ -30,6 +30,9 @@
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinBeautyHallScenario.h"
+#include "BeautyGameMsg.h"
+#include "BeautyMsg.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -451,6 +454,16 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 if (e.cmd == 16 || e.cmd == 208)
                     (e.cmd == 16 ? keyedSlots : keyedSecondSlots).insert({mapId, std::stoi(e.key.at(3))});
                 request = rosterRequest(e.cmd, e.key);
+            } else if (e.cmd == 42 || e.cmd == 251 || e.cmd == 252) {
+                // The beauty hall's, by beauty, milestone and stunt (tag 1 of each request).
+                ASSERT_EQ(1u, e.key.size());
+                ORVL::TComposeBeautyParamIn open;
+                open.beautyId = static_cast<int16_t>(mapId);
+                ORVL::TBeautyMeetGiftIn claim;
+                claim.awardId = mapId;
+                ORVL::TSetBeautyBattlefieldParamIn enable;
+                enable.battlefieldId = mapId;
+                request = e.cmd == 42 ? taf::jceBytes(open) : e.cmd == 251 ? taf::jceBytes(claim) : taf::jceBytes(enable);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -474,7 +487,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     }
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
-                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28}),
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28,
+                                     42,  43,  44}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -1496,4 +1510,120 @@ TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCo
         EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
     }
     EXPECT_EQ(standin::kFusionErrorText, conf.errorMessages.at(standin::kFusionErrorCode));
+}
+
+// "play"'s beauty hall as the hall reads it, and its answers to the hall's
+// commands keyed by the requests' fields.
+TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFields) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+
+    const std::vector<int16_t>& order = login.beautyOrder;
+    ASSERT_EQ(standin::kPlayHallTiles, order.size());
+    EXPECT_FALSE(std::is_sorted(order.begin(), order.end())) << "the server's order, not the ids'";
+    EXPECT_EQ(order.size(), std::set<int16_t>(order.begin(), order.end()).size());
+    size_t configured = 0, owned = 0, pursued = 0;
+    std::set<int16_t> states;
+    for (int16_t id : order) {
+        configured += conf.beauties.count(id);
+        if (login.beauties.count(id)) {
+            ++owned;
+            states.insert(login.beauties.at(id).beauty.state);
+        }
+    }
+    EXPECT_GE(configured, 9u);
+    EXPECT_LT(configured, order.size()) << "some tiles show a beauty the configuration lacks";
+    EXPECT_EQ(6u, owned);
+    EXPECT_EQ((std::set<int16_t>{1, 2, 3}), states);
+    for (const auto& [id, info] : login.beauties)
+        pursued += info.beauty.state >= 2 ? 1 : 0;
+    EXPECT_EQ(static_cast<size_t>(standin::kPlayHallPursuedCount), pursued);
+    EXPECT_EQ(0u, login.beauties.count(1008));
+    EXPECT_EQ(0u, login.beauties.count(1041));
+    EXPECT_TRUE(data.checkMeetBeauty()) << "the home's beauty button opens the hall";
+    const auto firstMet = std::find_if(order.begin(), order.end(), [&](int16_t id) {
+        return login.beauties.count(id) && login.beauties.at(id).beauty.state == 2;
+    });
+    ASSERT_NE(order.end(), firstMet);
+
+    data.updateBeautyOXCount();
+    EXPECT_EQ(standin::kPlayHallIntimateCount, data.m_nBeautyStuntCount);
+    ASSERT_EQ(3u, conf.beautyBattlefields.size());
+    int unlocked = 0;
+    for (const auto& stunt : conf.beautyBattlefields)
+        unlocked += stunt.beautiesNeeded <= data.m_nBeautyStuntCount ? 1 : 0;
+    EXPECT_EQ(2, unlocked);
+    ORVL::TBeautyBattlefield active;
+    data.beautyStunt(login.beautyStunt, active);
+    EXPECT_LE(active.beautiesNeeded, data.m_nBeautyStuntCount) << "the active stunt is unlocked";
+    std::vector<int32_t> needs;
+    for (const auto& [milestone, inner] : conf.beautyCountAwards) {
+        ASSERT_EQ(1u, inner.size());
+        needs.push_back(inner.begin()->first);
+        EXPECT_EQ(1u, conf.packetInfos.count(inner.begin()->second)) << milestone;
+    }
+    EXPECT_EQ((std::vector<int32_t>{3, 6, 9}), needs);
+    EXPECT_EQ(std::vector<int32_t>{1}, profile.beautyCntAwardsTaken);
+    const auto charm = std::find_if(conf.meiliLvls.begin(), conf.meiliLvls.end(),
+                                    [&](const ORVL::TMeiLiLvlCF& r) { return r.level == profile.charmLvl; });
+    ASSERT_NE(conf.meiliLvls.end(), charm);
+    EXPECT_GT(charm->charmNeeded, profile.charmExp);
+    std::set<int16_t> plateStates;
+    for (const auto& plate : profile.plate.plates)
+        plateStates.insert(plate.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2}), plateStates);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TComposeBeautyParamIn open;
+    open.beautyId = standin::kPlayHallUnopened[1];
+    std::string request = taf::jceBytes(open);
+    ASSERT_TRUE(s.take(42, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto opened = decoded<ORVL::TOpenBeautyPlateParamOut>(r.data);
+    ASSERT_EQ(1u, opened.awards.size());
+    EXPECT_EQ(1, opened.awards[0].type);
+    EXPECT_EQ(1u, opened.notify.changes.at(2).count(opened.awards[0].id)) << "the item count it leaves";
+
+    ASSERT_TRUE(s.take(44, r));
+    const auto all = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+    std::set<int16_t> gifted;
+    for (const auto& [id, awards] : all.awardsByBeauty) {
+        gifted.insert(id);
+        EXPECT_EQ(1u, awards.size()) << id;
+    }
+    EXPECT_EQ(std::set<int16_t>(std::begin(standin::kPlayHallUnopened), std::end(standin::kPlayHallUnopened)), gifted);
+
+    ASSERT_TRUE(s.take(43, r));
+    EXPECT_EQ(profile.plate.plates.size(), decoded<ORVL::TGetBeautyPlateParamOut>(r.data).plates.size());
+
+    ORVL::TBeautyMeetGiftIn claim;
+    claim.awardId = standin::kPlayHallReadyMilestone;
+    request = taf::jceBytes(claim);
+    ASSERT_TRUE(s.take(251, "", &request, r));
+    const auto gift = decoded<ORVL::TBeautyMeetGiftOut>(r.data);
+    const int32_t packet = conf.beautyCountAwards.at(standin::kPlayHallReadyMilestone).begin()->second;
+    ASSERT_EQ(conf.packetInfos.at(packet).items.size(), gift.awards.size());
+    EXPECT_EQ(conf.packetInfos.at(packet).items[0].item.itemId, gift.awards[0].id);
+
+    ORVL::TSetBeautyBattlefieldParamIn enable;
+    enable.battlefieldId = 1;
+    request = taf::jceBytes(enable);
+    ASSERT_TRUE(s.take(252, "", &request, r));
+    // A bare reply: the notify at tag 0, whose login extra 74 the client takes as the active stunt.
+    tessel::CommData after;
+    after.m_stLoginData = login;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(after.m_stDataNotify, 0, true);
+    after.updateLocalDataBuffer();
+    EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
 }
