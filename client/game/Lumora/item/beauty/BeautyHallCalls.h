@@ -1,0 +1,16 @@
+// What the beauty hall's widgets ask of the hall that owns them: the detail
+// pop-up of one award (count award and open-all cells) and the count award
+// pop-up (the summary bar's button). The owner is the hall scene; any other
+// owner gets one log line and nothing happens. Main thread only.
+#pragma once
+
+#include "ConfItems.h"
+
+namespace tessel {
+
+class StudioWindow;
+
+void hallShowItemInfoPanel(StudioWindow* owner, const ORVL::TAwardCF& award);
+void hallShowBeautyCountAwardPanel(StudioWindow* owner);
+
+} // namespace tessel

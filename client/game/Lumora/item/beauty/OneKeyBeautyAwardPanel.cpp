@@ -1,0 +1,213 @@
+#include "OneKeyBeautyAwardPanel.h"
+
+#include <string>
+
+#include "AwardIcons.h"
+#include "BaseList.h"
+#include "BeautyHallCalls.h"
+#include "BeautyPanelParts.h"
+#include "CAction.h"
+#include "CSprite.h"
+#include "CommonUtils.h"
+#include "CommUtil.h"
+#include "ConfDefs.h"
+#include "ConfigManager.h"
+#include "PanelLayout.h"
+#include "SceneBase.h"
+#include "StringItem.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace {
+
+const int kOneKeyCountFontHeight = 14;
+
+} // namespace
+
+// ---- OneKeyBeautyAwardItem
+
+OneKeyBeautyAwardItem::OneKeyBeautyAwardItem(StudioWindow* owner) : m_pOwner(owner) {
+    if (owner != nullptr)
+        setProject(owner->getProject());
+    loadMapScene(kStudioScene, true);
+}
+
+OneKeyBeautyAwardItem::~OneKeyBeautyAwardItem() {
+    clear();
+}
+
+void OneKeyBeautyAwardItem::clear() {
+    for (Component* child : m_vChildren) {
+        remove(child);
+        delete child;
+    }
+    m_vChildren.clear();
+    m_pFace = nullptr;
+    m_pIcon = nullptr;
+    m_pCountText = nullptr;
+    m_pBadge = nullptr;
+}
+
+void OneKeyBeautyAwardItem::bindData(const TBeautAward& award) {
+    clear();
+    m_nBeautyId = award.m_nBeautyId;
+    m_stAward = award.m_stAward;
+    m_stShown = ConfigManager::getRealAwardWithAwardItem(award.m_stAward);
+    m_stShown.count = award.m_stAward.count;
+
+    // Beauty ids start at 1000: the face is that action of the face object.
+    if (CABase* place = panelLayoutBase(*this, kStudioScene, 1, kFaceSprite)) {
+        m_pFace = copyProjectAction(getProject(), kFaceObject, m_nBeautyId - 1000);
+        if (m_pFace != nullptr) {
+            m_pFace->setPosition(place->getX() + kFaceOffset, place->getY() + kFaceOffset);
+            m_pFace->setFocusable(false);
+            append(m_pFace);
+            m_vChildren.push_back(m_pFace);
+        }
+    }
+
+    CABase* iconPlace = panelLayoutBase(*this, kStudioScene, 0, kIconElement);
+    const int x = iconPlace != nullptr ? iconPlace->getX() : 0;
+    const int y = iconPlace != nullptr ? iconPlace->getY() : 0;
+    ConfigManager* config = panelConfig();
+    m_pIcon = config != nullptr ? getAwardAction(*config, m_stShown) : nullptr;
+    if (m_pIcon != nullptr) {
+        m_pIcon->setPosition(x, y);
+        m_pIcon->setFocusable(true);
+        m_pIcon->registerItemActionCallback(this, itemaction_selector(OneKeyBeautyAwardItem::onClickItemAction));
+        append(m_pIcon);
+        m_vChildren.push_back(m_pIcon);
+    }
+    // The cell's frame draws over the icon.
+    if (CSprite* frame = raiseSceneSprite(*this, kStudioScene, kFrameSprite))
+        m_vChildren.push_back(frame);
+    const std::string count = "x" + getNumberText(m_stShown.count);
+    m_pCountText = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kCountElement), count);
+    m_pCountText->setAlign(1);
+    m_pCountText->setFontHeight(kOneKeyCountFontHeight);
+    m_pCountText->setString(count.c_str());
+    append(m_pCountText);
+    m_vChildren.push_back(m_pCountText);
+
+    if (m_stShown.type == ORVL::AWARD_EQUIP_CHIP || m_stShown.type == ORVL::AWARD_PET) {
+        m_pBadge = copyProjectAction(getProject(), kBadgeObject, m_stShown.type == ORVL::AWARD_PET ? 1 : 0);
+        if (m_pBadge != nullptr) {
+            m_pBadge->setPosition(x, y);
+            m_pBadge->setFocusable(false);
+            append(m_pBadge);
+            m_vChildren.push_back(m_pBadge);
+        }
+    }
+}
+
+bool OneKeyBeautyAwardItem::onClickItemAction(XAPPNode*, XAPPNode*) {
+    hallShowItemInfoPanel(m_pOwner, m_stAward);
+    return true;
+}
+
+// ---- OneKeyBeautyAwardLine
+
+OneKeyBeautyAwardLine::OneKeyBeautyAwardLine(StudioWindow* owner) : m_pOwner(owner) {
+    if (owner != nullptr)
+        setProject(owner->getProject());
+    loadMapScene(kStudioScene, true);
+}
+
+OneKeyBeautyAwardLine::~OneKeyBeautyAwardLine() {
+    clear();
+}
+
+void OneKeyBeautyAwardLine::clear() {
+    for (OneKeyBeautyAwardItem* item : m_vItems) {
+        remove(item);
+        delete item;
+    }
+    m_vItems.clear();
+}
+
+void OneKeyBeautyAwardLine::bindData(const TBeautAward& award) {
+    m_stAward = award;
+    if (m_vItems.size() >= kCells) {
+        appLog("open-all row: a fourth award (beauty %d) is not shown\n", award.m_nBeautyId);
+        return;
+    }
+    auto* item = new OneKeyBeautyAwardItem(m_pOwner);
+    if (CABase* slot = panelLayoutBase(*this, kStudioScene, 0, static_cast<int>(m_vItems.size())))
+        item->initBound(slot->getX(), slot->getY(), slot->getWidth(), slot->getHeight());
+    item->bindData(m_stAward);
+    append(item);
+    m_vItems.push_back(item);
+}
+
+// ---- OneKeyBeautyAwardPanel
+
+OneKeyBeautyAwardPanel::OneKeyBeautyAwardPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
+    if (scene != nullptr)
+        setProject(scene->getProject());
+    loadMapScene(kStudioScene);
+    m_pList = new BaseList();
+    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListElement))
+        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
+    append(m_pList);
+}
+
+OneKeyBeautyAwardPanel::~OneKeyBeautyAwardPanel() {
+    clear();
+    removeAll();
+    delete m_pList;
+}
+
+void OneKeyBeautyAwardPanel::clear() {
+    std::vector<Component*> rows = m_pList->getList();
+    m_pList->removeAllListItem();
+    for (Component* row : rows)
+        delete row;
+}
+
+void OneKeyBeautyAwardPanel::show(const std::vector<TBeautAward>& awards) {
+    if (m_pScene == nullptr)
+        return;
+    m_vAwards = awards;
+    loadPanelInfo();
+    showCentredOn(*this, *m_pScene);
+}
+
+void OneKeyBeautyAwardPanel::hide() {
+    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
+        removeFromPopups(m_pScene);
+}
+
+void OneKeyBeautyAwardPanel::loadPanelInfo() {
+    clear();
+    OneKeyBeautyAwardLine* line = nullptr;
+    for (size_t i = 0; i < m_vAwards.size(); ++i) {
+        if (i % OneKeyBeautyAwardLine::kCells == 0) {
+            line = new OneKeyBeautyAwardLine(m_pScene);
+            m_pList->insertListItem(line, static_cast<int>(m_pList->getList().size()));
+        }
+        line->bindData(m_vAwards[i]);
+    }
+    m_pList->updateView();
+}
+
+void OneKeyBeautyAwardPanel::handle(float dt) {
+    StudioWindow::handle(dt);
+}
+
+bool OneKeyBeautyAwardPanel::itemAction(Component* source, Component* item) {
+    Component::itemAction(source, item);
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite != nullptr && item == this && sprite->m_nType == kCloseSprite) {
+        if (m_pScene != nullptr)
+            m_pScene->playClickSound();
+        hide();
+    }
+    return true;
+}
+
+bool OneKeyBeautyAwardPanel::execute(int, void*) {
+    return false;
+}
+
+} // namespace tessel

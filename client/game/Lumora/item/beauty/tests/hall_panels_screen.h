@@ -1,0 +1,121 @@
+// Shared ground of the beauty hall's panel tests on the real client: a host
+// scene of the client's own (scene 0 of the main project) standing where the
+// hall will, the stand-in server answering the panels' commands 44, 251 and
+// 252 with status 0, the player's beauties, plates and claimed milestones set
+// per case, and the request records as the stand-in decoded them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BeautyGameMsg.h"
+#include "BeautyMsg.h"
+#include "CommData.h"
+#include "LMGameSystem.h"
+#include "PlayerFixtures.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+#include "SceneBase.h"
+#include "ScreenHarness.h"
+#include "StandinScenarioWriter.h"
+#include "StandinServer.h"
+#include "StringItem.h"
+#include "Toast.h"
+
+namespace hallpanels {
+
+struct HostScene : tessel::SceneBase {
+    explicit HostScene(tessel::CProject* project) : SceneBase(project) {
+        setProject(project);
+        loadMapScene(0);
+        setSize(800, 480);
+        m_nBackMode = tessel::BACK_MODE_HOME;
+    }
+};
+
+class HallPanelsScreen : public ::testing::Test {
+protected:
+    static constexpr uint32_t kUid = 20001;
+
+    void SetUp() override {
+        screentest::ScreenHarness::Options options;
+        options.standin = true;
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+        for (const standin::ScenarioEntry& e :
+             {standin::recordReply(44, ORVL::TOpenAllPlateParamOut()),
+              standin::recordReply(251, ORVL::TBeautyMeetGiftOut()), standin::bareReply(252, ORVL::TDataNotify())})
+            screen.server()->scenario().setReply(e.cmd, e.reply);
+        data = screen.root()->m_pCommData;
+        data->m_stLoginParam.uid = kUid;
+        host = new HostScene(screen.mainProject());
+        screen.show(host);
+        screen.tick();
+    }
+
+    // The player's beauty map: one beauty per state given, ids from 1001.
+    void setBeauties(const std::vector<int16_t>& states) {
+        data->m_stLoginData.beauties.clear();
+        for (size_t i = 0; i < states.size(); ++i) {
+            const auto id = static_cast<int16_t>(1001 + i);
+            data->m_stLoginData.beauties[id] = ORVL::fixtures::beautyInfo(id, states[i]);
+        }
+    }
+    // n configured beauties, ids from 1001.
+    void configureBeauties(int n) {
+        data->m_stConfData.beauties.clear();
+        for (int i = 0; i < n; ++i) {
+            ORVL::TBeautyCF b;
+            b.id = static_cast<int16_t>(1001 + i);
+            data->m_stConfData.beauties[b.id] = b;
+        }
+    }
+
+    // Waits until the stand-in has seen `count` requests of cmd and the queue is idle.
+    bool waitForRequests(uint32_t cmd, size_t count) {
+        tessel::ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        return screen.pumpRequestsUntil(
+            [&] { return screen.requestsOf(cmd).size() >= count && !queue->isBusy() && queue->queuedCount() == 0; });
+    }
+    template <typename T> T lastRecord(uint32_t cmd) {
+        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
+        T out;
+        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
+        if (seen.empty())
+            return out;
+        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
+        tessel::ProtocolData::stringDecode(seen.back().params, out);
+        return out;
+    }
+    size_t queued() const { return screen.root()->m_pProtocolTransfer->queuedCount(); }
+
+    // A label's text, its rich runs joined.
+    static std::string text(tessel::StringItem* label) {
+        if (label == nullptr)
+            return "";
+        if (label->getString() != nullptr)
+            return label->getString();
+        std::string joined;
+        for (int i = 0; i < label->getComponentsCount(); ++i)
+            if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
+                joined += run->getString() != nullptr ? run->getString() : "";
+        return joined;
+    }
+    // The toast's text while it shows, else "".
+    std::string toast() {
+        if (!tessel::Toast::hasInstance() || screen.root()->getComponentIndexOf(tessel::Toast::getInstance()) < 0)
+            return "";
+        return text(tessel::Toast::getInstance()->m_pLabel);
+    }
+    void hideToast() {
+        if (tessel::Toast::hasInstance())
+            tessel::Toast::hideToast();
+    }
+
+    screentest::ScreenHarness screen;
+    tessel::CommData* data = nullptr;
+    HostScene* host = nullptr;
+};
+
+} // namespace hallpanels
