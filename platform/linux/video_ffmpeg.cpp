@@ -10,7 +10,7 @@
 // movie would otherwise load and relocate at start.
 #include "video_ffmpeg.h"
 
-#include <dlfcn.h>
+#include "runtime_library.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,7 +23,6 @@ extern "C" {
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -65,65 +64,44 @@ struct FfmpegApi {
 
 FfmpegApi loadApi() {
     FfmpegApi a;
-    const std::string names[] = {
-        "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
-        "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
-        "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
-        "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR),
-        "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR),
-    };
-    std::vector<void*> handles;
-    for (const std::string& name : names) {
-        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            const char* why = dlerror();
-            a.error = "cannot load " + name + (why != nullptr ? std::string(": ") + why : std::string());
-            return a;
-        }
-        // Kept open for the life of the program: decoders may outlive any owner.
-        handles.push_back(handle);
-    }
-    std::string missing;
-    auto resolve = [&](auto& fn, const char* symbol) {
-        for (void* handle : handles) {
-            if (void* p = dlsym(handle, symbol)) {
-                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(p);
-                return;
-            }
-        }
-        if (missing.empty())
-            missing = symbol;
-    };
-    resolve(a.avformat_open_input, "avformat_open_input");
-    resolve(a.avformat_find_stream_info, "avformat_find_stream_info");
-    resolve(a.av_find_best_stream, "av_find_best_stream");
-    resolve(a.avformat_close_input, "avformat_close_input");
-    resolve(a.av_read_frame, "av_read_frame");
-    resolve(a.avcodec_alloc_context3, "avcodec_alloc_context3");
-    resolve(a.avcodec_parameters_to_context, "avcodec_parameters_to_context");
-    resolve(a.avcodec_open2, "avcodec_open2");
-    resolve(a.av_packet_free, "av_packet_free");
-    resolve(a.avcodec_free_context, "avcodec_free_context");
-    resolve(a.av_packet_alloc, "av_packet_alloc");
-    resolve(a.avcodec_receive_frame, "avcodec_receive_frame");
-    resolve(a.avcodec_send_packet, "avcodec_send_packet");
-    resolve(a.av_packet_unref, "av_packet_unref");
-    resolve(a.sws_freeContext, "sws_freeContext");
-    resolve(a.sws_getCachedContext, "sws_getCachedContext");
-    resolve(a.sws_scale, "sws_scale");
-    resolve(a.swr_alloc_set_opts2, "swr_alloc_set_opts2");
-    resolve(a.swr_init, "swr_init");
-    resolve(a.swr_get_out_samples, "swr_get_out_samples");
-    resolve(a.swr_convert, "swr_convert");
-    resolve(a.swr_free, "swr_free");
-    resolve(a.av_strerror, "av_strerror");
-    resolve(a.av_log_set_level, "av_log_set_level");
-    resolve(a.av_frame_free, "av_frame_free");
-    resolve(a.av_frame_alloc, "av_frame_alloc");
-    resolve(a.av_channel_layout_default, "av_channel_layout_default");
-    resolve(a.av_channel_layout_uninit, "av_channel_layout_uninit");
-    if (!missing.empty()) {
-        a.error = "FFmpeg lacks " + missing;
+    RuntimeLibraries libraries;
+    if (!libraries.open({"libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
+                         "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
+                         "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
+                         "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR),
+                         "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR)},
+                        a.error))
+        return a;
+    libraries.resolve(a.avformat_open_input, "avformat_open_input");
+    libraries.resolve(a.avformat_find_stream_info, "avformat_find_stream_info");
+    libraries.resolve(a.av_find_best_stream, "av_find_best_stream");
+    libraries.resolve(a.avformat_close_input, "avformat_close_input");
+    libraries.resolve(a.av_read_frame, "av_read_frame");
+    libraries.resolve(a.avcodec_alloc_context3, "avcodec_alloc_context3");
+    libraries.resolve(a.avcodec_parameters_to_context, "avcodec_parameters_to_context");
+    libraries.resolve(a.avcodec_open2, "avcodec_open2");
+    libraries.resolve(a.av_packet_free, "av_packet_free");
+    libraries.resolve(a.avcodec_free_context, "avcodec_free_context");
+    libraries.resolve(a.av_packet_alloc, "av_packet_alloc");
+    libraries.resolve(a.avcodec_receive_frame, "avcodec_receive_frame");
+    libraries.resolve(a.avcodec_send_packet, "avcodec_send_packet");
+    libraries.resolve(a.av_packet_unref, "av_packet_unref");
+    libraries.resolve(a.sws_freeContext, "sws_freeContext");
+    libraries.resolve(a.sws_getCachedContext, "sws_getCachedContext");
+    libraries.resolve(a.sws_scale, "sws_scale");
+    libraries.resolve(a.swr_alloc_set_opts2, "swr_alloc_set_opts2");
+    libraries.resolve(a.swr_init, "swr_init");
+    libraries.resolve(a.swr_get_out_samples, "swr_get_out_samples");
+    libraries.resolve(a.swr_convert, "swr_convert");
+    libraries.resolve(a.swr_free, "swr_free");
+    libraries.resolve(a.av_strerror, "av_strerror");
+    libraries.resolve(a.av_log_set_level, "av_log_set_level");
+    libraries.resolve(a.av_frame_free, "av_frame_free");
+    libraries.resolve(a.av_frame_alloc, "av_frame_alloc");
+    libraries.resolve(a.av_channel_layout_default, "av_channel_layout_default");
+    libraries.resolve(a.av_channel_layout_uninit, "av_channel_layout_uninit");
+    if (!libraries.firstMissing().empty()) {
+        a.error = "FFmpeg lacks " + libraries.firstMissing();
         return a;
     }
     a.loaded = true;
