@@ -203,6 +203,8 @@ public:
     int16_t m_nOldCharmLvl = 0;
     // set by notify kind 1 code 32 to (new charm level > old)
     bool m_bCharmLvlUp = false;
+    // charm value that fills the current charm level, as the beauty bar last found it in the charm rows
+    int32_t m_nCharmMax = 0;
     int32_t m_nEnergyAwardTime = 0; // energy award value computed by updateEnergyAward
 
     // PvE campaign and fights.

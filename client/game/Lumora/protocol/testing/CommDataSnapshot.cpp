@@ -144,7 +144,7 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_stSetting) X(m_mapNewSects) X(m_mapLocalConfig) X(m_nZoneId) X(m_sLoginToken) X(m_stSdkUser) \
     X(m_stConfData) X(m_vTips) X(m_nLastTipIndex) X(m_sDefaultRollMsg) X(m_nLastStrengthTick) X(m_stProfile) X(m_stProfileBrief) \
     X(m_stProfileExt) X(m_stLoginParam) X(m_stLoginData) X(m_stYuanBaoStatus) X(m_bLevelUp) X(m_nOldAvatarLvl) \
-    X(m_nOldCharmLvl) X(m_bCharmLvlUp) X(m_nEnergyAwardTime) X(m_nCurrentMapId) X(m_nPveOpenLevel) \
+    X(m_nOldCharmLvl) X(m_bCharmLvlUp) X(m_nCharmMax) X(m_nEnergyAwardTime) X(m_nCurrentMapId) X(m_nPveOpenLevel) \
     X(m_stCurrentPveLevel) X(m_stPkReport) X(m_vFightAwards) X(m_vChangedGeneralIds) X(m_vEliteMeasureAwards) \
     X(m_vPveMapAwards) X(m_nStageScreenMapId) X(m_bStageGuideFlag) X(m_nPveLvlGuideId) X(m_nPveLvlGuideStep) \
     X(m_vPveGeneralIds) X(m_vPveStarAwards) X(m_vTriggeredEventIds) X(m_mapFatesByGeneral) \
