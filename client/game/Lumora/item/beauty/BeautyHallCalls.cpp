@@ -5,14 +5,20 @@
 
 namespace tessel {
 
-// FIXME: the hall scene is not built yet (its least form has no pop-ups); these
-// reach it once it is, and until then say so in the log.
-void hallShowItemInfoPanel(StudioWindow*, const ORVL::TAwardCF& award) {
-    appLog("beauty hall not built yet: no detail pop-up for award %d/%d\n", award.type, award.id);
+void hallShowItemInfoPanel(StudioWindow* owner, const ORVL::TAwardCF& award) {
+    if (auto* hall = dynamic_cast<BeautyHallOwner*>(owner)) {
+        hall->showItemInfoPanel(award);
+        return;
+    }
+    appLog("beauty hall: the owner is not the hall; no detail pop-up for award %d/%d\n", award.type, award.id);
 }
 
-void hallShowBeautyCountAwardPanel(StudioWindow*) {
-    appLog("beauty hall not built yet: no count award pop-up\n");
+void hallShowBeautyCountAwardPanel(StudioWindow* owner) {
+    if (auto* hall = dynamic_cast<BeautyHallOwner*>(owner)) {
+        hall->showBeautyCountAwardPanel();
+        return;
+    }
+    appLog("beauty hall: the owner is not the hall; no count award pop-up\n");
 }
 
 } // namespace tessel

@@ -10,6 +10,14 @@ namespace tessel {
 
 class StudioWindow;
 
+// What the hall answers; the calls below reach an owner that is one.
+class BeautyHallOwner {
+public:
+    virtual ~BeautyHallOwner() = default;
+    virtual void showItemInfoPanel(const ORVL::TAwardCF& award) = 0;
+    virtual void showBeautyCountAwardPanel() = 0;
+};
+
 void hallShowItemInfoPanel(StudioWindow* owner, const ORVL::TAwardCF& award);
 void hallShowBeautyCountAwardPanel(StudioWindow* owner);
 

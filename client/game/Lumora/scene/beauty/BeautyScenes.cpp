@@ -1,7 +1,9 @@
 #include "BeautyScenes.h"
 
 #include "BeautyPopMaker.h"
+#include "BeautyScene.h"
 #include "PonyRollPopPanel.h"
+#include "SceneRegistry.h"
 
 namespace tessel {
 
@@ -15,6 +17,7 @@ IBeautyPopPanel* makePonyRollPopPanel(SceneBase* owner) {
 
 void registerBeautyScenes() {
     setBeautyPopMaker(&makePonyRollPopPanel);
+    SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
 }
 
 } // namespace tessel

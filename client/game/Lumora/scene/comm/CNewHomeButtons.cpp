@@ -7,6 +7,7 @@
 
 #include "AwardIcons.h"
 #include "BeautyLeast.h"
+#include "BeautyScene.h"
 #include "CAction.h"
 #include "CCActions.h"
 #include "CCollectionWin.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BeautyLeast.h"
+#include "BeautyScene.h"
 #include "BeautyMsg.h"
 #include "CAction.h"
 #include "CAddItemPanel.h"

@@ -6,6 +6,7 @@
 #include "scene_base_fixture.h"
 
 #include "BeautyLeast.h"
+#include "BeautyScene.h"
 #include "DrawLeast.h"
 #include "EventLeast.h"
 #include "LeastForms.h"

@@ -42,6 +42,8 @@ protected:
     // (the login road replaces the model).
     PetOptScene* open(int16_t general, int panel) {
         SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
+        // The beauty hall stays a placeholder: the offer's road to it is read from it.
+        SceneRegistry::registerScene(SCENE_BEAUTY, {});
         TScenePara para;
         para.arg = panel;
         para.arg2 = general;

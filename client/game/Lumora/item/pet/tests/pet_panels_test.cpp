@@ -12,6 +12,7 @@
 #include "PetAttrInfo.h"
 #include "PetOptAbilityExt.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "StudioModel.h"
 
 using namespace tessel;
@@ -249,6 +250,8 @@ TEST_F(PetScreen, BelowTheFirstRowTheSectButtonStillOpensTheSect) {
 }
 
 TEST_F(PetScreen, TheBeautyTabCountsBeautiesAndShowsTheStoredBonus) {
+    // The beauty hall stays a placeholder: the switch to it is read from it.
+    SceneRegistry::registerScene(SCENE_BEAUTY, {});
     auto& login = data->m_stLoginData;
     login.beauties.clear();
     login.teamBeauties.clear();

@@ -23,6 +23,12 @@ namespace {
 
 class HomeButtonsTest : public HomeScreenTest {
 protected:
+    // The beauty hall keeps its placeholder in this process: the rows read the
+    // parameters it was shown with, and the hall's own tests check the real scene.
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        SceneRegistry::registerScene(SCENE_BEAUTY, {});
+    }
     // Back on the home with the toast gone; the home stays live in the history.
     CNewHomeScene* backHome() {
         Toast::hide();

@@ -22,6 +22,12 @@ namespace {
 
 class HomeStoryTest : public HomeScreenTest {
 protected:
+    // The beauty hall keeps its placeholder in this process: the rows read the
+    // parameters it was shown with, and the hall's own tests check the real scene.
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        SceneRegistry::registerScene(SCENE_BEAUTY, {});
+    }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;
         info.beauty.beautyId = beautyId;

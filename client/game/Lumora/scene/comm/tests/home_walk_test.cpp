@@ -6,7 +6,7 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag and the world map on their real scenes),
+// (the bag, the world map and the beauty hall on their real scenes),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -17,6 +17,7 @@
 #include <typeinfo>
 
 #include "BaseList.h"
+#include "BeautyScene.h"
 #include "CCollectionWin.h"
 #include "CElitePveLoadScene.h"
 #include "CHomeMorePanel.h"
@@ -215,6 +216,17 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(bag, nullptr);
             EXPECT_EQ(bag->m_nBackTargetScene, SCENE_HOME);
             EXPECT_EQ(history().back(), SCENE_MY_BAG);
+        } else if (row.want.scene == SCENE_BEAUTY) {
+            // The real hall, pushed, entered with arg 1 for the first beauty waiting to be won.
+            auto* hall = screen.currentScene<BeautyScene>(SCENE_BEAUTY);
+            ASSERT_NE(hall, nullptr);
+            EXPECT_EQ(hall->m_nComposeBeautyId, BeautyScene::getFirstOwnBeauty(*data()));
+            EXPECT_NE(hall->m_nComposeBeautyId, 0);
+            EXPECT_FALSE(hall->m_bBackToPoints);
+            EXPECT_EQ(history().back(), SCENE_BEAUTY);
+            // Its plate query (43) holds the waiting indicator, which takes the back key, until answered.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
@@ -227,7 +239,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(shown, nullptr) << "toast: " << toastText();
             EXPECT_EQ(shown->getSceneIndex(), row.want.scene);
             EXPECT_EQ(shown->getShownPara().arg, row.want.arg);
-            if (row.want.scene == SCENE_BEAUTY) {
+            if (row.want.scene == SCENE_TASK_CENTER) {
                 // The placeholder's text (class, index, parameters) in light pixels at its top left.
                 const ScreenHarness::Shot shot = shoot("play-placeholder");
                 ASSERT_TRUE(shot.ok()) << shot.problem;

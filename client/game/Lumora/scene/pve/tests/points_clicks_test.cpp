@@ -21,6 +21,7 @@
 #include "app_os.h"
 #include "sound_recorder.h"
 #include "BeautyLeast.h"
+#include "BeautyScene.h"
 #include "CNewHomeScene.h"
 #include "ConfigManager.h"
 #include "GameRandom.h"
@@ -33,8 +34,9 @@ class RoadClicksTest : public RoadScreenTest {
 protected:
     void SetUp() override {
         RoadScreenTest::SetUp();
-        // The world map stays a placeholder here, so a switch shows its parameters.
+        // The world map and the beauty hall stay placeholders here, so a switch shows its parameters.
         SceneRegistry::registerScene(SCENE_WORLD_MAP, {});
+        SceneRegistry::registerScene(SCENE_BEAUTY, {});
     }
     // Click sounds played since the recorder was made or cleared.
     static int clickSounds() {

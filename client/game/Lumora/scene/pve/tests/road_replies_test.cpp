@@ -21,8 +21,9 @@ namespace roadtest {
 TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
     // The formation keeps its placeholder in this process: its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
-    // So does the equipment pool, whose parameters a row reads.
+    // So do the equipment pool and the beauty hall, whose parameters rows read.
     SceneRegistry::registerScene(SCENE_EQUIP_POOL, {});
+    SceneRegistry::registerScene(SCENE_BEAUTY, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     struct Row {

@@ -1,0 +1,485 @@
+// The beauty hall on the real client with the beauty player over "play": the
+// strip's columns and the tiles' order, the scroll kept over a refresh, the
+// plate query only when stale, the taps (tile, home sprite, event link, back
+// button), the entry parameters, the story ends, the replies (one gift, all
+// gifts, count award, stunt, code 1408 and other codes), the stunt entrance and
+// its title, the award details and the fly-in. Then the sound forms on a
+// project lacking the strip's page and the entrance's place.
+#include "hall_screen.h"
+
+#include <algorithm>
+
+#include "BeautyStuntPanel.h"
+#include "CItemDetailPanel.h"
+#include "CommRefresh.h"
+#include "EquipInfoPanel.h"
+#include "LeastForms.h"
+#include "OneKeyBeautyAwardPanel.h"
+#include "SceneRequest.h"
+#include "StoryPlay.h"
+#include "StudioModel.h"
+
+namespace halltest {
+namespace {
+
+class BeautyHallTest : public HallScreenTest {};
+
+// A reply the test queued answers a request the hall or its widgets send.
+void queue(standin::StandinServer& server, const standin::ScenarioEntry& e) {
+    server.scenario().queueReply(e.cmd, e.reply);
+}
+
+TEST_F(BeautyHallTest, Hall) {
+    ASSERT_TRUE(enterAsBeautyPlayer());
+    placeholdersAround();
+    BeautyScene* h = showHall();
+    ASSERT_NE(h, nullptr);
+    SlippingMap* strip = h->m_pSlippingMap;
+    ASSERT_NE(strip, nullptr);
+    const int column = strip->getWidth() / 8;
+    const std::vector<int16_t> order = BeautyPlayer::order();
+
+    {
+        SCOPED_TRACE("columns: min(count + 5, 40); tiles in the server's order");
+        const struct {
+            size_t count;
+            int columns;
+        } rows[] = {{0, 5}, {34, 39}, {35, 40}, {50, 40}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.count);
+            std::vector<int16_t> ids;
+            for (size_t i = 0; i < row.count; ++i)
+                ids.push_back(static_cast<int16_t>(2000 + i));
+            data()->m_stLoginData.beautyOrder = ids;
+            h->clearResource();
+            h->refresh();
+            EXPECT_EQ(strip->m_nContentWidth, row.columns * column);
+            EXPECT_EQ(h->m_vHouseItems.size(), row.count);
+        }
+        data()->m_stLoginData.beautyOrder = order;
+        h->clearResource();
+        h->refresh();
+        EXPECT_EQ(tileIds(), std::vector<int>(order.begin(), order.end()));
+        for (size_t i = 0; i < h->m_vHouseItems.size(); ++i)
+            EXPECT_EQ(h->m_vHouseItems[i]->getIntValue(1), static_cast<int>(i));
+    }
+    {
+        SCOPED_TRACE("the plate query goes out on show only when stale, and its reply stamps it");
+        const size_t sent = requestsOf(CMD_PLATE).size();
+        showHall();
+        EXPECT_EQ(requestsOf(CMD_PLATE).size(), sent) << "fresh";
+        data()->m_nStampBeauty = 0;
+        // The scroll is kept over the reply's refresh, within the new width.
+        strip->updateItems(-250);
+        ASSERT_EQ(strip->m_nOffset, -250);
+        queue(server(), standin::plateReply(data()->m_stProfile.plate.plates));
+        showHall();
+        answered(CMD_PLATE, sent + 1);
+        EXPECT_EQ(recordOf<ORVL::TGetBeautyPlateParamIn>(requestsOf(CMD_PLATE).back()).uid,
+                  std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_FALSE(checkNeedRefresh(*data(), REFRESH_BEAUTY, 0)) << "stamped";
+        EXPECT_EQ(strip->m_nOffset, -250);
+        showHall();
+        EXPECT_EQ(requestsOf(CMD_PLATE).size(), sent + 1);
+        // Fewer tiles than the strip holds: the next refresh clamps the scroll to 0.
+        data()->m_stLoginData.beautyOrder = {order[0], order[1]};
+        data()->m_nStampBeauty = 0;
+        queue(server(), standin::plateReply(data()->m_stProfile.plate.plates));
+        showHall();
+        answered(CMD_PLATE, sent + 2);
+        EXPECT_EQ(strip->m_nOffset, 0);
+        data()->m_stLoginData.beautyOrder = order;
+        h->clearResource();
+        h->refresh();
+    }
+    {
+        SCOPED_TRACE("a tile opens the interaction scene with its beauty, pushed");
+        HouseItem* tile = tileOf(BeautyPlayer::kIntimate); // opened plate: no gift button over it
+        ASSERT_NE(tile, nullptr);
+        ASSERT_EQ(giftOf(tile), nullptr);
+        tapTile(tile, tile->getWidth() / 2, tile->getHeight() / 2);
+        screen.tick();
+        ASSERT_TRUE(isPlaceholder(SCENE_INTERACT));
+        EXPECT_EQ(placeholder()->getShownPara().arg, BeautyPlayer::kIntimate);
+        EXPECT_EQ(history().back(), SCENE_INTERACT);
+        h = showHall();
+    }
+    {
+        SCOPED_TRACE("sprite 0 opens the home, pushed, without parameters");
+        tapSprite(h, BeautyScene::kHomeSprite);
+        screen.tick();
+        ASSERT_TRUE(isPlaceholder(SCENE_HOME));
+        EXPECT_FALSE(placeholder()->hasShownPara());
+        EXPECT_EQ(history().back(), SCENE_HOME);
+        h = showHall();
+    }
+    {
+        SCOPED_TRACE("the event label and link only while the type-4 event is open; the link opens the hub");
+        EXPECT_FALSE(h->m_pEventLabel->isVisible());
+        ASSERT_NE(h->m_pEventLink, nullptr);
+        EXPECT_FALSE(h->m_pEventLink->isVisible());
+        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:4", kHallEvent);
+        h = showHall();
+        EXPECT_TRUE(h->m_pEventLabel->isVisible());
+        EXPECT_EQ(std::string(h->m_pEventLabel->getString()), "缠绵红颜送好礼");
+        EXPECT_TRUE(h->m_pEventLink->isVisible());
+        EXPECT_GT(h->getComponentIndexOf(h->m_pEventLabel), h->getComponentIndexOf(h->m_pSlippingMap)) << "on top";
+        EXPECT_GT(h->getComponentIndexOf(h->m_pEventLink), h->getComponentIndexOf(h->m_pMyBeautyAward)) << "on top";
+        tapSprite(h, BeautyScene::kEventLinkSprite);
+        screen.tick();
+        ASSERT_TRUE(isPlaceholder(SCENE_BUISINESS));
+        EXPECT_EQ(placeholder()->getShownPara().arg2, BeautyScene::kEventTab);
+        EXPECT_EQ(history().back(), SCENE_BUISINESS);
+        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:4", 0);
+        h = showHall();
+    }
+    {
+        SCOPED_TRACE("the back button: the home return point first, then the points flag, else the home");
+        struct Row {
+            const char* name;
+            bool returnPoint;
+            bool toPoints;
+            ESceneIndex want;
+            int arg, arg2, mode;
+        } rows[] = {
+            {"return point over the flag", true, true, SCENE_HOME, 5, 6, 7},
+            {"points flag", false, true, SCENE_POINTS, 0, 0, 0},
+            {"neither", false, false, SCENE_HOME, 0, 0, 0},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            h = showHall(row.toPoints ? 4 : 1, 0, 2);
+            TScenePara& back = data()->m_stGuideJump;
+            back.clear();
+            if (row.returnPoint) {
+                back.arg = row.arg;
+                back.arg2 = row.arg2;
+                back.mode = row.mode;
+                back.returnScene = SCENE_HOME;
+            }
+            tapComponent(h->m_pBackButton);
+            screen.tick();
+            ASSERT_TRUE(isPlaceholder(row.want));
+            EXPECT_EQ(history().back(), row.want) << "pushed";
+            EXPECT_EQ(placeholder()->hasShownPara(), row.returnPoint);
+            EXPECT_EQ(placeholder()->getShownPara().arg, row.arg);
+            EXPECT_EQ(placeholder()->getShownPara().arg2, row.arg2);
+            EXPECT_EQ(placeholder()->getShownPara().mode, row.mode);
+            EXPECT_EQ(back.returnScene, 0) << "cleared";
+            EXPECT_EQ(h->m_bBackToPoints, row.toPoints && row.returnPoint) << "the flag goes only with its use";
+        }
+        h = showHall();
+    }
+    {
+        SCOPED_TRACE("the entry parameters");
+        h = showHall(1, BeautyPlayer::kReady, 1);
+        EXPECT_EQ(h->m_nComposeBeautyId, BeautyPlayer::kReady);
+        EXPECT_TRUE(h->m_bBackToPoints);
+        EXPECT_TRUE(tileOf(BeautyPlayer::kReady)->isVisible()) << "no fly-in";
+        h = showHall(1, BeautyPlayer::kReady, 2);
+        EXPECT_FALSE(h->m_bBackToPoints);
+        EXPECT_TRUE(tileOf(BeautyPlayer::kReady)->isVisible()) << "no fly-in";
+        h = showHall(4, 0, 0);
+        EXPECT_TRUE(h->m_bBackToPoints);
+        EXPECT_EQ(h->m_nComposeBeautyId, 0);
+        h = showHall(nullptr);
+        EXPECT_EQ(h->m_nComposeBeautyId, 0);
+        EXPECT_TRUE(h->m_bBackToPoints) << "no parameters change nothing else";
+
+        // Any other key starts its story at once; the step moves on.
+        h = showHall(7, 0, 0);
+        ASSERT_NE(h->m_pStoryPlay, nullptr);
+        EXPECT_EQ(h->m_nStoryKey, 7);
+        EXPECT_EQ(h->m_nStoryStep, 2);
+
+        // Arg 3 opens the stunts centred on the given one.
+        h = showHall(3, BeautyPlayer::kStuntLocked, 0);
+        ASSERT_NE(h->m_pStuntPanel, nullptr);
+        EXPECT_TRUE(h->hasPopComponent(h->m_pStuntPanel));
+        EXPECT_EQ(h->m_nStuntId, BeautyPlayer::kStuntLocked);
+        EXPECT_EQ(h->m_pStuntPanel->m_nBeautyStuntId, BeautyPlayer::kStuntLocked);
+        EXPECT_EQ(h->m_pStuntPanel->m_nScrollPattern, 1);
+        EXPECT_FALSE(h->m_bStuntFromPara);
+        closePopups();
+        // The entrance opens them on the active stunt, at the top.
+        ASSERT_NE(h->m_pStuntEntrance, nullptr);
+        tapComponent(h->m_pStuntEntrance);
+        screen.tick();
+        EXPECT_TRUE(h->hasPopComponent(h->m_pStuntPanel));
+        EXPECT_EQ(h->m_pStuntPanel->m_nBeautyStuntId, BeautyPlayer::kStuntActive);
+        EXPECT_EQ(h->m_pStuntPanel->m_nScrollPattern, 0);
+        EXPECT_EQ(h->m_pStuntPanel->getIntValue(0), 0);
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("the fly-in, and arg 2's story after it");
+        h = showHall(2, BeautyPlayer::kKnown, 0);
+        HouseItem* tile = tileOf(BeautyPlayer::kKnown);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_FALSE(tile->isVisible()) << "hidden while the figure flies";
+        EXPECT_LE(tile->getX(), 400) << "scrolled into view";
+        ASSERT_NE(h->m_pFlyAction, nullptr);
+        EXPECT_TRUE(h->m_pFlyAction->isVisible());
+        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryFlyIn);
+        EXPECT_EQ(h->m_nStoryStep, 1) << "the story waits for the fly-in";
+        const opoint to(tile->getX() + 10, tile->getY() + 50);
+        ASSERT_TRUE(screen.tickUntil([&] { return tile->isVisible(); }, 120));
+        EXPECT_EQ(h->m_pFlyAction->getX(), to.x);
+        EXPECT_EQ(h->m_pFlyAction->getY(), to.y);
+        EXPECT_FALSE(h->m_pFlyAction->isVisible());
+        EXPECT_EQ(h->m_nStoryStep, 2) << "the story went on at its end";
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("story ends 36, 33 and 32");
+        ORVL::TStoryGroupCF group;
+        group.triggerType = BeautyScene::kStoryToInteract;
+        h->storyEndNotify(group);
+        screen.tick();
+        ASSERT_TRUE(isPlaceholder(SCENE_INTERACT));
+        EXPECT_EQ(placeholder()->getShownPara().arg, 1008);
+        EXPECT_EQ(placeholder()->getShownPara().mode, 30);
+        EXPECT_EQ(history().back(), SCENE_INTERACT);
+
+        h = showHall();
+        group.triggerType = BeautyScene::kStoryToMeet;
+        h->storyEndNotify(group);
+        screen.tick();
+        ASSERT_TRUE(isPlaceholder(SCENE_PONY_ROLL));
+        EXPECT_EQ(placeholder()->getShownPara().arg, 12);
+        EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
+        EXPECT_NE(history().back(), SCENE_PONY_ROLL) << "not pushed";
+        const TScenePara& back = data()->m_stGuideJump;
+        EXPECT_EQ(back.arg, 8);
+        EXPECT_EQ(back.returnScene, SCENE_HOME);
+        EXPECT_EQ(back.mode, 9);
+        data()->m_stGuideJump.clear();
+
+        h = showHall();
+        group.triggerType = BeautyScene::kStoryStunts;
+        h->storyEndNotify(group);
+        ASSERT_TRUE(h->hasPopComponent(h->m_pStuntPanel));
+        EXPECT_EQ(h->m_pStuntPanel->getIntValue(0), 1);
+        screen.tick(2);
+        EXPECT_NE(h->m_nStoryKey, BeautyScene::kStoryAfterStunts) << "0.2 s later";
+        screen.tick(6);
+        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryAfterStunts);
+        EXPECT_EQ(h->m_nStoryStep, 2);
+        // The pop-up a story opened leads to story 36 when it goes.
+        h->m_pStuntPanel->hide();
+        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryToInteract);
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("one gift: the row written as received, the award shown, equipment as one");
+        const size_t sent = requestsOf(CMD_OPEN_PLATE).size();
+        queue(server(), standin::openPlateReply({tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 3)}));
+        tapGift(BeautyPlayer::kReady);
+        answered(CMD_OPEN_PLATE, sent + 1);
+        EXPECT_EQ(data()->m_nPendingPlateId, BeautyPlayer::kReady);
+        const ORVL::TBeautyPlate* plate = plateOf(BeautyPlayer::kReady);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->state, 2);
+        EXPECT_EQ(plate->awardId, BeautyPlayer::kMeetItem);
+        EXPECT_EQ(plate->awardCount, 3);
+        std::vector<ORVL::TAwardCF> shown = shownAwards();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].count, 3);
+        EXPECT_EQ(giftOf(tileOf(BeautyPlayer::kReady)), nullptr) << "the tiles were rebuilt";
+        closePopups();
+
+        // No row yet: an equipment award appends one with the count received and shows one.
+        const int32_t equipment =
+            data()->m_stConfData.equipments.empty() ? 30101 : data()->m_stConfData.equipments.begin()->first;
+        queue(server(), standin::openPlateReply({tessel::confAward(ORVL::AWARD_EQUIP, equipment, 3)}));
+        ASSERT_EQ(plateOf(BeautyPlayer::kKnown), nullptr);
+        tapGift(BeautyPlayer::kKnown);
+        answered(CMD_OPEN_PLATE, sent + 2);
+        plate = plateOf(BeautyPlayer::kKnown);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->state, 2);
+        EXPECT_EQ(plate->awardType, ORVL::AWARD_EQUIP);
+        EXPECT_EQ(plate->awardCount, 3);
+        shown = shownAwards();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].count, 1);
+        closePopups();
+
+        // The sound form: a success without an award toasts, writes no row and opens nothing.
+        queue(server(), standin::openPlateReply({}));
+        ASSERT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+        tapGift(BeautyPlayer::kNoFavourMax);
+        answered(CMD_OPEN_PLATE, sent + 3);
+        EXPECT_EQ(toastText(), "奖励为空！");
+        EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+        EXPECT_TRUE(shownAwards().empty());
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("code 1408 marks the pending plate opened; other codes only say why");
+        const size_t sent = requestsOf(CMD_OPEN_PLATE).size();
+        ASSERT_NE(plateOf(1003), nullptr);
+        ASSERT_EQ(plateOf(1003)->state, 1);
+        queue(server(), standin::beautyHallRefusal(CMD_OPEN_PLATE, BeautyScene::kPlateOpenedCode));
+        tapGift(1003);
+        answered(CMD_OPEN_PLATE, sent + 1);
+        EXPECT_EQ(plateOf(1003)->state, 2);
+        confirmError(BeautyScene::kPlateOpenedCode);
+
+        const std::vector<HouseItem*> before = h->m_vHouseItems;
+        ASSERT_EQ(plateOf(1005)->state, 1);
+        queue(server(), standin::beautyHallRefusal(CMD_OPEN_PLATE, 1409));
+        tapGift(1005);
+        answered(CMD_OPEN_PLATE, sent + 2);
+        EXPECT_EQ(plateOf(1005)->state, 1);
+        EXPECT_EQ(h->m_vHouseItems, before) << "nothing refreshed";
+        confirmError(1409);
+    }
+    {
+        SCOPED_TRACE("all gifts: by ascending beauty, without id 0 or an empty list; every plate opened");
+        const size_t sent = requestsOf(CMD_OPEN_PLATE_ALL).size();
+        queue(server(), standin::openAllPlatesReply({{1003, {tessel::confAward(ORVL::AWARD_ITEM, 57, 2)}},
+                                                     {0, {tessel::confAward(ORVL::AWARD_ITEM, 58, 1)}},
+                                                     {1002, {tessel::confAward(ORVL::AWARD_ITEM, 59, 4)}},
+                                                     {1005, {}}}));
+        MyBeautyAward* summary = h->m_pMyBeautyAward;
+        tapSprite(summary, 2, summary->getX(), summary->getY());
+        answered(CMD_OPEN_PLATE_ALL, sent + 1);
+        ASSERT_NE(h->m_pOneKeyAwardPanel, nullptr);
+        EXPECT_TRUE(h->hasPopComponent(h->m_pOneKeyAwardPanel));
+        std::vector<int> beauties;
+        for (const TBeautAward& a : h->m_pOneKeyAwardPanel->m_vAwards)
+            beauties.push_back(a.m_nBeautyId);
+        EXPECT_EQ(beauties, (std::vector<int>{1002, 1003}));
+        for (const ORVL::TBeautyPlate& p : data()->m_stProfile.plate.plates)
+            EXPECT_EQ(p.state, 2) << p.beautyId;
+        closePopups();
+
+        // An empty map: the toast, and the plates as they were.
+        data()->m_stProfile.plate.plates.push_back(BeautyPlayer::plateRow(BeautyPlayer::kUnowned, 1));
+        queue(server(), standin::openAllPlatesReply({}));
+        screen.tick();
+        tapSprite(summary, 2, summary->getX(), summary->getY());
+        answered(CMD_OPEN_PLATE_ALL, sent + 2);
+        EXPECT_EQ(toastText(), "奖励为空！");
+        EXPECT_EQ(plateOf(BeautyPlayer::kUnowned)->state, 1);
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("a count award reply: the count pop-up goes, the awards show, the claim is recorded");
+        h = showHall();
+        h->showBeautyCountAwardPanel();
+        ASSERT_TRUE(h->hasPopComponent(h->m_pCountAwardPanel));
+        queue(server(), standin::beautyCountAwardReply({tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 2),
+                                                        tessel::confAward(ORVL::AWARD_MONEY, 0, 1000)}));
+        data()->m_nBeautyCountAwardId = BeautyPlayer::kMilestone[1];
+        ORVL::TBeautyMeetGiftIn in;
+        in.awardId = BeautyPlayer::kMilestone[1];
+        const size_t sent = requestsOf(CMD_BEAUTY_CNT_AWARD).size();
+        ASSERT_TRUE(queueSceneRequest(*h, CMD_BEAUTY_CNT_AWARD, in, true, true));
+        answered(CMD_BEAUTY_CNT_AWARD, sent + 1);
+        EXPECT_FALSE(h->hasPopComponent(h->m_pCountAwardPanel));
+        EXPECT_EQ(shownAwards().size(), 2u);
+        const auto& claimed = data()->m_stProfile.beautyCntAwardsTaken;
+        EXPECT_NE(std::find(claimed.begin(), claimed.end(), BeautyPlayer::kMilestone[1]), claimed.end());
+        closePopups();
+    }
+    {
+        SCOPED_TRACE("a stunt reply refreshes the pop-up and the entrance, not the tiles");
+        const std::vector<HouseItem*> before = h->m_vHouseItems;
+        queue(server(), standin::beautyStuntReply(BeautyPlayer::kStuntWhole));
+        ORVL::TSetBeautyBattlefieldParamIn in;
+        in.battlefieldId = BeautyPlayer::kStuntWhole;
+        const size_t sent = requestsOf(CMD_BEAUTY_STUNT).size();
+        ASSERT_TRUE(queueSceneRequest(*h, CMD_BEAUTY_STUNT, in, true, true));
+        answered(CMD_BEAUTY_STUNT, sent + 1);
+        EXPECT_EQ(data()->m_stLoginData.beautyStunt, BeautyPlayer::kStuntWhole);
+        EXPECT_EQ(h->m_vHouseItems, before);
+        ASSERT_NE(h->m_pStuntButton, nullptr);
+        EXPECT_EQ(h->m_pStuntButton->m_nSubIndex, 0) << "the icon of stunt 1";
+        EXPECT_EQ(h->getBeautyStuntBtnSubIndex(), 0);
+        data()->m_stLoginData.beautyStunt = BeautyPlayer::kStuntActive;
+        EXPECT_EQ(h->getBeautyStuntBtnSubIndex(), 1);
+    }
+    {
+        SCOPED_TRACE("the stunt entrance only past stage 6 of map 2; its title on three constructions after a login");
+        data()->m_nBeautyStuntTitle = 0;
+        std::vector<bool> titled;
+        for (int i = 0; i < 4; ++i) {
+            h = rebuildHall();
+            ASSERT_NE(h->m_pStuntEntrance, nullptr);
+            titled.push_back(h->m_pStuntTitle != nullptr);
+        }
+        EXPECT_EQ(titled, (std::vector<bool>{true, true, true, false}));
+        data()->m_stProfile.pveStat.maps[2].passedCount = 6;
+        h = rebuildHall();
+        EXPECT_EQ(h->m_pStuntEntrance, nullptr);
+        EXPECT_EQ(h->m_pStuntButton, nullptr);
+        EXPECT_EQ(h->m_pStuntTip, nullptr);
+        h->refreshBeautyStuntPanel();
+        h->refreshNewEventTip();
+        data()->m_stProfile.pveStat.maps[2].passedCount = 7;
+    }
+    {
+        SCOPED_TRACE("award details: equipment with a row, equipment without, any other award");
+        ASSERT_FALSE(data()->m_stConfData.equipments.empty());
+        const int32_t equipment = data()->m_stConfData.equipments.begin()->first;
+        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP, equipment, 1));
+        ASSERT_NE(h->m_pEquipInfoPanel, nullptr);
+        EXPECT_TRUE(h->hasPopComponent(h->m_pEquipInfoPanel));
+        closePopups();
+        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP_CHIP, 999999, 1));
+        EXPECT_EQ(h->getPopComponentsCount(), 0) << "no row: nothing";
+        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 2));
+        ASSERT_NE(h->m_pItemDetailPanel, nullptr);
+        EXPECT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel));
+        closePopups();
+    }
+}
+
+// A project without scene 182's size and without element (0, 4) of scene 179:
+// the strip lays its first page only, the entrance stands at the origin, each
+// with a log line, and nothing crashes.
+class BeautyHallFaultTest : public HallScreenTest {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            if (project.scenes.size() > 182u) {
+                StudioMapLayer empty;
+                empty.layout = true;
+                project.scenes[182].layers = {empty};
+            }
+            if (project.scenes.size() > 179u && !project.scenes[179].layers.empty()) {
+                auto& placements = project.scenes[179].layers[0].placements;
+                placements.erase(std::remove_if(placements.begin(), placements.end(),
+                                                [](const StudioPlacement& p) { return p.element == 4; }),
+                                 placements.end());
+            }
+        };
+    }
+};
+
+TEST_F(BeautyHallFaultTest, SoundForms) {
+    ASSERT_TRUE(enterAsBeautyPlayer());
+    BeautyScene* h = showHall();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->getBaseInLayout(0, BeautyScene::kStuntBase), nullptr);
+    ASSERT_NE(h->m_pStuntEntrance, nullptr) << "made without its place";
+    EXPECT_EQ(h->m_pStuntEntrance->getX(), 0);
+    ASSERT_NE(h->m_pSlippingMap, nullptr);
+    EXPECT_EQ(h->m_pSlippingMap->m_nPageWidth, 0);
+    EXPECT_EQ(h->m_pSlippingMap->m_vPages.size(), 1u) << "the first page picture only";
+    // Dragging and a refresh over the broken strip.
+    screen.touchDown(600, 250);
+    screen.tick();
+    screen.touchMove(400, 250);
+    screen.tick();
+    screen.touchUp(400, 250);
+    screen.tick(3);
+    h->clearResource();
+    h->refresh();
+    EXPECT_EQ(h->m_vHouseItems.size(), BeautyPlayer::order().size());
+}
+
+} // namespace
+} // namespace halltest
