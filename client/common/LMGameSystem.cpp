@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "ActionManager.h"
+#include "BeautyScenes.h"
 #include "EquipScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
@@ -74,6 +75,7 @@ LMGameSystem::LMGameSystem()
     registerGuideScenes();
     registerPetScenes();
     registerEquipScenes();
+    registerBeautyScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

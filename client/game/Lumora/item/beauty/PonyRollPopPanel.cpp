@@ -13,4 +13,8 @@ void PonyRollPopPanel::show(const ORVL::TBeautyCF& beauty) {
     open();
 }
 
+void PonyRollPopPanel::hide() {
+    LeastPopPanel::hide();
+}
+
 } // namespace tessel

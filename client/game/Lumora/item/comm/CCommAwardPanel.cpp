@@ -8,13 +8,13 @@
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CSprite.h"
+#include "BeautyPopMaker.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "EquipInfoPanel.h"
 #include "List.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
-#include "PonyRollPopPanel.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "app_os.h"
@@ -200,8 +200,9 @@ bool CCommAwardPanel::gotoItemDetailItemAction(XAPPNode* clicked, XAPPNode*) {
         if (data != nullptr)
             data->getBeautyCF(real.id, beauty);
         if (m_pBeautyPanel == nullptr)
-            m_pBeautyPanel = new PonyRollPopPanel(m_pOwnerScene);
-        m_pBeautyPanel->show(beauty);
+            m_pBeautyPanel = makeBeautyPopPanel(m_pOwnerScene);
+        if (m_pBeautyPanel != nullptr)
+            m_pBeautyPanel->show(beauty);
         break;
     }
     case ORVL::AWARD_ESCOTERICA: {

@@ -23,7 +23,7 @@ class CGeneralInfoPanel;
 class CItemDetailPanel;
 class EquipInfoPanel;
 class List;
-class PonyRollPopPanel;
+class IBeautyPopPanel;
 class SceneBase;
 class StringItem;
 class XAPPNode;
@@ -66,7 +66,8 @@ public:
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
-    PonyRollPopPanel* m_pBeautyPanel = nullptr;
+    // Made by the beauty feature's maker; null while none is installed.
+    IBeautyPopPanel* m_pBeautyPanel = nullptr;
     BookSkillPanel* m_pBookSkillPanel = nullptr;
     SEL_AwardPanelCallBack m_pfnActiveCallBack = nullptr;
     int32_t m_nCallBackArg1 = 0;

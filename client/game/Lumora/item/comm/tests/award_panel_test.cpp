@@ -5,6 +5,7 @@
 #include "game_panels.h"
 
 #include "AwardIcons.h"
+#include "BeautyPopMaker.h"
 #include "BookSkillPanel.h"
 #include "CAwardItem.h"
 #include "CCommAwardPanel.h"
@@ -326,10 +327,12 @@ TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     data->m_stConfData.equipments[PanelPlayer::kArmourId].skillId = 9999; // a skill without a row
     showPanel();
     tapIcon(0, 0);
-    ASSERT_NE(panel->m_pBeautyPanel, nullptr);
-    EXPECT_EQ(panel->m_pBeautyPanel->m_nShowCount, 1);
-    EXPECT_EQ(panel->m_pBeautyPanel->m_stBeauty.name, "阿朱");
-    panel->m_pBeautyPanel->hide();
+    // The root's beauty registration installed the maker of this pop-up.
+    auto* beauty = dynamic_cast<tessel::PonyRollPopPanel*>(panel->m_pBeautyPanel);
+    ASSERT_NE(beauty, nullptr);
+    EXPECT_EQ(beauty->m_nShowCount, 1);
+    EXPECT_EQ(beauty->m_stBeauty.name, "阿朱");
+    beauty->hide();
     tapIcon(0, 1);
     ASSERT_NE(panel->m_pBookSkillPanel, nullptr);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.bookId, PanelPlayer::kBookTwelve);
@@ -354,6 +357,23 @@ TEST_F(AwardScreen, AClickedNodeThatIsNoAwardIconIsIgnored) {
     tessel::Component other;
     EXPECT_FALSE(panel->gotoItemDetailItemAction(&other, panel));
     EXPECT_EQ(panel->m_pItemDetailPanel, nullptr);
+}
+
+TEST_F(AwardScreen, BeautyIconWithoutAMakerLogsAndOpensNothing) {
+    const tessel::BeautyPopMaker installed = tessel::getBeautyPopMaker();
+    ASSERT_NE(installed, nullptr);
+    tessel::setBeautyPopMaker(nullptr);
+    panel->appendAwards({makeAward(21, PanelPlayer::kBeautyGreen, 1)});
+    showPanel();
+    testing::internal::CaptureStderr();
+    tapIcon(0, 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    tessel::setBeautyPopMaker(installed);
+    EXPECT_EQ(panel->m_pBeautyPanel, nullptr);
+    EXPECT_NE(log.find("no beauty pop-up maker installed"), std::string::npos) << log;
+    EXPECT_TRUE(owner->hasPopComponent(panel)) << "the award panel stays usable";
+    tapIcon(0, 0);
+    ASSERT_NE(dynamic_cast<tessel::PonyRollPopPanel*>(panel->m_pBeautyPanel), nullptr);
 }
 
 } // namespace

@@ -282,13 +282,14 @@ TEST_F(PopPanelTest, AnIconsLeastFormLeavesTheAwardPanelUsable) {
     tessel::CAwardItem* icon = line->m_vItems[0];
     screen.tap(panel->getX() + panel->m_pList->getX() + line->getX() + icon->getX() + icon->getWidth() / 2,
                panel->getY() + panel->m_pList->getY() + line->getY() + icon->getY() + icon->getHeight() / 2);
-    ASSERT_NE(panel->m_pBeautyPanel, nullptr);
-    ASSERT_TRUE(panel->m_pBeautyPanel->isOpen());
+    auto* beauty = dynamic_cast<tessel::PonyRollPopPanel*>(panel->m_pBeautyPanel);
+    ASSERT_NE(beauty, nullptr);
+    ASSERT_TRUE(beauty->isOpen());
     EXPECT_TRUE(owner->hasPopComponent(panel));
     tessel::CABase* close = panel->getScene()->GetSprite(2);
     ASSERT_NE(close, nullptr);
     screen.tapRect(panel->getX() + close->getX(), panel->getY() + close->getY(), close->getWidth(), close->getHeight());
-    EXPECT_FALSE(panel->m_pBeautyPanel->isOpen());
+    EXPECT_FALSE(beauty->isOpen());
     EXPECT_FALSE(owner->hasPopComponent(panel)) << "the award panel took the tap";
 }
 
