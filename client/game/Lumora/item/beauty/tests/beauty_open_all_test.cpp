@@ -4,6 +4,7 @@
 #include "hall_panels_screen.h"
 
 #include "BaseList.h"
+#include "BeautyPlayer.h"
 #include "CAction.h"
 #include "CSprite.h"
 #include "ConfDefs.h"
@@ -40,6 +41,18 @@ TEST_F(HallPanelsScreen, BeautyHallOpenAllAwards) {
     EXPECT_EQ(bar->m_pBadgeB->getX(), bar->m_pBadgeA->getX() + 176);
     EXPECT_EQ(text(bar->m_pLabel), "已追求");
 
+    {
+        SCOPED_TRACE("the beauty player: six pursued, gifts to open, the second milestone unclaimed");
+        BeautyPlayer::addConf(data->m_stConfData);
+        BeautyPlayer::addPlayer(*data);
+        bar->refresh();
+        EXPECT_EQ(text(bar->m_pCountText), std::to_string(BeautyPlayer::kPursued) + "个");
+        EXPECT_TRUE(openAll->isVisible());
+        EXPECT_TRUE(bar->m_pBadgeB->isVisible());
+        EXPECT_TRUE(bar->m_pBadgeA->isVisible());
+        EXPECT_EQ(countButton->m_nSubIndex, 1);
+        data->m_stConfData.beautyCountAwards = {{1, {{3, 501}}}, {2, {{9, 502}}}};
+    }
     {
         SCOPED_TRACE("the open-all button and badge B; badge A and the count button's frame");
         struct Row {

@@ -7,6 +7,7 @@
 #include "BeautyStuntPanel.h"
 #include "CSprite.h"
 #include "EnergyBar.h"
+#include "ShellPanels.h"
 
 using namespace tessel;
 using screentest::ScreenHarness;
@@ -190,8 +191,19 @@ TEST_F(HallPanelsScreen, BeautyHallStunts) {
         EXPECT_EQ(panel->m_pList->m_nViewPortY, 0) << "content shorter than the view stays at the top";
     }
     {
-        SCOPED_TRACE("the close sprite hides the pop-up");
+        SCOPED_TRACE("the help sprite opens help page 11");
         panel->setBeautyStuntId(0);
+        panel->m_pList->setViewPortY(0);
+        screen.tick();
+        ASSERT_TRUE(screen.tapSprite(panel, BeautyStuntPanel::kHelpSprite, panel->getX(), panel->getY()));
+        screen.tick();
+        ASSERT_NE(host->m_pFaqPanel, nullptr);
+        EXPECT_EQ(host->m_pFaqPanel->m_eTag, static_cast<FaqUrlTag>(11));
+        EXPECT_EQ(host->m_pFaqPanel->m_nShowCount, 1);
+        host->m_pFaqPanel->hide();
+    }
+    {
+        SCOPED_TRACE("the close sprite hides the pop-up");
         panel->m_pList->setViewPortY(0);
         screen.tick();
         ASSERT_TRUE(screen.tapSprite(panel, BeautyStuntPanel::kCloseSprite, panel->getX(), panel->getY()));
