@@ -213,21 +213,35 @@ TEST_F(BeautyHallTest, Hall) {
     }
     {
         SCOPED_TRACE("the fly-in, and arg 2's story after it");
+        // The beauty on slot 12 of the first page, right of x 400: the strip scrolls it there.
+        std::vector<int16_t> longer;
+        for (int16_t i = 0; i < 12; ++i)
+            longer.push_back(static_cast<int16_t>(2000 + i));
+        longer.push_back(BeautyPlayer::kKnown);
+        data()->m_stLoginData.beautyOrder = longer;
+        strip->updateItems(-strip->m_nOffset);
         h = showHall(2, BeautyPlayer::kKnown, 0);
         HouseItem* tile = tileOf(BeautyPlayer::kKnown);
         ASSERT_NE(tile, nullptr);
+        const int before = tile->getIntValue(2);
+        ASSERT_GT(before, 400);
         EXPECT_FALSE(tile->isVisible()) << "hidden while the figure flies";
-        EXPECT_LE(tile->getX(), 400) << "scrolled into view";
+        EXPECT_EQ(tile->getX(), 400) << "scrolled into view";
+        EXPECT_EQ(strip->m_nOffset, 400 - before);
         ASSERT_NE(h->m_pFlyAction, nullptr);
         EXPECT_TRUE(h->m_pFlyAction->isVisible());
+        EXPECT_GT(h->m_pFlyAction->getX(), 410) << "from the right edge";
+        EXPECT_EQ(h->m_pFlyAction->getY(), tile->getY() + 50);
         EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryFlyIn);
         EXPECT_EQ(h->m_nStoryStep, 1) << "the story waits for the fly-in";
-        const opoint to(tile->getX() + 10, tile->getY() + 50);
         ASSERT_TRUE(screen.tickUntil([&] { return tile->isVisible(); }, 120));
-        EXPECT_EQ(h->m_pFlyAction->getX(), to.x);
-        EXPECT_EQ(h->m_pFlyAction->getY(), to.y);
+        EXPECT_EQ(h->m_pFlyAction->getX(), 410);
+        EXPECT_EQ(h->m_pFlyAction->getY(), tile->getY() + 50);
         EXPECT_FALSE(h->m_pFlyAction->isVisible());
         EXPECT_EQ(h->m_nStoryStep, 2) << "the story went on at its end";
+        data()->m_stLoginData.beautyOrder = order;
+        h = showHall();
+        strip->updateItems(-strip->m_nOffset);
         closePopups();
     }
     {
@@ -305,11 +319,26 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_EQ(shown[0].count, 1);
         closePopups();
 
+        // No row and an award of id 0: no row is added; the award still shows.
+        data()->m_stLoginData.beautyOrder.push_back(BeautyPlayer::kUnowned);
+        h->clearResource();
+        h->refresh();
+        queue(server(), standin::openPlateReply({tessel::confAward(ORVL::AWARD_MONEY, 0, 500)}));
+        ASSERT_EQ(plateOf(BeautyPlayer::kUnowned), nullptr);
+        tapGift(BeautyPlayer::kUnowned);
+        answered(CMD_OPEN_PLATE, sent + 3);
+        EXPECT_EQ(plateOf(BeautyPlayer::kUnowned), nullptr);
+        EXPECT_EQ(shownAwards().size(), 1u);
+        closePopups();
+        data()->m_stLoginData.beautyOrder = order;
+        h->clearResource();
+        h->refresh();
+
         // The sound form: a success without an award toasts, writes no row and opens nothing.
         queue(server(), standin::openPlateReply({}));
         ASSERT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
         tapGift(BeautyPlayer::kNoFavourMax);
-        answered(CMD_OPEN_PLATE, sent + 3);
+        answered(CMD_OPEN_PLATE, sent + 4);
         EXPECT_EQ(toastText(), "奖励为空！");
         EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
         EXPECT_TRUE(shownAwards().empty());
@@ -427,6 +456,9 @@ TEST_F(BeautyHallTest, Hall) {
         h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP, equipment, 1));
         ASSERT_NE(h->m_pEquipInfoPanel, nullptr);
         EXPECT_TRUE(h->hasPopComponent(h->m_pEquipInfoPanel));
+        EXPECT_EQ(h->m_pEquipInfoPanel->m_stInfo.equipId, equipment);
+        EXPECT_EQ(h->m_pEquipInfoPanel->m_nGeneralId, 0);
+        EXPECT_FALSE(h->m_pEquipInfoPanel->m_bShowButtons);
         closePopups();
         h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP_CHIP, 999999, 1));
         EXPECT_EQ(h->getPopComponentsCount(), 0) << "no row: nothing";
