@@ -20,6 +20,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinTeamGroupScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -324,6 +325,7 @@ ORVL::TConfData playConfData() {
     addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
     addPlayRosterConf(out);
+    addPlayTeamGroupConf(out);
     return out;
 }
 

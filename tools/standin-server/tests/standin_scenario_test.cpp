@@ -32,6 +32,7 @@
 #include "StandinRosterScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
+#include "StandinTeamGroupScenario.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -1496,4 +1497,32 @@ TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCo
         EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
     }
     EXPECT_EQ(standin::kFusionErrorText, conf.errorMessages.at(standin::kFusionErrorCode));
+}
+
+// Play's second team: one general, five slots open at the player's level and
+// the sixth above it, in every settings set; two categories of groups of
+// generals the configuration knows.
+TEST(StandinPlayScenario, PlayOpensFiveSecondTeamSlotsAndRecommendsTwoCategories) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const int32_t level = game.profile.profileDb.avatarLvl;
+    std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (const auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (const auto* settings : sets) {
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int32_t open = std::stoi(settings->at("petteamoff_open" + std::to_string(slot)));
+            EXPECT_EQ(open <= level, slot <= 5) << slot;
+        }
+    }
+    EXPECT_EQ(game.loginData.offTeam.size(), 1u);
+    ASSERT_EQ(conf.petGroupRecommends.size(), 2u);
+    for (const auto& [category, groups] : conf.petGroupRecommends) {
+        EXPECT_GE(category, 5) << "a header action of the category object";
+        ASSERT_FALSE(groups.empty()) << category;
+        for (const auto& group : groups)
+            for (const auto* ids : {&group.memberIds, &group.secondTeamIds})
+                for (int32_t id : *ids)
+                    EXPECT_EQ(conf.speciesInfos.count(id), 1u) << id;
+    }
 }

@@ -26,6 +26,7 @@
 #include "ChuangDangScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
+#include "PetGroupViewScene.h"
 #include "ShellPanels.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
@@ -215,6 +216,12 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(bag, nullptr);
             EXPECT_EQ(bag->m_nBackTargetScene, SCENE_HOME);
             EXPECT_EQ(history().back(), SCENE_MY_BAG);
+        } else if (row.want.scene == SCENE_PET_GROUP_VIEW) {
+            // The real groups view, pushed on the history, its first group chosen.
+            auto* groups = screen.currentScene<PetGroupViewScene>(SCENE_PET_GROUP_VIEW);
+            ASSERT_NE(groups, nullptr);
+            EXPECT_NE(groups->m_pSelGroupSprite, nullptr);
+            EXPECT_EQ(history().back(), SCENE_PET_GROUP_VIEW);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
