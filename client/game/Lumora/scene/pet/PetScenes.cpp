@@ -1,6 +1,7 @@
 #include "PetScenes.h"
 
 #include "OwnPetScene.h"
+#include "PetChnlPointScene.h"
 #include "PetListScene.h"
 #include "PetMainScene.h"
 #include "PetOptScene.h"
@@ -14,6 +15,8 @@ void registerPetScenes() {
     // Not yet built: the own generals scene's least host.
     SceneRegistry::registerScene(SCENE_OWN_PET, [](CProject* project) { return new OwnPetScene(project); });
     SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
+    SceneRegistry::registerScene(SCENE_PET_CHNL_POINT,
+                                 [](CProject* project) { return new PetChnlPointScene(project); });
 }
 
 } // namespace tessel
