@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LoginMsg.h"
+#include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
 namespace standin {

@@ -462,7 +462,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 request = taf::jceBytes(in);
                 const auto out = decoded<ORVL::TGeneralChannelsOptParamOut>(e.reply.data);
                 ASSERT_EQ(1u, out.general.general.channels.size());
-                EXPECT_EQ(static_cast<size_t>(standin::kPlayChnlPoints + 1), out.general.general.channels[0].points.size());
+                EXPECT_EQ(static_cast<size_t>(standin::kPlayChnlPoints + 1),
+                          out.general.general.channels[0].points.size());
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());

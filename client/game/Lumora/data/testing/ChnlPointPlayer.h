@@ -29,8 +29,8 @@ struct ChnlPointPlayer {
     struct Point {
         int32_t type, value, quality;
     };
-    static constexpr Point kCycle[7] = {{1, 5, 1},   {2, 15, 2},  {3, 30, 3},           {4, 50, 4},
-                                        {5, 70, 5},  {6, 500, 0}, {kMissingType, 30, 0}};
+    static constexpr Point kCycle[7] = {{1, 5, 1},  {2, 15, 2},  {3, 30, 3},           {4, 50, 4},
+                                        {5, 70, 5}, {6, 500, 0}, {kMissingType, 30, 0}};
     // Point rows: ids 1 to kLastPointId (lines 1 to 4); each produces [3, 1, 3], opens
     // for kOpenCost pills (doubled for the own hero), trains for kTrainCost and
     // calms for kCalmNeed calming pills; the caption is "穴" + id.

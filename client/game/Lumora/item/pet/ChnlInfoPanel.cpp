@@ -35,8 +35,8 @@ std::string tipText(const int qualities[4]) {
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             text += keyRun(ChnlInfoPanel::kTipFontSize, "/");
-        text += colourRun(ChnlInfoPanel::kTipFontSize, ConfigManager::getColorByLevel(qualities[i]),
-                          kNames[qualities[i]]);
+        text +=
+            colourRun(ChnlInfoPanel::kTipFontSize, ConfigManager::getColorByLevel(qualities[i]), kNames[qualities[i]]);
     }
     return text + keyRun(ChnlInfoPanel::kTipFontSize, "穴位");
 }
@@ -51,8 +51,8 @@ void placeLeftOf(CAction* icon, CABase* element) {
 // A config count times a price, kept inside int32 whatever the rows hold.
 int32_t clampedProduct(int32_t a, int32_t b) {
     const int64_t p = static_cast<int64_t>(a) * static_cast<int64_t>(b);
-    return static_cast<int32_t>(std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 } // namespace
 
@@ -167,9 +167,9 @@ void ChnlInfoPanel::loadPanelInfo() {
     if (config != nullptr)
         config->getPetChnlPointZone(m_nTypeId, low, high);
     const std::string name = config != nullptr ? config->getPetChnlTypeName(m_nTypeId) : std::string();
-    const std::string current = keyRun(kFontSize, "当前属性:") +
-                                metaTag(kFontSize, ConfigManager::getColorByLevel(m_nQuality)) + name + "+" +
-                                std::to_string(m_nValue) + colourRun(kFontSize, kGold, "(最高" + std::to_string(high) + ")");
+    const std::string current =
+        keyRun(kFontSize, "当前属性:") + metaTag(kFontSize, ConfigManager::getColorByLevel(m_nQuality)) + name + "+" +
+        std::to_string(m_nValue) + colourRun(kFontSize, kGold, "(最高" + std::to_string(high) + ")");
     m_pCurAttrText->setString(current.c_str());
 
     m_pCaptionText->setString(point.text.c_str());

@@ -41,13 +41,18 @@ PetChnlPointScene::PetChnlPointScene(CProject* project) : SceneBase(project) {
     loadMapScene(kStudioScene, true);
 
     m_pTitleText = panelKeyLabel(*this, kStudioScene, kTitleBase, "", 0, kFactory);
-    for (int q = 1; q <= 5; ++q)
+    m_vLabels.push_back(m_pTitleText);
+    for (int q = 1; q <= 5; ++q) {
         m_pQualityCntText[q - 1] = panelValueLabel(*this, kStudioScene, qualityElement(q), "199",
                                                    static_cast<uint32_t>(ConfigManager::getColorByLevel(q)), kFactory);
-    panelKeyLabel(*this, kStudioScene, kPillKeyBase, "修炼丹", 0, kFactory);
+        m_vLabels.push_back(m_pQualityCntText[q - 1]);
+    }
+    m_vLabels.push_back(panelKeyLabel(*this, kStudioScene, kPillKeyBase, "修炼丹", 0, kFactory));
     m_pPillCntText = panelValueLabel(*this, kStudioScene, kPillCntBase, "999", 0, kFactory);
-    panelKeyLabel(*this, kStudioScene, kCalmKeyBase, "定神丹", 0, kFactory);
+    m_vLabels.push_back(m_pPillCntText);
+    m_vLabels.push_back(panelKeyLabel(*this, kStudioScene, kCalmKeyBase, "定神丹", 0, kFactory));
     m_pCalmPillCntText = panelValueLabel(*this, kStudioScene, kCalmCntBase, "999", 0, kFactory);
+    m_vLabels.push_back(m_pCalmPillCntText);
 
     m_pPointList = new ScrollList();
     if (CABase* bounds = panelLayoutBase(*this, kStudioScene, 0, kListBase)) {
@@ -100,11 +105,9 @@ PetChnlPointScene::~PetChnlPointScene() {
     for (ChnlLine* strip : m_pStrips)
         delete strip;
     delete m_pLinePicture;
-    // The labels are children: take them off before deleting them.
-    while (getComponentsCount() > 0) {
-        Component* child = getComponent(0);
-        remove(child);
-        delete child;
+    for (StringItem* label : m_vLabels) {
+        remove(label);
+        delete label;
     }
 }
 
@@ -144,8 +147,8 @@ void PetChnlPointScene::showNotify() {
         const int count = static_cast<int>(info.general.channels[m_nLine - 1].points.size());
         // A line holds at most 25 points; a longer one from the server shows its first 25.
         if (count > CHNL_POINTS_PER_LINE)
-            appLog("PetChnlPointScene: general %d line %d holds %d points; the first %d are shown\n", m_nPetId,
-                   m_nLine, count, CHNL_POINTS_PER_LINE);
+            appLog("PetChnlPointScene: general %d line %d holds %d points; the first %d are shown\n", m_nPetId, m_nLine,
+                   count, CHNL_POINTS_PER_LINE);
         m_nSelPoint = (count > CHNL_POINTS_PER_LINE ? CHNL_POINTS_PER_LINE : count) - 1;
     }
 

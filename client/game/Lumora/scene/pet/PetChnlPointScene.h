@@ -98,6 +98,8 @@ private:
     void goBack();
     // The points of line m_nLine, at most a line's 25.
     std::vector<ORVL::TGeneralChannelInfo> linePoints();
+    // Every label the scene made, deleted with it.
+    std::vector<StringItem*> m_vLabels;
 };
 
 } // namespace tessel

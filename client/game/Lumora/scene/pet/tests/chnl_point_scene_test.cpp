@@ -30,6 +30,7 @@ namespace chnlpointtest {
 
 using namespace tessel;
 using P = ChnlPointPlayer;
+using screentest::ScreenHarness;
 
 const uint32_t kCmd = 165;
 const std::string kKey = "[meta fontSize=\"18\" fontColor=\"4294962587\" /]";
@@ -49,9 +50,7 @@ protected:
         return point();
     }
     PetChnlPointScene* point() { return screen.currentScene<PetChnlPointScene>(SCENE_PET_CHNL_POINT); }
-    ChnlPointItem* item(int position) {
-        return point()->m_pStrips[position / 5]->getPointItem(position % 5);
-    }
+    ChnlPointItem* item(int position) { return point()->m_pStrips[position / 5]->getPointItem(position % 5); }
     // Scrolls the point into view and taps its frame.
     void tapPoint(int position) {
         PetChnlPointScene* s = point();
@@ -455,8 +454,7 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
         in.uid = uid;
         in.petId = P::kNoLineGeneral;
         in.pointIndex = 1;
-        root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true,
-                                             false);
+        root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true, false);
         ASSERT_TRUE(pumpUntilAnswered(kCmd, 6));
         screen.tick(2);
         EXPECT_EQ(general(P::kNoLineGeneral).general.channels[0].points.size(), 1u) << "the reply was stored";

@@ -35,6 +35,7 @@
 #include "PetOptClassUp.h"
 #include "PetOptScene.h"
 #include "PetRoleLvUp.h"
+#include "ScrollList.h"
 #include "SoulMsg.h"
 #include "StandinChnlPointScenario.h"
 #include "StandinCultivationScenario.h"
@@ -254,7 +255,8 @@ TEST_F(RosterWalkTest, RosterAndCultivationOnPlay) {
         auto tapPoint = [&](int position) {
             ChnlLine* strip = point->m_pStrips[position / 5];
             ChnlPointItem* item = strip->getPointItem(position % 5);
-            tapComponent(item, point->m_pPointList->getX() + strip->getX(), point->m_pPointList->getY() + strip->getY());
+            tapComponent(item, point->m_pPointList->getX() + strip->getX(),
+                         point->m_pPointList->getY() + strip->getY());
             screen.tick();
         };
         tapPoint(standin::kPlayChnlPoints);
