@@ -1,5 +1,7 @@
 #include "ChnlPointPlayer.h"
 
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "PlayerFixtures.h"
@@ -71,6 +73,14 @@ void ChnlPointPlayer::addConf(ORVL::TConfData& conf, int32_t zoneId) {
         item.name = names[i];
         conf.itemInfos[items[i]] = item;
     }
+    // The calming pill's only sale row is this one, whatever the model held.
+    auto dropCalmRows = [](std::map<int32_t, ORVL::TSaleItemCF>& rows) {
+        for (auto it = rows.begin(); it != rows.end();)
+            it = it->second.itemId == kCalmItem ? rows.erase(it) : std::next(it);
+    };
+    dropCalmRows(conf.saleItems);
+    for (auto& zone : conf.saleItemsByZone)
+        dropCalmRows(zone.second);
     ORVL::TSaleItemCF sale;
     sale.saleId = kCalmSale;
     sale.itemId = kCalmItem;

@@ -98,7 +98,8 @@ protected:
         g.general.channels.back().points.push_back(p);
         return g;
     }
-    bool answered() { return pumpUntilAnswered(kCmd, requestsOf(kCmd).size()) && idle(); }
+    // The count-th request 165 answered and nothing left in the queue.
+    bool answered(size_t count) { return pumpUntilAnswered(kCmd, count) && idle(); }
     std::string dialogText() {
         return point()->m_pOkDialog != nullptr ? screen.joinedTexts(point()->m_pOkDialog) : std::string();
     }
@@ -144,8 +145,8 @@ TEST_F(ChnlPointTest, ShowingSelectsTheLastPointStartsTheListAndFillsTheTopTexts
         data()->m_stLoginData.items[P::kCalmItem] = 9;
         PetChnlPointScene* s = open(P::kFullGeneral, 2);
         EXPECT_EQ(std::string(s->m_pTitleText->getString()), "督脉品质");
-        // 13 points cycling seven kinds: white, green, blue, purple twice; gold once.
-        const char* const counts[5] = {"2", "2", "2", "2", "1"};
+        // 13 points cycling seven kinds: two of each quality, the last two of no quality.
+        const char* const counts[5] = {"2", "2", "2", "2", "2"};
         for (int q = 0; q < 5; ++q)
             EXPECT_EQ(std::string(s->m_pQualityCntText[q]->getString()), counts[q]) << "quality " << q + 1;
         EXPECT_EQ(std::string(s->m_pPillCntText->getString()), "7");
@@ -235,7 +236,7 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         EXPECT_FALSE(info->m_pYuanbaoCostText->isVisible());
         EXPECT_EQ(std::string(info->m_pCurAttrText->getString()),
                   kKey + "当前属性:[meta fontSize=\"18\" fontColor=\"-13408513\" /]外防+30" +
-                      "[meta fontSize=\"18\" fontColor=\"4294941491\" /](最高99)");
+                      "[meta fontSize=\"18\" fontColor=\"4294940979\" /](最高99)");
         EXPECT_EQ(std::string(info->m_pCanGenText->getString()),
                   kKey + "该穴能炼出[meta fontSize=\"18\" fontColor=\"4278255360\" /]气血,外防" + kKey + "属性");
         EXPECT_EQ(std::string(info->m_pCaptionText->getString()), "穴3");
@@ -317,7 +318,7 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
     ASSERT_NE(s, nullptr);
     const std::string uid = std::to_string(data()->m_stLoginParam.uid);
     auto expectSent = [&](size_t count, int32_t pointId, bool calm, bool buy) {
-        ASSERT_TRUE(answered());
+        ASSERT_TRUE(answered(count));
         ASSERT_EQ(requestsOf(kCmd).size(), count);
         bool tag4 = true;
         const ORVL::TGeneralChannelsOptParamIn in = lastRequest(&tag4);
@@ -399,10 +400,11 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
     }
     {
         SCOPED_TRACE("111 without a sect, with a sect (the tip pop-up made once), another refusal");
+        tapPoint(2);
         data()->m_stProfile.masterId = 0;
         answerOnce(111, general(P::kFullGeneral));
         tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(answered());
+        ASSERT_TRUE(answered(6));
         screen.tick();
         EXPECT_NE(dialogText().find("加入门派后可兑换(战胜华山首个敌人可加入)"), std::string::npos) << dialogText();
         EXPECT_EQ(s->m_nInputLockCount, 0);
@@ -412,7 +414,7 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
         for (int round = 0; round < 2; ++round) {
             answerOnce(111, general(P::kFullGeneral));
             tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-            ASSERT_TRUE(answered());
+            ASSERT_TRUE(answered(7 + round));
             screen.tick();
             ASSERT_NE(s->m_pTipPanel, nullptr);
             EXPECT_TRUE(s->hasPopComponent(s->m_pTipPanel));
@@ -432,7 +434,7 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
         tapSprite(s->m_pTipPanel, PetChnlPointTipPanel::kCloseSprite, s->m_pTipPanel->getX(), s->m_pTipPanel->getY());
         screen.tick();
         tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(answered());
+        ASSERT_TRUE(answered(9));
         screen.tick();
         std::string refusal;
         getErrMsg(7, refusal);
@@ -455,7 +457,7 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
         in.petId = P::kNoLineGeneral;
         in.pointIndex = 1;
         root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true, false);
-        ASSERT_TRUE(pumpUntilAnswered(kCmd, 6));
+        ASSERT_TRUE(answered(10));
         screen.tick(2);
         EXPECT_EQ(general(P::kNoLineGeneral).general.channels[0].points.size(), 1u) << "the reply was stored";
         EXPECT_EQ(s->m_nInputLockCount, 0);
