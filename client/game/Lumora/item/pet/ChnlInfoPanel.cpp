@@ -28,19 +28,6 @@ std::string colourRun(int size, int32_t colour, const std::string& text) {
     return metaTag(size, unsignedColour(colour)) + text;
 }
 
-// "可炼出" then the qualities' names in their colours split by "/", then "穴位".
-std::string tipText(const int qualities[4]) {
-    static const char* const kNames[6] = {"", "白", "绿", "蓝", "紫", "金"};
-    std::string text = keyRun(ChnlInfoPanel::kTipFontSize, "可炼出");
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            text += keyRun(ChnlInfoPanel::kTipFontSize, "/");
-        text +=
-            colourRun(ChnlInfoPanel::kTipFontSize, ConfigManager::getColorByLevel(qualities[i]), kNames[qualities[i]]);
-    }
-    return text + keyRun(ChnlInfoPanel::kTipFontSize, "穴位");
-}
-
 // Places the icon so that its right edge meets the element's left edge, on its y.
 void placeLeftOf(CAction* icon, CABase* element) {
     if (icon == nullptr || element == nullptr)
@@ -55,6 +42,33 @@ int32_t clampedProduct(int32_t a, int32_t b) {
         std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 } // namespace
+
+std::string chnlTrainTipText(bool calmed) {
+    // "可炼出" then the qualities' names in their colours split by "/", then "穴位".
+    static const char* const kNames[6] = {"", "白", "绿", "蓝", "紫", "金"};
+    const int size = ChnlInfoPanel::kTipFontSize;
+    const int first = calmed ? 2 : 1;
+    std::string text = keyRun(size, "可炼出");
+    for (int q = first; q < first + 4; ++q) {
+        if (q > first)
+            text += keyRun(size, "/");
+        text += colourRun(size, ConfigManager::getColorByLevel(q), kNames[q]);
+    }
+    return text + keyRun(size, "穴位");
+}
+
+std::string chnlCurAttrText(int32_t typeId, int32_t value) {
+    ConfigManager* config = panelConfig();
+    const int32_t quality = config != nullptr ? config->getPetChnlPointLv(typeId, value) : 0;
+    int32_t low = 0;
+    int32_t high = 0;
+    if (config != nullptr)
+        config->getPetChnlPointZone(typeId, low, high);
+    const std::string name = config != nullptr ? config->getPetChnlTypeName(typeId) : std::string();
+    // The quality colour is written signed, the fixed ones unsigned.
+    return keyRun(kFontSize, "当前属性:") + metaTag(kFontSize, ConfigManager::getColorByLevel(quality)) + name + "+" +
+           std::to_string(value) + colourRun(kFontSize, kGold, "(最高" + std::to_string(high) + ")");
+}
 
 std::string chnlCanGenText(int32_t pointId) {
     ConfigManager* config = panelConfig();
@@ -77,10 +91,10 @@ ChnlInfoPanel::ChnlInfoPanel(SceneBase* scene) : m_pScene(scene) {
     m_pCalmPillCostText = panelValueLabel(*this, kStudioScene, kCalmCostBase, "0", 0, kFactory);
     m_pNormalTip = panelKeyLabel(*this, kStudioScene, kNormalTipBase, "可炼出白/绿/蓝/紫穴位", 0, kTipFontSize);
     m_pCalmTip = panelKeyLabel(*this, kStudioScene, kCalmTipBase, "可炼出绿/蓝/紫/金穴位", 0, kTipFontSize);
-    const int plain[4] = {1, 2, 3, 4};
-    const int calm[4] = {2, 3, 4, 5};
-    m_pNormalTip->setString(tipText(plain).c_str());
-    m_pCalmTip->setString(tipText(calm).c_str());
+    for (StringItem* rich : {m_pCanGenText, m_pCurAttrText, m_pNormalTip, m_pCalmTip})
+        rich->setSupportRichTxt(true);
+    m_pNormalTip->setString(chnlTrainTipText(false).c_str());
+    m_pCalmTip->setString(chnlTrainTipText(true).c_str());
 
     m_pPillIcon = copyProjectAction(getProject(), kPillObject, kPillAction);
     m_pCalmPillIcon = copyProjectAction(getProject(), kPillObject, kCalmPillAction);
@@ -162,15 +176,7 @@ void ChnlInfoPanel::loadPanelInfo() {
     if (m_pQualitySprite2 != nullptr)
         m_pQualitySprite2->SetSubIndex(m_nQuality);
 
-    int32_t low = 0;
-    int32_t high = 0;
-    if (config != nullptr)
-        config->getPetChnlPointZone(m_nTypeId, low, high);
-    const std::string name = config != nullptr ? config->getPetChnlTypeName(m_nTypeId) : std::string();
-    const std::string current =
-        keyRun(kFontSize, "当前属性:") + metaTag(kFontSize, ConfigManager::getColorByLevel(m_nQuality)) + name + "+" +
-        std::to_string(m_nValue) + colourRun(kFontSize, kGold, "(最高" + std::to_string(high) + ")");
-    m_pCurAttrText->setString(current.c_str());
+    m_pCurAttrText->setString(chnlCurAttrText(m_nTypeId, m_nValue).c_str());
 
     m_pCaptionText->setString(point.text.c_str());
     m_pTrainCostText->setString(std::to_string(point.refineCost).c_str());

@@ -19,8 +19,12 @@ class CSprite;
 class SceneBase;
 class StringItem;
 
-// The panels' rich text: the producible types of a point, font 18.
+// The panels' rich texts: the producible types of a point (font 18), the current
+// attribute of a point of (type, value) with its gold maximum (font 18), and the
+// fixed tip of the plain or the calmed training (font 16).
 std::string chnlCanGenText(int32_t pointId);
+std::string chnlCurAttrText(int32_t typeId, int32_t value);
+std::string chnlTrainTipText(bool calmed);
 
 class ChnlInfoPanel : public StudioWindow {
 public:

@@ -22,6 +22,7 @@ ChnlPointClosePanel::ChnlPointClosePanel(SceneBase* scene) : m_pScene(scene) {
     // A copy of its own: the button and the notes show per point.
     loadMapScene(kStudioScene, true);
     m_pCanGenText = panelValueLabel(*this, kStudioScene, kCanGenBase, "", 0, kFactory);
+    m_pCanGenText->setSupportRichTxt(true);
     m_pCostLabel = panelKeyLabel(*this, kStudioScene, kCostKeyBase, "消耗", 0, kFactory);
     m_pCostText = panelValueLabel(*this, kStudioScene, kCostBase, "0", 0, kFactory);
     m_pPillIcon = copyProjectAction(getProject(), kPillObject, kPillAction);

@@ -62,6 +62,23 @@ protected:
         tapComponent(item(position), list->getX() + strip->getX(), list->getY() + strip->getY());
         screen.tick();
     }
+    // The runs a rich label laid out, each as "[font size|colour]" and its text;
+    // their markup joined is roadtest::labelText.
+    static std::string runs(StringItem* label) {
+        std::string out;
+        for (int i = 0; label != nullptr && i < label->getComponentsCount(); ++i) {
+            auto* run = dynamic_cast<StringItem*>(label->getComponent(i));
+            if (run == nullptr || run->getString() == nullptr)
+                continue;
+            char head[32];
+            snprintf(head, sizeof(head), "[%d|%08X]", run->getFontHeight(), run->getFrontColor());
+            // Each run keeps its own markup tag before its text.
+            std::string text = run->getString();
+            const size_t tag = text.rfind("[meta", 0) == 0 ? text.find("/]") : std::string::npos;
+            out += head + (tag == std::string::npos ? text : text.substr(tag + 2));
+        }
+        return out;
+    }
     bool shownOnScene(Component* c) { return c != nullptr && point()->getComponentIndexOf(c) >= 0; }
     void tapPanel(StudioWindow* panel, int id) {
         ASSERT_TRUE(shownOnScene(panel));
@@ -234,11 +251,14 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         EXPECT_TRUE(visible(info, ChnlInfoPanel::kCalmButton));
         EXPECT_FALSE(visible(info, ChnlInfoPanel::kBuyButton));
         EXPECT_FALSE(info->m_pYuanbaoCostText->isVisible());
-        EXPECT_EQ(std::string(info->m_pCurAttrText->getString()),
-                  kKey + "当前属性:[meta fontSize=\"18\" fontColor=\"-13408513\" /]外防+30" +
-                      "[meta fontSize=\"18\" fontColor=\"4294940979\" /](最高99)");
-        EXPECT_EQ(std::string(info->m_pCanGenText->getString()),
+        const std::string current = kKey + "当前属性:[meta fontSize=\"18\" fontColor=\"-13408513\" /]外防+30" +
+                                    "[meta fontSize=\"18\" fontColor=\"4294940979\" /](最高99)";
+        EXPECT_EQ(chnlCurAttrText(3, 30), current);
+        EXPECT_EQ(roadtest::labelText(info->m_pCurAttrText), current);
+        EXPECT_EQ(runs(info->m_pCurAttrText), "[18|FFFFED9B]当前属性:[18|FF3366FF]外防+30[18|FFFF9933](最高99)");
+        EXPECT_EQ(chnlCanGenText(3),
                   kKey + "该穴能炼出[meta fontSize=\"18\" fontColor=\"4278255360\" /]气血,外防" + kKey + "属性");
+        EXPECT_EQ(runs(info->m_pCanGenText), "[18|FFFFED9B]该穴能炼出[18|FF00FF00]气血,外防[18|FFFFED9B]属性");
         EXPECT_EQ(std::string(info->m_pCaptionText->getString()), "穴3");
         EXPECT_EQ(std::string(info->m_pTrainCostText->getString()), std::to_string(P::kTrainCost));
         EXPECT_EQ(std::string(info->m_pCalmPillCostText->getString()), std::to_string(P::kCalmNeed));
@@ -246,12 +266,18 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         EXPECT_EQ(info->m_pQualitySprite2->m_nSubIndex, 3);
         const std::string t = "[meta fontSize=\"16\" fontColor=\"";
         const std::string k = t + "4294962587\" /]";
-        EXPECT_EQ(std::string(info->m_pNormalTip->getString()),
-                  k + "可炼出" + t + "4294967295\" /]白" + k + "/" + t + "4278255360\" /]绿" + k + "/" + t +
-                      "4281558783\" /]蓝" + k + "/" + t + "4290850779\" /]紫" + k + "穴位");
-        EXPECT_EQ(std::string(info->m_pCalmTip->getString()),
-                  k + "可炼出" + t + "4278255360\" /]绿" + k + "/" + t + "4281558783\" /]蓝" + k + "/" + t +
-                      "4290850779\" /]紫" + k + "/" + t + "4294940979\" /]金" + k + "穴位");
+        EXPECT_EQ(chnlTrainTipText(false), k + "可炼出" + t + "4294967295\" /]白" + k + "/" + t + "4278255360\" /]绿" +
+                                               k + "/" + t + "4281558783\" /]蓝" + k + "/" + t + "4290850779\" /]紫" +
+                                               k + "穴位");
+        EXPECT_EQ(chnlTrainTipText(true), k + "可炼出" + t + "4278255360\" /]绿" + k + "/" + t + "4281558783\" /]蓝" +
+                                              k + "/" + t + "4290850779\" /]紫" + k + "/" + t + "4294940979\" /]金" +
+                                              k + "穴位");
+        EXPECT_EQ(runs(info->m_pNormalTip),
+                  "[16|FFFFED9B]可炼出[16|FFFFFFFF]白[16|FFFFED9B]/[16|FF00FF00]绿[16|FFFFED9B]/"
+                  "[16|FF3366FF]蓝[16|FFFFED9B]/[16|FFC12FDB]紫[16|FFFFED9B]穴位");
+        EXPECT_EQ(runs(info->m_pCalmTip),
+                  "[16|FFFFED9B]可炼出[16|FF00FF00]绿[16|FFFFED9B]/[16|FF3366FF]蓝[16|FFFFED9B]/"
+                  "[16|FFC12FDB]紫[16|FFFFED9B]/[16|FFFF9933]金[16|FFFFED9B]穴位");
     }
     {
         SCOPED_TRACE("one calming pill short: the yuanbao button and price");
@@ -275,7 +301,7 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         EXPECT_TRUE(visible(close, ChnlPointClosePanel::kCanOpenSprite));
         EXPECT_FALSE(visible(close, 4));
         EXPECT_FALSE(visible(close, 5));
-        EXPECT_EQ(std::string(close->m_pCanGenText->getString()), chnlCanGenText(39));
+        EXPECT_EQ(runs(close->m_pCanGenText), "[18|FFFFED9B]该穴能炼出[18|FF00FF00]气血,外防[18|FFFFED9B]属性");
         tapPoint(16);
         EXPECT_EQ(close->m_nIndex, 41);
         EXPECT_FALSE(close->m_pCostText->isVisible());
@@ -305,8 +331,9 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         EXPECT_EQ(std::string(info->m_pCaptionText->getString()), "");
         EXPECT_EQ(std::string(info->m_pTrainCostText->getString()), "0");
         EXPECT_EQ(std::string(info->m_pCalmPillCostText->getString()), "0");
-        EXPECT_EQ(std::string(info->m_pCanGenText->getString()),
+        EXPECT_EQ(chnlCanGenText(103),
                   kKey + "该穴能炼出[meta fontSize=\"18\" fontColor=\"4278255360\" /]" + kKey + "属性");
+        EXPECT_EQ(roadtest::labelText(info->m_pCanGenText), chnlCanGenText(103));
         tapPoint(3);
         ASSERT_TRUE(shownOnScene(close));
         EXPECT_EQ(std::string(close->m_pCostText->getString()), "0");
