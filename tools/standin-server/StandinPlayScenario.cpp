@@ -20,6 +20,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinChnlPointScenario.h"
 #include "StandinTeamGroupScenario.h"
 
 #include <algorithm>
@@ -325,6 +326,7 @@ ORVL::TConfData playConfData() {
     addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
     addPlayRosterConf(out);
+    addPlayChnlPointConf(out);
     addPlayTeamGroupConf(out);
     return out;
 }
@@ -381,6 +383,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFreeBeauty(login);
     addPlayFusionPlayer(login);
     addPlayRosterPlayer(profile, login);
+    addPlayChnlPointPlayer(login);
     return out;
 }
 
@@ -722,6 +725,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The roster's and the cultivation's: recruit, slot changes, level-up and class-up.
     for (const ScenarioEntry& e : playRosterReplies(game.loginData))
+        out.push_back(e);
+    // The meridian point screen's: the star-4 general's point request.
+    for (const ScenarioEntry& e : playChnlPointReplies(game.loginData))
         out.push_back(e);
     return out;
 }

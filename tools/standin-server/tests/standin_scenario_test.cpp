@@ -30,6 +30,7 @@
 #include "StandinGreetScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinChnlPointScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
@@ -397,6 +398,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedRefines;
     std::set<std::pair<uint32_t, int32_t>> keyedRoster;
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
+    std::vector<int32_t> keyedChnlPoints;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -452,6 +454,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 if (e.cmd == 16 || e.cmd == 208)
                     (e.cmd == 16 ? keyedSlots : keyedSecondSlots).insert({mapId, std::stoi(e.key.at(3))});
                 request = rosterRequest(e.cmd, e.key);
+            } else if (e.cmd == 165) {
+                // The meridian point request by the general: that general with one point more.
+                ASSERT_EQ(1u, e.key.size());
+                keyedChnlPoints.push_back(mapId);
+                ORVL::TGeneralChannelsOptParamIn in;
+                in.petId = static_cast<int16_t>(mapId);
+                request = taf::jceBytes(in);
+                const auto out = decoded<ORVL::TGeneralChannelsOptParamOut>(e.reply.data);
+                ASSERT_EQ(1u, out.general.general.channels.size());
+                EXPECT_EQ(static_cast<size_t>(standin::kPlayChnlPoints + 1),
+                          out.general.general.channels[0].points.size());
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -525,6 +538,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
         {219, standin::kPlayStarGeneral}};
     EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral}) {
         for (int32_t slot = 1; slot <= 4; ++slot)

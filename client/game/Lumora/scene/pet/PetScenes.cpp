@@ -1,6 +1,7 @@
 #include "PetScenes.h"
 
 #include "OwnPetScene.h"
+#include "PetChnlPointScene.h"
 #include "PetListScene.h"
 #include "PetMainScene.h"
 #include "PetGroupViewScene.h"
@@ -16,6 +17,8 @@ void registerPetScenes() {
     SceneRegistry::registerScene(SCENE_PET_OPT, [](CProject* project) { return new PetOptScene(project); });
     SceneRegistry::registerScene(SCENE_PET_GROUP_VIEW,
                                  [](CProject* project) { return new PetGroupViewScene(project); });
+    SceneRegistry::registerScene(SCENE_PET_CHNL_POINT,
+                                 [](CProject* project) { return new PetChnlPointScene(project); });
 }
 
 } // namespace tessel

@@ -1,5 +1,5 @@
 // The least forms the formation builds on: the information rows on their
-// studio scenes passing their sprites' taps to the listener (the meridian row
+// studio scenes passing their sprites' taps to the listener (a least row
 // recording its calls) and the result pop-up's two controls reporting to the
 // owner with the panel as item.
 #include "scene_base_fixture.h"
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
     using Make = std::function<StudioWindow*(CProject*)>;
-    // The meridian row is the least form; the other four are the real rows, whose
-    // sprites the formation's clicks reach the same way.
+    // The five real rows, whose sprites the formation's clicks reach the same way; a
+    // least row also records its calls.
     const std::vector<std::pair<int, Make>> rows = {
         {80, [](CProject* p) { return new PetGroupInfo(p); }},  {82, [](CProject* p) { return new PetLvExpInfo(p); }},
         {83, [](CProject* p) { return new PetGeniusInfo(p); }}, {84, [](CProject* p) { return new PetChnlInfo(p); }},
