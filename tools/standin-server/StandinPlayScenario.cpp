@@ -20,6 +20,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinInheritScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -324,6 +325,7 @@ ORVL::TConfData playConfData() {
     addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
     addPlayRosterConf(out);
+    addPlayInheritConf(out);
     return out;
 }
 
@@ -379,6 +381,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFreeBeauty(login);
     addPlayFusionPlayer(login);
     addPlayRosterPlayer(profile, login);
+    addPlayInheritPlayer(login);
     return out;
 }
 
@@ -720,6 +723,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The roster's and the cultivation's: recruit, slot changes, level-up and class-up.
     for (const ScenarioEntry& e : playRosterReplies(game.loginData))
+        out.push_back(e);
+    // The inheritance from play's giver to its candidate (247).
+    for (const ScenarioEntry& e : playInheritReplies(game.loginData))
         out.push_back(e);
     return out;
 }
