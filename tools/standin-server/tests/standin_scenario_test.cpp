@@ -473,11 +473,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ(
-        (std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71,  78, 91, 94,  102, 108,
-                               115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40,  59, 64,  88, 90, 92,  116, 46,
-                               172, 215, 25,  31,  32,  41,  208, 27,  29,  24,  26,  89, 122, 96, 30, 217, 28,  247}),
-        cmds);
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
+                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247}),
+              cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
         for (const ORVL::TEquipmentDb& piece : pieces)
@@ -522,11 +521,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(boxes, keyedBoxes) << "box 2 of every cleared map";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     const std::set<std::pair<uint32_t, int32_t>> roster = {
-        {12, standin::kPlayTokenReady},     {16, standin::kPlayIdleGeneral},   {16, standin::kPlayStarGeneral},
-        {86, standin::kPlayHero},           {208, standin::kPlayIdleGeneral},  {208, standin::kPlayStarGeneral},
-        {219, standin::kPlayStarGeneral},   {16, standin::kPlayInheritGiver},  {16, standin::kPlayInheritReceiver},
-        {16, standin::kPlayInheritTooHigh}, {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver},
-        {208, standin::kPlayInheritTooHigh}};
+        {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
+        {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
+        {219, standin::kPlayStarGeneral},
+        {16, standin::kPlayInheritGiver}, {16, standin::kPlayInheritReceiver}, {16, standin::kPlayInheritTooHigh},
+        {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
     EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
