@@ -21,6 +21,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "app_lifecycle.h"
 #include "app_render.h"
@@ -28,8 +29,66 @@
 #include "app_os.h"
 #include "display.h"
 #include "egl_release.h"
+#include "runtime_library.h"
 
 namespace {
+
+// SDL2, opened when a window is first asked for: headless runs never load it
+// and the forty libraries it brings.
+struct SdlApi {
+    bool loaded = false;
+    std::string error; // why loading failed
+    decltype(&::SDL_CreateWindow) SDL_CreateWindow = nullptr;
+    decltype(&::SDL_DestroyWindow) SDL_DestroyWindow = nullptr;
+    decltype(&::SDL_GL_CreateContext) SDL_GL_CreateContext = nullptr;
+    decltype(&::SDL_GL_DeleteContext) SDL_GL_DeleteContext = nullptr;
+    decltype(&::SDL_GL_GetDrawableSize) SDL_GL_GetDrawableSize = nullptr;
+    decltype(&::SDL_GL_MakeCurrent) SDL_GL_MakeCurrent = nullptr;
+    decltype(&::SDL_GL_SetAttribute) SDL_GL_SetAttribute = nullptr;
+    decltype(&::SDL_GL_SetSwapInterval) SDL_GL_SetSwapInterval = nullptr;
+    decltype(&::SDL_GL_SwapWindow) SDL_GL_SwapWindow = nullptr;
+    decltype(&::SDL_GetError) SDL_GetError = nullptr;
+    decltype(&::SDL_GetWindowSize) SDL_GetWindowSize = nullptr;
+    decltype(&::SDL_Init) SDL_Init = nullptr;
+    decltype(&::SDL_PollEvent) SDL_PollEvent = nullptr;
+    decltype(&::SDL_Quit) SDL_Quit = nullptr;
+    decltype(&::SDL_SetHint) SDL_SetHint = nullptr;
+    decltype(&::SDL_WaitEvent) SDL_WaitEvent = nullptr;
+};
+
+SdlApi loadSdl() {
+    SdlApi a;
+    RuntimeLibraries libraries;
+    if (!libraries.open({"libSDL2-2.0.so.0"}, a.error))
+        return a;
+    libraries.resolve(a.SDL_CreateWindow, "SDL_CreateWindow");
+    libraries.resolve(a.SDL_DestroyWindow, "SDL_DestroyWindow");
+    libraries.resolve(a.SDL_GL_CreateContext, "SDL_GL_CreateContext");
+    libraries.resolve(a.SDL_GL_DeleteContext, "SDL_GL_DeleteContext");
+    libraries.resolve(a.SDL_GL_GetDrawableSize, "SDL_GL_GetDrawableSize");
+    libraries.resolve(a.SDL_GL_MakeCurrent, "SDL_GL_MakeCurrent");
+    libraries.resolve(a.SDL_GL_SetAttribute, "SDL_GL_SetAttribute");
+    libraries.resolve(a.SDL_GL_SetSwapInterval, "SDL_GL_SetSwapInterval");
+    libraries.resolve(a.SDL_GL_SwapWindow, "SDL_GL_SwapWindow");
+    libraries.resolve(a.SDL_GetError, "SDL_GetError");
+    libraries.resolve(a.SDL_GetWindowSize, "SDL_GetWindowSize");
+    libraries.resolve(a.SDL_Init, "SDL_Init");
+    libraries.resolve(a.SDL_PollEvent, "SDL_PollEvent");
+    libraries.resolve(a.SDL_Quit, "SDL_Quit");
+    libraries.resolve(a.SDL_SetHint, "SDL_SetHint");
+    libraries.resolve(a.SDL_WaitEvent, "SDL_WaitEvent");
+    if (!libraries.firstMissing().empty()) {
+        a.error = "SDL2 lacks " + libraries.firstMissing();
+        return a;
+    }
+    a.loaded = true;
+    return a;
+}
+
+const SdlApi& sdl() {
+    static const SdlApi loaded = loadSdl();
+    return loaded;
+}
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
@@ -40,8 +99,8 @@ void updateScale(SdlInputState& state) {
         return;
     }
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(state.window, &ww, &wh);
-    SDL_GL_GetDrawableSize(state.window, &dw, &dh);
+    sdl().SDL_GetWindowSize(state.window, &ww, &wh);
+    sdl().SDL_GL_GetDrawableSize(state.window, &dw, &dh);
     state.scaleX = ww > 0 ? (float)dw / (float)ww : 1.0f;
     state.scaleY = wh > 0 ? (float)dh / (float)wh : 1.0f;
 }
@@ -51,54 +110,61 @@ TouchPoint mousePoint(const SdlInputState& state, int x, int y) {
 }
 
 void sdlClose() {
+    // Nothing was opened without the library.
+    if (!sdl().loaded)
+        return;
     if (g_context != nullptr) {
-        SDL_GL_DeleteContext(g_context);
+        sdl().SDL_GL_DeleteContext(g_context);
         g_context = nullptr;
     }
     if (g_window != nullptr) {
-        SDL_DestroyWindow(g_window);
+        sdl().SDL_DestroyWindow(g_window);
         g_window = nullptr;
     }
     delete g_state;
     g_state = nullptr;
     appSetNativeViewsInWindow(false);
-    SDL_Quit();
+    sdl().SDL_Quit();
 }
 
 bool sdlOpen(int width, int height) {
-    // ES contexts through EGL, whatever the window system offers for desktop GL.
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    // Every tap counts on the phone: the click that focuses the window is a touch too.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        appLog("display sdl2: SDL_Init failed: %s", SDL_GetError());
+    if (!sdl().loaded) {
+        appLog("display sdl2: %s", sdl().error.c_str());
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    g_window = SDL_CreateWindow("Lumora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // ES contexts through EGL, whatever the window system offers for desktop GL.
+    sdl().SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Every tap counts on the phone: the click that focuses the window is a touch too.
+    sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (sdl().SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        appLog("display sdl2: SDL_Init failed: %s", sdl().SDL_GetError());
+        return false;
+    }
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    sdl().SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    sdl().SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    sdl().SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    g_window = sdl().SDL_CreateWindow("Lumora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (g_window == nullptr) {
-        appLog("display sdl2: SDL_CreateWindow failed: %s", SDL_GetError());
+        appLog("display sdl2: SDL_CreateWindow failed: %s", sdl().SDL_GetError());
         sdlClose();
         return false;
     }
-    g_context = SDL_GL_CreateContext(g_window);
-    if (g_context == nullptr || SDL_GL_MakeCurrent(g_window, g_context) != 0) {
-        appLog("display sdl2: OpenGL ES 1.1 context failed: %s", SDL_GetError());
+    g_context = sdl().SDL_GL_CreateContext(g_window);
+    if (g_context == nullptr || sdl().SDL_GL_MakeCurrent(g_window, g_context) != 0) {
+        appLog("display sdl2: OpenGL ES 1.1 context failed: %s", sdl().SDL_GetError());
         sdlClose();
         return false;
     }
     // SDL_Quit terminates the EGL display (joining the driver's threads); the
     // driver stays mapped so its caches stay reachable.
     eglKeepDriversMapped();
-    SDL_GL_SetSwapInterval(0);
+    sdl().SDL_GL_SetSwapInterval(0);
     g_state = new SdlInputState();
     g_state->window = g_window;
     updateScale(*g_state);
@@ -107,20 +173,20 @@ bool sdlOpen(int width, int height) {
 }
 
 void sdlBackingSize(int* width, int* height) {
-    SDL_GL_GetDrawableSize(g_window, width, height);
+    sdl().SDL_GL_GetDrawableSize(g_window, width, height);
 }
 
 bool sdlPumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl().SDL_PollEvent(&e)) {
         if (!sdlHandleEvent(e, *g_state)) {
             return false;
         }
     }
     // A minimised window stops the frame drivers until it comes back.
     while (g_state->minimised) {
-        if (!SDL_WaitEvent(&e)) {
-            appLog("display sdl2: SDL_WaitEvent failed: %s", SDL_GetError());
+        if (!sdl().SDL_WaitEvent(&e)) {
+            appLog("display sdl2: SDL_WaitEvent failed: %s", sdl().SDL_GetError());
             return false;
         }
         if (!sdlHandleEvent(e, *g_state)) {
@@ -131,7 +197,7 @@ bool sdlPumpEvents() {
 }
 
 void sdlPresent() {
-    SDL_GL_SwapWindow(g_window);
+    sdl().SDL_GL_SwapWindow(g_window);
 }
 
 } // namespace
@@ -200,7 +266,7 @@ bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
             int w = e.window.data1;
             int h = e.window.data2;
             if (state.window != nullptr) {
-                SDL_GL_GetDrawableSize(state.window, &w, &h);
+                sdl().SDL_GL_GetDrawableSize(state.window, &w, &h);
                 updateScale(state);
             }
             appOnSizeChanged(w, h);

@@ -5,7 +5,12 @@
 // fit 1024 x 1024), and decode the best audio stream whole to 16-bit PCM.
 // Does not: seek, drop late pictures without decoding them, keep more than one
 // picture, or print FFmpeg's own log (the caller logs one line per failure).
+// The libraries are opened when the first movie is, not at program start: they
+// pull in some 150 shared libraries, which every program that merely can play a
+// movie would otherwise load and relocate at start.
 #include "video_ffmpeg.h"
+
+#include "runtime_library.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -17,12 +22,100 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
+// FFmpeg's functions as this file calls them, resolved from the libraries of
+// the major versions the headers describe.
+struct FfmpegApi {
+    bool loaded = false;
+    std::string error; // why loading failed
+    decltype(&::avformat_open_input) avformat_open_input = nullptr;
+    decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
+    decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
+    decltype(&::avformat_close_input) avformat_close_input = nullptr;
+    decltype(&::av_read_frame) av_read_frame = nullptr;
+    decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
+    decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
+    decltype(&::avcodec_open2) avcodec_open2 = nullptr;
+    decltype(&::av_packet_free) av_packet_free = nullptr;
+    decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
+    decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
+    decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
+    decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
+    decltype(&::av_packet_unref) av_packet_unref = nullptr;
+    decltype(&::sws_freeContext) sws_freeContext = nullptr;
+    decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
+    decltype(&::sws_scale) sws_scale = nullptr;
+    decltype(&::swr_alloc_set_opts2) swr_alloc_set_opts2 = nullptr;
+    decltype(&::swr_init) swr_init = nullptr;
+    decltype(&::swr_get_out_samples) swr_get_out_samples = nullptr;
+    decltype(&::swr_convert) swr_convert = nullptr;
+    decltype(&::swr_free) swr_free = nullptr;
+    decltype(&::av_strerror) av_strerror = nullptr;
+    decltype(&::av_log_set_level) av_log_set_level = nullptr;
+    decltype(&::av_frame_free) av_frame_free = nullptr;
+    decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
+    decltype(&::av_channel_layout_default) av_channel_layout_default = nullptr;
+    decltype(&::av_channel_layout_uninit) av_channel_layout_uninit = nullptr;
+};
+
+FfmpegApi loadApi() {
+    FfmpegApi a;
+    RuntimeLibraries libraries;
+    if (!libraries.open({"libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
+                         "libavcodec.so." + std::to_string(LIBAVCODEC_VERSION_MAJOR),
+                         "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR),
+                         "libswresample.so." + std::to_string(LIBSWRESAMPLE_VERSION_MAJOR),
+                         "libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR)},
+                        a.error))
+        return a;
+    libraries.resolve(a.avformat_open_input, "avformat_open_input");
+    libraries.resolve(a.avformat_find_stream_info, "avformat_find_stream_info");
+    libraries.resolve(a.av_find_best_stream, "av_find_best_stream");
+    libraries.resolve(a.avformat_close_input, "avformat_close_input");
+    libraries.resolve(a.av_read_frame, "av_read_frame");
+    libraries.resolve(a.avcodec_alloc_context3, "avcodec_alloc_context3");
+    libraries.resolve(a.avcodec_parameters_to_context, "avcodec_parameters_to_context");
+    libraries.resolve(a.avcodec_open2, "avcodec_open2");
+    libraries.resolve(a.av_packet_free, "av_packet_free");
+    libraries.resolve(a.avcodec_free_context, "avcodec_free_context");
+    libraries.resolve(a.av_packet_alloc, "av_packet_alloc");
+    libraries.resolve(a.avcodec_receive_frame, "avcodec_receive_frame");
+    libraries.resolve(a.avcodec_send_packet, "avcodec_send_packet");
+    libraries.resolve(a.av_packet_unref, "av_packet_unref");
+    libraries.resolve(a.sws_freeContext, "sws_freeContext");
+    libraries.resolve(a.sws_getCachedContext, "sws_getCachedContext");
+    libraries.resolve(a.sws_scale, "sws_scale");
+    libraries.resolve(a.swr_alloc_set_opts2, "swr_alloc_set_opts2");
+    libraries.resolve(a.swr_init, "swr_init");
+    libraries.resolve(a.swr_get_out_samples, "swr_get_out_samples");
+    libraries.resolve(a.swr_convert, "swr_convert");
+    libraries.resolve(a.swr_free, "swr_free");
+    libraries.resolve(a.av_strerror, "av_strerror");
+    libraries.resolve(a.av_log_set_level, "av_log_set_level");
+    libraries.resolve(a.av_frame_free, "av_frame_free");
+    libraries.resolve(a.av_frame_alloc, "av_frame_alloc");
+    libraries.resolve(a.av_channel_layout_default, "av_channel_layout_default");
+    libraries.resolve(a.av_channel_layout_uninit, "av_channel_layout_uninit");
+    if (!libraries.firstMissing().empty()) {
+        a.error = "FFmpeg lacks " + libraries.firstMissing();
+        return a;
+    }
+    a.loaded = true;
+    return a;
+}
+
+const FfmpegApi& api() {
+    static const FfmpegApi loaded = loadApi();
+    return loaded;
+}
+
 std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, text, sizeof(text));
+    api().av_strerror(code, text, sizeof(text));
     return text;
 }
 
@@ -30,7 +123,7 @@ std::string avError(int code) {
 void quietFfmpeg() {
     static bool done = false;
     if (!done) {
-        av_log_set_level(AV_LOG_QUIET);
+        api().av_log_set_level(AV_LOG_QUIET);
         done = true;
     }
 }
@@ -38,30 +131,30 @@ void quietFfmpeg() {
 // Opens the file and a decoder for its best stream of the type.
 bool openStream(const std::string& path, AVMediaType type, AVFormatContext*& format, AVCodecContext*& codec, int& index,
                 std::string& error) {
-    int rc = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+    int rc = api().avformat_open_input(&format, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
         error = avError(rc);
         return false;
     }
-    rc = avformat_find_stream_info(format, nullptr);
+    rc = api().avformat_find_stream_info(format, nullptr);
     if (rc < 0) {
         error = avError(rc);
         return false;
     }
     const AVCodec* decoder = nullptr;
-    index = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+    index = api().av_find_best_stream(format, type, -1, -1, &decoder, 0);
     if (index < 0 || !decoder) {
         error = type == AVMEDIA_TYPE_VIDEO ? "no video stream" : "no audio stream";
         return false;
     }
-    codec = avcodec_alloc_context3(decoder);
+    codec = api().avcodec_alloc_context3(decoder);
     if (!codec) {
         error = "out of memory";
         return false;
     }
-    rc = avcodec_parameters_to_context(codec, format->streams[index]->codecpar);
+    rc = api().avcodec_parameters_to_context(codec, format->streams[index]->codecpar);
     if (rc >= 0)
-        rc = avcodec_open2(codec, decoder, nullptr);
+        rc = api().avcodec_open2(codec, decoder, nullptr);
     if (rc < 0) {
         error = avError(rc);
         return false;
@@ -76,15 +169,22 @@ VideoDecoder::~VideoDecoder() {
 }
 
 void VideoDecoder::close() {
-    sws_freeContext(m_pSws);
+    // Nothing was made without the libraries.
+    if (!api().loaded)
+        return;
+    api().sws_freeContext(m_pSws);
     m_pSws = nullptr;
-    av_packet_free(&m_pPacket);
-    av_frame_free(&m_pFrame);
-    avcodec_free_context(&m_pCodec);
-    avformat_close_input(&m_pFormat);
+    api().av_packet_free(&m_pPacket);
+    api().av_frame_free(&m_pFrame);
+    api().avcodec_free_context(&m_pCodec);
+    api().avformat_close_input(&m_pFormat);
 }
 
 bool VideoDecoder::open(const std::string& path, std::string& error) {
+    if (!api().loaded) {
+        error = api().error;
+        return false;
+    }
     quietFfmpeg();
     close();
     m_sPath = path;
@@ -102,8 +202,8 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
         close();
         return false;
     }
-    m_pFrame = av_frame_alloc();
-    m_pPacket = av_packet_alloc();
+    m_pFrame = api().av_frame_alloc();
+    m_pPacket = api().av_packet_alloc();
     if (!m_pFrame || !m_pPacket) {
         error = "out of memory";
         close();
@@ -121,7 +221,7 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
 
 bool VideoDecoder::decodeNext() {
     for (;;) {
-        int rc = avcodec_receive_frame(m_pCodec, m_pFrame);
+        int rc = api().avcodec_receive_frame(m_pCodec, m_pFrame);
         if (rc == 0) {
             const int64_t stamp = m_pFrame->best_effort_timestamp;
             double t = stamp == AV_NOPTS_VALUE ? m_dLastTime + m_dFrameDuration : stamp * m_dTimeBase;
@@ -143,21 +243,21 @@ bool VideoDecoder::decodeNext() {
             return false;
         if (m_bInputEnded)
             return false;
-        rc = av_read_frame(m_pFormat, m_pPacket);
+        rc = api().av_read_frame(m_pFormat, m_pPacket);
         if (rc < 0) {
             // End of input: drain the pictures the decoder still holds.
             m_bInputEnded = true;
-            avcodec_send_packet(m_pCodec, nullptr);
+            api().avcodec_send_packet(m_pCodec, nullptr);
             continue;
         }
         if (m_pPacket->stream_index == m_nStream) {
-            rc = avcodec_send_packet(m_pCodec, m_pPacket);
+            rc = api().avcodec_send_packet(m_pCodec, m_pPacket);
             if (rc < 0 && rc != AVERROR(EAGAIN)) {
-                av_packet_unref(m_pPacket);
+                api().av_packet_unref(m_pPacket);
                 return false;
             }
         }
-        av_packet_unref(m_pPacket);
+        api().av_packet_unref(m_pPacket);
     }
 }
 
@@ -190,37 +290,39 @@ void VideoDecoder::convert() {
         w = std::max(1, static_cast<int>(w * scale));
         h = std::max(1, static_cast<int>(h * scale));
     }
-    m_pSws = sws_getCachedContext(m_pSws, srcW, srcH, static_cast<AVPixelFormat>(m_pFrame->format), w, h,
-                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_pSws = api().sws_getCachedContext(m_pSws, srcW, srcH, static_cast<AVPixelFormat>(m_pFrame->format), w, h,
+                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_pSws)
         return;
     m_rgba.resize(static_cast<size_t>(w) * h * 4);
     uint8_t* dst[4] = {m_rgba.data(), nullptr, nullptr, nullptr};
     int dstStride[4] = {w * 4, 0, 0, 0};
-    sws_scale(m_pSws, m_pFrame->data, m_pFrame->linesize, 0, srcH, dst, dstStride);
+    api().sws_scale(m_pSws, m_pFrame->data, m_pFrame->linesize, 0, srcH, dst, dstStride);
     m_nWidth = w;
     m_nHeight = h;
 }
 
 bool VideoDecoder::decodeSound(std::vector<char>& pcm, int& channels, int& rate) const {
+    if (!api().loaded)
+        return false;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     int index = -1;
     std::string error;
     bool ok = openStream(m_sPath, AVMEDIA_TYPE_AUDIO, format, codec, index, error);
     SwrContext* swr = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = api().av_frame_alloc();
+    AVPacket* packet = api().av_packet_alloc();
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, 2);
+    api().av_channel_layout_default(&outLayout, 2);
     if (ok && frame && packet && codec->sample_rate > 0 && codec->ch_layout.nb_channels > 0) {
         channels = codec->ch_layout.nb_channels == 1 ? 1 : 2;
         rate = codec->sample_rate;
-        av_channel_layout_uninit(&outLayout);
-        av_channel_layout_default(&outLayout, channels);
-        ok = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
-                                 codec->sample_rate, 0, nullptr) >= 0 &&
-             swr_init(swr) >= 0;
+        api().av_channel_layout_uninit(&outLayout);
+        api().av_channel_layout_default(&outLayout, channels);
+        ok = api().swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
+                                       codec->sample_rate, 0, nullptr) >= 0 &&
+             api().swr_init(swr) >= 0;
     } else {
         ok = false;
     }
@@ -228,34 +330,34 @@ bool VideoDecoder::decodeSound(std::vector<char>& pcm, int& channels, int& rate)
     bool inputEnded = false;
     std::vector<uint8_t> out;
     while (ok) {
-        int rc = avcodec_receive_frame(codec, frame);
+        int rc = api().avcodec_receive_frame(codec, frame);
         if (rc == 0) {
-            const int room = swr_get_out_samples(swr, frame->nb_samples);
+            const int room = api().swr_get_out_samples(swr, frame->nb_samples);
             out.resize(static_cast<size_t>(std::max(room, 1)) * channels * 2);
             uint8_t* dst[1] = {out.data()};
             const int n =
-                swr_convert(swr, dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+                api().swr_convert(swr, dst, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
             if (n > 0)
                 pcm.insert(pcm.end(), out.begin(), out.begin() + static_cast<long>(n) * channels * 2);
             continue;
         }
         if (rc == AVERROR_EOF || (rc != AVERROR(EAGAIN)) || inputEnded)
             break;
-        rc = av_read_frame(format, packet);
+        rc = api().av_read_frame(format, packet);
         if (rc < 0) {
             inputEnded = true;
-            avcodec_send_packet(codec, nullptr);
+            api().avcodec_send_packet(codec, nullptr);
             continue;
         }
         if (packet->stream_index == index)
-            avcodec_send_packet(codec, packet);
-        av_packet_unref(packet);
+            api().avcodec_send_packet(codec, packet);
+        api().av_packet_unref(packet);
     }
-    av_channel_layout_uninit(&outLayout);
-    swr_free(&swr);
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    api().av_channel_layout_uninit(&outLayout);
+    api().swr_free(&swr);
+    api().av_packet_free(&packet);
+    api().av_frame_free(&frame);
+    api().avcodec_free_context(&codec);
+    api().avformat_close_input(&format);
     return ok && !pcm.empty();
 }

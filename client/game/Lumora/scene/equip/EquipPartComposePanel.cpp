@@ -8,6 +8,7 @@
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "EquipPartItem.h"
+#include "EquipTabBar.h"
 #include "EquipmentMsg.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
@@ -87,25 +88,8 @@ void EquipPartComposePanel::handle(float dt) {
 bool EquipPartComposePanel::itemAction(Component* source, Component* item) {
     if (Component::itemAction(source, item))
         return true;
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr)
-        return false;
-    switch (sprite->m_nType) {
-    case kCloseSprite:
-    case kCancelSprite:
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-        return true;
-    case kConfirmSprite:
-        sendCompose();
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-        return true;
-    default:
-        return false;
-    }
+    return equiptabs::confirmPanelAction(m_pScene, *this, source, {kCloseSprite, kCancelSprite, kConfirmSprite},
+                                         [this] { sendCompose(); });
 }
 
 bool EquipPartComposePanel::execute(int, void*) {

@@ -1,6 +1,5 @@
 #include "EquipPartScene.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -9,12 +8,10 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
-#include "EquipCommInfo.h"
 #include "EquipPartComposePanel.h"
 #include "EquipPartItem.h"
 #include "EquipTabBar.h"
 #include "EquipmentMsg.h"
-#include "List.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -39,38 +36,14 @@ void toast(const char* text) {
 
 } // namespace
 
-EquipPartScene::EquipPartScene(CProject* project) : SceneBase(project) {
-    setProject(project);
-    loadMapScene(kStudioScene, true);
-    setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
-    equiptabs::initTabs(*this);
-
-    equiptabs::initListAndSummary(*this, kStudioScene, kListElement, kSummaryElement, m_pList, m_pCommInfo);
-
+EquipPartScene::EquipPartScene(CProject* project)
+    : EquipStoreListScene(project, kStudioScene, kListElement, kSummaryElement, equiptabs::kPartTab) {
     m_pComposePanel = new EquipPartComposePanel(this);
     addToRecycleList(m_pComposePanel);
     m_pNewEquipMark = equiptabs::newTabMark(*this, equiptabs::kStoreTab);
 }
 
-EquipPartScene::~EquipPartScene() {
-    removeAllPopComponent();
-    clearList();
-    for (Component* row : m_vRemovedRows)
-        delete row;
-    m_vRemovedRows.clear();
-}
-
-void EquipPartScene::handle(float dt) {
-    SceneBase::handle(dt);
-}
-
-bool EquipPartScene::keyPressed(int key) {
-    return SceneBase::keyPressed(key);
-}
-
-void EquipPartScene::hideNotify() {
-    SceneBase::hideNotify();
-}
+EquipPartScene::~EquipPartScene() = default;
 
 void EquipPartScene::showMap(const TScenePara* para) {
     SceneBase::showMap(para);
@@ -82,71 +55,40 @@ void EquipPartScene::showMap(const TScenePara* para) {
         m_nSelIndex = static_cast<int32_t>(count) - 1;
 }
 
-void EquipPartScene::showNotify() {
-    SceneBase::showNotify();
-    buildList();
-    equiptabs::showTabs(*this, equiptabs::kPartTab);
+const std::vector<TEquipmentSort>& EquipPartScene::storeEntries() const {
+    return m_pCommData->m_vEquipPartStore;
 }
 
-void EquipPartScene::clearList() {
-    if (m_pList == nullptr)
-        return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    m_vRemovedRows.insert(m_vRemovedRows.end(), rows.begin(), rows.end());
-    m_pList->setViewPortY(0);
+ORVL::TEquipmentInfo EquipPartScene::entryInfo(const TEquipmentSort& entry) const {
+    ORVL::TEquipmentDb piece;
+    piece.equipId = entry.id;
+    piece.level = 0;
+    ORVL::TEquipmentInfo info;
+    m_pCommData->buildEquipmentInfo(0, piece, info);
+    // A kind without an equipment row still names its fragments by id.
+    if (info.equipId == 0)
+        info.equipId = entry.id;
+    return info;
 }
 
-void EquipPartScene::buildList() {
-    const int offset = m_pList->m_nViewPortY;
-    const int32_t marker = equiptabs::localMarker(*m_pCommData, kNewChipKey);
-    for (Component* row : m_vRemovedRows)
-        delete row;
-    m_vRemovedRows.clear();
-    clearList();
+Component* EquipPartScene::newRow(const TEquipmentSort& entry, const ORVL::TEquipmentInfo& info, int index) {
+    auto* row = new EquipPartItem(getProject());
+    row->setData(info, entry.level, index);
+    row->setActionListener(this);
+    return row;
+}
 
-    int64_t total = 0;
-    int64_t markerY = 0;
-    bool markerFound = false;
-    const std::vector<TEquipmentSort>& parts = m_pCommData->m_vEquipPartStore;
-    if (parts.empty()) {
-        m_stInfo = ORVL::TEquipmentInfo();
-        m_pCommInfo->setData(m_stInfo);
-    }
-    for (size_t i = 0; i < parts.size(); ++i) {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = parts[i].id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        m_pCommData->buildEquipmentInfo(0, piece, info);
-        auto* row = new EquipPartItem(getProject());
-        const int index = static_cast<int>(i);
-        // A kind without an equipment row still names its fragments by id.
-        if (info.equipId == 0)
-            info.equipId = parts[i].id;
-        row->setData(info, parts[i].level, index);
-        row->setActionListener(this);
-        m_pList->insertListItem(row, index);
-        if (index == m_nSelIndex) {
-            m_stInfo = info;
-            m_pCommInfo->setData(info);
-            row->setFocusStatus(true);
-        }
-        if (!markerFound && info.equipId == marker) {
-            markerFound = true;
-            markerY = total;
-        }
-        total += row->getHeight();
-    }
+void EquipPartScene::setRowFocus(Component* row, bool focused) {
+    if (auto* r = dynamic_cast<EquipPartItem*>(row))
+        r->setFocusStatus(focused);
+}
 
-    const int64_t height = m_pList->getHeight();
-    const int32_t toRow = equiptabs::scrollToRow(total, markerY, height);
-    m_pList->updateView();
-    m_pList->setViewPortY(static_cast<int>(std::min<int64_t>(offset, std::max<int64_t>(0, total - height))));
-    if (m_pCommData->checkNewEquipmentChip())
-        m_pList->setViewPortY(toRow);
-    setGetNewEquip();
+const char* EquipPartScene::newMarkerKey() const {
+    return kNewChipKey;
+}
+
+bool EquipPartScene::hasNewPieces() const {
+    return m_pCommData->checkNewEquipmentChip();
 }
 
 void EquipPartScene::setGetNewEquip() {
@@ -164,12 +106,7 @@ bool EquipPartScene::itemAction(Component* source, Component* item) {
     auto* row = dynamic_cast<EquipPartItem*>(item);
     if (row == nullptr)
         return false;
-    m_stInfo = row->m_stInfo;
-    m_nSelIndex = row->m_nIndex;
-    m_pCommInfo->setData(m_stInfo);
-    for (Component* other : m_pList->getList())
-        if (auto* r = dynamic_cast<EquipPartItem*>(other))
-            r->setFocusStatus(r == row);
+    selectRow(row, row->m_stInfo, row->m_nIndex);
     if (sprite == nullptr)
         return true;
     if (sprite->m_nType == EquipPartItem::kFillSprite)
@@ -230,18 +167,8 @@ bool EquipPartScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     auto& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_EQUIP_PART_COMPOSE)
-        return true;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
-    }
-    if (m_nSelIndex > 0)
-        --m_nSelIndex;
-    buildList();
-    toast(kComposedText);
+    if (notify.cmd == CMD_EQUIP_PART_COMPOSE)
+        onChangeReply(notify, kComposedText);
     return true;
 }
 

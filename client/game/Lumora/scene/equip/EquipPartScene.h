@@ -11,18 +11,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "EquipmentInfo.h"
-#include "SceneBase.h"
+#include "EquipStoreListScene.h"
 
 namespace tessel {
 
 class CAction;
-class EquipCommInfo;
 class EquipPartComposePanel;
 class EquipPartItem;
-class List;
 
-class EquipPartScene : public SceneBase {
+class EquipPartScene : public EquipStoreListScene {
 public:
     static constexpr int kStudioScene = 151;
     static constexpr int kListElement = 2;    // layout element (0, 2)
@@ -31,33 +28,29 @@ public:
     explicit EquipPartScene(CProject* project);
     ~EquipPartScene() override;
 
-    void handle(float dt) override;
-    bool keyPressed(int key) override;
-    void showNotify() override;
-    void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
     // The back target as the base keeps it; arg: the row to select (clamped to the last row).
     void showMap(const TScenePara* para) override;
 
-    void buildList();
-    void clearList();
-    void setGetNewEquip();
+    void setGetNewEquip() override;
 
-    ORVL::TEquipmentInfo m_stInfo;
-    List* m_pList = nullptr;
-    int32_t m_nSelIndex = 0;
     CAction* m_pNewEquipMark = nullptr;
-    EquipCommInfo* m_pCommInfo = nullptr;
     EquipPartComposePanel* m_pComposePanel = nullptr;
+
+protected:
+    const std::vector<TEquipmentSort>& storeEntries() const override;
+    ORVL::TEquipmentInfo entryInfo(const TEquipmentSort& entry) const override;
+    Component* newRow(const TEquipmentSort& entry, const ORVL::TEquipmentInfo& info, int index) override;
+    void setRowFocus(Component* row, bool focused) override;
+    const char* newMarkerKey() const override;
+    bool hasNewPieces() const override;
 
 private:
     void fillUp(EquipPartItem& row);
     void compose(EquipPartItem& row);
     // True, with the equipment-full dialog shown, when the store holds 50 pieces.
     bool storeFull();
-    // Rows taken off the list, deleted at the next rebuild or with the scene.
-    std::vector<Component*> m_vRemovedRows;
 };
 
 } // namespace tessel

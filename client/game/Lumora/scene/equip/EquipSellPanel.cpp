@@ -10,6 +10,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "EquipTabBar.h"
 #include "EquipmentMsg.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
@@ -135,25 +136,8 @@ void EquipSellPanel::handle(float dt) {
 bool EquipSellPanel::itemAction(Component* source, Component* item) {
     if (Component::itemAction(source, item))
         return true;
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr)
-        return false;
-    switch (sprite->m_nType) {
-    case kCloseSprite:
-    case kCancelSprite:
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-        return true;
-    case kSellSprite:
-        sendSale();
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-        return true;
-    default:
-        return false;
-    }
+    return equiptabs::confirmPanelAction(m_pScene, *this, source, {kCloseSprite, kCancelSprite, kSellSprite},
+                                         [this] { sendSale(); });
 }
 
 bool EquipSellPanel::execute(int, void*) {

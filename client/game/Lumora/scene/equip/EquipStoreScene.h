@@ -10,17 +10,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "EquipmentInfo.h"
-#include "SceneBase.h"
+#include "EquipStoreListScene.h"
 
 namespace tessel {
 
 class CAction;
-class EquipCommInfo;
 class EquipSellPanel;
-class List;
 
-class EquipStoreScene : public SceneBase {
+class EquipStoreScene : public EquipStoreListScene {
 public:
     static constexpr int kStudioScene = 150;
     static constexpr int kListElement = 2;    // layout element (0, 2)
@@ -30,31 +27,24 @@ public:
     explicit EquipStoreScene(CProject* project);
     ~EquipStoreScene() override;
 
-    void handle(float dt) override;
-    bool keyPressed(int key) override;
-    void showNotify() override;
-    void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
     // arg: the row to select (clamped to the last row); returnScene: the back
     // target when it is a scene index of 20000 to 20111, else the home.
     void showMap(const TScenePara* para) override;
 
-    void buildList();
-    void clearList();
-    void setGetNewEquip();
+    void setGetNewEquip() override;
 
-    ORVL::TEquipmentInfo m_stInfo;
-    List* m_pList = nullptr;
-    int32_t m_nSelIndex = 0;
     CAction* m_pNewChipMark = nullptr;
-    EquipCommInfo* m_pCommInfo = nullptr;
     EquipSellPanel* m_pSellPanel = nullptr;
 
-private:
-    // Rows taken off the list, deleted at the next rebuild or with the scene: one
-    // of them may be dispatching the touch that led here.
-    std::vector<Component*> m_vRemovedRows;
+protected:
+    const std::vector<TEquipmentSort>& storeEntries() const override;
+    ORVL::TEquipmentInfo entryInfo(const TEquipmentSort& entry) const override;
+    Component* newRow(const TEquipmentSort& entry, const ORVL::TEquipmentInfo& info, int index) override;
+    void setRowFocus(Component* row, bool focused) override;
+    const char* newMarkerKey() const override;
+    bool hasNewPieces() const override;
 };
 
 } // namespace tessel

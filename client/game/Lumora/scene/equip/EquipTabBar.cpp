@@ -5,6 +5,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommonPopPanel.h"
 #include "EquipCommInfo.h"
 #include "List.h"
 #include "ConfigManager.h"
@@ -117,6 +118,22 @@ void initListAndSummary(SceneBase& scene, int studioScene, int listElement, int 
         summary->setPosition(place->getX(), place->getY());
     scene.append(summary);
     scene.addToRecycleList(summary);
+}
+
+bool confirmPanelAction(SceneBase* scene, CommonPopPanel& panel, Component* source, const ConfirmButtons& buttons,
+                        const std::function<void()>& confirm) {
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite == nullptr)
+        return false;
+    const int id = sprite->m_nType;
+    if (id != buttons.close && id != buttons.cancel && id != buttons.confirm)
+        return false;
+    if (id == buttons.confirm)
+        confirm();
+    if (scene != nullptr)
+        scene->playClickSound();
+    panel.hide();
+    return true;
 }
 
 } // namespace equiptabs

@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tessel {
 
 class CAction;
 class CommData;
+class CommonPopPanel;
+class Component;
 class EquipCommInfo;
 class List;
 class SceneBase;
@@ -52,6 +55,17 @@ int32_t localMarker(const CommData& data, const char* key);
 // the row at `rowY`: that row at the top, at most so far that the last row ends
 // at the bottom; a row already on the first page scrolls to 0.
 int32_t scrollToRow(int64_t total, int64_t rowY, int64_t height);
+
+// The three buttons of the family's confirm pop-ups (sale, fill-up): close and
+// cancel hide the panel, confirm runs `confirm` first; each with the click sound.
+// False for any other source.
+struct ConfirmButtons {
+    int close;
+    int cancel;
+    int confirm;
+};
+bool confirmPanelAction(SceneBase* scene, CommonPopPanel& panel, Component* source, const ConfirmButtons& buttons,
+                        const std::function<void()>& confirm);
 
 } // namespace equiptabs
 } // namespace tessel
