@@ -5,6 +5,7 @@
 #include "inherit_screen.h"
 
 #include "ConfigManager.h"
+#include "CMap.h"
 #include "Toast.h"
 
 namespace inherittest {
@@ -185,6 +186,23 @@ TEST_F(InheritScreenTest, PreviewColumnsAndPayBack) {
         for (int kind = 1; kind <= 10; ++kind)
             EXPECT_EQ(textAt(c, InheritChnl::kindBase(kind) + 3), "+0") << kind;
         EXPECT_EQ(InheritChnl::getChnlTypeName(0), "-");
+
+        // A section whose scene lacks the label place of kind 7 ends its kinds there,
+        // though the later places are there (the place is taken off its own copy).
+        CMap* layout = c->getScene()->GetLayoutMap(0);
+        ASSERT_NE(layout, nullptr);
+        auto seventh = std::find_if(layout->m_vPlaced.begin(), layout->m_vPlaced.end(),
+                                    [](CABase* b) { return b->m_nType == InheritChnl::kindBase(7); });
+        ASSERT_NE(seventh, layout->m_vPlaced.end());
+        CABase* taken = *seventh;
+        layout->m_vPlaced.erase(seventh);
+        c->setInheritInfo(false, P::kGiver, P::kReceiver);
+        for (int kind = 1; kind <= InheritChnl::kKinds; ++kind) {
+            EXPECT_EQ(c->labelAt(InheritChnl::kindBase(kind) + 1) != nullptr, kind < 7) << kind;
+            EXPECT_EQ(c->picturesAt(InheritChnl::kindBase(kind) + 2).empty(), kind >= 7) << kind;
+        }
+        EXPECT_NE(c->getBaseInLayout(0, InheritChnl::kindBase(8)), nullptr);
+        layout->m_vPlaced.push_back(taken);
         EXPECT_EQ(InheritChnl::getChnlTypeName(11), "-");
     }
     {
