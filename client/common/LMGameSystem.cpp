@@ -20,6 +20,7 @@
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
 #include "HomeScenes.h"
+#include "InheritScene.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "PetScenes.h"
@@ -74,6 +75,7 @@ LMGameSystem::LMGameSystem()
     registerGuideScenes();
     registerPetScenes();
     registerEquipScenes();
+    registerInheritScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -22,6 +22,7 @@
 #include "StandinRosterScenario.h"
 #include "StandinChnlPointScenario.h"
 #include "StandinTeamGroupScenario.h"
+#include "StandinInheritScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -328,6 +329,7 @@ ORVL::TConfData playConfData() {
     addPlayRosterConf(out);
     addPlayChnlPointConf(out);
     addPlayTeamGroupConf(out);
+    addPlayInheritConf(out);
     return out;
 }
 
@@ -384,6 +386,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFusionPlayer(login);
     addPlayRosterPlayer(profile, login);
     addPlayChnlPointPlayer(login);
+    addPlayInheritPlayer(login);
     return out;
 }
 
@@ -728,6 +731,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The meridian point screen's: the star-4 general's point request.
     for (const ScenarioEntry& e : playChnlPointReplies(game.loginData))
+        out.push_back(e);
+    // The inheritance from play's giver to its candidate (247).
+    for (const ScenarioEntry& e : playInheritReplies(game.loginData))
         out.push_back(e);
     return out;
 }

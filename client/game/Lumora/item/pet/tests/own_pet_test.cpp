@@ -19,6 +19,7 @@
 #include "ConfigManager.h"
 #include "GeneralMsg.h"
 #include "ImageText.h"
+#include "InheritScene.h"
 #include "OwnPetItem.h"
 #include "OwnPetScene.h"
 #include "PanelLayout.h"
@@ -184,11 +185,9 @@ TEST_F(OwnPetTest, RowsShowMarksButtonsAndTheInheritGate) {
         SCOPED_TRACE("inherit at the level: the inheritance scene, pushed, on the general");
         data()->m_stLoginData.generals[kLoose4].general.level = kInheritLevel;
         tapRow(rowOf(kLoose4), OwnPetItem::kInheritTag);
-        PlaceholderScene* landed = placeholder();
+        InheritScene* landed = screen.currentScene<InheritScene>(SCENE_INHERIT);
         ASSERT_NE(landed, nullptr);
-        EXPECT_EQ(landed->getSceneIndex(), SCENE_INHERIT);
-        EXPECT_EQ(landed->getShownPara().arg2, kLoose4);
-        EXPECT_EQ(landed->getShownPara().arg, 0);
+        EXPECT_EQ(landed->m_nMainPetId, kLoose4);
         EXPECT_EQ(history().back(), SCENE_INHERIT);
     }
     {
