@@ -214,6 +214,19 @@ TEST_F(InheritScreenTest, PreviewColumnsAndPayBack) {
         EXPECT_EQ(colourAt(a, InheritAttribute::kLevelRow + 3), kRed);
         EXPECT_EQ(markAt(a, InheritAttribute::kLevelRow + 4), 0);
         EXPECT_EQ(textAt(a, InheritAttribute::kAttackRow), "外攻资质：");
+        // The reverse: an internal giver carries its internal attack (180, not its
+        // external 120) into an external receiver's range 20 to 120.
+        auto& species = data()->m_stConfData.speciesInfos;
+        species[P::kGiver].attackType = 1;
+        species[P::kReceiver].attackType = 0;
+        tapCandidate(P::kReceiver);
+        a = section<InheritAttribute>(false);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(textAt(a, InheritAttribute::kAttackRow), "外攻资质：");
+        EXPECT_EQ(textAt(a, InheritAttribute::kAttackRow + 3), "100");
+        EXPECT_EQ(textAt(section<InheritAttribute>(true), InheritAttribute::kAttackRow), "内攻资质：");
+        species[P::kGiver].attackType = 0;
+        species[P::kReceiver].attackType = 1;
     }
     {
         SCOPED_TRACE("pay-back by the giver's class row");
