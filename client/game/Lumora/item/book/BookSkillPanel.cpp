@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "EquipWidgets.h"
+#include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -70,12 +71,7 @@ void BookSkillPanel::show(const ORVL::TEscotericaLvl& book, int generalId, int s
     m_nSlot = slot;
     m_bShowButtons = showButtons;
     loadPanelInfo();
-    if (m_pScene->getPopComponentsCount() > 0)
-        m_pScene->removePopComponent(this);
-    m_pScene->addPopComponent(this, true);
-    m_pScene->m_bPopMaskEnabled = true;
-    m_pScene->m_nPopMaskColor = 0xA0000000u;
-    setPosition((m_pScene->getWidth() - getWidth()) / 2, (m_pScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pScene);
 }
 
 void BookSkillPanel::loadPanelInfo() {

@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
+#include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
@@ -53,12 +54,7 @@ void BookSkillUnlockPanel::show(int generalId) {
     if (m_pOwnerScene == nullptr)
         return;
     m_nGeneralId = generalId;
-    if (m_pOwnerScene->getPopComponentsCount() > 0)
-        m_pOwnerScene->removePopComponent(this);
-    m_pOwnerScene->addPopComponent(this, true);
-    m_pOwnerScene->m_bPopMaskEnabled = true;
-    m_pOwnerScene->m_nPopMaskColor = 0xA0000000u;
-    setPosition((m_pOwnerScene->getWidth() - getWidth()) / 2, (m_pOwnerScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pOwnerScene);
 }
 
 void BookSkillUnlockPanel::hide() {

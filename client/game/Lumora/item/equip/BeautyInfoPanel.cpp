@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
+#include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -107,12 +108,7 @@ void BeautyInfoPanel::show(const ORVL::TBeautyInfo& beauty, int generalId, bool 
     m_nGeneralId = generalId;
     m_bShowButtons = showButtons;
     loadPanelInfo();
-    if (m_pScene->getPopComponentsCount() > 0)
-        m_pScene->removePopComponent(this);
-    m_pScene->addPopComponent(this, true);
-    m_pScene->m_bPopMaskEnabled = true;
-    m_pScene->m_nPopMaskColor = 0xA0000000u;
-    setPosition((m_pScene->getWidth() - getWidth()) / 2, (m_pScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pScene);
 }
 
 void BeautyInfoPanel::loadPanelInfo() {

@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "DataTypes.h"
 #include "EquipWidgets.h"
+#include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
@@ -123,12 +124,7 @@ void EquipInfoPanel::show(const ORVL::TEquipmentInfo& info, int generalIndex, in
     m_nGeneralId = generalIndex;
     m_bShowButtons = canReplace != 0;
     loadPanelInfo();
-    if (m_pOwnerScene->getPopComponentsCount() > 0)
-        m_pOwnerScene->removePopComponent(this);
-    m_pOwnerScene->addPopComponent(this, true);
-    m_pOwnerScene->m_bPopMaskEnabled = true;
-    m_pOwnerScene->m_nPopMaskColor = 0xA0000000u;
-    setPosition((m_pOwnerScene->getWidth() - getWidth()) / 2, (m_pOwnerScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pOwnerScene);
 }
 
 void EquipInfoPanel::loadPanelInfo() {

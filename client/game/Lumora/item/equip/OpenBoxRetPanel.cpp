@@ -12,6 +12,7 @@
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
+#include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StudioFormat.h"
 #include "StringItem.h"
@@ -189,12 +190,7 @@ void OpenBoxRetPanel::show(const ORVL::TAwardCF& award, bool hideOpenAgain) {
     }
     append(m_pAwardItem);
 
-    if (m_pScene->getPopComponentsCount() > 0)
-        m_pScene->removePopComponent(this);
-    m_pScene->addPopComponent(this, true);
-    m_pScene->m_bPopMaskEnabled = true;
-    m_pScene->m_nPopMaskColor = 0xA0000000u;
-    setPosition((m_pScene->getWidth() - getWidth()) / 2, (m_pScene->getHeight() - getHeight()) / 2);
+    showCentredOn(*this, *m_pScene);
 
     if (CABase* again = getBaseInLayout(1, kOpenAgainSprite))
         again->setVisible(!hideOpenAgain);
