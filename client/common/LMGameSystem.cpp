@@ -21,6 +21,7 @@
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
 #include "HomeScenes.h"
+#include "InheritScene.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "PetScenes.h"
@@ -76,6 +77,7 @@ LMGameSystem::LMGameSystem()
     registerPetScenes();
     registerEquipScenes();
     registerBeautyScenes();
+    registerInheritScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

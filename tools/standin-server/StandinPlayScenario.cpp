@@ -20,6 +20,9 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
+#include "StandinChnlPointScenario.h"
+#include "StandinTeamGroupScenario.h"
+#include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
 
 #include <algorithm>
@@ -325,6 +328,9 @@ ORVL::TConfData playConfData() {
     addPlayFreeBeautyConf(out);
     addPlayFusionConf(out);
     addPlayRosterConf(out);
+    addPlayChnlPointConf(out);
+    addPlayTeamGroupConf(out);
+    addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     return out;
 }
@@ -381,6 +387,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayFreeBeauty(login);
     addPlayFusionPlayer(login);
     addPlayRosterPlayer(profile, login);
+    addPlayChnlPointPlayer(login);
+    addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
     return out;
 }
@@ -723,6 +731,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The roster's and the cultivation's: recruit, slot changes, level-up and class-up.
     for (const ScenarioEntry& e : playRosterReplies(game.loginData))
+        out.push_back(e);
+    // The meridian point screen's: the star-4 general's point request.
+    for (const ScenarioEntry& e : playChnlPointReplies(game.loginData))
+        out.push_back(e);
+    // The inheritance from play's giver to its candidate (247).
+    for (const ScenarioEntry& e : playInheritReplies(game.loginData))
         out.push_back(e);
     // The beauty hall's: plates opened one by one or all, the plate query, count awards and stunts.
     for (const ScenarioEntry& e : playBeautyHallReplies(conf, game.profile.profileDb, game.loginData))

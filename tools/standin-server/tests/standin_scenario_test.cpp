@@ -28,13 +28,16 @@
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
+#include "StandinInheritScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
+#include "StandinChnlPointScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
+#include "StandinTeamGroupScenario.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -399,6 +402,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedRefines;
     std::set<std::pair<uint32_t, int32_t>> keyedRoster;
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
+    std::vector<int32_t> keyedChnlPoints;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -454,6 +458,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 if (e.cmd == 16 || e.cmd == 208)
                     (e.cmd == 16 ? keyedSlots : keyedSecondSlots).insert({mapId, std::stoi(e.key.at(3))});
                 request = rosterRequest(e.cmd, e.key);
+            } else if (e.cmd == 165) {
+                // The meridian point request by the general: that general with one point more.
+                ASSERT_EQ(1u, e.key.size());
+                keyedChnlPoints.push_back(mapId);
+                ORVL::TGeneralChannelsOptParamIn in;
+                in.petId = static_cast<int16_t>(mapId);
+                request = taf::jceBytes(in);
+                const auto out = decoded<ORVL::TGeneralChannelsOptParamOut>(e.reply.data);
+                ASSERT_EQ(1u, out.general.general.channels.size());
+                EXPECT_EQ(static_cast<size_t>(standin::kPlayChnlPoints + 1),
+                          out.general.general.channels[0].points.size());
             } else if (e.cmd == 42 || e.cmd == 251 || e.cmd == 252) {
                 // The beauty hall's, by beauty, milestone and stunt (tag 1 of each request).
                 ASSERT_EQ(1u, e.key.size());
@@ -487,7 +502,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     }
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
-                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
@@ -536,10 +551,14 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     const std::set<std::pair<uint32_t, int32_t>> roster = {
         {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
         {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
-        {219, standin::kPlayStarGeneral}};
+        {219, standin::kPlayStarGeneral},
+        {16, standin::kPlayInheritGiver}, {16, standin::kPlayInheritReceiver}, {16, standin::kPlayInheritTooHigh},
+        {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
     EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
-    for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral}) {
+    for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
+                            standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}) {
         for (int32_t slot = 1; slot <= 4; ++slot)
             slots.insert({general, slot});
         for (int32_t slot = 1; slot <= 5; ++slot)
@@ -1510,6 +1529,75 @@ TEST(StandinFusionScenario, MeltsAndRefinesChangeTheModelAndFailuresCarryTheirCo
         EXPECT_FALSE(failing.take(cmd, r)) << "one-shot: " << cmd;
     }
     EXPECT_EQ(standin::kFusionErrorText, conf.errorMessages.at(standin::kFusionErrorCode));
+}
+
+// Play's second team: one general, five slots open at the player's level and
+// the sixth above it, in every settings set; two categories of groups of
+// generals the configuration knows.
+TEST(StandinPlayScenario, PlayOpensFiveSecondTeamSlotsAndRecommendsTwoCategories) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const int32_t level = game.profile.profileDb.avatarLvl;
+    std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (const auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (const auto* settings : sets) {
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int32_t open = std::stoi(settings->at("petteamoff_open" + std::to_string(slot)));
+            EXPECT_EQ(open <= level, slot <= 5) << slot;
+        }
+    }
+    EXPECT_EQ(game.loginData.offTeam.size(), 1u);
+    ASSERT_EQ(conf.petGroupRecommends.size(), 2u);
+    for (const auto& [category, groups] : conf.petGroupRecommends) {
+        EXPECT_GE(category, 5) << "a header action of the category object";
+        ASSERT_FALSE(groups.empty()) << category;
+        for (const auto& group : groups)
+            for (const auto* ids : {&group.memberIds, &group.secondTeamIds})
+                for (int32_t id : *ids)
+                    EXPECT_EQ(conf.speciesInfos.count(id), 1u) << id;
+    }
+}
+
+// "play"'s inheritance: the giver passes the own generals' gate, exactly two
+// generals reach the candidates' grade (one above the giver's level), and 247
+// answers four generals, the two after and the two as they were, with both counts.
+TEST(StandinInheritScenario, PlayHoldsAGiverTwoCandidatesAndAnswersFourGenerals) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+    const ORVL::TGeneralInfo& giver = login.generals.at(standin::kPlayInheritGiver);
+    EXPECT_GE(giver.star, std::stoi(conf.commConf.at("inherit_main_soullevel")));
+    EXPECT_GE(giver.general.level, std::stoi(conf.commConf.at("inherit_main_level")));
+    for (const ORVL::TTeamGeneralDb& slot : login.team)
+        EXPECT_NE(slot.generalId, standin::kPlayInheritGiver) << "the giver stands in no team";
+    std::vector<int32_t> candidates;
+    const int32_t threshold = std::stoi(conf.commConf.at("inherit_passive_soullevel"));
+    for (const auto& [id, g] : login.generals)
+        if (id < 10001 && id != standin::kPlayInheritGiver && g.general.appearance >= threshold)
+            candidates.push_back(id);
+    EXPECT_EQ((std::vector<int32_t>{standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}), candidates);
+    EXPECT_LE(login.generals.at(standin::kPlayInheritReceiver).general.level, giver.general.level);
+    EXPECT_GT(login.generals.at(standin::kPlayInheritTooHigh).general.level, giver.general.level);
+    for (const auto& zone : conf.commConfByZone)
+        EXPECT_EQ(zone.second.at("inherit_channel_offset"), std::to_string(standin::kPlayInheritChannelOffset));
+    EXPECT_EQ(conf.scrollMsgsById.at(3).content, standin::kPlayInheritRules);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ASSERT_TRUE(s.take(standin::kInheritCommand, r));
+    EXPECT_EQ(0, r.status);
+    const auto out = decoded<ORVL::TInheritOut>(r.data);
+    ASSERT_EQ(4u, out.generals.size());
+    EXPECT_EQ(standin::kPlayInheritGiver, out.generals[0].general.petId);
+    EXPECT_EQ(1, out.generals[0].general.level);
+    EXPECT_EQ(standin::kPlayInheritReceiver, out.generals[1].general.petId);
+    EXPECT_EQ(giver.general.level, out.generals[1].general.level);
+    EXPECT_EQ(giver.general.level, out.generals[2].general.level);
+    EXPECT_EQ(login.generals.at(standin::kPlayInheritReceiver).general.level, out.generals[3].general.level);
+    EXPECT_EQ(standin::kPlayInheritReturnedSouls, out.returnedSouls);
+    EXPECT_EQ(standin::kPlayInheritReturnedPills, out.returnedItems);
 }
 
 // "play"'s beauty hall as the hall reads it, and its answers to the hall's

@@ -168,15 +168,22 @@ ClassCosts classCostsUpTo(const TConfData& conf, int32_t speciesId, int32_t star
     return c;
 }
 
-int64_t inheritPillCost(const TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel) {
-    int64_t sum = 0;
+ClassCosts inheritClassCosts(const TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel) {
+    ClassCosts c;
+    // The class level a general carries is 16 bits wide, as the row's.
+    const int16_t level = static_cast<int16_t>(classLevel);
     if (const auto* rows = classRows(conf, speciesId))
         for (const TSpeciesClassCF& row : *rows) {
-            sum += row.pillCost;
-            if (row.star == star && row.classLevel == classLevel)
+            c.pills += row.pillCost;
+            c.souls += row.soulCost;
+            if (row.star == star && row.classLevel == level)
                 break;
         }
-    return sum;
+    return c;
+}
+
+int64_t inheritPillCost(const TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel) {
+    return inheritClassCosts(conf, speciesId, star, classLevel).pills;
 }
 
 int getFateCF(const TConfData& conf, int32_t id, TFateCF& out) {

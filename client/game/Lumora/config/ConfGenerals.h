@@ -65,8 +65,11 @@ struct ClassCosts {
     int64_t souls = 0;
 };
 ClassCosts classCostsUpTo(const ORVL::TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel);
-// Inheritance pill cost: pillCost summed in list order up to and including the
-// row of this star and class level (the whole list when none matches).
+// What an inheritance pays back: pills and tokens summed in list order up to and
+// including the first row of this star and 16-bit class level (the whole list
+// when none matches; nothing without rows).
+ClassCosts inheritClassCosts(const ORVL::TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel);
+// The pills of inheritClassCosts.
 int64_t inheritPillCost(const ORVL::TConfData& conf, int32_t speciesId, int32_t star, int32_t classLevel);
 
 // Fates: 0 and the row copied, or -1.

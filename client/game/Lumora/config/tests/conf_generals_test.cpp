@@ -164,6 +164,17 @@ TEST(Classes, OrdinaryGeneralRowsAndSums) {
     EXPECT_EQ(10 + 20 + 40 + 80, c.souls);
     EXPECT_EQ(1 + 2 + 4, inheritPillCost(conf, 5, 4, 0));
     EXPECT_EQ(31, inheritPillCost(conf, 5, 9, 9));
+    // Both columns stop at the first matching row; none matching sums all; no rows sum nothing.
+    c = inheritClassCosts(conf, 5, 3, 0);
+    EXPECT_EQ(1, c.pills);
+    EXPECT_EQ(10, c.souls);
+    c = inheritClassCosts(conf, 5, 9, 9);
+    EXPECT_EQ(31, c.pills);
+    EXPECT_EQ(310, c.souls);
+    c = inheritClassCosts(conf, 6, 3, 0);
+    EXPECT_EQ(0, c.pills + c.souls);
+    // The class level compares in 16 bits: 65536 + 1 is level 1.
+    EXPECT_EQ(1 + 2 + 4 + 8, inheritClassCosts(conf, 5, 4, 65537).pills);
 }
 
 TEST(Fates, ValueTextsAndGroups) {

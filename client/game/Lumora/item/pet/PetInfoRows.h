@@ -1,10 +1,10 @@
 // The rows of the formation's information list that belong to the cultivation
 // and roster screens: fates (PetGroupInfo), aptitudes (PetGeniusInfo),
 // class-up progress (PetClassUp), level and experience (PetLvExpInfo), each in
-// a header of its own, and the meridian row, not yet built: PetChnlInfo is its
-// studio scene (84) with the class name drawn over it, records every call, and
-// passes the clicks of its layer-1 sprites to its listener as itemAction(sprite,
-// row); the later feature replaces it whole. Main thread only.
+// a header of its own, and the meridian row (PetChnlInfo). LeastInfoRow is the
+// least form of a row not yet built: its studio scene with the class name drawn
+// over it, recording every call and passing the clicks of its layer-1 sprites to
+// its listener as itemAction(sprite, row). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PetChnlInfo.h"
 #include "PetClassUp.h"
 #include "PetGeniusInfo.h"
 #include "PetGroupInfo.h"
@@ -41,13 +42,6 @@ public:
 
 private:
     std::unique_ptr<LeastTextLines> m_pText;
-};
-
-// Not yet built: the meridian row (studio scene 84).
-class PetChnlInfo : public LeastInfoRow {
-public:
-    static const int kStudioScene = 84;
-    explicit PetChnlInfo(CProject* project) : LeastInfoRow(project, kStudioScene, "PetChnlInfo") {}
 };
 
 } // namespace tessel

@@ -1,132 +1,68 @@
 #include "OwnPetScene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "CMap.h"
+#include "CProject.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "OwnPetItem.h"
+#include "PanelLayout.h"
 #include "ProtocolTransfer.h"
+#include "SceneManager.h"
 #include "ScrollList.h"
-#include "SystemManager.h"
 #include "Toast.h"
-#include "app_os.h"
 
 namespace tessel {
 
 namespace {
-const uint32_t kOpsBackground = 0xFF202830u;
-const int kOpsTextMargin = 20;
-const int kOpsListX = 20, kOpsListY = 130, kOpsListBottomMargin = 20;
-const int kOpsConfirmWidth = 320, kOpsConfirmHeight = 180;
-const int kOpsButtonMargin = 10;
-const int kOpsButtonY = 110;
 const float kOpsToastSeconds = 2.0f;
 const char* const kOpsDismissedText = "遣散成功";
 } // namespace
 
-DismissConfirmPanel::DismissConfirmPanel(SceneBase* owner) : LeastPopPanel(owner, "DismissConfirmPanel") {
-    m_pOkButton = addStudioButton(kOkScene, kOkTag, this, kOpsButtonMargin);
-    m_pCancelButton = addStudioButton(kCancelScene, kCancelTag, this, kOpsButtonMargin);
-    // Side by side under the box's text, whatever their studio places.
-    int x = kOpsButtonMargin;
-    for (CSprite* button : {m_pOkButton, m_pCancelButton}) {
-        if (button == nullptr)
-            continue;
-        button->setPosition(x, kOpsButtonY);
-        x += button->getWidth() + kOpsButtonMargin;
-    }
-    setSize(std::max(kOpsConfirmWidth, x), kOpsConfirmHeight);
-}
-
-DismissConfirmPanel::~DismissConfirmPanel() {
-    removeAll();
-    delete m_pOkButton;
-    delete m_pCancelButton;
-}
-
-void DismissConfirmPanel::show(int32_t petId, eDismissType type) {
-    m_nPetId = petId;
-    m_eType = type;
-    record("showDismissConfirmPanel(" + std::to_string(petId) + ", " + std::to_string(static_cast<int>(type)) + ")");
-    open();
-}
-
-bool DismissConfirmPanel::itemAction(Component* source, Component* item) {
-    if (source == m_pOkButton && source != nullptr) {
-        PetDismissPanel::sendDismiss(m_pOwner, m_nPetId, m_eType);
-        if (m_pOwner != nullptr)
-            m_pOwner->playClickSound();
-        hide();
-        return true;
-    }
-    if (source == m_pCancelButton && source != nullptr) {
-        if (m_pOwner != nullptr)
-            m_pOwner->playClickSound();
-        hide();
-        return true;
-    }
-    return LeastPopPanel::itemAction(source, item);
-}
-
 OwnPetScene::OwnPetScene(CProject* project) : SceneBase(project) {
     setProject(project);
-    SystemManager* root = SystemManager::getSystemInstance();
-    if (root != nullptr && root->getWidth() > 0 && root->getHeight() > 0)
-        setSize(root->getWidth(), root->getHeight());
-    else
-        setSize(800, 480);
-    setBackColor(kOpsBackground);
+    loadMapScene(kStudioScene, true);
     m_nBackMode = BACK_MODE_PREVIOUS;
 
-    m_pList = new ScrollList();
-    m_pList->setPosition(kOpsListX, kOpsListY);
-    m_pList->setSize(getWidth() - 2 * kOpsListX, getHeight() - kOpsListY - kOpsListBottomMargin);
-    m_pList->m_pItemListener = this;
-    append(m_pList);
+    m_pGeneralList = new ScrollList();
+    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase))
+        m_pGeneralList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
+    m_pGeneralList->m_pItemListener = this;
+    append(m_pGeneralList);
+    addToRecycleList(m_pGeneralList);
 
     m_pDismissPanel = new PetDismissPanel(this);
+    addToRecycleList(m_pDismissPanel);
+
+    // The back sprite leaves the scene for the window, so it draws above the list
+    // and its tap comes as its own click.
+    m_pBackSprite = panelSceneSprite(*this, kStudioScene, kBackSprite);
+    CMap* sprites = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
+    if (m_pBackSprite != nullptr && sprites != nullptr) {
+        auto& placed = sprites->m_vPlaced;
+        placed.erase(std::remove(placed.begin(), placed.end(), m_pBackSprite), placed.end());
+        // Its images no longer belong to the scene whose uses this window counts.
+        getProject()->FreeFileRes(m_pBackSprite);
+        append(m_pBackSprite);
+        addToRecycleList(m_pBackSprite);
+        m_pBackSprite->Component::m_bClickable = true;
+        m_pBackSprite->setActionListener(this);
+        m_pBackSprite->setIntValue(0, 0);
+    }
 }
 
 OwnPetScene::~OwnPetScene() {
-    delete m_pConfirmPanel;
-    delete m_pDismissPanel;
-    clearItems();
-    remove(m_pList);
-    delete m_pList;
+    clearData();
 }
 
-void OwnPetScene::clearItems() {
-    if (m_pList != nullptr)
-        m_pList->removeAllListItem();
-    for (OwnPetItem* item : m_vItems)
-        delete item;
-    m_vItems.clear();
-}
-
-void OwnPetScene::showMap(const TScenePara* para) {
-    SceneBase::showMap(para);
-    refresh();
-}
-
-void OwnPetScene::refresh() {
-    clearItems();
-    std::vector<ORVL::TGeneralInfo> generals;
-    m_pCommData->getGeneralInfoList(true, false, 0, generals);
-    std::vector<Component*> rows;
-    for (const ORVL::TGeneralInfo& general : generals) {
-        auto* row = new OwnPetItem(this);
-        row->bindData(general.general.petId);
-        // Rows made while the scene is on screen miss the show it passed down.
-        if (m_bOnScreen)
-            row->showNotify();
-        m_vItems.push_back(row);
-        rows.push_back(row);
-    }
-    m_pList->setList(ScrollList::CHOICE_NONE, rows);
-    addToFreshRect(0, 0, getWidth(), getHeight());
+void OwnPetScene::handle(float dt) {
+    SceneBase::handle(dt);
 }
 
 void OwnPetScene::showNotify() {
@@ -139,39 +75,92 @@ void OwnPetScene::hideNotify() {
     SceneBase::hideNotify();
 }
 
+void OwnPetScene::clearData() {
+    if (m_pGeneralList != nullptr) {
+        m_pGeneralList->removeAllListItem();
+        m_pGeneralList->setViewPortX(0);
+    }
+    for (OwnPetItem* row : m_vItems)
+        delete row;
+    m_vItems.clear();
+}
+
+void OwnPetScene::refresh() {
+    clearData();
+    std::vector<ORVL::TGeneralInfo> generals;
+    m_pCommData->getGeneralInfoList(true, false, 0, generals);
+    for (size_t i = 0; i < generals.size(); ++i) {
+        auto* row = new OwnPetItem(this);
+        row->bindData(generals[i].general.petId);
+        // Rows made while the scene is on screen miss the show it passed down.
+        if (m_bOnScreen)
+            row->showNotify();
+        m_vItems.push_back(row);
+        m_pGeneralList->insertListItem(row, static_cast<int>(i));
+    }
+    m_pGeneralList->updateView();
+    addToFreshRect(0, 0, getWidth(), getHeight());
+}
+
+void OwnPetScene::showMap(const TScenePara* para) {
+    refresh();
+    if (para == nullptr)
+        return;
+    const std::vector<Component*>& rows = m_pGeneralList->getList();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (m_vItems[i]->m_nPetId != para->arg2)
+            continue;
+        // The row as far left as the list's end allows.
+        const int64_t w = rows[i]->getWidth();
+        const int64_t end = static_cast<int64_t>(rows.size()) * w - m_pGeneralList->getWidth();
+        const int64_t x = std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(i) * w, end));
+        m_pGeneralList->setViewPortX(static_cast<int>(x));
+        m_pGeneralList->updateView();
+        break;
+    }
+}
+
 void OwnPetScene::showDismissConfirmPanel(int petId, eDismissType type) {
-    if (m_pConfirmPanel == nullptr)
+    if (m_pConfirmPanel == nullptr) {
         m_pConfirmPanel = new DismissConfirmPanel(this);
+        addToRecycleList(m_pConfirmPanel);
+    }
     m_pConfirmPanel->show(petId, type);
+}
+
+bool OwnPetScene::itemAction(Component* source, Component* item) {
+    if (SceneBase::itemAction(source, item))
+        return true;
+    if (item != nullptr)
+        return item == this && dynamic_cast<CSprite*>(source) != nullptr;
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite != nullptr && sprite->getIntValue(0) == 0) {
+        playClickSound();
+        SceneManager::getInstance()->backScene(nullptr);
+        return true;
+    }
+    return false;
 }
 
 bool OwnPetScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
     if (event == EVENT_NET_REPLY && payload != nullptr)
-        return replyAction(*static_cast<TTransNotify*>(payload));
+        replyAction(*static_cast<const TTransNotify*>(payload));
     return false;
 }
 
-bool OwnPetScene::replyAction(TTransNotify& notify) {
-    if (notify.cmd != CMD_PET_DISMISS && notify.cmd != CMD_PET_DISMISS_FULL)
-        return false;
+void OwnPetScene::replyAction(const TTransNotify& notify) {
     if (notify.code != 0) {
         std::string text;
         getErrMsg(notify.code, text);
         showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return true;
+        return;
     }
+    if (notify.cmd != CMD_PET_DISMISS && notify.cmd != CMD_PET_DISMISS_FULL)
+        return;
     refresh();
     Toast::show(kOpsDismissedText, false, kOpsToastSeconds, 0);
-    return true;
-}
-
-void OwnPetScene::paint() {
-    if (!isVisible())
-        return;
-    SceneBase::paint();
-    m_stText.draw({"OwnPetScene", "not yet built"}, kOpsTextMargin, kOpsTextMargin);
 }
 
 } // namespace tessel

@@ -24,7 +24,7 @@
 #include "PanelLayout.h"
 #include "PetAttrInfo.h"
 #include "PetInfoRows.h"
-#include "PetLeastPanels.h"
+#include "OffLineTeamPanel.h"
 #include "AllSkillPanel.h"
 #include "SceneManager.h"
 #include "SetPetTeamPanel.h"

@@ -25,7 +25,6 @@
 #include "FightTeamPanel.h"
 #include "NumberEffects.h"
 #include "PetInfoRows.h"
-#include "PetLeastPanels.h"
 #include "AllSkillPanel.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"

@@ -1,8 +1,8 @@
-// The owned general rows and the dismissal panel in the own generals scene's
-// least host, on the real client after the login road on "play", over the
-// formation's fixture and a few loose generals of this file: the rows' marks,
-// buttons and inherit gate, the figure's pop-up, the five returned amounts and
-// the panel's texts, and the dismissal requests with the stand-in's answers.
+// The own generals scene on the real client after the login road on "play",
+// over the formation's fixture and a few loose generals of this file: the list
+// and its scrolling to a general, the rows' marks, buttons and inherit gate, the
+// figure's pop-up, the five returned amounts and the panel's texts, the
+// confirmation, and the dismissal requests with the stand-in's answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +15,11 @@
 #include "CGeneralInfoPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "DismissConfirmPanel.h"
 #include "ConfigManager.h"
 #include "GeneralMsg.h"
 #include "ImageText.h"
+#include "InheritScene.h"
 #include "OwnPetItem.h"
 #include "OwnPetScene.h"
 #include "PanelLayout.h"
@@ -92,7 +94,7 @@ protected:
     // Scrolls the list to the row and taps its sprite of that tag.
     void tapRow(OwnPetItem* row, int tag) {
         ASSERT_NE(row, nullptr);
-        ScrollList* list = own()->m_pList;
+        ScrollList* list = own()->m_pGeneralList;
         const int index = list->getListItemIndex(row);
         list->setViewPortX(std::min(index * row->getWidth(), list->getMaxViewPortX()));
         list->updateView();
@@ -107,7 +109,7 @@ protected:
     void tapFigure(OwnPetItem* row) {
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->m_pFigure, nullptr);
-        ScrollList* list = own()->m_pList;
+        ScrollList* list = own()->m_pGeneralList;
         list->setViewPortX(std::min(list->getListItemIndex(row) * row->getWidth(), list->getMaxViewPortX()));
         list->updateView();
         screen.tick();
@@ -115,6 +117,14 @@ protected:
         screen.tick();
     }
     PetDismissPanel* panel() { return own()->m_pDismissPanel; }
+    bool confirmOpen() { return own()->m_pConfirmPanel != nullptr && own()->hasPopComponent(own()->m_pConfirmPanel); }
+    // Taps the confirmation's sprite of that tag: 1 close, 2 OK, 3 cancel.
+    void tapConfirm(int tag) {
+        DismissConfirmPanel* confirm = own()->m_pConfirmPanel;
+        ASSERT_NE(confirm, nullptr);
+        tapSprite(confirm, tag, confirm->getX(), confirm->getY());
+        screen.tick();
+    }
     bool panelOpen() { return own()->hasPopComponent(panel()); }
     void tapPanel(int tag) {
         tapSprite(panel(), tag, panel()->getX(), panel()->getY());
@@ -175,11 +185,9 @@ TEST_F(OwnPetTest, RowsShowMarksButtonsAndTheInheritGate) {
         SCOPED_TRACE("inherit at the level: the inheritance scene, pushed, on the general");
         data()->m_stLoginData.generals[kLoose4].general.level = kInheritLevel;
         tapRow(rowOf(kLoose4), OwnPetItem::kInheritTag);
-        PlaceholderScene* landed = placeholder();
+        InheritScene* landed = screen.currentScene<InheritScene>(SCENE_INHERIT);
         ASSERT_NE(landed, nullptr);
-        EXPECT_EQ(landed->getSceneIndex(), SCENE_INHERIT);
-        EXPECT_EQ(landed->getShownPara().arg2, kLoose4);
-        EXPECT_EQ(landed->getShownPara().arg, 0);
+        EXPECT_EQ(landed->m_nMainPetId, kLoose4);
         EXPECT_EQ(history().back(), SCENE_INHERIT);
     }
     {
@@ -207,6 +215,110 @@ TEST_F(OwnPetTest, RowsShowMarksButtonsAndTheInheritGate) {
             screen.tick();
         }
     }
+}
+
+// The scene's parameters: no parameters keep the list at its left end, a
+// general's arg2 brings its row as far left as the list's end allows, an
+// unknown one scrolls nothing; the back sprite returns along the history.
+TEST_F(OwnPetTest, ShowMapScrollsToTheGeneralWithinTheListAndTheBackSpriteGoesBack) {
+    OwnPetScene* s = enterOwn();
+    ASSERT_NE(s, nullptr);
+    ScrollList* list = s->m_pGeneralList;
+    const int n = static_cast<int>(s->m_vItems.size());
+    ASSERT_GE(n, 5);
+    const int w = s->m_vItems[0]->getWidth();
+    const int W = list->getWidth();
+    ASSERT_GT(n * w, W + 2 * w) << "the fixture's list must be longer than the view by more than two rows";
+    auto showWith = [&](int arg2) {
+        TScenePara para;
+        para.arg2 = arg2;
+        showAfresh(SCENE_OWN_PET, &para, true);
+        s = own();
+        return s != nullptr ? s->m_pGeneralList->m_nViewPortX : -1;
+    };
+    struct Case {
+        const char* what;
+        int index; // -1: a general of no row
+        int expect;
+    } cases[] = {
+        {"the first row", 0, 0},
+        {"the second row", 1, w},
+        {"the last row: the list's end", n - 1, n * w - W},
+        {"the row before it: still the end", n - 2, std::min((n - 2) * w, n * w - W)},
+        {"a general of no row", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int arg2 = c.index < 0 ? 4321 : own()->m_vItems[static_cast<size_t>(c.index)]->m_nPetId;
+        EXPECT_EQ(showWith(arg2), c.expect);
+    }
+    {
+        SCOPED_TRACE("without parameters: rebuilt at the left end");
+        showWith(own()->m_vItems.back()->m_nPetId);
+        showAfresh(SCENE_OWN_PET, nullptr, true);
+        s = own();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->m_pGeneralList->m_nViewPortX, 0);
+        EXPECT_EQ(static_cast<int>(s->m_vItems.size()), n);
+    }
+    {
+        SCOPED_TRACE("the back sprite: back along the history");
+        ASSERT_NE(s->m_pBackSprite, nullptr);
+        EXPECT_GE(s->getComponentIndexOf(s->m_pBackSprite), s->getComponentIndexOf(s->m_pGeneralList))
+            << "drawn above the list";
+        const std::vector<ESceneIndex> before = history();
+        ASSERT_GE(before.size(), 2u);
+        tapComponent(s->m_pBackSprite);
+        screen.tick();
+        EXPECT_EQ(history().size(), before.size() - 1);
+        EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(before[before.size() - 2]));
+    }
+}
+
+// The confirmation's text with and without the inheritance level, its guard on
+// the general and its close sprite.
+TEST_F(OwnPetTest, TheConfirmationNamesTheInheritLevelAndShowsNothingWithoutAGeneral) {
+    OwnPetScene* s = enterOwn();
+    ASSERT_NE(s, nullptr);
+    const std::string white = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
+    const std::string green = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
+    const std::string red = "[meta fontSize=\"18\" fontColor=\"4294901760\" /]";
+    auto expected = [&](const std::string& level) {
+        return white + "镖师达到" + green + level + "级" + white + "，可进行" + red + "传承" + white +
+               "\n            是否确认遣散";
+    };
+    {
+        SCOPED_TRACE("no general: nothing shows");
+        s->showDismissConfirmPanel(0, DISMISS_TYPE_NORMAL);
+        EXPECT_FALSE(confirmOpen());
+    }
+    {
+        SCOPED_TRACE("the configured level");
+        s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_FULL);
+        ASSERT_TRUE(confirmOpen());
+        EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(std::to_string(kInheritLevel)));
+        DismissConfirmPanel* p = s->m_pConfirmPanel;
+        EXPECT_EQ(p->getX(), (s->getWidth() - p->getWidth()) / 2);
+        EXPECT_EQ(p->getY(), (s->getHeight() - p->getHeight()) / 2);
+        EXPECT_TRUE(s->m_bPopMaskEnabled);
+        EXPECT_EQ(s->m_nPopMaskColor, 0xA0000000u);
+        tapConfirm(DismissConfirmPanel::kCloseTag);
+        EXPECT_FALSE(confirmOpen());
+    }
+    {
+        SCOPED_TRACE("without the key: the unit alone");
+        data()->m_stConfData.commConf.erase("inherit_main_level");
+        for (auto& zone : data()->m_stConfData.commConfByZone)
+            zone.second.erase("inherit_main_level");
+        s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_NORMAL);
+        ASSERT_TRUE(confirmOpen());
+        EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(""));
+        tapConfirm(3);
+        EXPECT_FALSE(confirmOpen());
+    }
+    screen.pumpRequestsUntil([&] { return idle(); });
+    EXPECT_TRUE(requestsOf(CMD_PET_DISMISS).empty()) << "the close sprite and cancel send nothing";
+    EXPECT_TRUE(requestsOf(CMD_PET_DISMISS_FULL).empty());
 }
 
 // The five returned amounts and the panel's texts, one table on one general;
@@ -445,13 +557,14 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         EXPECT_GT(shot.lightIn(panel()->getX(), panel()->getY(), panel()->getWidth(), panel()->getHeight()), 200);
         tapPanel(2);
         ASSERT_NE(s->m_pConfirmPanel, nullptr);
-        EXPECT_EQ(s->m_pConfirmPanel->countOf("showDismissConfirmPanel(802, 0)"), 1);
-        EXPECT_TRUE(s->m_pConfirmPanel->isOpen());
+        EXPECT_TRUE(confirmOpen());
+        EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kLoose4);
+        EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_NORMAL);
         EXPECT_FALSE(panelOpen());
         screen.pumpRequestsUntil([&] { return idle(); });
         EXPECT_EQ(sent15(), 1u) << "the panel sends nothing for a star-4 general";
-        tapComponent(s->m_pConfirmPanel->m_pOkButton, s->m_pConfirmPanel->getX(), s->m_pConfirmPanel->getY());
-        EXPECT_FALSE(s->m_pConfirmPanel->isOpen());
+        tapConfirm(2);
+        EXPECT_FALSE(confirmOpen());
         expectDropped(kLoose4, CMD_PET_DISMISS, 2);
         EXPECT_EQ(recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back()).petId, kLoose4);
     }
@@ -460,15 +573,17 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 5;
         openPanelOf(kSpare4);
         tapPanel(3);
-        EXPECT_EQ(s->m_pConfirmPanel->countOf("showDismissConfirmPanel(806, 1)"), 1);
-        tapComponent(s->m_pConfirmPanel->m_pCancelButton, s->m_pConfirmPanel->getX(), s->m_pConfirmPanel->getY());
-        EXPECT_FALSE(s->m_pConfirmPanel->isOpen());
+        EXPECT_TRUE(confirmOpen());
+        EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kSpare4);
+        EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_FULL);
+        tapConfirm(3);
+        EXPECT_FALSE(confirmOpen());
         screen.pumpRequestsUntil([&] { return idle(); });
         EXPECT_EQ(sent213(), 1u);
         EXPECT_NE(rowOf(kSpare4), nullptr);
         openPanelOf(kSpare4);
         tapPanel(3);
-        tapComponent(s->m_pConfirmPanel->m_pOkButton, s->m_pConfirmPanel->getX(), s->m_pConfirmPanel->getY());
+        tapConfirm(2);
         expectDropped(kSpare4, CMD_PET_DISMISS_FULL, 2);
         const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
         EXPECT_EQ(in.petId, kSpare4);

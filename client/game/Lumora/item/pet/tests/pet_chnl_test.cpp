@@ -12,6 +12,7 @@
 #include "ChnlHelpPanel.h"
 #include "PetOptChnl.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "sound_recorder.h"
 
 using namespace tessel;
@@ -70,6 +71,9 @@ protected:
 
     void SetUp() override {
         PetScreen::SetUp();
+        // The tab's own tests: the point screen it opens keeps its placeholder here,
+        // which shows the parameters it was opened with.
+        SceneRegistry::registerScene(SCENE_PET_CHNL_POINT, {});
         ORVL::TConfData& c = data->m_stConfData;
         c.generalChannelCnts[3] = countRow(3, 4, {10, 20, 30, 40});
         c.generalChannelCnts[4] = countRow(4, 8, {10, 20, 30, 40, 50, 60, 70, 80});

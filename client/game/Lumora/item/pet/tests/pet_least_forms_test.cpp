@@ -1,8 +1,7 @@
 // The least forms the formation builds on: the information rows on their
-// studio scenes passing their sprites' taps to the listener (the meridian row
-// recording its calls), the pop-ups recording every call with its arguments,
-// and the result pop-up's two controls reporting to the owner with the panel
-// as item.
+// studio scenes passing their sprites' taps to the listener (a least row
+// recording its calls) and the result pop-up's two controls reporting to the
+// owner with the panel as item.
 #include "scene_base_fixture.h"
 
 #include <functional>
@@ -11,7 +10,6 @@
 
 #include "CScene.h"
 #include "PetInfoRows.h"
-#include "PetLeastPanels.h"
 #include "UpgradeResultPanel.h"
 
 using namespace tessel;
@@ -52,8 +50,8 @@ protected:
 
 TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
     using Make = std::function<StudioWindow*(CProject*)>;
-    // The meridian row is the least form; the other four are the real rows, whose
-    // sprites the formation's clicks reach the same way.
+    // The five real rows, whose sprites the formation's clicks reach the same way; a
+    // least row also records its calls.
     const std::vector<std::pair<int, Make>> rows = {
         {80, [](CProject* p) { return new PetGroupInfo(p); }},  {82, [](CProject* p) { return new PetLvExpInfo(p); }},
         {83, [](CProject* p) { return new PetGeniusInfo(p); }}, {84, [](CProject* p) { return new PetChnlInfo(p); }},
@@ -90,15 +88,6 @@ TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTaps
             EXPECT_EQ(owner->pairs[tag].second, row.get()) << "the row is the item";
         }
     }
-}
-
-TEST_F(PetLeastFormsTest, ThePopUpsRecordEveryCallWithItsArguments) {
-    OffLineTeamPanel substitutes(owner);
-    substitutes.show();
-    EXPECT_TRUE(substitutes.isOpen());
-    substitutes.hide();
-    EXPECT_FALSE(substitutes.isOpen());
-    EXPECT_EQ(substitutes.m_vCalls, (std::vector<std::string>{"show()", "hide()"}));
 }
 
 TEST_F(PetLeastFormsTest, TheResultPopUpsTwoControlsReportToTheOwnerWithThePanelAsItem) {

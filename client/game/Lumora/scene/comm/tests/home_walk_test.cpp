@@ -27,6 +27,7 @@
 #include "ChuangDangScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
+#include "PetGroupViewScene.h"
 #include "ShellPanels.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
@@ -227,6 +228,12 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             // Its plate query (43) holds the waiting indicator, which takes the back key, until answered.
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
+        } else if (row.want.scene == SCENE_PET_GROUP_VIEW) {
+            // The real groups view, pushed on the history, its first group chosen.
+            auto* groups = screen.currentScene<PetGroupViewScene>(SCENE_PET_GROUP_VIEW);
+            ASSERT_NE(groups, nullptr);
+            EXPECT_NE(groups->m_pSelGroupSprite, nullptr);
+            EXPECT_EQ(history().back(), SCENE_PET_GROUP_VIEW);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

@@ -12,6 +12,7 @@
 #include "CHomePetListBar.h"
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
+#include "PetGroupViewScene.h"
 #include "app_render.h"
 #include "CommRefresh.h"
 #include "ShellPanels.h"
@@ -99,6 +100,12 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
             continue;
         }
         screen.tick();
+        if (c.scene == SCENE_PET_GROUP_VIEW) {
+            // The real groups view, pushed.
+            EXPECT_NE(screen.currentScene<PetGroupViewScene>(SCENE_PET_GROUP_VIEW), nullptr) << c.name;
+            EXPECT_EQ(history().back(), c.scene) << c.name << " is pushed";
+            continue;
+        }
         ASSERT_NE(placeholder(), nullptr) << c.name;
         EXPECT_EQ(placeholder()->getSceneIndex(), c.scene) << c.name;
         EXPECT_EQ(placeholder()->hasShownPara(), c.arg != 0) << c.name;
@@ -258,8 +265,8 @@ TEST_F(HomeWidgetsTest, TheSliderPlacesSettlesFlingsAndTaps) {
     ASSERT_GT(limit, 10) << "the small moves below stay under the limit";
     struct Drag {
         int dx, turn;
-    } drags[] = {{10, 5}, {7, 3}, {-10, -5}, {-7, -3}, {0, 0}, {1, 0},
-                 {limit + 40, limit / 2}, {-(limit + 40), -(limit / 2)}};
+    } drags[] = {
+        {10, 5}, {7, 3}, {-10, -5}, {-7, -3}, {0, 0}, {1, 0}, {limit + 40, limit / 2}, {-(limit + 40), -(limit / 2)}};
     for (const Drag& d : drags) {
         slider->m_nAngle = 0;
         slider->updateView(0);

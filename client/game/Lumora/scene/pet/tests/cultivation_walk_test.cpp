@@ -199,7 +199,7 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
             if (item->m_nPetId == standin::kPlayIdleGeneral)
                 row = item;
         ASSERT_NE(row, nullptr);
-        ScrollList* list = own->m_pList;
+        ScrollList* list = own->m_pGeneralList;
         list->setViewPortX(std::min(list->getListItemIndex(row) * row->getWidth(), list->getMaxViewPortX()));
         list->updateView();
         screen.tick();

@@ -24,7 +24,6 @@
 #include "NumberEffects.h"
 #include "PetFixtures.h"
 #include "PetInfoRows.h"
-#include "PetLeastPanels.h"
 #include "AllSkillPanel.h"
 #include "OneSkill.h"
 #include "PetMainScene.h"

@@ -23,7 +23,7 @@
 #include "FightTeamPanel.h"
 #include "GeneralMsg.h"
 #include "List.h"
-#include "PetLeastPanels.h"
+#include "OffLineTeamPanel.h"
 #include "AllSkillPanel.h"
 #include "PetMainScene.h"
 #include "SetPetTeamPanel.h"
@@ -85,14 +85,6 @@ protected:
         screen.tick();
         EXPECT_FALSE(panel->isOpen());
     }
-    void expectOpensAndCloses(PetMainScene* s, LeastPopPanel* panel) {
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(panel->isOpen());
-        EXPECT_EQ(s->getPopComponent(), panel) << "on top";
-        tapComponent(panel);
-        screen.tick();
-        EXPECT_FALSE(panel->isOpen());
-    }
 };
 
 TEST_F(FormationWalkTest, TheFormationOfPlay) {
@@ -123,13 +115,16 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
             EXPECT_EQ(s->m_nSelIndex, index);
             EXPECT_EQ(s->m_nCurPetId, team[static_cast<size_t>(index)].generalId);
         }
-        // The last row stands for the substitutes: their stand-in opens, and closes by a tap.
+        // The last row stands for the second team: its tab shows its six slots
+        // and goes with the next position.
         const int substitutes = static_cast<int>(s->m_pFightTeamPanel->m_pList->getList().size()) - 1;
         tapTeamRow(s, substitutes);
         EXPECT_EQ(s->m_nCurPetId, 0);
-        expectOpensAndCloses(s, s->m_pOffLineTeamPanel);
+        EXPECT_GE(s->getComponentIndexOf(s->m_pOffLineTeamPanel), 0);
+        EXPECT_EQ(s->m_pOffLineTeamPanel->m_vSlots.size(), 6u);
         tapTeamRow(s, 0);
         EXPECT_EQ(s->m_nCurPetId, team[0].generalId);
+        EXPECT_LT(s->getComponentIndexOf(s->m_pOffLineTeamPanel), 0);
     }
     {
         SCOPED_TRACE("the detail pop-ups open and close");

@@ -5,7 +5,7 @@
 #include "CSprite.h"
 #include "ConfigManager.h"
 #include "PetInfoRows.h"
-#include "PetLeastPanels.h"
+#include "OffLineTeamPanel.h"
 #include "StoryPlay.h"
 #include "StringItem.h"
 
@@ -152,7 +152,7 @@ TEST_F(PetScreenTest, EmptyPositionsShowTheFigureTheOpeningLevelOrTheSubstitutes
         EXPECT_TRUE(shown(f->m_pHintLabel));
         EXPECT_EQ(labelText(f->m_pHintLabel), "点击人物选择上阵镖师");
         EXPECT_TRUE(shown(f->m_pAddMark));
-        EXPECT_FALSE(f->m_pOffLineTeamPanel->isOpen());
+        EXPECT_FALSE(onScene(f->m_pOffLineTeamPanel));
         EXPECT_TRUE(f->m_pInfoList->getList().empty());
         for (int id : {28, 29, 30, 17, 11})
             EXPECT_FALSE(shown(sprite(id))) << id;
@@ -163,7 +163,7 @@ TEST_F(PetScreenTest, EmptyPositionsShowTheFigureTheOpeningLevelOrTheSubstitutes
         ASSERT_NE(f->m_pPetFigure, nullptr);
         EXPECT_EQ(labelText(f->m_pHintLabel), "镖局等级" + std::to_string(kOpenLevels[3]) + "级剧情开启");
         EXPECT_FALSE(shown(f->m_pAddMark));
-        EXPECT_FALSE(f->m_pOffLineTeamPanel->isOpen());
+        EXPECT_FALSE(onScene(f->m_pOffLineTeamPanel));
         tapComponent(f->m_pPetFigure);
         screen.tick();
         EXPECT_EQ(toastText(), "未达到开启条件");
@@ -173,7 +173,7 @@ TEST_F(PetScreenTest, EmptyPositionsShowTheFigureTheOpeningLevelOrTheSubstitutes
         SCOPED_TRACE("position 5: the substitute team");
         select(5);
         EXPECT_EQ(f->m_pPetFigure, nullptr);
-        EXPECT_TRUE(f->m_pOffLineTeamPanel->isOpen());
+        EXPECT_TRUE(onScene(f->m_pOffLineTeamPanel));
         EXPECT_FALSE(shown(f->m_pHintLabel));
     }
     {
@@ -181,7 +181,7 @@ TEST_F(PetScreenTest, EmptyPositionsShowTheFigureTheOpeningLevelOrTheSubstitutes
         TTeamAllInfo other = otherTeam(kStrangerUid);
         f = showFormation(0, 2, 2, 0, &other);
         EXPECT_EQ(f->m_pPetFigure, nullptr);
-        EXPECT_TRUE(f->m_pOffLineTeamPanel->isOpen());
+        EXPECT_TRUE(onScene(f->m_pOffLineTeamPanel));
         EXPECT_FALSE(shown(f->m_pHintLabel));
         EXPECT_FALSE(shown(f->m_pAddMark));
     }

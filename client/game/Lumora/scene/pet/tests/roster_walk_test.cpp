@@ -19,6 +19,11 @@
 #include "CSprite.h"
 #include "GeneralMsg.h"
 #include "List.h"
+#include "ChnlInfoPanel.h"
+#include "ChnlLine.h"
+#include "ChnlPointClosePanel.h"
+#include "ChnlPointItem.h"
+#include "PetChnlPointScene.h"
 #include "PetClassUp.h"
 #include "PetComposePopPanel.h"
 #include "PetGeniusInfo.h"
@@ -30,8 +35,9 @@
 #include "PetOptClassUp.h"
 #include "PetOptScene.h"
 #include "PetRoleLvUp.h"
-#include "PlaceholderScene.h"
+#include "ScrollList.h"
 #include "SoulMsg.h"
+#include "StandinChnlPointScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinRosterScenario.h"
 #include "app_render.h"
@@ -238,12 +244,35 @@ TEST_F(RosterWalkTest, RosterAndCultivationOnPlay) {
         ASSERT_EQ(opt->m_nCurPanel, PET_OPT_CHNL);
         tapPanelSprite(opt->m_pChnlPanel, 0);
         screen.tick();
-        PlaceholderScene* point = placeholder();
+        auto* point = screen.currentScene<PetChnlPointScene>(SCENE_PET_CHNL_POINT);
         ASSERT_NE(point, nullptr) << "toast: " << toastText();
-        EXPECT_EQ(point->getSceneIndex(), 20082);
-        EXPECT_EQ(point->getShownPara().arg, 1);
-        EXPECT_EQ(point->getShownPara().arg2, standin::kPlayStarGeneral);
+        EXPECT_EQ(point->m_nLine, 1);
+        EXPECT_EQ(point->m_nPetId, standin::kPlayStarGeneral);
         EXPECT_EQ(history().back(), 20082);
+        EXPECT_EQ(point->m_nSelPoint, standin::kPlayChnlPoints - 1) << "the last opened point";
+
+        // The point to open, opened; then trained: each a 165 answered with one point more.
+        auto tapPoint = [&](int position) {
+            ChnlLine* strip = point->m_pStrips[position / 5];
+            ChnlPointItem* item = strip->getPointItem(position % 5);
+            tapComponent(item, point->m_pPointList->getX() + strip->getX(),
+                         point->m_pPointList->getY() + strip->getY());
+            screen.tick();
+        };
+        tapPoint(standin::kPlayChnlPoints);
+        tapPanelSprite(point->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
+        ASSERT_TRUE(pumpUntilAnswered(165)) << "toast: " << toastText();
+        ASSERT_TRUE(untilUnlocked(point));
+        EXPECT_EQ(d.m_stLoginData.generals.at(standin::kPlayStarGeneral).general.channels[0].points.size(),
+                  static_cast<size_t>(standin::kPlayChnlPoints + 1));
+        ASSERT_GE(point->getComponentIndexOf(point->m_pInfoPanel), 0) << "the opened point shows the training panel";
+        tapPanelSprite(point->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+        ASSERT_TRUE(pumpUntilAnswered(165, 2)) << "toast: " << toastText();
+        ASSERT_TRUE(untilUnlocked(point));
+        ASSERT_EQ(requestsOf(165).size(), 2u);
+        const auto trained = recordOf<ORVL::TGeneralChannelsOptParamIn>(requestsOf(165).back());
+        EXPECT_EQ(trained.pointIndex, standin::kPlayChnlPoints + 1);
+        EXPECT_EQ(point->m_pOkDialog, nullptr) << "no refusal";
     }
     {
         SCOPED_TRACE("the back key returns along the history to the cultivation, then the formation");
