@@ -71,39 +71,12 @@ void BeautyCountItem::clear() {
 void BeautyCountItem::bindData(const ORVL::TAwardCF& award) {
     m_stAward = ConfigManager::getRealAwardWithAwardItem(award);
     clear();
-    CABase* iconPlace = panelLayoutBase(*this, kStudioScene, 0, kIconElement);
-    const int x = iconPlace != nullptr ? iconPlace->getX() : 0;
-    const int y = iconPlace != nullptr ? iconPlace->getY() : 0;
-
-    ConfigManager* config = panelConfig();
-    m_pIcon = config != nullptr ? getAwardAction(*config, m_stAward) : nullptr;
-    if (m_pIcon != nullptr) {
-        m_pIcon->setPosition(x, y);
-        m_pIcon->setFocusable(true);
-        m_pIcon->registerItemActionCallback(this, itemaction_selector(BeautyCountItem::onClickItemAction));
-        append(m_pIcon);
-        m_vChildren.push_back(m_pIcon);
-    }
-    // The cell's frame draws over the icon.
-    if (CSprite* frame = raiseSceneSprite(*this, kStudioScene, kFrameSprite))
-        m_vChildren.push_back(frame);
-    m_pCountText = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kCountElement),
-                                        "x" + getNumberText(m_stAward.count));
-    m_pCountText->setAlign(1);
-    m_pCountText->setFontHeight(kCountCountFontHeight);
-    m_pCountText->setString(("x" + getNumberText(m_stAward.count)).c_str());
-    append(m_pCountText);
-    m_vChildren.push_back(m_pCountText);
-
-    if (m_stAward.type == ORVL::AWARD_EQUIP_CHIP || m_stAward.type == ORVL::AWARD_PET) {
-        m_pBadge = copyProjectAction(getProject(), kBadgeObject, m_stAward.type == ORVL::AWARD_PET ? 1 : 0);
-        if (m_pBadge != nullptr) {
-            m_pBadge->setPosition(x, y);
-            m_pBadge->setFocusable(false);
-            append(m_pBadge);
-            m_vChildren.push_back(m_pBadge);
-        }
-    }
+    const AwardCellParts parts =
+        addAwardCell(*this, kStudioScene, m_stAward, kIconElement, kFrameSprite, kCountElement, kCountCountFontHeight,
+                     itemaction_selector(BeautyCountItem::onClickItemAction), m_vChildren);
+    m_pIcon = parts.icon;
+    m_pCountText = parts.count;
+    m_pBadge = parts.badge;
 }
 
 bool BeautyCountItem::onClickItemAction(XAPPNode*, XAPPNode*) {

@@ -67,38 +67,12 @@ void OneKeyBeautyAwardItem::bindData(const TBeautAward& award) {
         }
     }
 
-    CABase* iconPlace = panelLayoutBase(*this, kStudioScene, 0, kIconElement);
-    const int x = iconPlace != nullptr ? iconPlace->getX() : 0;
-    const int y = iconPlace != nullptr ? iconPlace->getY() : 0;
-    ConfigManager* config = panelConfig();
-    m_pIcon = config != nullptr ? getAwardAction(*config, m_stShown) : nullptr;
-    if (m_pIcon != nullptr) {
-        m_pIcon->setPosition(x, y);
-        m_pIcon->setFocusable(true);
-        m_pIcon->registerItemActionCallback(this, itemaction_selector(OneKeyBeautyAwardItem::onClickItemAction));
-        append(m_pIcon);
-        m_vChildren.push_back(m_pIcon);
-    }
-    // The cell's frame draws over the icon.
-    if (CSprite* frame = raiseSceneSprite(*this, kStudioScene, kFrameSprite))
-        m_vChildren.push_back(frame);
-    const std::string count = "x" + getNumberText(m_stShown.count);
-    m_pCountText = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kCountElement), count);
-    m_pCountText->setAlign(1);
-    m_pCountText->setFontHeight(kOneKeyCountFontHeight);
-    m_pCountText->setString(count.c_str());
-    append(m_pCountText);
-    m_vChildren.push_back(m_pCountText);
-
-    if (m_stShown.type == ORVL::AWARD_EQUIP_CHIP || m_stShown.type == ORVL::AWARD_PET) {
-        m_pBadge = copyProjectAction(getProject(), kBadgeObject, m_stShown.type == ORVL::AWARD_PET ? 1 : 0);
-        if (m_pBadge != nullptr) {
-            m_pBadge->setPosition(x, y);
-            m_pBadge->setFocusable(false);
-            append(m_pBadge);
-            m_vChildren.push_back(m_pBadge);
-        }
-    }
+    const AwardCellParts parts =
+        addAwardCell(*this, kStudioScene, m_stShown, kIconElement, kFrameSprite, kCountElement, kOneKeyCountFontHeight,
+                     itemaction_selector(OneKeyBeautyAwardItem::onClickItemAction), m_vChildren);
+    m_pIcon = parts.icon;
+    m_pCountText = parts.count;
+    m_pBadge = parts.badge;
 }
 
 bool OneKeyBeautyAwardItem::onClickItemAction(XAPPNode*, XAPPNode*) {
