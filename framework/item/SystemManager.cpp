@@ -134,6 +134,9 @@ void SystemManager::handle(float dt) {
 // ---- touch ----
 
 bool SystemManager::touchEventDown(int x, int y) {
+    // A new gesture: the last one's points, however recent, are not part of its velocity.
+    if (m_pVelocityTracker != nullptr)
+        m_pVelocityTracker->m_pPastTime[0] = 0;
     beginTrack(x, y);
     return Component::touchEventDown(x, y);
 }

@@ -326,6 +326,25 @@ TEST_F(RootTest, EveryTouchFeedsTheTrackerThatIsRecycledOnRelease) {
     EXPECT_EQ(root->m_pVelocityTracker, tracker);
     EXPECT_EQ(tracker->m_pPastTime[0], static_cast<int64_t>(FakeClock::now()));
     EXPECT_EQ(tracker->m_pPastTime[1], 0);
+    root->touchEventUp(10, 10);
+
+    // A swipe up and, 10 ms after its release, a slow drag down: the drag's
+    // velocity is its own, not pulled upward by the swipe's recent points.
+    root->touchEventDown(100, 400);
+    FakeClock::advance(20);
+    root->touchEventMoved(100, 300);
+    FakeClock::advance(20);
+    root->touchEventUp(100, 200);
+    EXPECT_LT(screen.velocity, 0.0f);
+    FakeClock::advance(10);
+    root->touchEventDown(100, 200);
+    FakeClock::advance(20);
+    root->touchEventMoved(100, 202);
+    FakeClock::advance(20);
+    root->touchEventMoved(100, 204);
+    FakeClock::advance(20);
+    root->touchEventUp(100, 206);
+    EXPECT_FLOAT_EQ(screen.velocity, 100.0f);
 }
 
 TEST_F(RootTest, LifeCycleCallsPassToTheCurrentScreen) {
