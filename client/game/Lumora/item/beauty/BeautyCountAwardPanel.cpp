@@ -47,36 +47,13 @@ bool claimed(const CommData& data, int32_t milestoneId) {
 
 // ---- BeautyCountItem
 
-BeautyCountItem::BeautyCountItem(StudioWindow* owner) : m_pOwner(owner) {
-    if (owner != nullptr)
-        setProject(owner->getProject());
-    loadMapScene(kStudioScene, true);
-}
-
-BeautyCountItem::~BeautyCountItem() {
-    clear();
-}
-
-void BeautyCountItem::clear() {
-    for (Component* child : m_vChildren) {
-        remove(child);
-        delete child;
-    }
-    m_vChildren.clear();
-    m_pIcon = nullptr;
-    m_pCountText = nullptr;
-    m_pBadge = nullptr;
-}
+BeautyCountItem::BeautyCountItem(StudioWindow* owner) : AwardCell(owner, kStudioScene) {}
 
 void BeautyCountItem::bindData(const ORVL::TAwardCF& award) {
     m_stAward = ConfigManager::getRealAwardWithAwardItem(award);
     clear();
-    const AwardCellParts parts =
-        addAwardCell(*this, kStudioScene, m_stAward, kIconElement, kFrameSprite, kCountElement, kCountCountFontHeight,
-                     itemaction_selector(BeautyCountItem::onClickItemAction), m_vChildren);
-    m_pIcon = parts.icon;
-    m_pCountText = parts.count;
-    m_pBadge = parts.badge;
+    addParts(m_stAward, kIconElement, kFrameSprite, kCountElement, kCountCountFontHeight,
+             itemaction_selector(BeautyCountItem::onClickItemAction));
 }
 
 bool BeautyCountItem::onClickItemAction(XAPPNode*, XAPPNode*) {

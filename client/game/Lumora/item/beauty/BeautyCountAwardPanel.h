@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BeautyPanelParts.h"
 #include "CommonPopPanel.h"
 #include "ConfItems.h"
 #include "StudioWindow.h"
@@ -21,29 +22,21 @@ class SceneBase;
 class StringItem;
 class XAPPNode;
 
-class BeautyCountItem : public StudioWindow {
+class BeautyCountItem : public AwardCell {
 public:
     static constexpr int kStudioScene = 551;
     static constexpr int kCountElement = 0;
     static constexpr int kIconElement = 1;
     static constexpr int kFrameSprite = 0;
-    static constexpr int kBadgeObject = 1449;
 
     explicit BeautyCountItem(StudioWindow* owner);
-    ~BeautyCountItem() override;
 
     // Shows what the entry really grants, with its count and badge.
     void bindData(const ORVL::TAwardCF& award);
     // The icon's tap: the owner hall's detail pop-up of the stored award.
     bool onClickItemAction(XAPPNode* clicked, XAPPNode* target);
-    void clear();
 
-    StudioWindow* m_pOwner;
     ORVL::TAwardCF m_stAward;
-    CAction* m_pIcon = nullptr;
-    StringItem* m_pCountText = nullptr;
-    CAction* m_pBadge = nullptr;
-    std::vector<Component*> m_vChildren; // owned
 };
 
 class BeautyCountLine : public StudioWindow {

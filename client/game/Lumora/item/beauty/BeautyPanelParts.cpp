@@ -38,43 +38,61 @@ CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId) {
     return copy;
 }
 
-AwardCellParts addAwardCell(StudioWindow& cell, int sceneId, const ORVL::TAwardCF& award, int iconElement,
-                            int frameSprite, int countElement, int countFontHeight, SEL_ItemActionCallback onTap,
-                            std::vector<Component*>& owned) {
+AwardCell::AwardCell(StudioWindow* owner, int sceneId) : m_pOwner(owner), m_nSceneId(sceneId) {
+    if (owner != nullptr)
+        setProject(owner->getProject());
+    loadMapScene(sceneId, true);
+}
+
+AwardCell::~AwardCell() {
+    clear();
+}
+
+void AwardCell::clear() {
+    for (Component* child : m_vChildren) {
+        remove(child);
+        delete child;
+    }
+    m_vChildren.clear();
+    m_pIcon = nullptr;
+    m_pCountText = nullptr;
+    m_pBadge = nullptr;
+}
+
+void AwardCell::addParts(const ORVL::TAwardCF& award, int iconElement, int frameSprite, int countElement,
+                         int countFontHeight, SEL_ItemActionCallback onTap) {
     constexpr int kBadgeObject = 1449;
-    AwardCellParts parts;
-    CABase* iconPlace = panelLayoutBase(cell, sceneId, 0, iconElement);
+    CABase* iconPlace = panelLayoutBase(*this, m_nSceneId, 0, iconElement);
     const int x = iconPlace != nullptr ? iconPlace->getX() : 0;
     const int y = iconPlace != nullptr ? iconPlace->getY() : 0;
     ConfigManager* config = panelConfig();
-    parts.icon = config != nullptr ? getAwardAction(*config, award) : nullptr;
-    if (parts.icon != nullptr) {
-        parts.icon->setPosition(x, y);
-        parts.icon->setFocusable(true);
-        parts.icon->registerItemActionCallback(&cell, onTap);
-        cell.append(parts.icon);
-        owned.push_back(parts.icon);
+    m_pIcon = config != nullptr ? getAwardAction(*config, award) : nullptr;
+    if (m_pIcon != nullptr) {
+        m_pIcon->setPosition(x, y);
+        m_pIcon->setFocusable(true);
+        m_pIcon->registerItemActionCallback(this, onTap);
+        append(m_pIcon);
+        m_vChildren.push_back(m_pIcon);
     }
-    if (CSprite* frame = raiseSceneSprite(cell, sceneId, frameSprite))
-        owned.push_back(frame);
+    if (CSprite* frame = raiseSceneSprite(*this, m_nSceneId, frameSprite))
+        m_vChildren.push_back(frame);
     const std::string count = "x" + getNumberText(award.count);
-    parts.count = newNormalValueString(panelLayoutBase(cell, sceneId, 0, countElement), count);
-    parts.count->setAlign(1);
-    parts.count->setFontHeight(countFontHeight);
-    parts.count->setString(count.c_str());
-    cell.append(parts.count);
-    owned.push_back(parts.count);
+    m_pCountText = newNormalValueString(panelLayoutBase(*this, m_nSceneId, 0, countElement), count);
+    m_pCountText->setAlign(1);
+    m_pCountText->setFontHeight(countFontHeight);
+    m_pCountText->setString(count.c_str());
+    append(m_pCountText);
+    m_vChildren.push_back(m_pCountText);
 
     if (award.type == ORVL::AWARD_EQUIP_CHIP || award.type == ORVL::AWARD_PET) {
-        parts.badge = copyProjectAction(cell.getProject(), kBadgeObject, award.type == ORVL::AWARD_PET ? 1 : 0);
-        if (parts.badge != nullptr) {
-            parts.badge->setPosition(x, y);
-            parts.badge->setFocusable(false);
-            cell.append(parts.badge);
-            owned.push_back(parts.badge);
+        m_pBadge = copyProjectAction(getProject(), kBadgeObject, award.type == ORVL::AWARD_PET ? 1 : 0);
+        if (m_pBadge != nullptr) {
+            m_pBadge->setPosition(x, y);
+            m_pBadge->setFocusable(false);
+            append(m_pBadge);
+            m_vChildren.push_back(m_pBadge);
         }
     }
-    return parts;
 }
 
 } // namespace tessel

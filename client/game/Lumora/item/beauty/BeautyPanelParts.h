@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "StudioWindow.h"
 #include "XAPPNode.h"
 
 namespace ORVL {
@@ -19,7 +20,6 @@ class CommData;
 class Component;
 class CSprite;
 class StringItem;
-class StudioWindow;
 
 // Beauties in state 2 or 3 of the player's beauty map: the pursued count that
 // the count awards and the summary bar read.
@@ -31,20 +31,32 @@ int32_t pursuedBeautyCount(const CommData& data);
 // with the look-up's log line, when the scene lacks the sprite.
 CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId);
 
-// What an award cell of the hall's award pop-ups draws, in drawing order: the
-// award's icon at layout element (0, iconElement), tappable through `onTap` of
-// `cell`; the scene's sprite frameSprite raised over it; the count "x" + the
-// count at element (0, countElement) in the font height given; and, for a
-// fragment or a general, action 0 or 1 of object 1449 at the icon's place.
-// Every part made is appended to `cell` and to `owned`; a part the project
-// lacks is left out (null).
-struct AwardCellParts {
-    CAction* icon = nullptr;
-    StringItem* count = nullptr;
-    CAction* badge = nullptr;
+// An award cell of the hall's award pop-ups, on its studio scene. addParts
+// draws, in order: the award's icon at layout element (0, iconElement),
+// tappable through `onTap`; the scene's sprite frameSprite raised over it; the
+// count "x" + the count at element (0, countElement) in the font height given;
+// and, for a fragment or a general, action 0 or 1 of object 1449 at the icon's
+// place. A part the project lacks is left out (null). Everything the cell adds
+// is owned in m_vChildren and deleted by clear().
+class AwardCell : public StudioWindow {
+public:
+    AwardCell(StudioWindow* owner, int sceneId);
+    ~AwardCell() override;
+
+    void clear();
+
+    StudioWindow* m_pOwner;
+    CAction* m_pIcon = nullptr;
+    StringItem* m_pCountText = nullptr;
+    CAction* m_pBadge = nullptr;
+    std::vector<Component*> m_vChildren; // owned
+
+protected:
+    void addParts(const ORVL::TAwardCF& award, int iconElement, int frameSprite, int countElement, int countFontHeight,
+                  SEL_ItemActionCallback onTap);
+
+private:
+    int m_nSceneId;
 };
-AwardCellParts addAwardCell(StudioWindow& cell, int sceneId, const ORVL::TAwardCF& award, int iconElement,
-                            int frameSprite, int countElement, int countFontHeight, SEL_ItemActionCallback onTap,
-                            std::vector<Component*>& owned);
 
 } // namespace tessel

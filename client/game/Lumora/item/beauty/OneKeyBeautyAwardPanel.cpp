@@ -27,26 +27,11 @@ const int kOneKeyCountFontHeight = 14;
 
 // ---- OneKeyBeautyAwardItem
 
-OneKeyBeautyAwardItem::OneKeyBeautyAwardItem(StudioWindow* owner) : m_pOwner(owner) {
-    if (owner != nullptr)
-        setProject(owner->getProject());
-    loadMapScene(kStudioScene, true);
-}
-
-OneKeyBeautyAwardItem::~OneKeyBeautyAwardItem() {
-    clear();
-}
+OneKeyBeautyAwardItem::OneKeyBeautyAwardItem(StudioWindow* owner) : AwardCell(owner, kStudioScene) {}
 
 void OneKeyBeautyAwardItem::clear() {
-    for (Component* child : m_vChildren) {
-        remove(child);
-        delete child;
-    }
-    m_vChildren.clear();
+    AwardCell::clear();
     m_pFace = nullptr;
-    m_pIcon = nullptr;
-    m_pCountText = nullptr;
-    m_pBadge = nullptr;
 }
 
 void OneKeyBeautyAwardItem::bindData(const TBeautAward& award) {
@@ -67,12 +52,8 @@ void OneKeyBeautyAwardItem::bindData(const TBeautAward& award) {
         }
     }
 
-    const AwardCellParts parts =
-        addAwardCell(*this, kStudioScene, m_stShown, kIconElement, kFrameSprite, kCountElement, kOneKeyCountFontHeight,
-                     itemaction_selector(OneKeyBeautyAwardItem::onClickItemAction), m_vChildren);
-    m_pIcon = parts.icon;
-    m_pCountText = parts.count;
-    m_pBadge = parts.badge;
+    addParts(m_stShown, kIconElement, kFrameSprite, kCountElement, kOneKeyCountFontHeight,
+             itemaction_selector(OneKeyBeautyAwardItem::onClickItemAction));
 }
 
 bool OneKeyBeautyAwardItem::onClickItemAction(XAPPNode*, XAPPNode*) {

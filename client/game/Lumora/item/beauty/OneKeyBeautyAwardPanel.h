@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BeautyPanelParts.h"
 #include "CommonPopPanel.h"
 #include "ConfItems.h"
 #include "StudioWindow.h"
@@ -27,7 +28,7 @@ struct TBeautAward {
     ORVL::TAwardCF m_stAward; // param4 defaults to 10000
 };
 
-class OneKeyBeautyAwardItem : public StudioWindow {
+class OneKeyBeautyAwardItem : public AwardCell {
 public:
     static constexpr int kStudioScene = 548;
     static constexpr int kCountElement = 0;
@@ -36,25 +37,18 @@ public:
     static constexpr int kFrameSprite = 2; // layer 1: drawn over the icon
     static constexpr int kFaceObject = 493;
     static constexpr int kFaceOffset = 8;
-    static constexpr int kBadgeObject = 1449;
 
     explicit OneKeyBeautyAwardItem(StudioWindow* owner);
-    ~OneKeyBeautyAwardItem() override;
 
     void bindData(const TBeautAward& award);
     // The icon's tap: the owner hall's detail pop-up of the award as received.
     bool onClickItemAction(XAPPNode* clicked, XAPPNode* target);
     void clear();
 
-    StudioWindow* m_pOwner;
     int32_t m_nBeautyId = 0;
     ORVL::TAwardCF m_stAward; // as received
     ORVL::TAwardCF m_stShown; // what it really grants, with the received count
     CAction* m_pFace = nullptr;
-    CAction* m_pIcon = nullptr;
-    StringItem* m_pCountText = nullptr;
-    CAction* m_pBadge = nullptr;
-    std::vector<Component*> m_vChildren; // owned
 };
 
 class OneKeyBeautyAwardLine : public StudioWindow {
