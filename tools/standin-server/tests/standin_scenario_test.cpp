@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -32,6 +34,7 @@
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
+#include "StandinMeetBeautyScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
@@ -469,8 +472,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ASSERT_EQ(1u, out.general.general.channels.size());
                 EXPECT_EQ(static_cast<size_t>(standin::kPlayChnlPoints + 1),
                           out.general.general.channels[0].points.size());
-            } else if (e.cmd == 42 || e.cmd == 251 || e.cmd == 252) {
-                // The beauty hall's, by beauty, milestone and stunt (tag 1 of each request).
+            } else if (e.cmd == 34 || e.cmd == 42 || e.cmd == 251 || e.cmd == 252) {
+                // The meet screen's and the beauty hall's, by beauty, milestone and stunt (tag 1 of each request).
                 ASSERT_EQ(1u, e.key.size());
                 ORVL::TComposeBeautyParamIn open;
                 open.beautyId = static_cast<int16_t>(mapId);
@@ -478,7 +481,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 claim.awardId = mapId;
                 ORVL::TSetBeautyBattlefieldParamIn enable;
                 enable.battlefieldId = mapId;
-                request = e.cmd == 42 ? taf::jceBytes(open) : e.cmd == 251 ? taf::jceBytes(claim) : taf::jceBytes(enable);
+                request = e.cmd == 34 || e.cmd == 42 ? taf::jceBytes(open)
+                          : e.cmd == 251             ? taf::jceBytes(claim)
+                                                     : taf::jceBytes(enable);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -741,7 +746,12 @@ TEST(StandinPlayScenario, TheCampaignHoldsFiveChaptersOfFiveAndThePlayerStandsOn
                     EXPECT_EQ(0, config.getMonsterInfoCF(monster, row)) << monster;
                     EXPECT_FALSE(row.bossPicId.empty()) << monster;
                 }
-                EXPECT_EQ(id == 17 && stage.id == 6 ? standin::kPlayMetBeauty : 0, stage.beautyId) << id;
+                // Map 17's, and those of the meet list's maps past the one reached.
+                int16_t brought = id == 17 && stage.id == 6 ? standin::kPlayMetBeauty : 0;
+                for (size_t k = 0; k < 3; ++k)
+                    if (id == standin::kPlayMeetMaps[k] && stage.id == standin::kPlayMeetStage)
+                        brought = standin::kPlayMeetUpcoming[k];
+                EXPECT_EQ(brought, stage.beautyId) << id;
             }
         }
     }
@@ -1714,4 +1724,84 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     is.read(after.m_stDataNotify, 0, true);
     after.updateLocalDataBuffer();
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
+}
+
+TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffordableBeauty) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+
+    // Known beauties in every state; the one affordable in state 1.
+    std::set<int16_t> states;
+    for (const auto& [id, info] : login.beauties)
+        states.insert(info.beauty.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2, 3}), states);
+    ASSERT_EQ(1u, login.beauties.count(standin::kPlayMeetAffordable));
+    EXPECT_EQ(1, login.beauties.at(standin::kPlayMeetAffordable).beauty.state);
+    ORVL::TBeautyCF affordable;
+    ASSERT_EQ(1, data.getBeautyCF(standin::kPlayMeetAffordable, affordable));
+    EXPECT_GE(profile.charmLvl, affordable.charmLvlNeeded);
+    EXPECT_GE(data.getItemCount(affordable.meetItemId), affordable.meetItemCount);
+    // What the hall and the home rely on stays.
+    EXPECT_TRUE(data.checkMeetBeauty());
+    EXPECT_EQ(0u, login.beauties.count(1008));
+    EXPECT_EQ(0u, login.beauties.count(1041));
+
+    // Past the map reached, three maps bring three configured beauties the player does not know.
+    ASSERT_FALSE(profile.pveStat.maps.empty());
+    const int32_t reached = profile.pveStat.maps.rbegin()->first;
+    size_t listed = 0;
+    for (const auto& section : conf.pveMapIdsBySection)
+        listed += section.second.size();
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(standin::kPlayMeetMaps[i]);
+        EXPECT_GT(standin::kPlayMeetMaps[i], reached);
+        EXPECT_LT(static_cast<size_t>(standin::kPlayMeetMaps[i]), listed);
+        const int16_t id = standin::kPlayMeetUpcoming[i];
+        EXPECT_EQ(1u, conf.beauties.count(id));
+        EXPECT_EQ(0u, login.beauties.count(id));
+        const auto& stages = conf.pveMaps.at(standin::kPlayMeetMaps[i]).levels;
+        int16_t brought = 0;
+        for (const ORVL::TPveLvlCF& stage : stages)
+            brought = brought == 0 ? stage.beautyId : brought;
+        EXPECT_EQ(id, brought);
+        std::stringstream name;
+        EXPECT_TRUE(data.getLvlNameByBeauty(id, name));
+        EXPECT_EQ(conf.pveMaps.at(standin::kPlayMeetMaps[i]).name, name.str());
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TComposeBeautyParamIn pursue;
+    pursue.beautyId = standin::kPlayMeetAffordable;
+    std::string request = taf::jceBytes(pursue);
+    ASSERT_TRUE(s.take(34, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto met = decoded<ORVL::TComposeBeautyParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayMeetAffordable, met.beauty.beauty.beautyId);
+    EXPECT_EQ(2, met.beauty.beauty.state);
+    EXPECT_EQ(std::to_string(standin::kPlayMeetItemHeld - standin::kPlayMeetCost),
+              met.notify.changes.at(2).at(standin::kPlayMeetItem))
+        << "the cost item spent";
+    ASSERT_TRUE(s.take(72, r));
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    std::map<int32_t, ORVL::TBeautyInfo> beauties;
+    is.read(beauties, 0, true);
+    EXPECT_EQ(login.beauties.size(), beauties.size()) << "the player's own beauties";
+
+    // The tests' one-shot answers.
+    const auto one = decoded<ORVL::TComposeBeautyParamOut>(standin::composeBeautyReply(1041).reply.data);
+    EXPECT_EQ(1041, one.beauty.beauty.beautyId);
+    EXPECT_EQ(2, one.beauty.beauty.state);
+    const ScenarioEntry refused = standin::composeBeautyRefusal(1402);
+    EXPECT_EQ(1402, refused.reply.status);
+    EXPECT_TRUE(refused.once);
 }

@@ -248,7 +248,7 @@ void SceneBase::showCharmUpdatePanel(SceneBase* owner) {
     }
     m_pCommData->m_bCharmLvlUp = false;
     if (m_pCharmUpdatePanel == nullptr) {
-        m_pCharmUpdatePanel = new CharmUpdatePanel(owner);
+        m_pCharmUpdatePanel = makeCharmUpdatePanel(owner);
     }
     m_pCharmUpdatePanel->show();
 }

@@ -141,7 +141,7 @@ public:
     StudioDialog* m_pUpVipDialog = nullptr;
     CChargePanel* m_pChargePanel = nullptr;
     EscortUpdatePanel* m_pEscortUpdatePanel = nullptr;
-    CharmUpdatePanel* m_pCharmUpdatePanel = nullptr;
+    ICharmUpdatePanel* m_pCharmUpdatePanel = nullptr; // the installed maker's, else the least form
     FaqPanel* m_pFaqPanel = nullptr;
     int32_t m_nOkDialogValue = 0;
     int32_t m_nDialogValue = 0;

@@ -15,11 +15,15 @@ void CChargePanel::show(ChargePanelTitleShowType type, const std::string& text) 
     open();
 }
 
-CharmUpdatePanel::CharmUpdatePanel(SceneBase* owner) : LeastPopPanel(owner, "CharmUpdatePanel") {}
+LeastCharmUpdatePanel::LeastCharmUpdatePanel(SceneBase* owner) : LeastPopPanel(owner, "CharmUpdatePanel") {}
 
-void CharmUpdatePanel::show() {
+void LeastCharmUpdatePanel::show() {
     ++m_nShowCount;
     LeastPopPanel::show();
+}
+
+void LeastCharmUpdatePanel::hide() {
+    LeastPopPanel::hide();
 }
 
 FaqPanel::FaqPanel(SceneBase* owner) : LeastPopPanel(owner, "FaqPanel") {}

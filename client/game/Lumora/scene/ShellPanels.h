@@ -2,12 +2,14 @@
 // recharge, charm level-up and help. They are least forms: a small box with
 // the class name (LeastPopPanel) that keeps what it was asked to show, so the
 // scene base's calls can be checked; every feature replaces its class with the
-// real panel. Main thread only.
+// real panel. The charm level-up one stands in while no maker is installed
+// (CharmPanelMaker.h). Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "CharmPanelMaker.h"
 #include "CommonPopPanel.h"
 #include "EscortUpdatePanel.h"
 #include "LeastPopPanel.h"
@@ -36,11 +38,12 @@ public:
     std::string m_sLastText;
 };
 
-// Not yet built: the charm level-up pop-up.
-class CharmUpdatePanel : public LeastPopPanel {
+// The charm level-up pop-up while the beauty feature has installed no maker.
+class LeastCharmUpdatePanel : public LeastPopPanel, public ICharmUpdatePanel {
 public:
-    explicit CharmUpdatePanel(SceneBase* owner);
+    explicit LeastCharmUpdatePanel(SceneBase* owner);
     void show() override;
+    void hide() override;
 
     int32_t m_nShowCount = 0;
 };

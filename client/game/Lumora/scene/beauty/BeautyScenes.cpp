@@ -2,6 +2,8 @@
 
 #include "BeautyPopMaker.h"
 #include "BeautyScene.h"
+#include "CharmPanelMaker.h"
+#include "CharmUpdatePanel.h"
 #include "PonyRollPopPanel.h"
 #include "SceneRegistry.h"
 
@@ -13,10 +15,15 @@ IBeautyPopPanel* makePonyRollPopPanel(SceneBase* owner) {
     return new PonyRollPopPanel(owner);
 }
 
+ICharmUpdatePanel* newCharmUpdatePanel(SceneBase* owner) {
+    return new CharmUpdatePanel(owner);
+}
+
 } // namespace
 
 void registerBeautyScenes() {
     setBeautyPopMaker(&makePonyRollPopPanel);
+    setCharmPanelMaker(&newCharmUpdatePanel);
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
 }
 

@@ -333,11 +333,13 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     commData->m_bCharmLvlUp = true;
     scene->showCharmUpdatePanel(scene);
     scene->showCharmUpdatePanel(scene);
-    ASSERT_NE(scene->m_pCharmUpdatePanel, nullptr);
-    EXPECT_EQ(scene->m_pCharmUpdatePanel->m_nShowCount, 1);
+    // No root installed the beauty feature's maker: the least form.
+    auto* charm = dynamic_cast<LeastCharmUpdatePanel*>(scene->m_pCharmUpdatePanel);
+    ASSERT_NE(charm, nullptr);
+    EXPECT_EQ(charm->m_nShowCount, 1);
     EXPECT_FALSE(commData->m_bCharmLvlUp);
-    EXPECT_TRUE(scene->m_pCharmUpdatePanel->isOpen()) << "its least form's box";
-    scene->m_pCharmUpdatePanel->hide();
+    EXPECT_TRUE(charm->isOpen()) << "its least form's box";
+    charm->hide();
 
     scene->showEscortUpdatePanel(scene);
     EXPECT_EQ(scene->m_pEscortUpdatePanel, nullptr); // flag not set
@@ -377,7 +379,8 @@ TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
     scene->removeAllPopComponent(); // the least forms' boxes
     scene->m_nBackMode = BACK_MODE_HOME;
-    const std::vector<CommonPopPanel*> panels = {scene->m_pCharmUpdatePanel, scene->m_pEscortUpdatePanel,
+    const std::vector<CommonPopPanel*> panels = {dynamic_cast<CommonPopPanel*>(scene->m_pCharmUpdatePanel),
+                                                 scene->m_pEscortUpdatePanel,
                                                  scene->m_pChargePanel, scene->m_pFaqPanel};
     for (CommonPopPanel* panel : panels) {
         ASSERT_NE(panel, nullptr);

@@ -188,7 +188,7 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);
     add(chat, [chat] { chat->show(tessel::CHAT_WORLD); });
-    plain(new tessel::CharmUpdatePanel(o));
+    plain(new tessel::LeastCharmUpdatePanel(o));
     plain(new tessel::FaqPanel(o));
     plain(new tessel::ScrollMsgPanel(o));
     plain(new tessel::OffLineExpPanel(o));

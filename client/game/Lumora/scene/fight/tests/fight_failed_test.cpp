@@ -8,6 +8,7 @@
 
 #include "CAction.h"
 #include "CSprite.h"
+#include "CharmUpdatePanel.h"
 #include "CScene.h"
 #include "ConfigManager.h"
 #include "EscortUpdatePanel.h"
@@ -125,9 +126,11 @@ TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) 
 }
 
 TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) {
-    // The formation and the cultivation keep their placeholders in this process: their own tests check the real scenes.
+    // The formation, the cultivation and the meet screen keep their placeholders in this process: their own
+    // tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_PET_OPT, {});
+    SceneRegistry::registerScene(SCENE_PONY_ROLL, {});
     std::string message;
     EXPECT_FALSE(CFightPveFailedPanel::checkFunctionOpen(ABILITY_LEAGUE_ART, message, nullptr));
     EXPECT_EQ(message, "镖局等级达到20级开启");
@@ -394,7 +397,9 @@ TEST_F(FailedTest, TheEscortPanelComparesLevelsCapsAndTheVipNote) {
     const int before = countActions();
     data()->m_bCharmLvlUp = true;
     scene->showCharmUpdatePanel(scene);
-    scene->addPopComponent(scene->m_pCharmUpdatePanel, true);
+    auto* charm = dynamic_cast<CharmUpdatePanel*>(scene->m_pCharmUpdatePanel);
+    ASSERT_NE(charm, nullptr);
+    EXPECT_EQ(scene->getPopComponent(scene->getPopComponentsCount() - 1), charm);
     scene->showEscortUpdatePanel(scene);
     EXPECT_EQ(scene->getPopComponent(scene->getPopComponentsCount() - 1), panel);
     EXPECT_EQ(scene->getPopComponentIndexOf(panel), scene->getPopComponentsCount() - 1);

@@ -8,6 +8,7 @@
 #include "CAwardItem.h"
 #include "CFightBloodAwardPanel.h"
 #include "CSprite.h"
+#include "CharmUpdatePanel.h"
 #include "CScene.h"
 #include "EscortUpdatePanel.h"
 #include "PlaceholderScene.h"
@@ -46,6 +47,8 @@ TEST_F(ResultTest, ThePanelPicksPageJingleLevelUpPanelsAndNotificationByFightTyp
             ASSERT_NE(scene, nullptr);
             data()->m_bLevelUp = true;
             data()->m_bCharmLvlUp = true;
+            data()->m_nOldCharmLvl = 2;
+            data()->m_stProfile.charmLvl = 3;
             data()->m_stProfile.beautyHouseGuideStep = 0;
             SoundRecorder::clear();
             auto panel = std::make_unique<FighttingResultPanel>(scene);
@@ -95,7 +98,11 @@ TEST_F(ResultTest, ThePanelPicksPageJingleLevelUpPanelsAndNotificationByFightTyp
             EXPECT_EQ(scene->m_pEscortUpdatePanel != nullptr && scene->hasPopComponent(scene->m_pEscortUpdatePanel),
                       escort);
             const bool charm = won && (type == 1 || type == 5);
-            EXPECT_EQ(scene->m_pCharmUpdatePanel != nullptr && scene->m_pCharmUpdatePanel->m_nShowCount == 1, charm);
+            // The beauty feature's pop-up, on the scene's pop-ups with the two levels.
+            auto* charmPanel = dynamic_cast<CharmUpdatePanel*>(scene->m_pCharmUpdatePanel);
+            EXPECT_EQ(charmPanel != nullptr && scene->hasPopComponent(charmPanel), charm);
+            if (charm && charmPanel != nullptr)
+                EXPECT_EQ(text(charmPanel->m_pOldLevelText) + " " + text(charmPanel->m_pNewLevelText), "2 3");
 
             NoticeRecorder notices;
             EXPECT_TRUE(panel->gotoFightOkAction(nullptr, nullptr));

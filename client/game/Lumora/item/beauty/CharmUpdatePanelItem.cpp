@@ -1,0 +1,102 @@
+#include "CharmUpdatePanelItem.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CAction.h"
+#include "CSprite.h"
+#include "CommData.h"
+#include "CommonPopPanel.h"
+#include "MeetList.h"
+#include "PanelLayout.h"
+#include "SceneBase.h"
+#include "SceneManager.h"
+#include "Toast.h"
+
+namespace tessel {
+
+namespace {
+const int kToastFontSize = 18;
+const int64_t kToastWhite = 4294967295LL;
+const int64_t kToastRed = 4294901760LL;
+const int16_t kStateKnown = 1;
+const int kMeetModeScroll = 5;
+} // namespace
+
+CharmUpdatePanelItem::CharmUpdatePanelItem(CProject* project, SceneBase* owner) : m_pOwner(owner) {
+    setProject(project);
+    loadMapScene(kStudioScene);
+}
+
+CharmUpdatePanelItem::~CharmUpdatePanelItem() = default;
+
+void CharmUpdatePanelItem::setData(const ORVL::TBeautyCF& beauty) {
+    m_stBeautyCf = beauty;
+    init();
+}
+
+void CharmUpdatePanelItem::init() {
+    m_pHead = copyProjectAction(getProject(), kHeadSprite, m_stBeautyCf.id - 1000);
+    // A beauty without a head shows an empty one, still tappable.
+    if (m_pHead == nullptr)
+        m_pHead = new CAction(nullptr);
+    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kHeadBase))
+        m_pHead->setPosition(at->getX(), at->getY());
+    m_pHead->m_bClickable = true;
+    m_pHead->setActionListener(this);
+    append(m_pHead);
+    addToRecycleList(m_pHead);
+}
+
+void CharmUpdatePanelItem::doAction() {
+    CommData* data = m_pOwner != nullptr ? m_pOwner->m_pCommData : nullptr;
+    if (data == nullptr)
+        return;
+    const int16_t id = m_stBeautyCf.id;
+    std::vector<ORVL::TBeautyCF> listed;
+    meetListBeauties(*data, listed);
+    bool reachable = false;
+    for (const ORVL::TBeautyCF& row : listed)
+        reachable = reachable || row.id == id;
+    if (!reachable) {
+        Toast::show("该红颜还未结识", false, 2.0f, 0.0f);
+        return;
+    }
+    auto known = data->m_stLoginData.beauties.find(id);
+    if (known != data->m_stLoginData.beauties.end()) {
+        if (known->second.beauty.state != kStateKnown)
+            return;
+        if (m_pPanel != nullptr)
+            m_pPanel->hide();
+        TScenePara para;
+        para.arg = id;
+        para.mode = kMeetModeScroll;
+        SceneManager::getInstance()->showScene(SCENE_PONY_ROLL, &para, true);
+        return;
+    }
+    const std::string white = metaTag(kToastFontSize, kToastWhite);
+    const std::string red = metaTag(kToastFontSize, kToastRed);
+    std::stringstream map;
+    std::string text;
+    if (data->getLvlNameByBeauty(id, map))
+        text = white + "通关" + red + map.str() + white + "可结识";
+    else if (id == 1003 || id == 1011 || id == 1017)
+        text = red + "七天任务获得";
+    else
+        text = red + "活动中获得";
+    Toast::show(text, true, 2.0f, 0.0f);
+}
+
+bool CharmUpdatePanelItem::itemAction(Component* source, Component* item) {
+    if (Component::itemAction(source, item))
+        return true;
+    if (item != nullptr)
+        return dynamic_cast<CharmUpdatePanelItem*>(item) != nullptr && dynamic_cast<CSprite*>(source) != nullptr;
+    // The head reports its own tap, without an item.
+    if (dynamic_cast<CAction*>(source) != nullptr)
+        doAction();
+    return false;
+}
+
+} // namespace tessel
