@@ -1,6 +1,5 @@
 #include "CharmUpdatePanelItem.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "CommData.h"
 #include "CommonPopPanel.h"
 #include "MeetList.h"
+#include "MeetTexts.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
@@ -17,9 +17,6 @@
 namespace tessel {
 
 namespace {
-const int kToastFontSize = 18;
-const int64_t kToastWhite = 4294967295LL;
-const int64_t kToastRed = 4294901760LL;
 const int16_t kStateKnown = 1;
 const int kMeetModeScroll = 5;
 } // namespace
@@ -38,10 +35,14 @@ void CharmUpdatePanelItem::setData(const ORVL::TBeautyCF& beauty) {
 
 void CharmUpdatePanelItem::init() {
     m_pHead = copyProjectAction(getProject(), kHeadSprite, m_stBeautyCf.id - 1000);
-    // A beauty without a head shows an empty one, still tappable.
-    if (m_pHead == nullptr)
+    CABase* at = panelLayoutBase(*this, kStudioScene, 0, kHeadBase);
+    if (m_pHead == nullptr) {
+        // A beauty without a head shows an empty one the size of its place, still tappable.
         m_pHead = new CAction(nullptr);
-    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kHeadBase))
+        if (at != nullptr)
+            m_pHead->setSize(at->getWidth(), at->getHeight());
+    }
+    if (at != nullptr)
         m_pHead->setPosition(at->getX(), at->getY());
     m_pHead->m_bClickable = true;
     m_pHead->setActionListener(this);
@@ -75,16 +76,7 @@ void CharmUpdatePanelItem::doAction() {
         SceneManager::getInstance()->showScene(SCENE_PONY_ROLL, &para, true);
         return;
     }
-    const std::string white = metaTag(kToastFontSize, kToastWhite);
-    const std::string red = metaTag(kToastFontSize, kToastRed);
-    std::stringstream map;
-    std::string text;
-    if (data->getLvlNameByBeauty(id, map))
-        text = white + "通关" + red + map.str() + white + "可结识";
-    else if (id == 1003 || id == 1011 || id == 1017)
-        text = red + "七天任务获得";
-    else
-        text = red + "活动中获得";
+    const std::string text = beautyObtainRichText(id, "可结识");
     Toast::show(text, true, 2.0f, 0.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "CharmPanelMaker.h"
 #include "CharmUpdatePanel.h"
 #include "PonyRollPopPanel.h"
+#include "PonyRollScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
@@ -25,6 +26,7 @@ void registerBeautyScenes() {
     setBeautyPopMaker(&makePonyRollPopPanel);
     setCharmPanelMaker(&newCharmUpdatePanel);
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
+    SceneRegistry::registerScene(SCENE_PONY_ROLL, [](CProject* project) { return new PonyRollScene(project); });
 }
 
 } // namespace tessel
