@@ -107,6 +107,15 @@ protected:
         const std::vector<ESceneIndex> h = history();
         EXPECT_EQ(!h.empty() && h.back() == index, pushed) << "pushed";
     }
+    // The same for a scene shown without parameters.
+    void expectShownBare(ESceneIndex index, bool pushed) {
+        PlaceholderScene* shown = placeholder();
+        ASSERT_NE(shown, nullptr) << "no scene switch to " << index;
+        EXPECT_EQ(shown->getSceneIndex(), index);
+        EXPECT_FALSE(shown->hasShownPara());
+        const std::vector<ESceneIndex> h = history();
+        EXPECT_EQ(!h.empty() && h.back() == index, pushed) << "pushed";
+    }
 
     ORVL::TBeautyCF cf(int16_t id) {
         ORVL::TBeautyCF row;

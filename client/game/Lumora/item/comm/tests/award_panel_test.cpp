@@ -330,9 +330,11 @@ TEST_F(AwardScreen, BeautyBookAndEquipmentIconsShowTheirPanels) {
     // The root's beauty registration installed the maker of this pop-up.
     auto* beauty = dynamic_cast<tessel::PonyRollPopPanel*>(panel->m_pBeautyPanel);
     ASSERT_NE(beauty, nullptr);
-    EXPECT_EQ(beauty->m_nShowCount, 1);
-    EXPECT_EQ(beauty->m_stBeauty.name, "阿朱");
+    EXPECT_TRUE(owner->hasPopComponent(beauty)) << "on its owner's pop-ups";
+    EXPECT_EQ(beauty->m_stBeautyCf.id, PanelPlayer::kBeautyGreen);
+    EXPECT_EQ(text(beauty->m_pNameText), "阿朱");
     beauty->hide();
+    EXPECT_FALSE(owner->hasPopComponent(beauty));
     tapIcon(0, 1);
     ASSERT_NE(panel->m_pBookSkillPanel, nullptr);
     EXPECT_EQ(panel->m_pBookSkillPanel->m_stBook.bookId, PanelPlayer::kBookTwelve);

@@ -182,8 +182,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
         cases.push_back({std::unique_ptr<LeastPopPanel>(panel), std::move(show)});
     };
     auto plain = [&](LeastPopPanel* panel) { add(panel, [panel] { panel->show(); }); };
-    auto* beauty = new tessel::PonyRollPopPanel(o);
-    add(beauty, [beauty] { beauty->show(ORVL::TBeautyCF()); });
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);
@@ -252,26 +250,26 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     offline->hide();
     screen.tick(2);
     std::vector<uint8_t> before = screen.readScreen();
-    beauty->show(ORVL::TBeautyCF());
+    LeastPopPanel* box = cases.front().panel.get();
+    cases.front().show();
     screen.tick(2);
     std::vector<uint8_t> shown = screen.readScreen();
     const int w = screentest::ScreenHarness::kWidth;
     EXPECT_EQ(screentest::ScreenHarness::rgbAt(shown, w, outX, outY),
               screentest::ScreenHarness::rgbAt(before, w, outX, outY));
     EXPECT_TRUE(screentest::ScreenHarness::nearRgb(
-        screentest::ScreenHarness::rgbAt(shown, w, beauty->getX() + beauty->getWidth() - 8, beauty->getY() + 50),
-        0x303848, 24));
+        screentest::ScreenHarness::rgbAt(shown, w, box->getX() + box->getWidth() - 8, box->getY() + 50), 0x303848, 24));
     int light = 0;
-    for (int y = beauty->getY() + 16; y < beauty->getY() + 80; ++y) {
-        for (int x = beauty->getX() + 16; x < beauty->getX() + 200; ++x)
+    for (int y = box->getY() + 16; y < box->getY() + 80; ++y) {
+        for (int x = box->getX() + 16; x < box->getX() + 200; ++x)
             light += screentest::ScreenHarness::nearRgb(screentest::ScreenHarness::rgbAt(shown, w, x, y), 0xFFFFFF, 40);
     }
     EXPECT_GT(light, 100) << "its class name";
 }
 
-// The audit's frozen award panel: a beauty icon's least form opens over it, and
-// a tap on the award panel's close button closes both.
-TEST_F(PopPanelTest, AnIconsLeastFormLeavesTheAwardPanelUsable) {
+// The audit's frozen award panel: a beauty icon's pop-up opens over it, its own
+// close sprite closes it, and the award panel's close button then closes that.
+TEST_F(PopPanelTest, ABeautyIconsPopUpLeavesTheAwardPanelUsable) {
     auto* panel = new tessel::CCommAwardPanel(owner, 1, true);
     std::unique_ptr<tessel::CCommAwardPanel> keep(panel);
     panel->appendAwards({makeAward(21, PanelPlayer::kBeautyGreen, 1)});
@@ -284,12 +282,15 @@ TEST_F(PopPanelTest, AnIconsLeastFormLeavesTheAwardPanelUsable) {
                panel->getY() + panel->m_pList->getY() + line->getY() + icon->getY() + icon->getHeight() / 2);
     auto* beauty = dynamic_cast<tessel::PonyRollPopPanel*>(panel->m_pBeautyPanel);
     ASSERT_NE(beauty, nullptr);
-    ASSERT_TRUE(beauty->isOpen());
+    ASSERT_TRUE(owner->hasPopComponent(beauty));
+    EXPECT_TRUE(owner->hasPopComponent(panel));
+    screen.tick();
+    ASSERT_TRUE(screen.tapSprite(beauty, tessel::PonyRollPopPanel::kCloseSprite, beauty->getX(), beauty->getY()));
+    EXPECT_FALSE(owner->hasPopComponent(beauty));
     EXPECT_TRUE(owner->hasPopComponent(panel));
     tessel::CABase* close = panel->getScene()->GetSprite(2);
     ASSERT_NE(close, nullptr);
     screen.tapRect(panel->getX() + close->getX(), panel->getY() + close->getY(), close->getWidth(), close->getHeight());
-    EXPECT_FALSE(beauty->isOpen());
     EXPECT_FALSE(owner->hasPopComponent(panel)) << "the award panel took the tap";
 }
 

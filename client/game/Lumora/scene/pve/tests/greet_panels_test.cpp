@@ -358,11 +358,14 @@ TEST_F(NewBeautyRowTest, ShowsTheFirstBeautyOfTheMapWithHerStateAndOpensHerOnATa
         row->refresh();
         data()->m_stConfData.beauties[1004].id = 1004;
         data()->m_stConfData.beauties[1004].name = "小红";
-        const int shows = r->m_pPonyRollPanel->m_nShowCount;
+        r->m_pPonyRollPanel->hide();
+        ASSERT_FALSE(r->hasPopComponent(r->m_pPonyRollPanel));
         screen.tick();
         tapComponent(row);
-        EXPECT_EQ(r->m_pPonyRollPanel->m_nShowCount, shows + 1);
-        EXPECT_EQ(r->m_pPonyRollPanel->m_stBeauty.id, 1004);
+        EXPECT_TRUE(r->hasPopComponent(r->m_pPonyRollPanel));
+        EXPECT_EQ(r->m_pPonyRollPanel->m_stBeautyCf.id, 1004);
+        EXPECT_EQ(std::string(r->m_pPonyRollPanel->m_pNameText->getString()), "小红");
+        r->m_pPonyRollPanel->hide();
     }
     {
         SCOPED_TRACE("a map without a configuration row: hidden");
