@@ -5,6 +5,7 @@
 #include "BeautyMsg.h"
 #include "ConfBuilder.h"
 #include "NoticeMsg.h"
+#include "StandinBeautyHallScenario.h"
 
 namespace standin {
 
@@ -41,6 +42,11 @@ void addPlayMeetBeautyConf(ORVL::TConfData& conf) {
     affordable.meetItemCount = kPlayMeetCost;
     conf.itemInfos[kPlayMeetItem] = tessel::confItem(kPlayMeetItem, "胭脂");
 
+    for (int16_t id : kPlayMeetRiseHeads) {
+        auto row = conf.beauties.find(id);
+        if (row != conf.beauties.end())
+            row->second.charmLvlNeeded = static_cast<int16_t>(kPlayHallCharmLevel);
+    }
     for (size_t i = 0; i < 3; ++i) {
         auto map = conf.pveMaps.find(kPlayMeetMaps[i]);
         if (map != conf.pveMaps.end() && map->second.levels.size() >= static_cast<size_t>(kPlayMeetStage))

@@ -4,7 +4,7 @@
 // for the meet list: beyond the hall's beauties (states 1 to 3), the state-1
 // beauty kPlayMeetAffordable whose charm level and cost the player meets, and
 // maps past the one reached that bring three beauties the player does not
-// know; and play's code-0 answer to pursuing her, which spends the cost item.
+// know, two of them at play's charm level; and play's code-0 answer to pursuing her, which spends the cost item.
 // Built into the standin-scenario tool and the tests only, as the fixtures are
 // test code.
 #pragma once
@@ -32,6 +32,9 @@ const int32_t kPlayMeetItemHeld = 3;
 const int32_t kPlayMeetMaps[3] = {19, 21, 23};
 const int16_t kPlayMeetUpcoming[3] = {1010, 1011, 1023};
 const int32_t kPlayMeetStage = 6;
+// The beauties at play's charm level, the heads of the charm level pop-up after a
+// rise to it: the campaign's and the first upcoming one, neither known.
+const int16_t kPlayMeetRiseHeads[2] = {1003, 1010};
 
 void addPlayMeetBeautyConf(ORVL::TConfData& conf);
 void addPlayMeetBeautyPlayer(ORVL::TLoginDataOut& login);

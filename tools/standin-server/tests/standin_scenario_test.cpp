@@ -1775,6 +1775,14 @@ TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffo
         EXPECT_EQ(conf.pveMaps.at(standin::kPlayMeetMaps[i]).name, name.str());
     }
 
+    // The charm level pop-up's heads after a rise to play's level.
+    std::vector<int16_t> atLevel;
+    for (const auto& [id, row] : conf.beauties)
+        if (row.charmLvlNeeded == profile.charmLvl)
+            atLevel.push_back(id);
+    EXPECT_EQ(std::vector<int16_t>(std::begin(standin::kPlayMeetRiseHeads), std::end(standin::kPlayMeetRiseHeads)),
+              atLevel);
+
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;

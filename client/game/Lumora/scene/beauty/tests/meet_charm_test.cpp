@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(MeetBeautiesCharm, Charm) {
-    startMeet();
+    ASSERT_NO_FATAL_FAILURE(startMeet());
     S::addCharmLevels(data->m_stConfData);
     {
         SCOPED_TRACE("a rise from 4 to 5 reads both levels and lists the new level's heads in id order");

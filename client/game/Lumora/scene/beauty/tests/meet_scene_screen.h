@@ -35,6 +35,8 @@ protected:
     // the meet scene opens as placeholders, the beauty map fresh.
     void startMeet(screentest::ScreenHarness::Options options = {}) {
         start(options);
+        if (HasFatalFailure())
+            return;
         S::addStoryBeauties(data->m_stConfData);
         registerBeautyScenes();
         for (ESceneIndex index : {SCENE_BEAUTY, SCENE_HOME, SCENE_BEAUTY_HOUSE_GUIDE, SCENE_WORLD_MAP, SCENE_SHOP})

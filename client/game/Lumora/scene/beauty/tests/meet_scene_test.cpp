@@ -10,12 +10,16 @@
 #include <sys/stat.h>
 
 #include "BeautyCommBar.h"
+#include "CharmUpdatePanel.h"
+#include "CharmUpdatePanelItem.h"
 #include "CSprite.h"
 #include "CommRefresh.h"
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
 #include "StoryDialogPanel.h"
+#include "PonyRollPopPanel.h"
 #include "StoryPlay.h"
+#include "StudioModel.h"
 
 namespace meetscenetest {
 namespace {
@@ -33,9 +37,8 @@ protected:
         g.triggerType = code;
         return g;
     }
-    // The pop-up shows the beauty: the least form records it, the real one holds it.
     bool popUpShows(PonyRollScene* scene, int16_t id) {
-        return scene->hasPopComponent(scene->m_pPopPanel) && scene->m_pPopPanel->m_stBeauty.id == id;
+        return scene->hasPopComponent(scene->m_pPopPanel) && scene->m_pPopPanel->m_stBeautyCf.id == id;
     }
 };
 
@@ -45,7 +48,7 @@ const std::vector<int> kAllRows = {1003, 1009, 1008, 1001, 1002, 1005, 1007, 100
 const std::vector<int> kUpcomingRows = {1009, 1008, 1010};
 
 TEST_F(MeetBeautiesScene, Scene) {
-    startMeet();
+    ASSERT_NO_FATAL_FAILURE(startMeet());
     PonyRollScene* scene = showMeet();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->m_pTabAll, nullptr);
@@ -228,20 +231,33 @@ TEST_F(MeetBeautiesScene, Scene) {
     {
         SCOPED_TRACE("a pursue: input locked until effect B ends, the hall's stamp zeroed, the banner flies, the hall");
         data->m_nStampBeauty = data->getServerNow();
-        queue(standin::composeBeautyReply(S::kStoryFirst));
+        // Her row is past the list's view: the list is moved to it, as a drag would.
+        scene->m_pList->setViewPortX(scene->m_pList->m_nContentWidth - scene->m_pList->getWidth());
+        const int viewX = scene->m_pList->m_nViewPortX;
+        tapRow(BeautyPlayer::kKnown);
+        ASSERT_TRUE(popUpShows(scene, BeautyPlayer::kKnown));
+        queue(standin::composeBeautyReply(BeautyPlayer::kKnown));
         const size_t sent = screen.requestsOf(CMD_BEAUTY_COMPOSE).size();
-        scene->storyEndNotify(group(3));
+        PonyRollPopPanel* pop = scene->m_pPopPanel;
+        tapComponent(pop->m_pPursueButton, pop->getX(), pop->getY());
+        screen.tick();
         ASSERT_TRUE(waitForRequests(CMD_BEAUTY_COMPOSE, sent + 1));
+        EXPECT_EQ(scene->m_stBeautyCf.id, BeautyPlayer::kKnown) << "in hand";
+        EXPECT_EQ(scene->m_nRestoreViewX, viewX) << "the list's offset kept for the rebuild";
         const auto in = lastRecord<ORVL::TComposeBeautyParamIn>(CMD_BEAUTY_COMPOSE);
         EXPECT_EQ(in.uid, std::to_string(kUid));
-        EXPECT_EQ(in.beautyId, S::kStoryFirst);
+        EXPECT_EQ(in.beautyId, BeautyPlayer::kKnown);
         screen.tick();
         EXPECT_EQ(scene->m_nInputLockCount, 1);
         EXPECT_EQ(data->m_nStampBeauty, 0);
         ASSERT_NE(scene->m_pComposeLayer, nullptr);
-        // Locked: a row's tap opens nothing.
-        tapRow(1001);
+        EXPECT_FALSE(scene->hasPopComponent(scene->m_pPopPanel)) << "the pop-up hid itself";
+        // Locked: a row's tap opens nothing and the back key goes nowhere.
+        tapRow(M::kCharmShort);
         EXPECT_FALSE(scene->hasPopComponent(scene->m_pPopPanel));
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_EQ(meet(), scene);
         ASSERT_TRUE(untilEffectsEnd(scene));
         EXPECT_EQ(scene->m_nInputLockCount, 0) << "open while the banner flies";
         ASSERT_NE(scene->m_pFlyAction, nullptr);
@@ -252,7 +268,8 @@ TEST_F(MeetBeautiesScene, Scene) {
         EXPECT_GE(screen.now() - from, 500u);
         EXPECT_EQ(scene->m_pFlyAction->getX(), -30);
         EXPECT_EQ(scene->m_pFlyAction->getY(), 200);
-        expectShown(SCENE_BEAUTY, 1, S::kStoryFirst, 0, false);
+        expectShown(SCENE_BEAUTY, 1, BeautyPlayer::kKnown, 0, false);
+        setState(BeautyPlayer::kKnown, 1);
     }
     {
         SCOPED_TRACE("after a story entry on the scene object, the pursue opens the hall with arg 2");
@@ -380,6 +397,82 @@ TEST_F(MeetBeautiesScene, Scene) {
         scene->storyEndNotify(group(14));
         EXPECT_EQ(data->m_stProfile.beautyHouseGuideStep, 202);
         expectShown(SCENE_BEAUTY, 6, 1, 0, false);
+    }
+}
+
+} // namespace
+} // namespace meetscenetest
+
+namespace meetscenetest {
+namespace {
+
+// A project that lacks the meet scene's elements and sprites, the charm pop-up's
+// and its heads' elements, the pursue's effects and the charm pop-up's burst.
+class MeetBeautiesFaults : public MeetBeautiesScene {
+protected:
+    static screentest::ScreenHarness::Options lacking() {
+        screentest::ScreenHarness::Options options;
+        options.editDemoProject = [](StudioProject& project) {
+            for (int id : {PonyRollScene::kStudioScene, CharmUpdatePanel::kStudioScene,
+                           CharmUpdatePanelItem::kStudioScene})
+                if (project.scenes.size() > static_cast<size_t>(id))
+                    for (StudioMapLayer& layer : project.scenes[id].layers)
+                        layer.placements.clear();
+            if (project.sprites.size() > static_cast<size_t>(PonyRollScene::kComposeObject))
+                project.sprites[PonyRollScene::kComposeObject].actions.clear();
+            if (project.sprites.size() > static_cast<size_t>(CharmUpdatePanel::kEffectSprite))
+                project.sprites[CharmUpdatePanel::kEffectSprite].actions.resize(CharmUpdatePanel::kBurstAction);
+        };
+        return options;
+    }
+};
+
+TEST_F(MeetBeautiesFaults, SoundForms) {
+    ASSERT_NO_FATAL_FAILURE(startMeet(lacking()));
+    PonyRollScene* scene = showMeet();
+    ASSERT_NE(scene, nullptr);
+    {
+        SCOPED_TRACE("the meet scene without its elements and sprites: the list with empty bounds, no tabs");
+        EXPECT_EQ(scene->m_pTabAll, nullptr);
+        EXPECT_EQ(scene->m_pTabNotOwn, nullptr);
+        EXPECT_EQ(scene->m_pBackButton, nullptr);
+        EXPECT_EQ(listed(), kAllRows);
+        EXPECT_EQ(countText(), "已结识：" + std::to_string(M::kKnownBeauties));
+        scene->onShowNotOwn();
+        EXPECT_EQ(listed(), kUpcomingRows);
+        scene->refreshData();
+        EXPECT_EQ(listed(), kAllRows);
+    }
+    {
+        SCOPED_TRACE("a pursue without the effects ends with the figure's growth: input open, the hall");
+        queue(standin::composeBeautyReply(S::kStoryFirst));
+        const size_t sent = screen.requestsOf(CMD_BEAUTY_COMPOSE).size();
+        scene->storyEndNotify(group(3));
+        ASSERT_TRUE(waitForRequests(CMD_BEAUTY_COMPOSE, sent + 1));
+        screen.tick();
+        EXPECT_EQ(scene->m_nInputLockCount, 1);
+        ASSERT_TRUE(untilEffectsEnd(scene));
+        EXPECT_EQ(scene->m_nInputLockCount, 0);
+        ASSERT_TRUE(screen.tickUntil([&] { return placeholder() != nullptr; }, 300));
+        expectShown(SCENE_BEAUTY, 1, S::kStoryFirst, 0, false);
+    }
+    {
+        SCOPED_TRACE("the charm pop-up without its elements and burst: the texts, the heads, the effects at once");
+        S::addCharmLevels(data->m_stConfData);
+        data->m_nOldCharmLvl = S::kRiseLevel - 1;
+        data->m_stProfile.charmLvl = S::kRiseLevel;
+        data->m_bCharmLvlUp = true;
+        host->showCharmUpdatePanel(host);
+        auto* charm = dynamic_cast<CharmUpdatePanel*>(host->m_pCharmUpdatePanel);
+        ASSERT_NE(charm, nullptr);
+        EXPECT_TRUE(host->hasPopComponent(charm));
+        EXPECT_EQ(text(charm->m_pNewLevelText), "5");
+        EXPECT_EQ(charm->m_pList->getList().size(), S::atRiseLevel().size());
+        EXPECT_TRUE(charm->m_pSpinEffect->isVisible());
+        EXPECT_EQ(charm->m_pSpinEffect->getX(), 155);
+        screen.tick(3);
+        charm->hide();
+        EXPECT_FALSE(host->hasPopComponent(charm));
     }
 }
 
