@@ -265,7 +265,13 @@ void PonyRollScene::backAction() {
         SceneManager::getInstance()->showScene(SCENE_HOME, &para, true);
         return;
     }
-    SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(m_nReturnScene), nullptr, true);
+    // A return scene that names no screen would leave the button dead: the home instead.
+    int32_t target = m_nReturnScene;
+    if (getSceneIndexInfo(target) == nullptr) {
+        appLog("PonyRollScene: return scene %d names no screen; back to the home\n", target);
+        target = SCENE_HOME;
+    }
+    SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(target), nullptr, true);
 }
 
 bool PonyRollScene::execute(int event, void* payload) {

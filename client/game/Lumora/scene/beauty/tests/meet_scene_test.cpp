@@ -320,6 +320,12 @@ TEST_F(MeetBeautiesScene, Scene) {
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_WORLD_MAP);
         EXPECT_FALSE(placeholder()->hasShownPara());
         EXPECT_EQ(history().back(), SCENE_WORLD_MAP);
+
+        // A return scene that names no screen: the home.
+        scene = showMeet(0, 0, PonyRollScene::kModeReturn, 0);
+        tapBack(scene);
+        ASSERT_NE(placeholder(), nullptr);
+        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
     }
     {
         SCOPED_TRACE("a second story entry replaces the first player; the keys go on from arg");

@@ -34,9 +34,11 @@ class RoadClicksTest : public RoadScreenTest {
 protected:
     void SetUp() override {
         RoadScreenTest::SetUp();
-        // The world map and the beauty hall stay placeholders here, so a switch shows its parameters.
+        // The world map, the beauty hall and the meet screen stay placeholders here, so a switch shows its
+        // parameters.
         SceneRegistry::registerScene(SCENE_WORLD_MAP, {});
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
+        SceneRegistry::registerScene(SCENE_PONY_ROLL, {});
     }
     // Click sounds played since the recorder was made or cleared.
     static int clickSounds() {
