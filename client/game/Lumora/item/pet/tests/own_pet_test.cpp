@@ -43,8 +43,9 @@ constexpr int16_t kLoose4 = 802;  // star 4, class-up 2, level 20
 constexpr int16_t kSpare3 = 804;  // star 3
 constexpr int16_t kError3 = 805;  // star 3, for the refusals
 constexpr int16_t kSpare4 = 806;  // star 4
+constexpr int16_t kShort4 = 807;  // star 4, dismissed in full without enough item 48
 constexpr int16_t kSubject = 803; // the returns table's general
-constexpr int32_t kInheritLevel = 25;
+constexpr int32_t kInheritLevel = 40;
 constexpr int32_t kItemIconObject = 533;
 constexpr int32_t kPriceIconObject = 535;
 
@@ -76,6 +77,7 @@ protected:
         loose(kSpare3, "曲洋", 3, 11, 0);
         loose(kError3, "费彬", 3, 11, 0);
         loose(kSpare4, "向问天", 4, 30, 1);
+        loose(kShort4, "任我行", 4, 30, 0);
         c.commConf["inherit_main_soullevel"] = "4";
         c.commConf["inherit_main_level"] = std::to_string(kInheritLevel);
         petfix::addCultivationItems(c, d.m_nZoneId);
@@ -569,6 +571,21 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         EXPECT_EQ(recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back()).petId, kLoose4);
     }
     {
+        SCOPED_TRACE("star 4, full, item 48 short: the confirmation's OK sends 213 with the flag");
+        d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 4;
+        openPanelOf(kShort4);
+        tapPanel(3);
+        ASSERT_TRUE(confirmOpen());
+        EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_FULL);
+        tapConfirm(2);
+        EXPECT_FALSE(confirmOpen());
+        expectDropped(kShort4, CMD_PET_DISMISS_FULL, 2);
+        const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
+        EXPECT_EQ(in.uid, uid);
+        EXPECT_EQ(in.petId, kShort4);
+        EXPECT_TRUE(in.lacksItems);
+    }
+    {
         SCOPED_TRACE("star 4, full: cancel sends nothing, OK sends 213 without the flag when held");
         d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 5;
         openPanelOf(kSpare4);
@@ -579,12 +596,12 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         tapConfirm(3);
         EXPECT_FALSE(confirmOpen());
         screen.pumpRequestsUntil([&] { return idle(); });
-        EXPECT_EQ(sent213(), 1u);
+        EXPECT_EQ(sent213(), 2u);
         EXPECT_NE(rowOf(kSpare4), nullptr);
         openPanelOf(kSpare4);
         tapPanel(3);
         tapConfirm(2);
-        expectDropped(kSpare4, CMD_PET_DISMISS_FULL, 2);
+        expectDropped(kSpare4, CMD_PET_DISMISS_FULL, 3);
         const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
         EXPECT_EQ(in.petId, kSpare4);
         EXPECT_FALSE(in.lacksItems);
@@ -598,7 +615,7 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         }
         screen.pumpRequestsUntil([&] { return idle(); });
         EXPECT_EQ(sent15(), 2u);
-        EXPECT_EQ(sent213(), 2u);
+        EXPECT_EQ(sent213(), 3u);
     }
     {
         SCOPED_TRACE("a refusal: the server's text, the row stays");
@@ -609,6 +626,8 @@ TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
         screen.tick();
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), standin::kDismissErrorText);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_NE(rowOf(kError3), nullptr);
         EXPECT_EQ(d.m_stLoginData.generals.count(kError3), 1u);
     }

@@ -134,6 +134,26 @@ TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
         screen.tick();
     }
     {
+        SCOPED_TRACE("the own hero in a slot: the detail of the main kind");
+        reshow(5, {{1, kHero}});
+        tapSlot(1);
+        CGeneralInfoPanel* info = formation()->m_pGeneralInfoPanel;
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(formation()->hasPopComponent(info));
+        EXPECT_EQ(info->m_stGeneral.general.petId, kHero);
+        EXPECT_EQ(info->m_mapExtra["sIndex"], "1");
+        // The main kind colours the name by the hero's appearance, the normal one by the star.
+        ORVL::TGeneralInfo g;
+        ASSERT_TRUE(data()->getGeneralInfo(kHero, g));
+        const uint32_t main = static_cast<uint32_t>(ConfigManager::getColorByLevel(g.general.appearance));
+        ASSERT_NE(main, static_cast<uint32_t>(root()->m_pConfigManager->getPetNameColor(kHero, g.star)));
+        EXPECT_EQ(info->m_pNameLabel->getFrontColor(), main);
+        EXPECT_TRUE(shown(info->m_pChangeBtn));
+        EXPECT_TRUE(shown(info->m_pDownBtn));
+        info->hide();
+        screen.tick();
+    }
+    {
         SCOPED_TRACE("level 25, every general placed: an open slot says there is nobody free");
         reshow(25, {{1, kSubstitute}, {4, kBench}});
         EXPECT_TRUE(copyOf(slot(2)->m_pSlotAni, OffTeamItem::kSlotObject, 0));
@@ -213,14 +233,17 @@ TEST_F(SecondTeamTest, PagesShowTheTeamTheArrowsTurnThemAndAnotherPlayersTeamIsO
         EXPECT_EQ(visibleLines(page(2)), 1);
     }
     {
-        SCOPED_TRACE("the arrows turn the pages; a refresh keeps the page");
+        SCOPED_TRACE("the arrows turn the pages; the tab shown again keeps the page");
         tapSprite(panel(), OffLineTeamPanel::kNextTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });
         EXPECT_EQ(pages->getCurPageIndex(), 1);
         tapSprite(panel(), OffLineTeamPanel::kNextTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });
         EXPECT_EQ(pages->getCurPageIndex(), 2);
-        panel()->refresh();
+        select(0);
+        EXPECT_LT(formation()->getComponentIndexOf(panel()), 0);
+        select(5);
+        EXPECT_EQ(panel()->m_pTeamPage->getItemCount(), 3);
         EXPECT_EQ(panel()->m_pTeamPage->getCurPageIndex(), 2);
         tapSprite(panel(), OffLineTeamPanel::kPreviousTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });

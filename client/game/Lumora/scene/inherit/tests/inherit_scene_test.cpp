@@ -6,6 +6,7 @@
 #include "inherit_screen.h"
 
 #include "GeneralMsg.h"
+#include "JceInputStream.h"
 #include "StudioDialog.h"
 #include "TextItem.h"
 
@@ -171,6 +172,10 @@ TEST_F(InheritScreenTest, TheInheritanceIsSentAndTheResultShown) {
         EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(in.generalIds, (std::vector<int16_t>{P::kGiver, P::kReceiver}));
         EXPECT_TRUE(in.option);
+        const auto params = requestsOf(CMD_INHERIT).back().params;
+        taf::JceInputStream<taf::BufferReader> wire;
+        wire.setBuffer(params);
+        EXPECT_FALSE(wire.skipToTag(2)) << "tag 2 is not sent";
     }
     InheritRetPanel* panel = s->m_pRetPanel;
     {

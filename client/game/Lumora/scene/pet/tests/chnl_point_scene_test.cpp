@@ -434,6 +434,8 @@ TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
         ASSERT_TRUE(answered(6));
         screen.tick();
         EXPECT_NE(dialogText().find("加入门派后可兑换(战胜华山首个敌人可加入)"), std::string::npos) << dialogText();
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_EQ(s->m_nInputLockCount, 0);
         tapDialog(s->m_pOkDialog, 1);
         data()->m_stProfile.masterId = PetChnlPointScene::kFirstSect;
@@ -538,29 +540,39 @@ TEST_F(ChnlPointTest, TheTipsGoButtonTheBackButtonAndTheBackKeyLeave) {
 }
 
 TEST_F(ChnlPointTest, TheFormationsMeridianRowSumsTheKindsAndShowsItsWayOnlyOnTheOwnTeam) {
-    PetChnlInfo* row = new PetChnlInfo(screen.mainProject());
-    ASSERT_NE(row, nullptr);
+    // The formation's player over the point types; its header opens the row.
+    petfix::dressFormation(*data());
+    auto openRow = [&]() -> PetChnlInfo* {
+        if (infoRow<PetChnlInfo>() == nullptr)
+            tapInfoRow(infoHeader(PetMainScene::kChnlHeader));
+        return infoRow<PetChnlInfo>();
+    };
     {
-        SCOPED_TRACE("without meridians every kind reads +0");
-        data()->m_bShowingOwnTeam = true;
-        row->setData(general(P::kNoLineGeneral));
+        SCOPED_TRACE("the own team: without meridians every kind reads +0, the way to cultivate shows");
+        general(petfix::kStar4).general.channels.clear();
+        ASSERT_NE(showFormation(100), nullptr);
+        select(1);
+        PetChnlInfo* row = openRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(data()->m_bShowingOwnTeam);
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(std::string(row->m_pAttrText[k]->getString()), "+0") << "kind " << k + 1;
         EXPECT_TRUE(row->getScene()->GetSprite(PetChnlInfo::kOwnTeamSprite)->isVisible());
     }
     {
-        SCOPED_TRACE("another player's general: the sums, without the way to cultivate");
-        data()->m_bShowingOwnTeam = false;
-        ORVL::TGeneralInfo other = general(P::kFullGeneral);
-        other.general.channels = {P::cycleLine(7)};
-        row->setData(other);
+        SCOPED_TRACE("another player's general: its sums, without the way to cultivate");
+        TTeamAllInfo other = petfix::otherTeam(petfix::kStrangerUid);
+        other.m_vTeamGenerals[0].general.channels = {P::cycleLine(7)};
+        ASSERT_NE(showFormation(0, 0, 2, 0, &other), nullptr);
+        EXPECT_FALSE(data()->m_bShowingOwnTeam);
+        PetChnlInfo* row = openRow();
+        ASSERT_NE(row, nullptr);
         // Types 1 to 6 add their values to kinds 1 to 6; the missing type adds to none.
         const char* const sums[10] = {"+5", "+15", "+30", "+50", "+70", "+500", "+0", "+0", "+0", "+0"};
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(std::string(row->m_pAttrText[k]->getString()), sums[k]) << "kind " << k + 1;
         EXPECT_FALSE(row->getScene()->GetSprite(PetChnlInfo::kOwnTeamSprite)->isVisible());
     }
-    delete row;
 }
 
 TEST_F(ChnlPointTest, TheScreenWithTheTrainingPanelIsPainted) {

@@ -143,7 +143,8 @@ TEST_F(GroupViewTest, CategoriesGroupsMembersAndBothTabs) {
              white},
             {"kinds 3 and 7 add to attack, 5 to HP, 6 to nothing", "+3%", "+2%", "+0%", "+0%", green, green, white,
              white},
-            {"the smallest key's value", "+0%", "+1%", "+0%", "+0%", white, green, white, white},
+            {"the smallest key's value; kind 2 adds to external defence", "+0%", "+1%", "+2%", "+0%", white, green,
+             green, white},
         };
         for (size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(wants[i].what);
