@@ -62,8 +62,11 @@ protected:
 };
 
 // Six slots whatever the second team holds; locked, open and filled looks with
-// the opening level's digits; and what a tap on each does on the own team.
-TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
+// the opening level's digits, and what a tap on each does on the own team; one
+// page per battle-team general, the hero's single line, four of six fates, the
+// page kept when the tab shows again, the arrows; another player's team: that
+// player's name on the hero's page and no slot acting.
+TEST_F(SecondTeamTest, SlotsPagesAndAnotherPlayersTeam) {
     ASSERT_NE(enterTab(), nullptr);
     ASSERT_GE(formation()->getComponentIndexOf(panel()), 0) << "the tab is shown";
     const std::pair<int, int> locked = sizeOf(OffTeamItem::kSlotObject, 1);
@@ -177,13 +180,11 @@ TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
         EXPECT_FALSE(list->m_bShowComposable) << "no token generals";
         EXPECT_EQ(history().size(), depth);
     }
-}
-
-// One page per battle-team general, the hero's single line, four of six fates,
-// the page kept over a refresh, the arrows; another player's team: that
-// player's name on the hero's page and no slot acting.
-TEST_F(SecondTeamTest, PagesShowTheTeamTheArrowsTurnThemAndAnotherPlayersTeamIsOnlyShown) {
-    ASSERT_NE(enterTab(), nullptr);
+    {
+        SCOPED_TRACE("back on the own team's tab for the pages");
+        ASSERT_NE(showFormation(100), nullptr);
+        select(5);
+    }
     ORVL::TConfData& c = data()->m_stConfData;
     std::vector<int32_t> six;
     for (int32_t id = 7301; id <= 7306; ++id) {

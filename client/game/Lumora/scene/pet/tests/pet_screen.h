@@ -103,8 +103,8 @@ protected:
         list->setViewPortY(std::max(0, std::min(row->getY() + list->m_nViewPortY, list->getMaxViewPortY())));
         list->updateView();
         screen.tick();
-        tapAt(list->getX() + row->getX() + row->getWidth() / 2 - 4, list->getY() + row->getY() + row->getHeight() / 2 - 4,
-              8, 8);
+        tapAt(list->getX() + row->getX() + row->getWidth() / 2 - 4,
+              list->getY() + row->getY() + row->getHeight() / 2 - 4, 8, 8);
         screen.tick();
     }
 };
