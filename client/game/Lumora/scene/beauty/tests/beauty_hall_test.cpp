@@ -577,13 +577,14 @@ TEST_F(BeautyHallTest, Hall) {
         data()->m_stProfile.pveStat.maps[2].passedCount = 7;
     }
     {
-        SCOPED_TRACE("award details from the open-all cells: equipment with a row, a fragment without, an item");
+        SCOPED_TRACE("award details from the open-all cells: equipment with a row, a fragment without, and a "
+                     "composite item shown as its fragment and detailed as received");
         ASSERT_FALSE(data()->m_stConfData.equipments.empty());
         const int32_t equipment = data()->m_stConfData.equipments.begin()->first;
         ASSERT_EQ(data()->m_stConfData.equipments.count(999999), 0u);
         queue(server(), standin::openAllPlatesReply({{1002, {tessel::confAward(ORVL::AWARD_EQUIP, equipment, 2)}},
                                                      {1003, {tessel::confAward(ORVL::AWARD_EQUIP_CHIP, 999999, 1)}},
-                                                     {1005, {tessel::confAward(ORVL::AWARD_ITEM, 57, 2)}}}));
+                                                     {1005, {tessel::confAward(ORVL::AWARD_ITEM, 30005, 2)}}}));
         const size_t sent = requestsOf(CMD_OPEN_PLATE_ALL).size();
         MyBeautyAward* summary = h->m_pMyBeautyAward;
         tapSprite(summary, MyBeautyAward::kOpenAllSprite, summary->getX(), summary->getY());
@@ -613,11 +614,18 @@ TEST_F(BeautyHallTest, Hall) {
         tapCell(1);
         EXPECT_EQ(h->getPopComponentsCount(), popups) << "no equipment row: nothing";
         EXPECT_FALSE(h->hasPopComponent(h->m_pEquipInfoPanel));
+        OneKeyBeautyAwardItem* composite = line->m_vItems[2];
+        EXPECT_EQ(composite->m_stShown.type, ORVL::AWARD_EQUIP_CHIP);
+        EXPECT_EQ(composite->m_stShown.id, 5);
+        EXPECT_EQ(composite->m_stShown.count, 2);
+        ASSERT_EQ(data()->m_stConfData.equipments.count(5), 0u) << "the fragment's own details would show nothing";
         tapCell(2);
         ASSERT_NE(h->m_pItemDetailPanel, nullptr);
-        EXPECT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel));
-        EXPECT_EQ(std::string(h->m_pItemDetailPanel->m_pNameLabel->getString()),
-                  panelConfig()->getCommItemName(ORVL::AWARD_ITEM, 57));
+        EXPECT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel)) << "the item's details, not the fragment's";
+        const std::string name = h->m_pItemDetailPanel->m_pNameLabel->getString();
+        const std::string item = panelConfig()->getCommItemName(ORVL::AWARD_ITEM, 30005);
+        ASSERT_GE(name.size(), item.size());
+        EXPECT_EQ(name.substr(name.size() - item.size()), item);
         closePopups();
     }
     // The hall stays on show: the root's shutdown deletes it, whose destructor takes
