@@ -109,6 +109,9 @@ LMGameSystem::~LMGameSystem() {
     // join this root's own deletion queue here rather than through deleteGC.
     SceneManager* scenes = SceneManager::getInstance();
     for (auto& entry : scenes->m_mapScene) {
+        // The screen on show lists the shared bar, which goes before the scenes.
+        if (entry.second != nullptr)
+            SceneBase::detachRollMsgBar(*entry.second);
         queueOwnDeletion(entry.second);
     }
     scenes->m_mapScene.clear();

@@ -424,9 +424,12 @@ void SceneBase::initRollMsgBar() {
     sm_pRollMsgBar->setFocusable(false);
 }
 
+void SceneBase::detachRollMsgBar(Component& screen) {
+    if (sm_pRollMsgBar != nullptr)
+        screen.remove(sm_pRollMsgBar);
+}
+
 void SceneBase::destroyRollMsgBar() {
-    // The root's shutdown: the screen on show may still list the bar among its
-    // children until its own deletion, which does not touch them.
     delete sm_pRollMsgBar;
     sm_pRollMsgBar = nullptr;
 }

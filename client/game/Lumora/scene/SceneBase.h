@@ -114,8 +114,11 @@ public:
     void defaultBackAction();
 
     // The roll message bar all screens share: made once (vertical, show priority 9,
-    // 530 x 20 at the bottom, not focusable) and deleted at the root's shutdown.
+    // 530 x 20 at the bottom, not focusable) and deleted at the root's shutdown,
+    // which first takes it off every live screen (detachRollMsgBar): a screen's
+    // destructor may still take children out of itself, and that walks the others.
     static void initRollMsgBar();
+    static void detachRollMsgBar(Component& screen);
     static void destroyRollMsgBar();
     // Stores the settings and gives the shared bar its source at once; the bar must
     // exist (screens call it from their constructors).

@@ -71,6 +71,7 @@ void TeamGroupPlayer::addGroupConf(ORVL::TConfData& conf) {
         fate(5207, "凌波", {kMain[2], kSecond[7]}, 5, {{1, 300}}),
         fate(5208, "无量", {kMain[2]}, 6, {{1, 900}}),
         fate(5209, "燕云", {kMain[3], kSecond[2]}, 1, {{3, 700}, {1, 120}}),
+        fate(5210, "听香", {kMain[3]}, 2, {{1, 200}}),
     };
     for (const ORVL::TFateCF& f : fates)
         conf.fates[f.id] = f;
@@ -78,7 +79,7 @@ void TeamGroupPlayer::addGroupConf(ORVL::TConfData& conf) {
     species(kMain[0], names[0], 2).emblem = kMarkIndex;
     species(kMain[1], names[1], 3).fateIds = {5203, 5204};
     species(kMain[2], names[2], 4).fateIds = {5205, 5206, 5207, 5208};
-    species(kMain[3], names[3], 5).fateIds = {5209};
+    species(kMain[3], names[3], 5).fateIds = {5209, 5210};
     species(kMain[4], names[4], 2).fateIds.clear();
 
     conf.petGroupRecommends[kFirstCategory] = {

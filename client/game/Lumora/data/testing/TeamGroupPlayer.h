@@ -37,7 +37,8 @@ struct TeamGroupPlayer {
     //             (kind 5 with an outsider);
     //   kMain[1]: external defence 0 (kind 2, empty value map), internal -150 (kind 4);
     //   kMain[2]: attack 100 + 150 (kinds 3 and 7), HP 300 (kind 5), nothing (kind 6);
-    //   kMain[3]: attack 120 (kind 1, the smallest key of {3: 700, 1: 120});
+    //   kMain[3]: attack 120 (kind 1, the smallest key of {3: 700, 1: 120}), external
+    //             defence 200 (kind 2);
     //   kMain[4]: no fate.
     // kMain[0] (the mark's member) has mark animation kMarkIndex.
     static constexpr int32_t kMarkIndex = 2;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "AwardIcons.h"
-#include "BeautyLeast.h"
 #include "BeautyScene.h"
 #include "CAction.h"
 #include "CCActions.h"

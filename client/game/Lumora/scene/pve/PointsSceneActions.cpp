@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "BeautyLeast.h"
 #include "BeautyScene.h"
 #include "BeautyMsg.h"
 #include "CAction.h"

@@ -5,7 +5,6 @@
 // reaching their owner.
 #include "scene_base_fixture.h"
 
-#include "BeautyLeast.h"
 #include "BeautyScene.h"
 #include "DrawLeast.h"
 #include "EventLeast.h"

@@ -43,8 +43,9 @@ constexpr int16_t kLoose4 = 802;  // star 4, class-up 2, level 20
 constexpr int16_t kSpare3 = 804;  // star 3
 constexpr int16_t kError3 = 805;  // star 3, for the refusals
 constexpr int16_t kSpare4 = 806;  // star 4
+constexpr int16_t kShort4 = 807;  // star 4, dismissed in full without enough item 48
 constexpr int16_t kSubject = 803; // the returns table's general
-constexpr int32_t kInheritLevel = 25;
+constexpr int32_t kInheritLevel = 40;
 constexpr int32_t kItemIconObject = 533;
 constexpr int32_t kPriceIconObject = 535;
 
@@ -76,6 +77,7 @@ protected:
         loose(kSpare3, "曲洋", 3, 11, 0);
         loose(kError3, "费彬", 3, 11, 0);
         loose(kSpare4, "向问天", 4, 30, 1);
+        loose(kShort4, "任我行", 4, 30, 0);
         c.commConf["inherit_main_soullevel"] = "4";
         c.commConf["inherit_main_level"] = std::to_string(kInheritLevel);
         petfix::addCultivationItems(c, d.m_nZoneId);
@@ -219,48 +221,229 @@ TEST_F(OwnPetTest, RowsShowMarksButtonsAndTheInheritGate) {
 
 // The scene's parameters: no parameters keep the list at its left end, a
 // general's arg2 brings its row as far left as the list's end allows, an
-// unknown one scrolls nothing; the back sprite returns along the history.
-TEST_F(OwnPetTest, ShowMapScrollsToTheGeneralWithinTheListAndTheBackSpriteGoesBack) {
+// unknown one scrolls nothing. The confirmation's text with and without the
+// inheritance level, its guard on the general and its close sprite. The
+// buttons: a star-3 general is dismissed at once (15, or 213 with the shortfall
+// flag), a star-4 one through the confirmation, whose OK sends the same request
+// and whose cancel sends nothing; the answers drop the row with the toast, a
+// refusal shows the server's text and keeps the row. Last, the back sprite
+// returns along the history.
+TEST_F(OwnPetTest, ParametersConfirmationDismissalsAndTheBackSprite) {
     OwnPetScene* s = enterOwn();
     ASSERT_NE(s, nullptr);
-    ScrollList* list = s->m_pGeneralList;
-    const int n = static_cast<int>(s->m_vItems.size());
-    ASSERT_GE(n, 5);
-    const int w = s->m_vItems[0]->getWidth();
-    const int W = list->getWidth();
-    ASSERT_GT(n * w, W + 2 * w) << "the fixture's list must be longer than the view by more than two rows";
-    auto showWith = [&](int arg2) {
-        TScenePara para;
-        para.arg2 = arg2;
-        showAfresh(SCENE_OWN_PET, &para, true);
-        s = own();
-        return s != nullptr ? s->m_pGeneralList->m_nViewPortX : -1;
-    };
-    struct Case {
-        const char* what;
-        int index; // -1: a general of no row
-        int expect;
-    } cases[] = {
-        {"the first row", 0, 0},
-        {"the second row", 1, w},
-        {"the last row: the list's end", n - 1, n * w - W},
-        {"the row before it: still the end", n - 2, std::min((n - 2) * w, n * w - W)},
-        {"a general of no row", -1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int arg2 = c.index < 0 ? 4321 : own()->m_vItems[static_cast<size_t>(c.index)]->m_nPetId;
-        EXPECT_EQ(showWith(arg2), c.expect);
+    {
+        SCOPED_TRACE("the parameters");
+        ScrollList* list = s->m_pGeneralList;
+        const int n = static_cast<int>(s->m_vItems.size());
+        ASSERT_GE(n, 5);
+        const int w = s->m_vItems[0]->getWidth();
+        const int W = list->getWidth();
+        ASSERT_GT(n * w, W + 2 * w) << "the fixture's list must be longer than the view by more than two rows";
+        auto showWith = [&](int arg2) {
+            TScenePara para;
+            para.arg2 = arg2;
+            showAfresh(SCENE_OWN_PET, &para, true);
+            s = own();
+            return s != nullptr ? s->m_pGeneralList->m_nViewPortX : -1;
+        };
+        struct Case {
+            const char* what;
+            int index; // -1: a general of no row
+            int expect;
+        } cases[] = {
+            {"the first row", 0, 0},
+            {"the second row", 1, w},
+            {"the last row: the list's end", n - 1, n * w - W},
+            {"the row before it: still the end", n - 2, std::min((n - 2) * w, n * w - W)},
+            {"a general of no row", -1, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const int arg2 = c.index < 0 ? 4321 : own()->m_vItems[static_cast<size_t>(c.index)]->m_nPetId;
+            EXPECT_EQ(showWith(arg2), c.expect);
+        }
+        {
+            SCOPED_TRACE("without parameters: rebuilt at the left end");
+            showWith(own()->m_vItems.back()->m_nPetId);
+            showAfresh(SCENE_OWN_PET, nullptr, true);
+            s = own();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->m_pGeneralList->m_nViewPortX, 0);
+            EXPECT_EQ(static_cast<int>(s->m_vItems.size()), n);
+        }
     }
     {
-        SCOPED_TRACE("without parameters: rebuilt at the left end");
-        showWith(own()->m_vItems.back()->m_nPetId);
-        showAfresh(SCENE_OWN_PET, nullptr, true);
-        s = own();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->m_pGeneralList->m_nViewPortX, 0);
-        EXPECT_EQ(static_cast<int>(s->m_vItems.size()), n);
+        SCOPED_TRACE("the confirmation");
+        const std::string white = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
+        const std::string green = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
+        const std::string red = "[meta fontSize=\"18\" fontColor=\"4294901760\" /]";
+        auto expected = [&](const std::string& level) {
+            return white + "镖师达到" + green + level + "级" + white + "，可进行" + red + "传承" + white +
+                   "\n            是否确认遣散";
+        };
+        {
+            SCOPED_TRACE("no general: nothing shows");
+            s->showDismissConfirmPanel(0, DISMISS_TYPE_NORMAL);
+            EXPECT_FALSE(confirmOpen());
+        }
+        {
+            SCOPED_TRACE("the configured level");
+            s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_FULL);
+            ASSERT_TRUE(confirmOpen());
+            EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(std::to_string(kInheritLevel)));
+            DismissConfirmPanel* p = s->m_pConfirmPanel;
+            EXPECT_EQ(p->getX(), (s->getWidth() - p->getWidth()) / 2);
+            EXPECT_EQ(p->getY(), (s->getHeight() - p->getHeight()) / 2);
+            EXPECT_TRUE(s->m_bPopMaskEnabled);
+            EXPECT_EQ(s->m_nPopMaskColor, 0xA0000000u);
+            tapConfirm(DismissConfirmPanel::kCloseTag);
+            EXPECT_FALSE(confirmOpen());
+        }
+        {
+            SCOPED_TRACE("without the key: the unit alone");
+            data()->m_stConfData.commConf.erase("inherit_main_level");
+            for (auto& zone : data()->m_stConfData.commConfByZone)
+                zone.second.erase("inherit_main_level");
+            s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_NORMAL);
+            ASSERT_TRUE(confirmOpen());
+            EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(""));
+            tapConfirm(3);
+            EXPECT_FALSE(confirmOpen());
+        }
+        screen.pumpRequestsUntil([&] { return idle(); });
+        EXPECT_TRUE(requestsOf(CMD_PET_DISMISS).empty()) << "the close sprite and cancel send nothing";
+        EXPECT_TRUE(requestsOf(CMD_PET_DISMISS_FULL).empty());
     }
+    {
+        SCOPED_TRACE("the dismissal buttons");
+        CommData& d = *data();
+        const std::string uid = std::to_string(d.m_stLoginParam.uid);
+        auto sent15 = [&] { return requestsOf(CMD_PET_DISMISS).size(); };
+        auto sent213 = [&] { return requestsOf(CMD_PET_DISMISS_FULL).size(); };
+        auto openPanelOf = [&](int16_t id) {
+            tapRow(rowOf(id), OwnPetItem::kDismissTag);
+            ASSERT_TRUE(panelOpen());
+            ASSERT_EQ(panel()->m_nPetId, id);
+        };
+        auto expectDropped = [&](int16_t id, uint32_t cmd, size_t count) {
+            ASSERT_TRUE(pumpUntilAnswered(cmd, count));
+            screen.tick();
+            s = own();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(rowOf(id), nullptr);
+            EXPECT_EQ(d.m_stLoginData.generals.count(id), 0u);
+            EXPECT_EQ(toastText(), "遣散成功");
+        };
+
+        {
+            SCOPED_TRACE("star 3, free: command 15 at once");
+            openPanelOf(kLoose3);
+            tapPanel(2);
+            EXPECT_FALSE(panelOpen());
+            expectDropped(kLoose3, CMD_PET_DISMISS, 1);
+            const auto in = recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back());
+            EXPECT_EQ(in.uid, uid);
+            EXPECT_EQ(in.petId, kLoose3);
+        }
+        {
+            SCOPED_TRACE("star 3, full, item 48 short: command 213 with the flag");
+            d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 4;
+            openPanelOf(kSpare3);
+            tapPanel(3);
+            expectDropped(kSpare3, CMD_PET_DISMISS_FULL, 1);
+            const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
+            EXPECT_EQ(in.uid, uid);
+            EXPECT_EQ(in.petId, kSpare3);
+            EXPECT_TRUE(in.lacksItems);
+        }
+        {
+            SCOPED_TRACE("star 4, free: the confirmation, then its OK sends 15");
+            openPanelOf(kLoose4);
+            screen.setPixels(true);
+            screen.tick(2);
+            const ScreenHarness::Shot shot = screen.shoot("dismiss-panel-star4", "pet");
+            EXPECT_TRUE(shot.ok()) << shot.problem;
+            // The panel's texts read on its background.
+            EXPECT_GT(shot.lightIn(panel()->getX(), panel()->getY(), panel()->getWidth(), panel()->getHeight()), 200);
+            tapPanel(2);
+            ASSERT_NE(s->m_pConfirmPanel, nullptr);
+            EXPECT_TRUE(confirmOpen());
+            EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kLoose4);
+            EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_NORMAL);
+            EXPECT_FALSE(panelOpen());
+            screen.pumpRequestsUntil([&] { return idle(); });
+            EXPECT_EQ(sent15(), 1u) << "the panel sends nothing for a star-4 general";
+            tapConfirm(2);
+            EXPECT_FALSE(confirmOpen());
+            expectDropped(kLoose4, CMD_PET_DISMISS, 2);
+            EXPECT_EQ(recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back()).petId, kLoose4);
+        }
+        {
+            SCOPED_TRACE("star 4, full, item 48 short: the confirmation's OK sends 213 with the flag");
+            d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 4;
+            openPanelOf(kShort4);
+            tapPanel(3);
+            ASSERT_TRUE(confirmOpen());
+            EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_FULL);
+            tapConfirm(2);
+            EXPECT_FALSE(confirmOpen());
+            expectDropped(kShort4, CMD_PET_DISMISS_FULL, 2);
+            const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
+            EXPECT_EQ(in.uid, uid);
+            EXPECT_EQ(in.petId, kShort4);
+            EXPECT_TRUE(in.lacksItems);
+        }
+        {
+            SCOPED_TRACE("star 4, full: cancel sends nothing, OK sends 213 without the flag when held");
+            d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 5;
+            openPanelOf(kSpare4);
+            tapPanel(3);
+            EXPECT_TRUE(confirmOpen());
+            EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kSpare4);
+            EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_FULL);
+            tapConfirm(3);
+            EXPECT_FALSE(confirmOpen());
+            screen.pumpRequestsUntil([&] { return idle(); });
+            EXPECT_EQ(sent213(), 2u);
+            EXPECT_NE(rowOf(kSpare4), nullptr);
+            openPanelOf(kSpare4);
+            tapPanel(3);
+            tapConfirm(2);
+            expectDropped(kSpare4, CMD_PET_DISMISS_FULL, 3);
+            const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
+            EXPECT_EQ(in.petId, kSpare4);
+            EXPECT_FALSE(in.lacksItems);
+        }
+        {
+            SCOPED_TRACE("the close buttons send nothing");
+            for (int tag : {4, 8}) {
+                openPanelOf(kError3);
+                tapPanel(tag);
+                EXPECT_FALSE(panelOpen()) << tag;
+            }
+            screen.pumpRequestsUntil([&] { return idle(); });
+            EXPECT_EQ(sent15(), 2u);
+            EXPECT_EQ(sent213(), 3u);
+        }
+        {
+            SCOPED_TRACE("a refusal: the server's text, the row stays");
+            standin::addEntries(server().scenario(), standin::dismissErrorReplies(true));
+            openPanelOf(kError3);
+            tapPanel(2);
+            ASSERT_TRUE(pumpUntilAnswered(CMD_PET_DISMISS, 3));
+            screen.tick();
+            ASSERT_NE(s->m_pOkDialog, nullptr);
+            EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), standin::kDismissErrorText);
+            EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+            EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
+            EXPECT_NE(rowOf(kError3), nullptr);
+            EXPECT_EQ(d.m_stLoginData.generals.count(kError3), 1u);
+            tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+            screen.tick();
+        }
+    }
+    s = own();
+    ASSERT_NE(s, nullptr);
     {
         SCOPED_TRACE("the back sprite: back along the history");
         ASSERT_NE(s->m_pBackSprite, nullptr);
@@ -273,52 +456,6 @@ TEST_F(OwnPetTest, ShowMapScrollsToTheGeneralWithinTheListAndTheBackSpriteGoesBa
         EXPECT_EQ(history().size(), before.size() - 1);
         EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(before[before.size() - 2]));
     }
-}
-
-// The confirmation's text with and without the inheritance level, its guard on
-// the general and its close sprite.
-TEST_F(OwnPetTest, TheConfirmationNamesTheInheritLevelAndShowsNothingWithoutAGeneral) {
-    OwnPetScene* s = enterOwn();
-    ASSERT_NE(s, nullptr);
-    const std::string white = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
-    const std::string green = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
-    const std::string red = "[meta fontSize=\"18\" fontColor=\"4294901760\" /]";
-    auto expected = [&](const std::string& level) {
-        return white + "镖师达到" + green + level + "级" + white + "，可进行" + red + "传承" + white +
-               "\n            是否确认遣散";
-    };
-    {
-        SCOPED_TRACE("no general: nothing shows");
-        s->showDismissConfirmPanel(0, DISMISS_TYPE_NORMAL);
-        EXPECT_FALSE(confirmOpen());
-    }
-    {
-        SCOPED_TRACE("the configured level");
-        s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_FULL);
-        ASSERT_TRUE(confirmOpen());
-        EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(std::to_string(kInheritLevel)));
-        DismissConfirmPanel* p = s->m_pConfirmPanel;
-        EXPECT_EQ(p->getX(), (s->getWidth() - p->getWidth()) / 2);
-        EXPECT_EQ(p->getY(), (s->getHeight() - p->getHeight()) / 2);
-        EXPECT_TRUE(s->m_bPopMaskEnabled);
-        EXPECT_EQ(s->m_nPopMaskColor, 0xA0000000u);
-        tapConfirm(DismissConfirmPanel::kCloseTag);
-        EXPECT_FALSE(confirmOpen());
-    }
-    {
-        SCOPED_TRACE("without the key: the unit alone");
-        data()->m_stConfData.commConf.erase("inherit_main_level");
-        for (auto& zone : data()->m_stConfData.commConfByZone)
-            zone.second.erase("inherit_main_level");
-        s->showDismissConfirmPanel(kLoose4, DISMISS_TYPE_NORMAL);
-        ASSERT_TRUE(confirmOpen());
-        EXPECT_EQ(text(s->m_pConfirmPanel->m_pTextLabel), expected(""));
-        tapConfirm(3);
-        EXPECT_FALSE(confirmOpen());
-    }
-    screen.pumpRequestsUntil([&] { return idle(); });
-    EXPECT_TRUE(requestsOf(CMD_PET_DISMISS).empty()) << "the close sprite and cancel send nothing";
-    EXPECT_TRUE(requestsOf(CMD_PET_DISMISS_FULL).empty());
 }
 
 // The five returned amounts and the panel's texts, one table on one general;
@@ -496,121 +633,6 @@ TEST_F(OwnPetTest, DismissalPanelCountsTheReturnsAndWritesTheirTexts) {
         EXPECT_EQ(copyOf(panel()->m_pCostIcon, kItemIconObject, petfix::kDismissItemIcon), k.itemIcon);
         EXPECT_EQ(copyOf(panel()->m_pCostIcon, kPriceIconObject, 0), !k.itemIcon);
         panel()->hide();
-    }
-}
-
-// The buttons: a star-3 general is dismissed at once (15, or 213 with the
-// shortfall flag), a star-4 one through the confirmation, whose OK sends the
-// same request and whose cancel sends nothing; the answers drop the row with
-// the toast, a refusal shows the server's text and keeps the row.
-TEST_F(OwnPetTest, DismissButtonsSendOrConfirmAndTheAnswersDropTheRow) {
-    OwnPetScene* s = enterOwn();
-    ASSERT_NE(s, nullptr);
-    CommData& d = *data();
-    const std::string uid = std::to_string(d.m_stLoginParam.uid);
-    auto sent15 = [&] { return requestsOf(CMD_PET_DISMISS).size(); };
-    auto sent213 = [&] { return requestsOf(CMD_PET_DISMISS_FULL).size(); };
-    auto openPanelOf = [&](int16_t id) {
-        tapRow(rowOf(id), OwnPetItem::kDismissTag);
-        ASSERT_TRUE(panelOpen());
-        ASSERT_EQ(panel()->m_nPetId, id);
-    };
-    auto expectDropped = [&](int16_t id, uint32_t cmd, size_t count) {
-        ASSERT_TRUE(pumpUntilAnswered(cmd, count));
-        screen.tick();
-        s = own();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(rowOf(id), nullptr);
-        EXPECT_EQ(d.m_stLoginData.generals.count(id), 0u);
-        EXPECT_EQ(toastText(), "遣散成功");
-    };
-
-    {
-        SCOPED_TRACE("star 3, free: command 15 at once");
-        openPanelOf(kLoose3);
-        tapPanel(2);
-        EXPECT_FALSE(panelOpen());
-        expectDropped(kLoose3, CMD_PET_DISMISS, 1);
-        const auto in = recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back());
-        EXPECT_EQ(in.uid, uid);
-        EXPECT_EQ(in.petId, kLoose3);
-    }
-    {
-        SCOPED_TRACE("star 3, full, item 48 short: command 213 with the flag");
-        d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 4;
-        openPanelOf(kSpare3);
-        tapPanel(3);
-        expectDropped(kSpare3, CMD_PET_DISMISS_FULL, 1);
-        const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
-        EXPECT_EQ(in.uid, uid);
-        EXPECT_EQ(in.petId, kSpare3);
-        EXPECT_TRUE(in.lacksItems);
-    }
-    {
-        SCOPED_TRACE("star 4, free: the confirmation, then its OK sends 15");
-        openPanelOf(kLoose4);
-        screen.setPixels(true);
-        screen.tick(2);
-        const ScreenHarness::Shot shot = screen.shoot("dismiss-panel-star4", "pet");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        // The panel's texts read on its background.
-        EXPECT_GT(shot.lightIn(panel()->getX(), panel()->getY(), panel()->getWidth(), panel()->getHeight()), 200);
-        tapPanel(2);
-        ASSERT_NE(s->m_pConfirmPanel, nullptr);
-        EXPECT_TRUE(confirmOpen());
-        EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kLoose4);
-        EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_NORMAL);
-        EXPECT_FALSE(panelOpen());
-        screen.pumpRequestsUntil([&] { return idle(); });
-        EXPECT_EQ(sent15(), 1u) << "the panel sends nothing for a star-4 general";
-        tapConfirm(2);
-        EXPECT_FALSE(confirmOpen());
-        expectDropped(kLoose4, CMD_PET_DISMISS, 2);
-        EXPECT_EQ(recordOf<ORVL::TDismissPetParamIn>(requestsOf(CMD_PET_DISMISS).back()).petId, kLoose4);
-    }
-    {
-        SCOPED_TRACE("star 4, full: cancel sends nothing, OK sends 213 without the flag when held");
-        d.m_stLoginData.items[PetDismissPanel::kFullDismissItem] = 5;
-        openPanelOf(kSpare4);
-        tapPanel(3);
-        EXPECT_TRUE(confirmOpen());
-        EXPECT_EQ(s->m_pConfirmPanel->m_nPetId, kSpare4);
-        EXPECT_EQ(s->m_pConfirmPanel->m_eDismissType, DISMISS_TYPE_FULL);
-        tapConfirm(3);
-        EXPECT_FALSE(confirmOpen());
-        screen.pumpRequestsUntil([&] { return idle(); });
-        EXPECT_EQ(sent213(), 1u);
-        EXPECT_NE(rowOf(kSpare4), nullptr);
-        openPanelOf(kSpare4);
-        tapPanel(3);
-        tapConfirm(2);
-        expectDropped(kSpare4, CMD_PET_DISMISS_FULL, 2);
-        const auto in = recordOf<ORVL::TDismissPetFullParamIn>(requestsOf(CMD_PET_DISMISS_FULL).back());
-        EXPECT_EQ(in.petId, kSpare4);
-        EXPECT_FALSE(in.lacksItems);
-    }
-    {
-        SCOPED_TRACE("the close buttons send nothing");
-        for (int tag : {4, 8}) {
-            openPanelOf(kError3);
-            tapPanel(tag);
-            EXPECT_FALSE(panelOpen()) << tag;
-        }
-        screen.pumpRequestsUntil([&] { return idle(); });
-        EXPECT_EQ(sent15(), 2u);
-        EXPECT_EQ(sent213(), 2u);
-    }
-    {
-        SCOPED_TRACE("a refusal: the server's text, the row stays");
-        standin::addEntries(server().scenario(), standin::dismissErrorReplies(true));
-        openPanelOf(kError3);
-        tapPanel(2);
-        ASSERT_TRUE(pumpUntilAnswered(CMD_PET_DISMISS, 3));
-        screen.tick();
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), standin::kDismissErrorText);
-        EXPECT_NE(rowOf(kError3), nullptr);
-        EXPECT_EQ(d.m_stLoginData.generals.count(kError3), 1u);
     }
 }
 

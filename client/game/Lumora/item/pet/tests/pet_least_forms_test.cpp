@@ -1,7 +1,6 @@
-// The least forms the formation builds on: the information rows on their
-// studio scenes passing their sprites' taps to the listener (a least row
-// recording its calls) and the result pop-up's two controls reporting to the
-// owner with the panel as item.
+// What the formation builds on: the information rows on their studio scenes
+// passing their sprites' taps to the listener, and the least result pop-up's
+// two controls reporting to the owner with the panel as item.
 #include "scene_base_fixture.h"
 
 #include <functional>
@@ -50,8 +49,7 @@ protected:
 
 TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
     using Make = std::function<StudioWindow*(CProject*)>;
-    // The five real rows, whose sprites the formation's clicks reach the same way; a
-    // least row also records its calls.
+    // The five rows, whose sprites the formation's clicks reach the same way.
     const std::vector<std::pair<int, Make>> rows = {
         {80, [](CProject* p) { return new PetGroupInfo(p); }},  {82, [](CProject* p) { return new PetLvExpInfo(p); }},
         {83, [](CProject* p) { return new PetGeniusInfo(p); }}, {84, [](CProject* p) { return new PetChnlInfo(p); }},
@@ -61,17 +59,6 @@ TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTaps
         std::unique_ptr<StudioWindow> row(make(project));
         SCOPED_TRACE(studioScene);
         ASSERT_NE(row->getScene(), nullptr);
-        if (auto* least = dynamic_cast<LeastInfoRow*>(row.get())) {
-            EXPECT_EQ(row->getScene(), project->GetObject(studioScene, TYPE_SCENE));
-            ORVL::TGeneralInfo general;
-            general.general.petId = 1203;
-            least->setData(general);
-            general.general.petId = 1205;
-            least->setData(general);
-            EXPECT_EQ(least->m_vCalls, (std::vector<std::string>{"setData(1203)", "setData(1205)"}));
-            EXPECT_EQ(least->m_stInfo.general.petId, 1205);
-        }
-
         row->setPosition(100, 150);
         row->setActionListener(owner);
         owner->append(row.get());

@@ -62,8 +62,11 @@ protected:
 };
 
 // Six slots whatever the second team holds; locked, open and filled looks with
-// the opening level's digits; and what a tap on each does on the own team.
-TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
+// the opening level's digits, and what a tap on each does on the own team; one
+// page per battle-team general, the hero's single line, four of six fates, the
+// page kept when the tab shows again, the arrows; another player's team: that
+// player's name on the hero's page and no slot acting.
+TEST_F(SecondTeamTest, SlotsPagesAndAnotherPlayersTeam) {
     ASSERT_NE(enterTab(), nullptr);
     ASSERT_GE(formation()->getComponentIndexOf(panel()), 0) << "the tab is shown";
     const std::pair<int, int> locked = sizeOf(OffTeamItem::kSlotObject, 1);
@@ -134,6 +137,26 @@ TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
         screen.tick();
     }
     {
+        SCOPED_TRACE("the own hero in a slot: the detail of the main kind");
+        reshow(5, {{1, kHero}});
+        tapSlot(1);
+        CGeneralInfoPanel* info = formation()->m_pGeneralInfoPanel;
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(formation()->hasPopComponent(info));
+        EXPECT_EQ(info->m_stGeneral.general.petId, kHero);
+        EXPECT_EQ(info->m_mapExtra["sIndex"], "1");
+        // The main kind colours the name by the hero's appearance, the normal one by the star.
+        ORVL::TGeneralInfo g;
+        ASSERT_TRUE(data()->getGeneralInfo(kHero, g));
+        const uint32_t main = static_cast<uint32_t>(ConfigManager::getColorByLevel(g.general.appearance));
+        ASSERT_NE(main, static_cast<uint32_t>(root()->m_pConfigManager->getPetNameColor(kHero, g.star)));
+        EXPECT_EQ(info->m_pNameLabel->getFrontColor(), main);
+        EXPECT_TRUE(shown(info->m_pChangeBtn));
+        EXPECT_TRUE(shown(info->m_pDownBtn));
+        info->hide();
+        screen.tick();
+    }
+    {
         SCOPED_TRACE("level 25, every general placed: an open slot says there is nobody free");
         reshow(25, {{1, kSubstitute}, {4, kBench}});
         EXPECT_TRUE(copyOf(slot(2)->m_pSlotAni, OffTeamItem::kSlotObject, 0));
@@ -157,13 +180,11 @@ TEST_F(SecondTeamTest, SlotsShowTheirLevelAndTheirTapsOpenWhatTheSlotAllows) {
         EXPECT_FALSE(list->m_bShowComposable) << "no token generals";
         EXPECT_EQ(history().size(), depth);
     }
-}
-
-// One page per battle-team general, the hero's single line, four of six fates,
-// the page kept over a refresh, the arrows; another player's team: that
-// player's name on the hero's page and no slot acting.
-TEST_F(SecondTeamTest, PagesShowTheTeamTheArrowsTurnThemAndAnotherPlayersTeamIsOnlyShown) {
-    ASSERT_NE(enterTab(), nullptr);
+    {
+        SCOPED_TRACE("back on the own team's tab for the pages");
+        ASSERT_NE(showFormation(100), nullptr);
+        select(5);
+    }
     ORVL::TConfData& c = data()->m_stConfData;
     std::vector<int32_t> six;
     for (int32_t id = 7301; id <= 7306; ++id) {
@@ -213,14 +234,17 @@ TEST_F(SecondTeamTest, PagesShowTheTeamTheArrowsTurnThemAndAnotherPlayersTeamIsO
         EXPECT_EQ(visibleLines(page(2)), 1);
     }
     {
-        SCOPED_TRACE("the arrows turn the pages; a refresh keeps the page");
+        SCOPED_TRACE("the arrows turn the pages; the tab shown again keeps the page");
         tapSprite(panel(), OffLineTeamPanel::kNextTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });
         EXPECT_EQ(pages->getCurPageIndex(), 1);
         tapSprite(panel(), OffLineTeamPanel::kNextTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });
         EXPECT_EQ(pages->getCurPageIndex(), 2);
-        panel()->refresh();
+        select(0);
+        EXPECT_LT(formation()->getComponentIndexOf(panel()), 0);
+        select(5);
+        EXPECT_EQ(panel()->m_pTeamPage->getItemCount(), 3);
         EXPECT_EQ(panel()->m_pTeamPage->getCurPageIndex(), 2);
         tapSprite(panel(), OffLineTeamPanel::kPreviousTag, panel()->getX(), panel()->getY());
         screen.tickUntil([&] { return pages->m_nState == 0; });

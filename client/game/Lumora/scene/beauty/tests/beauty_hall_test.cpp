@@ -12,17 +12,31 @@
 #include "BeautyStuntPanel.h"
 #include "CItemDetailPanel.h"
 #include "CommRefresh.h"
+#include "ConfigManager.h"
 #include "EquipInfoPanel.h"
 #include "LeastForms.h"
 #include "OneKeyBeautyAwardPanel.h"
-#include "SceneRequest.h"
+#include "PanelLayout.h"
+#include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "StudioModel.h"
 
 namespace halltest {
 namespace {
 
-class BeautyHallTest : public HallScreenTest {};
+class BeautyHallTest : public HallScreenTest {
+protected:
+    // Taps an award cell's icon at its middle, held inside the cell (an icon of the
+    // generated art may reach past it or have no size), the cell's parent standing at
+    // (originX, originY) on the screen.
+    void tapIconOf(AwardCell* cell, int originX, int originY) {
+        ASSERT_NE(cell->m_pIcon, nullptr);
+        Component* icon = cell->m_pIcon;
+        const int x = std::clamp(icon->getX() + icon->getWidth() / 2, 0, cell->getWidth() - 1);
+        const int y = std::clamp(icon->getY() + icon->getHeight() / 2, 0, cell->getHeight() - 1);
+        screen.tap(originX + cell->getX() + x, originY + cell->getY() + y);
+    }
+};
 
 // A reply the test queued answers a request the hall or its widgets send.
 void queue(standin::StandinServer& server, const standin::ScenarioEntry& e) {
@@ -179,6 +193,12 @@ TEST_F(BeautyHallTest, Hall) {
         h = showHall(1, BeautyPlayer::kReady, 2);
         EXPECT_FALSE(h->m_bBackToPoints);
         EXPECT_TRUE(tileOf(BeautyPlayer::kReady)->isVisible()) << "no fly-in";
+        // Another mode flies the beauty in on show; the points flag stays as it was.
+        h = showHall(1, BeautyPlayer::kReady, 0);
+        EXPECT_EQ(h->m_nComposeBeautyId, BeautyPlayer::kReady);
+        EXPECT_FALSE(h->m_bBackToPoints);
+        EXPECT_FALSE(tileOf(BeautyPlayer::kReady)->isVisible()) << "hidden while the figure flies";
+        ASSERT_TRUE(screen.tickUntil([&] { return tileOf(BeautyPlayer::kReady)->isVisible(); }, 120));
         h = showHall(4, 0, 0);
         EXPECT_TRUE(h->m_bBackToPoints);
         EXPECT_EQ(h->m_nComposeBeautyId, 0);
@@ -234,6 +254,19 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_EQ(h->m_pFlyAction->getY(), tile->getY() + 50);
         EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryFlyIn);
         EXPECT_EQ(h->m_nStoryStep, 1) << "the story waits for the fly-in";
+        {
+            // The figure moves at one speed: at the pace of a few frames, x 800 to 410 takes 0.4 s.
+            const int x0 = h->m_pFlyAction->getX();
+            const uint64_t t0 = screen.now();
+            screen.tick(6);
+            const int x1 = h->m_pFlyAction->getX();
+            const uint64_t t1 = screen.now();
+            ASSERT_GT(x0 - x1, 0);
+            ASSERT_GT(x1, 410) << "still flying";
+            const double pixelsPerMs = static_cast<double>(x0 - x1) / static_cast<double>(t1 - t0);
+            EXPECT_NEAR((800 - 410) / pixelsPerMs, 400.0, 12.0);
+            EXPECT_EQ(h->m_pFlyAction->getY(), tile->getY() + 50);
+        }
         ASSERT_TRUE(screen.tickUntil([&] { return tile->isVisible(); }, 120));
         EXPECT_EQ(h->m_pFlyAction->getX(), 410);
         EXPECT_EQ(h->m_pFlyAction->getY(), tile->getY() + 50);
@@ -245,19 +278,65 @@ TEST_F(BeautyHallTest, Hall) {
         closePopups();
     }
     {
-        SCOPED_TRACE("story ends 36, 33 and 32");
-        ORVL::TStoryGroupCF group;
-        group.triggerType = BeautyScene::kStoryToInteract;
-        h->storyEndNotify(group);
+        SCOPED_TRACE("the stories 32 (then 35 after 0.2 s), 36 after the stunts it opened, and 33, played to their ends");
+        // One line each, closed by a tap, under guide type 9, its key and step 1.
+        ORVL::TConfData& conf = data()->m_stConfData;
+        for (int key : {BeautyScene::kStoryStunts, BeautyScene::kStoryToMeet, BeautyScene::kStoryAfterStunts,
+                        BeautyScene::kStoryToInteract}) {
+            const int32_t id = 900 + key;
+            ORVL::TStoryGroupCF& group = conf.storyGroups[id];
+            group.id = id;
+            group.sceneId = SCENE_BEAUTY;
+            group.triggerType = key;
+            group.stories.resize(1);
+            group.stories[0].stepType = 2;
+            group.stories[0].dialogId = id;
+            conf.dialogs[id].id = id;
+            conf.triggerStoryGroups[BeautyScene::kStoryGuideType][key][1] = id;
+        }
+        data()->m_stProfile.masterId = 0; // the lines of the first table
+        // The line up now is the group's of that key; a tap closes it.
+        auto closeLine = [&](int key) {
+            ASSERT_NE(h->m_pStoryPlay, nullptr);
+            StoryDialogPanel* dialog = h->m_pStoryPlay->m_pDialogPanel;
+            ASSERT_TRUE(h->hasPopComponent(dialog)) << "no line of story " << key;
+            EXPECT_EQ(dialog->getIntValue(0), 900 + key);
+            tapComponent(dialog);
+            screen.tick();
+            EXPECT_FALSE(h->hasPopComponent(dialog) && dialog->getIntValue(0) == 900 + key) << "closed";
+        };
+
+        h = showHall(BeautyScene::kStoryStunts, 0, 0);
+        EXPECT_EQ(h->m_pStoryPlay->m_nGuideType, BeautyScene::kStoryGuideType);
+        closeLine(BeautyScene::kStoryStunts);
+        // Its end opens the stunts as a story's, then story 35 starts 0.2 s later.
+        ASSERT_NE(h->m_pStuntPanel, nullptr);
+        ASSERT_TRUE(h->hasPopComponent(h->m_pStuntPanel));
+        EXPECT_EQ(h->m_pStuntPanel->getIntValue(0), 1);
+        const uint64_t ended = screen.now();
+        ASSERT_TRUE(screen.tickUntil([&] { return h->m_nStoryKey == BeautyScene::kStoryAfterStunts; }, 30));
+        EXPECT_GE(screen.now() - ended, 200u);
+        EXPECT_LT(screen.now() - ended, 200u + 50u);
+        EXPECT_EQ(h->m_nStoryStep, 2);
+        closeLine(BeautyScene::kStoryAfterStunts);
+        EXPECT_TRUE(h->hasPopComponent(h->m_pStuntPanel)) << "story 35's end changes nothing";
+        // The stunt pop-up a story opened starts story 36 when its close sprite takes it down.
+        BeautyStuntPanel* stunts = h->m_pStuntPanel;
+        tapSprite(stunts, BeautyStuntPanel::kCloseSprite, stunts->getX(), stunts->getY());
+        screen.tick();
+        EXPECT_FALSE(h->hasPopComponent(stunts));
+        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryToInteract);
+        closeLine(BeautyScene::kStoryToInteract);
         screen.tick();
         ASSERT_TRUE(isPlaceholder(SCENE_INTERACT));
         EXPECT_EQ(placeholder()->getShownPara().arg, 1008);
         EXPECT_EQ(placeholder()->getShownPara().mode, 30);
-        EXPECT_EQ(history().back(), SCENE_INTERACT);
+        EXPECT_EQ(history().back(), SCENE_INTERACT) << "pushed";
 
-        h = showHall();
-        group.triggerType = BeautyScene::kStoryToMeet;
-        h->storyEndNotify(group);
+        h = showHall(BeautyScene::kStoryToMeet, 0, 0);
+        data()->m_stGuideJump.clear();
+        data()->m_stGuideJump.arg2 = 77; // zeroed before the return point is set
+        closeLine(BeautyScene::kStoryToMeet);
         screen.tick();
         ASSERT_TRUE(isPlaceholder(SCENE_PONY_ROLL));
         EXPECT_EQ(placeholder()->getShownPara().arg, 12);
@@ -265,23 +344,12 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_NE(history().back(), SCENE_PONY_ROLL) << "not pushed";
         const TScenePara& back = data()->m_stGuideJump;
         EXPECT_EQ(back.arg, 8);
+        EXPECT_EQ(back.arg2, 0);
         EXPECT_EQ(back.returnScene, SCENE_HOME);
         EXPECT_EQ(back.mode, 9);
         data()->m_stGuideJump.clear();
-
+        conf.triggerStoryGroups.erase(BeautyScene::kStoryGuideType);
         h = showHall();
-        group.triggerType = BeautyScene::kStoryStunts;
-        h->storyEndNotify(group);
-        ASSERT_TRUE(h->hasPopComponent(h->m_pStuntPanel));
-        EXPECT_EQ(h->m_pStuntPanel->getIntValue(0), 1);
-        screen.tick(2);
-        EXPECT_NE(h->m_nStoryKey, BeautyScene::kStoryAfterStunts) << "0.2 s later";
-        screen.tick(6);
-        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryAfterStunts);
-        EXPECT_EQ(h->m_nStoryStep, 2);
-        // The pop-up a story opened leads to story 36 when it goes.
-        h->m_pStuntPanel->hide();
-        EXPECT_EQ(h->m_nStoryKey, BeautyScene::kStoryToInteract);
         closePopups();
     }
     {
@@ -380,6 +448,12 @@ TEST_F(BeautyHallTest, Hall) {
         for (const TBeautAward& a : h->m_pOneKeyAwardPanel->m_vAwards)
             beauties.push_back(a.m_nBeautyId);
         EXPECT_EQ(beauties, (std::vector<int>{1002, 1003}));
+        ASSERT_EQ(h->m_pOneKeyAwardPanel->m_pList->getList().size(), 1u);
+        auto* cells = dynamic_cast<OneKeyBeautyAwardLine*>(h->m_pOneKeyAwardPanel->m_pList->getList()[0]);
+        ASSERT_NE(cells, nullptr);
+        ASSERT_EQ(cells->m_vItems.size(), 2u);
+        EXPECT_EQ(cells->m_vItems[0]->m_nBeautyId, 1002);
+        EXPECT_EQ(cells->m_vItems[1]->m_nBeautyId, 1003);
         for (const ORVL::TBeautyPlate& p : data()->m_stProfile.plate.plates)
             EXPECT_EQ(p.state, 2) << p.beautyId;
         closePopups();
@@ -395,40 +469,93 @@ TEST_F(BeautyHallTest, Hall) {
         closePopups();
     }
     {
-        SCOPED_TRACE("a count award reply: the count pop-up goes, the awards show, the claim is recorded");
+        SCOPED_TRACE("the count award button opens the pop-up; a cell shows its award's details; the claim's reply "
+                     "hides the pop-up, shows the awards and records the claim");
         h = showHall();
-        h->showBeautyCountAwardPanel();
-        ASSERT_TRUE(h->hasPopComponent(h->m_pCountAwardPanel));
+        MyBeautyAward* summary = h->m_pMyBeautyAward;
+        tapSprite(summary, MyBeautyAward::kCountAwardSprite, summary->getX(), summary->getY());
+        screen.tick();
+        BeautyCountAwardPanel* counts = h->m_pCountAwardPanel;
+        ASSERT_TRUE(h->hasPopComponent(counts));
+        std::vector<BeautyCountLine*> lines;
+        for (Component* row : counts->m_pList->getList())
+            lines.push_back(dynamic_cast<BeautyCountLine*>(row));
+        ASSERT_EQ(lines.size(), 3u);
+        BeautyCountLine* ready = lines[1];
+        ASSERT_NE(ready, nullptr);
+        ASSERT_EQ(ready->m_nMilestoneId, BeautyPlayer::kMilestone[1]);
+        const int rowX = counts->getX() + counts->m_pList->getX() + ready->getX();
+        const int rowY = counts->getY() + counts->m_pList->getY() + ready->getY();
+
+        // The packet's second entry: the meeting item, shown in the item detail pop-up.
+        ASSERT_EQ(ready->m_vItems.size(), 2u);
+        BeautyCountItem* cell = ready->m_vItems[1];
+        ASSERT_EQ(cell->m_stAward.id, BeautyPlayer::kMeetItem);
+        ASSERT_NE(cell->m_pIcon, nullptr);
+        tapIconOf(cell, rowX, rowY);
+        ASSERT_NE(h->m_pItemDetailPanel, nullptr);
+        ASSERT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel));
+        EXPECT_EQ(std::string(h->m_pItemDetailPanel->m_pNameLabel->getString()),
+                  panelConfig()->getCommItemName(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem));
+        h->m_pItemDetailPanel->hide();
+        screen.tick();
+
         queue(server(), standin::beautyCountAwardReply({tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 2),
                                                         tessel::confAward(ORVL::AWARD_MONEY, 0, 1000)}));
-        data()->m_nBeautyCountAwardId = BeautyPlayer::kMilestone[1];
-        ORVL::TBeautyMeetGiftIn in;
-        in.awardId = BeautyPlayer::kMilestone[1];
         const size_t sent = requestsOf(CMD_BEAUTY_CNT_AWARD).size();
-        ASSERT_TRUE(queueSceneRequest(*h, CMD_BEAUTY_CNT_AWARD, in, true, true));
+        tapSprite(ready, BeautyCountLine::kClaimSprite, rowX, rowY);
+        EXPECT_EQ(data()->m_nBeautyCountAwardId, BeautyPlayer::kMilestone[1]);
         answered(CMD_BEAUTY_CNT_AWARD, sent + 1);
-        EXPECT_FALSE(h->hasPopComponent(h->m_pCountAwardPanel));
+        const auto in = recordOf<ORVL::TBeautyMeetGiftIn>(requestsOf(CMD_BEAUTY_CNT_AWARD).back());
+        EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(in.awardId, BeautyPlayer::kMilestone[1]);
+        EXPECT_FALSE(h->hasPopComponent(counts));
         EXPECT_EQ(shownAwards().size(), 2u);
         const auto& claimed = data()->m_stProfile.beautyCntAwardsTaken;
         EXPECT_NE(std::find(claimed.begin(), claimed.end(), BeautyPlayer::kMilestone[1]), claimed.end());
+        EXPECT_FALSE(h->m_pMyBeautyAward->m_pBadgeA->isVisible()) << "the hall refreshed: nothing left to claim";
         closePopups();
     }
     {
-        SCOPED_TRACE("a stunt reply refreshes the pop-up and the entrance, not the tiles");
+        SCOPED_TRACE("a stunt enabled by its row: the reply marks it active and the old one unlocked, redraws the "
+                     "entrance's icon and rebuilds no tile");
         const std::vector<HouseItem*> before = h->m_vHouseItems;
-        queue(server(), standin::beautyStuntReply(BeautyPlayer::kStuntWhole));
-        ORVL::TSetBeautyBattlefieldParamIn in;
-        in.battlefieldId = BeautyPlayer::kStuntWhole;
-        const size_t sent = requestsOf(CMD_BEAUTY_STUNT).size();
-        ASSERT_TRUE(queueSceneRequest(*h, CMD_BEAUTY_STUNT, in, true, true));
-        answered(CMD_BEAUTY_STUNT, sent + 1);
-        EXPECT_EQ(data()->m_stLoginData.beautyStunt, BeautyPlayer::kStuntWhole);
-        EXPECT_EQ(h->m_vHouseItems, before);
         ASSERT_NE(h->m_pStuntButton, nullptr);
+        EXPECT_EQ(h->m_pStuntButton->m_nSubIndex, 1) << "the icon of the active stunt";
+        tapComponent(h->m_pStuntEntrance);
+        screen.tick();
+        BeautyStuntPanel* stunts = h->m_pStuntPanel;
+        ASSERT_TRUE(h->hasPopComponent(stunts));
+        std::vector<BeautyStuntItem*> rows;
+        for (Component* row : stunts->m_pList->getList())
+            rows.push_back(static_cast<BeautyStuntItem*>(row));
+        auto states = [&] {
+            std::vector<int> out;
+            for (BeautyStuntItem* row : rows)
+                out.push_back(row->getStuntState());
+            return out;
+        };
+        ASSERT_EQ(rows.size(), 3u);
+        ASSERT_EQ(states(), (std::vector<int>{1, 2, 0})) << "whole (unlocked), active, locked";
+        queue(server(), standin::beautyStuntReply(BeautyPlayer::kStuntWhole));
+        const size_t sent = requestsOf(CMD_BEAUTY_STUNT).size();
+        BeautyStuntItem* whole = rows[0];
+        tapSprite(whole, BeautyStuntItem::kStateSprite,
+                  stunts->getX() + stunts->m_pList->getX() + whole->getX(),
+                  stunts->getY() + stunts->m_pList->getY() + whole->getY());
+        answered(CMD_BEAUTY_STUNT, sent + 1);
+        EXPECT_EQ(recordOf<ORVL::TSetBeautyBattlefieldParamIn>(requestsOf(CMD_BEAUTY_STUNT).back()).battlefieldId,
+                  BeautyPlayer::kStuntWhole);
+        EXPECT_EQ(data()->m_stLoginData.beautyStunt, BeautyPlayer::kStuntWhole);
+        EXPECT_EQ(states(), (std::vector<int>{2, 1, 0}));
+        EXPECT_EQ(stunts->m_pCurrentItem, whole);
+        EXPECT_TRUE(h->hasPopComponent(stunts));
+        EXPECT_EQ(h->m_vHouseItems, before);
         EXPECT_EQ(h->m_pStuntButton->m_nSubIndex, 0) << "the icon of stunt 1";
         EXPECT_EQ(h->getBeautyStuntBtnSubIndex(), 0);
         data()->m_stLoginData.beautyStunt = BeautyPlayer::kStuntActive;
         EXPECT_EQ(h->getBeautyStuntBtnSubIndex(), 1);
+        closePopups();
     }
     {
         SCOPED_TRACE("the stunt entrance only past stage 6 of map 2; its title on three constructions after a login");
@@ -450,23 +577,60 @@ TEST_F(BeautyHallTest, Hall) {
         data()->m_stProfile.pveStat.maps[2].passedCount = 7;
     }
     {
-        SCOPED_TRACE("award details: equipment with a row, equipment without, any other award");
+        SCOPED_TRACE("award details from the open-all cells: equipment with a row, a fragment without, and a "
+                     "composite item shown as its fragment and detailed as received");
         ASSERT_FALSE(data()->m_stConfData.equipments.empty());
         const int32_t equipment = data()->m_stConfData.equipments.begin()->first;
-        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP, equipment, 1));
+        ASSERT_EQ(data()->m_stConfData.equipments.count(999999), 0u);
+        queue(server(), standin::openAllPlatesReply({{1002, {tessel::confAward(ORVL::AWARD_EQUIP, equipment, 2)}},
+                                                     {1003, {tessel::confAward(ORVL::AWARD_EQUIP_CHIP, 999999, 1)}},
+                                                     {1005, {tessel::confAward(ORVL::AWARD_ITEM, 30005, 2)}}}));
+        const size_t sent = requestsOf(CMD_OPEN_PLATE_ALL).size();
+        MyBeautyAward* summary = h->m_pMyBeautyAward;
+        tapSprite(summary, MyBeautyAward::kOpenAllSprite, summary->getX(), summary->getY());
+        answered(CMD_OPEN_PLATE_ALL, sent + 1);
+        OneKeyBeautyAwardPanel* panel = h->m_pOneKeyAwardPanel;
+        ASSERT_TRUE(h->hasPopComponent(panel));
+        ASSERT_EQ(panel->m_pList->getList().size(), 1u);
+        auto* line = dynamic_cast<OneKeyBeautyAwardLine*>(panel->m_pList->getList()[0]);
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->m_vItems.size(), 3u);
+        auto tapCell = [&](size_t i) {
+            OneKeyBeautyAwardItem* cell = line->m_vItems[i];
+            ASSERT_NE(cell->m_pIcon, nullptr) << i;
+            tapIconOf(cell, panel->getX() + panel->m_pList->getX() + line->getX(),
+                      panel->getY() + panel->m_pList->getY() + line->getY());
+            screen.tick();
+        };
+        tapCell(0);
         ASSERT_NE(h->m_pEquipInfoPanel, nullptr);
         EXPECT_TRUE(h->hasPopComponent(h->m_pEquipInfoPanel));
         EXPECT_EQ(h->m_pEquipInfoPanel->m_stInfo.equipId, equipment);
-        EXPECT_EQ(h->m_pEquipInfoPanel->m_nGeneralId, 0);
-        EXPECT_FALSE(h->m_pEquipInfoPanel->m_bShowButtons);
-        closePopups();
-        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_EQUIP_CHIP, 999999, 1));
-        EXPECT_EQ(h->getPopComponentsCount(), 0) << "no row: nothing";
-        h->showItemInfoPanel(tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 2));
+        EXPECT_EQ(h->m_pEquipInfoPanel->m_nGeneralId, 0) << "for no general";
+        EXPECT_FALSE(h->m_pEquipInfoPanel->m_bShowButtons) << "without buttons";
+        h->m_pEquipInfoPanel->hide();
+        screen.tick();
+        const int popups = h->getPopComponentsCount();
+        tapCell(1);
+        EXPECT_EQ(h->getPopComponentsCount(), popups) << "no equipment row: nothing";
+        EXPECT_FALSE(h->hasPopComponent(h->m_pEquipInfoPanel));
+        OneKeyBeautyAwardItem* composite = line->m_vItems[2];
+        EXPECT_EQ(composite->m_stShown.type, ORVL::AWARD_EQUIP_CHIP);
+        EXPECT_EQ(composite->m_stShown.id, 5);
+        EXPECT_EQ(composite->m_stShown.count, 2);
+        ASSERT_EQ(data()->m_stConfData.equipments.count(5), 0u) << "the fragment's own details would show nothing";
+        tapCell(2);
         ASSERT_NE(h->m_pItemDetailPanel, nullptr);
-        EXPECT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel));
+        EXPECT_TRUE(h->hasPopComponent(h->m_pItemDetailPanel)) << "the item's details, not the fragment's";
+        const std::string name = h->m_pItemDetailPanel->m_pNameLabel->getString();
+        const std::string item = panelConfig()->getCommItemName(ORVL::AWARD_ITEM, 30005);
+        ASSERT_GE(name.size(), item.size());
+        EXPECT_EQ(name.substr(name.size() - item.size()), item);
         closePopups();
     }
+    // The hall stays on show: the root's shutdown deletes it, whose destructor takes
+    // children out of itself, after the shared roll message bar it lists.
+    ASSERT_EQ(screen.current(), h);
 }
 
 // A project without scene 182's size and without element (0, 4) of scene 179:
@@ -493,8 +657,18 @@ protected:
 
 TEST_F(BeautyHallFaultTest, SoundForms) {
     ASSERT_TRUE(enterAsBeautyPlayer());
+    testing::internal::CaptureStderr();
     BeautyScene* h = showHall();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(h, nullptr);
+    auto lines = [&log](const std::string& key) {
+        int n = 0;
+        for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("studio scene 179 has no layout element 4 on layer 0"), 1) << log;
+    EXPECT_EQ(lines("studio scene 182 has width 0; only the first page is laid"), 1) << log;
     EXPECT_EQ(h->getBaseInLayout(0, BeautyScene::kStuntBase), nullptr);
     ASSERT_NE(h->m_pStuntEntrance, nullptr) << "made without its place";
     EXPECT_EQ(h->m_pStuntEntrance->getX(), 0);

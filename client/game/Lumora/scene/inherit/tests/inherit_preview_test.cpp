@@ -229,6 +229,20 @@ TEST_F(InheritScreenTest, PreviewColumnsAndPayBack) {
         species[P::kReceiver].attackType = 1;
     }
     {
+        SCOPED_TRACE("a giver range of high equal to low: the receiver gets 0 for that aptitude");
+        auto& rows = data()->m_stConfData.speciesClasses[P::kGiver];
+        for (ORVL::TSpeciesClassCF& r : rows)
+            r.abilAttr.hpMax = r.abilAttr.hpMin;
+        tapCandidate(P::kReceiver);
+        InheritAttribute* a = section<InheritAttribute>(false);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(textAt(a, InheritAttribute::kHpRow + 3), "0");
+        EXPECT_EQ(markAt(a, InheritAttribute::kHpRow + 4), 0);
+        EXPECT_EQ(textAt(a, InheritAttribute::kExtDefenceRow + 3), "21") << "the other ranges still carry over";
+        for (ORVL::TSpeciesClassCF& r : rows)
+            r.abilAttr.hpMax = P::kGiverLow;
+    }
+    {
         SCOPED_TRACE("pay-back by the giver's class row");
         ORVL::TGeneralDb& giver = data()->m_stLoginData.generals[P::kGiver].general;
         struct Case {

@@ -6,6 +6,7 @@
 #include "inherit_screen.h"
 
 #include "GeneralMsg.h"
+#include "JceInputStream.h"
 #include "StudioDialog.h"
 #include "TextItem.h"
 
@@ -14,7 +15,10 @@ namespace inherittest {
 // Candidates: the grade threshold, the own hero's ids, id 10000, the order, the
 // too-high row's state and toast; the button and cost without and with a
 // receiver; the rules pop-up; the giver kept on a bare show; an empty list.
-TEST_F(InheritScreenTest, CandidatesCostButtonAndRules) {
+// Then the request from the button, the answer's result pop-up and the scene
+// without a receiver again; a refusal's dialog; the result rows by the answer's
+// size.
+TEST_F(InheritScreenTest, CandidatesCostRulesTheRequestAndTheResult) {
     InheritScene* s = enterInherit();
     ASSERT_NE(s, nullptr);
     {
@@ -135,13 +139,13 @@ TEST_F(InheritScreenTest, CandidatesCostButtonAndRules) {
         EXPECT_TRUE(candidates().empty());
         EXPECT_EQ(s->m_pInheritBtn->GetSubIndex(), 2);
     }
-}
-
-// The request from the button, the answer's result pop-up and the scene without
-// a receiver again; a refusal's dialog; the result rows by the answer's size.
-TEST_F(InheritScreenTest, TheInheritanceIsSentAndTheResultShown) {
-    InheritScene* s = enterInherit();
-    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("the grade threshold back: the candidates again");
+        setConf("inherit_passive_soullevel", std::to_string(P::kPassiveGrade));
+        s = showInherit(P::kGiver);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(candidate(P::kReceiver), nullptr);
+    }
     const ORVL::TLoginDataOut before = data()->m_stLoginData;
     {
         SCOPED_TRACE("a refusal: the server's text, the receiver still chosen");
@@ -171,6 +175,10 @@ TEST_F(InheritScreenTest, TheInheritanceIsSentAndTheResultShown) {
         EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
         EXPECT_EQ(in.generalIds, (std::vector<int16_t>{P::kGiver, P::kReceiver}));
         EXPECT_TRUE(in.option);
+        const auto params = requestsOf(CMD_INHERIT).back().params;
+        taf::JceInputStream<taf::BufferReader> wire;
+        wire.setBuffer(params);
+        EXPECT_FALSE(wire.skipToTag(2)) << "tag 2 is not sent";
     }
     InheritRetPanel* panel = s->m_pRetPanel;
     {

@@ -128,63 +128,267 @@ protected:
     }
 };
 
-TEST_F(ChnlPointTest, ShowingSelectsTheLastPointStartsTheListAndFillsTheTopTexts) {
+// Showing by the line: the selection, the list's start and the top texts; the
+// buttons' requests and the replies under the effect's lock; the tip pop-up's go
+// button, the back button and the back key.
+TEST_F(ChnlPointTest, ThePointScreenSelectsByItsLineSendsItsRequestsAndLeaves) {
+    {
+        SCOPED_TRACE("showing by the line");
+        struct Row {
+            const char* what;
+            int32_t general;
+            int line;
+            int selected;
+            int viewStart;
+            bool trainingPanel;
+        };
+        // Line picture 100 wide, strips 200, the list 300.
+        const Row rows[] = {{"a line without points", P::kNoLineGeneral, 1, 0, 0, false},
+                            {"a line of 13 points", P::kFullGeneral, 2, 12, 350, true},
+                            {"a complete line", P::kFullGeneral, 1, 24, 750, true}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            PetChnlPointScene* s = open(r.general, r.line);
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->m_pPointList->getList()[0]->getWidth(), 100);
+            ASSERT_EQ(s->m_pPointList->getList()[1]->getWidth(), 200);
+            ASSERT_EQ(s->m_pPointList->getWidth(), 300);
+            EXPECT_EQ(s->m_nSelPoint, r.selected);
+            EXPECT_EQ(s->m_pPointList->m_nViewPortX, r.viewStart);
+            EXPECT_EQ(s->m_pLinePicture->m_nSubIndex, r.line);
+            EXPECT_EQ(s->m_pSelItem, item(r.selected));
+            EXPECT_TRUE(item(r.selected)->m_bSelected);
+            EXPECT_EQ(shownOnScene(s->m_pInfoPanel), r.trainingPanel);
+            EXPECT_EQ(shownOnScene(s->m_pClosePanel), !r.trainingPanel);
+        }
+        {
+            SCOPED_TRACE("the title, the quality counts of the line only and the pill stocks");
+            data()->m_stLoginData.items[P::kPillItem] = 7;
+            data()->m_stLoginData.items[P::kCalmItem] = 9;
+            PetChnlPointScene* s = open(P::kFullGeneral, 2);
+            EXPECT_EQ(std::string(s->m_pTitleText->getString()), "督脉品质");
+            // 13 points cycling seven kinds: two of each quality, the last two of no quality.
+            const char* const counts[5] = {"2", "2", "2", "2", "2"};
+            for (int q = 0; q < 5; ++q)
+                EXPECT_EQ(std::string(s->m_pQualityCntText[q]->getString()), counts[q]) << "quality " << q + 1;
+            EXPECT_EQ(std::string(s->m_pPillCntText->getString()), "7");
+            EXPECT_EQ(std::string(s->m_pCalmPillCntText->getString()), "9");
+        }
+        {
+            SCOPED_TRACE("a line of 27 points from the server");
+            testing::internal::CaptureStderr();
+            PetChnlPointScene* s = open(P::kLongLineGeneral, 1);
+            const std::string log = testing::internal::GetCapturedStderr();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->m_nSelPoint, 24);
+            EXPECT_EQ(s->m_pSelItem, item(24));
+            EXPECT_EQ(item(24)->m_nIndex, 24);
+            EXPECT_EQ(item(24)->m_nTypeId, P::kCycle[24 % 7].type) << "the 25th point is the last shown";
+            size_t lines = 0;
+            for (size_t at = log.find("line 1 holds 27 points"); at != std::string::npos;
+                 at = log.find("line 1 holds 27 points", at + 1))
+                ++lines;
+            EXPECT_EQ(lines, 1u) << log;
+            EXPECT_NE(log.find("general 63"), std::string::npos) << log;
+        }
+    }
+    {
+        SCOPED_TRACE("the buttons and the replies");
+        PetChnlPointScene* s = open(P::kFullGeneral, 2);
+        ASSERT_NE(s, nullptr);
+        const std::string uid = std::to_string(data()->m_stLoginParam.uid);
+        auto expectSent = [&](size_t count, int32_t pointId, bool calm, bool buy) {
+            ASSERT_TRUE(answered(count));
+            ASSERT_EQ(requestsOf(kCmd).size(), count);
+            bool tag4 = true;
+            const ORVL::TGeneralChannelsOptParamIn in = lastRequest(&tag4);
+            EXPECT_EQ(in.uid, uid);
+            EXPECT_EQ(in.petId, P::kFullGeneral);
+            EXPECT_EQ(in.pointIndex, pointId);
+            EXPECT_EQ(in.advanced, calm);
+            EXPECT_EQ(in.third, buy);
+            EXPECT_EQ(tag4, buy) << "tag 4 only when true";
+        };
+        auto untilUnlocked = [&] { return screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 300); };
+        {
+            SCOPED_TRACE("the opening button, then the effect under the lock and the refill");
+            tapPoint(13);
+            answerOnce(0, grown(P::kFullGeneral, 3, 30));
+            tapPanel(s->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
+            expectSent(1, 39, false, false);
+            screen.tick();
+            ChnlPointItem* p = item(13);
+            ASSERT_NE(p->m_pEffect, nullptr);
+            EXPECT_TRUE(copyOf(p->m_pEffect, ChnlPointItem::kEffectObject, 0));
+            EXPECT_EQ(p->m_pEffect->getX(), 5);
+            EXPECT_EQ(s->m_nInputLockCount, 1);
+            EXPECT_EQ(p->m_nTypeId, 0) << "redrawn only when the effect ends";
+            screen.pressKey(SceneBase::kKeyBack);
+            tapPoint(12);
+            EXPECT_EQ(point(), s) << "the back key did nothing";
+            EXPECT_EQ(s->m_nSelPoint, 13) << "the tap did nothing";
+            ASSERT_TRUE(untilUnlocked());
+            EXPECT_FALSE(p->m_pEffect->isVisible());
+            EXPECT_EQ(s->m_nSelPoint, 13);
+            EXPECT_EQ(p->m_nTypeId, 3);
+            EXPECT_TRUE(shownOnScene(s->m_pInfoPanel)) << "the opened point shows the training panel";
+            EXPECT_EQ(s->m_pInfoPanel->m_nIndex, 38);
+        }
+        {
+            SCOPED_TRACE("a second success replaces the first effect");
+            CAction* first = item(13)->m_pEffect;
+            answerOnce(0, general(P::kFullGeneral));
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+            expectSent(2, 39, false, false);
+            screen.tick();
+            ASSERT_NE(item(13)->m_pEffect, nullptr);
+            EXPECT_NE(item(13)->m_pEffect, first);
+            EXPECT_EQ(screen.findAll<CAction>(item(13)).size(), 2u) << "the icon and one effect";
+            ASSERT_TRUE(untilUnlocked());
+        }
+        {
+            SCOPED_TRACE("with calming pills, and paid in yuanbao");
+            answerOnce(0, general(P::kFullGeneral));
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kCalmButton);
+            expectSent(3, 39, true, false);
+            ASSERT_TRUE(untilUnlocked());
+            data()->m_stLoginData.items[P::kCalmItem] = 0;
+            tapPoint(13);
+            answerOnce(0, general(P::kFullGeneral));
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kBuyButton);
+            expectSent(4, 39, true, true);
+            ASSERT_TRUE(untilUnlocked());
+        }
+        {
+            SCOPED_TRACE("a gold point asks first; only OK sends");
+            tapPoint(4);
+            ASSERT_EQ(s->m_pInfoPanel->m_nQuality, 5);
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+            screen.tick();
+            ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+            EXPECT_EQ(screen.joinedTexts(s->m_pOkCancelDialog), "当前属性已经是最大值，是否修炼？");
+            EXPECT_EQ(s->m_nDialogValue, PetChnlPointScene::kDlgTrainGoldOk);
+            EXPECT_EQ(s->m_nCancelDialogValue, PetChnlPointScene::kDlgTrainGoldCancel);
+            tapDialog(s->m_pOkCancelDialog, 2);
+            screen.tick(3);
+            EXPECT_EQ(requestsOf(kCmd).size(), 4u) << "cancel sends nothing";
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+            answerOnce(0, general(P::kFullGeneral));
+            tapDialog(s->m_pOkCancelDialog, 1);
+            expectSent(5, 30, false, false);
+            ASSERT_TRUE(untilUnlocked());
+        }
+        {
+            SCOPED_TRACE("111 without a sect, with a sect (the tip pop-up made once), another refusal");
+            tapPoint(2);
+            data()->m_stProfile.masterId = 0;
+            answerOnce(111, general(P::kFullGeneral));
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+            ASSERT_TRUE(answered(6));
+            screen.tick();
+            EXPECT_NE(dialogText().find("加入门派后可兑换(战胜华山首个敌人可加入)"), std::string::npos) << dialogText();
+            EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+            EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
+            EXPECT_EQ(s->m_nInputLockCount, 0);
+            tapDialog(s->m_pOkDialog, 1);
+            data()->m_stProfile.masterId = PetChnlPointScene::kFirstSect;
+            PetChnlPointTipPanel* made = nullptr;
+            for (int round = 0; round < 2; ++round) {
+                answerOnce(111, general(P::kFullGeneral));
+                tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+                ASSERT_TRUE(answered(7 + round));
+                screen.tick();
+                ASSERT_NE(s->m_pTipPanel, nullptr);
+                EXPECT_TRUE(s->hasPopComponent(s->m_pTipPanel));
+                EXPECT_NE(screen.joinedTexts(s->m_pTipPanel).find("如何获得修炼丹"), std::string::npos);
+                EXPECT_NE(screen.joinedTexts(s->m_pTipPanel).find("江湖中战胜敌人掉落"), std::string::npos);
+                if (round == 0)
+                    made = s->m_pTipPanel;
+                EXPECT_EQ(s->m_pTipPanel, made) << "made once";
+                if (round == 0) {
+                    tapSprite(s->m_pTipPanel, PetChnlPointTipPanel::kCloseSprite, s->m_pTipPanel->getX(),
+                              s->m_pTipPanel->getY());
+                    screen.tick();
+                    EXPECT_FALSE(s->hasPopComponent(s->m_pTipPanel));
+                }
+            }
+            answerOnce(7, general(P::kFullGeneral));
+            tapSprite(s->m_pTipPanel, PetChnlPointTipPanel::kCloseSprite, s->m_pTipPanel->getX(),
+                      s->m_pTipPanel->getY());
+            screen.tick();
+            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
+            ASSERT_TRUE(answered(9));
+            screen.tick();
+            std::string refusal;
+            getErrMsg(7, refusal);
+            EXPECT_NE(dialogText().find(refusal), std::string::npos) << dialogText();
+            EXPECT_EQ(s->m_nInputLockCount, 0);
+            tapDialog(s->m_pOkDialog, 1);
+        }
+        {
+            SCOPED_TRACE("a success with no point selected plays and redraws nothing");
+            general(P::kNoLineGeneral).general.channels = {ORVL::TGeneralChannel()};
+            s = open(P::kNoLineGeneral, 1);
+            ASSERT_EQ(s->m_nSelPoint, -1);
+            std::vector<CAction*> effects;
+            for (int position = 0; position < 25; ++position)
+                effects.push_back(item(position)->m_pEffect);
+            // No button sends here: the request goes out as a button would send it.
+            answerOnce(0, grown(P::kNoLineGeneral, 1, 5));
+            ORVL::TGeneralChannelsOptParamIn in;
+            in.uid = uid;
+            in.petId = P::kNoLineGeneral;
+            in.pointIndex = 1;
+            root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true,
+                                                 false);
+            ASSERT_TRUE(answered(10));
+            screen.tick(2);
+            EXPECT_EQ(general(P::kNoLineGeneral).general.channels[0].points.size(), 1u) << "the reply was stored";
+            EXPECT_EQ(s->m_nInputLockCount, 0);
+            EXPECT_EQ(item(0)->m_nTypeId, 0) << "nothing redrawn";
+            for (int position = 0; position < 25; ++position)
+                EXPECT_EQ(item(position)->m_pEffect, effects[position]) << position;
+        }
+    }
+    {
+        SCOPED_TRACE("the tip pop-up's go button shows the world map, pushed");
+        PetChnlPointScene* s = open(P::kFullGeneral, 1);
+        ASSERT_NE(s, nullptr);
+        s->showPetChnlPointPanel();
+        screen.tick();
+        PetChnlPointTipPanel* tip = s->m_pTipPanel;
+        ASSERT_NE(tip->m_pGoButton, nullptr);
+        EXPECT_EQ(tip->m_pGoButton->getX(), 260);
+        EXPECT_EQ(tip->m_pGoButton->getY(), 121);
+        tapComponent(tip->m_pGoButton, tip->getX(), tip->getY());
+        screen.tick(2);
+        EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_WORLD_MAP);
+        EXPECT_NE(screen.currentScene(SCENE_WORLD_MAP), nullptr);
+    }
     struct Row {
         const char* what;
-        int32_t general;
-        int line;
-        int selected;
-        int viewStart;
-        bool trainingPanel;
+        bool key;
     };
-    // Line picture 100 wide, strips 200, the list 300.
-    const Row rows[] = {{"a line without points", P::kNoLineGeneral, 1, 0, 0, false},
-                        {"a line of 13 points", P::kFullGeneral, 2, 12, 350, true},
-                        {"a complete line", P::kFullGeneral, 1, 24, 750, true}};
-    for (const Row& r : rows) {
+    for (const Row& r : {Row{"the back button", false}, Row{"the back key", true}}) {
         SCOPED_TRACE(r.what);
-        PetChnlPointScene* s = open(r.general, r.line);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(s->m_pPointList->getList()[0]->getWidth(), 100);
-        ASSERT_EQ(s->m_pPointList->getList()[1]->getWidth(), 200);
-        ASSERT_EQ(s->m_pPointList->getWidth(), 300);
-        EXPECT_EQ(s->m_nSelPoint, r.selected);
-        EXPECT_EQ(s->m_pPointList->m_nViewPortX, r.viewStart);
-        EXPECT_EQ(s->m_pLinePicture->m_nSubIndex, r.line);
-        EXPECT_EQ(s->m_pSelItem, item(r.selected));
-        EXPECT_TRUE(item(r.selected)->m_bSelected);
-        EXPECT_EQ(shownOnScene(s->m_pInfoPanel), r.trainingPanel);
-        EXPECT_EQ(shownOnScene(s->m_pClosePanel), !r.trainingPanel);
-    }
-    {
-        SCOPED_TRACE("the title, the quality counts of the line only and the pill stocks");
-        data()->m_stLoginData.items[P::kPillItem] = 7;
-        data()->m_stLoginData.items[P::kCalmItem] = 9;
+        TScenePara para;
+        para.arg = PET_OPT_RENEW;
+        para.arg2 = P::kFullGeneral;
+        showAfresh(SCENE_PET_OPT, &para, true);
         PetChnlPointScene* s = open(P::kFullGeneral, 2);
-        EXPECT_EQ(std::string(s->m_pTitleText->getString()), "督脉品质");
-        // 13 points cycling seven kinds: two of each quality, the last two of no quality.
-        const char* const counts[5] = {"2", "2", "2", "2", "2"};
-        for (int q = 0; q < 5; ++q)
-            EXPECT_EQ(std::string(s->m_pQualityCntText[q]->getString()), counts[q]) << "quality " << q + 1;
-        EXPECT_EQ(std::string(s->m_pPillCntText->getString()), "7");
-        EXPECT_EQ(std::string(s->m_pCalmPillCntText->getString()), "9");
-    }
-    {
-        SCOPED_TRACE("a line of 27 points from the server");
-        testing::internal::CaptureStderr();
-        PetChnlPointScene* s = open(P::kLongLineGeneral, 1);
-        const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->m_nSelPoint, 24);
-        EXPECT_EQ(s->m_pSelItem, item(24));
-        EXPECT_EQ(item(24)->m_nIndex, 24);
-        EXPECT_EQ(item(24)->m_nTypeId, P::kCycle[24 % 7].type) << "the 25th point is the last shown";
-        size_t lines = 0;
-        for (size_t at = log.find("line 1 holds 27 points"); at != std::string::npos;
-             at = log.find("line 1 holds 27 points", at + 1))
-            ++lines;
-        EXPECT_EQ(lines, 1u) << log;
-        EXPECT_NE(log.find("general 63"), std::string::npos) << log;
+        if (r.key) {
+            screen.pressKey(SceneBase::kKeyBack);
+        } else {
+            CABase* back = s->getScene()->GetSprite(PetChnlPointScene::kBackSprite);
+            ASSERT_NE(back, nullptr);
+            tapComponent(back);
+        }
+        screen.tick(2);
+        auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
+        ASSERT_NE(opt, nullptr);
+        EXPECT_EQ(opt->m_nCurPanel, PET_OPT_CHNL);
+        EXPECT_EQ(opt->m_nPetId, P::kFullGeneral);
     }
 }
 
@@ -338,239 +542,52 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         ASSERT_TRUE(shownOnScene(close));
         EXPECT_EQ(std::string(close->m_pCostText->getString()), "0");
     }
-}
-
-TEST_F(ChnlPointTest, ButtonsSendThePointRequestAndRepliesPlayRefillOrRefuse) {
-    PetChnlPointScene* s = open(P::kFullGeneral, 2);
-    ASSERT_NE(s, nullptr);
-    const std::string uid = std::to_string(data()->m_stLoginParam.uid);
-    auto expectSent = [&](size_t count, int32_t pointId, bool calm, bool buy) {
-        ASSERT_TRUE(answered(count));
-        ASSERT_EQ(requestsOf(kCmd).size(), count);
-        bool tag4 = true;
-        const ORVL::TGeneralChannelsOptParamIn in = lastRequest(&tag4);
-        EXPECT_EQ(in.uid, uid);
-        EXPECT_EQ(in.petId, P::kFullGeneral);
-        EXPECT_EQ(in.pointIndex, pointId);
-        EXPECT_EQ(in.advanced, calm);
-        EXPECT_EQ(in.third, buy);
-        EXPECT_EQ(tag4, buy) << "tag 4 only when true";
-    };
-    auto untilUnlocked = [&] { return screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 300); };
     {
-        SCOPED_TRACE("the opening button, then the effect under the lock and the refill");
-        tapPoint(13);
-        answerOnce(0, grown(P::kFullGeneral, 3, 30));
-        tapPanel(s->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
-        expectSent(1, 39, false, false);
-        screen.tick();
-        ChnlPointItem* p = item(13);
-        ASSERT_NE(p->m_pEffect, nullptr);
-        EXPECT_TRUE(copyOf(p->m_pEffect, ChnlPointItem::kEffectObject, 0));
-        EXPECT_EQ(p->m_pEffect->getX(), 5);
-        EXPECT_EQ(s->m_nInputLockCount, 1);
-        EXPECT_EQ(p->m_nTypeId, 0) << "redrawn only when the effect ends";
-        screen.pressKey(SceneBase::kKeyBack);
-        tapPoint(12);
-        EXPECT_EQ(point(), s) << "the back key did nothing";
-        EXPECT_EQ(s->m_nSelPoint, 13) << "the tap did nothing";
-        ASSERT_TRUE(untilUnlocked());
-        EXPECT_FALSE(p->m_pEffect->isVisible());
-        EXPECT_EQ(s->m_nSelPoint, 13);
-        EXPECT_EQ(p->m_nTypeId, 3);
-        EXPECT_TRUE(shownOnScene(s->m_pInfoPanel)) << "the opened point shows the training panel";
-        EXPECT_EQ(s->m_pInfoPanel->m_nIndex, 38);
-    }
-    {
-        SCOPED_TRACE("a second success replaces the first effect");
-        CAction* first = item(13)->m_pEffect;
-        answerOnce(0, general(P::kFullGeneral));
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        expectSent(2, 39, false, false);
-        screen.tick();
-        ASSERT_NE(item(13)->m_pEffect, nullptr);
-        EXPECT_NE(item(13)->m_pEffect, first);
-        EXPECT_EQ(screen.findAll<CAction>(item(13)).size(), 2u) << "the icon and one effect";
-        ASSERT_TRUE(untilUnlocked());
-    }
-    {
-        SCOPED_TRACE("with calming pills, and paid in yuanbao");
-        answerOnce(0, general(P::kFullGeneral));
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kCalmButton);
-        expectSent(3, 39, true, false);
-        ASSERT_TRUE(untilUnlocked());
-        data()->m_stLoginData.items[P::kCalmItem] = 0;
-        tapPoint(13);
-        answerOnce(0, general(P::kFullGeneral));
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kBuyButton);
-        expectSent(4, 39, true, true);
-        ASSERT_TRUE(untilUnlocked());
-    }
-    {
-        SCOPED_TRACE("a gold point asks first; only OK sends");
-        tapPoint(4);
-        ASSERT_EQ(s->m_pInfoPanel->m_nQuality, 5);
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        screen.tick();
-        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
-        EXPECT_EQ(screen.joinedTexts(s->m_pOkCancelDialog), "当前属性已经是最大值，是否修炼？");
-        EXPECT_EQ(s->m_nDialogValue, PetChnlPointScene::kDlgTrainGoldOk);
-        EXPECT_EQ(s->m_nCancelDialogValue, PetChnlPointScene::kDlgTrainGoldCancel);
-        tapDialog(s->m_pOkCancelDialog, 2);
-        screen.tick(3);
-        EXPECT_EQ(requestsOf(kCmd).size(), 4u) << "cancel sends nothing";
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        answerOnce(0, general(P::kFullGeneral));
-        tapDialog(s->m_pOkCancelDialog, 1);
-        expectSent(5, 30, false, false);
-        ASSERT_TRUE(untilUnlocked());
-    }
-    {
-        SCOPED_TRACE("111 without a sect, with a sect (the tip pop-up made once), another refusal");
+        SCOPED_TRACE("the screen with the training panel open, painted");
+        PetChnlPointScene* shown = open(P::kFullGeneral, 2);
+        ASSERT_NE(shown, nullptr);
         tapPoint(2);
-        data()->m_stProfile.masterId = 0;
-        answerOnce(111, general(P::kFullGeneral));
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(answered(6));
-        screen.tick();
-        EXPECT_NE(dialogText().find("加入门派后可兑换(战胜华山首个敌人可加入)"), std::string::npos) << dialogText();
-        EXPECT_EQ(s->m_nInputLockCount, 0);
-        tapDialog(s->m_pOkDialog, 1);
-        data()->m_stProfile.masterId = PetChnlPointScene::kFirstSect;
-        PetChnlPointTipPanel* made = nullptr;
-        for (int round = 0; round < 2; ++round) {
-            answerOnce(111, general(P::kFullGeneral));
-            tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-            ASSERT_TRUE(answered(7 + round));
-            screen.tick();
-            ASSERT_NE(s->m_pTipPanel, nullptr);
-            EXPECT_TRUE(s->hasPopComponent(s->m_pTipPanel));
-            EXPECT_NE(screen.joinedTexts(s->m_pTipPanel).find("如何获得修炼丹"), std::string::npos);
-            EXPECT_NE(screen.joinedTexts(s->m_pTipPanel).find("江湖中战胜敌人掉落"), std::string::npos);
-            if (round == 0)
-                made = s->m_pTipPanel;
-            EXPECT_EQ(s->m_pTipPanel, made) << "made once";
-            if (round == 0) {
-                tapSprite(s->m_pTipPanel, PetChnlPointTipPanel::kCloseSprite, s->m_pTipPanel->getX(),
-                          s->m_pTipPanel->getY());
-                screen.tick();
-                EXPECT_FALSE(s->hasPopComponent(s->m_pTipPanel));
-            }
-        }
-        answerOnce(7, general(P::kFullGeneral));
-        tapSprite(s->m_pTipPanel, PetChnlPointTipPanel::kCloseSprite, s->m_pTipPanel->getX(), s->m_pTipPanel->getY());
-        screen.tick();
-        tapPanel(s->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(answered(9));
-        screen.tick();
-        std::string refusal;
-        getErrMsg(7, refusal);
-        EXPECT_NE(dialogText().find(refusal), std::string::npos) << dialogText();
-        EXPECT_EQ(s->m_nInputLockCount, 0);
-        tapDialog(s->m_pOkDialog, 1);
-    }
-    {
-        SCOPED_TRACE("a success with no point selected plays and redraws nothing");
-        general(P::kNoLineGeneral).general.channels = {ORVL::TGeneralChannel()};
-        s = open(P::kNoLineGeneral, 1);
-        ASSERT_EQ(s->m_nSelPoint, -1);
-        std::vector<CAction*> effects;
-        for (int position = 0; position < 25; ++position)
-            effects.push_back(item(position)->m_pEffect);
-        // No button sends here: the request goes out as a button would send it.
-        answerOnce(0, grown(P::kNoLineGeneral, 1, 5));
-        ORVL::TGeneralChannelsOptParamIn in;
-        in.uid = uid;
-        in.petId = P::kNoLineGeneral;
-        in.pointIndex = 1;
-        root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true, false);
-        ASSERT_TRUE(answered(10));
+        ASSERT_TRUE(shownOnScene(shown->m_pInfoPanel));
         screen.tick(2);
-        EXPECT_EQ(general(P::kNoLineGeneral).general.channels[0].points.size(), 1u) << "the reply was stored";
-        EXPECT_EQ(s->m_nInputLockCount, 0);
-        EXPECT_EQ(item(0)->m_nTypeId, 0) << "nothing redrawn";
-        for (int position = 0; position < 25; ++position)
-            EXPECT_EQ(item(position)->m_pEffect, effects[position]) << position;
-    }
-}
-
-TEST_F(ChnlPointTest, TheTipsGoButtonTheBackButtonAndTheBackKeyLeave) {
-    {
-        SCOPED_TRACE("the tip pop-up's go button shows the world map, pushed");
-        PetChnlPointScene* s = open(P::kFullGeneral, 1);
-        ASSERT_NE(s, nullptr);
-        s->showPetChnlPointPanel();
-        screen.tick();
-        PetChnlPointTipPanel* tip = s->m_pTipPanel;
-        ASSERT_NE(tip->m_pGoButton, nullptr);
-        EXPECT_EQ(tip->m_pGoButton->getX(), 260);
-        EXPECT_EQ(tip->m_pGoButton->getY(), 121);
-        tapComponent(tip->m_pGoButton, tip->getX(), tip->getY());
-        screen.tick(2);
-        EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_WORLD_MAP);
-        EXPECT_NE(screen.currentScene(SCENE_WORLD_MAP), nullptr);
-    }
-    struct Row {
-        const char* what;
-        bool key;
-    };
-    for (const Row& r : {Row{"the back button", false}, Row{"the back key", true}}) {
-        SCOPED_TRACE(r.what);
-        TScenePara para;
-        para.arg = PET_OPT_RENEW;
-        para.arg2 = P::kFullGeneral;
-        showAfresh(SCENE_PET_OPT, &para, true);
-        PetChnlPointScene* s = open(P::kFullGeneral, 2);
-        ASSERT_NE(s, nullptr);
-        if (r.key) {
-            screen.pressKey(SceneBase::kKeyBack);
-        } else {
-            CABase* back = s->getScene()->GetSprite(PetChnlPointScene::kBackSprite);
-            ASSERT_NE(back, nullptr);
-            tapComponent(back);
-        }
-        screen.tick(2);
-        auto* opt = screen.currentScene<PetOptScene>(SCENE_PET_OPT);
-        ASSERT_NE(opt, nullptr);
-        EXPECT_EQ(opt->m_nCurPanel, PET_OPT_CHNL);
-        EXPECT_EQ(opt->m_nPetId, P::kFullGeneral);
+        const ScreenHarness::Shot shot = screen.shoot("meridian_point_training", "pet");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
     }
 }
 
 TEST_F(ChnlPointTest, TheFormationsMeridianRowSumsTheKindsAndShowsItsWayOnlyOnTheOwnTeam) {
-    PetChnlInfo* row = new PetChnlInfo(screen.mainProject());
-    ASSERT_NE(row, nullptr);
+    // The formation's player over the point types; its header opens the row.
+    petfix::dressFormation(*data());
+    auto openRow = [&]() -> PetChnlInfo* {
+        if (infoRow<PetChnlInfo>() == nullptr)
+            tapInfoRow(infoHeader(PetMainScene::kChnlHeader));
+        return infoRow<PetChnlInfo>();
+    };
     {
-        SCOPED_TRACE("without meridians every kind reads +0");
-        data()->m_bShowingOwnTeam = true;
-        row->setData(general(P::kNoLineGeneral));
+        SCOPED_TRACE("the own team: without meridians every kind reads +0, the way to cultivate shows");
+        general(petfix::kStar4).general.channels.clear();
+        ASSERT_NE(showFormation(100), nullptr);
+        select(1);
+        PetChnlInfo* row = openRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(data()->m_bShowingOwnTeam);
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(std::string(row->m_pAttrText[k]->getString()), "+0") << "kind " << k + 1;
         EXPECT_TRUE(row->getScene()->GetSprite(PetChnlInfo::kOwnTeamSprite)->isVisible());
     }
     {
-        SCOPED_TRACE("another player's general: the sums, without the way to cultivate");
-        data()->m_bShowingOwnTeam = false;
-        ORVL::TGeneralInfo other = general(P::kFullGeneral);
-        other.general.channels = {P::cycleLine(7)};
-        row->setData(other);
+        SCOPED_TRACE("another player's general: its sums, without the way to cultivate");
+        TTeamAllInfo other = petfix::otherTeam(petfix::kStrangerUid);
+        other.m_vTeamGenerals[0].general.channels = {P::cycleLine(7)};
+        ASSERT_NE(showFormation(0, 0, 2, 0, &other), nullptr);
+        EXPECT_FALSE(data()->m_bShowingOwnTeam);
+        PetChnlInfo* row = openRow();
+        ASSERT_NE(row, nullptr);
         // Types 1 to 6 add their values to kinds 1 to 6; the missing type adds to none.
         const char* const sums[10] = {"+5", "+15", "+30", "+50", "+70", "+500", "+0", "+0", "+0", "+0"};
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(std::string(row->m_pAttrText[k]->getString()), sums[k]) << "kind " << k + 1;
         EXPECT_FALSE(row->getScene()->GetSprite(PetChnlInfo::kOwnTeamSprite)->isVisible());
     }
-    delete row;
-}
-
-TEST_F(ChnlPointTest, TheScreenWithTheTrainingPanelIsPainted) {
-    PetChnlPointScene* s = open(P::kFullGeneral, 2);
-    ASSERT_NE(s, nullptr);
-    tapPoint(2);
-    ASSERT_TRUE(shownOnScene(s->m_pInfoPanel));
-    screen.tick(2);
-    const ScreenHarness::Shot shot = screen.shoot("meridian_point_training", "pet");
-    EXPECT_TRUE(shot.ok()) << shot.problem;
 }
 
 } // namespace chnlpointtest

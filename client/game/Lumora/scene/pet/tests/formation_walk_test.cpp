@@ -75,7 +75,6 @@ protected:
         tapSprite(s, sprite);
         screen.tick();
     }
-    // A least pop-up is on the formation; a tap on it closes it.
     // A detail pop-up on top, which its close button takes off.
     template <class Panel> void expectClosesByItsButton(PetMainScene* s, Panel* panel) {
         ASSERT_NE(panel, nullptr);

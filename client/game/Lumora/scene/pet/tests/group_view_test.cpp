@@ -71,8 +71,10 @@ protected:
 };
 
 // The list, the first group chosen at once, its members and the second-team
-// tab; then the attribute tab's sums, kept for the next group.
-TEST_F(GroupViewTest, CategoriesGroupsMembersAndBothTabs) {
+// tab; then the attribute tab's sums, kept for the next group; the detail in
+// its species view from a member figure and from a second-team row, on the
+// view shown again; the back sprite goes back along the history.
+TEST_F(GroupViewTest, CategoriesGroupsMembersTabsDetailsAndBack) {
     PetGroupViewScene* s = enterView();
     ASSERT_NE(s, nullptr);
     {
@@ -143,7 +145,8 @@ TEST_F(GroupViewTest, CategoriesGroupsMembersAndBothTabs) {
              white},
             {"kinds 3 and 7 add to attack, 5 to HP, 6 to nothing", "+3%", "+2%", "+0%", "+0%", green, green, white,
              white},
-            {"the smallest key's value", "+0%", "+1%", "+0%", "+0%", white, green, white, white},
+            {"the smallest key's value; kind 2 adds to external defence", "+0%", "+1%", "+2%", "+0%", white, green,
+             green, white},
         };
         for (size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(wants[i].what);
@@ -178,13 +181,14 @@ TEST_F(GroupViewTest, CategoriesGroupsMembersAndBothTabs) {
         tapTab(PetGroupViewScene::kOffTeamTabTag);
         EXPECT_EQ(petRows().size(), 1u);
     }
-}
-
-// The detail in its species view from a member figure and from a second-team
-// row; the back sprite goes back along the history.
-TEST_F(GroupViewTest, FiguresAndRowsOpenTheSpeciesDetailAndTheBackSpriteGoesBack) {
-    PetGroupViewScene* s = enterView();
-    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("the view shown again: the first group, the tab last used");
+        showAfresh(SCENE_PET_GROUP_VIEW, nullptr, true);
+        s = view();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->m_stGroup.id, TG::kBigGroup);
+        EXPECT_TRUE(s->m_bShowOffTeam);
+    }
     {
         SCOPED_TRACE("a member figure");
         tapComponent(s->m_vMemberFigures[1]);

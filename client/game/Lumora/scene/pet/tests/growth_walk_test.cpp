@@ -49,6 +49,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinTeamGroupScenario.h"
+#include "StringItem.h"
 
 namespace growthwalk {
 
@@ -229,23 +230,32 @@ TEST_F(GrowthWalkTest, GroupsSecondTeamAndDismissalsOnPlay) {
         EXPECT_EQ(s->m_nMainPetId, standin::kPlayInheritGiver);
         BaseList* candidates = s->m_pCandidateList;
         Component* receiver = nullptr;
-        for (Component* c : candidates->getList())
-            if (auto* row = dynamic_cast<InheritOptItem*>(c);
-                row != nullptr && row->m_nPetId == standin::kPlayInheritReceiver)
+        std::vector<int32_t> ids;
+        for (Component* c : candidates->getList()) {
+            auto* row = dynamic_cast<InheritOptItem*>(c);
+            ids.push_back(row != nullptr ? row->m_nPetId : -1);
+            if (row != nullptr && row->m_nPetId == standin::kPlayInheritReceiver)
                 receiver = row;
+        }
+        EXPECT_EQ((std::vector<int32_t>{standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}), ids)
+            << "the one above the giver's level last";
         ASSERT_NE(receiver, nullptr);
         tapAt(candidates->getX() + receiver->getX(), candidates->getY() + receiver->getY(), receiver->getWidth(),
               std::min(receiver->getHeight(), 40));
         screen.tick();
         EXPECT_EQ(s->m_nPassivePetId, standin::kPlayInheritReceiver);
+        EXPECT_EQ(std::string(s->m_pCostLabel->getString()), std::to_string(standin::kPlayInheritCost));
         tapSprite(s, InheritScene::kInheritSprite);
         screen.tick();
         ASSERT_TRUE(pumpUntilAnswered(CMD_INHERIT)) << "toast: " << toastText();
         screen.tick(2);
         ASSERT_NE(s->m_pRetPanel, nullptr);
         EXPECT_TRUE(s->hasPopComponent(s->m_pRetPanel));
+        EXPECT_EQ(s->m_pRetPanel->m_nPetId, standin::kPlayInheritReceiver);
         EXPECT_EQ(d.m_stLoginData.generals.at(standin::kPlayInheritReceiver).general.level,
                   standin::kPlayInheritGiverLevel);
+        EXPECT_EQ(d.m_stLoginData.generals.at(standin::kPlayInheritGiver).general.level, 1);
+        EXPECT_EQ(d.m_nInheritPetCount, standin::kPlayInheritReturnedSouls);
         back();
         EXPECT_FALSE(s->hasPopComponent(s->m_pRetPanel)) << "the back key closes the result first";
         back();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,30 @@ protected:
     }
     // Whether c is a child of the formation (shown over its scene).
     bool onScene(Component* c) { return c != nullptr && formation()->getComponentIndexOf(c) >= 0; }
+    // The formation's information list: the first row of a class, or the header copied
+    // from a project object, and a tap on a row where the list shows it.
+    template <class T> T* infoRow() {
+        for (Component* c : formation()->m_pInfoList->getList())
+            if (auto* row = dynamic_cast<T*>(c))
+                return row;
+        return nullptr;
+    }
+    CAction* infoHeader(int object) {
+        for (Component* c : formation()->m_pInfoList->getList())
+            if (auto* a = dynamic_cast<CAction*>(c); a != nullptr && a->getIntValue(0) == object)
+                return a;
+        return nullptr;
+    }
+    void tapInfoRow(Component* row) {
+        ASSERT_NE(row, nullptr);
+        List* list = formation()->m_pInfoList;
+        list->setViewPortY(std::max(0, std::min(row->getY() + list->m_nViewPortY, list->getMaxViewPortY())));
+        list->updateView();
+        screen.tick();
+        tapAt(list->getX() + row->getX() + row->getWidth() / 2 - 4,
+              list->getY() + row->getY() + row->getHeight() / 2 - 4, 8, 8);
+        screen.tick();
+    }
 };
 
 } // namespace pettest

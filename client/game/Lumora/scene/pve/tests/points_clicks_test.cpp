@@ -20,7 +20,6 @@
 #include "StoryPlay.h"
 #include "app_os.h"
 #include "sound_recorder.h"
-#include "BeautyLeast.h"
 #include "BeautyScene.h"
 #include "CNewHomeScene.h"
 #include "ConfigManager.h"
