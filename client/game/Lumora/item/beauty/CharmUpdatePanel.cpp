@@ -16,14 +16,14 @@
 namespace tessel {
 
 namespace {
-const int kCharmFontHeight = 20;
-const int kNoteFontHeight = 16;
+const int kCharmPanelFontHeight = 20;
+const int kCharmNoteFontHeight = 16;
 // No alpha byte: the label draws it opaque.
-const uint32_t kNoteColour = 0x00EF5DCEu;
-const int kBurstX = 155;
-const int kBurstY = 22;
-const int kSpinCentreX = 70;
-const int kSpinCentreY = 20;
+const uint32_t kCharmNoteColour = 0x00EF5DCEu;
+const int kCharmBurstX = 155;
+const int kCharmBurstY = 22;
+const int kCharmSpinCentreX = 70;
+const int kCharmSpinCentreY = 20;
 } // namespace
 
 CharmUpdatePanel::CharmUpdatePanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwner(owner) {
@@ -53,13 +53,13 @@ CAction* CharmUpdatePanel::addEffect(int index) {
 }
 
 void CharmUpdatePanel::init() {
-    addToRecycleList(panelValueLabel(*this, kStudioScene, 0, "魅力等级", 0, kCharmFontHeight));
-    m_pOldLevelText = panelValueLabel(*this, kStudioScene, 1, "", 0, kCharmFontHeight);
+    addToRecycleList(panelValueLabel(*this, kStudioScene, 0, "魅力等级", 0, kCharmPanelFontHeight));
+    m_pOldLevelText = panelValueLabel(*this, kStudioScene, 1, "", 0, kCharmPanelFontHeight);
     m_pOldLevelText->setAlign(2);
     addToRecycleList(m_pOldLevelText);
-    m_pNewLevelText = panelValueLabel(*this, kStudioScene, 2, "", 0, kCharmFontHeight);
+    m_pNewLevelText = panelValueLabel(*this, kStudioScene, 2, "", 0, kCharmPanelFontHeight);
     addToRecycleList(m_pNewLevelText);
-    StringItem* note = panelValueLabel(*this, kStudioScene, 3, "该魅力等级可追求红颜", kNoteColour, kNoteFontHeight);
+    StringItem* note = panelValueLabel(*this, kStudioScene, 3, "该魅力等级可追求红颜", kCharmNoteColour, kCharmNoteFontHeight);
     note->setAlign(1);
     addToRecycleList(note);
 
@@ -71,7 +71,7 @@ void CharmUpdatePanel::init() {
 
     // In drawing order.
     m_pSpinEffect = addEffect(kSpinAction);
-    m_pSpinEffect->setRotateCenter(kSpinCentreX, kSpinCentreY);
+    m_pSpinEffect->setRotateCenter(kCharmSpinCentreX, kCharmSpinCentreY);
     m_pMidEffect = addEffect(kMidAction);
     m_pTopEffect = addEffect(kTopAction);
 }
@@ -132,12 +132,12 @@ void CharmUpdatePanel::playAnimation() {
     CAction* burst = copyProjectAction(getProject(), kEffectSprite, kBurstAction);
     if (burst == nullptr) {
         // Without the burst nothing would end it: the effects stand at its place at once.
-        standEffectsAt(kBurstX, kBurstY);
+        standEffectsAt(kCharmBurstX, kCharmBurstY);
         return;
     }
     burst->setActionChangeListener(this);
     burst->setFocusable(false);
-    burst->setPosition(kBurstX, kBurstY);
+    burst->setPosition(kCharmBurstX, kCharmBurstY);
     burst->resetAction();
     burst->StartAnim(false);
     append(burst);

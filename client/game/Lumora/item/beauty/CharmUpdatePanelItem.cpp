@@ -17,8 +17,8 @@
 namespace tessel {
 
 namespace {
-const int16_t kStateKnown = 1;
-const int kMeetModeScroll = 5;
+const int16_t kHeadStateKnown = 1;
+const int kHeadMeetModeScroll = 5;
 } // namespace
 
 CharmUpdatePanelItem::CharmUpdatePanelItem(CProject* project, SceneBase* owner) : m_pOwner(owner) {
@@ -66,13 +66,13 @@ void CharmUpdatePanelItem::doAction() {
     }
     auto known = data->m_stLoginData.beauties.find(id);
     if (known != data->m_stLoginData.beauties.end()) {
-        if (known->second.beauty.state != kStateKnown)
+        if (known->second.beauty.state != kHeadStateKnown)
             return;
         if (m_pPanel != nullptr)
             m_pPanel->hide();
         TScenePara para;
         para.arg = id;
-        para.mode = kMeetModeScroll;
+        para.mode = kHeadMeetModeScroll;
         SceneManager::getInstance()->showScene(SCENE_PONY_ROLL, &para, true);
         return;
     }

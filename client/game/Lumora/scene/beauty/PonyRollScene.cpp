@@ -34,8 +34,8 @@ namespace tessel {
 namespace {
 const int kMeetScreenWidth = 800;
 const int kMeetScreenHeight = 480;
-const char* const kNewBeautyKey = "beauty";
-const char* const kCountPrefix = "已结识：";
+const char* const kMeetMarksKey = "beauty";
+const char* const kMeetCountPrefix = "已结识：";
 // The pursue animation: the figure's container grows from a tenth past full size
 // and settles; the effects are doubled; the banner flies out to the left.
 const float kStartScale = 0.1f;
@@ -164,7 +164,7 @@ void PonyRollScene::hideNotify() {
 void PonyRollScene::refreshData() {
     m_pCommBar->setData(BEAUTY_ITEM_MEET);
     const size_t known = m_pCommData->m_stLoginData.beauties.size();
-    m_pCountText->setString((std::string(kCountPrefix) + std::to_string(known)).c_str());
+    m_pCountText->setString((std::string(kMeetCountPrefix) + std::to_string(known)).c_str());
     clearItems();
     if (m_pTabAll != nullptr)
         itemAction(m_pTabAll, this);
@@ -250,7 +250,7 @@ bool PonyRollScene::itemAction(Component* source, Component* item) {
 }
 
 void PonyRollScene::backAction() {
-    auto marks = m_pCommData->m_mapLocalConfig.find(kNewBeautyKey);
+    auto marks = m_pCommData->m_mapLocalConfig.find(kMeetMarksKey);
     if (marks != m_pCommData->m_mapLocalConfig.end())
         marks->second.clear();
     m_pConfigManager->saveLocConfig();
