@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "BeautyInteractCalls.h"
 #include "BeautyPlayer.h"
 #include "CAction.h"
 #include "CProject.h"
@@ -16,9 +17,12 @@ namespace interactiontest {
 
 using B = tessel::BeautyPlayer;
 
-// Stands for the interaction scene: hears the taps its widgets forward.
-struct InteractHost : hallpanels::HostScene {
+// Stands for the interaction scene: hears the taps its widgets forward and counts
+// what the gesture asks of it.
+struct InteractHost : hallpanels::HostScene, tessel::BeautyInteractOwner {
     using HostScene::HostScene;
+    void BeautyChat() override { ++chats; }
+    void showAddEneryPanel() override { ++energyPanels; }
     bool itemAction(tessel::Component* source, tessel::Component* item) override {
         if (item == nullptr && source != nullptr && source->m_bClickable) {
             tapped.push_back(source);
@@ -27,6 +31,8 @@ struct InteractHost : hallpanels::HostScene {
         return HostScene::itemAction(source, item);
     }
     std::vector<tessel::Component*> tapped;
+    int chats = 0;
+    int energyPanels = 0;
 };
 
 class InteractionScreen : public hallpanels::HallPanelsScreen {
