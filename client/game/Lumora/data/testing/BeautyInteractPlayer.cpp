@@ -112,7 +112,7 @@ ORVL::TPKReport BeautyInteractPlayer::beautyFightReport(const CommData& data, in
 }
 
 void BeautyInteractPlayer::fill(CommData& data) {
-    BeautyPlayer::fill(data);
+    BeautyPlayer::fillIntimacy(data);
     addInteractConf(data.m_stConfData);
     addInteractPlayer(data);
     addFriend(data);

@@ -1,4 +1,6 @@
-// The interaction screen's player, grown from the beauty player: skills,
+// The interaction screen's player, grown from the beauty player with its favour
+// and intimacy rows (red flowers, the favour a flower gives, a beauty over her
+// maximum, the figure sets of kinds 1 to 3): skills,
 // abilities, permanent bonuses, fate generals, introductions and ranking texts
 // for the beauties, a fourth courting type, the battle team with beauties at
 // its slots and the own hero leading it, a visited friend (beauties, profile,
