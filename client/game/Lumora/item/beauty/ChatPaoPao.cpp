@@ -32,7 +32,8 @@ void ChatPaoPao::setString(const char* text, orect* rect, int fontHeight, int co
         append(m_pTextItem);
         setFocusable(false);
     }
-    m_pTextItem->setString(text, true);
+    // Laid out again on every text.
+    m_pTextItem->setString(text);
     if (m_pTextItem->m_pLabel->getLineCount() == 1)
         m_pTextItem->m_pLabel->setAlign(kCentred);
 }

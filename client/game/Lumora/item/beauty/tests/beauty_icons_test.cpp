@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BeautyIconItem.h"
+#include "CSprite.h"
 #include "ChatPaoPao.h"
 #include "PanelLayout.h"
 #include "SystemManager.h"

@@ -23,6 +23,11 @@ struct InteractHost : hallpanels::HostScene, tessel::BeautyInteractOwner {
     using HostScene::HostScene;
     void BeautyChat() override { ++chats; }
     void showAddEneryPanel() override { ++energyPanels; }
+    bool execute(int event, void* payload) override {
+        if (event == tessel::EVENT_NET_REPLY && payload != nullptr)
+            replies.push_back(static_cast<tessel::TTransNotify*>(payload)->cmd);
+        return HostScene::execute(event, payload);
+    }
     bool itemAction(tessel::Component* source, tessel::Component* item) override {
         if (item == nullptr && source != nullptr && source->m_bClickable) {
             tapped.push_back(source);
@@ -33,6 +38,7 @@ struct InteractHost : hallpanels::HostScene, tessel::BeautyInteractOwner {
     std::vector<tessel::Component*> tapped;
     int chats = 0;
     int energyPanels = 0;
+    std::vector<int> replies; // commands of the replies it heard
 };
 
 class InteractionScreen : public hallpanels::HallPanelsScreen {
@@ -59,6 +65,10 @@ protected:
         return copy != nullptr && source != nullptr && copy->m_nId == source->m_nId &&
                copy->m_nType == source->m_nType && copy->getWidth() == source->getWidth() &&
                copy->getHeight() == source->getHeight();
+    }
+    // The same action, whatever size its owner gave the copy.
+    static bool sameAction(tessel::CABase* copy, tessel::CABase* source) {
+        return copy != nullptr && source != nullptr && copy->m_nId == source->m_nId && copy->m_nType == source->m_nType;
     }
     static std::vector<tessel::Component*> children(tessel::Component* c) {
         std::vector<tessel::Component*> out;
