@@ -2,6 +2,7 @@
 
 #include "BeautyPopMaker.h"
 #include "BeautyScene.h"
+#include "InteractScene.h"
 #include "PonyRollPopPanel.h"
 #include "SceneRegistry.h"
 
@@ -18,6 +19,7 @@ IBeautyPopPanel* makePonyRollPopPanel(SceneBase* owner) {
 void registerBeautyScenes() {
     setBeautyPopMaker(&makePonyRollPopPanel);
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
+    SceneRegistry::registerScene(SCENE_INTERACT, [](CProject* project) { return new InteractScene(project); });
 }
 
 } // namespace tessel
