@@ -209,8 +209,15 @@ void InteractScene::showMap(const TScenePara* para) {
         if (para->mode == kModeBusy)
             m_bBusy = true;
         if (para->mode == kModeStory) {
-            // A second entry starts afresh: the player of the first one goes.
-            delete m_pStoryPlay;
+            // A second entry starts afresh: the player of the first one goes, and its
+            // line, when still up, goes with it rather than drive the new story.
+            if (m_pStoryPlay != nullptr) {
+                StoryDialogPanel* line = m_pStoryPlay->m_pDialogPanel;
+                delete m_pStoryPlay;
+                m_pStoryPlay = nullptr;
+                if (line != nullptr && hasPopComponent(line))
+                    removePopComponent(line);
+            }
             auto* story = new HomeTrigStoryPlay(this, SCENE_INTERACT);
             story->m_nGuideType = kStoryGuideType;
             m_pStoryPlay = story;

@@ -27,6 +27,7 @@
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "StudioFormat.h"
+#include "StudioModel.h"
 
 namespace interactscene {
 namespace {
@@ -638,15 +639,77 @@ TEST_F(BeautyInteractionScene, GestureAnimationAndStory) {
         other.triggerType = 28;
         s->storyEndNotify(other);
         EXPECT_EQ(data->m_stGuideJump.returnScene, 0);
-        // A second entry makes a new player in place of the first, from step 1.
+        // A second entry makes a new player in place of the first, from step 1; a
+        // third while the second's line is up takes that line off with its player.
         s = show(P::kHalfFavour, InteractScene::kModeStory);
         ASSERT_NE(s->m_pStoryPlay, nullptr);
         EXPECT_EQ(s->m_nStoryStep, 2);
+        StoryDialogPanel* second = s->m_pStoryPlay->m_pDialogPanel;
+        EXPECT_TRUE(s->hasPopComponent(second));
+        s = show(P::kHalfFavour, InteractScene::kModeStory);
+        EXPECT_FALSE(s->hasPopComponent(second));
+        EXPECT_EQ(s->getPopComponentsCount(), 1);
         EXPECT_TRUE(s->hasPopComponent(s->m_pStoryPlay->m_pDialogPanel));
+        EXPECT_EQ(s->m_nStoryStep, 2);
         screen.tap(400, 240);
         screen.tick(2);
+        EXPECT_EQ(s->m_nStoryStep, 3);
+        EXPECT_EQ(s->getPopComponentsCount(), 0);
         EXPECT_EQ(data->m_stGuideJump.returnScene, SCENE_INTERACT);
     }
+}
+
+// The scene and its tabs on a project whose scenes 180 and 250 to 252 have no
+// placed element and whose objects of the scene and the tabs have no action:
+// every look-up that finds nothing logs its scene and id, nothing is dereferenced.
+class BeautyInteractionSceneBare : public BeautyInteractionScene {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& p) {
+            for (int id : {InteractScene::kStudioScene, BeautyTeamPanel::kStudioScene, BeautyOXPanel::kStudioScene,
+                           BeautyFatePanel::kStudioScene})
+                if (id < static_cast<int>(p.scenes.size()))
+                    for (StudioMapLayer& layer : p.scenes[id].layers)
+                        layer.placements.clear();
+            for (int id : {InteractScene::kTypeObject, InteractScene::kBubbleObject, InteractScene::kXOEffectObject,
+                           InteractScene::kFavorFillObject, BeautyOXPanel::kDrinkObject, BeautyOXPanel::kQuizObject,
+                           BeautyOXPanel::kFightObject, BeautyOXPanel::kFlowerObject, BeautyTeamPanel::kArrowObject,
+                           BeautyTeamPanel::kSkillIconObject})
+                if (id < static_cast<int>(p.sprites.size()))
+                    p.sprites[id].actions.clear();
+        };
+    }
+};
+
+TEST_F(BeautyInteractionSceneBare, AProjectLackingTheArt) {
+    testing::internal::CaptureStderr();
+    InteractScene* s = show(BeautyPlayer::kReady);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_pTeamTabButton, nullptr);
+    EXPECT_EQ(s->m_pFavorFrame, nullptr);
+    EXPECT_EQ(s->m_pBannerButton, nullptr);
+    EXPECT_EQ(s->m_pIntimacyPanel->m_pFavourIcon, nullptr);
+    EXPECT_EQ(s->m_pTeamPanel->m_pGeneralButton, nullptr);
+    EXPECT_EQ(s->m_pTeamPanel->m_pHpArrow, nullptr);
+    // Every tab, the banner, the gauge, taps anywhere, the bubble and the animation run.
+    for (int tab : {BEAUTY_TAB_TEAM, BEAUTY_TAB_FATE, BEAUTY_TAB_INTIMACY})
+        s->setBeautyTab(tab);
+    openEvent(7103);
+    s->refresh();
+    s->m_pSlipPanel->m_fProgress = 40.0f;
+    screen.tick();
+    for (int x : {20, 300, 600})
+        screen.tap(x, 240);
+    screen.tick();
+    s->BeautyChat();
+    s->showXOAc(callfunc_selector(InteractScene::NotifyXOActionEnd));
+    ASSERT_TRUE(screen.tickWithin(4500, [&] { return !s->m_bBusy && s->hasPopComponent(s->m_pResultPanel); }));
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"studio scene 180 has no layout element 4 on layer 0", "studio scene 180 has no sprite of type 6",
+          "studio scene 250 has no sprite of type 0", "studio scene 251 has no layout element 7 on layer 0",
+          "studio scene 252 has no layout element 3 on layer 0", "studio sprite 852 has no action 0"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 } // namespace

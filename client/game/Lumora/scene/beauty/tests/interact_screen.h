@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         ScreenHarness::Options options;
         options.standin = true;
+        editOptions(options);
         ASSERT_TRUE(screen.start(options)) << screen.error();
         data = screen.root()->m_pCommData;
         P::fill(*data);
@@ -59,6 +60,8 @@ protected:
         screen.setPixels(false);
     }
     void TearDown() override { LeastCheck::reset(); }
+    // A case's own changes to the started client (an edited demo project).
+    virtual void editOptions(ScreenHarness::Options&) {}
 
     // The scene on show after a placeholder, pushed; a new scene when fresh.
     InteractScene* show(const TScenePara* para, bool fresh = false) {
