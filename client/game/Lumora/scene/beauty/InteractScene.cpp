@@ -266,7 +266,7 @@ void InteractScene::initList() {
         const int16_t id = order[i];
         auto* icon = new BeautyIconItem(getProject(), id);
         icon->setIntValue(0, id);
-        icon->setIntValue(1, 493);
+        icon->setIntValue(1, BeautyIconItem::kHeadObject);
         icon->setItemFocus(id == m_nBeautyId);
         icon->Component::m_bClickable = true;
         icon->setActionListener(this);
