@@ -24,21 +24,21 @@ namespace tessel {
 
 namespace {
 
-const uint32_t kTitleColour = 0xFF8C4433u;
-const uint32_t kKeyColour = 0xFF392E1Fu;
-const uint32_t kValueColour = 0xFF1C4960u;
-const uint32_t kWhite = 0xFFFFFFFFu;
-const int kFontHeight = 16;
-const int kAlignCentre = 1;
-const int kSkillToastFont = 20;
-const int16_t kStatePursued = 2;
-const int16_t kStateWon = 3;
+const uint32_t kTeamTitleColour = 0xFF8C4433u;
+const uint32_t kTeamKeyColour = 0xFF392E1Fu;
+const uint32_t kTeamValueColour = 0xFF1C4960u;
+const uint32_t kTeamWhite = 0xFFFFFFFFu;
+const int kTeamFontHeight = 16;
+const int kTeamAlignCentre = 1;
+const int kTeamSkillToastFont = 20;
+const int16_t kTeamStatePursued = 2;
+const int16_t kTeamStateWon = 3;
 // A friend's level counts three of the own hero's.
-const int64_t kFriendLevelFactor = 3;
-const char* const kNoGeneral = "无";
-const char* const kGeneralCaption = "所属镖师";
+const int64_t kTeamFriendLevelFactor = 3;
+const char* const kTeamNoGeneral = "无";
+const char* const kTeamGeneralCaption = "所属镖师";
 
-int32_t clampToInt(int64_t v) {
+int32_t teamClamp(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -53,7 +53,7 @@ void teamSetText(StringItem* label, const std::string& text) {
         label->setString(text.c_str());
 }
 
-std::string bonusText(int32_t value) {
+std::string teamBonusText(int32_t value) {
     return "+" + std::to_string(value);
 }
 
@@ -77,24 +77,27 @@ void BeautyTeamPanel::initScene() {
         addToRecycleList(label);
         return label;
     };
-    keep(panelKeyLabel(*this, kStudioScene, kTitleBase, "镖师属性加成", kTitleColour, kFactory))
-        ->setAlign(kAlignCentre);
-    keep(panelKeyLabel(*this, kStudioScene, kHpKeyBase, "气血", kKeyColour, kFontHeight));
-    keep(panelKeyLabel(*this, kStudioScene, kAttackKeyBase, "攻击", kKeyColour, kFontHeight));
-    keep(panelKeyLabel(*this, kStudioScene, kOuterDefKeyBase, "外防", kKeyColour, kFontHeight));
-    keep(panelKeyLabel(*this, kStudioScene, kInnerDefKeyBase, "内防", kKeyColour, kFontHeight));
-    m_pHpValue = keep(panelValueLabel(*this, kStudioScene, kHpValueBase, "", kValueColour, kFontHeight));
-    m_pOuterDefValue = keep(panelValueLabel(*this, kStudioScene, kOuterDefValueBase, "", kValueColour, kFontHeight));
-    m_pAttackValue = keep(panelValueLabel(*this, kStudioScene, kAttackValueBase, "", kValueColour, kFontHeight));
-    m_pInnerDefValue = keep(panelValueLabel(*this, kStudioScene, kInnerDefValueBase, "", kValueColour, kFontHeight));
+    keep(panelKeyLabel(*this, kStudioScene, kTitleBase, "镖师属性加成", kTeamTitleColour, kFactory))
+        ->setAlign(kTeamAlignCentre);
+    keep(panelKeyLabel(*this, kStudioScene, kHpKeyBase, "气血", kTeamKeyColour, kTeamFontHeight));
+    keep(panelKeyLabel(*this, kStudioScene, kAttackKeyBase, "攻击", kTeamKeyColour, kTeamFontHeight));
+    keep(panelKeyLabel(*this, kStudioScene, kOuterDefKeyBase, "外防", kTeamKeyColour, kTeamFontHeight));
+    keep(panelKeyLabel(*this, kStudioScene, kInnerDefKeyBase, "内防", kTeamKeyColour, kTeamFontHeight));
+    m_pHpValue = keep(panelValueLabel(*this, kStudioScene, kHpValueBase, "", kTeamValueColour, kTeamFontHeight));
+    m_pOuterDefValue =
+        keep(panelValueLabel(*this, kStudioScene, kOuterDefValueBase, "", kTeamValueColour, kTeamFontHeight));
+    m_pAttackValue =
+        keep(panelValueLabel(*this, kStudioScene, kAttackValueBase, "", kTeamValueColour, kTeamFontHeight));
+    m_pInnerDefValue =
+        keep(panelValueLabel(*this, kStudioScene, kInnerDefValueBase, "", kTeamValueColour, kTeamFontHeight));
     m_pCommonSkillLabel =
-        keep(panelKeyLabel(*this, kStudioScene, kCommonSkillLabelBase, "通用武功", kKeyColour, kFontHeight));
+        keep(panelKeyLabel(*this, kStudioScene, kCommonSkillLabelBase, "通用武功", kTeamKeyColour, kTeamFontHeight));
     m_pFateSkillLabel =
-        keep(panelKeyLabel(*this, kStudioScene, kFateSkillLabelBase, "尘缘绝技", kKeyColour, kFontHeight));
-    m_pGeneralLabel = keep(panelKeyLabel(*this, kStudioScene, kGeneralLabelBase, "", kWhite, kFontHeight));
-    m_pGeneralName = keep(panelValueLabel(*this, kStudioScene, kGeneralNameBase, "", 0, kFontHeight));
+        keep(panelKeyLabel(*this, kStudioScene, kFateSkillLabelBase, "尘缘绝技", kTeamKeyColour, kTeamFontHeight));
+    m_pGeneralLabel = keep(panelKeyLabel(*this, kStudioScene, kGeneralLabelBase, "", kTeamWhite, kTeamFontHeight));
+    m_pGeneralName = keep(panelValueLabel(*this, kStudioScene, kGeneralNameBase, "", 0, kTeamFontHeight));
     m_pGeneralName->setSupportRichTxt(true);
-    m_pHintText = keep(panelKeyLabel(*this, kStudioScene, kHintBase, "", kWhite, kFontHeight));
+    m_pHintText = keep(panelKeyLabel(*this, kStudioScene, kHintBase, "", kTeamWhite, kTeamFontHeight));
 
     m_pGeneralButton = panelSceneSprite(*this, kStudioScene, kGeneralButtonSprite);
     // The button's frame shows the general's state, so a press must not change it.
@@ -171,8 +174,8 @@ void BeautyTeamPanel::refresh(int32_t beautyId, int32_t) {
     int32_t level = data->getNaturalPetLv();
     const ORVL::THotDataInfo* hot = friendHotData();
     if (hot != nullptr)
-        level = clampToInt(kFriendLevelFactor *
-                           TextUtil::strToInt(CommData::getHotDataValue(*hot, ORVL::HOT_DATA_LVL, "3")));
+        level = teamClamp(kTeamFriendLevelFactor *
+                          TextUtil::strToInt(CommData::getHotDataValue(*hot, ORVL::HOT_DATA_LVL, "3")));
 
     const std::map<int32_t, ORVL::TBeautyInfo>& beauties =
         m_bOwn ? data->m_stLoginData.beauties : data->m_mapFriendBeauties;
@@ -180,7 +183,7 @@ void BeautyTeamPanel::refresh(int32_t beautyId, int32_t) {
     if (found == beauties.end())
         return;
     const int16_t state = found->second.beauty.state;
-    if (!m_bOwn && state != kStatePursued && state != kStateWon)
+    if (!m_bOwn && state != kTeamStatePursued && state != kTeamStateWon)
         return;
     ORVL::TBeautyCF row;
     if (data->getBeautyCF(beautyId, row) != 1)
@@ -196,15 +199,15 @@ void BeautyTeamPanel::refresh(int32_t beautyId, int32_t) {
     in.innerDefence = row.ability.intDefence;
     STPetAttr out;
     ability2Attr(level, in, out, full);
-    teamSetText(m_pHpValue, bonusText(out.hp));
-    teamSetText(m_pAttackValue, bonusText(out.attack));
-    teamSetText(m_pOuterDefValue, bonusText(out.outerDefence));
-    teamSetText(m_pInnerDefValue, bonusText(out.innerDefence));
+    teamSetText(m_pHpValue, teamBonusText(out.hp));
+    teamSetText(m_pAttackValue, teamBonusText(out.attack));
+    teamSetText(m_pOuterDefValue, teamBonusText(out.outerDefence));
+    teamSetText(m_pInnerDefValue, teamBonusText(out.innerDefence));
 
     m_pCommonSkillIcon = addSkillIcon(row.skillId, kCommonSkillBase);
     m_pFateSkillIcon = addSkillIcon(row.secondSkillId, kFateSkillBase);
     if (m_pFateSkillLabel != nullptr)
-        m_pFateSkillLabel->setFrontColor(kKeyColour);
+        m_pFateSkillLabel->setFrontColor(kTeamKeyColour);
     if (!full)
         m_pFateSkillIcon->m_nTintColor = kGreyTint;
 
@@ -219,17 +222,17 @@ void BeautyTeamPanel::showGeneralState(int16_t state, int32_t generalId) {
     int frame = FRAME_NOT_RECRUITED;
     bool focusable = false;
     std::string label, name, hint;
-    const bool won = state == kStateWon;
+    const bool won = state == kTeamStateWon;
     if (won) {
-        label = kGeneralCaption;
+        label = kTeamGeneralCaption;
         if (generalId == -1) {
             frame = m_bOwn ? FRAME_NONE : FRAME_FRIEND_NONE;
             focusable = m_bOwn;
-            name = metaTag(kFontHeight, unsignedColour(static_cast<int32_t>(kWhite))) + kNoGeneral;
+            name = metaTag(kTeamFontHeight, unsignedColour(static_cast<int32_t>(kTeamWhite))) + kTeamNoGeneral;
         } else {
             frame = m_bOwn ? FRAME_HELD : FRAME_FRIEND_HELD;
             int32_t colour = config != nullptr ? config->getPetNameColor(generalId, 0) : -1;
-            std::string general = kNoGeneral;
+            std::string general = kTeamNoGeneral;
             const ORVL::THotDataInfo* hot = friendHotData();
             if (m_bOwn || hot != nullptr) {
                 if (!m_bOwn && CommData::isNaturalPet(generalId)) {
@@ -240,7 +243,7 @@ void BeautyTeamPanel::showGeneralState(int16_t state, int32_t generalId) {
                     general = config != nullptr ? config->getSpecName(generalId) : std::string();
                 }
             }
-            name = metaTag(kFontHeight, colour) + general + " ";
+            name = metaTag(kTeamFontHeight, colour) + general + " ";
         }
     } else if (m_bOwn) {
         hint = "招募后可上阵";
@@ -325,8 +328,8 @@ bool BeautyTeamPanel::itemAction(Component* source, Component* item) {
             if (config != nullptr)
                 config->getSkillCF(icon->getIntValue(0), skill);
             const int32_t quality = ConfigManager::getColorByLevel(skill.layer);
-            const std::string text = metaTag(kSkillToastFont, quality) + skill.name + ":" +
-                                     metaTag(kSkillToastFont, unsignedColour(static_cast<int32_t>(kWhite))) +
+            const std::string text = metaTag(kTeamSkillToastFont, quality) + skill.name + ":" +
+                                     metaTag(kTeamSkillToastFont, unsignedColour(static_cast<int32_t>(kTeamWhite))) +
                                      skill.desc;
             Toast::show(text, true, 2.0f, 0.0f);
             return true;

@@ -13,6 +13,7 @@
 #include "CAction.h"
 #include "CAddItemPanel.h"
 #include "BeautyBatchLovePanel.h"
+#include "CCArray.h"
 #include "CCActions.h"
 #include "CSprite.h"
 #include "ChatPaoPao.h"
@@ -49,22 +50,22 @@ const uint32_t kInteractWhite = 0xFFFFFFFFu;
 const int16_t kInteractStateKnown = 1;
 const int16_t kInteractStatePursued = 2;
 const int16_t kInteractStateWon = 3;
-const char* const kReadyNotice = "GLOBAL_BEAUTY_READY_TO_XO";
-const char* const kFightWin = "FIGHT_RESULT_WIN";
-const char* const kFightLoss = "FIGHT_RESULT_LOSS";
-const char* const kBusyText = "还有什么事情比缠绵小师妹更重要呢？";
-const char* const kBannerText = "送花升好感，大礼等你拿";
-const char* const kChatText = "你好坏，怎么摸人家呀。。";
+const char* const kInteractReadyNotice = "GLOBAL_BEAUTY_READY_TO_XO";
+const char* const kInteractFightWin = "FIGHT_RESULT_WIN";
+const char* const kInteractFightLoss = "FIGHT_RESULT_LOSS";
+const char* const kInteractBusyText = "还有什么事情比缠绵小师妹更重要呢？";
+const char* const kInteractBannerText = "送花升好感，大礼等你拿";
+const char* const kInteractChatText = "你好坏，怎么摸人家呀。。";
 // The refusal of a request that needs more energy than the player has.
-const int kOutOfEnergyCode = 171;
+const int kInteractOutOfEnergy = 171;
 // The flower toast's gain when the gauge shows none.
-const int32_t kFlowerGainShown = 10;
+const int32_t kInteractGainShown = 10;
 // Voices: greeting, after flowers, after intimacy.
-const int kVoiceGreeting = 2;
-const int kVoiceFlowers = 5;
-const int kVoiceIntimacy = 12;
+const int kInteractVoiceGreeting = 2;
+const int kInteractVoiceFlowers = 5;
+const int kInteractVoiceIntimacy = 12;
 // The fight parameters of a beauty fight: kind, skip, background group and index.
-const tag_FightPara kBeautyFight{FIGHT_TYPE_BEAUTY, 0, BATTLE_FROM_BEAUTY, -1};
+const tag_FightPara kInteractFight{FIGHT_TYPE_BEAUTY, 0, BATTLE_FROM_BEAUTY, -1};
 
 void interactShowIf(Component* c, bool visible) {
     if (c != nullptr)
@@ -72,7 +73,7 @@ void interactShowIf(Component* c, bool visible) {
 }
 
 // Takes c off the scene and deletes it.
-template <class T> void dropFrom(Component& parent, T*& c) {
+template <class T> void interactDrop(Component& parent, T*& c) {
     if (c == nullptr)
         return;
     parent.remove(c);
@@ -98,7 +99,7 @@ InteractScene::~InteractScene() {
     m_pStoryPlay = nullptr;
     removeAllPopComponent();
     dropXOParts();
-    dropFrom(*this, m_pXOMask);
+    interactDrop(*this, m_pXOMask);
     clearResource();
     delete m_pAddEnergyPanel;
     delete m_pFlowerPanel;
@@ -183,7 +184,8 @@ void InteractScene::initScene() {
         m_pReadyAction->StartAnim(true);
     }
 
-    m_pBannerText = keep(panelValueLabel(*this, kStudioScene, kBannerTextBase, kBannerText, 0, kInteractFontHeight));
+    m_pBannerText =
+        keep(panelValueLabel(*this, kStudioScene, kBannerTextBase, kInteractBannerText, 0, kInteractFontHeight));
     m_pBannerText->setAlign(kInteractAlignCentre);
     m_pBannerButton = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBannerSprite));
     if (m_pBannerButton != nullptr) {
@@ -239,7 +241,7 @@ void InteractScene::showNotify() {
     refresh();
     auto owned = m_pCommData->m_stLoginData.beauties.find(m_nBeautyId);
     if (owned != m_pCommData->m_stLoginData.beauties.end() && owned->second.beauty.state == kInteractStateWon)
-        m_pCommData->playBeautySound(kVoiceGreeting, m_nBeautyId);
+        m_pCommData->playBeautySound(kInteractVoiceGreeting, m_nBeautyId);
 }
 
 void InteractScene::hideNotify() {
@@ -339,7 +341,7 @@ void InteractScene::setBeautyInfo() {
     const int32_t shown = std::min(held, row.favourNeeded);
     switch (state) {
     case kInteractStateWon:
-        centre->removeObserver(this, kReadyNotice);
+        centre->removeObserver(this, kInteractReadyNotice);
         m_pSlipPanel->refresh(m_nBeautyId, SlipPanel::MODE_INTIMATE);
         break;
     case kInteractStatePursued:
@@ -347,7 +349,7 @@ void InteractScene::setBeautyInfo() {
             m_pSlipPanel->refresh(m_nBeautyId, SlipPanel::MODE_NOT_READY);
         } else {
             interactShowIf(m_pReadyAction, true);
-            centre->addObserver(this, notification_selector(InteractScene::readyToXO), kReadyNotice, nullptr);
+            centre->addObserver(this, notification_selector(InteractScene::readyToXO), kInteractReadyNotice, nullptr);
             m_pSlipPanel->refresh(m_nBeautyId, SlipPanel::MODE_READY);
         }
         break;
@@ -426,7 +428,7 @@ bool InteractScene::itemAction(Component* source, Component* item) {
     if (SceneBase::itemAction(source, item))
         return true;
     if (m_bBusy) {
-        Toast::show(kBusyText, false, 2.0f, 0.0f);
+        Toast::show(kInteractBusyText, false, 2.0f, 0.0f);
         return true;
     }
     // The tutorial deriving from this scene does its own dispatch.
@@ -466,7 +468,7 @@ bool InteractScene::itemAction(Component* source, Component* item) {
             setBeautyInfo();
             auto owned = m_pCommData->m_stLoginData.beauties.find(id);
             if (owned != m_pCommData->m_stLoginData.beauties.end() && owned->second.beauty.state == kInteractStateWon)
-                m_pCommData->playBeautySound(kVoiceGreeting, id);
+                m_pCommData->playBeautySound(kInteractVoiceGreeting, id);
         }
         return true;
     }
@@ -507,7 +509,7 @@ bool InteractScene::gotoBeautyAcitve(XAPPNode*, XAPPNode*) {
 
 bool InteractScene::keyPressed(int key) {
     if (m_bBusy && key == kKeyBack) {
-        Toast::show(kBusyText, false, 2.0f, 0.0f);
+        Toast::show(kInteractBusyText, false, 2.0f, 0.0f);
         return true;
     }
     if (isBackKeyPressed(key)) {
@@ -539,7 +541,7 @@ void InteractScene::BeautyChat() {
         bubble->setPosition(at->getX(), at->getY());
         bubble->setSize(at->getWidth(), at->getHeight());
     }
-    bubble->setString(kChatText, nullptr, kInteractFontHeight, -1);
+    bubble->setString(kInteractChatText, nullptr, kInteractFontHeight, -1);
     bubble->show(this);
 }
 
@@ -563,11 +565,11 @@ void InteractScene::readyToXO(void*) {
 }
 
 void InteractScene::returnFromFightWin(void*) {
-    NotificationCenter::sharedNotificationCenter()->removeObserver(this, kFightWin);
+    NotificationCenter::sharedNotificationCenter()->removeObserver(this, kInteractFightWin);
 }
 
 void InteractScene::returnFromFightLoss(void*) {
-    NotificationCenter::sharedNotificationCenter()->removeObserver(this, kFightLoss);
+    NotificationCenter::sharedNotificationCenter()->removeObserver(this, kInteractFightLoss);
 }
 
 void InteractScene::showReplyError(int code) {
@@ -583,8 +585,9 @@ void InteractScene::executeFlower() {
     const int64_t gain = static_cast<int64_t>(after) - before;
     ORVL::TBeautyCF row;
     m_pCommData->getBeautyCF(m_nBeautyId, row);
-    Toast::show(row.name + "对你的好感度增加" + std::to_string(gain < 1 ? kFlowerGainShown : gain), false, 2.0f, 0.0f);
-    m_pCommData->playBeautySound(kVoiceFlowers, m_nBeautyId);
+    Toast::show(row.name + "对你的好感度增加" + std::to_string(gain < 1 ? kInteractGainShown : gain), false, 2.0f,
+                0.0f);
+    m_pCommData->playBeautySound(kInteractVoiceFlowers, m_nBeautyId);
 }
 
 bool InteractScene::execute(int event, void* payload) {
@@ -612,7 +615,7 @@ bool InteractScene::execute(int event, void* payload) {
             executeFlower();
         return true;
     case CMD_MAKE_LOVE_WITH_BEAUTY:
-        if (notify.code == kOutOfEnergyCode) {
+        if (notify.code == kInteractOutOfEnergy) {
             showAddEneryPanel();
         } else if (notify.code != 0) {
             showReplyError(notify.code);
@@ -622,7 +625,7 @@ bool InteractScene::execute(int event, void* payload) {
         }
         return true;
     case CMD_BEAUTY_PK: {
-        if (notify.code == kOutOfEnergyCode) {
+        if (notify.code == kInteractOutOfEnergy) {
             showAddEneryPanel();
             return true;
         }
@@ -631,10 +634,11 @@ bool InteractScene::execute(int event, void* payload) {
             return true;
         }
         NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
-        centre->addObserver(this, notification_selector(InteractScene::returnFromFightWin), kFightWin, nullptr);
-        centre->addObserver(this, notification_selector(InteractScene::returnFromFightLoss), kFightLoss, nullptr);
+        centre->addObserver(this, notification_selector(InteractScene::returnFromFightWin), kInteractFightWin, nullptr);
+        centre->addObserver(this, notification_selector(InteractScene::returnFromFightLoss), kInteractFightLoss,
+                            nullptr);
         // The battle scene reads the parameters while it is shown; the member keeps them.
-        m_stFightPara = kBeautyFight;
+        m_stFightPara = kInteractFight;
         TScenePara para;
         para.returnScene = SCENE_INTERACT;
         para.extra = &m_stFightPara;
@@ -703,8 +707,8 @@ void InteractScene::showXOAc(SEL_CallFunc callback) {
 }
 
 void InteractScene::dropXOParts() {
-    dropFrom(*this, m_pXOPictureBefore);
-    dropFrom(*this, m_pXOPictureAfter);
+    interactDrop(*this, m_pXOPictureBefore);
+    interactDrop(*this, m_pXOPictureAfter);
 }
 
 void InteractScene::NotifyXOActionEnd() {
@@ -716,7 +720,7 @@ void InteractScene::NotifyXOActionEnd() {
     m_pResultPanel->show(row);
     m_bBusy = false;
     refresh();
-    m_pCommData->playBeautySound(kVoiceIntimacy, m_nBeautyId);
+    m_pCommData->playBeautySound(kInteractVoiceIntimacy, m_nBeautyId);
 }
 
 void InteractScene::notifyPopComponentRemoved(Component* c) {

@@ -16,6 +16,7 @@
 #include "CXFightScene.h"
 #include "FighttingResultPanel.h"
 #include "InteractScene.h"
+#include "NotificationCenter.h"
 #include "OXResultPopPanel.h"
 #include "SlipPanel.h"
 #include "StandinBeautyInteractScenario.h"
