@@ -25,6 +25,7 @@
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinBeautyInteractScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -334,6 +335,7 @@ ORVL::TConfData playConfData() {
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
+    addPlayBeautyInteractConf(out);
     return out;
 }
 
@@ -393,6 +395,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
+    addPlayBeautyInteractPlayer(profile, login);
     return out;
 }
 
@@ -746,6 +749,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The meet screen's: pursuing the beauty the player can afford.
     for (const ScenarioEntry& e : playMeetBeautyReplies(conf, game.loginData))
+        out.push_back(e);
+    // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
+    for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
 }

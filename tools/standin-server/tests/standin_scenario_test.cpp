@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <map>
 #include <set>
@@ -35,6 +36,9 @@
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinBeautyInteractScenario.h"
+#include "ShopMsg.h"
+#include "PlayerFixtures.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
@@ -406,6 +410,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedRoster;
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
     std::vector<int32_t> keyedChnlPoints;
+    std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -484,6 +489,24 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 request = e.cmd == 34 || e.cmd == 42 ? taf::jceBytes(open)
                           : e.cmd == 251             ? taf::jceBytes(claim)
                                                      : taf::jceBytes(enable);
+            } else if (e.cmd == 33 || e.cmd == 35 || e.cmd == 85) {
+                // The interaction screen's, by beauty (tag 1), the flowers also by count (tag 2).
+                ASSERT_EQ(e.cmd == 33 ? 2u : 1u, e.key.size());
+                keyedInteract.insert({e.cmd, mapId});
+                if (e.cmd == 33) {
+                    ORVL::TUpgradeFavorParamIn give;
+                    give.beautyId = static_cast<int16_t>(mapId);
+                    give.flowerCount = std::stoi(e.key.at(2));
+                    request = taf::jceBytes(give);
+                } else if (e.cmd == 35) {
+                    ORVL::TComposeBeautyParamIn love;
+                    love.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(love);
+                } else {
+                    ORVL::TPkBeautyParamIn fight;
+                    fight.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(fight);
+                }
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -561,6 +584,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
     EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
+    const std::set<std::pair<uint32_t, int32_t>> interact = {
+        {33, 1005}, {33, 1006}, {33, 1009}, {35, standin::kPlayHallMetFull}, {85, standin::kPlayHallMetFull},
+        {85, 1005}, {85, 1006}, {85, 1009}};
+    EXPECT_EQ(interact, keyedInteract) << "flowers below the maximum, intimacy at it, a fight with every pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
                             standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}) {
@@ -1812,4 +1839,100 @@ TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffo
     const ScenarioEntry refused = standin::composeBeautyRefusal(1402);
     EXPECT_EQ(1402, refused.reply.status);
     EXPECT_TRUE(refused.once);
+}
+
+// "play"'s interaction screen as the screen reads it, its answers to 33, 35
+// and 85 keyed by the requests' fields, and the one-shot answers of the tests.
+TEST(StandinBeautyInteractScenario, PlayHoldsTheScreenAndAnswersItsCommandsByTheirFields) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    auto favour = [&](int16_t id) { return profile.beautyFavors.count(id) ? profile.beautyFavors.at(id) : 0; };
+    auto state = [&](int16_t id) { return login.beauties.count(id) ? login.beauties.at(id).beauty.state : 0; };
+
+    const int16_t ready = standin::kPlayHallMetFull;
+    EXPECT_EQ(2, state(ready));
+    EXPECT_GE(favour(ready), conf.beauties.at(ready).favourNeeded) << "the gesture drains to 35";
+    const int16_t below = standin::kPlayFlowerBeauty;
+    EXPECT_EQ(2, state(below));
+    EXPECT_LT(favour(below), conf.beauties.at(below).favourNeeded);
+    EXPECT_EQ(standin::kPlayFlowers, login.items.at(standin::kPlayFlowerItem));
+    EXPECT_EQ(standin::kPlayFlowerPrice, conf.itemInfos.at(standin::kPlayFlowerItem).yuanBaoPrice);
+    EXPECT_EQ(std::to_string(standin::kPlayFlowerGain), conf.commConf.at("beauty_giveflower_getlover"));
+    for (const auto& [zone, settings] : conf.commConfByZone)
+        EXPECT_EQ(std::to_string(standin::kPlayFlowerGain), settings.at("beauty_giveflower_getlover")) << zone;
+    EXPECT_GT(profile.energy, 2) << "the gesture asks for no energy";
+    for (int16_t type = 1; type <= 3; ++type) {
+        const int16_t id = standin::kPlayCourting[type - 1];
+        EXPECT_EQ(type, conf.beauties.at(id).personality) << id;
+        EXPECT_EQ(2, state(id)) << id;
+        EXPECT_LT(favour(id), conf.beauties.at(id).favourNeeded) << id;
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TUpgradeFavorParamIn give;
+    give.beautyId = below;
+    give.flowerCount = 2;
+    std::string request = taf::jceBytes(give);
+    ASSERT_TRUE(s.take(33, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto gift = decoded<ORVL::TUpgradeFavorParamOut>(r.data);
+    EXPECT_EQ(favour(below) + 2 * standin::kPlayFlowerGain, gift.favor);
+    ASSERT_EQ(1u, gift.itemChanges.size());
+    EXPECT_EQ(standin::kPlayFlowerItem, gift.itemChanges[0].itemId);
+    EXPECT_EQ(standin::kPlayFlowers - 2, gift.itemChanges[0].newCount);
+
+    ORVL::TComposeBeautyParamIn love;
+    love.beautyId = ready;
+    request = taf::jceBytes(love);
+    ASSERT_TRUE(s.take(35, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto won = decoded<ORVL::TMakeLoveWithBeautyParamOut>(r.data);
+    EXPECT_EQ(ready, won.beauty.beauty.beautyId);
+    EXPECT_EQ(3, won.beauty.beauty.state);
+    EXPECT_EQ(10001, won.general.general.petId) << "the own hero";
+    EXPECT_EQ(std::to_string(profile.energy - 3), won.notify.changes.at(1).at(35)) << "three energy spent";
+
+    ORVL::TPkBeautyParamIn fight;
+    fight.beautyId = standin::kPlayCourting[1];
+    request = taf::jceBytes(fight);
+    ASSERT_TRUE(s.take(85, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const ORVL::TPKReport report = decoded<ORVL::TPkBeautyParamOut>(r.data).pkReport;
+    EXPECT_EQ(4, report.fightType) << "the opponent is a beauty";
+    EXPECT_EQ(1, report.result);
+    ASSERT_EQ(1u, report.oppProfiles.size());
+    EXPECT_EQ(standin::kPlayCourting[1], report.oppProfiles[0].generalId);
+    ASSERT_EQ(1u, report.selfProfiles.size());
+    EXPECT_EQ(10001, report.selfProfiles[0].generalId);
+    EXPECT_FALSE(report.rounds.empty());
+
+    // The tests' one-shot answers: each goes once, with its code or fault.
+    const ScenarioEntry answers[] = {
+        standin::flowerReply(30, {{4, 1}}),
+        standin::makeLoveReply(ORVL::fixtures::beautyInfo(1002, 3), ORVL::fixtures::generalInfo(10001, 5, 1)),
+        standin::beautyFightReply(report),
+        standin::resumeEnergyReply(5),
+        standin::beautyInteractRefusal(35, standin::kOutOfEnergyCode),
+        standin::beautyInteractRefusal(85, 1234),
+        standin::lostTransfer(33, Fault::Http500),
+        standin::lostTransfer(85, Fault::NoAnswer),
+    };
+    const uint32_t cmds[] = {33, 35, 85, 89, 35, 85, 33, 85};
+    const int codes[] = {0, 0, 0, 0, standin::kOutOfEnergyCode, 1234, 0, 0};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].once);
+        EXPECT_EQ(cmds[i], answers[i].cmd);
+        EXPECT_EQ(codes[i], answers[i].reply.status);
+        EXPECT_EQ(i < 6 ? Fault::None : i == 6 ? Fault::Http500 : Fault::NoAnswer, answers[i].reply.fault);
+    }
+    EXPECT_EQ(30, decoded<ORVL::TUpgradeFavorParamOut>(answers[0].reply.data).favor);
+    EXPECT_EQ(5, decoded<ORVL::TUseResumeEnergyItemParamOut>(answers[3].reply.data).restored);
+    // A refusal still decodes: the handlers apply its change notice.
+    EXPECT_NO_THROW(decoded<ORVL::TMakeLoveWithBeautyParamOut>(answers[4].reply.data));
 }

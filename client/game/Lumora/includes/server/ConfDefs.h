@@ -1,4 +1,4 @@
-// Named values of the configuration rows: award types, equipment slots, guide
+// Named values of the configuration rows: award types, item ids, equipment slots, guide
 // types, fixed text ids, building ids, the draw-state keys and the grade
 // colours. Shared by the configuration lookups and by every feature that reads
 // the rows.
@@ -74,6 +74,9 @@ const int32_t LOTTERY_SOUL = 60004;
 const int32_t LOTTERY_SOUL_TEN = 60005;
 const int32_t LOTTERY_SOUL_HUNDRED = 60006;
 const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
+
+// Item id of the red flower, given to beauties for favour.
+const int32_t ITEMID_REDFLOWER = 4;
 
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;
