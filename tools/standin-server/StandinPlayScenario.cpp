@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
 #include "StandinOutfitScenario.h"
@@ -332,6 +333,7 @@ ORVL::TConfData playConfData() {
     addPlayTeamGroupConf(out);
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
+    addPlayForgeBoxingConf(out);
     return out;
 }
 
@@ -390,6 +392,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayChnlPointPlayer(login);
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
+    addPlayForgeBoxingPlayer(login);
     return out;
 }
 
@@ -740,6 +743,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The beauty hall's: plates opened one by one or all, the plate query, count awards and stunts.
     for (const ScenarioEntry& e : playBeautyHallReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // Forging keyed by piece and both boxings.
+    for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
         out.push_back(e);
     return out;
 }
