@@ -94,6 +94,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"profile bar", 8, {5}},
         {"owned general row", 254, {2, 8}},
         {"dismissal panel", 115, {2, 3, 4, 8}},
+        {"shop", 189, {4, 5}},
+        {"recruit draw", 202, {3, 4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
