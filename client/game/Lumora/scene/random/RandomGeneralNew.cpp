@@ -94,7 +94,7 @@ const RecruitActivity kRecruitActivities[] = {
     {5, "求贤若渴", 13},
 };
 
-int32_t clampToInt32(int64_t seconds) {
+int32_t recruitClamp32(int64_t seconds) {
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
@@ -402,7 +402,7 @@ void RandomGeneralNew::handle(float dt) {
 }
 
 void RandomGeneralNew::refreshFreeTime() {
-    const int32_t now = clampToInt32(serverNow());
+    const int32_t now = recruitClamp32(serverNow());
     if (now == m_nFreeSecond)
         return;
     m_nFreeSecond = now;
@@ -419,7 +419,7 @@ void RandomGeneralNew::refreshFreeTime() {
     const int64_t target =
         int64_t{acts[ORVL::LOTTERY_SOUL_TEN].lastDrawTime} + conf(ORVLDef::LOTTERY_SOUL_CD_FREE_INTERVAL);
     bool finished = false;
-    const std::string left = getCountDownTime(clampToInt32(target), now, finished);
+    const std::string left = getCountDownTime(recruitClamp32(target), now, finished);
     if (finished) {
         m_nFreeState = FREE_DRAW_READY;
         m_pFreeStatusText->setString(("今日免费：" + recruitDecimal(used) + "/" + recruitDecimal(limit)).c_str());
@@ -449,7 +449,7 @@ void RandomGeneralNew::refreshBigMoneyTime() {
 void RandomGeneralNew::refreshPaidTier(int32_t entry, const char* intervalKey, const char* timesKey, RandomType type,
                                        int32_t& second, int32_t& state, StringItem* price, StringItem* status,
                                        CSprite* icon) {
-    const int32_t now = clampToInt32(serverNow());
+    const int32_t now = recruitClamp32(serverNow());
     if (now == second)
         return;
     second = now;
@@ -459,7 +459,7 @@ void RandomGeneralNew::refreshPaidTier(int32_t entry, const char* intervalKey, c
     auto present = acts.find(entry);
     const int64_t count = present != acts.end() ? present->second.cdPayUsed : 0;
     bool finished = false;
-    const std::string left = getCountDownTime(clampToInt32(target), now, finished);
+    const std::string left = getCountDownTime(recruitClamp32(target), now, finished);
     if (finished) {
         state = FREE_DRAW_READY;
         price->setString("免费");
@@ -616,7 +616,7 @@ void RandomGeneralNew::playFullScreenAnim(void* reply) {
             continue;
         ORVL::TAwardCF award;
         award.type = ORVL::AWARD_PET;
-        award.id = clampToInt32(int64_t{change.itemId} - kGeneralItemBase);
+        award.id = recruitClamp32(int64_t{change.itemId} - kGeneralItemBase);
         award.count = change.changeCount;
         m_vAwards.push_back(award);
     }
