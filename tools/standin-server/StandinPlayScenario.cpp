@@ -25,6 +25,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
+#include "StandinRecruitScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -333,6 +334,7 @@ ORVL::TConfData playConfData() {
     addPlayTeamGroupConf(out);
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
+    addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
     return out;
 }
@@ -392,6 +394,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayChnlPointPlayer(login);
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
+    addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     return out;
 }
@@ -743,6 +746,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The beauty hall's: plates opened one by one or all, the plate query, count awards and stunts.
     for (const ScenarioEntry& e : playBeautyHallReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The recruit draw's: the four draws and the init query.
+    for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     // Forging keyed by piece and both boxings.
     for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))

@@ -33,6 +33,7 @@
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
+#include "StandinRecruitScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
@@ -513,7 +514,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44,  234, 235}),
+                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235}),
               cmds);
     std::set<int32_t> forgeable;
     for (const auto& pieces : standin::kPlayForgePieces)
@@ -1735,6 +1736,68 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     is.read(after.m_stDataNotify, 0, true);
     after.updateLocalDataBuffer();
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
+}
+
+// "play"'s recruit draw as the draw screen reads it: a free recruit ready by
+// the model's own rule, the paid tiers cooling, the keys in every zone, the
+// items and the boxing item's sale row; and its answers to the four draws and
+// the init query.
+TEST(StandinRecruitScenario, PlayHoldsAReadyFreeRecruitAndAnswersTheDrawsWithGenerals) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = profile;
+    data.m_llServerTimeOffset = game.serverTime - static_cast<int64_t>(appGetCurTime() / 1000);
+
+    const auto& acts = profile.lotteryActs;
+    ASSERT_EQ(1u, acts.count(60005));
+    EXPECT_LT(acts.at(60005).freeUsed, standin::kPlayRecruitFreeTimes);
+    EXPECT_LE(acts.at(60005).lastDrawTime + standin::kPlayRecruitFreeInterval, game.serverTime);
+    EXPECT_EQ(standin::kPlayTenKDraws, acts.at(60007).guaranteeCount);
+    for (int32_t paid : {60006, 60007})
+        EXPECT_GT(acts.at(paid).lastDrawTime + 7200, game.serverTime) << paid << " cools";
+    EXPECT_TRUE(data.checkRandomSoul()) << "the home's shop dot reads the free recruit as ready";
+    EXPECT_EQ(0, profile.lotterySoulInited) << "showing the draw asks for the init query";
+    for (const auto& zone : conf.commConfByZone)
+        EXPECT_EQ(std::to_string(standin::kPlayRecruitFreeTimes), zone.second.at("lottery_soul_cd_free_times"));
+    EXPECT_EQ(standin::kPlayLetters, data.getItemCount(47));
+    EXPECT_EQ(standin::kPlaySecondCurrency, data.getItemCount(57));
+    EXPECT_EQ(standin::kPlayBoxingItems, data.getItemCount(55));
+    EXPECT_EQ(standin::kPlayBoxingSaleId, data.getSaleId(55, 1));
+    for (int16_t species : standin::kPlayDrawSpecies)
+        EXPECT_EQ(1u, conf.speciesInfos.count(species)) << species;
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const struct {
+        uint32_t cmd;
+        size_t generals;
+    } draws[] = {{209, 1}, {210, 1}, {211, 1}, {212, 3}};
+    for (const auto& d : draws) {
+        SCOPED_TRACE(d.cmd);
+        ASSERT_TRUE(s.take(d.cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TTenLotterySoulParamOut>(r.data);
+        ASSERT_EQ(d.generals, out.itemChanges.size());
+        for (size_t i = 0; i < d.generals; ++i) {
+            EXPECT_EQ(1, out.itemChanges[i].aux0);
+            EXPECT_EQ(20000 + standin::kPlayDrawSpecies[d.generals == 1 ? 0 : i], out.itemChanges[i].itemId);
+        }
+    }
+    ASSERT_TRUE(s.take(214, r));
+    EXPECT_EQ(0, r.status);
+    std::map<int32_t, ORVL::TLotteryActDb> map;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(map, 0, true);
+    ASSERT_EQ(acts.size(), map.size());
+    for (const auto& [key, entry] : acts)
+        EXPECT_EQ(taf::jceBytes(entry), taf::jceBytes(map.at(key))) << key;
 }
 
 TEST(StandinForgeBoxingScenario, PlayHoldsTheMaterialsAndForgersAndAnswersTheForgeAndBothBoxings) {

@@ -35,7 +35,7 @@ bool queueDailyProfileQuery(SceneBase& scene) {
         appLog("draws: the daily profile query is not sent: %s\n", e.what());
         return false;
     }
-    scene.m_pProtocolTransfer->addTask(body, CMD_TASK_SILENT_1, false, false);
+    scene.m_pProtocolTransfer->addTaskForWire(body, CMD_TASK_SILENT_1, CMD_PROFILE_DB, false, false);
     return true;
 }
 

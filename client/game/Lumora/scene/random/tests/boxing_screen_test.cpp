@@ -287,6 +287,8 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
             if (row.kind2 != 0)
                 data()->m_stProfile.chainActives[row.kind2].claimed = row.claimed2;
             data()->m_stProfile.avatarLvl = row.level;
+            // Today for the model: coming back from the events hub asks no profile query.
+            data()->m_stProfile.dayStamp = static_cast<int32_t>(now);
             atSecond(now);
             screen.tick(30);
             EXPECT_EQ(b->m_pEventSprite->isVisible(), row.shown);

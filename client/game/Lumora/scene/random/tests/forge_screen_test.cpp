@@ -179,7 +179,12 @@ TEST_F(DrawsForgeTest, Forging) {
             const std::vector<TEquipmentSort> store = data()->m_vEquipStore;
             if (row.full)
                 data()->m_vEquipStore.resize(50);
+            const bool sends = !row.full && row.toast == nullptr;
+            if (sends)
+                queueAnswer(CMD_FORGE_EQUIP, ORVL::TForgeEquipParamOut());
             tapIn(f, RandomEquipNew::kForgeSprite);
+            if (sends)
+                EXPECT_NE(hub()->m_pWaitingDialog, nullptr) << "the waiting indicator is up";
             screen.tick();
             if (row.equip == 0) {
                 // Not focusable while nothing is picked: the button takes no tap. Its checks
@@ -209,8 +214,6 @@ TEST_F(DrawsForgeTest, Forging) {
                 Toast::hide();
                 continue;
             }
-            queueAnswer(CMD_FORGE_EQUIP, ORVL::TForgeEquipParamOut());
-            EXPECT_NE(hub()->m_pWaitingDialog, nullptr) << "the waiting indicator is up";
             answered(CMD_FORGE_EQUIP, ++sent);
             const auto in = recordOf<ORVL::TForgeEquipParamIn>(requestsOf(CMD_FORGE_EQUIP).back());
             EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
@@ -366,7 +369,12 @@ TEST_F(DrawsForgeTest, Picker) {
         SCOPED_TRACE("a row's picture opens the hub's detail panel of a new piece of that id");
         ASSERT_NO_FATAL_FAILURE(tapCell(P::kForgeSpecies));
         SelEquipItem* row = equipRows().at(2);
-        tapInRow(p->m_pEquipList, row, row->m_pEquipPicture);
+        // The demo's equipment pictures are one pixel high strips that name their action
+        // by their width: the tap lands on the strip's first pixels.
+        Component* picture = row->m_pEquipPicture;
+        screen.tap(p->getX() + p->m_pEquipList->getX() + row->getX() + picture->getX() + 1,
+                   p->getY() + p->m_pEquipList->getY() + row->getY() + picture->getY());
+        screen.tick();
         EquipInfoPanel* detail = hub()->m_pEquipInfoPanel;
         ASSERT_NE(detail, nullptr);
         EXPECT_TRUE(hub()->hasPopComponent(detail));
