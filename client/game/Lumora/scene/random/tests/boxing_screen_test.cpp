@@ -10,6 +10,7 @@
 #include "CSprite.h"
 #include "EnergyBar.h"
 #include "LeastForms.h"
+#include "PanelLayout.h"
 #include "PlaceholderScene.h"
 #include "PlayerFixtures.h"
 #include "ShellPanels.h"
@@ -147,6 +148,8 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
             EXPECT_EQ(in.drawCount, row.count);
             ASSERT_NE(b->m_pBoxingAnim, nullptr);
             EXPECT_GE(b->getComponentIndexOf(b->m_pBoxingAnim), 0);
+            CABase* played = panelProjectSprite(b->getProject(), RandomBeauty::kBoxingAnimation)->GetAction(0);
+            EXPECT_EQ(b->m_pBoxingAnim->getWidth(), played->getWidth()) << "object 769's action 0";
             EXPECT_EQ(b->m_pBoxingAnim->getX(), 0);
             EXPECT_EQ(b->m_pBoxingAnim->getY(), 0);
             EXPECT_EQ(hub()->m_nInputLockCount, 1);
