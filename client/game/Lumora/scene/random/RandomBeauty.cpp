@@ -41,7 +41,7 @@ const int kBarFillSprite = 407;
 const int kDecorSprite = 751;
 const int kRuhuaSprite = 197;
 const int kQiuxiangSprite = 198;
-const int kChargeChain = 2;
+const int kCharmChain = 2;
 const int kBoxingChain = 1;
 const int32_t kEventCharmTab = 10;
 const int32_t kEventBoxingTab = 9;
@@ -73,10 +73,10 @@ int32_t commConfInt(ConfigManager& config, const char* key) {
 // A cost line: the item icon and the items, or the yuanbao icon and their price.
 void costLine(StringItem* text, CAction* itemIcon, CAction* goldIcon, int64_t held, int64_t need, int64_t price,
               const char* itemsText) {
-    const bool short_ = held < need;
-    showIf(itemIcon, !short_);
-    showIf(goldIcon, short_);
-    setBoxingText(text, short_ ? kCostInYuanbao + std::to_string(price * need) : itemsText + std::to_string(need));
+    const bool tooFew = held < need;
+    showIf(itemIcon, !tooFew);
+    showIf(goldIcon, tooFew);
+    setBoxingText(text, tooFew ? kCostInYuanbao + std::to_string(price * need) : itemsText + std::to_string(need));
 }
 } // namespace random_beauty
 
@@ -343,7 +343,7 @@ void RandomBeauty::updateBanner() {
     const bool open = m_pConfigManager->checkOpen(ORVLDef::OPEN_BEAUTY_QUIXIANG_LVL, false);
     ORVL::TChainActiveCF row;
     bool shown = false;
-    const int32_t charmEvent = CBuisinessScene::checkChainActiveOpen(random_beauty::kChargeChain);
+    const int32_t charmEvent = CBuisinessScene::checkChainActiveOpen(random_beauty::kCharmChain);
     if (qualifying && charmEvent != 0) {
         m_pCommData->getChainActiveCf(charmEvent, row);
         if (!chainClaimed(charmEvent)) {
@@ -380,7 +380,7 @@ void RandomBeauty::updateBanner() {
 bool RandomBeauty::gotoBeautyAcitve(XAPPNode*, XAPPNode*) {
     const bool qualifying = hasQualifyingBeauty();
     TScenePara para;
-    const int32_t charmEvent = CBuisinessScene::checkChainActiveOpen(random_beauty::kChargeChain);
+    const int32_t charmEvent = CBuisinessScene::checkChainActiveOpen(random_beauty::kCharmChain);
     if (qualifying && charmEvent != 0 && !chainClaimed(charmEvent)) {
         para.arg2 = random_beauty::kEventCharmTab;
         SceneManager::getInstance()->showScene(SCENE_BUISINESS, &para, true);
