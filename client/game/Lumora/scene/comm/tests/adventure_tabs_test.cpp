@@ -115,7 +115,7 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     para.arg2 = 6;
     hub = showHub(&para, false);
     EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
-    screen.showScene(SCENE_SHOP);
+    screen.showScene(kNeutralScene);
     screen.tick();
     hub = showHub(nullptr, false);
     ASSERT_NE(sub(hub), nullptr);
