@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
 #include "StandinOutfitScenario.h"
@@ -334,6 +335,7 @@ ORVL::TConfData playConfData() {
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     addPlayRecruitConf(out);
+    addPlayForgeBoxingConf(out);
     return out;
 }
 
@@ -393,6 +395,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
+    addPlayForgeBoxingPlayer(login);
     return out;
 }
 
@@ -746,6 +749,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The recruit draw's: the four draws and the init query.
     for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // Forging keyed by piece and both boxings.
+    for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
         out.push_back(e);
     return out;
 }

@@ -25,6 +25,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
@@ -39,6 +40,7 @@
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
+#include "TextUtil.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -404,6 +406,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedRoster;
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
     std::vector<int32_t> keyedChnlPoints;
+    std::set<int32_t> keyedForges;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -480,6 +483,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TSetBeautyBattlefieldParamIn enable;
                 enable.battlefieldId = mapId;
                 request = e.cmd == 42 ? taf::jceBytes(open) : e.cmd == 251 ? taf::jceBytes(claim) : taf::jceBytes(enable);
+            } else if (e.cmd == standin::kForgeCommand) {
+                // The forge by piece (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedForges.insert(mapId);
+                ORVL::TForgeEquipParamIn forge;
+                forge.equipId = mapId;
+                request = taf::jceBytes(forge);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -504,8 +514,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44,  209, 210, 211, 212, 214}),
+                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235}),
               cmds);
+    std::set<int32_t> forgeable;
+    for (const auto& pieces : standin::kPlayForgePieces)
+        forgeable.insert(std::begin(pieces), std::end(pieces));
+    EXPECT_EQ(forgeable, keyedForges) << "a forge of every piece the forging generals own";
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
         for (const ORVL::TEquipmentDb& piece : pieces)
@@ -555,11 +569,18 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         {219, standin::kPlayStarGeneral},
         {16, standin::kPlayInheritGiver}, {16, standin::kPlayInheritReceiver}, {16, standin::kPlayInheritTooHigh},
         {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
-    EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    std::set<std::pair<uint32_t, int32_t>> rosterWithForgers = roster;
+    for (int16_t general : standin::kPlayForgeGenerals) {
+        rosterWithForgers.insert({16, general});
+        rosterWithForgers.insert({208, general});
+    }
+    EXPECT_EQ(rosterWithForgers, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
-    for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
-                            standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}) {
+    std::vector<int32_t> outside = {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
+                                    standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh};
+    outside.insert(outside.end(), std::begin(standin::kPlayForgeGenerals), std::end(standin::kPlayForgeGenerals));
+    for (int32_t general : outside) {
         for (int32_t slot = 1; slot <= 4; ++slot)
             slots.insert({general, slot});
         for (int32_t slot = 1; slot <= 5; ++slot)
@@ -1777,4 +1798,67 @@ TEST(StandinRecruitScenario, PlayHoldsAReadyFreeRecruitAndAnswersTheDrawsWithGen
     ASSERT_EQ(acts.size(), map.size());
     for (const auto& [key, entry] : acts)
         EXPECT_EQ(taf::jceBytes(entry), taf::jceBytes(map.at(key))) << key;
+}
+
+TEST(StandinForgeBoxingScenario, PlayHoldsTheMaterialsAndForgersAndAnswersTheForgeAndBothBoxings) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TConfData conf = standin::playConfData();
+    for (int32_t item : {50, 51, 52})
+        EXPECT_EQ(standin::kPlayForgeMaterials, login.items.at(item)) << item;
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = game.profile.profileDb;
+    std::set<int32_t> qualities;
+    for (int16_t id : standin::kPlayForgeGenerals) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(1u, login.generals.count(id));
+        EXPECT_EQ(0, login.generals.at(id).teamPos) << "outside the teams";
+        const std::vector<int32_t> pieces = data.getMyEquipId(id);
+        ASSERT_EQ(3u, pieces.size()) << "a weapon, an armour and boots";
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const ORVL::TEquipmentCF& row = conf.equipments.at(pieces[i]);
+            EXPECT_EQ(static_cast<int32_t>(i) + 1, row.posType);
+            EXPECT_GT(row.quality, 3);
+            qualities.insert(row.quality);
+            EXPECT_EQ(50, row.forgeItemId1);
+            EXPECT_EQ(row.quality == 4 ? 51 : 52, row.forgeItemId2);
+        }
+    }
+    EXPECT_EQ((std::set<int32_t>{4, 5}), qualities);
+    tessel::ConfigManager config(&data, nullptr);
+    EXPECT_EQ(standin::kPlayRuhuaCost, tessel::TextUtil::strToInt(config.getCommConf("ruhua_box_cost")));
+    EXPECT_EQ(standin::kPlayQiuxiangCost, tessel::TextUtil::strToInt(config.getCommConf("qiuxiang_box_cost")));
+    EXPECT_EQ(std::to_string(standin::kPlayRuhuaCharm), config.getCommConf("ruhua_box_getlover"));
+    EXPECT_EQ(std::to_string(standin::kPlayQiuxiangCharm), config.getCommConf("qiuxiang_box_getlover"));
+    EXPECT_TRUE(data.checkEquipOpen()) << "the forging tab is offered";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TForgeEquipParamIn forge;
+    forge.equipId = standin::kPlayForgePieces[0][2];
+    std::string request = taf::jceBytes(forge);
+    ASSERT_TRUE(s.take(standin::kForgeCommand, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto forged = decoded<ORVL::TForgeEquipParamOut>(r.data);
+    const auto& counts = forged.notify.changes.at(2);
+    EXPECT_EQ(std::to_string(standin::kPlayForgeMaterials - standin::kPlayForgeCommonCost), counts.at(50));
+    EXPECT_EQ(std::to_string(standin::kPlayForgeMaterials - standin::kPlayForgeSpecialCost), counts.at(51));
+    EXPECT_EQ(0u, counts.count(52)) << "a quality-4 piece takes no 52";
+
+    for (uint32_t cmd : {standin::kBoxingCommand, standin::kBoxingByItemCommand}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto boxed = decoded<ORVL::TUpgradeMLByRuhuaParamOut>(r.data);
+        EXPECT_EQ(standin::kPlayBoxingGain, boxed.aux4);
+        EXPECT_EQ(0, boxed.aux5);
+        EXPECT_EQ(game.profile.profileDb.charmExp + standin::kPlayBoxingGain, boxed.profile.profileDb.charmExp);
+        EXPECT_EQ(game.profile.profileDb.charmLvl, boxed.profile.profileDb.charmLvl);
+        EXPECT_EQ(cmd == standin::kBoxingByItemCommand ? 1 : 0, boxed.lotteryAct.freeLeft)
+            << "Ruhua's answer takes the day's free boxing";
+    }
 }

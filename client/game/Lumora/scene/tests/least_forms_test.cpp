@@ -7,7 +7,6 @@
 
 #include "BeautyLeast.h"
 #include "BeautyScene.h"
-#include "DrawLeast.h"
 #include "EventLeast.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"

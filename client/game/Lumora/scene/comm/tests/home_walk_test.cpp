@@ -29,6 +29,8 @@
 #include "MyBagScene.h"
 #include "Page.h"
 #include "PetGroupViewScene.h"
+#include "RandomBeauty.h"
+#include "RandomEquipNew.h"
 #include "ShellPanels.h"
 #include "RandomGeneralNew.h"
 #include "ShopScene.h"
@@ -306,6 +308,10 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         screen.tick();
         if (tab == SUB_SCENE_ELITE_PVE) {
             EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_RANDOM_EQUIP) {
+            EXPECT_NE(dynamic_cast<RandomEquipNew*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_RANDOM_BEAUTY) {
+            EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
         } else {
             auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
             ASSERT_NE(sub, nullptr);
