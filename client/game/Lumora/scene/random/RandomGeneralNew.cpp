@@ -19,6 +19,7 @@
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "DrawHost.h"
+#include "DrawProfileQuery.h"
 #include "EventLeast.h"
 #include "ImageText.h"
 #include "NumberEffects.h"
@@ -226,7 +227,7 @@ int64_t RandomGeneralNew::conf(const char* key) {
 }
 
 int64_t RandomGeneralNew::serverNow() const {
-    return m_pCommData->m_llServerTimeOffset + static_cast<int64_t>(appGetCurTime() / 1000);
+    return drawServerNow(*this);
 }
 
 void RandomGeneralNew::refresh() {
@@ -479,25 +480,10 @@ bool RandomGeneralNew::keyPressed(int key) {
 
 void RandomGeneralNew::showNotify() {
     SceneBase::showNotify();
-    ProtocolTransfer* queue = m_pProtocolTransfer;
-    const ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
-    if (!isTheSameDay(profile.dayStamp, static_cast<long>(serverNow()))) {
-        // Under task command 1, so that no scene takes the reply for its own.
-        ORVL::TQueryUserProfileParamIn in;
-        in.uid = std::to_string(m_pCommData->m_stLoginParam.uid);
-        try {
-            if (queue != nullptr && m_pCommData->m_pProtocolData != nullptr)
-                queue->addTaskForWire(m_pCommData->m_pProtocolData->genRequestString(CMD_PROFILE_DB, in),
-                                      CMD_TASK_SILENT_1, CMD_PROFILE_DB, false, false);
-            else
-                appLog("RandomGeneralNew: no request queue; the day's profile query is not sent\n");
-        } catch (const std::exception& e) {
-            appLog("RandomGeneralNew: the day's profile query is not sent: %s\n", e.what());
-        }
-    }
-    if (profile.lotterySoulInited == 0) {
+    queueDailyProfileQuery(*this);
+    if (m_pCommData->m_stProfile.lotterySoulInited == 0) {
         ORVL::TIniLotterySoulDataParamIn in;
-        queueRequestOn(m_pCommData, queue, nullptr, CMD_INIT_LOTTERY_SOUL, in, false);
+        queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_INIT_LOTTERY_SOUL, in, false);
     }
     m_pCommData->loadWorldMsg();
     refresh();

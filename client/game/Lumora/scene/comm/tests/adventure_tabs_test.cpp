@@ -115,7 +115,7 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     para.arg2 = 6;
     hub = showHub(&para, false);
     EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
-    screen.showScene(SCENE_SHOP);
+    screen.showScene(kNeutralScene);
     screen.tick();
     hub = showHub(nullptr, false);
     EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);

@@ -128,6 +128,7 @@ TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) 
     // The formation and the cultivation keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_PET_OPT, {});
+    SceneRegistry::registerScene(SCENE_SHOP, {});
     std::string message;
     EXPECT_FALSE(CFightPveFailedPanel::checkFunctionOpen(ABILITY_LEAGUE_ART, message, nullptr));
     EXPECT_EQ(message, "镖局等级达到20级开启");
