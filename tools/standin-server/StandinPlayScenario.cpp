@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
 #include "StandinOutfitScenario.h"
@@ -26,6 +27,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinRecruitScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -336,6 +338,8 @@ ORVL::TConfData playConfData() {
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
+    addPlayRecruitConf(out);
+    addPlayForgeBoxingConf(out);
     return out;
 }
 
@@ -396,6 +400,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
+    addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
+    addPlayForgeBoxingPlayer(login);
     return out;
 }
 
@@ -752,6 +758,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
     for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The recruit draw's: the four draws and the init query.
+    for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // Forging keyed by piece and both boxings.
+    for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
         out.push_back(e);
     return out;
 }
