@@ -75,6 +75,13 @@ const int32_t LOTTERY_SOUL_TEN = 60005;
 const int32_t LOTTERY_SOUL_HUNDRED = 60006;
 const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
 
+// Kind of a token compose result: a random making (command 13) or a recipe's
+// targeted compose (command 14).
+enum ESoulCompose {
+    SOUL_COMPOSE_RANDOM = 1,
+    SOUL_COMPOSE_TARGET = 2,
+};
+
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;
 
