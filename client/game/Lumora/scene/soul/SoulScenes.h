@@ -1,8 +1,8 @@
-// Registers the token scenes over the placeholders of the scene index table.
 #pragma once
 
 namespace tessel {
 
+// Registers the token feature's scenes over their placeholders.
 void registerSoulScenes();
 
 } // namespace tessel

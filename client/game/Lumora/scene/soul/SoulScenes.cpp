@@ -1,0 +1,12 @@
+#include "SoulScenes.h"
+
+#include "SceneRegistry.h"
+#include "Target.h"
+
+namespace tessel {
+
+void registerSoulScenes() {
+    SceneRegistry::registerScene(SCENE_TARGET, [](CProject* project) { return new Target(project); });
+}
+
+} // namespace tessel
