@@ -73,7 +73,7 @@ void SoulComposePlayer::addConf(ORVL::TConfData& conf) {
         line.id = kStoryGroupBase + key;
         line.texts = {lines[i]};
         b.dialog(line);
-        b.storyGroup(kStoryGroupBase + key, kSoulComposeRecipeScene, {{2, kStoryGroupBase + key}}, key)
+        b.storyGroup(kStoryGroupBase + key, kSoulComposeRecipeScene, {{2, kStoryGroupBase + key}}, key, 1)
             .triggerStory(kStoryGuideType, key, 1, kStoryGroupBase + key);
     }
     conf = b.build();

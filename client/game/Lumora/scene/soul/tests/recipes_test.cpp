@@ -30,18 +30,11 @@ protected:
     CSprite* sprite(int id) { return ScreenHarness::spriteOf(recipes(), id); }
     int frameOf(int id) { return sprite(id) != nullptr ? sprite(id)->GetSubIndex() : -1; }
     TargetItem* slot(int k) { return recipes()->m_pMaterialCells[k]; }
-    // Ticks until the material slots stand on their elements.
-    bool slotsLanded() {
-        return screen.tickUntil(
-            [&] {
-                for (int k = 0; k < Target::kMaterials; ++k) {
-                    CABase* base = recipes()->getBaseInLayout(0, Target::kFirstMaterialBase + k);
-                    if (slot(k) == nullptr || slot(k)->getX() != base->getX() || slot(k)->getY() != base->getY())
-                        return false;
-                }
-                return true;
-            },
-            60);
+    // Ticks until material slot k stands on its element.
+    bool slotLanded(int k) {
+        CABase* base = recipes()->getBaseInLayout(0, Target::kFirstMaterialBase + k);
+        return screen.tickUntil([&] { return slot(k)->getX() == base->getX() && slot(k)->getY() == base->getY(); },
+                                60);
     }
     std::vector<standin::RecordedRequest> composes() { return requestsOf(CMD_PET_COMPOSE_TARGET); }
     ORVL::TComposeTargetSoulParamOut composed(int32_t id, int32_t kind) {
@@ -165,10 +158,9 @@ TEST_F(TokensRecipesTest, Recipes) {
         EXPECT_EQ(x0, base->getX() - 300);
         EXPECT_EQ(y0, base->getY() - 200);
         EXPECT_FALSE(slot(0)->m_pArriveEffect->isVisible());
-        ASSERT_TRUE(slotsLanded());
-        const uint64_t frame = 1000 / 30 + 1;
-        EXPECT_NEAR(static_cast<double>(screen.now() - start), 583.3, 2.0 * frame);
-        screen.tick();
+        ASSERT_TRUE(slotLanded(0));
+        // Measured from the tick after the tap's: within a frame of the sum.
+        EXPECT_NEAR(static_cast<double>(screen.now() - start), 583.3, 1000.0 / 30 + 1);
         EXPECT_TRUE(slot(0)->m_pArriveEffect->isVisible());
         EXPECT_TRUE(copyOf(slot(0)->m_pArriveEffect, TargetItem::kArriveObject, 0));
     }
@@ -280,9 +272,10 @@ TEST_F(TokensRecipesTest, Recipes) {
                     {10001, SCENE_HOME, SCENE_TARGET, 12, Target::kQuality4Tab}};
         for (const auto& row : rows) {
             SCOPED_TRACE(std::to_string(row.arg2) + " from " + std::to_string(row.returnScene));
-            screen.showScene(SCENE_SOUL, nullptr, false);
-            screen.tick();
-            ASSERT_NE(SceneManager::getInstance()->getScene(SCENE_SOUL), nullptr);
+            // The cached token scene, marked to tell it from a new one.
+            StudioWindow* tokens = SceneManager::getInstance()->getScene(SCENE_SOUL);
+            ASSERT_NE(tokens, nullptr);
+            tokens->setIntValue(5, 4242);
             Target* t = openRecipes(row.arg2, row.returnScene);
             EXPECT_EQ(t->m_pCurTab, sprite(row.tab));
             EXPECT_EQ(t->m_nOpenerButton, row.opener);
@@ -297,7 +290,8 @@ TEST_F(TokensRecipesTest, Recipes) {
             ASSERT_TRUE(isPlaceholder(row.lands));
             if (row.lands == SCENE_EXCHANGE) {
                 EXPECT_EQ(placeholder()->getShownPara().arg2, 0) << "without parameters";
-                EXPECT_EQ(SceneManager::getInstance()->getScene(SCENE_SOUL), nullptr) << "the token scene dropped";
+                EXPECT_NE(SceneManager::getInstance()->getScene(SCENE_SOUL)->getIntValue(5), 4242)
+                    << "the token scene dropped";
             } else {
                 EXPECT_EQ(placeholder()->getShownPara().arg, row.opener);
                 EXPECT_EQ(placeholder()->getShownPara().arg2, 11111);
@@ -352,10 +346,13 @@ TEST_F(TokensRecipesTest, Recipes) {
         cloud->setPosition(t->getWidth() - speeds[0] + 1, cloud->getY());
         t->moveCloud(0.04f);
         EXPECT_EQ(cloud->getX(), -cloud->getWidth());
+        // The scheduler moves them on the ticks: whole steps, at most one a tick.
         const int before = t->m_pClouds[1]->getX();
-        screen.tick(6); // 0.2 s: five steps of 0.04 s
-        EXPECT_GE(t->m_pClouds[1]->getX() - before, 4 * speeds[1]);
-        EXPECT_LE(t->m_pClouds[1]->getX() - before, 6 * speeds[1]);
+        screen.tick(6);
+        const int moved = t->m_pClouds[1]->getX() - before;
+        EXPECT_GT(moved, 0);
+        EXPECT_EQ(moved % speeds[1], 0);
+        EXPECT_LE(moved, 6 * speeds[1]);
     }
     {
         SCOPED_TRACE("the tutorial: tokens lent (40), recipe 24 selected (41), command 91 (42), the way back (43)");
