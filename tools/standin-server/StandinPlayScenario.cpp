@@ -24,6 +24,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
+#include "StandinTokenScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -332,6 +333,7 @@ ORVL::TConfData playConfData() {
     addPlayTeamGroupConf(out);
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
+    addPlayTokenConf(out);
     return out;
 }
 
@@ -390,6 +392,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayChnlPointPlayer(login);
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
+    addPlayTokenPlayer(login);
     return out;
 }
 

@@ -38,6 +38,7 @@
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
+#include "StandinTokenScenario.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -1714,4 +1715,17 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     is.read(after.m_stDataNotify, 0, true);
     after.updateLocalDataBuffer();
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
+}
+
+// "play"'s making material: five tokens of one unowned quality-1 species beside the
+// roster's, which stay as they were.
+TEST(StandinTokenScenario, PlayHoldsFiveTokensOfOneQualityForAMaking) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+    ASSERT_EQ(1u, conf.speciesInfos.count(standin::kPlayMakingToken));
+    EXPECT_EQ(1, conf.speciesInfos.at(standin::kPlayMakingToken).quality);
+    EXPECT_EQ(standin::kPlayMakingTokens, login.petSouls.at(standin::kPlayMakingToken));
+    EXPECT_EQ(0u, login.generals.count(standin::kPlayMakingToken));
+    EXPECT_EQ(standin::kPlayTokenNeed, login.petSouls.at(standin::kPlayTokenReady));
+    EXPECT_EQ(standin::kPlayTokenNeed + 10 - 1, login.petSouls.at(standin::kPlayTokenShort));
 }
