@@ -24,6 +24,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
+#include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
 
 #include <algorithm>
@@ -334,6 +335,7 @@ ORVL::TConfData playConfData() {
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     addPlayTokenConf(out);
+    addPlaySoulComposeConf(out);
     return out;
 }
 
@@ -743,6 +745,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The beauty hall's: plates opened one by one or all, the plate query, count awards and stunts.
     for (const ScenarioEntry& e : playBeautyHallReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The token making's, the recipes' and the one-key compose's.
+    for (const ScenarioEntry& e : playSoulComposeReplies())
         out.push_back(e);
     return out;
 }

@@ -166,6 +166,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // The cultivation and the own generals (StandinCultivationScenario.h): the
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
 // keyed by general outside the teams.
+// The token making (13), the open recipe's compose (14, keyed by its target) and
+// the one-key compose (175) (StandinSoulComposeScenario.h).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 
