@@ -94,6 +94,11 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"profile bar", 8, {5}},
         {"owned general row", 254, {2, 8}},
         {"dismissal panel", 115, {2, 3, 4, 8}},
+        {"composed-general panel", 125, {11, 13, 14}},
+        {"compose result panel", 126, {3, 4}},
+        {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
+        {"one-key compose panel", 391, {1, 3, 4}},
+        {"one-key result panel", 394, {1}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
