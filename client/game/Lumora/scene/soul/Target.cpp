@@ -574,7 +574,9 @@ bool Target::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_PET_COMPOSE_TARGET && notify.cmd != CMD_ADD_ITEM)
+    // Command 91 is the tutorial's own; another screen's grant is not this scene's.
+    const bool grant = notify.cmd == CMD_ADD_ITEM && m_pStoryPlay != nullptr;
+    if (notify.cmd != CMD_PET_COMPOSE_TARGET && !grant)
         return false;
     if (notify.code != 0) {
         showReplyError(notify.code);
