@@ -112,7 +112,7 @@ void TokensPlayer::addConf(ORVL::TConfData& c) {
         ORVL::TDialogCF line;
         line.id = 4500 + i;
         line.texts = {lines[i]};
-        b.dialog(line);
+        b.dialog(line).dialog(line, true);
         const int32_t key = kStoryKeys[i];
         b.storyGroup(4500 + i, kTokensScene, {{2, 4500 + i}}, key, 1).triggerStory(kStoryGuideType, key, 1, 4500 + i);
     }

@@ -158,6 +158,7 @@ public:
     CAction* m_pRecruitFigure = nullptr;
     CAction* m_pRecruitAnimation = nullptr;
     Component* m_pRecruitDim = nullptr;
+    bool m_bInShowMap = false;
 
 protected:
     // Back (tag 0) in the three cases: the exchange's making, making mode, normal mode.
@@ -165,6 +166,10 @@ protected:
     void leaveMakingMode();
     // Deletes any story player and starts (key, 1) on a new one.
     void startStory(int32_t key);
+    // The end of story 45: the shop's draw, back to this scene, not pushed.
+    void showStoryDraw();
+    // What the end of an effect opens (its integer property 0), then the lock falls by one.
+    void effectEnded(int kind);
     void showServerError(int code);
     bool replyAction(const TTransNotify& notify);
     // The tab of the same index in the other list, or null.
