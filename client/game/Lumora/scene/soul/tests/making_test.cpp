@@ -175,8 +175,8 @@ TEST_F(TokensComposeTest, Making) {
         tapTokens(SoulScene::kMakeTabs[2]);
         EXPECT_EQ(slots(), (std::vector<int32_t>{0, 0, 0, 0, 0}));
         tapTokens(SoulScene::kMakeTabs[1]);
-        EXPECT_EQ(cellOf(T::kThree)->m_nCount, 3);
-        EXPECT_EQ(cellOf(T::kTwo)->m_nCount, 2);
+        EXPECT_EQ(cellOf(T::kThree)->m_nCount, data()->m_stLoginData.petSouls.at(T::kThree));
+        EXPECT_EQ(cellOf(T::kTwo)->m_nCount, data()->m_stLoginData.petSouls.at(T::kTwo));
         EXPECT_TRUE(s->m_bMakeMode);
     }
     {
@@ -196,7 +196,7 @@ TEST_F(TokensComposeTest, Making) {
     }
     {
         SCOPED_TRACE("silver equal to the cost: green, and 13 with the five ids in slot order; one less: red, the dialog");
-        const std::vector<int> order = {T::kThree, T::kTwo, T::kThree, T::kAtNeed, T::kTwo};
+        const std::vector<int> order = {T::kThree, T::kAtNeed, T::kThree, T::kBelow, T::kAtNeed};
         data()->m_stLoginData.items[10000] = cost1 - 1;
         making(SoulScene::kMakeTabs[1]);
         fill(order);
@@ -215,7 +215,7 @@ TEST_F(TokensComposeTest, Making) {
         making(SoulScene::kMakeTabs[1]);
         fill(order);
         EXPECT_EQ(panel()->m_pCostText->getFrontColor(), 0xFF00FF00u);
-        answerOnce(CMD_PET_COMPOSE_RAND, made(T::kTwo, 1, 1));
+        answerOnce(CMD_PET_COMPOSE_RAND, made(T::kAtNeed, 1, 1));
         lumora_test::SoundRecorder sounds;
         tapMake();
         ASSERT_TRUE(answered(CMD_PET_COMPOSE_RAND, sent + 1));
@@ -238,7 +238,7 @@ TEST_F(TokensComposeTest, Making) {
         EXPECT_FALSE(s->hasPopComponent(s->m_pSoulComposePopPanel));
         ASSERT_TRUE(screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 120));
         EXPECT_TRUE(s->hasPopComponent(s->m_pSoulComposePopPanel));
-        EXPECT_EQ(resultTexts(), (std::vector<std::string>{root()->m_pConfigManager->getSpecName(T::kTwo), "x1"}));
+        EXPECT_EQ(resultTexts(), (std::vector<std::string>{root()->m_pConfigManager->getSpecName(T::kAtNeed), "x1"}));
         data()->m_stLoginData.items[10000] = P::kSilver;
         closePopups();
     }
