@@ -58,6 +58,24 @@ TEST_F(TokensRecipesTest, Recipes) {
     const int32_t green = static_cast<int32_t>(0xFF00FF00u);
 
     {
+        SCOPED_TRACE("callsoul.ogg preloaded when the scene is built and unloaded when it is destroyed");
+        lumora_test::SoundRecorder sounds;
+        using Call = lumora_test::SoundRecorder::Call;
+        auto count = [](Call::Kind kind) {
+            int n = 0;
+            for (const Call& c : lumora_test::SoundRecorder::recorded())
+                n += c.kind == kind && c.path.size() >= 12 && c.path.substr(c.path.size() - 12) == "callsoul.ogg";
+            return n;
+        };
+        ASSERT_NE(openRecipes(), nullptr);
+        EXPECT_EQ(count(Call::Preload), 1);
+        EXPECT_EQ(count(Call::Unload), 0);
+        showAfresh(SCENE_SHOP, nullptr, false);
+        SceneManager::getInstance()->clearScene(SCENE_TARGET);
+        screen.tick();
+        EXPECT_EQ(count(Call::Unload), 1);
+    }
+    {
         SCOPED_TRACE("tab 12 on opening, recipes by ascending target, the one without a species left out");
         Target* t = openRecipes();
         ASSERT_NE(t, nullptr);
