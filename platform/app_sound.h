@@ -24,12 +24,15 @@ void soundStop();       // every sound
 void effectSoundStop(); // every streamed effect; music keeps playing
 bool isFileExist(const char* path);
 
-// Test seam: when a tap is set, soundPlay and effectSoundStop report each call
-// to it first and then do their work as usual (with any driver, null included).
-// Null removes it; the tap must outlive its use. Main thread only.
+// Test seam: when a tap is set, soundPlay, effectSoundStop, soundPreloadEffect
+// and soundUnloadEffect report each call to it first and then do their work as
+// usual (with any driver, null included); a null member hears nothing. Null
+// removes the tap; it must outlive its use. Main thread only.
 struct AppSoundTap {
     void (*play)(const char* path, bool loop, float volume, bool background, bool cache);
     void (*effectStop)();
+    void (*preload)(const char* path) = nullptr;
+    void (*unload)(const char* path) = nullptr;
 };
 void appSetSoundTap(const AppSoundTap* tap);
 

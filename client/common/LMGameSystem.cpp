@@ -31,6 +31,7 @@
 #include "ScrollPanel.h"
 #include "SdkBridge.h"
 #include "ShopScenes.h"
+#include "SoulScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -80,6 +81,7 @@ LMGameSystem::LMGameSystem()
     registerBeautyScenes();
     registerInheritScenes();
     registerShopScenes();
+    registerSoulScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -359,6 +359,7 @@ void soundResume() {
 }
 
 bool soundPreloadEffect(const char* path) {
+    if (g_soundTap && g_soundTap->preload) g_soundTap->preload(path);
     if (!global_audioManager || !path) return false;
     std::string file;
     const SoundKind kind = resolveSoundFile(path, file);
@@ -368,6 +369,7 @@ bool soundPreloadEffect(const char* path) {
 }
 
 void soundUnloadEffect(const char* path) {
+    if (g_soundTap && g_soundTap->unload) g_soundTap->unload(path);
     if (!global_audioManager || !path) return;
     std::string file;
     if (global_audioManager->getAudioStream(path)) {

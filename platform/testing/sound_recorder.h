@@ -1,7 +1,7 @@
 // A recording of the sound calls for tests: while a SoundRecorder lives, every
-// soundPlay and effectSoundStop call is appended to its list (and then runs as
-// usual, so the null driver of the tests still answers). One at a time; the
-// tap goes when it goes. Main thread only.
+// soundPlay, effectSoundStop, soundPreloadEffect and soundUnloadEffect call is
+// appended to its list (and then runs as usual, so the null driver of the tests
+// still answers). One at a time; the tap goes when it goes. Main thread only.
 #pragma once
 
 #include <string>
@@ -14,8 +14,8 @@ namespace lumora_test {
 class SoundRecorder {
 public:
     struct Call {
-        enum Kind { Play, EffectStop } kind;
-        std::string path; // Play only
+        enum Kind { Play, EffectStop, Preload, Unload } kind;
+        std::string path; // all but EffectStop
         bool loop = false;
         float volume = 0.0f;
         bool background = false;
@@ -41,8 +41,15 @@ private:
         calls().push_back({Call::Play, path != nullptr ? path : "", loop, volume, background});
     }
     static void onEffectStop() { calls().push_back({Call::EffectStop, std::string(), false, 0.0f, false}); }
+    static void onPreload(const char* path) {
+        calls().push_back({Call::Preload, path != nullptr ? path : "", false, 0.0f, false});
+    }
+    static void onUnload(const char* path) {
+        calls().push_back({Call::Unload, path != nullptr ? path : "", false, 0.0f, false});
+    }
 
-    static constexpr AppSoundTap kTap{&SoundRecorder::onPlay, &SoundRecorder::onEffectStop};
+    static constexpr AppSoundTap kTap{&SoundRecorder::onPlay, &SoundRecorder::onEffectStop, &SoundRecorder::onPreload,
+                                      &SoundRecorder::onUnload};
 };
 
 } // namespace lumora_test

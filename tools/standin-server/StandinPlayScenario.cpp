@@ -28,6 +28,8 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinSoulComposeScenario.h"
+#include "StandinTokenScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -340,6 +342,8 @@ ORVL::TConfData playConfData() {
     addPlayBeautyInteractConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
+    addPlayTokenConf(out);
+    addPlaySoulComposeConf(out);
     return out;
 }
 
@@ -402,6 +406,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyInteractPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
+    addPlayTokenPlayer(login);
     return out;
 }
 
@@ -764,6 +769,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // Forging keyed by piece and both boxings.
     for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
+        out.push_back(e);
+    // The token making's, the recipes' and the one-key compose's.
+    for (const ScenarioEntry& e : playSoulComposeReplies())
         out.push_back(e);
     return out;
 }

@@ -171,6 +171,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // the draws 209 to 212 and the init query 214. Forging and charm boxing
 // (StandinForgeBoxingScenario.h): the forge (216) keyed by piece, the boxings
 // (234, 235).
+// The token making (13), the open recipe's compose (14, keyed by its target) and
+// the one-key compose (175) (StandinSoulComposeScenario.h).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -48,6 +48,8 @@
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
 #include "TextUtil.h"
+#include "StandinSoulComposeScenario.h"
+#include "StandinTokenScenario.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -518,6 +520,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TForgeEquipParamIn forge;
                 forge.equipId = mapId;
                 request = taf::jceBytes(forge);
+            } else if (e.cmd == 14) {
+                // The open recipe's compose, by its target (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                ORVL::TComposeTargetSoulParamIn compose;
+                compose.generalId = mapId;
+                request = taf::jceBytes(compose);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -542,7 +550,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235}),
+                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
+                                     13,  175}),
               cmds);
     std::set<int32_t> forgeable;
     for (const auto& pieces : standin::kPlayForgePieces)
@@ -2082,4 +2091,79 @@ TEST(StandinForgeBoxingScenario, PlayHoldsTheMaterialsAndForgersAndAnswersTheFor
         EXPECT_EQ(cmd == standin::kBoxingByItemCommand ? 1 : 0, boxed.lotteryAct.freeLeft)
             << "Ruhua's answer takes the day's free boxing";
     }
+}
+
+// "play"'s making material: five tokens of one unowned quality-1 species beside the
+// roster's, which stay as they were.
+TEST(StandinTokenScenario, PlayHoldsFiveTokensOfOneQualityForAMaking) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+    ASSERT_EQ(1u, conf.speciesInfos.count(standin::kPlayMakingToken));
+    EXPECT_EQ(1, conf.speciesInfos.at(standin::kPlayMakingToken).quality);
+    EXPECT_EQ(standin::kPlayMakingTokens, login.petSouls.at(standin::kPlayMakingToken));
+    EXPECT_EQ(0u, login.generals.count(standin::kPlayMakingToken));
+    EXPECT_EQ(standin::kPlayTokenNeed, login.petSouls.at(standin::kPlayTokenReady));
+    EXPECT_EQ(standin::kPlayTokenNeed + 10 - 1, login.petSouls.at(standin::kPlayTokenShort));
+}
+
+// "play"'s composing: token levels the silver covers, one recipe open by a passed
+// map with its materials held and one behind a map not reached, and the code-0
+// answers of the making (13), the open recipe's compose (14) and the one-key
+// compose (175); the tutorial's grant (91) keeps its code-0 answer.
+TEST(StandinSoulComposeScenario, PlayHoldsTwoRecipesAndAnswersTheComposes) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const auto& maps = game.profile.profileDb.pveStat.maps;
+    const int32_t silver = login.items.count(10000) ? login.items.at(10000) : 0;
+    ASSERT_EQ(5u, conf.soulLevels.size());
+    for (size_t q = 0; q < 5; ++q)
+        EXPECT_LE(conf.soulLevels[q].silverCost, silver) << "quality " << q + 1;
+
+    ASSERT_EQ(2u, conf.soulComposes.size());
+    const ORVL::TSoulComposeCF& open = conf.soulComposes.at(standin::kPlayOpenRecipe);
+    EXPECT_EQ(4, conf.speciesInfos.at(standin::kPlayOpenRecipe).quality);
+    EXPECT_EQ(1u, maps.count(open.mapId + 1)) << "open: the next map is recorded";
+    EXPECT_LE(open.silverCost, silver);
+    for (const auto& [id, count] : {std::make_pair(open.material1Id, open.material1Count),
+                                    std::make_pair(open.material2Id, open.material2Count)}) {
+        ASSERT_EQ(1u, login.petSouls.count(id)) << id;
+        EXPECT_GE(login.petSouls.at(id), count) << id;
+    }
+    const ORVL::TSoulComposeCF& closed = conf.soulComposes.at(standin::kPlayClosedRecipe);
+    EXPECT_EQ(5, conf.speciesInfos.at(standin::kPlayClosedRecipe).quality);
+    EXPECT_EQ(0u, maps.count(closed.mapId + 1));
+    EXPECT_LT(maps.size(), conf.pveMaps.size()) << "not every map recorded";
+    EXPECT_EQ(1u, conf.pveMaps.count(closed.mapId)) << "a named map";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ASSERT_TRUE(s.take(13, r));
+    EXPECT_EQ(0, r.status);
+    const auto made = decoded<ORVL::TComposeRandSoulParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayMadeToken, made.result.generalId);
+    EXPECT_EQ(1, made.result.resultKind);
+
+    ORVL::TComposeTargetSoulParamIn target;
+    target.generalId = standin::kPlayOpenRecipe;
+    std::string request = taf::jceBytes(target);
+    ASSERT_TRUE(s.take(14, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto composed = decoded<ORVL::TComposeTargetSoulParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayOpenRecipe, composed.result.generalId);
+    EXPECT_GE(composed.result.resultKind, 1);
+
+    ASSERT_TRUE(s.take(175, r));
+    EXPECT_EQ(0, r.status);
+    const auto batch = decoded<ORVL::TComposeRandSoulBatchParamOut>(r.data);
+    ASSERT_EQ(standin::playOneKeyResults().size(), batch.results.size());
+    std::set<int32_t> kinds;
+    for (const ORVL::TSoulComposeOut& result : batch.results)
+        kinds.insert(result.resultKind);
+    EXPECT_EQ((std::set<int32_t>{0, 1, 2}), kinds) << "successes, a failure and a kind-2 success";
+
+    ASSERT_TRUE(s.take(91, r));
+    EXPECT_EQ(0, r.status);
 }

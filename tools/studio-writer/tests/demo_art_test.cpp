@@ -100,6 +100,11 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"forge picker", 461, {0}},
         {"forge picker row", 466, {0}},
         {"charm boxing", 205, {2}},
+        {"composed-general panel", 125, {11, 13, 14}},
+        {"compose result panel", 126, {3, 4}},
+        {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
+        {"one-key compose panel", 391, {1, 3, 4}},
+        {"one-key result panel", 394, {1}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

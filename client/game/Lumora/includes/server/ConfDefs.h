@@ -92,6 +92,13 @@ const int32_t ITEM_BOXING = 55;
 const int32_t ITEM_SECOND_CURRENCY = 57;
 const int32_t ITEM_SILVER = 10000;
 
+// Kind of a token compose result: a random making (command 13) or a recipe's
+// targeted compose (command 14).
+enum ESoulCompose {
+    SOUL_COMPOSE_RANDOM = 1,
+    SOUL_COMPOSE_TARGET = 2,
+};
+
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;
 

@@ -45,9 +45,11 @@ protected:
     // The home, its requests answered (the friend list among them), then the
     // fixture over the player and the formation of its own team at position 0.
     PetMainScene* enterActions() {
-        // The own generals scene's and the meet screen's landings are read off their placeholders in this process.
+        // The own generals scene's, the meet screen's and the token scene's landings are read off their
+        // placeholders in this process.
         SceneRegistry::registerScene(SCENE_OWN_PET, {});
         SceneRegistry::registerScene(SCENE_PONY_ROLL, {});
+        SceneRegistry::registerScene(SCENE_SOUL, {});
         if (enterHome() == nullptr || !screen.pumpRequestsUntil([&] { return idle(); }))
             return nullptr;
         petfix::dressFormation(*data());

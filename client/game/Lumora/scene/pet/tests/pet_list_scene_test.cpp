@@ -535,9 +535,10 @@ TEST_F(RosterTest, RecruitPresentsTheNewGeneralOnTheTestClock) {
     EXPECT_EQ(r->m_pRecruitDark, nullptr);
     EXPECT_EQ(r->m_pRecruitEffect, nullptr);
     EXPECT_EQ(r->m_nInputLockCount, 0);
-    const std::vector<std::string> calls = r->m_pComposePanel->m_vCalls;
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetPanelInfo(" + std::to_string(R::kTokenReady) + ")", "show()"}));
-    EXPECT_TRUE(r->m_pComposePanel->isOpen());
+    // The composed-general panel shows the recruit on top of the roster.
+    EXPECT_EQ(r->m_pComposePanel->m_stGeneral.general.petId, R::kTokenReady);
+    EXPECT_EQ(std::string(r->m_pComposePanel->m_pNameText->getString()), "杨过");
+    EXPECT_EQ(r->getPopComponent(), r->m_pComposePanel);
     // The new general's row, now owned, scrolled to: min(i h, max(0, n h - H)).
     const std::vector<int32_t> ids = rowIds();
     const auto found = std::find(ids.begin(), ids.end(), R::kTokenReady);

@@ -137,7 +137,8 @@ TEST_F(RosterWalkTest, RosterAndCultivationOnPlay) {
         EXPECT_EQ(r->m_nInputLockCount, 1);
         ASSERT_TRUE(untilUnlocked(r));
         EXPECT_EQ(d.m_stLoginData.generals.count(standin::kPlayTokenReady), 1u);
-        EXPECT_EQ(r->m_pComposePanel->countOf("SetPanelInfo(" + std::to_string(standin::kPlayTokenReady) + ")"), 1);
+        EXPECT_EQ(r->m_pComposePanel->m_stGeneral.general.petId, standin::kPlayTokenReady);
+        EXPECT_TRUE(r->hasPopComponent(r->m_pComposePanel));
         ASSERT_NE(rosterRow(standin::kPlayTokenReady), nullptr);
         EXPECT_GE(rosterRow(standin::kPlayTokenReady)->m_stInfo.fightPower, 1) << "owned now";
         r->m_pComposePanel->hide();
