@@ -145,11 +145,21 @@ bool requestTagText(const std::string& params, int tag, std::string& out) {
     }
 }
 
-bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token) {
+bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token,
+                             bool turn) {
     if (key.empty())
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_keyed[{token, cmd}].push_back(Keyed{key, reply});
+    std::vector<Keyed>& list = m_keyed[{token, cmd}];
+    if (turn) {
+        for (Keyed& k : list) {
+            if (k.key == key) {
+                k.replies.push_back(reply);
+                return true;
+            }
+        }
+    }
+    list.push_back(Keyed{key, {reply}, 0});
     return true;
 }
 
@@ -162,16 +172,17 @@ bool Scenario::matches(const ReplyKey& key, const std::string& params) {
     return true;
 }
 
-bool Scenario::takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+bool Scenario::takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
                          const std::string& token, uint32_t cmd, const std::string* params, Reply& out) {
     if (params == nullptr)
         return false;
     auto list = keyed.find({token, cmd});
     if (list == keyed.end())
         return false;
-    for (const Keyed& k : list->second) {
+    for (Keyed& k : list->second) {
         if (matches(k.key, *params)) {
-            out = k.reply;
+            out = k.replies[k.next];
+            k.next = (k.next + 1) % k.replies.size();
             return true;
         }
     }
@@ -244,6 +255,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         bool once;
         std::string token;
         ReplyKey key;
+        bool turn;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -253,7 +265,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             error = where + "not an object";
             return false;
         }
-        Entry entry{0, Reply(), false, std::string(), ReplyKey()};
+        Entry entry{0, Reply(), false, std::string(), ReplyKey(), false};
         if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
             e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
             error = where + "\"cmd\" must be a command id";
@@ -320,13 +332,24 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
                 return false;
             }
         }
+        if (e.contains("turn")) {
+            if (!e["turn"].is_boolean()) {
+                error = where + "\"turn\" must be true or false";
+                return false;
+            }
+            entry.turn = e["turn"].get<bool>();
+            if (entry.turn && entry.key.empty()) {
+                error = where + "only a keyed reply takes a \"turn\"";
+                return false;
+            }
+        }
         entries.push_back(std::move(entry));
     }
     if (anyListed)
         setAnyListedZone(true);
     for (const Entry& e : entries) {
         if (!e.key.empty())
-            setKeyedReply(e.cmd, e.key, e.reply, e.token);
+            setKeyedReply(e.cmd, e.key, e.reply, e.token, e.turn);
         else if (!e.token.empty() && e.once)
             queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())

@@ -4,7 +4,8 @@
 //
 // For a request the answer is, in order: the frame's session's own answers, then
 // the plain ones; within each, a one-shot answer, then the first keyed answer
-// whose key the request record matches, then the standing answer.
+// whose key the request record matches, then the standing answer. A keyed answer
+// may be a turn of several, given in turn to the requests it matches.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +66,12 @@ public:
     // A standing answer only for the requests whose record matches the key, kept
     // after the keyed answers set before it (the first match wins); with a token,
     // only for that session's frames. An empty key is refused (false): that is
-    // the plain standing answer.
-    bool setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token = "");
+    // the plain standing answer. With `turn`, the answer joins the keyed answer
+    // of the same key and session set before it (a new one when there is none):
+    // the requests it matches get the answers of the turn in the order set, and
+    // after the last the first again.
+    bool setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token = "",
+                       bool turn = false);
     void clear();
     // The answer for the next request of cmd; false when the scenario has none.
     bool take(uint32_t cmd, Reply& out);
@@ -87,21 +92,24 @@ public:
     //   {"any_listed_zone": false,
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
-    //                 "key": {"1": "17"}}, ...]}
+    //                 "key": {"1": "17"}, "turn": false}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
     // non-empty "token" is that session's, one with a non-empty "key" a keyed
-    // answer (never "once"). False with a reason, and nothing changed, on bad input.
+    // answer (never "once"), which "turn" adds to the turn of its key (keyed
+    // answers only). False with a reason, and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
 
 private:
+    // One key's answers, given in turn from `next`.
     struct Keyed {
         ReplyKey key;
-        Reply reply;
+        std::vector<Reply> replies;
+        size_t next = 0;
     };
     static bool matches(const ReplyKey& key, const std::string& params);
-    // The first keyed answer of the list that the record matches.
-    static bool takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+    // The turn's answer of the first keyed answer of the list that the record matches.
+    static bool takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
                           const std::string& token, uint32_t cmd, const std::string* params, Reply& out);
 
     std::mutex m_mutex;
