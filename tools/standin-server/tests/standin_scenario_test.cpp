@@ -37,6 +37,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinBeautyGamesScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "BeautyGameMsg.h"
@@ -506,6 +507,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                     ORVL::TPkBeautyParamIn fight;
                     fight.beautyId = static_cast<int16_t>(mapId);
                     request = taf::jceBytes(fight);
+                }
+            } else if (e.cmd == 36 || e.cmd == 38 || e.cmd == 39) {
+                // The games', by beauty (tag 1), the answers also by question and answer (tags 2 and 3).
+                ASSERT_EQ(e.cmd == 39 ? 3u : 1u, e.key.size());
+                if (e.cmd == 39) {
+                    ORVL::TAnswerBeautyQuestionParamIn answer;
+                    answer.beautyId = static_cast<int16_t>(mapId);
+                    answer.questionId = static_cast<int16_t>(std::stoi(e.key.at(2)));
+                    answer.answer = static_cast<int16_t>(std::stoi(e.key.at(3)));
+                    request = taf::jceBytes(answer);
+                } else {
+                    ORVL::TComposeBeautyParamIn ask;
+                    ask.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(ask);
                 }
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
@@ -1935,4 +1950,121 @@ TEST(StandinBeautyInteractScenario, PlayHoldsTheScreenAndAnswersItsCommandsByThe
     EXPECT_EQ(5, decoded<ORVL::TUseResumeEnergyItemParamOut>(answers[3].reply.data).restored);
     // A refusal still decodes: the handlers apply its change notice.
     EXPECT_NO_THROW(decoded<ORVL::TMakeLoveWithBeautyParamOut>(answers[4].reply.data));
+}
+
+// play's games: the drinking beauty with a cup limit and the quiz beauty, both
+// pursued below their maxima; the throws go round the three outcomes with her
+// favour, the cups of whoever drinks and the energy changing each time; the
+// question is one of three answers, and every answer of every question is
+// judged by its right answer with the next question of the round; the tests'
+// one-shot answers carry their codes.
+TEST(StandinBeautyGamesScenario, PlayHoldsTheGamesAndAnswersTheirCommandsInTurn) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    auto favour = [](const ORVL::TProfileDb& p, int16_t id) {
+        return p.beautyFavors.count(id) ? p.beautyFavors.at(id) : 0;
+    };
+    const int16_t drinker = standin::kPlayDrinker, quizzer = standin::kPlayQuizzer;
+    EXPECT_EQ(1, conf.beauties.at(drinker).personality);
+    EXPECT_EQ(3, conf.beauties.at(quizzer).personality);
+    for (int16_t id : {drinker, quizzer}) {
+        EXPECT_EQ(2, login.beauties.at(id).beauty.state) << id;
+        EXPECT_LT(favour(profile, id) + 3 * standin::kPlayQuizGain, conf.beauties.at(id).favourNeeded) << id;
+    }
+    const ORVL::TWine& wine = profile.wines.at(drinker);
+    EXPECT_EQ(standin::kPlayCupLimit, wine.maxCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.selfCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.beautyCups);
+    EXPECT_EQ(0u, profile.wines.count(quizzer));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TComposeBeautyParamIn ask;
+    ask.beautyId = drinker;
+    std::string request = taf::jceBytes(ask);
+    struct Throw {
+        int16_t outcome;
+        int32_t self, beauty;
+    } const throws[] = {{0, 1, 2}, {1, 2, 2}, {2, 3, 3}, {0, 1, 2}};
+    for (size_t i = 0; i < std::size(throws); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(s.take(36, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TWineWithBeautyParamOut>(r.data);
+        const int32_t turn = static_cast<int32_t>(i % 3) + 1;
+        EXPECT_EQ(throws[i].outcome, out.outcome);
+        EXPECT_EQ(favour(profile, drinker) + turn * standin::kPlayDrinkGain, out.favor);
+        EXPECT_EQ(out.favor, favour(out.profile, drinker)) << "the profile carries the new favour";
+        EXPECT_EQ(throws[i].self, out.profile.wines.at(drinker).selfCups);
+        EXPECT_EQ(throws[i].beauty, out.profile.wines.at(drinker).beautyCups);
+        EXPECT_LT(out.profile.wines.at(drinker).selfCups, standin::kPlayCupLimit) << "nobody gets drunk";
+        EXPECT_EQ(profile.energy - turn, out.profile.energy);
+        EXPECT_EQ(profile.roleName, out.profile.roleName) << "the rest of the profile is the player's";
+    }
+    ask.beautyId = 1006;
+    request = taf::jceBytes(ask);
+    EXPECT_FALSE(s.take(36, "", &request, r)) << "no throw with another beauty";
+
+    ask.beautyId = quizzer;
+    request = taf::jceBytes(ask);
+    ASSERT_TRUE(s.take(38, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const std::vector<ORVL::TAnswerPoolCF> round = standin::playQuestions();
+    ASSERT_EQ(3u, round.size());
+    EXPECT_EQ(3, round[0].choiceCount);
+    // The question travels alone at tag 0.
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    ORVL::TAnswerPoolCF first;
+    is.read(first, 0, true);
+    EXPECT_EQ(taf::jceBytes(round[0]), taf::jceBytes(first));
+    for (size_t i = 0; i < round.size(); ++i) {
+        for (int16_t a = 1; a <= round[i].choiceCount; ++a) {
+            SCOPED_TRACE(std::to_string(i) + " answer " + std::to_string(a));
+            ORVL::TAnswerBeautyQuestionParamIn answer;
+            answer.beautyId = quizzer;
+            answer.questionId = round[i].id;
+            answer.answer = a;
+            request = taf::jceBytes(answer);
+            ASSERT_TRUE(s.take(39, "", &request, r));
+            EXPECT_EQ(0, r.status);
+            const auto out = decoded<ORVL::TAnswerBeautyQuestionParamOut>(r.data);
+            const bool right = a == round[i].rightChoice;
+            EXPECT_EQ(right, out.result);
+            const int32_t top = standin::kPlayQuizGain * static_cast<int32_t>(i + 1);
+            EXPECT_EQ(right ? top : top - standin::kPlayQuizGain / 2, out.favor);
+            EXPECT_EQ(round[(i + 1) % round.size()].id, out.question.id);
+            EXPECT_EQ(round[(i + 1) % round.size()].question, out.question.question);
+        }
+    }
+
+    const ScenarioEntry answers[] = {
+        standin::drinkReply(2, 40, profile),
+        standin::questionReply(round[1]),
+        standin::answerReply(false, 20, round[2]),
+        standin::beautyGamesRefusal(36, standin::kOutOfEnergyCode),
+        standin::beautyGamesRefusal(38, 1234),
+        standin::beautyGamesRefusal(39, standin::kOutOfEnergyCode),
+    };
+    const uint32_t cmds[] = {36, 38, 39, 36, 38, 39};
+    const int codes[] = {0, 0, 0, standin::kOutOfEnergyCode, 1234, standin::kOutOfEnergyCode};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].once);
+        EXPECT_EQ(cmds[i], answers[i].cmd);
+        EXPECT_EQ(codes[i], answers[i].reply.status);
+    }
+    const auto drink = decoded<ORVL::TWineWithBeautyParamOut>(answers[0].reply.data);
+    EXPECT_EQ(2, drink.outcome);
+    EXPECT_EQ(40, drink.favor);
+    const auto judged = decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[2].reply.data);
+    EXPECT_FALSE(judged.result);
+    EXPECT_EQ(round[2].id, judged.question.id);
+    // A refusal still decodes: the handlers of 36 and 39 apply its change notice.
+    EXPECT_NO_THROW(decoded<ORVL::TWineWithBeautyParamOut>(answers[3].reply.data));
+    EXPECT_NO_THROW(decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[5].reply.data));
 }
