@@ -1,9 +1,11 @@
 #include "BeautyScenes.h"
 
+#include "AnswerScene.h"
 #include "BeautyPopMaker.h"
 #include "BeautyScene.h"
 #include "CharmPanelMaker.h"
 #include "CharmUpdatePanel.h"
+#include "DrinkScene.h"
 #include "InteractScene.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
@@ -29,6 +31,8 @@ void registerBeautyScenes() {
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
     SceneRegistry::registerScene(SCENE_PONY_ROLL, [](CProject* project) { return new PonyRollScene(project); });
     SceneRegistry::registerScene(SCENE_INTERACT, [](CProject* project) { return new InteractScene(project); });
+    SceneRegistry::registerScene(SCENE_DRINK, [](CProject* project) { return new DrinkScene(project); });
+    SceneRegistry::registerScene(SCENE_ANSWER, [](CProject* project) { return new AnswerScene(project); });
 }
 
 } // namespace tessel
