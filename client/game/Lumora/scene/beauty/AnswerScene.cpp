@@ -102,7 +102,7 @@ void AnswerScene::initScene() {
         CSprite* button = copyProjectSprite(project, kFirstAnswerObject + k);
         if (button == nullptr)
             continue;
-        if (CABase* at = getBaseInLayout(0, base))
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, base))
             button->setPosition(at->getX() - kButtonInsetX, at->getY() - kButtonInsetY);
         button->setActionListener(this);
         button->Component::m_bClickable = true;
@@ -137,7 +137,7 @@ void AnswerScene::initScene() {
         CSprite* o = copyProjectSprite(project, object);
         if (o == nullptr)
             return nullptr;
-        if (CABase* at = getBaseInLayout(0, base))
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, base))
             o->setPosition(at->getX(), at->getY());
         o->setFocusable(false);
         addToRecycleList(o);
@@ -188,7 +188,7 @@ void AnswerScene::refresh() {
     m_pBeautyFigure = copyProjectAction(project, m_pConfigManager->getPetFemaleSpriteId(1, true), beautyId - 1000);
     if (m_pBeautyFigure != nullptr) {
         m_pBeautyFigure->setFocusable(false);
-        if (CABase* at = getBaseInLayout(0, kBeautyFigureBase)) {
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kBeautyFigureBase)) {
             m_pBeautyFigure->setPosition(at->getX(), at->getY());
             m_pBeautyFigure->setSize(at->getWidth(), at->getHeight());
         }
@@ -206,7 +206,7 @@ void AnswerScene::refresh() {
         m_pGeneralFigure = new CAction(nullptr);
         m_pGeneralFigure->CopyFrom(picture);
         m_pGeneralFigure->setFocusable(false);
-        if (CABase* at = getBaseInLayout(0, kGeneralFigureBase)) {
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kGeneralFigureBase)) {
             m_pGeneralFigure->setPosition(at->getX(), at->getY());
             m_pGeneralFigure->setSize(at->getWidth(), at->getHeight());
         }

@@ -12,6 +12,7 @@
 #include "CAddItemPanel.h"
 #include "CCActions.h"
 #include "CCArray.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "ChatPaoPao.h"
 #include "CommData.h"
@@ -87,8 +88,9 @@ void drinkToast(const std::string& text) {
 
 DrinkScene::DrinkScene(CProject* project) : SceneBase(project) {
     setProject(project);
-    setSize(kDrinkWidth, kDrinkHeight);
     loadMapScene(kStudioScene, true);
+    // The screen's size, whatever the width of the studio layout.
+    setSize(kDrinkWidth, kDrinkHeight);
     m_pProject = project;
     initScene();
 }
@@ -123,7 +125,7 @@ void DrinkScene::initScene() {
         if (p == nullptr)
             return p;
         p->setFocusable(false);
-        if (CABase* at = getBaseInLayout(0, nameBase))
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, nameBase))
             p->setPosition(at->getX(), at->getY() - kPlateRise);
         append(p);
         addToRecycleList(p);
@@ -184,7 +186,7 @@ void DrinkScene::refresh() {
             if (c == nullptr)
                 return c;
             c->setFocusable(false);
-            if (CABase* at = getBaseInLayout(0, base))
+            if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, base))
                 c->setPosition(at->getX(), at->getY());
             append(c);
             return c;
@@ -204,7 +206,7 @@ void DrinkScene::refresh() {
     m_pBeautyFigure = copyProjectAction(project, figures, m_nBeautyId % 100);
     if (m_pBeautyFigure != nullptr) {
         m_pBeautyFigure->setFocusable(false);
-        if (CABase* at = getBaseInLayout(0, kBeautyFigureBase)) {
+        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kBeautyFigureBase)) {
             m_pBeautyFigure->setPosition(at->getX(), at->getY());
             m_pBeautyFigure->setSize(at->getWidth(), at->getHeight());
         }
@@ -230,7 +232,7 @@ void DrinkScene::refresh() {
         if (m_pGeneralFigure != nullptr) {
             drinkMirror(m_pGeneralFigure);
             m_pGeneralFigure->setFocusable(false);
-            if (CABase* at = getBaseInLayout(0, kGeneralFigureBase)) {
+            if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kGeneralFigureBase)) {
                 m_pGeneralFigure->setPosition(at->getX(), at->getY());
                 m_pGeneralFigure->setSize(at->getWidth(), at->getHeight());
             }
@@ -425,7 +427,7 @@ void DrinkScene::showResultAc(int result, SEL_CallFunc callback) {
     const bool heDrinks = result != kPlayerWins;
 
     auto at = [this](int base, opoint& out) {
-        CABase* e = getBaseInLayout(0, base);
+        CABase* e = panelLayoutBase(*this, kStudioScene, 0, base);
         if (e != nullptr)
             out = opoint(e->getX(), e->getY());
         return e != nullptr;
@@ -443,8 +445,10 @@ void DrinkScene::showResultAc(int result, SEL_CallFunc callback) {
                                                          : nullptr;
     CCFiniteTimeAction* herCup =
         sheDrinks && at(kBeautyCupBase, p) ? replayPiece(kHandsObject, kCupAction, p.x, p.y, false) : nullptr;
+    // His hand stands past the studio layout's right edge, mirrored in place.
+    const int width = getScene() != nullptr ? getScene()->getWidth() : getWidth();
     CCFiniteTimeAction* hisHand =
-        at(kPlayerHandBase, p) ? replayPiece(kHandsObject, mine, getWidth() + kHandInset, p.y, true) : nullptr;
+        at(kPlayerHandBase, p) ? replayPiece(kHandsObject, mine, width + kHandInset, p.y, true) : nullptr;
     CCFiniteTimeAction* hisCup =
         heDrinks && at(kPlayerCupBase, p) ? replayPiece(kHandsObject, kCupAction, p.x, p.y, true) : nullptr;
     CCFiniteTimeAction* banner =
@@ -505,7 +509,7 @@ void DrinkScene::DrinkChat() {
     auto* bubble = new ChatPaoPao();
     if (m_pBubbleBack != nullptr)
         bubble->append(m_pBubbleBack);
-    if (CABase* at = getBaseInLayout(0, kBubbleBase)) {
+    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kBubbleBase)) {
         bubble->setPosition(at->getX(), at->getY());
         bubble->setSize(at->getWidth(), at->getHeight());
     }

@@ -14,9 +14,11 @@
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "CAddItemPanel.h"
+#include "CScene.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
 #include "ShopMsg.h"
+#include "StudioModel.h"
 
 namespace gamesscene {
 namespace {
@@ -185,7 +187,7 @@ TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
         EXPECT_EQ(s->m_nResult, r.outcome);
         EXPECT_EQ(s->m_nInputLockCount, 1);
 
-        // Both hands at once: hers at (x - 20, y) of element 3, his mirrored at (800 + 20, y of element 4).
+        // Both hands at once: hers at (x - 20, y) of element 3, his mirrored 20 past the layout's width.
         std::vector<CAction*> hers = copiesOn(s, DrinkScene::kHandsObject, r.hers);
         std::vector<CAction*> mine = copiesOn(s, DrinkScene::kHandsObject, r.mine);
         if (r.hers == r.mine) {
@@ -201,7 +203,8 @@ TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
         EXPECT_EQ(hers[0]->getX(), herAnchor.x - 20);
         EXPECT_EQ(hers[0]->getY(), herAnchor.y);
         EXPECT_FLOAT_EQ(hers[0]->getScaleX(), 1.0f);
-        EXPECT_EQ(mine[0]->getX(), 820);
+        ASSERT_EQ(s->getScene()->getWidth(), 540) << "the demo layout";
+        EXPECT_EQ(mine[0]->getX(), 560);
         EXPECT_EQ(mine[0]->getY(), placeOf(s, DrinkScene::kPlayerHandBase).y);
         EXPECT_FLOAT_EQ(mine[0]->getScaleX(), -1.0f);
         EXPECT_TRUE(copiesOn(s, DrinkScene::kHandsObject, DrinkScene::kCupAction).empty());
@@ -440,6 +443,72 @@ TEST_F(BeautyGamesDrink, Replies) {
         ASSERT_TRUE(answered(standin::kCmdResumeEnergy, 2));
         confirmError(s, 1234);
     }
+}
+
+// Both games on a project whose scenes 183 and 184 have no placed element and
+// whose objects of the games have no action: every look-up that finds nothing
+// logs its scene and id, nothing is dereferenced, and a throw and an answer still
+// run to their ends (the replay of nothing lasts the banner's delay).
+class BeautyGamesBare : public GamesScreenTest {
+protected:
+    void editOptions(screentest::ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& p) {
+            for (int id : {DrinkScene::kStudioScene, AnswerScene::kStudioScene})
+                if (id < static_cast<int>(p.scenes.size()))
+                    for (StudioMapLayer& layer : p.scenes[id].layers)
+                        layer.placements.clear();
+            for (int id : {DrinkScene::kNamePlateObject, DrinkScene::kPlayerCupsObject, DrinkScene::kBeautyCupsObject,
+                           DrinkScene::kHandsObject, DrinkScene::kBannerObject, AnswerScene::kOutcomeObject,
+                           AnswerScene::kOrnamentAObject, AnswerScene::kOrnamentBObject, 393, 394, 395, 396, 566})
+                if (id < static_cast<int>(p.sprites.size()))
+                    p.sprites[id].actions.clear();
+        };
+    }
+};
+
+TEST_F(BeautyGamesBare, AProjectLackingTheArt) {
+    testing::internal::CaptureStderr();
+    DrinkScene* s = showGame<DrinkScene>(SCENE_DRINK, G::kDrinker);
+    ASSERT_NE(s, nullptr);
+    for (CABase* button : s->m_pGestureButtons)
+        EXPECT_EQ(button, nullptr);
+    EXPECT_EQ(s->m_pBeautyFigure, nullptr);
+    EXPECT_EQ(s->m_pBeautyCups, nullptr);
+    EXPECT_EQ(s->m_pBeautyNamePlate, nullptr);
+    for (int x : {20, 300, 600})
+        screen.tap(x, 400);
+    screen.tick();
+    s->m_nGestureId = DrinkScene::kGestureZeroSprite;
+    queue(standin::drinkReply(2, 40, data->m_stProfile));
+    s->sendDrinkRequest(G::kDrinker);
+    ASSERT_TRUE(answered(standin::kCmdDrink, 1));
+    EXPECT_EQ(s->m_nInputLockCount, 1);
+    ASSERT_TRUE(screen.tickWithin(2000, [&] { return s->m_nInputLockCount == 0; }));
+    EXPECT_EQ(bubbleText(s), "咱两真是心有灵犀，都喝一杯！");
+    s->showDrinkDialog();
+    s->showAddEneryPanel();
+    screen.tick();
+
+    queue(standin::questionReply(G::question(2, 3, 2)));
+    AnswerScene* q = showGame<AnswerScene>(SCENE_ANSWER, G::kQuizzer);
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(answered(standin::kCmdGetQuestion, 1));
+    for (CSprite* button : q->m_pAnswerButtons)
+        EXPECT_NE(button, nullptr) << "an object without actions still copies";
+    EXPECT_EQ(q->m_pBeautyFigure, nullptr);
+    queue(standin::answerReply(true, G::kQuizzerFavour + 5, G::question(3, 4, 3)));
+    q->selAnswer(2);
+    ASSERT_TRUE(answered(standin::kCmdAnswer, 1));
+    ASSERT_TRUE(screen.tickWithin(500, [&] { return q->m_nInputLockCount == 0 && q->m_nNextQuestionDelay > 0; }));
+    screen.tick(52);
+    EXPECT_EQ(textOf(q->m_pQuestionText), "[meta fontSize=\"20\" fontColor=\"4294967295\" /]问题3");
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"studio scene 183 has no layout element 3 on layer 0", "studio scene 183 has no layout element 18 on layer 0",
+          "studio scene 183 has no layout element 22 on layer 0", "studio scene 183 has no sprite of type 5",
+          "studio scene 184 has no layout element 15 on layer 0", "studio sprite 1008 has no action 0",
+          "studio sprite 566 has no action 12", "studio sprite 725 has no action 2"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 } // namespace
