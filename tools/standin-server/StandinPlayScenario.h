@@ -165,7 +165,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // stage (tag 1) on every fight stage, the elite chest (46) playEliteChestReply().
 // The cultivation and the own generals (StandinCultivationScenario.h): the
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
-// keyed by general outside the teams.
+// keyed by general outside the teams. The beauty screens' answers follow
+// (StandinBeautyHallScenario.h, StandinMeetBeautyScenario.h,
+// StandinBeautyInteractScenario.h, StandinBeautyGamesScenario.h).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 
