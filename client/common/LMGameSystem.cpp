@@ -30,6 +30,7 @@
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
 #include "SdkBridge.h"
+#include "ShopScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -78,6 +79,7 @@ LMGameSystem::LMGameSystem()
     registerEquipScenes();
     registerBeautyScenes();
     registerInheritScenes();
+    registerShopScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -13,6 +13,7 @@
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinEquipStoreScenario.h"
 #include "StandinBagScenario.h"
 #include "StandinOutfitScenario.h"
@@ -27,6 +28,7 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinBeautyGamesScenario.h"
+#include "StandinRecruitScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -338,6 +340,8 @@ ORVL::TConfData playConfData() {
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
     addPlayBeautyGamesConf(out);
+    addPlayRecruitConf(out);
+    addPlayForgeBoxingConf(out);
     return out;
 }
 
@@ -399,6 +403,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
     addPlayBeautyGamesPlayer(profile, login);
+    addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
+    addPlayForgeBoxingPlayer(login);
     return out;
 }
 
@@ -758,6 +764,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The drinking game's throws in turn and the quiz's questions and answers.
     for (const ScenarioEntry& e : playBeautyGamesReplies(game.profile.profileDb))
+        out.push_back(e);
+    // The recruit draw's: the four draws and the init query.
+    for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // Forging keyed by piece and both boxings.
+    for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
         out.push_back(e);
     return out;
 }

@@ -91,7 +91,9 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // map is 17) and items, the daily reset on the server time's day, beauty 1001 won and neither guide beauty (1041, 1008)
 // met, a team of three led by the own hero with a beauty at slot 1, arena guide step 14, 3 stamina overflowed offline,
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable;
-// the cultivation's items and two generals outside the teams (StandinCultivationScenario.h).
+// the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the recruit draw's
+// items and lottery entries (StandinRecruitScenario.h); the forging materials and four generals owning forgeable
+// pieces (StandinForgeBoxingScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
@@ -165,9 +167,12 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // stage (tag 1) on every fight stage, the elite chest (46) playEliteChestReply().
 // The cultivation and the own generals (StandinCultivationScenario.h): the
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
-// keyed by general outside the teams. The beauty screens' answers follow
-// (StandinBeautyHallScenario.h, StandinMeetBeautyScenario.h,
-// StandinBeautyInteractScenario.h, StandinBeautyGamesScenario.h).
+// keyed by general outside the teams. The recruit draw (StandinRecruitScenario.h):
+// the draws 209 to 212 and the init query 214. Forging and charm boxing
+// (StandinForgeBoxingScenario.h): the forge (216) keyed by piece, the boxings
+// (234, 235). The beauty screens' answers follow (StandinBeautyHallScenario.h,
+// StandinMeetBeautyScenario.h, StandinBeautyInteractScenario.h,
+// StandinBeautyGamesScenario.h).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -28,6 +28,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinForgeBoxingScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
@@ -40,12 +41,14 @@
 #include "StandinBeautyGamesScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
+#include "StandinRecruitScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
+#include "TextUtil.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
 #include "raw_client.h"
@@ -412,6 +415,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
     std::vector<int32_t> keyedChnlPoints;
     std::set<std::pair<uint32_t, int32_t>> keyedInteract;
+    std::set<int32_t> keyedForges;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -522,6 +526,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                     ask.beautyId = static_cast<int16_t>(mapId);
                     request = taf::jceBytes(ask);
                 }
+            } else if (e.cmd == standin::kForgeCommand) {
+                // The forge by piece (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedForges.insert(mapId);
+                ORVL::TForgeEquipParamIn forge;
+                forge.equipId = mapId;
+                request = taf::jceBytes(forge);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -546,8 +557,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44}),
+                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235}),
               cmds);
+    std::set<int32_t> forgeable;
+    for (const auto& pieces : standin::kPlayForgePieces)
+        forgeable.insert(std::begin(pieces), std::end(pieces));
+    EXPECT_EQ(forgeable, keyedForges) << "a forge of every piece the forging generals own";
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
         for (const ORVL::TEquipmentDb& piece : pieces)
@@ -597,15 +612,22 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         {219, standin::kPlayStarGeneral},
         {16, standin::kPlayInheritGiver}, {16, standin::kPlayInheritReceiver}, {16, standin::kPlayInheritTooHigh},
         {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
-    EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    std::set<std::pair<uint32_t, int32_t>> rosterWithForgers = roster;
+    for (int16_t general : standin::kPlayForgeGenerals) {
+        rosterWithForgers.insert({16, general});
+        rosterWithForgers.insert({208, general});
+    }
+    EXPECT_EQ(rosterWithForgers, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     const std::set<std::pair<uint32_t, int32_t>> interact = {
         {33, 1005}, {33, 1006}, {33, 1009}, {35, standin::kPlayHallMetFull}, {85, standin::kPlayHallMetFull},
         {85, 1005}, {85, 1006}, {85, 1009}};
     EXPECT_EQ(interact, keyedInteract) << "flowers below the maximum, intimacy at it, a fight with every pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
-    for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
-                            standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}) {
+    std::vector<int32_t> outside = {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
+                                    standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh};
+    outside.insert(outside.end(), std::begin(standin::kPlayForgeGenerals), std::end(standin::kPlayForgeGenerals));
+    for (int32_t general : outside) {
         for (int32_t slot = 1; slot <= 4; ++slot)
             slots.insert({general, slot});
         for (int32_t slot = 1; slot <= 5; ++slot)
@@ -1950,6 +1972,131 @@ TEST(StandinBeautyInteractScenario, PlayHoldsTheScreenAndAnswersItsCommandsByThe
     EXPECT_EQ(5, decoded<ORVL::TUseResumeEnergyItemParamOut>(answers[3].reply.data).restored);
     // A refusal still decodes: the handlers apply its change notice.
     EXPECT_NO_THROW(decoded<ORVL::TMakeLoveWithBeautyParamOut>(answers[4].reply.data));
+}
+
+// "play"'s recruit draw as the draw screen reads it: a free recruit ready by
+// the model's own rule, the paid tiers cooling, the keys in every zone, the
+// items and the boxing item's sale row; and its answers to the four draws and
+// the init query.
+TEST(StandinRecruitScenario, PlayHoldsAReadyFreeRecruitAndAnswersTheDrawsWithGenerals) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = profile;
+    data.m_llServerTimeOffset = game.serverTime - static_cast<int64_t>(appGetCurTime() / 1000);
+
+    const auto& acts = profile.lotteryActs;
+    ASSERT_EQ(1u, acts.count(60005));
+    EXPECT_LT(acts.at(60005).freeUsed, standin::kPlayRecruitFreeTimes);
+    EXPECT_LE(acts.at(60005).lastDrawTime + standin::kPlayRecruitFreeInterval, game.serverTime);
+    EXPECT_EQ(standin::kPlayTenKDraws, acts.at(60007).guaranteeCount);
+    for (int32_t paid : {60006, 60007})
+        EXPECT_GT(acts.at(paid).lastDrawTime + 7200, game.serverTime) << paid << " cools";
+    EXPECT_TRUE(data.checkRandomSoul()) << "the home's shop dot reads the free recruit as ready";
+    EXPECT_EQ(0, profile.lotterySoulInited) << "showing the draw asks for the init query";
+    for (const auto& zone : conf.commConfByZone)
+        EXPECT_EQ(std::to_string(standin::kPlayRecruitFreeTimes), zone.second.at("lottery_soul_cd_free_times"));
+    EXPECT_EQ(standin::kPlayLetters, data.getItemCount(47));
+    EXPECT_EQ(standin::kPlaySecondCurrency, data.getItemCount(57));
+    EXPECT_EQ(standin::kPlayBoxingItems, data.getItemCount(55));
+    EXPECT_EQ(standin::kPlayBoxingSaleId, data.getSaleId(55, 1));
+    for (int16_t species : standin::kPlayDrawSpecies)
+        EXPECT_EQ(1u, conf.speciesInfos.count(species)) << species;
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const struct {
+        uint32_t cmd;
+        size_t generals;
+    } draws[] = {{209, 1}, {210, 1}, {211, 1}, {212, 3}};
+    for (const auto& d : draws) {
+        SCOPED_TRACE(d.cmd);
+        ASSERT_TRUE(s.take(d.cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TTenLotterySoulParamOut>(r.data);
+        ASSERT_EQ(d.generals, out.itemChanges.size());
+        for (size_t i = 0; i < d.generals; ++i) {
+            EXPECT_EQ(1, out.itemChanges[i].aux0);
+            EXPECT_EQ(20000 + standin::kPlayDrawSpecies[d.generals == 1 ? 0 : i], out.itemChanges[i].itemId);
+        }
+    }
+    ASSERT_TRUE(s.take(214, r));
+    EXPECT_EQ(0, r.status);
+    std::map<int32_t, ORVL::TLotteryActDb> map;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(map, 0, true);
+    ASSERT_EQ(acts.size(), map.size());
+    for (const auto& [key, entry] : acts)
+        EXPECT_EQ(taf::jceBytes(entry), taf::jceBytes(map.at(key))) << key;
+}
+
+TEST(StandinForgeBoxingScenario, PlayHoldsTheMaterialsAndForgersAndAnswersTheForgeAndBothBoxings) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TConfData conf = standin::playConfData();
+    for (int32_t item : {50, 51, 52})
+        EXPECT_EQ(standin::kPlayForgeMaterials, login.items.at(item)) << item;
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = game.profile.profileDb;
+    std::set<int32_t> qualities;
+    for (int16_t id : standin::kPlayForgeGenerals) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(1u, login.generals.count(id));
+        EXPECT_EQ(0, login.generals.at(id).teamPos) << "outside the teams";
+        const std::vector<int32_t> pieces = data.getMyEquipId(id);
+        ASSERT_EQ(3u, pieces.size()) << "a weapon, an armour and boots";
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const ORVL::TEquipmentCF& row = conf.equipments.at(pieces[i]);
+            EXPECT_EQ(static_cast<int32_t>(i) + 1, row.posType);
+            EXPECT_GT(row.quality, 3);
+            qualities.insert(row.quality);
+            EXPECT_EQ(50, row.forgeItemId1);
+            EXPECT_EQ(row.quality == 4 ? 51 : 52, row.forgeItemId2);
+        }
+    }
+    EXPECT_EQ((std::set<int32_t>{4, 5}), qualities);
+    tessel::ConfigManager config(&data, nullptr);
+    EXPECT_EQ(standin::kPlayRuhuaCost, tessel::TextUtil::strToInt(config.getCommConf("ruhua_box_cost")));
+    EXPECT_EQ(standin::kPlayQiuxiangCost, tessel::TextUtil::strToInt(config.getCommConf("qiuxiang_box_cost")));
+    EXPECT_EQ(std::to_string(standin::kPlayRuhuaCharm), config.getCommConf("ruhua_box_getlover"));
+    EXPECT_EQ(std::to_string(standin::kPlayQiuxiangCharm), config.getCommConf("qiuxiang_box_getlover"));
+    EXPECT_TRUE(data.checkEquipOpen()) << "the forging tab is offered";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TForgeEquipParamIn forge;
+    forge.equipId = standin::kPlayForgePieces[0][2];
+    std::string request = taf::jceBytes(forge);
+    ASSERT_TRUE(s.take(standin::kForgeCommand, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto forged = decoded<ORVL::TForgeEquipParamOut>(r.data);
+    const auto& counts = forged.notify.changes.at(2);
+    EXPECT_EQ(std::to_string(standin::kPlayForgeMaterials - standin::kPlayForgeCommonCost), counts.at(50));
+    EXPECT_EQ(std::to_string(standin::kPlayForgeMaterials - standin::kPlayForgeSpecialCost), counts.at(51));
+    EXPECT_EQ(0u, counts.count(52)) << "a quality-4 piece takes no 52";
+
+    for (uint32_t cmd : {standin::kBoxingCommand, standin::kBoxingByItemCommand}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto boxed = decoded<ORVL::TUpgradeMLByRuhuaParamOut>(r.data);
+        EXPECT_EQ(standin::kPlayBoxingGain, boxed.aux4);
+        EXPECT_EQ(0, boxed.aux5);
+        EXPECT_EQ(game.profile.profileDb.charmExp + standin::kPlayBoxingGain, boxed.profile.profileDb.charmExp);
+        EXPECT_EQ(game.profile.profileDb.charmLvl, boxed.profile.profileDb.charmLvl);
+        EXPECT_EQ(cmd == standin::kBoxingByItemCommand ? 1 : 0, boxed.lotteryAct.freeLeft)
+            << "Ruhua's answer takes the day's free boxing";
+    }
 }
 
 // play's games: the drinking beauty with a cup limit and the quiz beauty, both

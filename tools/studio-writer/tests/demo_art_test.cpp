@@ -94,6 +94,12 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"profile bar", 8, {5}},
         {"owned general row", 254, {2, 8}},
         {"dismissal panel", 115, {2, 3, 4, 8}},
+        {"shop", 189, {4, 5}},
+        {"recruit draw", 202, {3, 4, 5, 6}},
+        {"forging", 204, {0, 1, 2, 4}},
+        {"forge picker", 461, {0}},
+        {"forge picker row", 466, {0}},
+        {"charm boxing", 205, {2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -108,8 +114,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // and the general panel's cultivate, change and take-down.
-    for (int sprite : {505, 1127, 13, 23, 1532}) {
+    // the general panel's cultivate, change and take-down, and the two boxings.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }

@@ -71,10 +71,11 @@ TEST(ScreenHarness, StartsTheRealRootOnTheGeneratedProjectAndTicksOnTheTestClock
     screen.tick(3);
     EXPECT_EQ(screen.now() - before, 3u * static_cast<uint64_t>(appGetTimePerFrame()));
 
-    screen.showScene(SCENE_SHOP);
+    // A screen no feature here builds, left as its placeholder.
+    screen.showScene(SCENE_CITY_INFO);
     std::vector<PlaceholderScene*> scenes = screen.findAll<PlaceholderScene>();
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0]->getSceneIndex(), SCENE_SHOP);
+    EXPECT_EQ(scenes[0]->getSceneIndex(), SCENE_CITY_INFO);
     EXPECT_EQ(screen.find<PlaceholderScene>(), screen.current());
 }
 

@@ -238,6 +238,11 @@ void ProtocolTransfer::addTask(std::string request, int cmd, bool showWaiting, b
     m_nRetryCount = 0;
 }
 
+void ProtocolTransfer::addTaskForWire(std::string request, int cmd, int wireCmd, bool showWaiting, bool silent) {
+    addTask(std::move(request), cmd, showWaiting, silent);
+    m_vTasks.back()->wireCmd = wireCmd;
+}
+
 CommData* ProtocolTransfer::commData() const {
     SceneHost* host = SceneManager::getHost();
     return host != nullptr ? host->getCommData() : nullptr;
@@ -409,7 +414,8 @@ void ProtocolTransfer::receiveReply() {
 bool ProtocolTransfer::answersTaskInFlight(const OrvlProtocol& reply) const {
     if (reply.stPacks.requestId == kAnyRequestId)
         return true;
-    return reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd == static_cast<uint32_t>(m_stCurTask.cmd);
+    const int32_t expected = m_stCurTask.wireCmd >= 0 ? m_stCurTask.wireCmd : m_stCurTask.cmd;
+    return reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd == static_cast<uint32_t>(expected);
 }
 
 void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {

@@ -23,6 +23,7 @@ class CommData;
 // One queued request.
 struct TTransTaskParam {
     int32_t cmd = -1;
+    int32_t wireCmd = -1;       // the command the frame carries when it is not cmd; its reply comes under it
     bool showWaiting = false;   // also allows the error dialog when the task fails
     bool silent = false;        // no event 12001 for this task
     SceneBase* scene = nullptr; // null: the current screen; cleared when the scene is deleted
@@ -104,6 +105,9 @@ public:
     void addTask(std::string request, int cmd, bool showWaiting, bool silent) override;
     void addTask(SceneBase* scene, std::string request, int cmd, bool showWaiting, bool silent);
     void addTask(std::string request, int cmd, bool showWaiting, bool silent, std::string url, int port);
+    // A request framed under wireCmd, queued under the task command cmd so that no
+    // scene takes its reply for its own (the background profile query: task 1, wire 111).
+    void addTaskForWire(std::string request, int cmd, int wireCmd, bool showWaiting, bool silent);
 
     virtual void handle();
 

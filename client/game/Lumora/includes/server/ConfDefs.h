@@ -1,7 +1,7 @@
-// Named values of the configuration rows: award types, item ids, equipment slots, guide
-// types, fixed text ids, building ids, the draw-state keys and the grade
-// colours. Shared by the configuration lookups and by every feature that reads
-// the rows.
+// Named values of the configuration rows: award types, equipment slots, guide
+// types, fixed text ids, building ids, the draw-state keys, the fixed item ids
+// and the grade colours. Shared by the configuration lookups and by every
+// feature that reads the rows.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +77,20 @@ const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
 
 // Item id of the red flower, given to beauties for favour.
 const int32_t ITEMID_REDFLOWER = 4;
+// Items with fixed ids (keys of TLoginDataOut.items, ids of TItemInfoCF).
+const int32_t ITEM_ROBBERY_TOKEN = 5;
+const int32_t ITEM_INSIGHT_PILL = 13;
+// Pays a recruit draw when no free one is ready.
+const int32_t ITEM_RECOMMEND_LETTER = 47;
+// Forging materials: 50 for every piece, 51 and 52 besides for qualities 4 and 5.
+const int32_t ITEM_FORGE_MATERIAL = 50;
+const int32_t ITEM_FORGE_MATERIAL_QUALITY4 = 51;
+const int32_t ITEM_FORGE_MATERIAL_QUALITY5 = 52;
+// Pays a charm boxing.
+const int32_t ITEM_BOXING = 55;
+// The second currency the profile bar shows beside the yuanbao; pays paid draws.
+const int32_t ITEM_SECOND_CURRENCY = 57;
+const int32_t ITEM_SILVER = 10000;
 
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;

@@ -11,15 +11,18 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
-#include "DrawLeast.h"
 #include "EquipInfoPanel.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
 #include "CElitePveLoadScene.h"
+#include "RandomBeauty.h"
+#include "RandomEquipNew.h"
 #include "RankLeast.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
+#include "SelEquipPanel.h"
+#include "SoulItem.h"
 #include "SoulMsg.h"
 #include "BeautyMsg.h"
 #include "StoryDialogPanel.h"
@@ -108,7 +111,7 @@ void ChuangDangItem::refreshFlag() {
         break;
     }
     case SUB_SCENE_RANDOM_BEAUTY:
-        due = RandomBeauty::checkRandomBeautyNeedTip() != 0;
+        due = RandomBeauty::checkRandomBeautyNeedTip();
         break;
     default:
         break;

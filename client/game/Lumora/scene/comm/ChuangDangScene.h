@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "DrawHost.h"
 #include "SceneBase.h"
 #include "StudioWindow.h"
 
@@ -53,7 +54,7 @@ public:
     CAction* m_pRedDot = nullptr;
 };
 
-class ChuangDangScene : public SceneBase {
+class ChuangDangScene : public SceneBase, public DrawHost {
 public:
     static const int kStudioScene = 234;
 
@@ -74,14 +75,15 @@ public:
     void setCurSubScene(int32_t index);
     SceneBase* getCurSubScene();
     void setState(ChuangDangItem* item);
-    void refershTabFlag();
+    void refershTabFlag() override;
     void clear();
     // The tab item of an index, or null for an index not offered or outside the tabs.
     ChuangDangItem* tabAt(int32_t index) const;
 
-    void showSelEquipPanel();
-    void hideSelEquipPanel();
-    void ShowEquipInfoAction(int32_t equipId);
+    // What forging and charm boxing ask of their host.
+    void showSelEquipPanel() override;
+    void hideSelEquipPanel() override;
+    void ShowEquipInfoAction(int32_t equipId) override;
     void sendRandomGeneralRequest(int32_t cmd, bool free);
 
     BaseList* m_pTabList = nullptr;

@@ -6,7 +6,6 @@
 #include "scene_base_fixture.h"
 
 #include "BeautyScene.h"
-#include "DrawLeast.h"
 #include "EventLeast.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"

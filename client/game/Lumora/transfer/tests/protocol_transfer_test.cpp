@@ -747,6 +747,34 @@ TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsFo
     }
 }
 
+// A request framed under one command and queued under another (the background
+// profile query: task 1, wire 111) is answered under its wire command: the reply
+// ends the task and reaches the scene under the task command, never a time-out.
+TEST_F(ProtocolTransferTest, ATaskQueuedUnderAnotherCommandTakesTheReplyOfItsWireCommand) {
+    transfer->addTaskForWire(standin_test::requestBody(111, 1, ""), 1, 111, false, false);
+    ASSERT_TRUE(pumpUntil([&] { return current->seen.size() == 1 && idle(); }));
+    EXPECT_EQ(dispatcher.calls, 1);
+    EXPECT_EQ(dispatcher.lastCmd, 1);
+    EXPECT_EQ(current->seen[0].cmd, 1);
+    EXPECT_EQ(current->seen[0].code, 0);
+    ASSERT_EQ(recorded(1), 1u);
+    EXPECT_EQ(server.requests()[0].cmd(), 111u);
+
+    // A reply under the task command itself answers nothing that went out.
+    Reply other;
+    other.fault = Fault::OtherCommand;
+    other.otherCmd = 1;
+    server.scenario().queueReply(111, other);
+    transfer->addTaskForWire(standin_test::requestBody(111, 2, ""), 1, 111, false, false);
+    std::string text;
+    ASSERT_TRUE(pumpUntil([&] { return (text += log()).find("|TASK_CMD|1\t|OTHER_COMMAND|") != std::string::npos; }));
+    EXPECT_TRUE(transfer->isBusy()) << "still waiting";
+    EXPECT_EQ(dispatcher.calls, 1);
+    FakeClock::advance(ProtocolTransfer::kTimeoutMs + 1);
+    transfer->handle();
+    EXPECT_FALSE(transfer->isBusy());
+}
+
 // The all-ones request id is not bound to the task's command: such a reply goes
 // on to the dispatcher, which takes it only for a command never requested.
 TEST_F(ProtocolTransferTest, AnAllOnesReplyUnderAnotherCommandStillReachesTheDispatcher) {

@@ -22,7 +22,6 @@
 #include "ConfAwards.h"
 #include "CPersonInfoPanel.h"
 #include "CommonGoToTipPanel.h"
-#include "DrawLeast.h"
 #include "EquipInfoPanel.h"
 #include "LeastForms.h"
 #include "List.h"
@@ -193,7 +192,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     plain(new tessel::SettingPanel(o));
     plain(new tessel::ExchangePanel(o));
     plain(new tessel::CWeekMonthPanel(project(), o));
-    plain(new tessel::SelEquipPanel(o));
     auto* package = new tessel::BagDetail(o);
     add(package, [package] { package->show(tessel::confPacket(1001, {{61, 2}}), 1); });
 

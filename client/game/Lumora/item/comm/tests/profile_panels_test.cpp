@@ -8,11 +8,13 @@
 #include "CActionLayer.h"
 #include "CPersonInfoPanel.h"
 #include "CScene.h"
+#include "ChuangDangScene.h"
 #include "NumberEffects.h"
 #include "ConfigManager.h"
 #include "NotificationCenter.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
+#include "RandomBeauty.h"
 #include "SceneManager.h"
 #include "UserProfileBar.h"
 
@@ -224,14 +226,12 @@ TEST_F(Profile, TheCharmButtonWaitsForItsLevel) {
     data->m_stProfile.avatarLvl = 30;
     tapIn(panel, panel->getScene()->GetSprite(2));
     screen.tick(2);
-    // The adventure hub on its charm-boxing tab, whose sub-scene got the parameters.
-    ASSERT_NE(screen.currentScene(tessel::SCENE_CHUANG_DANG), nullptr);
-    auto* boxing = screen.find<tessel::LeastSubScene>(screen.current());
-    ASSERT_NE(boxing, nullptr);
-    EXPECT_EQ(boxing->getClassName(), "RandomBeauty");
-    ASSERT_FALSE(boxing->m_vShownParas.empty());
-    EXPECT_EQ(boxing->m_vShownParas.back().arg2, 6);
-    EXPECT_EQ(boxing->m_vShownParas.back().arg, 0);
+    // The adventure hub on its charm-boxing tab.
+    auto* hub = screen.currentScene<tessel::ChuangDangScene>(tessel::SCENE_CHUANG_DANG);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->m_nCurTab, tessel::SUB_SCENE_RANDOM_BEAUTY);
+    EXPECT_NE(dynamic_cast<tessel::RandomBeauty*>(hub->getCurSubScene()), nullptr);
+    EXPECT_TRUE(hub->getCurSubScene()->isVisible());
 }
 
 TEST_F(Profile, ThePanelsVipButtonOpensTheVipScreenWithoutParameters) {

@@ -75,7 +75,7 @@ protected:
     }
     // A hall built anew (the scene manager drops the old one).
     BeautyScene* rebuildHall(const TScenePara* para = nullptr) {
-        showAfresh(SCENE_SHOP, nullptr, false);
+        showAfresh(kNeutralScene, nullptr, false);
         SceneManager::getInstance()->clearScene(SCENE_BEAUTY);
         return showHall(para);
     }

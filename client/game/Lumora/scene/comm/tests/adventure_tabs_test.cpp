@@ -10,8 +10,8 @@
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
 #include "ConfBuilder.h"
-#include "DrawLeast.h"
 #include "OpenBoxRetPanel.h"
+#include "RandomBeauty.h"
 #include "CElitePveLoadScene.h"
 #include "RankLeast.h"
 #include "SoulMsg.h"
@@ -114,12 +114,11 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     // Left on tab 6, the hub comes back on tab 6 without parameters.
     para.arg2 = 6;
     hub = showHub(&para, false);
-    EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
-    screen.showScene(SCENE_SHOP);
+    EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
+    screen.showScene(kNeutralScene);
     screen.tick();
     hub = showHub(nullptr, false);
-    ASSERT_NE(sub(hub), nullptr);
-    EXPECT_EQ(sub(hub)->getClassName(), "RandomBeauty");
+    EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
     EXPECT_EQ(hub->m_nDefaultTab, 6);
 
     // A box result shown on the hub for a sub-scene closes by its sprites 2 and 6.

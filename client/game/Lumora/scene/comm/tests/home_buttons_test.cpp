@@ -57,8 +57,9 @@ struct Expect {
 };
 
 TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
-    // The formation keeps its placeholder in this process: its own tests check the real scene.
+    // The formation and the shop keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
+    SceneRegistry::registerScene(SCENE_SHOP, {});
     ASSERT_NE(enterHome(), nullptr);
     data()->m_stConfData.pveMaps[5].name = "落霞镇";
     data()->m_stConfData.pveMaps[7].name = "青城山";

@@ -376,8 +376,7 @@ TEST_F(HomeRequestsTest, AFailedRequestHidesTheWaitingDialogAndTheHomeTakesTapsA
         EXPECT_EQ(h->m_pOkDialog, nullptr);
         tapSprite(h, 0); // the shop button
         screen.tick();
-        ASSERT_NE(placeholder(), nullptr) << "the home took the tap";
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
+        EXPECT_NE(screen.currentScene(SCENE_SHOP), nullptr) << "the home took the tap";
         showAfresh(SCENE_HOME, nullptr, true);
         h = home();
         ASSERT_NE(h, nullptr);

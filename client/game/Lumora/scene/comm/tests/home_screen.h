@@ -83,11 +83,15 @@ protected:
         return home();
     }
     CNewHomeScene* home() { return screen.currentScene<CNewHomeScene>(SCENE_HOME); }
+    // A screen of a feature these tests never build, left as its placeholder: a
+    // showing that only has to leave the screen on show lands there, starting
+    // nothing of its own.
+    static constexpr ESceneIndex kNeutralScene = SCENE_CITY_INFO;
     // Shows a scene afresh: the screen on show is left first (for a scene already on
     // show the manager runs no second show), without touching the history.
     void showAfresh(ESceneIndex index, const TScenePara* para, bool push) {
         if (screen.current() == SceneManager::getInstance()->getScene(index)) {
-            screen.showScene(SCENE_SHOP, nullptr, false);
+            screen.showScene(kNeutralScene, nullptr, false);
             screen.tick();
         }
         screen.showScene(index, para, push);

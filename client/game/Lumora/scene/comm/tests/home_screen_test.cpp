@@ -161,7 +161,7 @@ TEST_F(HomeScreenTest, ShowAndHideShowAndHideTheSdkFloatingButton) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(sdk.count("showFloatSprite"), 1);
-    screen.showScene(SCENE_SHOP);
+    screen.showScene(kNeutralScene);
     screen.tick();
     EXPECT_EQ(sdk.count("hideFloatSprite"), 1);
     ASSERT_NE(placeholder(), nullptr);

@@ -4,6 +4,9 @@
 // map guide, the story gate of mode 11 and the story ends by mode and tag 3;
 // the first-visit panels closed by taps outside them.
 #include "home_screen.h"
+
+#include "RandomGeneralNew.h"
+#include "ShopScene.h"
 #include "WorldMapScene.h"
 
 #include "SceneRegistry.h"
@@ -266,6 +269,15 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
         }
         if (c.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene(SCENE_CHUANG_DANG), nullptr) << name;
+            EXPECT_EQ(history().back() == c.scene, c.push) << name;
+            continue;
+        }
+        if (c.scene == SCENE_SHOP) {
+            // The least shop on the tab asked for.
+            auto* shop = screen.currentScene<ShopScene>(SCENE_SHOP);
+            ASSERT_NE(shop, nullptr) << name;
+            EXPECT_EQ(shop->m_nShownTab, c.arg) << name;
+            EXPECT_TRUE(shop->m_pRecruitPanel->isVisible()) << name;
             EXPECT_EQ(history().back() == c.scene, c.push) << name;
             continue;
         }

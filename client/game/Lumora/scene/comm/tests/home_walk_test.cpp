@@ -6,7 +6,8 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag, the world map and the beauty hall on their real scenes),
+// (the bag, the world map and the beauty hall on their real scenes, the shop on
+// its least form's recruit tab),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -29,7 +30,11 @@
 #include "MyBagScene.h"
 #include "Page.h"
 #include "PetGroupViewScene.h"
+#include "RandomBeauty.h"
+#include "RandomEquipNew.h"
 #include "ShellPanels.h"
+#include "RandomGeneralNew.h"
+#include "ShopScene.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
 
@@ -212,6 +217,15 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(topPopup(h), row.want.popup);
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+        } else if (row.want.scene == SCENE_SHOP) {
+            // The least shop on the recruit tab, pushed; the draw's init query (214) goes without the indicator.
+            auto* shop = screen.currentScene<ShopScene>(SCENE_SHOP);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->m_nShownTab, ShopScene::kRecruitTab);
+            EXPECT_TRUE(shop->m_pRecruitPanel->isVisible());
+            EXPECT_EQ(history().back(), SCENE_SHOP);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            EXPECT_EQ(shop->m_pWaitingDialog, nullptr);
         } else if (row.want.scene == SCENE_MY_BAG) {
             // The real bag, pushed on the history, returning to the home.
             auto* bag = screen.currentScene<MyBagScene>(SCENE_MY_BAG);
@@ -302,6 +316,10 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         screen.tick();
         if (tab == SUB_SCENE_ELITE_PVE) {
             EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_RANDOM_EQUIP) {
+            EXPECT_NE(dynamic_cast<RandomEquipNew*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_RANDOM_BEAUTY) {
+            EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
         } else {
             auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
             ASSERT_NE(sub, nullptr);

@@ -239,6 +239,8 @@ TEST_F(BagScreenTest, AUseSendsTheItemAndItsReplyShowsTheGainOrTheAwards) {
 // closes every pop-up and shows the server's text on the no-box pop-up, whose
 // shop button opens the sale entry of the missing item, or only closes.
 TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
+    // The shop keeps its placeholder in this process, so its parameters are read; its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_SHOP, {});
     ASSERT_TRUE(enterBag());
     MyBagScene* b = showBag();
     ASSERT_NE(b, nullptr);

@@ -126,11 +126,12 @@ TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) 
 }
 
 TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) {
-    // The formation, the cultivation and the meet screen keep their placeholders in this process: their own
-    // tests check the real scenes.
+    // The formation, the cultivation, the meet screen and the shop keep their placeholders in this process:
+    // their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_PET_OPT, {});
     SceneRegistry::registerScene(SCENE_PONY_ROLL, {});
+    SceneRegistry::registerScene(SCENE_SHOP, {});
     std::string message;
     EXPECT_FALSE(CFightPveFailedPanel::checkFunctionOpen(ABILITY_LEAGUE_ART, message, nullptr));
     EXPECT_EQ(message, "镖局等级达到20级开启");

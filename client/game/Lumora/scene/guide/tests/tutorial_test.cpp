@@ -266,7 +266,7 @@ TEST_F(OpeningTest, TheOpeningsActionStepsRolePanelAndReplies) {
     // Step 3, the video: codes 1, 3, 4 and 5 change nothing; 0, 2 and 6 start the
     // music and open the role panel with the video's stage.
     // Shown without a tick: the missing video's end comes on the next one.
-    screen.showScene(SCENE_SHOP, nullptr, false);
+    screen.showScene(kNeutralScene, nullptr, false);
     screen.tick();
     profile.guideId = 2;
     testing::internal::CaptureStderr();

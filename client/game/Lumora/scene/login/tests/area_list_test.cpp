@@ -111,7 +111,8 @@ TEST_F(AreaListTest, RecentSlotsFollowTheProfilePositions) {
             EXPECT_EQ(slotZone(scene, slot), c.slots[static_cast<size_t>(slot)]) << "slot " << slot + 1;
         }
         EXPECT_EQ(rows(scene).size(), 2u);
-        screen.showScene(SCENE_SHOP);
+        // Away to a screen no feature here builds.
+        screen.showScene(SCENE_CITY_INFO);
         screen.tick();
         for (LoginAreaItem* item : scene->m_pRecentItems) {
             EXPECT_FALSE(item->isVisible()) << "hidden with the screen";
@@ -228,7 +229,7 @@ TEST_F(AreaListTest, ALongZoneNameStaysOnOneLineInsideItsCell) {
     LoginAreaListScene* scene = nullptr;
     auto frameWith = [&](const std::string& name) {
         if (scene != nullptr) { // away first, so the next show rebuilds the list
-            screen.showScene(SCENE_SHOP);
+            screen.showScene(SCENE_CITY_INFO);
             screen.tick();
         }
         scene = loginAndShow({zone(1, name.c_str()), zone(2, "乙"), zone(3, "丙"), zone(4, "丁")}, {});

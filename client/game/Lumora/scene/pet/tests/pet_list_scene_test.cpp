@@ -419,7 +419,7 @@ TEST_F(RosterTest, RepliesLeadToTheFormationOrStay) {
         general(replaced).general.level = c.slotLevel;
         general(R::kClassGeneral).general.level = c.chosenLevel;
         // A screen pushed before, so that the formation's push shows in the history.
-        screen.showScene(SCENE_SHOP, nullptr, true);
+        screen.showScene(kNeutralScene, nullptr, true);
         screen.tick();
         openRoster(2, replaced, c.mode, &floor);
         if (c.mode == 0) {

@@ -55,7 +55,7 @@ protected:
     // the new one is made.
     CElitePveScene* showElite(const TScenePara* para = nullptr) {
         if (dynamic_cast<CElitePveScene*>(screen.current()) != nullptr) {
-            screen.showScene(SCENE_SHOP, nullptr, false);
+            screen.showScene(kNeutralScene, nullptr, false);
             screen.tick();
         }
         SceneManager::getInstance()->clearScene(SCENE_ELITE_PVE);

@@ -104,7 +104,7 @@ TEST_F(EliteScreenTest, TopValuesAreRefreshedOnShowAndReplies) {
     EXPECT_STREQ(e->m_pStrengthLabel->getString(), "42");
 
     data()->m_stProfile.strength = 40;
-    screen.showScene(SCENE_SHOP, nullptr, false);
+    screen.showScene(kNeutralScene, nullptr, false);
     screen.tick();
     screen.showScene(SCENE_ELITE_PVE, nullptr, true);
     screen.tick();

@@ -334,7 +334,7 @@ TEST_F(MapTreasureTest, TheChapterIsKeptAcrossShowingsAndSceneObjects) {
     EXPECT_EQ(CMapTreasureScene::m_WorldMapID, 3);
     EXPECT_NE(marker(t, 16), nullptr);
     EXPECT_EQ(t->m_pSectionTitle->GetSubIndex(), 2);
-    showAfresh(SCENE_SHOP, nullptr, false);
+    showAfresh(kNeutralScene, nullptr, false);
     SceneManager::getInstance()->clearScene(SCENE_MAP_TREASURE);
     t = showTreasure(-1);
     ASSERT_NE(t, nullptr);

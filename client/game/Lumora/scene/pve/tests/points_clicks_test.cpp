@@ -431,7 +431,7 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             << "progress not above tag 3: no preview";
         r->showAddVitPanel();
         EXPECT_GT(r->getPopComponentsCount(), 0);
-        screen.showScene(SCENE_SHOP, nullptr, false);
+        screen.showScene(kNeutralScene, nullptr, false);
         screen.tick();
         EXPECT_EQ(r->getPopComponentsCount(), 0) << "leaving the road removes every pop-up";
         r = showRoad(17);

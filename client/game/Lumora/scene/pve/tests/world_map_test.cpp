@@ -322,7 +322,7 @@ TEST_F(WorldMapTest, TheCompletionAnimationLocksInputAndEndsWithTheMarkerAndStor
         freshUpTo(2);
         WorldMapScene* w = showWorldMap(1, 0, 0);
         ASSERT_NE(w->m_pCompleteAni, nullptr);
-        screen.showScene(SCENE_SHOP, nullptr, false);
+        screen.showScene(kNeutralScene, nullptr, false);
         screen.tick();
         EXPECT_EQ(w->m_pCompleteAni, nullptr);
         screen.tick(3);
