@@ -319,6 +319,66 @@ TEST(StandinScenarioWriter, SessionAnswersGoOnlyToTheirTokensFrames) {
     EXPECT_NE(std::string::npos, error.find("token")) << error;
 }
 
+// A cycle answers in turn and starts over, after the answer set before it; a
+// keyed cycle turns only for its key; one-shots still go first. The JSON carries
+// it alike, and neither form takes a cycling one-shot.
+TEST(StandinScenarioWriter, ACycleAnswersInTurnAfterTheAnswerSetBeforeIt) {
+    ORVL::TComposeBeautyParamIn a, b;
+    a.beautyId = 1002;
+    b.beautyId = 1005;
+    const std::string forA = taf::jceBytes(a), forB = taf::jceBytes(b);
+    const std::vector<ScenarioEntry> entries = {
+        entry(43, 0, "hall"),
+        standin::inCycle(entry(43, 0, "second")),
+        standin::inCycle(entry(43, 7, "third")),
+        standin::keyedBy(1, "1002", entry(42, 0, "a hall")),
+        standin::inCycle(standin::keyedBy(1, "1002", entry(42, 0, "a second"))),
+        standin::inCycle(standin::keyedBy(1, "1005", entry(42, 0, "b only"))),
+        entry(42, 0, "plain"),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s first"))),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s second"))),
+    };
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(43, 0, "hall")}).find("cycle"));
+    Scenario fromJson, fromEntries;
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    standin::addEntries(fromEntries, entries);
+    for (Scenario* s : {&fromJson, &fromEntries}) {
+        Reply r;
+        for (const char* want : {"hall", "second", "third", "hall", "second"}) {
+            ASSERT_TRUE(s->take(43, r));
+            EXPECT_EQ(want, r.data);
+        }
+        s->queueReply(43, Reply{0, "once"});
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("once", r.data);
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("third", r.data) << "a one-shot does not turn the cycle";
+        EXPECT_EQ(7, r.status);
+        for (const char* want : {"a hall", "a second", "a hall"}) {
+            ASSERT_TRUE(s->take(42, "", &forA, r));
+            EXPECT_EQ(want, r.data);
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(s->take(42, "", &forB, r));
+            EXPECT_EQ("b only", r.data);
+            ASSERT_TRUE(s->take(42, r));
+            EXPECT_EQ("plain", r.data);
+        }
+        for (const char* want : {"s first", "s second", "s first"}) {
+            ASSERT_TRUE(s->take(44, "s", r));
+            EXPECT_EQ(want, r.data);
+        }
+        EXPECT_FALSE(s->take(44, "other", r)) << "no plain answer to 44";
+    }
+    EXPECT_THROW(standin::scenarioJson({standin::inCycle(entry(43, 0, "", Fault::None, 0, true))}),
+                 std::invalid_argument);
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": true, \"once\": true}]}", error));
+    EXPECT_NE(std::string::npos, error.find("cycle")) << error;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": 1}]}", error));
+}
+
 TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_THROW(standin::scenarioJson({entry(2, 0, ""), entry(2, 65536, "")}), std::invalid_argument);
     EXPECT_THROW(standin::scenarioJson({entry(2, -32769, "")}), std::invalid_argument);
