@@ -4,6 +4,7 @@
 #include "BeautyScene.h"
 #include "CharmPanelMaker.h"
 #include "CharmUpdatePanel.h"
+#include "CourtyardScene.h"
 #include "InteractScene.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
@@ -29,6 +30,7 @@ void registerBeautyScenes() {
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
     SceneRegistry::registerScene(SCENE_PONY_ROLL, [](CProject* project) { return new PonyRollScene(project); });
     SceneRegistry::registerScene(SCENE_INTERACT, [](CProject* project) { return new InteractScene(project); });
+    SceneRegistry::registerScene(SCENE_COURTYARD, [](CProject* project) { return new CourtyardScene(project); });
 }
 
 } // namespace tessel
