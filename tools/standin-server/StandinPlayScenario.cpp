@@ -27,6 +27,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
 
 #include <algorithm>
@@ -338,6 +339,7 @@ ORVL::TConfData playConfData() {
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
+    addPlayCourtyardConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
     return out;
@@ -400,6 +402,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
+    addPlayCourtyardPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     return out;
@@ -758,6 +761,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
     for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The courtyard's: 42, 43 and 44 in turn through award types, each after the hall's answer.
+    for (const ScenarioEntry& e : playCourtyardReplies(conf, game.profile.profileDb, game.loginData))
         out.push_back(e);
     // The recruit draw's: the four draws and the init query.
     for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))

@@ -38,6 +38,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -476,6 +477,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     std::set<int32_t> keyedForges;
     for (const ScenarioEntry& e : standin::playScenario()) {
+        // A cycle's later answers come after the answer its command gives first (the courtyard's test).
+        if (e.cycle)
+            continue;
         Reply r;
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
@@ -1833,6 +1837,109 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     is.read(after.m_stDataNotify, 0, true);
     after.updateLocalDataBuffer();
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
+}
+
+TEST(StandinCourtyardScenario, PlayHoldsTheCourtyardAndCyclesItsAnswersAfterTheHalls) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+    data.updateEquipStore(login.equipStore);
+
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.beautyArrays.size());
+    for (size_t i = 0; i < conf.beautyArrays.size(); ++i)
+        EXPECT_EQ(static_cast<int16_t>(i), conf.beautyArrays[i].level);
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.arrayLvlAwards.size());
+    for (const auto& [level, rows] : conf.arrayLvlAwards) {
+        std::set<std::pair<int32_t, int32_t>> kinds;
+        for (const auto& row : rows)
+            kinds.insert({row.type, row.id});
+        EXPECT_LT(kinds.size(), rows.size()) << "level " << level << " has rows to merge";
+    }
+    EXPECT_EQ(standin::kPlayWarmthLevel, profile.arrayLvl);
+    EXPECT_EQ(standin::kPlayWarmthValue, profile.passionPoints);
+    EXPECT_GT(conf.beautyArrays.at(standin::kPlayWarmthLevel).expNeeded, profile.passionPoints);
+    // Cards of every kind: opened and closed plates of pursued beauties, a pursued one
+    // without a row (closed) and configured ones not pursued (locked).
+    std::set<int16_t> plateStates;
+    for (const auto& plate : profile.plate.plates)
+        if (login.beauties.count(plate.beautyId) && login.beauties.at(plate.beautyId).beauty.state >= 2)
+            plateStates.insert(plate.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2}), plateStates);
+    bool rowless = false, locked = false;
+    for (const auto& entry : conf.beauties) {
+        const int16_t id = entry.first;
+        if (entry.second.listRank <= 0)
+            continue;
+        const bool pursued = login.beauties.count(id) && login.beauties.at(id).beauty.state >= 2;
+        const bool hasRow = std::any_of(profile.plate.plates.begin(), profile.plate.plates.end(),
+                                        [&](const ORVL::TBeautyPlate& p) { return p.beautyId == id; });
+        rowless = rowless || (pursued && !hasRow);
+        locked = locked || !pursued;
+    }
+    EXPECT_TRUE(rowless);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(data.isEquipFull()) << data.m_vEquipStore.size() << " pieces stored";
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_EQ(standin::kPlayVipLevel, profile.vip.vipLvl) << "play's own VIP level";
+    EXPECT_TRUE(data.checkVipPrivilege(2, need, message, value)) << message;
+    data.m_stProfile.vip.vipLvl = standin::kPlayOpenAllVip - 1;
+    EXPECT_FALSE(data.checkVipPrivilege(2, need, message, value));
+    EXPECT_EQ(standin::kPlayOpenAllVip, need);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const std::vector<int32_t> cycle = {1, 2, 7, 9, 1};
+    ORVL::TComposeBeautyParamIn open;
+    open.beautyId = standin::kPlayHallUnopened[1];
+    const std::string request = taf::jceBytes(open);
+    for (const char* how : {"keyed", "standing"}) {
+        SCOPED_TRACE(how);
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            ASSERT_TRUE(std::string(how) == "keyed" ? s.take(42, "", &request, r) : s.take(42, r));
+            EXPECT_EQ(0, r.status);
+            const auto opened = decoded<ORVL::TOpenBeautyPlateParamOut>(r.data);
+            ASSERT_EQ(1u, opened.awards.size()) << i;
+            EXPECT_EQ(cycle[i], opened.awards[0].type) << i;
+            EXPECT_EQ(cycle[i] == 9, !opened.lvlAwards.empty()) << i;
+        }
+    }
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        ASSERT_TRUE(s.take(43, r));
+        const auto plates = decoded<ORVL::TGetBeautyPlateParamOut>(r.data).plates;
+        ASSERT_EQ(profile.plate.plates.size(), plates.size());
+        for (size_t k = 0; k < plates.size(); ++k) {
+            EXPECT_EQ(profile.plate.plates[k].state, plates[k].state) << "no plate opens or closes";
+            if (plates[k].state == 2 && i > 0 && i < 4)
+                EXPECT_EQ(cycle[i], plates[k].awardType) << i;
+        }
+        if (i == 0)
+            EXPECT_EQ(taf::jceBytes(profile.plate.plates[0]), taf::jceBytes(plates[0])) << "the hall's plates first";
+    }
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.take(44, r));
+        const auto hall = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(hall.refreshPlates);
+        EXPECT_TRUE(hall.lvlAwardsByLvl.empty()) << "the hall's answer first";
+        for (const auto& [id, awards] : hall.awardsByBeauty)
+            EXPECT_EQ(1, awards.at(0).type) << id;
+        ASSERT_TRUE(s.take(44, r));
+        const auto typed = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(typed.refreshPlates);
+        EXPECT_EQ(hall.awardsByBeauty.size(), typed.awardsByBeauty.size());
+        std::set<int32_t> types;
+        for (const auto& [id, awards] : typed.awardsByBeauty)
+            types.insert(awards.at(0).type);
+        EXPECT_EQ((std::set<int32_t>{2, 7, 9}), types);
+        EXPECT_EQ(2u, typed.lvlAwardsByLvl.size());
+    }
 }
 
 TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffordableBeauty) {
