@@ -98,4 +98,13 @@ void CourtyardPlayer::setRankedBeauties(CommData& data, const std::vector<int32_
     }
 }
 
+void CourtyardPlayer::setStoredEquipment(CommData& data, int count) {
+    std::vector<ORVL::TEquipmentDb> store(static_cast<size_t>(count));
+    for (ORVL::TEquipmentDb& piece : store)
+        piece.equipId = kLevelEquip;
+    data.m_stLoginData.equipStore.clear();
+    data.m_stLoginData.equipStore[1] = store;
+    data.updateEquipStore(data.m_stLoginData.equipStore);
+}
+
 } // namespace tessel

@@ -22,13 +22,13 @@ struct CourtyardPlayer : BeautyPlayer {
     // Award rows of level k, 1 to kPassionLevels: levelSilver(k) silver, kMeetItem once
     // and k times more (one entry of 1 + k when merged), and one kLevelEquip.
     static constexpr int32_t levelSilver(int32_t level) { return 100 * level; }
-    static constexpr int32_t kLevelEquip = 5301;
+    static constexpr int32_t kLevelEquip = 4301;
     // The warmth: level kWarmthLevel, value kWarmthValue.
     static constexpr int32_t kWarmthLevel = 2;
     static constexpr int32_t kWarmthValue = 150;
     // Plates: kKnown (met only) has an opened plate of kMeetItem, and kHalfFavour's opened
     // plate holds kPlateEquip stored with count kPlateEquipCount.
-    static constexpr int32_t kPlateEquip = 5302;
+    static constexpr int32_t kPlateEquip = 4302;
     static constexpr int32_t kPlateEquipCount = 4;
     // VIP privilege 2 opens at level kOpenAllVip; rows for levels 0 to kOpenAllVip + 1.
     static constexpr int32_t kOpenAllVip = 2;
@@ -42,6 +42,8 @@ struct CourtyardPlayer : BeautyPlayer {
     // The configured beauties become kFirstRanked + i of rank ranks[i] and grade 1 + i % 5,
     // each pursued (state 2) with a closed plate; the others' plates and beauties go.
     static void setRankedBeauties(CommData& data, const std::vector<int32_t>& ranks);
+    // The equipment store holds count pieces of kLevelEquip (50 is full).
+    static void setStoredEquipment(CommData& data, int count);
 };
 
 } // namespace tessel
