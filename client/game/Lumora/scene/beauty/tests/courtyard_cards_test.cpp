@@ -33,8 +33,8 @@ TEST_F(CourtyardCardsTest, Cards) {
             const char* name;
             int16_t beautyId;
             bool clickable, cover, opened;
-            int face;  // -1: the beauty's grade
-            int cover_frame;
+            int face; // -1: the beauty's grade
+            int coverFrame;
             std::string count;
         } rows[] = {
             {"pursued, plate closed: her head under the closed cover", P::kReady, true, true, false, -1, 0, ""},
@@ -55,10 +55,11 @@ TEST_F(CourtyardCardsTest, Cards) {
             ASSERT_NE(cover, nullptr);
             EXPECT_EQ(cover->isVisible() && card->getComponentIndexOf(cover) >= 0, r.cover);
             if (r.cover) {
-                EXPECT_EQ(frameOf(cover), r.cover_frame);
+                EXPECT_EQ(frameOf(cover), r.coverFrame);
                 EXPECT_FALSE(cover->isFocusable());
                 EXPECT_FALSE(cover->m_bPressEffect);
-                EXPECT_GT(card->getComponentIndexOf(cover), card->getComponentIndexOf(card->m_pIcon)) << "over the picture";
+                EXPECT_GT(card->getComponentIndexOf(cover), card->getComponentIndexOf(card->m_pIcon))
+                    << "over the picture";
             }
             EXPECT_EQ(text(card->m_pCountText), r.count);
             if (r.opened)

@@ -12,11 +12,14 @@
 #include "CommRefresh.h"
 #include "ConfBuilder.h"
 #include "ConfigManager.h"
+#include "CourtyardChargePopPanel.h"
+#include "CourtyardUpPopPanel.h"
 #include "PanelLayout.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "StudioDialog.h"
+#include "StudioModel.h"
 
 namespace courtyardtest {
 namespace {
@@ -72,7 +75,8 @@ TEST_F(CourtyardSceneTest, PlatesAndWarmth) {
     CourtyardScene* c = showCourtyard();
     ASSERT_NE(c, nullptr);
     {
-        SCOPED_TRACE("the layout: the bar in its courtyard form, the texts, the bar, the list under the open-all button");
+        SCOPED_TRACE(
+            "the layout: the bar in its courtyard form, the texts, the bar, the list under the open-all button");
         EXPECT_EQ(c->m_pCommBar->m_nItem, BEAUTY_ITEM_COURTYARD);
         EXPECT_FALSE(c->m_pCommBar->m_pLevelText->isVisible());
         EXPECT_EQ(screen.find<StringItem>(c) != nullptr, true);
@@ -134,9 +138,9 @@ TEST_F(CourtyardSceneTest, PlatesAndWarmth) {
             int32_t level;
             bool rows;
             int32_t maximum;
-        } rows[] = {{2, true, P::passionNeeded(2)},    {0, true, P::passionNeeded(0)},
+        } rows[] = {{2, true, P::passionNeeded(2)},       {0, true, P::passionNeeded(0)},
                     {last, true, P::passionNeeded(last)}, {last + 3, true, P::passionNeeded(last)},
-                    {-1, true, P::passionNeeded(last)},  {0, false, 0}};
+                    {-1, true, P::passionNeeded(last)},   {0, false, 0}};
         for (const Row& row : rows) {
             SCOPED_TRACE(row.level);
             data()->m_stProfile.arrayLvl = row.level;
@@ -170,7 +174,12 @@ TEST_F(CourtyardSceneTest, PlatesAndWarmth) {
             {"level 2: the awards of 3", 2, {}, {}, true, "热情度达到3级可获得", ""},
             {"the last level with the next key", P::kPassionLevels - 1, {}, {}, true, "热情度达到5级可获得", ""},
             {"past the last level", P::kPassionLevels, {}, {P::kPassionLevels + 1}, true, "热情度达到最大级", ""},
-            {"no next key, level not below the key count", P::kPassionLevels - 1, {P::kPassionLevels}, {}, false, "",
+            {"no next key, level not below the key count",
+             P::kPassionLevels - 1,
+             {P::kPassionLevels},
+             {},
+             false,
+             "",
              "你的热情度已经达到最大"},
             {"no next key below the key count", 2, {3}, {}, false, "", ""},
         };
@@ -222,9 +231,14 @@ TEST_F(CourtyardSceneTest, PlatesAndWarmth) {
         } rows[] = {
             {"stage 8 not passed", 8, [] {}, false},
             {"closed plates of configured beauties", 9, [] {}, true},
-            {"every row opened", 9, [&] { for (auto& p : plates) p.state = 2; }, false},
-            {"a closed row of a beauty not configured only",
-             9, [&] {
+            {"every row opened", 9,
+             [&] {
+                 for (auto& p : plates)
+                     p.state = 2;
+             },
+             false},
+            {"a closed row of a beauty not configured only", 9,
+             [&] {
                  for (auto& p : plates)
                      p.state = 2;
                  plates.push_back(BeautyPlayer::plateRow(4321, 1));
@@ -245,7 +259,8 @@ TEST_F(CourtyardSceneTest, PlatesAndWarmth) {
         resetPlayer();
     }
     {
-        SCOPED_TRACE("the home button: a return point to the home is cleared; the home opens pushed without parameters");
+        SCOPED_TRACE(
+            "the home button: a return point to the home is cleared; the home opens pushed without parameters");
         for (int returnScene : {static_cast<int>(SCENE_HOME), static_cast<int>(SCENE_POINTS)}) {
             SCOPED_TRACE(returnScene);
             c = showCourtyard();
@@ -427,7 +442,8 @@ TEST_F(CourtyardSceneTest, Opening) {
             }
             const size_t plates = requestsOf(CMD_PLATE).size();
             Toast::hide();
-            EXPECT_EQ(openAll(standin::courtyardOpenAllReply({{BeautyPlayer::kReady, {award(2, 0, 5)}}}, {}, true)), "");
+            EXPECT_EQ(openAll(standin::courtyardOpenAllReply({{BeautyPlayer::kReady, {award(2, 0, 5)}}}, {}, true)),
+                      "");
             if (stale)
                 answered(CMD_PLATE, plates + 1);
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
@@ -437,7 +453,8 @@ TEST_F(CourtyardSceneTest, Opening) {
         }
     }
     {
-        SCOPED_TRACE("open all: the listed beauties' cards turn, the gain sums, the summary merges, the level-up follows");
+        SCOPED_TRACE(
+            "open all: the listed beauties' cards turn, the gain sums, the summary merges, the level-up follows");
         const int32_t otherExp = 9;
         const std::map<int16_t, std::vector<ORVL::TAwardCF>> gifts = {
             {BeautyPlayer::kReady, {award(ORVL::AWARD_MONEY, 0, 100), award(ORVL::AWARD_MONEY, 0, 999)}},
@@ -467,8 +484,8 @@ TEST_F(CourtyardSceneTest, Opening) {
                                 award(ORVL::AWARD_PET_EXP, 0, 12)}));
         tapPanelSprite(c->m_pOpenAwardPanel, 0);
         ASSERT_TRUE(shows(c->m_pLevelUpAwardPanel));
-        EXPECT_TRUE(sameAwards(awardsOf(c->m_pLevelUpAwardPanel),
-                               {award(ORVL::AWARD_ITEM, P::kMeetItem, 3), award(ORVL::AWARD_EQUIP, P::kLevelEquip, 2)}));
+        EXPECT_TRUE(sameAwards(awardsOf(c->m_pLevelUpAwardPanel), {award(ORVL::AWARD_ITEM, P::kMeetItem, 3),
+                                                                   award(ORVL::AWARD_EQUIP, P::kLevelEquip, 2)}));
         EXPECT_EQ(plainText(c->m_pLevelUpAwardPanel->m_pTitleLabel), kLevelUpTitle);
         EXPECT_TRUE(data()->m_stOpenAllPlatesResult.lvlAwardsByLvl.empty());
         tapPanelSprite(c->m_pLevelUpAwardPanel, 0);
@@ -700,6 +717,91 @@ TEST_F(CourtyardSceneTest, StoryAndTheGuidedFirstGift) {
             closeAll();
         }
     }
+}
+
+// A project whose courtyard lacks the bar's element (0, 4), the hint's (0, 42) and
+// the open-all sprite, whose card lacks the picture's bounds and the cover, whose
+// page lacks slot 4, and whose two notices lack their texts' elements and their
+// first buttons: each look-up logs one line and the screen works on.
+class CourtyardFaultTest : public CourtyardScreenTest {
+protected:
+    static void dropPlacements(StudioProject& project, int scene, size_t layer, std::vector<int> elements) {
+        if (project.scenes.size() <= static_cast<size_t>(scene) || project.scenes[scene].layers.size() <= layer)
+            return;
+        auto& placements = project.scenes[scene].layers[layer].placements;
+        placements.erase(std::remove_if(placements.begin(), placements.end(),
+                                        [&](const StudioPlacement& p) {
+                                            return std::find(elements.begin(), elements.end(), p.element) !=
+                                                   elements.end();
+                                        }),
+                         placements.end());
+    }
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](StudioProject& project) {
+            dropPlacements(project, CourtyardScene::kStudioScene, 0,
+                           {CourtyardScene::kBarBase, CourtyardScene::kHintBase});
+            dropPlacements(project, CourtyardScene::kStudioScene, 1, {CourtyardScene::kOpenAllSprite});
+            dropPlacements(project, CourtyardItem::kStudioScene, 0, {CourtyardItem::kIconElement});
+            dropPlacements(project, CourtyardItem::kStudioScene, 1, {CourtyardItem::kCoverSprite});
+            dropPlacements(project, CourtyardListItem::kStudioScene, 0, {4});
+            dropPlacements(project, 175, 0, {1});
+            dropPlacements(project, 175, 1, {1});
+            dropPlacements(project, 177, 0, {0});
+            dropPlacements(project, 177, 1, {1});
+        };
+    }
+};
+
+TEST_F(CourtyardFaultTest, SoundForms) {
+    ASSERT_TRUE(enterCourtyard());
+    testing::internal::CaptureStderr();
+    CourtyardScene* c = showCourtyard();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(c, nullptr);
+    auto lines = [&log](const std::string& key) {
+        int n = 0;
+        for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_GE(lines("studio scene 172 has no layout element 4 on layer 0"), 1) << log;
+    EXPECT_EQ(lines("studio scene 172 has no layout element 42 on layer 0"), 1) << log;
+    EXPECT_EQ(lines("studio scene 172 has no sprite of type 3"), 1) << log;
+    EXPECT_GE(lines("studio scene 174 has no layout element 0 on layer 0"), 1) << log;
+    EXPECT_GE(lines("studio scene 173 has no layout element 4 on layer 0"), 1) << log;
+    EXPECT_EQ(lines("studio scene 175 has no layout element 1 on layer 0"), 1) << log;
+    EXPECT_EQ(lines("studio scene 177 has no layout element 0 on layer 0"), 1) << log;
+    EXPECT_EQ(c->m_pOpenAllButton, nullptr);
+    EXPECT_EQ(c->m_pWarmthBar->getX(), 0) << "the bar without its place";
+    ASSERT_EQ(c->m_vItems.size(), 18u);
+    CourtyardListItem* first = pages().front();
+    EXPECT_EQ(first->m_vSlots[4], nullptr);
+    EXPECT_EQ(first->m_vItems[4]->getX(), 0) << "the fifth card without its slot";
+    {
+        SCOPED_TRACE("a closed card opens without its cover and its picture's bounds");
+        CourtyardItem* card = cardOf(1005);
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(first->m_vItems[4], card) << "a card in its slot";
+        queue(standin::courtyardOpenReply({award(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, 2)}));
+        const size_t sent = requestsOf(CMD_OPEN_PLATE).size();
+        tapCard(card);
+        answered(CMD_OPEN_PLATE, sent + 1);
+        EXPECT_TRUE(card->m_bOpened);
+        EXPECT_EQ(text(card->m_pCountText), "x2");
+        closeAll();
+    }
+    {
+        SCOPED_TRACE("the notices' buttons that are there still close them");
+        showCentredOn(*c->m_pUpPopPanel, *c);
+        tapPanelSprite(c->m_pUpPopPanel, CourtyardUpPopPanel::kCloseSprite);
+        EXPECT_FALSE(shows(c->m_pUpPopPanel));
+        showCentredOn(*c->m_pChargePopPanel, *c);
+        tapPanelSprite(c->m_pChargePopPanel, CourtyardChargePopPanel::kCloseSprite);
+        EXPECT_FALSE(shows(c->m_pChargePopPanel));
+    }
+    c->createPlate();
+    c->refresh();
+    EXPECT_EQ(c->m_vItems.size(), 18u);
 }
 
 } // namespace

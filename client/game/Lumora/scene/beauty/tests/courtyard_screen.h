@@ -147,7 +147,7 @@ protected:
         Toast::hide();
         screen.tick();
     }
-    // A rich label's text: its own, then its runs'.
+    // A label's text as set, then the texts of the labels it holds.
     static std::string plainText(StringItem* label) {
         if (label == nullptr)
             return std::string();
