@@ -71,7 +71,7 @@ std::vector<ScenarioEntry> playBeautyGamesReplies(const ORVL::TProfileDb& profil
         after.beautyFavors[kPlayDrinker] = favour;
         ScenarioEntry e = keyedBy(1, drinker, drinkReply(outcome, favour, after));
         e.once = false;
-        out.push_back(i == 0 ? e : inTurn(e));
+        out.push_back(i == 0 ? e : inCycle(e));
     }
 
     const std::vector<ORVL::TAnswerPoolCF> round = playQuestions();

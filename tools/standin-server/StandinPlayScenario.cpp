@@ -28,6 +28,7 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
 
 #include <algorithm>
@@ -340,6 +341,7 @@ ORVL::TConfData playConfData() {
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
     addPlayBeautyGamesConf(out);
+    addPlayCourtyardConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
     return out;
@@ -403,6 +405,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
     addPlayBeautyGamesPlayer(profile, login);
+    addPlayCourtyardPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     return out;
@@ -764,6 +767,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The drinking game's throws in turn and the quiz's questions and answers.
     for (const ScenarioEntry& e : playBeautyGamesReplies(game.profile.profileDb))
+        out.push_back(e);
+    // The courtyard's: 42, 43 and 44 in turn through award types, each after the hall's answer.
+    for (const ScenarioEntry& e : playCourtyardReplies(conf, game.profile.profileDb, game.loginData))
         out.push_back(e);
     // The recruit draw's: the four draws and the init query.
     for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))

@@ -62,9 +62,33 @@ bool faultFromName(const std::string& name, Fault& out) {
     return false;
 }
 
+const Reply& Scenario::Cycle::take() {
+    const Reply& out = replies[next];
+    next = (next + 1) % replies.size();
+    return out;
+}
+
 void Scenario::setReply(uint32_t cmd, const Reply& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_standing[cmd] = reply;
+    m_standing[cmd] = Cycle{{reply}, 0};
+}
+
+void Scenario::addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key, const std::string& token) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!key.empty()) {
+        std::vector<Keyed>& list = m_keyed[{token, cmd}];
+        for (Keyed& k : list) {
+            if (k.key == key) {
+                k.cycle.replies.push_back(reply);
+                return;
+            }
+        }
+        list.push_back(Keyed{key, Cycle{{reply}, 0}});
+    } else if (!token.empty()) {
+        m_sessionStanding[{token, cmd}].replies.push_back(reply);
+    } else {
+        m_standing[cmd].replies.push_back(reply);
+    }
 }
 
 void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
@@ -74,7 +98,7 @@ void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
 
 void Scenario::setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessionStanding[{token, cmd}] = reply;
+    m_sessionStanding[{token, cmd}] = Cycle{{reply}, 0};
 }
 
 void Scenario::queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
@@ -145,21 +169,11 @@ bool requestTagText(const std::string& params, int tag, std::string& out) {
     }
 }
 
-bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token,
-                             bool turn) {
+bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token) {
     if (key.empty())
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Keyed>& list = m_keyed[{token, cmd}];
-    if (turn) {
-        for (Keyed& k : list) {
-            if (k.key == key) {
-                k.replies.push_back(reply);
-                return true;
-            }
-        }
-    }
-    list.push_back(Keyed{key, {reply}, 0});
+    m_keyed[{token, cmd}].push_back(Keyed{key, Cycle{{reply}, 0}});
     return true;
 }
 
@@ -181,8 +195,7 @@ bool Scenario::takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<
         return false;
     for (Keyed& k : list->second) {
         if (matches(k.key, *params)) {
-            out = k.replies[k.next];
-            k.next = (k.next + 1) % k.replies.size();
+            out = k.cycle.take();
             return true;
         }
     }
@@ -211,7 +224,7 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
             return true;
         auto standing = m_sessionStanding.find(key);
         if (standing != m_sessionStanding.end()) {
-            out = standing->second;
+            out = standing->second.take();
             return true;
         }
     }
@@ -226,7 +239,7 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
     auto standing = m_standing.find(cmd);
     if (standing == m_standing.end())
         return false;
-    out = standing->second;
+    out = standing->second.take();
     return true;
 }
 
@@ -255,7 +268,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         bool once;
         std::string token;
         ReplyKey key;
-        bool turn;
+        bool cycle;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -332,14 +345,14 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
                 return false;
             }
         }
-        if (e.contains("turn")) {
-            if (!e["turn"].is_boolean()) {
-                error = where + "\"turn\" must be true or false";
+        if (e.contains("cycle")) {
+            if (!e["cycle"].is_boolean()) {
+                error = where + "\"cycle\" must be true or false";
                 return false;
             }
-            entry.turn = e["turn"].get<bool>();
-            if (entry.turn && entry.key.empty()) {
-                error = where + "only a keyed reply takes a \"turn\"";
+            entry.cycle = e["cycle"].get<bool>();
+            if (entry.cycle && entry.once) {
+                error = where + "a cycle's reply cannot be \"once\"";
                 return false;
             }
         }
@@ -348,8 +361,10 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
     if (anyListed)
         setAnyListedZone(true);
     for (const Entry& e : entries) {
-        if (!e.key.empty())
-            setKeyedReply(e.cmd, e.key, e.reply, e.token, e.turn);
+        if (e.cycle)
+            addCycleReply(e.cmd, e.reply, e.key, e.token);
+        else if (!e.key.empty())
+            setKeyedReply(e.cmd, e.key, e.reply, e.token);
         else if (!e.token.empty() && e.once)
             queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())

@@ -39,6 +39,7 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -320,6 +321,66 @@ TEST(StandinScenarioWriter, SessionAnswersGoOnlyToTheirTokensFrames) {
     EXPECT_NE(std::string::npos, error.find("token")) << error;
 }
 
+// A cycle answers in turn and starts over, after the answer set before it; a
+// keyed cycle turns only for its key; one-shots still go first. The JSON carries
+// it alike, and neither form takes a cycling one-shot.
+TEST(StandinScenarioWriter, ACycleAnswersInTurnAfterTheAnswerSetBeforeIt) {
+    ORVL::TComposeBeautyParamIn a, b;
+    a.beautyId = 1002;
+    b.beautyId = 1005;
+    const std::string forA = taf::jceBytes(a), forB = taf::jceBytes(b);
+    const std::vector<ScenarioEntry> entries = {
+        entry(43, 0, "hall"),
+        standin::inCycle(entry(43, 0, "second")),
+        standin::inCycle(entry(43, 7, "third")),
+        standin::keyedBy(1, "1002", entry(42, 0, "a hall")),
+        standin::inCycle(standin::keyedBy(1, "1002", entry(42, 0, "a second"))),
+        standin::inCycle(standin::keyedBy(1, "1005", entry(42, 0, "b only"))),
+        entry(42, 0, "plain"),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s first"))),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s second"))),
+    };
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(43, 0, "hall")}).find("cycle"));
+    Scenario fromJson, fromEntries;
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    standin::addEntries(fromEntries, entries);
+    for (Scenario* s : {&fromJson, &fromEntries}) {
+        Reply r;
+        for (const char* want : {"hall", "second", "third", "hall", "second"}) {
+            ASSERT_TRUE(s->take(43, r));
+            EXPECT_EQ(want, r.data);
+        }
+        s->queueReply(43, Reply{0, "once"});
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("once", r.data);
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("third", r.data) << "a one-shot does not turn the cycle";
+        EXPECT_EQ(7, r.status);
+        for (const char* want : {"a hall", "a second", "a hall"}) {
+            ASSERT_TRUE(s->take(42, "", &forA, r));
+            EXPECT_EQ(want, r.data);
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(s->take(42, "", &forB, r));
+            EXPECT_EQ("b only", r.data);
+            ASSERT_TRUE(s->take(42, r));
+            EXPECT_EQ("plain", r.data);
+        }
+        for (const char* want : {"s first", "s second", "s first"}) {
+            ASSERT_TRUE(s->take(44, "s", r));
+            EXPECT_EQ(want, r.data);
+        }
+        EXPECT_FALSE(s->take(44, "other", r)) << "no plain answer to 44";
+    }
+    EXPECT_THROW(standin::scenarioJson({standin::inCycle(entry(43, 0, "", Fault::None, 0, true))}),
+                 std::invalid_argument);
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": true, \"once\": true}]}", error));
+    EXPECT_NE(std::string::npos, error.find("cycle")) << error;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": 1}]}", error));
+}
+
 TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_THROW(standin::scenarioJson({entry(2, 0, ""), entry(2, 65536, "")}), std::invalid_argument);
     EXPECT_THROW(standin::scenarioJson({entry(2, -32769, "")}), std::invalid_argument);
@@ -417,6 +478,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     std::set<int32_t> keyedForges;
     for (const ScenarioEntry& e : standin::playScenario()) {
+        // A cycle's later answers come after the answer its command gives first (the courtyard's test).
+        if (e.cycle)
+            continue;
         Reply r;
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
@@ -1788,6 +1852,109 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     is.read(after.m_stDataNotify, 0, true);
     after.updateLocalDataBuffer();
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
+}
+
+TEST(StandinCourtyardScenario, PlayHoldsTheCourtyardAndCyclesItsAnswersAfterTheHalls) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+    data.updateEquipStore(login.equipStore);
+
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.beautyArrays.size());
+    for (size_t i = 0; i < conf.beautyArrays.size(); ++i)
+        EXPECT_EQ(static_cast<int16_t>(i), conf.beautyArrays[i].level);
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.arrayLvlAwards.size());
+    for (const auto& [level, rows] : conf.arrayLvlAwards) {
+        std::set<std::pair<int32_t, int32_t>> kinds;
+        for (const auto& row : rows)
+            kinds.insert({row.type, row.id});
+        EXPECT_LT(kinds.size(), rows.size()) << "level " << level << " has rows to merge";
+    }
+    EXPECT_EQ(standin::kPlayWarmthLevel, profile.arrayLvl);
+    EXPECT_EQ(standin::kPlayWarmthValue, profile.passionPoints);
+    EXPECT_GT(conf.beautyArrays.at(standin::kPlayWarmthLevel).expNeeded, profile.passionPoints);
+    // Cards of every kind: opened and closed plates of pursued beauties, a pursued one
+    // without a row (closed) and configured ones not pursued (locked).
+    std::set<int16_t> plateStates;
+    for (const auto& plate : profile.plate.plates)
+        if (login.beauties.count(plate.beautyId) && login.beauties.at(plate.beautyId).beauty.state >= 2)
+            plateStates.insert(plate.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2}), plateStates);
+    bool rowless = false, locked = false;
+    for (const auto& entry : conf.beauties) {
+        const int16_t id = entry.first;
+        if (entry.second.listRank <= 0)
+            continue;
+        const bool pursued = login.beauties.count(id) && login.beauties.at(id).beauty.state >= 2;
+        const bool hasRow = std::any_of(profile.plate.plates.begin(), profile.plate.plates.end(),
+                                        [&](const ORVL::TBeautyPlate& p) { return p.beautyId == id; });
+        rowless = rowless || (pursued && !hasRow);
+        locked = locked || !pursued;
+    }
+    EXPECT_TRUE(rowless);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(data.isEquipFull()) << data.m_vEquipStore.size() << " pieces stored";
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_EQ(standin::kPlayVipLevel, profile.vip.vipLvl) << "play's own VIP level";
+    EXPECT_TRUE(data.checkVipPrivilege(2, need, message, value)) << message;
+    data.m_stProfile.vip.vipLvl = standin::kPlayOpenAllVip - 1;
+    EXPECT_FALSE(data.checkVipPrivilege(2, need, message, value));
+    EXPECT_EQ(standin::kPlayOpenAllVip, need);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const std::vector<int32_t> cycle = {1, 2, 7, 9, 1};
+    ORVL::TComposeBeautyParamIn open;
+    open.beautyId = standin::kPlayHallUnopened[1];
+    const std::string request = taf::jceBytes(open);
+    for (const char* how : {"keyed", "standing"}) {
+        SCOPED_TRACE(how);
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            ASSERT_TRUE(std::string(how) == "keyed" ? s.take(42, "", &request, r) : s.take(42, r));
+            EXPECT_EQ(0, r.status);
+            const auto opened = decoded<ORVL::TOpenBeautyPlateParamOut>(r.data);
+            ASSERT_EQ(1u, opened.awards.size()) << i;
+            EXPECT_EQ(cycle[i], opened.awards[0].type) << i;
+            EXPECT_EQ(cycle[i] == 9, !opened.lvlAwards.empty()) << i;
+        }
+    }
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        ASSERT_TRUE(s.take(43, r));
+        const auto plates = decoded<ORVL::TGetBeautyPlateParamOut>(r.data).plates;
+        ASSERT_EQ(profile.plate.plates.size(), plates.size());
+        for (size_t k = 0; k < plates.size(); ++k) {
+            EXPECT_EQ(profile.plate.plates[k].state, plates[k].state) << "no plate opens or closes";
+            if (plates[k].state == 2 && i > 0 && i < 4)
+                EXPECT_EQ(cycle[i], plates[k].awardType) << i;
+        }
+        if (i == 0)
+            EXPECT_EQ(taf::jceBytes(profile.plate.plates[0]), taf::jceBytes(plates[0])) << "the hall's plates first";
+    }
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.take(44, r));
+        const auto hall = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(hall.refreshPlates);
+        EXPECT_TRUE(hall.lvlAwardsByLvl.empty()) << "the hall's answer first";
+        for (const auto& [id, awards] : hall.awardsByBeauty)
+            EXPECT_EQ(1, awards.at(0).type) << id;
+        ASSERT_TRUE(s.take(44, r));
+        const auto typed = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(typed.refreshPlates);
+        EXPECT_EQ(hall.awardsByBeauty.size(), typed.awardsByBeauty.size());
+        std::set<int32_t> types;
+        for (const auto& [id, awards] : typed.awardsByBeauty)
+            types.insert(awards.at(0).type);
+        EXPECT_EQ((std::set<int32_t>{2, 7, 9}), types);
+        EXPECT_EQ(2u, typed.lvlAwardsByLvl.size());
+    }
 }
 
 TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffordableBeauty) {

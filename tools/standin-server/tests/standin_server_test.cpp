@@ -525,8 +525,6 @@ TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
         R"({"replies": [{"cmd": 7, "key": {"256": "17"}}]})",
         R"({"replies": [{"cmd": 7, "key": {"1": 17}}]})",
         R"({"replies": [{"cmd": 7, "key": {"1": "17"}, "once": true}]})",
-        R"({"replies": [{"cmd": 7, "turn": true}]})",
-        R"({"replies": [{"cmd": 7, "key": {"1": "17"}, "turn": 1}]})",
     };
     for (const char* text : bad) {
         standin::Scenario s;
@@ -604,48 +602,6 @@ TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePla
                                                              return e;
                                                          }())}),
                  std::invalid_argument);
-}
-
-// Keyed answers in turn, from C++ and from the written JSON alike: the requests
-// a key matches get its answers in the order set and then the first again; an
-// answer of the same key set without a turn stays behind the first; the turn of
-// one key does not move another key's; a turn needs a key.
-TEST(StandinScenario, KeyedAnswersInTurnGoRoundInTheOrderSet) {
-    auto answer = [](const std::string& data) {
-        standin::ScenarioEntry e;
-        e.cmd = 7;
-        e.reply.data = data;
-        return e;
-    };
-    const std::vector<standin::ScenarioEntry> entries = {
-        standin::keyedBy(1, "17", answer("17 first")),
-        standin::inTurn(standin::keyedBy(1, "17", answer("17 second"))),
-        standin::keyedBy(1, "18", answer("18 only")),
-        standin::inTurn(standin::keyedBy(1, "17", answer("17 third"))),
-        standin::keyedBy(1, "17", answer("17 never")),
-    };
-    const std::string json = standin::scenarioJson(entries);
-    EXPECT_NE(std::string::npos, json.find("\"turn\": true")) << json;
-    standin::Scenario fromCpp, fromJson;
-    standin::addEntries(fromCpp, entries);
-    std::string error;
-    ASSERT_TRUE(fromJson.loadJson(json, error)) << error;
-    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
-        SCOPED_TRACE(s == &fromCpp ? "from C++" : "from JSON");
-        const std::string map17 = jceOfMap("10001", 17), map18 = jceOfMap("10001", 18);
-        const std::pair<const std::string*, const char*> asked[] = {
-            {&map17, "17 first"}, {&map18, "18 only"}, {&map17, "17 second"}, {&map17, "17 third"},
-            {&map18, "18 only"},  {&map17, "17 first"}, {&map17, "17 second"},
-        };
-        for (const auto& [params, expect] : asked) {
-            Reply r;
-            ASSERT_TRUE(s->take(7, "", params, r));
-            EXPECT_EQ(expect, r.data);
-        }
-    }
-    EXPECT_THROW(standin::scenarioJson({standin::inTurn(answer("x"))}), std::invalid_argument);
-    standin::Scenario refused;
-    EXPECT_THROW(standin::addEntries(refused, {standin::inTurn(answer("x"))}), std::invalid_argument);
 }
 
 // The client's own keep-alive transfer posts a frame and reads the reply.

@@ -100,6 +100,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"forge picker", 461, {0}},
         {"forge picker row", 466, {0}},
         {"charm boxing", 205, {2}},
+        {"courtyard", 172, {1, 2, 3}},
+        {"courtyard level-up notice", 175, {1, 2}},
+        {"courtyard not-open notice", 177, {1, 2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -5,6 +5,7 @@
 #include "BeautyScene.h"
 #include "CharmPanelMaker.h"
 #include "CharmUpdatePanel.h"
+#include "CourtyardScene.h"
 #include "DrinkScene.h"
 #include "InteractScene.h"
 #include "PonyRollPopPanel.h"
@@ -33,6 +34,7 @@ void registerBeautyScenes() {
     SceneRegistry::registerScene(SCENE_INTERACT, [](CProject* project) { return new InteractScene(project); });
     SceneRegistry::registerScene(SCENE_DRINK, [](CProject* project) { return new DrinkScene(project); });
     SceneRegistry::registerScene(SCENE_ANSWER, [](CProject* project) { return new AnswerScene(project); });
+    SceneRegistry::registerScene(SCENE_COURTYARD, [](CProject* project) { return new CourtyardScene(project); });
 }
 
 } // namespace tessel
