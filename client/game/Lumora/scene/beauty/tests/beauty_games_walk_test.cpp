@@ -5,9 +5,14 @@
 // clock as play's turn answers them, and the back key returns; the quiz button
 // opens the quiz for play's quiz beauty, its question (38) of three answers is
 // answered (39) and judged with its animation, the next question follows, and
-// the back key returns. The drinking game during a replay and the quiz with its
-// question of three answers are kept as screenshots under screenshots/beauty/.
+// the back key returns. Then the harness shows the courtyard (nothing opens it
+// yet): a closed card opens (42) and the open-all button opens the rest (44).
+// The drinking game during a replay, the quiz with its question of three
+// answers and the courtyard's cards are kept as screenshots under
+// screenshots/beauty/.
 #include "hall_screen.h"
+
+#include <algorithm>
 
 #include "AnswerScene.h"
 #include "BeautyGameMsg.h"
@@ -15,15 +20,22 @@
 #include "CAction.h"
 #include "CProject.h"
 #include "ChatPaoPao.h"
+#include "CourtyardItem.h"
+#include "CourtyardScene.h"
 #include "DrinkScene.h"
 #include "InteractScene.h"
 #include "StandinBeautyGamesScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "StudioFormat.h"
 #include "TextItem.h"
 
 namespace halltest {
 namespace {
+
+// The courtyard's single and open-all plate requests.
+const uint32_t kGamesWalkOpenPlate = 42;
+const uint32_t kGamesWalkOpenAll = 44;
 
 class BeautyGamesWalkTest : public HallScreenTest {
 protected:
@@ -223,6 +235,76 @@ TEST_F(BeautyGamesWalkTest, OnPlay) {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_EQ(interact(), s);
+    }
+    // Nothing opens the courtyard yet: the harness shows it, without parameters.
+    screen.showScene(SCENE_COURTYARD, nullptr, true);
+    screen.tick(2);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick(2);
+    CourtyardScene* c = screen.currentScene<CourtyardScene>(SCENE_COURTYARD);
+    ASSERT_NE(c, nullptr);
+    auto closedCards = [&] {
+        std::vector<CourtyardItem*> out;
+        for (CourtyardItem* card : c->m_vItems)
+            if (card->m_bClickable && !card->m_bOpened)
+                out.push_back(card);
+        return out;
+    };
+    {
+        SCOPED_TRACE("the courtyard's locked, closed and opened cards and the warmth bar");
+        size_t locked = 0, opened = 0;
+        for (CourtyardItem* card : c->m_vItems) {
+            const bool configured = data()->m_stConfData.beauties.count(card->m_stPlate.beautyId) != 0;
+            locked += configured && !card->m_bClickable;
+            opened += card->m_bOpened;
+        }
+        EXPECT_GT(locked, 0u);
+        EXPECT_GT(opened, 0u);
+        EXPECT_GT(closedCards().size(), 1u);
+        EXPECT_EQ(c->m_pWarmthBar->m_llCurVal, standin::kPlayWarmthValue);
+        shoot("courtyard-cards");
+    }
+    {
+        SCOPED_TRACE("a closed card opens (42)");
+        CourtyardItem* card = closedCards().front();
+        const int16_t beauty = card->m_stPlate.beautyId;
+        Component* page = nullptr;
+        for (Component* p : c->m_pList->getList())
+            if (p->getComponentIndexOf(card) >= 0)
+                page = p;
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page, c->m_pList->getList().front()) << "on the page shown";
+        tapComponent(card, c->m_pList->getX() + page->getX(), c->m_pList->getY() + page->getY());
+        ASSERT_TRUE(pumpUntilAnswered(kGamesWalkOpenPlate, 1));
+        screen.tick(2);
+        EXPECT_EQ(recordOf<ORVL::TComposeBeautyParamIn>(requestsOf(kGamesWalkOpenPlate).back()).beautyId, beauty);
+        EXPECT_TRUE(card->m_bOpened);
+        const auto& plates = data()->m_stProfile.plate.plates;
+        auto row = std::find_if(plates.begin(), plates.end(),
+                                [&](const ORVL::TBeautyPlate& p) { return p.beautyId == beauty; });
+        ASSERT_NE(row, plates.end());
+        EXPECT_EQ(row->state, 2);
+        while (c->getPopComponentsCount() > 0) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        Toast::hide();
+    }
+    {
+        SCOPED_TRACE("the open-all button opens the rest (44)");
+        const size_t before = closedCards().size();
+        ASSERT_GT(before, 0u);
+        tapComponent(c->m_pOpenAllButton);
+        ASSERT_TRUE(pumpUntilAnswered(kGamesWalkOpenAll, 1));
+        screen.tick(2);
+        const auto& opened = data()->m_stOpenAllPlatesResult.awardsByBeauty;
+        ASSERT_FALSE(opened.empty());
+        for (const auto& [beauty, awards] : opened) {
+            for (CourtyardItem* card : c->m_vItems)
+                if (card->m_stPlate.beautyId == beauty)
+                    EXPECT_TRUE(card->m_bOpened) << beauty;
+        }
+        EXPECT_LT(closedCards().size(), before);
     }
 }
 
