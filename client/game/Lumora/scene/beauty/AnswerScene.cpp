@@ -299,9 +299,9 @@ void AnswerScene::sendGetQuestionRequest(short beautyId) {
 }
 
 void AnswerScene::sendAnswerRequest(short beautyId, short questionId, short answer) {
+    // Without an entry her favour is 0, never what an earlier beauty had.
     auto favour = m_pCommData->m_stProfile.beautyFavors.find(m_pCommData->m_nPendingBeautyId);
-    if (favour != m_pCommData->m_stProfile.beautyFavors.end())
-        m_nFavour = favour->second;
+    m_nFavour = favour != m_pCommData->m_stProfile.beautyFavors.end() ? favour->second : 0;
     ORVL::TAnswerBeautyQuestionParamIn in;
     in.beautyId = beautyId;
     in.questionId = questionId;

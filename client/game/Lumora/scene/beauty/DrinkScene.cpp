@@ -238,8 +238,8 @@ void DrinkScene::refresh() {
             }
             append(m_pGeneralFigure);
         }
-        generalName =
-            metaTag(kDrinkNameFont, m_pConfigManager->getPetNameColor(hero, 0)) + m_pConfigManager->getSpecName(hero) + " ";
+        generalName = metaTag(kDrinkNameFont, m_pConfigManager->getPetNameColor(hero, 0)) +
+                      m_pConfigManager->getSpecName(hero) + " ";
     }
     drinkToTop(*this, m_pGeneralNamePlate);
     m_pGeneralNameText->setString(generalName.c_str());
@@ -325,9 +325,8 @@ void DrinkScene::throwGesture(int spriteId) {
     ORVL::TBeautyCF row;
     m_pCommData->getBeautyCF(m_nBeautyId, row);
     const int32_t most = row.favourNeeded;
-    auto favour = m_pCommData->m_stProfile.beautyFavors.find(m_nBeautyId);
-    if (favour != m_pCommData->m_stProfile.beautyFavors.end())
-        m_nFavour = std::min(most, favour->second);
+    // Without an entry her favour is 0, never what the last beauty played with had.
+    m_nFavour = std::min(most, favourOf(m_nBeautyId, 0));
     if (m_nFavour >= most) {
         showDrinkDialog();
         return;
@@ -441,8 +440,8 @@ void DrinkScene::showResultAc(int result, SEL_CallFunc callback) {
     };
 
     opoint p;
-    CCFiniteTimeAction* herHand = at(kBeautyHandBase, p) ? replayPiece(kHandsObject, hers, p.x - kHandInset, p.y, false)
-                                                         : nullptr;
+    CCFiniteTimeAction* herHand =
+        at(kBeautyHandBase, p) ? replayPiece(kHandsObject, hers, p.x - kHandInset, p.y, false) : nullptr;
     CCFiniteTimeAction* herCup =
         sheDrinks && at(kBeautyCupBase, p) ? replayPiece(kHandsObject, kCupAction, p.x, p.y, false) : nullptr;
     // His hand stands past the studio layout's right edge, mirrored in place.
@@ -451,8 +450,7 @@ void DrinkScene::showResultAc(int result, SEL_CallFunc callback) {
         at(kPlayerHandBase, p) ? replayPiece(kHandsObject, mine, width + kHandInset, p.y, true) : nullptr;
     CCFiniteTimeAction* hisCup =
         heDrinks && at(kPlayerCupBase, p) ? replayPiece(kHandsObject, kCupAction, p.x, p.y, true) : nullptr;
-    CCFiniteTimeAction* banner =
-        at(kBannerBase, p) ? replayPiece(kBannerObject, result, p.x, p.y, false) : nullptr;
+    CCFiniteTimeAction* banner = at(kBannerBase, p) ? replayPiece(kBannerObject, result, p.x, p.y, false) : nullptr;
 
     CCArray* tracks = CCArray::create();
     for (CCFiniteTimeAction* t :

@@ -71,7 +71,8 @@ TEST_F(BeautyGamesDrink, Showing) {
     SoundRecorder sounds;
     voices({G::kDrinker, 1003}, {7});
     {
-        SCOPED_TRACE("the beauty, her cups and favour, the energy, the hero mirrored and his name; the voice of kind 7");
+        SCOPED_TRACE(
+            "the beauty, her cups and favour, the energy, the hero mirrored and his name; the voice of kind 7");
         SoundRecorder::clear();
         DrinkScene* s = show(G::kDrinker);
         ASSERT_NE(s, nullptr);
@@ -105,7 +106,7 @@ TEST_F(BeautyGamesDrink, Showing) {
         const int32_t colour = config->getPetNameColor(SmallWorld::kHeroId, 0);
         ASSERT_LT(colour, 0) << "an opaque colour reads negative when signed";
         EXPECT_EQ(textOf(s->m_pGeneralNameText), "[meta fontSize=\"20\" fontColor=\"" + std::to_string(colour) +
-                                                      "\" /]" + data->m_stProfile.roleName + " ");
+                                                     "\" /]" + data->m_stProfile.roleName + " ");
         // The plates stand 10 above the names and draw under them.
         EXPECT_EQ(s->m_pBeautyNamePlate->getY(), placeOf(s, DrinkScene::kBeautyNameBase).y - 10);
         EXPECT_LT(s->getComponentIndexOf(s->m_pBeautyNamePlate), s->getComponentIndexOf(s->m_pBeautyNameText));
@@ -148,7 +149,8 @@ TEST_F(BeautyGamesDrink, Showing) {
         EXPECT_NE(s->m_pBeautyFigure, nullptr);
         EXPECT_NE(s->m_pBeautyCups, nullptr);
         EXPECT_EQ(s->m_pFavourBar->m_llMaxVal, G::kDrinkerMax);
-        ASSERT_TRUE(throwWith(s, DrinkScene::kGestureZeroSprite, standin::drinkReply(0, 35, after(G::kDrinker, 35, 1, 3))));
+        ASSERT_TRUE(
+            throwWith(s, DrinkScene::kGestureZeroSprite, standin::drinkReply(0, 35, after(G::kDrinker, 35, 1, 3))));
         EXPECT_TRUE(replayEnds(s));
         EXPECT_EQ(s->m_pGeneralFigure, nullptr) << "the refresh at the end keeps the side empty";
         data->m_stLoginData.team = team;
@@ -159,7 +161,7 @@ TEST_F(BeautyGamesDrink, Showing) {
 TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
     const struct Row {
         const char* name;
-        int sprite;   // the gesture tapped
+        int sprite; // the gesture tapped
         int16_t outcome;
         int mine, hers; // gestures
         bool herCup, hisCup;
@@ -177,7 +179,8 @@ TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
         SCOPED_TRACE(r.name);
         resetDrinker();
         DrinkScene* s = show(G::kDrinker);
-        ASSERT_TRUE(throwWith(s, r.sprite, standin::drinkReply(r.outcome, 35, after(G::kDrinker, 35, r.self, r.beauty))));
+        ASSERT_TRUE(
+            throwWith(s, r.sprite, standin::drinkReply(r.outcome, 35, after(G::kDrinker, 35, r.self, r.beauty))));
         // The replay starts with the first frame after the reply.
         const uint64_t start = screen.now();
         const auto sent = lastRecord<ORVL::TComposeBeautyParamIn>(standin::kCmdDrink);
@@ -290,8 +293,8 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         SCOPED_TRACE("30 to 90: one toast of 60, no pop-up, nothing 3 s later");
         resetDrinker();
         DrinkScene* s = show(G::kDrinker);
-        ASSERT_TRUE(throwWith(s, DrinkScene::kGestureOneSprite,
-                              standin::drinkReply(1, 90, after(G::kDrinker, 90, 2, 2))));
+        ASSERT_TRUE(
+            throwWith(s, DrinkScene::kGestureOneSprite, standin::drinkReply(1, 90, after(G::kDrinker, 90, 2, 2))));
         ASSERT_TRUE(replayEnds(s));
         EXPECT_EQ(toastText(), "酒仙对你的好感度增加60");
         EXPECT_FALSE(s->m_bDrunkBonus);
@@ -354,8 +357,8 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         tapSprite(s, DrinkScene::kGestureTwoSprite);
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
         EXPECT_TRUE(s->m_pFullFavourPanel->isOpen());
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sTitle, data->m_stConfData.beauties.at(BeautyPlayer::kReady).name +
-                                                       "对你好感度已满");
+        EXPECT_EQ(s->m_pFullFavourPanel->m_sTitle,
+                  data->m_stConfData.beauties.at(BeautyPlayer::kReady).name + "对你好感度已满");
         EXPECT_EQ(requestsOf(standin::kCmdDrink).size(), sends);
         tapPanelButton(s->m_pFullFavourPanel, 1);
         EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
@@ -382,6 +385,23 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         tapSprite(s, DrinkScene::kGestureZeroSprite);
         EXPECT_EQ(s->m_pFullFavourPanel->m_sText, "可前往与其缠绵");
         tapPanelButton(s->m_pFullFavourPanel, 1);
+    }
+    {
+        SCOPED_TRACE("a beauty without a favour entry after one at her maximum: her favour counts as 0");
+        DrinkScene* s = show(BeautyPlayer::kOverFull);
+        tapSprite(s, DrinkScene::kGestureZeroSprite);
+        ASSERT_TRUE(s->m_pFullFavourPanel->isOpen());
+        tapPanelButton(s->m_pFullFavourPanel, 1);
+        resetDrinker();
+        data->m_stProfile.beautyFavors.erase(G::kDrinker);
+        s = show(G::kDrinker);
+        ASSERT_TRUE(throwWith(s, DrinkScene::kGestureZeroSprite,
+                              standin::drinkReply(0, 10, after(G::kDrinker, 10, 1, 3))));
+        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen()) << "the throw went";
+        ASSERT_TRUE(replayEnds(s));
+        EXPECT_EQ(toastText(), "酒仙对你的好感度增加10");
+        Toast::hide();
+        resetDrinker();
     }
     {
         SCOPED_TRACE("the back sprite goes back");

@@ -193,8 +193,7 @@ TEST_F(BeautyGamesWalkTest, OnPlay) {
         screen.tick(2);
         AnswerScene* q = quiz();
         ASSERT_NE(q, nullptr);
-        EXPECT_EQ(recordOf<ORVL::TComposeBeautyParamIn>(requestsOf(standin::kCmdGetQuestion).back()).beautyId,
-                  quizzer);
+        EXPECT_EQ(recordOf<ORVL::TComposeBeautyParamIn>(requestsOf(standin::kCmdGetQuestion).back()).beautyId, quizzer);
         EXPECT_EQ(data()->m_stAnswerPool.id, round[0].id);
         EXPECT_EQ(data()->m_stAnswerPool.choiceCount, 3);
         EXPECT_TRUE(q->m_pAnswerButtons[2]->isVisible());

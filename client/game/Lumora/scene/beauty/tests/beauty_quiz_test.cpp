@@ -61,7 +61,8 @@ TEST_F(BeautyGamesQuiz, ShowingAndQuestions) {
     voices({G::kQuizzer}, {8});
     const std::vector<ORVL::TAnswerPoolCF> q = G::questions();
     {
-        SCOPED_TRACE("each show asks for a question of the beauty and plays the voice of kind 8; then the screen fills");
+        SCOPED_TRACE(
+            "each show asks for a question of the beauty and plays the voice of kind 8; then the screen fills");
         SoundRecorder::clear();
         const size_t asked = requestsOf(standin::kCmdGetQuestion).size();
         AnswerScene* s = show(G::kQuizzer, q[2]);
@@ -110,14 +111,26 @@ TEST_F(BeautyGamesQuiz, ShowingAndQuestions) {
         std::vector<bool> buttons;
         const char* right;
     } rows[] = {
-        {"two answers: answers 3 and 4 empty, their buttons hidden", 0, {"答案1-1", "答案1-2", "", ""},
-         {true, true, false, false}, "答案1-1"},
-        {"three answers: answer 4 empty, its button hidden", 1, {"答案2-1", "答案2-2", "答案2-3", ""},
-         {true, true, true, false}, "答案2-2"},
-        {"a right answer of 4 names answer 4", 3, {"答案4-1", "答案4-2", "答案4-3", "答案4-4"},
-         {true, true, true, true}, "答案4-4"},
-        {"a right answer of 0 names answer 4, hidden or not", 4, {"答案5-1", "答案5-2", "答案5-3", ""},
-         {true, true, true, false}, "答案5-4"},
+        {"two answers: answers 3 and 4 empty, their buttons hidden",
+         0,
+         {"答案1-1", "答案1-2", "", ""},
+         {true, true, false, false},
+         "答案1-1"},
+        {"three answers: answer 4 empty, its button hidden",
+         1,
+         {"答案2-1", "答案2-2", "答案2-3", ""},
+         {true, true, true, false},
+         "答案2-2"},
+        {"a right answer of 4 names answer 4",
+         3,
+         {"答案4-1", "答案4-2", "答案4-3", "答案4-4"},
+         {true, true, true, true},
+         "答案4-4"},
+        {"a right answer of 0 names answer 4, hidden or not",
+         4,
+         {"答案5-1", "答案5-2", "答案5-3", ""},
+         {true, true, true, false},
+         "答案5-4"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -246,6 +259,16 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
         EXPECT_EQ(requestsOf(standin::kCmdAnswer).size(), sent);
+    }
+    {
+        SCOPED_TRACE("a beauty without a favour entry after one at her maximum: the rise counts from 0");
+        data->m_stProfile.beautyFavors.erase(G::kQuizzer);
+        AnswerScene* s = show(G::kQuizzer, q[0]);
+        ASSERT_EQ(s->m_nFavour, G::kQuizzerMax) << "kept from the last answer";
+        ASSERT_TRUE(answerWith(s, 1, standin::answerReply(true, 10, q[1])));
+        ASSERT_TRUE(animationEnds(s));
+        EXPECT_EQ(toastText(), "才女对你的好感度增加10");
+        Toast::hide();
         data->m_stProfile.beautyFavors[G::kQuizzer] = G::kQuizzerFavour;
     }
 }
