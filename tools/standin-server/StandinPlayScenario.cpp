@@ -27,6 +27,8 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
@@ -340,6 +342,8 @@ ORVL::TConfData playConfData() {
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
+    addPlayBeautyGamesConf(out);
+    addPlayCourtyardConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
     addPlayTokenConf(out);
@@ -404,6 +408,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
+    addPlayBeautyGamesPlayer(profile, login);
+    addPlayCourtyardPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     addPlayTokenPlayer(login);
@@ -763,6 +769,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
     for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The drinking game's throws in turn and the quiz's questions and answers.
+    for (const ScenarioEntry& e : playBeautyGamesReplies(game.profile.profileDb))
+        out.push_back(e);
+    // The courtyard's: 42, 43 and 44 in turn through award types, each after the hall's answer.
+    for (const ScenarioEntry& e : playCourtyardReplies(conf, game.profile.profileDb, game.loginData))
         out.push_back(e);
     // The recruit draw's: the four draws and the init query.
     for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))

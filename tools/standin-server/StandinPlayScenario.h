@@ -170,7 +170,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // keyed by general outside the teams. The recruit draw (StandinRecruitScenario.h):
 // the draws 209 to 212 and the init query 214. Forging and charm boxing
 // (StandinForgeBoxingScenario.h): the forge (216) keyed by piece, the boxings
-// (234, 235).
+// (234, 235). The beauty screens' answers follow (StandinBeautyHallScenario.h,
+// StandinMeetBeautyScenario.h, StandinBeautyInteractScenario.h,
+// StandinBeautyGamesScenario.h).
 // The token making (13), the open recipe's compose (14, keyed by its target) and
 // the one-key compose (175) (StandinSoulComposeScenario.h).
 std::vector<ScenarioEntry> playScenario();

@@ -38,6 +38,8 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -321,6 +323,66 @@ TEST(StandinScenarioWriter, SessionAnswersGoOnlyToTheirTokensFrames) {
     EXPECT_NE(std::string::npos, error.find("token")) << error;
 }
 
+// A cycle answers in turn and starts over, after the answer set before it; a
+// keyed cycle turns only for its key; one-shots still go first. The JSON carries
+// it alike, and neither form takes a cycling one-shot.
+TEST(StandinScenarioWriter, ACycleAnswersInTurnAfterTheAnswerSetBeforeIt) {
+    ORVL::TComposeBeautyParamIn a, b;
+    a.beautyId = 1002;
+    b.beautyId = 1005;
+    const std::string forA = taf::jceBytes(a), forB = taf::jceBytes(b);
+    const std::vector<ScenarioEntry> entries = {
+        entry(43, 0, "hall"),
+        standin::inCycle(entry(43, 0, "second")),
+        standin::inCycle(entry(43, 7, "third")),
+        standin::keyedBy(1, "1002", entry(42, 0, "a hall")),
+        standin::inCycle(standin::keyedBy(1, "1002", entry(42, 0, "a second"))),
+        standin::inCycle(standin::keyedBy(1, "1005", entry(42, 0, "b only"))),
+        entry(42, 0, "plain"),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s first"))),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s second"))),
+    };
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(43, 0, "hall")}).find("cycle"));
+    Scenario fromJson, fromEntries;
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    standin::addEntries(fromEntries, entries);
+    for (Scenario* s : {&fromJson, &fromEntries}) {
+        Reply r;
+        for (const char* want : {"hall", "second", "third", "hall", "second"}) {
+            ASSERT_TRUE(s->take(43, r));
+            EXPECT_EQ(want, r.data);
+        }
+        s->queueReply(43, Reply{0, "once"});
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("once", r.data);
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("third", r.data) << "a one-shot does not turn the cycle";
+        EXPECT_EQ(7, r.status);
+        for (const char* want : {"a hall", "a second", "a hall"}) {
+            ASSERT_TRUE(s->take(42, "", &forA, r));
+            EXPECT_EQ(want, r.data);
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(s->take(42, "", &forB, r));
+            EXPECT_EQ("b only", r.data);
+            ASSERT_TRUE(s->take(42, r));
+            EXPECT_EQ("plain", r.data);
+        }
+        for (const char* want : {"s first", "s second", "s first"}) {
+            ASSERT_TRUE(s->take(44, "s", r));
+            EXPECT_EQ(want, r.data);
+        }
+        EXPECT_FALSE(s->take(44, "other", r)) << "no plain answer to 44";
+    }
+    EXPECT_THROW(standin::scenarioJson({standin::inCycle(entry(43, 0, "", Fault::None, 0, true))}),
+                 std::invalid_argument);
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": true, \"once\": true}]}", error));
+    EXPECT_NE(std::string::npos, error.find("cycle")) << error;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": 1}]}", error));
+}
+
 TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_THROW(standin::scenarioJson({entry(2, 0, ""), entry(2, 65536, "")}), std::invalid_argument);
     EXPECT_THROW(standin::scenarioJson({entry(2, -32769, "")}), std::invalid_argument);
@@ -418,6 +480,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     std::set<int32_t> keyedForges;
     for (const ScenarioEntry& e : standin::playScenario()) {
+        // A cycle's later answers come after the answer its command gives first (the courtyard's test).
+        if (e.cycle)
+            continue;
         Reply r;
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
@@ -512,6 +577,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                     ORVL::TPkBeautyParamIn fight;
                     fight.beautyId = static_cast<int16_t>(mapId);
                     request = taf::jceBytes(fight);
+                }
+            } else if (e.cmd == 36 || e.cmd == 38 || e.cmd == 39) {
+                // The games', by beauty (tag 1), the answers also by question and answer (tags 2 and 3).
+                ASSERT_EQ(e.cmd == 39 ? 3u : 1u, e.key.size());
+                if (e.cmd == 39) {
+                    ORVL::TAnswerBeautyQuestionParamIn answer;
+                    answer.beautyId = static_cast<int16_t>(mapId);
+                    answer.questionId = static_cast<int16_t>(std::stoi(e.key.at(2)));
+                    answer.answer = static_cast<int16_t>(std::stoi(e.key.at(3)));
+                    request = taf::jceBytes(answer);
+                } else {
+                    ORVL::TComposeBeautyParamIn ask;
+                    ask.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(ask);
                 }
             } else if (e.cmd == standin::kForgeCommand) {
                 // The forge by piece (tag 1).
@@ -1784,6 +1863,109 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
 }
 
+TEST(StandinCourtyardScenario, PlayHoldsTheCourtyardAndCyclesItsAnswersAfterTheHalls) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+    data.updateEquipStore(login.equipStore);
+
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.beautyArrays.size());
+    for (size_t i = 0; i < conf.beautyArrays.size(); ++i)
+        EXPECT_EQ(static_cast<int16_t>(i), conf.beautyArrays[i].level);
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.arrayLvlAwards.size());
+    for (const auto& [level, rows] : conf.arrayLvlAwards) {
+        std::set<std::pair<int32_t, int32_t>> kinds;
+        for (const auto& row : rows)
+            kinds.insert({row.type, row.id});
+        EXPECT_LT(kinds.size(), rows.size()) << "level " << level << " has rows to merge";
+    }
+    EXPECT_EQ(standin::kPlayWarmthLevel, profile.arrayLvl);
+    EXPECT_EQ(standin::kPlayWarmthValue, profile.passionPoints);
+    EXPECT_GT(conf.beautyArrays.at(standin::kPlayWarmthLevel).expNeeded, profile.passionPoints);
+    // Cards of every kind: opened and closed plates of pursued beauties, a pursued one
+    // without a row (closed) and configured ones not pursued (locked).
+    std::set<int16_t> plateStates;
+    for (const auto& plate : profile.plate.plates)
+        if (login.beauties.count(plate.beautyId) && login.beauties.at(plate.beautyId).beauty.state >= 2)
+            plateStates.insert(plate.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2}), plateStates);
+    bool rowless = false, locked = false;
+    for (const auto& entry : conf.beauties) {
+        const int16_t id = entry.first;
+        if (entry.second.listRank <= 0)
+            continue;
+        const bool pursued = login.beauties.count(id) && login.beauties.at(id).beauty.state >= 2;
+        const bool hasRow = std::any_of(profile.plate.plates.begin(), profile.plate.plates.end(),
+                                        [&](const ORVL::TBeautyPlate& p) { return p.beautyId == id; });
+        rowless = rowless || (pursued && !hasRow);
+        locked = locked || !pursued;
+    }
+    EXPECT_TRUE(rowless);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(data.isEquipFull()) << data.m_vEquipStore.size() << " pieces stored";
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_EQ(standin::kPlayVipLevel, profile.vip.vipLvl) << "play's own VIP level";
+    EXPECT_TRUE(data.checkVipPrivilege(2, need, message, value)) << message;
+    data.m_stProfile.vip.vipLvl = standin::kPlayOpenAllVip - 1;
+    EXPECT_FALSE(data.checkVipPrivilege(2, need, message, value));
+    EXPECT_EQ(standin::kPlayOpenAllVip, need);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const std::vector<int32_t> cycle = {1, 2, 7, 9, 1};
+    ORVL::TComposeBeautyParamIn open;
+    open.beautyId = standin::kPlayHallUnopened[1];
+    const std::string request = taf::jceBytes(open);
+    for (const char* how : {"keyed", "standing"}) {
+        SCOPED_TRACE(how);
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            ASSERT_TRUE(std::string(how) == "keyed" ? s.take(42, "", &request, r) : s.take(42, r));
+            EXPECT_EQ(0, r.status);
+            const auto opened = decoded<ORVL::TOpenBeautyPlateParamOut>(r.data);
+            ASSERT_EQ(1u, opened.awards.size()) << i;
+            EXPECT_EQ(cycle[i], opened.awards[0].type) << i;
+            EXPECT_EQ(cycle[i] == 9, !opened.lvlAwards.empty()) << i;
+        }
+    }
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        ASSERT_TRUE(s.take(43, r));
+        const auto plates = decoded<ORVL::TGetBeautyPlateParamOut>(r.data).plates;
+        ASSERT_EQ(profile.plate.plates.size(), plates.size());
+        for (size_t k = 0; k < plates.size(); ++k) {
+            EXPECT_EQ(profile.plate.plates[k].state, plates[k].state) << "no plate opens or closes";
+            if (plates[k].state == 2 && i > 0 && i < 4)
+                EXPECT_EQ(cycle[i], plates[k].awardType) << i;
+        }
+        if (i == 0)
+            EXPECT_EQ(taf::jceBytes(profile.plate.plates[0]), taf::jceBytes(plates[0])) << "the hall's plates first";
+    }
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.take(44, r));
+        const auto hall = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(hall.refreshPlates);
+        EXPECT_TRUE(hall.lvlAwardsByLvl.empty()) << "the hall's answer first";
+        for (const auto& [id, awards] : hall.awardsByBeauty)
+            EXPECT_EQ(1, awards.at(0).type) << id;
+        ASSERT_TRUE(s.take(44, r));
+        const auto typed = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(typed.refreshPlates);
+        EXPECT_EQ(hall.awardsByBeauty.size(), typed.awardsByBeauty.size());
+        std::set<int32_t> types;
+        for (const auto& [id, awards] : typed.awardsByBeauty)
+            types.insert(awards.at(0).type);
+        EXPECT_EQ((std::set<int32_t>{2, 7, 9}), types);
+        EXPECT_EQ(2u, typed.lvlAwardsByLvl.size());
+    }
+}
+
 TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffordableBeauty) {
     const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
     const ORVL::TLoginDataOut& login = game.loginData;
@@ -2166,4 +2348,121 @@ TEST(StandinSoulComposeScenario, PlayHoldsTwoRecipesAndAnswersTheComposes) {
 
     ASSERT_TRUE(s.take(91, r));
     EXPECT_EQ(0, r.status);
+}
+
+// play's games: the drinking beauty with a cup limit and the quiz beauty, both
+// pursued below their maxima; the throws go round the three outcomes with her
+// favour, the cups of whoever drinks and the energy changing each time; the
+// question is one of three answers, and every answer of every question is
+// judged by its right answer with the next question of the round; the tests'
+// one-shot answers carry their codes.
+TEST(StandinBeautyGamesScenario, PlayHoldsTheGamesAndAnswersTheirCommandsInTurn) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    auto favour = [](const ORVL::TProfileDb& p, int16_t id) {
+        return p.beautyFavors.count(id) ? p.beautyFavors.at(id) : 0;
+    };
+    const int16_t drinker = standin::kPlayDrinker, quizzer = standin::kPlayQuizzer;
+    EXPECT_EQ(1, conf.beauties.at(drinker).personality);
+    EXPECT_EQ(3, conf.beauties.at(quizzer).personality);
+    for (int16_t id : {drinker, quizzer}) {
+        EXPECT_EQ(2, login.beauties.at(id).beauty.state) << id;
+        EXPECT_LT(favour(profile, id) + 3 * standin::kPlayQuizGain, conf.beauties.at(id).favourNeeded) << id;
+    }
+    const ORVL::TWine& wine = profile.wines.at(drinker);
+    EXPECT_EQ(standin::kPlayCupLimit, wine.maxCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.selfCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.beautyCups);
+    EXPECT_EQ(0u, profile.wines.count(quizzer));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TComposeBeautyParamIn ask;
+    ask.beautyId = drinker;
+    std::string request = taf::jceBytes(ask);
+    struct Throw {
+        int16_t outcome;
+        int32_t self, beauty;
+    } const throws[] = {{0, 1, 2}, {1, 2, 2}, {2, 3, 3}, {0, 1, 2}};
+    for (size_t i = 0; i < std::size(throws); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(s.take(36, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TWineWithBeautyParamOut>(r.data);
+        const int32_t turn = static_cast<int32_t>(i % 3) + 1;
+        EXPECT_EQ(throws[i].outcome, out.outcome);
+        EXPECT_EQ(favour(profile, drinker) + turn * standin::kPlayDrinkGain, out.favor);
+        EXPECT_EQ(out.favor, favour(out.profile, drinker)) << "the profile carries the new favour";
+        EXPECT_EQ(throws[i].self, out.profile.wines.at(drinker).selfCups);
+        EXPECT_EQ(throws[i].beauty, out.profile.wines.at(drinker).beautyCups);
+        EXPECT_LT(out.profile.wines.at(drinker).selfCups, standin::kPlayCupLimit) << "nobody gets drunk";
+        EXPECT_EQ(profile.energy - turn, out.profile.energy);
+        EXPECT_EQ(profile.roleName, out.profile.roleName) << "the rest of the profile is the player's";
+    }
+    ask.beautyId = 1006;
+    request = taf::jceBytes(ask);
+    EXPECT_FALSE(s.take(36, "", &request, r)) << "no throw with another beauty";
+
+    ask.beautyId = quizzer;
+    request = taf::jceBytes(ask);
+    ASSERT_TRUE(s.take(38, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const std::vector<ORVL::TAnswerPoolCF> round = standin::playQuestions();
+    ASSERT_EQ(3u, round.size());
+    EXPECT_EQ(3, round[0].choiceCount);
+    // The question travels alone at tag 0.
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    ORVL::TAnswerPoolCF first;
+    is.read(first, 0, true);
+    EXPECT_EQ(taf::jceBytes(round[0]), taf::jceBytes(first));
+    for (size_t i = 0; i < round.size(); ++i) {
+        for (int16_t a = 1; a <= round[i].choiceCount; ++a) {
+            SCOPED_TRACE(std::to_string(i) + " answer " + std::to_string(a));
+            ORVL::TAnswerBeautyQuestionParamIn answer;
+            answer.beautyId = quizzer;
+            answer.questionId = round[i].id;
+            answer.answer = a;
+            request = taf::jceBytes(answer);
+            ASSERT_TRUE(s.take(39, "", &request, r));
+            EXPECT_EQ(0, r.status);
+            const auto out = decoded<ORVL::TAnswerBeautyQuestionParamOut>(r.data);
+            const bool right = a == round[i].rightChoice;
+            EXPECT_EQ(right, out.result);
+            const int32_t top = standin::kPlayQuizGain * static_cast<int32_t>(i + 1);
+            EXPECT_EQ(right ? top : top - standin::kPlayQuizGain / 2, out.favor);
+            EXPECT_EQ(round[(i + 1) % round.size()].id, out.question.id);
+            EXPECT_EQ(round[(i + 1) % round.size()].question, out.question.question);
+        }
+    }
+
+    const ScenarioEntry answers[] = {
+        standin::drinkReply(2, 40, profile),
+        standin::questionReply(round[1]),
+        standin::answerReply(false, 20, round[2]),
+        standin::beautyGamesRefusal(36, standin::kOutOfEnergyCode),
+        standin::beautyGamesRefusal(38, 1234),
+        standin::beautyGamesRefusal(39, standin::kOutOfEnergyCode),
+    };
+    const uint32_t cmds[] = {36, 38, 39, 36, 38, 39};
+    const int codes[] = {0, 0, 0, standin::kOutOfEnergyCode, 1234, standin::kOutOfEnergyCode};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].once);
+        EXPECT_EQ(cmds[i], answers[i].cmd);
+        EXPECT_EQ(codes[i], answers[i].reply.status);
+    }
+    const auto drink = decoded<ORVL::TWineWithBeautyParamOut>(answers[0].reply.data);
+    EXPECT_EQ(2, drink.outcome);
+    EXPECT_EQ(40, drink.favor);
+    const auto judged = decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[2].reply.data);
+    EXPECT_FALSE(judged.result);
+    EXPECT_EQ(round[2].id, judged.question.id);
+    // A refusal still decodes: the handlers of 36 and 39 apply its change notice.
+    EXPECT_NO_THROW(decoded<ORVL::TWineWithBeautyParamOut>(answers[3].reply.data));
+    EXPECT_NO_THROW(decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[5].reply.data));
 }

@@ -105,6 +105,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
         {"one-key compose panel", 391, {1, 3, 4}},
         {"one-key result panel", 394, {1}},
+        {"courtyard", 172, {1, 2, 3}},
+        {"courtyard level-up notice", 175, {1, 2}},
+        {"courtyard not-open notice", 177, {1, 2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -3,7 +3,6 @@
 // compensation and the tournament tip.
 #include "CNewHomeScene.h"
 
-#include "BeautyLeast.h"
 #include "BookLeast.h"
 #include "CAction.h"
 #include "CCollectionWin.h"
@@ -13,6 +12,7 @@
 #include "CommRefresh.h"
 #include "CommonGoToTipPanel.h"
 #include "ConfigManager.h"
+#include "CourtyardScene.h"
 #include "EventLeast.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
