@@ -25,6 +25,7 @@
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinArenaScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -334,6 +335,7 @@ ORVL::TConfData playConfData() {
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
+    addPlayArenaConf(out);
     return out;
 }
 
@@ -393,6 +395,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
+    addPlayArenaPlayer(profile);
     return out;
 }
 
@@ -746,6 +749,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The meet screen's: pursuing the beauty the player can afford.
     for (const ScenarioEntry& e : playMeetBeautyReplies(conf, game.loginData))
+        out.push_back(e);
+    // The robbery board's: the board, the two refreshes and a won fight.
+    for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
 }

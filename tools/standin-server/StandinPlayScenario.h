@@ -165,7 +165,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // stage (tag 1) on every fight stage, the elite chest (46) playEliteChestReply().
 // The cultivation and the own generals (StandinCultivationScenario.h): the
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
-// keyed by general outside the teams.
+// keyed by general outside the teams. The robbery board's (StandinArenaScenario.h):
+// the board query (61) and both refreshes (62, 63) with play's board, and a won
+// fight (65) that sends one row off.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -35,6 +35,7 @@
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinArenaScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
@@ -508,7 +509,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44}),
+                                     42,  43,  44,  61,  62,  63,  65}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -1812,4 +1813,79 @@ TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffo
     const ScenarioEntry refused = standin::composeBeautyRefusal(1402);
     EXPECT_EQ(1402, refused.reply.status);
     EXPECT_TRUE(refused.once);
+}
+
+TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+    EXPECT_EQ(standin::kPlayArenaTries, data.m_stProfile.rankBattle.attemptsLeft);
+    EXPECT_EQ(standin::kPlayArenaRecord, data.m_stProfile.rankBattle.score);
+    // Free refreshes of play's VIP level, and the extra tries open to it.
+    int32_t level = 0, value = 0;
+    std::string text;
+    data.checkVipPrivilege(9, level, text, value);
+    EXPECT_EQ(3, value);
+    EXPECT_TRUE(data.checkVipPrivilege(28, level, text, value)) << text;
+    EXPECT_EQ("250", data.m_stConfData.commConf.at("add_fightability_one_addattr"));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    // The board and its refreshes: five rows, each from a head to a chest, the three
+    // cart kinds, road blocks, and every cart's owner in the hot data.
+    for (uint32_t cmd : {61u, 62u}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto board = decoded<ORVL::TQueryPlayerMatrixParamOut>(r.data);
+        ASSERT_EQ(5u, board.rankBattle.grid.size());
+        std::set<int32_t> kinds;
+        for (const auto& row : board.rankBattle.grid) {
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(7, row.front().cellType);
+            EXPECT_TRUE(row.back().cellType == 5 || row.back().cellType == 6 || row.back().cellType == 8);
+            for (const ORVL::TMatrixGridInfo& c : row) {
+                kinds.insert(c.cellType);
+                if (c.cellType >= 2 && c.cellType <= 4)
+                    EXPECT_EQ(1u, board.hotData.count(c.uid)) << c.uid;
+            }
+        }
+        EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}), kinds);
+        EXPECT_EQ(standin::kPlayArenaTries, board.rankBattle.attemptsLeft);
+        EXPECT_EQ(1, board.rankBattle.freeRefreshesLeft);
+    }
+    ASSERT_TRUE(s.take(63, r));
+    EXPECT_EQ(5u, decoded<ORVL::TUseRefreshMatrixItemParamOut>(r.data).rankBattle.grid.size());
+
+    // The fight: a won report of one round, and one change taking the cart of a row
+    // that then holds its head and chest only.
+    ASSERT_TRUE(s.take(65, r));
+    EXPECT_EQ(0, r.status);
+    const auto fight = decoded<ORVL::TPkGridPlayerParamOut>(r.data);
+    EXPECT_EQ(1, fight.pkReport.result);
+    EXPECT_EQ(1u, fight.pkReport.rounds.size());
+    ASSERT_EQ(1u, fight.pkReport.selfProfiles.size());
+    EXPECT_EQ(game.loginData.team.front().generalId, fight.pkReport.selfProfiles[0].generalId);
+    ASSERT_EQ(1u, fight.gridResult.gridChanges.size());
+    const ORVL::TGridChangeInfo& change = fight.gridResult.gridChanges[0];
+    EXPECT_EQ(0, change.changeType);
+    const auto board = standin::playArenaBoard().grid;
+    ASSERT_LT(static_cast<size_t>(change.row), board.size());
+    const auto& row = board[static_cast<size_t>(change.row)];
+    ASSERT_LT(static_cast<size_t>(change.column), row.size());
+    EXPECT_EQ(2, row[static_cast<size_t>(change.column)].cellType) << "a convoy";
+    EXPECT_EQ(3u, row.size()) << "its head and its chest are left";
+    EXPECT_EQ(standin::kPlayArenaSilver, change.amount);
+
+    // The tests' one-shot answers.
+    const ScenarioEntry refused = standin::arenaRefusal(65, 318);
+    EXPECT_EQ(318, refused.reply.status);
+    EXPECT_TRUE(refused.once);
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(
+        standin::juZhenFightReply(118, fight.pkReport, fight.gridResult.gridChanges).reply.data);
+    EXPECT_EQ(1u, helped.gridResult.gridChanges.size());
 }

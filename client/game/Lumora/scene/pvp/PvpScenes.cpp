@@ -1,10 +1,12 @@
 #include "PvpScenes.h"
 
+#include "JieBiaoScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
 
-// The robbery board registers here once it is built.
-void registerPvpScenes() {}
+void registerPvpScenes() {
+    SceneRegistry::registerScene(SCENE_JIE_BIAO, [](CProject* project) { return new JieBiaoScene(project); });
+}
 
 } // namespace tessel
