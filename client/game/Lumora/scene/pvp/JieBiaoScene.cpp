@@ -156,6 +156,11 @@ JieBiaoScene::~JieBiaoScene() {
         delete m_pRollBg;
         m_pRollBg = nullptr;
     }
+    // The award panels reach their owner as they go: they go while it lives.
+    delete m_pBoxAwardPanel;
+    m_pBoxAwardPanel = nullptr;
+    delete m_pFullAwardPanel;
+    m_pFullAwardPanel = nullptr;
     NotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
 }
 
@@ -192,16 +197,20 @@ void JieBiaoScene::refresh() {
 
 // ---- the board ---------------------------------------------------------------
 
-void JieBiaoScene::placeOnSlot(Component* cell, size_t row, size_t column) {
+CABase* JieBiaoScene::slotBase(size_t row, size_t column) {
     const int64_t slot = int64_t{kSlotsPerRow} * static_cast<int64_t>(row) + static_cast<int64_t>(column);
-    CABase* base = slot <= INT32_MAX ? getBaseInLayout(0, static_cast<int>(slot)) : nullptr;
-    if (base == nullptr) {
+    CABase* base = slot < kSlotCount ? getBaseInLayout(0, static_cast<int>(slot)) : nullptr;
+    if (base == nullptr)
         appLog("JieBiaoScene: the board scene has no slot %lld for row %zu, column %zu; the cell has empty bounds\n",
                static_cast<long long>(slot), row, column);
+    return base;
+}
+
+void JieBiaoScene::placeOnSlot(Component* cell, size_t row, size_t column) {
+    if (CABase* base = slotBase(row, column))
+        cell->initBound(base);
+    else
         cell->initBound(0, 0, 0, 0);
-        return;
-    }
-    cell->initBound(base);
 }
 
 void JieBiaoScene::createJuZhen() {
@@ -403,17 +412,13 @@ void JieBiaoScene::showPerfectAward(CCommAwardPanel* panel) {
     award.id = kBoardSilverItem;
     award.count = confValue(ORVLDef::PERFECT_PVP);
     award.param4 = kBoardSilverItem;
-    // Each showing lists the one award, not one more copy of it.
-    panel->clearAndDestroyItems();
     panel->appendAwards({award});
     panel->show();
 }
 
 void JieBiaoScene::showBoxAwardPanel() {
-    if (m_pBoxAwardPanel == nullptr) {
+    if (m_pBoxAwardPanel == nullptr)
         m_pBoxAwardPanel = new CCommAwardPanel(this, 6, true);
-        addToRecycleList(m_pBoxAwardPanel);
-    }
     m_pBoxAwardPanel->setTitleAndCmd(kBoardPreviewTitle, "", -1, std::nullopt, true);
     showPerfectAward(m_pBoxAwardPanel);
 }

@@ -41,8 +41,10 @@ class StringItem;
 class JieBiaoScene : public SceneBase, public JieBiaoOwner {
 public:
     static constexpr int kStudioScene = 215;
-    // Layout 0: six slot bases a row from 0; the header's bases; the road's.
+    // Layout 0: six slot bases a row from 0, five rows of them (the ids from 30 on
+    // name the header's bases); the header's bases; the road's.
     static constexpr int kSlotsPerRow = 6;
+    static constexpr int kSlotCount = 30;
     static constexpr int kRecordKeyBase = 31;
     static constexpr int kRecordBase = 32;
     static constexpr int kCoinBase = 35;
@@ -158,7 +160,9 @@ public:
 
     // The cell at (row, column) of the screen's rows, or null.
     JieBiaoItem* cellAt(size_t row, size_t column);
-    // The bounds of slot base 6 x row + column (empty with a log line when the scene lacks it).
+    // Slot base 6 x row + column, null (with a log line) when the scene lacks it.
+    CABase* slotBase(size_t row, size_t column);
+    // The bounds of the cell's slot base (empty when the scene lacks it).
     void placeOnSlot(Component* cell, size_t row, size_t column);
 
     std::vector<std::vector<JieBiaoItem*>> m_vItemRows; // owned, parallel to the stored board
@@ -172,8 +176,8 @@ public:
     JieBiaoRuleTipsPanel* m_pRulePanel = nullptr;
     CJiebiaoAddTimePanel* m_pAddTimePanel = nullptr;   // owned
     CJiebiaoAddFightPanel* m_pAddFightPanel = nullptr; // owned
-    CCommAwardPanel* m_pBoxAwardPanel = nullptr;
-    CCommAwardPanel* m_pFullAwardPanel = nullptr;
+    CCommAwardPanel* m_pBoxAwardPanel = nullptr;  // owned
+    CCommAwardPanel* m_pFullAwardPanel = nullptr; // owned
     RollImgBg* m_pRollBg = nullptr; // owned
     StringItem* m_pRecordText = nullptr;
     StringItem* m_pSilverText = nullptr;

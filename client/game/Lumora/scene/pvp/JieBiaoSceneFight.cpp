@@ -304,17 +304,12 @@ void JieBiaoScene::reSetJuZhen() {
             remove(cell);
             append(cell);
             cell->stopActionByTag(kRelayTag);
-            const int64_t slot = int64_t{kSlotsPerRow} * static_cast<int64_t>(i) + static_cast<int64_t>(j);
-            CABase* base = slot <= INT32_MAX ? getBaseInLayout(0, static_cast<int>(slot)) : nullptr;
+            CABase* base = slotBase(i, j);
             opoint to(0, 0);
-            if (base != nullptr) {
+            if (base != nullptr)
                 to = opoint(base->getX(), base->getY());
-            } else {
-                appLog("JieBiaoScene: the board scene has no slot %lld for row %zu, column %zu; the cell has empty "
-                       "bounds\n",
-                       static_cast<long long>(slot), i, j);
+            else
                 cell->setSize(0, 0);
-            }
             CCAction* relay = CCSequence::create(
                 CCDelayTime::create(kRelayWait), CCEaseExponentialOut::create(CCMoveTo::create(kRelayMove, to)),
                 CCCallFunc::create(this, callfunc_selector(JieBiaoScene::reSetJuZhenEnd)), nullptr);
@@ -495,10 +490,8 @@ void JieBiaoScene::wait1s(float) {
 }
 
 void JieBiaoScene::showFullJieBiaoAwardPanel() {
-    if (m_pFullAwardPanel == nullptr) {
+    if (m_pFullAwardPanel == nullptr)
         m_pFullAwardPanel = new CCommAwardPanel(this, 1, true);
-        addToRecycleList(m_pFullAwardPanel);
-    }
     showPerfectAward(m_pFullAwardPanel);
 }
 
