@@ -26,6 +26,7 @@
 #include "NotificationCenter.h"
 #include "PetScenes.h"
 #include "PveScenes.h"
+#include "PvpScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -78,6 +79,7 @@ LMGameSystem::LMGameSystem()
     registerEquipScenes();
     registerBeautyScenes();
     registerInheritScenes();
+    registerPvpScenes();
 }
 
 LMGameSystem::~LMGameSystem() {
