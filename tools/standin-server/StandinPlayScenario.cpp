@@ -26,6 +26,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinRobberyPanelsScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -336,6 +337,7 @@ ORVL::TConfData playConfData() {
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
+    addPlayRobberyPanelsConf(out);
     return out;
 }
 
@@ -396,6 +398,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
+    addPlayRobberyPanelsPlayer(profile, login);
     return out;
 }
 
@@ -752,6 +755,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
     for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
+    for (const ScenarioEntry& e : playRobberyPanelReplies())
         out.push_back(e);
     return out;
 }

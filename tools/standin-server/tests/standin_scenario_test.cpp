@@ -37,6 +37,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinRobberyPanelsScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "BeautyGameMsg.h"
@@ -531,7 +532,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44}),
+                                     42,  43,  44,  118, 120, 220, 221}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -1935,4 +1936,86 @@ TEST(StandinBeautyInteractScenario, PlayHoldsTheScreenAndAnswersItsCommandsByThe
     EXPECT_EQ(5, decoded<ORVL::TUseResumeEnergyItemParamOut>(answers[3].reply.data).restored);
     // A refusal still decodes: the handlers apply its change notice.
     EXPECT_NO_THROW(decoded<ORVL::TMakeLoveWithBeautyParamOut>(answers[4].reply.data));
+}
+
+// "play"'s robbery pop-ups as the panels read them: the price keys in every
+// zone, the token's price and sale row, tokens and free drums, the two VIP
+// privileges at play's level with every other privilege as it was; and the
+// code-0 answers to 118, 120, 220 and 221.
+TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = game.profile.profileDb;
+    ASSERT_FALSE(conf.saleItemsByZone.empty());
+    data.m_nZoneId = conf.saleItemsByZone.begin()->first;
+
+    for (const auto& zone : conf.commConfByZone) {
+        SCOPED_TRACE(zone.first);
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTriesLimit), zone.second.at("add_jiebiaotimes_limit"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTryPrices[2]), zone.second.at("add_jiebiao_three_money"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumBonus), zone.second.at("add_fightability_one_addattr"));
+    }
+    EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumCost), conf.commConf.at("add_fightability_one_cost"));
+    ORVL::TItemInfoCF token;
+    ASSERT_EQ(1, data.getItemInbfoCF(standin::kPlayRobberyTokenItem, token));
+    EXPECT_EQ(standin::kPlayRobberyTokenPrice, token.yuanBaoPrice);
+    std::map<int32_t, ORVL::TSaleItemCF> sales;
+    data.getSaleCf(sales);
+    int32_t tokenSale = 0;
+    for (const auto& [id, row] : sales)
+        if (tokenSale == 0 && row.itemId == standin::kPlayRobberyTokenItem)
+            tokenSale = row.saleId;
+    EXPECT_EQ(standin::kPlayRobberyTokenSaleId, tokenSale) << "the first row selling the token";
+    EXPECT_EQ(standin::kPlayRobberyTokens, data.getItemCount(standin::kPlayRobberyTokenItem));
+    EXPECT_EQ(standin::kPlayRobberyFreeDrums, data.m_stProfile.freeBoostCount);
+
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_TRUE(data.checkVipPrivilege(9, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyFreeRefreshes[1], value) << "play's VIP level is past the first rows";
+    EXPECT_TRUE(data.checkVipPrivilege(28, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyBuyTriesVip, need);
+    EXPECT_EQ("成为VIP" + std::to_string(standin::kPlayRobberyBuyTriesVip) + "可额外购买挑战次数", message);
+    // Every other privilege reads as before the two columns were set.
+    ORVL::TConfData before = conf;
+    for (ORVL::TVipPrivilegeCF& row : before.vipPrivileges)
+        row.robberyFreeRefreshes = row.canBuyRobberyTimes = 0;
+    tessel::CommData earlier;
+    earlier.m_stConfData = before;
+    earlier.m_stProfile = data.m_stProfile;
+    for (int32_t type = 0; type < 32; ++type) {
+        if (type == 9 || type == 28)
+            continue;
+        SCOPED_TRACE(type);
+        int32_t need2 = 0, value2 = 0;
+        std::string message2;
+        EXPECT_EQ(earlier.checkVipPrivilege(type, need2, message2, value2),
+                  data.checkVipPrivilege(type, need, message, value));
+        EXPECT_EQ(need2, need);
+        EXPECT_EQ(message2, message);
+        EXPECT_EQ(value2, value);
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kRobberyPanelCommands) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+    }
+    ASSERT_TRUE(s.take(120, r));
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, decoded<ORVL::TGetAssistFriendMoneyParamOut>(r.data).assistMoney);
+    ASSERT_TRUE(s.take(220, r));
+    const auto tries = decoded<ORVL::TAddRankPkTimesByMoneyParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayRobberyBoughtTries, tries.attemptsBought);
+    EXPECT_EQ(standin::kPlayRobberyTriesAfterBuying, tries.attemptsLeft);
+    ASSERT_TRUE(s.take(221, r));
+    EXPECT_EQ(standin::kPlayRobberyBoughtDrums, decoded<ORVL::TaddRankPkFightingByMoneyParamOut>(r.data).inspireCount);
+    ASSERT_TRUE(s.take(118, r));
+    EXPECT_TRUE(decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data).assistUids.empty());
 }
