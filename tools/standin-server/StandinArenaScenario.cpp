@@ -33,18 +33,6 @@ void addPlayArenaConf(ORVL::TConfData& conf) {
         (*settings)["bigaward_honor"] = "500";
         (*settings)["smallaward_honor"] = "200";
         (*settings)["perfect_pvp"] = "8000";
-        (*settings)["add_fightability_limit"] = "5";
-        (*settings)["add_fightability_one_addattr"] = "250";
-        (*settings)["add_fightability_one_cost"] = "50";
-        (*settings)["add_jiebiaotimes_limit"] = "5";
-        (*settings)["add_jiebiao_one_money"] = "20";
-        (*settings)["add_jiebiao_two_money"] = "40";
-        (*settings)["add_jiebiao_three_money"] = "80";
-    }
-    // Free refreshes grow with the level; extra tries open at level 3.
-    for (ORVL::TVipPrivilegeCF& row : conf.vipPrivileges) {
-        row.robberyFreeRefreshes = 2 + (row.vipLevel >= 2 ? 1 : 0);
-        row.canBuyRobberyTimes = row.vipLevel >= 3 ? 1 : 0;
     }
 }
 

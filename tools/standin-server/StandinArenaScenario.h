@@ -1,7 +1,8 @@
 // The stand-in's answers to the robbery board, and what "play" holds for it:
 // the arena board of the fixtures (five rows with heads, carts of the three
-// kinds, road blocks and chests) with its owners' hot data, the robbery's
-// configuration keys and VIP columns, the player's robbery record; the board
+// kinds, road blocks and chests) with its owners' hot data, the chests' and the
+// perfect robbery's keys (the pop-ups' keys and VIP columns are
+// StandinRobberyPanelsScenario.h's), the player's robbery record; the board
 // query (61), the refresh (62) and the refresh bought with the token (63)
 // answering that board; a fight (65) answering a short won report whose
 // changes take the gold cart of row 3 and so send that row off. One-shot

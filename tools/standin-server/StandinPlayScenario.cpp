@@ -25,6 +25,8 @@
 #include "StandinInheritScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinBeautyInteractScenario.h"
+#include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
 
 #include <algorithm>
@@ -335,6 +337,8 @@ ORVL::TConfData playConfData() {
     addPlayInheritConf(out);
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
+    addPlayBeautyInteractConf(out);
+    addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
     return out;
 }
@@ -395,6 +399,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayInheritPlayer(login);
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
+    addPlayBeautyInteractPlayer(profile, login);
+    addPlayRobberyPanelsPlayer(profile, login);
     addPlayArenaPlayer(profile);
     return out;
 }
@@ -749,6 +755,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The meet screen's: pursuing the beauty the player can afford.
     for (const ScenarioEntry& e : playMeetBeautyReplies(conf, game.loginData))
+        out.push_back(e);
+    // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
+    for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
+    for (const ScenarioEntry& e : playRobberyPanelReplies())
         out.push_back(e);
     // The robbery board's: the board, the two refreshes and a won fight.
     for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))

@@ -91,7 +91,8 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // map is 17) and items, the daily reset on the server time's day, beauty 1001 won and neither guide beauty (1041, 1008)
 // met, a team of three led by the own hero with a beauty at slot 1, arena guide step 14, 3 stamina overflowed offline,
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable;
-// the cultivation's items and two generals outside the teams (StandinCultivationScenario.h).
+// the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the robbery
+// tokens and free war drums (StandinRobberyPanelsScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
@@ -167,7 +168,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
 // keyed by general outside the teams. The robbery board's (StandinArenaScenario.h):
 // the board query (61) and both refreshes (62, 63) with play's board, and a won
-// fight (65) that sends one row off.
+// fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
+// 118, 120, 220 and 221 code 0.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

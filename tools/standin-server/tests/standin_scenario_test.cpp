@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <map>
 #include <set>
@@ -36,6 +37,10 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinBeautyInteractScenario.h"
+#include "StandinRobberyPanelsScenario.h"
+#include "ShopMsg.h"
+#include "PlayerFixtures.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "StandinChnlPointScenario.h"
@@ -407,6 +412,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<uint32_t, int32_t>> keyedRoster;
     std::set<std::pair<int32_t, int32_t>> keyedSlots, keyedSecondSlots;
     std::vector<int32_t> keyedChnlPoints;
+    std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     for (const ScenarioEntry& e : standin::playScenario()) {
         Reply r;
         if (!e.key.empty()) {
@@ -485,6 +491,24 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 request = e.cmd == 34 || e.cmd == 42 ? taf::jceBytes(open)
                           : e.cmd == 251             ? taf::jceBytes(claim)
                                                      : taf::jceBytes(enable);
+            } else if (e.cmd == 33 || e.cmd == 35 || e.cmd == 85) {
+                // The interaction screen's, by beauty (tag 1), the flowers also by count (tag 2).
+                ASSERT_EQ(e.cmd == 33 ? 2u : 1u, e.key.size());
+                keyedInteract.insert({e.cmd, mapId});
+                if (e.cmd == 33) {
+                    ORVL::TUpgradeFavorParamIn give;
+                    give.beautyId = static_cast<int16_t>(mapId);
+                    give.flowerCount = std::stoi(e.key.at(2));
+                    request = taf::jceBytes(give);
+                } else if (e.cmd == 35) {
+                    ORVL::TComposeBeautyParamIn love;
+                    love.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(love);
+                } else {
+                    ORVL::TPkBeautyParamIn fight;
+                    fight.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(fight);
+                }
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -509,7 +533,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
-                                     42,  43,  44,  61,  62,  63,  65}),
+                                     42,  43,  44,  118, 120, 220, 221, 61,  62,  63,  65}),
               cmds);
     std::vector<std::pair<int32_t, int32_t>> stored, chips;
     for (const auto& [part, pieces] : standin::playEnterGameReply().loginData.equipStore)
@@ -562,6 +586,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
     EXPECT_EQ(roster, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
+    const std::set<std::pair<uint32_t, int32_t>> interact = {
+        {33, 1005}, {33, 1006}, {33, 1009}, {35, standin::kPlayHallMetFull}, {85, standin::kPlayHallMetFull},
+        {85, 1005}, {85, 1006}, {85, 1009}};
+    EXPECT_EQ(interact, keyedInteract) << "flowers below the maximum, intimacy at it, a fight with every pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     for (int32_t general : {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
                             standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh}) {
@@ -1813,6 +1841,184 @@ TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffo
     const ScenarioEntry refused = standin::composeBeautyRefusal(1402);
     EXPECT_EQ(1402, refused.reply.status);
     EXPECT_TRUE(refused.once);
+}
+
+// "play"'s interaction screen as the screen reads it, its answers to 33, 35
+// and 85 keyed by the requests' fields, and the one-shot answers of the tests.
+TEST(StandinBeautyInteractScenario, PlayHoldsTheScreenAndAnswersItsCommandsByTheirFields) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    auto favour = [&](int16_t id) { return profile.beautyFavors.count(id) ? profile.beautyFavors.at(id) : 0; };
+    auto state = [&](int16_t id) { return login.beauties.count(id) ? login.beauties.at(id).beauty.state : 0; };
+
+    const int16_t ready = standin::kPlayHallMetFull;
+    EXPECT_EQ(2, state(ready));
+    EXPECT_GE(favour(ready), conf.beauties.at(ready).favourNeeded) << "the gesture drains to 35";
+    const int16_t below = standin::kPlayFlowerBeauty;
+    EXPECT_EQ(2, state(below));
+    EXPECT_LT(favour(below), conf.beauties.at(below).favourNeeded);
+    EXPECT_EQ(standin::kPlayFlowers, login.items.at(standin::kPlayFlowerItem));
+    EXPECT_EQ(standin::kPlayFlowerPrice, conf.itemInfos.at(standin::kPlayFlowerItem).yuanBaoPrice);
+    EXPECT_EQ(std::to_string(standin::kPlayFlowerGain), conf.commConf.at("beauty_giveflower_getlover"));
+    for (const auto& [zone, settings] : conf.commConfByZone)
+        EXPECT_EQ(std::to_string(standin::kPlayFlowerGain), settings.at("beauty_giveflower_getlover")) << zone;
+    EXPECT_GT(profile.energy, 2) << "the gesture asks for no energy";
+    for (int16_t type = 1; type <= 3; ++type) {
+        const int16_t id = standin::kPlayCourting[type - 1];
+        EXPECT_EQ(type, conf.beauties.at(id).personality) << id;
+        EXPECT_EQ(2, state(id)) << id;
+        EXPECT_LT(favour(id), conf.beauties.at(id).favourNeeded) << id;
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TUpgradeFavorParamIn give;
+    give.beautyId = below;
+    give.flowerCount = 2;
+    std::string request = taf::jceBytes(give);
+    ASSERT_TRUE(s.take(33, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto gift = decoded<ORVL::TUpgradeFavorParamOut>(r.data);
+    EXPECT_EQ(favour(below) + 2 * standin::kPlayFlowerGain, gift.favor);
+    ASSERT_EQ(1u, gift.itemChanges.size());
+    EXPECT_EQ(standin::kPlayFlowerItem, gift.itemChanges[0].itemId);
+    EXPECT_EQ(standin::kPlayFlowers - 2, gift.itemChanges[0].newCount);
+
+    ORVL::TComposeBeautyParamIn love;
+    love.beautyId = ready;
+    request = taf::jceBytes(love);
+    ASSERT_TRUE(s.take(35, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const auto won = decoded<ORVL::TMakeLoveWithBeautyParamOut>(r.data);
+    EXPECT_EQ(ready, won.beauty.beauty.beautyId);
+    EXPECT_EQ(3, won.beauty.beauty.state);
+    EXPECT_EQ(10001, won.general.general.petId) << "the own hero";
+    EXPECT_EQ(std::to_string(profile.energy - 3), won.notify.changes.at(1).at(35)) << "three energy spent";
+
+    ORVL::TPkBeautyParamIn fight;
+    fight.beautyId = standin::kPlayCourting[1];
+    request = taf::jceBytes(fight);
+    ASSERT_TRUE(s.take(85, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const ORVL::TPKReport report = decoded<ORVL::TPkBeautyParamOut>(r.data).pkReport;
+    EXPECT_EQ(4, report.fightType) << "the opponent is a beauty";
+    EXPECT_EQ(1, report.result);
+    ASSERT_EQ(1u, report.oppProfiles.size());
+    EXPECT_EQ(standin::kPlayCourting[1], report.oppProfiles[0].generalId);
+    ASSERT_EQ(1u, report.selfProfiles.size());
+    EXPECT_EQ(10001, report.selfProfiles[0].generalId);
+    EXPECT_FALSE(report.rounds.empty());
+
+    // The tests' one-shot answers: each goes once, with its code or fault.
+    const ScenarioEntry answers[] = {
+        standin::flowerReply(30, {{4, 1}}),
+        standin::makeLoveReply(ORVL::fixtures::beautyInfo(1002, 3), ORVL::fixtures::generalInfo(10001, 5, 1)),
+        standin::beautyFightReply(report),
+        standin::resumeEnergyReply(5),
+        standin::beautyInteractRefusal(35, standin::kOutOfEnergyCode),
+        standin::beautyInteractRefusal(85, 1234),
+        standin::lostTransfer(33, Fault::Http500),
+        standin::lostTransfer(85, Fault::NoAnswer),
+    };
+    const uint32_t cmds[] = {33, 35, 85, 89, 35, 85, 33, 85};
+    const int codes[] = {0, 0, 0, 0, standin::kOutOfEnergyCode, 1234, 0, 0};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].once);
+        EXPECT_EQ(cmds[i], answers[i].cmd);
+        EXPECT_EQ(codes[i], answers[i].reply.status);
+        EXPECT_EQ(i < 6 ? Fault::None : i == 6 ? Fault::Http500 : Fault::NoAnswer, answers[i].reply.fault);
+    }
+    EXPECT_EQ(30, decoded<ORVL::TUpgradeFavorParamOut>(answers[0].reply.data).favor);
+    EXPECT_EQ(5, decoded<ORVL::TUseResumeEnergyItemParamOut>(answers[3].reply.data).restored);
+    // A refusal still decodes: the handlers apply its change notice.
+    EXPECT_NO_THROW(decoded<ORVL::TMakeLoveWithBeautyParamOut>(answers[4].reply.data));
+}
+
+// "play"'s robbery pop-ups as the panels read them: the price keys in every
+// zone, the token's price and sale row, tokens and free drums, the two VIP
+// privileges at play's level with every other privilege as it was; and the
+// code-0 answers to 118, 120, 220 and 221.
+TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = game.profile.profileDb;
+    ASSERT_FALSE(conf.saleItemsByZone.empty());
+    data.m_nZoneId = conf.saleItemsByZone.begin()->first;
+
+    for (const auto& zone : conf.commConfByZone) {
+        SCOPED_TRACE(zone.first);
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTriesLimit), zone.second.at("add_jiebiaotimes_limit"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTryPrices[2]), zone.second.at("add_jiebiao_three_money"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumBonus), zone.second.at("add_fightability_one_addattr"));
+    }
+    EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumCost), conf.commConf.at("add_fightability_one_cost"));
+    ORVL::TItemInfoCF token;
+    ASSERT_EQ(1, data.getItemInbfoCF(standin::kPlayRobberyTokenItem, token));
+    EXPECT_EQ(standin::kPlayRobberyTokenPrice, token.yuanBaoPrice);
+    std::map<int32_t, ORVL::TSaleItemCF> sales;
+    data.getSaleCf(sales);
+    int32_t tokenSale = 0;
+    for (const auto& [id, row] : sales)
+        if (tokenSale == 0 && row.itemId == standin::kPlayRobberyTokenItem)
+            tokenSale = row.saleId;
+    EXPECT_EQ(standin::kPlayRobberyTokenSaleId, tokenSale) << "the first row selling the token";
+    EXPECT_EQ(standin::kPlayRobberyTokens, data.getItemCount(standin::kPlayRobberyTokenItem));
+    EXPECT_EQ(standin::kPlayRobberyFreeDrums, data.m_stProfile.freeBoostCount);
+
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_TRUE(data.checkVipPrivilege(9, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyFreeRefreshes[1], value) << "play's VIP level is past the first rows";
+    EXPECT_TRUE(data.checkVipPrivilege(28, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyBuyTriesVip, need);
+    EXPECT_EQ("成为VIP" + std::to_string(standin::kPlayRobberyBuyTriesVip) + "可额外购买挑战次数", message);
+    // Every other privilege reads as before the two columns were set.
+    ORVL::TConfData before = conf;
+    for (ORVL::TVipPrivilegeCF& row : before.vipPrivileges)
+        row.robberyFreeRefreshes = row.canBuyRobberyTimes = 0;
+    tessel::CommData earlier;
+    earlier.m_stConfData = before;
+    earlier.m_stProfile = data.m_stProfile;
+    for (int32_t type = 0; type < 32; ++type) {
+        if (type == 9 || type == 28)
+            continue;
+        SCOPED_TRACE(type);
+        int32_t need2 = 0, value2 = 0;
+        std::string message2;
+        EXPECT_EQ(earlier.checkVipPrivilege(type, need2, message2, value2),
+                  data.checkVipPrivilege(type, need, message, value));
+        EXPECT_EQ(need2, need);
+        EXPECT_EQ(message2, message);
+        EXPECT_EQ(value2, value);
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kRobberyPanelCommands) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+    }
+    ASSERT_TRUE(s.take(120, r));
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, decoded<ORVL::TGetAssistFriendMoneyParamOut>(r.data).assistMoney);
+    ASSERT_TRUE(s.take(220, r));
+    const auto tries = decoded<ORVL::TAddRankPkTimesByMoneyParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayRobberyBoughtTries, tries.attemptsBought);
+    EXPECT_EQ(standin::kPlayRobberyTriesAfterBuying, tries.attemptsLeft);
+    ASSERT_TRUE(s.take(221, r));
+    EXPECT_EQ(standin::kPlayRobberyBoughtDrums, decoded<ORVL::TaddRankPkFightingByMoneyParamOut>(r.data).inspireCount);
+    ASSERT_TRUE(s.take(118, r));
+    EXPECT_TRUE(decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data).assistUids.empty());
 }
 
 TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {

@@ -1,32 +1,26 @@
 #include "ArenaBoardPlayer.h"
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "CommData.h"
 #include "MessageFixtures.h"
+#include "ORVLDef.h"
 
 namespace tessel {
 
 void ArenaBoardPlayer::addArenaConf(ORVL::TConfData& conf) {
-    const struct {
-        const char* key;
-        int32_t value;
-    } keys[] = {{"bigaward_honor", kBigAward},
-                {"smallaward_honor", kSmallAward},
-                {"perfect_pvp", kPerfect},
-                {"add_fightability_limit", kDrumLimit},
-                {"add_fightability_one_addattr", kDrumAttr},
-                {"add_fightability_one_cost", 50},
-                {"add_jiebiaotimes_limit", kTriesLimit},
-                {"add_jiebiao_one_money", 20},
-                {"add_jiebiao_two_money", 40},
-                {"add_jiebiao_three_money", 80}};
-    for (const auto& k : keys)
-        conf.commConf[k.key] = std::to_string(k.value);
-    // Free refreshes by level (the player's level 2 reads the value of level 2's row),
-    // extra tries from level kExtraTriesVip.
-    for (ORVL::TVipPrivilegeCF& row : conf.vipPrivileges) {
-        row.robberyFreeRefreshes = row.vipLevel >= 2 ? kFreeRefreshValue : kFreeRefreshValue - 1;
-        row.canBuyRobberyTimes = row.vipLevel >= kExtraTriesVip ? 1 : 0;
-    }
+    RobberyPanelFixtures::addConf(conf);
+    const std::pair<const char*, int32_t> keys[] = {
+        {ORVLDef::BIGAWARD_HONOR, kBigAward}, {ORVLDef::SMALLAWARD_HONOR, kSmallAward}, {ORVLDef::PERFECT_PVP, kPerfect}};
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets)
+        for (const auto& [key, value] : keys)
+            (*settings)[key] = std::to_string(value);
 }
 
 void ArenaBoardPlayer::addArenaPlayer(CommData& data) {
@@ -45,6 +39,7 @@ void ArenaBoardPlayer::addArenaPlayer(CommData& data) {
     data.m_mapJuZhenPlayers = ORVL::fixtures::arenaBoardOwners();
     for (const auto& owner : data.m_mapJuZhenPlayers)
         data.saveHotData(owner.second);
+    data.m_vFriends = RobberyPanelFixtures::friends();
 }
 
 void ArenaBoardPlayer::fillArena(CommData& data) {

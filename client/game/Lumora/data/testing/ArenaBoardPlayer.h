@@ -1,13 +1,16 @@
 // The panel player with a robbery board, in functions of their own: five rows,
 // each a head, carts of the three kinds and road blocks, and a chest (small,
 // big or both); the carts' owners with their hot data; the robbery state of the
-// board and of the profile; the robbery's configuration keys; and the VIP rows'
-// free refreshes (privilege 9) and extra tries (privilege 28). Tests only.
+// board and of the profile; the board's configuration keys on top of the
+// robbery pop-ups' configuration (their price keys, the token and its sale row,
+// and the VIP rows' free refreshes of privilege 9 and extra tries of privilege
+// 28) and the pop-ups' friends. Tests only.
 #pragma once
 
 #include <cstdint>
 
 #include "PanelPlayer.h"
+#include "RobberyPanelFixtures.h"
 
 namespace tessel {
 
@@ -30,20 +33,21 @@ struct ArenaBoardPlayer : PanelPlayer {
     static constexpr int32_t kDrums = 3;
     static constexpr int32_t kTally = 2;
     static constexpr int32_t kRecord = 1234;
-    // Configuration: chest silver, the perfect-robbery count, drums and tries per board.
+    // The board's configuration: chest silver and the perfect-robbery count; the
+    // pop-ups' limits and the drum's bonus.
     static constexpr int32_t kBigAward = 500;
     static constexpr int32_t kSmallAward = 200;
     static constexpr int32_t kPerfect = 8000;
-    static constexpr int32_t kDrumLimit = 5;
-    static constexpr int32_t kDrumAttr = 250;
-    static constexpr int32_t kTriesLimit = 5;
+    static constexpr int32_t kDrumLimit = RobberyPanelFixtures::kDrumLimit;
+    static constexpr int32_t kDrumAttr = RobberyPanelFixtures::kDrumBonus;
+    static constexpr int32_t kTriesLimit = RobberyPanelFixtures::kTriesLimit;
     // VIP: the player's level 2 has kFreeRefreshValue free refreshes (privilege 9);
     // extra tries (privilege 28) open at kExtraTriesVip.
-    static constexpr int32_t kFreeRefreshValue = 3;
-    static constexpr int32_t kExtraTriesVip = 3;
+    static constexpr int32_t kFreeRefreshValue = RobberyPanelFixtures::kFreeRefreshes[1];
+    static constexpr int32_t kExtraTriesVip = RobberyPanelFixtures::kBuyTriesVip;
 
     static void addArenaConf(ORVL::TConfData& conf);
-    // The board, its owners' hot data and the robbery state.
+    // The board, its owners' hot data, the robbery state and the pop-ups' friends.
     static void addArenaPlayer(CommData& data);
     static void fillArena(CommData& data);
 };

@@ -93,6 +93,25 @@ struct BeautyPlayer : PanelPlayer {
     static constexpr int32_t kStuntMap = 2;
     static constexpr int32_t kStuntStage = 6;
 
+    // ---- Favour and intimacy (BeautyPlayerIntimacy.cpp), added on top of fill:
+    // red flowers (item ORVL::ITEMID_REDFLOWER, priced kRedFlowerPrice yuanbao in tag 10),
+    // kRedFlowersHeld of them held, kFavourPerFlower favour each; kOverFull (1011), pursued
+    // with favour kOverFullFavour above her maximum kOverFullMax, last in the order; stunt
+    // kStuntNext, which one more intimate beauty unlocks; the figure sets of kinds 1 to 3
+    // (566, 568, 570). With 1002 (favour equal to her maximum) and 1004 (below it) the
+    // pursued beauties cover all three favour cases.
+    static constexpr int32_t kRedFlowerPrice = 5;
+    static constexpr int32_t kRedFlowersHeld = 3;
+    static constexpr int32_t kFavourPerFlower = 10;
+    static constexpr int16_t kOverFull = 1011;
+    static constexpr int32_t kOverFullMax = 200;
+    static constexpr int32_t kOverFullFavour = 260;
+    static constexpr int32_t kStuntNext = 4;
+    static void addIntimacyConf(ORVL::TConfData& conf);
+    static void addIntimacyPlayer(CommData& data);
+    // fill, then both.
+    static void fillIntimacy(CommData& data);
+
     // Row makers for features that add their own beauties and plates.
     static ORVL::TBeautyCF beautyRow(const Beauty& b);
     static ORVL::TBeautyPlate plateRow(int16_t beautyId, int16_t state, int32_t awardId = 0, int32_t awardCount = 0);

@@ -1,7 +1,7 @@
-// Named values of the configuration rows: award types, equipment slots, guide
-// types, fixed text ids, building ids, the draw-state keys, the grade colours
-// and the kinds of the robbery board's cells. Shared by the configuration
-// lookups and by every feature that reads the rows.
+// Named values of the configuration rows: award types, item ids, equipment slots, guide
+// types, fixed text ids, building ids, the draw-state keys, the grade colours and
+// the kinds of the robbery board's cells. Shared by the configuration lookups and
+// by every feature that reads the rows.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +74,9 @@ const int32_t LOTTERY_SOUL = 60004;
 const int32_t LOTTERY_SOUL_TEN = 60005;
 const int32_t LOTTERY_SOUL_HUNDRED = 60006;
 const int32_t LOTTERY_SOUL_TEN_THOUSAND = 60007;
+
+// Item id of the red flower, given to beauties for favour.
+const int32_t ITEMID_REDFLOWER = 4;
 
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;

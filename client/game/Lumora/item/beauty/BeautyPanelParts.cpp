@@ -25,6 +25,11 @@ int32_t pursuedBeautyCount(const CommData& data) {
         }));
 }
 
+CAction* newBeautyAction(CProject* project, int objectId, int index) {
+    CAction* copy = copyProjectAction(project, objectId, index);
+    return copy != nullptr ? copy : new CAction(nullptr);
+}
+
 CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId) {
     CABase* own = panelLayoutBase(window, sceneId, 1, spriteId);
     if (own == nullptr)

@@ -1,5 +1,6 @@
-// Small pieces the beauty hall's panels share: the pursued count and the
-// copy of a studio scene sprite that draws over the window's children. Main
+// Small pieces the beauty screens' panels share: the pursued count, the copy
+// of a studio scene sprite that draws over the window's children, and the
+// copy of a project action that stands empty when the project lacks it. Main
 // thread only.
 #pragma once
 
@@ -30,6 +31,11 @@ int32_t pursuedBeautyCount(const CommData& data);
 // window holds, and the scene's own is hidden. The caller owns the copy; null,
 // with the look-up's log line, when the scene lacks the sprite.
 CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId);
+
+// A new action the caller owns copying action index of the project's object;
+// an empty action, with the look-up's log line, when the project lacks either,
+// so a widget's picture is always there to place, show and delete.
+CAction* newBeautyAction(CProject* project, int objectId, int index);
 
 // An award cell of the hall's award pop-ups, on its studio scene. addParts
 // draws, in order: the award's icon at layout element (0, iconElement),

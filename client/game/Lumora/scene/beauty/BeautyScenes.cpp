@@ -4,6 +4,7 @@
 #include "BeautyScene.h"
 #include "CharmPanelMaker.h"
 #include "CharmUpdatePanel.h"
+#include "InteractScene.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
 #include "SceneRegistry.h"
@@ -27,6 +28,7 @@ void registerBeautyScenes() {
     setCharmPanelMaker(&newCharmUpdatePanel);
     SceneRegistry::registerScene(SCENE_BEAUTY, [](CProject* project) { return new BeautyScene(project); });
     SceneRegistry::registerScene(SCENE_PONY_ROLL, [](CProject* project) { return new PonyRollScene(project); });
+    SceneRegistry::registerScene(SCENE_INTERACT, [](CProject* project) { return new InteractScene(project); });
 }
 
 } // namespace tessel

@@ -7,6 +7,8 @@
 #include "ArenaMsg.h"
 #include "CAction.h"
 #include "CCommAwardPanel.h"
+#include "CJiebiaoAddFightPanel.h"
+#include "CJiebiaoAddTimePanel.h"
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -15,12 +17,16 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
+#include "JieBiaoHelp.h"
 #include "JieBiaoItem.h"
 #include "JieBiaoPopPanel.h"
+#include "JieBiaoRuleTipsPanel.h"
 #include "NotificationCenter.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
+#include "RefreshConfirmPanel.h"
+#include "RefreshConfirmPanel2.h"
 #include "RollImgBg.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -60,6 +66,12 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
 
     m_pPopPanel = new JieBiaoPopPanel(this);
     addToRecycleList(m_pPopPanel);
+    m_pHelpPanel = new JieBiaoHelp(this);
+    addToRecycleList(m_pHelpPanel);
+    m_pRefreshPanel = new RefreshConfirmPanel(this);
+    addToRecycleList(m_pRefreshPanel);
+    m_pRefreshPanel2 = new RefreshConfirmPanel2(this);
+    addToRecycleList(m_pRefreshPanel2);
 
     CABase* road = panelLayoutBase(*this, kStudioScene, 0, kRoadBase);
     CSprite* roadSource = copyProjectSprite(project, kRoadObject);
@@ -150,6 +162,14 @@ JieBiaoScene::~JieBiaoScene() {
     remove(m_pDrumBonusText);
     delete m_pDrumBonusText;
     m_pDrumBonusText = nullptr;
+    auto dropPanel = [this](auto*& panel) {
+        if (panel != nullptr && hasPopComponent(panel))
+            removePopComponent(panel);
+        delete panel;
+        panel = nullptr;
+    };
+    dropPanel(m_pAddTimePanel);
+    dropPanel(m_pAddFightPanel);
     if (m_pRollBg != nullptr) {
         if (CABase* road = getBaseInLayout(0, kRoadBase))
             road->remove(m_pRollBg);
@@ -362,7 +382,10 @@ bool JieBiaoScene::itemAction(Component* source, Component* item) {
         SceneManager::getInstance()->showScene(SCENE_PVP, nullptr, true);
         return true;
     case kTagRefresh:
-        // Filled by the refresh panels.
+        if (m_pCommData->m_stRankBattleInfo.freeRefreshesLeft > 0)
+            m_pRefreshPanel->show();
+        else
+            m_pRefreshPanel2->show();
         return true;
     case kTagGenerals: {
         TScenePara para;
@@ -379,6 +402,11 @@ bool JieBiaoScene::itemAction(Component* source, Component* item) {
 }
 
 bool JieBiaoScene::gotoRuleTipsItemAction(XAPPNode*, XAPPNode*) {
+    if (m_pRulePanel == nullptr) {
+        m_pRulePanel = new JieBiaoRuleTipsPanel(this);
+        addToRecycleList(m_pRulePanel);
+    }
+    m_pRulePanel->show();
     return true;
 }
 
@@ -400,11 +428,21 @@ bool JieBiaoScene::addFightAbilityItemAction(XAPPNode*, XAPPNode*) {
     return true;
 }
 
-void JieBiaoScene::showAddJieBiaoTimesPanel() {}
+void JieBiaoScene::showAddJieBiaoTimesPanel() {
+    if (m_pAddTimePanel == nullptr)
+        m_pAddTimePanel = new CJiebiaoAddTimePanel(getProject(), this);
+    m_pAddTimePanel->show();
+}
 
-void JieBiaoScene::showAddFightingPanel() {}
+void JieBiaoScene::showAddFightingPanel() {
+    if (m_pAddFightPanel == nullptr)
+        m_pAddFightPanel = new CJiebiaoAddFightPanel(getProject(), this);
+    m_pAddFightPanel->show();
+}
 
-void JieBiaoScene::showHelpFriend() {}
+void JieBiaoScene::showHelpFriend() {
+    m_pHelpPanel->show(m_vItemRows, m_pSelectedItem);
+}
 
 void JieBiaoScene::showPerfectAward(CCommAwardPanel* panel) {
     ORVL::TAwardCF award;

@@ -137,7 +137,7 @@ TEST_F(HallPanelsScreen, BeautyHallOpenAllAwards) {
     };
     const std::vector<TBeautAward> five = {
         award(1001, ORVL::AWARD_ITEM, 301, 4), award(1003, ORVL::AWARD_ITEM, 30005, 7),
-        award(1004, ORVL::AWARD_ITEM, 20005, 1), award(1010, ORVL::AWARD_ITEM, 302, 100000),
+        award(1004, ORVL::AWARD_ITEM, 20005, 1), award(1099, ORVL::AWARD_ITEM, 302, 100000),
         award(1002, ORVL::AWARD_MONEY, 0, 500)};
     panel->show(five);
     screen.tick();
@@ -161,7 +161,7 @@ TEST_F(HallPanelsScreen, BeautyHallOpenAllAwards) {
         EXPECT_EQ(chip->m_pFace->getX(), facePlace->getX() + 8);
         EXPECT_EQ(chip->m_pFace->getY(), facePlace->getY() + 8);
         EXPECT_EQ(lines[0]->m_vItems[2]->m_pFace->getWidth(), 90);
-        EXPECT_EQ(lines[1]->m_vItems[0]->m_pFace, nullptr) << "beauty 1010: no such action, no face";
+        EXPECT_EQ(lines[1]->m_vItems[0]->m_pFace, nullptr) << "beauty 1099: no such action, no face";
 
         EXPECT_EQ(chip->m_stShown.type, ORVL::AWARD_EQUIP_CHIP);
         EXPECT_EQ(chip->m_stShown.id, 5);

@@ -1,8 +1,9 @@
-// Shared ground of the beauty hall's panel tests on the real client: a host
-// scene of the client's own (scene 0 of the main project) standing where the
-// hall will, the stand-in server answering the panels' commands 44, 251 and
-// 252 with status 0, the player's beauties, plates and claimed milestones set
-// per case, and the request records as the stand-in decoded them.
+// Shared ground of the beauty panels' tests on the real client: a host scene
+// of the client's own (scene 0 of the main project) standing where the hall or
+// the interaction screen will (a fixture may bring a host and start options of
+// its own), the stand-in server answering the panels' commands 44, 251 and 252
+// with status 0, the player's beauties, plates and claimed milestones set per
+// case, and the request records as the stand-in decoded them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     static constexpr uint32_t kUid = 20001;
 
     void SetUp() override {
-        screentest::ScreenHarness::Options options;
+        screentest::ScreenHarness::Options options = startOptions();
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
         for (const standin::ScenarioEntry& e :
@@ -49,10 +50,13 @@ protected:
             screen.server()->scenario().setReply(e.cmd, e.reply);
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
-        host = new HostScene(screen.mainProject());
+        host = makeHost(screen.mainProject());
         screen.show(host);
         screen.tick();
     }
+    // What a fixture of other panels starts with and stands on.
+    virtual screentest::ScreenHarness::Options startOptions() { return {}; }
+    virtual HostScene* makeHost(tessel::CProject* project) { return new HostScene(project); }
 
     // The player's beauty map: one beauty per state given, ids from 1001.
     void setBeauties(const std::vector<int16_t>& states) {

@@ -25,6 +25,7 @@
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
+#include "InteractScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
 #include "PetGroupViewScene.h"
@@ -228,6 +229,13 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             // Its plate query (43) holds the waiting indicator, which takes the back key, until answered.
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
+        } else if (row.want.scene == SCENE_INTERACT) {
+            // The real interaction scene, pushed, showing the beauty of the figure.
+            auto* interact = screen.currentScene<InteractScene>(SCENE_INTERACT);
+            ASSERT_NE(interact, nullptr);
+            EXPECT_EQ(interact->m_nBeautyId, row.want.arg);
+            EXPECT_EQ(data()->m_nPendingBeautyId, row.want.arg);
+            EXPECT_EQ(history().back(), SCENE_INTERACT);
         } else if (row.want.scene == SCENE_PET_GROUP_VIEW) {
             // The real groups view, pushed on the history, its first group chosen.
             auto* groups = screen.currentScene<PetGroupViewScene>(SCENE_PET_GROUP_VIEW);

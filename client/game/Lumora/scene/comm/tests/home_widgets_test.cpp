@@ -12,6 +12,7 @@
 #include "CHomePetListBar.h"
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
+#include "InteractScene.h"
 #include "PetGroupViewScene.h"
 #include "app_render.h"
 #include "CommRefresh.h"
@@ -364,9 +365,10 @@ TEST_F(HomeWidgetsTest, TheFiguresOpenTheirGeneralOrBeauty) {
     EXPECT_EQ(home(), h);
     tapFigure(PET_SEX_FEMALE, [](CPetHeroItem* beauty) { beauty->setCharacterID(1003); });
     screen.tick();
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_INTERACT);
-    EXPECT_EQ(placeholder()->getShownPara().arg, 1003);
+    // The real interaction scene, pushed, showing the figure's beauty.
+    auto* interact = screen.currentScene<InteractScene>(SCENE_INTERACT);
+    ASSERT_NE(interact, nullptr);
+    EXPECT_EQ(interact->m_nBeautyId, 1003);
     EXPECT_EQ(history().back(), SCENE_INTERACT);
     showAfresh(SCENE_HOME, nullptr, true);
     tapFigure(PET_SEX_MALE, [](CPetHeroItem* general) { general->setIndexInTeam(2); });
