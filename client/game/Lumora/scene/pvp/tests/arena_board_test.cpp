@@ -9,9 +9,15 @@
 #include "ConfDefs.h"
 #include "List.h"
 
+#include "CJiebiaoAddFightPanel.h"
+#include "CJiebiaoAddTimePanel.h"
 #include "CommandTable.h"
 #include "FightDefs.h"
+#include "JieBiaoHelp.h"
+#include "JieBiaoRuleTipsPanel.h"
 #include "NotificationCenter.h"
+#include "RefreshConfirmPanel.h"
+#include "RefreshConfirmPanel2.h"
 #include "RollImgBg.h"
 #include "SceneRequest.h"
 
@@ -241,6 +247,47 @@ TEST_F(ArenaBoardTest, Board) {
         }
     }
     {
+        SCOPED_TRACE("header tag 2: the free refresh panel while one is left, else the token one");
+        tapSprite(b, 2);
+        EXPECT_TRUE(b->hasPopComponent(b->m_pRefreshPanel));
+        EXPECT_FALSE(b->hasPopComponent(b->m_pRefreshPanel2));
+        b->m_pRefreshPanel->hide();
+        data->m_stRankBattleInfo.freeRefreshesLeft = 0;
+        tapSprite(b, 2);
+        EXPECT_TRUE(b->hasPopComponent(b->m_pRefreshPanel2));
+        EXPECT_FALSE(b->hasPopComponent(b->m_pRefreshPanel));
+        b->m_pRefreshPanel2->hide();
+        data->m_stRankBattleInfo.freeRefreshesLeft = A::kFreeLeft;
+    }
+    {
+        SCOPED_TRACE("the rules button opens the rules, made once");
+        ASSERT_NE(b->m_pRulesButton, nullptr);
+        EXPECT_EQ(b->m_pRulesButton->getX(), 185);
+        EXPECT_EQ(b->m_pRulesButton->getY(), 5);
+        for (int shown = 0; shown < 2; ++shown) {
+            screen.tapRect(185, 5, b->m_pRulesButton->getWidth(), b->m_pRulesButton->getHeight());
+            ASSERT_NE(b->m_pRulePanel, nullptr);
+            EXPECT_TRUE(b->hasPopComponent(b->m_pRulePanel));
+            JieBiaoRuleTipsPanel* rules = b->m_pRulePanel;
+            rules->hide();
+            EXPECT_EQ(b->m_pRulePanel, rules);
+        }
+    }
+    {
+        SCOPED_TRACE("extra tries with privilege 28 and the drum below its limit: their panels");
+        data->m_stProfile.vip.vipLvl = A::kExtraTriesVip;
+        tapSprite(b, JieBiaoScene::kAddTimesSprite);
+        ASSERT_NE(b->m_pAddTimePanel, nullptr);
+        EXPECT_TRUE(b->hasPopComponent(b->m_pAddTimePanel));
+        EXPECT_EQ(b->m_pUpVipDialog, nullptr);
+        b->m_pAddTimePanel->hide();
+        data->m_stProfile.vip.vipLvl = A::kVipLevel;
+        tapSprite(b, JieBiaoScene::kDrumSprite);
+        ASSERT_NE(b->m_pAddFightPanel, nullptr);
+        EXPECT_TRUE(b->hasPopComponent(b->m_pAddFightPanel));
+        b->m_pAddFightPanel->hide();
+    }
+    {
         SCOPED_TRACE("extra tries without privilege 28: the up-VIP dialog");
         tapSprite(b, JieBiaoScene::kAddTimesSprite);
         ASSERT_NE(b->m_pUpVipDialog, nullptr);
@@ -256,6 +303,17 @@ TEST_F(ArenaBoardTest, Board) {
         tapSprite(b, JieBiaoScene::kDrumSprite);
         EXPECT_EQ(toast(), "本轮劫镖已达能力提升上限");
         data->m_stRankBattleInfo.inspireCount = A::kDrums;
+    }
+    {
+        SCOPED_TRACE("replies: 318 opens the extra-tries panel");
+        queue(standin::arenaRefusal(CMD_JU_ZHEN_PK, 318));
+        const size_t fights = sent(CMD_JU_ZHEN_PK);
+        tapCell(b->m_vItemRows[0][1]);
+        tapSprite(b->m_pPopPanel, 3);
+        ASSERT_TRUE(answered(CMD_JU_ZHEN_PK, fights + 1));
+        EXPECT_TRUE(b->hasPopComponent(b->m_pAddTimePanel));
+        EXPECT_FALSE(b->hasPopComponent(b->m_pPopPanel));
+        b->m_pAddTimePanel->hide();
     }
     {
         SCOPED_TRACE("replies: 316 asks for the board again, another code shows its text and changes nothing");
@@ -355,6 +413,22 @@ TEST_F(ArenaBoardTest, Board) {
             EXPECT_FALSE(centre->observerExisted(b, "FIGHT_RESULT_LOSS"));
             freshBoard();
         }
+    }
+    {
+        SCOPED_TRACE("the board deleted with its drum text shown and both purchase panels open");
+        b = showBoard();
+        b->showAddJieBiaoTimesPanel();
+        b->showAddFightingPanel();
+        ASSERT_TRUE(b->hasPopComponent(b->m_pAddTimePanel));
+        ASSERT_TRUE(b->hasPopComponent(b->m_pAddFightPanel));
+        ASSERT_GE(b->getComponentIndexOf(b->m_pDrumBonusText), 0);
+        screen.showScene(SCENE_HOME, nullptr, false);
+        screen.tick();
+        SceneManager::getInstance()->clearScene(SCENE_JIE_BIAO);
+        screen.tick(2);
+        const std::vector<ESceneIndex> h = history();
+        EXPECT_EQ(std::count(h.begin(), h.end(), SCENE_JIE_BIAO), 0) << "the board is gone; the sanitizers watch the rest";
+        EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_JIE_BIAO));
     }
 }
 
