@@ -26,6 +26,7 @@
 #include "NotificationCenter.h"
 #include "PetScenes.h"
 #include "PveScenes.h"
+#include "PvpScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -80,6 +81,7 @@ LMGameSystem::LMGameSystem()
     registerBeautyScenes();
     registerInheritScenes();
     registerShopScenes();
+    registerPvpScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

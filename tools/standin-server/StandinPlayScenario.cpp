@@ -28,6 +28,8 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinRobberyPanelsScenario.h"
+#include "StandinArenaScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -340,6 +342,8 @@ ORVL::TConfData playConfData() {
     addPlayBeautyInteractConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
+    addPlayRobberyPanelsConf(out);
+    addPlayArenaConf(out);
     return out;
 }
 
@@ -402,6 +406,8 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyInteractPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
+    addPlayRobberyPanelsPlayer(profile, login);
+    addPlayArenaPlayer(profile);
     return out;
 }
 
@@ -764,6 +770,12 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // Forging keyed by piece and both boxings.
     for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
+        out.push_back(e);
+    // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
+    for (const ScenarioEntry& e : playRobberyPanelReplies())
+        out.push_back(e);
+    // The robbery board's: the board, the two refreshes and a won fight.
+    for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
 }

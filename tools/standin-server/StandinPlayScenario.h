@@ -93,7 +93,8 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable;
 // the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the recruit draw's
 // items and lottery entries (StandinRecruitScenario.h); the forging materials and four generals owning forgeable
-// pieces (StandinForgeBoxingScenario.h).
+// pieces (StandinForgeBoxingScenario.h); the robbery
+// tokens and free war drums (StandinRobberyPanelsScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
@@ -170,7 +171,10 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // keyed by general outside the teams. The recruit draw (StandinRecruitScenario.h):
 // the draws 209 to 212 and the init query 214. Forging and charm boxing
 // (StandinForgeBoxingScenario.h): the forge (216) keyed by piece, the boxings
-// (234, 235).
+// (234, 235). The robbery board's (StandinArenaScenario.h):
+// the board query (61) and both refreshes (62, 63) with play's board, and a won
+// fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
+// 118, 120, 220 and 221 code 0.
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

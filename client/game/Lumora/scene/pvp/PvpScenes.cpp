@@ -1,0 +1,12 @@
+#include "PvpScenes.h"
+
+#include "JieBiaoScene.h"
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerPvpScenes() {
+    SceneRegistry::registerScene(SCENE_JIE_BIAO, [](CProject* project) { return new JieBiaoScene(project); });
+}
+
+} // namespace tessel
