@@ -8,6 +8,7 @@
 
 #include "CAction.h"
 #include "CSprite.h"
+#include "CharmUpdatePanel.h"
 #include "EnergyBar.h"
 #include "LeastForms.h"
 #include "PanelLayout.h"
@@ -194,8 +195,9 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
             data()->m_bCharmLvlUp = risen;
             ASSERT_TRUE(animationEnds());
             EXPECT_EQ(toastText(), "") << "no charm toast";
-            const int shown = b->m_pCharmUpdatePanel != nullptr ? b->m_pCharmUpdatePanel->m_nShowCount : 0;
-            EXPECT_EQ(shown, risen ? 1 : 0);
+            // The beauty feature's pop-up, on the hub's pop-ups.
+            auto* charm = dynamic_cast<CharmUpdatePanel*>(b->m_pCharmUpdatePanel);
+            EXPECT_EQ(charm != nullptr && hub()->hasPopComponent(charm), risen);
             EXPECT_FALSE(data()->m_bCharmLvlUp);
             hub()->removeAllPopComponent();
             screen.tick();
