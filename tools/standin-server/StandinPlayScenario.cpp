@@ -30,6 +30,7 @@
 #include "StandinRecruitScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -344,6 +345,7 @@ ORVL::TConfData playConfData() {
     addPlayForgeBoxingConf(out);
     addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
+    addPlayArenaHubConf(out);
     return out;
 }
 
@@ -408,6 +410,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayForgeBoxingPlayer(login);
     addPlayRobberyPanelsPlayer(profile, login);
     addPlayArenaPlayer(profile);
+    addPlayArenaHubPlayer(profile);
     return out;
 }
 
@@ -776,6 +779,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The robbery board's: the board, the two refreshes and a won fight.
     for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The arena hub's: the season award, the wage and the profile extension.
+    for (const ScenarioEntry& e : playArenaHubReplies())
         out.push_back(e);
     return out;
 }

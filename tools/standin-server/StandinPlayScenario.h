@@ -94,7 +94,9 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the recruit draw's
 // items and lottery entries (StandinRecruitScenario.h); the forging materials and four generals owning forgeable
 // pieces (StandinForgeBoxingScenario.h); the robbery
-// tokens and free war drums (StandinRobberyPanelsScenario.h).
+// tokens and free war drums (StandinRobberyPanelsScenario.h); the arena hub's
+// wage, season and last record inside a band of the season whose award waits
+// (StandinArenaHubScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
@@ -174,7 +176,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // (234, 235). The robbery board's (StandinArenaScenario.h):
 // the board query (61) and both refreshes (62, 63) with play's board, and a won
 // fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
-// 118, 120, 220 and 221 code 0.
+// 118, 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
+// the season award (66), the wage (67) and the profile extension (110).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

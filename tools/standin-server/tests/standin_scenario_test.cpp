@@ -38,6 +38,7 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "ShopMsg.h"
@@ -545,7 +546,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
-                                     118, 120, 220, 221, 61,  62,  63,  65}),
+                                     118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110}),
               cmds);
     std::set<int32_t> forgeable;
     for (const auto& pieces : standin::kPlayForgePieces)
@@ -2242,4 +2243,49 @@ TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {
     const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(
         standin::juZhenFightReply(118, fight.pkReport, fight.gridResult.gridChanges).reply.data);
     EXPECT_EQ(1u, helped.gridResult.gridChanges.size());
+}
+
+// The arena hub's part of play: a season running at the server time, the award of
+// the season before offered (ended more than two hours ago, the last record inside
+// its first band), the wage, the arena open at play's level; and code-0 answers to
+// the season award (its first band), the wage and the profile extension with the
+// friend-assist pay that 120 then collects.
+TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.begin()->second}) {
+        const int64_t begin = std::stoll(settings->at("rankseason_begin"));
+        const int64_t period = std::stoll(settings->at("rankseason_period")) * 86400;
+        EXPECT_EQ(standin::kPlayHubSeason, (game.serverTime - begin) / period);
+        EXPECT_GT(game.serverTime - begin - profile.rankBattle.season * period, 7200);
+        EXPECT_LE(std::stoi(settings->at("pvp_openlvl")), profile.avatarLvl);
+    }
+    EXPECT_EQ(standin::kPlayHubWage, profile.pvpWage);
+    EXPECT_FALSE(profile.rankBattle.seasonAwardTaken);
+    const auto& bands = conf.rankBattleAwardsBySeason.at(profile.rankBattle.season);
+    ASSERT_FALSE(bands.empty());
+    EXPECT_LE(bands.front().scoreMin, profile.rankBattle.scoreRank);
+    EXPECT_GE(bands.front().scoreMax, profile.rankBattle.scoreRank);
+    EXPECT_EQ(1u, conf.rankBattleAwardsBySeason.count(profile.pvpSeason)) << "the award panel's rows";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kArenaHubCommands) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    ASSERT_TRUE(s.take(66, r));
+    const auto award = decoded<ORVL::TGetMatrixSeasonAwardParamOut>(r.data);
+    EXPECT_EQ(bands.front().scoreMin, award.seasonAward.scoreMin);
+    ASSERT_EQ(1u, award.seasonAward.awards.size());
+    EXPECT_EQ(standin::kPlayHubAwardItem, award.seasonAward.awards[0].id);
+    ASSERT_TRUE(s.take(110, r));
+    ORVL::TProfileExtDb ext;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(ext, 0, true);
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
 }
