@@ -94,6 +94,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"profile bar", 8, {5}},
         {"owned general row", 254, {2, 8}},
         {"dismissal panel", 115, {2, 3, 4, 8}},
+        {"robbery board", 215, {0, 2, 4, 5, 7, 9}},
+        {"robbery fight confirm", 218, {1, 2, 3}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -108,8 +110,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // and the general panel's cultivate, change and take-down.
-    for (int sprite : {505, 1127, 13, 23, 1532}) {
+    // the general panel's cultivate, change and take-down, and the robbery rules.
+    for (int sprite : {505, 1127, 13, 23, 1532, 1310}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }

@@ -415,6 +415,24 @@ TEST_F(ArenaBoardTest, Board) {
         }
     }
     {
+        SCOPED_TRACE("a subclass's header buttons are its own; its cells still open the confirm panel");
+        struct GuideBoard : JieBiaoScene {
+            using JieBiaoScene::JieBiaoScene;
+        };
+        auto* guide = new GuideBoard(project);
+        screen.show(guide);
+        screen.tick();
+        ASSERT_EQ(screen.current(), guide);
+        ASSERT_EQ(guide->m_vItemRows.size(), ORVL::fixtures::arenaBoard().size());
+        tapSprite(guide, 0);
+        tapSprite(guide, 5);
+        EXPECT_EQ(screen.current(), guide) << "no hub";
+        EXPECT_EQ(guide->m_pBoxAwardPanel, nullptr) << "no preview";
+        tapCell(guide->m_vItemRows[0][1]);
+        EXPECT_TRUE(guide->hasPopComponent(guide->m_pPopPanel));
+        guide->m_pPopPanel->hide();
+    }
+    {
         SCOPED_TRACE("the board deleted with its drum text shown and both purchase panels open");
         b = showBoard();
         b->showAddJieBiaoTimesPanel();
