@@ -92,6 +92,14 @@ TEST_F(ArenaBoardTest, Board) {
         EXPECT_EQ(plate->getY(), plateBase->getY());
         EXPECT_TRUE(b->m_pRollBg->isMoving());
         EXPECT_TRUE(b->m_pBoardMark->isVisible());
+        // The road rolls right, one point every third frame, driven by the board.
+        CABase* road = b->getBaseInLayout(0, JieBiaoScene::kRoadBase);
+        ASSERT_NE(road, nullptr);
+        EXPECT_GE(road->getComponentIndexOf(b->m_pRollBg), 0);
+        ASSERT_FALSE(b->m_pRollBg->m_vItems.empty());
+        const int x = b->m_pRollBg->m_vItems.back()->getX();
+        screen.tick(30);
+        EXPECT_EQ(b->m_pRollBg->m_vItems.back()->getX(), x + 10);
     }
     {
         SCOPED_TRACE("names cut after whole characters");

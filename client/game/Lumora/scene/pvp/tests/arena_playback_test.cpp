@@ -399,6 +399,27 @@ TEST_F(ArenaPlaybackTest, FightPlayback) {
         EXPECT_EQ(counter.locks.size(), 11u) << "every cell left re-laid";
     }
     {
+        SCOPED_TRACE("rows past the scene's slots: a placeholder and the re-lay give empty bounds and a log line");
+        b = script({{7, 4, 4, 6}, {7, 4, 6}, {7, 6}, {7, 6}, {7, 6}, {7, 4, 6}, {}});
+        ASSERT_NO_FATAL_FAILURE(fight(b->m_vItemRows[0][1], {change(0, 1, 0, 10), change(2, 0, 6, 100)}));
+        testing::internal::CaptureStderr();
+        post("FIGHT_RESULT_WIN");
+        until(0.3);
+        ASSERT_EQ(b->m_vItemRows[6].size(), 1u);
+        EXPECT_EQ(b->m_vItemRows[6][0]->getWidth(), 0) << "the placeholder on a slot the scene lacks";
+        EXPECT_EQ(b->m_vItemRows[6][0]->getHeight(), 0);
+        ASSERT_TRUE(screen.tickUntil([&] { return !counter.locks.empty(); }, 250)) << "after the chest's fall";
+        const std::string log = testing::internal::GetCapturedStderr();
+        size_t lines = 0;
+        for (size_t at = log.find("has no slot"); at != std::string::npos; at = log.find("has no slot", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 5u) << "the placeholder, then the re-lay of row 5's three cells and row 6's one\n" << log;
+        for (JieBiaoItem* cell : b->m_vItemRows[5])
+            EXPECT_EQ(cell->getWidth(), 0);
+        until(7.0);
+        EXPECT_EQ(b->m_nInputLockCount, 0);
+    }
+    {
         SCOPED_TRACE("a run whose changes leave no cell releases its lock");
         b = script({{4}});
         ASSERT_NO_FATAL_FAILURE(fight(b->m_vItemRows[0][0], {change(0, 0, 0, 50)}));
