@@ -28,8 +28,8 @@ class ArenaBoardTest : public ArenaScreen {
 protected:
     // The header's texts in order: record, silver, yuanbao, tries, free refreshes, drum bonus.
     std::vector<std::string> header(JieBiaoScene* b) {
-        return {text(b->m_pRecordText),    text(b->m_pSilverText),      text(b->m_pYuanbaoText),
-                text(b->m_pTriesText), text(b->m_pFreeRefreshText), text(b->m_pDrumBonusText)};
+        return {text(b->m_pRecordText), text(b->m_pSilverText),      text(b->m_pYuanbaoText),
+                text(b->m_pTriesText),  text(b->m_pFreeRefreshText), text(b->m_pDrumBonusText)};
     }
     // The fight reply's road: a board reply for cmd, queued, the request sent as the board sends it.
     void reply(uint32_t cmd, const standin::ScenarioEntry& answer) {
@@ -126,7 +126,8 @@ TEST_F(ArenaBoardTest, Board) {
         b->refresh();
     }
     {
-        SCOPED_TRACE("the first showing of a server day asks for the board with the waiting dialog; a second one rebuilds");
+        SCOPED_TRACE(
+            "the first showing of a server day asks for the board with the waiting dialog; a second one rebuilds");
         staleBoard();
         auto grid = fixture;
         grid.pop_back();
@@ -366,7 +367,8 @@ TEST_F(ArenaBoardTest, Board) {
         ORVL::TAddRankPkTimesByMoneyParamOut times;
         times.attemptsBought = 1;
         times.attemptsLeft = 4;
-        ASSERT_NO_FATAL_FAILURE(reply(CMD_ADD_JIE_BIAO_TIMES, standin::recordReply(CMD_ADD_JIE_BIAO_TIMES, times, 0, true)));
+        ASSERT_NO_FATAL_FAILURE(
+            reply(CMD_ADD_JIE_BIAO_TIMES, standin::recordReply(CMD_ADD_JIE_BIAO_TIMES, times, 0, true)));
         EXPECT_EQ(text(b->m_pTriesText), std::to_string(data->m_stProfile.rankBattle.attemptsLeft));
         EXPECT_EQ(text(b->m_pTriesText), "4");
         ORVL::TaddRankPkFightingByMoneyParamOut drum;
@@ -453,7 +455,8 @@ TEST_F(ArenaBoardTest, Board) {
         SceneManager::getInstance()->clearScene(SCENE_JIE_BIAO);
         screen.tick(2);
         const std::vector<ESceneIndex> h = history();
-        EXPECT_EQ(std::count(h.begin(), h.end(), SCENE_JIE_BIAO), 0) << "the board is gone; the sanitizers watch the rest";
+        EXPECT_EQ(std::count(h.begin(), h.end(), SCENE_JIE_BIAO), 0)
+            << "the board is gone; the sanitizers watch the rest";
         EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_JIE_BIAO));
     }
 }
