@@ -13,8 +13,9 @@ namespace tessel {
 
 void ArenaBoardPlayer::addArenaConf(ORVL::TConfData& conf) {
     RobberyPanelFixtures::addConf(conf);
-    const std::pair<const char*, int32_t> keys[] = {
-        {ORVLDef::BIGAWARD_HONOR, kBigAward}, {ORVLDef::SMALLAWARD_HONOR, kSmallAward}, {ORVLDef::PERFECT_PVP, kPerfect}};
+    const std::pair<const char*, int32_t> keys[] = {{ORVLDef::BIGAWARD_HONOR, kBigAward},
+                                                    {ORVLDef::SMALLAWARD_HONOR, kSmallAward},
+                                                    {ORVLDef::PERFECT_PVP, kPerfect}};
     std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);

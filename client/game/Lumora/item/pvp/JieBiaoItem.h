@@ -47,9 +47,9 @@ public:
 
     SceneBase* m_pScene;
     ORVL::TMatrixGridInfo m_stGridInfo;
-    CSprite* m_pHeadSprite = nullptr;   // kind 7 only
-    CSprite* m_pAppendAward = nullptr;  // owned
-    StringItem* m_pNameText = nullptr;  // carts only
+    CSprite* m_pHeadSprite = nullptr;  // kind 7 only
+    CSprite* m_pAppendAward = nullptr; // owned
+    StringItem* m_pNameText = nullptr; // carts only
 
 private:
     // Appends a not focusable copy of the cell object's action; the cell owns it.

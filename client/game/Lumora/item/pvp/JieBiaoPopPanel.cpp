@@ -69,8 +69,7 @@ JieBiaoPopPanel::~JieBiaoPopPanel() {
     removeAll();
 }
 
-void JieBiaoPopPanel::show(std::vector<std::vector<JieBiaoItem*>> rows, JieBiaoItem* cell,
-                           ORVL::TMatrixGridInfo info) {
+void JieBiaoPopPanel::show(std::vector<std::vector<JieBiaoItem*>> rows, JieBiaoItem* cell, ORVL::TMatrixGridInfo info) {
     if (m_pScene == nullptr)
         return;
     m_vItemRows = std::move(rows);

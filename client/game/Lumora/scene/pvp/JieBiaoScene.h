@@ -176,9 +176,9 @@ public:
     JieBiaoRuleTipsPanel* m_pRulePanel = nullptr;
     CJiebiaoAddTimePanel* m_pAddTimePanel = nullptr;   // owned
     CJiebiaoAddFightPanel* m_pAddFightPanel = nullptr; // owned
-    CCommAwardPanel* m_pBoxAwardPanel = nullptr;  // owned
-    CCommAwardPanel* m_pFullAwardPanel = nullptr; // owned
-    RollImgBg* m_pRollBg = nullptr; // owned
+    CCommAwardPanel* m_pBoxAwardPanel = nullptr;       // owned
+    CCommAwardPanel* m_pFullAwardPanel = nullptr;      // owned
+    RollImgBg* m_pRollBg = nullptr;                    // owned
     StringItem* m_pRecordText = nullptr;
     StringItem* m_pSilverText = nullptr;
     StringItem* m_pYuanbaoText = nullptr;

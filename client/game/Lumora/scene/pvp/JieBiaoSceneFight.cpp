@@ -154,8 +154,8 @@ void JieBiaoScene::applyChange(int32_t kind, int32_t column, int32_t row, int32_
     JieBiaoItem* cell = cellAt(r, static_cast<size_t>(std::max(column, 0)));
     ORVL::TMatrixGridInfo* stored = storedAt(r, static_cast<size_t>(std::max(column, 0)));
     if (column < 0 || cell == nullptr || stored == nullptr) {
-        appLog("JieBiaoScene: change %d names column %d of row %d, which has %zu cells; dropped\n", kind, column,
-               row, std::min(m_vItemRows[r].size(), grid[r].size()));
+        appLog("JieBiaoScene: change %d names column %d of row %d, which has %zu cells; dropped\n", kind, column, row,
+               std::min(m_vItemRows[r].size(), grid[r].size()));
         return;
     }
     const size_t c = static_cast<size_t>(column);
@@ -246,13 +246,12 @@ void JieBiaoScene::moveAward() {
         Component* landing = cell->getOffsetCheck();
         const int x = landing != nullptr ? landing->getX() : 0;
         const int y = landing != nullptr ? landing->getY() : 0;
-        const int dy = cell->m_stGridInfo.cellType == ORVL::ROBBERY_CELL_PLACEHOLDER ? kChestOnPlaceholderDy
-                                                                                     : kChestOnCellDy;
+        const int dy =
+            cell->m_stGridInfo.cellType == ORVL::ROBBERY_CELL_PLACEHOLDER ? kChestOnPlaceholderDy : kChestOnCellDy;
         chest->setPosition(x, -getHeight());
-        chest->runAction(CCSequence::create(CCDelayTime::create(kChestWait),
-                                            CCMoveTo::create(kChestFall, opoint(x, y + dy)),
-                                            CCCallFuncND::create(this, callfuncND_selector(JieBiaoScene::endMove), cell),
-                                            nullptr));
+        chest->runAction(
+            CCSequence::create(CCDelayTime::create(kChestWait), CCMoveTo::create(kChestFall, opoint(x, y + dy)),
+                               CCCallFuncND::create(this, callfuncND_selector(JieBiaoScene::endMove), cell), nullptr));
     }
 }
 
@@ -388,8 +387,8 @@ void JieBiaoScene::genSmallAward(float) {
         return;
     const int32_t value = fightClamp(int64_t{m_nSmallAward} + int64_t{kLevelBonus} * m_pCommData->getAvatarLvl());
     m_nSmallAward = 0;
-    runAction(CCSequence::create(
-        CCCallFuncInt::create(this, callfuncInt_selector(JieBiaoScene::showSmallValue), value), nullptr));
+    runAction(CCSequence::create(CCCallFuncInt::create(this, callfuncInt_selector(JieBiaoScene::showSmallValue), value),
+                                 nullptr));
 }
 
 void JieBiaoScene::genBigAward(float) {
@@ -398,15 +397,15 @@ void JieBiaoScene::genBigAward(float) {
         return;
     const int32_t value = fightClamp(int64_t{m_nBigAward} + int64_t{kLevelBonus} * m_pCommData->getAvatarLvl());
     m_nBigAward = 0;
-    runAction(CCSequence::create(
-        CCCallFuncInt::create(this, callfuncInt_selector(JieBiaoScene::showBigValue), value), nullptr));
+    runAction(CCSequence::create(CCCallFuncInt::create(this, callfuncInt_selector(JieBiaoScene::showBigValue), value),
+                                 nullptr));
 }
 
 void JieBiaoScene::showNormalValue(int value) {
     int32_t charm = 0;
     const std::vector<ORVL::TAwardCF>& awards = m_pCommData->m_stPkReport.awards;
-    auto first = std::find_if(awards.begin(), awards.end(),
-                              [](const ORVL::TAwardCF& a) { return a.type == ORVL::AWARD_CHARM; });
+    auto first =
+        std::find_if(awards.begin(), awards.end(), [](const ORVL::TAwardCF& a) { return a.type == ORVL::AWARD_CHARM; });
     if (first != awards.end() && first->count > 0) {
         charm = first->count;
     } else {
@@ -506,11 +505,10 @@ bool JieBiaoScene::dropCoin(int x, int y, int dx) {
     append(coin);
     m_vEffects.push_back(coin);
     const float wait = static_cast<float>(1 + gameRand() % 50) / 100.0f;
-    coin->runAction(CCSequence::create(CCPlace::create(opoint(x, y)), CCShow::create(),
-                                       CCJumpBy::create(kCoinJump, opoint(dx, 0), kCoinJumpHeight, 1),
-                                       CCDelayTime::create(wait),
-                                       CCMoveTo::create(kCoinFly, opoint(kCoinTargetX, kCoinTargetY)),
-                                       CCHide::create(), nullptr));
+    coin->runAction(
+        CCSequence::create(CCPlace::create(opoint(x, y)), CCShow::create(),
+                           CCJumpBy::create(kCoinJump, opoint(dx, 0), kCoinJumpHeight, 1), CCDelayTime::create(wait),
+                           CCMoveTo::create(kCoinFly, opoint(kCoinTargetX, kCoinTargetY)), CCHide::create(), nullptr));
     return true;
 }
 

@@ -28,8 +28,8 @@ class ArenaBoardTest : public ArenaScreen {
 protected:
     // The header's texts in order: record, silver, yuanbao, tries, free refreshes, drum bonus.
     std::vector<std::string> header(JieBiaoScene* b) {
-        return {text(b->m_pRecordText),    text(b->m_pSilverText),      text(b->m_pYuanbaoText),
-                text(b->m_pTriesText), text(b->m_pFreeRefreshText), text(b->m_pDrumBonusText)};
+        return {text(b->m_pRecordText), text(b->m_pSilverText),      text(b->m_pYuanbaoText),
+                text(b->m_pTriesText),  text(b->m_pFreeRefreshText), text(b->m_pDrumBonusText)};
     }
     // The fight reply's road: a board reply for cmd, queued, the request sent as the board sends it.
     void reply(uint32_t cmd, const standin::ScenarioEntry& answer) {
@@ -92,6 +92,14 @@ TEST_F(ArenaBoardTest, Board) {
         EXPECT_EQ(plate->getY(), plateBase->getY());
         EXPECT_TRUE(b->m_pRollBg->isMoving());
         EXPECT_TRUE(b->m_pBoardMark->isVisible());
+        // The road rolls right, one point every third frame, driven by the board.
+        CABase* road = b->getBaseInLayout(0, JieBiaoScene::kRoadBase);
+        ASSERT_NE(road, nullptr);
+        EXPECT_GE(road->getComponentIndexOf(b->m_pRollBg), 0);
+        ASSERT_FALSE(b->m_pRollBg->m_vItems.empty());
+        const int x = b->m_pRollBg->m_vItems.back()->getX();
+        screen.tick(30);
+        EXPECT_EQ(b->m_pRollBg->m_vItems.back()->getX(), x + 10);
     }
     {
         SCOPED_TRACE("names cut after whole characters");
@@ -118,7 +126,8 @@ TEST_F(ArenaBoardTest, Board) {
         b->refresh();
     }
     {
-        SCOPED_TRACE("the first showing of a server day asks for the board with the waiting dialog; a second one rebuilds");
+        SCOPED_TRACE(
+            "the first showing of a server day asks for the board with the waiting dialog; a second one rebuilds");
         staleBoard();
         auto grid = fixture;
         grid.pop_back();
@@ -358,7 +367,8 @@ TEST_F(ArenaBoardTest, Board) {
         ORVL::TAddRankPkTimesByMoneyParamOut times;
         times.attemptsBought = 1;
         times.attemptsLeft = 4;
-        ASSERT_NO_FATAL_FAILURE(reply(CMD_ADD_JIE_BIAO_TIMES, standin::recordReply(CMD_ADD_JIE_BIAO_TIMES, times, 0, true)));
+        ASSERT_NO_FATAL_FAILURE(
+            reply(CMD_ADD_JIE_BIAO_TIMES, standin::recordReply(CMD_ADD_JIE_BIAO_TIMES, times, 0, true)));
         EXPECT_EQ(text(b->m_pTriesText), std::to_string(data->m_stProfile.rankBattle.attemptsLeft));
         EXPECT_EQ(text(b->m_pTriesText), "4");
         ORVL::TaddRankPkFightingByMoneyParamOut drum;
@@ -415,6 +425,24 @@ TEST_F(ArenaBoardTest, Board) {
         }
     }
     {
+        SCOPED_TRACE("a subclass's header buttons are its own; its cells still open the confirm panel");
+        struct GuideBoard : JieBiaoScene {
+            using JieBiaoScene::JieBiaoScene;
+        };
+        auto* guide = new GuideBoard(project);
+        screen.show(guide);
+        screen.tick();
+        ASSERT_EQ(screen.current(), guide);
+        ASSERT_EQ(guide->m_vItemRows.size(), ORVL::fixtures::arenaBoard().size());
+        tapSprite(guide, 0);
+        tapSprite(guide, 5);
+        EXPECT_EQ(screen.current(), guide) << "no hub";
+        EXPECT_EQ(guide->m_pBoxAwardPanel, nullptr) << "no preview";
+        tapCell(guide->m_vItemRows[0][1]);
+        EXPECT_TRUE(guide->hasPopComponent(guide->m_pPopPanel));
+        guide->m_pPopPanel->hide();
+    }
+    {
         SCOPED_TRACE("the board deleted with its drum text shown and both purchase panels open");
         b = showBoard();
         b->showAddJieBiaoTimesPanel();
@@ -427,7 +455,8 @@ TEST_F(ArenaBoardTest, Board) {
         SceneManager::getInstance()->clearScene(SCENE_JIE_BIAO);
         screen.tick(2);
         const std::vector<ESceneIndex> h = history();
-        EXPECT_EQ(std::count(h.begin(), h.end(), SCENE_JIE_BIAO), 0) << "the board is gone; the sanitizers watch the rest";
+        EXPECT_EQ(std::count(h.begin(), h.end(), SCENE_JIE_BIAO), 0)
+            << "the board is gone; the sanitizers watch the rest";
         EXPECT_FALSE(SceneManager::getInstance()->isLive(SCENE_JIE_BIAO));
     }
 }

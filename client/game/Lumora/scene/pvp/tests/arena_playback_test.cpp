@@ -49,9 +49,9 @@ std::vector<std::vector<ORVL::TMatrixGridInfo>> scripted(const std::vector<std::
         for (size_t j = 0; j < rows[i].size(); ++j) {
             const int32_t kind = rows[i][j];
             const bool convoy = kind >= 2 && kind <= 4;
-            grid.back().push_back(ORVL::fixtures::matrixCell(
-                kind, convoy ? "u" + std::to_string(i) + std::to_string(j) : "0", convoy ? 20 : 0,
-                convoy ? "镖师" : "", convoy ? 1 : 0));
+            grid.back().push_back(ORVL::fixtures::matrixCell(kind,
+                                                             convoy ? "u" + std::to_string(i) + std::to_string(j) : "0",
+                                                             convoy ? 20 : 0, convoy ? "镖师" : "", convoy ? 1 : 0));
         }
     }
     return grid;
@@ -59,9 +59,7 @@ std::vector<std::vector<ORVL::TMatrixGridInfo>> scripted(const std::vector<std::
 
 class ArenaPlaybackTest : public ArenaScreen {
 protected:
-    void TearDown() override {
-        NotificationCenter::sharedNotificationCenter()->removeAllObservers(&counter);
-    }
+    void TearDown() override { NotificationCenter::sharedNotificationCenter()->removeAllObservers(&counter); }
     // The board built from the script, a counter of its cells' re-lays.
     JieBiaoScene* script(const std::vector<std::vector<int32_t>>& rows) {
         JieBiaoScene* b = rebuild(scripted(rows));
@@ -204,7 +202,7 @@ TEST_F(ArenaPlaybackTest, FightPlayback) {
         until(5.0);
         // Exponential-in ends 0.1 % short of its move.
         EXPECT_EQ(positions(b->m_vDepartingItems), (std::vector<Pos>{Pos{from[0].first - 799, from[0].second},
-                                                                         Pos{from[1].first - 799, from[1].second}}));
+                                                                     Pos{from[1].first - 799, from[1].second}}));
         EXPECT_TRUE(b->m_pRollBg->isMoving()) << "a row is left";
         EXPECT_EQ(b->m_nInputLockCount, 0);
     }
@@ -241,7 +239,8 @@ TEST_F(ArenaPlaybackTest, FightPlayback) {
             screen.tick();
             for (size_t k = 0; k < coins.size(); ++k) {
                 const int dx = static_cast<int>(1 + 5 * k) * (k % 2 == 0 ? -1 : 1);
-                if (coins[k]->isVisible() && coins[k]->getX() == at.first + 36 + dx && coins[k]->getY() == at.second - 12)
+                if (coins[k]->isVisible() && coins[k]->getX() == at.first + 36 + dx &&
+                    coins[k]->getY() == at.second - 12)
                     seen.insert(k);
             }
         }
@@ -380,9 +379,9 @@ TEST_F(ArenaPlaybackTest, FightPlayback) {
     {
         SCOPED_TRACE("changes naming row 9 of three rows or column 7 of five cells: dropped, the others play");
         b = script({{7, 4, 6}, {7, 4, 4, 6}, {7, 4, 4, 4, 6}});
-        ASSERT_NO_FATAL_FAILURE(fight(b->m_vItemRows[1][1], {change(0, 1, 9, 50), change(0, 7, 2, 50),
-                                                             change(2, 7, 2, 0), change(0, 1, 1, 50),
-                                                             change(5, 1, 2, 50)}));
+        ASSERT_NO_FATAL_FAILURE(
+            fight(b->m_vItemRows[1][1], {change(0, 1, 9, 50), change(0, 7, 2, 50), change(2, 7, 2, 0),
+                                         change(0, 1, 1, 50), change(5, 1, 2, 50)}));
         testing::internal::CaptureStderr();
         post("FIGHT_RESULT_WIN");
         until(0.3);
@@ -397,6 +396,27 @@ TEST_F(ArenaPlaybackTest, FightPlayback) {
         until(3.0);
         EXPECT_EQ(b->m_nInputLockCount, 0);
         EXPECT_EQ(counter.locks.size(), 11u) << "every cell left re-laid";
+    }
+    {
+        SCOPED_TRACE("rows past the scene's slots: a placeholder and the re-lay give empty bounds and a log line");
+        b = script({{7, 4, 4, 6}, {7, 4, 6}, {7, 6}, {7, 6}, {7, 6}, {7, 4, 6}, {}});
+        ASSERT_NO_FATAL_FAILURE(fight(b->m_vItemRows[0][1], {change(0, 1, 0, 10), change(2, 0, 6, 100)}));
+        testing::internal::CaptureStderr();
+        post("FIGHT_RESULT_WIN");
+        until(0.3);
+        ASSERT_EQ(b->m_vItemRows[6].size(), 1u);
+        EXPECT_EQ(b->m_vItemRows[6][0]->getWidth(), 0) << "the placeholder on a slot the scene lacks";
+        EXPECT_EQ(b->m_vItemRows[6][0]->getHeight(), 0);
+        ASSERT_TRUE(screen.tickUntil([&] { return !counter.locks.empty(); }, 250)) << "after the chest's fall";
+        const std::string log = testing::internal::GetCapturedStderr();
+        size_t lines = 0;
+        for (size_t at = log.find("has no slot"); at != std::string::npos; at = log.find("has no slot", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 5u) << "the placeholder, then the re-lay of row 5's three cells and row 6's one\n" << log;
+        for (JieBiaoItem* cell : b->m_vItemRows[5])
+            EXPECT_EQ(cell->getWidth(), 0);
+        until(7.0);
+        EXPECT_EQ(b->m_nInputLockCount, 0);
     }
     {
         SCOPED_TRACE("a run whose changes leave no cell releases its lock");
