@@ -647,7 +647,10 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(e);
         }
     }
-    out.push_back(recordReply(kCmdFriendGetList, ORVL::TFriendGetListParamOut()));
+    // The friends the robbery board's friend help lists; no requests to befriend.
+    ORVL::TFriendGetListParamOut friends;
+    friends.friends = playRobberyFriends();
+    out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, ORVL::TGetRankListParamOut()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
@@ -775,7 +778,7 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : playForgeBoxingReplies(game.profile, game.loginData))
         out.push_back(e);
     // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
-    for (const ScenarioEntry& e : playRobberyPanelReplies())
+    for (const ScenarioEntry& e : playRobberyPanelReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     // The robbery board's: the board, the two refreshes and a won fight.
     for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))

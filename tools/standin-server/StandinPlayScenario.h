@@ -154,7 +154,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // (5) and the guide commands 77, 68 and 79, for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
-// offline award, VIP card money, add item, guide id), and the league query's
+// offline award, VIP card money, add item, guide id; the friend list (58) holds
+// the robbery's friends of StandinRobberyPanelsScenario.h), and the league query's
 // 1001; entering a map (7) answers the player's record of that map, keyed by
 // the request's map id (tag 1), and an empty record for any other map; the
 // beauty query (72) answers the player's own beauties; the profile query (111)
@@ -176,7 +177,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // (234, 235). The robbery board's (StandinArenaScenario.h):
 // the board query (61) and both refreshes (62, 63) with play's board, and a won
 // fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
-// 118, 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
+// 118 (a won fight with a friend's help), 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
 // the season award (66), the wage (67) and the profile extension (110).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();

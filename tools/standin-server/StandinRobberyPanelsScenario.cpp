@@ -6,7 +6,9 @@
 
 #include "ConfBuilder.h"
 #include "ConfShop.h"
+#include "HotDataKeys.h"
 #include "NoticeMsg.h"
+#include "StandinArenaScenario.h"
 
 namespace standin {
 
@@ -62,8 +64,26 @@ void addPlayRobberyPanelsPlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& 
     profile.freeBoostCount = kPlayRobberyFreeDrums;
 }
 
-ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply() {
-    return ORVL::TPkGridPlayerWithFriendParamOut();
+std::vector<ORVL::THotDataInfo> playRobberyFriends() {
+    std::vector<ORVL::THotDataInfo> out;
+    for (int i = 0; i < kPlayRobberyFriendCount; ++i) {
+        ORVL::THotDataInfo hot;
+        hot.uid = kPlayRobberyFriendUids[i];
+        hot.values[ORVL::HOT_DATA_NICK] = kPlayRobberyFriendNicks[i];
+        hot.values[ORVL::HOT_DATA_HEAD_PIC] = std::to_string(2 + i);
+        hot.values[ORVL::HOT_DATA_LVL] = std::to_string(35 + i);
+        hot.values[ORVL::HOT_DATA_FIGHT_SCORE] = std::to_string(kPlayRobberyFriendPower[i]);
+        out.push_back(hot);
+    }
+    return out;
+}
+
+ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply(const ORVL::TProfileDb& profile,
+                                                         const ORVL::TLoginDataOut& login) {
+    ORVL::TPkGridPlayerWithFriendParamOut out;
+    out.pkReport = playArenaFightReply(profile, login).pkReport;
+    out.assistUids = {kPlayRobberyFriendUids[0]};
+    return out;
 }
 
 ORVL::TGetAssistFriendMoneyParamOut playAssistPayReply() {
@@ -85,8 +105,9 @@ ORVL::TaddRankPkFightingByMoneyParamOut playWarDrumReply() {
     return out;
 }
 
-std::vector<ScenarioEntry> playRobberyPanelReplies() {
-    return {recordReply(kCmdFriendHelp, playFriendHelpReply()), recordReply(kCmdAssistPay, playAssistPayReply()),
+std::vector<ScenarioEntry> playRobberyPanelReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
+    return {recordReply(kCmdFriendHelp, playFriendHelpReply(profile, login)),
+            recordReply(kCmdAssistPay, playAssistPayReply()),
             recordReply(kCmdExtraTry, playExtraTryReply()), recordReply(kCmdWarDrum, playWarDrumReply())};
 }
 

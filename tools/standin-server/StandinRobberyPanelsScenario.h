@@ -2,7 +2,7 @@
 // of the extra tries and the war drum, the robbery token (item 5) with its price
 // and sale row, play's VIP rows granting free refreshes (privilege 9) and the
 // buying of tries (privilege 28) at play's VIP level, robbery tokens and free
-// drums; and code-0 answers to the fight with a friend's help (118), the
+// drums, friends with their hot data; and code-0 answers to the fight with a friend's help (118), the
 // friend-assist pay (120), an extra try (220) and a war drum (221). Built into
 // the standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ArenaMsg.h"
+#include "NoticeMsg.h"
+#include "ProfileDb.h"
 #include "LoginMsg.h"
 #include "SocialGameCommDef.h"
 #include "SocialMsg.h"
@@ -50,12 +52,21 @@ const int32_t kPlayRobberyBoughtDrums = 1;
 // shared and every zone's table, and the two privileges on play's VIP rows.
 void addPlayRobberyPanelsConf(ORVL::TConfData& conf);
 void addPlayRobberyPanelsPlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
-// 118 with an empty report, no changes and an empty list of helping friends
-// (play has no friends); 120 with the pay; 220 and 221 with the new counts.
-ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply();
+// play's friends, whom its friend list (58) answers: kPlayRobberyFriendCount of
+// them with their nicknames, portraits and fighting power; the first one helps.
+const int kPlayRobberyFriendCount = 2;
+const char* const kPlayRobberyFriendUids[kPlayRobberyFriendCount] = {"10101", "10102"};
+const char* const kPlayRobberyFriendNicks[kPlayRobberyFriendCount] = {"沈浪", "白飞飞"};
+const int32_t kPlayRobberyFriendPower[kPlayRobberyFriendCount] = {9000, 7000};
+std::vector<ORVL::THotDataInfo> playRobberyFriends();
+// 118 with the won report of a fight on the board (playArenaFightReply) and no
+// changes, the helping friend listed as asked; 120 with the pay; 220 and 221 with
+// the new counts.
+ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply(const ORVL::TProfileDb& profile,
+                                                         const ORVL::TLoginDataOut& login);
 ORVL::TGetAssistFriendMoneyParamOut playAssistPayReply();
 ORVL::TAddRankPkTimesByMoneyParamOut playExtraTryReply();
 ORVL::TaddRankPkFightingByMoneyParamOut playWarDrumReply();
-std::vector<ScenarioEntry> playRobberyPanelReplies();
+std::vector<ScenarioEntry> playRobberyPanelReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
 
 } // namespace standin

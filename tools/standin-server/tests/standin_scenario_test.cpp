@@ -2166,8 +2166,19 @@ TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
     EXPECT_EQ(standin::kPlayRobberyTriesAfterBuying, tries.attemptsLeft);
     ASSERT_TRUE(s.take(221, r));
     EXPECT_EQ(standin::kPlayRobberyBoughtDrums, decoded<ORVL::TaddRankPkFightingByMoneyParamOut>(r.data).inspireCount);
+    // The friend list holds the friends; a fight with the first one's help is won and changes nothing.
+    ASSERT_TRUE(s.take(58, r));
+    const auto friends = decoded<ORVL::TFriendGetListParamOut>(r.data);
+    ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayRobberyFriendCount));
+    EXPECT_TRUE(friends.requests.empty()) << "no one asks to befriend";
+    EXPECT_EQ(friends.friends[0].uid, standin::kPlayRobberyFriendUids[0]);
+    EXPECT_EQ(friends.friends[0].values.at(4), std::to_string(standin::kPlayRobberyFriendPower[0]));
     ASSERT_TRUE(s.take(118, r));
-    EXPECT_TRUE(decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data).assistUids.empty());
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data);
+    EXPECT_EQ(helped.assistUids, std::vector<std::string>{standin::kPlayRobberyFriendUids[0]});
+    EXPECT_EQ(1, helped.pkReport.result);
+    EXPECT_FALSE(helped.pkReport.rounds.empty());
+    EXPECT_TRUE(helped.gridResult.gridChanges.empty());
 }
 
 TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {
