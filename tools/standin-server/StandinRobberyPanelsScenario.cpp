@@ -21,12 +21,9 @@ const uint32_t kCmdWarDrum = 221;
 
 void addPlayRobberyPanelsConf(ORVL::TConfData& conf) {
     const std::pair<const char*, int32_t> keys[] = {
-        {"add_jiebiaotimes_limit", kPlayRobberyTriesLimit},
-        {"add_jiebiao_one_money", kPlayRobberyTryPrices[0]},
-        {"add_jiebiao_two_money", kPlayRobberyTryPrices[1]},
-        {"add_jiebiao_three_money", kPlayRobberyTryPrices[2]},
-        {"add_fightability_limit", kPlayRobberyDrumLimit},
-        {"add_fightability_one_cost", kPlayRobberyDrumCost},
+        {"add_jiebiaotimes_limit", kPlayRobberyTriesLimit},      {"add_jiebiao_one_money", kPlayRobberyTryPrices[0]},
+        {"add_jiebiao_two_money", kPlayRobberyTryPrices[1]},     {"add_jiebiao_three_money", kPlayRobberyTryPrices[2]},
+        {"add_fightability_limit", kPlayRobberyDrumLimit},       {"add_fightability_one_cost", kPlayRobberyDrumCost},
         {"add_fightability_one_addattr", kPlayRobberyDrumBonus},
     };
     // A zone's own settings replace the shared ones, so every set carries the keys.
@@ -79,7 +76,7 @@ std::vector<ORVL::THotDataInfo> playRobberyFriends() {
 }
 
 ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply(const ORVL::TProfileDb& profile,
-                                                         const ORVL::TLoginDataOut& login) {
+                                                          const ORVL::TLoginDataOut& login) {
     ORVL::TPkGridPlayerWithFriendParamOut out;
     out.pkReport = playArenaFightReply(profile, login).pkReport;
     out.assistUids = {kPlayRobberyFriendUids[0]};
@@ -107,8 +104,8 @@ ORVL::TaddRankPkFightingByMoneyParamOut playWarDrumReply() {
 
 std::vector<ScenarioEntry> playRobberyPanelReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
     return {recordReply(kCmdFriendHelp, playFriendHelpReply(profile, login)),
-            recordReply(kCmdAssistPay, playAssistPayReply()),
-            recordReply(kCmdExtraTry, playExtraTryReply()), recordReply(kCmdWarDrum, playWarDrumReply())};
+            recordReply(kCmdAssistPay, playAssistPayReply()), recordReply(kCmdExtraTry, playExtraTryReply()),
+            recordReply(kCmdWarDrum, playWarDrumReply())};
 }
 
 } // namespace standin

@@ -63,7 +63,7 @@ std::vector<ORVL::THotDataInfo> playRobberyFriends();
 // changes, the helping friend listed as asked; 120 with the pay; 220 and 221 with
 // the new counts.
 ORVL::TPkGridPlayerWithFriendParamOut playFriendHelpReply(const ORVL::TProfileDb& profile,
-                                                         const ORVL::TLoginDataOut& login);
+                                                          const ORVL::TLoginDataOut& login);
 ORVL::TGetAssistFriendMoneyParamOut playAssistPayReply();
 ORVL::TAddRankPkTimesByMoneyParamOut playExtraTryReply();
 ORVL::TaddRankPkFightingByMoneyParamOut playWarDrumReply();

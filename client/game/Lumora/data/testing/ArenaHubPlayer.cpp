@@ -37,8 +37,8 @@ ORVL::TTitleRecordDb hubMessage(int32_t id, int32_t awardId) {
 
 void ArenaHubPlayer::addHubConf(ORVL::TConfData& conf) {
     const std::pair<const char*, std::string> keys[] = {{ORVLDef::RANKSEASON_BEGIN, std::to_string(kSeasonBegin)},
-                                                         {ORVLDef::RANKSEASON_PERIOD, std::to_string(kSeasonDays)},
-                                                         {ORVLDef::PVP_OPENLVL, std::to_string(kOpenLevel)}};
+                                                        {ORVLDef::RANKSEASON_PERIOD, std::to_string(kSeasonDays)},
+                                                        {ORVLDef::PVP_OPENLVL, std::to_string(kOpenLevel)}};
     std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);

@@ -33,9 +33,9 @@ struct ArenaHubPlayer : ArenaBoardPlayer {
     // beauty, the second a general and an item, the third four items.
     static constexpr int32_t kPanelSeason = 3;
     static constexpr size_t kPanelBands = 3;
-    static constexpr int32_t kItemAward = 13;      // 感悟丹
+    static constexpr int32_t kItemAward = 13; // 感悟丹
     static constexpr int32_t kItemCount = 5;
-    static constexpr int32_t kEquipAward = 5012;   // the sword, 12
+    static constexpr int32_t kEquipAward = 5012; // the sword, 12
     static constexpr int32_t kEquipCount = 3;
     static constexpr int32_t kBeautyAward = 41002; // beauty 1002, quality 4
     static constexpr int32_t kPetAward = 20003;    // general 3

@@ -1,6 +1,5 @@
 #include "PvpAward.h"
 
-
 #include "ArenaSeason.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -26,8 +25,8 @@ PvpAward::PvpAward(SceneBase* owner) : CommonPopPanel(owner), m_pScene(owner) {
     if (owner != nullptr)
         setProject(owner->getProject());
     loadMapScene(kStudioScene);
-    StringItem* key =
-        panelKeyLabel(*this, kStudioScene, kCountdownKeyBase, kAwardCountdownKey, kAwardCountdownColour, kKeyFontHeight);
+    StringItem* key = panelKeyLabel(*this, kStudioScene, kCountdownKeyBase, kAwardCountdownKey, kAwardCountdownColour,
+                                    kKeyFontHeight);
     key->setAlign(2);
     m_pCountdownLabel = panelValueLabel(*this, kStudioScene, kCountdownBase, kAwardCountdownStart, 0, kFactory);
     m_pCountdownLabel->setAlign(1);

@@ -98,7 +98,8 @@ void PvpAwardItem::initItem() {
             m_vParts.push_back(icon);
             m_pAwardIcon[i] = icon;
         }
-        StringItem* name = keep(newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kFirstNameBase + slot), ""));
+        StringItem* name =
+            keep(newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kFirstNameBase + slot), ""));
         name->setString(awardText(real).c_str(), 0, 0, true);
         append(name);
         m_pAwardLabel[i] = name;

@@ -59,8 +59,8 @@ void SwitchSeasonPanel::loadPanelInfo() {
     keep(panelKeyLabel(*this, kStudioScene, kKeyBase2, kSeasonRecordKey, 0, kKeyFontHeight));
     keep(panelKeyLabel(*this, kStudioScene, kKeyBase, kSeasonRecordKey, 0, kKeyFontHeight));
     keep(panelValueLabel(*this, kStudioScene, kNoteBase, kSeasonReset, 0, kFactory));
-    m_pRecordLabel = keep(
-        panelValueLabel(*this, kStudioScene, kRecordBase, own != nullptr ? std::to_string(own->score) : "", 0, kFactory));
+    m_pRecordLabel = keep(panelValueLabel(*this, kStudioScene, kRecordBase,
+                                          own != nullptr ? std::to_string(own->score) : "", 0, kFactory));
     m_pLastRecordLabel = keep(panelValueLabel(*this, kStudioScene, kLastRecordBase,
                                               own != nullptr ? std::to_string(own->scoreRank) : "", 0, kFactory));
 }

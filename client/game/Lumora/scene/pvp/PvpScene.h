@@ -133,7 +133,7 @@ public:
 
     PvpAward* m_pAwardPanel = nullptr;
     GetFriendMoney* m_pFriendMoneyPanel = nullptr;
-    CCommAwardPanel* m_pCommAwardPanel = nullptr;     // owned
+    CCommAwardPanel* m_pCommAwardPanel = nullptr;      // owned
     SwitchSeasonPanel* m_pSwitchSeasonPanel = nullptr; // owned
     StringItem* m_pWageLabel = nullptr;
     StringItem* m_pSeasonAwardLabel = nullptr;

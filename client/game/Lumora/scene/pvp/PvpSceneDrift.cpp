@@ -44,8 +44,8 @@ void PvpScene::updataAnmaition(float) {
         sprite->setIntValue(kDriftFadingValue, 0);
         const float scale = static_cast<float>(randomNum(5, 11)) / 10.0f;
         const float duration = static_cast<float>(randomNum(5, 10));
-        sprite->runAction(CCSpawn::createWithTwoActions(CCScaleTo::create(duration, scale, scale),
-                                                        CCFadeIn::create(duration)));
+        sprite->runAction(
+            CCSpawn::createWithTwoActions(CCScaleTo::create(duration, scale, scale), CCFadeIn::create(duration)));
     }
     for (size_t i = 0; i < m_vRollSprites.size();) {
         CSprite* sprite = m_vRollSprites[i];

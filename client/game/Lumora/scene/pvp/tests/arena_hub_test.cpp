@@ -95,8 +95,8 @@ TEST_F(ArenaHubTest, Seasons) {
     {
         SCOPED_TRACE("the season number: before the beginning, the last second of season 0, season 1, season 3");
         data->m_stProfile.rankBattle.seasonAwardTaken = true;
-        const std::pair<int64_t, int32_t> rows[] = {{B - 100, 0}, {B + kPeriod - 1, 0}, {B + kPeriod, 1},
-                                                    {B + 3 * kPeriod + 5, 3}};
+        const std::pair<int64_t, int32_t> rows[] = {
+            {B - 100, 0}, {B + kPeriod - 1, 0}, {B + kPeriod, 1}, {B + 3 * kPeriod + 5, 3}};
         for (const auto& [now, season] : rows) {
             SCOPED_TRACE(now - B);
             data->m_mapLocalConfig.erase(PvpScene::kSeasonKey);
@@ -396,7 +396,8 @@ TEST_F(ArenaHubTest, Hub) {
         }
     }
     {
-        SCOPED_TRACE("opening: 94 and 110 when stale, 71 for tab 1 when stale, 61 without the waiting dialog when stale");
+        SCOPED_TRACE(
+            "opening: 94 and 110 when stale, 71 for tab 1 when stale, 61 without the waiting dialog when stale");
         H::addHubPlayer(*data);
         data->m_stProfileExt.assistMoney = 0;
         const uint32_t cmds[] = {CMD_READ_MSG, CMD_PROFILE_DB_EX, CMD_GET_RANK_LIST, CMD_JU_ZHEN};
@@ -494,16 +495,16 @@ TEST_F(ArenaHubTest, Hub) {
         ASSERT_NO_FATAL_FAILURE(reply(CMD_PVP_MONEY, standin::bareReply(CMD_PVP_MONEY, ORVL::TDataNotify(), 0, true)));
         EXPECT_EQ(toast(), "") << "no wage: only a redraw";
 
-        ASSERT_NO_FATAL_FAILURE(reply(CMD_GET_FRIEND_HELP_MONEY,
-                                      standin::recordReply(CMD_GET_FRIEND_HELP_MONEY,
-                                                           ORVL::TGetAssistFriendMoneyParamOut(), 0, true)));
+        ASSERT_NO_FATAL_FAILURE(
+            reply(CMD_GET_FRIEND_HELP_MONEY,
+                  standin::recordReply(CMD_GET_FRIEND_HELP_MONEY, ORVL::TGetAssistFriendMoneyParamOut(), 0, true)));
         EXPECT_EQ(toast(), "当前暂无协助酬劳");
         hideToast();
 
         // 822 from any request clears the pay, then shows the error text.
         data->m_stProfileExt.assistMoney = H::kAssistPay;
-        ASSERT_NO_FATAL_FAILURE(
-            reply(CMD_PVP_MONEY, standin::bareReply(CMD_PVP_MONEY, ORVL::TDataNotify(), PvpScene::kCodeNoAssistPay, true)));
+        ASSERT_NO_FATAL_FAILURE(reply(
+            CMD_PVP_MONEY, standin::bareReply(CMD_PVP_MONEY, ORVL::TDataNotify(), PvpScene::kCodeNoAssistPay, true)));
         EXPECT_EQ(data->m_stProfileExt.assistMoney, 0);
         ASSERT_NE(h->m_pOkDialog, nullptr);
         EXPECT_NE(okDialogText(h).find("操作失败，错误码：822"), std::string::npos) << okDialogText(h);
@@ -525,7 +526,8 @@ TEST_F(ArenaHubTest, Hub) {
         claimed.seasonAward.awards = {confAward(7, H::kEquipAward, 3), confAward(0, H::kBeautyAward, 1),
                                       confAward(0, H::kItemAward, 6)};
         claimed.seasonAward.awards[0].param2 = 9;
-        ASSERT_NO_FATAL_FAILURE(reply(CMD_PVP_SEASON_AWARD, standin::recordReply(CMD_PVP_SEASON_AWARD, claimed, 0, true)));
+        ASSERT_NO_FATAL_FAILURE(
+            reply(CMD_PVP_SEASON_AWARD, standin::recordReply(CMD_PVP_SEASON_AWARD, claimed, 0, true)));
         EXPECT_TRUE(data->m_stProfile.rankBattle.seasonAwardTaken);
         CCommAwardPanel* awards = h->m_pCommAwardPanel;
         ASSERT_NE(awards, nullptr);
@@ -659,8 +661,7 @@ TEST_F(ArenaHubTest, AwardPanel) {
         EXPECT_EQ(text(panel->m_vItems[0]->m_pAwardLabel[0]),
                   "[meta fontSize=\"18\" fontColor=\"-26317\" /]感悟丹" + white + "5");
         const int32_t swordColour = screen.root()->m_pConfigManager->getEquipmentColor(A::kSwordId);
-        EXPECT_EQ(text(panel->m_vItems[0]->m_pAwardLabel[1]),
-                  metaTag(18, swordColour) + "青锋剑" + white + "1")
+        EXPECT_EQ(text(panel->m_vItems[0]->m_pAwardLabel[1]), metaTag(18, swordColour) + "青锋剑" + white + "1")
             << "equipment counts one";
         const int32_t beautyColour = ConfigManager::getColorByLevel(4);
         EXPECT_EQ(text(panel->m_vItems[0]->m_pAwardLabel[2]), metaTag(18, beautyColour) + "小昭" + white + "1")
@@ -670,7 +671,8 @@ TEST_F(ArenaHubTest, AwardPanel) {
         EXPECT_EQ(text(panel->m_vItems[1]->m_pAwardLabel[0]), metaTag(18, generalColour) + "令狐冲" + white + "1");
         for (size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            CABase* iconBase = panel->m_vItems[0]->getBaseInLayout(0, PvpAwardItem::kFirstIconBase + static_cast<int>(i));
+            CABase* iconBase =
+                panel->m_vItems[0]->getBaseInLayout(0, PvpAwardItem::kFirstIconBase + static_cast<int>(i));
             ASSERT_NE(panel->m_vItems[0]->m_pAwardIcon[i], nullptr);
             EXPECT_TRUE(sameBounds(panel->m_vItems[0]->m_pAwardIcon[i], iconBase));
         }

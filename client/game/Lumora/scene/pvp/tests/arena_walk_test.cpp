@@ -144,7 +144,8 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         Toast::hide();
         tapSprite(p, PvpScene::kTagWage);
         ASSERT_NO_FATAL_FAILURE(answered(CMD_PVP_MONEY, 1));
-        EXPECT_EQ(toastText(), "你获得了" + std::to_string(standin::kPlayHubWage) + "银两,提升镖局等级及战绩能获取更多工钱");
+        EXPECT_EQ(toastText(),
+                  "你获得了" + std::to_string(standin::kPlayHubWage) + "银两,提升镖局等级及战绩能获取更多工钱");
         EXPECT_FALSE(p->m_pSilverIcon->isVisible());
         tapSprite(p, PvpScene::kTagSeasonAward);
         ASSERT_NO_FATAL_FAILURE(answered(CMD_PVP_SEASON_AWARD, 1));
