@@ -26,6 +26,7 @@
 #include "NotificationCenter.h"
 #include "PetScenes.h"
 #include "PveScenes.h"
+#include "PvpScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -82,6 +83,7 @@ LMGameSystem::LMGameSystem()
     registerInheritScenes();
     registerShopScenes();
     registerSoulScenes();
+    registerPvpScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -32,6 +32,9 @@
 #include "StandinRecruitScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
+#include "StandinRobberyPanelsScenario.h"
+#include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -348,6 +351,9 @@ ORVL::TConfData playConfData() {
     addPlayForgeBoxingConf(out);
     addPlayTokenConf(out);
     addPlaySoulComposeConf(out);
+    addPlayRobberyPanelsConf(out);
+    addPlayArenaConf(out);
+    addPlayArenaHubConf(out);
     return out;
 }
 
@@ -413,6 +419,9 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     addPlayTokenPlayer(login);
+    addPlayRobberyPanelsPlayer(profile, login);
+    addPlayArenaPlayer(profile);
+    addPlayArenaHubPlayer(profile);
     return out;
 }
 
@@ -649,7 +658,10 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(e);
         }
     }
-    out.push_back(recordReply(kCmdFriendGetList, ORVL::TFriendGetListParamOut()));
+    // The friends the robbery board's friend help lists; no requests to befriend.
+    ORVL::TFriendGetListParamOut friends;
+    friends.friends = playRobberyFriends();
+    out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, ORVL::TGetRankListParamOut()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
@@ -784,6 +796,15 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The token making's, the recipes' and the one-key compose's.
     for (const ScenarioEntry& e : playSoulComposeReplies())
+        out.push_back(e);
+    // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
+    for (const ScenarioEntry& e : playRobberyPanelReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The robbery board's: the board, the two refreshes and a won fight.
+    for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The arena hub's: the season award, the wage and the profile extension.
+    for (const ScenarioEntry& e : playArenaHubReplies())
         out.push_back(e);
     return out;
 }

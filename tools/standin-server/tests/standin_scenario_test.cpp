@@ -37,9 +37,12 @@
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
+#include "StandinRobberyPanelsScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -630,7 +633,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
-                                     13,  175}),
+                                     13,  175,
+                                     118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110}),
               cmds);
     std::set<int32_t> forgeable;
     for (const auto& pieces : standin::kPlayForgePieces)
@@ -2465,4 +2469,217 @@ TEST(StandinBeautyGamesScenario, PlayHoldsTheGamesAndAnswersTheirCommandsInTurn)
     // A refusal still decodes: the handlers of 36 and 39 apply its change notice.
     EXPECT_NO_THROW(decoded<ORVL::TWineWithBeautyParamOut>(answers[3].reply.data));
     EXPECT_NO_THROW(decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[5].reply.data));
+}
+
+// "play"'s robbery pop-ups as the panels read them: the price keys in every
+// zone, the token's price and sale row, tokens and free drums, the two VIP
+// privileges at play's level with every other privilege as it was; and the
+// code-0 answers to 118, 120, 220 and 221.
+TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = game.profile.profileDb;
+    ASSERT_FALSE(conf.saleItemsByZone.empty());
+    data.m_nZoneId = conf.saleItemsByZone.begin()->first;
+
+    for (const auto& zone : conf.commConfByZone) {
+        SCOPED_TRACE(zone.first);
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTriesLimit), zone.second.at("add_jiebiaotimes_limit"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTryPrices[2]), zone.second.at("add_jiebiao_three_money"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumBonus), zone.second.at("add_fightability_one_addattr"));
+    }
+    EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumCost), conf.commConf.at("add_fightability_one_cost"));
+    ORVL::TItemInfoCF token;
+    ASSERT_EQ(1, data.getItemInbfoCF(standin::kPlayRobberyTokenItem, token));
+    EXPECT_EQ(standin::kPlayRobberyTokenPrice, token.yuanBaoPrice);
+    std::map<int32_t, ORVL::TSaleItemCF> sales;
+    data.getSaleCf(sales);
+    int32_t tokenSale = 0;
+    for (const auto& [id, row] : sales)
+        if (tokenSale == 0 && row.itemId == standin::kPlayRobberyTokenItem)
+            tokenSale = row.saleId;
+    EXPECT_EQ(standin::kPlayRobberyTokenSaleId, tokenSale) << "the first row selling the token";
+    EXPECT_EQ(standin::kPlayRobberyTokens, data.getItemCount(standin::kPlayRobberyTokenItem));
+    EXPECT_EQ(standin::kPlayRobberyFreeDrums, data.m_stProfile.freeBoostCount);
+
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_TRUE(data.checkVipPrivilege(9, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyFreeRefreshes[1], value) << "play's VIP level is past the first rows";
+    EXPECT_TRUE(data.checkVipPrivilege(28, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyBuyTriesVip, need);
+    EXPECT_EQ("成为VIP" + std::to_string(standin::kPlayRobberyBuyTriesVip) + "可额外购买挑战次数", message);
+    // Every other privilege reads as before the two columns were set.
+    ORVL::TConfData before = conf;
+    for (ORVL::TVipPrivilegeCF& row : before.vipPrivileges)
+        row.robberyFreeRefreshes = row.canBuyRobberyTimes = 0;
+    tessel::CommData earlier;
+    earlier.m_stConfData = before;
+    earlier.m_stProfile = data.m_stProfile;
+    for (int32_t type = 0; type < 32; ++type) {
+        if (type == 9 || type == 28)
+            continue;
+        SCOPED_TRACE(type);
+        int32_t need2 = 0, value2 = 0;
+        std::string message2;
+        EXPECT_EQ(earlier.checkVipPrivilege(type, need2, message2, value2),
+                  data.checkVipPrivilege(type, need, message, value));
+        EXPECT_EQ(need2, need);
+        EXPECT_EQ(message2, message);
+        EXPECT_EQ(value2, value);
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kRobberyPanelCommands) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+    }
+    ASSERT_TRUE(s.take(120, r));
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, decoded<ORVL::TGetAssistFriendMoneyParamOut>(r.data).assistMoney);
+    ASSERT_TRUE(s.take(220, r));
+    const auto tries = decoded<ORVL::TAddRankPkTimesByMoneyParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayRobberyBoughtTries, tries.attemptsBought);
+    EXPECT_EQ(standin::kPlayRobberyTriesAfterBuying, tries.attemptsLeft);
+    ASSERT_TRUE(s.take(221, r));
+    EXPECT_EQ(standin::kPlayRobberyBoughtDrums, decoded<ORVL::TaddRankPkFightingByMoneyParamOut>(r.data).inspireCount);
+    // The friend list holds the friends; a fight with the first one's help is won and changes nothing.
+    ASSERT_TRUE(s.take(58, r));
+    const auto friends = decoded<ORVL::TFriendGetListParamOut>(r.data);
+    ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayRobberyFriendCount));
+    EXPECT_TRUE(friends.requests.empty()) << "no one asks to befriend";
+    EXPECT_EQ(friends.friends[0].uid, standin::kPlayRobberyFriendUids[0]);
+    EXPECT_EQ(friends.friends[0].values.at(4), std::to_string(standin::kPlayRobberyFriendPower[0]));
+    ASSERT_TRUE(s.take(118, r));
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data);
+    EXPECT_EQ(helped.assistUids, std::vector<std::string>{standin::kPlayRobberyFriendUids[0]});
+    EXPECT_EQ(1, helped.pkReport.result);
+    EXPECT_FALSE(helped.pkReport.rounds.empty());
+    EXPECT_TRUE(helped.gridResult.gridChanges.empty());
+}
+
+TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+    EXPECT_EQ(standin::kPlayArenaTries, data.m_stProfile.rankBattle.attemptsLeft);
+    EXPECT_EQ(standin::kPlayArenaRecord, data.m_stProfile.rankBattle.score);
+    // Free refreshes of play's VIP level, and the extra tries open to it.
+    int32_t level = 0, value = 0;
+    std::string text;
+    data.checkVipPrivilege(9, level, text, value);
+    EXPECT_EQ(3, value);
+    EXPECT_TRUE(data.checkVipPrivilege(28, level, text, value)) << text;
+    EXPECT_EQ("250", data.m_stConfData.commConf.at("add_fightability_one_addattr"));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    // The board and its refreshes: five rows, each from a head to a chest, the three
+    // cart kinds, road blocks, and every cart's owner in the hot data.
+    for (uint32_t cmd : {61u, 62u}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto board = decoded<ORVL::TQueryPlayerMatrixParamOut>(r.data);
+        ASSERT_EQ(5u, board.rankBattle.grid.size());
+        std::set<int32_t> kinds;
+        for (const auto& row : board.rankBattle.grid) {
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(7, row.front().cellType);
+            EXPECT_TRUE(row.back().cellType == 5 || row.back().cellType == 6 || row.back().cellType == 8);
+            for (const ORVL::TMatrixGridInfo& c : row) {
+                kinds.insert(c.cellType);
+                if (c.cellType >= 2 && c.cellType <= 4)
+                    EXPECT_EQ(1u, board.hotData.count(c.uid)) << c.uid;
+            }
+        }
+        EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}), kinds);
+        EXPECT_EQ(standin::kPlayArenaTries, board.rankBattle.attemptsLeft);
+        EXPECT_EQ(1, board.rankBattle.freeRefreshesLeft);
+    }
+    ASSERT_TRUE(s.take(63, r));
+    EXPECT_EQ(5u, decoded<ORVL::TUseRefreshMatrixItemParamOut>(r.data).rankBattle.grid.size());
+
+    // The fight: a won report of one round, and one change taking the cart of a row
+    // that then holds its head and chest only.
+    ASSERT_TRUE(s.take(65, r));
+    EXPECT_EQ(0, r.status);
+    const auto fight = decoded<ORVL::TPkGridPlayerParamOut>(r.data);
+    EXPECT_EQ(1, fight.pkReport.result);
+    EXPECT_EQ(1u, fight.pkReport.rounds.size());
+    ASSERT_EQ(1u, fight.pkReport.selfProfiles.size());
+    EXPECT_EQ(game.loginData.team.front().generalId, fight.pkReport.selfProfiles[0].generalId);
+    ASSERT_EQ(1u, fight.gridResult.gridChanges.size());
+    const ORVL::TGridChangeInfo& change = fight.gridResult.gridChanges[0];
+    EXPECT_EQ(0, change.changeType);
+    const auto board = standin::playArenaBoard().grid;
+    ASSERT_LT(static_cast<size_t>(change.row), board.size());
+    const auto& row = board[static_cast<size_t>(change.row)];
+    ASSERT_LT(static_cast<size_t>(change.column), row.size());
+    EXPECT_EQ(2, row[static_cast<size_t>(change.column)].cellType) << "a convoy";
+    EXPECT_EQ(3u, row.size()) << "its head and its chest are left";
+    EXPECT_EQ(standin::kPlayArenaSilver, change.amount);
+
+    // The tests' one-shot answers.
+    const ScenarioEntry refused = standin::arenaRefusal(65, 318);
+    EXPECT_EQ(318, refused.reply.status);
+    EXPECT_TRUE(refused.once);
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(
+        standin::juZhenFightReply(118, fight.pkReport, fight.gridResult.gridChanges).reply.data);
+    EXPECT_EQ(1u, helped.gridResult.gridChanges.size());
+}
+
+// The arena hub's part of play: a season running at the server time, the award of
+// the season before offered (ended more than two hours ago, the last record inside
+// its first band), the wage, the arena open at play's level; and code-0 answers to
+// the season award (its first band), the wage and the profile extension with the
+// friend-assist pay that 120 then collects.
+TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.begin()->second}) {
+        const int64_t begin = std::stoll(settings->at("rankseason_begin"));
+        const int64_t period = std::stoll(settings->at("rankseason_period")) * 86400;
+        EXPECT_EQ(standin::kPlayHubSeason, (game.serverTime - begin) / period);
+        EXPECT_GT(game.serverTime - begin - profile.rankBattle.season * period, 7200);
+        EXPECT_LE(std::stoi(settings->at("pvp_openlvl")), profile.avatarLvl);
+    }
+    EXPECT_EQ(standin::kPlayHubWage, profile.pvpWage);
+    EXPECT_FALSE(profile.rankBattle.seasonAwardTaken);
+    const auto& bands = conf.rankBattleAwardsBySeason.at(profile.rankBattle.season);
+    ASSERT_FALSE(bands.empty());
+    EXPECT_LE(bands.front().scoreMin, profile.rankBattle.scoreRank);
+    EXPECT_GE(bands.front().scoreMax, profile.rankBattle.scoreRank);
+    EXPECT_EQ(1u, conf.rankBattleAwardsBySeason.count(profile.pvpSeason)) << "the award panel's rows";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kArenaHubCommands) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    ASSERT_TRUE(s.take(66, r));
+    const auto award = decoded<ORVL::TGetMatrixSeasonAwardParamOut>(r.data);
+    EXPECT_EQ(bands.front().scoreMin, award.seasonAward.scoreMin);
+    ASSERT_EQ(1u, award.seasonAward.awards.size());
+    EXPECT_EQ(standin::kPlayHubAwardItem, award.seasonAward.awards[0].id);
+    ASSERT_TRUE(s.take(110, r));
+    ORVL::TProfileExtDb ext;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(ext, 0, true);
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
 }

@@ -108,6 +108,11 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"courtyard", 172, {1, 2, 3}},
         {"courtyard level-up notice", 175, {1, 2}},
         {"courtyard not-open notice", 177, {1, 2}},
+        {"robbery board", 215, {0, 2, 4, 5, 7, 9}},
+        {"robbery fight confirm", 218, {1, 2, 3}},
+        {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
+        {"new-season notice", 486, {0, 8}},
+        {"season awards", 210, {4}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -122,8 +127,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // the general panel's cultivate, change and take-down, and the two boxings.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198}) {
+    // the general panel's cultivate, change and take-down, the two boxings and the
+    // robbery rules.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1310}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }
