@@ -21,9 +21,9 @@ constexpr int32_t RobberyPanelFixtures::kFriendHeads[kFriendCount];
 
 void RobberyPanelFixtures::addKeys(ORVL::TConfData& conf) {
     const std::pair<const char*, int32_t> keys[] = {
-        {ORVLDef::ADD_JIEBIAOTIMES_LIMIT, kTriesLimit},     {ORVLDef::ADD_JIEBIAO_ONE_MONEY, kTryPrices[0]},
-        {ORVLDef::ADD_JIEBIAO_TWO_MONEY, kTryPrices[1]},    {ORVLDef::ADD_JIEBIAO_THREE_MONEY, kTryPrices[2]},
-        {ORVLDef::ADD_FIGHTABILITY_LIMIT, kDrumLimit},      {ORVLDef::ADD_FIGHTABILITY_ONE_COST, kDrumCost},
+        {ORVLDef::ADD_JIEBIAOTIMES_LIMIT, kTriesLimit},      {ORVLDef::ADD_JIEBIAO_ONE_MONEY, kTryPrices[0]},
+        {ORVLDef::ADD_JIEBIAO_TWO_MONEY, kTryPrices[1]},     {ORVLDef::ADD_JIEBIAO_THREE_MONEY, kTryPrices[2]},
+        {ORVLDef::ADD_FIGHTABILITY_LIMIT, kDrumLimit},       {ORVLDef::ADD_FIGHTABILITY_ONE_COST, kDrumCost},
         {ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR, kDrumBonus},
     };
     // A zone's own settings replace the shared ones, so every set carries the keys.
@@ -35,7 +35,7 @@ void RobberyPanelFixtures::addKeys(ORVL::TConfData& conf) {
             (*settings)[key] = std::to_string(value);
 }
 
-void RobberyPanelFixtures::addConf(ORVL::TConfData& conf) {
+void RobberyPanelFixtures::addConf(ORVL::TConfData& conf, int32_t zoneId) {
     addKeys(conf);
     ORVL::TItemInfoCF token = confItem(kTokenItem, "劫镖令");
     token.yuanBaoPrice = kTokenPrice;
@@ -50,6 +50,7 @@ void RobberyPanelFixtures::addConf(ORVL::TConfData& conf) {
     sale.name = "劫镖令";
     sale.endTime = 0x7FFFFFFF;
     conf.saleItems[kTokenSaleId] = sale;
+    conf.saleItemsByZone[zoneId][kTokenSaleId] = sale;
     for (auto& zone : conf.saleItemsByZone)
         zone.second[kTokenSaleId] = sale;
 
@@ -100,7 +101,7 @@ void RobberyPanelFixtures::addPlayer(CommData& data) {
 }
 
 void RobberyPanelFixtures::fill(CommData& data) {
-    addConf(data.m_stConfData);
+    addConf(data.m_stConfData, data.m_nZoneId);
     addPlayer(data);
 }
 

@@ -54,14 +54,16 @@ struct RobberyPanelFixtures {
     static constexpr int kAskedFriend = 4;
 
     static void addKeys(ORVL::TConfData& conf);
-    // The keys, item 5, its sale row in the shared and every zone's table, the VIP rows.
-    static void addConf(ORVL::TConfData& conf);
+    // The keys, item 5, its sale row in the shared table, every zone's and zoneId's
+    // (made when missing), the two privileges on the VIP rows (levels missing from
+    // 0 to kVipRows - 1 added at the end).
+    static void addConf(ORVL::TConfData& conf, int32_t zoneId);
     // The friends' hot data, in list order.
     static std::vector<ORVL::THotDataInfo> friends();
     // The player's VIP level, tokens, tries, free refreshes and drums, the friends and
     // the asked friend (after an empty entry, which matches no one).
     static void addPlayer(CommData& data);
-    // Both, on the model's own configuration.
+    // Both, on the model's own configuration and zone.
     static void fill(CommData& data);
 };
 
