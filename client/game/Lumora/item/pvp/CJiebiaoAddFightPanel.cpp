@@ -33,7 +33,8 @@ int32_t addFightConf(SceneBase& scene, const char* key) {
 CJiebiaoAddFightPanel::CJiebiaoAddFightPanel(CProject* project, SceneBase* owner)
     : CommonPopPanel(owner), m_pScene(owner) {
     setProject(project);
-    loadMapScene(kStudioScene);
+    // A copy of its own: the buttons' looks and callbacks are this panel's.
+    loadMapScene(kStudioScene, true);
     CABase* priceBase = panelLayoutBase(*this, kStudioScene, 0, kPriceBase);
     m_pNoteText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kNoteBase), kDrumNote);
     m_pPriceText = newNormalKeyString(priceBase, "");

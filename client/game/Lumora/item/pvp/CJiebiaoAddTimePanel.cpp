@@ -31,7 +31,8 @@ int32_t addTimeConf(SceneBase& scene, const char* key) {
 CJiebiaoAddTimePanel::CJiebiaoAddTimePanel(CProject* project, SceneBase* owner)
     : CommonPopPanel(owner), m_pScene(owner) {
     setProject(project);
-    loadMapScene(kStudioScene);
+    // A copy of its own: the buttons' looks and callbacks are this panel's.
+    loadMapScene(kStudioScene, true);
     CABase* priceBase = panelLayoutBase(*this, kStudioScene, 0, kPriceBase);
     m_pLeftText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kLeftBase), "");
     m_pPriceText = newNormalKeyString(priceBase, "");

@@ -2,8 +2,9 @@
 // price of the next try by the tries bought and the used-up form at the limit;
 // buy closing the panel before the VIP test, then 220 for the owner with the
 // waiting indicator or only the up-VIP dialog; the drum line free or paid with
-// the currency icon, and 221 for the owner. And both deleted by their owner
-// while shown, with the owner's drum text, the way the board leaves.
+// the currency icon, and 221 for the owner. And each panel's buttons its own,
+// and both deleted by their owner while shown, with the owner's drum text, the
+// way the board leaves.
 #include "robbery_popups_screen.h"
 
 #include "CJiebiaoAddFightPanel.h"
@@ -202,6 +203,23 @@ struct LeavingOwner : HostScene {
 };
 
 TEST_F(ArenaRobberyPopups, PurchasePanelsLeaveWithTheirOwner) {
+    {
+        SCOPED_TRACE("each panel's buttons are its own: a later panel of another owner takes none of them");
+        auto* drum = new CJiebiaoAddFightPanel(screen.mainProject(), host);
+        host->addToRecycleList(drum);
+        auto* other = new HostScene(screen.mainProject());
+        auto* later = new CJiebiaoAddFightPanel(screen.mainProject(), other);
+        drum->show();
+        screen.tick();
+        ASSERT_TRUE(tap(drum, CJiebiaoAddFightPanel::kBuySprite));
+        const TTransTaskParam* t = task(221);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->scene, host);
+        ASSERT_TRUE(waitForRequests(221, 1));
+        settle();
+        delete later;
+        delete other;
+    }
     {
         SCOPED_TRACE("a panel deleted while shown leaves its owner's pop-ups");
         auto* tries = new CJiebiaoAddTimePanel(screen.mainProject(), host);
