@@ -11,8 +11,8 @@
 
 namespace tessel {
 
-void ArenaBoardPlayer::addArenaConf(ORVL::TConfData& conf) {
-    RobberyPanelFixtures::addConf(conf);
+void ArenaBoardPlayer::addArenaConf(ORVL::TConfData& conf, int32_t zoneId) {
+    RobberyPanelFixtures::addConf(conf, zoneId);
     const std::pair<const char*, int32_t> keys[] = {{ORVLDef::BIGAWARD_HONOR, kBigAward},
                                                     {ORVLDef::SMALLAWARD_HONOR, kSmallAward},
                                                     {ORVLDef::PERFECT_PVP, kPerfect}};
@@ -45,7 +45,7 @@ void ArenaBoardPlayer::addArenaPlayer(CommData& data) {
 
 void ArenaBoardPlayer::fillArena(CommData& data) {
     PanelPlayer::fill(data);
-    addArenaConf(data.m_stConfData);
+    addArenaConf(data.m_stConfData, data.m_nZoneId);
     addArenaPlayer(data);
 }
 

@@ -46,7 +46,8 @@ struct ArenaBoardPlayer : PanelPlayer {
     static constexpr int32_t kFreeRefreshValue = RobberyPanelFixtures::kFreeRefreshes[1];
     static constexpr int32_t kExtraTriesVip = RobberyPanelFixtures::kBuyTriesVip;
 
-    static void addArenaConf(ORVL::TConfData& conf);
+    // The pop-ups' rows (their token sale also in zoneId's list) and the honour keys.
+    static void addArenaConf(ORVL::TConfData& conf, int32_t zoneId);
     // The board, its owners' hot data, the robbery state and the pop-ups' friends.
     static void addArenaPlayer(CommData& data);
     static void fillArena(CommData& data);
