@@ -3,6 +3,7 @@
 #include "GuideScene.h"
 #include "MainGuide.h"
 #include "SceneRegistry.h"
+#include "TeamManageGuide.h"
 #include "WorldMapGuide.h"
 
 namespace tessel {
@@ -11,6 +12,7 @@ void registerGuideScenes() {
     SceneRegistry::registerScene(SCENE_GUIDE, [](CProject* project) { return new GuideScene(project); });
     SceneRegistry::registerScene(SCENE_MAIN_GUIDE, [](CProject* project) { return new MainGuide(project); });
     SceneRegistry::registerScene(SCENE_WORLD_MAP_GUIDE, [](CProject* project) { return new WorldMapGuide(project); });
+    SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, [](CProject* project) { return new TeamManageGuide(project); });
 }
 
 } // namespace tessel
