@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
+        // The team management tutorial too: its own tests check the real scene.
+        SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
     }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;

@@ -391,6 +391,19 @@ TEST_F(TutorialTeamHubTest, EveryActionStepOfTheFiveFamilies) {
 }
 
 TEST_F(TutorialTeamHubTest, RepliesToastFocusGrantAndRetryTheGuideStep) {
+    // With no family running there is no guide step to store: a network failure of the
+    // formation's own one-key equip shows the network error dialog and sends no 78.
+    showAfresh(SCENE_TEAM_MANAGE_GUIDE, nullptr, false);
+    TeamManageGuide* plain = hub();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->m_pGuideStory, nullptr);
+    queueReply(CMD_EQUIP_ONE_KEY, failing(CMD_EQUIP_ONE_KEY, standin::Fault::TruncatedFrame));
+    tapSprite(plain, 30);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(errorDialogUp(plain));
+    EXPECT_EQ(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).size(), 0u);
+    closeErrorDialog(plain);
+
     // 215 code 0: the toast, the edited position focused in the team list, the story on.
     setReply(CMD_EQUIP_ONE_KEY, standin::oneKeyEquipReply(data()->m_stLoginData, 0));
     TeamManageGuide* guide = hubAt(ORVL::GUIDE_TYPE_EQUIPMENT, 7, 1);

@@ -15,6 +15,8 @@
 #include "StageTaskPanels.h"
 #include "StoryDialogPanel.h"
 
+#include "SceneRegistry.h"
+
 namespace roadtest {
 
 class RoadStoryTest : public RoadLoopTest {
@@ -182,6 +184,9 @@ TEST_F(RoadStoryTest, IsStoryTrigRules) {
 }
 
 TEST_F(RoadStoryTest, StoryEnds) {
+    // The team management tutorial keeps its placeholder in this process: the rows read
+    // the parameters it was shown with, and its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
     ASSERT_NE(enterRoad(17), nullptr);
     {
         SCOPED_TRACE("the fights of map 1");
