@@ -1,18 +1,19 @@
 // standin-scenario: writes a named scenario of the stand-in server.
-//   standin-scenario [default|play] FILE
-// The build runs it to put scenario.json (the default) and play.json (what
-// `make run` serves) beside standin-server.
+//   standin-scenario [default|play|play-guides] FILE
+// The build runs it to put scenario.json (the default), play.json (what
+// `make run` serves) and play-guides.json beside standin-server.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <string>
 
 #include "StandinDefaultScenario.h"
+#include "StandinPlayGuidesScenario.h"
 #include "StandinPlayScenario.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        fprintf(stderr, "usage: standin-scenario [default|play] FILE\n");
+        fprintf(stderr, "usage: standin-scenario [default|play|play-guides] FILE\n");
         return 2;
     }
     const std::string name = argc == 3 ? argv[1] : "default";
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
             text = standin::scenarioJson(standin::defaultScenario());
         } else if (name == "play") {
             text = standin::scenarioJson(standin::playScenario(), standin::playScenarioRules());
+        } else if (name == "play-guides") {
+            text = standin::scenarioJson(standin::playGuidesScenario(), standin::playScenarioRules());
         } else {
             fprintf(stderr, "standin-scenario: no scenario named %s\n", name.c_str());
             return 2;

@@ -33,6 +33,8 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinPlayGuidesScenario.h"
+#include "TeamGuideTables.h"
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
@@ -2682,4 +2684,62 @@ TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommand
     is.setBuffer(r.data);
     is.read(ext, 0, true);
     EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
+}
+
+// "play-guides": "play"'s answers with the tutorials' player and guide tables, and
+// code 0 for every command the tutorial scenes send; "play" keeps its own player.
+TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirCommandsAnswerCodeZero) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_GUIDES_SCENARIO, error)) << error;
+    EXPECT_TRUE(s.anyListedZone());
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+
+    Reply r;
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+    const ORVL::TProfileDb& p = game.profile.profileDb;
+    EXPECT_EQ(12, p.guideId) << "past the main guide, as on play";
+    EXPECT_EQ(0, p.arenaGuideStep);
+    EXPECT_FALSE(p.sendGift.arenaGuideDone);
+    for (int32_t step : {p.equipGuideStep, p.soulGuideStep, p.upgradeGuideStep, p.beautyChangeGuideStep,
+                         p.bookSkillGuideStep})
+        EXPECT_EQ(0, step);
+    const ORVL::TLoginDataOut& d = game.loginData;
+    EXPECT_EQ(standin::kGuidesTokenHeld, d.petSouls.at(standin::kGuidesToken));
+    EXPECT_EQ(0u, d.generals.count(standin::kGuidesToken));
+    size_t stored = 0;
+    for (const auto& [kind, pieces] : d.equipStore)
+        stored += pieces.size();
+    EXPECT_GT(stored, 0u);
+    bool idleBook = false;
+    for (const auto& [sect, prestige] : d.prestiges)
+        for (const ORVL::TEscotericaLvl& book : prestige.books)
+            idleBook = idleBook || book.ownerId == 0;
+    EXPECT_TRUE(idleBook) << "a secret book to choose, with its prestige record";
+
+    // The configuration, entering and downloaded alike, holds every step of the five families.
+    const ORVL::TConfData conf = standin::playGuidesConfData();
+    EXPECT_EQ(tessel::confGzip(conf), game.configData);
+    ASSERT_TRUE(s.take(6, token, nullptr, r));
+    EXPECT_EQ(tessel::confGzip(conf), decoded<ORVL::TGetVersionByModuleInfoParamOut>(r.data).configData);
+    for (const tessel::teamguide::GuideFamily& f : tessel::teamguide::families()) {
+        SCOPED_TRACE(f.family);
+        for (const tessel::teamguide::GuideStep& step : f.steps) {
+            const auto& table = conf.guideStoryGroups.count(f.family) ? conf.guideStoryGroups.at(f.family)
+                                                                       : std::map<int32_t, int32_t>();
+            EXPECT_EQ(step.scene != 0, table.count(step.step) == 1) << step.step;
+        }
+    }
+    EXPECT_EQ(standin::kGuidesTokenNeed, conf.speciesInfos.at(standin::kGuidesToken).recruitSouls);
+
+    for (uint32_t cmd : standin::kGuidesCommands) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, token, nullptr, r));
+        EXPECT_EQ(0, r.status);
+        EXPECT_EQ(Fault::None, r.fault);
+    }
+    // "play" is not changed.
+    EXPECT_EQ(14, standin::playEnterGameReply().profile.profileDb.arenaGuideStep);
 }
