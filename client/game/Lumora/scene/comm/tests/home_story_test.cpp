@@ -27,9 +27,11 @@ class HomeStoryTest : public HomeScreenTest {
 protected:
     // The beauty hall keeps its placeholder in this process: the rows read the
     // parameters it was shown with, and the hall's own tests check the real scene.
+    // So do the tutorials the story ends open, which their own tests check.
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
+        SceneRegistry::registerScene(SCENE_PVP_GUIDE, {});
     }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;
