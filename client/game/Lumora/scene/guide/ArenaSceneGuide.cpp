@@ -354,8 +354,11 @@ void ArenaSceneGuide::setArenaGuideEndError() {
 }
 
 bool ArenaSceneGuide::itemAction(Component* source, Component* item) {
-    if (SceneBase::itemAction(source, item) || item == nullptr || item != m_pConfirmPanel)
+    if (SceneBase::itemAction(source, item))
         return true;
+    // The board's own cells and header buttons do nothing in the tutorial.
+    if (item == nullptr || item != m_pConfirmPanel)
+        return false;
     playClickSound();
     showGuideFight();
     return true;
