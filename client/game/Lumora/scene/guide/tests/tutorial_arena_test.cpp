@@ -20,6 +20,7 @@
 #include "ConfDefs.h"
 #include "JieBiaoItem.h"
 #include "LoginMsg.h"
+#include "NoticeMsg.h"
 #include "NotificationCenter.h"
 #include "PvpGuide.h"
 #include "SceneRegistry.h"
@@ -513,9 +514,33 @@ TEST_F(TutorialArenaTest, TheArenaTutorialsKeepTheBackKeyAndTheConfirmPanelStart
                          Row{"board, no pop-up", SCENE_ARENA_GUIDE, 14, 5, false}})
         backKey(r);
 
-    // A tapped cart does nothing on the tutorial's board.
     ArenaSceneGuide* guide = board();
     ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->getPopComponentsCount(), 0);
+
+    // An item grant (91) that reaches the board: code 0 raises the arena gift flag and
+    // goes on; a refusal shows the network error dialog at once.
+    auto grant = [&] {
+        ORVL::TAddItemByClientParamIn in;
+        in.uid = std::to_string(data()->m_stLoginParam.uid);
+        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_ADD_ITEM, in),
+                                             CMD_ADD_ITEM, true, false);
+        return settle();
+    };
+    data()->m_stProfile.sendGift.arenaGuideDone = false;
+    ASSERT_TRUE(grant());
+    EXPECT_TRUE(data()->m_stProfile.sendGift.arenaGuideDone);
+    EXPECT_EQ(guide->getPopComponentsCount(), 0);
+    data()->m_stProfile.sendGift.arenaGuideDone = false;
+    queueReply(standin::recordReply(CMD_ADD_ITEM, ORVL::TAddItemByClientParamOut(), 7));
+    ASSERT_TRUE(grant());
+    EXPECT_FALSE(data()->m_stProfile.sendGift.arenaGuideDone);
+    ASSERT_NE(guide->m_pOkDialog, nullptr);
+    EXPECT_TRUE(guide->hasPopComponent(guide->m_pOkDialog));
+    EXPECT_TRUE(showsText(guide->m_pOkDialog, kArenaNetworkError));
+    guide->removePopComponent(guide->m_pOkDialog);
+
+    // A tapped cart does nothing on the tutorial's board.
     ASSERT_EQ(guide->getPopComponentsCount(), 0);
     {
         JieBiaoItem* tapped = guide->m_vItemRows[1][1];
