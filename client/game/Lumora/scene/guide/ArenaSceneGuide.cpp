@@ -205,19 +205,18 @@ void ArenaSceneGuide::buildRankBattleInfo() {
 
 void ArenaSceneGuide::buildPKDataGold() {
     const ArenaFighter opp = {52, "红袖魔主", 16730, 110, 1013, 12000};
-    m_pCommData->m_stPkReport = arenaReport(
-        opp, {arenaTurn(1, {arenaAttack(51, 52, 5358), arenaAttack(52, 51, 7262)}),
-              arenaTurn(1, {arenaAttack(51, 52, 5425), arenaAttack(52, 51, 7236)}),
-              arenaTurn(1, {arenaAttack(51, 52, 8726, 806)})});
+    m_pCommData->m_stPkReport = arenaReport(opp, {arenaTurn(1, {arenaAttack(51, 52, 5358), arenaAttack(52, 51, 7262)}),
+                                                  arenaTurn(1, {arenaAttack(51, 52, 5425), arenaAttack(52, 51, 7236)}),
+                                                  arenaTurn(1, {arenaAttack(51, 52, 8726, 806)})});
     m_nPendingCharm = 100;
 }
 
 void ArenaSceneGuide::buildPKDataSilver() {
     const ArenaFighter opp = {53, "天行教主", 14890, 95, 1032, 11000};
-    m_pCommData->m_stPkReport = arenaReport(
-        opp, {arenaTurn(1, {arenaAttack(51, 53, 5476), arenaAttack(53, 51, 5266)}),
-              arenaTurn(1, {arenaAttack(51, 53, 5842), arenaAttack(53, 51, 5563, 142, 1702)}),
-              arenaTurn(1, {arenaAttack(51, 53, 5459)})});
+    m_pCommData->m_stPkReport =
+        arenaReport(opp, {arenaTurn(1, {arenaAttack(51, 53, 5476), arenaAttack(53, 51, 5266)}),
+                          arenaTurn(1, {arenaAttack(51, 53, 5842), arenaAttack(53, 51, 5563, 142, 1702)}),
+                          arenaTurn(1, {arenaAttack(51, 53, 5459)})});
     m_nPendingCharm = 50;
 }
 
@@ -227,9 +226,9 @@ void ArenaSceneGuide::buildPKDataCopper() {
     dodged.hitResult = kArenaDodged;
     dodged.angerChangeMode = kArenaDodgeAnger;
     dodged.dodgeNameId = kArenaDodgeBanner;
-    m_pCommData->m_stPkReport = arenaReport(
-        opp, {arenaTurn(1, {arenaAttack(51, 35, 5863), arenaAttack(35, 51, 4824)}),
-              arenaTurn(2, {dodged, arenaAttack(35, 51, 4967)}), arenaTurn(2, {arenaAttack(51, 35, 8853, 806)})});
+    m_pCommData->m_stPkReport = arenaReport(opp, {arenaTurn(1, {arenaAttack(51, 35, 5863), arenaAttack(35, 51, 4824)}),
+                                                  arenaTurn(2, {dodged, arenaAttack(35, 51, 4967)}),
+                                                  arenaTurn(2, {arenaAttack(51, 35, 8853, 806)})});
     m_nPendingCharm = 20;
 }
 
@@ -349,8 +348,7 @@ void ArenaSceneGuide::setArenaGuideEnd(int32_t step) {
 }
 
 void ArenaSceneGuide::setArenaGuideEndError() {
-    tutorial::retryOrGiveUp(m_nRetryCount,
-                            [this] { setArenaGuideEnd(m_pCommData->m_stProfile.arenaGuideStep); });
+    tutorial::retryOrGiveUp(m_nRetryCount, [this] { setArenaGuideEnd(m_pCommData->m_stProfile.arenaGuideStep); });
 }
 
 bool ArenaSceneGuide::itemAction(Component* source, Component* item) {

@@ -81,9 +81,8 @@ protected:
         in.uid = std::to_string(data()->m_stLoginParam.uid);
         in.guideId = 3;
         in.guideType = ORVL::GUIDE_TYPE_ARENA;
-        root()->m_pProtocolTransfer->addTask(
-            data()->m_pProtocolData->genRequestString(CMD_SET_GUIDE_ID_WITH_TYPE, in), CMD_SET_GUIDE_ID_WITH_TYPE,
-            true, false);
+        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_SET_GUIDE_ID_WITH_TYPE, in),
+                                             CMD_SET_GUIDE_ID_WITH_TYPE, true, false);
     }
     static std::string textOf(StringItem* label) {
         return label != nullptr && label->getString() != nullptr ? label->getString() : "";
@@ -192,8 +191,8 @@ TEST_F(TutorialArenaTest, TheHubTutorialCollectsTheSilverOrSkipsItAndOpensTheBoa
     ASSERT_TRUE(settle());
     EXPECT_EQ(data()->m_stProfile.arenaGuideStep, guideStep) << "the guide's own step";
     EXPECT_EQ(guide->getPopComponentsCount(), 0);
-    for (const standin::ScenarioEntry& e :
-         {standin::bareReply(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TDataNotify(), 7), failing(CMD_SET_GUIDE_ID_WITH_TYPE)}) {
+    for (const standin::ScenarioEntry& e : {standin::bareReply(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TDataNotify(), 7),
+                                            failing(CMD_SET_GUIDE_ID_WITH_TYPE)}) {
         SCOPED_TRACE(e.reply.status);
         if (guide->m_pOkDialog != nullptr && guide->hasPopComponent(guide->m_pOkDialog))
             guide->removePopComponent(guide->m_pOkDialog);
@@ -509,9 +508,9 @@ TEST_F(TutorialArenaTest, TheArenaTutorialsKeepTheBackKeyAndTheConfirmPanelStart
         EXPECT_EQ(history(), before);
         EXPECT_EQ(scene->getPopComponentsCount(), pops);
     };
-    for (const Row& r : {Row{"hub, no pop-up", SCENE_PVP_GUIDE, 14, 0, false},
-                         Row{"hub, a line up", SCENE_PVP_GUIDE, 0, 0, true},
-                         Row{"board, no pop-up", SCENE_ARENA_GUIDE, 14, 5, false}})
+    for (const Row& r :
+         {Row{"hub, no pop-up", SCENE_PVP_GUIDE, 14, 0, false}, Row{"hub, a line up", SCENE_PVP_GUIDE, 0, 0, true},
+          Row{"board, no pop-up", SCENE_ARENA_GUIDE, 14, 5, false}})
         backKey(r);
 
     ArenaSceneGuide* guide = board();
@@ -523,8 +522,8 @@ TEST_F(TutorialArenaTest, TheArenaTutorialsKeepTheBackKeyAndTheConfirmPanelStart
     auto grant = [&] {
         ORVL::TAddItemByClientParamIn in;
         in.uid = std::to_string(data()->m_stLoginParam.uid);
-        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_ADD_ITEM, in),
-                                             CMD_ADD_ITEM, true, false);
+        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_ADD_ITEM, in), CMD_ADD_ITEM,
+                                             true, false);
         return settle();
     };
     data()->m_stProfile.sendGift.arenaGuideDone = false;
