@@ -108,7 +108,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"courtyard", 172, {1, 2, 3}},
         {"courtyard level-up notice", 175, {1, 2}},
         {"courtyard not-open notice", 177, {1, 2}},
-        {"robbery board", 215, {0, 2, 4, 5, 7, 9}},
+        {"robbery board", 215, {0, 2, 4, 6, 7, 9}},
         {"robbery fight confirm", 218, {1, 2, 3}},
         {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
         {"new-season notice", 486, {0, 8}},
