@@ -1,0 +1,10 @@
+#include "BookScenes.h"
+
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerBookScenes() {
+}
+
+} // namespace tessel
