@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "CActionLayer.h"
 #include "CSprite.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -36,8 +37,11 @@ SectMap::SectMap(SceneBase* owner, CProject* project, CABase* holder) : m_pOwner
     m_pBackground = copyProjectSprite(project, kBackgroundObject);
     if (m_pBackground != nullptr) {
         m_pBackground->setFocusable(false);
-        m_nBgWidth = m_pBackground->GetActWidth();
-        m_pBackground->setSize(m_nBgWidth, m_pBackground->GetActHeight());
+        // The picture's own width: that of the action it shows.
+        auto* picture = dynamic_cast<CActionLayer*>(m_pBackground->GetCurAction());
+        const orect bounds = picture != nullptr ? picture->getActionRect() : orect();
+        m_nBgWidth = bounds.getw();
+        m_pBackground->setSize(m_nBgWidth, bounds.geth());
         m_pBackground->setPosition(0, 0);
         append(m_pBackground);
     }

@@ -191,6 +191,7 @@ bool BookScene::gotoGroupFightItemAction(XAPPNode*, XAPPNode*) {
 void BookScene::showMap(const TScenePara* para) {
     SceneBase::showMap(para);
     if (para != nullptr) {
+        m_bStoryOver = false;
         m_nGuideMode = para->mode;
         if (m_nGuideMode == kGuideMode) {
             m_nStoryKey = para->arg2;
@@ -272,11 +273,14 @@ bool BookScene::execute(int event, void* payload) {
 // ---- the tutorial's story ----
 
 bool BookScene::isStoryTrig(int, int step) {
-    return m_nGuideMode == kGuideMode && (step == 1 || step == 2);
+    return m_nGuideMode == kGuideMode && !m_bStoryOver && (step == 1 || step == 2);
 }
 
 void BookScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
-    if (m_nGuideMode != kGuideMode || group.triggerType != kSectStoryEndTag)
+    if (m_nGuideMode != kGuideMode)
+        return;
+    m_bStoryOver = true;
+    if (group.triggerType != kSectStoryEndTag)
         return;
     TScenePara para;
     para.arg = kTutorialSect;

@@ -81,6 +81,9 @@ public:
     int32_t m_nGuideMode = 0;
     int32_t m_nStoryKey = 0;
     int32_t m_nStoryValue = 0;
+    // The tutorial's group ended on this opening: the player would look it up anew
+    // under the same keys and play it again.
+    bool m_bStoryOver = false;
     HomeTrigStoryPlay* m_pStoryPlay = nullptr;
     CABase* m_pMapHolder = nullptr;
     SectMap* m_pSectMap = nullptr;
