@@ -105,6 +105,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
         {"one-key compose panel", 391, {1, 3, 4}},
         {"one-key result panel", 394, {1}},
+        {"sect map", 130, {2, 3}},
+        {"result panel", 141, {0, 2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -119,8 +121,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // the general panel's cultivate, change and take-down, and the two boxings.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198}) {
+    // the general panel's cultivate, change and take-down, the two boxings, and
+    // the sect map's fight entry.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }
