@@ -1,10 +1,12 @@
 #include "BookScenes.h"
 
+#include "GroupDetailScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
 
 void registerBookScenes() {
+    SceneRegistry::registerScene(SCENE_GROUP_DETAIL, [](CProject* project) { return new GroupDetailScene(project); });
 }
 
 } // namespace tessel
