@@ -28,6 +28,7 @@
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
 
@@ -344,6 +345,7 @@ ORVL::TConfData playConfData() {
     addPlayForgeBoxingConf(out);
     addPlayTokenConf(out);
     addPlaySoulComposeConf(out);
+    addPlaySectsConf(out, {1, 2, 3, 4, 5, 6, 7});
     return out;
 }
 
@@ -407,6 +409,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     addPlayTokenPlayer(login);
+    addPlaySectsPlayer(profile, login);
     return out;
 }
 
@@ -772,6 +775,10 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The token making's, the recipes' and the one-key compose's.
     for (const ScenarioEntry& e : playSoulComposeReplies())
+        out.push_back(e);
+    // The sects' and books': gifts by sect and count, studies, cultivations by book,
+    // innate skills by general and skill, sect events by event, option and sect.
+    for (const ScenarioEntry& e : playSectsReplies(conf, game.loginData))
         out.push_back(e);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "SectsDetailPlayer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "CommData.h"
@@ -129,6 +131,14 @@ void SectsDetailPlayer::addConf(ORVL::TConfData& c) {
                 }
             }
         }
+        // kSect's book ids are the only rows of those ids, so every look-up finds kSect's.
+        for (auto& [sect, books] : conf.escotericasBySect)
+            books.erase(std::remove_if(books.begin(), books.end(),
+                                       [](const ORVL::TEscotericaCF& r) {
+                                           return std::find(std::begin(kBooks), std::end(kBooks), r.id) !=
+                                                  std::end(kBooks);
+                                       }),
+                        books.end());
         std::vector<ORVL::TEscotericaCF>& own = conf.escotericasBySect[kSect];
         for (int i = 0; i < 5; ++i) {
             const int32_t book = kBooks[i];

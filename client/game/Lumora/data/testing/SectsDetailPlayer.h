@@ -6,7 +6,7 @@
 // with prices and use values (kUnpricedSect's gift has no row), the ten-gift
 // privilege from kTenGiftVip, seven disciples of kSect in each state and one
 // listed without a species row, and the two tutorial story groups on the sect
-// detail. The player holds kPrestige with kSect and nothing learnt, no gift item,
+// detail. Rows of kSect's book ids under other sects are dropped. The player holds kPrestige with kSect and nothing learnt, no gift item,
 // kYuanBao yuanbao, VIP 0 and no pending event. addConf and addPlayer work on any
 // model; tests change single rows from there. Tests only.
 #pragma once

@@ -30,20 +30,15 @@ protected:
     ORVL::TUpgradePrestigeExpParamIn lastGift() {
         return recordOf<ORVL::TUpgradePrestigeExpParamIn>(requestsOf(CMD_UPGRADE_PRESTIGE_EXP).back());
     }
-    // Taps a button of the result panel, whichever of its controls carries the tag.
     void tapResult(int tag) {
         UpgradeResultPanel* panel = detail()->m_pResultPanel;
         ASSERT_NE(panel, nullptr);
-        for (CSprite* button : panel->m_vButtons) {
-            if (button->m_nType == tag) {
-                tapComponent(button, panel->getX(), panel->getY());
-                screen.tick();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no result button " << tag;
+        tapSprite(panel, tag, panel->getX(), panel->getY());
+        screen.tick();
     }
-    bool resultOpen() { return detail()->m_pResultPanel != nullptr && detail()->m_pResultPanel->isOpen(); }
+    bool resultOpen() {
+        return detail()->m_pResultPanel != nullptr && detail()->hasPopComponent(detail()->m_pResultPanel);
+    }
     // Ticks until the toast reads text; the test clock's milliseconds it took, or -1.
     int64_t msUntilToast(const std::string& text, uint64_t within = 3000) {
         const uint64_t from = screen.now();
@@ -281,6 +276,7 @@ TEST_F(SectsDetailTest, AGiftReplyToastsTheGainOrShowsTheRankReached) {
         EXPECT_EQ(textOf(detail()->m_pPrestigeText), "130");
         EXPECT_EQ(detail()->m_pPrestigeBar->m_llCurVal, 140 + 5 * 700 * 20 / (50 * 100));
     }
+    const std::string white = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
     const std::string green = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]        ";
     {
         SCOPED_TRACE("a gift that raises the rank shows the result panel with the rank's name");
@@ -288,8 +284,8 @@ TEST_F(SectsDetailTest, AGiftReplyToastsTheGainOrShowsTheRankReached) {
         ASSERT_EQ(detail()->m_nTab, GroupDetailScene::kTabBonuses);
         give(150);
         ASSERT_TRUE(resultOpen());
-        EXPECT_EQ(detail()->m_pResultPanel->m_sTitle, "少林派的声望达到了");
-        EXPECT_EQ(detail()->m_pResultPanel->m_sText, green + "尊敬");
+        EXPECT_EQ(detail()->m_pResultPanel->m_pNameText->getString(), white + "少林派的声望达到了");
+        EXPECT_EQ(detail()->m_pResultPanel->m_pResultText->getString(), green + "尊敬");
         EXPECT_EQ(frameOf(GroupDetailScene::kRankSprite), 2);
         EXPECT_EQ(detail()->m_pResultPanel->m_pActionListener, detail());
     }
@@ -310,7 +306,7 @@ TEST_F(SectsDetailTest, AGiftReplyToastsTheGainOrShowsTheRankReached) {
         tapDetail(GroupDetailScene::kTagDisciples);
         give(700);
         ASSERT_TRUE(resultOpen());
-        EXPECT_EQ(detail()->m_pResultPanel->m_sText, green + "崇拜");
+        EXPECT_EQ(detail()->m_pResultPanel->m_pResultText->getString(), green + "崇拜");
         EXPECT_EQ(textOf(detail()->m_pNextText), "已满");
         tapResult(2);
         EXPECT_FALSE(resultOpen());
