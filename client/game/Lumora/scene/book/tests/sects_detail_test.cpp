@@ -3,10 +3,11 @@
 // ticks and rank labels from the rows' numbers with the two decided cases; the
 // gift buttons by stock and privilege and the gift requests they send; the gift
 // replies with the toast, the rank-up panel and the refusal; the opening with
-// its new mark, the bonus toasts a second apart once per account, and the way
-// back.
+// its new mark, the bonus toasts a second apart once per account, the event
+// panel and icon, and the way back.
 #include "sects_detail_screen.h"
 
+#include "CProcessGroupEventPanel.h"
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
@@ -384,6 +385,30 @@ TEST_F(SectsDetailTest, OpeningClearsTheMarkAnnouncesEachRankOnceAndGoesBack) {
         showAfresh(kNeutralScene, nullptr, false);
         Toast::hide();
         EXPECT_FALSE(anyBonusToastWithin(1500));
+    }
+    {
+        SCOPED_TRACE("pending events open the event panel at once and show the event icon, whose tap opens it again");
+        auto& pending = data()->m_stProfile.triggerEvent.pendingEvents;
+        pending.clear();
+        GroupDetailScene* s = rebuildDetail();
+        ASSERT_NE(s->m_pEventIcon, nullptr);
+        EXPECT_FALSE(shown(s->m_pEventIcon));
+        EXPECT_EQ(s->m_pEventPanel, nullptr);
+        pending = {301, 302};
+        s = openDetail();
+        ASSERT_NE(s->m_pEventPanel, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pEventPanel));
+        EXPECT_EQ(s->m_pEventPanel->m_nCurrSectId, P::kSect);
+        EXPECT_TRUE(shown(s->m_pEventIcon));
+        EXPECT_EQ(s->m_pEventIcon->getShowPriority(), GroupDetailScene::kEventIconPriority);
+        s->m_pEventPanel->hide();
+        screen.tick();
+        ASSERT_FALSE(s->hasPopComponent(s->m_pEventPanel));
+        tapComponent(s->m_pEventIcon);
+        screen.tick();
+        EXPECT_TRUE(s->hasPopComponent(s->m_pEventPanel));
+        pending.clear();
+        closePopups();
     }
     {
         SCOPED_TRACE("the back sprite goes back with the sect and 20010");
