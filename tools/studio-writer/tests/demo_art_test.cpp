@@ -107,6 +107,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"one-key result panel", 394, {1}},
         {"sect map", 130, {2, 3}},
         {"result panel", 141, {0, 2}},
+        {"sect detail", 133, {2, 3, 4, 7, 9, 10, 11, 12}},
+        {"sect books tab", 135, {0}},
+        {"study dialog", 16, {0, 1, 3}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -121,9 +124,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // the general panel's cultivate, change and take-down, the two boxings, and
-    // the sect map's fight entry.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193}) {
+    // the general panel's cultivate, change and take-down, the two boxings, the
+    // sect map's fight entry, and the book cells' learn states, each of which
+    // takes the tap.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }
