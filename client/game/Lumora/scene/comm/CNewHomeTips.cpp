@@ -4,7 +4,7 @@
 #include "CNewHomeScene.h"
 
 #include "BeautyLeast.h"
-#include "BookLeast.h"
+#include "BookScene.h"
 #include "CAction.h"
 #include "CCollectionWin.h"
 #include "CHomeMorePanel.h"

@@ -23,11 +23,13 @@ namespace {
 
 class HomeButtonsTest : public HomeScreenTest {
 protected:
-    // The beauty hall keeps its placeholder in this process: the rows read the
-    // parameters it was shown with, and the hall's own tests check the real scene.
+    // The beauty hall and the sect map keep their placeholders in this process: the
+    // rows read the parameters they were shown with, and their own tests check the
+    // real scenes.
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
+        SceneRegistry::registerScene(SCENE_BOOK, {});
     }
     // Back on the home with the toast gone; the home stays live in the history.
     CNewHomeScene* backHome() {
