@@ -105,6 +105,12 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
         {"one-key compose panel", 391, {1, 3, 4}},
         {"one-key result panel", 394, {1}},
+        {"cultivation", 140, {2, 5, 6}},
+        {"my books", 138, {1}},
+        {"my books cell", 139, {0}},
+        {"sect event panel", 341, {1}},
+        {"sect event option", 342, {0}},
+        {"sect event invitation", 343, {1, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
