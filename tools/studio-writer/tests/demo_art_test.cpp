@@ -110,6 +110,12 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"sect detail", 133, {2, 3, 4, 7, 9, 10, 11, 12}},
         {"sect books tab", 135, {0}},
         {"study dialog", 16, {0, 1, 3}},
+        {"cultivation", 140, {2, 5, 6}},
+        {"my books", 138, {1}},
+        {"my books cell", 139, {0}},
+        {"sect event panel", 341, {1}},
+        {"sect event option", 342, {0}},
+        {"sect event invitation", 343, {1, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

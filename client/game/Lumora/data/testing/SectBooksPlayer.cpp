@@ -162,7 +162,9 @@ void SectBooksPlayer::addConf(ORVL::TConfData& c, int32_t zoneId) {
     ORVL::TDialogCF cultLine = confDialog(25001, 0, 1, {"来修炼秘籍吧。"});
     ORVL::TDialogCF resultLine = confDialog(25002, 0, 1, {"修炼成功了！"});
     ORVL::TDialogCF myBookLine = confDialog(25003, 0, 1, {"这里是你的秘籍。"});
-    b.dialog(cultLine).dialog(resultLine).dialog(myBookLine);
+    // Both dialogue tables: the player's master picks one.
+    for (bool second : {false, true})
+        b.dialog(cultLine, second).dialog(resultLine, second).dialog(myBookLine, second);
     b.storyGroup(25001, kSectBooksCultScene, {{2, 25001}}, 1, 1)
         .triggerStory(kSectBooksGuideType, kCultStory, kSectBooksCultScene, 25001);
     b.storyGroup(25002, kSectBooksCultScene, {{2, 25002}}, 2, 2)
@@ -181,8 +183,8 @@ void SectBooksPlayer::addPlayer(CommData& data) {
         book.ownerId = owner;
         return book;
     };
-    login.prestiges.erase(kSectA);
-    login.prestiges.erase(kSectB);
+    // The player's standing is the fixture's two sects only.
+    login.prestiges.clear();
     login.prestiges[kSectB].books = {learnt(kBookUsed, 1, kUser), learnt(kBookBare, 1, 0)};
     login.prestiges[kSectA].prestige = kPrestigeA;
     login.prestiges[kSectA].books = {learnt(kBookCult, 1, 0), learnt(kBookTop, 1, 0)};

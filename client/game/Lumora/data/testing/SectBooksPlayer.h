@@ -7,7 +7,8 @@
 // (item 13) with its sale row; two pending sect events of kSectA with two and
 // three options (one without cost, a prestige award, an item award, full-prestige
 // awards) and an option of a third event between them in table order; the
-// tutorial stories of the cultivation and my-books scenes. addConf and
+// tutorial stories of the cultivation and my-books scenes. The player's prestige
+// records become the fixture's two sects. addConf and
 // addPlayer work on any model whose configuration and player they are given.
 // Tests only.
 #pragma once

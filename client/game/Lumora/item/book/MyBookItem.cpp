@@ -49,13 +49,13 @@ void MyBookItem::bindData(const ORVL::TEscotericaLvl& book) {
     ORVL::TSkillCF skill;
     CommData* data = panelCommData();
     ConfigManager* config = panelConfig();
-    if (data != nullptr) {
-        data->getEscotericaLvlCF(book.bookId, book.level, level);
+    // A book without its level row or that row's skill shows no name, icon 0 and grade 0.
+    const bool rows = data != nullptr && config != nullptr &&
+                      data->getEscotericaLvlCF(book.bookId, book.level, level) == 1 &&
+                      config->getSkillCF(level.skillId, skill) == 1;
+    if (rows)
         data->getEscotericaCF(book.bookId, row);
-    }
-    if (config != nullptr)
-        config->getSkillCF(level.skillId, skill);
-    const int grade = skill.quality;
+    const int grade = rows ? skill.quality : 0;
 
     auto keep = [&](Component* part) {
         if (part == nullptr)
@@ -65,7 +65,7 @@ void MyBookItem::bindData(const ORVL::TEscotericaLvl& book) {
     };
     auto base = [&](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
 
-    int icon = static_cast<int>(skill.id % kMyBookIconsPerSet);
+    int icon = rows ? static_cast<int>(skill.id % kMyBookIconsPerSet) : 0;
     if (CAction* copy = copyProjectAction(getProject(), kSkillIconObject, icon < 0 ? -icon : icon)) {
         if (CABase* at = base(kIconBase))
             copy->initBound(at->getX(), at->getY(), at->getWidth(), at->getHeight());

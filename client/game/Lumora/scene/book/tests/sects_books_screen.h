@@ -12,7 +12,10 @@
 
 #include "../../comm/tests/home_screen.h"
 #include "BookUpgradeScene.h"
+#include "CProject.h"
 #include "CommandTable.h"
+#include "CommonUtils.h"
+#include "StudioFormat.h"
 #include "GeneralMsg.h"
 #include "MyBookScene.h"
 #include "SceneRegistry.h"
@@ -87,8 +90,26 @@ protected:
         tapSprite(cultivation(), tag);
         screen.tick();
     }
+    // A label's text as written: a rich text keeps each markup run in a child label.
     static std::string text(StringItem* label) {
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
+        if (label == nullptr)
+            return std::string();
+        if (label->getString() != nullptr)
+            return label->getString();
+        std::string joined;
+        for (int i = 0; i < label->getComponentsCount(); ++i)
+            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
+                joined += text(run);
+        return joined;
+    }
+    // The toast on show, rich or plain; "" without one.
+    static std::string toast() {
+        if (!Toast::hasInstance())
+            return std::string();
+        SystemManager* sys = SystemManager::getSystemInstance();
+        if (sys == nullptr || sys->getComponentIndexOf(Toast::getInstance()) < 0)
+            return std::string();
+        return text(Toast::getInstance()->m_pLabel);
     }
     CABase* base(StudioWindow* w, int id) { return w->getBaseInLayout(0, id); }
 

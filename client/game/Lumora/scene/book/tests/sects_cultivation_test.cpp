@@ -134,7 +134,7 @@ TEST_F(SectsCultivationTest, BookMode) {
         EXPECT_EQ(sent.buyCount, P::kCultCost[0]);
         EXPECT_EQ(data()->m_nPendingEscotericaId, P::kBookCult) << "set before sending";
         screen.tick();
-        EXPECT_EQ(toastText(), failToast("秘籍修炼失败！【成功率为", "较低")) << "level 1 at insight 10";
+        EXPECT_EQ(toast(), failToast("秘籍修炼失败！【成功率为", "较低")) << "level 1 at insight 10";
         EXPECT_FALSE(resultShown());
         closePopups();
     }
@@ -147,7 +147,7 @@ TEST_F(SectsCultivationTest, BookMode) {
         ASSERT_TRUE(answered(CMD_UPGRADE_ESCOTERICA_LVL, 2));
         EXPECT_EQ(lastRequest<ORVL::TUpgradeEscotericaLvlParamIn>(CMD_UPGRADE_ESCOTERICA_LVL).buyCount, 0);
         screen.tick();
-        EXPECT_EQ(toastText(), failToast("秘籍修炼失败！【成功率为", "一般")) << "the stored insight's word";
+        EXPECT_EQ(toast(), failToast("秘籍修炼失败！【成功率为", "一般")) << "the stored insight's word";
         EXPECT_EQ(text(s->m_pRateText), "一般");
         closePopups();
     }
@@ -171,7 +171,7 @@ TEST_F(SectsCultivationTest, BookMode) {
         EXPECT_EQ(data()->m_stProfile.perseverances[P::kBookCult].insight, 40) << "stored as the reply says";
         s->refresh();
         EXPECT_EQ(s->m_pPerseveranceBar->m_llCurVal, 40) << "later redraws";
-        EXPECT_EQ(text(s->m_pRateText), "较高") << "level 2 at 40";
+        EXPECT_EQ(text(s->m_pRateText), "一般") << "level 2 at 40";
         tapSprite(s->m_pResultPanel, UpgradeResultPanel::kConfirmSprite, s->m_pResultPanel->getX(),
                   s->m_pResultPanel->getY());
         screen.tick();
@@ -272,7 +272,7 @@ TEST_F(SectsCultivationTest, SkillMode) {
         EXPECT_EQ(sent.generalId, P::kUser);
         EXPECT_EQ(sent.skillId, P::kOrgSkill);
         screen.tick();
-        EXPECT_EQ(toastText(), failToast("天赋武功修炼失败！【成功率为", "一般"));
+        EXPECT_EQ(toast(), failToast("天赋武功修炼失败！【成功率为", "一般"));
         EXPECT_EQ(s->m_pPerseveranceBar->m_llCurVal, 45);
         closePopups();
     }

@@ -59,8 +59,9 @@ TEST_F(SectsEventsTest, Invitation) {
                 if (fading != 0 && alpha <= 0.0f)
                     gone = at;
             }
+            // Within two frames: an action's first step waits for the tick after its start.
             ASSERT_GT(frame, 0u);
-            EXPECT_NEAR(static_cast<double>(full), 200.0, static_cast<double>(frame) + 1);
+            EXPECT_NEAR(static_cast<double>(full), 200.0, 2.0 * static_cast<double>(frame) + 1);
             EXPECT_NEAR(static_cast<double>(fading), 2200.0, 2.0 * static_cast<double>(frame) + 1);
             EXPECT_NEAR(static_cast<double>(gone), 2700.0, 2.0 * static_cast<double>(frame) + 1);
             size_t copies = 0;

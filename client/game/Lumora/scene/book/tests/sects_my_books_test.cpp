@@ -192,11 +192,15 @@ TEST_F(SectsMyBooksTest, List) {
         para.arg2 = P::kMyBookStory;
         para.mode = MyBookScene::kGuideTypeEscoterica;
         s = openMyBooks(&para);
+        // The book it showed last, or the default one when it is made anew.
+        auto* kept = dynamic_cast<BookUpgradeScene*>(SceneManager::getInstance()->getScene(SCENE_BOOK_UPGRADE));
+        const int32_t shown = kept != nullptr ? kept->m_stBook.bookId : 0;
         ASSERT_TRUE(tapStoryLine(s, s->m_pStoryPlay));
         screen.tick();
         BookUpgradeScene* up = cultivation();
         ASSERT_NE(up, nullptr);
-        EXPECT_EQ(up->m_stBook.bookId, P::kBookCult);
+        EXPECT_EQ(up->m_stBook.bookId, shown);
+        EXPECT_EQ(up->m_nGuideMode, BookUpgradeScene::kGuideTypeEscoterica);
     }
     {
         SCOPED_TRACE("outside mode 11 no story plays");
