@@ -249,6 +249,8 @@ void GroupDetailScene::buildTabs() {
 
 void GroupDetailScene::showMap(const TScenePara* para) {
     SceneBase::showMap(para);
+    // A study announced on an earlier visit leads no later story into the team tutorial.
+    m_bStudyDialogShown = false;
     if (para != nullptr) {
         m_nSectId = para->arg;
         m_pCommData->m_nPendingPrestigeId = para->arg;

@@ -188,7 +188,7 @@ public:
     int32_t m_nStoryKey = 0;
     int32_t m_nStoryValue = 0;
     HomeTrigStoryPlay* m_pStoryPlay = nullptr;
-    // A study dialog came up on this screen since the last tutorial jump: the next
+    // A study dialog came up on this visit since the last tutorial jump: the next
     // story dialog to close leads into the team tutorial.
     bool m_bStudyDialogShown = false;
 

@@ -226,7 +226,6 @@ TEST_F(SectsBooksTest, TheCellsShowStatesAndDescriptionsAndTheLearnButtonStudies
 TEST_F(SectsBooksTest, TheTutorialStudiesBookFiveAndItsStoryLeadsIntoTheTeamTutorial) {
     ASSERT_TRUE(enterAsSectsPlayer());
     placeholdersAround();
-    data()->m_stLoginData.prestiges.erase(P::kSect);
     data()->m_stProfile.bookSkillGuideStep = 5;
     const int32_t mainGeneral = data()->getNaturalPetId();
     int32_t position = 0;
@@ -237,21 +236,34 @@ TEST_F(SectsBooksTest, TheTutorialStudiesBookFiveAndItsStoryLeadsIntoTheTeamTuto
             break;
         }
     {
-        SCOPED_TRACE("mode 11 starts story (1, 20010); its end sends 21 for book 5 of sect 105");
-        ASSERT_NE(rebuildDetail(P::kSect, GroupDetailScene::kGuideModeBooks, 1), nullptr);
+        SCOPED_TRACE("a study announced outside mode 11 closes without a jump");
+        record().prestige = 100;
+        ASSERT_NE(rebuildDetail(), nullptr);
+        study(1, 1);
+        ASSERT_TRUE(studyShown());
+        tapStudy(StudyEscoDialog::kTagClose);
+        EXPECT_FALSE(studyShown());
+        EXPECT_NE(detail(), nullptr);
+        EXPECT_EQ(data()->m_stProfile.bookSkillGuideStep, 5);
+    }
+    {
+        SCOPED_TRACE("then on the same screen mode 11 starts story (1, 20010); its end sends 21 for book 5 of sect 105");
+        ASSERT_NE(openDetail(P::kSect, GroupDetailScene::kGuideModeBooks, 1), nullptr);
         EXPECT_EQ(detail()->m_pStoryPlay->m_nGuideType, P::kStoryGuideType);
         ASSERT_NE(storyLine(), nullptr);
         EXPECT_EQ(detail()->m_pStoryPlay->m_stStoryGroup.id, P::kStudyStory);
-        EXPECT_TRUE(requestsOf(CMD_STUDY_ESCOTERICA).empty());
+        EXPECT_EQ(requestsOf(CMD_STUDY_ESCOTERICA).size(), 1u);
         answerOnce(CMD_STUDY_ESCOTERICA, ORVL::TStudyEscotericaParamOut());
         ASSERT_TRUE(closeStoryLine());
-        ASSERT_TRUE(answered(CMD_STUDY_ESCOTERICA, 1));
+        ASSERT_TRUE(answered(CMD_STUDY_ESCOTERICA, 2));
         screen.tick();
+        EXPECT_FALSE(isPlaceholder(SCENE_TEAM_MANAGE_GUIDE)) << "the first story's end studies, it does not jump";
         const ORVL::TStudyEscotericaParamIn in = lastStudy();
         EXPECT_EQ(in.sectId, GroupDetailScene::kTutorialSect);
         EXPECT_EQ(in.bookId, GroupDetailScene::kTutorialBook);
         EXPECT_EQ(data()->m_nPendingEscotericaId, GroupDetailScene::kTutorialBook);
-        EXPECT_EQ(record().books.size(), 1u) << "the reply credits sect 105";
+        ASSERT_EQ(record().books.size(), 2u) << "the reply credits sect 105";
+        EXPECT_EQ(record().books.back().bookId, GroupDetailScene::kTutorialBook);
     }
     {
         SCOPED_TRACE("the reply announces the book and starts story 2 over the dialog");
