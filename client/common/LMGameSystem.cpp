@@ -27,6 +27,7 @@
 #include "NotificationCenter.h"
 #include "PetScenes.h"
 #include "PveScenes.h"
+#include "PvpScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -84,6 +85,7 @@ LMGameSystem::LMGameSystem()
     registerShopScenes();
     registerSoulScenes();
     registerBookScenes();
+    registerPvpScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -199,6 +199,8 @@ std::vector<ScenarioEntry> playBeautyHallReplies(const ORVL::TConfData& conf, co
     out.push_back(recordReply(kCmdPlate, plates));
 
     ORVL::TOpenAllPlateParamOut all;
+    // The hall does not read the flag; the courtyard, whose cycle this answer begins, shows the awards.
+    all.refreshPlates = false;
     std::vector<ORVL::TAwardCF> gained;
     for (const ORVL::TBeautyPlate& plate : profile.plate.plates) {
         if (plate.state != kPlateOpen)

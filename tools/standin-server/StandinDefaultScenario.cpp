@@ -28,7 +28,7 @@ const int32_t kZoneId = 1;
 // Both version fields of the login reply carry the client's own version.
 const uint16_t kClientVersion = 2201;
 // The server time of the configuration and enter-game replies (seconds).
-const int32_t kServerTime = 1700000000;
+const int32_t kServerTime = kDefaultServerTime;
 // Past the tutorial: the home screen, not the role creation, follows entering.
 const int32_t kGuideId = 12;
 // An open level that no player reaches.

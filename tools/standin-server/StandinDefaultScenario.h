@@ -7,6 +7,7 @@
 // the fixtures are test code.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "StandinScenarioWriter.h"
 
 namespace standin {
+
+// The server time (seconds) of the configuration and enter-game replies.
+const int32_t kDefaultServerTime = 1700000000;
 
 // The login reply: uid 10001, the session token "standin-session", one zone
 // (1) that is also the account's last used; both versions are the client's.

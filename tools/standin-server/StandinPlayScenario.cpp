@@ -27,10 +27,15 @@
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
 #include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
+#include "StandinRobberyPanelsScenario.h"
+#include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -341,11 +346,16 @@ ORVL::TConfData playConfData() {
     addPlayBeautyHallConf(out);
     addPlayMeetBeautyConf(out);
     addPlayBeautyInteractConf(out);
+    addPlayBeautyGamesConf(out);
+    addPlayCourtyardConf(out);
     addPlayRecruitConf(out);
     addPlayForgeBoxingConf(out);
     addPlayTokenConf(out);
     addPlaySoulComposeConf(out);
     addPlaySectsConf(out, {1, 2, 3, 4, 5, 6, 7});
+    addPlayRobberyPanelsConf(out);
+    addPlayArenaConf(out);
+    addPlayArenaHubConf(out);
     return out;
 }
 
@@ -406,10 +416,15 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayBeautyHallPlayer(profile, login);
     addPlayMeetBeautyPlayer(login);
     addPlayBeautyInteractPlayer(profile, login);
+    addPlayBeautyGamesPlayer(profile, login);
+    addPlayCourtyardPlayer(profile, login);
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     addPlayTokenPlayer(login);
     addPlaySectsPlayer(profile, login);
+    addPlayRobberyPanelsPlayer(profile, login);
+    addPlayArenaPlayer(profile);
+    addPlayArenaHubPlayer(profile);
     return out;
 }
 
@@ -646,7 +661,10 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(e);
         }
     }
-    out.push_back(recordReply(kCmdFriendGetList, ORVL::TFriendGetListParamOut()));
+    // The friends the robbery board's friend help lists; no requests to befriend.
+    ORVL::TFriendGetListParamOut friends;
+    friends.friends = playRobberyFriends();
+    out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, ORVL::TGetRankListParamOut()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
@@ -767,6 +785,12 @@ std::vector<ScenarioEntry> playScenario() {
     // The interaction screen's: flowers by beauty and count, intimacy with the ready beauty, the beauty fights.
     for (const ScenarioEntry& e : playBeautyInteractReplies(conf, game.profile.profileDb, game.loginData))
         out.push_back(e);
+    // The drinking game's throws in turn and the quiz's questions and answers.
+    for (const ScenarioEntry& e : playBeautyGamesReplies(game.profile.profileDb))
+        out.push_back(e);
+    // The courtyard's: 42, 43 and 44 in turn through award types, each after the hall's answer.
+    for (const ScenarioEntry& e : playCourtyardReplies(conf, game.profile.profileDb, game.loginData))
+        out.push_back(e);
     // The recruit draw's: the four draws and the init query.
     for (const ScenarioEntry& e : playRecruitReplies(game.profile.profileDb, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
@@ -779,6 +803,15 @@ std::vector<ScenarioEntry> playScenario() {
     // The sects' and books': gifts by sect and count, studies, cultivations by book,
     // innate skills by general and skill, sect events by event, option and sect.
     for (const ScenarioEntry& e : playSectsReplies(conf, game.loginData))
+        out.push_back(e);
+    // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
+    for (const ScenarioEntry& e : playRobberyPanelReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The robbery board's: the board, the two refreshes and a won fight.
+    for (const ScenarioEntry& e : playArenaReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The arena hub's: the season award, the wage and the profile extension.
+    for (const ScenarioEntry& e : playArenaHubReplies())
         out.push_back(e);
     return out;
 }

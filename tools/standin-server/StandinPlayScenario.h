@@ -95,7 +95,10 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the recruit draw's
 // items and lottery entries (StandinRecruitScenario.h); the forging materials and four generals owning forgeable
 // pieces (StandinForgeBoxingScenario.h); the sects' records, pills, gift items and
-// two pending sect events (StandinSectsScenario.h).
+// two pending sect events (StandinSectsScenario.h); the robbery
+// tokens and free war drums (StandinRobberyPanelsScenario.h); the arena hub's
+// wage, season and last record inside a band of the season whose award waits
+// (StandinArenaHubScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
@@ -153,7 +156,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // (5) and the guide commands 77, 68 and 79, for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
-// offline award, VIP card money, add item, guide id), and the league query's
+// offline award, VIP card money, add item, guide id; the friend list (58) holds
+// the robbery's friends of StandinRobberyPanelsScenario.h), and the league query's
 // 1001; entering a map (7) answers the player's record of that map, keyed by
 // the request's map id (tag 1), and an empty record for any other map; the
 // beauty query (72) answers the player's own beauties; the profile query (111)
@@ -172,12 +176,19 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // keyed by general outside the teams. The recruit draw (StandinRecruitScenario.h):
 // the draws 209 to 212 and the init query 214. Forging and charm boxing
 // (StandinForgeBoxingScenario.h): the forge (216) keyed by piece, the boxings
-// (234, 235).
+// (234, 235). The beauty screens' answers follow (StandinBeautyHallScenario.h,
+// StandinMeetBeautyScenario.h, StandinBeautyInteractScenario.h,
+// StandinBeautyGamesScenario.h).
 // The token making (13), the open recipe's compose (14, keyed by its target) and
 // the one-key compose (175) (StandinSoulComposeScenario.h). The sects and books
 // (StandinSectsScenario.h): gifts (20) keyed by sect and count, the study (21),
 // cultivations (22) keyed by book, innate skills (87) keyed by general and skill,
 // sect events (136) keyed by event, option type and sect.
+// The robbery board's (StandinArenaScenario.h):
+// the board query (61) and both refreshes (62, 63) with play's board, and a won
+// fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
+// 118 (a won fight with a friend's help), 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
+// the season award (66), the wage (67) and the profile extension (110).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -62,9 +62,33 @@ bool faultFromName(const std::string& name, Fault& out) {
     return false;
 }
 
+const Reply& Scenario::Cycle::take() {
+    const Reply& out = replies[next];
+    next = (next + 1) % replies.size();
+    return out;
+}
+
 void Scenario::setReply(uint32_t cmd, const Reply& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_standing[cmd] = reply;
+    m_standing[cmd] = Cycle{{reply}, 0};
+}
+
+void Scenario::addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key, const std::string& token) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!key.empty()) {
+        std::vector<Keyed>& list = m_keyed[{token, cmd}];
+        for (Keyed& k : list) {
+            if (k.key == key) {
+                k.cycle.replies.push_back(reply);
+                return;
+            }
+        }
+        list.push_back(Keyed{key, Cycle{{reply}, 0}});
+    } else if (!token.empty()) {
+        m_sessionStanding[{token, cmd}].replies.push_back(reply);
+    } else {
+        m_standing[cmd].replies.push_back(reply);
+    }
 }
 
 void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
@@ -74,7 +98,7 @@ void Scenario::queueReply(uint32_t cmd, const Reply& reply) {
 
 void Scenario::setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessionStanding[{token, cmd}] = reply;
+    m_sessionStanding[{token, cmd}] = Cycle{{reply}, 0};
 }
 
 void Scenario::queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply) {
@@ -149,7 +173,7 @@ bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& rep
     if (key.empty())
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_keyed[{token, cmd}].push_back(Keyed{key, reply});
+    m_keyed[{token, cmd}].push_back(Keyed{key, Cycle{{reply}, 0}});
     return true;
 }
 
@@ -162,16 +186,16 @@ bool Scenario::matches(const ReplyKey& key, const std::string& params) {
     return true;
 }
 
-bool Scenario::takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+bool Scenario::takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
                          const std::string& token, uint32_t cmd, const std::string* params, Reply& out) {
     if (params == nullptr)
         return false;
     auto list = keyed.find({token, cmd});
     if (list == keyed.end())
         return false;
-    for (const Keyed& k : list->second) {
+    for (Keyed& k : list->second) {
         if (matches(k.key, *params)) {
-            out = k.reply;
+            out = k.cycle.take();
             return true;
         }
     }
@@ -200,7 +224,7 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
             return true;
         auto standing = m_sessionStanding.find(key);
         if (standing != m_sessionStanding.end()) {
-            out = standing->second;
+            out = standing->second.take();
             return true;
         }
     }
@@ -215,7 +239,7 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
     auto standing = m_standing.find(cmd);
     if (standing == m_standing.end())
         return false;
-    out = standing->second;
+    out = standing->second.take();
     return true;
 }
 
@@ -244,6 +268,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         bool once;
         std::string token;
         ReplyKey key;
+        bool cycle;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -253,7 +278,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             error = where + "not an object";
             return false;
         }
-        Entry entry{0, Reply(), false, std::string(), ReplyKey()};
+        Entry entry{0, Reply(), false, std::string(), ReplyKey(), false};
         if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
             e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
             error = where + "\"cmd\" must be a command id";
@@ -320,12 +345,25 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
                 return false;
             }
         }
+        if (e.contains("cycle")) {
+            if (!e["cycle"].is_boolean()) {
+                error = where + "\"cycle\" must be true or false";
+                return false;
+            }
+            entry.cycle = e["cycle"].get<bool>();
+            if (entry.cycle && entry.once) {
+                error = where + "a cycle's reply cannot be \"once\"";
+                return false;
+            }
+        }
         entries.push_back(std::move(entry));
     }
     if (anyListed)
         setAnyListedZone(true);
     for (const Entry& e : entries) {
-        if (!e.key.empty())
+        if (e.cycle)
+            addCycleReply(e.cmd, e.reply, e.key, e.token);
+        else if (!e.key.empty())
             setKeyedReply(e.cmd, e.key, e.reply, e.token);
         else if (!e.token.empty() && e.once)
             queueSessionReply(e.token, e.cmd, e.reply);

@@ -4,7 +4,9 @@
 //
 // For a request the answer is, in order: the frame's session's own answers, then
 // the plain ones; within each, a one-shot answer, then the first keyed answer
-// whose key the request record matches, then the standing answer.
+// whose key the request record matches, then the standing answer. A standing or
+// keyed answer may be a cycle: its answers are given in turn, the first again
+// after the last.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,12 @@ public:
     void setReply(uint32_t cmd, const Reply& reply);
     // One-shot answers, used before the standing one, oldest first.
     void queueReply(uint32_t cmd, const Reply& reply);
+    // Appends an answer to the cycle of the standing answer (of the keyed answer with
+    // exactly that key, of the session's standing answer with a token), which then
+    // answers in turn. The answer set before, if any, stays the cycle's first: setReply
+    // and setSessionReply make a cycle of one; a key not set before starts a cycle.
+    void addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key = ReplyKey(),
+                       const std::string& token = "");
     // Answers for the frames that carry that session token only (standing and
     // one-shot, as above); frames of any other session get the plain answers.
     void setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
@@ -87,27 +95,34 @@ public:
     //   {"any_listed_zone": false,
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
-    //                 "key": {"1": "17"}}, ...]}
+    //                 "key": {"1": "17"}, "cycle": false}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
     // non-empty "token" is that session's, one with a non-empty "key" a keyed
-    // answer (never "once"). False with a reason, and nothing changed, on bad input.
+    // answer (never "once"), one with "cycle" true joins its cycle (never "once").
+    // False with a reason, and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
 
 private:
+    // A standing or keyed answer: its answers in turn, from the first.
+    struct Cycle {
+        std::vector<Reply> replies;
+        size_t next = 0;
+        const Reply& take();
+    };
     struct Keyed {
         ReplyKey key;
-        Reply reply;
+        Cycle cycle;
     };
     static bool matches(const ReplyKey& key, const std::string& params);
     // The first keyed answer of the list that the record matches.
-    static bool takeKeyed(const std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
+    static bool takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
                           const std::string& token, uint32_t cmd, const std::string* params, Reply& out);
 
     std::mutex m_mutex;
-    std::map<uint32_t, Reply> m_standing;
+    std::map<uint32_t, Cycle> m_standing;
     std::map<uint32_t, std::deque<Reply>> m_once;
-    std::map<std::pair<std::string, uint32_t>, Reply> m_sessionStanding;
+    std::map<std::pair<std::string, uint32_t>, Cycle> m_sessionStanding;
     std::map<std::pair<std::string, uint32_t>, std::deque<Reply>> m_sessionOnce;
     // Keyed answers by (token, cmd); the empty token holds the plain ones.
     std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>> m_keyed;

@@ -18,6 +18,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
                                         " does not fit 16 bits");
         if (!e.key.empty() && e.once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
+        if (e.cycle && e.once)
+            throw std::invalid_argument("entry " + std::to_string(i) + ": a cycle's answer cannot be one-shot");
         ordered_json r;
         r["cmd"] = e.cmd;
         r["status"] = e.reply.status;
@@ -33,6 +35,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
                 key[std::to_string(tag)] = value;
             r["key"] = std::move(key);
         }
+        if (e.cycle)
+            r["cycle"] = true;
         replies.push_back(std::move(r));
     }
     ordered_json doc;
@@ -46,9 +50,13 @@ void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].key.empty() && entries[i].once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
+        if (entries[i].cycle && entries[i].once)
+            throw std::invalid_argument("entry " + std::to_string(i) + ": a cycle's answer cannot be one-shot");
     }
     for (const ScenarioEntry& e : entries) {
-        if (!e.key.empty())
+        if (e.cycle)
+            scenario.addCycleReply(e.cmd, e.reply, e.key, e.token);
+        else if (!e.key.empty())
             scenario.setKeyedReply(e.cmd, e.key, e.reply, e.token);
         else if (!e.token.empty() && e.once)
             scenario.queueSessionReply(e.token, e.cmd, e.reply);

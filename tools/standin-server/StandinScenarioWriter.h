@@ -13,13 +13,16 @@ namespace standin {
 
 // One answer of a scenario: the standing one of cmd, or a one-shot when `once`;
 // with a token, only for the frames of that session; with a key, only for the
-// requests whose record matches it (a keyed answer is never one-shot).
+// requests whose record matches it (a keyed answer is never one-shot). With
+// `cycle` it joins the cycle of the standing (or keyed) answer it would set,
+// after the entries of that answer before it (Scenario::addCycleReply).
 struct ScenarioEntry {
     uint32_t cmd = 0;
     Reply reply;
     bool once = false;
     std::string token;
     ReplyKey key;
+    bool cycle = false;
 };
 
 // Puts the entries into the scenario as its JSON loader does (standing or
@@ -30,6 +33,12 @@ void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries);
 // The entry, answering only the frames that carry the token.
 inline ScenarioEntry forSession(const std::string& token, ScenarioEntry e) {
     e.token = token;
+    return e;
+}
+
+// The entry as the next answer of its cycle.
+inline ScenarioEntry inCycle(ScenarioEntry e) {
+    e.cycle = true;
     return e;
 }
 
@@ -47,7 +56,8 @@ struct ScenarioRules {
 
 // The JSON text of the entries, in order (one-shot answers of a command are
 // used in that order). Throws std::invalid_argument, naming the entry, for what
-// the loader would refuse: a status outside -32768 to 65535, a keyed one-shot.
+// the loader would refuse: a status outside -32768 to 65535, a keyed or cycling
+// one-shot.
 std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const ScenarioRules& rules = ScenarioRules());
 
 // An answer of cmd that carries the record.

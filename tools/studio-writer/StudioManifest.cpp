@@ -1,6 +1,7 @@
 #include "StudioManifest.h"
 
 #include "StudioBytes.h"
+#include "StudioWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 
 namespace tessel {
@@ -458,6 +460,19 @@ StudioProject StudioManifest::parse(const std::string& jsonText, std::string* ou
         return pt;
     });
     readList(root, "combiners", p.combiners, readCombiner, [](int) { return StudioCombiner{}; });
+    // Every picture is written to res/ under its file name: two of one name would
+    // leave only the last one's pixels behind for both.
+    std::map<std::string, std::string> written;
+    auto claim = [&](const StudioPicture& picture, size_t i, bool particle) {
+        std::string name = StudioWriter::imageFileName(picture, static_cast<int>(i), particle);
+        std::string what = std::string(particle ? "particles " : "images ") + std::to_string(i);
+        auto [at, fresh] = written.emplace(name, what);
+        need(fresh, what + ": file " + name + " is written by " + at->second + " too");
+    };
+    for (size_t i = 0; i < p.images.size(); ++i)
+        claim(p.images[i].picture, i, false);
+    for (size_t i = 0; i < p.particles.size(); ++i)
+        claim(p.particles[i].picture, i, true);
     return p;
 }
 

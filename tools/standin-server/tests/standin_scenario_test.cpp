@@ -38,7 +38,12 @@
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinArenaScenario.h"
+#include "StandinArenaHubScenario.h"
 #include "StandinBeautyInteractScenario.h"
+#include "StandinBeautyGamesScenario.h"
+#include "StandinCourtyardScenario.h"
+#include "StandinRobberyPanelsScenario.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -323,6 +328,66 @@ TEST(StandinScenarioWriter, SessionAnswersGoOnlyToTheirTokensFrames) {
     EXPECT_NE(std::string::npos, error.find("token")) << error;
 }
 
+// A cycle answers in turn and starts over, after the answer set before it; a
+// keyed cycle turns only for its key; one-shots still go first. The JSON carries
+// it alike, and neither form takes a cycling one-shot.
+TEST(StandinScenarioWriter, ACycleAnswersInTurnAfterTheAnswerSetBeforeIt) {
+    ORVL::TComposeBeautyParamIn a, b;
+    a.beautyId = 1002;
+    b.beautyId = 1005;
+    const std::string forA = taf::jceBytes(a), forB = taf::jceBytes(b);
+    const std::vector<ScenarioEntry> entries = {
+        entry(43, 0, "hall"),
+        standin::inCycle(entry(43, 0, "second")),
+        standin::inCycle(entry(43, 7, "third")),
+        standin::keyedBy(1, "1002", entry(42, 0, "a hall")),
+        standin::inCycle(standin::keyedBy(1, "1002", entry(42, 0, "a second"))),
+        standin::inCycle(standin::keyedBy(1, "1005", entry(42, 0, "b only"))),
+        entry(42, 0, "plain"),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s first"))),
+        standin::inCycle(standin::forSession("s", entry(44, 0, "s second"))),
+    };
+    EXPECT_EQ(std::string::npos, standin::scenarioJson({entry(43, 0, "hall")}).find("cycle"));
+    Scenario fromJson, fromEntries;
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    standin::addEntries(fromEntries, entries);
+    for (Scenario* s : {&fromJson, &fromEntries}) {
+        Reply r;
+        for (const char* want : {"hall", "second", "third", "hall", "second"}) {
+            ASSERT_TRUE(s->take(43, r));
+            EXPECT_EQ(want, r.data);
+        }
+        s->queueReply(43, Reply{0, "once"});
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("once", r.data);
+        ASSERT_TRUE(s->take(43, r));
+        EXPECT_EQ("third", r.data) << "a one-shot does not turn the cycle";
+        EXPECT_EQ(7, r.status);
+        for (const char* want : {"a hall", "a second", "a hall"}) {
+            ASSERT_TRUE(s->take(42, "", &forA, r));
+            EXPECT_EQ(want, r.data);
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(s->take(42, "", &forB, r));
+            EXPECT_EQ("b only", r.data);
+            ASSERT_TRUE(s->take(42, r));
+            EXPECT_EQ("plain", r.data);
+        }
+        for (const char* want : {"s first", "s second", "s first"}) {
+            ASSERT_TRUE(s->take(44, "s", r));
+            EXPECT_EQ(want, r.data);
+        }
+        EXPECT_FALSE(s->take(44, "other", r)) << "no plain answer to 44";
+    }
+    EXPECT_THROW(standin::scenarioJson({standin::inCycle(entry(43, 0, "", Fault::None, 0, true))}),
+                 std::invalid_argument);
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": true, \"once\": true}]}", error));
+    EXPECT_NE(std::string::npos, error.find("cycle")) << error;
+    EXPECT_FALSE(bad.loadJson("{\"replies\": [{\"cmd\": 4, \"cycle\": 1}]}", error));
+}
+
 TEST(StandinScenarioWriter, RefusesAStatusTheLoaderWouldRefuse) {
     EXPECT_THROW(standin::scenarioJson({entry(2, 0, ""), entry(2, 65536, "")}), std::invalid_argument);
     EXPECT_THROW(standin::scenarioJson({entry(2, -32769, "")}), std::invalid_argument);
@@ -424,6 +489,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
     for (const ScenarioEntry& e : standin::playScenario()) {
+        // A cycle's later answers come after the answer its command gives first (the courtyard's test).
+        if (e.cycle)
+            continue;
         Reply r;
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
@@ -519,6 +587,20 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                     fight.beautyId = static_cast<int16_t>(mapId);
                     request = taf::jceBytes(fight);
                 }
+            } else if (e.cmd == 36 || e.cmd == 38 || e.cmd == 39) {
+                // The games', by beauty (tag 1), the answers also by question and answer (tags 2 and 3).
+                ASSERT_EQ(e.cmd == 39 ? 3u : 1u, e.key.size());
+                if (e.cmd == 39) {
+                    ORVL::TAnswerBeautyQuestionParamIn answer;
+                    answer.beautyId = static_cast<int16_t>(mapId);
+                    answer.questionId = static_cast<int16_t>(std::stoi(e.key.at(2)));
+                    answer.answer = static_cast<int16_t>(std::stoi(e.key.at(3)));
+                    request = taf::jceBytes(answer);
+                } else {
+                    ORVL::TComposeBeautyParamIn ask;
+                    ask.beautyId = static_cast<int16_t>(mapId);
+                    request = taf::jceBytes(ask);
+                }
             } else if (e.cmd == standin::kForgeCommand) {
                 // The forge by piece (tag 1).
                 ASSERT_EQ(1u, e.key.size());
@@ -588,7 +670,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
-                                     13,  175, 21}),
+                                     13,  175, 21,
+                                     118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110}),
               cmds);
     std::set<std::pair<int32_t, int32_t>> gifts;
     std::set<int32_t> books;
@@ -1844,6 +1927,109 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     EXPECT_EQ(1, after.m_stLoginData.beautyStunt);
 }
 
+TEST(StandinCourtyardScenario, PlayHoldsTheCourtyardAndCyclesItsAnswersAfterTheHalls) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = login;
+    data.m_stProfile = profile;
+    data.updateEquipStore(login.equipStore);
+
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.beautyArrays.size());
+    for (size_t i = 0; i < conf.beautyArrays.size(); ++i)
+        EXPECT_EQ(static_cast<int16_t>(i), conf.beautyArrays[i].level);
+    ASSERT_EQ(static_cast<size_t>(standin::kPlayPassionLevels), conf.arrayLvlAwards.size());
+    for (const auto& [level, rows] : conf.arrayLvlAwards) {
+        std::set<std::pair<int32_t, int32_t>> kinds;
+        for (const auto& row : rows)
+            kinds.insert({row.type, row.id});
+        EXPECT_LT(kinds.size(), rows.size()) << "level " << level << " has rows to merge";
+    }
+    EXPECT_EQ(standin::kPlayWarmthLevel, profile.arrayLvl);
+    EXPECT_EQ(standin::kPlayWarmthValue, profile.passionPoints);
+    EXPECT_GT(conf.beautyArrays.at(standin::kPlayWarmthLevel).expNeeded, profile.passionPoints);
+    // Cards of every kind: opened and closed plates of pursued beauties, a pursued one
+    // without a row (closed) and configured ones not pursued (locked).
+    std::set<int16_t> plateStates;
+    for (const auto& plate : profile.plate.plates)
+        if (login.beauties.count(plate.beautyId) && login.beauties.at(plate.beautyId).beauty.state >= 2)
+            plateStates.insert(plate.state);
+    EXPECT_EQ((std::set<int16_t>{1, 2}), plateStates);
+    bool rowless = false, locked = false;
+    for (const auto& entry : conf.beauties) {
+        const int16_t id = entry.first;
+        if (entry.second.listRank <= 0)
+            continue;
+        const bool pursued = login.beauties.count(id) && login.beauties.at(id).beauty.state >= 2;
+        const bool hasRow = std::any_of(profile.plate.plates.begin(), profile.plate.plates.end(),
+                                        [&](const ORVL::TBeautyPlate& p) { return p.beautyId == id; });
+        rowless = rowless || (pursued && !hasRow);
+        locked = locked || !pursued;
+    }
+    EXPECT_TRUE(rowless);
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(data.isEquipFull()) << data.m_vEquipStore.size() << " pieces stored";
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_EQ(standin::kPlayVipLevel, profile.vip.vipLvl) << "play's own VIP level";
+    EXPECT_TRUE(data.checkVipPrivilege(2, need, message, value)) << message;
+    data.m_stProfile.vip.vipLvl = standin::kPlayOpenAllVip - 1;
+    EXPECT_FALSE(data.checkVipPrivilege(2, need, message, value));
+    EXPECT_EQ(standin::kPlayOpenAllVip, need);
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    const std::vector<int32_t> cycle = {1, 2, 7, 9, 1};
+    ORVL::TComposeBeautyParamIn open;
+    open.beautyId = standin::kPlayHallUnopened[1];
+    const std::string request = taf::jceBytes(open);
+    for (const char* how : {"keyed", "standing"}) {
+        SCOPED_TRACE(how);
+        for (size_t i = 0; i < cycle.size(); ++i) {
+            ASSERT_TRUE(std::string(how) == "keyed" ? s.take(42, "", &request, r) : s.take(42, r));
+            EXPECT_EQ(0, r.status);
+            const auto opened = decoded<ORVL::TOpenBeautyPlateParamOut>(r.data);
+            ASSERT_EQ(1u, opened.awards.size()) << i;
+            EXPECT_EQ(cycle[i], opened.awards[0].type) << i;
+            EXPECT_EQ(cycle[i] == 9, !opened.lvlAwards.empty()) << i;
+        }
+    }
+    for (size_t i = 0; i < cycle.size(); ++i) {
+        ASSERT_TRUE(s.take(43, r));
+        const auto plates = decoded<ORVL::TGetBeautyPlateParamOut>(r.data).plates;
+        ASSERT_EQ(profile.plate.plates.size(), plates.size());
+        for (size_t k = 0; k < plates.size(); ++k) {
+            EXPECT_EQ(profile.plate.plates[k].state, plates[k].state) << "no plate opens or closes";
+            if (plates[k].state == 2 && i > 0 && i < 4)
+                EXPECT_EQ(cycle[i], plates[k].awardType) << i;
+        }
+        if (i == 0)
+            EXPECT_EQ(taf::jceBytes(profile.plate.plates[0]), taf::jceBytes(plates[0])) << "the hall's plates first";
+    }
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.take(44, r));
+        const auto hall = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(hall.refreshPlates);
+        EXPECT_TRUE(hall.lvlAwardsByLvl.empty()) << "the hall's answer first";
+        for (const auto& [id, awards] : hall.awardsByBeauty)
+            EXPECT_EQ(1, awards.at(0).type) << id;
+        ASSERT_TRUE(s.take(44, r));
+        const auto typed = decoded<ORVL::TOpenAllPlateParamOut>(r.data);
+        EXPECT_FALSE(typed.refreshPlates);
+        EXPECT_EQ(hall.awardsByBeauty.size(), typed.awardsByBeauty.size());
+        std::set<int32_t> types;
+        for (const auto& [id, awards] : typed.awardsByBeauty)
+            types.insert(awards.at(0).type);
+        EXPECT_EQ((std::set<int32_t>{2, 7, 9}), types);
+        EXPECT_EQ(2u, typed.lvlAwardsByLvl.size());
+    }
+}
+
 TEST(StandinMeetBeautyScenario, PlayHoldsTheMeetListAndAnswersThePursueOfTheAffordableBeauty) {
     const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
     const ORVL::TLoginDataOut& login = game.loginData;
@@ -2372,4 +2558,334 @@ TEST(StandinSectsScenario, PlayHoldsTheSectsBooksAndEventsAndAnswersTheirCommand
         out = decoded<ORVL::TTriggerEventParamOut>(r.data);
         EXPECT_TRUE(out.pendingEvents.empty());
     }
+}
+
+// play's games: the drinking beauty with a cup limit and the quiz beauty, both
+// pursued below their maxima; the throws go round the three outcomes with her
+// favour, the cups of whoever drinks and the energy changing each time; the
+// question is one of three answers, and every answer of every question is
+// judged by its right answer with the next question of the round; the tests'
+// one-shot answers carry their codes.
+TEST(StandinBeautyGamesScenario, PlayHoldsTheGamesAndAnswersTheirCommandsInTurn) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TLoginDataOut& login = game.loginData;
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    auto favour = [](const ORVL::TProfileDb& p, int16_t id) {
+        return p.beautyFavors.count(id) ? p.beautyFavors.at(id) : 0;
+    };
+    const int16_t drinker = standin::kPlayDrinker, quizzer = standin::kPlayQuizzer;
+    EXPECT_EQ(1, conf.beauties.at(drinker).personality);
+    EXPECT_EQ(3, conf.beauties.at(quizzer).personality);
+    for (int16_t id : {drinker, quizzer}) {
+        EXPECT_EQ(2, login.beauties.at(id).beauty.state) << id;
+        EXPECT_LT(favour(profile, id) + 3 * standin::kPlayQuizGain, conf.beauties.at(id).favourNeeded) << id;
+    }
+    const ORVL::TWine& wine = profile.wines.at(drinker);
+    EXPECT_EQ(standin::kPlayCupLimit, wine.maxCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.selfCups);
+    EXPECT_EQ(standin::kPlayCupsDrunk, wine.beautyCups);
+    EXPECT_EQ(0u, profile.wines.count(quizzer));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ORVL::TComposeBeautyParamIn ask;
+    ask.beautyId = drinker;
+    std::string request = taf::jceBytes(ask);
+    struct Throw {
+        int16_t outcome;
+        int32_t self, beauty;
+    } const throws[] = {{0, 1, 2}, {1, 2, 2}, {2, 3, 3}, {0, 1, 2}};
+    for (size_t i = 0; i < std::size(throws); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(s.take(36, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TWineWithBeautyParamOut>(r.data);
+        const int32_t turn = static_cast<int32_t>(i % 3) + 1;
+        EXPECT_EQ(throws[i].outcome, out.outcome);
+        EXPECT_EQ(favour(profile, drinker) + turn * standin::kPlayDrinkGain, out.favor);
+        EXPECT_EQ(out.favor, favour(out.profile, drinker)) << "the profile carries the new favour";
+        EXPECT_EQ(throws[i].self, out.profile.wines.at(drinker).selfCups);
+        EXPECT_EQ(throws[i].beauty, out.profile.wines.at(drinker).beautyCups);
+        EXPECT_LT(out.profile.wines.at(drinker).selfCups, standin::kPlayCupLimit) << "nobody gets drunk";
+        EXPECT_EQ(profile.energy - turn, out.profile.energy);
+        EXPECT_EQ(profile.roleName, out.profile.roleName) << "the rest of the profile is the player's";
+    }
+    ask.beautyId = 1006;
+    request = taf::jceBytes(ask);
+    EXPECT_FALSE(s.take(36, "", &request, r)) << "no throw with another beauty";
+
+    ask.beautyId = quizzer;
+    request = taf::jceBytes(ask);
+    ASSERT_TRUE(s.take(38, "", &request, r));
+    EXPECT_EQ(0, r.status);
+    const std::vector<ORVL::TAnswerPoolCF> round = standin::playQuestions();
+    ASSERT_EQ(3u, round.size());
+    EXPECT_EQ(3, round[0].choiceCount);
+    // The question travels alone at tag 0.
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    ORVL::TAnswerPoolCF first;
+    is.read(first, 0, true);
+    EXPECT_EQ(taf::jceBytes(round[0]), taf::jceBytes(first));
+    for (size_t i = 0; i < round.size(); ++i) {
+        for (int16_t a = 1; a <= round[i].choiceCount; ++a) {
+            SCOPED_TRACE(std::to_string(i) + " answer " + std::to_string(a));
+            ORVL::TAnswerBeautyQuestionParamIn answer;
+            answer.beautyId = quizzer;
+            answer.questionId = round[i].id;
+            answer.answer = a;
+            request = taf::jceBytes(answer);
+            ASSERT_TRUE(s.take(39, "", &request, r));
+            EXPECT_EQ(0, r.status);
+            const auto out = decoded<ORVL::TAnswerBeautyQuestionParamOut>(r.data);
+            const bool right = a == round[i].rightChoice;
+            EXPECT_EQ(right, out.result);
+            const int32_t top = standin::kPlayQuizGain * static_cast<int32_t>(i + 1);
+            EXPECT_EQ(right ? top : top - standin::kPlayQuizGain / 2, out.favor);
+            EXPECT_EQ(round[(i + 1) % round.size()].id, out.question.id);
+            EXPECT_EQ(round[(i + 1) % round.size()].question, out.question.question);
+        }
+    }
+
+    const ScenarioEntry answers[] = {
+        standin::drinkReply(2, 40, profile),
+        standin::questionReply(round[1]),
+        standin::answerReply(false, 20, round[2]),
+        standin::beautyGamesRefusal(36, standin::kOutOfEnergyCode),
+        standin::beautyGamesRefusal(38, 1234),
+        standin::beautyGamesRefusal(39, standin::kOutOfEnergyCode),
+    };
+    const uint32_t cmds[] = {36, 38, 39, 36, 38, 39};
+    const int codes[] = {0, 0, 0, standin::kOutOfEnergyCode, 1234, standin::kOutOfEnergyCode};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answers[i].once);
+        EXPECT_EQ(cmds[i], answers[i].cmd);
+        EXPECT_EQ(codes[i], answers[i].reply.status);
+    }
+    const auto drink = decoded<ORVL::TWineWithBeautyParamOut>(answers[0].reply.data);
+    EXPECT_EQ(2, drink.outcome);
+    EXPECT_EQ(40, drink.favor);
+    const auto judged = decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[2].reply.data);
+    EXPECT_FALSE(judged.result);
+    EXPECT_EQ(round[2].id, judged.question.id);
+    // A refusal still decodes: the handlers of 36 and 39 apply its change notice.
+    EXPECT_NO_THROW(decoded<ORVL::TWineWithBeautyParamOut>(answers[3].reply.data));
+    EXPECT_NO_THROW(decoded<ORVL::TAnswerBeautyQuestionParamOut>(answers[5].reply.data));
+}
+
+// "play"'s robbery pop-ups as the panels read them: the price keys in every
+// zone, the token's price and sale row, tokens and free drums, the two VIP
+// privileges at play's level with every other privilege as it was; and the
+// code-0 answers to 118, 120, 220 and 221.
+TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    tessel::CommData data;
+    data.m_stConfData = conf;
+    data.m_stLoginData = game.loginData;
+    data.m_stProfile = game.profile.profileDb;
+    ASSERT_FALSE(conf.saleItemsByZone.empty());
+    data.m_nZoneId = conf.saleItemsByZone.begin()->first;
+
+    for (const auto& zone : conf.commConfByZone) {
+        SCOPED_TRACE(zone.first);
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTriesLimit), zone.second.at("add_jiebiaotimes_limit"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyTryPrices[2]), zone.second.at("add_jiebiao_three_money"));
+        EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumBonus), zone.second.at("add_fightability_one_addattr"));
+    }
+    EXPECT_EQ(std::to_string(standin::kPlayRobberyDrumCost), conf.commConf.at("add_fightability_one_cost"));
+    ORVL::TItemInfoCF token;
+    ASSERT_EQ(1, data.getItemInbfoCF(standin::kPlayRobberyTokenItem, token));
+    EXPECT_EQ(standin::kPlayRobberyTokenPrice, token.yuanBaoPrice);
+    std::map<int32_t, ORVL::TSaleItemCF> sales;
+    data.getSaleCf(sales);
+    int32_t tokenSale = 0;
+    for (const auto& [id, row] : sales)
+        if (tokenSale == 0 && row.itemId == standin::kPlayRobberyTokenItem)
+            tokenSale = row.saleId;
+    EXPECT_EQ(standin::kPlayRobberyTokenSaleId, tokenSale) << "the first row selling the token";
+    EXPECT_EQ(standin::kPlayRobberyTokens, data.getItemCount(standin::kPlayRobberyTokenItem));
+    EXPECT_EQ(standin::kPlayRobberyFreeDrums, data.m_stProfile.freeBoostCount);
+
+    int32_t need = 0, value = 0;
+    std::string message;
+    EXPECT_TRUE(data.checkVipPrivilege(9, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyFreeRefreshes[1], value) << "play's VIP level is past the first rows";
+    EXPECT_TRUE(data.checkVipPrivilege(28, need, message, value));
+    EXPECT_EQ(standin::kPlayRobberyBuyTriesVip, need);
+    EXPECT_EQ("成为VIP" + std::to_string(standin::kPlayRobberyBuyTriesVip) + "可额外购买挑战次数", message);
+    // Every other privilege reads as before the two columns were set.
+    ORVL::TConfData before = conf;
+    for (ORVL::TVipPrivilegeCF& row : before.vipPrivileges)
+        row.robberyFreeRefreshes = row.canBuyRobberyTimes = 0;
+    tessel::CommData earlier;
+    earlier.m_stConfData = before;
+    earlier.m_stProfile = data.m_stProfile;
+    for (int32_t type = 0; type < 32; ++type) {
+        if (type == 9 || type == 28)
+            continue;
+        SCOPED_TRACE(type);
+        int32_t need2 = 0, value2 = 0;
+        std::string message2;
+        EXPECT_EQ(earlier.checkVipPrivilege(type, need2, message2, value2),
+                  data.checkVipPrivilege(type, need, message, value));
+        EXPECT_EQ(need2, need);
+        EXPECT_EQ(message2, message);
+        EXPECT_EQ(value2, value);
+    }
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kRobberyPanelCommands) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+    }
+    ASSERT_TRUE(s.take(120, r));
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, decoded<ORVL::TGetAssistFriendMoneyParamOut>(r.data).assistMoney);
+    ASSERT_TRUE(s.take(220, r));
+    const auto tries = decoded<ORVL::TAddRankPkTimesByMoneyParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayRobberyBoughtTries, tries.attemptsBought);
+    EXPECT_EQ(standin::kPlayRobberyTriesAfterBuying, tries.attemptsLeft);
+    ASSERT_TRUE(s.take(221, r));
+    EXPECT_EQ(standin::kPlayRobberyBoughtDrums, decoded<ORVL::TaddRankPkFightingByMoneyParamOut>(r.data).inspireCount);
+    // The friend list holds the friends; a fight with the first one's help is won and changes nothing.
+    ASSERT_TRUE(s.take(58, r));
+    const auto friends = decoded<ORVL::TFriendGetListParamOut>(r.data);
+    ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayRobberyFriendCount));
+    EXPECT_TRUE(friends.requests.empty()) << "no one asks to befriend";
+    EXPECT_EQ(friends.friends[0].uid, standin::kPlayRobberyFriendUids[0]);
+    EXPECT_EQ(friends.friends[0].values.at(4), std::to_string(standin::kPlayRobberyFriendPower[0]));
+    ASSERT_TRUE(s.take(118, r));
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(r.data);
+    EXPECT_EQ(helped.assistUids, std::vector<std::string>{standin::kPlayRobberyFriendUids[0]});
+    EXPECT_EQ(1, helped.pkReport.result);
+    EXPECT_FALSE(helped.pkReport.rounds.empty());
+    EXPECT_TRUE(helped.gridResult.gridChanges.empty());
+}
+
+TEST(StandinArenaScenario, PlayHoldsTheArenaBoardAndItsFightSendsOneRowOff) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    data.m_stConfData = standin::playConfData();
+    data.m_stProfile = game.profile.profileDb;
+    data.m_stLoginData = game.loginData;
+    EXPECT_EQ(standin::kPlayArenaTries, data.m_stProfile.rankBattle.attemptsLeft);
+    EXPECT_EQ(standin::kPlayArenaRecord, data.m_stProfile.rankBattle.score);
+    // Free refreshes of play's VIP level, and the extra tries open to it.
+    int32_t level = 0, value = 0;
+    std::string text;
+    data.checkVipPrivilege(9, level, text, value);
+    EXPECT_EQ(3, value);
+    EXPECT_TRUE(data.checkVipPrivilege(28, level, text, value)) << text;
+    EXPECT_EQ("250", data.m_stConfData.commConf.at("add_fightability_one_addattr"));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    // The board and its refreshes: five rows, each from a head to a chest, the three
+    // cart kinds, road blocks, and every cart's owner in the hot data.
+    for (uint32_t cmd : {61u, 62u}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto board = decoded<ORVL::TQueryPlayerMatrixParamOut>(r.data);
+        ASSERT_EQ(5u, board.rankBattle.grid.size());
+        std::set<int32_t> kinds;
+        for (const auto& row : board.rankBattle.grid) {
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(7, row.front().cellType);
+            EXPECT_TRUE(row.back().cellType == 5 || row.back().cellType == 6 || row.back().cellType == 8);
+            for (const ORVL::TMatrixGridInfo& c : row) {
+                kinds.insert(c.cellType);
+                if (c.cellType >= 2 && c.cellType <= 4)
+                    EXPECT_EQ(1u, board.hotData.count(c.uid)) << c.uid;
+            }
+        }
+        EXPECT_EQ((std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}), kinds);
+        EXPECT_EQ(standin::kPlayArenaTries, board.rankBattle.attemptsLeft);
+        EXPECT_EQ(1, board.rankBattle.freeRefreshesLeft);
+    }
+    ASSERT_TRUE(s.take(63, r));
+    EXPECT_EQ(5u, decoded<ORVL::TUseRefreshMatrixItemParamOut>(r.data).rankBattle.grid.size());
+
+    // The fight: a won report of one round, and one change taking the cart of a row
+    // that then holds its head and chest only.
+    ASSERT_TRUE(s.take(65, r));
+    EXPECT_EQ(0, r.status);
+    const auto fight = decoded<ORVL::TPkGridPlayerParamOut>(r.data);
+    EXPECT_EQ(1, fight.pkReport.result);
+    EXPECT_EQ(1u, fight.pkReport.rounds.size());
+    ASSERT_EQ(1u, fight.pkReport.selfProfiles.size());
+    EXPECT_EQ(game.loginData.team.front().generalId, fight.pkReport.selfProfiles[0].generalId);
+    ASSERT_EQ(1u, fight.gridResult.gridChanges.size());
+    const ORVL::TGridChangeInfo& change = fight.gridResult.gridChanges[0];
+    EXPECT_EQ(0, change.changeType);
+    const auto board = standin::playArenaBoard().grid;
+    ASSERT_LT(static_cast<size_t>(change.row), board.size());
+    const auto& row = board[static_cast<size_t>(change.row)];
+    ASSERT_LT(static_cast<size_t>(change.column), row.size());
+    EXPECT_EQ(2, row[static_cast<size_t>(change.column)].cellType) << "a convoy";
+    EXPECT_EQ(3u, row.size()) << "its head and its chest are left";
+    EXPECT_EQ(standin::kPlayArenaSilver, change.amount);
+
+    // The tests' one-shot answers.
+    const ScenarioEntry refused = standin::arenaRefusal(65, 318);
+    EXPECT_EQ(318, refused.reply.status);
+    EXPECT_TRUE(refused.once);
+    const auto helped = decoded<ORVL::TPkGridPlayerWithFriendParamOut>(
+        standin::juZhenFightReply(118, fight.pkReport, fight.gridResult.gridChanges).reply.data);
+    EXPECT_EQ(1u, helped.gridResult.gridChanges.size());
+}
+
+// The arena hub's part of play: a season running at the server time, the award of
+// the season before offered (ended more than two hours ago, the last record inside
+// its first band), the wage, the arena open at play's level; and code-0 answers to
+// the season award (its first band), the wage and the profile extension with the
+// friend-assist pay that 120 then collects.
+TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.begin()->second}) {
+        const int64_t begin = std::stoll(settings->at("rankseason_begin"));
+        const int64_t period = std::stoll(settings->at("rankseason_period")) * 86400;
+        EXPECT_EQ(standin::kPlayHubSeason, (game.serverTime - begin) / period);
+        EXPECT_GT(game.serverTime - begin - profile.rankBattle.season * period, 7200);
+        EXPECT_LE(std::stoi(settings->at("pvp_openlvl")), profile.avatarLvl);
+    }
+    EXPECT_EQ(standin::kPlayHubWage, profile.pvpWage);
+    EXPECT_FALSE(profile.rankBattle.seasonAwardTaken);
+    const auto& bands = conf.rankBattleAwardsBySeason.at(profile.rankBattle.season);
+    ASSERT_FALSE(bands.empty());
+    EXPECT_LE(bands.front().scoreMin, profile.rankBattle.scoreRank);
+    EXPECT_GE(bands.front().scoreMax, profile.rankBattle.scoreRank);
+    EXPECT_EQ(1u, conf.rankBattleAwardsBySeason.count(profile.pvpSeason)) << "the award panel's rows";
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kArenaHubCommands) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    ASSERT_TRUE(s.take(66, r));
+    const auto award = decoded<ORVL::TGetMatrixSeasonAwardParamOut>(r.data);
+    EXPECT_EQ(bands.front().scoreMin, award.seasonAward.scoreMin);
+    ASSERT_EQ(1u, award.seasonAward.awards.size());
+    EXPECT_EQ(standin::kPlayHubAwardItem, award.seasonAward.awards[0].id);
+    ASSERT_TRUE(s.take(110, r));
+    ORVL::TProfileExtDb ext;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(ext, 0, true);
+    EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
 }

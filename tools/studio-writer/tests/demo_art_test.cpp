@@ -116,6 +116,14 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"sect event panel", 341, {1}},
         {"sect event option", 342, {0}},
         {"sect event invitation", 343, {1, 5, 6}},
+        {"courtyard", 172, {1, 2, 3}},
+        {"courtyard level-up notice", 175, {1, 2}},
+        {"courtyard not-open notice", 177, {1, 2}},
+        {"robbery board", 215, {0, 2, 4, 5, 7, 9}},
+        {"robbery fight confirm", 218, {1, 2, 3}},
+        {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
+        {"new-season notice", 486, {0, 8}},
+        {"season awards", 210, {4}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -131,9 +139,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
     // the general panel's cultivate, change and take-down, the two boxings, the
-    // sect map's fight entry, and the book cells' learn states, each of which
-    // takes the tap.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874}) {
+    // sect map's fight entry, the book cells' learn states and the robbery rules,
+    // each of which takes the tap.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }

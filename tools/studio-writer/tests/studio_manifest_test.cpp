@@ -81,6 +81,8 @@ TEST(StudioManifest, ErrorsNameTheObject) {
         {R"({"sprites": [{"id": 3}, {"id": 1}]})", "repeats or goes back"},
         {R"({"images": [{"colour": "red"}]})", "bad colour"},
         {R"({"images": [{"file": "../x.png"}]})", "plain name"},
+        {R"({"images": [{"file": "a.png"}, {"file": "a.png"}]})", "images 1: file a.png is written by images 0 too"},
+        {R"({"images": [{"file": "image1.png"}, {}]})", "images 1: file image1.png is written by images 0 too"},
         {R"({"images": [{"caption": 5}]})", "images 0: caption must be a text"},
         {R"({"scenes": [{"layers": []}]})", "at least one layer"},
         {R"({"version": "4.1", "clips": [{"image": 251}]})", "clip 0: image index above 250"},

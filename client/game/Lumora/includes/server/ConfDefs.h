@@ -1,7 +1,7 @@
 // Named values of the configuration rows: award types, equipment slots, guide
-// types, fixed text ids, building ids, the draw-state keys, the fixed item ids
-// and the grade colours. Shared by the configuration lookups and by every
-// feature that reads the rows.
+// types, fixed text ids, building ids, the draw-state keys, the fixed item ids,
+// the grade colours and the kinds of the robbery board's cells. Shared by the
+// configuration lookups and by every feature that reads the rows.
 #pragma once
 
 #include <cstdint>
@@ -101,5 +101,20 @@ enum ESoulCompose {
 
 // Price of opening a locked secret-book slot of a general.
 const int32_t MONEY_UNLOCK_ESCOTER = 100;
+
+// Kinds of a robbery board cell (TMatrixGridInfo::cellType). A placeholder
+// stands on an emptied row for a gold chest falling onto it; a row head is
+// never a target.
+enum ERobberyCellKind {
+    ROBBERY_CELL_PLACEHOLDER = 0,
+    ROBBERY_CELL_ROADBLOCK = 1,
+    ROBBERY_CELL_GOLD = 2,
+    ROBBERY_CELL_SILVER_BOMB = 3,
+    ROBBERY_CELL_COPPER = 4,
+    ROBBERY_CELL_BIG_CHEST = 5,
+    ROBBERY_CELL_SMALL_CHEST = 6,
+    ROBBERY_CELL_HEAD = 7,
+    ROBBERY_CELL_BOTH_CHESTS = 8,
+};
 
 } // namespace ORVL

@@ -61,9 +61,9 @@ CCommAwardPanel::CCommAwardPanel(SceneBase* owner, int title, bool plainButton)
 }
 
 CCommAwardPanel::~CCommAwardPanel() {
+    // The base takes the panel off its owner's pop-ups, and knows when the owner
+    // went first (the panel may be on the owner's recycle list).
     clearAndDestroyItems();
-    if (m_pOwnerScene != nullptr)
-        removeFromPopups(m_pOwnerScene);
     removeAll();
     delete m_pTitleLabel;
     delete m_pTextLabel;

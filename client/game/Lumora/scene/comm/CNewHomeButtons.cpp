@@ -21,7 +21,7 @@
 #include "ConfigManager.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
-#include "PvpLeast.h"
+#include "JieBiaoScene.h"
 #include "SceneManager.h"
 #include "SdkBridge.h"
 #include "Toast.h"

@@ -3,7 +3,6 @@
 // compensation and the tournament tip.
 #include "CNewHomeScene.h"
 
-#include "BeautyLeast.h"
 #include "BookScene.h"
 #include "CAction.h"
 #include "CCollectionWin.h"
@@ -13,10 +12,11 @@
 #include "CommRefresh.h"
 #include "CommonGoToTipPanel.h"
 #include "ConfigManager.h"
+#include "CourtyardScene.h"
 #include "EventLeast.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
-#include "PvpLeast.h"
+#include "PvpScene.h"
 #include "RandomBeauty.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
@@ -167,7 +167,7 @@ int32_t CNewHomeScene::checkCollectionNeedTip() {
 }
 
 int32_t CNewHomeScene::updateIconTipPvpState() {
-    return PvpScene::checkJieBiao() != 0 || PvpScene::checkPvpRank() != 0 ? 1 : 0;
+    return PvpScene::checkJieBiao() || PvpScene::checkPvpRank() ? 1 : 0;
 }
 
 void CNewHomeScene::showPrivateMsgTip() {

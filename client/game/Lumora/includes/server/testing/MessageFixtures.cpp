@@ -364,6 +364,40 @@ TPkGridPlayerWithFriendParamOut fullPkGridPlayerWithFriendParamOut() {
     return out;
 }
 
+std::vector<std::vector<TMatrixGridInfo>> arenaBoard() {
+    auto cart = [](int32_t type, const char* uid, int32_t level, const char* name, int32_t petId) {
+        TMatrixGridInfo c = matrixCell(type, uid, level, name, petId);
+        c.aux3 = 1100;
+        return c;
+    };
+    const TMatrixGridInfo head = matrixCell(7);
+    return {
+        {head, cart(2, "30101", 31, "中文字符", 1), cart(3, "30102", 28, "abc", 2), cart(4, "30103", 25, "a中文", 3),
+         matrixCell(6)},
+        {head, cart(4, "30104", 22, "铁掌帮", 4), matrixCell(1), cart(4, "30105", 23, "青城派", 5), matrixCell(5)},
+        {head, cart(3, "30106", 35, "天地会", 6), cart(2, "30107", 36, "红花会", 7), matrixCell(6)},
+        {head, cart(2, "30108", 40, "神龙教", 8), matrixCell(8)},
+        {head, matrixCell(1), cart(4, "30109", 20, "五毒教", 9), matrixCell(6)},
+    };
+}
+
+std::map<std::string, THotDataInfo> arenaBoardOwners() {
+    std::map<std::string, THotDataInfo> out;
+    for (const auto& row : arenaBoard()) {
+        for (const TMatrixGridInfo& c : row) {
+            if (c.cellType < 2 || c.cellType > 4)
+                continue;
+            THotDataInfo& hot = out[c.uid];
+            hot.uid = c.uid;
+            hot.values[2] = c.name;
+            hot.values[1] = std::to_string(c.level);
+            if (c.uid == "30101")
+                hot.values[14] = "2";
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- tournament
 
 TWulinPlayer wulinPlayer(const std::string& uid, int32_t sectsId, int32_t score) {

@@ -97,6 +97,17 @@ TQueryPlayerMatrixParamOut fullQueryPlayerMatrixParamOut();
 // A fight reply on the board with a full report and grid changes of every kind.
 TPkGridPlayerWithFriendParamOut fullPkGridPlayerWithFriendParamOut();
 
+// The arena board of the robbery screens' tests and of the stand-in's "play":
+// five rows, cells from the head: 0 head, gold ("30101", named "中文字符"), silver
+// bomb ("30102", "abc"), copper ("30103", "a中文"), small chest; 1 head, copper,
+// road block, copper, big chest; 2 head, silver bomb, gold, small chest; 3 head,
+// gold, both chests; 4 head, road block, copper, small chest. Convoys carry
+// score 1100 and generals 1 to 9 in board order.
+std::vector<std::vector<TMatrixGridInfo>> arenaBoard();
+// The hot data of the board's convoy owners by uid: nickname and level; the
+// gold cart's owner ("30101") has value 14 (the head style) 2.
+std::map<std::string, THotDataInfo> arenaBoardOwners();
+
 // ---------------------------------------------------------------- tournament
 
 // A participant with every field set from the uid: nickname "nick<uid>".

@@ -301,6 +301,15 @@ TEST_F(AwardScreen, AClaimIsSentOnceAndReplacedOrDestroyedClean) {
     EXPECT_NE(at, std::string::npos) << log;
     EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "one line: " << log;
     panel->setTitleAndCmd("宝箱", "", 207, box, false); // destroyed with the panel
+
+    // A panel on its owner's recycle list goes after the owner's scene and
+    // component parts: it must not reach the owner's pop-ups then.
+    auto* goner = new Listener(project());
+    auto* orphan = new CCommAwardPanel(goner, 1, true);
+    orphan->show();
+    ASSERT_TRUE(goner->hasPopComponent(orphan));
+    goner->addToRecycleList(orphan);
+    delete goner;
 }
 
 // ---- icons open their detail panels

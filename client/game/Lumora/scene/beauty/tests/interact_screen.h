@@ -175,7 +175,7 @@ protected:
         return label != nullptr && label->getString() != nullptr ? label->getString() : "";
     }
     // The scene's OK dialog says the server's text for the code with 11001 and 12009; its OK closes it.
-    void confirmError(InteractScene* s, int code) {
+    void confirmError(SceneBase* s, int code) {
         StudioDialog* dialog = s->m_pOkDialog;
         ASSERT_NE(dialog, nullptr) << "no error dialog for " << code;
         std::string want;

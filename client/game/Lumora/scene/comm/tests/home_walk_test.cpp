@@ -6,8 +6,9 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag, the world map and the beauty hall on their real scenes, the shop on
-// its least form's recruit tab, the sect books on the real sect map),
+// (the bag, the world map, the beauty hall and the arena hub on their real
+// scenes, the shop on its least form's recruit tab, the sect books on the real
+// sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -31,6 +32,8 @@
 #include "MyBagScene.h"
 #include "Page.h"
 #include "PetGroupViewScene.h"
+#include "GetFriendMoney.h"
+#include "PvpScene.h"
 #include "RandomBeauty.h"
 #include "RandomEquipNew.h"
 #include "ShellPanels.h"
@@ -266,6 +269,19 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(groups, nullptr);
             EXPECT_NE(groups->m_pSelGroupSprite, nullptr);
             EXPECT_EQ(history().back(), SCENE_PET_GROUP_VIEW);
+        } else if (row.want.scene == SCENE_PVP) {
+            // The real arena hub, pushed; its opening's queries answered, the friend-assist pay
+            // panel that play's profile extension brings closed by the back key.
+            auto* arena = screen.currentScene<PvpScene>(SCENE_PVP);
+            ASSERT_NE(arena, nullptr);
+            EXPECT_EQ(history().back(), SCENE_PVP);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick(2);
+            EXPECT_EQ(arena->m_pWaitingDialog, nullptr);
+            EXPECT_TRUE(arena->hasPopComponent(arena->m_pFriendMoneyPanel));
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+            EXPECT_EQ(arena->getPopComponentsCount(), 0);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

@@ -455,9 +455,9 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             {11032, 17, 0, SCENE_PVP, 1, 0, 0, true},          {11033, 17, 0, ESceneIndex(20094), 1, 0, 0, false},
             {11041, 17, 0, ESceneIndex(20083), 0, 0, 0, true}, {11042, 17, 0, SCENE_BEAUTY, 32, 0, 0, true},
         };
-        // Placeholders stand in for the home, the adventure hub and the equipment pool
-        // in these rows, so their parameters are read.
-        for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL}) {
+        // Placeholders stand in for the home, the adventure hub, the equipment pool and
+        // the arena hub in these rows, so their parameters are read.
+        for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL, SCENE_PVP}) {
             SceneRegistry::registerScene(built, {});
             SceneManager::getInstance()->clearScene(built);
         }

@@ -1,0 +1,125 @@
+#include "CJiebiaoAddFightPanel.h"
+
+#include <string>
+
+#include "ArenaMsg.h"
+#include "CSprite.h"
+#include "CommData.h"
+#include "CommandTable.h"
+#include "CommonUtils.h"
+#include "ConfigManager.h"
+#include "ORVLDef.h"
+#include "PanelLayout.h"
+#include "SceneBase.h"
+#include "SceneRequest.h"
+#include "StringItem.h"
+#include "TextUtil.h"
+
+namespace tessel {
+
+namespace {
+const char* const kDrumNote = "仅劫镖有效，刷新劫镖战鼓重置";
+const char* const kDrumFreeBefore = "[守城权]免费鼓舞剩余次数";
+const char* const kDrumFreeAfter = "次  属性+";
+const char* const kDrumCostBefore = "      消耗       ";
+const char* const kDrumCostAfter = "  属性+";
+const char* const kDrumPercent = "%";
+
+int32_t addFightConf(SceneBase& scene, const char* key) {
+    return scene.m_pConfigManager != nullptr ? TextUtil::strToInt(scene.m_pConfigManager->getCommConf(key)) : 0;
+}
+} // namespace
+
+CJiebiaoAddFightPanel::CJiebiaoAddFightPanel(CProject* project, SceneBase* owner)
+    : CommonPopPanel(owner), m_pScene(owner) {
+    setProject(project);
+    // A copy of its own: the buttons' looks and callbacks are this panel's.
+    loadMapScene(kStudioScene, true);
+    CABase* priceBase = panelLayoutBase(*this, kStudioScene, 0, kPriceBase);
+    m_pNoteText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kNoteBase), kDrumNote);
+    m_pPriceText = newNormalKeyString(priceBase, "");
+    for (StringItem* line : {m_pNoteText, m_pPriceText}) {
+        line->setAlign(1);
+        line->setFocusable(false);
+        append(line);
+    }
+    m_pPriceIcon = copyProjectSprite(project, kIconObject);
+    if (m_pPriceIcon != nullptr) {
+        if (priceBase != nullptr)
+            m_pPriceIcon->setPosition(priceBase->getX() + kIconOffsetX, priceBase->getY());
+        m_pPriceIcon->setFocusable(false);
+        append(m_pPriceIcon);
+    }
+    auto button = [this](int id, SEL_ItemActionCallback callback) {
+        CABase* sprite = panelSceneSprite(*this, kStudioScene, id);
+        if (sprite != nullptr)
+            sprite->registerItemActionCallback(this, callback);
+        return sprite;
+    };
+    m_pCancelBtn = button(kCancelSprite, itemaction_selector(CJiebiaoAddFightPanel::CancelItemAction));
+    m_pBuyBtn = button(kBuySprite, itemaction_selector(CJiebiaoAddFightPanel::BuyItemAction));
+    m_pOkBtn = button(kOkSprite, itemaction_selector(CJiebiaoAddFightPanel::OkItemAction));
+    button(kCloseSprite, itemaction_selector(CJiebiaoAddFightPanel::CancelItemAction));
+}
+
+CJiebiaoAddFightPanel::~CJiebiaoAddFightPanel() {
+    removeAll();
+    delete m_pNoteText;
+    delete m_pPriceText;
+    delete m_pPriceIcon;
+}
+
+void CJiebiaoAddFightPanel::show() {
+    if (m_pScene == nullptr)
+        return;
+    const int32_t free = m_pScene->m_pCommData->m_stProfile.freeBoostCount;
+    const std::string bonus = std::to_string(addFightConf(*m_pScene, ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR) / 100);
+    if (free >= 1) {
+        m_pPriceText->setString(
+            (kDrumFreeBefore + std::to_string(free) + kDrumFreeAfter + bonus + kDrumPercent).c_str());
+    } else {
+        const std::string cost = std::to_string(addFightConf(*m_pScene, ORVLDef::ADD_FIGHTABILITY_ONE_COST));
+        m_pPriceText->setString((kDrumCostBefore + cost + kDrumCostAfter + bonus + kDrumPercent).c_str());
+    }
+    m_pNoteText->setVisible(true);
+    m_pPriceText->setVisible(true);
+    if (m_pPriceIcon != nullptr)
+        m_pPriceIcon->setVisible(free < 1);
+    for (CABase* b : {m_pCancelBtn, m_pBuyBtn})
+        if (b != nullptr)
+            b->setVisible(true);
+    if (m_pOkBtn != nullptr)
+        m_pOkBtn->setVisible(false);
+    showCentredOn(*this, *m_pScene);
+}
+
+void CJiebiaoAddFightPanel::hide() {
+    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
+        removeFromPopups(m_pScene);
+}
+
+bool CJiebiaoAddFightPanel::BuyItemAction(XAPPNode*, XAPPNode*) {
+    hide();
+    if (m_pScene == nullptr)
+        return true;
+    ORVL::TAddRankPkFightingByMoneyParamIn in;
+    in.count = 1;
+    queueSceneRequest(*m_pScene, CMD_ADD_JIE_BIAO_FIGHTING, in, true, true);
+    return true;
+}
+
+bool CJiebiaoAddFightPanel::CancelItemAction(XAPPNode*, XAPPNode*) {
+    hide();
+    return true;
+}
+
+bool CJiebiaoAddFightPanel::OkItemAction(XAPPNode*, XAPPNode*) {
+    hide();
+    return true;
+}
+
+bool CJiebiaoAddFightPanel::execute(int, void*) {
+    return false;
+}
+
+} // namespace tessel

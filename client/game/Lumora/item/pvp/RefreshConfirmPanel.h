@@ -1,0 +1,45 @@
+// RefreshConfirmPanel: the robbery board's free-refresh pop-up on studio scene
+// 248: the tries left on this board and the warning that a refresh starts a new
+// round of robbery. Its refresh button asks the server for a new board (command
+// 62, with the waiting indicator; the reply goes to the scene on screen, the
+// board, which rebuilds itself); its other two buttons close it. The board makes
+// it once and shows it while free refreshes are left. Main thread only.
+#pragma once
+
+#include "CommonPopPanel.h"
+
+namespace tessel {
+
+class SceneBase;
+class StringItem;
+
+class RefreshConfirmPanel : public CommonPopPanel {
+public:
+    static constexpr int kStudioScene = 248;
+    static constexpr int kTriesBase = 0;
+    static constexpr int kWarnBase = 1;
+    // Sprite tags: refresh, and the two that only close.
+    static constexpr int kCloseTag = 1;
+    static constexpr int kRefreshTag = 2;
+    static constexpr int kCancelTag = 3;
+
+    explicit RefreshConfirmPanel(SceneBase* owner);
+    ~RefreshConfirmPanel() override;
+
+    // Fills the texts and stacks the panel centred on the owner; nothing without one.
+    void show();
+    void hide() override;
+    void loadPanelInfo();
+    // Command 62 through the scene host's queue, with the waiting indicator.
+    static void onRequestJuZhen();
+
+    void handle(float dt) override;
+    bool itemAction(Component* source, Component* item) override;
+    bool execute(int message, void* data) override;
+
+    SceneBase* m_pScene;
+    StringItem* m_pTriesLine = nullptr;
+    StringItem* m_pWarnLine = nullptr;
+};
+
+} // namespace tessel
