@@ -1,5 +1,6 @@
 #include "CGroupEventItem.h"
 
+#include "CABase.h"
 #include "CProcessGroupEventPanel.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"

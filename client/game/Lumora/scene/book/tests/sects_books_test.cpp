@@ -237,9 +237,10 @@ TEST_F(SectsBooksTest, TheTutorialStudiesBookFiveAndItsStoryLeadsIntoTheTeamTuto
         }
     {
         SCOPED_TRACE("a study announced outside mode 11 closes without a jump");
-        record().prestige = 100;
+        // Book 2: the fifth cell lies over the first on this unpaged grid and takes its taps.
+        record().prestige = 150;
         ASSERT_NE(rebuildDetail(), nullptr);
-        study(1, 1);
+        study(2, 1);
         ASSERT_TRUE(studyShown());
         tapStudy(StudyEscoDialog::kTagClose);
         EXPECT_FALSE(studyShown());
