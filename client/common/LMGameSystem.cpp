@@ -14,6 +14,7 @@
 #include "ConfigManager.h"
 #include "ActionManager.h"
 #include "BeautyScenes.h"
+#include "BookScenes.h"
 #include "EquipScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
@@ -83,6 +84,7 @@ LMGameSystem::LMGameSystem()
     registerInheritScenes();
     registerShopScenes();
     registerSoulScenes();
+    registerBookScenes();
     registerPvpScenes();
 }
 

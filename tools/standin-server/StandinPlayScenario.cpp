@@ -30,6 +30,7 @@
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
 #include "StandinRobberyPanelsScenario.h"
@@ -351,6 +352,7 @@ ORVL::TConfData playConfData() {
     addPlayForgeBoxingConf(out);
     addPlayTokenConf(out);
     addPlaySoulComposeConf(out);
+    addPlaySectsConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
     addPlayArenaHubConf(out);
@@ -419,6 +421,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayRecruitPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayForgeBoxingPlayer(login);
     addPlayTokenPlayer(login);
+    addPlaySectsPlayer(profile, login);
     addPlayRobberyPanelsPlayer(profile, login);
     addPlayArenaPlayer(profile);
     addPlayArenaHubPlayer(profile);
@@ -796,6 +799,10 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The token making's, the recipes' and the one-key compose's.
     for (const ScenarioEntry& e : playSoulComposeReplies())
+        out.push_back(e);
+    // The sects' and books': gifts by sect and count, studies, cultivations by book,
+    // innate skills by general and skill, sect events by event, option and sect.
+    for (const ScenarioEntry& e : playSectsReplies(conf, game.loginData))
         out.push_back(e);
     // The robbery board's pop-ups': a fight with a friend's help, the friend-assist pay, an extra try, a war drum.
     for (const ScenarioEntry& e : playRobberyPanelReplies(game.profile.profileDb, game.loginData))

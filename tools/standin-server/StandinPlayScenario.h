@@ -83,7 +83,8 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
 // The default configuration with the campaign above (maps 5 and 7 keep the names
 // "落霞镇" and "青城山"), every open level the home reads at 40 or below in the
 // shared and every zone's settings, a mystery-shop interval of an hour and the
-// tournament entry shown for 86400 seconds after its start.
+// tournament entry shown for 86400 seconds after its start; the sect table with
+// its gifts, prestige rows, books and events (StandinSectsScenario.h).
 ORVL::TConfData playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
@@ -93,7 +94,8 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // hero stage 5, never charged, and the seven-day tasks begun the day before the server time with one claimable;
 // the cultivation's items and two generals outside the teams (StandinCultivationScenario.h); the recruit draw's
 // items and lottery entries (StandinRecruitScenario.h); the forging materials and four generals owning forgeable
-// pieces (StandinForgeBoxingScenario.h); the robbery
+// pieces (StandinForgeBoxingScenario.h); the sects' records, pills, gift items and
+// two pending sect events (StandinSectsScenario.h); the robbery
 // tokens and free war drums (StandinRobberyPanelsScenario.h); the arena hub's
 // wage, season and last record inside a band of the season whose award waits
 // (StandinArenaHubScenario.h).
@@ -178,7 +180,10 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // StandinMeetBeautyScenario.h, StandinBeautyInteractScenario.h,
 // StandinBeautyGamesScenario.h).
 // The token making (13), the open recipe's compose (14, keyed by its target) and
-// the one-key compose (175) (StandinSoulComposeScenario.h).
+// the one-key compose (175) (StandinSoulComposeScenario.h). The sects and books
+// (StandinSectsScenario.h): gifts (20) keyed by sect and count, the study (21),
+// cultivations (22) keyed by book, innate skills (87) keyed by general and skill,
+// sect events (136) keyed by event, option type and sect.
 // The robbery board's (StandinArenaScenario.h):
 // the board query (61) and both refreshes (62, 63) with play's board, and a won
 // fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):

@@ -18,6 +18,7 @@
 
 #include "CampaignMsg.h"
 #include "CommData.h"
+#include "EventMsg.h"
 #include "ConfBuilder.h"
 #include "ConfigManager.h"
 #include "EquipmentMsg.h"
@@ -55,6 +56,7 @@
 #include "StandinScenarioWriter.h"
 #include "StandinTeamGroupScenario.h"
 #include "TextUtil.h"
+#include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
 #include "StandinServer.h"
@@ -484,6 +486,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedChnlPoints;
     std::set<std::pair<uint32_t, int32_t>> keyedInteract;
     std::set<int32_t> keyedForges;
+    std::set<std::pair<int32_t, int32_t>> keyedGifts;
+    std::set<int32_t> keyedBooks;
+    std::set<std::pair<int32_t, int32_t>> keyedSkills;
+    std::set<std::vector<int32_t>> keyedEvents;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
         if (e.cycle)
@@ -610,6 +616,37 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TComposeTargetSoulParamIn compose;
                 compose.generalId = mapId;
                 request = taf::jceBytes(compose);
+            } else if (e.cmd == 20) {
+                // The sects' gifts, by sect and count (tags 1 and 3).
+                ASSERT_EQ(2u, e.key.size());
+                ORVL::TUpgradePrestigeExpParamIn gift;
+                gift.sectId = mapId;
+                gift.count = std::stoi(e.key.at(3));
+                keyedGifts.insert({gift.sectId, gift.count});
+                request = taf::jceBytes(gift);
+            } else if (e.cmd == 22) {
+                // The books' cultivation, by book (tag 2).
+                ASSERT_EQ(1u, e.key.size());
+                ORVL::TUpgradeEscotericaLvlParamIn up;
+                up.bookId = std::stoi(e.key.at(2));
+                keyedBooks.insert(up.bookId);
+                request = taf::jceBytes(up);
+            } else if (e.cmd == 87) {
+                // The innate skills, by general and skill (tags 1 and 2), or by general alone.
+                ORVL::TUpgradeSkillParamIn up;
+                up.generalId = static_cast<int16_t>(mapId);
+                up.skillId = e.key.count(2) ? std::stoi(e.key.at(2)) : 0;
+                keyedSkills.insert({mapId, up.skillId});
+                request = taf::jceBytes(up);
+            } else if (e.cmd == 136) {
+                // The sect events, by event, option type and sect (tags 1 to 3).
+                ASSERT_EQ(3u, e.key.size());
+                ORVL::TTriggerEventParamIn answer;
+                answer.eventId = mapId;
+                answer.eventType = std::stoi(e.key.at(2));
+                answer.sectId = std::stoi(e.key.at(3));
+                keyedEvents.insert({answer.eventId, answer.eventType, answer.sectId});
+                request = taf::jceBytes(answer);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -635,9 +672,32 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
-                                     13,  175,
+                                     13,  175, 21,
                                      118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110}),
               cmds);
+    std::set<std::pair<int32_t, int32_t>> gifts;
+    std::set<int32_t> books;
+    std::set<std::vector<int32_t>> events;
+    const ORVL::TConfData sectsConf = standin::playConfData();
+    for (int32_t sect = standin::kPlayFirstSect; sect <= standin::kPlayLastSect; ++sect) {
+        gifts.insert({sect, 1});
+        gifts.insert({sect, 10});
+        for (int32_t book : standin::playSectBooks(sect))
+            books.insert(book);
+        for (const ORVL::TTriggerEventItem& option : sectsConf.triggerEventItems.at(sect))
+            events.insert({option.eventId, option.eventType, sect});
+    }
+    EXPECT_EQ(gifts, keyedGifts) << "gifts of one and ten to every sect";
+    EXPECT_EQ(books, keyedBooks) << "a cultivation of every book of the sects";
+    EXPECT_EQ(events, keyedEvents) << "every option of both events in every sect";
+    std::set<std::pair<int32_t, int32_t>> skills;
+    const ORVL::TLoginDataOut sectsPlayer = standin::playEnterGameReply().loginData;
+    for (const ORVL::TTeamGeneralDb& slot : sectsPlayer.team) {
+        skills.insert({slot.generalId, 0});
+        for (int16_t skill : sectsPlayer.generals.at(slot.generalId).general.skills)
+            skills.insert({slot.generalId, skill});
+    }
+    EXPECT_EQ(skills, keyedSkills) << "every innate skill of the team's generals, and each general's other skills";
     std::set<int32_t> forgeable;
     for (const auto& pieces : standin::kPlayForgePieces)
         forgeable.insert(std::begin(pieces), std::end(pieces));
@@ -2354,6 +2414,152 @@ TEST(StandinSoulComposeScenario, PlayHoldsTwoRecipesAndAnswersTheComposes) {
 
     ASSERT_TRUE(s.take(91, r));
     EXPECT_EQ(0, r.status);
+}
+
+// "play"'s sects and books: sects 101 to 111 named, each with a priced gift item
+// of an item value, four ascending prestige rows naming its four books, every
+// book with three levels, skills and cultivation rows, the two pending events
+// described with two and three options; the pill and its sale row; the player's
+// two sect records (one newly gained, below its first row; the other past three
+// rows with the third row's book still to learn), pills and gift items; and the
+// code-0 answers of the gift (20), the study (21), the cultivation (22), the
+// innate skill (87) and the sect events (136) by their requests' fields.
+TEST(StandinSectsScenario, PlayHoldsTheSectsBooksAndEventsAndAnswersTheirCommands) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    tessel::CommData data;
+    data.m_stConfData = standin::playConfData();
+    data.m_stLoginData = game.loginData;
+    data.m_nZoneId = 1;
+    const ORVL::TConfData& conf = data.m_stConfData;
+    const ORVL::TLoginDataOut& login = data.m_stLoginData;
+
+    ASSERT_EQ(11u, conf.sects.size());
+    for (const ORVL::TSectsCF& sect : conf.sects) {
+        SCOPED_TRACE(sect.id);
+        EXPECT_FALSE(sect.name.empty());
+        EXPECT_GT(sect.param3, 0) << "prestige a gift";
+        ORVL::TItemInfoCF gift;
+        ASSERT_EQ(1, data.getItemInbfoCF(sect.param2, gift));
+        EXPECT_GT(gift.yuanBaoPrice, 0);
+        EXPECT_GT(gift.param18, 0);
+        const auto& rows = conf.prestigeLvlsBySect.at(sect.id);
+        ASSERT_EQ(4u, rows.size());
+        const std::vector<int32_t> books = standin::playSectBooks(sect.id);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (k > 0)
+                EXPECT_GT(rows[k].prestigeNeed, rows[k - 1].prestigeNeed);
+            EXPECT_EQ(books[k], rows[k].bookId);
+            ORVL::TEscotericaCF row;
+            ASSERT_EQ(1, data.getEscotericaCF(books[k], row)) << books[k];
+            for (int32_t level = 1; level <= standin::kPlayBookLevels; ++level) {
+                ORVL::TEscotericaLvlCF lvl;
+                ASSERT_EQ(1, data.getEscotericaLvlCF(books[k], level, lvl)) << books[k] << "/" << level;
+                EXPECT_EQ(1u, conf.skills.count(lvl.skillId)) << lvl.skillId;
+                EXPECT_EQ(1u, conf.skillLvls.count(lvl.skillId)) << lvl.skillId;
+            }
+        }
+        for (int32_t event : game.profile.profileDb.triggerEvent.pendingEvents) {
+            const auto& events = conf.triggerEvents.at(sect.id);
+            EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                    [&](const ORVL::TTriggerEventCF& e) { return e.eventId == event; }))
+                << event;
+        }
+        std::map<int32_t, int> options;
+        for (const ORVL::TTriggerEventItem& o : conf.triggerEventItems.at(sect.id))
+            ++options[o.eventId];
+        EXPECT_EQ((std::map<int32_t, int>{{standin::kPlayFirstEvent, 2}, {standin::kPlaySecondEvent, 3}}), options);
+    }
+    EXPECT_EQ(standin::kPlayPillSale, data.getSaleId(standin::kPlayPillItem, 1));
+    EXPECT_EQ(standin::kPlayPillPrice, data.getSalePrice(standin::kPlayPillSale, 1));
+
+    EXPECT_EQ((std::vector<int32_t>{standin::kPlayFirstEvent, standin::kPlaySecondEvent}),
+              game.profile.profileDb.triggerEvent.pendingEvents);
+    ASSERT_EQ(2u, login.prestiges.size());
+    const ORVL::TPrestigeInfo& gained = login.prestiges.at(standin::kPlayNewSect);
+    EXPECT_EQ(1, gained.auxValue);
+    EXPECT_TRUE(gained.books.empty());
+    ORVL::TPrestigeLvlCF row;
+    EXPECT_EQ(-1, data.getPrestigeLvl(standin::kPlayNewSect, gained.prestige, row)) << "below its first row";
+    const ORVL::TPrestigeInfo& held = login.prestiges.at(standin::kPlayBookSect);
+    EXPECT_EQ(2, data.getPrestigeLvl(standin::kPlayBookSect, held.prestige, row));
+    EXPECT_EQ(standin::kPlayLearnableBook, row.bookId);
+    for (const ORVL::TEscotericaLvl& book : held.books)
+        EXPECT_NE(standin::kPlayLearnableBook, book.bookId) << "still to learn";
+    EXPECT_EQ(standin::kPlayPillCount, login.items.at(standin::kPlayPillItem));
+    EXPECT_EQ(standin::kPlayGiftCount, login.items.at(conf.sects[0].param2));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    {
+        SCOPED_TRACE("a gift of one to sect 101: its prestige plus one gift's, the gift item spent");
+        ORVL::TUpgradePrestigeExpParamIn in;
+        in.sectId = standin::kPlayBookSect;
+        in.count = 1;
+        const std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(20, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TUpgradePrestigeExpParamOut>(r.data);
+        EXPECT_EQ(standin::kPlaySectPrestige + standin::kPlayGiftPrestige, out.result);
+        ASSERT_EQ(1u, out.itemChanges.size());
+        EXPECT_EQ(standin::kPlayGiftCount - 1, out.itemChanges[0].newCount);
+    }
+    ASSERT_TRUE(s.take(21, r));
+    EXPECT_EQ(0, r.status);
+    {
+        SCOPED_TRACE("a cultivation of the idle book: the next level, a success");
+        ORVL::TUpgradeEscotericaLvlParamIn in;
+        in.bookId = standin::kPlayIdleBook;
+        const std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(22, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TUpgradeEscotericaLvlParamOut>(r.data);
+        EXPECT_EQ(3, out.newLevel);
+        EXPECT_NE(0, out.levelFlag);
+    }
+    {
+        SCOPED_TRACE("an innate skill: its own one level up; another skill fails with more insight");
+        const ORVL::TGeneralInfo& general = login.generals.at(login.team[1].generalId);
+        ASSERT_FALSE(general.general.skills.empty());
+        ORVL::TUpgradeSkillParamIn in;
+        in.generalId = general.general.petId;
+        in.skillId = general.general.skills[0];
+        std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(87, "", &request, r));
+        auto out = decoded<ORVL::TUpgradeSkillParamOut>(r.data);
+        EXPECT_EQ(1, out.success);
+        EXPECT_EQ(general.general.petId, out.general.general.petId);
+        EXPECT_EQ(general.general.skills[0] + 100, out.general.general.skills[0]);
+        in.skillId = 9999;
+        request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(87, "", &request, r));
+        out = decoded<ORVL::TUpgradeSkillParamOut>(r.data);
+        EXPECT_EQ(0, out.success);
+        EXPECT_GT(out.insight, 0);
+        EXPECT_EQ(general.general.skills, out.general.general.skills);
+    }
+    {
+        SCOPED_TRACE("the events: the first's help leaves the second, whose last option leaves none");
+        ORVL::TTriggerEventParamIn in;
+        in.eventId = standin::kPlayFirstEvent;
+        in.eventType = 1;
+        in.sectId = standin::kPlayBookSect;
+        std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(136, "", &request, r));
+        EXPECT_EQ(0, r.status);
+        auto out = decoded<ORVL::TTriggerEventParamOut>(r.data);
+        EXPECT_EQ(std::vector<int32_t>{standin::kPlaySecondEvent}, out.pendingEvents);
+        ASSERT_EQ(1u, out.awards.size());
+        EXPECT_EQ(20, out.awards[0].type);
+        EXPECT_EQ(standin::kPlayBookSect, out.awards[0].id);
+        in.eventId = standin::kPlaySecondEvent;
+        in.eventType = 2;
+        request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(136, "", &request, r));
+        out = decoded<ORVL::TTriggerEventParamOut>(r.data);
+        EXPECT_TRUE(out.pendingEvents.empty());
+    }
 }
 
 // play's games: the drinking beauty with a cup limit and the quiz beauty, both

@@ -105,10 +105,21 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"recipe scene", 127, {2, 5, 8, 12, 13, 14, 15}},
         {"one-key compose panel", 391, {1, 3, 4}},
         {"one-key result panel", 394, {1}},
+        {"sect map", 130, {2, 3}},
+        {"result panel", 141, {0, 2}},
+        {"sect detail", 133, {2, 3, 4, 7, 9, 10, 11, 12}},
+        {"sect books tab", 135, {0}},
+        {"study dialog", 16, {0, 1, 3}},
+        {"cultivation", 140, {2, 5, 6}},
+        {"my books", 138, {1}},
+        {"my books cell", 139, {0}},
+        {"sect event panel", 341, {1}},
+        {"sect event option", 342, {0}},
+        {"sect event invitation", 343, {1, 5, 6}},
         {"courtyard", 172, {1, 2, 3}},
         {"courtyard level-up notice", 175, {1, 2}},
         {"courtyard not-open notice", 177, {1, 2}},
-        {"robbery board", 215, {0, 2, 4, 5, 7, 9}},
+        {"robbery board", 215, {0, 2, 4, 6, 7, 9}},
         {"robbery fight confirm", 218, {1, 2, 3}},
         {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
         {"new-season notice", 486, {0, 8}},
@@ -127,9 +138,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         EXPECT_EQ(firstLooks.size(), s.buttons.size()) << "two buttons read alike";
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
-    // the general panel's cultivate, change and take-down, the two boxings and the
-    // robbery rules.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1310}) {
+    // the general panel's cultivate, change and take-down, the two boxings, the
+    // sect map's fight entry, the book cells' learn states and the robbery rules,
+    // each of which takes the tap.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }

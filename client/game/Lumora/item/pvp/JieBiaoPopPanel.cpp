@@ -162,7 +162,7 @@ bool JieBiaoPopPanel::itemAction(Component* source, Component* item) {
     auto* sprite = dynamic_cast<CSprite*>(source);
     if (sprite == nullptr)
         return true;
-    switch (sprite->getIntValue(0)) {
+    switch (sprite->m_nType) {
     case kHelpTag:
         if (JieBiaoOwner* board = confirmBoard(m_pScene, "the friend-help panel"))
             board->showHelpFriend();

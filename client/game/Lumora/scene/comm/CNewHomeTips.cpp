@@ -3,7 +3,7 @@
 // compensation and the tournament tip.
 #include "CNewHomeScene.h"
 
-#include "BookLeast.h"
+#include "BookScene.h"
 #include "CAction.h"
 #include "CCollectionWin.h"
 #include "CHomeMorePanel.h"

@@ -579,8 +579,11 @@ void PetMainScene::doBookSkillAction(int index, bool isOwnHero) {
 }
 
 void PetMainScene::showNoGeneralDialog() {
-    if (m_pNoGeneralPanel == nullptr)
+    if (m_pNoGeneralPanel == nullptr) {
         m_pNoGeneralPanel = new UpgradeResultPanel(this);
+        // Its two buttons come here (noGeneralAction), which closes it.
+        m_pNoGeneralPanel->setActionListener(this);
+    }
     m_pNoGeneralPanel->show(kTextNoGeneralTitle, kTextNoGeneralBody);
 }
 

@@ -377,7 +377,7 @@ bool JieBiaoScene::itemAction(Component* source, Component* item) {
     auto* sprite = dynamic_cast<CSprite*>(source);
     if (sprite == nullptr || item == nullptr || typeid(*item) != typeid(JieBiaoScene))
         return false;
-    switch (sprite->getIntValue(0)) {
+    switch (sprite->m_nType) {
     case kTagHub:
         SceneManager::getInstance()->showScene(SCENE_PVP, nullptr, true);
         return true;

@@ -8,6 +8,7 @@
 #include "CAction.h"
 #include "OneSkill.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 
 using namespace tessel;
 
@@ -15,6 +16,8 @@ namespace pettest {
 namespace {
 
 TEST_F(PetScreen, TheSkillListShowsLearnedAndLockedSkillsAndItsButtonsOpenTheUpgradeOrClose) {
+    // The upgrade scene stays its placeholder here, so the parameters it gets are read.
+    SceneRegistry::registerScene(SCENE_BOOK_UPGRADE, {});
     AllSkillPanel* panel = new AllSkillPanel(host);
     host->addToRecycleList(panel);
     ASSERT_EQ(panel->m_vSkillItems.size(), 4u);

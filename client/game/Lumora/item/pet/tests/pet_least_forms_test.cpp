@@ -1,6 +1,5 @@
 // What the formation builds on: the information rows on their studio scenes
-// passing their sprites' taps to the listener, and the least result pop-up's
-// two controls reporting to the owner with the panel as item.
+// passing their sprites' taps to the listener.
 #include "scene_base_fixture.h"
 
 #include <functional>
@@ -9,7 +8,6 @@
 
 #include "CScene.h"
 #include "PetInfoRows.h"
-#include "UpgradeResultPanel.h"
 
 using namespace tessel;
 
@@ -75,28 +73,6 @@ TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTaps
             EXPECT_EQ(owner->pairs[tag].second, row.get()) << "the row is the item";
         }
     }
-}
-
-TEST_F(PetLeastFormsTest, TheResultPopUpsTwoControlsReportToTheOwnerWithThePanelAsItem) {
-    UpgradeResultPanel panel(owner);
-    ASSERT_EQ(panel.m_vButtons.size(), 2u);
-    panel.show("当前无镖师可上阵", "快前往将录中招募镖师");
-    ASSERT_TRUE(panel.isOpen());
-    EXPECT_EQ(panel.m_vCalls, std::vector<std::string>{"show(当前无镖师可上阵, 快前往将录中招募镖师)"});
-    auto* scene141 = dynamic_cast<CScene*>(project->GetObject(UpgradeResultPanel::kStudioScene, TYPE_SCENE));
-    ASSERT_NE(scene141, nullptr);
-    for (size_t i = 0; i < 2; ++i) {
-        CSprite* button = panel.m_vButtons[i];
-        EXPECT_EQ(button->m_nType, scene141->GetSprite(i == 0 ? 0 : 2)->m_nType) << "tags 0 and 2";
-        tap(panel.getX(), panel.getY(), button);
-        EXPECT_TRUE(panel.isOpen()) << "a control leaves the box to its owner";
-    }
-    ASSERT_EQ(owner->pairs.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(owner->pairs[i].first, panel.m_vButtons[i]);
-        EXPECT_EQ(owner->pairs[i].second, &panel);
-    }
-    panel.hide();
 }
 
 } // namespace

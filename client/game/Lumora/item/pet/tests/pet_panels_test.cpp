@@ -232,6 +232,8 @@ TEST_F(PetScreen, ThePrestigeTabShowsTheBonusOfThePrestigeRow) {
 }
 
 TEST_F(PetScreen, BelowTheFirstRowTheSectButtonStillOpensTheSect) {
+    // The sect detail stays a placeholder: the switch to it is read from it.
+    SceneRegistry::registerScene(SCENE_GROUP_DETAIL, {});
     auto* tab = new PetOptAbilityExt(host, false);
     host->append(tab); // the host owns it from here
     data->m_stLoginData.prestiges[kSect].prestige = 10;

@@ -276,9 +276,9 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         EXPECT_TRUE(s->m_bDrunkBonus);
         EXPECT_EQ(s->m_nFavour, G::kDrinkerMax);
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
-        EXPECT_TRUE(s->m_pFullFavourPanel->isOpen());
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sTitle, "酒仙对你好感度已满");
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sText, "可前往与其缠绵");
+        EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel));
+        EXPECT_EQ(panelTitle(s->m_pFullFavourPanel), "酒仙对你好感度已满");
+        EXPECT_EQ(panelText(s->m_pFullFavourPanel), "可前往与其缠绵");
         EXPECT_FALSE(s->m_pFullFavourPanel->m_bTouchOutHide);
         EXPECT_EQ(s->m_pFavourBar->m_llCurVal, G::kDrinkerMax);
         tickFor(2900);
@@ -287,7 +287,7 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         EXPECT_EQ(toastText(), "酒仙对你的好感度增加60");
         Toast::hide();
         tapPanelButton(s->m_pFullFavourPanel, 1);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
     }
     {
         SCOPED_TRACE("30 to 90: one toast of 60, no pop-up, nothing 3 s later");
@@ -298,7 +298,7 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         ASSERT_TRUE(replayEnds(s));
         EXPECT_EQ(toastText(), "酒仙对你的好感度增加60");
         EXPECT_FALSE(s->m_bDrunkBonus);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         Toast::hide();
         tickFor(3200);
         EXPECT_EQ(toastText(), "");
@@ -314,7 +314,7 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         ASSERT_TRUE(answered(standin::kCmdDrink, 3));
         ASSERT_TRUE(replayEnds(s));
         EXPECT_EQ(toastText(), "");
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         EXPECT_EQ(bubbleText(s), "咱两真是心有灵犀，都喝一杯！");
         data->m_stConfData.beauties[G::kDrinker].favourNeeded = G::kDrinkerMax;
     }
@@ -356,17 +356,17 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         DrinkScene* s = show(BeautyPlayer::kReady);
         tapSprite(s, DrinkScene::kGestureTwoSprite);
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
-        EXPECT_TRUE(s->m_pFullFavourPanel->isOpen());
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sTitle,
+        EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel));
+        EXPECT_EQ(panelTitle(s->m_pFullFavourPanel),
                   data->m_stConfData.beauties.at(BeautyPlayer::kReady).name + "对你好感度已满");
         EXPECT_EQ(requestsOf(standin::kCmdDrink).size(), sends);
         tapPanelButton(s->m_pFullFavourPanel, 1);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         EXPECT_EQ(drink(), s);
         tapSprite(s, DrinkScene::kGestureZeroSprite);
-        EXPECT_TRUE(s->m_pFullFavourPanel->isOpen()) << "shown again on the next tap";
+        EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel)) << "shown again on the next tap";
         tapPanelButton(s->m_pFullFavourPanel, 0);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         ASSERT_NE(placeholder(), nullptr) << "back to the scene before";
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
         EXPECT_EQ(requestsOf(standin::kCmdDrink).size(), sends);
@@ -379,25 +379,25 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         DrinkScene* s = show(BeautyPlayer::kOverFull);
         tapSprite(s, DrinkScene::kGestureZeroSprite);
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sText, "可前往将其招募");
+        EXPECT_EQ(panelText(s->m_pFullFavourPanel), "可前往将其招募");
         screen.root()->m_nSdkPlatformId = saved;
         tapPanelButton(s->m_pFullFavourPanel, 1);
         tapSprite(s, DrinkScene::kGestureZeroSprite);
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sText, "可前往与其缠绵");
+        EXPECT_EQ(panelText(s->m_pFullFavourPanel), "可前往与其缠绵");
         tapPanelButton(s->m_pFullFavourPanel, 1);
     }
     {
         SCOPED_TRACE("a beauty without a favour entry after one at her maximum: her favour counts as 0");
         DrinkScene* s = show(BeautyPlayer::kOverFull);
         tapSprite(s, DrinkScene::kGestureZeroSprite);
-        ASSERT_TRUE(s->m_pFullFavourPanel->isOpen());
+        ASSERT_TRUE(panelOpen(s->m_pFullFavourPanel));
         tapPanelButton(s->m_pFullFavourPanel, 1);
         resetDrinker();
         data->m_stProfile.beautyFavors.erase(G::kDrinker);
         s = show(G::kDrinker);
         ASSERT_TRUE(throwWith(s, DrinkScene::kGestureZeroSprite,
                               standin::drinkReply(0, 10, after(G::kDrinker, 10, 1, 3))));
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen()) << "the throw went";
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel)) << "the throw went";
         ASSERT_TRUE(replayEnds(s));
         EXPECT_EQ(toastText(), "酒仙对你的好感度增加10");
         Toast::hide();

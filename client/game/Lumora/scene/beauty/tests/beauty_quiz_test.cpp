@@ -225,7 +225,7 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         Toast::hide();
         tickFor(3200);
         EXPECT_EQ(toastText(), "");
-        EXPECT_TRUE(s->m_pFullFavourPanel == nullptr || !s->m_pFullFavourPanel->isOpen());
+        EXPECT_TRUE(s->m_pFullFavourPanel == nullptr || !panelOpen(s->m_pFullFavourPanel));
     }
     {
         SCOPED_TRACE("an answer reaching the maximum: the pop-up after the toast");
@@ -236,11 +236,11 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         EXPECT_EQ(toastText(), "才女对你的好感度增加20");
         Toast::hide();
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
-        EXPECT_TRUE(s->m_pFullFavourPanel->isOpen());
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sTitle, "才女对你好感度已满");
-        EXPECT_EQ(s->m_pFullFavourPanel->m_sText, "可前往与其缠绵");
+        EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel));
+        EXPECT_EQ(panelTitle(s->m_pFullFavourPanel), "才女对你好感度已满");
+        EXPECT_EQ(panelText(s->m_pFullFavourPanel), "可前往与其缠绵");
         tapPanelButton(s->m_pFullFavourPanel, 1);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
     }
     {
         SCOPED_TRACE("full favour: a tap opens the pop-up and sends nothing; button 2 hides it, button 0 goes back");
@@ -248,14 +248,14 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         screen.tick(52);
         const size_t sent = requestsOf(standin::kCmdAnswer).size();
         tapAnswer(s, 1);
-        EXPECT_TRUE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel));
         EXPECT_EQ(requestsOf(standin::kCmdAnswer).size(), sent);
         tapPanelButton(s->m_pFullFavourPanel, 1);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         EXPECT_EQ(quiz(), s);
         tapAnswer(s, 3);
         tapPanelButton(s->m_pFullFavourPanel, 0);
-        EXPECT_FALSE(s->m_pFullFavourPanel->isOpen());
+        EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
         EXPECT_EQ(requestsOf(standin::kCmdAnswer).size(), sent);

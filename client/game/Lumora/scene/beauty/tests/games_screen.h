@@ -13,9 +13,11 @@
 #include "BeautyGamesPlayer.h"
 #include "CAction.h"
 #include "CProject.h"
+#include "CScene.h"
 #include "ChatPaoPao.h"
 #include "DrinkScene.h"
 #include "StandinBeautyGamesScenario.h"
+#include "StringItem.h"
 #include "StudioFormat.h"
 #include "TextItem.h"
 #include "UpgradeResultPanel.h"
@@ -104,11 +106,39 @@ protected:
     static std::string tag(int size, int64_t colour) {
         return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\" /]";
     }
-    // Taps a control of the favour-full pop-up where it shows.
+    // The favour-full pop-up is up on its owner's pop-ups.
+    static bool panelOpen(UpgradeResultPanel* panel) {
+        return panel != nullptr && panel->m_pOwner != nullptr && panel->m_pOwner->hasPopComponent(panel);
+    }
+    // A label's text as written: a rich text keeps each markup run in a child label.
+    static std::string labelText(StringItem* label) {
+        if (label == nullptr)
+            return std::string();
+        if (label->getString() != nullptr)
+            return label->getString();
+        std::string joined;
+        for (int i = 0; i < label->getComponentsCount(); ++i)
+            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
+                joined += labelText(run);
+        return joined;
+    }
+    // The pop-up's first line without the white tag it leads with, and its second line.
+    static std::string panelTitle(UpgradeResultPanel* panel) {
+        const std::string lead = tag(UpgradeResultPanel::kFontSize, UpgradeResultPanel::kWhite);
+        std::string line = panel != nullptr ? labelText(panel->m_pNameText) : std::string();
+        return line.compare(0, lead.size(), lead) == 0 ? line.substr(lead.size()) : "(no white lead) " + line;
+    }
+    static std::string panelText(UpgradeResultPanel* panel) {
+        return panel != nullptr ? labelText(panel->m_pResultText) : std::string();
+    }
+    // Taps a control of the favour-full pop-up where it shows: 0 the confirm sprite, 1 the close sprite.
     void tapPanelButton(UpgradeResultPanel* panel, size_t n) {
         ASSERT_NE(panel, nullptr);
-        ASSERT_LT(n, panel->m_vButtons.size());
-        tapComponent(panel->m_vButtons[n], panel->getX(), panel->getY());
+        ASSERT_NE(panel->getScene(), nullptr);
+        CABase* button = panel->getScene()->GetSprite(n == 0 ? UpgradeResultPanel::kConfirmSprite
+                                                             : UpgradeResultPanel::kCloseSprite);
+        ASSERT_NE(button, nullptr);
+        tapComponent(button, panel->getX(), panel->getY());
     }
 
     CProject* project = nullptr;

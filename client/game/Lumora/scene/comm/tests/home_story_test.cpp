@@ -12,7 +12,6 @@
 #include "SceneRegistry.h"
 
 #include "BeautyMsg.h"
-#include "BookLeast.h"
 #include "CCollectionWin.h"
 #include "CommonGoToTipPanel.h"
 #include "SocialLeast.h"
@@ -25,12 +24,14 @@ namespace {
 
 class HomeStoryTest : public HomeScreenTest {
 protected:
-    // The beauty hall keeps its placeholder in this process: the rows read the
-    // parameters it was shown with, and the hall's own tests check the real scene.
+    // The beauty hall and the sect map keep their placeholders in this process: the
+    // rows read the parameters they were shown with, and their own tests check the
+    // real scenes. So do the tutorials the story ends open, which their own tests check.
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
-        // The team management tutorial too: its own tests check the real scene.
+        SceneRegistry::registerScene(SCENE_BOOK, {});
+        SceneRegistry::registerScene(SCENE_PVP_GUIDE, {});
         SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
     }
     void own(int16_t beautyId, int16_t state) {
@@ -106,7 +107,9 @@ TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
     sect.id = 100;
     data()->m_stConfData.sects = {sect};
     data()->m_stLoginData.prestiges[100] = ORVL::TPrestigeInfo();
-    LeastCheck::set("BookScene::isNewSects", 1);
+    // No book to learn anywhere: only the new marks can light it.
+    data()->m_stConfData.prestigeLvlsBySect.clear();
+    data()->m_mapNewSects = {{100, 1}, {101, 1}};
     EXPECT_EQ(h->checkGroupSectNeedTip(), 0);
     data()->m_stConfData.sects[0].id = 101;
     data()->m_stLoginData.prestiges[101] = ORVL::TPrestigeInfo();

@@ -7,7 +7,8 @@
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
 // (the bag, the world map, the beauty hall and the arena hub on their real
-// scenes, the shop on its least form's recruit tab),
+// scenes, the shop on its least form's recruit tab, the sect books on the real
+// sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -19,6 +20,7 @@
 
 #include "BaseList.h"
 #include "BeautyScene.h"
+#include "BookScene.h"
 #include "CCollectionWin.h"
 #include "CElitePveLoadScene.h"
 #include "CHomeMorePanel.h"
@@ -36,6 +38,7 @@
 #include "RandomEquipNew.h"
 #include "ShellPanels.h"
 #include "RandomGeneralNew.h"
+#include "SectMap.h"
 #include "ShopScene.h"
 #include "SocialLeast.h"
 #include "SymposiumLeast.h"
@@ -252,6 +255,14 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(interact->m_nBeautyId, row.want.arg);
             EXPECT_EQ(data()->m_nPendingBeautyId, row.want.arg);
             EXPECT_EQ(history().back(), SCENE_INTERACT);
+        } else if (row.want.scene == SCENE_BOOK) {
+            // The real sect map, pushed: a cell for each sect of play's prestige records.
+            auto* sects = screen.currentScene<BookScene>(SCENE_BOOK);
+            ASSERT_NE(sects, nullptr);
+            ASSERT_NE(sects->m_pSectMap, nullptr);
+            EXPECT_EQ(sects->m_pSectMap->getListSize(), static_cast<int>(data()->m_stLoginData.prestiges.size()));
+            EXPECT_GT(sects->m_pSectMap->getListSize(), 0);
+            EXPECT_EQ(history().back(), SCENE_BOOK);
         } else if (row.want.scene == SCENE_PET_GROUP_VIEW) {
             // The real groups view, pushed on the history, its first group chosen.
             auto* groups = screen.currentScene<PetGroupViewScene>(SCENE_PET_GROUP_VIEW);

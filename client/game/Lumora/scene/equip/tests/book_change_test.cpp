@@ -11,6 +11,7 @@
 #include "BookSkillPanel.h"
 #include "ConfigManager.h"
 #include "PlaceholderScene.h"
+#include "SceneRegistry.h"
 #include "StringItem.h"
 #include "outfit_screen.h"
 
@@ -180,6 +181,8 @@ TEST_F(BookChangeTest, RowsBlockCardEquipAndRefusal) {
 
 TEST_F(BookChangeTest, DetailPanelButtonsOnTheFormation) {
     ASSERT_TRUE(enter());
+    // The upgrade scene stays its placeholder here, so the parameters it gets are read.
+    SceneRegistry::registerScene(SCENE_BOOK_UPGRADE, {});
     const int32_t hero = P::kHeroId;
     PetMainScene* f = showFormation();
     ASSERT_NE(f, nullptr);

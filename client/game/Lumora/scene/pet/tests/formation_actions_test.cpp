@@ -255,9 +255,6 @@ protected:
         ASSERT_TRUE(pumpUntilAnswered(cmd, before + 1));
         screen.tick(2);
     }
-    std::string lastCall(LeastPopPanel* panel) {
-        return panel == nullptr || panel->m_vCalls.empty() ? std::string() : panel->m_vCalls.back();
-    }
 };
 
 // Every tap of the formation on the fixture's team, one row at a time: what it
@@ -542,24 +539,23 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              s = ownAt(3);
              tapComponent(s->m_pPetFigure);
              screen.tick();
-             ASSERT_NE(s->m_pNoGeneralPanel, nullptr);
-             ASSERT_TRUE(s->m_pNoGeneralPanel->isOpen()) << toastText();
-             EXPECT_NE(lastCall(s->m_pNoGeneralPanel).find("当前无镖师可上阵"), std::string::npos);
-             EXPECT_NE(lastCall(s->m_pNoGeneralPanel).find("快前往将录中招募镖师"), std::string::npos);
              UpgradeResultPanel* panel = s->m_pNoGeneralPanel;
+             ASSERT_NE(panel, nullptr);
+             ASSERT_TRUE(s->hasPopComponent(panel)) << toastText();
+             EXPECT_EQ(std::string(panel->m_pNameText->getString()),
+                       "[meta fontSize=\"18\" fontColor=\"4294967295\" /]当前无镖师可上阵");
+             EXPECT_EQ(std::string(panel->m_pResultText->getString()), "快前往将录中招募镖师");
              // Its two buttons: tag 0 goes recruiting, tag 2 closes.
-             ASSERT_EQ(panel->m_vButtons.size(), 2u);
-             ASSERT_EQ(panel->m_vButtons[1]->m_nType, 2);
-             tapComponent(panel->m_vButtons[1], panel->getX(), panel->getY());
+             tapSprite(panel, 2, panel->getX(), panel->getY());
              screen.tick();
-             EXPECT_FALSE(panel->isOpen());
+             EXPECT_FALSE(s->hasPopComponent(panel));
              EXPECT_EQ(scene(), s);
              tapComponent(s->m_pPetFigure);
              screen.tick();
-             ASSERT_TRUE(panel->isOpen());
-             tapComponent(panel->m_vButtons[0], panel->getX(), panel->getY());
+             ASSERT_TRUE(s->hasPopComponent(panel));
+             tapSprite(panel, 0, panel->getX(), panel->getY());
              screen.tick();
-             EXPECT_FALSE(panel->isOpen());
+             EXPECT_FALSE(s->hasPopComponent(panel));
              expectLanding({SCENE_SOUL, 0, 0, 0, 0, true});
              d.m_stLoginData.generals = kept;
          }},

@@ -168,10 +168,9 @@ TEST_F(RoadReturnTest, ReturnFromAWin) {
             r->removeAllPopComponent();
             if (popup)
                 r->m_pAddFriendPanel->show();
-            const int shows = r->m_pRankEventPanel != nullptr ? r->m_pRankEventPanel->countOf("show()") : 0;
             post(PointsScene::kFightWin);
-            const int now = r->m_pRankEventPanel != nullptr ? r->m_pRankEventPanel->countOf("show()") : 0;
-            EXPECT_EQ(now, shows + (popup ? 0 : 1)) << popup;
+            const bool shown = r->m_pRankEventPanel != nullptr && r->hasPopComponent(r->m_pRankEventPanel);
+            EXPECT_EQ(shown, !popup) << popup;
             r->removeAllPopComponent();
         }
         data()->m_vTriggeredEventIds.clear();

@@ -235,7 +235,7 @@ TEST_F(ArenaBoardTest, Board) {
         EXPECT_EQ(history().back(), SCENE_PET_MAIN);
         b = showBoard();
         for (int showing = 0; showing < 2; ++showing) {
-            tapSprite(b, 5);
+            tapSprite(b, JieBiaoScene::kTagPreview);
             CCommAwardPanel* preview = b->m_pBoxAwardPanel;
             ASSERT_NE(preview, nullptr);
             EXPECT_TRUE(b->hasPopComponent(preview));
@@ -435,7 +435,7 @@ TEST_F(ArenaBoardTest, Board) {
         ASSERT_EQ(screen.current(), guide);
         ASSERT_EQ(guide->m_vItemRows.size(), ORVL::fixtures::arenaBoard().size());
         tapSprite(guide, 0);
-        tapSprite(guide, 5);
+        tapSprite(guide, JieBiaoScene::kTagPreview);
         EXPECT_EQ(screen.current(), guide) << "no hub";
         EXPECT_EQ(guide->m_pBoxAwardPanel, nullptr) << "no preview";
         tapCell(guide->m_vItemRows[0][1]);
