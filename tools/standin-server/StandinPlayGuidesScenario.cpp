@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ArenaGuideTable.h"
 #include "ArenaMsg.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
@@ -114,7 +115,9 @@ std::vector<ScenarioEntry> guideAnswers(const ORVL::TEnterGameParamOut& game) {
 } // namespace
 
 ORVL::TConfData playGuidesConfData() {
-    tessel::ConfBuilder b(playConfData());
+    ORVL::TConfData conf = playConfData();
+    tessel::ArenaGuideTable::addArenaGuideTable(conf);
+    tessel::ConfBuilder b(std::move(conf));
     tessel::teamguide::addTeamGuideTables(b);
     b.edit([](ORVL::TConfData& c) {
         ORVL::TSpeciesInfoCF& species = c.speciesInfos[kGuidesToken];

@@ -35,6 +35,8 @@
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinPlayGuidesScenario.h"
+#include "ArenaGuideTable.h"
+#include "ConfDefs.h"
 #include "TeamGuideTables.h"
 #include "StandinPlayScenario.h"
 #include "StandinRosterScenario.h"
@@ -2938,6 +2940,12 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
             EXPECT_EQ(step.scene != 0, table.count(step.step) == 1) << step.step;
         }
     }
+    // The arena family's lines, its action steps without a group.
+    const auto& arena = conf.guideStoryGroups.at(ORVL::GUIDE_TYPE_ARENA);
+    for (int32_t step : tessel::ArenaGuideTable::kHubLines)
+        EXPECT_EQ(1u, arena.count(step)) << step;
+    for (int32_t step : tessel::ArenaGuideTable::kBoardSteps)
+        EXPECT_EQ(0u, arena.count(step)) << step;
     EXPECT_EQ(standin::kGuidesTokenNeed, conf.speciesInfos.at(standin::kGuidesToken).recruitSouls);
 
     for (uint32_t cmd : standin::kGuidesCommands) {

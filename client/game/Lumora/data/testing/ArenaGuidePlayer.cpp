@@ -1,38 +1,8 @@
 #include "ArenaGuidePlayer.h"
 
-#include <string>
-
 #include "CommData.h"
-#include "ConfBuilder.h"
-#include "ConfDefs.h"
 
 namespace tessel {
-
-namespace {
-// The scenes whose lines they are: the arena tutorial's hub and board.
-const int32_t kArenaGuideHubScene = 20064;
-const int32_t kArenaGuideBoardScene = 20056;
-} // namespace
-
-void ArenaGuidePlayer::addArenaGuideConf(ORVL::TConfData& conf) {
-    ConfBuilder b(conf);
-    auto line = [&](int32_t step, int32_t scene) {
-        b.dialog(confDialog(kLineBase + step, kSpeaker, 1, {"arena step " + std::to_string(step)}))
-            .storyGroup(kGroupBase + step, scene, {{2, kLineBase + step}})
-            .guideStory(ORVL::GUIDE_TYPE_ARENA, step, kGroupBase + step);
-    };
-    for (int32_t step : kHubLines)
-        line(step, kArenaGuideHubScene);
-    for (int32_t step : kBoardLines)
-        line(step, kArenaGuideBoardScene);
-    b.skill(kDodgeSkill, kDodgeSkillName);
-    conf = b.build();
-    // The action steps have no group: the guide hands them to the scene.
-    for (int32_t step : kHubSteps)
-        conf.guideStoryGroups[ORVL::GUIDE_TYPE_ARENA].erase(step);
-    for (int32_t step : kBoardSteps)
-        conf.guideStoryGroups[ORVL::GUIDE_TYPE_ARENA].erase(step);
-}
 
 void ArenaGuidePlayer::addArenaGuidePlayer(CommData& data, bool silverWaiting) {
     ORVL::TProfileDb& profile = data.m_stProfile;
