@@ -16,7 +16,10 @@ const int32_t kArenaGuideBoardScene = 20056;
 void ArenaGuideTable::addArenaGuideTable(ORVL::TConfData& conf) {
     ConfBuilder b(conf);
     auto line = [&](int32_t step, int32_t scene) {
-        b.dialog(confDialog(kLineBase + step, kSpeaker, 1, {"arena step " + std::to_string(step)}))
+        // In both dialogue tables, so the lines play whatever master the player chose.
+        const ORVL::TDialogCF row = confDialog(kLineBase + step, kSpeaker, 1, {"arena step " + std::to_string(step)});
+        b.dialog(row)
+            .dialog(row, true)
             .storyGroup(kGroupBase + step, scene, {{2, kLineBase + step}})
             .guideStory(ORVL::GUIDE_TYPE_ARENA, step, kGroupBase + step);
     };

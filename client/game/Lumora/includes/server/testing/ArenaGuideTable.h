@@ -1,9 +1,9 @@
 // The arena guide's table of family 1: every action step of the arena tutorials
-// without a group, each step between with one dialogue line on the scene that
-// reaches it, so the family walks from the hub's first line to the end; and the
-// dodge banner's skill of the tutorial's third fight. Group and line ids are in
-// the 61xx range, clear of the other fixtures. Beside the other families' tables
-// so the stand-in's scenarios can hold it too. Tests only.
+// without a group, each step between with one dialogue line (in both dialogue
+// tables) on the scene that reaches it, so the family walks from the hub's first
+// line to the end; and the dodge banner's skill of the tutorial's third fight.
+// Group and line ids are in the 61xx range, clear of the other fixtures. Beside
+// the other families' tables so the stand-in's scenarios can hold it too. Tests only.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,122 @@
+// The feature tutorials walked as a player walks them on "play-guides", one
+// client per family, in process against the stand-in server: the arena
+// tutorial from the home's arena button through the hub, the robbery
+// tutorial's three fights on the real battle scene and their board changes,
+// to the real robbery board after 78 and 61. The board before the first fight
+// is kept as a screenshot under screenshots/tutorials.
+#include "home_screen.h"
+
+#include "ArenaGuideTable.h"
+#include "ArenaSceneGuide.h"
+#include "CXFightScene.h"
+#include "JieBiaoScene.h"
+#include "LoginMsg.h"
+#include "PvpGuide.h"
+#include "StandinPlayGuidesScenario.h"
+#include "StoryDialogPanel.h"
+#include "StoryPlay.h"
+
+namespace hometest {
+namespace {
+
+using A = ArenaGuideTable;
+
+class TutorialWalkTest : public HomeScreenTest {
+protected:
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        // "play-guides" in place of "play".
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::playGuidesScenario());
+        server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+        ASSERT_NE(enterHome(), nullptr);
+        ASSERT_TRUE(settle());
+    }
+    template <class T> int lineUp(T* scene) {
+        if (scene == nullptr || scene->m_pGuideStory == nullptr)
+            return 0;
+        StoryDialogPanel* panel = scene->m_pGuideStory->m_pDialogPanel;
+        return panel != nullptr && scene->hasPopComponent(panel) ? panel->getIntValue(0) : 0;
+    }
+    // A tap that no part of a story line takes, and the frame that closes the line.
+    void tapAway() {
+        screen.tap(790, 10);
+        screen.tick();
+    }
+    bool settle() {
+        return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true);
+    }
+    PvpGuide* hub() { return screen.currentScene<PvpGuide>(SCENE_PVP_GUIDE); }
+    ScreenHarness::Shot shoot(const std::string& name) {
+        screen.tick(2);
+        ScreenHarness::Shot shot = screen.shoot(name, "tutorials");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        return shot;
+    }
+};
+
+TEST_F(TutorialWalkTest, TheArenaTutorialFromTheHomesButtonFightsThreeTimesAndEndsOnTheBoard) {
+    const ORVL::TProfileDb& profile = data()->m_stProfile;
+    ASSERT_EQ(profile.arenaGuideStep, 0);
+    ASSERT_FALSE(profile.sendGift.arenaGuideDone);
+
+    // The home's arena button opens the arena tutorial.
+    CNewHomeScene* h = home();
+    ASSERT_NE(h, nullptr);
+    h->removeAllPopComponent(); // the first-visit panels
+    tapSprite(h, 1);
+    screen.tick();
+    ASSERT_NE(hub(), nullptr);
+    ASSERT_TRUE(settle());
+    // Step 1's line while silver waits (its collection follows), else step 3's at once.
+    if (lineUp(hub()) == A::kLineBase + 1) {
+        tapAway();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_PVP_MONEY).size(), 1u);
+    }
+    ASSERT_EQ(lineUp(hub()), A::kLineBase + 3);
+    EXPECT_EQ(profile.arenaGuideStep, 2);
+
+    // Step 4: the robbery tutorial, pushed, on its built board.
+    tapAway();
+    screen.tick();
+    auto* board = screen.currentScene<ArenaSceneGuide>(SCENE_ARENA_GUIDE);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(history().back(), SCENE_ARENA_GUIDE);
+    ASSERT_EQ(lineUp(board), A::kLineBase + 5);
+    shoot("robbery-board-first-fight");
+
+    // The three fights: each battle plays to its end and comes back, its board change
+    // runs, and the next line shows.
+    for (int step : {6, 8, 10}) {
+        SCOPED_TRACE(step);
+        tapAway();
+        EXPECT_EQ(profile.arenaGuideStep, step);
+        ASSERT_NE(dynamic_cast<CXFightScene*>(screen.current()), nullptr) << "the battle is on show";
+        ASSERT_TRUE(screen.tickUntil([&] { return dynamic_cast<CXFightScene*>(screen.current()) == nullptr; }, 6000));
+        ASSERT_EQ(screen.current(), board) << "back on the robbery tutorial";
+        ASSERT_TRUE(screen.tickUntil([&] { return lineUp(board) != 0; }, 600)) << "after the board change";
+        EXPECT_EQ(lineUp(board), A::kLineBase + step + 1);
+    }
+
+    // Step 12, the gift flag; step 14, 78 {uid, 14, 1}, whose answer opens the real
+    // board, pushed, which asks for itself (61).
+    tapAway();
+    EXPECT_TRUE(profile.sendGift.arenaGuideDone);
+    ASSERT_EQ(lineUp(board), A::kLineBase + 13);
+    const size_t boards = requestsOf(CMD_JU_ZHEN).size();
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).size(), 1u);
+    const auto end = recordOf<ORVL::TSetGuideIdWithTypeParamIn>(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE)[0]);
+    EXPECT_EQ(end.uid, std::to_string(data()->m_stLoginParam.uid));
+    EXPECT_EQ(end.guideId, 14);
+    EXPECT_EQ(end.guideType, 1);
+    EXPECT_NE(screen.currentScene<JieBiaoScene>(SCENE_JIE_BIAO), nullptr);
+    EXPECT_EQ(history().back(), SCENE_JIE_BIAO);
+    EXPECT_GT(requestsOf(CMD_JU_ZHEN).size(), boards);
+}
+
+} // namespace
+} // namespace hometest
