@@ -8,11 +8,11 @@ cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 export JOBS
 bash scripts/install-deps.sh
-# The sanitizer build and the compiler cache take about 9 GB;
+# The sanitizer build (about 13 GB) and the compiler cache (at most 5 GB) take about 18 GB;
 # a full disk shows up only as a linker crash (SIGBUS) deep in the build.
 free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
-if [ "${free_kb:-0}" -lt $((10 * 1024 * 1024)) ]; then
-  echo "test: warning: only $((free_kb / 1024)) MB free here; the build needs about 9 GB" >&2
+if [ "${free_kb:-0}" -lt $((18 * 1024 * 1024)) ]; then
+  echo "test: warning: only $((free_kb / 1024)) MB free here; the build needs about 18 GB" >&2
 fi
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"

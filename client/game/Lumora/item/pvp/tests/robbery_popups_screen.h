@@ -21,6 +21,7 @@
 #include "RobberyPanelFixtures.h"
 #include "SceneBase.h"
 #include "ScreenHarness.h"
+#include "StandinPlayScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -62,7 +63,9 @@ protected:
         screentest::ScreenHarness::Options options;
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
-        std::vector<standin::ScenarioEntry> answers = standin::playRobberyPanelReplies();
+        const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+        std::vector<standin::ScenarioEntry> answers =
+            standin::playRobberyPanelReplies(game.profile.profileDb, game.loginData);
         answers.push_back(standin::recordReply(62, ORVL::TQueryPlayerMatrixParamOut()));
         answers.push_back(standin::recordReply(63, ORVL::TUseRefreshMatrixItemParamOut()));
         for (const standin::ScenarioEntry& e : answers)
