@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
+        // So does the beauty hall's tutorial, where a story end leads.
+        SceneRegistry::registerScene(SCENE_BEAUTY_HOUSE_GUIDE, {});
     }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;
