@@ -10,6 +10,7 @@
 #include "BeautyGameMsg.h"
 #include "BeautyGuide.h"
 #include "BeautyGuidePlayer.h"
+#include "BeautyGuideTable.h"
 #include "BeautyHouseGuide.h"
 #include "BeautyCountAwardPanel.h"
 #include "BeautyMsg.h"
@@ -110,7 +111,7 @@ TEST_F(TutorialBeautyTest, TheHallTutorialOpensTheBeautyScenesAndGoesOnWhenAPopU
         EXPECT_FALSE(hall->m_vHouseItems.empty());
         ASSERT_NE(hall->m_pGuideStory, nullptr);
         EXPECT_EQ(hall->m_pGuideStory->m_nSceneIndex, SCENE_BEAUTY_HOUSE_GUIDE);
-        EXPECT_EQ(lineUp(hall, hall->m_pGuideStory), BG::lineOf(e.line));
+        EXPECT_EQ(lineUp(hall, hall->m_pGuideStory), beautyguide::lineId(e.line));
     }
 
     // A closed waiting dialog does not go on; the step's line ended, the step unwritten.
@@ -185,7 +186,7 @@ TEST_F(TutorialBeautyTest, TheBeautyTutorialsIntimacyTabsStepsRepliesAndRetries)
         ASSERT_TRUE(intimacyEnds(g));
         EXPECT_EQ(beautyStep(), 13);
         EXPECT_TRUE(g->hasPopComponent(g->m_pResultPanel)) << "the scene's own end ran";
-        EXPECT_EQ(lineUp(g, g->m_pGuideStory), BG::lineOf(14));
+        EXPECT_EQ(lineUp(g, g->m_pGuideStory), beautyguide::lineId(14));
 
         // Step 14's line closes: the team tab, then step 15 opens the hero's
         // cultivation, not pushed, leaving the step at 14.
@@ -200,11 +201,11 @@ TEST_F(TutorialBeautyTest, TheBeautyTutorialsIntimacyTabsStepsRepliesAndRetries)
         SCOPED_TRACE("115's line closes: the team tab; 116 stays written after the story call");
         BeautyGuide* g = showAt<BeautyGuide>(SCENE_BEAUTY_GUIDE, 114, BG::kScripted, true);
         ASSERT_NE(g, nullptr);
-        ASSERT_EQ(lineUp(g, g->m_pGuideStory), BG::lineOf(115));
+        ASSERT_EQ(lineUp(g, g->m_pGuideStory), beautyguide::lineId(115));
         EXPECT_EQ(g->m_nTab, BEAUTY_TAB_INTIMACY);
         tapAway();
         EXPECT_EQ(g->m_nTab, BEAUTY_TAB_TEAM);
-        EXPECT_EQ(lineUp(g, g->m_pGuideStory), BG::lineOf(117));
+        EXPECT_EQ(lineUp(g, g->m_pGuideStory), beautyguide::lineId(117));
         EXPECT_EQ(beautyStep(), 116);
         // Another pop-up closing does not go on.
         g->m_pResultPanel->show(data->m_stConfData.beauties.at(BG::kScripted));
@@ -266,7 +267,7 @@ TEST_F(TutorialBeautyTest, TheBeautyTutorialsIntimacyTabsStepsRepliesAndRetries)
         EXPECT_EQ(g->m_pSlipPanel->m_nMode, SlipPanel::MODE_INTIMATE);
         ASSERT_TRUE(intimacyEnds(g));
         EXPECT_EQ(beautyStep(), 13);
-        EXPECT_EQ(lineUp(g, g->m_pGuideStory), BG::lineOf(14));
+        EXPECT_EQ(lineUp(g, g->m_pGuideStory), beautyguide::lineId(14));
         EXPECT_EQ(g->m_nRetryCount, 0);
 
         pursued(BG::kAnswered);
@@ -343,7 +344,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         EXPECT_EQ(wine().selfCups, 0);
         EXPECT_EQ(d->m_nResult, 0);
         EXPECT_EQ(d->m_nInputLockCount, 1);
-        expectToastThenStory(d, name + "对你的好感度增加20", BG::lineOf(7));
+        expectToastThenStory(d, name + "对你的好感度增加20", beautyguide::lineId(7));
         EXPECT_TRUE(requestsOf(standin::kCmdDrink).empty()) << "nothing sent";
         Toast::hide();
     }
@@ -361,7 +362,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         EXPECT_EQ(copiesOn(d, DrinkScene::kHandsObject, 1).size(), 2u) << "both hands show gesture 1";
         tickFor(start + 850 - screen.now());
         EXPECT_EQ(copiesOn(d, DrinkScene::kHandsObject, DrinkScene::kCupAction).size(), 2u);
-        expectToastThenStory(d, name + "对你的好感度增加10", BG::lineOf(9));
+        expectToastThenStory(d, name + "对你的好感度增加10", beautyguide::lineId(9));
         Toast::hide();
     }
     {
@@ -381,7 +382,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         EXPECT_FALSE(d->m_pFullFavourPanel != nullptr && d->m_pFullFavourPanel->isOpen()) << "no favour-full check";
         screen.tick(DrinkGuide::kStoryDelayFrames);
         EXPECT_EQ(toastText(), name + "喝醉了，好感度立马提升了60");
-        EXPECT_EQ(lineUp(d, d->m_pGuideStory), BG::lineOf(11));
+        EXPECT_EQ(lineUp(d, d->m_pGuideStory), beautyguide::lineId(11));
 
         // Step 10's dialogue closes: step 12 and the favour-full pop-up; its buttons lead
         // back to the beauty tutorial, not pushed, the step raised to the player's
@@ -522,7 +523,7 @@ TEST_F(TutorialBeautyTest, TheBackKeyDoesNothingInTheBeautyTutorials) {
             play = guide->m_pGuideStory;
         else if (auto* drinkGuide = dynamic_cast<DrinkGuide*>(s))
             play = drinkGuide->m_pGuideStory;
-        const int line = r.line != 0 ? BG::lineOf(r.line) : 0;
+        const int line = r.line != 0 ? beautyguide::lineId(r.line) : 0;
         ASSERT_EQ(lineUp(s, play), line);
         ASSERT_EQ(s->getPopComponentsCount() > 0, r.line != 0);
         const std::vector<ESceneIndex> before = history();
