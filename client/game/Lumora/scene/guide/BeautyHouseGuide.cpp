@@ -2,6 +2,7 @@
 
 #include "CommData.h"
 #include "SceneManager.h"
+#include "StudioDialog.h"
 
 namespace tessel {
 
