@@ -1,8 +1,15 @@
 #include "GuideScenes.h"
 
+#include "BeautyChangeGuide.h"
+#include "BookSkillGuide.h"
+#include "EquipSelectGuide.h"
+#include "EquipUpgradeGuide.h"
 #include "GuideScene.h"
 #include "MainGuide.h"
+#include "PetManageGuide.h"
+#include "PetOptGuide.h"
 #include "SceneRegistry.h"
+#include "SoulManageGuide.h"
 #include "WorldMapGuide.h"
 
 namespace tessel {
@@ -11,6 +18,13 @@ void registerGuideScenes() {
     SceneRegistry::registerScene(SCENE_GUIDE, [](CProject* project) { return new GuideScene(project); });
     SceneRegistry::registerScene(SCENE_MAIN_GUIDE, [](CProject* project) { return new MainGuide(project); });
     SceneRegistry::registerScene(SCENE_WORLD_MAP_GUIDE, [](CProject* project) { return new WorldMapGuide(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_SELECT_GUIDE, [](CProject* project) { return new EquipSelectGuide(project); });
+    SceneRegistry::registerScene(SCENE_EQUIP_UPGRADE_GUIDE, [](CProject* project) { return new EquipUpgradeGuide(project); });
+    SceneRegistry::registerScene(SCENE_BOOK_SKILL_GUIDE, [](CProject* project) { return new BookSkillGuide(project); });
+    SceneRegistry::registerScene(SCENE_BEAUTY_CHANGE_GUIDE, [](CProject* project) { return new BeautyChangeGuide(project); });
+    SceneRegistry::registerScene(SCENE_PET_OPT_GUIDE, [](CProject* project) { return new PetOptGuide(project); });
+    SceneRegistry::registerScene(SCENE_PET_MANAGE_GUIDE, [](CProject* project) { return new PetManageGuide(project); });
+    SceneRegistry::registerScene(SCENE_SOUL_MANAGE_GUIDE, [](CProject* project) { return new SoulManageGuide(project); });
 }
 
 } // namespace tessel
