@@ -407,5 +407,254 @@ TEST_F(TutorialSubTest, TheOutfittingTutorialsWearStrengthenEquipBooksAndPlaceBe
     }
 }
 
+TEST_F(TutorialSubTest, TheGeneralAndTokenTutorialsLevelUpChangeTheTeamAndComposeTokens) {
+    ORVL::TProfileDb& profile = data()->m_stProfile;
+
+    // The level-up: step 4 sends 86 for the scene's general; the ceremony plays, and only
+    // 1.0 s of test clock after its effect ended, touches blocked until then, the guide
+    // returns with every parameter 0.
+    {
+        SCOPED_TRACE("level-up");
+        profile.upgradeGuideStep = 3;
+        auto* opt = show<PetOptGuide>(SCENE_PET_OPT_GUIDE, 3, P::kHeroId);
+        ASSERT_NE(opt, nullptr);
+        EXPECT_EQ(profile.upgradeGuideStep, 4);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_ROLE_LV_UP).size(), 1u);
+        const auto in = recordOf<ORVL::TUpgradeGeneralClassParamIn>(requestsOf(CMD_ROLE_LV_UP).back());
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.generalId, P::kHeroId);
+        const std::vector<ESceneIndex> before = history();
+        ASSERT_TRUE(screen.tickUntil([&] { return opt->m_pEffect != nullptr && !opt->m_pEffect->isVisible(); }, 900));
+        const uint64_t ended = screen.now();
+        EXPECT_EQ(screen.current(), opt) << "held after the ceremony";
+        EXPECT_EQ(opt->m_nInputLockCount, 1);
+        ASSERT_TRUE(screen.tapSprite(opt, PetOptScene::kTagBack));
+        screen.tick();
+        EXPECT_EQ(screen.current(), opt) << "touches are blocked during the hold";
+        ASSERT_TRUE(screen.tickUntil([&] { return shownOn(SCENE_TEAM_MANAGE_GUIDE) != nullptr; }, 200));
+        EXPECT_GE(screen.now() - ended, 1000u);
+        EXPECT_LE(screen.now() - ended, 1000u + 2 * static_cast<uint64_t>(appGetTimePerFrame()));
+        expectTeamManage(0, 0, before);
+        EXPECT_EQ(profile.upgradeGuideStep, 4);
+
+        // Refused, failed, refused: resent twice with the player's step, then the dialog.
+        failNext(CMD_ROLE_LV_UP, 3);
+        profile.upgradeGuideStep = 3;
+        opt = show<PetOptGuide>(SCENE_PET_OPT_GUIDE, 3, P::kHeroId);
+        ASSERT_NE(opt, nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_ROLE_LV_UP).size(), 4u);
+        EXPECT_EQ(profile.upgradeGuideStep, 4);
+        EXPECT_EQ(screen.current(), opt);
+        EXPECT_TRUE(showsNetworkError(opt));
+        clearPops(opt);
+    }
+
+    // The roster: step 20 puts general 8 into slot 2 (16 {uid, 8, 1, 2}); code 0 returns
+    // with arg 1 and the edited slot back at 1.
+    {
+        SCOPED_TRACE("roster");
+        profile.upgradeGuideStep = 19;
+        auto* roster = show<PetManageGuide>(SCENE_PET_MANAGE_GUIDE, 4, P::kGeneralA);
+        ASSERT_NE(roster, nullptr);
+        EXPECT_EQ(profile.upgradeGuideStep, 20);
+        EXPECT_EQ(data()->m_nPendingTeamPos, 2);
+        const std::vector<ESceneIndex> before = history();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_MODIFY_TEAM).size(), 1u);
+        const auto in = recordOf<ORVL::TModifyGeneralTeamParamIn>(requestsOf(CMD_MODIFY_TEAM).back());
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.generalId, 8);
+        EXPECT_EQ(in.opType, 1);
+        EXPECT_EQ(in.teamSlot, 2);
+        expectTeamManage(1, 0, before);
+        EXPECT_EQ(data()->m_nPendingTeamPos, 1);
+        EXPECT_EQ(profile.upgradeGuideStep, 22);
+
+        failNext(CMD_MODIFY_TEAM, 3);
+        profile.upgradeGuideStep = 19;
+        roster = show<PetManageGuide>(SCENE_PET_MANAGE_GUIDE, 4, P::kGeneralA);
+        ASSERT_NE(roster, nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_MODIFY_TEAM).size(), 4u);
+        EXPECT_EQ(profile.upgradeGuideStep, 20);
+        EXPECT_TRUE(showsNetworkError(roster));
+        clearPops(roster);
+    }
+
+    // The soul family (mode 7): step 4 leaves for the recipes scene without writing the
+    // step; step 6 raises the token's count by 5; steps 8 to 16 select it; step 18
+    // grants item 20012, whose reply plays the scripted compose; the removed compose
+    // pop-up continues; step 20 ends the family (78), whose reply goes home, pushed.
+    {
+        SCOPED_TRACE("soul family");
+        // The home is its placeholder from here on: the real one leaves the scene cache.
+        SceneRegistry::registerScene(SCENE_HOME, {});
+        SceneManager::getInstance()->clearScene(SCENE_HOME);
+        profile.soulGuideStep = 3;
+        auto* soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, kSoulToken, 0, 7);
+        const TScenePara* target = shownOn(SCENE_TARGET);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->arg, kSoulToken);
+        EXPECT_EQ(target->mode, 0);
+        EXPECT_EQ(profile.soulGuideStep, 3);
+
+        profile.soulGuideStep = 5;
+        soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, kSoulToken, 0, 7);
+        ASSERT_NE(soul, nullptr);
+        ASSERT_NE(soul->m_pSoulStory, nullptr);
+        EXPECT_EQ(soul->m_pUpgradeStory, nullptr);
+        ASSERT_NE(soul->m_pSelectedSoul, nullptr);
+        EXPECT_EQ(soul->m_pSelectedSoul->m_nSpeciesId, kSoulToken);
+        EXPECT_EQ(soul->m_pSelectedSoul->m_nCount, kSoulTokenHeld + 5);
+        EXPECT_EQ(profile.soulGuideStep, 6);
+        EXPECT_EQ(lineUp(soul, soul->m_pSoulStory), lineId(ORVL::GUIDE_TYPE_SOUL, 7));
+        for (int32_t step : {8, 10, 12, 14, 16}) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            soul->m_pSelectedSoul->setSelect(false);
+            tapAway();
+            EXPECT_EQ(profile.soulGuideStep, step);
+            ASSERT_NE(soul->m_pSelectedSoul, nullptr);
+            EXPECT_EQ(soul->m_pSelectedSoul->m_nSpeciesId, kSoulToken);
+            EXPECT_EQ(soul->m_nDetailPage, 1) << "the token's page shows";
+            EXPECT_EQ(lineUp(soul, soul->m_pSoulStory), lineId(ORVL::GUIDE_TYPE_SOUL, step + 1));
+        }
+        tapAway();
+        EXPECT_EQ(profile.soulGuideStep, 18);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_ADD_ITEM).size(), 1u);
+        const auto grant = recordOf<ORVL::TAddItemByClientParamIn>(requestsOf(CMD_ADD_ITEM).back());
+        EXPECT_EQ(grant.uid, uid());
+        EXPECT_EQ(grant.itemId, 20012);
+        EXPECT_EQ(grant.count, 1);
+        EXPECT_EQ(grant.extraText, "");
+        EXPECT_TRUE(profile.sendGift.soulGiftSent);
+        EXPECT_EQ(soul->m_nComposeKind, 1);
+        const ORVL::TSoulComposeOut& result = data()->m_stComposeSoulResult.result;
+        EXPECT_EQ(result.count, 1);
+        EXPECT_EQ(result.generalId, 12);
+        EXPECT_EQ(result.aux2, 0);
+        EXPECT_EQ(result.resultKind, 1);
+        ASSERT_NE(soul->m_pMakeEffect, nullptr);
+        EXPECT_TRUE(soul->m_pMakeEffect->isVisible());
+        EXPECT_EQ(soul->m_pMakeEffect->getIntValue(0), 3);
+        EXPECT_EQ(soul->m_nInputLockCount, 1);
+        ASSERT_TRUE(screen.tickUntil([&] { return soul->hasPopComponent(soul->m_pSoulComposePopPanel); }, 600));
+        EXPECT_EQ(soul->m_nInputLockCount, 0);
+        EXPECT_EQ(lineUp(soul, soul->m_pSoulStory), 0) << "the story waits for the pop-up";
+        soul->m_pSoulComposePopPanel->hide();
+        EXPECT_EQ(lineUp(soul, soul->m_pSoulStory), lineId(ORVL::GUIDE_TYPE_SOUL, 19));
+
+        std::vector<ESceneIndex> pushed = history();
+        pushed.push_back(SCENE_HOME);
+        tapAway();
+        EXPECT_EQ(profile.soulGuideStep, 20);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).size(), 1u);
+        const auto end = recordOf<ORVL::TSetGuideIdWithTypeParamIn>(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).back());
+        EXPECT_EQ(end.uid, uid());
+        EXPECT_EQ(end.guideId, 20);
+        EXPECT_EQ(end.guideType, 7);
+        const TScenePara* home = shownOn(SCENE_HOME);
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->arg, 20);
+        EXPECT_EQ(home->mode, 9);
+        EXPECT_EQ(history(), pushed);
+
+        // The family's end refused three times: resent twice with the stored step, then
+        // the dialog; a failed grant shows the dialog at once.
+        for (int i = 0; i < 3; ++i)
+            server().scenario().queueReply(
+                CMD_SET_GUIDE_ID_WITH_TYPE,
+                standin::bareReply(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TDataNotify(), kRefused).reply);
+        profile.soulGuideStep = 19;
+        soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, kSoulToken, 0, 7);
+        ASSERT_NE(soul, nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).size(), 4u);
+        for (const auto& r : requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE))
+            EXPECT_EQ(recordOf<ORVL::TSetGuideIdWithTypeParamIn>(r).guideId, 20);
+        EXPECT_TRUE(showsNetworkError(soul));
+        clearPops(soul);
+        failNext(CMD_ADD_ITEM, 1);
+        profile.soulGuideStep = 17;
+        soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, kSoulToken, 0, 7);
+        ASSERT_NE(soul, nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_ADD_ITEM).size(), 2u) << "no retry";
+        EXPECT_TRUE(showsNetworkError(soul));
+        clearPops(soul);
+    }
+
+    // The upgrade family (mode 8): step 10 selects token 8, step 12 recruits its general
+    // (12 {uid, 8}), the end of the recruit animation continues, step 14 closes the
+    // general's pop-up and step 16 returns with arg 1.
+    {
+        SCOPED_TRACE("upgrade family");
+        profile.upgradeGuideStep = 8;
+        auto* soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, P::kToken, 1, 8);
+        ASSERT_NE(soul, nullptr);
+        ASSERT_NE(soul->m_pUpgradeStory, nullptr);
+        EXPECT_EQ(soul->m_pSoulStory, nullptr);
+        EXPECT_EQ(lineUp(soul, soul->m_pUpgradeStory), lineId(ORVL::GUIDE_TYPE_UPGRADE, 9));
+        tapAway();
+        EXPECT_EQ(profile.upgradeGuideStep, 10);
+        ASSERT_NE(soul->m_pSelectedSoul, nullptr);
+        EXPECT_EQ(soul->m_pSelectedSoul->m_nSpeciesId, P::kToken);
+        EXPECT_EQ(lineUp(soul, soul->m_pUpgradeStory), lineId(ORVL::GUIDE_TYPE_UPGRADE, 11));
+        tapAway();
+        EXPECT_EQ(profile.upgradeGuideStep, 12);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_PET_COMPOSE).size(), 1u);
+        const auto in = recordOf<ORVL::TComposePetParamIn>(requestsOf(CMD_PET_COMPOSE).back());
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.generalId, 8);
+        EXPECT_GE(soul->m_nInputLockCount, 1);
+        EXPECT_EQ(lineUp(soul, soul->m_pUpgradeStory), 0) << "the story waits for the animation";
+        ASSERT_TRUE(screen.tickUntil([&] { return soul->m_nInputLockCount == 0; }, 900));
+        EXPECT_TRUE(soul->hasPopComponent(soul->m_pPetComposePopPanel));
+        EXPECT_EQ(lineUp(soul, soul->m_pUpgradeStory), lineId(ORVL::GUIDE_TYPE_UPGRADE, 13));
+        tapAway();
+        EXPECT_EQ(profile.upgradeGuideStep, 14);
+        EXPECT_FALSE(soul->hasPopComponent(soul->m_pPetComposePopPanel));
+        EXPECT_EQ(lineUp(soul, soul->m_pUpgradeStory), lineId(ORVL::GUIDE_TYPE_UPGRADE, 15));
+        const std::vector<ESceneIndex> before = history();
+        tapAway();
+        expectTeamManage(1, 0, before);
+        EXPECT_EQ(profile.upgradeGuideStep, 16);
+
+        // A failed recruit shows the dialog at once.
+        failNext(CMD_PET_COMPOSE, 1);
+        profile.upgradeGuideStep = 11;
+        soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, P::kToken, 1, 8);
+        ASSERT_NE(soul, nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_PET_COMPOSE).size(), 2u) << "no retry";
+        EXPECT_TRUE(showsNetworkError(soul));
+        clearPops(soul);
+    }
+
+    // Another mode, or no parameters at all (mode 0), runs no story.
+    for (bool withPara : {true, false}) {
+        SCOPED_TRACE(withPara ? "mode 3" : "no parameters");
+        profile.soulGuideStep = 5;
+        profile.upgradeGuideStep = 9;
+        SoulManageGuide* soul = nullptr;
+        if (withPara) {
+            soul = show<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE, kSoulToken, 0, 3);
+        } else {
+            showAfresh(SCENE_SOUL_MANAGE_GUIDE, nullptr, false);
+            soul = screen.currentScene<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE);
+        }
+        ASSERT_NE(soul, nullptr);
+        EXPECT_EQ(soul->m_nGuideType, withPara ? 3 : 0);
+        EXPECT_EQ(soul->m_pSoulStory, nullptr);
+        EXPECT_EQ(soul->m_pUpgradeStory, nullptr);
+        EXPECT_EQ(profile.soulGuideStep, 5);
+        EXPECT_EQ(profile.upgradeGuideStep, 9);
+    }
+}
+
 } // namespace
 } // namespace subguidetest
