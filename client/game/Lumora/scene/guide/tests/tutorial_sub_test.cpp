@@ -656,5 +656,77 @@ TEST_F(TutorialSubTest, TheGeneralAndTokenTutorialsLevelUpChangeTheTeamAndCompos
     }
 }
 
+// The guide player of whichever of the seven scenes is on show.
+GuideStoryPlay* guidePlayOf(Component* c) {
+    if (auto* soul = dynamic_cast<SoulManageGuide*>(c))
+        return soul->m_pSoulStory != nullptr ? static_cast<GuideStoryPlay*>(soul->m_pSoulStory) : soul->m_pUpgradeStory;
+    if (auto* s = dynamic_cast<EquipSelectGuide*>(c))
+        return s->m_pGuideStory;
+    if (auto* s = dynamic_cast<EquipUpgradeGuide*>(c))
+        return s->m_pGuideStory;
+    if (auto* s = dynamic_cast<BookSkillGuide*>(c))
+        return s->m_pGuideStory;
+    if (auto* s = dynamic_cast<BeautyChangeGuide*>(c))
+        return s->m_pGuideStory;
+    if (auto* s = dynamic_cast<PetOptGuide*>(c))
+        return s->m_pGuideStory;
+    if (auto* s = dynamic_cast<PetManageGuide*>(c))
+        return s->m_pGuideStory;
+    return nullptr;
+}
+
+TEST_F(TutorialSubTest, TheBackKeyDoesNothingInTheOutfittingGeneralAndTokenTutorials) {
+    ORVL::TProfileDb& profile = data()->m_stProfile;
+    ORVL::TEquipmentDb worn;
+    worn.equipId = P::kHeroWorn[0];
+    worn.level = P::kHeroWornLevel[0];
+    ORVL::TEquipmentInfo piece;
+    ASSERT_NE(data()->buildEquipmentInfo(1, worn, piece), 0);
+    struct Row {
+        ESceneIndex index;
+        int32_t ORVL::TProfileDb::*field;
+        int32_t family;
+        int32_t lineStep; // a line of the family on this scene
+        int32_t arg, arg2, mode;
+        void* extra;
+    } rows[] = {
+        {SCENE_EQUIP_SELECT_GUIDE, &ORVL::TProfileDb::equipGuideStep, ORVL::GUIDE_TYPE_EQUIPMENT, 3, 1, 0, 0, nullptr},
+        {SCENE_EQUIP_UPGRADE_GUIDE, &ORVL::TProfileDb::equipGuideStep, ORVL::GUIDE_TYPE_EQUIPMENT, 13, 1, 0, 0, &piece},
+        {SCENE_BOOK_SKILL_GUIDE, &ORVL::TProfileDb::bookSkillGuideStep, ORVL::GUIDE_TYPE_ESCOTERICA, 3, P::kHeroId, 1, 0,
+         nullptr},
+        {SCENE_BEAUTY_CHANGE_GUIDE, &ORVL::TProfileDb::beautyChangeGuideStep, ORVL::GUIDE_TYPE_BEAUTYCHANGE, 3,
+         P::kGeneralA, 0, 0, nullptr},
+        {SCENE_PET_OPT_GUIDE, &ORVL::TProfileDb::upgradeGuideStep, ORVL::GUIDE_TYPE_UPGRADE, 3, 3, P::kHeroId, 0, nullptr},
+        {SCENE_PET_MANAGE_GUIDE, &ORVL::TProfileDb::upgradeGuideStep, ORVL::GUIDE_TYPE_UPGRADE, 19, 4, P::kGeneralA, 0,
+         nullptr},
+        {SCENE_SOUL_MANAGE_GUIDE, &ORVL::TProfileDb::soulGuideStep, ORVL::GUIDE_TYPE_SOUL, 3, kSoulToken, 0, 7, nullptr},
+    };
+    // A step past every family's table: the guide has nothing to show or do there.
+    const int32_t kIdleStep = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "scene " << row.index);
+        for (bool lineShown : {true, false}) {
+            SCOPED_TRACE(lineShown ? "a story line up" : "no pop-up");
+            profile.*row.field = lineShown ? row.lineStep - 1 : kIdleStep;
+            auto* scene = show<SceneBase>(row.index, row.arg, row.arg2, row.mode, row.extra);
+            ASSERT_NE(scene, nullptr);
+            if (lineShown)
+                ASSERT_EQ(lineUp(scene, guidePlayOf(scene)), lineId(row.family, row.lineStep));
+            else
+                ASSERT_EQ(scene->getPopComponentsCount(), 0);
+            const std::vector<ESceneIndex> before = history();
+            const size_t sent = server().requests().size();
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick();
+            EXPECT_EQ(screen.current(), scene);
+            EXPECT_EQ(history(), before);
+            EXPECT_EQ(server().requests().size(), sent);
+            if (lineShown)
+                EXPECT_EQ(lineUp(scene, guidePlayOf(scene)), lineId(row.family, row.lineStep)) << "the line stays";
+            EXPECT_EQ(profile.*row.field, lineShown ? row.lineStep - 1 : kIdleStep);
+        }
+    }
+}
+
 } // namespace
 } // namespace subguidetest
