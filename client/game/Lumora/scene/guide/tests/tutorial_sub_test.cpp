@@ -15,7 +15,6 @@
 #include "BeautyMsg.h"
 #include "BookSkillGuide.h"
 #include "BookSkillItem.h"
-#include "ConfBuilder.h"
 #include "ConfDefs.h"
 #include "EquipCommInfo.h"
 #include "EquipItem.h"
@@ -36,7 +35,7 @@
 #include "SoulPanel.h"
 #include "StoryDialogPanel.h"
 #include "StudioDialog.h"
-#include "TeamGuidePlayer.h"
+#include "SubGuidePlayer.h"
 #include "TeamGuideTables.h"
 #include "app_os.h"
 
@@ -47,12 +46,11 @@ using namespace tessel;
 using hometest::HomeScreenTest;
 
 using teamguide::lineId;
-using P = TeamGuidePlayer;
+using P = SubGuidePlayer;
 
 const char kNetworkError[] = "网络异常，请重新登录！";
-// The token the soul family opens on (arg 24), given to the player here.
-const int32_t kSoulToken = 24;
-const int32_t kSoulTokenHeld = 3;
+const int32_t kSoulToken = P::kSoulToken;
+const int32_t kSoulTokenHeld = P::kSoulTokenHeld;
 const int kRefused = 7;
 
 class TutorialSubTest : public HomeScreenTest {
@@ -65,8 +63,6 @@ protected:
         ASSERT_NE(enterHome(), nullptr);
         ASSERT_TRUE(settle());
         P::fill(*data());
-        data()->m_stConfData = ConfBuilder(data()->m_stConfData).species(kSoulToken, "紫衣客", 2).build();
-        data()->m_stLoginData.petSouls[kSoulToken] = kSoulTokenHeld;
         data()->m_stProfile.masterId = 0;
         data()->m_nPendingTeamPos = 1;
         ORVL::TComposePetParamOut composed;
