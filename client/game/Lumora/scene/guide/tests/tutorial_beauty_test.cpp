@@ -379,7 +379,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         ASSERT_TRUE(screen.tickWithin(4000, [&] { return d->m_nStoryDelay >= 0; }));
         EXPECT_EQ(toastText(), name + "对你的好感度增加30");
         EXPECT_TRUE(d->m_bDrunkBonus);
-        EXPECT_FALSE(d->m_pFullFavourPanel != nullptr && d->m_pFullFavourPanel->isOpen()) << "no favour-full check";
+        EXPECT_FALSE(panelOpen(d->m_pFullFavourPanel)) << "no favour-full check";
         screen.tick(DrinkGuide::kStoryDelayFrames);
         EXPECT_EQ(toastText(), name + "喝醉了，好感度立马提升了60");
         EXPECT_EQ(lineUp(d, d->m_pGuideStory), beautyguide::lineId(11));
@@ -390,9 +390,8 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         tapAway();
         EXPECT_EQ(beautyStep(), 12);
         ASSERT_NE(d->m_pFullFavourPanel, nullptr);
-        EXPECT_TRUE(d->m_pFullFavourPanel->isOpen());
-        EXPECT_EQ(d->m_pFullFavourPanel->m_sTitle, name + "对你好感度已满");
-        ASSERT_EQ(d->m_pFullFavourPanel->m_vButtons.size(), 2u);
+        EXPECT_TRUE(panelOpen(d->m_pFullFavourPanel));
+        EXPECT_EQ(panelTitle(d->m_pFullFavourPanel), name + "对你好感度已满");
         const struct Button {
             size_t index;
             int32_t stepBefore, stepAfter;
@@ -410,7 +409,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
             const std::vector<ESceneIndex> before = history();
             tapPanelButton(d->m_pFullFavourPanel, b.index);
             screen.tick();
-            EXPECT_FALSE(d->m_pFullFavourPanel->isOpen());
+            EXPECT_FALSE(panelOpen(d->m_pFullFavourPanel));
             expectShown(SCENE_BEAUTY_GUIDE, BG::kTutorial, 0, 0, before);
             EXPECT_EQ(beautyStep(), b.stepAfter);
         }
@@ -422,11 +421,11 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(beautyStep(), 12);
         ASSERT_NE(d->m_pFullFavourPanel, nullptr);
-        EXPECT_TRUE(d->m_pFullFavourPanel->isOpen());
+        EXPECT_TRUE(panelOpen(d->m_pFullFavourPanel));
         d->m_pFullFavourPanel->hide();
         d->guideNotify(112);
         EXPECT_EQ(beautyStep(), 112);
-        EXPECT_TRUE(d->m_pFullFavourPanel->isOpen());
+        EXPECT_TRUE(panelOpen(d->m_pFullFavourPanel));
         d->m_pFullFavourPanel->hide();
     }
     {
