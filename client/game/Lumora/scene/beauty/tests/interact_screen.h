@@ -123,9 +123,10 @@ protected:
         tapComponent(button, tab->getX(), tab->getY());
     }
     // Rubs the gesture back and forth, 30 pixels each way every 50 ms of the clock,
-    // until done holds (at most `strokes` moves), then lifts the finger.
-    bool rubUntil(const std::function<bool()>& done, int strokes = 200) {
-        SlipPanel* gesture = scene()->m_pSlipPanel;
+    // until done holds (at most `strokes` moves), then lifts the finger; on the
+    // interaction scene shown, or on `on` (a scene deriving from it).
+    bool rubUntil(const std::function<bool()>& done, int strokes = 200, InteractScene* on = nullptr) {
+        SlipPanel* gesture = (on != nullptr ? on : scene())->m_pSlipPanel;
         const int x = gesture->getX() + gesture->getWidth() / 2;
         const int y = gesture->getY() + gesture->getHeight() / 2;
         screen.touchDown(x, y);

@@ -13,6 +13,7 @@
 #include "EscortUpdatePanel.h"
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "fight_result_fixture.h"
 #include "sound_recorder.h"
 
@@ -36,6 +37,9 @@ bool played(const std::string& suffix) {
 } // namespace
 
 TEST_F(ResultTest, ThePanelPicksPageJingleLevelUpPanelsAndNotificationByFightTypeAndResult) {
+    // The beauty tutorial keeps its placeholder here: the beauty fight's row reads
+    // what it was shown with; the tutorial's own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_BEAUTY_GUIDE, {});
     SoundRecorder sounds;
     data()->m_stSetting.soundOn = true;
     data()->m_stConfData.beautySounds[1001][6] = {"b1001_win"};

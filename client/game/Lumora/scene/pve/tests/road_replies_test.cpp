@@ -104,6 +104,9 @@ TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
 }
 
 TEST_F(RoadLoopTest, RepliesWithCodeZero) {
+    // The beauty hall's tutorial keeps its placeholder in this process: a row reads
+    // the switch to it; the tutorial's own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_BEAUTY_HOUSE_GUIDE, {});
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     ORVL::TPveMapDb& map17 = data()->m_stProfile.pveStat.maps[17];
