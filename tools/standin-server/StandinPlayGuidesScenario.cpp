@@ -5,6 +5,7 @@
 #include "ArenaGuideTable.h"
 #include "ArenaMsg.h"
 #include "BeautyGameMsg.h"
+#include "BeautyGuideTable.h"
 #include "BeautyMsg.h"
 #include "ConfBuilder.h"
 #include "EquipmentMsg.h"
@@ -119,6 +120,7 @@ ORVL::TConfData playGuidesConfData() {
     tessel::ArenaGuideTable::addArenaGuideTable(conf);
     tessel::ConfBuilder b(std::move(conf));
     tessel::teamguide::addTeamGuideTables(b);
+    tessel::beautyguide::addBeautyGuideTable(b);
     b.edit([](ORVL::TConfData& c) {
         ORVL::TSpeciesInfoCF& species = c.speciesInfos[kGuidesToken];
         species.id = static_cast<int16_t>(kGuidesToken);

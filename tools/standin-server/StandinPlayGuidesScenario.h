@@ -1,7 +1,7 @@
 // "play-guides": "play" with a player at the start of the feature tutorials,
 // for the scripted runs of the tutorial scenes. Its configuration adds the guide
-// tables of the arena family and of the team management hub's five families to
-// "play"'s; its player keeps "play"'s store
+// tables of every tutorial family (the arena's, the beauty's and the team
+// management hub's five) to "play"'s; its player keeps "play"'s store
 // of equipment and secret books (an idle book with its prestige record), holds
 // tokens of token 8 (general 8 not owned), stands at step 0 of every family and
 // of the arena guide with the arena-done gift flag unset, so the home's arena
@@ -26,7 +26,7 @@ const int32_t kGuidesTokenNeed = 20;
 // The commands the tutorial scenes send, each answered with code 0.
 const uint32_t kGuidesCommands[] = {12, 16, 24, 26, 30, 35, 36, 40, 61, 67, 78, 86, 91, 112, 215};
 
-// "play"'s configuration with the guide tables of the arena and the team families.
+// "play"'s configuration with the guide tables of every tutorial family.
 ORVL::TConfData playGuidesConfData();
 // "play"'s enter-game reply with that configuration and the player above.
 ORVL::TEnterGameParamOut playGuidesEnterGameReply();

@@ -36,6 +36,7 @@
 #include "StandinInheritScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "ArenaGuideTable.h"
+#include "BeautyGuideTable.h"
 #include "ConfDefs.h"
 #include "TeamGuideTables.h"
 #include "StandinPlayScenario.h"
@@ -2946,6 +2947,12 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
         EXPECT_EQ(1u, arena.count(step)) << step;
     for (int32_t step : tessel::ArenaGuideTable::kBoardSteps)
         EXPECT_EQ(0u, arena.count(step)) << step;
+    // The beauty family's.
+    const auto& beauty = conf.guideStoryGroups.at(ORVL::GUIDE_TYPE_BEAUTY);
+    for (int32_t step : tessel::beautyguide::lineSteps())
+        EXPECT_EQ(1u, beauty.count(step)) << step;
+    for (int32_t step : tessel::beautyguide::actionSteps())
+        EXPECT_EQ(0u, beauty.count(step)) << step;
     EXPECT_EQ(standin::kGuidesTokenNeed, conf.speciesInfos.at(standin::kGuidesToken).recruitSouls);
 
     for (uint32_t cmd : standin::kGuidesCommands) {
