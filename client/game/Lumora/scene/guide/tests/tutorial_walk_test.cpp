@@ -2,16 +2,25 @@
 // client per family, in process against the stand-in server: the arena
 // tutorial from the home's arena button through the hub, the robbery
 // tutorial's three fights on the real battle scene and their board changes,
-// to the real robbery board after 78 and 61. The board before the first fight
-// is kept as a screenshot under screenshots/tutorials.
+// to the real robbery board after 78 and 61; the equipment tutorial from the
+// team management hub through the equipment choice (24), one-key equip (215)
+// and strengthening (26) to the formation. The board before the first fight
+// and the hub with a line over the equipment detail it opened are kept as
+// screenshots under screenshots/tutorials.
 #include "home_screen.h"
 
 #include "ArenaGuideTable.h"
 #include "ArenaSceneGuide.h"
 #include "CXFightScene.h"
+#include "EquipInfoPanel.h"
+#include "EquipSelectGuide.h"
+#include "EquipUpgradeGuide.h"
 #include "JieBiaoScene.h"
 #include "LoginMsg.h"
 #include "PvpGuide.h"
+#include "SceneRegistry.h"
+#include "TeamGuideTables.h"
+#include "TeamManageGuide.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
@@ -116,6 +125,77 @@ TEST_F(TutorialWalkTest, TheArenaTutorialFromTheHomesButtonFightsThreeTimesAndEn
     EXPECT_NE(screen.currentScene<JieBiaoScene>(SCENE_JIE_BIAO), nullptr);
     EXPECT_EQ(history().back(), SCENE_JIE_BIAO);
     EXPECT_GT(requestsOf(CMD_JU_ZHEN).size(), boards);
+}
+
+TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsOnTheFormation) {
+    namespace tg = tessel::teamguide;
+    // The formation where the family ends keeps its placeholder, so its parameters are read.
+    SceneRegistry::registerScene(SCENE_PET_MAIN, {});
+    const int32_t family = ORVL::GUIDE_TYPE_EQUIPMENT;
+    const ORVL::TProfileDb& profile = data()->m_stProfile;
+    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
+    auto showHub = [&](int mode) {
+        TScenePara para;
+        para.mode = mode;
+        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+        screen.tick();
+    };
+
+    showHub(1);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
+    // Step 2: the equipment choice; step 4 wears its first piece (24), whose answer
+    // comes back to the hub.
+    tapAway();
+    auto* select = screen.currentScene<EquipSelectGuide>(SCENE_EQUIP_SELECT_GUIDE);
+    ASSERT_NE(select, nullptr);
+    ASSERT_EQ(lineUp(select), tg::lineId(family, 3));
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_EQUIP_CHANGE).size(), 1u);
+    ASSERT_NE(hub(), nullptr);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 5));
+    // Step 6: the stage screen, pushed; it returns with mode 6.
+    tapAway();
+    EXPECT_EQ(profile.equipGuideStep, 6);
+    EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
+    showHub(6);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    // Step 8: one-key equip (215), its toast, the story on.
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_EQUIP_ONE_KEY).size(), 1u);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 9));
+    // Step 10: the weapon's detail under the next line.
+    tapAway();
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 11));
+    EXPECT_TRUE(hub()->m_pEquipInfoPanel->isOpen());
+    shoot("team-hub-line-and-equipment-detail");
+    // Step 12: the strengthening tutorial; step 14 sets the count, 16 strengthens (26),
+    // whose effect ends before the story goes on.
+    tapAway();
+    auto* strong = screen.currentScene<EquipUpgradeGuide>(SCENE_EQUIP_UPGRADE_GUIDE);
+    ASSERT_NE(strong, nullptr);
+    ASSERT_EQ(lineUp(strong), tg::lineId(family, 13));
+    tapAway();
+    ASSERT_EQ(lineUp(strong), tg::lineId(family, 15));
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_EQUIP_UPGRADE).size(), 1u);
+    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(strong) != 0; }, 600)) << "after the effect";
+    ASSERT_EQ(lineUp(strong), tg::lineId(family, 17));
+    // Step 18: the formation {1, 1, mode 100}. The requests went out in the order 24, 215, 26.
+    tapAway();
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 1);
+    EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
+    EXPECT_EQ(placeholder()->getShownPara().mode, 100);
+    EXPECT_EQ(profile.equipGuideStep, 18);
+    std::vector<uint32_t> sent;
+    for (const standin::RecordedRequest& r : server().requests())
+        if (r.cmd() == CMD_EQUIP_CHANGE || r.cmd() == CMD_EQUIP_ONE_KEY || r.cmd() == CMD_EQUIP_UPGRADE)
+            sent.push_back(r.cmd());
+    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_EQUIP_CHANGE, CMD_EQUIP_ONE_KEY, CMD_EQUIP_UPGRADE}));
 }
 
 } // namespace
