@@ -4,19 +4,24 @@
 // tutorial's three fights on the real battle scene and their board changes,
 // to the real robbery board after 78 and 61; the equipment tutorial from the
 // team management hub through the equipment choice (24), one-key equip (215)
-// and strengthening (26) to the formation. The board before the first fight
+// and strengthening (26) to the formation; the sect book tutorial through two
+// book changes (30, 30) and the item grant (91) to the book upgrade. The board before the first fight
 // and the hub with a line over the equipment detail it opened are kept as
 // screenshots under screenshots/tutorials.
 #include "home_screen.h"
 
 #include "ArenaGuideTable.h"
 #include "ArenaSceneGuide.h"
+#include "BookSkillGuide.h"
+#include "BookSkillPanel.h"
 #include "CXFightScene.h"
 #include "EquipInfoPanel.h"
 #include "EquipSelectGuide.h"
 #include "EquipUpgradeGuide.h"
 #include "JieBiaoScene.h"
 #include "LoginMsg.h"
+#include "NoticeMsg.h"
+#include "GeneralMsg.h"
 #include "PvpGuide.h"
 #include "SceneRegistry.h"
 #include "TeamGuideTables.h"
@@ -196,6 +201,91 @@ TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsO
         if (r.cmd() == CMD_EQUIP_CHANGE || r.cmd() == CMD_EQUIP_ONE_KEY || r.cmd() == CMD_EQUIP_UPGRADE)
             sent.push_back(r.cmd());
     EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_EQUIP_CHANGE, CMD_EQUIP_ONE_KEY, CMD_EQUIP_UPGRADE}));
+}
+
+TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTheBookUpgrade) {
+    namespace tg = tessel::teamguide;
+    // The book upgrade where the family ends keeps its placeholder, so its parameters are read.
+    SceneRegistry::registerScene(SCENE_BOOK_UPGRADE, {});
+    const int32_t family = ORVL::GUIDE_TYPE_ESCOTERICA;
+    const ORVL::TProfileDb& profile = data()->m_stProfile;
+    // The book the sect's study tutorial left pending, one the player holds.
+    const ORVL::TEscotericaLvl* held = nullptr;
+    for (const auto& [sect, prestige] : data()->m_stLoginData.prestiges)
+        for (const ORVL::TEscotericaLvl& book : prestige.books)
+            held = &book;
+    ASSERT_NE(held, nullptr) << "the player holds a secret book";
+    const ORVL::TEscotericaLvl book = *held;
+    data()->m_nPendingEscotericaId = book.bookId;
+    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
+    auto showHub = [&](int mode) {
+        TScenePara para;
+        para.mode = mode;
+        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+        screen.tick();
+    };
+    // Steps 2 and 8: the book change tutorial on the slot of the round; steps 4 and 10
+    // set its first book (30), whose answer comes back to the hub.
+    auto changeBook = [&](int lineStep, int slot) {
+        SCOPED_TRACE(lineStep);
+        tapAway();
+        auto* change = screen.currentScene<BookSkillGuide>(SCENE_BOOK_SKILL_GUIDE);
+        ASSERT_NE(change, nullptr);
+        ASSERT_EQ(lineUp(change), tg::lineId(family, lineStep));
+        const size_t sent = requestsOf(CMD_ESCOTERICA_CHANGE).size();
+        tapAway();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_ESCOTERICA_CHANGE).size(), sent + 1);
+        const auto in = recordOf<ORVL::TSetEscotericaParamIn>(requestsOf(CMD_ESCOTERICA_CHANGE).back());
+        EXPECT_EQ(in.bookSlot, slot);
+        EXPECT_EQ(in.bookId, data()->m_nPendingBookSkillId);
+        ASSERT_NE(hub(), nullptr) << "back on the hub";
+        ASSERT_EQ(lineUp(hub()), tg::lineId(family, lineStep + 2));
+    };
+
+    showHub(5);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
+    changeBook(3, 1);
+    if (HasFatalFailure())
+        return;
+    // Step 6: the stage screen, pushed; it returns with mode 5.
+    tapAway();
+    EXPECT_EQ(profile.bookSkillGuideStep, 6);
+    EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
+    showHub(5);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    changeBook(9, 3);
+    if (HasFatalFailure())
+        return;
+    // Step 12: item 13 five times (91); its answer flags the gift and goes on.
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_ADD_ITEM).size(), 1u);
+    const auto grant = recordOf<ORVL::TAddItemByClientParamIn>(requestsOf(CMD_ADD_ITEM)[0]);
+    EXPECT_EQ(grant.uid, std::to_string(data()->m_stLoginParam.uid));
+    EXPECT_EQ(grant.itemId, 13);
+    EXPECT_EQ(grant.count, 5);
+    EXPECT_TRUE(profile.sendGift.teamGiftSent);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 13));
+    // Step 14: book slot 3's action; the hub stays under the next line.
+    tapAway();
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 15));
+    // Step 16: the book upgrade {arg2 1, mode 11} with the pending book's record.
+    TeamManageGuide* last = hub();
+    tapAway();
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_BOOK_UPGRADE);
+    EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
+    EXPECT_EQ(placeholder()->getShownPara().mode, 11);
+    ASSERT_EQ(placeholder()->getShownPara().extra, &last->m_stBookRecord);
+    EXPECT_EQ(last->m_stBookRecord.bookId, book.bookId);
+    EXPECT_EQ(last->m_stBookRecord.level, book.level);
+    EXPECT_FALSE(last->m_pBookSkillPanel->isOpen());
+    std::vector<uint32_t> sent;
+    for (const standin::RecordedRequest& r : server().requests())
+        if (r.cmd() == CMD_ESCOTERICA_CHANGE || r.cmd() == CMD_ADD_ITEM)
+            sent.push_back(r.cmd());
+    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ESCOTERICA_CHANGE, CMD_ESCOTERICA_CHANGE, CMD_ADD_ITEM}));
 }
 
 } // namespace
