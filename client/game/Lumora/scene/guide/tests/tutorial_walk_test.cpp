@@ -5,7 +5,9 @@
 // to the real robbery board after 78 and 61; the equipment tutorial from the
 // team management hub through the equipment choice (24), one-key equip (215)
 // and strengthening (26) to the formation; the sect book tutorial through two
-// book changes (30, 30) and the item grant (91) to the book upgrade. The board before the first fight
+// book changes (30, 30) and the item grant (91) to the book upgrade; the
+// upgrade tutorial through the class raise (86), the token's recruit (12) and
+// its joining the team (16) to the stage screen. The board before the first fight
 // and the hub with a line over the equipment detail it opened are kept as
 // screenshots under screenshots/tutorials.
 #include "home_screen.h"
@@ -22,8 +24,12 @@
 #include "LoginMsg.h"
 #include "NoticeMsg.h"
 #include "GeneralMsg.h"
+#include "PetManageGuide.h"
+#include "PetOptGuide.h"
 #include "PvpGuide.h"
 #include "SceneRegistry.h"
+#include "SoulManageGuide.h"
+#include "SoulMsg.h"
 #include "TeamGuideTables.h"
 #include "TeamManageGuide.h"
 #include "StandinPlayGuidesScenario.h"
@@ -46,10 +52,18 @@ protected:
         ASSERT_NE(enterHome(), nullptr);
         ASSERT_TRUE(settle());
     }
-    template <class T> int lineUp(T* scene) {
-        if (scene == nullptr || scene->m_pGuideStory == nullptr)
+    template <class T> int lineUp(T* scene) { return scene == nullptr ? 0 : lineOf(scene, scene->m_pGuideStory); }
+    // The token tutorial holds its two families' players itself.
+    int lineUp(SoulManageGuide* scene) {
+        if (scene == nullptr)
             return 0;
-        StoryDialogPanel* panel = scene->m_pGuideStory->m_pDialogPanel;
+        return scene->m_pSoulStory != nullptr ? lineOf(scene, scene->m_pSoulStory)
+                                              : lineOf(scene, scene->m_pUpgradeStory);
+    }
+    int lineOf(SceneBase* scene, StoryPlay* story) {
+        if (story == nullptr)
+            return 0;
+        StoryDialogPanel* panel = story->m_pDialogPanel;
         return panel != nullptr && scene->hasPopComponent(panel) ? panel->getIntValue(0) : 0;
     }
     // A tap that no part of a story line takes, and the frame that closes the line.
@@ -286,6 +300,90 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
         if (r.cmd() == CMD_ESCOTERICA_CHANGE || r.cmd() == CMD_ADD_ITEM)
             sent.push_back(r.cmd());
     EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ESCOTERICA_CHANGE, CMD_ESCOTERICA_CHANGE, CMD_ADD_ITEM}));
+}
+
+TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEndsOnTheStageScreen) {
+    namespace tg = tessel::teamguide;
+    // The stage screen where the family ends keeps its placeholder, so its parameters are read.
+    SceneRegistry::registerScene(SCENE_POINTS, {});
+    const int32_t family = ORVL::GUIDE_TYPE_UPGRADE;
+    const ORVL::TProfileDb& profile = data()->m_stProfile;
+    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
+    auto showHub = [&](int mode) {
+        TScenePara para;
+        para.mode = mode;
+        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+        screen.tick();
+    };
+
+    showHub(3);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
+    const int32_t general = hub()->m_nCurPetId;
+    // Step 2: the cultivation tutorial; step 4 raises the selected general's class (86),
+    // whose ceremony ends back on the hub.
+    tapAway();
+    auto* opt = screen.currentScene<PetOptGuide>(SCENE_PET_OPT_GUIDE);
+    ASSERT_NE(opt, nullptr);
+    ASSERT_EQ(lineUp(opt), tg::lineId(family, 3));
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_ROLE_LV_UP).size(), 1u);
+    EXPECT_EQ(recordOf<ORVL::TUpgradeGeneralClassParamIn>(requestsOf(CMD_ROLE_LV_UP)[0]).generalId, general);
+    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(hub()) != 0; }, 1200)) << "after the ceremony";
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 5));
+    // Step 6: the stage screen, pushed; it returns with mode 3.
+    tapAway();
+    EXPECT_EQ(profile.upgradeGuideStep, 6);
+    EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
+    showHub(3);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    // Step 8: the token tutorial; step 10 selects the guide's token, 12 recruits its
+    // general (12), whose ceremony ends before the story goes on, 14 closes the result.
+    tapAway();
+    auto* soul = screen.currentScene<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE);
+    ASSERT_NE(soul, nullptr);
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 9));
+    tapAway();
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 11));
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_PET_COMPOSE).size(), 1u);
+    EXPECT_EQ(recordOf<ORVL::TComposePetParamIn>(requestsOf(CMD_PET_COMPOSE)[0]).generalId, standin::kGuidesToken);
+    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(soul) != 0; }, 1200)) << "after the ceremony";
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 13));
+    tapAway();
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 15));
+    // Step 16 comes back to the hub; step 18 opens the roster, where step 20 puts the
+    // new general into the team (16), whose answer comes back to the hub.
+    tapAway();
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 17));
+    tapAway();
+    auto* roster = screen.currentScene<PetManageGuide>(SCENE_PET_MANAGE_GUIDE);
+    ASSERT_NE(roster, nullptr);
+    ASSERT_EQ(lineUp(roster), tg::lineId(family, 19));
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_MODIFY_TEAM).size(), 1u);
+    const auto join = recordOf<ORVL::TModifyGeneralTeamParamIn>(requestsOf(CMD_MODIFY_TEAM)[0]);
+    EXPECT_EQ(join.generalId, standin::kGuidesToken);
+    EXPECT_EQ(join.opType, 1);
+    ASSERT_NE(hub(), nullptr);
+    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 23));
+    EXPECT_EQ(profile.upgradeGuideStep, 22);
+    // The family's end: the stage screen {arg 1, return 20015, mode 3}, pushed. The
+    // requests went out in the order 86, 12, 16.
+    tapAway();
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_POINTS);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 1);
+    EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_SOUL);
+    EXPECT_EQ(placeholder()->getShownPara().mode, 3);
+    EXPECT_EQ(history().back(), SCENE_POINTS);
+    std::vector<uint32_t> sent;
+    for (const standin::RecordedRequest& r : server().requests())
+        if (r.cmd() == CMD_ROLE_LV_UP || r.cmd() == CMD_PET_COMPOSE || r.cmd() == CMD_MODIFY_TEAM)
+            sent.push_back(r.cmd());
+    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ROLE_LV_UP, CMD_PET_COMPOSE, CMD_MODIFY_TEAM}));
 }
 
 } // namespace
