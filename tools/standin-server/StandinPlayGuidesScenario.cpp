@@ -127,6 +127,9 @@ ORVL::TConfData playGuidesConfData() {
         if (species.name.empty())
             species.name = "青衫客";
         species.recruitSouls = kGuidesTokenNeed;
+        // The token screen opens on the tab of its quality, so the token tutorial can select it.
+        if (species.quality < 1 || species.quality > 5)
+            species.quality = 1;
     });
     return b.build();
 }

@@ -7,7 +7,8 @@
 // and strengthening (26) to the formation; the sect book tutorial through two
 // book changes (30, 30) and the item grant (91) to the book upgrade; the
 // upgrade tutorial through the class raise (86), the token's recruit (12) and
-// its joining the team (16) to the stage screen. The board before the first fight
+// its joining the team (16) to the stage screen; the soul tutorial from step 5
+// through the item grant (91) and the family's end (78) to the home. The board before the first fight
 // and the hub with a line over the equipment detail it opened are kept as
 // screenshots under screenshots/tutorials.
 #include "home_screen.h"
@@ -21,15 +22,18 @@
 #include "EquipSelectGuide.h"
 #include "EquipUpgradeGuide.h"
 #include "JieBiaoScene.h"
+#include "GeneralMsg.h"
 #include "LoginMsg.h"
 #include "NoticeMsg.h"
-#include "GeneralMsg.h"
 #include "PetManageGuide.h"
 #include "PetOptGuide.h"
 #include "PvpGuide.h"
+#include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "SoulComposePopPanel.h"
 #include "SoulManageGuide.h"
 #include "SoulMsg.h"
+#include "SoulPanel.h"
 #include "TeamGuideTables.h"
 #include "TeamManageGuide.h"
 #include "StandinPlayGuidesScenario.h"
@@ -384,6 +388,73 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
         if (r.cmd() == CMD_ROLE_LV_UP || r.cmd() == CMD_PET_COMPOSE || r.cmd() == CMD_MODIFY_TEAM)
             sent.push_back(r.cmd());
     EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ROLE_LV_UP, CMD_PET_COMPOSE, CMD_MODIFY_TEAM}));
+}
+
+TEST_F(TutorialWalkTest, TheSoulTutorialFromStepFiveGrantsTheItemEndsTheFamilyAndGoesHome) {
+    namespace tg = tessel::teamguide;
+    // The home where the family ends is its placeholder, so its parameters are read: the
+    // real one leaves the scene cache.
+    SceneRegistry::registerScene(SCENE_HOME, {});
+    SceneManager::getInstance()->clearScene(SCENE_HOME);
+    const int32_t family = ORVL::GUIDE_TYPE_SOUL;
+    ORVL::TProfileDb& profile = data()->m_stProfile;
+
+    // Back from the recipes scene at step 5 on the token the player holds; step 6 raises
+    // its count at once.
+    profile.soulGuideStep = 5;
+    TScenePara para;
+    para.arg = standin::kGuidesToken;
+    para.mode = 7;
+    screen.showScene(SCENE_SOUL_MANAGE_GUIDE, &para, false);
+    screen.tick();
+    auto* soul = screen.currentScene<SoulManageGuide>(SCENE_SOUL_MANAGE_GUIDE);
+    ASSERT_NE(soul, nullptr);
+    ASSERT_NE(soul->m_pSelectedSoul, nullptr);
+    EXPECT_EQ(soul->m_pSelectedSoul->m_nSpeciesId, standin::kGuidesToken);
+    EXPECT_EQ(soul->m_pSelectedSoul->m_nCount, standin::kGuidesTokenHeld + 5);
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 7));
+    // Steps 8 to 16 keep the token selected under each line.
+    for (int step : {8, 10, 12, 14, 16}) {
+        SCOPED_TRACE(step);
+        tapAway();
+        EXPECT_EQ(profile.soulGuideStep, step);
+        ASSERT_EQ(lineUp(soul), tg::lineId(family, step + 1));
+    }
+    // Step 18: item 20012 (91), whose answer plays the scripted compose; its pop-up,
+    // closed by its button, lets the story go on.
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_ADD_ITEM).size(), 1u);
+    const auto grant = recordOf<ORVL::TAddItemByClientParamIn>(requestsOf(CMD_ADD_ITEM)[0]);
+    EXPECT_EQ(grant.uid, std::to_string(data()->m_stLoginParam.uid));
+    EXPECT_EQ(grant.itemId, 20012);
+    EXPECT_EQ(grant.count, 1);
+    SoulComposePopPanel* result = soul->m_pSoulComposePopPanel;
+    ASSERT_TRUE(screen.tickUntil([&] { return result != nullptr && soul->hasPopComponent(result); }, 600))
+        << "after the compose effect";
+    EXPECT_EQ(lineUp(soul), 0) << "the story waits for the pop-up";
+    tapSprite(result, SoulComposePopPanel::kCloseTag, result->getX(), result->getY());
+    screen.tick();
+    ASSERT_EQ(lineUp(soul), tg::lineId(family, 19));
+    // Step 20 ends the family (78 {uid, 20, 7}), whose answer goes home {arg 20, mode 9},
+    // pushed. The requests went out in the order 91, 78.
+    tapAway();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE).size(), 1u);
+    const auto end = recordOf<ORVL::TSetGuideIdWithTypeParamIn>(requestsOf(CMD_SET_GUIDE_ID_WITH_TYPE)[0]);
+    EXPECT_EQ(end.uid, std::to_string(data()->m_stLoginParam.uid));
+    EXPECT_EQ(end.guideId, 20);
+    EXPECT_EQ(end.guideType, family);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
+    EXPECT_EQ(placeholder()->getShownPara().arg, 20);
+    EXPECT_EQ(placeholder()->getShownPara().mode, 9);
+    EXPECT_EQ(history().back(), SCENE_HOME);
+    std::vector<uint32_t> sent;
+    for (const standin::RecordedRequest& r : server().requests())
+        if (r.cmd() == CMD_ADD_ITEM || r.cmd() == CMD_SET_GUIDE_ID_WITH_TYPE)
+            sent.push_back(r.cmd());
+    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ADD_ITEM, CMD_SET_GUIDE_ID_WITH_TYPE}));
 }
 
 } // namespace
