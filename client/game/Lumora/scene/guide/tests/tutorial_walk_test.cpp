@@ -8,16 +8,23 @@
 // book changes (30, 30) and the item grant (91) to the book upgrade; the
 // upgrade tutorial through the class raise (86), the token's recruit (12) and
 // its joining the team (16) to the stage screen; the soul tutorial from step 5
-// through the item grant (91) and the family's end (78) to the home. The board before the first fight
-// and the hub with a line over the equipment detail it opened are kept as
-// screenshots under screenshots/tutorials.
+// through the item grant (91) and the family's end (78) to the home; the
+// beauty hall's, interaction scene's and drinking game's tutorials each with
+// its first line and the back key ignored, then the drinking one's scripted
+// throw. The board before the first fight
+// the hub with a line over the equipment detail it opened and the drinking game
+// during the throw are kept as screenshots under screenshots/tutorials.
 #include "home_screen.h"
 
 #include "ArenaGuideTable.h"
 #include "ArenaSceneGuide.h"
+#include "BeautyGuide.h"
+#include "BeautyGuideTable.h"
+#include "BeautyHouseGuide.h"
 #include "BookSkillGuide.h"
 #include "BookSkillPanel.h"
 #include "CXFightScene.h"
+#include "DrinkGuide.h"
 #include "EquipInfoPanel.h"
 #include "EquipSelectGuide.h"
 #include "EquipUpgradeGuide.h"
@@ -455,6 +462,64 @@ TEST_F(TutorialWalkTest, TheSoulTutorialFromStepFiveGrantsTheItemEndsTheFamilyAn
         if (r.cmd() == CMD_ADD_ITEM || r.cmd() == CMD_SET_GUIDE_ID_WITH_TYPE)
             sent.push_back(r.cmd());
     EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ADD_ITEM, CMD_SET_GUIDE_ID_WITH_TYPE}));
+}
+
+TEST_F(TutorialWalkTest, TheBeautyTutorialsPlayTheirFirstLinesKeepTheBackKeyAndTheDrinkingOneThrows) {
+    // The tutorial's beauty, the one the player holds.
+    const int beauty = 1001;
+    ASSERT_EQ(data()->m_stLoginData.beauties.count(beauty), 1u);
+    ORVL::TProfileDb& profile = data()->m_stProfile;
+    auto lineOn = [&](SceneBase* s) {
+        if (auto* hall = dynamic_cast<BeautyHouseGuide*>(s))
+            return lineUp(hall);
+        if (auto* guide = dynamic_cast<BeautyGuide*>(s))
+            return lineUp(guide);
+        return lineUp(dynamic_cast<DrinkGuide*>(s));
+    };
+    auto showAt = [&](ESceneIndex index, int32_t step) {
+        profile.beautyHouseGuideStep = step;
+        TScenePara para;
+        para.arg = beauty;
+        screen.showScene(index, &para, true);
+        screen.tick();
+    };
+    // The hall, the interaction scene and the drinking game, each at the step before
+    // its first line; the back key leaves the scene, the history, the step and the line.
+    const struct Row {
+        ESceneIndex index;
+        int32_t stored, line;
+    } rows[] = {{SCENE_BEAUTY_HOUSE_GUIDE, 0, 1}, {SCENE_BEAUTY_GUIDE, 2, 3}, {SCENE_DRINK_GUIDE, 4, 5}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.index);
+        showAt(r.index, r.stored);
+        ASSERT_TRUE(settle());
+        SceneBase* s = screen.currentScene<SceneBase>(r.index);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(lineOn(s), tessel::beautyguide::lineId(r.line));
+        const std::vector<ESceneIndex> before = history();
+        const int32_t step = profile.beautyHouseGuideStep;
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_EQ(screen.current(), s);
+        EXPECT_EQ(history(), before);
+        EXPECT_EQ(profile.beautyHouseGuideStep, step);
+        EXPECT_EQ(lineOn(s), tessel::beautyguide::lineId(r.line));
+    }
+
+    // Step 5's line closes: step 6, her scripted throw, the story held until it and its
+    // favour toast end.
+    auto* drink = screen.currentScene<DrinkGuide>(SCENE_DRINK_GUIDE);
+    ASSERT_NE(drink, nullptr);
+    tapAway();
+    EXPECT_EQ(profile.beautyHouseGuideStep, 6);
+    screen.tick(10);
+    ASSERT_LT(drink->m_nStoryDelay, 0) << "the throw still plays";
+    EXPECT_EQ(drink->m_nInputLockCount, 1);
+    EXPECT_EQ(lineUp(drink), 0);
+    shoot("drinking-scripted-throw");
+    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(drink) != 0; }, 600)) << "after the throw";
+    EXPECT_EQ(lineUp(drink), tessel::beautyguide::lineId(7));
+    EXPECT_TRUE(requestsOf(CMD_DRINK).empty()) << "a scripted throw sends nothing";
 }
 
 } // namespace
