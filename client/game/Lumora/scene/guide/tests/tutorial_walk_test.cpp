@@ -11,9 +11,9 @@
 // through the item grant (91) and the family's end (78) to the home; the
 // beauty hall's, interaction scene's and drinking game's tutorials each with
 // its first line and the back key ignored, then the drinking one's scripted
-// throw. The board before the first fight
-// the hub with a line over the equipment detail it opened and the drinking game
-// during the throw are kept as screenshots under screenshots/tutorials.
+// throw. The board before the first fight, the hub with a line over the
+// equipment detail it opened and the drinking game during the throw are kept
+// as screenshots under screenshots/tutorials.
 #include "home_screen.h"
 
 #include "ArenaGuideTable.h"
