@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BeautyZoneRows.h"
+#include "CABase.h"
 #include "List.h"
 #include "PanelLayout.h"
 

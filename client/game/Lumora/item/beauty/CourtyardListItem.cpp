@@ -1,5 +1,6 @@
 #include "CourtyardListItem.h"
 
+#include "CABase.h"
 #include "CourtyardItem.h"
 #include "PanelLayout.h"
 #include "app_os.h"

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
 #include "JieBiaoItem.h"

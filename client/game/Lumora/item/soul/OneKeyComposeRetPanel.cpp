@@ -7,6 +7,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "PanelLayout.h"
+#include "SceneBase.h"
 #include "StringItem.h"
 
 namespace tessel {

@@ -16,6 +16,7 @@
 #include "CommData.h"
 #include "CommRefresh.h"
 #include "CommandTable.h"
+#include "CProject.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "CourtyardChargePopPanel.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommData.h"
+#include "CommonUtils.h"
 #include "EquipCommInfo.h"
 #include "EquipTabBar.h"
 #include "List.h"

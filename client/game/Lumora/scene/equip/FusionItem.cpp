@@ -5,6 +5,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommonUtils.h"
+#include "ConfEquips.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
