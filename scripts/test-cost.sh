@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# What the test command costs: clones this repository's HEAD (and REF, when
-# given) into a temporary folder, runs the README's test command there with the
-# compiler cache off, and prints wall time and CPU-seconds (user + system of
-# every process), whole and by stage: dependencies, build, test run, fuzz build
-# and fuzz pass. With REF, runs REF's tree first, then HEAD's, and prints the
-# ratios new/old.
+# What CI costs: clones this repository's HEAD (and REF, when given) into a
+# temporary folder, runs what CI runs there (.ci/run: the README's run command
+# headless, then its test command) with the compiler cache off, and prints wall
+# time and CPU-seconds (user + system of every process), whole and by stage:
+# dependencies, the release build, the headless run, the sanitizer build, test
+# run, fuzz build and fuzz pass. With REF, runs REF's tree first, then HEAD's,
+# and prints the ratios new/old.
 # Usage: scripts/test-cost.sh [--keep] [REF]
 #   taskset -c 0,1 scripts/test-cost.sh 5eb6fdf   # the figures on 2 cores
 # Commit first: the clone holds only what is committed. The test command runs
-# with JOBS = nproc (what taskset allows); each clone needs about 9 GB of disk.
+# with JOBS = nproc (what taskset allows); each clone needs about 15 GB of disk.
 set -euo pipefail
 keep=0
 if [ "${1:-}" = "--keep" ]; then keep=1; shift; fi
@@ -18,9 +19,11 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/lumora-cost.XXXXXX")"
 [ $keep -eq 1 ] || trap 'rm -rf "$work"' EXIT
 
 # Shims ahead of PATH time the stages: `bash scripts/install-deps.sh` is the
-# dependencies, `bash scripts/fuzz.sh` the fuzz stage, cmake inside it the fuzz
-# build and the rest of it the fuzz pass; cmake outside it the build, ctest the
-# test run. Bash's `time` counts every waited-for descendant.
+# dependencies; `bash scripts/run.sh` the run command, cmake inside it the
+# release build and the rest of it (but its dependencies) the headless run;
+# `bash scripts/fuzz.sh` the fuzz stage, cmake inside it the fuzz build and the
+# rest of it the fuzz pass; any other cmake the sanitizer build, ctest the test
+# run. Bash's `time` counts every waited-for descendant.
 shims="$work/shims"
 mkdir -p "$shims"
 cat > "$shims/timed" <<'EOF'
@@ -33,7 +36,11 @@ EOF
 cat > "$shims/bash" <<'EOF'
 #!/bin/bash
 case "${1:-}" in
-  scripts/install-deps.sh) exec "$LUMORA_COST_SHIMS/timed" deps /bin/bash "$@" ;;
+  scripts/install-deps.sh)
+    stage=deps
+    [ -n "${LUMORA_COST_IN_RUN:-}" ] && stage=rundeps
+    exec "$LUMORA_COST_SHIMS/timed" $stage /bin/bash "$@" ;;
+  scripts/run.sh) LUMORA_COST_IN_RUN=1 exec "$LUMORA_COST_SHIMS/timed" runcmd /bin/bash "$@" ;;
   scripts/fuzz.sh) LUMORA_COST_IN_FUZZ=1 exec "$LUMORA_COST_SHIMS/timed" fuzz /bin/bash "$@" ;;
 esac
 exec /bin/bash "$@"
@@ -44,6 +51,7 @@ for tool in cmake ctest; do
 stage=build
 [ "$tool" = ctest ] && stage=test
 [ -n "\${LUMORA_COST_IN_FUZZ:-}" ] && stage=fuzzbuild
+[ -n "\${LUMORA_COST_IN_RUN:-}" ] && stage=release
 # The real program, found at run time: the dependencies stage may install it.
 real=\$(PATH="\${PATH//\$LUMORA_COST_SHIMS:/}" command -v $tool)
 exec "\$LUMORA_COST_SHIMS/timed" \$stage "\$real" "\$@"
@@ -51,25 +59,25 @@ EOF
 done
 chmod +x "$shims"/*
 
-# measure NAME COMMIT: clone, run the test command, leave NAME.log (stages) and
+# measure NAME COMMIT: clone, run what CI runs, leave NAME.log (stages) and
 # NAME.out (the command's output).
 measure() {
   local name=$1 commit=$2 dir="$work/$1"
   git clone -q --no-local "$repo" "$dir"
   git -C "$dir" checkout -q --detach "$commit"
   echo "test-cost: $name: $(git -C "$dir" log -1 --format='%h %s' "$commit")"
-  echo "test-cost: $name: running the test command on $(nproc) cores (output in $dir.out)"
+  echo "test-cost: $name: running .ci/run on $(nproc) cores (output in $work/$name.out)"
   : > "$work/$name.log"
   local status=0
   (cd "$dir" &&
     export CCACHE_DISABLE=1 LUMORA_COST_LOG="$work/$name.log" LUMORA_COST_SHIMS="$shims" PATH="$shims:$PATH" &&
-    "$shims/timed" total bash scripts/test.sh) > "$work/$name.out" 2>&1 || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY "$shims/timed" total bash .ci/run) > "$work/$name.out" 2>&1 || status=$?
   if [ $status -ne 0 ]; then
     tail -n 40 "$work/$name.out"
-    echo "test-cost: $name: the test command FAILED (exit $status)"
+    echo "test-cost: $name: .ci/run FAILED (exit $status)"
   fi
   # What ran: the tests' count and the fuzz targets.
-  grep -E "tests passed|tests failed out of|^fuzz: [0-9]+ (targets|passed)" "$work/$name.out" | sed "s/^/test-cost: $name: /" || true
+  grep -E "tests passed|tests failed out of|^fuzz: [0-9]+ (targets|passed)|^shot-check:" "$work/$name.out" | sed "s/^/test-cost: $name: /" || true
   # The build's space is not needed once measured.
   [ $keep -eq 1 ] || rm -rf "$dir/build"
   return $status
@@ -80,16 +88,20 @@ stages() {
   awk '{ wall[$1] += $2; cpu[$1] += $3 + $4 }
        END {
          wall["fuzzpass"] = wall["fuzz"] - wall["fuzzbuild"]; cpu["fuzzpass"] = cpu["fuzz"] - cpu["fuzzbuild"]
-         wall["other"] = wall["total"] - wall["deps"] - wall["build"] - wall["test"] - wall["fuzz"]
-         cpu["other"] = cpu["total"] - cpu["deps"] - cpu["build"] - cpu["test"] - cpu["fuzz"]
-         n = split("total deps build test fuzzbuild fuzzpass other", order, " ")
+         wall["run"] = wall["runcmd"] - wall["rundeps"] - wall["release"]
+         cpu["run"] = cpu["runcmd"] - cpu["rundeps"] - cpu["release"]
+         wall["other"] = wall["total"] - wall["deps"] - wall["runcmd"] - wall["build"] - wall["test"] - wall["fuzz"]
+         cpu["other"] = cpu["total"] - cpu["deps"] - cpu["runcmd"] - cpu["build"] - cpu["test"] - cpu["fuzz"]
+         wall["deps"] += wall["rundeps"]; cpu["deps"] += cpu["rundeps"]
+         n = split("total deps release run build test fuzzbuild fuzzpass other", order, " ")
          for (i = 1; i <= n; i++) printf "%s %.1f %.1f\n", order[i], wall[order[i]], cpu[order[i]]
        }' "$1"
 }
 
 label() {
   case $1 in
-    total) echo "whole test command" ;; deps) echo "dependencies" ;; build) echo "build" ;;
+    total) echo "whole of .ci/run" ;; deps) echo "dependencies" ;; release) echo "release build" ;;
+    run) echo "headless run" ;; build) echo "sanitizer build" ;;
     test) echo "test run" ;; fuzzbuild) echo "fuzz build" ;; fuzzpass) echo "fuzz pass" ;;
     other) echo "(the rest)" ;;
   esac

@@ -25,6 +25,7 @@
 
 #include "Component.h"
 #include "SceneIndex.h"
+#include "ShotCheck.h"
 #include "fake_clock.h"
 
 struct DisplayDriver;
@@ -204,7 +205,7 @@ public:
     // more than kMinColours distinct colours and more than 5 % of its pixels off
     // the clear colour (black). A picture that is not painted is kept too.
     Shot shoot(const std::string& name, const std::string& folder = std::string()) const;
-    static constexpr int kMinColours = 4;
+    static constexpr int kMinColours = shotcheck::kMinColours;
     // build/<preset>/screenshots: kept after the tests, for a person to look at.
     static std::string screenshotRoot();
     // Empty when the RGBA picture counts as painted, else why not.
