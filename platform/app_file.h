@@ -37,6 +37,12 @@ private:
     bool m_bMemory = false;
 };
 
+// Tests only: a path stream that cannot open a file below folder opens the file
+// of the same relative path below fallback instead, so a case can replace a few
+// files of a large folder without linking or copying the rest. An empty folder
+// turns it off. Main thread, before the streams that should see it are made.
+void appSetFileFallbackForTesting(const std::string& folder, const std::string& fallback);
+
 bool appCreateDirectory(const char* path);  // every missing folder along the path, mode 0700
 std::vector<std::string> appGetFilesInPath(const char* path);
 bool appDeleteFile(const char* path);       // a file, or else a whole folder tree

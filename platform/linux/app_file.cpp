@@ -49,13 +49,33 @@ bool isLink(const std::string& path, bool* exists) {
     return S_ISLNK(st.st_mode);
 }
 
+// The tests' fallback folder (appSetFileFallbackForTesting); empty when off.
+std::string g_fallbackFrom;
+std::string g_fallbackTo;
+
+FILE* openWithFallback(const char* path) {
+    FILE* file = fopen(path, "rb");
+    if (file != nullptr || g_fallbackFrom.empty())
+        return file;
+    const std::string wanted = lexicalPath(path);
+    const size_t n = g_fallbackFrom.size();
+    if (wanted.compare(0, n, g_fallbackFrom) != 0 || wanted.size() <= n || wanted[n] != '/')
+        return nullptr;
+    return fopen((g_fallbackTo + wanted.substr(n)).c_str(), "rb");
+}
+
 } // namespace
+
+void appSetFileFallbackForTesting(const std::string& folder, const std::string& fallback) {
+    g_fallbackFrom = folder.empty() ? std::string() : lexicalPath(folder);
+    g_fallbackTo = folder.empty() ? std::string() : lexicalPath(fallback);
+}
 
 // ---- app_ifstream ----
 
 app_ifstream::app_ifstream(const char* path) {
     if (path)
-        m_pFile = fopen(path, "rb");
+        m_pFile = openWithFallback(path);
 }
 
 app_ifstream::app_ifstream(unsigned char* data, int size) : m_pData(data), m_nSize(size), m_bMemory(true) {}

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +27,7 @@
 #include "StudioWriter.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
+#include "app_file.h"
 #include "app_gl.h"
 #include "app_lifecycle.h"
 #include "app_os.h"
@@ -134,9 +134,10 @@ bool ScreenHarness::start(const Options& options) {
     if (options.editDemoProject) {
         try {
             std::string name;
-            tessel::StudioProject demo = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
+            const tessel::StudioProject base = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
+            tessel::StudioProject demo = base;
             options.editDemoProject(demo);
-            if (!writeProjectFiles(name, demo))
+            if (!writeProjectFiles(name, demo, &base))
                 return false;
         } catch (const std::exception& e) {
             return fail(std::string("the edited demo project could not be written: ") + e.what());
@@ -185,6 +186,7 @@ ScreenHarness::~ScreenHarness() {
         m_pDriver->close();
     }
     appResetPlatformForTesting();
+    appSetFileFallbackForTesting(std::string(), std::string());
     if (!m_sTempDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_sTempDir, ignored);
@@ -213,7 +215,9 @@ tessel::CProject* ScreenHarness::addProject(const std::string& name, const tesse
 bool ScreenHarness::ownImages() {
     // The writer puts a project's images into res/ under names the demo's use too:
     // they go into a folder of the case's own, never into the build's folder other
-    // cases read. Links, one a file, cost a fraction of copying thousands.
+    // cases read. The case's folder holds only the pictures it changed; the
+    // others are read from the build's (the platform's file fallback), so none
+    // of its tens of thousands of files is linked or copied.
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path res = fs::path(projectDir()) / "res";
@@ -224,10 +228,10 @@ bool ScreenHarness::ownImages() {
         fs::remove(res, ec);
     if (!ec)
         fs::create_directory(res, ec);
-    for (fs::directory_iterator it(build, ec), end; !ec && it != end; it.increment(ec))
-        fs::create_symlink(it->path(), res / it->path().filename(), ec);
     if (ec)
-        return fail(std::string("the demo images could not be linked from " LUMORA_DEMO_RES ": ") + ec.message());
+        return fail(std::string("the demo images could not be set up from " LUMORA_DEMO_RES ": ") + ec.message());
+    m_sBuildImages = build.string();
+    appSetFileFallbackForTesting(res.string(), m_sBuildImages);
     return true;
 }
 
@@ -238,22 +242,19 @@ bool samePicture(const tessel::StudioPicture& a, const tessel::StudioPicture& b)
            a.caption == b.caption && a.bytes == b.bytes && a.fileName == b.fileName;
 }
 
-// The pictures the build wrote into its image folder, by file name: the demo
-// manifest's, read once per process.
-const std::map<std::string, tessel::StudioPicture>& demoPictures() {
-    static const std::map<std::string, tessel::StudioPicture> pictures = [] {
-        std::map<std::string, tessel::StudioPicture> out;
-        std::string name;
-        const tessel::StudioProject demo = tessel::StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &name);
-        for (size_t i = 0; i < demo.images.size(); ++i)
-            out[tessel::StudioWriter::imageFileName(demo.images[i].picture, static_cast<int>(i), false)] =
-                demo.images[i].picture;
-        for (size_t i = 0; i < demo.particles.size(); ++i)
-            out[tessel::StudioWriter::imageFileName(demo.particles[i].picture, static_cast<int>(i), true)] =
-                demo.particles[i].picture;
-        return out;
-    }();
-    return pictures;
+// Whether the file holds exactly these bytes.
+bool fileHolds(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size != bytes.size())
+        return false;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr)
+        return false;
+    std::vector<uint8_t> held(bytes.size());
+    const bool read = std::fread(held.data(), 1, held.size(), f) == held.size();
+    std::fclose(f);
+    return read && held == bytes;
 }
 
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -267,7 +268,8 @@ void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 
 } // namespace
 
-bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::StudioProject& project) {
+bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::StudioProject& project,
+                                      const tessel::StudioProject* base) {
     namespace fs = std::filesystem;
     if (!ownImages())
         return false;
@@ -279,18 +281,25 @@ bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::Stu
         }
         const std::vector<uint8_t> bytes = writer.dtxBytes(); // first: an invalid project writes nothing
         const fs::path res = fs::path(projectDir()) / "res";
-        auto put = [&](const tessel::StudioPicture& picture, int id, bool particle) {
-            const fs::path file = res / tessel::StudioWriter::imageFileName(picture, id, particle);
-            const auto known = demoPictures().find(file.filename().string());
-            if (fs::is_symlink(file) && known != demoPictures().end() && samePicture(known->second, picture))
-                return;       // the link shows these very bytes
-            fs::remove(file); // a link goes first: the build's file behind it stays as it is
-            writeBytes(file, tessel::StudioWriter::pictureBytes(picture));
+        // basePicture: the unedited demo's picture at this place, when the case edits the demo.
+        auto put = [&](const tessel::StudioPicture& picture, const tessel::StudioPicture* basePicture, size_t id,
+                       bool particle) {
+            const std::string fileName = tessel::StudioWriter::imageFileName(picture, static_cast<int>(id), particle);
+            const fs::path file = res / fileName;
+            fs::remove(file); // an earlier project's picture of that name goes
+            if (basePicture != nullptr && samePicture(*basePicture, picture))
+                return; // the build wrote this very picture under this name
+            const std::vector<uint8_t> picBytes = tessel::StudioWriter::pictureBytes(picture);
+            if (base == nullptr && fileHolds(fs::path(m_sBuildImages) / fileName, picBytes))
+                return; // the build's file, read through the fallback, shows these very bytes
+            writeBytes(file, picBytes);
         };
         for (size_t i = 0; i < project.images.size(); ++i)
-            put(project.images[i].picture, static_cast<int>(i), false);
+            put(project.images[i].picture,
+                base != nullptr && i < base->images.size() ? &base->images[i].picture : nullptr, i, false);
         for (size_t i = 0; i < project.particles.size(); ++i)
-            put(project.particles[i].picture, static_cast<int>(i), true);
+            put(project.particles[i].picture,
+                base != nullptr && i < base->particles.size() ? &base->particles[i].picture : nullptr, i, true);
         writeBytes(fs::path(projectDir()) / name, bytes);
     } catch (const std::exception& e) {
         return fail("the project " + name + " could not be written: " + e.what());

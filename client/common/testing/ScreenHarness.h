@@ -223,19 +223,23 @@ public:
 private:
     bool fail(const std::string& why);
     // Replaces the link to the build's image folder by a folder of this case's
-    // own whose files link to the build's images one by one.
+    // own, empty, whose missing files the platform reads from the build's.
     bool ownImages();
     // Writes a project beside "Lumora.dtx": the project file, and of its pictures
     // only those the build's demo images do not already hold under their names
     // (re-encoding thousands of placeholders cost an edited case most of a minute).
-    // A changed picture replaces its link, never the build's file behind it.
-    bool writeProjectFiles(const std::string& name, const tessel::StudioProject& project);
+    // With base, the unedited demo, a picture equal to base's at its place is the
+    // build's; without, a picture is the build's when its bytes are the file's.
+    // A changed picture goes into the case's folder, never into the build's.
+    bool writeProjectFiles(const std::string& name, const tessel::StudioProject& project,
+                           const tessel::StudioProject* base = nullptr);
     // Sleeps until the window's next frame slot, as the shell's frame clock does.
     void waitForFrameSlot();
 
     Options m_options;
     std::string m_sError;
     std::string m_sTempDir, m_sDataDir, m_sResDir;
+    std::string m_sBuildImages; // the build's image folder, once the case owns its images
     std::unique_ptr<lumora_test::FakeClock> m_pClock;
     std::unique_ptr<standin::StandinServer> m_pServer;
     tessel::LMGameSystem* m_pRoot = nullptr;

@@ -22,6 +22,7 @@
 #include "ScrollPanel.h"
 #include "StandinServer.h"
 #include "StudioModel.h"
+#include "app_file.h"
 #include "app_gl.h"
 #include "app_render.h"
 #include "demo_project_fixture.h"
@@ -112,7 +113,8 @@ std::vector<char> bytesOf(const std::filesystem::path& file) {
 }
 
 // Cases read the build's images through a link; the first project a case writes
-// (with images named as the demo's) turns it into a copy of the case's own.
+// (with images named as the demo's) turns it into a folder of the case's own
+// holding the pictures it wrote, the others read from the build's folder.
 TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
     const std::filesystem::path built = std::filesystem::path(LUMORA_DEMO_RES) / "res" / "image1.png";
     const std::vector<char> before = bytesOf(built);
@@ -131,7 +133,11 @@ TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
     EXPECT_FALSE(std::filesystem::is_symlink(images));
     EXPECT_NE(bytesOf(images / "image1.png"), before) << "the case's own image";
     EXPECT_EQ(bytesOf(built), before) << "the build's image is untouched";
-    EXPECT_TRUE(std::filesystem::exists(images / "adventure_bg.png")) << "the demo's other images are still there";
+    EXPECT_FALSE(std::filesystem::exists(images / "adventure_bg.png")) << "nothing else is linked or copied";
+    app_ifstream other((images / "adventure_bg.png").c_str());
+    EXPECT_FALSE(other.fail()) << "the demo's other images are still read";
+    app_ifstream missing((images / "no_such_picture.png").c_str());
+    EXPECT_TRUE(missing.fail());
 }
 
 // A screen of flat rectangles over black, painted in full each frame.
