@@ -3,6 +3,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -145,7 +146,7 @@ void EquipInfoPanel::loadPanelInfo() {
     equipui::raise(*this, m_pLevelText);
     m_pTypeText->setString(ConfigManager::getEquipType(m_stInfo.equipType).c_str());
     if (CABase* frame = getBaseInLayout(1, kQualityFrame))
-        frame->SetSubIndex(m_stInfo.quality - 1);
+        frame->SetSubIndex(gradeFrame(m_stInfo.quality));
     m_pAttrText->setString(equipui::attrLine(m_stInfo.mainAttr).c_str());
 
     m_pDescText->setString(equipui::descText(m_stInfo.fateText).c_str());

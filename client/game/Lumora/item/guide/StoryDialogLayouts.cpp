@@ -4,6 +4,7 @@
 #include "StoryDialogPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "AwardIcons.h"
 #include "CAction.h"
@@ -348,28 +349,31 @@ void StoryDialogPanel::placePointer(int displayType) {
         return;
     copyObjectAction(getProject(), m_pPointer, kPointerObject, displayType);
     CAction* t = m_pTargetAction;
-    const int pw = m_pPointer->getWidth(), ph = m_pPointer->getHeight();
-    int x = 0, y = 0;
+    // 64 bits: the target's place comes from the configuration and may sit at the int32 ends.
+    const int64_t pw = m_pPointer->getWidth(), ph = m_pPointer->getHeight();
+    const int64_t tx = t->getX(), ty = t->getY(), tw = t->getWidth(), th = t->getHeight();
+    int64_t x = 0, y = 0;
     switch (displayType) {
     case 1:
-        x = t->getX() + (t->getWidth() - pw) / 2;
-        y = t->getY() - kPointerGap - ph;
+        x = tx + (tw - pw) / 2;
+        y = ty - kPointerGap - ph;
         break;
     case 2:
-        x = t->getX() + (t->getWidth() - pw) / 2;
-        y = t->getY() + t->getHeight() + kPointerGap;
+        x = tx + (tw - pw) / 2;
+        y = ty + th + kPointerGap;
         break;
     case 3:
         // Left and right pointers stand turned: their height runs along x.
-        x = t->getX() - kPointerGap - ph;
-        y = t->getY() + (t->getHeight() - pw) / 2;
+        x = tx - kPointerGap - ph;
+        y = ty + (th - pw) / 2;
         break;
     default:
-        x = t->getX() + t->getWidth() + kPointerGap;
-        y = t->getY() + (t->getHeight() - pw) / 2;
+        x = tx + tw + kPointerGap;
+        y = ty + (th - pw) / 2;
         break;
     }
-    m_pPointer->setPosition(x, y);
+    m_pPointer->setPosition(static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
+                            static_cast<int>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
     m_pPointer->setVisible(true);
     m_pPointer->setFocusable(false);
 }

@@ -10,6 +10,7 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
@@ -173,7 +174,7 @@ void OwnPetItem::bindData(int petId) {
 
     // 3. The star, over the cover.
     if (m_pStarSprite != nullptr)
-        m_pStarSprite->SetSubIndex(info.star - 1);
+        m_pStarSprite->SetSubIndex(gradeFrame(info.star));
     spriteToFront(m_pCoverSprite);
     spriteToFront(m_pStarSprite);
 
@@ -182,7 +183,7 @@ void OwnPetItem::bindData(int petId) {
     m_pNameLabel->setString(config->getSpecName(petId).c_str());
     m_pLevelLabel->setString(("Lv." + std::to_string(info.general.level)).c_str());
     if (m_pTypeSprite != nullptr)
-        m_pTypeSprite->SetSubIndex(species.speciesType - 1);
+        m_pTypeSprite->SetSubIndex(gradeFrame(species.speciesType));
     m_pPowerLabel->setString(std::to_string(info.fightPower).c_str());
 
     // 5 and 6. The in-team mark, or the buttons.

@@ -12,6 +12,7 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -217,7 +218,7 @@ void PetDismissPanel::loadPanelInfo() {
             if (auto* frame = dynamic_cast<CSprite*>(m_pTokenFrame))
                 frame->m_bPressEffect = false;
             m_pTokenFrame->setFocusable(false);
-            m_pTokenFrame->SetSubIndex(species.quality - 1);
+            m_pTokenFrame->SetSubIndex(gradeFrame(species.quality));
         }
         const int32_t colour = config->getPetNameColor(m_nPetId, general.star);
         m_pSoulLabel->setString((metaTag(kDsmTextSize, colour) + species.name + "信物" +

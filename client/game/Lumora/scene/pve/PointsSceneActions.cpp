@@ -15,6 +15,7 @@
 #include "CRankEventPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "GNOpenMsg.h"
@@ -115,7 +116,12 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (source == m_pPrevMapBtn) {
-        m_nMapId -= 1;
+        int32_t previous = 0;
+        if (!offsetId(m_nMapId, -1, previous)) {
+            appLog("PointsScene: map %d has no previous map\n", m_nMapId);
+            return true;
+        }
+        m_nMapId = previous;
         m_pCommData->m_nStageScreenMapId = m_nMapId;
         enterMap();
         return true;
@@ -198,7 +204,12 @@ void PointsScene::onNextMap() {
         switchTo(SCENE_WORLD_MAP, nullptr, true);
         return;
     }
-    m_nMapId += 1;
+    int32_t next = 0;
+    if (!offsetId(m_nMapId, 1, next)) {
+        appLog("PointsScene: map %d has no next map (its id would pass INT32_MAX)\n", m_nMapId);
+        return;
+    }
+    m_nMapId = next;
     m_pCommData->m_nStageScreenMapId = m_nMapId;
     enterMap();
 }

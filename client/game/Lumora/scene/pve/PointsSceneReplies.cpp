@@ -17,6 +17,7 @@
 #include "CPveSelHelp.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -197,7 +198,12 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
             showReplyNetworkError(EVENT_DIALOG_CONFIRM);
             return 1;
         }
-        m_pStoryPlay->doStory(1, m_nProgress + 100);
+        // A progress whose story code would pass INT32_MAX names no story.
+        int32_t story = 0;
+        if (offsetId(m_nProgress, 100, story))
+            m_pStoryPlay->doStory(1, story);
+        else
+            appLog("PointsScene: progress %d has no refused-prestige story\n", m_nProgress);
     } else if (cmd == CMD_SET_MASTER_ID) {
         profile.masterId = 0;
         showReplyNetworkError(DLG_EXIT_APP);
