@@ -10,10 +10,9 @@
 #include "DataTypes.h"
 #include "EquipWidgets.h"
 #include "PanelLayout.h"
-#include "ProtocolData.h"
-#include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "SceneRequest.h"
 #include "StringItem.h"
 #include "Toast.h"
 #include "app_os.h"
@@ -173,26 +172,19 @@ bool EquipInfoPanel::execute(int, void*) {
 
 void EquipInfoPanel::takeOff() {
     CommData* data = m_pOwnerScene->m_pCommData;
-    ProtocolTransfer* queue = m_pOwnerScene->m_pProtocolTransfer;
-    if (data == nullptr || data->m_pProtocolData == nullptr || queue == nullptr) {
-        appLog("EquipInfoPanel: no request queue; the take-off of %d is not sent\n", m_stInfo.equipId);
+    if (data == nullptr) {
+        appLog("EquipInfoPanel: no player model; the take-off of %d is not sent\n", m_stInfo.equipId);
         return;
     }
+    ORVL::TCancelEquipmentParamIn in;
+    in.petId = static_cast<int16_t>(data->m_nPendingTeamPos);
+    in.equipId = m_stInfo.equipId;
+    // The pending values name what the reply takes off: written only once the request is queued.
+    if (!queueSceneRequest(*m_pOwnerScene, CMD_EQUIP_DOWN, in, true, false))
+        return;
     data->m_stPendingEquip.equipId = m_stInfo.equipId;
     data->m_stPendingEquip.level = m_stInfo.level;
     data->m_nPendingEquipSlot = data->m_nPendingTeamPos;
-    ORVL::TCancelEquipmentParamIn in;
-    in.uid = std::to_string(data->m_stLoginParam.uid);
-    in.petId = static_cast<int16_t>(data->m_nPendingTeamPos);
-    in.equipId = m_stInfo.equipId;
-    std::string request;
-    try {
-        request = data->m_pProtocolData->genRequestString(CMD_EQUIP_DOWN, in);
-    } catch (const std::exception& e) {
-        appLog("EquipInfoPanel: the take-off request is not sent: %s\n", e.what());
-        return;
-    }
-    queue->addTask(request, CMD_EQUIP_DOWN, true, false);
 }
 
 bool EquipInfoPanel::itemAction(Component* source, Component* item) {

@@ -14,6 +14,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
+#include "ORVLDef.h"
 #include "OwnPetScene.h"
 #include "PanelLayout.h"
 #include "PetDismissPanel.h"
@@ -36,8 +37,8 @@ const int kRowFigureKind = 1;
 const int kRowStarsWithClassUp = 4;
 const int kRowCentre = 1, kRowRight = 2;
 const float kRowToastSeconds = 2.0f;
-const char* const kRowInheritLevelKey = "inherit_main_level";
-const char* const kRowInheritStarKey = "inherit_main_soullevel";
+const char* const kRowInheritLevelKey = ORVLDef::INHERIT_MAIN_LEVEL;
+const char* const kRowInheritStarKey = ORVLDef::INHERIT_MAIN_SOULLEVEL;
 
 int32_t rowConfInt(ConfigManager* config, const char* key) {
     return config != nullptr ? static_cast<int32_t>(std::atol(config->getCommConf(key).c_str())) : 0;

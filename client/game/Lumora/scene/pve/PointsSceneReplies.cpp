@@ -22,6 +22,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "NotificationCenter.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PointPanel.h"
 #include "PreTurntabPanle.h"
@@ -501,10 +502,10 @@ void PointsScene::runFeatureChecks() {
         {3, 5, always, notice(11024, 0)},
         {4, 5, always, notice(11018, 0)},
         {8, 8, [this] { return m_pCommData->m_stProfile.featureOpenFlag == 0; }, notice(11031, 0)},
-        {16, 5, [this] { return m_pConfigManager->checkOpen("open_lottery_equip_lvl", false); }, notice(11030, 0)},
-        {3, 10, [&] { return level >= confLevel("petteampos_open4"); }, notice(11024, 1)},
+        {16, 5, [this] { return m_pConfigManager->checkOpen(ORVLDef::OPEN_LOTTERY_EQUIP_LVL, false); }, notice(11030, 0)},
+        {3, 10, [&] { return level >= confLevel(ORVLDef::PETTEAMPOS_OPEN4); }, notice(11024, 1)},
         {3, 9, always, friends()},
-        {4, 10, [&] { return level >= confLevel("petteampos_open5"); }, notice(11024, 2)},
+        {4, 10, [&] { return level >= confLevel(ORVLDef::PETTEAMPOS_OPEN5); }, notice(11024, 2)},
         {4, 6, always, friends()},
         {5, 3, always, notice(11020, 0)},
         {2, 2, always, friends()},
