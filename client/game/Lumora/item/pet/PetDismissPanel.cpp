@@ -1,7 +1,6 @@
 #include "PetDismissPanel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -23,6 +22,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "StringItem.h"
+#include "TextUtil.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -242,7 +242,7 @@ void PetDismissPanel::loadPanelInfo() {
     // 6. Holdings of item 48.
     ORVL::TItemInfoCF item;
     const bool hasItem = data->getItemInbfoCF(kFullDismissItem, item) == 1;
-    const int itemIcon = static_cast<int>(std::strtol(item.iconId.c_str(), nullptr, 10));
+    const int itemIcon = TextUtil::strToInt(item.iconId);
     if (hasItem)
         m_pHeldIcon = iconAt(kDsmItemIcons, itemIcon, base(kDsmHeldIconBase), 0, 0);
     const int32_t held = data->getItemCount(kFullDismissItem);
