@@ -93,21 +93,25 @@ TEST(CommUtil, NumbersRoundingAndAptitudes) {
     const struct {
         int32_t grade, first;
         int frame;
-    } grades[] = {{1, 0, 0},         {5, 0, 4},          {0, 0, -1},      {-3, 0, -1},
-                  {INT32_MIN, 0, -1}, {INT32_MAX, 0, INT32_MAX - 1}, {INT32_MAX, 1, INT32_MAX},
-                  {INT32_MAX, 2, -1}, {2, 5, 6},          {INT32_MIN, 5, -1}, {1, INT32_MIN, -1}};
+    } grades[] = {{1, 0, 0},
+                  {5, 0, 4},
+                  {0, 0, -1},
+                  {-3, 0, -1},
+                  {INT32_MIN, 0, -1},
+                  {INT32_MAX, 0, INT32_MAX - 1},
+                  {INT32_MAX, 1, INT32_MAX},
+                  {INT32_MAX, 2, -1},
+                  {2, 5, 6},
+                  {INT32_MIN, 5, -1},
+                  {1, INT32_MIN, -1}};
     for (const auto& g : grades)
         EXPECT_EQ(gradeFrame(g.grade, g.first), g.frame) << g.grade << " from " << g.first;
     const struct {
         int32_t base, offset;
         bool fits;
         int32_t sum;
-    } ids[] = {{17, 300, true, 317},
-               {INT32_MAX - 300, 300, true, INT32_MAX},
-               {INT32_MAX - 299, 300, false, 7},
-               {INT32_MIN, -1, false, 7},
-               {INT32_MIN, 1, true, INT32_MIN + 1},
-               {INT32_MAX, INT32_MIN, true, -1}};
+    } ids[] = {{17, 300, true, 317},      {INT32_MAX - 300, 300, true, INT32_MAX}, {INT32_MAX - 299, 300, false, 7},
+               {INT32_MIN, -1, false, 7}, {INT32_MIN, 1, true, INT32_MIN + 1},     {INT32_MAX, INT32_MIN, true, -1}};
     for (const auto& c : ids) {
         int32_t out = 7;
         EXPECT_EQ(offsetId(c.base, c.offset, out), c.fits) << c.base << " + " << c.offset;

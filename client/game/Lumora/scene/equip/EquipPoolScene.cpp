@@ -134,7 +134,8 @@ bool EquipPoolScene::itemAction(Component* source, Component* item) {
         if (m_pCommData->checkEquipOpen())
             showPushedPool(*this, SCENE_EQUIP_FUSION);
         else
-            Toast::show(m_pConfigManager->getCommConf(ORVLDef::OPEN_LOTTERY_EQUIP_LVL) + kPoolFusionClosed, false, 2.0f, 0.0f);
+            Toast::show(m_pConfigManager->getCommConf(ORVLDef::OPEN_LOTTERY_EQUIP_LVL) + kPoolFusionClosed, false, 2.0f,
+                        0.0f);
         break;
     default:
         break;

@@ -105,7 +105,8 @@ std::string recruitDecimal(int64_t n) {
 
 // "今日免费：used/limit"; a count below 0 from the server or the configuration shows as 0.
 std::string recruitFreeText(int64_t used, int64_t limit) {
-    return "今日免费：" + recruitDecimal(std::max<int64_t>(used, 0)) + "/" + recruitDecimal(std::max<int64_t>(limit, 0));
+    return "今日免费：" + recruitDecimal(std::max<int64_t>(used, 0)) + "/" +
+           recruitDecimal(std::max<int64_t>(limit, 0));
 }
 
 } // namespace

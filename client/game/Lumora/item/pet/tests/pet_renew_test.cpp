@@ -156,7 +156,7 @@ TEST_F(RenewTest, CaptionsAndColoursFollowTheAttackTypeAndTheRange) {
     struct Colour {
         int32_t value;
         uint32_t colour;
-    } colours[] = {{59, kBlue},  {60, kPurple}, {80, kOrange},       {100, kOrange},
+    } colours[] = {{59, kBlue},   {60, kPurple}, {80, kOrange},       {100, kOrange},
                    {120, kWhite}, {-1, kWhite},  {INT32_MAX, kWhite}, {INT32_MIN, kWhite}};
     for (const Colour& c : colours) {
         SCOPED_TRACE(c.value);

@@ -437,9 +437,10 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_EQ(shown[0].count, INT32_MAX);
         closePopups();
         auto& plates = data()->m_stProfile.plate.plates;
-        plates.erase(std::remove_if(plates.begin(), plates.end(),
-                                    [](const ORVL::TBeautyPlate& p) { return p.beautyId == BeautyPlayer::kNoFavourMax; }),
-                     plates.end());
+        plates.erase(
+            std::remove_if(plates.begin(), plates.end(),
+                           [](const ORVL::TBeautyPlate& p) { return p.beautyId == BeautyPlayer::kNoFavourMax; }),
+            plates.end());
     }
     {
         SCOPED_TRACE("code 1408 marks the pending plate opened; other codes only say why");

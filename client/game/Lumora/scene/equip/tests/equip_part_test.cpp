@@ -43,8 +43,10 @@ TEST_F(EquipStoreScreenTest, FragmentRowsCountHeldAgainstNeededAndOfferComposeOr
         {"short with a rule for 7", EquipPlayer::kFragFill, 3, std::string(kRed) + "3/10", false, true, true},
         {"short without a rule for 7", EquipPlayer::kFragShort, 3, std::string(kRed) + "3/10", false, true, false},
         {"no equipment row", EquipPlayer::kFragUnknown, 3, std::string(kGreen) + "3/0", true, false, false},
-        {"quality INT32_MIN", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false, INT32_MIN},
-        {"quality INT32_MAX", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false, INT32_MAX},
+        {"quality INT32_MIN", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false,
+         INT32_MIN},
+        {"quality INT32_MAX", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false,
+         INT32_MAX},
     };
     const int32_t readyQuality = data()->m_stConfData.equipments.at(EquipPlayer::kFragReady).quality;
     for (const auto& c : cases) {

@@ -275,9 +275,15 @@ TEST_F(RosterTest, RowsOrderByStarPowerAndLevelThenId) {
         int32_t star, power;
         int16_t level;
     } entries[] = {
-        {61, 3, 500, 10}, {62, 4, 100, 5}, {63, 3, 900, 10}, {64, 3, 500, 20}, {65, 3, 500, 10}, {66, 5, 1, 1},
+        {61, 3, 500, 10},
+        {62, 4, 100, 5},
+        {63, 3, 900, 10},
+        {64, 3, 500, 20},
+        {65, 3, 500, 10},
+        {66, 5, 1, 1},
         // Stars, types and powers at the int32 ends: ordered, and no frame for the star or the type.
-        {67, INT32_MAX, INT32_MIN, 1}, {68, INT32_MIN, INT32_MAX, 1},
+        {67, INT32_MAX, INT32_MIN, 1},
+        {68, INT32_MIN, INT32_MAX, 1},
     };
     for (const Entry& e : entries) {
         ORVL::TGeneralInfo g = ORVL::fixtures::generalInfo(e.id, e.level, 0, e.power);

@@ -271,8 +271,8 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
         bool zoneSale;
         int32_t unit;
     };
-    for (const Row& r : {Row{"a zone sale row", true, petfix::kExpBookPrice}, Row{"a price of INT32_MAX", true, INT32_MAX},
-                         Row{"no zone sale row", false, 9999}}) {
+    for (const Row& r : {Row{"a zone sale row", true, petfix::kExpBookPrice},
+                         Row{"a price of INT32_MAX", true, INT32_MAX}, Row{"no zone sale row", false, 9999}}) {
         SCOPED_TRACE(r.what);
         setBooks(0);
         if (!r.zoneSale)

@@ -392,8 +392,9 @@ TEST_F(WorldMapTest, TheCompletionAnimationLocksInputAndEndsWithTheMarkerAndStor
         ASSERT_NE(entry(w, id), nullptr);
         EXPECT_NE(w->m_pCompleteAni, nullptr);
         EXPECT_EQ(std::string(w->getCurrPage()->m_pChipsText->getString()),
-                  "碎片" + std::to_string(int(data()->getItemCount(CampaignBuilder::chipOf(1)) > 0) +
-                                         int(data()->getItemCount(CampaignBuilder::chipOf(2)) > 0)) +
+                  "碎片" +
+                      std::to_string(int(data()->getItemCount(CampaignBuilder::chipOf(1)) > 0) +
+                                     int(data()->getItemCount(CampaignBuilder::chipOf(2)) > 0)) +
                       "/3");
         EXPECT_EQ(lineCount(log, "has no chip item") > 0, id == INT32_MAX) << log;
         ASSERT_TRUE(runAnimation(w));

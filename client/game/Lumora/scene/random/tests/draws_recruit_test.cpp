@@ -75,8 +75,8 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
              entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - 3600, 0);
              entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - 7200, 1);
          },
-         "今日免费：2/5", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "60:00后免费", hundredX, RandomGeneralNew::FREE_DRAW_COOLING,
+         "今日免费：2/5", "免费", RandomGeneralNew::FREE_DRAW_READY, "60:00后免费", hundredX,
+         RandomGeneralNew::FREE_DRAW_COOLING,
          // The ten-thousand tier waits its own 86400 s, not the hundred tier's 7200.
          "22:00:00后免费", tenKX, RandomGeneralNew::FREE_DRAW_COOLING},
         {"one second left",
@@ -86,25 +86,24 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
          [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now - 100000, 0); },
          "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
         {"the day's free recruits used up, cooling",
-         [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now, 0); },
-         "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
-        {"no entry 60005",
-         [&](int32_t) { data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN); },
+         [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now, 0); }, "今日免费已用完",
+         "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
+        {"no entry 60005", [&](int32_t) { data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN); },
          "今日免费：0/5", "免费", RandomGeneralNew::FREE_DRAW_READY, "", "", 0, "", "", 0},
         {"the paid tiers' cool-downs over, their day's counts at the limits",
          [&](int32_t now) {
              entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, Fx::kHundredTimes);
              entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, Fx::kTenKTimes);
          },
-         "", "", 0, "今日免费：3/3", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "今日免费：2/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
+         "", "", 0, "今日免费：3/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：2/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
         {"no paid entries: created as drawn at the epoch",
          [&](int32_t) {
              data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_HUNDRED);
              data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN_THOUSAND);
          },
-         "", "", 0, "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "今日免费：0/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
+         "", "", 0, "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
         // The day's counts from the server at the int32 ends: none shows below 0.
         {"counts of INT32_MIN",
          [&](int32_t now) {
