@@ -64,6 +64,9 @@ const int kOldPortraitShift = 390;
 const int kAwardPortraitGrow = 33;
 const int kPointerGap = 10;
 const int kScreenBottom = 480;
+// A target's place from the configuration is held within this far of the origin, so
+// the sums of its edges, its pointer's and the drawing's fresh rectangles stay in int.
+const int32_t kTargetReach = 1 << 16;
 const int32_t kOldRightSpeaker = 8036;
 
 // Action index of a project object, copied into the target; false (and an empty
@@ -330,10 +333,13 @@ void StoryDialogPanel::placeTarget(const DialogInfo& info, bool tappable) {
     append(m_pTargetAction);
     copyObjectAction(getProject(), m_pTargetAction, info.m_nTargetObjectId, info.m_nTargetFrame);
     const int height = m_pTargetAction->getHeight();
+    const int32_t x = std::clamp(info.m_nTargetX, -kTargetReach, kTargetReach);
+    const int32_t y = std::clamp(info.m_nTargetY, -kTargetReach, kTargetReach);
+    if (x != info.m_nTargetX || y != info.m_nTargetY)
+        appLog("story dialogue: the target at %d, %d is held at %d, %d\n", info.m_nTargetX, info.m_nTargetY, x, y);
     // Kept on screen: a target reaching below the bottom edge is lifted onto it.
-    const int64_t bottom = static_cast<int64_t>(info.m_nTargetY) + height;
-    m_pTargetAction->setY(bottom >= kScreenBottom + 1 ? kScreenBottom - height : info.m_nTargetY);
-    m_pTargetAction->setX(info.m_nTargetX);
+    m_pTargetAction->setY(y + height >= kScreenBottom + 1 ? kScreenBottom - height : y);
+    m_pTargetAction->setX(x);
     m_pTargetAction->setVisible(true);
     m_pTargetAction->setFocusable(tappable);
     m_pTargetAction->Component::m_bClickable = tappable;
@@ -349,31 +355,28 @@ void StoryDialogPanel::placePointer(int displayType) {
         return;
     copyObjectAction(getProject(), m_pPointer, kPointerObject, displayType);
     CAction* t = m_pTargetAction;
-    // 64 bits: the target's place comes from the configuration and may sit at the int32 ends.
-    const int64_t pw = m_pPointer->getWidth(), ph = m_pPointer->getHeight();
-    const int64_t tx = t->getX(), ty = t->getY(), tw = t->getWidth(), th = t->getHeight();
-    int64_t x = 0, y = 0;
+    const int pw = m_pPointer->getWidth(), ph = m_pPointer->getHeight();
+    int x = 0, y = 0;
     switch (displayType) {
     case 1:
-        x = tx + (tw - pw) / 2;
-        y = ty - kPointerGap - ph;
+        x = t->getX() + (t->getWidth() - pw) / 2;
+        y = t->getY() - kPointerGap - ph;
         break;
     case 2:
-        x = tx + (tw - pw) / 2;
-        y = ty + th + kPointerGap;
+        x = t->getX() + (t->getWidth() - pw) / 2;
+        y = t->getY() + t->getHeight() + kPointerGap;
         break;
     case 3:
         // Left and right pointers stand turned: their height runs along x.
-        x = tx - kPointerGap - ph;
-        y = ty + (th - pw) / 2;
+        x = t->getX() - kPointerGap - ph;
+        y = t->getY() + (t->getHeight() - pw) / 2;
         break;
     default:
-        x = tx + tw + kPointerGap;
-        y = ty + (th - pw) / 2;
+        x = t->getX() + t->getWidth() + kPointerGap;
+        y = t->getY() + (t->getHeight() - pw) / 2;
         break;
     }
-    m_pPointer->setPosition(static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
-                            static_cast<int>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
+    m_pPointer->setPosition(x, y);
     m_pPointer->setVisible(true);
     m_pPointer->setFocusable(false);
 }

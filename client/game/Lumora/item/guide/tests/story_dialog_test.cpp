@@ -6,7 +6,6 @@
 // backdrop of display type 5.
 #include "scene_base_fixture.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -221,7 +220,7 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
     // the left and right.
     struct Target {
         int32_t y, placed;
-    } targets[] = {{450, 440}, {441, 440}, {440, 440}, {10, 10}, {INT32_MAX, 440}, {INT32_MIN, INT32_MIN}};
+    } targets[] = {{450, 440}, {441, 440}, {440, 440}, {10, 10}, {INT32_MAX, 440}, {INT32_MIN, -65536}};
     for (const Target& t : targets) {
         SCOPED_TRACE(testing::Message() << "target at y " << t.y);
         ORVL::TDialogCF row = line(8005);
@@ -261,8 +260,8 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
         EXPECT_EQ(p->getX(), want[type][0]);
         EXPECT_EQ(p->getY(), want[type][1]);
     }
-    // A target at the int32 ends (the bottom one lifted to 440): the pointer's place is
-    // summed in 64 bits and stops at the ends.
+    // A target at the int32 ends is held 65536 from the origin (the bottom one then
+    // lifted to 440), and its pointer placed from there.
     for (const int32_t end : {INT32_MAX, INT32_MIN}) {
         for (int type = 1; type <= 4; ++type) {
             SCOPED_TRACE(testing::Message() << "target at " << end << ", pointer type " << type);
@@ -273,20 +272,19 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
             row.picY = end;
             row.hintType = type;
             panel->bindConf(row);
-            EXPECT_EQ(panel->m_pTargetAction->getX(), end);
-            EXPECT_EQ(panel->m_pTargetAction->getY(), end == INT32_MAX ? 440 : INT32_MIN);
+            const int tx = end == INT32_MAX ? 65536 : -65536, ty = end == INT32_MAX ? 440 : -65536;
+            EXPECT_EQ(panel->m_pTargetAction->getX(), tx);
+            EXPECT_EQ(panel->m_pTargetAction->getY(), ty);
             CAction* p = panel->m_pPointer;
-            const int64_t tx = end, ty = end == INT32_MAX ? 440 : INT32_MIN, tw = 100, th = 40;
-            const int64_t pw = p->getWidth(), ph = p->getHeight();
-            const int64_t want[5][2] = {{0, 0},
-                                        {tx + (tw - pw) / 2, ty - 10 - ph},
-                                        {tx + (tw - pw) / 2, ty + th + 10},
-                                        {tx - 10 - ph, ty + (th - pw) / 2},
-                                        {tx + tw + 10, ty + (th - pw) / 2}};
-            auto clamped = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+            const int tw = 100, th = 40, pw = p->getWidth(), ph = p->getHeight();
+            const int want[5][2] = {{0, 0},
+                                    {tx + (tw - pw) / 2, ty - 10 - ph},
+                                    {tx + (tw - pw) / 2, ty + th + 10},
+                                    {tx - 10 - ph, ty + (th - pw) / 2},
+                                    {tx + tw + 10, ty + (th - pw) / 2}};
             EXPECT_TRUE(p->isVisible());
-            EXPECT_EQ(p->getX(), clamped(want[type][0]));
-            EXPECT_EQ(p->getY(), clamped(want[type][1]));
+            EXPECT_EQ(p->getX(), want[type][0]);
+            EXPECT_EQ(p->getY(), want[type][1]);
         }
     }
 

@@ -349,6 +349,8 @@ TEST_F(CourtyardSceneTest, Opening) {
                   "获得2147483647银两，红颜们的热情度+15");
         expectRow(BeautyPlayer::kReady, 2, ORVL::AWARD_MONEY, 0, INT32_MAX);
         closeAll();
+        resetPlayer();
+        c = showCourtyard();
     }
     {
         SCOPED_TRACE("level-up awards: at once after silver, when the award pop-up closes after an item");

@@ -297,13 +297,14 @@ TEST_F(RosterTest, RowsOrderByStarPowerAndLevelThenId) {
     openRoster(4, 0, 0, &floor);
     // Star 5 first, then star 4 (the token of quality 3 is star 3, after the owned ones),
     // then star 3 by power, by level, and 61 before 65 by id.
-    EXPECT_EQ(rowIds(), (std::vector<int32_t>{67, 66, 62, 63, 64, 61, 65, 68, R::kTokenReady}));
+    // Star INT32_MAX before them all, star INT32_MIN after the star-3 token.
+    EXPECT_EQ(rowIds(), (std::vector<int32_t>{67, 66, 62, 63, 64, 61, 65, R::kTokenReady, 68}));
     for (int32_t id : {67, 68}) {
         SCOPED_TRACE(id);
         ASSERT_NE(row(id), nullptr);
         EXPECT_EQ(row(id)->m_pTypeAction, nullptr);
-        EXPECT_EQ(row(id)->m_pStarSprite->GetSubIndex(), row(65)->m_pStarSprite->GetSubIndex() - 2)
-            << "the studio's own frame, 0, where star 3 shows frame 2";
+        EXPECT_EQ(row(65)->m_pStarSprite->GetSubIndex(), 2);
+        EXPECT_EQ(row(id)->m_pStarSprite->GetSubIndex(), 0) << "the studio's own frame";
     }
 }
 

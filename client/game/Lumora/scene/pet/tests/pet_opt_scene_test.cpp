@@ -185,10 +185,10 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
     for (const Row& r : {Row{"external attacker", 2, 0, 10000, true, gains(2, 20000, 6, 5, 9, 2, 2)},
                          Row{"internal attacker", 2, 1, 10000, true, gains(2, 20000, 8, 11, 9, 2, 2)},
                          Row{"no level completed", 1, 0, 20000, true, gains(0, 10000, 0, 0, 0, 0, 0)},
-                         Row{"level row 12 missing", 2, 0, 10000, false, gains(0, 20000, 0, 0, 0, 0, 0)},
                          // Both ends of the formula's products are held at the int32 end: no gain.
                          Row{"aptitudes of INT32_MAX", 2, 1, 10000, true, gains(2, 20000, 0, 0, 0, 0, 0), INT32_MAX},
-                         Row{"aptitudes of INT32_MIN", 2, 0, 10000, true, gains(2, 20000, 0, 0, 0, 0, 0), INT32_MIN}}) {
+                         Row{"aptitudes of INT32_MIN", 2, 0, 10000, true, gains(2, 20000, 0, 0, 0, 0, 0), INT32_MIN},
+                         Row{"level row 12 missing", 2, 0, 10000, false, gains(0, 20000, 0, 0, 0, 0, 0)}}) {
         SCOPED_TRACE(r.what);
         petfix::addCultivationConf(data()->m_stConfData, data()->m_nZoneId);
         setRow(10, r.row10);

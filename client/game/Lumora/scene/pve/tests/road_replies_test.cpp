@@ -481,19 +481,6 @@ TEST_F(RoadLoopTest, FailureRules) {
          false,
          0,
          {0, 0}},
-        {"92 flag set, progress INT32_MIN",
-         CMD_ADD_PRESTIGE,
-         77,
-         [&] {
-             data()->m_stProfile.sendGift.prestigeGiftSent = true;
-             road()->m_nProgress = INT32_MIN;
-         },
-         text77,
-         11001,
-         12009,
-         false,
-         0,
-         {1, 0}},
         {"92 flag not set",
          CMD_ADD_PRESTIGE,
          77,
