@@ -68,6 +68,14 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
     };
     const std::string hundredX = "X" + std::to_string(Fx::kHundredPrice);
     const std::string tenKX = "X" + std::to_string(Fx::kTenKPrice);
+    // Every tier's day count at n, each cool-down just over.
+    auto countsAt = [&](int32_t n) {
+        return [&, n](int32_t now) {
+            entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(n, 0, now - Fx::kFreeInterval, 0);
+            entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, n);
+            entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, n);
+        };
+    };
     const Row rows[] = {
         {"a cool-down ending exactly now is finished",
          [&](int32_t now) {
@@ -105,22 +113,12 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
          "", "", 0, "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费",
          RandomGeneralNew::FREE_DRAW_READY},
         // The day's counts from the server at the int32 ends: none shows below 0.
-        {"counts of INT32_MIN",
-         [&](int32_t now) {
-             entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(INT32_MIN, 0, now - Fx::kFreeInterval, 0);
-             entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, INT32_MIN);
-             entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, INT32_MIN);
-         },
-         "今日免费：0/5", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/3", "免费",
-         RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
-        {"counts of INT32_MAX",
-         [&](int32_t now) {
-             entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(INT32_MAX, 0, now - Fx::kFreeInterval, 0);
-             entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, INT32_MAX);
-             entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, INT32_MAX);
-         },
-         "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "今日免费：2147483647/3", "免费",
-         RandomGeneralNew::FREE_DRAW_READY, "今日免费：2147483647/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
+        {"counts of INT32_MIN", countsAt(INT32_MIN), "今日免费：0/5", "免费", RandomGeneralNew::FREE_DRAW_READY,
+         "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
+        {"counts of INT32_MAX", countsAt(INT32_MAX), "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP,
+         "今日免费：2147483647/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：2147483647/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
     };
     int32_t now = static_cast<int32_t>(at(12, 0, 0));
     for (const Row& row : rows) {
