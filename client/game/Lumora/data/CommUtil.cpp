@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace tessel {
 
@@ -53,6 +54,19 @@ int num_round(float x) {
     if (r <= static_cast<float>(INT_MIN))
         return INT_MIN;
     return static_cast<int>(r);
+}
+
+int gradeFrame(int32_t grade, int32_t first) {
+    const int64_t frame = static_cast<int64_t>(first) + grade - 1;
+    return grade < 1 || frame < 0 || frame > INT32_MAX ? -1 : static_cast<int>(frame);
+}
+
+bool offsetId(int32_t base, int32_t offset, int32_t& out) {
+    const int64_t sum = static_cast<int64_t>(base) + offset;
+    if (sum < INT32_MIN || sum > INT32_MAX)
+        return false;
+    out = static_cast<int32_t>(sum);
+    return true;
 }
 
 void ability2Attr(int level, const STPetAttr& in, STPetAttr& out, bool full) {

@@ -61,6 +61,12 @@ std::string countDownText(int endTime, int now, bool& finished);
 
 // x + 0.5 truncated (2.5 gives 3, -1.7 gives -1); clamped to the int range.
 int num_round(float x);
+// The frame of a grade, star, quality or type counted from 1 (grade 1 is frame first),
+// in 64 bits; -1, which a sprite ignores, for a grade below 1 or a frame past INT32_MAX.
+int gradeFrame(int32_t grade, int32_t first = 0);
+// base + offset into out when the sum fits int32; false, out untouched, otherwise: a
+// sum past the int32 ends names no map, scene, item or icon.
+bool offsetId(int32_t base, int32_t offset, int32_t& out);
 
 // Health, attack, outer and inner defence.
 struct STPetAttr {

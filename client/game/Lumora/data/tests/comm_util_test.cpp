@@ -89,6 +89,35 @@ TEST(CommUtil, NumbersRoundingAndAptitudes) {
     EXPECT_EQ(num_round(1e20f), INT_MAX);
     EXPECT_EQ(num_round(-1e20f), INT_MIN);
 
+    // Grades from the server at the int32 ends: no frame below 1, none past INT32_MAX.
+    const struct {
+        int32_t grade, first;
+        int frame;
+    } grades[] = {{1, 0, 0},
+                  {5, 0, 4},
+                  {0, 0, -1},
+                  {-3, 0, -1},
+                  {INT32_MIN, 0, -1},
+                  {INT32_MAX, 0, INT32_MAX - 1},
+                  {INT32_MAX, 1, INT32_MAX},
+                  {INT32_MAX, 2, -1},
+                  {2, 5, 6},
+                  {INT32_MIN, 5, -1},
+                  {1, INT32_MIN, -1}};
+    for (const auto& g : grades)
+        EXPECT_EQ(gradeFrame(g.grade, g.first), g.frame) << g.grade << " from " << g.first;
+    const struct {
+        int32_t base, offset;
+        bool fits;
+        int32_t sum;
+    } ids[] = {{17, 300, true, 317},      {INT32_MAX - 300, 300, true, INT32_MAX}, {INT32_MAX - 299, 300, false, 7},
+               {INT32_MIN, -1, false, 7}, {INT32_MIN, 1, true, INT32_MIN + 1},     {INT32_MAX, INT32_MIN, true, -1}};
+    for (const auto& c : ids) {
+        int32_t out = 7;
+        EXPECT_EQ(offsetId(c.base, c.offset, out), c.fits) << c.base << " + " << c.offset;
+        EXPECT_EQ(out, c.sum) << c.base << " + " << c.offset;
+    }
+
     const STPetAttr in{100, 100, 100, 100};
     const struct {
         int level;

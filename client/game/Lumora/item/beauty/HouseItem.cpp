@@ -6,6 +6,7 @@
 #include "BeautyMsg.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -80,7 +81,7 @@ void HouseItem::initItem(int sceneId) {
         m_pBar->setMaxAndCurVal(kTileFullBar, kTileFullBar);
 
     if (auto* frame = dynamic_cast<CSprite*>(panelLayoutBase(*this, sceneId, 1, 0))) {
-        frame->SetSubIndex(m_nState == kTileIntimate ? row.quality + 4 : row.quality - 1);
+        frame->SetSubIndex(gradeFrame(row.quality, m_nState == kTileIntimate ? 5 : 0));
         frame->m_bPressEffect = false;
     }
 

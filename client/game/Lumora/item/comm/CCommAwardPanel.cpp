@@ -9,6 +9,7 @@
 #include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "BeautyPopMaker.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "EquipInfoPanel.h"
@@ -51,7 +52,7 @@ CCommAwardPanel::CCommAwardPanel(SceneBase* owner, int title, bool plainButton)
         if (auto* sprite = dynamic_cast<CSprite*>(picture))
             sprite->m_bPressEffect = false;
         picture->m_bFocusAction = false;
-        picture->SetSubIndex(title - 1);
+        picture->SetSubIndex(gradeFrame(title));
     }
     setButtons(plainButton, m_nCmd);
     m_pList = new List();

@@ -6,6 +6,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "GeneralCards.h"
@@ -177,7 +178,7 @@ void CGeneralInfoPanel::bindData(int id, const ORVL::TGeneralInfo& general, Gene
                                   column->getY() + ((10 - static_cast<int>(name.size())) / 2) * 9);
 
     if (m_pTypeIcon != nullptr)
-        m_pTypeIcon->SetSubIndex(species.speciesType - 1);
+        m_pTypeIcon->SetSubIndex(gradeFrame(species.speciesType));
     if (m_pBadge != nullptr)
         m_pBadge->SetSubIndex(species.emblem);
 

@@ -1,6 +1,7 @@
 #include "BeautyView.h"
 
 #include "CAction.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
 #include "StringItem.h"
@@ -90,7 +91,7 @@ ORVL::TBeautyCF BeautyView::show(StudioWindow& window, const CommData* data, con
         m_pName->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(row.quality)));
     }
     if (m_pGradeFrame != nullptr)
-        m_pGradeFrame->SetSubIndex(row.quality - 1);
+        m_pGradeFrame->SetSubIndex(gradeFrame(row.quality));
 
     const int32_t heroLevel = data != nullptr ? data->getNaturalPetLv() : 0;
     if (m_pLevel != nullptr)

@@ -1,6 +1,7 @@
 #include "BookSkillView.h"
 
 #include "CAction.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
 #include "StringItem.h"
@@ -47,7 +48,7 @@ BookSkillView::Rows BookSkillView::show(StudioWindow& window, const CommData* da
     if (m_pLevel != nullptr)
         m_pLevel->setString(levelText(book.level).c_str());
     if (m_pGradeFrame != nullptr)
-        m_pGradeFrame->SetSubIndex(rows.skill.quality - 1);
+        m_pGradeFrame->SetSubIndex(gradeFrame(rows.skill.quality));
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CAction.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
@@ -99,7 +100,7 @@ void EquipCommInfo::setData(const ORVL::TEquipmentInfo& info) {
 
     m_pTypeText->setString(ConfigManager::getEquipType(info.equipType).c_str());
     if (CABase* quality = getBaseInLayout(1, 0))
-        quality->SetSubIndex(info.quality - 1);
+        quality->SetSubIndex(gradeFrame(info.quality));
     m_pAttrText->setString(equipui::attrLine(info.mainAttr).c_str());
     m_pDescText->setString(equipui::descText(info.fateText).c_str());
 

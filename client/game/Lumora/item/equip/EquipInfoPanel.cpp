@@ -3,16 +3,16 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "DataTypes.h"
 #include "EquipWidgets.h"
 #include "PanelLayout.h"
-#include "ProtocolData.h"
-#include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "SceneRequest.h"
 #include "StringItem.h"
 #include "Toast.h"
 #include "app_os.h"
@@ -145,7 +145,7 @@ void EquipInfoPanel::loadPanelInfo() {
     equipui::raise(*this, m_pLevelText);
     m_pTypeText->setString(ConfigManager::getEquipType(m_stInfo.equipType).c_str());
     if (CABase* frame = getBaseInLayout(1, kQualityFrame))
-        frame->SetSubIndex(m_stInfo.quality - 1);
+        frame->SetSubIndex(gradeFrame(m_stInfo.quality));
     m_pAttrText->setString(equipui::attrLine(m_stInfo.mainAttr).c_str());
 
     m_pDescText->setString(equipui::descText(m_stInfo.fateText).c_str());
@@ -172,26 +172,19 @@ bool EquipInfoPanel::execute(int, void*) {
 
 void EquipInfoPanel::takeOff() {
     CommData* data = m_pOwnerScene->m_pCommData;
-    ProtocolTransfer* queue = m_pOwnerScene->m_pProtocolTransfer;
-    if (data == nullptr || data->m_pProtocolData == nullptr || queue == nullptr) {
-        appLog("EquipInfoPanel: no request queue; the take-off of %d is not sent\n", m_stInfo.equipId);
+    if (data == nullptr) {
+        appLog("EquipInfoPanel: no player model; the take-off of %d is not sent\n", m_stInfo.equipId);
         return;
     }
+    ORVL::TCancelEquipmentParamIn in;
+    in.petId = static_cast<int16_t>(data->m_nPendingTeamPos);
+    in.equipId = m_stInfo.equipId;
+    // The pending values name what the reply takes off: written only once the request is queued.
+    if (!queueSceneRequest(*m_pOwnerScene, CMD_EQUIP_DOWN, in, true, false))
+        return;
     data->m_stPendingEquip.equipId = m_stInfo.equipId;
     data->m_stPendingEquip.level = m_stInfo.level;
     data->m_nPendingEquipSlot = data->m_nPendingTeamPos;
-    ORVL::TCancelEquipmentParamIn in;
-    in.uid = std::to_string(data->m_stLoginParam.uid);
-    in.petId = static_cast<int16_t>(data->m_nPendingTeamPos);
-    in.equipId = m_stInfo.equipId;
-    std::string request;
-    try {
-        request = data->m_pProtocolData->genRequestString(CMD_EQUIP_DOWN, in);
-    } catch (const std::exception& e) {
-        appLog("EquipInfoPanel: the take-off request is not sent: %s\n", e.what());
-        return;
-    }
-    queue->addTask(request, CMD_EQUIP_DOWN, true, false);
 }
 
 bool EquipInfoPanel::itemAction(Component* source, Component* item) {

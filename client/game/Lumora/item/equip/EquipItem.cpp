@@ -1,7 +1,5 @@
 #include "EquipItem.h"
 
-#include <cstdlib>
-
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -12,6 +10,7 @@
 #include "ORVLDef.h"
 #include "SceneManager.h"
 #include "StringItem.h"
+#include "TextUtil.h"
 #include "Toast.h"
 #include "app_os.h"
 
@@ -100,7 +99,7 @@ int32_t EquipItem::isCanMelting(const ORVL::TEquipmentInfo& info) {
     CommData* data = equipui::commData();
     if (config == nullptr || data == nullptr)
         return MELT_LEVEL;
-    if (info.quality == 5 && std::atoi(config->getCommConf(ORVLDef::FORGE_GOLD_SWITCH).c_str()) < 1)
+    if (info.quality == 5 && TextUtil::strToInt(config->getCommConf(ORVLDef::FORGE_GOLD_SWITCH)) < 1)
         return MELT_GOLD_OFF;
     if (!config->checkOpen(ORVLDef::OPEN_LOTTERY_EQUIP_LVL, false))
         return MELT_LEVEL;

@@ -4,6 +4,7 @@
 #include "StoryDialogPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "AwardIcons.h"
 #include "CAction.h"
@@ -63,6 +64,9 @@ const int kOldPortraitShift = 390;
 const int kAwardPortraitGrow = 33;
 const int kPointerGap = 10;
 const int kScreenBottom = 480;
+// A target's place from the configuration is held within this far of the origin, so
+// the sums of its edges, its pointer's and the drawing's fresh rectangles stay in int.
+const int32_t kTargetReach = 1 << 16;
 const int32_t kOldRightSpeaker = 8036;
 
 // Action index of a project object, copied into the target; false (and an empty
@@ -329,10 +333,13 @@ void StoryDialogPanel::placeTarget(const DialogInfo& info, bool tappable) {
     append(m_pTargetAction);
     copyObjectAction(getProject(), m_pTargetAction, info.m_nTargetObjectId, info.m_nTargetFrame);
     const int height = m_pTargetAction->getHeight();
+    const int32_t x = std::clamp(info.m_nTargetX, -kTargetReach, kTargetReach);
+    const int32_t y = std::clamp(info.m_nTargetY, -kTargetReach, kTargetReach);
+    if (x != info.m_nTargetX || y != info.m_nTargetY)
+        appLog("story dialogue: the target at %d, %d is held at %d, %d\n", info.m_nTargetX, info.m_nTargetY, x, y);
     // Kept on screen: a target reaching below the bottom edge is lifted onto it.
-    const int64_t bottom = static_cast<int64_t>(info.m_nTargetY) + height;
-    m_pTargetAction->setY(bottom >= kScreenBottom + 1 ? kScreenBottom - height : info.m_nTargetY);
-    m_pTargetAction->setX(info.m_nTargetX);
+    m_pTargetAction->setY(y + height >= kScreenBottom + 1 ? kScreenBottom - height : y);
+    m_pTargetAction->setX(x);
     m_pTargetAction->setVisible(true);
     m_pTargetAction->setFocusable(tappable);
     m_pTargetAction->Component::m_bClickable = tappable;

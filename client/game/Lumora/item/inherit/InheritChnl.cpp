@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommData.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 
 namespace tessel {
@@ -25,7 +26,7 @@ void InheritChnl::getOptChnlValue(const std::vector<ORVL::TGeneralChannel>& line
     int64_t n = 0;
     for (const ORVL::TGeneralChannel& line : lines)
         n += static_cast<int64_t>(line.points.size());
-    const int64_t keep = n - static_cast<int64_t>(inheritConfInt("inherit_channel_offset")) * n / 10000;
+    const int64_t keep = n - static_cast<int64_t>(inheritConfInt(ORVLDef::INHERIT_CHANNEL_OFFSET)) * n / 10000;
     int64_t taken = 0;
     for (const ORVL::TGeneralChannel& line : lines) {
         for (const ORVL::TGeneralChannelInfo& point : line.points) {

@@ -1,6 +1,5 @@
 #include "InheritPayBack.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "AwardIcons.h"
@@ -10,6 +9,7 @@
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "PlayerState.h"
+#include "TextUtil.h"
 
 namespace tessel {
 
@@ -45,7 +45,7 @@ void drawInheritPayBack(InheritView& view, int base, int32_t generalId, int32_t 
     CommData* data = panelCommData();
     if (data != nullptr)
         data->getItemInbfoCF(kPayPillItem, pill);
-    view.picture(kPayItemIconObject, std::atoi(pill.iconId.c_str()), base + 3);
+    view.picture(kPayItemIconObject, TextUtil::strToInt(pill.iconId), base + 3);
     view.label(base + 4, pill.name, kPayPillNameColour, kInheritFont, false, true);
     view.label(base + 5, "x" + std::to_string(pills), 0, kInheritFont, false);
 }

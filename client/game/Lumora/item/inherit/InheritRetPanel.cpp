@@ -7,6 +7,7 @@
 #include "CSprite.h"
 #include "CScene.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "InheritRetItem.h"
 #include "PanelLayout.h"
@@ -95,7 +96,7 @@ void InheritRetPanel::loadPanelInfo() {
     if (auto* gradeSprite =
             dynamic_cast<CSprite*>(getScene() != nullptr ? getScene()->GetSprite(kGradeSprite) : nullptr)) {
         gradeSprite->m_bPressEffect = false;
-        gradeSprite->SetSubIndex(grade - 1);
+        gradeSprite->SetSubIndex(gradeFrame(grade));
     }
 }
 

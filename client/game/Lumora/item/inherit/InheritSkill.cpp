@@ -6,6 +6,7 @@
 #include "CABase.h"
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PlayerState.h"
 #include "Toast.h"
@@ -36,7 +37,7 @@ int32_t InheritSkill::reviseSkillLvl(int32_t skillId, int32_t level) {
                 break;
         }
     }
-    const int64_t result = static_cast<int64_t>(r) - inheritConfInt("inherit_skill_offset");
+    const int64_t result = static_cast<int64_t>(r) - inheritConfInt(ORVLDef::INHERIT_SKILL_OFFSET);
     return result < 2 ? 1 : static_cast<int32_t>(result);
 }
 

@@ -12,6 +12,7 @@
 #include "ConfigManager.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
+#include "ORVLDef.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "app_file.h"
@@ -155,7 +156,7 @@ bool showVersionDialog(SceneBase& scene) {
     const ORVL::TLoginParamOut& login = scene.m_pCommData->m_stLoginParam;
     if (version >= login.latestVersion)
         return false;
-    const std::string text = scene.m_pConfigManager->getCommConf("comm_error");
+    const std::string text = scene.m_pConfigManager->getCommConf(ORVLDef::COMM_ERROR);
     if (version < login.minVersion) {
         scene.showOkDialog(text.c_str(), DLG_UPDATE_OK, EVENT_DIALOG_CONFIRM);
     } else {

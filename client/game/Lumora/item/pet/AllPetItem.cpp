@@ -7,6 +7,7 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
@@ -133,7 +134,7 @@ void AllPetItem::initData(const ORVL::TGeneralInfo& info) {
         append(m_pPlusText);
     }
 
-    m_pTypeAction = copyProjectAction(getProject(), kTypeIconSprite, species.speciesType - 1);
+    m_pTypeAction = copyProjectAction(getProject(), kTypeIconSprite, gradeFrame(species.speciesType));
     if (m_pTypeAction != nullptr) {
         if (m_pTypeBase != nullptr)
             m_pTypeAction->setPosition(m_pTypeBase->getX(), m_pTypeBase->getY());
@@ -142,7 +143,7 @@ void AllPetItem::initData(const ORVL::TGeneralInfo& info) {
     }
 
     if (m_pStarSprite != nullptr)
-        m_pStarSprite->SetSubIndex(info.star - 1);
+        m_pStarSprite->SetSubIndex(gradeFrame(info.star));
 
     if (m_pLevelPlate != nullptr)
         m_pLevelPlate->setVisible(info.general.level > 0);

@@ -10,9 +10,11 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
+#include "ORVLDef.h"
 #include "OwnPetScene.h"
 #include "PanelLayout.h"
 #include "PetDismissPanel.h"
@@ -35,8 +37,8 @@ const int kRowFigureKind = 1;
 const int kRowStarsWithClassUp = 4;
 const int kRowCentre = 1, kRowRight = 2;
 const float kRowToastSeconds = 2.0f;
-const char* const kRowInheritLevelKey = "inherit_main_level";
-const char* const kRowInheritStarKey = "inherit_main_soullevel";
+const char* const kRowInheritLevelKey = ORVLDef::INHERIT_MAIN_LEVEL;
+const char* const kRowInheritStarKey = ORVLDef::INHERIT_MAIN_SOULLEVEL;
 
 int32_t rowConfInt(ConfigManager* config, const char* key) {
     return config != nullptr ? static_cast<int32_t>(std::atol(config->getCommConf(key).c_str())) : 0;
@@ -173,7 +175,7 @@ void OwnPetItem::bindData(int petId) {
 
     // 3. The star, over the cover.
     if (m_pStarSprite != nullptr)
-        m_pStarSprite->SetSubIndex(info.star - 1);
+        m_pStarSprite->SetSubIndex(gradeFrame(info.star));
     spriteToFront(m_pCoverSprite);
     spriteToFront(m_pStarSprite);
 
@@ -182,7 +184,7 @@ void OwnPetItem::bindData(int petId) {
     m_pNameLabel->setString(config->getSpecName(petId).c_str());
     m_pLevelLabel->setString(("Lv." + std::to_string(info.general.level)).c_str());
     if (m_pTypeSprite != nullptr)
-        m_pTypeSprite->SetSubIndex(species.speciesType - 1);
+        m_pTypeSprite->SetSubIndex(gradeFrame(species.speciesType));
     m_pPowerLabel->setString(std::to_string(info.fightPower).c_str());
 
     // 5 and 6. The in-team mark, or the buttons.

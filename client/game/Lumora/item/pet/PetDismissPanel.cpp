@@ -1,7 +1,6 @@
 #include "PetDismissPanel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -12,6 +11,7 @@
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -22,6 +22,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "StringItem.h"
+#include "TextUtil.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -217,7 +218,7 @@ void PetDismissPanel::loadPanelInfo() {
             if (auto* frame = dynamic_cast<CSprite*>(m_pTokenFrame))
                 frame->m_bPressEffect = false;
             m_pTokenFrame->setFocusable(false);
-            m_pTokenFrame->SetSubIndex(species.quality - 1);
+            m_pTokenFrame->SetSubIndex(gradeFrame(species.quality));
         }
         const int32_t colour = config->getPetNameColor(m_nPetId, general.star);
         m_pSoulLabel->setString((metaTag(kDsmTextSize, colour) + species.name + "信物" +
@@ -241,7 +242,7 @@ void PetDismissPanel::loadPanelInfo() {
     // 6. Holdings of item 48.
     ORVL::TItemInfoCF item;
     const bool hasItem = data->getItemInbfoCF(kFullDismissItem, item) == 1;
-    const int itemIcon = static_cast<int>(std::strtol(item.iconId.c_str(), nullptr, 10));
+    const int itemIcon = TextUtil::strToInt(item.iconId);
     if (hasItem)
         m_pHeldIcon = iconAt(kDsmItemIcons, itemIcon, base(kDsmHeldIconBase), 0, 0);
     const int32_t held = data->getItemCount(kFullDismissItem);

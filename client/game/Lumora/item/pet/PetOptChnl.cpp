@@ -6,6 +6,7 @@
 #include "CSprite.h"
 #include "ChnlHelpPanel.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -92,7 +93,7 @@ void PetOptChnl::loadPanelInfo() {
         appLog("PetOptChnl: general %d is not in the player model\n", m_nPetId);
     const int star = info.star;
     if (m_pStarSprite != nullptr)
-        m_pStarSprite->SetSubIndex(star - 1);
+        m_pStarSprite->SetSubIndex(gradeFrame(star));
     calcPetChannelCnt(info, star);
     updateChannels(info);
 

@@ -2,6 +2,7 @@
 
 #include "CABase.h"
 #include "CAction.h"
+#include "CommUtil.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -44,7 +45,7 @@ void PetOptCompareTab::dropFigures() {
 }
 
 CAction* PetOptCompareTab::placeFigure(int index, int element) {
-    CAction* figure = copyProjectAction(getProject(), kFigureObject, index - 1);
+    CAction* figure = copyProjectAction(getProject(), kFigureObject, gradeFrame(index));
     if (figure == nullptr)
         return nullptr;
     if (CABase* place = panelLayoutBase(*this, m_nStudioScene, 0, element))

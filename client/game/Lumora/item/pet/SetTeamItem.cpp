@@ -6,6 +6,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
@@ -149,7 +150,7 @@ void SetTeamItem::setData(int position, int petId) {
     }
     m_pNameLabel->setString(config->getSpecName(petId).c_str());
     m_pNameLabel->setFrontColor(static_cast<uint32_t>(config->getPetNameColor(petId, info.star)));
-    m_pTypeAction = copyProjectAction(getProject(), kTypeSprite, species.speciesType - 1);
+    m_pTypeAction = copyProjectAction(getProject(), kTypeSprite, gradeFrame(species.speciesType));
     if (m_pTypeAction != nullptr) {
         m_pTypeAction->setFocusable(false);
         if (m_pTypeBase != nullptr)

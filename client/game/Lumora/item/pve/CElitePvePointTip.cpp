@@ -12,6 +12,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "EliteStageOwner.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
 #include "app_os.h"
@@ -47,7 +48,7 @@ const int32_t kTipMasterItem = 20042;
 const int32_t kTipMasterItemOther = 20044;
 const int32_t kTipOtherMaster = 1;
 
-const char* const kTipBossTimesKey = "boss_challenge_times";
+const char* const kTipBossTimesKey = ORVLDef::BOSS_CHALLENGE_TIMES;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "CSprite.h"
 #include "CScene.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
@@ -356,7 +357,7 @@ void FightDetailNewPanel::clearSlots() {
 
 void FightDetailNewPanel::setHeadIcon(const ORVL::TPveMapDb& mapDb, const ORVL::TPveLvlCF& lvl, int grade) {
     if (m_pGradeSprite != nullptr)
-        m_pGradeSprite->SetSubIndex(grade - 1);
+        m_pGradeSprite->SetSubIndex(gradeFrame(grade));
     const bool unrevealed = mapDb.aux3 < mapDb.passedCount && mapDb.aux3 < m_nLvlId;
     const std::vector<int32_t>& enemies = fightEnemiesOf(lvl, grade);
     CommData* data = m_pCommData != nullptr ? m_pCommData : panelCommData();
@@ -378,7 +379,7 @@ void FightDetailNewPanel::setHeadIcon(const ORVL::TPveMapDb& mapDb, const ORVL::
             append(head);
         }
         if (monster != nullptr) {
-            m_pEnemyTypes[i] = copyProjectAction(project, kFdTypeSprite, monster->speciesType - 1);
+            m_pEnemyTypes[i] = copyProjectAction(project, kFdTypeSprite, gradeFrame(monster->speciesType));
             if (CAction* type = m_pEnemyTypes[i]) {
                 type->setFocusable(false);
                 if (base != nullptr)

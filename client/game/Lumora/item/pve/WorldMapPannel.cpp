@@ -7,6 +7,7 @@
 #include "CABase.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -43,6 +44,14 @@ int WorldMapPannel::getIconClipByIndex(int i) {
     return i >= 0 && i < kEntrySlots ? i : -1;
 }
 
+int32_t WorldMapPannel::chipCount(const CommData& data, int32_t mapId) {
+    int32_t chip = 0;
+    if (offsetId(mapId, kChipItemBase, chip))
+        return data.getItemCount(chip);
+    appLog("WorldMapPannel: map %d has no chip item (its id would pass INT32_MAX)\n", mapId);
+    return 0;
+}
+
 WorldMapPannel::WorldMapPannel(StudioWindow* scene, int chapter) : m_nCurrWorldId(chapter), m_pOwnerScene(scene) {
     CProject* project = scene != nullptr ? scene->getProject() : nullptr;
     setProject(project);
@@ -53,7 +62,7 @@ WorldMapPannel::WorldMapPannel(StudioWindow* scene, int chapter) : m_nCurrWorldI
     m_pXunBaoBtn = copyProjectSprite(project, kXunBaoSprite);
     if (m_pXunBaoBtn == nullptr)
         m_pXunBaoBtn = new CSprite(nullptr);
-    m_pXunBaoBtn->SetSubIndex(chapter - 1);
+    m_pXunBaoBtn->SetSubIndex(gradeFrame(chapter));
     if (CABase* base = getBaseInLayout(0, kXunBaoBase))
         m_pXunBaoBtn->setPosition(base->getX() + kXunBaoShift, base->getY());
     else
@@ -120,7 +129,7 @@ void WorldMapPannel::loadLevelEntries() {
     const int maps = ids != nullptr ? static_cast<int>(ids->size()) : 0;
     for (int i = 0; i < maps; ++i) {
         const int32_t mapId = (*ids)[static_cast<size_t>(i)];
-        if (data->getItemCount(mapId + kChipItemBase) > 0)
+        if (chipCount(*data, mapId) > 0)
             ++chips;
         auto conf = data->m_stConfData.pveMaps.find(mapId);
         if (conf == data->m_stConfData.pveMaps.end())
@@ -159,7 +168,7 @@ bool WorldMapPannel::CheckMapTreaStatus() {
     if (key != data->m_mapLocalConfig.end())
         recorded = &key->second;
     for (int32_t mapId : chapter->second) {
-        if (data->getItemCount(mapId + kChipItemBase) <= 0)
+        if (chipCount(*data, mapId) <= 0)
             continue;
         int32_t seen = 0;
         if (recorded != nullptr) {

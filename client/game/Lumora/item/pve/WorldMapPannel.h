@@ -19,6 +19,7 @@
 namespace tessel {
 
 class CAction;
+class CommData;
 class CSprite;
 class StringItem;
 class WorldMapTreasurePannel;
@@ -45,6 +46,9 @@ public:
     static int getSpriteIdByMapId(int mapId) { return LevelMapEntry::getSpriteIdByMapId(mapId); }
     // i for 0 to 7, -1 otherwise.
     static int getIconClipByIndex(int i);
+    // The held count of map mapId's chip; 0, with a log line, for a map whose chip id
+    // would pass INT32_MAX.
+    static int32_t chipCount(const CommData& data, int32_t mapId);
 
     // Rebuilds the entries, chips text, red dot and treasure button when flagged.
     void loadLevelEntries();

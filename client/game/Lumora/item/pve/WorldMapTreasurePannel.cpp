@@ -15,6 +15,7 @@
 #include "CSprite.h"
 #include "CampaignMsg.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
@@ -168,7 +169,7 @@ void WorldMapTreasurePannel::loadPannelInfo(bool fromBag) {
     if (CABase* picture = panelSceneSprite(*this, kStudioScene, kChipsPictureSprite)) {
         if (auto* sprite = dynamic_cast<CSprite*>(picture))
             sprite->m_bPressEffect = false;
-        picture->SetSubIndex(m_nWorldMapId - 1);
+        picture->SetSubIndex(gradeFrame(m_nWorldMapId));
     }
 
     if (data != nullptr) {

@@ -3,6 +3,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
@@ -59,7 +60,7 @@ void SoulComposePopPanel::addTokenBlock(int32_t s, const std::string& t, int tok
     if (m_pScene != nullptr && m_pScene->m_pConfigManager != nullptr)
         m_pScene->m_pConfigManager->getSpeciesInfoCF(s, species);
     if (CABase* frame = panelLayoutBase(*this, kStudioScene, 0, frameBase)) {
-        if (CAction* q = copyProjectAction(getProject(), kQualityFrameObject, species.quality - 1)) {
+        if (CAction* q = copyProjectAction(getProject(), kQualityFrameObject, gradeFrame(species.quality))) {
             q->initBound(frame->getX(), frame->getY(), frame->getWidth(), frame->getHeight());
             q->setFocusable(false);
             addItem(q);

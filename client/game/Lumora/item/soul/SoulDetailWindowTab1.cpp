@@ -5,6 +5,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -130,9 +131,9 @@ void SoulDetailWindowTab1::bindData(const ORVL::TSpeciesInfoCF& species) {
     if (m_pMarkSprite != nullptr)
         m_pMarkSprite->SetSubIndex(species.emblem);
     if (auto* type = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kTypeSprite)))
-        type->SetSubIndex(species.speciesType - 1);
+        type->SetSubIndex(gradeFrame(species.speciesType));
     if (auto* quality = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kQualitySprite)))
-        quality->SetSubIndex(species.quality - 1);
+        quality->SetSubIndex(gradeFrame(species.quality));
     if (m_pConfigManager != nullptr)
         m_pSectText->setString(m_pConfigManager->getSectsName(species.id).c_str());
     m_pNameText->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(species.quality)));

@@ -485,8 +485,10 @@ CCommAwardPanel* BeautyScene::commAwardPanel() {
 void BeautyScene::executeOpenSingle() {
     const auto& lists = m_pCommData->m_stOpenPlateResult.awards;
     // A success without an award changes no plate: the toast says so.
-    if (lists.empty()) {
-        appLog("BeautyScene: the opened plate of %d carries no award\n", m_pCommData->m_nPendingPlateId);
+    // A count below 1 is no gain (equipment counts as one piece whatever it says).
+    if (lists.empty() || (lists.front().count < 1 && lists.front().type != ORVL::AWARD_EQUIP)) {
+        appLog("BeautyScene: the opened plate of %d carries no award (count %d)\n", m_pCommData->m_nPendingPlateId,
+               lists.empty() ? 0 : lists.front().count);
         Toast::show(kEmptyAwards, false, 2.0f, 0.0f);
         return;
     }

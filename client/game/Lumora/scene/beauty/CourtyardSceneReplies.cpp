@@ -127,7 +127,11 @@ void CourtyardScene::storyAfterGuidedGift() {
 
 void CourtyardScene::setOpenCard() {
     const std::vector<ORVL::TAwardCF>& awards = m_pCommData->m_stOpenPlateResult.awards;
-    if (awards.empty()) {
+    // A count below 1 is no gain (equipment counts as one piece whatever it says).
+    if (awards.empty() || (awards.front().count < 1 && awards.front().type != ORVL::AWARD_EQUIP)) {
+        if (!awards.empty())
+            appLog("CourtyardScene: the opened card of %d carries a count of %d; no award\n", m_nOpenBeautyId,
+                   awards.front().count);
         Toast::show(kCourtReplyEmptyAwards, false, 2.0f, 0.0f);
         return;
     }

@@ -18,6 +18,7 @@
 #include "CSprite.h"
 #include "ChatPaoPao.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
@@ -323,7 +324,7 @@ void InteractScene::setBeautyInfo() {
     m_pEnergyText->setString(std::to_string(m_pCommData->m_stProfile.energy).c_str());
     m_pFlowerCountText->setString((" " + std::to_string(m_pCommData->getItemCount(ORVL::ITEMID_REDFLOWER))).c_str());
     if (m_pTypeSprite != nullptr)
-        m_pTypeSprite->SetSubIndex(row.personality - 1);
+        m_pTypeSprite->SetSubIndex(gradeFrame(row.personality));
     const int64_t key = unsignedColour(static_cast<int32_t>(kInteractKeyColour));
     const int64_t white = unsignedColour(static_cast<int32_t>(kInteractWhite));
     m_pRankText->setString(

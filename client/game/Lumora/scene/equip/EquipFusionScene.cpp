@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -13,15 +12,18 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "EquipSellPanel.h"
 #include "EquipmentMsg.h"
 #include "FusionItem.h"
 #include "FusionLine.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
+#include "TextUtil.h"
 #include "Toast.h"
 #include "app_os.h"
 
@@ -259,10 +261,10 @@ int32_t EquipFusionScene::getFeedbackNum(int equipId, int level, int full) {
     if (config == nullptr || config->getEquipCF(equipId, row) != 0)
         return 0;
     const float factor = ConfigManager::getEquipPosConfig(row.posType);
-    const int32_t value = ConfigManager::calcEquipPrice(row.basePrice, static_cast<float>(level), factor);
+    // Integers only: a price near INT32_MAX rounds up past it as a float.
     if (full != 0)
-        return static_cast<int32_t>(static_cast<float>(value));
-    return static_cast<int32_t>(static_cast<double>(static_cast<float>(value)) * 0.7);
+        return ConfigManager::calcEquipPrice(row.basePrice, static_cast<float>(level), factor);
+    return EquipSellPanel::calcEquipPrice(row.basePrice, static_cast<float>(level), factor);
 }
 
 int32_t EquipFusionScene::paidCost(int32_t paidSilver) {
@@ -380,7 +382,7 @@ bool EquipFusionScene::FourStarTabItemAction(XAPPNode*, XAPPNode*) {
 }
 
 bool EquipFusionScene::FiveStarTabItemAction(XAPPNode*, XAPPNode*) {
-    if (std::atoi(m_pConfigManager->getCommConf("forge_gold_switch").c_str()) == 0) {
+    if (TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::FORGE_GOLD_SWITCH)) == 0) {
         Toast::show(kFusionClosed, false, kFusionToastSeconds, 0.0f);
         return true;
     }
@@ -429,7 +431,7 @@ bool EquipFusionScene::itemAction(Component* source, Component* item) {
     switch (sprite->m_nType) {
     case kPoolTab:
         // A closed pool has shown its level toast.
-        if (m_pConfigManager->checkOpen("equippool_openlvl_hp", true))
+        if (m_pConfigManager->checkOpen(ORVLDef::EQUIPPOOL_OPENLVL_HP, true))
             showPushedFusion(*this, SCENE_EQUIP_POOL);
         break;
     case kPartTab:

@@ -5,6 +5,7 @@
 
 #include "CAction.h"
 #include "CSprite.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
@@ -73,7 +74,7 @@ void EquipPartItem::setData(const ORVL::TEquipmentInfo& info, int ownCount, int 
     m_pNameText->setFrontColor(static_cast<uint32_t>(colour));
     m_pNameText->setString((info.name + "碎片").c_str());
     if (CABase* frame = getBaseInLayout(1, kQualityFrame))
-        frame->SetSubIndex(info.quality - 1);
+        frame->SetSubIndex(gradeFrame(info.quality));
 
     ORVL::TEquipComposeCF base;
     const int need = config != nullptr && config->getEquipComposeCF(info.equipId, base) == 0 ? base.needCount : 0;

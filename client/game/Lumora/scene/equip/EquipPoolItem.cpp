@@ -1,6 +1,5 @@
 #include "EquipPoolItem.h"
 
-#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -9,10 +8,12 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "RollEnergyBar.h"
 #include "SceneManager.h"
 #include "StringItem.h"
+#include "TextUtil.h"
 #include "Toast.h"
 
 namespace tessel {
@@ -60,15 +61,15 @@ EquipPoolItem::~EquipPoolItem() = default;
 const char* EquipPoolItem::openLevelKey(int32_t poolType) {
     switch (poolType) {
     case 1:
-        return "equippool_openlvl_hp";
+        return ORVLDef::EQUIPPOOL_OPENLVL_HP;
     case 2:
-        return "equippool_openlvl_at";
+        return ORVLDef::EQUIPPOOL_OPENLVL_AT;
     case 3:
-        return "equippool_openlvl_mat";
+        return ORVLDef::EQUIPPOOL_OPENLVL_MAT;
     case 4:
-        return "equippool_openlvl_df";
+        return ORVLDef::EQUIPPOOL_OPENLVL_DF;
     case 5:
-        return "equippool_openlvl_mdf";
+        return ORVLDef::EQUIPPOOL_OPENLVL_MDF;
     default:
         return "";
     }
@@ -78,7 +79,7 @@ int32_t EquipPoolItem::getOpenLv() {
     ConfigManager* config = panelConfig();
     CommData* data = panelCommData();
     const int32_t level =
-        config != nullptr ? std::atoi(config->getCommConf(openLevelKey(m_stPoolInfo.poolType)).c_str()) : 0;
+        config != nullptr ? TextUtil::strToInt(config->getCommConf(openLevelKey(m_stPoolInfo.poolType))) : 0;
     m_bOpen = data != nullptr && data->getAvatarLvl() >= level;
     return level;
 }

@@ -9,6 +9,7 @@
 #include "ConfigManager.h"
 #include "EquipPoolItem.h"
 #include "EquipTabBar.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "Toast.h"
@@ -133,7 +134,8 @@ bool EquipPoolScene::itemAction(Component* source, Component* item) {
         if (m_pCommData->checkEquipOpen())
             showPushedPool(*this, SCENE_EQUIP_FUSION);
         else
-            Toast::show(m_pConfigManager->getCommConf("open_lottery_equip_lvl") + kPoolFusionClosed, false, 2.0f, 0.0f);
+            Toast::show(m_pConfigManager->getCommConf(ORVLDef::OPEN_LOTTERY_EQUIP_LVL) + kPoolFusionClosed, false, 2.0f,
+                        0.0f);
         break;
     default:
         break;

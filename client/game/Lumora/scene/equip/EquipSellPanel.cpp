@@ -7,6 +7,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -111,7 +112,7 @@ void EquipSellPanel::loadPanelInfo() {
     m_pNameText->setFrontColor(static_cast<uint32_t>(colour));
     m_pNameText->setString(m_stInfo.name.c_str());
     if (CABase* frame = getBaseInLayout(1, kQualityFrame))
-        frame->SetSubIndex(m_stInfo.quality - 1);
+        frame->SetSubIndex(gradeFrame(m_stInfo.quality));
     m_pLevelText->setString(("Lv." + std::to_string(m_stInfo.level)).c_str());
     // Frame and level draw above the picture.
     if (m_pFrame != nullptr) {

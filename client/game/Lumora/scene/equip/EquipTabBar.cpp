@@ -9,6 +9,7 @@
 #include "EquipCommInfo.h"
 #include "List.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
@@ -72,7 +73,7 @@ bool tabAction(SceneBase& scene, int spriteId, int selfTab) {
         return true;
     case kPoolTab:
         // A closed pool has shown its level toast.
-        if (scene.m_pConfigManager->checkOpen("equippool_openlvl_hp", true))
+        if (scene.m_pConfigManager->checkOpen(ORVLDef::EQUIPPOOL_OPENLVL_HP, true))
             switchTo(scene, SCENE_EQUIP_POOL);
         return true;
     case kFusionTab:
@@ -80,7 +81,7 @@ bool tabAction(SceneBase& scene, int spriteId, int selfTab) {
         if (scene.m_pCommData->checkEquipOpen())
             switchTo(scene, SCENE_EQUIP_FUSION);
         else
-            Toast::show(scene.m_pConfigManager->getCommConf("open_lottery_equip_lvl") + kFusionClosed, false,
+            Toast::show(scene.m_pConfigManager->getCommConf(ORVLDef::OPEN_LOTTERY_EQUIP_LVL) + kFusionClosed, false,
                         kToastSeconds, 0.0f);
         return true;
     default:

@@ -9,6 +9,7 @@
 #include "CMap.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CommUtil.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
 #include "InheritView.h"
@@ -122,7 +123,7 @@ void InheritOptItem::refresh() {
     // 3. Grade.
     if (auto* gradeSprite = dynamic_cast<CSprite*>(m_pScene != nullptr ? m_pScene->GetSprite(kGradeSprite) : nullptr)) {
         gradeSprite->m_bPressEffect = false;
-        gradeSprite->SetSubIndex(grade - 1);
+        gradeSprite->SetSubIndex(gradeFrame(grade));
     }
     // 4. Name in the grade's colour.
     m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(grade)));
@@ -143,7 +144,7 @@ void InheritOptItem::refresh() {
             layer->m_vPlaced.push_back(sprite);
         }
         if (tag == kTypeSprite)
-            sprite->SetSubIndex(species.speciesType - 1);
+            sprite->SetSubIndex(gradeFrame(species.speciesType));
     }
     // 7. Level.
     m_pLevelLabel->setString(("Lv." + std::to_string(g.general.level)).c_str());

@@ -20,6 +20,7 @@
 #include "InheritOptItem.h"
 #include "InheritRetPanel.h"
 #include "InheritView.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -226,7 +227,7 @@ void InheritScene::refeshList() {
 
 void InheritScene::refeshOptList() {
     clearCandidates();
-    const int32_t threshold = inheritConfInt("inherit_passive_soullevel");
+    const int32_t threshold = inheritConfInt(ORVLDef::INHERIT_PASSIVE_SOULLEVEL);
     std::vector<InheritOptItem*> rows;
     for (const auto& [id, general] : m_pCommData->m_stLoginData.generals) {
         if (id >= kSceneFirstOwnHeroId || id == m_nMainPetId || inheritGrade(general) < threshold)

@@ -6,6 +6,7 @@
 #include "CSprite.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -20,7 +21,7 @@ const int kDcFontSize = 18;
 const int64_t kDcWhite = 4294967295LL;
 const int64_t kDcGreen = 4278255360LL;
 const int64_t kDcRed = 4294901760LL;
-const char* const kDcLevelKey = "inherit_main_level";
+const char* const kDcLevelKey = ORVLDef::INHERIT_MAIN_LEVEL;
 } // namespace
 
 DismissConfirmPanel::DismissConfirmPanel(SceneBase* owner) : CommonPopPanel(owner), m_pScene(owner) {

@@ -12,6 +12,7 @@
 #include "CCRemoveAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
@@ -342,7 +343,7 @@ void PetOptScene::buildCommInfo() {
         append(m_pClassPlusText);
     }
     if (CABase* star = panelSceneSprite(*this, kStudioScene, kStarSprite))
-        star->SetSubIndex(info.star - 1);
+        star->SetSubIndex(gradeFrame(info.star));
     m_pNameText->setString(m_pConfigManager->getSpecName(m_nPetId).c_str());
     m_pNameText->setFrontColor(static_cast<uint32_t>(m_pConfigManager->getPetNameColor(m_nPetId, info.star)));
     refreshMoney();

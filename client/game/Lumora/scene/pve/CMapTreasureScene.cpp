@@ -11,6 +11,7 @@
 #include "CSprite.h"
 #include "CampaignMsg.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
@@ -201,7 +202,7 @@ void CMapTreasureScene::showMap(const TScenePara* para) {
                m_WorldMapID, mapId);
     }
     if (m_pSectionTitle != nullptr)
-        m_pSectionTitle->SetSubIndex(m_WorldMapID - 1);
+        m_pSectionTitle->SetSubIndex(gradeFrame(m_WorldMapID));
     const int sceneId = WorldMapPannel::getWorldSceneId(m_WorldMapID);
     if (sceneId > 0)
         loadMapScene(sceneId, true);
@@ -253,14 +254,14 @@ void CMapTreasureScene::loadMapTreasureData() {
     m_pXunBaoSprite = treasureTopSprite(project, kXunBaoSprite, kTreasureXunBaoX, kTreasureXunBaoY);
     if (m_pXunBaoSprite != nullptr) {
         m_pXunBaoSprite->m_bPressEffect = false;
-        m_pXunBaoSprite->SetSubIndex(m_WorldMapID - 1);
+        m_pXunBaoSprite->SetSubIndex(gradeFrame(m_WorldMapID));
         m_pXunBaoSprite->registerItemActionCallback(this, itemaction_selector(CMapTreasureScene::xunBaoItemAction));
         append(m_pXunBaoSprite);
     }
 
     int owned = 0;
     for (int32_t mapId : maps)
-        if (m_pCommData->getItemCount(mapId + kChipItemBase) > 0)
+        if (WorldMapPannel::chipCount(*m_pCommData, mapId) > 0)
             ++owned;
     m_pChipCountText = new StringItem(false);
     m_pChipCountText->initBound(kTreasureChipsX, kTreasureChipsY, kTreasureChipsWidth, kTreasureChipsHeight);
@@ -291,7 +292,7 @@ bool CMapTreasureScene::CheckMapTreaStatus() {
     if (section != sections.end()) {
         maps = section->second.size();
         for (int32_t mapId : section->second)
-            if (m_pCommData->getItemCount(mapId + kChipItemBase) > 0)
+            if (WorldMapPannel::chipCount(*m_pCommData, mapId) > 0)
                 ++owned;
     }
     if (owned < maps)

@@ -40,7 +40,6 @@ class XAPPNode;
 class CMapTreasureScene : public SceneBase, public MapAwardOwner {
 public:
     static constexpr int kShovel = 16;
-    static constexpr int kChipItemBase = 300;
     static constexpr int kShovelSprite = 1545;
     static constexpr int kHelpSprite = 1546;
     static constexpr int kBackSprite = 369;

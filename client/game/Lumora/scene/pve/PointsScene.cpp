@@ -12,6 +12,7 @@
 #include "CRankEventPanel.h"
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "CommUtil.h"
 #include "GNOpenMsg.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
@@ -337,7 +338,11 @@ void PointsScene::initMap() {
     else
         m_nProgress = 0;
     const int lastLvl = map.levels.empty() ? 0 : map.levels.back().id;
-    m_pPveMap->resetScene(map.roadSceneId + kRoadSceneBase, m_nMapId, lastLvl);
+    int32_t roadScene = -1;
+    if (!offsetId(map.roadSceneId, kRoadSceneBase, roadScene))
+        appLog("PointsScene: map %d's road scene %d + %d passes INT32_MAX; no road is shown\n", m_nMapId,
+               map.roadSceneId, kRoadSceneBase);
+    m_pPveMap->resetScene(roadScene, m_nMapId, lastLvl);
     for (size_t i = 0; i < map.levels.size(); ++i) {
         auto* point = new PointPanel(this);
         point->setIntValue(0, map.levels[i].id);
@@ -407,7 +412,9 @@ void PointsScene::addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records) {
     ORVL::TPveMapCF map, next;
     m_pConfigManager->getPveMapCF(m_nMapId, map);
     const int stages = static_cast<int>(map.levels.size());
-    const bool nextExists = m_pConfigManager->getPveMapCF(m_nMapId + 1, next) != -1;
+    // A next id past INT32_MAX names no map.
+    int32_t nextId = 0;
+    const bool nextExists = offsetId(m_nMapId, 1, nextId) && m_pConfigManager->getPveMapCF(nextId, next) != -1;
     const bool sectionClosed =
         m_pCommData->checkCurrSectionLastMap(m_nMapId) && !m_pCommData->checkPveNextSection(m_nMapId);
     const bool nextOff = m_nProgress < stages || !nextExists || sectionClosed;
@@ -424,7 +431,7 @@ void PointsScene::addBtns(const std::map<int32_t, ORVL::TPveMapDb>& records) {
     }
     m_pNextMapNewMark->setVisible(false);
     if (nextExists && m_nProgress >= stages && !sectionClosed) {
-        auto it = records.find(m_nMapId + 1);
+        auto it = records.find(nextId);
         const int nextProgress = it == records.end() ? 0 : it->second.passedCount;
         m_pNextMapNewMark->setVisible(nextProgress <= 1);
     }

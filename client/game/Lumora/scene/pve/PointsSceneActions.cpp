@@ -15,11 +15,13 @@
 #include "CRankEventPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "GNOpenMsg.h"
 #include "GameRandom.h"
 #include "NotificationCenter.h"
+#include "ORVLDef.h"
 #include "PointPanel.h"
 #include "PonyRollPopPanel.h"
 #include "ProtocolData.h"
@@ -115,7 +117,12 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (source == m_pPrevMapBtn) {
-        m_nMapId -= 1;
+        int32_t previous = 0;
+        if (!offsetId(m_nMapId, -1, previous)) {
+            appLog("PointsScene: map %d has no previous map\n", m_nMapId);
+            return true;
+        }
+        m_nMapId = previous;
         m_pCommData->m_nStageScreenMapId = m_nMapId;
         enterMap();
         return true;
@@ -198,7 +205,12 @@ void PointsScene::onNextMap() {
         switchTo(SCENE_WORLD_MAP, nullptr, true);
         return;
     }
-    m_nMapId += 1;
+    int32_t next = 0;
+    if (!offsetId(m_nMapId, 1, next)) {
+        appLog("PointsScene: map %d has no next map (its id would pass INT32_MAX)\n", m_nMapId);
+        return;
+    }
+    m_nMapId = next;
     m_pCommData->m_nStageScreenMapId = m_nMapId;
     enterMap();
 }
@@ -453,11 +465,11 @@ bool PointsScene::passLvlGuide(bool show) {
             int feature;
             int arg;
         } kNotices[] = {
-            {"open_beauty_quixiang_lvl", 11022, 0}, {"equippool_openlvl_hp", 11023, 0},
-            {"equippool_openlvl_at", 11023, 1},     {"equippool_openlvl_df", 11023, 2},
-            {"equippool_openlvl_mdf", 11023, 3},    {"equippool_openlvl_mat", 11023, 4},
-            {"petteampos_open4", 11024, 1},         {"petteampos_open5", 11024, 2},
-            {"league_join_lv", 11041, 0},
+            {ORVLDef::OPEN_BEAUTY_QUIXIANG_LVL, 11022, 0}, {ORVLDef::EQUIPPOOL_OPENLVL_HP, 11023, 0},
+            {ORVLDef::EQUIPPOOL_OPENLVL_AT, 11023, 1},     {ORVLDef::EQUIPPOOL_OPENLVL_DF, 11023, 2},
+            {ORVLDef::EQUIPPOOL_OPENLVL_MDF, 11023, 3},    {ORVLDef::EQUIPPOOL_OPENLVL_MAT, 11023, 4},
+            {ORVLDef::PETTEAMPOS_OPEN4, 11024, 1},         {ORVLDef::PETTEAMPOS_OPEN5, 11024, 2},
+            {ORVLDef::LEAGUE_JOIN_LV, 11041, 0},
         };
         const int level = m_pCommData->m_stProfile.avatarLvl;
         for (const auto& notice : kNotices) {

@@ -17,10 +17,12 @@
 #include "CPveSelHelp.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "NotificationCenter.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PointPanel.h"
 #include "PreTurntabPanle.h"
@@ -197,7 +199,12 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
             showReplyNetworkError(EVENT_DIALOG_CONFIRM);
             return 1;
         }
-        m_pStoryPlay->doStory(1, m_nProgress + 100);
+        // A progress whose story code would pass INT32_MAX names no story.
+        int32_t story = 0;
+        if (offsetId(m_nProgress, 100, story))
+            m_pStoryPlay->doStory(1, story);
+        else
+            appLog("PointsScene: progress %d has no refused-prestige story\n", m_nProgress);
     } else if (cmd == CMD_SET_MASTER_ID) {
         profile.masterId = 0;
         showReplyNetworkError(DLG_EXIT_APP);
@@ -495,10 +502,11 @@ void PointsScene::runFeatureChecks() {
         {3, 5, always, notice(11024, 0)},
         {4, 5, always, notice(11018, 0)},
         {8, 8, [this] { return m_pCommData->m_stProfile.featureOpenFlag == 0; }, notice(11031, 0)},
-        {16, 5, [this] { return m_pConfigManager->checkOpen("open_lottery_equip_lvl", false); }, notice(11030, 0)},
-        {3, 10, [&] { return level >= confLevel("petteampos_open4"); }, notice(11024, 1)},
+        {16, 5, [this] { return m_pConfigManager->checkOpen(ORVLDef::OPEN_LOTTERY_EQUIP_LVL, false); },
+         notice(11030, 0)},
+        {3, 10, [&] { return level >= confLevel(ORVLDef::PETTEAMPOS_OPEN4); }, notice(11024, 1)},
         {3, 9, always, friends()},
-        {4, 10, [&] { return level >= confLevel("petteampos_open5"); }, notice(11024, 2)},
+        {4, 10, [&] { return level >= confLevel(ORVLDef::PETTEAMPOS_OPEN5); }, notice(11024, 2)},
         {4, 6, always, friends()},
         {5, 3, always, notice(11020, 0)},
         {2, 2, always, friends()},

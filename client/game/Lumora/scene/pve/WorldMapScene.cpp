@@ -177,7 +177,7 @@ WorldMapPannel* WorldMapScene::getCurrPage() {
 
 void WorldMapScene::refreshTitle() {
     if (m_pChapterTitle != nullptr)
-        m_pChapterTitle->SetSubIndex(m_nCurPage - 1);
+        m_pChapterTitle->SetSubIndex(gradeFrame(m_nCurPage));
 }
 
 void WorldMapScene::startStory(int kind, int key) {
@@ -304,7 +304,10 @@ void WorldMapScene::showNotify() {
         ++m_nInputLockCount;
         m_bShowCompleteAni = false;
         // The previous map may be on the previous page (the first map of a chapter): then nothing here.
-        if (LevelMapEntry* previous = current != nullptr ? current->getLvlMapEntry(mapId - 1) : nullptr)
+        int32_t previousId = 0;
+        LevelMapEntry* previous =
+            current != nullptr && offsetId(mapId, -1, previousId) ? current->getLvlMapEntry(previousId) : nullptr;
+        if (previous != nullptr)
             previous->setLevelStatus(LEVEL_STATUS_CLEARED, false);
     } else if (entry != nullptr) {
         entry->updateStarFlag();

@@ -103,6 +103,12 @@ std::string recruitDecimal(int64_t n) {
     return std::to_string(n);
 }
 
+// "今日免费：used/limit"; a count below 0 from the server or the configuration shows as 0.
+std::string recruitFreeText(int64_t used, int64_t limit) {
+    return "今日免费：" + recruitDecimal(std::max<int64_t>(used, 0)) + "/" +
+           recruitDecimal(std::max<int64_t>(limit, 0));
+}
+
 } // namespace
 
 bool sortAward(const ORVL::TAwardCF& a, const ORVL::TAwardCF& b) {
@@ -423,7 +429,7 @@ void RandomGeneralNew::refreshFreeTime() {
     const std::string left = getCountDownTime(recruitClamp32(target), now, finished);
     if (finished) {
         m_nFreeState = FREE_DRAW_READY;
-        m_pFreeStatusText->setString(("今日免费：" + recruitDecimal(used) + "/" + recruitDecimal(limit)).c_str());
+        m_pFreeStatusText->setString(recruitFreeText(used, limit).c_str());
         m_pFreePriceText->setString("免费");
     } else {
         m_nFreeState = FREE_DRAW_COOLING;
@@ -464,7 +470,7 @@ void RandomGeneralNew::refreshPaidTier(int32_t entry, const char* intervalKey, c
     if (finished) {
         state = FREE_DRAW_READY;
         price->setString("免费");
-        status->setString(("今日免费：" + recruitDecimal(count) + "/" + recruitDecimal(limit)).c_str());
+        status->setString(recruitFreeText(count, limit).c_str());
     } else {
         state = FREE_DRAW_COOLING;
         price->setString(("X" + recruitDecimal(checkUseCnt(checkOnActive(type), type))).c_str());

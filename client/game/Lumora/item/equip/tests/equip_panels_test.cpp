@@ -13,6 +13,7 @@
 #include "CSprite.h"
 #include "CommandTable.h"
 #include "EquipInfoPanel.h"
+#include "ProtocolTransfer.h"
 #include "EquipmentMsg.h"
 #include "GeneralMsg.h"
 #include "equip_screen.h"
@@ -74,6 +75,17 @@ TEST_F(EquipPanels, DetailShowsThePieceForItsGeneral) {
         // Shown again and again: once on the owner's pop-ups, centred, under the mask.
         EXPECT_EQ(host->getPopComponentsCount(), 1);
         EXPECT_EQ(host->getPopComponent(), panel);
+    }
+    {
+        SCOPED_TRACE("qualities at the int32 ends have no frame: the frame stays");
+        const int frame = panel->getBaseInLayout(1, 7)->GetSubIndex();
+        for (const int32_t quality : {INT32_MIN, INT32_MAX}) {
+            ORVL::TEquipmentInfo info = pieceInfo(E::kOwnPartEquip, 3);
+            info.quality = quality;
+            panel->show(info, 0, false);
+            screen.tick();
+            EXPECT_EQ(panel->getBaseInLayout(1, 7)->GetSubIndex(), frame) << quality;
+        }
     }
     EXPECT_EQ(panel->getX(), (800 - panel->getWidth()) / 2);
     EXPECT_EQ(panel->getY(), (480 - panel->getHeight()) / 2);
@@ -149,6 +161,23 @@ TEST_F(EquipPanels, DetailButtonsReplaceTakeOffAndStrengthen) {
         EXPECT_EQ(strong->getShownPara().arg, 1);
         EXPECT_EQ(strong->getShownPara().extra, &panel->m_stInfo);
         backToHost();
+    }
+    {
+        SCOPED_TRACE("take off refused by the framing (a login token over 255 bytes): nothing pending, nothing sent");
+        panel->show(weapon, E::kHeroId, 1);
+        data->m_nPendingEquipSlot = 0;
+        data->m_stPendingEquip = ORVL::TEquipmentDb();
+        const std::string token = data->m_sLoginToken;
+        data->m_sLoginToken.assign(256, 't');
+        tapPanel(panel, EquipInfoPanel::kTakeOffSprite);
+        data->m_sLoginToken = token;
+        EXPECT_FALSE(panel->isOpen());
+        EXPECT_EQ(data->m_stPendingEquip.equipId, 0);
+        EXPECT_EQ(data->m_stPendingEquip.level, 0);
+        EXPECT_EQ(data->m_nPendingEquipSlot, 0);
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        EXPECT_TRUE(!queue->isBusy() && queue->queuedCount() == 0) << "nothing queued";
+        EXPECT_TRUE(screen.requestsOf(CMD_EQUIP_DOWN).empty());
     }
     {
         SCOPED_TRACE("take off: the pending values, request 25 and closed");

@@ -68,6 +68,9 @@ TEST_F(EquipRows, StoreRowsSellOrMeltByQualityAndTheGates) {
          "断情谷剧情开启熔炼功能，获取材料，打造指定装备！"},
         {"quality 4 open", E::equipId(1, 4), "0", 30, 5, true, ""},
         {"quality 5 open, the store's back target", E::equipId(1, 5), "1", 30, 5, true, "", SCENE_EQUIP_STORE},
+        // The switch read by the clamping reader: past the int range it stays on, far below it stays off.
+        {"quality 5, gold switch 4294967296", E::equipId(1, 5), "4294967296", 30, 5, true, ""},
+        {"quality 5, gold switch -4294967296", E::equipId(1, 5), "-4294967296", 30, 5, true, "金装熔炼功能尚未开启！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 // backdrop of display type 5.
 #include "scene_base_fixture.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "AwardIcons.h"
@@ -219,7 +220,7 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
     // the left and right.
     struct Target {
         int32_t y, placed;
-    } targets[] = {{450, 440}, {441, 440}, {440, 440}, {10, 10}};
+    } targets[] = {{450, 440}, {441, 440}, {440, 440}, {10, 10}, {INT32_MAX, 440}, {INT32_MIN, -65536}};
     for (const Target& t : targets) {
         SCOPED_TRACE(testing::Message() << "target at y " << t.y);
         ORVL::TDialogCF row = line(8005);
@@ -232,32 +233,42 @@ TEST_F(StoryDialogTest, LayoutsPlaceThePortraitTextTargetPointerAndAwards) {
         EXPECT_EQ(panel->m_pTargetAction->getX(), 300);
         EXPECT_EQ(panel->m_pTargetAction->getHeight(), 40);
     }
-    for (int type = 0; type <= 4; ++type) {
-        SCOPED_TRACE(testing::Message() << "pointer type " << type);
-        ORVL::TDialogCF row = line(8005);
-        row.closeMode = 1;
-        row.picObjectId = 208;
-        row.picX = 300;
-        row.picY = 200;
-        row.hintType = type;
-        panel->bindConf(row);
-        CAction* p = panel->m_pPointer;
-        if (type == 0) {
-            EXPECT_FALSE(p->isVisible());
-            continue;
+    // The pointer by display type around the target; a target at the int32 ends is held
+    // 65536 from the origin (the bottom one then lifted to 440) and pointed at from there.
+    const struct {
+        int32_t x, y; // the row's place
+        int tx, ty;   // where the target stands
+    } places[] = {{300, 200, 300, 200}, {INT32_MAX, INT32_MAX, 65536, 440}, {INT32_MIN, INT32_MIN, -65536, -65536}};
+    for (const auto& at : places) {
+        for (int type = 0; type <= 4; ++type) {
+            SCOPED_TRACE(testing::Message() << "target at " << at.x << ", " << at.y << ", pointer type " << type);
+            ORVL::TDialogCF row = line(8005);
+            row.closeMode = 1;
+            row.picObjectId = 208;
+            row.picX = at.x;
+            row.picY = at.y;
+            row.hintType = type;
+            panel->bindConf(row);
+            CAction* p = panel->m_pPointer;
+            if (type == 0) {
+                EXPECT_FALSE(p->isVisible());
+                continue;
+            }
+            EXPECT_EQ(panel->m_pTargetAction->getX(), at.tx);
+            EXPECT_EQ(panel->m_pTargetAction->getY(), at.ty);
+            const int tx = at.tx, ty = at.ty, tw = 100, th = 40;
+            const int pw = p->getWidth(), ph = p->getHeight();
+            EXPECT_NE(pw, ph);
+            EXPECT_EQ(p->m_nId, actionId(758, type));
+            const int want[5][2] = {{0, 0},
+                                    {tx + (tw - pw) / 2, ty - 10 - ph},
+                                    {tx + (tw - pw) / 2, ty + th + 10},
+                                    {tx - 10 - ph, ty + (th - pw) / 2},
+                                    {tx + tw + 10, ty + (th - pw) / 2}};
+            EXPECT_TRUE(p->isVisible());
+            EXPECT_EQ(p->getX(), want[type][0]);
+            EXPECT_EQ(p->getY(), want[type][1]);
         }
-        const int tx = 300, ty = 200, tw = 100, th = 40;
-        const int pw = p->getWidth(), ph = p->getHeight();
-        EXPECT_NE(pw, ph);
-        EXPECT_EQ(p->m_nId, actionId(758, type));
-        const int want[5][2] = {{0, 0},
-                                {tx + (tw - pw) / 2, ty - 10 - ph},
-                                {tx + (tw - pw) / 2, ty + th + 10},
-                                {tx - 10 - ph, ty + (th - pw) / 2},
-                                {tx + tw + 10, ty + (th - pw) / 2}};
-        EXPECT_TRUE(p->isVisible());
-        EXPECT_EQ(p->getX(), want[type][0]);
-        EXPECT_EQ(p->getY(), want[type][1]);
     }
 
     // The award row: three in order, one in the middle, four show only the button.

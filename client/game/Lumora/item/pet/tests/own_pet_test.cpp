@@ -178,6 +178,28 @@ TEST_F(OwnPetTest, RowsShowMarksButtonsAndTheInheritGate) {
     }
 
     {
+        SCOPED_TRACE("a star and a type at the int32 ends have no frame, as 0 has none");
+        ORVL::TGeneralInfo& g = data()->m_stLoginData.generals[kLoose3];
+        ORVL::TSpeciesInfoCF& species = data()->m_stConfData.speciesInfos[kLoose3];
+        const int32_t savedStar = g.star, savedType = species.speciesType;
+        std::vector<std::pair<int, int>> frames;
+        for (const int32_t grade : {0, INT32_MIN, INT32_MAX}) {
+            g.star = grade;
+            species.speciesType = grade;
+            s = (showAfresh(SCENE_OWN_PET, nullptr, true), own());
+            ASSERT_NE(s, nullptr);
+            OwnPetItem* row = rowOf(kLoose3);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(row->m_pTypeSprite, nullptr);
+            frames.emplace_back(row->m_pStarSprite->GetSubIndex(), row->m_pTypeSprite->GetSubIndex());
+        }
+        EXPECT_EQ(frames[1], frames[0]) << "INT32_MIN";
+        EXPECT_EQ(frames[2], frames[0]) << "INT32_MAX";
+        g.star = savedStar;
+        species.speciesType = savedType;
+        s = (showAfresh(SCENE_OWN_PET, nullptr, true), own());
+    }
+    {
         SCOPED_TRACE("inherit below the level: the toast only");
         tapRow(rowOf(kLoose4), OwnPetItem::kInheritTag);
         EXPECT_EQ(toastText(), "镖师等级达到" + std::to_string(kInheritLevel) + "级方可传承");
@@ -560,6 +582,18 @@ TEST_F(OwnPetTest, DismissalPanelCountsTheReturnsAndWritesTheirTexts) {
          45, 0, 0, 0, 12},
         {"a species without class rows", [&] { general().star = 4; }, 30, 0, 0, 0, 0},
         {"no tokens at all", [&] { c.speciesInfos[kSubject].recruitSouls = 0; }, 0, 0, 0, 0, 0},
+        // Summed in 64 bits: (INT32_MAX + INT32_MAX) / 10000 tokens.
+        {"experience and row 10 of INT32_MAX",
+         [&] {
+             general().general.level = 12;
+             general().general.exp = INT32_MAX;
+             c.levels.resize(std::max<size_t>(c.levels.size(), 12));
+             c.levels[10].totalGeneralExp = INT32_MAX;
+         },
+         30, 429496, 0, 0, 0},
+        // A token quality without a frame leaves the frame as the rows before set it.
+        {"a token quality of INT32_MIN", [&] { c.speciesInfos[kSubject].quality = INT32_MIN; }, 30, 0, 0, 0, 0},
+        {"a token quality of INT32_MAX", [&] { c.speciesInfos[kSubject].quality = INT32_MAX; }, 30, 0, 0, 0, 0},
     };
     // Channel point rows 1 to 3 cost 5, 7 and 9 cultivation pills.
     c.generalChannelInfos.clear();
@@ -609,9 +643,11 @@ TEST_F(OwnPetTest, DismissalPanelCountsTheReturnsAndWritesTheirTexts) {
         bool saleRow;
         const char* costText;
         bool itemIcon; // the cost shows item 48's icon, else the price icon
+        int32_t price = 0; // 0: the fixture's
     } costs[] = {
         {"five held pay the five", 5, true, "x5", true},
         {"four held show the price of five", 4, true, "x75", false},
+        {"five at a price of INT32_MAX, in 64 bits", 4, true, "x10737418235", false, INT32_MAX},
         {"without a sale row the price is 0", 0, false, "x0", false},
     };
     for (const Cost& k : costs) {
@@ -623,6 +659,12 @@ TEST_F(OwnPetTest, DismissalPanelCountsTheReturnsAndWritesTheirTexts) {
             for (auto* rows : {&c.saleItems, &c.saleItemsByZone[d.m_nZoneId]})
                 for (auto it = rows->begin(); it != rows->end();)
                     it = it->second.itemId == PetDismissPanel::kFullDismissItem ? rows->erase(it) : std::next(it);
+        }
+        if (k.price != 0) {
+            for (auto* rows : {&c.saleItems, &c.saleItemsByZone[d.m_nZoneId]})
+                for (auto& [id, sale] : *rows)
+                    if (sale.itemId == PetDismissPanel::kFullDismissItem)
+                        sale.price = k.price;
         }
         panel()->show(kSubject);
         screen.tick();

@@ -233,6 +233,20 @@ TEST_F(PetChnlTest, LinesOpenByTheStarsCountsAndTheOwnGradesLevelsAndTapsGoWhere
              tapLine(1);
              expectPointScreen(1, hero);
          }},
+        {"stars at the int32 ends: no count row, and the star row keeps its frame",
+         [&] {
+             general(kGeneralA, 3, 10);
+             tab->show(kGeneralA);
+             ASSERT_EQ(tab->m_pStarSprite->m_nSubIndex, 2);
+             for (const int32_t star : {INT32_MIN, INT32_MAX}) {
+                 SCOPED_TRACE(star);
+                 general(kGeneralA, star, 10);
+                 tab->show(kGeneralA);
+                 EXPECT_EQ(tab->m_nLineCnt, 0);
+                 EXPECT_EQ(tab->m_pStarSprite->m_nSubIndex, 2);
+                 EXPECT_EQ(frames(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2}));
+             }
+         }},
         {"the help sprite shows the help pop-up",
          [&] {
              tab->show(kGeneralA);

@@ -156,7 +156,8 @@ TEST_F(RenewTest, CaptionsAndColoursFollowTheAttackTypeAndTheRange) {
     struct Colour {
         int32_t value;
         uint32_t colour;
-    } colours[] = {{59, kBlue}, {60, kPurple}, {80, kOrange}, {100, kOrange}, {120, kWhite}, {-1, kWhite}};
+    } colours[] = {{59, kBlue},   {60, kPurple}, {80, kOrange},       {100, kOrange},
+                   {120, kWhite}, {-1, kWhite},  {INT32_MAX, kWhite}, {INT32_MIN, kWhite}};
     for (const Colour& c : colours) {
         SCOPED_TRACE(c.value);
         general().general.ability.hp = c.value;
@@ -269,6 +270,16 @@ TEST_F(RenewTest, CostsShowTheItemOrItsPriceAndTheAdvancedRebuildWaitsForVip4) {
         EXPECT_FALSE(tab()->m_pVipTipText->isVisible());
         EXPECT_TRUE(shownOnTab(tab()->m_pAdvCostText));
         EXPECT_EQ(tab()->m_pNormalItemCostIcon->getY() + 4, tab()->m_pNormalMoneyCostIcon->getY());
+    }
+    {
+        SCOPED_TRACE("prices of INT32_MAX");
+        for (int32_t sale : {petfix::kRenewSale, petfix::kAdvRenewSale}) {
+            data()->m_stConfData.saleItemsByZone[data()->m_nZoneId][sale].price = INT32_MAX;
+            data()->m_stConfData.saleItems[sale].price = INT32_MAX;
+        }
+        refresh();
+        EXPECT_EQ(labelText(tab()->m_pNormalCostText), "x2147483647");
+        EXPECT_EQ(labelText(tab()->m_pAdvCostText), "x2147483647");
     }
     {
         SCOPED_TRACE("no sale row: the price that getItemPrice gives without one");

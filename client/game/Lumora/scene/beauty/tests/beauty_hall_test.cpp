@@ -411,6 +411,36 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
         EXPECT_TRUE(shownAwards().empty());
         closePopups();
+
+        // A first award counting below 1 is no gain: the same empty path; INT32_MAX is a gain.
+        size_t answers = sent + 4;
+        for (const int32_t count : {0, INT32_MIN}) {
+            SCOPED_TRACE(count);
+            Toast::hide();
+            queue(server(),
+                  standin::openPlateReply({tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, count)}));
+            tapGift(BeautyPlayer::kNoFavourMax);
+            answered(CMD_OPEN_PLATE, ++answers);
+            EXPECT_EQ(toastText(), "奖励为空！");
+            EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+            EXPECT_TRUE(shownAwards().empty());
+            closePopups();
+        }
+        queue(server(),
+              standin::openPlateReply({tessel::confAward(ORVL::AWARD_ITEM, BeautyPlayer::kMeetItem, INT32_MAX)}));
+        tapGift(BeautyPlayer::kNoFavourMax);
+        answered(CMD_OPEN_PLATE, ++answers);
+        ASSERT_NE(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+        EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax)->awardCount, INT32_MAX);
+        shown = shownAwards();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].count, INT32_MAX);
+        closePopups();
+        auto& plates = data()->m_stProfile.plate.plates;
+        plates.erase(
+            std::remove_if(plates.begin(), plates.end(),
+                           [](const ORVL::TBeautyPlate& p) { return p.beautyId == BeautyPlayer::kNoFavourMax; }),
+            plates.end());
     }
     {
         SCOPED_TRACE("code 1408 marks the pending plate opened; other codes only say why");

@@ -327,14 +327,30 @@ TEST_F(CourtyardSceneTest, Opening) {
         closeAll();
     }
     {
-        SCOPED_TRACE("an empty award list toasts and turns nothing");
+        SCOPED_TRACE("an empty award list, or a first award counting below 1, toasts and turns nothing");
+        const std::vector<ORVL::TAwardCF> lists[] = {{},
+                                                     {award(ORVL::AWARD_MONEY, 0, INT32_MIN)},
+                                                     {award(ORVL::AWARD_ITEM, P::kMeetItem, 0)},
+                                                     {award(ORVL::AWARD_PET_EXP, 0, -1)}};
+        for (const std::vector<ORVL::TAwardCF>& list : lists) {
+            SCOPED_TRACE(list.empty() ? 1 : list.front().count);
+            resetPlayer();
+            c = showCourtyard();
+            EXPECT_EQ(openCard(BeautyPlayer::kReady, standin::courtyardOpenReply(list)), "奖励为空！");
+            EXPECT_FALSE(cardOf(BeautyPlayer::kReady)->m_bOpened);
+            expectRow(BeautyPlayer::kReady, 1, 0, 0, 0);
+            EXPECT_EQ(c->getPopComponentsCount(), 0);
+            closeAll();
+        }
+        SCOPED_TRACE("silver of INT32_MAX is a gain");
         resetPlayer();
         c = showCourtyard();
-        EXPECT_EQ(openCard(BeautyPlayer::kReady, standin::courtyardOpenReply({})), "奖励为空！");
-        EXPECT_FALSE(cardOf(BeautyPlayer::kReady)->m_bOpened);
-        expectRow(BeautyPlayer::kReady, 1, 0, 0, 0);
-        EXPECT_EQ(c->getPopComponentsCount(), 0);
+        EXPECT_EQ(openCard(BeautyPlayer::kReady, standin::courtyardOpenReply({award(ORVL::AWARD_MONEY, 0, INT32_MAX)})),
+                  "获得2147483647银两，红颜们的热情度+15");
+        expectRow(BeautyPlayer::kReady, 2, ORVL::AWARD_MONEY, 0, INT32_MAX);
         closeAll();
+        resetPlayer();
+        c = showCourtyard();
     }
     {
         SCOPED_TRACE("level-up awards: at once after silver, when the award pop-up closes after an item");

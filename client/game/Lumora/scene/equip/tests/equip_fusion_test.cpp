@@ -129,11 +129,38 @@ TEST_F(FusionScreenTest, TheListsAndRightPanelShowTheStarClassesPricesAndSelecti
         EXPECT_EQ("该功能暂未开启", toastText());
         EXPECT_EQ(FUSION_TABLE_FOUR_STAR, s->m_nTab);
         EXPECT_FALSE(s->m_pFiveStarList->isVisible());
-        data()->m_stConfData.commConf["forge_gold_switch"] = "1";
+        // The switch is read by the clamping reader: a value past the int range is on.
+        data()->m_stConfData.commConf["forge_gold_switch"] = "4294967296";
         tapSceneSprite(s, EquipFusionScene::kFiveStarTab);
         EXPECT_EQ(FUSION_TABLE_FIVE_STAR, s->m_nTab);
         EXPECT_EQ(2u, cellsOf(s->m_pFiveStarList).size());
         tapSceneSprite(s, EquipFusionScene::kFourStarTab);
+        data()->m_stConfData.commConf["forge_gold_switch"] = "1";
+    }
+    {
+        SCOPED_TRACE("base prices at the int32 ends: integers only, never past them");
+        // A float holds INT32_MAX as 2^31; the returns are 70 % in integers and the whole price.
+        const struct {
+            int32_t base;
+            const char* back;
+            const char* paidBack;
+            const char* paidCost;
+        } prices[] = {
+            {INT32_MAX, "1503238552 ", "2147483647 ", "219040"},
+            {INT32_MIN, "-1503238553 ", "-2147483648 ", "10"},
+        };
+        ORVL::TEquipmentCF& row = data()->m_stConfData.equipments.at(kRich5);
+        const int32_t base = row.basePrice;
+        for (const auto& p : prices) {
+            SCOPED_TRACE(p.base);
+            row.basePrice = p.base;
+            s = showFusionWith(kRich5, 0, 5);
+            ASSERT_NE(nullptr, s->m_pSelectedItem);
+            EXPECT_EQ(p.back, text(s->m_pSilverBackText));
+            EXPECT_EQ(p.paidBack, text(s->m_pPaidSilverBackText));
+            EXPECT_EQ(p.paidCost, text(s->m_pPaidCostText));
+        }
+        row.basePrice = base;
     }
     {
         SCOPED_TRACE("refusals without a selection");

@@ -36,15 +36,22 @@ TEST_F(EquipStoreScreenTest, FragmentRowsCountHeldAgainstNeededAndOfferComposeOr
         int32_t id, held;
         std::string count;
         bool compose, fill, active;
+        int32_t quality = 0; // 0: as configured; the ends have no frame and sort as any other
     } cases[] = {
         {"enough", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false},
         {"more than enough", EquipPlayer::kFragReady, 12, std::string(kGreen) + "12/10", true, false, false},
         {"short with a rule for 7", EquipPlayer::kFragFill, 3, std::string(kRed) + "3/10", false, true, true},
         {"short without a rule for 7", EquipPlayer::kFragShort, 3, std::string(kRed) + "3/10", false, true, false},
         {"no equipment row", EquipPlayer::kFragUnknown, 3, std::string(kGreen) + "3/0", true, false, false},
+        {"quality INT32_MIN", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false,
+         INT32_MIN},
+        {"quality INT32_MAX", EquipPlayer::kFragReady, 10, std::string(kGreen) + "10/10", true, false, false,
+         INT32_MAX},
     };
+    const int32_t readyQuality = data()->m_stConfData.equipments.at(EquipPlayer::kFragReady).quality;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        data()->m_stConfData.equipments.at(EquipPlayer::kFragReady).quality = c.quality != 0 ? c.quality : readyQuality;
         std::map<int32_t, int32_t> held = data()->m_stLoginData.equipParts;
         held[c.id] = c.held;
         setParts(held);
@@ -65,6 +72,7 @@ TEST_F(EquipStoreScreenTest, FragmentRowsCountHeldAgainstNeededAndOfferComposeOr
             EXPECT_EQ(c.active, fill->m_bPressEffect);
         }
     }
+    data()->m_stConfData.equipments.at(EquipPlayer::kFragReady).quality = readyQuality;
     // Sorted by quality: the kind without a row comes last, as quality 1.
     EquipPlayer::fill(*data());
     EquipPartScene* p = showParts(0);

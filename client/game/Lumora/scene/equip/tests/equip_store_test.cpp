@@ -37,12 +37,19 @@ TEST_F(EquipStoreScreenTest, TheSalePanelPricesThePieceAndSendsItsIdAndLevel) {
         int32_t id, level;
         const char* price;
         int32_t attrType, attrValue; // the first attribute at the piece's level
+        int32_t quality = 0;         // 0: as configured; the ends have no frame
     } cases[] = {
         {"armour of base 101 at level 0", 0, armour, 0, "70", 3, 30},
         {"weapon of base 100 at level 1: 90 silver of strengthening added before the 70 %", 1, weapon, 1, "133", 1, 45},
+        {"armour of quality INT32_MIN, sorted last", 1, armour, 0, "70", 3, 30, INT32_MIN},
+        {"armour of quality INT32_MAX", 0, armour, 0, "70", 3, 30, INT32_MAX},
     };
+    const int32_t armourQuality = data()->m_stConfData.equipments.at(armour).quality;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        data()->m_stConfData.equipments.at(armour).quality = c.quality != 0 ? c.quality : armourQuality;
+        setStore({{armour, 0}, {weapon, 1}});
+        s = showStore(0);
         // Rows are rebuilt on every show.
         tapRowSprite(s->m_pList, rowsOf<EquipItem>(s->m_pList)[c.row], EquipItem::kSellSprite);
         EquipSellPanel* panel = s->m_pSellPanel;
@@ -70,9 +77,10 @@ TEST_F(EquipStoreScreenTest, TheSalePanelPricesThePieceAndSendsItsIdAndLevel) {
         std::string tag2;
         EXPECT_FALSE(standin::requestTagText(sent.params, 2, tag2)) << "no tag 2";
         screen.tick();
-        setStore({{armour, 0}, {weapon, 1}});
-        showStore(0);
     }
+    data()->m_stConfData.equipments.at(armour).quality = armourQuality;
+    setStore({{armour, 0}, {weapon, 1}});
+    s = showStore(0);
     {
         SCOPED_TRACE("close buttons");
         for (int close : {EquipSellPanel::kCloseSprite, EquipSellPanel::kCancelSprite}) {

@@ -238,6 +238,17 @@ TEST_F(CultivationTest, OpensOnThePanelOfTheGeneralWithItsTabs) {
         EXPECT_EQ(s->m_pPetImage->getX(), s->m_pImageAnchor->getX());
         EXPECT_EQ(s->m_pPetImage->getY(), s->m_pImageAnchor->getY());
     }
+    for (const int32_t star : {INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(testing::Message() << "a star of " << star << " has no frame: the star row keeps its own");
+        ASSERT_NE(open(0, kStar4), nullptr);
+        const int frame = sprite(5)->GetSubIndex();
+        const int32_t saved = general(kStar4).star;
+        general(kStar4).star = star;
+        PetOptScene* s = open(0, kStar4);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(sprite(5)->GetSubIndex(), frame);
+        general(kStar4).star = saved;
+    }
     {
         SCOPED_TRACE("a panel value outside 0 to 6 shows none and every tab at frame 0");
         PetOptScene* s = open(9, kStar4);

@@ -275,20 +275,37 @@ TEST_F(RosterTest, RowsOrderByStarPowerAndLevelThenId) {
         int32_t star, power;
         int16_t level;
     } entries[] = {
-        {61, 3, 500, 10}, {62, 4, 100, 5}, {63, 3, 900, 10}, {64, 3, 500, 20}, {65, 3, 500, 10}, {66, 5, 1, 1},
+        {61, 3, 500, 10},
+        {62, 4, 100, 5},
+        {63, 3, 900, 10},
+        {64, 3, 500, 20},
+        {65, 3, 500, 10},
+        {66, 5, 1, 1},
+        // Stars, types and powers at the int32 ends: ordered, and no frame for the star or the type.
+        {67, INT32_MAX, INT32_MIN, 1},
+        {68, INT32_MIN, INT32_MAX, 1},
     };
     for (const Entry& e : entries) {
         ORVL::TGeneralInfo g = ORVL::fixtures::generalInfo(e.id, e.level, 0, e.power);
         g.star = e.star;
         generals[e.id] = g;
         data()->m_stConfData.speciesInfos[e.id].name = "g" + std::to_string(e.id);
+        data()->m_stConfData.speciesInfos[e.id].speciesType = e.id == 67 ? INT32_MAX : e.id == 68 ? INT32_MIN : 1;
     }
     data()->m_stLoginData.petSouls = {{R::kTokenReady, R::kTokenReadyNeed}};
     int32_t floor = 0;
     openRoster(4, 0, 0, &floor);
     // Star 5 first, then star 4 (the token of quality 3 is star 3, after the owned ones),
     // then star 3 by power, by level, and 61 before 65 by id.
-    EXPECT_EQ(rowIds(), (std::vector<int32_t>{66, 62, 63, 64, 61, 65, R::kTokenReady}));
+    // Star INT32_MAX before them all, star INT32_MIN after the star-3 token.
+    EXPECT_EQ(rowIds(), (std::vector<int32_t>{67, 66, 62, 63, 64, 61, 65, R::kTokenReady, 68}));
+    for (int32_t id : {67, 68}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(row(id), nullptr);
+        EXPECT_EQ(row(id)->m_pTypeAction, nullptr);
+        EXPECT_EQ(row(65)->m_pStarSprite->GetSubIndex(), 2);
+        EXPECT_EQ(row(id)->m_pStarSprite->GetSubIndex(), 0) << "the studio's own frame";
+    }
 }
 
 TEST_F(RosterTest, RowTapsSendTheirRequestsAndOpenTheDetail) {

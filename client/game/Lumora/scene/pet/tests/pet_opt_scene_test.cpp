@@ -169,6 +169,7 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
         int32_t row10;
         bool row12;
         STAbilityAddValue want;
+        int32_t aptitude = 0; // 0: the fixture's; else every aptitude
     };
     auto gains = [](int lvl, int exp, int power, int attack, int hp, int ext, int in) {
         STAbilityAddValue v;
@@ -184,6 +185,9 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
     for (const Row& r : {Row{"external attacker", 2, 0, 10000, true, gains(2, 20000, 6, 5, 9, 2, 2)},
                          Row{"internal attacker", 2, 1, 10000, true, gains(2, 20000, 8, 11, 9, 2, 2)},
                          Row{"no level completed", 1, 0, 20000, true, gains(0, 10000, 0, 0, 0, 0, 0)},
+                         // Both ends of the formula's products are held at the int32 end: no gain.
+                         Row{"aptitudes of INT32_MAX", 2, 1, 10000, true, gains(2, 20000, 0, 0, 0, 0, 0), INT32_MAX},
+                         Row{"aptitudes of INT32_MIN", 2, 0, 10000, true, gains(2, 20000, 0, 0, 0, 0, 0), INT32_MIN},
                          Row{"level row 12 missing", 2, 0, 10000, false, gains(0, 20000, 0, 0, 0, 0, 0)}}) {
         SCOPED_TRACE(r.what);
         petfix::addCultivationConf(data()->m_stConfData, data()->m_nZoneId);
@@ -192,6 +196,10 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
         if (!r.row12)
             data()->m_stConfData.levels.resize(11);
         setGeneral(10, 0, r.attackType);
+        if (r.aptitude != 0) {
+            ORVL::TAbility& apt = data()->m_stLoginData.generals[kGeneral].general.ability;
+            apt.hp = apt.extAttack = apt.intAttack = apt.extDefence = apt.intDefence = r.aptitude;
+        }
         const STAbilityAddValue got = tab()->getAbilityAddValue(r.books, general());
         EXPECT_EQ(got.m_nAddLvl, r.want.m_nAddLvl);
         EXPECT_EQ(got.m_nAddExp, r.want.m_nAddExp);
@@ -263,11 +271,14 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
         bool zoneSale;
         int32_t unit;
     };
-    for (const Row& r : {Row{"a zone sale row", true, petfix::kExpBookPrice}, Row{"no zone sale row", false, 9999}}) {
+    for (const Row& r : {Row{"a zone sale row", true, petfix::kExpBookPrice},
+                         Row{"a price of INT32_MAX", true, INT32_MAX}, Row{"no zone sale row", false, 9999}}) {
         SCOPED_TRACE(r.what);
         setBooks(0);
         if (!r.zoneSale)
             data()->m_stConfData.saleItemsByZone.clear();
+        else
+            data()->m_stConfData.saleItemsByZone[data()->m_nZoneId][petfix::kExpBookSale].price = r.unit;
         host()->showPanel(PET_OPT_ADD_EXP);
         screen.tick();
         EXPECT_TRUE(ScreenHarness::spriteOf(t, PetOptAddExp::kBuyButton)->isVisible());
@@ -277,7 +288,7 @@ TEST_F(PetOptTest, SliderReachesTheBooksOwnedOrNeeded) {
         for (int i = 0; i < 4; ++i)
             tapTab(PetOptAddExp::kPlusButton);
         EXPECT_EQ(t->m_nUseCount, 2) << "the books needed";
-        EXPECT_EQ(text(t->m_pPriceText), std::to_string(2 * r.unit));
+        EXPECT_EQ(text(t->m_pPriceText), std::to_string(2 * int64_t{r.unit})) << "in 64 bits";
     }
 
     // 1.9 selects 1; a show starts again at 1 whatever was chosen.

@@ -299,6 +299,23 @@ TEST_F(FightPanelTest, TextsAwardsAndEnemies) {
         p->hide();
     }
     {
+        SCOPED_TRACE("monster types and powers at the int32 ends");
+        // A type below 1 or past the sprite's actions shows no type icon.
+        monster(9005, "1", INT32_MIN, INT32_MAX);
+        monster(9006, "1", INT32_MAX, INT32_MIN);
+        ORVL::TPveLvlCF s = stage(1);
+        s.monsterIds = {9005, 9006, 9005};
+        FightDetailNewPanel* p = open(s, 0);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(copies(p->m_pEnemyHeads[i], 489, 1)) << i;
+            EXPECT_EQ(p->m_pEnemyTypes[i], nullptr) << i;
+        }
+        EXPECT_EQ(text(p->m_pPowerLabels[0]), "战力 2147483647");
+        EXPECT_EQ(text(p->m_pPowerLabels[1]), "战力 -2147483648");
+        EXPECT_EQ(text(p->m_pTotalPowerLabel), "2147483646") << "summed in 64 bits, clamped";
+        p->hide();
+    }
+    {
         SCOPED_TRACE("unrevealed enemies: record tag 3 below the progress and the stage");
         data()->m_stProfile.pveStat.maps[kMap].aux3 = 1;
         FightDetailNewPanel* p = open(stage(1), 0);

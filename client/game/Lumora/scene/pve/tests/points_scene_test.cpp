@@ -113,14 +113,18 @@ TEST_F(PointsSceneTest, ProgressAndTheMapButtonsLooks) {
         bool removeNext;
         int prevFrame, nextFrame;
         bool newMark;
+        int32_t roadScene; // 0: as configured; else map 16's row under this map with this road scene
     } rows[] = {
-        {"map 1", 1, -1, -1, false, 2, 0, false},
-        {"map 17 below its stage count", 17, -1, -1, false, 0, 2, false},
-        {"finished, next at 1", 16, stages, 1, false, 0, 0, true},
-        {"finished, next without record", 16, stages, -2, false, 0, 0, true},
-        {"finished, next at 2", 16, stages, 2, false, 0, 0, false},
-        {"next map not configured", 16, stages, 1, true, 0, 2, false},
-        {"last of a closed section", 20, stages, 0, false, 0, 2, false},
+        {"map 1", 1, -1, -1, false, 2, 0, false, 0},
+        {"map 17 below its stage count", 17, -1, -1, false, 0, 2, false, 0},
+        {"finished, next at 1", 16, stages, 1, false, 0, 0, true, 0},
+        {"finished, next without record", 16, stages, -2, false, 0, 0, true, 0},
+        {"finished, next at 2", 16, stages, 2, false, 0, 0, false, 0},
+        {"next map not configured", 16, stages, 1, true, 0, 2, false, 0},
+        {"last of a closed section", 20, stages, 0, false, 0, 2, false, 0},
+        // Neither a next map (id + 1) nor a road scene (id + 31) past the int32 ends exists.
+        {"map INT32_MIN, road scene INT32_MAX", INT32_MIN, stages, -1, false, 0, 2, false, INT32_MAX},
+        {"map INT32_MAX, road scene INT32_MIN", INT32_MAX, stages, -1, false, 0, 2, false, INT32_MIN},
     };
     const auto savedMaps = maps;
     const auto savedConf = data()->m_stConfData.pveMaps;
@@ -136,13 +140,31 @@ TEST_F(PointsSceneTest, ProgressAndTheMapButtonsLooks) {
             maps[row.map + 1].passedCount = row.nextProgress;
         if (row.removeNext)
             data()->m_stConfData.pveMaps.erase(row.map + 1);
+        if (row.roadScene != 0) {
+            ORVL::TPveMapCF copy = savedConf.at(16);
+            copy.id = row.map;
+            copy.roadSceneId = row.roadScene;
+            data()->m_stConfData.pveMaps[row.map] = copy;
+        }
         r = showRoad(row.map);
         ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->m_nMapId, row.map);
         EXPECT_EQ(r->m_pPrevMapBtn->GetSubIndex(), row.prevFrame);
         EXPECT_EQ(r->m_pPrevMapBtn->isFocusable(), row.prevFrame == 0);
         EXPECT_EQ(r->m_pNextMapBtn->GetSubIndex(), row.nextFrame);
         EXPECT_EQ(r->m_pNextMapBtn->isFocusable(), row.nextFrame == 0);
         EXPECT_EQ(r->m_pNextMapNewMark->isVisible(), row.newMark);
+        if (row.map == INT32_MIN || row.map == INT32_MAX) {
+            // No map before the first id nor after the last: the road stays where it is.
+            const size_t sent = requestsOf(CMD_ENTER_PVE_MAP).size();
+            if (row.map == INT32_MIN)
+                tapComponent(r->m_pPrevMapBtn);
+            else
+                r->itemAction(r->m_pNextMapNewMark, nullptr);
+            screen.tick(2);
+            EXPECT_EQ(requestsOf(CMD_ENTER_PVE_MAP).size(), sent);
+            EXPECT_EQ(r->m_nMapId, row.map);
+        }
     }
     maps = savedMaps;
     data()->m_stConfData.pveMaps = savedConf;

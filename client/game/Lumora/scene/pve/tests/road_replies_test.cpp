@@ -467,6 +467,20 @@ TEST_F(RoadLoopTest, FailureRules) {
          false,
          0,
          {1, 0}},
+        // A progress whose story code (progress + 100) would pass INT32_MAX has no story.
+        {"92 flag set, progress INT32_MAX",
+         CMD_ADD_PRESTIGE,
+         77,
+         [&] {
+             data()->m_stProfile.sendGift.prestigeGiftSent = true;
+             road()->m_nProgress = INT32_MAX;
+         },
+         text77,
+         11001,
+         12009,
+         false,
+         0,
+         {0, 0}},
         {"92 flag not set",
          CMD_ADD_PRESTIGE,
          77,
@@ -520,6 +534,8 @@ TEST_F(RoadLoopTest, FailureRules) {
         if (row.story.first != 0) {
             const int code = row.story.first == 1 ? r->m_nProgress + 100 : row.story.second;
             EXPECT_EQ(storyKeys(), std::make_pair(row.story.first, code));
+        } else {
+            EXPECT_EQ(storyKeys(), std::make_pair(0, 0));
         }
         if (row.cmd == CMD_SET_MASTER_ID)
             EXPECT_EQ(data()->m_stProfile.masterId, 0);

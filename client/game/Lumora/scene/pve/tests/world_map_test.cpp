@@ -371,6 +371,36 @@ TEST_F(WorldMapTest, TheCompletionAnimationLocksInputAndEndsWithTheMarkerAndStor
         ASSERT_TRUE(runAnimation(w));
         chapter = before;
     }
+    for (const int32_t id : {INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(testing::Message() << "the current map " << id << ", first of chapter 1");
+        // Neither its chip (id + 300) nor the map before it (id - 1) exists.
+        ORVL::TPveMapCF row = data()->m_stConfData.pveMaps.at(1);
+        row.id = id;
+        row.sectionId = 1;
+        data()->m_stConfData.pveMaps[id] = row;
+        std::vector<int32_t>& chapter = data()->m_stConfData.pveMapIdsBySection[1];
+        const std::vector<int32_t> before = chapter;
+        chapter = {id, 1, 2};
+        data()->m_stProfile.pveStat.maps.clear();
+        setProgress(id, 0);
+        testing::internal::CaptureStderr();
+        WorldMapScene* w = showWorldMap(1, 0, 0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(data()->m_nCurrentMapId, id);
+        EXPECT_EQ(w->m_nCurPage, 1);
+        ASSERT_NE(entry(w, id), nullptr);
+        EXPECT_NE(w->m_pCompleteAni, nullptr);
+        EXPECT_EQ(std::string(w->getCurrPage()->m_pChipsText->getString()),
+                  "碎片" +
+                      std::to_string(int(data()->getItemCount(CampaignBuilder::chipOf(1)) > 0) +
+                                     int(data()->getItemCount(CampaignBuilder::chipOf(2)) > 0)) +
+                      "/3");
+        EXPECT_EQ(lineCount(log, "has no chip item") > 0, id == INT32_MAX) << log;
+        ASSERT_TRUE(runAnimation(w));
+        chapter = before;
+        data()->m_stConfData.pveMaps.erase(id);
+    }
 }
 
 TEST_F(WorldMapTest, TheAnimatedSceneIsDestroyedCleanly) {

@@ -68,6 +68,14 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
     };
     const std::string hundredX = "X" + std::to_string(Fx::kHundredPrice);
     const std::string tenKX = "X" + std::to_string(Fx::kTenKPrice);
+    // Every tier's day count at n, each cool-down just over.
+    auto countsAt = [&](int32_t n) {
+        return [&, n](int32_t now) {
+            entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(n, 0, now - Fx::kFreeInterval, 0);
+            entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, n);
+            entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, n);
+        };
+    };
     const Row rows[] = {
         {"a cool-down ending exactly now is finished",
          [&](int32_t now) {
@@ -75,8 +83,8 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
              entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - 3600, 0);
              entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - 7200, 1);
          },
-         "今日免费：2/5", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "60:00后免费", hundredX, RandomGeneralNew::FREE_DRAW_COOLING,
+         "今日免费：2/5", "免费", RandomGeneralNew::FREE_DRAW_READY, "60:00后免费", hundredX,
+         RandomGeneralNew::FREE_DRAW_COOLING,
          // The ten-thousand tier waits its own 86400 s, not the hundred tier's 7200.
          "22:00:00后免费", tenKX, RandomGeneralNew::FREE_DRAW_COOLING},
         {"one second left",
@@ -86,25 +94,31 @@ TEST_F(DrawsRecruitTest, FreeDrawStatusFollowsTheCoolDownsLimitsAndTierKeysOnceP
          [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now - 100000, 0); },
          "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
         {"the day's free recruits used up, cooling",
-         [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now, 0); },
-         "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
-        {"no entry 60005",
-         [&](int32_t) { data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN); },
+         [&](int32_t now) { entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(Fx::kFreeTimes, 0, now, 0); }, "今日免费已用完",
+         "X1", RandomGeneralNew::FREE_DRAW_USED_UP, "", "", 0, "", "", 0},
+        {"no entry 60005", [&](int32_t) { data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN); },
          "今日免费：0/5", "免费", RandomGeneralNew::FREE_DRAW_READY, "", "", 0, "", "", 0},
         {"the paid tiers' cool-downs over, their day's counts at the limits",
          [&](int32_t now) {
              entry(ORVL::LOTTERY_SOUL_HUNDRED) = Fx::entry(0, 0, now - Fx::kHundredInterval, Fx::kHundredTimes);
              entry(ORVL::LOTTERY_SOUL_TEN_THOUSAND) = Fx::entry(0, 0, now - Fx::kTenKInterval, Fx::kTenKTimes);
          },
-         "", "", 0, "今日免费：3/3", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "今日免费：2/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
+         "", "", 0, "今日免费：3/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：2/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
         {"no paid entries: created as drawn at the epoch",
          [&](int32_t) {
              data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_HUNDRED);
              data()->m_stProfile.lotteryActs.erase(ORVL::LOTTERY_SOUL_TEN_THOUSAND);
          },
-         "", "", 0, "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY,
-         "今日免费：0/2", "免费", RandomGeneralNew::FREE_DRAW_READY},
+         "", "", 0, "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
+        // The day's counts from the server at the int32 ends: none shows below 0.
+        {"counts of INT32_MIN", countsAt(INT32_MIN), "今日免费：0/5", "免费", RandomGeneralNew::FREE_DRAW_READY,
+         "今日免费：0/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：0/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
+        {"counts of INT32_MAX", countsAt(INT32_MAX), "今日免费已用完", "X1", RandomGeneralNew::FREE_DRAW_USED_UP,
+         "今日免费：2147483647/3", "免费", RandomGeneralNew::FREE_DRAW_READY, "今日免费：2147483647/2", "免费",
+         RandomGeneralNew::FREE_DRAW_READY},
     };
     int32_t now = static_cast<int32_t>(at(12, 0, 0));
     for (const Row& row : rows) {
