@@ -6,11 +6,10 @@
 // the confirm panel, whose fight (65) plays on the real battle scene, and the
 // board then plays the change run; the free refresh (62), an extra try (220),
 // a war drum (221) and a fight with a friend's help (118) follow; the back key
-// returns to the hub and the home. A board query the home's show then has
-// refused is asked again by the hub, and the board shows play's board. Every
-// command is answered by play. The hub,
-// the award panel, the board before and after the fight and the confirm panel
-// are kept as screenshots under screenshots/arena/.
+// returns to the hub and the home. Then the home's show has its board query
+// refused: the hub asks again, and the board shows play's board. Every command
+// is answered by play. The hub, the award panel, the board before and after the
+// fight and the confirm panel are kept as screenshots under screenshots/arena/.
 #include "../../comm/tests/home_screen.h"
 
 #include <set>
