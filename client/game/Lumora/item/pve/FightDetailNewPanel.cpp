@@ -68,6 +68,14 @@ const std::vector<int32_t>& fightEnemiesOf(const ORVL::TPveLvlCF& lvl, int grade
     return lvl.monsterIds3;
 }
 
+// The grades the panel shows: all three with every list filled, grade 1 alone
+// when tag 5 or tag 26 is empty, grades 1 and 2 when only tag 27 is.
+int fightGradesShown(const ORVL::TPveLvlCF& lvl) {
+    if (lvl.monsterIds.empty() || lvl.monsterIds2.empty())
+        return 1;
+    return lvl.monsterIds3.empty() ? 2 : FightDetailNewPanel::kGrades;
+}
+
 const ORVL::TMonsterInfoCF* fightMonsterOf(CommData* data, int32_t id) {
     if (data == nullptr)
         return nullptr;
@@ -192,7 +200,8 @@ void FightDetailNewPanel::show(const ORVL::TPveLvlCF& lvl, CommData& data, bool 
     m_nMapId = mapId;
     m_bReplay = replay;
     m_nLvlId = lvl.id;
-    const int stars = std::clamp(data.getPveLvlStarCount(mapId, lvl.id), 1, kGrades);
+    // A record of more stars than the stage shows grades selects its highest grade shown.
+    const int stars = std::clamp(data.getPveLvlStarCount(mapId, lvl.id), 1, fightGradesShown(lvl));
     m_pSelectedLvl = m_pFightLvls[static_cast<size_t>(stars - 1)];
     initRes(lvl, data, replay);
     if (m_pSelectedLvl != nullptr)
@@ -293,11 +302,7 @@ void FightDetailNewPanel::initStarAward() {
         widget->setVisible(false);
         widget->lock();
     }
-    int shown = 3;
-    if (m_stLvlCF.monsterIds.empty() || m_stLvlCF.monsterIds2.empty())
-        shown = 1;
-    else if (m_stLvlCF.monsterIds3.empty())
-        shown = 2;
+    const int shown = fightGradesShown(m_stLvlCF);
     for (int g = 0; g < shown; ++g) {
         CPveFightLvl* widget = m_pFightLvls[static_cast<size_t>(g)];
         if (CABase* base = panelLayoutBase(*this, kStudioScene, 0, kFdGradeBase + g))

@@ -15,6 +15,11 @@ SoulItem::SoulItem(SceneBase* host) : m_pHostScene(host) {
     loadMapScene(kStudioScene, true);
     if (CABase* mark = panelLayoutBase(*this, kStudioScene, 0, 4))
         mark->setVisible(false);
+    // The scene's "不足" cover belongs to the token cells; a picker cell shows its general uncovered.
+    if (CABase* cover = panelSceneSprite(*this, kStudioScene, kCoverSprite)) {
+        cover->setVisible(false);
+        cover->setFocusable(false);
+    }
     m_pHighlight = copyProjectAction(getProject(), kHighlightSprite, 0);
     if (m_pHighlight != nullptr) {
         m_pHighlight->setVisible(false);

@@ -1,7 +1,7 @@
 // SoulItem: one general's cell in the forge picker's general list: the
-// general's portrait over studio scene 120 and a highlight shown while the
-// cell is the chosen one. A press reaches the host (the adventure hub), which
-// hands the cell to the picker. Main thread only.
+// general's portrait over studio scene 120 (its shortage cover hidden) and a
+// highlight shown while the cell is the chosen one. A press reaches the host
+// (the adventure hub), which hands the cell to the picker. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ class SoulItem : public StudioWindow {
 public:
     static constexpr int kStudioScene = 120;
     static constexpr int kHighlightSprite = 494;
+    static constexpr int kCoverSprite = 0; // the scene's shortage cover, hidden
 
     explicit SoulItem(SceneBase* host);
     ~SoulItem() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -470,10 +471,25 @@ bool BeautyScene::itemAction(Component* source, Component* item) {
     return false;
 }
 
+ORVL::TBeautyPlate* BeautyScene::openedPlateRow(int32_t beautyId) {
+    if (beautyId <= 0 || beautyId > INT16_MAX) {
+        appLog("BeautyScene: no plate row for beauty %d\n", beautyId);
+        return nullptr;
+    }
+    auto& plates = m_pCommData->m_stProfile.plate.plates;
+    auto row = std::find_if(plates.begin(), plates.end(),
+                            [beautyId](const ORVL::TBeautyPlate& p) { return p.beautyId == beautyId; });
+    if (row == plates.end()) {
+        ORVL::TBeautyPlate plate;
+        plate.beautyId = static_cast<int16_t>(beautyId);
+        row = plates.insert(plates.end(), plate);
+    }
+    row->state = kPlateOpened;
+    return &*row;
+}
+
 void BeautyScene::markPendingPlateOpened() {
-    for (ORVL::TBeautyPlate& plate : m_pCommData->m_stProfile.plate.plates)
-        if (plate.beautyId == m_pCommData->m_nPendingPlateId)
-            plate.state = kPlateOpened;
+    openedPlateRow(m_pCommData->m_nPendingPlateId);
 }
 
 CCommAwardPanel* BeautyScene::commAwardPanel() {
@@ -494,22 +510,14 @@ void BeautyScene::executeOpenSingle() {
     }
     ORVL::TAwardCF award = lists.front();
     const int32_t pending = m_pCommData->m_nPendingPlateId;
-    auto& plates = m_pCommData->m_stProfile.plate.plates;
-    auto row = std::find_if(plates.begin(), plates.end(),
-                            [pending](const ORVL::TBeautyPlate& p) { return p.beautyId == pending; });
-    if (row != plates.end()) {
-        row->state = kPlateOpened;
+    const auto& plates = m_pCommData->m_stProfile.plate.plates;
+    const bool hasRow = std::any_of(plates.begin(), plates.end(),
+                                    [pending](const ORVL::TBeautyPlate& p) { return p.beautyId == pending; });
+    ORVL::TBeautyPlate* row = hasRow || award.id != 0 ? openedPlateRow(pending) : nullptr;
+    if (row != nullptr) {
         row->awardType = static_cast<int16_t>(award.type);
         row->awardId = award.id;
         row->awardCount = award.count;
-    } else if (award.id != 0) {
-        ORVL::TBeautyPlate plate;
-        plate.beautyId = static_cast<int16_t>(pending);
-        plate.state = kPlateOpened;
-        plate.awardType = static_cast<int16_t>(award.type);
-        plate.awardId = award.id;
-        plate.awardCount = award.count;
-        plates.push_back(plate);
     }
     if (award.type == ORVL::AWARD_EQUIP)
         award.count = 1;
@@ -541,6 +549,10 @@ void BeautyScene::executeOpenAll() {
     m_pOneKeyAwardPanel->show(list);
     for (ORVL::TBeautyPlate& plate : m_pCommData->m_stProfile.plate.plates)
         plate.state = kPlateOpened;
+    // A listed beauty without a row gets one, or her gift button would stay.
+    for (const auto& entry : byBeauty)
+        if (entry.first != 0)
+            openedPlateRow(entry.first);
 }
 
 void BeautyScene::executeCountAward() {
@@ -568,8 +580,12 @@ bool BeautyScene::execute(int event, void* payload) {
     if (!ours)
         return false;
     if (notify.code != 0) {
-        if (notify.cmd == CMD_OPEN_PLATE && notify.code == kPlateOpenedCode)
+        if (notify.cmd == CMD_OPEN_PLATE && notify.code == kPlateOpenedCode) {
+            // The tiles are rebuilt so the opened plate's gift button goes.
             markPendingPlateOpened();
+            clearResource();
+            refresh();
+        }
         showReplyError(notify.code);
         return true;
     }

@@ -17,6 +17,10 @@
 #include "SceneBase.h"
 #include "SocialGameCommDef.h"
 
+namespace ORVL {
+struct TBeautyPlate;
+}
+
 namespace tessel {
 
 class BeautyCommBar;
@@ -139,6 +143,9 @@ protected:
     void executeOpenSingle();
     void executeOpenAll();
     void executeCountAward();
+    // The beauty's plate row in state 2, appended when she has none; null for an id
+    // no row can hold.
+    ORVL::TBeautyPlate* openedPlateRow(int32_t beautyId);
     // The pending plate's row opened (code 1408: the gift counts as opened).
     void markPendingPlateOpened();
     void showReplyError(int code);

@@ -213,7 +213,9 @@ bool CNewHomeScene::execute(int event, void* payload) {
             showPrivateMsgTip();
         break;
     case CMD_JU_ZHEN:
-        updateRefreshTime(*m_pCommData, REFRESH_JU_ZHEN);
+        // Only a board that came counts as fetched: a refusal leaves the hub and the board to ask again.
+        if (code == 0)
+            updateRefreshTime(*m_pCommData, REFRESH_JU_ZHEN);
         if (m_pPvpTip != nullptr)
             m_pPvpTip->setVisible(updateIconTipPvpState() == 1);
         break;

@@ -1,5 +1,6 @@
 #include "PetChnlPointScene.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -149,7 +150,8 @@ void PetChnlPointScene::showNotify() {
         if (count > CHNL_POINTS_PER_LINE)
             appLog("PetChnlPointScene: general %d line %d holds %d points; the first %d are shown\n", m_nPetId, m_nLine,
                    count, CHNL_POINTS_PER_LINE);
-        m_nSelPoint = (count > CHNL_POINTS_PER_LINE ? CHNL_POINTS_PER_LINE : count) - 1;
+        // An empty line is one not yet opened: its first point, with the opening panel.
+        m_nSelPoint = std::clamp(count, 1, CHNL_POINTS_PER_LINE) - 1;
     }
 
     const std::vector<Component*>& items = m_pPointList->getList();

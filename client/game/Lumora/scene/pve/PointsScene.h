@@ -202,6 +202,15 @@ public:
     // What TScenePara.extra points at while the battle reads it: a member, so it
     // outlives the switch.
     tag_FightPara m_stFightPara;
+    // The maps as they stood before a previous- or next-map request (7): the road
+    // shows them until the reply, so a failed request puts them back.
+    struct ShownMaps {
+        int32_t mapId = 0;
+        int32_t stageScreenMapId = 0;
+        int32_t currentMapId = 0;
+    };
+    ShownMaps m_stMapsBeforeSwitch;
+    bool m_bMapSwitchPending = false;
 
 private:
     void initScene();
@@ -211,7 +220,10 @@ private:
     void onBeautyButton();
     void onNextMap();
     void startFight(PointPanel* point);
-    void enterMap();
+    ShownMaps shownMaps() const;
+    // Asks for map m_nMapId; the road's maps go back to shown when the request fails.
+    void enterMap(const ShownMaps& shown);
+    void restoreShownMaps(const ShownMaps& shown);
     // The 12001 event of a reply with code 0, and of a failure.
     int onReply(TTransNotify& notify);
     int onReplyFailure(TTransNotify& notify);

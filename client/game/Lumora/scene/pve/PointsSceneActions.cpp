@@ -117,6 +117,7 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (source == m_pPrevMapBtn) {
+        const ShownMaps shown = shownMaps();
         int32_t previous = 0;
         if (!offsetId(m_nMapId, -1, previous)) {
             appLog("PointsScene: map %d has no previous map\n", m_nMapId);
@@ -124,7 +125,7 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         }
         m_nMapId = previous;
         m_pCommData->m_nStageScreenMapId = m_nMapId;
-        enterMap();
+        enterMap(shown);
         return true;
     }
     if (auto* point = dynamic_cast<PointPanel*>(source)) {
@@ -196,6 +197,7 @@ void PointsScene::onBeautyButton() {
 }
 
 void PointsScene::onNextMap() {
+    const ShownMaps shown = shownMaps();
     if (m_pCommData->checkCurrSectionLastMap(m_nMapId) && !m_pCommData->checkPveNextSection(m_nMapId)) {
         showNextSectionOpenTip();
         return;
@@ -212,15 +214,29 @@ void PointsScene::onNextMap() {
     }
     m_nMapId = next;
     m_pCommData->m_nStageScreenMapId = m_nMapId;
-    enterMap();
+    enterMap(shown);
 }
 
-void PointsScene::enterMap() {
-    if (m_pCommData->m_pProtocolData == nullptr) {
+PointsScene::ShownMaps PointsScene::shownMaps() const {
+    return ShownMaps{m_nMapId, m_pCommData->m_nStageScreenMapId, m_pCommData->m_nCurrentMapId};
+}
+
+void PointsScene::enterMap(const ShownMaps& shown) {
+    if (m_pCommData->m_pProtocolData == nullptr || ProtocolData::getRequestQueue() == nullptr) {
         appLog("PointsScene: no protocol client; map %d is not entered\n", m_nMapId);
+        restoreShownMaps(shown);
         return;
     }
+    m_stMapsBeforeSwitch = shown;
+    m_bMapSwitchPending = true;
     m_pCommData->m_pProtocolData->genEnterPveMapRequst(m_nMapId);
+}
+
+void PointsScene::restoreShownMaps(const ShownMaps& shown) {
+    m_nMapId = shown.mapId;
+    m_pCommData->m_nStageScreenMapId = shown.stageScreenMapId;
+    m_pCommData->m_nCurrentMapId = shown.currentMapId;
+    m_bMapSwitchPending = false;
 }
 
 void PointsScene::startFight(PointPanel* point) {

@@ -176,6 +176,11 @@ void PointsScene::showDialogValue(int value) {
 int PointsScene::onReplyFailure(TTransNotify& notify) {
     const int cmd = notify.cmd;
     const int code = notify.code;
+    const int queued = notify.task != nullptr ? notify.task->cmd : 0;
+    // The road still shows the map it showed before a failed map switch.
+    if (m_bMapSwitchPending &&
+        (cmd == CMD_ENTER_PVE_MAP || (cmd == CMD_TRANSFER_FAILED && queued == CMD_ENTER_PVE_MAP)))
+        restoreShownMaps(m_stMapsBeforeSwitch);
     if (cmd == CMD_BEAUTY_CHANGE) {
         showReplyNetworkError(DLG_EXIT_APP);
         return 1;
@@ -221,7 +226,6 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
         showEquipFullOkDialog(text.c_str(), DLG_EQUIP_FULL, SCENE_POINTS);
         return 0;
     }
-    const int queued = notify.task != nullptr ? notify.task->cmd : 0;
     if (cmd == CMD_TRANSFER_FAILED &&
         (queued == CMD_SET_GUIDE_ID_WITH_TYPE || queued == CMD_ADD_PRESTIGE || queued == CMD_SET_MASTER_ID)) {
         showReplyNetworkError(DLG_EXIT_APP);
@@ -237,6 +241,7 @@ int PointsScene::onReply(TTransNotify& notify) {
     NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
     switch (notify.cmd) {
     case CMD_ENTER_PVE_MAP:
+        m_bMapSwitchPending = false;
         doPveLvlGuide();
         if (m_pNextMapNewMark != nullptr)
             m_pNextMapNewMark->setVisible(false);

@@ -59,6 +59,14 @@ bool ShopScene::itemAction(Component* source, Component* item) {
     if (SceneBase::itemAction(source, item))
         return true;
     auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite != nullptr && m_pOpenBoxPanel != nullptr && item == m_pOpenBoxPanel) {
+        // The box pop-up's close button and its corner X; its open-again button stays hidden here.
+        if (sprite->m_nType != OpenBoxRetPanel::kCloseSprite && sprite->m_nType != OpenBoxRetPanel::kCornerCloseSprite)
+            return false;
+        playClickSound();
+        m_pOpenBoxPanel->hide();
+        return true;
+    }
     if (sprite == nullptr || item != this || sprite->m_nType != kBackSprite)
         return false;
     playClickSound();
@@ -100,9 +108,10 @@ void ShopScene::showOpenBox(const std::vector<ORVL::TAwardCF>& awards) {
         m_pRecruitPanel->refresh();
     if (awards.empty())
         return;
-    // No listener: the pop-up's own corner button closes it.
-    if (m_pOpenBoxPanel == nullptr)
+    if (m_pOpenBoxPanel == nullptr) {
         m_pOpenBoxPanel = new OpenBoxRetPanel(this);
+        m_pOpenBoxPanel->setActionListener(this);
+    }
     m_pOpenBoxPanel->show(awards.front(), true);
 }
 

@@ -443,7 +443,7 @@ TEST_F(BeautyHallTest, Hall) {
             plates.end());
     }
     {
-        SCOPED_TRACE("code 1408 marks the pending plate opened; other codes only say why");
+        SCOPED_TRACE("code 1408 marks the pending plate opened and rebuilds the tiles; other codes only say why");
         const size_t sent = requestsOf(CMD_OPEN_PLATE).size();
         ASSERT_NE(plateOf(1003), nullptr);
         ASSERT_EQ(plateOf(1003)->state, 1);
@@ -452,23 +452,41 @@ TEST_F(BeautyHallTest, Hall) {
         answered(CMD_OPEN_PLATE, sent + 1);
         EXPECT_EQ(plateOf(1003)->state, 2);
         confirmError(BeautyScene::kPlateOpenedCode);
+        EXPECT_EQ(giftOf(tileOf(1003)), nullptr) << "the tiles were rebuilt";
+
+        // A beauty without a row gets one in state 2, and her gift goes.
+        ASSERT_EQ(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+        queue(server(), standin::beautyHallRefusal(CMD_OPEN_PLATE, BeautyScene::kPlateOpenedCode));
+        tapGift(BeautyPlayer::kNoFavourMax);
+        answered(CMD_OPEN_PLATE, sent + 2);
+        ASSERT_NE(plateOf(BeautyPlayer::kNoFavourMax), nullptr);
+        EXPECT_EQ(plateOf(BeautyPlayer::kNoFavourMax)->state, 2);
+        confirmError(BeautyScene::kPlateOpenedCode);
+        EXPECT_EQ(giftOf(tileOf(BeautyPlayer::kNoFavourMax)), nullptr);
 
         const std::vector<HouseItem*> before = h->m_vHouseItems;
         ASSERT_EQ(plateOf(1005)->state, 1);
         queue(server(), standin::beautyHallRefusal(CMD_OPEN_PLATE, 1409));
         tapGift(1005);
-        answered(CMD_OPEN_PLATE, sent + 2);
+        answered(CMD_OPEN_PLATE, sent + 3);
         EXPECT_EQ(plateOf(1005)->state, 1);
         EXPECT_EQ(h->m_vHouseItems, before) << "nothing refreshed";
         confirmError(1409);
     }
     {
-        SCOPED_TRACE("all gifts: by ascending beauty, without id 0 or an empty list; every plate opened");
+        SCOPED_TRACE("all gifts: by ascending beauty, without id 0 or an empty list; every plate opened, a row "
+                     "written for a listed beauty without one");
         const size_t sent = requestsOf(CMD_OPEN_PLATE_ALL).size();
+        data()->m_stLoginData.beautyOrder.push_back(BeautyPlayer::kCharmLocked);
+        h->clearResource();
+        h->refresh();
+        ASSERT_EQ(plateOf(BeautyPlayer::kCharmLocked), nullptr);
+        ASSERT_NE(giftOf(tileOf(BeautyPlayer::kCharmLocked)), nullptr);
         queue(server(), standin::openAllPlatesReply({{1003, {tessel::confAward(ORVL::AWARD_ITEM, 57, 2)}},
                                                      {0, {tessel::confAward(ORVL::AWARD_ITEM, 58, 1)}},
                                                      {1002, {tessel::confAward(ORVL::AWARD_ITEM, 59, 4)}},
-                                                     {1005, {}}}));
+                                                     {1005, {}},
+                                                     {BeautyPlayer::kCharmLocked, {}}}));
         MyBeautyAward* summary = h->m_pMyBeautyAward;
         tapSprite(summary, 2, summary->getX(), summary->getY());
         answered(CMD_OPEN_PLATE_ALL, sent + 1);
@@ -486,7 +504,13 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_EQ(cells->m_vItems[1]->m_nBeautyId, 1003);
         for (const ORVL::TBeautyPlate& p : data()->m_stProfile.plate.plates)
             EXPECT_EQ(p.state, 2) << p.beautyId;
+        ASSERT_NE(plateOf(BeautyPlayer::kCharmLocked), nullptr);
+        EXPECT_EQ(giftOf(tileOf(BeautyPlayer::kCharmLocked)), nullptr);
+        EXPECT_EQ(plateOf(0), nullptr) << "no row for id 0";
         closePopups();
+        data()->m_stLoginData.beautyOrder = order;
+        h->clearResource();
+        h->refresh();
 
         // An empty map: the toast, and the plates as they were.
         data()->m_stProfile.plate.plates.push_back(BeautyPlayer::plateRow(BeautyPlayer::kUnowned, 1));

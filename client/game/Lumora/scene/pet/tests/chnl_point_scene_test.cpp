@@ -142,8 +142,11 @@ TEST_F(ChnlPointTest, ThePointScreenSelectsByItsLineSendsItsRequestsAndLeaves) {
             int viewStart;
             bool trainingPanel;
         };
-        // Line picture 100 wide, strips 200, the list 300.
-        const Row rows[] = {{"a line without points", P::kNoLineGeneral, 1, 0, 0, false},
+        // Line picture 100 wide, strips 200, the list 300. The long-line general's line 2 comes
+        // from the server without points.
+        general(P::kLongLineGeneral).general.channels.resize(2);
+        const Row rows[] = {{"a line the general lacks", P::kNoLineGeneral, 1, 0, 0, false},
+                            {"a line sent without points", P::kLongLineGeneral, 2, 0, 0, false},
                             {"a line of 13 points", P::kFullGeneral, 2, 12, 350, true},
                             {"a complete line", P::kFullGeneral, 1, 24, 750, true}};
         for (const Row& r : rows) {
@@ -326,28 +329,20 @@ TEST_F(ChnlPointTest, ThePointScreenSelectsByItsLineSendsItsRequestsAndLeaves) {
             tapDialog(s->m_pOkDialog, 1);
         }
         {
-            SCOPED_TRACE("a success with no point selected plays and redraws nothing");
+            SCOPED_TRACE("a line sent without points opens its first point from the opening panel");
             general(P::kNoLineGeneral).general.channels = {ORVL::TGeneralChannel()};
             s = open(P::kNoLineGeneral, 1);
-            ASSERT_EQ(s->m_nSelPoint, -1);
-            std::vector<CAction*> effects;
-            for (int position = 0; position < 25; ++position)
-                effects.push_back(item(position)->m_pEffect);
-            // No button sends here: the request goes out as a button would send it.
+            ASSERT_EQ(s->m_nSelPoint, 0);
             answerOnce(0, grown(P::kNoLineGeneral, 1, 5));
-            ORVL::TGeneralChannelsOptParamIn in;
-            in.uid = uid;
-            in.petId = P::kNoLineGeneral;
-            in.pointIndex = 1;
-            root()->m_pProtocolTransfer->addTask(s, data()->m_pProtocolData->genRequestString(kCmd, in), kCmd, true,
-                                                 false);
+            tapPanel(s->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
             ASSERT_TRUE(answered(10));
-            screen.tick(2);
-            EXPECT_EQ(general(P::kNoLineGeneral).general.channels[0].points.size(), 1u) << "the reply was stored";
-            EXPECT_EQ(s->m_nInputLockCount, 0);
-            EXPECT_EQ(item(0)->m_nTypeId, 0) << "nothing redrawn";
-            for (int position = 0; position < 25; ++position)
-                EXPECT_EQ(item(position)->m_pEffect, effects[position]) << position;
+            EXPECT_EQ(lastRequest().petId, P::kNoLineGeneral);
+            EXPECT_EQ(lastRequest().pointIndex, 1);
+            screen.tick();
+            EXPECT_EQ(s->m_nInputLockCount, 1) << "the effect plays on the first point";
+            ASSERT_TRUE(screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 300));
+            EXPECT_EQ(item(0)->m_nTypeId, 1);
+            EXPECT_TRUE(shownOnScene(s->m_pInfoPanel));
         }
     }
     {

@@ -169,6 +169,29 @@ TEST_F(FightPanelTest, GradesStarsAndTheirTaps) {
         p->hide();
     }
     {
+        SCOPED_TRACE("more stars than grades shown: the highest grade shown, with its figures");
+        ORVL::TPveLvlCF lone = stage(3);
+        lone.monsterIds2.clear();
+        const struct {
+            const char* name;
+            ORVL::TPveLvlCF stage;
+            int stars, selected;
+            const char* silver;
+        } rows[] = {{"two grades, three stars", stage(2), 3, 2, "41"},
+                    {"one grade, two stars", stage(1), 2, 1, "15"},
+                    {"grade 1 alone under two offered stars, two stars", lone, 2, 1, "15"}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            FightDetailNewPanel* p = open(row.stage, row.stars, true);
+            ASSERT_EQ(p->m_pSelectedLvl, p->m_pFightLvls[static_cast<size_t>(row.selected - 1)]);
+            EXPECT_TRUE(p->m_pSelectedLvl->isVisible());
+            EXPECT_TRUE(p->m_pSelectedLvl->m_bSelected);
+            EXPECT_EQ(p->m_pGradeSprite->GetSubIndex(), row.selected - 1);
+            EXPECT_EQ(text(p->m_pSilverLabel), caption(16, "银两 ") + row.silver);
+            p->hide();
+        }
+    }
+    {
         SCOPED_TRACE("taps on the grades");
         FightDetailNewPanel* p = open(stage(3), 1);
         const std::string silver1 = text(p->m_pSilverLabel);
@@ -399,18 +422,21 @@ TEST_F(FightPanelTest, ButtonsAndShowing) {
         EXPECT_EQ(r->m_pSetPetTeamPanel->m_nTeamKind, TEAM_ITEM_WULIN) << "no fight order shown";
     }
     {
-        SCOPED_TRACE("a selected grade the stage does not offer sends nothing");
+        SCOPED_TRACE("more stars than grades shown: the fight sends the highest grade shown");
         open(stage(3), 3)->hide();
         ORVL::TPveLvlCF s = stage(3);
         s.monsterIds2.clear();
         FightDetailNewPanel* p = open(s, 2);
-        ASSERT_EQ(p->m_pSelectedLvl, p->m_pFightLvls[1]);
-        EXPECT_FALSE(p->m_pSelectedLvl->isVisible());
+        ASSERT_EQ(p->m_pSelectedLvl, p->m_pFightLvls[0]);
         const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
         tapInPanel(button(FightDetailNewPanel::kFightButton));
         EXPECT_FALSE(r->hasPopComponent(p));
+        ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
+        const auto in = recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+        EXPECT_EQ(in.stageId, kStage);
+        EXPECT_EQ(in.grade, 1);
         screen.tick(3);
-        EXPECT_EQ(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size(), sent);
+        r = settleAfterFight();
     }
     {
         SCOPED_TRACE("a map without a record keeps the previous texts");

@@ -9,6 +9,7 @@
 #include "CCommAwardPanel.h"
 #include "CPersonInfoPanel.h"
 #include "CSprite.h"
+#include "FightDetailNewPanel.h"
 #include "GNOpenMsg.h"
 #include "NotificationCenter.h"
 #include "PonyRollPopPanel.h"
@@ -180,6 +181,49 @@ TEST_F(RoadClicksTest, TheClickDispatch) {
         ASSERT_TRUE(pumpUntilAnswered(CMD_ENTER_PVE_MAP, sent + 1));
         EXPECT_EQ(recordOf<ORVL::TEnterPveMapParamIn>(requestsOf(CMD_ENTER_PVE_MAP).back()).mapId, 16);
         EXPECT_EQ(data()->m_nStageScreenMapId, 16);
+        r = showRoad(17);
+    }
+    {
+        SCOPED_TRACE("a refused map switch leaves the road's maps, and the next fight names the shown map");
+        const struct {
+            const char* button;
+            bool next;
+            int shown, stage;
+        } rows[] = {{"next", true, 16, 9}, {"previous", false, 17, 4}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.button);
+            r = showRoad(row.shown);
+            const int32_t current = data()->m_nCurrentMapId;
+            standin::Reply refused;
+            refused.status = 9;
+            server().scenario().queueReply(CMD_ENTER_PVE_MAP, refused);
+            const size_t sent = requestsOf(CMD_ENTER_PVE_MAP).size();
+            tapComponent(row.next ? r->m_pNextMapBtn : r->m_pPrevMapBtn);
+            ASSERT_TRUE(pumpUntilAnswered(CMD_ENTER_PVE_MAP, sent + 1));
+            screen.tick();
+            ASSERT_NE(r->m_pOkDialog, nullptr) << "the player is told";
+            tapSprite(r->m_pOkDialog, 1, r->m_pOkDialog->getX(), r->m_pOkDialog->getY());
+            screen.tick();
+            EXPECT_EQ(r->m_nMapId, row.shown);
+            EXPECT_EQ(data()->m_nStageScreenMapId, row.shown);
+            EXPECT_EQ(data()->m_nCurrentMapId, current);
+            // The fight is refused too, so the road's records stay for the rows below.
+            server().scenario().queueReply(CMD_PK_PVE_LVL_BOSS_STAR, refused);
+            const size_t fights = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
+            // The road rests before its point takes a tap.
+            ASSERT_TRUE(screen.tickUntil([&] { return r->m_pPveMap->m_nState == PveMap::STATE_IDLE; }, 300));
+            tapPoint(point(row.stage));
+            FightDetailNewPanel* panel = r->m_pFightDetailPanel;
+            ASSERT_TRUE(r->hasPopComponent(panel));
+            tapSprite(panel, FightDetailNewPanel::kFightButton, panel->getX(), panel->getY());
+            ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, fights + 1));
+            const auto in =
+                recordOf<ORVL::TPkNewPveLvlBossHighGradeParamIn>(requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).back());
+            EXPECT_EQ(in.mapId, row.shown);
+            EXPECT_EQ(in.stageId, row.stage);
+            screen.tick(3);
+            settleAfterFight();
+        }
         r = showRoad(17);
     }
     {

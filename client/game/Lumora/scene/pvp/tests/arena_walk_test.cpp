@@ -6,9 +6,10 @@
 // the confirm panel, whose fight (65) plays on the real battle scene, and the
 // board then plays the change run; the free refresh (62), an extra try (220),
 // a war drum (221) and a fight with a friend's help (118) follow; the back key
-// returns to the hub and the home. Every command is answered by play. The hub,
-// the award panel, the board before and after the fight and the confirm panel
-// are kept as screenshots under screenshots/arena/.
+// returns to the hub and the home. Then the home's show has its board query
+// refused: the hub asks again, and the board shows play's board. Every command
+// is answered by play. The hub, the award panel, the board before and after the
+// fight and the confirm panel are kept as screenshots under screenshots/arena/.
 #include "../../comm/tests/home_screen.h"
 
 #include <set>
@@ -19,6 +20,7 @@
 #include "CJiebiaoAddTimePanel.h"
 #include "CScene.h"
 #include "CXFightScene.h"
+#include "CommRefresh.h"
 #include "FighttingResultPanel.h"
 #include "GetFriendMoney.h"
 #include "JieBiaoHelp.h"
@@ -275,6 +277,39 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_NE(home(), nullptr) << "the hub's back key leads home";
+    }
+    {
+        SCOPED_TRACE("a board query the home's show had refused is asked again on the way to the board");
+        data()->m_nStampJuZhen = data()->getServerNow() - 86400; // yesterday's board
+        data()->m_stRankBattleInfo.grid.clear();
+        const standin::ScenarioEntry refusal = standin::arenaRefusal(CMD_JU_ZHEN, 9);
+        server().scenario().queueReply(refusal.cmd, refusal.reply);
+        const size_t asked = requestsOf(CMD_JU_ZHEN).size();
+        showAfresh(SCENE_HOME, nullptr, true);
+        ASSERT_NO_FATAL_FAILURE(answered(CMD_JU_ZHEN, asked + 1));
+        h = home();
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(checkNeedRefresh(*data(), REFRESH_JU_ZHEN, 0)) << "the refusal stamped nothing";
+        tapSprite(h, 1);
+        screen.tick(2);
+        p = hub();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NO_FATAL_FAILURE(answered(CMD_JU_ZHEN, asked + 2)) << "the hub asks for the board";
+        while (p->getPopComponentsCount() > 0) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick();
+        }
+        tapSprite(p, PvpScene::kTagRobbery);
+        screen.tick(2);
+        b = board();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->m_vItemRows.size(), standin::playArenaBoard().grid.size()) << "play's board, not an empty one";
+        tapSprite(b, 0);
+        screen.tick(2);
+        ASSERT_EQ(hub(), p);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(home(), nullptr);
     }
 
     // Every command the walk sent has its answer in play.

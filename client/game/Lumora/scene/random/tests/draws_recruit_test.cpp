@@ -505,6 +505,11 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
     ASSERT_NE(shop()->m_pOpenBoxPanel, nullptr);
     EXPECT_TRUE(shop()->hasPopComponent(shop()->m_pOpenBoxPanel)) << "the box pop-up";
     EXPECT_EQ("2", text(r->m_pLetterCountText)) << "redrawn after the effect";
+    // Its "关闭" button closes it (the walk taps its corner X).
+    OpenBoxRetPanel* box = shop()->m_pOpenBoxPanel;
+    tapSprite(box, OpenBoxRetPanel::kCloseSprite, box->getX(), box->getY());
+    screen.tick();
+    EXPECT_FALSE(shop()->hasPopComponent(box));
     closePopups();
 
     const struct {

@@ -3,10 +3,12 @@
 // free recruit (209) plays its effect and opens the box pop-up; the adventure
 // button's tab 5 forges a piece picked from a general's own (216) and its tab 6
 // boxes with Ruhua (235) under the boxing animation; the back key returns each
-// time. The three screens are kept as screenshots under screenshots/draws/.
+// time. The three screens and the forge's general picker are kept as
+// screenshots under screenshots/draws/.
 #include "../../comm/tests/home_screen.h"
 
 #include "BaseList.h"
+#include "CSprite.h"
 #include "ChuangDangScene.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
@@ -119,6 +121,17 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         SelEquipPanel* picker = hub()->m_pSelEquipPanel;
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(hub()->hasPopComponent(picker));
+        // Each general shows uncovered: the cells' scene carries the tokens' shortage cover.
+        size_t cells = 0;
+        for (Component* row : picker->m_pGeneralList->getList())
+            for (SoulItem* c : static_cast<SoulSubItem*>(row)->m_vCells) {
+                CSprite* cover = ScreenHarness::spriteOf(c, SoulItem::kCoverSprite);
+                ASSERT_NE(cover, nullptr);
+                EXPECT_FALSE(cover->isVisible()) << "general " << c->m_nGeneralId;
+                ++cells;
+            }
+        EXPECT_GT(cells, 0u);
+        shoot("picker");
         // The first forging general's cell, then its first piece's pick button.
         SoulItem* cell = nullptr;
         SoulSubItem* cellRow = nullptr;
