@@ -397,12 +397,8 @@ TEST_F(BeautyHallStrip, StripAndTiles) {
         bool tap;
         bool fling;
         bool gapTap; // then a quick tap where no tile lies
-    } holds[] = {{349, 0, true, false, false},
-                 {350, 30, false, false, false},
-                 {350, 40, false, false, false},
-                 {400, 0, false, false, true},
-                 {400, 41, false, true, false},
-                 {400, -41, false, true, false}};
+    } holds[] = {{349, 0, true, false, false}, {350, 30, false, false, false}, {350, 40, false, false, false},
+                 {400, 0, false, false, true}, {400, 41, false, true, false},  {400, -41, false, true, false}};
     for (const HoldCase& h : holds) {
         SCOPED_TRACE(std::to_string(h.heldMs) + " ms at " + std::to_string(h.velocity));
         strip->updateItems(-700 - strip->m_nOffset);

@@ -254,9 +254,8 @@ TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
     {
         SCOPED_TRACE("the answer queues 96 without the waiting indicator");
         ProtocolTransfer* queue = root()->m_pProtocolTransfer;
-        const TTransTaskParam* msgs = queue->isBusy() && queue->m_stCurTask.cmd == CMD_LOAD_WORLD_MSG
-                                          ? &queue->m_stCurTask
-                                          : nullptr;
+        const TTransTaskParam* msgs =
+            queue->isBusy() && queue->m_stCurTask.cmd == CMD_LOAD_WORLD_MSG ? &queue->m_stCurTask : nullptr;
         for (const TTransTaskParam* t : queue->m_vTasks)
             if (t->cmd == CMD_LOAD_WORLD_MSG)
                 msgs = t;

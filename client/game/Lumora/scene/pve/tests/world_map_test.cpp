@@ -244,8 +244,9 @@ TEST_F(WorldMapTest, TheProfileIsQueriedSilentlyOnceTheServersDayHasTurned) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const size_t before = requestsOf(CMD_PROFILE_DB).size();
-        const size_t sends =
-            row.fault == standin::Fault::Http500 ? static_cast<size_t>(root()->m_pProtocolTransfer->m_nMaxRetry) + 1 : 1;
+        const size_t sends = row.fault == standin::Fault::Http500
+                                 ? static_cast<size_t>(root()->m_pProtocolTransfer->m_nMaxRetry) + 1
+                                 : 1;
         if (row.fault != standin::Fault::None) {
             standin::Reply lost;
             lost.fault = row.fault;
@@ -256,9 +257,9 @@ TEST_F(WorldMapTest, TheProfileIsQueriedSilentlyOnceTheServersDayHasTurned) {
         WorldMapScene* w = showWorldMap(nullptr);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->m_pWaitingDialog, nullptr) << "no waiting dialog";
-        ASSERT_TRUE(screen.tickWithin(static_cast<uint64_t>(ProtocolTransfer::kTimeoutMs) + 2000,
-                                      [&] { return requestsOf(CMD_PROFILE_DB).size() == before + sends && idle(); }))
-            << "the task ends";
+        ASSERT_TRUE(screen.tickWithin(static_cast<uint64_t>(ProtocolTransfer::kTimeoutMs) + 2000, [&] {
+            return requestsOf(CMD_PROFILE_DB).size() == before + sends && idle();
+        })) << "the task ends";
         const auto query = recordOf<ORVL::TQueryUserProfileParamIn>(requestsOf(CMD_PROFILE_DB).at(before));
         EXPECT_EQ(query.uid, std::to_string(data()->m_stLoginParam.uid));
         screen.tick(2);
