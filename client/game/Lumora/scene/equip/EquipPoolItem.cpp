@@ -1,9 +1,13 @@
 #include "EquipPoolItem.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
 #include "CAction.h"
+#include "CMap.h"
+#include "CProject.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -15,6 +19,7 @@
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "Toast.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -36,6 +41,9 @@ EquipPoolItem::EquipPoolItem(CProject* project) {
     m_pExpBar = new XProgressBar(element(kBarElement), copyProjectAction(project, kBarObject, 0), nullptr);
     append(m_pExpBar);
     addToRecycleList(m_pExpBar);
+    // The back and the open mark draw over the bar: the back's art frames the gauge.
+    m_pCardBack = raiseLayoutSprite(kCardBack);
+    m_pOpenMark = raiseLayoutSprite(kOpenMark);
 
     auto add = [this](StringItem* label) {
         label->setAlign(kCardAlignCentre);
@@ -52,11 +60,26 @@ EquipPoolItem::EquipPoolItem(CProject* project) {
     m_pExpText->setFontHeight(kCardExpFont);
     m_pTeamText = add(newNormalKeyString(element(3), ""));
     m_pBonusText = add(newNormalValueString(element(4), ""));
-    if (CABase* back = getBaseInLayout(1, kCardBack))
-        back->setFocusable(false);
 }
 
 EquipPoolItem::~EquipPoolItem() = default;
+
+CSprite* EquipPoolItem::raiseLayoutSprite(int id) {
+    auto* sprite = dynamic_cast<CSprite*>(getBaseInLayout(1, id));
+    CMap* layer = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
+    if (sprite == nullptr || layer == nullptr) {
+        appLog("EquipPoolItem: studio scene %d has no sprite %d; it is not drawn over the bar\n", kStudioScene, id);
+        return nullptr;
+    }
+    auto& placed = layer->m_vPlaced;
+    placed.erase(std::remove(placed.begin(), placed.end(), sprite), placed.end());
+    // Its images no longer belong to the scene whose uses this window counts.
+    getProject()->FreeFileRes(sprite);
+    sprite->setFocusable(false);
+    append(sprite);
+    addToRecycleList(sprite);
+    return sprite;
+}
 
 const char* EquipPoolItem::openLevelKey(int32_t poolType) {
     switch (poolType) {
@@ -87,10 +110,10 @@ int32_t EquipPoolItem::getOpenLv() {
 void EquipPoolItem::refresh(const ORVL::TEquipPoolInfo& info) {
     m_stPoolInfo = info;
     const int32_t openLevel = getOpenLv();
-    CABase* back = getBaseInLayout(1, kCardBack);
+    CSprite* back = m_pCardBack;
     CABase* enter = getBaseInLayout(1, kEnterButton);
-    if (CABase* mark = getBaseInLayout(1, kOpenMark))
-        mark->setVisible(m_bOpen);
+    if (m_pOpenMark != nullptr)
+        m_pOpenMark->setVisible(m_bOpen);
     if (auto* button = dynamic_cast<CSprite*>(enter))
         button->m_bPressEffect = m_bOpen;
 

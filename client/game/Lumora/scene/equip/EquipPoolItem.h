@@ -1,6 +1,7 @@
 // EquipPoolItem: one card of the equipment pool scene, from studio scene 156:
 // the pool's bonus name, level, experience gauge and bonus when the role level
-// has reached the pool's open level, else the open level in red. A tap on an
+// has reached the pool's open level, else the open level in red. The card's
+// back and its open mark draw over the gauge, the texts over them. A tap on an
 // open card opens the pool's upgrade scene. Main thread only.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 namespace tessel {
 
+class CSprite;
 class StringItem;
 class XProgressBar;
 
@@ -40,11 +42,18 @@ public:
     ORVL::TEquipPoolInfo m_stPoolInfo;
     bool m_bOpen = false;
     XProgressBar* m_pExpBar = nullptr;
+    // Layout-1 elements kCardBack and kOpenMark, children after the bar; null when the scene lacks them.
+    CSprite* m_pCardBack = nullptr;
+    CSprite* m_pOpenMark = nullptr;
     StringItem* m_pTitleText = nullptr;
     StringItem* m_pLevelText = nullptr;
     StringItem* m_pExpText = nullptr;
     StringItem* m_pTeamText = nullptr;
     StringItem* m_pBonusText = nullptr;
+
+private:
+    // The layout-1 sprite of that element taken out of the scene and appended as a child.
+    CSprite* raiseLayoutSprite(int element);
 };
 
 } // namespace tessel

@@ -158,7 +158,8 @@ JieBiaoScene::~JieBiaoScene() {
     deleteJuZhen();
     clearAction();
     // The tree does not own its nodes: what is deleted here leaves the scene and
-    // its pop-up stack first, so nothing stays linked to freed memory.
+    // its pop-up stack first. Defensive: nothing reads the child list after this,
+    // and a pop-up panel leaves its owner's stack in its own destructor.
     remove(m_pDrumBonusText);
     delete m_pDrumBonusText;
     m_pDrumBonusText = nullptr;

@@ -379,16 +379,26 @@ TEST_F(BeautyHallStrip, StripAndTiles) {
         EXPECT_EQ(host->tapped, std::vector<int>{ids[8]});
         host->tapped.clear();
     }
+    // A point of the strip at least 11 pixels from every tile (touches reach a
+    // child up to 10 pixels off), in screen pixels.
+    auto gap = [&] {
+        for (int y = kStripY + 5; y < kStripY + 400; y += 5)
+            for (int x = 5; x < 800; x += 5)
+                if (std::none_of(tiles.begin(), tiles.end(), [&](HouseItem* t) {
+                        return t->isVisible() && x > screenX(t) - 11 && x < screenX(t) + t->getWidth() + 11 &&
+                               y > screenY(t) - 11 && y < screenY(t) + t->getHeight() + 11;
+                    }))
+                    return std::make_pair(x, y);
+        return std::make_pair(-1, -1);
+    };
     struct HoldCase {
         int heldMs;
         int32_t velocity;
         bool tap;
         bool fling;
-    } holds[] = {{349, 0, true, false},
-                 {350, 30, false, false},
-                 {350, 40, false, false},
-                 {400, 41, false, true},
-                 {400, -41, false, true}};
+        bool gapTap; // then a quick tap where no tile lies
+    } holds[] = {{349, 0, true, false, false}, {350, 30, false, false, false}, {350, 40, false, false, false},
+                 {400, 0, false, false, true}, {400, 41, false, true, false},  {400, -41, false, true, false}};
     for (const HoldCase& h : holds) {
         SCOPED_TRACE(std::to_string(h.heldMs) + " ms at " + std::to_string(h.velocity));
         strip->updateItems(-700 - strip->m_nOffset);
@@ -406,6 +416,16 @@ TEST_F(BeautyHallStrip, StripAndTiles) {
         EXPECT_EQ(host->tapped.size(), h.tap ? 1u : 0u);
         EXPECT_EQ(strip->m_nOffset != -700, h.fling);
         host->tapped.clear();
+        if (h.gapTap) {
+            // The tile pressed at the touch-down was let go: the next tap reaches no tile.
+            EXPECT_FALSE(under->haveTouchFocus());
+            const auto [gx, gy] = gap();
+            ASSERT_GE(gx, 0) << "the strip has a gap between its tiles";
+            g_velocity = 0;
+            screen.tap(gx, gy);
+            EXPECT_TRUE(host->tapped.empty());
+            host->tapped.clear();
+        }
     }
 
     // Flings: velocity 45 moves 20 on six frames and 15 on the seventh; a larger

@@ -173,7 +173,7 @@ TEST_F(StoryDialogScreenTest, EachCloseModeClosesItsWayAndTheOwnerMayShowTheNext
     ASSERT_TRUE(open());
     EXPECT_EQ(panel()->getIntValue(0), 12);
     EXPECT_EQ(std::string(panel()->m_pText->getString()), "line 12");
-    EXPECT_EQ(owner->m_nPopMaskColor, StoryDialogPanel::kShownMask);
+    EXPECT_EQ(owner->m_nPopMaskColor, 0x77000000u) << "the story's lighter mask";
     tapAward();
     screen.tick();
     ASSERT_TRUE(open());
@@ -183,7 +183,7 @@ TEST_F(StoryDialogScreenTest, EachCloseModeClosesItsWayAndTheOwnerMayShowTheNext
     tapTarget();
     screen.tick();
     EXPECT_FALSE(open());
-    EXPECT_EQ(owner->m_nPopMaskColor, StoryDialogPanel::kDefaultMask);
+    EXPECT_EQ(owner->m_nPopMaskColor, 0xA0000000u) << "the default mask again";
     EXPECT_FALSE(panel()->m_pTargetAction->isVisible());
 }
 

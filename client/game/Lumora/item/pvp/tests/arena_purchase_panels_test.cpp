@@ -3,8 +3,8 @@
 // buy closing the panel before the VIP test, then 220 for the owner with the
 // waiting indicator or only the up-VIP dialog; the drum line free or paid with
 // the currency icon, and 221 for the owner. And each panel's buttons its own,
-// and both deleted by their owner while shown, with the owner's drum text, the
-// way the board leaves.
+// a panel deleted while shown leaving its owner's pop-ups, and panels freed
+// after their owner. The board's own destructor runs in the board's table.
 #include "robbery_popups_screen.h"
 
 #include "CJiebiaoAddFightPanel.h"
@@ -178,30 +178,6 @@ TEST_F(ArenaRobberyPopups, ExtraTriesAndDrums) {
     }
 }
 
-// An owner that leaves as the board does: its drum text taken out of it and both
-// purchase panels off its pop-up stack before it deletes them.
-struct LeavingOwner : HostScene {
-    explicit LeavingOwner(CProject* project) : HostScene(project) {
-        drumText = new StringItem();
-        drumText->setString("+7%,刷新后重置");
-        append(drumText);
-        tries = new CJiebiaoAddTimePanel(project, this);
-        drum = new CJiebiaoAddFightPanel(project, this);
-    }
-    ~LeavingOwner() override {
-        remove(drumText);
-        delete drumText;
-        for (CommonPopPanel* panel : {static_cast<CommonPopPanel*>(tries), static_cast<CommonPopPanel*>(drum)}) {
-            if (hasPopComponent(panel))
-                removePopComponent(panel);
-            delete panel;
-        }
-    }
-    StringItem* drumText;
-    CJiebiaoAddTimePanel* tries;
-    CJiebiaoAddFightPanel* drum;
-};
-
 TEST_F(ArenaRobberyPopups, PurchasePanelsLeaveWithTheirOwner) {
     {
         SCOPED_TRACE("each panel's buttons are its own: a later panel of another owner takes none of them");
@@ -235,20 +211,6 @@ TEST_F(ArenaRobberyPopups, PurchasePanelsLeaveWithTheirOwner) {
         delete tries;
         EXPECT_EQ(host->getPopComponentsCount(), 0);
         screen.tick();
-    }
-    {
-        SCOPED_TRACE("the owner destroyed with its drum text shown and both panels open");
-        auto* owner = new LeavingOwner(screen.mainProject());
-        SystemManager::show(owner);
-        owner->tries->show();
-        owner->drum->show();
-        screen.tick(2);
-        ASSERT_EQ(owner->getPopComponentsCount(), 2);
-        screen.show(host);
-        screen.tick();
-        delete owner;
-        screen.tick(2);
-        EXPECT_EQ(screen.current(), host);
     }
     {
         SCOPED_TRACE("panels on an owner's recycle list, freed after the owner");

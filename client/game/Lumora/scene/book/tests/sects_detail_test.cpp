@@ -11,6 +11,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "ShellPanels.h"
 #include "StudioDialog.h"
@@ -329,7 +330,8 @@ TEST_F(SectsDetailTest, AGiftReplyToastsTheGainOrShowsTheRankReached) {
 TEST_F(SectsDetailTest, OpeningClearsTheMarkAnnouncesEachRankOnceAndGoesBack) {
     ASSERT_TRUE(enterAsSectsPlayer());
     placeholdersAround();
-    auto& announced = data()->m_mapLocalConfig["sectsAttribute"];
+    // The marker map of the announced ranks; a reload of the local file replaces it.
+    auto announced = [&]() -> std::map<int32_t, int32_t>& { return data()->m_mapLocalConfig["sectsAttribute"]; };
     {
         SCOPED_TRACE("opening clears the sect's new mark only, and makes the sect the pending one");
         data()->m_mapNewSects[P::kSect] = 1;
@@ -354,16 +356,19 @@ TEST_F(SectsDetailTest, OpeningClearsTheMarkAnnouncesEachRankOnceAndGoesBack) {
         const int64_t second = msUntilToast("声望提升，旗下弟子全属性提高+5%");
         EXPECT_GE(second, 900);
         EXPECT_LE(second, 1100);
-        EXPECT_EQ(announced.count(P::kRankBooks[0]), 1u);
-        EXPECT_EQ(announced.count(P::kRankBooks[1]), 1u);
-        EXPECT_EQ(announced.count(P::kRankBooks[2]), 0u);
+        // Saved for the account: the local file read back holds both ranks.
+        data()->m_mapLocalConfig.clear();
+        ASSERT_TRUE(root()->m_pConfigManager->loadLocConfig());
+        EXPECT_EQ(announced().count(P::kRankBooks[0]), 1u);
+        EXPECT_EQ(announced().count(P::kRankBooks[1]), 1u);
+        EXPECT_EQ(announced().count(P::kRankBooks[2]), 0u);
         Toast::hide();
         openDetail();
         EXPECT_FALSE(anyBonusToastWithin(2500));
     }
     {
         SCOPED_TRACE("a rank whose book is learnt is not announced");
-        announced.clear();
+        announced().clear();
         record().prestige = 125;
         ORVL::TEscotericaLvl book;
         book.bookId = P::kRankBooks[0];
@@ -372,12 +377,12 @@ TEST_F(SectsDetailTest, OpeningClearsTheMarkAnnouncesEachRankOnceAndGoesBack) {
         Toast::hide();
         openDetail();
         EXPECT_FALSE(anyBonusToastWithin(1500));
-        EXPECT_EQ(announced.count(P::kRankBooks[0]), 0u);
+        EXPECT_EQ(announced().count(P::kRankBooks[0]), 0u);
         record().books.clear();
     }
     {
         SCOPED_TRACE("leaving the screen stops the toasts still waiting");
-        announced.clear();
+        announced().clear();
         record().prestige = 150;
         Toast::hide();
         openDetail();

@@ -16,6 +16,7 @@
 #include "ConfDefs.h"
 #include "EquipmentMsg.h"
 #include "PlaceholderScene.h"
+#include "ProtocolTransfer.h"
 #include "SceneRegistry.h"
 #include "SocialMsg.h"
 #include "StandinScenario.h"
@@ -233,7 +234,8 @@ TEST_F(BagScreenTest, AUseSendsTheItemAndItsReplyShowsTheGainOrTheAwards) {
 
 // A box item's use shows the box result pop-up with the first award and the
 // filled texts of the template of kind 397 (the last first), and fetches the
-// world messages with 96 {uid, 0, 100}, whose reply sets the texts again. Open
+// world messages with 96 {uid, 0, 100} without the waiting indicator, whose
+// reply sets the texts again. Open
 // again checks the pair's first item, then its second, before it sends 122 for
 // the box with its sale id; the close buttons close. A refusal of 1101 to 1106
 // closes every pop-up and shows the server's text on the no-box pop-up, whose
@@ -249,6 +251,18 @@ TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
     tapRow(42, EquipItem2::kUseSprite);
     EXPECT_EQ(42, b->m_nOpenedBoxId);
     ASSERT_TRUE(pumpUntilAnswered(CMD_USE_ITEM));
+    {
+        SCOPED_TRACE("the answer queues 96 without the waiting indicator");
+        ProtocolTransfer* queue = root()->m_pProtocolTransfer;
+        const TTransTaskParam* msgs =
+            queue->isBusy() && queue->m_stCurTask.cmd == CMD_LOAD_WORLD_MSG ? &queue->m_stCurTask : nullptr;
+        for (const TTransTaskParam* t : queue->m_vTasks)
+            if (t->cmd == CMD_LOAD_WORLD_MSG)
+                msgs = t;
+        ASSERT_NE(msgs, nullptr);
+        EXPECT_FALSE(msgs->showWaiting);
+        EXPECT_EQ(b->m_pWaitingDialog, nullptr);
+    }
     screen.tick();
     OpenBoxRetPanel* box = b->m_pOpenBoxPanel;
     ASSERT_TRUE(open(b, box));

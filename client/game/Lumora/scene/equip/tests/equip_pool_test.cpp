@@ -6,6 +6,7 @@
 // request (28) and the effect its answer plays.
 #include "fusion_screen.h"
 
+#include "CSprite.h"
 #include "RollEnergyBar.h"
 #include "StudioManifest.h"
 
@@ -78,6 +79,18 @@ TEST_F(PoolFourPlacesTest, CardsShowOpenAndClosedPoolsAndTheTabsFollowTheirCondi
         EXPECT_EQ("+10", text(hp->m_pBonusText));
         EXPECT_EQ(30, hp->m_pExpBar->m_nCur);
         EXPECT_EQ(100, hp->m_pExpBar->m_nMax);
+        // The back and the open mark draw over the gauge and under the texts, no longer from the scene.
+        ASSERT_NE(hp->m_pCardBack, nullptr);
+        ASSERT_NE(hp->m_pOpenMark, nullptr);
+        EXPECT_EQ(nullptr, hp->getBaseInLayout(1, EquipPoolItem::kCardBack));
+        EXPECT_EQ(nullptr, hp->getBaseInLayout(1, EquipPoolItem::kOpenMark));
+        const int bar = hp->getComponentIndexOf(hp->m_pExpBar);
+        EXPECT_GT(hp->getComponentIndexOf(hp->m_pCardBack), bar);
+        EXPECT_GT(hp->getComponentIndexOf(hp->m_pOpenMark), bar);
+        EXPECT_LT(hp->getComponentIndexOf(hp->m_pOpenMark), hp->getComponentIndexOf(hp->m_pTitleText));
+        EXPECT_EQ(0, hp->m_pCardBack->GetSubIndex());
+        EXPECT_TRUE(hp->m_pOpenMark->isVisible());
+        EXPECT_FALSE(hp->m_pCardBack->isFocusable());
     }
     {
         SCOPED_TRACE("a card whose open level is above the role level");
@@ -90,6 +103,9 @@ TEST_F(PoolFourPlacesTest, CardsShowOpenAndClosedPoolsAndTheTabsFollowTheirCondi
         EXPECT_EQ(0xFFFF0000u, df->m_pTeamText->getFrontColor());
         EXPECT_EQ("", text(df->m_pTitleText));
         EXPECT_EQ("", text(df->m_pBonusText));
+        ASSERT_NE(df->m_pCardBack, nullptr);
+        EXPECT_EQ(1, df->m_pCardBack->GetSubIndex());
+        EXPECT_FALSE(df->m_pOpenMark->isVisible());
         tapCard(df);
         EXPECT_EQ("未达到开启条件", toastText());
         EXPECT_EQ(s, screen.current());

@@ -60,6 +60,12 @@ protected:
         return opoint(b->getX(), b->getY());
     }
     void passMapOneStageFour() { data()->m_stProfile.pveStat.maps[1].passedCount = 5; }
+    // A player's tap on sprite `tag` of a failure page, which lies at the screen's origin.
+    void tapPage(CFightPveFailedPanel* page, int tag) {
+        CABase* button = page->getScene()->GetSprite(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        runner.harness().tapRect(button->getX(), button->getY(), button->getWidth(), button->getHeight());
+    }
 };
 
 TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) {
@@ -156,12 +162,12 @@ TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) 
     runner.harness().tap(league->getX() + 5, league->getY() + 5);
     EXPECT_EQ(toastText(), "镖局等级达到20级开启");
     EXPECT_NE(runner.scene(), nullptr);
-    failed->itemAction(failed->getScene()->GetSprite(4), failed);
+    tapPage(failed, 4);
     EXPECT_EQ(toastText(), "通关忘尘峰剧情开启");
     // An empty team: an empty toast and no jump.
     std::vector<ORVL::TTeamGeneralDb> team = data()->m_stLoginData.team;
     data()->m_stLoginData.team.clear();
-    failed->itemAction(failed->getScene()->GetSprite(7), failed);
+    tapPage(failed, 7);
     EXPECT_EQ(toastText(), "");
     EXPECT_NE(runner.scene(), nullptr);
     data()->m_stLoginData.team = team;
@@ -196,7 +202,7 @@ TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) 
         failed = failurePage<CFightPveFailedPanel>(FIGHT_TYPE_PVE, lostWith({150, 150, 150, 150, 150, 150, 150}));
         ASSERT_NE(failed, nullptr);
         NoticeRecorder notices;
-        failed->itemAction(failed->getScene()->GetSprite(jump.tag), failed);
+        tapPage(failed, jump.tag);
         auto* target = runner.harness().currentScene<PlaceholderScene>(jump.scene);
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), jump.scene);
@@ -406,7 +412,7 @@ TEST_F(FailedTest, TheEscortPanelComparesLevelsCapsAndTheVipNote) {
     EXPECT_EQ(scene->getPopComponentIndexOf(panel), scene->getPopComponentsCount() - 1);
     EXPECT_EQ(countActions(), before + 1);
     // The close sprite hides it.
-    panel->itemAction(panel->getScene()->GetSprite(0), panel);
+    ASSERT_TRUE(runner.harness().tapSprite(panel, 0, panel->getX(), panel->getY()));
     EXPECT_FALSE(scene->hasPopComponent(panel));
     EXPECT_FALSE(panel->m_pGlowAction->isVisible());
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "CAction.h"
 #include "ConfBuilder.h"
@@ -27,6 +28,14 @@ const int32_t kStage = SCENE_GUIDE;
 const int kAnimA = 1900; // demo objects with a finite action 0
 const int kAnimB = 1901;
 const int kNoAnim = 1902; // an object without actions
+
+// How often text holds key.
+int storyLogCount(const std::string& text, const std::string& key) {
+    int n = 0;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        ++n;
+    return n;
+}
 
 // A scene that plays one story player as the scenes of the game do.
 struct StoryStage : RecordingScene {
@@ -300,11 +309,20 @@ TEST_F(StoryPlayTest, GroupsPlayStepByStepAndEndAsTheSceneIsTold) {
                        .storyGroup(50, kStage, Steps{{1, 1}, {1, 9}, {3, 1}, {2, 99}, {2, 1}})
                        .triggerStory(ORVL::GUIDE_TYPE_EQUIPMENT, 1, 1, 50));
              stage->trig = new EquipStrongTrigStoryPlay(stage, kStage);
+             testing::internal::CaptureStderr();
              stage->trig->doStory(1, 1);
+             const std::string log = testing::internal::GetCapturedStderr();
              EXPECT_EQ(lineText(), "line 1");
              EXPECT_EQ(stage->trig->m_nStep, StoryPlay::STORY_STEP_ENDED);
              EXPECT_EQ(stage->trig->m_pAnimation, nullptr);
              EXPECT_EQ(stage->m_nInputLockCount, 0);
+             // One line for each skipped step, none for the line played.
+             for (const char* line : {"story group 50: step 0: project object 1902 has no action 0; skipped\n",
+                                      "story group 50: step 1 has no animation 9; skipped\n",
+                                      "story group 50: step 2 is of kind 3; skipped\n",
+                                      "story group 50: step 3 has no dialogue line 99; skipped\n"})
+                 EXPECT_EQ(storyLogCount(log, line), 1) << line << log;
+             EXPECT_EQ(storyLogCount(log, "story group 50"), 4) << log;
          }},
         {"a lone unplayable guide step ends its group and the guide goes on",
          [&] {
@@ -324,7 +342,11 @@ TEST_F(StoryPlayTest, GroupsPlayStepByStepAndEndAsTheSceneIsTold) {
              reset(ConfBuilder().storyGroup(70, kStage, Steps{}).triggerStory(ORVL::GUIDE_TYPE_SOUL, 1, 1, 70));
              stage->trig = new HomeTrigStoryPlay(stage, kStage);
              static_cast<HomeTrigStoryPlay*>(stage->trig)->m_nGuideType = ORVL::GUIDE_TYPE_SOUL;
+             testing::internal::CaptureStderr();
              EXPECT_EQ(stage->trig->doStory(1, 1), 0);
+             const std::string log = testing::internal::GetCapturedStderr();
+             EXPECT_EQ(storyLogCount(log, "story group 70 has no steps; it ends at once\n"), 1) << log;
+             EXPECT_EQ(storyLogCount(log, "story group 70"), 1) << log;
              EXPECT_EQ(stage->ended, std::vector<int>{70});
              EXPECT_EQ(stage->trig->m_nStep, StoryPlay::STORY_STEP_IDLE);
              EXPECT_FALSE(lineUp());

@@ -25,6 +25,9 @@
 #include "PetOptScene.h"
 #include "PetRenewConfirmPanel.h"
 #include "PetRoleLvUp.h"
+#include "PlaceholderScene.h"
+#include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "StandinAddExpScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StoryPlay.h"
@@ -537,9 +540,13 @@ TEST_F(CultivationTest, ClassUpPlaysTheCeremonyThenTheEffectAndTheGainOnce) {
 
 // Mode 100: the story of guide type 9 at (30, 1); its end sends 86 for the
 // general and keeps its look; after the ceremony and the effect on panel 3 the
-// story goes on at (31, 1); the end of 31 leaves for the home 0.01 s later.
+// story goes on at (31, 1); the end of 31 leaves for the home {arg 3, mode 8}
+// 0.01 s later, not pushed.
 TEST_F(CultivationTest, ScriptedStoryLevelsUpTheHeroAndLeavesForTheHome) {
     ASSERT_TRUE(enter());
+    // The home the story leaves for is its placeholder, so its parameters are read.
+    SceneRegistry::registerScene(SCENE_HOME, {});
+    SceneManager::getInstance()->clearScene(SCENE_HOME);
     general(kHero).general.appearance = 2;
     PetOptScene* s = open(PET_OPT_ROLE_LV_UP, kHero, 0, PetOptScene::kStoryMode);
     ASSERT_NE(s, nullptr);
@@ -573,7 +580,11 @@ TEST_F(CultivationTest, ScriptedStoryLevelsUpTheHeroAndLeavesForTheHome) {
     EXPECT_EQ(screen.current(), s) << "not before 0.01 s";
     const std::vector<ESceneIndex> historyBefore = history();
     screen.tick(2);
-    ASSERT_NE(home(), nullptr);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
+    ASSERT_TRUE(placeholder()->hasShownPara());
+    EXPECT_EQ(placeholder()->getShownPara().arg, 3);
+    EXPECT_EQ(placeholder()->getShownPara().mode, 8);
     EXPECT_EQ(history(), historyBefore) << "not pushed";
 }
 

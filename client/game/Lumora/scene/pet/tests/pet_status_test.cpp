@@ -167,6 +167,18 @@ TEST_F(PetScreenTest, HintMarksPointAtWhatCanBeImproved) {
         }
     }
     {
+        SCOPED_TRACE("an idle book of another attack kind than the hero's marks nothing; of its own kind, both slots");
+        ORVL::TEscotericaLvlCF& idleBook = d.m_stConfData.escotericaLvlsByBook.at(kIdleBook).at(0);
+        ASSERT_EQ(d.m_stConfData.speciesInfos.at(kHero).attackType, 1);
+        for (const auto& [kind, marked] : {std::make_pair(2, size_t(0)), std::make_pair(1, size_t(2))}) {
+            idleBook.attackKind = kind;
+            select(0);
+            EXPECT_EQ(marks(1).size(), marked) << "attack kind " << kind;
+        }
+        idleBook.attackKind = 0;
+        select(0);
+    }
+    {
         SCOPED_TRACE("the own hero that can take its next class: the arrow on cultivate");
         d.m_stProfile.advancePoints = 10;
         select(0);

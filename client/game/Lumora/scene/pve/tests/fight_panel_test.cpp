@@ -21,8 +21,10 @@ namespace {
 const int kStage = 50;
 const int kMap = 17;
 
+// A caption as the panel writes it: the caption's run in 0xFFFFED9B, then the value's in white.
 std::string caption(int size, const char* text) {
-    return metaTag(size, 4294962587LL) + text + metaTag(size, 4294967295LL);
+    const std::string font = "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"";
+    return font + "4294962587\" /]" + text + font + "4294967295\" /]";
 }
 
 } // namespace

@@ -210,9 +210,19 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         NotificationCenter::sharedNotificationCenter()->postNotification(PointsScene::kSetPetTeam);
         EXPECT_FALSE(observes(PointsScene::kSetPetTeam));
         r->removeAllPopComponent();
+        // The reply carries the team as it stands, so the model keeps it.
         ORVL::TModifyGeneralTeamParamOut out;
-        out.generals = data()->m_stLoginData.team.empty() ? out.generals : out.generals;
+        std::vector<int32_t> team;
+        for (const ORVL::TTeamGeneralDb& slot : data()->m_stLoginData.team) {
+            team.push_back(slot.generalId);
+            out.generals.push_back(data()->m_stLoginData.generals.at(slot.generalId));
+        }
+        ASSERT_FALSE(team.empty());
         ASSERT_TRUE(answer(CMD_SYNC_TEAM, ORVL::TPveLvlAwardParamIn(), out));
+        std::vector<int32_t> kept;
+        for (const ORVL::TTeamGeneralDb& slot : data()->m_stLoginData.team)
+            kept.push_back(slot.generalId);
+        EXPECT_EQ(kept, team);
         EXPECT_EQ(fightPanelStage(), 2);
         EXPECT_EQ(r->m_pFightDetailPanel->m_bReplay, 2 != r->m_nProgress);
         EXPECT_TRUE(observes(PointsScene::kSetPetTeam));

@@ -453,11 +453,21 @@ TEST_F(RoadReturnTest, PopupsClosing) {
             }
             r->removeAllPopComponent();
             resetStory();
-            // Past the condition: nothing.
-            record.passedCount = 2;
-            r->m_pPreviewPanel->show(map - 1);
-            r->m_pPreviewPanel->hide();
-            EXPECT_FALSE(observes(PointsScene::kMoveTop));
+            // Past the condition, two stages passed or the progress not above tag 3: nothing.
+            for (const auto& [passed, aux3] : {std::make_pair(2, 0), std::make_pair(1, 1)}) {
+                SCOPED_TRACE(testing::Message() << "passed " << passed << ", tag 3 " << aux3);
+                record.passedCount = passed;
+                record.aux3 = aux3;
+                ASSERT_NE(r->m_pStoryPanel, nullptr);
+                r->m_pStoryPanel->setIntValue(0, -1);
+                r->m_pPveMap->hideStoryPic();
+                r->m_pPreviewPanel->show(map - 1);
+                r->m_pPreviewPanel->hide();
+                EXPECT_FALSE(observes(PointsScene::kMoveTop));
+                EXPECT_EQ(r->m_pStoryPanel->getIntValue(0), -1) << "no story animation";
+                EXPECT_EQ(r->m_pPveMap->m_nStoryPicType, -1) << "no story picture";
+                r->removeAllPopComponent();
+            }
         }
     }
     {

@@ -5,7 +5,8 @@
 // key leaves each pop-up, then for the home. Screenshots are kept under
 // screenshots/road/. Then stage 4 fought through the panel in the real battle
 // and the road after it (its screenshot beside the others), and box 2 of map 16
-// claimed; then the road made and destroyed with every pop-up it makes on first use.
+// claimed; then pop-ups cleared by a switch away that react to nothing, and the
+// road made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
 #include "CAddItemPanel.h"
@@ -18,9 +19,11 @@
 #include "MessageFixtures.h"
 #include "StandinScenarioWriter.h"
 #include "CPersonInfoPanel.h"
+#include "CPveSelHelp.h"
 #include "NotificationCenter.h"
 #include "PreTurntabPanle.h"
 #include "PveStoryPanle.h"
+#include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
@@ -285,6 +288,39 @@ TEST_F(RoadWalkTest, MadeAndDestroyedWithEveryPopup) {
         return n;
     };
     const size_t before = observers();
+    {
+        SCOPED_TRACE("the master pop-up, the fight order panel at 0 and the chapter story cleared by a switch");
+        PointsScene* r = showRoad(17, SCENE_HOME);
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        tapPoint(point(2));
+        centre->postNotification(PointsScene::kSetPetTeam);
+        ASSERT_TRUE(r->hasPopComponent(r->m_pSetPetTeamPanel));
+        ASSERT_EQ(r->m_pSetPetTeamPanel->getIntValue(0), 0);
+        r->m_pFightDetailPanel->hide();
+        CPveSelHelp help(r);
+        help.setIntValue(0, 2);
+        help.show();
+        r->m_pMapStory->show();
+        ASSERT_TRUE(r->hasPopComponent(&help));
+        ASSERT_TRUE(r->hasPopComponent(r->m_pMapStory));
+        markStoryKeys();
+        const int32_t master = data()->m_stProfile.masterId;
+        ASSERT_NE(master, 2);
+        const size_t asked = requestsOf(CMD_SET_MASTER_ID).size();
+        screen.showScene(SCENE_HOME, nullptr, false);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        ASSERT_TRUE(SceneManager::getInstance()->isLive(SCENE_POINTS)) << "the road is kept, only hidden";
+        EXPECT_EQ(r->getPopComponentsCount(), 0);
+        EXPECT_EQ(requestsOf(CMD_SET_MASTER_ID).size(), asked) << "no 116";
+        EXPECT_EQ(data()->m_stProfile.masterId, master);
+        EXPECT_FALSE(r->hasPopComponent(r->m_pFightDetailPanel)) << "no fight panel";
+        EXPECT_FALSE(centre->observerExisted(r, PointsScene::kSetPetTeam));
+        EXPECT_EQ(r->m_pStoryPlay->m_nTrigKey1, -7) << "no story";
+        EXPECT_EQ(r->m_pStoryPlay->m_nTrigKey2, -7);
+        EXPECT_EQ(r->m_pStoryPlay->m_nStep, StoryPlay::STORY_STEP_IDLE);
+    }
     {
         PointsScene road(project);
         TScenePara para;

@@ -233,19 +233,41 @@ TEST_F(WorldMapTest, TheProfileIsQueriedSilentlyOnceTheServersDayHasTurned) {
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     EXPECT_TRUE(requestsOf(CMD_PROFILE_DB).empty()) << "the same day: no query";
 
-    data()->m_stProfile.dayStamp = static_cast<int32_t>(at(23, 0, 0) - 86400);
-    WorldMapScene* w = showWorldMap(nullptr);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->m_pWaitingDialog, nullptr) << "no waiting dialog";
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return requestsOf(CMD_PROFILE_DB).size() == 1 && idle(); }))
-        << "the reply ends the task";
-    const auto query = recordOf<ORVL::TQueryUserProfileParamIn>(requestsOf(CMD_PROFILE_DB).at(0));
-    EXPECT_EQ(query.uid, std::to_string(data()->m_stLoginParam.uid));
-    screen.tick(2);
-    EXPECT_EQ(worldMap(), w);
-    EXPECT_EQ(w->m_pOkDialog, nullptr) << "its event reaches no handler";
-    EXPECT_EQ(w->m_pWaitingDialog, nullptr);
-    EXPECT_EQ(requestsOf(CMD_PROFILE_DB).size(), 1u);
+    // Answered, refused by HTTP 500 on every send, or never answered (the time-out):
+    // whatever comes of it, the map shows no waiting dialog and no error.
+    const struct {
+        const char* name;
+        standin::Fault fault; // None: the scenario's answer
+    } rows[] = {{"answered", standin::Fault::None},
+                {"HTTP 500", standin::Fault::Http500},
+                {"no answer", standin::Fault::NoAnswer}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t before = requestsOf(CMD_PROFILE_DB).size();
+        const size_t sends = row.fault == standin::Fault::Http500
+                                 ? static_cast<size_t>(root()->m_pProtocolTransfer->m_nMaxRetry) + 1
+                                 : 1;
+        if (row.fault != standin::Fault::None) {
+            standin::Reply lost;
+            lost.fault = row.fault;
+            for (size_t i = 0; i < sends; ++i)
+                server().scenario().queueReply(CMD_PROFILE_DB, lost);
+        }
+        data()->m_stProfile.dayStamp = static_cast<int32_t>(at(23, 0, 0) - 86400);
+        WorldMapScene* w = showWorldMap(nullptr);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_pWaitingDialog, nullptr) << "no waiting dialog";
+        ASSERT_TRUE(screen.tickWithin(static_cast<uint64_t>(ProtocolTransfer::kTimeoutMs) + 2000, [&] {
+            return requestsOf(CMD_PROFILE_DB).size() == before + sends && idle();
+        })) << "the task ends";
+        const auto query = recordOf<ORVL::TQueryUserProfileParamIn>(requestsOf(CMD_PROFILE_DB).at(before));
+        EXPECT_EQ(query.uid, std::to_string(data()->m_stLoginParam.uid));
+        screen.tick(2);
+        EXPECT_EQ(worldMap(), w);
+        EXPECT_EQ(w->m_pOkDialog, nullptr) << "its event reaches no handler";
+        EXPECT_EQ(w->m_pWaitingDialog, nullptr);
+        EXPECT_EQ(requestsOf(CMD_PROFILE_DB).size(), before + sends);
+    }
 }
 
 TEST_F(WorldMapTest, TheCompletionAnimationLocksInputAndEndsWithTheMarkerAndStory) {

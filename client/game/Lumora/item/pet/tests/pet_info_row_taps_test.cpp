@@ -24,7 +24,7 @@ struct ClickOwner : RecordingScene {
     std::vector<std::pair<Component*, Component*>> pairs;
 };
 
-class PetLeastFormsTest : public SceneBaseTest {
+class PetInfoRowTapsTest : public SceneBaseTest {
 protected:
     void SetUp() override {
         SceneBaseTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     ClickOwner* owner = nullptr;
 };
 
-TEST_F(PetLeastFormsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
+TEST_F(PetInfoRowTapsTest, AnInformationRowStandsOnItsSceneAndPassesItsSpriteTapsToTheListener) {
     using Make = std::function<StudioWindow*(CProject*)>;
     // The five rows, whose sprites the formation's clicks reach the same way.
     const std::vector<std::pair<int, Make>> rows = {
