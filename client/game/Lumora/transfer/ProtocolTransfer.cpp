@@ -281,6 +281,11 @@ void ProtocolTransfer::takeTask() {
     delete t;
     m_nReceivedLen = 0;
     m_nContentLength = 0;
+    // The id the server echoes; a request that is no frame gives none to check.
+    std::string frame;
+    m_bTaskRequestIdKnown =
+        taf::TC_Base64::decode(m_stCurTask.request, frame) &&
+        OrvlProtocol::packc::peekRequestId(frame.data(), static_cast<unsigned int>(frame.size()), m_nTaskRequestId);
 
     FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
                                      m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
@@ -426,6 +431,16 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
         FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
                                          std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|TASK_CMD|" +
                                          std::to_string(m_stCurTask.cmd) + "\t|OTHER_COMMAND|dropped");
+        return;
+    }
+    // Under the task's own command but another request id (an earlier request of
+    // it): no answer to this request either, so the task waits the same way.
+    if (reply.stPacks.requestId != kAnyRequestId && m_bTaskRequestIdKnown &&
+        reply.stPacks.requestId != m_nTaskRequestId) {
+        FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
+                                         std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|REQUEST_ID|" +
+                                         std::to_string(reply.stPacks.requestId) + "\t|TASK_REQUEST_ID|" +
+                                         std::to_string(m_nTaskRequestId) + "\t|OTHER_REQUEST|dropped");
         return;
     }
     if (m_stCurTask.showWaiting) {

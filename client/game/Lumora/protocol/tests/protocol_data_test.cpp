@@ -147,14 +147,18 @@ TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
     EXPECT_TRUE(feed(reply(101, 1)).accepted);
 }
 
-TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
+TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithOneLogLineAndNoHandler) {
     buildRecvChat(kProbe);
     buildRecvChat(kProbe);
     TProtocolParseResult stale = feed(reply(kProbe, 1, "AAAA"));
     EXPECT_FALSE(stale.accepted);
     EXPECT_EQ(stale.code, 0);
     EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
-    EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
+    const std::string log = logText();
+    const std::string line =
+        "]|CMD|" + std::to_string(kProbe) + "\t|REQUEST_ID|1\t|LAST_REQUEST_ID|2\t|STALE|dropped\n";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("|CMD|"), log.rfind("|CMD|")) << "one line";
 
     TProtocolParseResult current = feed(reply(kProbe, 2, "AAAA"));
     EXPECT_TRUE(current.accepted);
