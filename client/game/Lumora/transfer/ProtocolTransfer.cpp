@@ -371,8 +371,10 @@ void ProtocolTransfer::handle() {
     }
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
-    m_nReceivedLen = received;
-    m_nContentLength = contentLength;
+    // Only the body of a 200 reply is progress: an error page brings nothing asked for.
+    const bool asked = m_pHttpTransfer->getHttpHeadUnPacker()->getStatusCode() == "200";
+    m_nReceivedLen = asked ? received : 0;
+    m_nContentLength = asked ? contentLength : 0;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {

@@ -141,8 +141,9 @@ public:
     int32_t m_nRetryCount = 0;
     std::string m_sConnectionURL;
     int32_t m_nConnectionPort = 0; // the port m_sConnectionURL was connected on
-    // The transfer figures of the reply in progress (0 until its head arrives):
-    // body bytes received, and the Content-Length its head announced.
+    // The transfer figures of the reply in progress (0 until its head arrives, and
+    // for any status but 200): body bytes received, and the Content-Length its head
+    // announced.
     int32_t m_nReceivedLen = 0;
     int32_t m_nContentLength = 0;
     int32_t m_nDefaultPort = TGateSetting::kDefaultPort;
