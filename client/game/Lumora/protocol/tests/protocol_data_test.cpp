@@ -265,6 +265,47 @@ TEST_F(ProtocolDataTest, AReplyPastItsMemoryBudgetIsRefusedAsADecodeFailure) {
     EXPECT_EQ(stored.back().sideA.leagueName, "last league");
 }
 
+// A megabyte of empty private messages (two bytes each on the wire) is charged
+// some 60 MB, within the reply's 64 MB budget. The whole reply path (the decode,
+// the merge of the received and sent lists, the sort) holds no more than that
+// budget at any time: the decode makes the one list at its size, and the merge
+// and the sort copy no list.
+TEST_F(ProtocolDataTest, APrivateMessageReplyWithinItsBudgetIsStoredWithinIt) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const size_t kReply = size_t(1) << 20;
+    const taf::Int32 total = static_cast<taf::Int32>((kReply - 16) / 2);
+    const taf::Int32 sent = total / 3, received = total - sent;
+    auto emptyList = [](uint8_t tag, taf::Int32 count) {
+        taf::JceOutputStream<taf::BufferWriter> head;
+        head.writeHead(taf::DataHead::eList, tag);
+        head.write(count, 0);
+        std::string list(head.getBuffer(), head.getLength());
+        for (taf::Int32 i = 0; i < count; ++i)
+            list += "\x0A\x0B"; // struct begin, struct end: every field absent
+        return list;
+    };
+    const std::string bytes = "\x0A" + emptyList(0, received) + emptyList(1, sent) + "\x0B";
+    const size_t budget = taf::replyMemoryBudget(bytes.size());
+    ASSERT_LT(static_cast<size_t>(total) * sizeof(ORVL::TPrivateMsg), budget);
+    ASSERT_GT(static_cast<size_t>(total) * sizeof(ORVL::TPrivateMsg), budget * 3 / 4) << "the test's own premise";
+
+    m_comm->m_nPrivateMsgCount = 1;
+    m_bench.arm(CMD_PRIVATE_CHAT_RECV);
+    TProtocolParseResult result;
+    size_t peak = 0;
+    {
+        lumora_test::AllocMeter meter;
+        result = m_bench.replyData(CMD_PRIVATE_CHAT_RECV, bytes);
+        peak = meter.peakBytes();
+    }
+    EXPECT_EQ(result.code, 0);
+    EXPECT_LE(peak, budget);
+    EXPECT_EQ(m_comm->m_vPrivateMsgs.size(), static_cast<size_t>(total));
+    EXPECT_EQ(m_comm->m_nPrivateMsgCount, received);
+    EXPECT_TRUE(m_comm->m_bPrivateMsgNew);
+    ASSERT_EQ(m_comm->m_vPrivateChatPartners.size(), 1u) << "every sent message has the same (empty) partner";
+}
+
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.
 const std::set<int> kUnrouted = {37,  83,  84,  93,  95,  97,  99,  100, 109, 113, 116, 119, 124, 141, 187, 188,
                                  200, 206, 222, 223, 224, 225, 226, 227, 228, 229, 232, 241, 253, 284, 285, 286,
