@@ -20,6 +20,7 @@
 
 #include "CCActions.h"
 #include "CCEditBox.h"
+#include "CCEditBoxImplLinux.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -177,7 +178,7 @@ public:
 // The one screen: the project's scene (or the plain frame) with the media drawn
 // by paint; on it a scrolling list of rows, a progress bar that fills over
 // time and a button opening a dialog. The lamp button switches the lamp.
-class DemoScreen : public StudioWindow {
+class DemoScreen : public StudioWindow, public tessel::CCEditBoxDelegate {
 public:
     DemoScreen() {
         setSize(800, 480);
@@ -218,18 +219,10 @@ public:
         m_progress->setBackColor(0xFF303848u);
         append(m_progress.get());
 
-        // A click opens the input prompt; in a window SDL2 text input feeds it.
-        m_editBox = CCEditBox::create(osize(290, 36), 22);
-        m_editBox->setActionListener(this);
-        m_editBox->setPosition(480, 212);
-        m_editBox->setSize(osize(290, 36));
-        m_editBox->setPlaceHolder("点这里输入文字");
-        m_editBox->setFontSize(22);
-        m_editBox->setFontColor(0xFFFFFFFFu);
-        m_editBox->setPlaceholderFontColor(0xFFA6A6A6u);
-        m_editBox->setText(""); // shows the placeholder
-        m_editBox->setBackColor(0xFF202838u);
-        append(m_editBox);
+        // A click opens the input prompt; in a window SDL2 text input feeds it, and a
+        // click on the other box while typing moves the typing there.
+        m_editBox = addEditBox(480, 212, 290);
+        m_secondBox = addEditBox(330, 70, 250);
 
         // A marker gliding along the bottom under actions: move, scale and fade
         // run on the shared action manager every tick.
@@ -262,8 +255,10 @@ public:
             delete label;
         }
         remove(&m_marker);
-        remove(m_editBox);
-        delete m_editBox;
+        for (CCEditBox* box : {m_editBox, m_secondBox}) {
+            remove(box);
+            delete box;
+        }
         remove(m_progress.get());
         remove(&m_list);
         if (ScrollPanel::scrollBarRender == m_scrollBar.get())
@@ -275,6 +270,15 @@ public:
     }
     void handle(float dt) override {
         StudioWindow::handle(dt);
+        // The box whose input prompt is open, logged as it changes.
+        int editing = 0;
+        if (m_editBox->getImpl()->getPrompt() != nullptr)
+            editing = 1;
+        else if (m_secondBox->getImpl()->getPrompt() != nullptr)
+            editing = 2;
+        if (editing != m_editing && editing != 0)
+            appLog("demo: box %d editing", editing);
+        m_editing = editing;
         m_progressTime = std::fmod(m_progressTime + dt, kProgressPeriod);
         const int width = static_cast<int>(m_progressTime * static_cast<float>(m_progress->getWidth()) / kProgressPeriod);
         if (width != m_progress->m_nProgressWidth) {
@@ -317,7 +321,27 @@ public:
         return StudioWindow::itemAction(source, item);
     }
 
+    // What each box holds once an edit ends, for a test driving the window.
+    void editBoxTextChanged(CCEditBox* box, const std::string& text) override {
+        appLog("demo: box %d holds \"%s\"", box == m_editBox ? 1 : 2, text.c_str());
+    }
+
 private:
+    CCEditBox* addEditBox(int x, int y, int width) {
+        CCEditBox* box = CCEditBox::create(osize(width, 36), 22);
+        box->setActionListener(this);
+        box->setPosition(x, y);
+        box->setSize(osize(width, 36));
+        box->setPlaceHolder("点这里输入文字");
+        box->setFontSize(22);
+        box->setFontColor(0xFFFFFFFFu);
+        box->setPlaceholderFontColor(0xFFA6A6A6u);
+        box->setText(""); // shows the placeholder
+        box->setBackColor(0xFF202838u);
+        box->setDelegate(this);
+        append(box);
+        return box;
+    }
     // A three-part sprite over the project's actions (shared, not owned), its
     // images loaded; null without them.
     CSprite* partsSprite(const int (&actions)[3]) {
@@ -365,7 +389,9 @@ private:
     DemoList m_list;
     std::vector<Component*> m_items;
     std::unique_ptr<Progress> m_progress;
-    CCEditBox* m_editBox = nullptr; // owned
+    CCEditBox* m_editBox = nullptr;   // owned
+    CCEditBox* m_secondBox = nullptr; // owned
+    int m_editing = 0;                // the box whose prompt is open: 1, 2, or 0 for none
     Component m_marker;
     std::vector<StringItem*> m_labels;
     StringItem* m_status = nullptr;

@@ -1,5 +1,6 @@
 #include "EditBoxPrompt.h"
 
+#include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "StringItem.h"
 #include "SystemManager.h"
@@ -47,6 +48,26 @@ StringItem* label(Component* parent, const char* text, int x, int y, int w, int 
 
 bool inside(int x, int y, int rx, int ry, int rw, int rh) {
     return x >= rx && y >= ry && x < rx + rw && y < ry + rh;
+}
+
+// The edit box a touch at (x, y) of c would reach by the tree's touch rules were
+// the prompt not there (the top pop-up alone when there is one, else the first
+// child from the top that the point hits); null when it reaches something else.
+CCEditBox* editBoxAt(Component* c, int x, int y, const Component* prompt) {
+    int top = c->getPopComponentsCount() - 1;
+    if (top >= 0 && c->getPopComponent(top) == prompt)
+        --top;
+    if (Component* pop = c->getPopComponent(top))
+        return editBoxAt(pop, x - pop->getX(), y - pop->getY(), prompt);
+    for (int i = c->getComponentsCount() - 1; i >= 0; --i) {
+        Component* child = c->getComponent(i);
+        if (child == nullptr || !child->isFocusable() || !child->isVisible() || !child->collidesWithRect(x, y, 0, 0))
+            continue;
+        if (auto* box = dynamic_cast<CCEditBox*>(child))
+            return box;
+        return editBoxAt(child, x - child->getX(), y - child->getY(), prompt);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -215,10 +236,10 @@ void EditBoxPrompt::handle(float dt) {
     }
 }
 
-// Modal: every touch is the prompt's; only the two buttons act.
+// Modal: every touch is the prompt's; the two buttons act, and a tap outside
+// the panel on another edit box moves the typing there.
 bool EditBoxPrompt::touchEventDown(int x, int y) {
-    (void)x;
-    (void)y;
+    m_bDownOutside = !inside(x, y, m_pPanel->getX(), m_pPanel->getY(), kPanelW, kPanelH);
     return true;
 }
 
@@ -234,8 +255,25 @@ bool EditBoxPrompt::touchEventUp(int x, int y) {
         cancel();
     } else if (inside(x, y, px + kConfirmX, py + kButtonY, buttonWidth(), kButtonH)) {
         confirm();
+    } else if (m_bDownOutside && !inside(x, y, px, py, kPanelW, kPanelH)) {
+        tapUnderneath(getX() + x, getY() + y);
     }
     return true;
+}
+
+// As with a system keyboard, a tap on another edit box ends this edit, keeping
+// what was typed, and starts that box's at once; a tap on anything else does nothing.
+void EditBoxPrompt::tapUnderneath(int x, int y) {
+    SystemManager* root = SystemManager::getSystemInstance();
+    if (root == nullptr || m_bClosed)
+        return;
+    CCEditBox* box = editBoxAt(root, x, y, this);
+    if (box == nullptr || (m_pOwner != nullptr && box->getImpl() == m_pOwner))
+        return;
+    confirm();
+    // Looked up again: the owner's delegate may have changed the screen.
+    if ((box = editBoxAt(root, x, y, this)) != nullptr)
+        box->touchEventUp(0, 0); // a box opens its prompt wherever the touch ends
 }
 
 bool EditBoxPrompt::keyPressed(int key) {

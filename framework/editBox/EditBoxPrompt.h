@@ -47,11 +47,13 @@ public:
 private:
     void close(bool confirmed);
     void refresh();
+    void tapUnderneath(int x, int y); // screen pixels
 
     CCEditBoxImplLinux* m_pOwner;
     bool m_bSecure;
     int m_nMaxLength;
     bool m_bClosed = false;
+    bool m_bDownOutside = false; // the touch began outside the panel
     std::string m_sInput;
     std::string m_sShown;
     Component* m_pPanel;

@@ -19,11 +19,13 @@ const short kTypeUnhandled = 201;
 
 template <typename T> void destroyAs(void* p) { delete static_cast<T*>(p); }
 
-// Decodes a whole body as the top-level fields of T.
+// Decodes a whole body as the top-level fields of T, under the memory budget of
+// a reply of its size.
 template <typename T> std::unique_ptr<T> decodeBody(const std::vector<char>& body) {
     std::unique_ptr<T> rec(new T());
     taf::JceInputStream<taf::BufferReader> is;
     is.setBuffer(body);
+    is.setMemoryBudget(taf::replyMemoryBudget(body.size()));
     rec->readFrom(is);
     return rec;
 }
@@ -122,6 +124,7 @@ void CJceMsgManager::decodePackages(const char* bytes, int length, std::list<CPa
         TPackage pkg;
         taf::JceInputStream<taf::BufferReader> is;
         is.setBuffer(bytes, static_cast<size_t>(length));
+        is.setMemoryBudget(taf::replyMemoryBudget(static_cast<size_t>(length)));
         pkg.readFrom(is);
         bool enciphered = (pkg.flags & 2) != 0;
         // Heads without a body are skipped.

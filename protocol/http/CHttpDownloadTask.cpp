@@ -2,6 +2,7 @@
 
 #include "CHttpDownloadTransfer.h"
 #include "HttpDownloadFile.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -161,6 +162,18 @@ void CHttpDownloadTask::onHttpHeaderFirstParsed(unsigned int contentLength, CHtt
     // fetched whole by this transfer, from the start, over fresh files.
     m_pFile->createWithFlagmentCount(size, 1);
     m_pSoleTransfer = wholeFile;
+}
+
+bool CHttpDownloadTask::onEmptyFileReply() {
+    if (m_nFileSize != 0) {
+        appLog("download: %s has no bytes, not the %u expected", m_sURL.c_str(), m_nFileSize);
+        return false;
+    }
+    if (!m_pFile->createEmpty()) {
+        appLog("download: cannot create the files of %s", m_pFile->getFilePath().c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tessel

@@ -39,6 +39,9 @@ public:
     // fragments. wholeFile: the transfer that got the whole file in a 200; the
     // file becomes one fragment, fetched by it alone.
     void onHttpHeaderFirstParsed(unsigned int contentLength, CHttpDownloadTransfer* wholeFile);
+    // The first reply said the file has no bytes: the empty file is made, done at
+    // once. False (logged) when the task was told another size or it cannot be made.
+    bool onEmptyFileReply();
 
     int getState() const { return m_nState; }
     const std::string& getURL() const { return m_sURL; }

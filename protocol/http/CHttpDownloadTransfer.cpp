@@ -47,6 +47,21 @@ bool readNumber(const char*& p, uint64_t& v) {
     return true;
 }
 
+// A Content-Length field that says 0 (and not a number too large to read).
+bool isZeroLength(const char* text) {
+    if (!text)
+        return false;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text != '0')
+        return false;
+    while (*text == '0')
+        ++text;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return *text == '\0';
+}
+
 // "bytes first-last/complete", where complete may be "*" (then 0).
 bool parseContentRange(const char* text, uint64_t& first, uint64_t& last, uint64_t& complete) {
     if (!text || strncmp(text, "bytes ", 6) != 0)
@@ -305,6 +320,10 @@ CHttpDownloadTransfer::EReply CHttpDownloadTransfer::judgeReply(unsigned int& fi
         fileSize = 0;
         return REPLY_OTHER_FILE;
     }
+    if (status == "200" && known == 0 && isZeroLength(m_stHeadUnPacker.getField("Content-Length"))) {
+        fileSize = 0;
+        return REPLY_EMPTY_FILE;
+    }
     if (length <= 0) {
         appLog("download: reply %s from %s has no Content-Length", status.c_str(), m_sURL.c_str());
         return REPLY_UNUSABLE;
@@ -360,6 +379,19 @@ void CHttpDownloadTransfer::onHttpHeaderParsed() {
     EReply reply = judgeReply(fileSize);
     if (reply == REPLY_UNUSABLE) {
         fail(DOWNLOAD_ERR_NO_LENGTH);
+        return;
+    }
+    if (reply == REPLY_EMPTY_FILE) {
+        // No byte follows the head: the empty file is made, and the task finishes it.
+        if (!m_pTask->onEmptyFileReply()) {
+            fail(DOWNLOAD_ERR_NO_LENGTH);
+            return;
+        }
+        if (m_pListener)
+            m_pListener->onStarted(this, m_pTask);
+        m_nState = DL_STATE_FRAGMENT_DONE;
+        delete m_pNetTransfer; // closes the connection
+        m_pNetTransfer = nullptr;
         return;
     }
     if (reply == REPLY_OTHER_FILE) {

@@ -76,6 +76,7 @@ private:
         REPLY_WHOLE_FILE, // a 200: the whole file from byte 0
         REPLY_OTHER_FILE, // another size than the known one, or a 416 to a resume: the file changed
         REPLY_UNUSABLE,   // no length, another status, or another range
+        REPLY_EMPTY_FILE, // a 200 of length 0 to the first request: a file of no bytes
     };
     EReply judgeReply(unsigned int& fileSize);
     std::string replyValidator() const;

@@ -187,6 +187,7 @@ bool HttpDownloadFile::loadFlagmentFile() {
 bool HttpDownloadFile::createWithFlagmentCount(unsigned int total, unsigned int count) {
     if (total == 0 || count == 0)
         return false;
+    m_bEmpty = false;
     m_stHeader.total = total;
     m_stHeader.fragmentCount = count < total ? count : total;
     m_stHeader.fragmentSize = total / m_stHeader.fragmentCount;
@@ -197,11 +198,21 @@ bool HttpDownloadFile::createWithFlagmentCount(unsigned int total, unsigned int 
 bool HttpDownloadFile::createWithFlagmentSize(unsigned int total, unsigned int size) {
     if (total == 0 || size == 0)
         return false;
+    m_bEmpty = false;
     m_stHeader.total = total;
     m_stHeader.fragmentSize = size < total ? size : total;
     m_stHeader.fragmentCount = (total + m_stHeader.fragmentSize - 1) / m_stHeader.fragmentSize;
     m_stHeader.done = 0;
     return createFiles();
+}
+
+bool HttpDownloadFile::createEmpty() {
+    m_stHeader.total = 0;
+    m_stHeader.fragmentCount = 0;
+    m_stHeader.fragmentSize = 0;
+    m_stHeader.done = 0;
+    m_bEmpty = createFiles();
+    return m_bEmpty;
 }
 
 void HttpDownloadFile::layoutFragments() {
@@ -351,7 +362,8 @@ bool HttpDownloadFile::checksumTempFile() {
     if (m_stHeader.checksumType != CHECKSUM_CRC32)
         return true;
     uint32_t crc = CRC32::getCrc32(joined(m_sTempPath).c_str());
-    if (crc == 0)
+    // 0 is also the answer for a file that cannot be read; it is the true sum of no bytes.
+    if (crc == 0 && m_stHeader.total != 0)
         return false;
     char hex[9];
     snprintf(hex, sizeof(hex), "%08X", crc);
@@ -392,6 +404,7 @@ void HttpDownloadFile::setValidator(const std::string& validator) {
 
 void HttpDownloadFile::reset() {
     m_sValidator.clear();
+    m_bEmpty = false;
     m_stHeader.done = 0;
     layoutFragments();
     CPCUtils::removeFile(m_sTempPath.c_str());

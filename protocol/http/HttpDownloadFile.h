@@ -33,13 +33,17 @@ public:
     bool isFlagmentFileExist();
     bool createWithFlagmentCount(unsigned int total, unsigned int count);
     bool createWithFlagmentSize(unsigned int total, unsigned int size);
+    // The files of a download of no bytes: no fragment, finished at once.
+    bool createEmpty();
     bool appendBufferToTempFile(unsigned int index, const unsigned char* data, unsigned int len);
     TDownloadFragment* getFlagmentForDownload(unsigned int from);
     TDownloadFragment* getFlagmentByIndex(unsigned int index);
     unsigned int getFileSizeDownloaded() const { return m_stHeader.done; }
     unsigned int getFileSizeTotal() const { return m_stHeader.total; }
     const std::string& getFilePath() const { return m_stHeader.path; }
-    bool hasDownloadFinished() const { return m_stHeader.total != 0 && m_stHeader.done == m_stHeader.total; }
+    bool hasDownloadFinished() const {
+        return (m_stHeader.total != 0 || m_bEmpty) && m_stHeader.done == m_stHeader.total;
+    }
     bool hasFlagmentDownloadFinished(unsigned int index);
     bool notifyFinishDownload();
     bool checksumTempFile();
@@ -69,6 +73,7 @@ private:
     std::vector<TDownloadFragment> m_vFragments;
     std::string m_sValidator;
     bool m_bRecreated = false; // a save found the progress file gone and made both files anew
+    bool m_bEmpty = false;     // made by createEmpty: a total of 0 is the size, not unknown
 };
 
 } // namespace tessel

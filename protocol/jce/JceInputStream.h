@@ -17,7 +17,9 @@
 // records takes two bytes each on the wire and hundreds in memory), so a
 // decode may run under a memory budget: every container and text that the
 // decoded records allocate is charged before it allocates, and the charge
-// that would pass the budget throws instead.
+// that would pass the budget throws instead. Under a budget a list takes the
+// room it was charged for in one allocation, so the decode holds no more than
+// its charge (growing by doubling would hold up to twice as much).
 //
 // The common case is fast: fields arrive in ascending tag order, so the head
 // at the cursor is usually the one wanted; finding it, checking it and
@@ -159,6 +161,7 @@ public:
         _charged = 0;
     }
     size_t memoryCharged() const { return _charged; }
+    bool hasMemoryBudget() const { return _budget != ~size_t(0); }
     // Counts bytes that the decode is about to allocate; throws a
     // JceDecodeException, before anything is allocated, when they would pass
     // the budget.
@@ -181,8 +184,9 @@ public:
     }
 
     // Vector: ends at the count read; elements already there are read over,
-    // the others are added as they decode, so a count that the data does not
-    // back costs at most a reservation the size of the bytes left.
+    // the others are added as they decode. Without a budget a count that the
+    // data does not back costs at most a reservation the size of the bytes
+    // left; under one the charged count is reserved at once.
     template <typename T, typename A> void read(std::vector<T, A>& v, uint8_t tag, bool isRequire = true) {
         Int32 n = 0;
         if (!beginList(tag, isRequire, n))
@@ -193,7 +197,7 @@ public:
         if (v.size() > count)
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(count), v.end());
         else
-            v.reserve(std::min(count, remaining() / sizeof(T) + 1));
+            v.reserve(hasMemoryBudget() ? count : std::min(count, remaining() / sizeof(T) + 1));
         for (size_t i = 0; i < count; ++i) {
             if (i == v.size())
                 v.emplace_back();

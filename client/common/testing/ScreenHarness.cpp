@@ -30,6 +30,7 @@
 #include "app_file.h"
 #include "app_gl.h"
 #include "app_lifecycle.h"
+#include "app_native.h"
 #include "app_os.h"
 #include "app_render.h"
 #include "demo_project_fixture.h"
@@ -504,6 +505,18 @@ bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {
     prompt->confirm();
     tick();
     return true;
+}
+
+void ScreenHarness::typeText(const std::string& utf8, bool thenReturn) {
+    AppTextEvent text;
+    text.utf8 = utf8;
+    appPushTextInput(text);
+    if (thenReturn) {
+        AppTextEvent key;
+        key.key = APP_TEXT_KEY_RETURN;
+        appPushTextInput(key);
+    }
+    tick();
 }
 
 uint64_t ScreenHarness::now() const {

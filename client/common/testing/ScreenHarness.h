@@ -130,6 +130,9 @@ public:
     // its input prompt, utf8 is typed through the prompt's test interface and
     // confirmed. False, with error() set, when no prompt opened.
     bool typeInto(tessel::CCEditBox* box, const std::string& utf8);
+    // As the window driver types: utf8 (then Return, when asked) goes into the
+    // platform's text queue for whichever input prompt is open, and a tick takes it.
+    void typeText(const std::string& utf8, bool thenReturn = false);
 
     // n frame ticks; each dispatches at most one queued input event and lasts
     // one frame of the root's rate on the test clock. Clears the frame first,

@@ -117,4 +117,27 @@ TEST_F(SdlWindowTest, AClickAndAKeyFromTheXServerReachTheWindowWhoseFrameMatches
         << "frame " << frame << ": " << sdlShot << " against " << eglShot;
 }
 
+// Typing as a person does: a click on the top box, a word typed, a click straight
+// on the other box (which ends the first edit, keeping the word), another word
+// and Return. Each box holds its own word.
+TEST_F(SdlWindowTest, AClickOnAnotherEditBoxWhileTypingMovesTheTypingThere) {
+    ASSERT_TRUE(m_x.start({LUMORA_DEMO_EXE, "--display=sdl2", "--data", m_dir + "/data"}, m_dir)) << m_x.error();
+    ChildProcess& demo = m_x.program();
+    const std::string id = m_x.findWindow();
+    ASSERT_FALSE(id.empty()) << demo.transcript();
+    // The top box (250 x 36 at 330, 70), then the other (290 x 36 at 480, 212).
+    // Typed text reaches only an open prompt, so each word waits for its box's.
+    ASSERT_TRUE(m_x.click(id, 455, 88));
+    ASSERT_NE(demo.waitFor("demo: box 2 editing"), "") << demo.transcript();
+    ASSERT_FALSE(m_x.xdotool({"windowfocus", "--sync", id, "type", "--delay", "20", "hero01"}).empty());
+    ASSERT_TRUE(m_x.click(id, 625, 230));
+    EXPECT_NE(demo.waitFor("demo: box 2 holds \"hero01\"", "demo: box 1"), "") << demo.transcript();
+    ASSERT_NE(demo.waitFor("demo: box 1 editing"), "") << demo.transcript();
+    ASSERT_FALSE(m_x.xdotool({"windowfocus", "--sync", id, "type", "--delay", "20", "abc123"}).empty());
+    ASSERT_FALSE(m_x.xdotool({"windowfocus", "--sync", id, "key", "Return"}).empty());
+    EXPECT_NE(demo.waitFor("demo: box 1 holds \"abc123\"", "demo: box 2"), "") << demo.transcript();
+    ASSERT_EQ(kill(m_x.pid(), SIGTERM), 0);
+    EXPECT_EQ(demo.finish(), 0) << demo.transcript();
+}
+
 }  // namespace

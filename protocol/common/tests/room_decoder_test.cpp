@@ -3,6 +3,7 @@
 #include "CCrypt.h"
 #include "CJceCommonData.h"
 #include "CJceMsgManager.h"
+#include "alloc_meter.h"
 #include "failing_allocator.h"
 #include "tea_test_encryptor.h"
 
@@ -311,6 +312,33 @@ TEST_F(RoomDecoder, MemoryRunningOutDropsThatFrameOnly) {
     EXPECT_EQ(0u, manager.bufferedLength());
     EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << log;
     EXPECT_NE(log.find("room: dropping"), std::string::npos) << log;
+}
+
+// A frame's body decodes under the budget of a reply of its size: its lists are
+// made once at their size. Ten thousand empty tables (six bytes each, some 80
+// in memory) held grown by doubling would take half as much again.
+TEST_F(RoomDecoder, ABodysListsAreMadeOnceAtTheirSize) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const taf::Int32 tables = 10000;
+    taf::JceOutputStream<taf::BufferWriter> head;
+    head.writeHead(taf::DataHead::eList, 3);
+    head.write(tables, 0);
+    std::string listed = std::string("\x0C\x1C\x2C", 3) + std::string(head.getBuffer(), head.getLength());
+    for (taf::Int32 i = 0; i < tables; ++i)
+        listed += std::string("\x0A\x0C\x1C\x29\x0C\x0B", 6); // two zero shorts, no players
+    const std::string bytes = frame({{7, std::vector<char>(listed.begin(), listed.end())}});
+    ASSERT_LE(bytes.size(), 65535u);
+    manager.input(bytes.data(), static_cast<int>(bytes.size()));
+    size_t peak = 0;
+    {
+        lumora_test::AllocMeter meter;
+        manager.decode(out);
+        peak = meter.peakBytes();
+    }
+    ASSERT_EQ(1u, out.size());
+    EXPECT_EQ(static_cast<size_t>(tables), content<TMsgResponseListTable>(0).tables.size());
+    // The tables, the frame's body and its copy, and small change.
+    EXPECT_LE(peak, tables * sizeof(TTableInfo) + 2 * bytes.size() + 64 * 1024);
 }
 
 TEST_F(RoomDecoder, FrameLengthBelowTwoDropsTheBuffer) {

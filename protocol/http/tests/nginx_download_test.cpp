@@ -261,3 +261,20 @@ TEST_F(NginxDownloadTest, FileChangedToTheSameSizeComesBackWholeThroughIfRange) 
               server.requests());
     EXPECT_EQ((std::vector<std::string>{"-", asNginxLogs(etag)}), server.ifRanges());
 }
+
+// nginx answers the open first request for a file of no bytes with a 200 and
+// Content-Length 0: that is the whole file, which ends as an empty file, with
+// no work files left and nothing asked a second time.
+TEST_F(NginxDownloadTest, AFileOfNoBytesEndsAsAnEmptyFile) {
+    NginxServer server;
+    startServer(server);
+    server.serve("e.bin", "");
+    const std::string path = root + "/download/e.bin";
+    int error = -1;
+    ASSERT_TRUE(runToEnd(server.url("/e.bin"), path, 4, 2, &error)) << "error " << error;
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_FALSE(fileExists(path + ".td"));
+    EXPECT_FALSE(fileExists(path + ".fg"));
+    EXPECT_EQ((std::vector<std::string>{"200 bytes=0-"}), server.requests());
+}

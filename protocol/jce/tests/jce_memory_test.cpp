@@ -141,6 +141,31 @@ TEST(JceMemory, ValidInputPastItsBudgetIsRefusedBeforeItAllocates) {
     EXPECT_LE(is.memoryCharged(), budget);
 }
 
+// Within its budget a list of empty records takes the room it was charged for
+// once: grown by doubling it would hold up to twice the charge at the last step.
+TEST(JceMemory, UnderABudgetAListHoldsNoMoreThanItsCharge) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const Int32 count = 50000;
+    std::string input = claiming(taf::DataHead::eList, count, 0);
+    for (Int32 i = 0; i < count; ++i)
+        input += "\x0A\x0B";
+    const size_t charge = static_cast<size_t>(count) * sizeof(TSparse);
+    const size_t budget = 3 * charge;
+    size_t peak = 0;
+    {
+        lumora_test::AllocMeter meter;
+        In is;
+        is.setBuffer(input);
+        is.setMemoryBudget(budget);
+        std::vector<TSparse> v;
+        is.read(v, 0, true);
+        ASSERT_EQ(v.size(), static_cast<size_t>(count));
+        EXPECT_EQ(is.memoryCharged(), charge);
+        peak = meter.peakBytes();
+    }
+    EXPECT_LE(peak, charge + kSlack);
+}
+
 // What is charged: element count x element size for lists, entry and node for
 // maps, and texts past the string's own buffer; the same input decodes under
 // a budget of exactly that and is refused under one byte less.

@@ -870,6 +870,9 @@ public:
     // Stores a private-message reply: every message by time, the five newest partners
     // of the sent list, and the new-message flag raised by a growing received list.
     void sortPrivateChatMsg(const ORVL::TUserPrivateMsgInfo& info);
+    // The same from the reply's messages already in one list, the sent ones first,
+    // sorted in place: a long reply is never held twice.
+    void sortPrivateChatMsg(std::vector<ORVL::TPrivateMsg>&& msgs, size_t sentCount);
     // Command 246 without the waiting indicator.
     void loadPrivateChatMsg();
 

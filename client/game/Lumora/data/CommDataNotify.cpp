@@ -39,10 +39,12 @@ std::vector<int32_t> numbers(const std::string& text, const char* delimiter) {
     return out;
 }
 
-// A record in its top-level JCE form; the decoder's exception is let through.
+// A record in its top-level JCE form, under the memory budget of a reply of its
+// size; the decoder's exception is let through.
 template <typename T> T decodeRecord(const std::string& bytes) {
     taf::JceInputStream<taf::BufferReader> in;
     in.setBuffer(bytes);
+    in.setMemoryBudget(taf::replyMemoryBudget(bytes.size()));
     T record;
     record.readFrom(in);
     return record;

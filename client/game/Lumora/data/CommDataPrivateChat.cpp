@@ -6,7 +6,12 @@
 #include "CommData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tessel {
 
@@ -22,22 +27,32 @@ bool sortPrivateChatMsgAscending(const ORVL::TPrivateMsg& a, const ORVL::TPrivat
 }
 
 void CommData::sortPrivateChatMsg(const ORVL::TUserPrivateMsgInfo& info) {
-    m_vPrivateMsgs = info.sentMsgs;
-    m_vPrivateMsgs.insert(m_vPrivateMsgs.end(), info.receivedMsgs.begin(), info.receivedMsgs.end());
+    std::vector<ORVL::TPrivateMsg> msgs;
+    msgs.reserve(info.sentMsgs.size() + info.receivedMsgs.size());
+    msgs.insert(msgs.end(), info.sentMsgs.begin(), info.sentMsgs.end());
+    msgs.insert(msgs.end(), info.receivedMsgs.begin(), info.receivedMsgs.end());
+    sortPrivateChatMsg(std::move(msgs), info.sentMsgs.size());
+}
+
+void CommData::sortPrivateChatMsg(std::vector<ORVL::TPrivateMsg>&& msgs, size_t sentCount) {
+    sentCount = std::min(sentCount, msgs.size());
     const size_t previous = static_cast<uint32_t>(m_nPrivateMsgCount);
-    const size_t count = info.receivedMsgs.size();
+    const size_t count = msgs.size() - sentCount;
     m_bPrivateMsgNew = previous != 0 && previous < count;
     m_nPrivateMsgCount = static_cast<int32_t>(std::min<size_t>(count, INT32_MAX));
-    std::sort(m_vPrivateMsgs.begin(), m_vPrivateMsgs.end(), sortPrivateChatMsgAscending);
 
-    std::vector<ORVL::TPrivateMsg> sent = info.sentMsgs;
-    std::sort(sent.begin(), sent.end(), sortPrivateChatMsgAscending);
+    // The sent ones by time, newest last, for the partners; then the whole list.
+    const auto sentEnd = msgs.begin() + static_cast<std::ptrdiff_t>(sentCount);
+    std::sort(msgs.begin(), sentEnd, sortPrivateChatMsgAscending);
     m_vPrivateChatPartners.clear();
     std::set<std::string> met;
-    for (auto msg = sent.rbegin(); msg != sent.rend() && m_vPrivateChatPartners.size() < kRecentPartners; ++msg) {
+    for (auto msg = std::make_reverse_iterator(sentEnd);
+         msg != msgs.rend() && m_vPrivateChatPartners.size() < kRecentPartners; ++msg) {
         if (met.insert(msg->peerUid).second)
             m_vPrivateChatPartners.push_back({msg->peerUid, msg->peerName});
     }
+    std::sort(msgs.begin(), msgs.end(), sortPrivateChatMsgAscending);
+    m_vPrivateMsgs = std::move(msgs);
 }
 
 void CommData::loadPrivateChatMsg() {

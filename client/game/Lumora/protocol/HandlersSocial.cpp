@@ -6,6 +6,7 @@
 // nothing.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "CommData.h"
@@ -22,6 +23,52 @@ namespace tessel {
 namespace {
 
 using NotifyReply = TBareReply<ORVL::TDataNotify>;
+
+// The reply of 245 and 246 (a TUserPrivateMsgInfo at tag 0: received messages at
+// its tag 0, sent ones at 1) read into one list, the sent ones first as the model
+// keeps them. Both counts are read ahead, so the list is made once, at its size:
+// a long reply holds its messages once, never again for the merge.
+struct TPrivateMsgsInOneList {
+    std::vector<ORVL::TPrivateMsg> msgs;
+    size_t sentCount = 0;
+
+    void readFrom(taf::JceInputStream<taf::BufferReader>& is) {
+        is.beginStruct(0, true);
+        taf::JceInputStream<taf::BufferReader> ahead = is;
+        const size_t received = skipList(ahead, 0);
+        const size_t sent = skipList(ahead, 1);
+        is.chargeMemory((received + sent) * sizeof(ORVL::TPrivateMsg));
+        msgs.resize(received + sent);
+        sentCount = sent;
+        readList(is, 0, sent, received);
+        readList(is, 1, 0, sent);
+        is.skipToStructEnd();
+    }
+
+private:
+    // The count of the list at tag, which the cursor passes; 0 when it is absent.
+    static size_t skipList(taf::JceInputStream<taf::BufferReader>& is, uint8_t tag) {
+        taf::Int32 n = 0;
+        if (!is.beginList(tag, false, n))
+            return 0;
+        for (taf::Int32 i = 0; i < n; ++i) {
+            uint8_t type = 0, elementTag = 0;
+            is.readHead(type, elementTag);
+            is.skipField(type);
+        }
+        return static_cast<size_t>(n);
+    }
+    // The count elements of the list at tag into msgs from index at.
+    void readList(taf::JceInputStream<taf::BufferReader>& is, uint8_t tag, size_t at, size_t count) {
+        taf::Int32 n = 0;
+        if (!is.beginList(tag, false, n))
+            return;
+        if (static_cast<size_t>(n) != count)
+            throw taf::JceDecodeException("private messages: a list changed between two reads");
+        for (size_t i = 0; i < count; ++i)
+            is.read(msgs[at + i], 0, true);
+    }
+};
 
 // Title templates of this category are friend messages (boxes 2 and 3).
 const int16_t kFriendMsgCategory = 1;
@@ -160,9 +207,9 @@ void ProtocolData::parseResponseRecvChatMsg(TTransTaskParam&, OrvlProtocol& repl
 
 void ProtocolData::parseResponseLoadPrivateChatMsg(TTransTaskParam&, OrvlProtocol& reply,
                                                    TProtocolParseResult& result) {
-    using Out = TBareReply<ORVL::TUserPrivateMsgInfo>;
+    using Out = TPrivateMsgsInOneList;
     ReplySteps<Out>(*m_pCommData, reply, result)
-        .payload([this](Out& out) { m_pCommData->sortPrivateChatMsg(out.value); })
+        .payload([this](Out& out) { m_pCommData->sortPrivateChatMsg(std::move(out.msgs), out.sentCount); })
         .decodingOnSuccessOnly();
 }
 

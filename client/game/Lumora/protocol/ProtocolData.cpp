@@ -241,6 +241,10 @@ TProtocolParseResult ProtocolData::parseResponse(TTransTaskParam& task, OrvlProt
     const uint32_t lastId = static_cast<uint32_t>(m_pCommData->getLastRequestIdByCmd(cmd));
     if (lastId != reply.stPacks.requestId) {
         result.accepted = false;
+        std::ostringstream stale;
+        stale << "|CMD|" << wireCmd << "\t|REQUEST_ID|" << reply.stPacks.requestId << "\t|LAST_REQUEST_ID|" << lastId
+              << "\t|STALE|dropped";
+        addLogLine(stale.str());
         return result;
     }
 

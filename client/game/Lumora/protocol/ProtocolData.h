@@ -113,7 +113,8 @@ public:
 
     // Takes the reply of the task in flight. A reply under a command outside the
     // table is dropped with one log line; one whose request id is not the last one
-    // built for its command is dropped silently: accepted false, nothing decoded.
+    // built for its command is dropped with one log line: accepted false, nothing
+    // decoded.
     // Otherwise one log line, then the command's route; a record that throws while
     // decoding leaves what was stored and yields kDecodeFailedCode. A command
     // routed to no handler (116) answers the reply's status.

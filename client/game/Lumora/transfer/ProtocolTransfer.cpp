@@ -281,6 +281,11 @@ void ProtocolTransfer::takeTask() {
     delete t;
     m_nReceivedLen = 0;
     m_nContentLength = 0;
+    // The id the server echoes; a request that is no frame gives none to check.
+    std::string frame;
+    m_bTaskRequestIdKnown =
+        taf::TC_Base64::decode(m_stCurTask.request, frame) &&
+        OrvlProtocol::packc::peekRequestId(frame.data(), static_cast<unsigned int>(frame.size()), m_nTaskRequestId);
 
     FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" + std::to_string(m_stCurTask.cmd) + "\t|URL|" +
                                      m_stCurTask.url + "\t|ServerUrl|" + m_sDefaultURL + "\t|PORT|" +
@@ -366,8 +371,10 @@ void ProtocolTransfer::handle() {
     }
     const int received = m_pHttpTransfer->getReceivedContentDataLen();
     const int contentLength = m_pHttpTransfer->getHttpHeadUnPacker()->getContentLength();
-    m_nReceivedLen = received;
-    m_nContentLength = contentLength;
+    // Only the body of a 200 reply is progress: an error page brings nothing asked for.
+    const bool asked = m_pHttpTransfer->getHttpHeadUnPacker()->getStatusCode() == "200";
+    m_nReceivedLen = asked ? received : 0;
+    m_nContentLength = asked ? contentLength : 0;
     FileLoger::getInstance()->addLog("[" + logTime() + "]|iReceiveDataLen|" + std::to_string(received) +
                                      "\t|iDataLen|" + std::to_string(contentLength));
     if (m_pHttpTransfer->isBodyOverLimit()) {
@@ -426,6 +433,16 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
         FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
                                          std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|TASK_CMD|" +
                                          std::to_string(m_stCurTask.cmd) + "\t|OTHER_COMMAND|dropped");
+        return;
+    }
+    // Under the task's own command but another request id (an earlier request of
+    // it): no answer to this request either, so the task waits the same way.
+    if (reply.stPacks.requestId != kAnyRequestId && m_bTaskRequestIdKnown &&
+        reply.stPacks.requestId != m_nTaskRequestId) {
+        FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
+                                         std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|REQUEST_ID|" +
+                                         std::to_string(reply.stPacks.requestId) + "\t|TASK_REQUEST_ID|" +
+                                         std::to_string(m_nTaskRequestId) + "\t|OTHER_REQUEST|dropped");
         return;
     }
     if (m_stCurTask.showWaiting) {

@@ -111,9 +111,10 @@ public:
 
     virtual void handle();
 
-    // A reply under the task's command, or under the all-ones request id (which the
-    // protocol client matches by its own rule), ends the task; any other reply is
-    // dropped with one log line and the task keeps waiting for its time-out.
+    // A reply under the task's command and its request id, or under the all-ones
+    // request id (which the protocol client matches by its own rule), ends the
+    // task; any other reply is dropped with one log line and the task keeps
+    // waiting for its time-out.
     void transSuccess(OrvlProtocol& reply);
     void transFailed(const std::string& text);
     void transTimeout();
@@ -140,11 +141,15 @@ public:
     int32_t m_nRetryCount = 0;
     std::string m_sConnectionURL;
     int32_t m_nConnectionPort = 0; // the port m_sConnectionURL was connected on
-    // The transfer figures of the reply in progress (0 until its head arrives):
-    // body bytes received, and the Content-Length its head announced.
+    // The transfer figures of the reply in progress (0 until its head arrives, and
+    // for any status but 200): body bytes received, and the Content-Length its head
+    // announced.
     int32_t m_nReceivedLen = 0;
     int32_t m_nContentLength = 0;
     int32_t m_nDefaultPort = TGateSetting::kDefaultPort;
+    // The request id the task in flight sent, when its request is a frame.
+    uint32_t m_nTaskRequestId = 0;
+    bool m_bTaskRequestIdKnown = false;
 
 private:
     ProtocolTransfer(const ProtocolTransfer&) = delete;

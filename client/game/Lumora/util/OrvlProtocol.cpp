@@ -156,6 +156,22 @@ void OrvlProtocol::packc::Encode(char* out, unsigned int& len) {
     putU32(out, length);
 }
 
+bool OrvlProtocol::packc::peekRequestId(const char* in, unsigned int len, uint32_t& id) {
+    // The fixed fields up to the reserved text, the two one-byte-prefixed texts,
+    // then the reserved number before the id.
+    uint64_t at = 13;
+    for (int text = 0; text < 2; ++text) {
+        if (at >= len)
+            return false;
+        at += 1 + static_cast<unsigned char>(in[at]);
+    }
+    at += 4;
+    if (at + 4 > len)
+        return false;
+    id = getU32(in + at);
+    return true;
+}
+
 void OrvlProtocol::packs::Decode(const char* in, unsigned int& len) {
     const unsigned int n = len;
     if (n < 4) throw OrvlProtocol_Invalid(kPacksShort);

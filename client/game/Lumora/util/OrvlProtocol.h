@@ -69,6 +69,9 @@ public:
         // A one-byte-prefixed text over 255 bytes is refused rather than sent
         // with a cut length.
         void Encode(char* out, unsigned int& len);
+        // The request id of an encoded frame, read without the rest of it; false
+        // when the bytes end before it.
+        static bool peekRequestId(const char* in, unsigned int len, uint32_t& id);
     };
 
     struct packs {

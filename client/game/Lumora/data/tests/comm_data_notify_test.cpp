@@ -15,6 +15,7 @@
 
 #include "FileLoger.h"
 #include "SmallWorld.h"
+#include "alloc_meter.h"
 #include "app_file.h"
 #include "app_os.h"
 #include "fake_clock.h"
@@ -219,6 +220,38 @@ TEST_F(NotifyTest, NewYearLotteryBytesReplaceTheRecordAndBadBytesThrow) {
     EXPECT_EQ(d.m_stLoginData.items.at(W::kItemId), W::kItemCount); // later kinds unapplied
     EXPECT_EQ(d.m_stDataNotify.changes.count(1), 0u) << "the bad entry is dropped with its kind";
     EXPECT_EQ(d.m_stDataNotify.changes.count(2), 1u);
+}
+
+// A megabyte of lottery bytes holding one bowl of empty gifts (two bytes each,
+// some 80 in memory) decodes under the budget of a reply of its size, which
+// makes the gift list once at its size: grown by doubling it would hold some
+// 96 MB at its last step, past that budget.
+TEST_F(NotifyTest, ALotteryEntryIsDecodedWithinTheBudgetOfItsSize) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const taf::Int32 gifts = 500000;
+    taf::JceOutputStream<taf::BufferWriter> head;
+    head.writeHead(taf::DataHead::eMap, 2); // bowls
+    head.write(taf::Int32(1), 0);
+    head.write(taf::Int32(3), 0); // bowl 3
+    head.writeHead(taf::DataHead::eStructBegin, 1);
+    head.writeHead(taf::DataHead::eList, 0); // its gifts
+    head.write(gifts, 0);
+    std::string bytes(head.getBuffer(), head.getLength());
+    for (taf::Int32 i = 0; i < gifts; ++i)
+        bytes += "\x0A\x0B"; // struct begin, struct end: every field absent
+    bytes += "\x0B";
+    const size_t budget = taf::replyMemoryBudget(bytes.size());
+    const size_t charge = static_cast<size_t>(gifts) * sizeof(ORVL::TCornucopiaAwardCF);
+    ASSERT_LT(charge, budget);
+    size_t peak = 0;
+    {
+        lumora_test::AllocMeter meter;
+        apply({{1, {{58, bytes}}}});
+        peak = meter.peakBytes();
+    }
+    ASSERT_EQ(d.m_stProfile.newYearLottery.bowls.size(), 1u);
+    EXPECT_EQ(d.m_stProfile.newYearLottery.bowls[3].gifts.size(), static_cast<size_t>(gifts));
+    EXPECT_LE(peak, budget);
 }
 
 TEST_F(NotifyTest, AddedEquipmentGoesToItsTypeListAndTheStoreIsResorted) {

@@ -1,7 +1,8 @@
 // The protocol client: request ids per command, the request frame byte for byte,
 // the stale-reply rule, the reply log line, containment of a reply record that
-// will not decode or would pass its memory budget, the route of every command id and the enter-map builder that
-// queues on its own. Each test runs on the reply bench: a fresh data folder,
+// will not decode or would pass its memory budget, the memory a reply within it
+// holds, the route of every command id and the enter-map builder that queues on
+// its own. Each test runs on the reply bench: a fresh data folder,
 // player model and fixed test clock.
 #include "ProtocolData.h"
 
@@ -53,6 +54,23 @@ protected:
         m_comm->m_nRankItemCount = kProbeUntouched;
     }
     std::string logText() { return m_bench.logText(); }
+    // A list at tag of count empty records: two bytes each (struct begin and end).
+    static std::string emptyRecordList(uint8_t tag, taf::Int32 count) {
+        taf::JceOutputStream<taf::BufferWriter> head;
+        head.writeHead(taf::DataHead::eList, tag);
+        head.write(count, 0);
+        std::string list(head.getBuffer(), head.getLength());
+        for (taf::Int32 i = 0; i < count; ++i)
+            list += "\x0A\x0B";
+        return list;
+    }
+    // The most the reply path held at once while it took the reply.
+    size_t peakOfReply(int cmd, const std::string& bytes, TProtocolParseResult& result) {
+        m_bench.arm(cmd);
+        lumora_test::AllocMeter meter;
+        result = m_bench.replyData(cmd, bytes);
+        return meter.peakBytes();
+    }
     // A reply frame whose data is taken as it stands (already Base64 on the wire).
     static OrvlProtocol reply(uint32_t cmd, uint32_t requestId, const std::string& data = "", uint16_t status = 0) {
         OrvlProtocol r = ReplyHarness::replyFrame(static_cast<int>(cmd), requestId, "", static_cast<int16_t>(status));
@@ -147,14 +165,18 @@ TEST_F(ProtocolDataTest, RefusedFrameLeavesTheCounterAlone) {
     EXPECT_TRUE(feed(reply(101, 1)).accepted);
 }
 
-TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithoutLogOrHandler) {
+TEST_F(ProtocolDataTest, StaleReplyIsDroppedWithOneLogLineAndNoHandler) {
     buildRecvChat(kProbe);
     buildRecvChat(kProbe);
     TProtocolParseResult stale = feed(reply(kProbe, 1, "AAAA"));
     EXPECT_FALSE(stale.accepted);
     EXPECT_EQ(stale.code, 0);
     EXPECT_EQ(m_comm->m_nRankItemCount, kProbeUntouched);
-    EXPECT_EQ(logText().find("|CMD|"), std::string::npos);
+    const std::string log = logText();
+    const std::string line =
+        "]|CMD|" + std::to_string(kProbe) + "\t|REQUEST_ID|1\t|LAST_REQUEST_ID|2\t|STALE|dropped\n";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("|CMD|"), log.rfind("|CMD|")) << "one line";
 
     TProtocolParseResult current = feed(reply(kProbe, 2, "AAAA"));
     EXPECT_TRUE(current.accepted);
@@ -224,23 +246,12 @@ TEST_F(ProtocolDataTest, AReplyPastItsMemoryBudgetIsRefusedAsADecodeFailure) {
     const int cmd = CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ;
     const size_t kReply = size_t(1) << 20;
     const taf::Int32 count = static_cast<taf::Int32>((kReply - 6) / 2);
-    taf::JceOutputStream<taf::BufferWriter> head;
-    head.writeHead(taf::DataHead::eList, 0);
-    head.write(count, 0);
-    std::string bytes(head.getBuffer(), head.getLength());
-    for (taf::Int32 i = 0; i < count; ++i)
-        bytes += "\x0A\x0B"; // struct begin, struct end: every field absent
+    const std::string bytes = emptyRecordList(0, count); // every field absent
     const size_t budget = taf::replyMemoryBudget(bytes.size());
     ASSERT_GT(static_cast<size_t>(count) * sizeof(ORVL::TLeaugeMatchPair), budget);
 
-    m_bench.arm(cmd);
     TProtocolParseResult result;
-    size_t peak = 0;
-    {
-        lumora_test::AllocMeter meter;
-        result = m_bench.replyData(cmd, bytes);
-        peak = meter.peakBytes();
-    }
+    const size_t peak = peakOfReply(cmd, bytes, result);
     EXPECT_EQ(result.code, ProtocolData::kDecodeFailedCode);
     EXPECT_LT(peak, budget);
     EXPECT_TRUE(m_comm->m_mapLeagueMatchPairs.empty());
@@ -259,6 +270,33 @@ TEST_F(ProtocolDataTest, AReplyPastItsMemoryBudgetIsRefusedAsADecodeFailure) {
     const std::vector<ORVL::TLeaugeMatchPair>& stored = m_comm->m_mapLeagueMatchPairs.begin()->second;
     ASSERT_EQ(stored.size(), 2000u);
     EXPECT_EQ(stored.back().sideA.leagueName, "last league");
+}
+
+// A megabyte of empty private messages (two bytes each on the wire) is charged
+// some 60 MB, within the reply's 64 MB budget. The whole reply path (the decode,
+// the merge of the received and sent lists, the sort) holds no more than that
+// budget at any time: the decode makes the one list at its size, and the merge
+// and the sort copy no list.
+TEST_F(ProtocolDataTest, APrivateMessageReplyWithinItsBudgetIsStoredWithinIt) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    const size_t kReply = size_t(1) << 20;
+    const taf::Int32 total = static_cast<taf::Int32>((kReply - 16) / 2);
+    const taf::Int32 sent = total / 3, received = total - sent;
+    // The record at tag 0 of the bare reply: received messages at its tag 0, sent ones at 1.
+    const std::string bytes = "\x0A" + emptyRecordList(0, received) + emptyRecordList(1, sent) + "\x0B";
+    const size_t budget = taf::replyMemoryBudget(bytes.size());
+    ASSERT_LT(static_cast<size_t>(total) * sizeof(ORVL::TPrivateMsg), budget);
+    ASSERT_GT(static_cast<size_t>(total) * sizeof(ORVL::TPrivateMsg), budget * 3 / 4) << "the test's own premise";
+
+    m_comm->m_nPrivateMsgCount = 1;
+    TProtocolParseResult result;
+    const size_t peak = peakOfReply(CMD_PRIVATE_CHAT_RECV, bytes, result);
+    EXPECT_EQ(result.code, 0);
+    EXPECT_LE(peak, budget);
+    EXPECT_EQ(m_comm->m_vPrivateMsgs.size(), static_cast<size_t>(total));
+    EXPECT_EQ(m_comm->m_nPrivateMsgCount, received);
+    EXPECT_TRUE(m_comm->m_bPrivateMsgNew);
+    ASSERT_EQ(m_comm->m_vPrivateChatPartners.size(), 1u) << "every sent message has the same (empty) partner";
 }
 
 // Ids with neither a name nor a handler, and 116, which has a name but no handler.

@@ -208,6 +208,7 @@ void LogoScene::requestConfig() {
     // A request sent for another reason (a dialog, the gates' reply) makes a
     // waiting back-off moot: one request in flight at most.
     m_pScheduler->unscheduleSelector(schedule_selector(LogoScene::sendConfigAfterBackOff), this);
+    m_bResending = false;
     m_nProgressMode = 2;
     m_pProgressBar->setMaxAndCurVal(kBarMax, 0);
     m_nRecvBytes = 0;
@@ -314,10 +315,15 @@ void LogoScene::onTransferFailed() {
     if (!m_bFailureSeen) {
         m_bFailureSeen = true;
         requestConfig();
+        m_bResending = true;
     } else if (m_nRetryCount < kImmediateRetries) {
         ++m_nRetryCount;
         requestConfig();
+        // A gate that never answers takes a time-out per try: the player hears at
+        // the first one, while the tries go on before the dialog asks.
+        m_bResending = true;
     } else {
+        m_bResending = false; // the dialog says it now
         showOkDialog(kRetryText, kDlgRetry, EVENT_DIALOG_CONFIRM);
     }
 }
@@ -371,6 +377,9 @@ void LogoScene::refreshProgress(float dt) {
         m_pProgressText->setString((std::string(kConfigProgressText) + "0%").c_str());
         m_pProgressBar->setValTextVisible(false);
         updateNetProgress(m_nRecvBytes, m_nTotalBytes, 0, dt);
+        if (m_bResending) {
+            m_pProgressText->setString(kRetryText);
+        }
     } else {
         updateNetProgress(m_nRecvBytes, m_nTotalBytes, std::min(m_pCommData->m_nModuleConfigStage, 3), dt);
     }

@@ -161,6 +161,9 @@ public:
     CSprite* m_pBeautyBackdrop = nullptr;
     CFightTip* m_pTalkTip = nullptr;
     bool m_bFailureSeen = false;
+    // The request in flight was sent again by itself after a failure: until bytes
+    // of its reply come, the bar's line says so instead of 0 %.
+    bool m_bResending = false;
     uint32_t m_nPatchIndex = 0;
     int32_t m_nPatchStage = 0;
     int32_t m_nPatchCurrent = 0;

@@ -356,6 +356,7 @@ private:
 TEST_F(ProtocolTransferTest, ARefusedOrClosedConnectionIsReportedAtOnce) {
     OrvlProtocol::packs whole;
     whole.type = 1;
+    whole.requestId = 1; // the id queue() frames
     whole.status = 55;
     whole.stCallRpcFunSC.stCmdInfo.cmd = 7;
     const std::string body = taf::TC_Base64::encode(standin::encodeReplyFrame(whole));
@@ -631,8 +632,8 @@ TEST_F(ProtocolTransferTest, DeletedSceneDetachesItsTasks) {
 }
 
 // The queue's own reply dispatch: the game data's protocol client, which drops
-// a reply to anything but the last request of its command.
-TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisaddressedReplies) {
+// a reply to anything but the last request built for its command.
+TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsTheRepliesOfSupersededRequests) {
     ProtocolData& protocol = useRealProtocolClient();
     Reply map;
     map.data = taf::jceBytes(ORVL::TEnterPveMapParamOut());
@@ -643,14 +644,22 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     EXPECT_EQ(current->seen[0].cmd, 7);
     EXPECT_EQ(current->seen[0].code, 0);
 
-    Reply stale;
-    stale.fault = Fault::StaleRequestId;
-    server.scenario().setReply(7, stale);
+    // Two requests built before the first goes out: the first one's reply answers
+    // its task but is stale, so that task ends without an event, with one line,
+    // and the newer request brings the scene its reply.
+    log();
     queueEnterMap(protocol);
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && idle(); }));
-    EXPECT_EQ(current->seen.size(), 1u) << "stale: no event";
+    queueEnterMap(protocol);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
+    ASSERT_EQ(current->seen.size(), 2u);
+    EXPECT_EQ(current->seen[1].cmd, 7);
+    EXPECT_EQ(current->seen[1].code, 0);
     EXPECT_EQ(current->m_pWaitingDialog, nullptr);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
+    const std::string text = log();
+    const std::string line = "]|CMD|7\t|REQUEST_ID|2\t|LAST_REQUEST_ID|3\t|STALE|dropped\n";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find("|STALE|"), text.rfind("|STALE|")) << "one line";
 
     // A call body without data still reaches the scene with the request's command,
     // as a reply whose record does not decode.
@@ -658,10 +667,10 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
     empty.fault = Fault::EmptyData;
     server.scenario().setReply(7, empty);
     queueEnterMap(protocol);
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 3 && idle(); }));
-    ASSERT_EQ(current->seen.size(), 2u);
-    EXPECT_EQ(current->seen[1].cmd, 7);
-    EXPECT_EQ(current->seen[1].code, ProtocolData::kDecodeFailedCode);
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 4 && idle(); }));
+    ASSERT_EQ(current->seen.size(), 3u);
+    EXPECT_EQ(current->seen[2].cmd, 7);
+    EXPECT_EQ(current->seen[2].code, ProtocolData::kDecodeFailedCode);
     EXPECT_EQ(current->m_pOkDialog, nullptr);
 
     // Any other error status reaches the scene as its code, never as success.
@@ -679,9 +688,10 @@ TEST_F(ProtocolTransferTest, GameDataProtocolClientDispatchesAndDropsStaleOrMisa
 }
 
 // Request ids count per command, so a reply under another command may carry the
-// id of the request in flight. It answers nothing the task asked: its handler
+// id of the request in flight, and one under the task's command may carry the id
+// of an earlier request of it. Neither answers what the task asked: the handler
 // does not run, the scene is not told, and the task waits for its time-out.
-TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsForItsTimeOut) {
+TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandOrRequestIsDroppedAndTheTaskWaitsForItsTimeOut) {
     ProtocolData& protocol = useRealProtocolClient();
     const int32_t kItem = 1001;
     auto queueBeauty = [&](int cmd) {
@@ -705,24 +715,33 @@ TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsFo
 
     struct Case {
         const char* what;
+        Fault fault;
         uint32_t replyCmd;
-    } cases[] = {{"a command requested under the same id", CMD_BEAUTY_CHANGE}, {"a command never requested", 8}};
+        const char* line;
+    } cases[] = {
+        {"a command requested under the same id", Fault::OtherCommand, CMD_BEAUTY_CHANGE,
+         "]|CMD|40\t|TASK_CMD|41\t|OTHER_COMMAND|dropped\n"},
+        {"a command never requested", Fault::OtherCommand, 8, "]|CMD|8\t|TASK_CMD|41\t|OTHER_COMMAND|dropped\n"},
+        {"an earlier request of the task's command", Fault::StaleRequestId, CMD_BEAUTY_DOWN,
+         "]|CMD|41\t|REQUEST_ID|1\t|TASK_REQUEST_ID|2\t|OTHER_REQUEST|dropped\n"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         commData->m_stLoginData.items[kItem] = 0;
         current->seen.clear();
         current->m_nOkDialogValue = 0;
-        // Taking a beauty off (41), first of its command: id 1, answered under c.replyCmd.
+        // Taking a beauty off (41), the second request built of its command: id 2,
+        // answered under c.replyCmd or with the first request's id.
         Reply other = placed;
-        other.fault = Fault::OtherCommand;
+        other.fault = c.fault;
         other.otherCmd = c.replyCmd;
         server.scenario().setReply(CMD_BEAUTY_DOWN, other);
-        commData->m_mapRequestIdsByCmd.erase(CMD_BEAUTY_DOWN);
+        commData->m_mapRequestIdsByCmd[CMD_BEAUTY_DOWN] = 1;
         const size_t before = server.requestCount();
         queueBeauty(CMD_BEAUTY_DOWN);
         // Reading the log starts it afresh, so what it held is gathered here.
         std::string text;
-        ASSERT_TRUE(pumpUntil([&] { return (text += log()).find("|TASK_CMD|41\t|OTHER_COMMAND|") != std::string::npos; }));
+        ASSERT_TRUE(pumpUntil([&] { return (text += log()).find(c.line) != std::string::npos; }));
         for (int i = 0; i < 20; ++i)
             transfer->handle();
         EXPECT_TRUE(transfer->isBusy()) << "still waiting";
@@ -738,7 +757,7 @@ TEST_F(ProtocolTransferTest, AReplyUnderAnotherCommandIsDroppedAndTheTaskWaitsFo
         EXPECT_EQ(current->m_nOkDialogValue, DLG_NOTICE) << "the time-out's dialog";
         EXPECT_EQ(recorded(before + 1), before + 1) << "never sent again";
         text += log();
-        const std::string line = "]|CMD|" + std::to_string(c.replyCmd) + "\t|TASK_CMD|41\t|OTHER_COMMAND|dropped\n";
+        const std::string line = c.line;
         ASSERT_NE(text.find(line), std::string::npos) << text;
         EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << "one line";
         EXPECT_EQ(text.find("|CMD|" + std::to_string(c.replyCmd) + "\t|DATA_LEN|", text.find(line)),

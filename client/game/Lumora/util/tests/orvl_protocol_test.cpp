@@ -122,6 +122,25 @@ TEST(RequestFrame, WithoutACallTheFrameEndsAfterTheClientInfo) {
               hex(encode(c, 100)));
 }
 
+// The id is found past both one-byte-prefixed texts, whatever they hold; bytes
+// that end before its last byte hold no id.
+TEST(RequestFrame, TheRequestIdIsReadFromAFrameWithoutTheRest) {
+    OrvlProtocol::packc c = command7();
+    c.reservedText = "R";
+    c.loginToken.assign(255, 't');
+    c.requestId = 0x0A0B0C0D;
+    const std::string bytes = encode(c, 1000);
+    const unsigned int idEnd = 13 + 2 + 255 + 1 + 4 + 4;
+    uint32_t id = 0;
+    ASSERT_TRUE(OrvlProtocol::packc::peekRequestId(bytes.data(), idEnd, id));
+    EXPECT_EQ(0x0A0B0C0Du, id);
+    for (unsigned int len = 0; len < idEnd; ++len) {
+        id = 7;
+        EXPECT_FALSE(OrvlProtocol::packc::peekRequestId(bytes.data(), len, id)) << len;
+        EXPECT_EQ(7u, id);
+    }
+}
+
 // Every room short of the 48-byte frame fails with the text of the part that ran
 // out: the header up to the client info (36 bytes), the command (4), the parameters.
 TEST(RequestFrame, EveryShortRoomFailsWithTheTextOfThePartThatRanOut) {

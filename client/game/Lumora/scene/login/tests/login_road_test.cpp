@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "CCEditBox.h"
+#include "CCEditBoxImplLinux.h"
 #include "CommandTable.h"
 #include "EnergyBar.h"
 #include "List.h"
@@ -106,8 +108,17 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
         expectCaptions(shot, login, {LoginScene::TAG_AUTO_LOGIN, LoginScene::TAG_REMEMBER, LoginScene::TAG_REGISTER,
                                      LoginScene::TAG_LOGIN});
     }
-    ASSERT_TRUE(screen.typeInto(login->m_pAccountBox, "hero01")) << screen.error();
-    ASSERT_TRUE(screen.typeInto(login->m_pPasswordBox, "abc123")) << screen.error();
+    // As a player types: a tap on the account box, the name, a tap straight on the
+    // password box (ending the first edit), the password and Return.
+    for (CCEditBox* box : {login->m_pAccountBox, login->m_pPasswordBox}) {
+        screen.tapRect(box->getX(), box->getY(), box->getWidth(), box->getHeight());
+        ASSERT_NE(box->getImpl()->getPrompt(), nullptr) << "one tap opens the box at " << box->getY();
+        screen.typeText(box == login->m_pAccountBox ? "hero01" : "abc123", box == login->m_pPasswordBox);
+    }
+    int length = 0;
+    EXPECT_STREQ(login->m_pAccountBox->getText(length), "hero01");
+    EXPECT_STREQ(login->m_pPasswordBox->getText(length), "abc123");
+    EXPECT_EQ(login->m_pPasswordBox->getImpl()->getPrompt(), nullptr) << "Return ends the last edit";
     tapTag(login, LoginScene::TAG_LOGIN);
 
     // Enter game, on the play zones' first recent zone.

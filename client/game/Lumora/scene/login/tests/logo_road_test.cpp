@@ -1,10 +1,11 @@
 // The logo in the real client, headless through the screen harness, against
 // the stand-in server on loopback: the three configuration requests of a fresh
 // data folder, the way on to the login screen, the version-URL reply moving the
-// gate to another server, and the screen itself. Each case runs in a process of
-// its own (one root per process).
+// gate to another server, a gate that fails or never answers, and the screen
+// itself. Each case runs in a process of its own (one root per process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "CSprite.h"
@@ -19,6 +20,8 @@
 #include "ProtocolTransfer.h"
 #include "ReplyHarness.h"
 #include "SceneManager.h"
+#include "StringItem.h"
+#include "StudioDialog.h"
 #include "ScreenHarness.h"
 #include "StandinPlayScenario.h"
 #include "StandinServer.h"
@@ -132,6 +135,57 @@ TEST_F(LogoRoadTest, AVersionUrlReplyMovesTheGateForTheNextRequest) {
     EXPECT_EQ(sent[0].cmd(), 6u);
     EXPECT_EQ(sent[0].path, standin::StandinServer::kGatePath);
     moved.stop();
+}
+
+// A gate answering HTTP 500: its error page is no progress, so the bar stays at
+// 0 % through the retries up to the retry dialog. Then a gate that takes the
+// request and never answers: the bar's line says the client tries again from
+// the first time-out on, and the dialog comes after the third as before.
+TEST_F(LogoRoadTest, AGateThatFailsOrNeverAnswersLeavesTheBarAtZeroAndSaysSoAtTheFirstTimeOut) {
+    ASSERT_TRUE(start());
+    const std::string zero = "正在努力搬运配置数据:0%";
+    const std::string retry = "少侠，江湖世道不稳，我们再试一试";
+    auto line = [&] { return std::string(logo()->m_pProgressText->getString()); };
+    standin::Reply failed;
+    failed.fault = standin::Fault::Http500;
+    screen.server()->scenario().setReply(6, failed);
+    int64_t highestBar = 0;
+    std::string movedLine;
+    ASSERT_TRUE(tickUntil([&] {
+        LogoScene* scene = logo();
+        if (scene == nullptr || scene->m_nProgressMode != 2)
+            return false;
+        highestBar = std::max(highestBar, scene->m_pProgressBar->m_llCurVal);
+        if (line() != zero && line() != retry)
+            movedLine = line();
+        return scene->m_pOkDialog != nullptr;
+    }));
+    EXPECT_EQ(logo()->m_nOkDialogValue, LogoScene::kDlgRetry);
+    EXPECT_EQ(screen.server()->requestCount(), 9u) << "three tries of the logo, each with the queue's two";
+    EXPECT_EQ(highestBar, 0);
+    EXPECT_EQ(movedLine, "") << "the bar's line moved";
+    screen.tick();
+    EXPECT_EQ(line(), zero) << "the dialog says the rest";
+
+    standin::Reply silent;
+    silent.fault = standin::Fault::NoAnswer;
+    screen.server()->scenario().setReply(6, silent);
+    StudioDialog* dialog = logo()->m_pOkDialog;
+    CABase* again = dialog->getBaseInLayout(1, 1); // value 11034
+    ASSERT_NE(again, nullptr);
+    screen.tap(dialog->getX() + again->getX() + again->getWidth() / 2,
+               dialog->getY() + again->getY() + again->getHeight() / 2);
+    for (size_t timeOuts = 1; timeOuts <= 3; ++timeOuts) {
+        SCOPED_TRACE(timeOuts);
+        ASSERT_TRUE(tickUntil([&] { return screen.server()->requestCount() == 9 + timeOuts; }));
+        screen.tick(10);
+        EXPECT_EQ(line(), timeOuts == 1 ? zero : retry);
+        screen.advance(ProtocolTransfer::kTimeoutMs);
+        screen.tick(2);
+        EXPECT_EQ(logo()->m_pOkDialog != nullptr, timeOuts == 3);
+        EXPECT_EQ(line(), timeOuts == 3 ? zero : retry) << "after the time-out";
+    }
+    EXPECT_EQ(logo()->m_pProgressBar->m_llCurVal, 0);
 }
 
 TEST_F(LogoRoadTest, TheLoadingScreenShowsTheBarTheBeautyAndTheBubble) {
