@@ -4,6 +4,8 @@
 // before decoding.
 #include "G_Texture.h"
 
+#include <GLES/gl.h>
+
 #include <cstring>
 #include <vector>
 
@@ -110,8 +112,23 @@ GEngine::G_ABaseTexture* appDecodeTexture(const char* path) {
     return image;
 }
 
+namespace {
+bool g_textureUploads = true;
+}  // namespace
+
+void appSetTextureUploads(bool on) {
+    g_textureUploads = on;
+}
+
 void appGenerateTexture(GEngine::G_ABaseTexture* image) {
     if (!image) return;
+    if (!g_textureUploads) {
+        // A name of its own without pixels: deleted as any other, drawing nothing.
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        image->m_nTextureId = name;
+        return;
+    }
     image->normalize(INTERPOLATION_BILINEAR, -1, -1);
     G_OGLDriver::generateTexture(image);
 }

@@ -48,3 +48,8 @@ GEngine::G_ABaseTexture* appDecodeTexture(const char* path);
 GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length, int eImageType);
 // Bilinear stretch to power-of-two size, then the GL upload.
 void appGenerateTexture(GEngine::G_ABaseTexture* image);
+// Off, appGenerateTexture gives each image a texture name without stretching or
+// uploading its pixels, so it draws nothing: for long test runs that never read a
+// frame, where the stretch and the upload cost half of every screen change. Images
+// uploaded before keep their pixels. On by default.
+void appSetTextureUploads(bool on);
