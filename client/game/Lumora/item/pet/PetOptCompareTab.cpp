@@ -1,5 +1,8 @@
 #include "PetOptCompareTab.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "CABase.h"
 #include "CAction.h"
 #include "PanelLayout.h"
@@ -44,7 +47,10 @@ void PetOptCompareTab::dropFigures() {
 }
 
 CAction* PetOptCompareTab::placeFigure(int index, int element) {
-    CAction* figure = copyProjectAction(getProject(), kFigureObject, index - 1);
+    // The configuration's star count names the figure, 1 the first; in 64 bits, as
+    // the row may hold any number (below 1: no figure, with GetAction's log line).
+    const int64_t action = std::max<int64_t>(static_cast<int64_t>(index) - 1, -1);
+    CAction* figure = copyProjectAction(getProject(), kFigureObject, static_cast<int>(action));
     if (figure == nullptr)
         return nullptr;
     if (CABase* place = panelLayoutBase(*this, m_nStudioScene, 0, element))
