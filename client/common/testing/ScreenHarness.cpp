@@ -193,7 +193,7 @@ ScreenHarness::~ScreenHarness() {
         m_pDriver->close();
     }
     appResetPlatformForTesting();
-    appSetTextureUploads(true);
+    appSetPicturePixels(true);
     if (!m_sTempDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_sTempDir, ignored);
@@ -431,8 +431,8 @@ void ScreenHarness::tick(int n) {
     }
 }
 
-void ScreenHarness::setTextureUploads(bool on) {
-    appSetTextureUploads(on);
+void ScreenHarness::setPicturePixels(bool on) {
+    appSetPicturePixels(on);
 }
 
 bool ScreenHarness::tickUntil(const std::function<bool()>& done, int maxTicks) {

@@ -145,11 +145,11 @@ public:
     // case reads (the software rasterizer costs most of a tick). On by default.
     void setPixels(bool on) { m_bPixels = on; }
     bool pixels() const { return m_bPixels; }
-    // With uploads off, pictures shown from then on are decoded but neither stretched
-    // nor uploaded, and draw nothing: for runs that never read or show a frame (the
-    // random walk), where the stretch and the upload cost half of each screen change.
+    // Off, pictures shown from then on are read for their size only, neither
+    // decoded, stretched nor uploaded, and draw nothing: for runs that never read or
+    // show a frame (the random walk), where pictures cost most of each screen change.
     // On by default, and again when the harness ends.
-    void setTextureUploads(bool on);
+    void setPicturePixels(bool on);
     // Ticks until done holds, at most maxTicks, with a real millisecond after
     // each for the sockets to the stand-in server; whether done holds.
     bool tickUntil(const std::function<bool()>& done, int maxTicks = 3000);

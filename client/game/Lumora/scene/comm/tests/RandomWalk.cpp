@@ -235,7 +235,7 @@ bool RandomWalk::start(const WalkConfig& config) {
     m_harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
     // Headless, no frame is read: nothing is rasterised or uploaded.
     m_harness.setPixels(m_harness.windowed());
-    m_harness.setTextureUploads(m_harness.windowed());
+    m_harness.setPicturePixels(m_harness.windowed());
     g_walk = this;
     g_config = &m_config;
     g_report = &m_report;
@@ -369,7 +369,7 @@ RandomWalk::Input RandomWalk::choose(bool probe) {
         return in;
     }
     const uint32_t kind = draw(100);
-    if (kind < 60) {
+    if (kind < 70) {
         if (draw(2) == 0) {
             const std::vector<Target> all = targets();
             if (!all.empty()) {
@@ -383,7 +383,7 @@ RandomWalk::Input RandomWalk::choose(bool probe) {
         in.what = "tap " + point(in.x0, in.y0);
         return in;
     }
-    if (kind < 80) {
+    if (kind < 85) {
         in.kind = Input::Drag;
         in.x0 = static_cast<int>(draw(ScreenHarness::kWidth));
         in.y0 = static_cast<int>(draw(ScreenHarness::kHeight));
