@@ -167,7 +167,7 @@ void shapeOf(Component* c, uint64_t& h) {
         tessel::CMap* map = scene != nullptr && window->m_nTouchLayoutIndex >= 0
                                 ? scene->GetLayoutMap(window->m_nTouchLayoutIndex)
                                 : nullptr;
-        h = mix(h, reinterpret_cast<uintptr_t>(scene));
+        h = mix(h, scene != nullptr ? 5 : 6);
         if (map != nullptr)
             for (tessel::CABase* placed : map->m_vPlaced)
                 h = mix(h, placed != nullptr && placed->isVisible() ? 3 : 4);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,17 @@
 #include "Component.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WALK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WALK_SANITIZED 1
+#endif
+#endif
+#ifndef WALK_SANITIZED
+#define WALK_SANITIZED 0
+#endif
 
 namespace walktest {
 namespace {
@@ -70,6 +82,16 @@ public:
     void handle(float) override { throw std::runtime_error("thrown by a test part"); }
 };
 
+// A component whose update overflows an int, which the sanitizers report.
+class OverflowingPart : public tessel::Component {
+public:
+    void handle(float) override {
+        volatile int most = INT32_MAX;
+        volatile int sum = most + 1;
+        (void)sum;
+    }
+};
+
 TEST(RandomWalkRules, AnExceptionAWaitingDialogPastItsTimeAndAnUnchangedScreenEachFailTheWalk) {
     WalkConfig config;
     config.seed = 7;
@@ -113,6 +135,25 @@ TEST(RandomWalkRules, AnExceptionAWaitingDialogPastItsTimeAndAnUnchangedScreenEa
     EXPECT_NE(report.failure.find("InertScreen stayed unchanged for 20"), std::string::npos) << report.failure;
     EXPECT_LE(report.steps, RandomWalk::kStuckSteps + 3);
     EXPECT_EQ(report.lastSteps.size(), RandomWalk::kJournalSteps);
+}
+
+// A sanitizer report ends the process; the walk prints its seed and steps first.
+TEST(RandomWalkRules, ASanitizerReportPrintsTheSeedAndTheLastSteps) {
+#if !WALK_SANITIZED
+    GTEST_SKIP() << "a build without the sanitizers";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            WalkConfig config;
+            config.seed = 9;
+            RandomWalk walk;
+            startIn(walk, config);
+            OverflowingPart part;
+            walk.harness().current()->append(&part);
+            walk.run(1);
+        },
+        "random walk, seed 9 on \"play\", 1 steps: a sanitizer report.*the last 1 steps:.*#0 \\[");
 }
 
 } // namespace
