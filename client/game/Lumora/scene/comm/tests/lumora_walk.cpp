@@ -3,10 +3,12 @@
 // It prints the walk's report (on a failure the seed and the last 50 steps),
 // the screens it spent its steps on and what the steps cost, and exits 1 when
 // the walk failed.
+#include <getopt.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -30,36 +32,39 @@ bool parseNumber(const std::string& text, long long low, long long high, long lo
 
 // "--name=value" or "--name value"; false, naming the option, on a bad one.
 bool parseOptions(int argc, char** argv, walktest::WalkConfig& c, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--trace") {
-            c.trace = true;
-            continue;
-        }
-        std::string value;
-        const size_t eq = arg.find('=');
-        if (eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            error = arg + " needs a value";
-            return false;
-        }
+    static const option kOptions[] = {{"scenario", required_argument, nullptr, 'c'},
+                                      {"seed", required_argument, nullptr, 's'},
+                                      {"steps", required_argument, nullptr, 'n'},
+                                      {"display", required_argument, nullptr, 'd'},
+                                      {"trace", no_argument, nullptr, 't'},
+                                      {nullptr, 0, nullptr, 0}};
+    opterr = 0;
+    int opt = 0;
+    while ((opt = getopt_long(argc, argv, "", kOptions, nullptr)) != -1) {
+        const std::string value = optarg != nullptr ? optarg : "";
         long long n = 0;
-        if (arg == "--scenario" && (value == "play" || value == "play-extremes")) {
+        if (opt == 'c' && (value == "play" || value == "play-extremes")) {
             c.scenario = value;
-        } else if (arg == "--seed" && parseNumber(value, 0, UINT32_MAX, n)) {
+        } else if (opt == 's' && parseNumber(value, 0, UINT32_MAX, n)) {
             c.seed = static_cast<uint32_t>(n);
-        } else if (arg == "--steps" && parseNumber(value, 0, INT_MAX, n)) {
+        } else if (opt == 'n' && parseNumber(value, 0, INT_MAX, n)) {
             c.steps = static_cast<int>(n);
-        } else if (arg == "--display" && (value == "egl" || value == "sdl2")) {
+        } else if (opt == 'd' && (value == "egl" || value == "sdl2")) {
             c.display = value;
+        } else if (opt == 't') {
+            c.trace = true;
         } else {
-            error = "bad option " + arg + " " + value;
+            // The option as given: "--seed=x", or "--seed" followed by its value.
+            std::string given = argv[optind - 1];
+            if (optarg != nullptr && given == optarg && optind >= 3)
+                given = std::string(argv[optind - 2]) + " " + given;
+            error = "bad option " + given;
             return false;
         }
+    }
+    if (optind < argc) {
+        error = std::string("unexpected ") + argv[optind];
+        return false;
     }
     return true;
 }
