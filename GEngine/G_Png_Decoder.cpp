@@ -215,6 +215,12 @@ bool G_Png_Decoder::decodeTextureFromBuffer(G_ABaseTexture* image, const unsigne
     return decodePng(image, nullptr, &src, false);
 }
 
+bool G_Png_Decoder::decodeTextureInfoFromBuffer(G_ABaseTexture* image, const unsigned char* bytes, int length) {
+    if (!bytes || length <= 0) return false;
+    MemorySource src{bytes, static_cast<size_t>(length), 0};
+    return decodePng(image, nullptr, &src, true);
+}
+
 bool G_Png_Decoder::_decodeTextureInfoWithExistingFile(FILE* file, G_ABaseTexture* image) {
     if (!file) return false;
     return decodePng(image, file, nullptr, true);

@@ -13,6 +13,8 @@ public:
 
     bool decodeTextureWithExistingFile(FILE* file, G_ABaseTexture* image) override;
     bool decodeTextureFromBuffer(G_ABaseTexture* image, const unsigned char* bytes, int length);
+    // Only the header: the levels' sizes and the pixel format, no pixels.
+    bool decodeTextureInfoFromBuffer(G_ABaseTexture* image, const unsigned char* bytes, int length);
     // The header alone: bytes per pixel, format and level sizes, no pixels.
     bool _decodeTextureInfoWithExistingFile(FILE* file, G_ABaseTexture* image);
 

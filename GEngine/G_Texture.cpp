@@ -4,6 +4,8 @@
 // before decoding.
 #include "G_Texture.h"
 
+#include <GLES/gl.h>
+
 #include <cstring>
 #include <vector>
 
@@ -55,6 +57,14 @@ uint32_t G_Bmp::getHeight(int level) { return levelHeight(this, G_Bmp_Decoder::g
 
 using namespace GEngine;
 
+namespace {
+bool g_picturePixels = true;
+}  // namespace
+
+void appSetPicturePixels(bool on) {
+    g_picturePixels = on;
+}
+
 GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length, int eImageType) {
     if (!bytes || length < 9) return nullptr;
     if (eImageType == G_IMAGE_SNIFF) {
@@ -74,7 +84,8 @@ GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length
     switch (eImageType) {
     case G_IMAGE_PNG:
         image = new G_Png(0);
-        ok = G_Png_Decoder::getInstance()->decodeTextureFromBuffer(image, bytes, length);
+        ok = g_picturePixels ? G_Png_Decoder::getInstance()->decodeTextureFromBuffer(image, bytes, length)
+                             : G_Png_Decoder::getInstance()->decodeTextureInfoFromBuffer(image, bytes, length);
         break;
     case G_IMAGE_BMP:
         image = new G_Bmp(0);
@@ -112,6 +123,13 @@ GEngine::G_ABaseTexture* appDecodeTexture(const char* path) {
 
 void appGenerateTexture(GEngine::G_ABaseTexture* image) {
     if (!image) return;
+    if (!g_picturePixels) {
+        // A name of its own without pixels: deleted as any other, drawing nothing.
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        image->m_nTextureId = name;
+        return;
+    }
     image->normalize(INTERPOLATION_BILINEAR, -1, -1);
     G_OGLDriver::generateTexture(image);
 }

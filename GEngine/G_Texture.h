@@ -48,3 +48,9 @@ GEngine::G_ABaseTexture* appDecodeTexture(const char* path);
 GEngine::G_ABaseTexture* appDecodeTexture(const unsigned char* bytes, int length, int eImageType);
 // Bilinear stretch to power-of-two size, then the GL upload.
 void appGenerateTexture(GEngine::G_ABaseTexture* image);
+// Off, appDecodeTexture reads only a PNG's header (its size) and appGenerateTexture
+// gives each image a texture name without stretching or uploading anything, so
+// pictures draw nothing: for long test runs that never read a frame, where
+// decoding, stretching and uploading cost most of every screen change. Pictures
+// uploaded before keep their pixels. On by default.
+void appSetPicturePixels(bool on);

@@ -1,7 +1,8 @@
 // standin-scenario: writes a named scenario of the stand-in server.
-//   standin-scenario [default|play|play-guides] FILE
+//   standin-scenario [default|play|play-guides|play-extremes] FILE
 // The build runs it to put scenario.json (the default), play.json (what
-// `make run` serves) and play-guides.json beside standin-server.
+// `make run` serves), play-guides.json and, in a build with the tests,
+// play-extremes.json beside standin-server.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -10,10 +11,13 @@
 #include "StandinDefaultScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayScenario.h"
+#if STANDIN_PLAY_EXTREMES
+#include "StandinPlayExtremesScenario.h"
+#endif
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        fprintf(stderr, "usage: standin-scenario [default|play|play-guides] FILE\n");
+        fprintf(stderr, "usage: standin-scenario [default|play|play-guides|play-extremes] FILE\n");
         return 2;
     }
     const std::string name = argc == 3 ? argv[1] : "default";
@@ -26,6 +30,10 @@ int main(int argc, char** argv) {
             text = standin::scenarioJson(standin::playScenario(), standin::playScenarioRules());
         } else if (name == "play-guides") {
             text = standin::scenarioJson(standin::playGuidesScenario(), standin::playScenarioRules());
+#if STANDIN_PLAY_EXTREMES
+        } else if (name == "play-extremes") {
+            text = standin::scenarioJson(standin::playExtremesScenario(), standin::playScenarioRules());
+#endif
         } else {
             fprintf(stderr, "standin-scenario: no scenario named %s\n", name.c_str());
             return 2;

@@ -17,8 +17,14 @@
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CommData.h"
+#include "CommandTable.h"
 #include "EditBoxPrompt.h"
+#include "G_Texture.h"
 #include "LMGameSystem.h"
+#include "LoginMsg.h"
+#include "LoginSelectScene.h"
+#include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "StringItem.h"
 #include "SceneManager.h"
@@ -188,6 +194,7 @@ ScreenHarness::~ScreenHarness() {
     }
     appResetPlatformForTesting();
     appSetFileFallbackForTesting(std::string(), std::string());
+    appSetPicturePixels(true);
     if (!m_sTempDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_sTempDir, ignored);
@@ -432,6 +439,10 @@ void ScreenHarness::tick(int n) {
     }
 }
 
+void ScreenHarness::setPicturePixels(bool on) {
+    appSetPicturePixels(on);
+}
+
 bool ScreenHarness::tickUntil(const std::function<bool()>& done, int maxTicks) {
     for (int i = 0; i < maxTicks && !done(); ++i) {
         tick();
@@ -493,6 +504,36 @@ std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) co
             out.push_back(r);
     }
     return out;
+}
+
+bool ScreenHarness::enterGame(const std::string& account) {
+    if (m_pServer == nullptr || m_pRoot == nullptr)
+        return fail("entering the game needs the stand-in server");
+    tessel::ProtocolTransfer* queue = m_pRoot->m_pProtocolTransfer;
+    auto answered = [&](uint32_t cmd, size_t before) {
+        return pumpRequestsUntil([&] { return requestsOf(cmd).size() > before && !queue->isBusy(); });
+    };
+    ORVL::TLoginParamIn in;
+    in.account = account;
+    in.passwordMd5 = "e99a18c428cb38d5f260853678922e03";
+    in.clientMaxVer = 2201;
+    const size_t logins = requestsOf(tessel::CMD_LOGIN).size();
+    queue->addTask(m_pRoot->m_pCommData->m_pProtocolData->genRequestString(tessel::CMD_LOGIN, in), tessel::CMD_LOGIN,
+                   false, false);
+    if (!answered(tessel::CMD_LOGIN, logins))
+        return fail("the login request was not answered");
+    showScene(tessel::SCENE_LOGIN_SELECT);
+    tick();
+    auto* select = dynamic_cast<tessel::LoginSelectScene*>(current());
+    if (select == nullptr)
+        return fail("the enter-game screen did not come up");
+    const size_t entries = requestsOf(tessel::CMD_ENTER_GAME).size();
+    if (!tapSprite(select, 2))
+        return fail("the enter-game screen has no button (sprite 2)");
+    if (!answered(tessel::CMD_ENTER_GAME, entries))
+        return fail("the enter-game request was not answered");
+    tick();
+    return true;
 }
 
 bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {

@@ -149,6 +149,11 @@ public:
     // case reads (the software rasterizer costs most of a tick). On by default.
     void setPixels(bool on) { m_bPixels = on; }
     bool pixels() const { return m_bPixels; }
+    // Off, pictures shown from then on are read for their size only, neither
+    // decoded, stretched nor uploaded, and draw nothing: for runs that never read or
+    // show a frame (the random walk), where pictures cost most of each screen change.
+    // On by default, and again when the harness ends.
+    void setPicturePixels(bool on);
     // Ticks until done holds, at most maxTicks, with a real millisecond after
     // each for the sockets to the stand-in server; whether done holds.
     bool tickUntil(const std::function<bool()>& done, int maxTicks = 3000);
@@ -165,6 +170,11 @@ public:
     bool pumpRequestsUntil(const std::function<bool()>& done);
     // What the stand-in server received under that command, in order.
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) const;
+    // The login road's last steps against a stand-in that answers them (as "play"
+    // does): the login request (command 2) for the account, then the enter-game
+    // screen's button, whose reply (command 4) shows the screen entering leads to
+    // (the home), ticked once. False, with error() set, when a step did not come.
+    bool enterGame(const std::string& account);
     uint64_t now() const;
 
     // Components of the tree below from (the root when null), children and

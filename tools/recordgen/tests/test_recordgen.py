@@ -25,7 +25,7 @@ class GoldenOutput(unittest.TestCase):
             dep = os.path.join(out, "Fixture.d")
             r = run(["--out-dir", out, "--depfile", dep, os.path.join(HERE, "Fixture.rdl")])
             self.assertEqual(0, r.returncode, r.stderr)
-            for name in ("Fixture.h", "Fixture.cpp"):
+            for name in ("Fixture.h", "Fixture.cpp", "FixtureFields.h"):
                 with open(os.path.join(out, name), encoding="utf-8") as got, open(
                     os.path.join(HERE, "golden", name), encoding="utf-8"
                 ) as want:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <map>
@@ -26,6 +28,7 @@
 #include "SocialMsg.h"
 #include "SoulMsg.h"
 #include "Jce.h"
+#include "ZipCompress.h"
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
@@ -34,6 +37,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "ArenaGuideTable.h"
 #include "BeautyGuideTable.h"
@@ -2963,4 +2967,100 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
     }
     // "play" is not changed.
     EXPECT_EQ(14, standin::playEnterGameReply().profile.profileDb.arenaGuideStep);
+}
+
+TEST(StandinPlayExtremesScenario, FieldsAreJudgedByTheirNames) {
+    using standin::NumberKind;
+    const std::pair<const char*, NumberKind> names[] = {
+        {"level", NumberKind::Level},          {"vipLvl", NumberKind::Level},
+        {"itemCount", NumberKind::Count},      {"petSouls", NumberKind::Count},
+        {"boss_challenge_times", NumberKind::Count}, {"open_lottery_equip_lvl", NumberKind::Level},
+        {"yuanBao", NumberKind::Amount},       {"silverCost", NumberKind::Amount},
+        {"yuanBaoPrice", NumberKind::Amount},  {"discountPrice", NumberKind::Price},
+        {"progress", NumberKind::Progress},    {"equipGuideStep", NumberKind::Progress},
+        {"stars", NumberKind::Star},           {"grade", NumberKind::Grade},
+        {"quality", NumberKind::Grade},        {"serverTime", NumberKind::Time},
+        {"mystic_shop_refresh_interval", NumberKind::Time}, {"teamPos", NumberKind::Position},
+        {"boxNo", NumberKind::Position},       {"iconId", NumberKind::IdDerived},
+        {"picture", NumberKind::IdDerived},    {"figureVariant", NumberKind::IdDerived},
+        // Keys, codes, switches and the unnamed fields stay.
+        {"generalId", NumberKind::Kept},       {"mapId", NumberKind::Kept},
+        {"uid", NumberKind::Kept},             {"recentZoneIds", NumberKind::Kept},
+        {"pveMapIdsBySection", NumberKind::Kept}, {"gotoSceneIndex", NumberKind::Kept},
+        {"result", NumberKind::Kept},          {"status", NumberKind::Kept},
+        {"itemType", NumberKind::Kept},        {"closeMode", NumberKind::Kept},
+        {"latestVersion", NumberKind::Kept},   {"canSweep", NumberKind::Kept},
+        {"aux7", NumberKind::Kept},            {"param3", NumberKind::Kept},
+        {"guideId", NumberKind::Kept},         {"skills", NumberKind::Kept},
+    };
+    for (const auto& [name, kind] : names)
+        EXPECT_EQ(standin::numberKindName(kind), std::string(standin::numberKindName(standin::numberKindOf(name))))
+            << name;
+}
+
+TEST(StandinPlayExtremesScenario, EveryNamedNumberMeetsEveryExtremeAndTheKeysStay) {
+    standin::ExtremesReport report;
+    const std::vector<ScenarioEntry> extremes = standin::playExtremesScenario(&report);
+    const std::vector<ScenarioEntry> play = standin::playScenario();
+    // The same answers to the same requests, codes kept.
+    ASSERT_EQ(play.size(), extremes.size());
+    for (size_t i = 0; i < play.size(); ++i) {
+        EXPECT_EQ(play[i].cmd, extremes[i].cmd);
+        EXPECT_EQ(play[i].reply.status, extremes[i].reply.status);
+        EXPECT_EQ(play[i].key, extremes[i].key);
+        EXPECT_EQ(play[i].token, extremes[i].token);
+    }
+    for (uint32_t cmd : {2u, 4u, 6u, 7u, 111u, 254u})
+        EXPECT_EQ(std::count(report.notWalked.begin(), report.notWalked.end(), cmd), 0) << cmd;
+    EXPECT_GT(report.setByKind[standin::NumberKind::Time], 0u);
+    EXPECT_GT(report.setByKind[standin::NumberKind::IdDerived], 0u);
+
+    auto plain = [](const std::vector<ScenarioEntry>& entries, uint32_t cmd) {
+        for (const ScenarioEntry& e : entries)
+            if (e.cmd == cmd && e.key.empty() && e.token.empty() && !e.once)
+                return e.reply.data;
+        return std::string();
+    };
+    const auto before = decoded<ORVL::TEnterGameParamOut>(plain(play, 4));
+    const auto after = decoded<ORVL::TEnterGameParamOut>(plain(extremes, 4));
+    const std::set<int64_t> ends16 = {INT16_MIN, -1, 0, INT16_MAX};
+    const std::set<int64_t> ends32(std::begin(standin::kPlayExtremes), std::end(standin::kPlayExtremes));
+    // The generals keep their keys and ids; their levels (int16) take all four ends of their type.
+    ASSERT_GE(after.loginData.generals.size(), 4u);
+    std::set<int64_t> levels;
+    for (const auto& [id, general] : after.loginData.generals) {
+        EXPECT_EQ(1u, before.loginData.generals.count(id));
+        EXPECT_EQ(id, general.general.petId);
+        EXPECT_EQ(before.loginData.generals.at(id).general.skills, general.general.skills);
+        levels.insert(general.general.level);
+    }
+    EXPECT_EQ(ends16, levels);
+    EXPECT_EQ(before.profile.profileDb.guideId, after.profile.profileDb.guideId);
+    EXPECT_EQ(1u, ends32.count(after.serverTime));
+
+    // The configuration inside: rows keyed as before, a price column at all four ends,
+    // and a numeric setting set by its key.
+    std::string raw;
+    ASSERT_EQ(0, tessel::ZipCompress::deflateUncompress(after.configData.data(),
+                                                       static_cast<unsigned int>(after.configData.size()), raw));
+    const auto conf = decoded<ORVL::TConfData>(raw);
+    const ORVL::TConfData playConf = standin::playConfData();
+    ASSERT_EQ(playConf.itemInfos.size(), conf.itemInfos.size());
+    std::set<int64_t> prices;
+    for (const auto& [id, item] : conf.itemInfos) {
+        EXPECT_EQ(id, item.itemId);
+        EXPECT_EQ(1u, playConf.itemInfos.count(id));
+        prices.insert(item.yuanBaoPrice);
+    }
+    EXPECT_EQ(ends32, prices);
+    EXPECT_EQ("10", playConf.commConf.at("boss_challenge_times"));
+    EXPECT_EQ(1u, ends32.count(std::stoll(conf.commConf.at("boss_challenge_times"))));
+
+    // The build wrote the same scenario.
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_EXTREMES_SCENARIO, error)) << error;
+    std::ifstream file(STANDIN_PLAY_EXTREMES_SCENARIO, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(standin::scenarioJson(extremes, standin::playScenarioRules()), text);
 }

@@ -28,7 +28,38 @@
 #include "TaskMsg.h"
 #include "TournamentMsg.h"
 
+// The field visitors, for walking the replies by field name.
+#include "ArenaMsgFields.h"
+#include "BattleReportFields.h"
+#include "BeautyGameMsgFields.h"
+#include "BeautyMsgFields.h"
+#include "CampaignMsgFields.h"
+#include "CityBattleDbFields.h"
+#include "CityBattleMsgFields.h"
+#include "ConfBeautiesFields.h"
+#include "EquipmentMsgFields.h"
+#include "EventMsgFields.h"
+#include "GeneralMsgFields.h"
+#include "GiftMsgFields.h"
+#include "HonorMsgFields.h"
+#include "LeagueDbFields.h"
+#include "LeagueMsgFields.h"
+#include "LoginMsgFields.h"
+#include "ProfileExtFields.h"
+#include "SectRankMsgFields.h"
+#include "ShopMsgFields.h"
+#include "SocialMsgFields.h"
+#include "SoulMsgFields.h"
+#include "TaskMsgFields.h"
+#include "TournamentMsgFields.h"
+#include "RecordIntegers.h"
+
 namespace tessel {
+
+// A bare reply's value is its one field.
+template <typename T, typename V> void visitFields(TBareReply<T>& r, V& v) {
+    v("TBareReply", 0, "value", r.value);
+}
 
 namespace {
 
@@ -36,7 +67,7 @@ struct Builder {
     int cmd;
     std::string (*build)(const ORVL::TDataNotify& notify);
     bool carriesNotify;
-    bool (*reencode)(const std::string& bytes, std::string& out);
+    bool (*reencode)(const std::string& bytes, IntegerEditor* editor, std::string& out);
 };
 
 // A default reply record R (or bare value), with the notify where R carries one.
@@ -47,9 +78,9 @@ template <typename R> std::string build(const ORVL::TDataNotify& notify) {
     return taf::jceBytes(reply);
 }
 
-// The bytes decoded as R, then R encoded; false, with the decoder's message in
-// out, when they do not decode.
-template <typename R> bool reencode(const std::string& bytes, std::string& out) {
+// The bytes decoded as R, its integers through the editor when there is one,
+// then R encoded; false, with the decoder's message in out, when they do not decode.
+template <typename R> bool reencode(const std::string& bytes, IntegerEditor* editor, std::string& out) {
     R reply;
     try {
         taf::JceInputStream<taf::BufferReader> in;
@@ -59,6 +90,8 @@ template <typename R> bool reencode(const std::string& bytes, std::string& out) 
         out = e.what();
         return false;
     }
+    if (editor != nullptr)
+        editIntegers(reply, *editor);
     out = taf::jceBytes(reply);
     return true;
 }
@@ -376,7 +409,14 @@ bool reencodeReplyData(int cmd, const std::string& bytes, std::string& out) {
     const Builder* b = find(cmd);
     if (b == nullptr)
         throw std::out_of_range("no reply builder for command " + std::to_string(cmd));
-    return b->reencode(bytes, out);
+    return b->reencode(bytes, nullptr, out);
+}
+
+bool editReplyIntegers(int cmd, const std::string& bytes, IntegerEditor& editor, std::string& out) {
+    const Builder* b = find(cmd);
+    if (b == nullptr)
+        throw std::out_of_range("no reply builder for command " + std::to_string(cmd));
+    return b->reencode(bytes, &editor, out);
 }
 
 } // namespace tessel

@@ -11,6 +11,8 @@
 
 namespace tessel {
 
+class IntegerEditor;
+
 // True when the command has a builder.
 bool hasReplyBuilder(int cmd);
 // The command ids with a builder, ascending.
@@ -24,5 +26,8 @@ std::string defaultReplyData(int cmd, const ORVL::TDataNotify& notify = ORVL::TD
 // with the decoder's message in out, when it does not decode. Throws
 // std::out_of_range for a command without a builder.
 bool reencodeReplyData(int cmd, const std::string& bytes, std::string& out);
+// The same with every integer of the decoded record handed to the editor by
+// field name (RecordIntegers.h) before it is encoded again.
+bool editReplyIntegers(int cmd, const std::string& bytes, IntegerEditor& editor, std::string& out);
 
 } // namespace tessel

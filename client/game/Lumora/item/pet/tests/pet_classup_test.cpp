@@ -6,6 +6,7 @@
 // tapped where the player sees them.
 #include "../../../scene/pet/tests/pet_screen.h"
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,16 @@ TEST_F(ClassUpTest, RoleLevelUpShowsBothClassesAndSendsOnlyWithTheFlowerRedAndMa
         EXPECT_TRUE(copyOf(panel->m_pNextFigure, PetRoleLvUp::kFigureObject, 2));
         c.speciesInfos[kHero].attackType = 0;
         hero.general.classPlus = 0;
+    }
+    {
+        SCOPED_TRACE("stars at the int32 ends in the rows: no figure for either, and no fault");
+        for (ORVL::TMainSpeciesInfoCF& row : c.mainSpeciesInfos[kHero])
+            row.star = row.classLevel == 0 ? INT32_MIN : INT32_MAX;
+        panel->show(kHero);
+        EXPECT_EQ(panel->m_pCurFigure, nullptr);
+        EXPECT_EQ(panel->m_pNextFigure, nullptr);
+        for (ORVL::TMainSpeciesInfoCF& row : c.mainSpeciesInfos[kHero])
+            row.star = row.classLevel + 1;
     }
     {
         SCOPED_TRACE("the help sprite opens the beauty offer; close takes it down, go opens 20017 pushed");

@@ -63,23 +63,10 @@ protected:
     // The login road's last steps: command 2, then the enter-game screen's button
     // (command 4), whose reply shows the home.
     CNewHomeScene* enterHome() {
-        ORVL::TLoginParamIn in;
-        in.account = "home";
-        in.passwordMd5 = "e99a18c428cb38d5f260853678922e03";
-        in.clientMaxVer = 2201;
-        root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_LOGIN, in), CMD_LOGIN, false,
-                                             false);
-        if (!pumpUntilAnswered(CMD_LOGIN))
+        if (!screen.enterGame("home")) {
+            ADD_FAILURE() << screen.error();
             return nullptr;
-        screen.showScene(SCENE_LOGIN_SELECT);
-        screen.tick();
-        auto* select = dynamic_cast<LoginSelectScene*>(screen.current());
-        if (select == nullptr)
-            return nullptr;
-        tapSprite(select, 2);
-        if (!pumpUntilAnswered(CMD_ENTER_GAME))
-            return nullptr;
-        screen.tick();
+        }
         return home();
     }
     CNewHomeScene* home() { return screen.currentScene<CNewHomeScene>(SCENE_HOME); }
