@@ -218,6 +218,8 @@ private:
     // A copy of the layer-1 element, placed where the element is; null when missing.
     CSprite* copyElement(int index);
     void onBeautyButton();
+    // The meet pop-up of the beauty the road's new-beauty item names.
+    void showNewBeautyPopup();
     void onNextMap();
     void startFight(PointPanel* point);
     ShownMaps shownMaps() const;
@@ -228,6 +230,14 @@ private:
     int onReply(TTransNotify& notify);
     int onReplyFailure(TTransNotify& notify);
     int startFightFromReply(TTransNotify& notify);
+    // onReply's steps for the code-0 replies that do more than a line.
+    void onStageAwardReply(TTransNotify& notify);
+    void onMapAwardReply();
+    void onSyncTeamReply();
+    void onBeautyChangeReply();
+    void onGuideStepReply();
+    void onMapAwardRefreshReply();
+    void onStarAwardReply(TTransNotify& notify);
     void showDialogValue(int value);
     void runFeatureChecks();
     // The tutorial animation of map 4 under the input lock, lowered at its end.

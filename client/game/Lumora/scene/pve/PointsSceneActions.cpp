@@ -79,17 +79,13 @@ bool PointsScene::itemAction(Component* source, Component* item) {
             return true;
         }
         if (item == m_pNewBeautyItem) {
-            ORVL::TBeautyCF beauty;
-            m_pCommData->getBeautyCF(m_pNewBeautyItem->m_nBeautyId, beauty);
-            m_pPonyRollPanel->show(beauty);
+            showNewBeautyPopup();
             return true;
         }
         return false;
     }
     if (source == m_pNewBeautyItem) {
-        ORVL::TBeautyCF beauty;
-        m_pCommData->getBeautyCF(m_pNewBeautyItem->m_nBeautyId, beauty);
-        m_pPonyRollPanel->show(beauty);
+        showNewBeautyPopup();
         return true;
     }
     if (source == nullptr)
@@ -194,6 +190,12 @@ void PointsScene::onBeautyButton() {
         switchTo(SCENE_PONY_ROLL, nullptr, true);
     else
         meet();
+}
+
+void PointsScene::showNewBeautyPopup() {
+    ORVL::TBeautyCF beauty;
+    m_pCommData->getBeautyCF(m_pNewBeautyItem->m_nBeautyId, beauty);
+    m_pPonyRollPanel->show(beauty);
 }
 
 void PointsScene::onNextMap() {

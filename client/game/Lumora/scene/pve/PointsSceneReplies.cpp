@@ -238,7 +238,6 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
 }
 
 int PointsScene::onReply(TTransNotify& notify) {
-    NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
     switch (notify.cmd) {
     case CMD_ENTER_PVE_MAP:
         m_bMapSwitchPending = false;
@@ -248,73 +247,18 @@ int PointsScene::onReply(TTransNotify& notify) {
         m_pStarAwardPanel->setData(m_nMapId);
         refresh();
         break;
-    case CMD_PVE_LVL_AWARD: {
-        ORVL::TPveLvlAwardParamOut out;
-        try {
-            decodeReply(notify.reply != nullptr ? notify.reply->stPacks.stCallRpcFunSC.data : std::string(), out);
-        } catch (const std::exception& e) {
-            appLog("PointsScene: the stage award reply does not decode (%s)\n", e.what());
-        }
-        auto& maps = m_pCommData->m_stProfile.pveStat.maps;
-        auto record = maps.find(m_nMapId);
-        if (!out.result.chests.empty() && record != maps.end())
-            record->second.chests = out.result.chests;
-        m_nProgress = out.result.passedCount;
-        setLvlInfo();
-        m_nMapAwardStatus = AWARD_STATUS_SHOW;
-        m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
-        replyToast(kReplyStaminaBack);
-        if (m_nStoryCode == 4)
-            m_pStoryPlay->doStory(5, 8);
-        refresh();
+    case CMD_PVE_LVL_AWARD:
+        onStageAwardReply(notify);
         break;
-    }
-    case CMD_PVE_MAP_AWARD: {
-        auto& maps = m_pCommData->m_stProfile.pveStat.maps;
-        auto record = maps.find(m_nMapId);
-        if (record != maps.end())
-            record->second.chests = m_pCommData->m_vPveMapAwards;
-        m_nMapAwardStatus = AWARD_STATUS_SHOW;
-        m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
-        // The claimed card's award; the reply may have emptied the chest or the
-        // shown map may have no record, and then there is nothing to name.
-        const std::vector<ORVL::TPveMapAward>* chest = record != maps.end() ? &record->second.chests : nullptr;
-        if (chest != nullptr && m_nMapAwardIndex >= 0 && m_nMapAwardIndex < static_cast<int>(chest->size())) {
-            const ORVL::TAwardCF& award = (*chest)[static_cast<size_t>(m_nMapAwardIndex)].award;
-            replyToast(std::string(kReplyAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
-        } else {
-            appLog("PointsScene: map %d: claimed award %d is outside the chest of %d awards; no toast\n", m_nMapId,
-                   m_nMapAwardIndex, chest != nullptr ? static_cast<int>(chest->size()) : 0);
-        }
-        if (m_nStoryCode == 6) {
-            ++m_nInputLockCount;
-            runAction(CCSequence::create(CCDelayTime::create(kReplyAwardStoryDelay),
-                                         CCCallFunc::create(this, callfunc_selector(PointsScene::startGetAwardStory)),
-                                         nullptr));
-        }
-        refresh();
+    case CMD_PVE_MAP_AWARD:
+        onMapAwardReply();
         break;
-    }
-    case CMD_SYNC_TEAM: {
-        const int32_t key = 0;
-        auto* point = static_cast<PointPanel*>(m_pSetPetTeamPanel->getObjectValue(&key));
-        // Only a point of the road as it stands: a refresh deletes the old ones.
-        if (point == nullptr || std::find(m_vPointPanels.begin(), m_vPointPanels.end(), point) == m_vPointPanels.end())
-            break;
-        m_pFightDetailPanel->show(point->m_stLvlCF, *m_pCommData, point->getIntValue(0) != m_nProgress, m_nMapId,
-                                  false);
-        centre->addObserver(this, notification_selector(PointsScene::showSetTeamPanel), kSetPetTeam, nullptr);
+    case CMD_SYNC_TEAM:
+        onSyncTeamReply();
         break;
-    }
-    case CMD_BEAUTY_CHANGE: {
-        ORVL::TBeautyInfo& beauty = m_pCommData->m_stLoginData.beauties[kReplyFirstBeauty];
-        beauty.beauty.beautyId = static_cast<int16_t>(kReplyFirstBeauty);
-        beauty.beauty.state = static_cast<int16_t>(kReplyBeautyPlaced);
-        centre->addObserver(this, notification_selector(PointsScene::moveMapToTopDone), kMoveTop, nullptr);
-        m_pPveMap->moveToTop();
-        m_pPveMap->showStoryPic(2, 157, 115);
+    case CMD_BEAUTY_CHANGE:
+        onBeautyChangeReply();
         break;
-    }
     case CMD_FRIEND_PROC_REQUEST:
         replyToast(kReplyFriendAsked);
         break;
@@ -326,35 +270,11 @@ int PointsScene::onReply(TTransNotify& notify) {
         m_pNewBeautyItem->refresh();
         break;
     case CMD_SET_GUIDE_ID_WITH_TYPE:
-        m_pCommData->m_stProfile.pveLvlGuideStep = m_nMapId;
-        if (m_nMapId == 3) {
-            int32_t& code = m_pCommData->m_stLastTrigStory.code;
-            code = saturatingAdd(code, 1);
-            const auto& beauties = m_pCommData->m_stLoginData.beauties;
-            auto it = beauties.find(kReplyWorldMapBeauty);
-            if (it == beauties.end() || it->second.beauty.state == 1)
-                replySwitchWith(SCENE_WORLD_MAP, 5, 0, 0, false);
-            else
-                replySwitchTo(SCENE_WORLD_MAP, nullptr, false);
-        } else if (m_nMapId == 2) {
-            showGNOpenMsg(11042, 2);
-        } else if (m_nMapId == 1) {
-            m_pMapAwardPanel->hide();
-            m_nStoryCode = -1;
-            replySwitchTo(20061, nullptr, false);
-        }
+        onGuideStepReply();
         break;
-    case CMD_PVE_MAP_AWARD_REFRESH: {
-        auto& maps = m_pCommData->m_stProfile.pveStat.maps;
-        auto record = maps.find(m_nMapId);
-        if (record != maps.end())
-            record->second.chests = m_pCommData->m_vPveMapAwards;
-        if (m_nMapAwardStatus == AWARD_STATUS_SHOW)
-            m_nMapAwardStatus = AWARD_STATUS_CHOOSE;
-        m_pMapAwardPanel->show(m_nMapId, m_nMapAwardStatus);
-        refresh();
+    case CMD_PVE_MAP_AWARD_REFRESH:
+        onMapAwardRefreshReply();
         break;
-    }
     case CMD_ADD_ITEM:
         m_pStoryPlay->doStory(3, m_nMapId == 6 ? 502 : 103);
         break;
@@ -366,30 +286,132 @@ int PointsScene::onReply(TTransNotify& notify) {
     case CMD_SET_MASTER_ID:
         m_pStoryPlay->doStory(3, 2);
         break;
-    case CMD_PVE_STAR_AWARD: {
-        m_pCommAwardPanel->clearAndDestroyItems();
-        m_pCommAwardPanel->setTitleAndCmd("", "", -1, std::nullopt, true);
-        m_pCommAwardPanel->appendAwards(m_pCommData->m_vPveStarAwards);
-        m_pCommAwardPanel->show();
-        m_pCommAwardPanel->setIntValue(0, 0);
-        m_pStarAwardPanel->setData(m_nMapId);
-        ORVL::TGetPveLvoBoxParamOut out;
-        try {
-            decodeReply(notify.reply != nullptr ? notify.reply->stPacks.stCallRpcFunSC.data : std::string(), out);
-        } catch (const std::exception& e) {
-            appLog("PointsScene: the star box reply does not decode (%s)\n", e.what());
-        }
-        if (out.box.mapId == 2 && out.box.boxNo == 1)
-            m_pCommAwardPanel->setIntValue(0, 1);
-        m_pProfileBar->refreshUserProfile();
+    case CMD_PVE_STAR_AWARD:
+        onStarAwardReply(notify);
         break;
-    }
     case CMD_PK_PVE_LVL_BOSS_STAR:
         return startFightFromReply(notify);
     default:
         break;
     }
     return 0;
+}
+
+void PointsScene::onStageAwardReply(TTransNotify& notify) {
+    ORVL::TPveLvlAwardParamOut out;
+    try {
+        decodeReply(notify.reply != nullptr ? notify.reply->stPacks.stCallRpcFunSC.data : std::string(), out);
+    } catch (const std::exception& e) {
+        appLog("PointsScene: the stage award reply does not decode (%s)\n", e.what());
+    }
+    auto& maps = m_pCommData->m_stProfile.pveStat.maps;
+    auto record = maps.find(m_nMapId);
+    if (!out.result.chests.empty() && record != maps.end())
+        record->second.chests = out.result.chests;
+    m_nProgress = out.result.passedCount;
+    setLvlInfo();
+    m_nMapAwardStatus = AWARD_STATUS_SHOW;
+    m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
+    replyToast(kReplyStaminaBack);
+    if (m_nStoryCode == 4)
+        m_pStoryPlay->doStory(5, 8);
+    refresh();
+}
+
+void PointsScene::onMapAwardReply() {
+    auto& maps = m_pCommData->m_stProfile.pveStat.maps;
+    auto record = maps.find(m_nMapId);
+    if (record != maps.end())
+        record->second.chests = m_pCommData->m_vPveMapAwards;
+    m_nMapAwardStatus = AWARD_STATUS_SHOW;
+    m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
+    // The claimed card's award; the reply may have emptied the chest or the
+    // shown map may have no record, and then there is nothing to name.
+    const std::vector<ORVL::TPveMapAward>* chest = record != maps.end() ? &record->second.chests : nullptr;
+    if (chest != nullptr && m_nMapAwardIndex >= 0 && m_nMapAwardIndex < static_cast<int>(chest->size())) {
+        const ORVL::TAwardCF& award = (*chest)[static_cast<size_t>(m_nMapAwardIndex)].award;
+        replyToast(std::string(kReplyAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
+    } else {
+        appLog("PointsScene: map %d: claimed award %d is outside the chest of %d awards; no toast\n", m_nMapId,
+               m_nMapAwardIndex, chest != nullptr ? static_cast<int>(chest->size()) : 0);
+    }
+    if (m_nStoryCode == 6) {
+        ++m_nInputLockCount;
+        runAction(CCSequence::create(CCDelayTime::create(kReplyAwardStoryDelay),
+                                     CCCallFunc::create(this, callfunc_selector(PointsScene::startGetAwardStory)),
+                                     nullptr));
+    }
+    refresh();
+}
+
+void PointsScene::onSyncTeamReply() {
+    const int32_t key = 0;
+    auto* point = static_cast<PointPanel*>(m_pSetPetTeamPanel->getObjectValue(&key));
+    // Only a point of the road as it stands: a refresh deletes the old ones.
+    if (point == nullptr || std::find(m_vPointPanels.begin(), m_vPointPanels.end(), point) == m_vPointPanels.end())
+        return;
+    m_pFightDetailPanel->show(point->m_stLvlCF, *m_pCommData, point->getIntValue(0) != m_nProgress, m_nMapId, false);
+    NotificationCenter::sharedNotificationCenter()->addObserver(
+        this, notification_selector(PointsScene::showSetTeamPanel), kSetPetTeam, nullptr);
+}
+
+void PointsScene::onBeautyChangeReply() {
+    ORVL::TBeautyInfo& beauty = m_pCommData->m_stLoginData.beauties[kReplyFirstBeauty];
+    beauty.beauty.beautyId = static_cast<int16_t>(kReplyFirstBeauty);
+    beauty.beauty.state = static_cast<int16_t>(kReplyBeautyPlaced);
+    NotificationCenter::sharedNotificationCenter()->addObserver(
+        this, notification_selector(PointsScene::moveMapToTopDone), kMoveTop, nullptr);
+    m_pPveMap->moveToTop();
+    m_pPveMap->showStoryPic(2, 157, 115);
+}
+
+void PointsScene::onGuideStepReply() {
+    m_pCommData->m_stProfile.pveLvlGuideStep = m_nMapId;
+    if (m_nMapId == 3) {
+        int32_t& code = m_pCommData->m_stLastTrigStory.code;
+        code = saturatingAdd(code, 1);
+        const auto& beauties = m_pCommData->m_stLoginData.beauties;
+        auto it = beauties.find(kReplyWorldMapBeauty);
+        if (it == beauties.end() || it->second.beauty.state == 1)
+            replySwitchWith(SCENE_WORLD_MAP, 5, 0, 0, false);
+        else
+            replySwitchTo(SCENE_WORLD_MAP, nullptr, false);
+    } else if (m_nMapId == 2) {
+        showGNOpenMsg(11042, 2);
+    } else if (m_nMapId == 1) {
+        m_pMapAwardPanel->hide();
+        m_nStoryCode = -1;
+        replySwitchTo(20061, nullptr, false);
+    }
+}
+
+void PointsScene::onMapAwardRefreshReply() {
+    auto& maps = m_pCommData->m_stProfile.pveStat.maps;
+    auto record = maps.find(m_nMapId);
+    if (record != maps.end())
+        record->second.chests = m_pCommData->m_vPveMapAwards;
+    if (m_nMapAwardStatus == AWARD_STATUS_SHOW)
+        m_nMapAwardStatus = AWARD_STATUS_CHOOSE;
+    m_pMapAwardPanel->show(m_nMapId, m_nMapAwardStatus);
+    refresh();
+}
+
+void PointsScene::onStarAwardReply(TTransNotify& notify) {
+    m_pCommAwardPanel->clearAndDestroyItems();
+    m_pCommAwardPanel->setTitleAndCmd("", "", -1, std::nullopt, true);
+    m_pCommAwardPanel->appendAwards(m_pCommData->m_vPveStarAwards);
+    m_pCommAwardPanel->show();
+    m_pCommAwardPanel->setIntValue(0, 0);
+    m_pStarAwardPanel->setData(m_nMapId);
+    ORVL::TGetPveLvoBoxParamOut out;
+    try {
+        decodeReply(notify.reply != nullptr ? notify.reply->stPacks.stCallRpcFunSC.data : std::string(), out);
+    } catch (const std::exception& e) {
+        appLog("PointsScene: the star box reply does not decode (%s)\n", e.what());
+    }
+    if (out.box.mapId == 2 && out.box.boxNo == 1)
+        m_pCommAwardPanel->setIntValue(0, 1);
+    m_pProfileBar->refreshUserProfile();
 }
 
 int PointsScene::startFightFromReply(TTransNotify& notify) {
