@@ -14,6 +14,7 @@
 #include "G_OGLDriver.h"
 #include "G_Png_Decoder.h"
 #include "app_file.h"
+#include "app_gl.h"
 
 namespace GEngine {
 
@@ -59,6 +60,43 @@ using namespace GEngine;
 
 namespace {
 bool g_picturePixels = true;
+
+// Level 0 as decoded (before the stretch blends its edges): every pixel opaque,
+// and at most two colours. False when its pixels are not bytes of a known layout.
+bool pictureFacts(G_ABaseTexture* image, bool* opaque, bool* plain) {
+    const TTextureLevel& level = image->m_stLevels[0];
+    int channels = 0;
+    switch (image->m_nPixelFormat) {
+    case G_GL_RGBA: channels = 4; break;
+    case G_GL_RGB: channels = 3; break;
+    case G_GL_LUMINANCE_ALPHA: channels = 2; break;
+    case G_GL_LUMINANCE: channels = 1; break;
+    default: return false;
+    }
+    const size_t pixels = static_cast<size_t>(level.m_nWidth) * level.m_nHeight;
+    if (image->m_nPixelType != G_GL_UNSIGNED_BYTE || level.m_pData == nullptr || pixels == 0 ||
+        level.m_nSize < pixels * static_cast<size_t>(channels))
+        return false;
+    const bool alpha = channels == 4 || channels == 2;
+    *opaque = true;
+    uint32_t colours[2] = {0, 0};
+    int seen = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const unsigned char* p = level.m_pData + i * static_cast<size_t>(channels);
+        uint32_t value = 0;
+        for (int c = 0; c < channels; ++c)
+            value = value << 8 | p[c];
+        if (alpha && p[channels - 1] != 0xFF)
+            *opaque = false;
+        if (seen < 3 && !(seen >= 1 && colours[0] == value) && !(seen >= 2 && colours[1] == value)) {
+            if (seen < 2)
+                colours[seen] = value;
+            ++seen;
+        }
+    }
+    *plain = seen <= 2;
+    return true;
+}
 }  // namespace
 
 void appSetPicturePixels(bool on) {
@@ -130,6 +168,10 @@ void appGenerateTexture(GEngine::G_ABaseTexture* image) {
         image->m_nTextureId = name;
         return;
     }
+    bool opaque = false, plain = false;
+    const bool facts = appWantsTextureFacts() && pictureFacts(image, &opaque, &plain);
     image->normalize(INTERPOLATION_BILINEAR, -1, -1);
     G_OGLDriver::generateTexture(image);
+    if (facts)
+        appNoteTextureFacts(image->m_nTextureId, opaque, plain);
 }

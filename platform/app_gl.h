@@ -90,6 +90,11 @@ void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int width);
 // GL texture names.
 void createTextureId(int count, unsigned int* names, int width, int height);
 bool deleteTextureId(unsigned int name);
+// Tests' check of what a screen shows: whether the drawing layer wants the facts
+// of the pictures uploaded (its draw tap is on), and one picture's facts: every
+// pixel opaque; at most two colours (a flat box and its border).
+bool appWantsTextureFacts();
+void appNoteTextureFacts(unsigned int name, bool opaque, bool plain);
 
 // Text: GBK in; rendered once into its own texture.
 void drawText(GLTextTexture& texture, const char* text, int x, int y, uint32_t color, int fontSize, int n, bool bold,

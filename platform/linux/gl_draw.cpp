@@ -8,25 +8,36 @@
 // Main thread, GL context current.
 #include <GLES/gl.h>
 
+#include <algorithm>
+
 #include "app_gl.h"
+#include "gl_draw_tap.h"
 
 void appBeginRotate(float angle, int cx, int cy) {
+    ++gltap::g_transformDepth;
     glPushMatrix();
     glTranslatef(static_cast<float>(cx), static_cast<float>(-cy), 0.0f);
     glRotatef(angle, 0.0f, 0.0f, 1.0f);
     glTranslatef(static_cast<float>(-cx), static_cast<float>(cy), 0.0f);
 }
 
-void appEndRotate() { glPopMatrix(); }
+void appEndRotate() {
+    --gltap::g_transformDepth;
+    glPopMatrix();
+}
 
 void appBeginScale(float sx, float sy, float sz, int cx, int cy) {
+    ++gltap::g_transformDepth;
     glPushMatrix();
     glTranslatef(static_cast<float>(cx), static_cast<float>(-cy), 0.0f);
     glScalef(sx, sy, sz);
     glTranslatef(static_cast<float>(-cx), static_cast<float>(cy), 0.0f);
 }
 
-void appEndScale() { glPopMatrix(); }
+void appEndScale() {
+    --gltap::g_transformDepth;
+    glPopMatrix();
+}
 
 void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w, int h, int x1, int y1, int x2,
                 int y2, int x3, int y3, int x4, int y4) {
@@ -44,6 +55,8 @@ void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w,
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (gltap::g_sink != nullptr)
+        gltap::picture(textureId, left, -top, right, -bottom);
 }
 
 void drawBitmap(int textureId, const GLVertexBuffer& vertices, const GLTexCoordBuffer& texCoords) {
@@ -51,6 +64,17 @@ void drawBitmap(int textureId, const GLVertexBuffer& vertices, const GLTexCoordB
     glVertexPointer(3, GL_FLOAT, 0, vertices.v);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords.t);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (gltap::g_sink != nullptr) {
+        // Vertices are (x, -y): the quad's box in logical coordinates.
+        float left = vertices.v[0][0], right = left, top = -vertices.v[0][1], bottom = top;
+        for (const auto& v : vertices.v) {
+            left = std::min(left, v[0]);
+            right = std::max(right, v[0]);
+            top = std::min(top, -v[1]);
+            bottom = std::max(bottom, -v[1]);
+        }
+        gltap::picture(textureId, left, top, right, bottom);
+    }
 }
 
 namespace {
@@ -91,6 +115,7 @@ void createTextureId(int count, unsigned int* names, int, int) {
 
 bool deleteTextureId(unsigned int name) {
     if (name == 0) return false;
+    if (gltap::g_sink != nullptr) gltap::textureDeleted(static_cast<int>(name));
     glDeleteTextures(1, &name);
     return glGetError() == GL_NO_ERROR;
 }

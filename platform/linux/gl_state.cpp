@@ -13,6 +13,7 @@
 #include "app_gl.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "gl_draw_tap.h"
 #include "gl_math.h"
 
 std::string globalStringGLRenderer;
@@ -143,4 +144,6 @@ void fillRect(int x, int y, int w, int h, uint32_t color, int) {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
     appEndTexColor();
+    if (gltap::g_sink != nullptr)
+        gltap::fill(x, y, w, h, color);
 }

@@ -21,6 +21,7 @@
 
 #include "G_CodeConverter.h"
 #include "app_gl.h"
+#include "gl_draw_tap.h"
 #include "app_os.h"
 #include "gl_text_font.h"
 
@@ -355,6 +356,8 @@ void drawText(GLTextTexture& texture, const char* text, int x, int y, uint32_t c
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (glGetError() == GL_NO_ERROR) {
         texture.initTextTexture(static_cast<int>(name), x, y, w, h, w, h);
+        if (gltap::g_sink != nullptr)
+            gltap::textRendered(static_cast<int>(name), text, w, h, pixels.data());
     } else {
         // The label tries again on its next draw; this name is of no use.
         glDeleteTextures(1, &name);

@@ -238,6 +238,12 @@ void createTextureId(int count, unsigned int* names, int, int) {
     }
 }
 
+bool appWantsTextureFacts() {
+    return false;
+}
+
+void appNoteTextureFacts(unsigned int, bool, bool) {}
+
 bool deleteTextureId(unsigned int name) {
     if (name == 0) {
         return false;

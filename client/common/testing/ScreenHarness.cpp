@@ -3,6 +3,8 @@
 #include <GLES/gl.h>
 #include <stdlib.h>
 
+#include <cxxabi.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -10,10 +12,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <typeinfo>
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "CHttpTransfer.h"
+#include "CMap.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -22,10 +26,12 @@
 #include "EditBoxPrompt.h"
 #include "G_Texture.h"
 #include "LMGameSystem.h"
+#include "List.h"
 #include "LoginMsg.h"
 #include "LoginSelectScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "RollText.h"
 #include "StringItem.h"
 #include "SceneManager.h"
 #include "StandinServer.h"
@@ -33,6 +39,8 @@
 #include "StudioWriter.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
+#include "Tips.h"
+#include "Toast.h"
 #include "app_file.h"
 #include "app_gl.h"
 #include "app_lifecycle.h"
@@ -41,6 +49,7 @@
 #include "app_render.h"
 #include "demo_project_fixture.h"
 #include "display.h"
+#include "gl_draw_tap.h"
 
 namespace screentest {
 
@@ -121,6 +130,9 @@ bool ScreenHarness::start(const Options& options) {
         return fail(std::string("the ") + driver->name + " display could not be opened");
     }
     m_pDriver = driver;
+    // Every primitive of every frame is recorded from the first, so the pictures
+    // and texts the screens upload carry what the readability check reads.
+    appSetDrawTapForTesting(&m_vDrawn);
     m_bWindowed = driver != &kEglDisplayDriver;
 
     m_pRoot = dynamic_cast<tessel::LMGameSystem*>(XAPP());
@@ -194,6 +206,7 @@ ScreenHarness::~ScreenHarness() {
     }
     appResetPlatformForTesting();
     appSetFileFallbackForTesting(std::string(), std::string());
+    appSetDrawTapForTesting(nullptr);
     appSetPicturePixels(true);
     if (!m_sTempDir.empty()) {
         std::error_code ignored;
@@ -411,6 +424,7 @@ void ScreenHarness::tick(int n) {
         // The shell's frame clock keeps one slot per frame; the tick's own pacing
         // sleep leaves a few milliseconds of it, which are made up here.
         const uint64_t begin = lumora_test::FakeClock::now();
+        m_vDrawn.clear();
         bool drew = false;
         if (m_bPixels) {
             int backingW = kWidth, backingH = kHeight;
@@ -629,8 +643,34 @@ ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::str
     const std::string why = paintedProblem(shot.rgba, w, h);
     if (!why.empty()) {
         shot.problem = shot.path + " is not painted: " + why;
+        return shot;
+    }
+    const std::vector<std::string> unreadable = readabilityProblems();
+    if (!unreadable.empty()) {
+        shot.problem = shot.path + " is not readable:";
+        for (const std::string& line : unreadable)
+            shot.problem += "\n  " + line;
     }
     return shot;
+}
+
+void ScreenHarness::allowOverlap(const std::string& first, const std::string& second) {
+    m_vAllowed.push_back(ReadabilityAllowance{ReadabilityAllowance::Overlap, first, second});
+}
+
+void ScreenHarness::allowCovered(const std::string& text) {
+    m_vAllowed.push_back(ReadabilityAllowance{ReadabilityAllowance::Covered, text, std::string()});
+}
+
+void ScreenHarness::allowCut(const std::string& text) {
+    m_vAllowed.push_back(ReadabilityAllowance{ReadabilityAllowance::PastEdge, text, std::string()});
+}
+
+std::vector<std::string> ScreenHarness::readabilityProblems() const {
+    std::vector<ReadabilityControl> controls;
+    for (const Target& t : tapTargets())
+        controls.push_back(ReadabilityControl{t.x, t.y, t.w, t.h, t.what});
+    return screentest::readabilityProblems(m_vDrawn, controls, kWidth, kHeight, m_vAllowed);
 }
 
 int ScreenHarness::Shot::lightIn(int x, int y, int w, int h, int floor) const {
@@ -678,6 +718,103 @@ bool ScreenHarness::nearRgb(uint32_t got, uint32_t want, int tolerance) {
         }
     }
     return true;
+}
+
+// ---- what a touch reaches ----
+
+std::string ScreenHarness::className(const tessel::Component* c) {
+    if (c == nullptr)
+        return "none";
+    const char* mangled = typeid(*c).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && plain != nullptr ? plain : mangled;
+    std::free(plain);
+    const size_t colon = out.rfind("::");
+    return colon == std::string::npos ? out : out.substr(colon + 2);
+}
+
+bool ScreenHarness::isTransient(tessel::Component* c) {
+    return dynamic_cast<tessel::Toast*>(c) != nullptr || dynamic_cast<tessel::Tips*>(c) != nullptr ||
+           dynamic_cast<tessel::RollText*>(c) != nullptr;
+}
+
+namespace {
+
+// The clickable sprites of a studio window's touch layout, placed on the screen.
+void harnessSpriteTargets(tessel::StudioWindow* window, int ox, int oy, std::vector<ScreenHarness::Target>& out) {
+    tessel::CScene* scene = window->getScene();
+    tessel::CMap* map = scene != nullptr && window->m_nTouchLayoutIndex >= 0
+                            ? scene->GetLayoutMap(window->m_nTouchLayoutIndex)
+                            : nullptr;
+    if (map == nullptr || map->m_bTileMode)
+        return;
+    for (size_t i = 0; i < map->m_vPlaced.size(); ++i) {
+        auto* sprite = dynamic_cast<tessel::CSprite*>(map->m_vPlaced[i]);
+        if (sprite == nullptr || !sprite->isVisible() || !sprite->isFocusable() || !sprite->m_bClickable)
+            continue;
+        ScreenHarness::Target t;
+        t.x = ox + sprite->getX();
+        t.y = oy + sprite->getY();
+        t.w = sprite->getWidth();
+        t.h = sprite->getHeight();
+        t.what = "sprite " + std::to_string(i) + " of " + ScreenHarness::className(window);
+        out.push_back(t);
+    }
+}
+
+// The touch's road from c at (ox, oy): only the top pop-up when one is up; else
+// the children a touch may select (visible, focusable) and the window's sprites.
+void harnessCollectTargets(tessel::Component* c, int ox, int oy, std::vector<ScreenHarness::Target>& out) {
+    if (tessel::Component* top = c->getPopComponent()) {
+        if (!ScreenHarness::isTransient(top))
+            harnessCollectTargets(top, ox + top->getX(), oy + top->getY(), out);
+        return;
+    }
+    if (auto* list = dynamic_cast<tessel::List*>(c)) {
+        for (tessel::Component* item : list->m_vItems) {
+            if (item == nullptr || !item->isFocusable() || !item->isVisible())
+                continue;
+            const int y = oy + list->m_nViewPortY + item->getY();
+            if (y + item->getHeight() <= oy || y >= oy + list->getHeight())
+                continue;
+            out.push_back(ScreenHarness::Target{ox + item->getX(), y, item->getWidth(), item->getHeight(),
+                                                "row of " + ScreenHarness::className(c)});
+        }
+        return;
+    }
+    bool leaf = true;
+    for (int i = 0; i < c->getComponentsCount(); ++i) {
+        tessel::Component* child = c->getComponent(i);
+        if (child == nullptr || !child->isVisible() || !child->isFocusable() || ScreenHarness::isTransient(child))
+            continue;
+        leaf = false;
+        harnessCollectTargets(child, ox + child->getX(), oy + child->getY(), out);
+    }
+    if (auto* window = dynamic_cast<tessel::StudioWindow*>(c)) {
+        const size_t before = out.size();
+        harnessSpriteTargets(window, ox, oy, out);
+        leaf = leaf && out.size() == before && window->getScene() == nullptr;
+    }
+    if (leaf && c->getWidth() > 0 && c->getHeight() > 0)
+        out.push_back(ScreenHarness::Target{ox, oy, c->getWidth(), c->getHeight(), ScreenHarness::className(c)});
+}
+
+} // namespace
+
+std::vector<ScreenHarness::Target> ScreenHarness::tapTargets() const {
+    std::vector<Target> out;
+    if (m_pRoot == nullptr)
+        return out;
+    harnessCollectTargets(m_pRoot, 0, 0, out);
+    // Only what lies on the screen can be touched.
+    std::vector<Target> on;
+    for (Target& t : out) {
+        const int cx = t.x + t.w / 2, cy = t.y + t.h / 2;
+        if (cx >= 0 && cy >= 0 && cx < kWidth && cy < kHeight)
+            on.push_back(std::move(t));
+    }
+    return on;
 }
 
 } // namespace screentest

@@ -25,6 +25,7 @@
 
 #include "Component.h"
 #include "SceneIndex.h"
+#include "Readability.h"
 #include "ShotCheck.h"
 #include "fake_clock.h"
 
@@ -217,7 +218,33 @@ public:
     // prints "screenshot: PATH", reads it back and checks that it is painted:
     // more than kMinColours distinct colours and more than 5 % of its pixels off
     // the clear colour (black). A picture that is not painted is kept too.
+    // A painted frame is then checked for what a person can read (Readability.h):
+    // each fault is a line of the problem, naming both parties and their boxes.
     Shot shoot(const std::string& name, const std::string& folder = std::string()) const;
+    // What the screen under test does on purpose, each with the reason in a
+    // comment where it is said, for the rest of the harness's life: two texts
+    // (GBK, as drawn) over each other, a text under a picture, a text its clip cuts.
+    void allowOverlap(const std::string& first, const std::string& second);
+    void allowCovered(const std::string& text);
+    void allowCut(const std::string& text);
+    // The readability faults of the last frame drawn; empty when there are none.
+    std::vector<std::string> readabilityProblems() const;
+    // What the last frame drew, primitive by primitive (the platform's draw tap).
+    const std::vector<DrawnItem>& drawnFrame() const { return m_vDrawn; }
+
+    // A rectangle a tap may aim at, in screen pixels, and what it is.
+    struct Target {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::string what;
+    };
+    // The visible controls a touch reaches now, in tree order: the top pop-up's
+    // when one is up, else the focusable leaves, list rows and clickable studio
+    // sprites; only those whose middle lies on the screen.
+    std::vector<Target> tapTargets() const;
+    // A component's class without its namespace, for messages.
+    static std::string className(const tessel::Component* c);
+    // Toasts, tips and the roll message: overlays that leave the screen as it is.
+    static bool isTransient(tessel::Component* c);
     static constexpr int kMinColours = shotcheck::kMinColours;
     // build/<preset>/screenshots: kept after the tests, for a person to look at.
     static std::string screenshotRoot();
@@ -263,6 +290,8 @@ private:
     int64_t m_nNextFrameUs = 0; // the window's next frame slot, in real microseconds
     bool m_bPixels = true;
     std::vector<tessel::Component*> m_vOwnedScenes;
+    std::vector<DrawnItem> m_vDrawn;                // the last frame's drawing
+    std::vector<ReadabilityAllowance> m_vAllowed;   // what the screen under test does on purpose
 };
 
 } // namespace screentest

@@ -1,7 +1,5 @@
 #include "RandomWalk.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,21 +9,17 @@
 
 #include "CMap.h"
 #include "CScene.h"
-#include "CSprite.h"
 #include "CXFightScene.h"
 #include "Component.h"
 #include "LMGameSystem.h"
 #include "List.h"
 #include "ProtocolTransfer.h"
-#include "RollText.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinServer.h"
 #include "StudioWindow.h"
-#include "Tips.h"
-#include "Toast.h"
 #include "app_os.h"
 
 // Present only under the sanitizers: the hook that runs before a report ends the process.
@@ -70,24 +64,6 @@ void onTerminate() {
     std::abort();
 }
 
-std::string className(const Component* c) {
-    if (c == nullptr)
-        return "none";
-    const char* mangled = typeid(*c).name();
-    int status = 0;
-    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && plain != nullptr ? plain : mangled;
-    std::free(plain);
-    const size_t colon = out.rfind("::");
-    return colon == std::string::npos ? out : out.substr(colon + 2);
-}
-
-// Transient overlays that leave the screen as it is.
-bool transient(Component* c) {
-    return dynamic_cast<tessel::Toast*>(c) != nullptr || dynamic_cast<tessel::Tips*>(c) != nullptr ||
-           dynamic_cast<tessel::RollText*>(c) != nullptr;
-}
-
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v;
     return h * 1099511628211ull;
@@ -98,65 +74,6 @@ uint64_t hashText(const char* s) {
     for (; *s != 0; ++s)
         h = mix(h, static_cast<unsigned char>(*s));
     return h;
-}
-
-// The clickable sprites of a studio window's touch layout, placed on the screen.
-void spriteTargets(tessel::StudioWindow* window, int ox, int oy, std::vector<RandomWalk::Target>& out) {
-    tessel::CScene* scene = window->getScene();
-    tessel::CMap* map = scene != nullptr && window->m_nTouchLayoutIndex >= 0
-                            ? scene->GetLayoutMap(window->m_nTouchLayoutIndex)
-                            : nullptr;
-    if (map == nullptr || map->m_bTileMode)
-        return;
-    for (size_t i = 0; i < map->m_vPlaced.size(); ++i) {
-        auto* sprite = dynamic_cast<tessel::CSprite*>(map->m_vPlaced[i]);
-        if (sprite == nullptr || !sprite->isVisible() || !sprite->isFocusable() || !sprite->m_bClickable)
-            continue;
-        RandomWalk::Target t;
-        t.x = ox + sprite->getX();
-        t.y = oy + sprite->getY();
-        t.w = sprite->getWidth();
-        t.h = sprite->getHeight();
-        t.what = "sprite " + std::to_string(i) + " of " + className(window);
-        out.push_back(t);
-    }
-}
-
-// The touch's road from c at (ox, oy): only the top pop-up when one is up; else
-// the children a touch may select (visible, focusable) and the window's sprites.
-void collectTargets(Component* c, int ox, int oy, std::vector<RandomWalk::Target>& out) {
-    if (Component* top = c->getPopComponent()) {
-        if (!transient(top))
-            collectTargets(top, ox + top->getX(), oy + top->getY(), out);
-        return;
-    }
-    if (auto* list = dynamic_cast<tessel::List*>(c)) {
-        for (Component* item : list->m_vItems) {
-            if (item == nullptr || !item->isFocusable() || !item->isVisible())
-                continue;
-            const int y = oy + list->m_nViewPortY + item->getY();
-            if (y + item->getHeight() <= oy || y >= oy + list->getHeight())
-                continue;
-            RandomWalk::Target t{ox + item->getX(), y, item->getWidth(), item->getHeight(), "row of " + className(c)};
-            out.push_back(t);
-        }
-        return;
-    }
-    bool leaf = true;
-    for (int i = 0; i < c->getComponentsCount(); ++i) {
-        Component* child = c->getComponent(i);
-        if (child == nullptr || !child->isVisible() || !child->isFocusable() || transient(child))
-            continue;
-        leaf = false;
-        collectTargets(child, ox + child->getX(), oy + child->getY(), out);
-    }
-    if (auto* window = dynamic_cast<tessel::StudioWindow*>(c)) {
-        const size_t before = out.size();
-        spriteTargets(window, ox, oy, out);
-        leaf = leaf && out.size() == before && window->getScene() == nullptr;
-    }
-    if (leaf && c->getWidth() > 0 && c->getHeight() > 0)
-        out.push_back(RandomWalk::Target{ox, oy, c->getWidth(), c->getHeight(), className(c)});
 }
 
 void shapeOf(Component* c, uint64_t& h) {
@@ -177,11 +94,11 @@ void shapeOf(Component* c, uint64_t& h) {
     h = mix(h, static_cast<uint64_t>(c->getComponentsCount()) << 16 | static_cast<uint64_t>(c->getPopComponentsCount()));
     for (int i = 0; i < c->getComponentsCount(); ++i)
         if (Component* child = c->getComponent(i))
-            if (!transient(child))
+            if (!ScreenHarness::isTransient(child))
                 shapeOf(child, h);
     for (int i = 0; i < c->getPopComponentsCount(); ++i)
         if (Component* pop = c->getPopComponent(i))
-            if (!transient(pop))
+            if (!ScreenHarness::isTransient(pop))
                 shapeOf(pop, h);
 }
 
@@ -280,19 +197,7 @@ void RandomWalk::back() {
 }
 
 std::vector<RandomWalk::Target> RandomWalk::targets() const {
-    std::vector<Target> out;
-    Component* root = m_harness.root();
-    if (root == nullptr)
-        return out;
-    collectTargets(root, 0, 0, out);
-    // Only what lies on the screen can be touched.
-    std::vector<Target> on;
-    for (Target& t : out) {
-        const int cx = t.x + t.w / 2, cy = t.y + t.h / 2;
-        if (cx >= 0 && cy >= 0 && cx < ScreenHarness::kWidth && cy < ScreenHarness::kHeight)
-            on.push_back(std::move(t));
-    }
-    return on;
+    return m_harness.tapTargets();
 }
 
 uint64_t RandomWalk::fingerprint() const {
@@ -310,13 +215,13 @@ uint64_t RandomWalk::fingerprint() const {
 
 std::string RandomWalk::screenName() const {
     Component* screen = m_harness.current();
-    std::string name = className(screen);
+    std::string name = ScreenHarness::className(screen);
     Component* root = m_harness.root();
     Component* top = root != nullptr ? root->getPopComponent() : nullptr;
     if (top == nullptr && screen != nullptr)
         top = screen->getPopComponent();
-    if (top != nullptr && !transient(top))
-        name += "+" + className(top);
+    if (top != nullptr && !ScreenHarness::isTransient(top))
+        name += "+" + ScreenHarness::className(top);
     return name;
 }
 

@@ -80,10 +80,7 @@ public:
     screentest::ScreenHarness& harness() { return m_harness; }
 
     // What a tap may aim at: a rectangle in screen pixels and what it is.
-    struct Target {
-        int x = 0, y = 0, w = 0, h = 0;
-        std::string what;
-    };
+    using Target = screentest::ScreenHarness::Target;
     // The visible controls a touch reaches now, in tree order.
     std::vector<Target> targets() const;
     // The scene index, the pop-ups and the shape of the component tree, hashed.

@@ -1,0 +1,192 @@
+#include "Readability.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "G_CodeConverter.h"
+
+namespace screentest {
+
+namespace {
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    int64_t area() const { return empty() ? 0 : static_cast<int64_t>(w) * h; }
+};
+
+Box intersect(const Box& a, const Box& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return Box{left, top, right - left, bottom - top};
+}
+
+Box clipOf(const DrawnItem& item, int screenW, int screenH) {
+    return intersect(Box{item.clip[0], item.clip[1], item.clip[2], item.clip[3]}, Box{0, 0, screenW, screenH});
+}
+
+Box inkOf(const DrawnItem& item) {
+    return Box{item.ink[0], item.ink[1], item.ink[2], item.ink[3]};
+}
+
+Box quadOf(const DrawnItem& item) {
+    return Box{item.x, item.y, item.w, item.h};
+}
+
+std::string rect(const Box& b) {
+    return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " + std::to_string(b.w) + " x " +
+           std::to_string(b.h) + ")";
+}
+
+std::string quoted(const std::string& gbk) {
+    GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
+    const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
+    std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
+    if (n > 0)
+        conv->gbk2utf8(gbk.c_str(), &utf8[0]);
+    utf8.resize(static_cast<size_t>(std::max(n, 0)));
+    return "\"" + utf8 + "\"";
+}
+
+// Alpha below which a text or picture reads as not there.
+constexpr float kFaint = 0.1f;
+
+// A text a person sees: drawn plainly, with ink, not faded out, inside its clip.
+bool visibleText(const DrawnItem& item, int screenW, int screenH) {
+    return item.kind == DrawnItem::Text && !item.transformed && item.alpha >= kFaint && item.ink[2] > 0 &&
+           !intersect(inkOf(item), clipOf(item, screenW, screenH)).empty();
+}
+
+bool allowedPair(const std::vector<ReadabilityAllowance>& allowed, const std::string& a, const std::string& b) {
+    for (const ReadabilityAllowance& p : allowed) {
+        if (p.kind == ReadabilityAllowance::Overlap &&
+            ((p.first == a && p.second == b) || (p.first == b && p.second == a)))
+            return true;
+    }
+    return false;
+}
+
+bool allowedText(const std::vector<ReadabilityAllowance>& allowed, ReadabilityAllowance::Kind kind,
+                 const std::string& text) {
+    for (const ReadabilityAllowance& p : allowed)
+        if (p.kind == kind && p.first == text)
+            return true;
+    return false;
+}
+
+// The same text drawn twice a step apart is one outlined or shadowed label.
+bool sameLabel(const DrawnItem& a, const DrawnItem& b) {
+    return a.text == b.text && std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3;
+}
+
+void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& texts, int screenW, int screenH,
+              const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const DrawnItem& a = frame[texts[i]];
+        const Box inkA = intersect(inkOf(a), clipOf(a, screenW, screenH));
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const DrawnItem& b = frame[texts[j]];
+            if (sameLabel(a, b) || allowedPair(allowed, a.text, b.text))
+                continue;
+            const Box both = intersect(inkA, intersect(inkOf(b), clipOf(b, screenW, screenH)));
+            // A pixel or two of touching descenders is no overlap a person notices.
+            if (both.w < 2 || both.h < 2 || both.area() < 6)
+                continue;
+            out.push_back("text " + quoted(a.text) + " " + rect(inkOf(a)) + " overlaps text " + quoted(b.text) + " " +
+                          rect(inkOf(b)));
+        }
+    }
+}
+
+void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
+            const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const DrawnItem& text = frame[i];
+        if (!visibleText(text, screenW, screenH) || allowedText(allowed, ReadabilityAllowance::Covered, text.text))
+            continue;
+        const Box ink = intersect(inkOf(text), clipOf(text, screenW, screenH));
+        for (size_t j = i + 1; j < frame.size(); ++j) {
+            const DrawnItem& over = frame[j];
+            if (over.kind == DrawnItem::Text || !over.known || !over.opaque || over.transformed || over.alpha < 0.99f)
+                continue;
+            const Box hidden = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
+            // A quarter of the ink under an opaque picture hides the text.
+            if (hidden.area() * 4 < ink.area())
+                continue;
+            out.push_back("text " + quoted(text.text) + " " + rect(inkOf(text)) + " is covered by the " +
+                          (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + std::to_string(over.textureId) + " ") +
+                          rect(quadOf(over)) + " drawn after it");
+            break;
+        }
+    }
+}
+
+void pastEdges(const std::vector<DrawnItem>& frame, const std::vector<size_t>& texts, int screenW, int screenH,
+               const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
+    for (size_t index : texts) {
+        const DrawnItem& text = frame[index];
+        if (allowedText(allowed, ReadabilityAllowance::PastEdge, text.text))
+            continue;
+        const Box ink = inkOf(text);
+        const Box clip = clipOf(text, screenW, screenH);
+        const Box shown = intersect(ink, clip);
+        // One pixel of anti-aliasing past the edge is not a cut.
+        if (ink.w - shown.w <= 1 && ink.h - shown.h <= 1)
+            continue;
+        const bool offScreen = ink.x < 0 || ink.y < 0 || ink.x + ink.w > screenW || ink.y + ink.h > screenH;
+        out.push_back("text " + quoted(text.text) + " " + rect(ink) + " runs past the " +
+                      (offScreen ? std::string("screen") : "clip " + rect(clip)));
+    }
+}
+
+void blankControls(const std::vector<DrawnItem>& frame, const std::vector<ReadabilityControl>& controls,
+                   const std::vector<size_t>& texts, int screenW, int screenH, std::vector<std::string>& out) {
+    for (const ReadabilityControl& control : controls) {
+        const Box area = intersect(Box{control.x, control.y, control.w, control.h}, Box{0, 0, screenW, screenH});
+        if (area.empty())
+            continue;
+        bool caption = false;
+        for (size_t index : texts) {
+            const Box ink = inkOf(frame[index]);
+            const int cx = ink.x + ink.w / 2, cy = ink.y + ink.h / 2;
+            caption = caption || (cx >= area.x && cy >= area.y && cx < area.x + area.w && cy < area.y + area.h);
+        }
+        if (caption)
+            continue;
+        // The pictures that lie mostly inside the control are its face.
+        bool plainFace = false, face = false;
+        for (const DrawnItem& item : frame) {
+            if (item.kind == DrawnItem::Text || item.transformed || item.alpha < kFaint)
+                continue;
+            const Box quad = intersect(quadOf(item), clipOf(item, screenW, screenH));
+            if (quad.empty() || intersect(quad, area).area() * 2 < quad.area())
+                continue;
+            if (!item.known || !item.plain)
+                face = true;
+            else
+                plainFace = true;
+        }
+        if (plainFace && !face)
+            out.push_back("the control " + control.what + " " + rect(area) + " shows a plain box and no caption");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& frame,
+                                             const std::vector<ReadabilityControl>& controls, int screenWidth,
+                                             int screenHeight, const std::vector<ReadabilityAllowance>& allowed) {
+    std::vector<size_t> texts;
+    for (size_t i = 0; i < frame.size(); ++i)
+        if (visibleText(frame[i], screenWidth, screenHeight))
+            texts.push_back(i);
+    std::vector<std::string> out;
+    overlaps(frame, texts, screenWidth, screenHeight, allowed, out);
+    covers(frame, screenWidth, screenHeight, allowed, out);
+    pastEdges(frame, texts, screenWidth, screenHeight, allowed, out);
+    blankControls(frame, controls, texts, screenWidth, screenHeight, out);
+    return out;
+}
+
+} // namespace screentest

@@ -1,0 +1,41 @@
+// What a person can read on a drawn frame: the checks every kept screenshot
+// passes. From the frame's drawing record (texts with their ink, pictures with
+// their opacity, fills, each with its clip and alpha, in draw order) and the
+// controls a touch reaches, it names:
+//   - two visible texts whose ink overlaps;
+//   - a visible text that an opaque picture or fill drawn after it covers;
+//   - a visible text whose ink runs past the screen or the clip it is drawn in;
+//   - a visible control that takes taps and shows only a plain box (a picture
+//     of at most two colours or a fill) and no text.
+// Texts inside a rotation or scale, nearly transparent ones and pictures whose
+// facts are unknown are left out rather than guessed at. Pure functions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gl_draw_tap.h"
+
+namespace screentest {
+
+struct ReadabilityControl {
+    int x = 0, y = 0, w = 0, h = 0; // screen pixels
+    std::string what;               // its class, for the message
+};
+
+// What a screen's own design does on purpose, named by its test with the reason:
+// two texts (GBK, as drawn; either order) placed over each other, a text laid
+// under a picture, or a text its clip cuts (a row scrolled half out of its list).
+struct ReadabilityAllowance {
+    enum Kind { Overlap, Covered, PastEdge };
+    Kind kind = Overlap;
+    std::string first, second; // second: Overlap only
+};
+
+// The faults of one frame, each a line naming both parties and their rectangles
+// (texts in UTF-8); empty when a person can read it.
+std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& frame,
+                                             const std::vector<ReadabilityControl>& controls, int screenWidth,
+                                             int screenHeight, const std::vector<ReadabilityAllowance>& allowed);
+
+} // namespace screentest
