@@ -173,5 +173,5 @@ void appGenerateTexture(GEngine::G_ABaseTexture* image) {
     image->normalize(INTERPOLATION_BILINEAR, -1, -1);
     G_OGLDriver::generateTexture(image);
     if (facts)
-        appNoteTextureFacts(image->m_nTextureId, opaque, plain);
+        appNoteTextureFacts(image->m_nTextureId, opaque, plain, image->m_sImageName.c_str());
 }

@@ -92,9 +92,10 @@ void createTextureId(int count, unsigned int* names, int width, int height);
 bool deleteTextureId(unsigned int name);
 // Tests' check of what a screen shows: whether the drawing layer wants the facts
 // of the pictures uploaded (its draw tap is on), and one picture's facts: every
-// pixel opaque; at most two colours (a flat box and its border).
+// pixel opaque; at most two colours (a flat box and its border); the file it
+// was decoded from, for messages (may be empty).
 bool appWantsTextureFacts();
-void appNoteTextureFacts(unsigned int name, bool opaque, bool plain);
+void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char* source);
 
 // Text: GBK in; rendered once into its own texture.
 void drawText(GLTextTexture& texture, const char* text, int x, int y, uint32_t color, int fontSize, int n, bool bold,

@@ -21,6 +21,7 @@ struct TextFacts {
 struct PictureFacts {
     bool opaque;
     bool plain;
+    std::string source;
 };
 
 std::unordered_map<int, TextFacts>& texts() {
@@ -87,6 +88,7 @@ void picture(int textureId, float left, float top, float right, float bottom) {
         item.known = true;
         item.opaque = facts->second.opaque;
         item.plain = facts->second.plain;
+        item.text = facts->second.source;
     }
     g_sink->push_back(item);
 }
@@ -142,9 +144,9 @@ bool appWantsTextureFacts() {
     return gltap::g_sink != nullptr;
 }
 
-void appNoteTextureFacts(unsigned int name, bool opaque, bool plain) {
+void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char* source) {
     if (gltap::g_sink == nullptr || name == 0)
         return;
     gltap::texts().erase(static_cast<int>(name)); // a name freed elsewhere comes back as a picture
-    gltap::pictures()[static_cast<int>(name)] = gltap::PictureFacts{opaque, plain};
+    gltap::pictures()[static_cast<int>(name)] = gltap::PictureFacts{opaque, plain, source != nullptr ? source : ""};
 }

@@ -19,7 +19,7 @@ struct DrawnItem {
     bool known = false;             // Picture: the facts below were taken when it was uploaded
     bool opaque = false;            // Picture: every pixel opaque; Fill: its colour is
     bool plain = false;             // Picture: at most two colours (a flat box and its border)
-    std::string text;               // Text: the GBK string
+    std::string text;               // Text: the GBK string; Picture: the file it was decoded from, when known
     int textureId = 0;
 };
 

@@ -242,7 +242,7 @@ bool appWantsTextureFacts() {
     return false;
 }
 
-void appNoteTextureFacts(unsigned int, bool, bool) {}
+void appNoteTextureFacts(unsigned int, bool, bool, const char*) {}
 
 bool deleteTextureId(unsigned int name) {
     if (name == 0) {

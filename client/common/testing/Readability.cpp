@@ -49,6 +49,14 @@ std::string quoted(const std::string& gbk) {
     return "\"" + utf8 + "\"";
 }
 
+// A picture by the file it came from (its last path part), else its texture name.
+std::string pictureName(const DrawnItem& item) {
+    const size_t slash = item.text.rfind('/');
+    if (!item.text.empty())
+        return slash == std::string::npos ? item.text : item.text.substr(slash + 1);
+    return "#" + std::to_string(item.textureId);
+}
+
 // Alpha below which a text or picture reads as not there.
 constexpr float kFaint = 0.1f;
 
@@ -115,7 +123,7 @@ void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             if (hidden.area() * 4 < ink.area())
                 continue;
             out.push_back("text " + quoted(text.text) + " " + rect(inkOf(text)) + " is covered by the " +
-                          (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + std::to_string(over.textureId) + " ") +
+                          (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + pictureName(over) + " ") +
                           rect(quadOf(over)) + " drawn after it");
             break;
         }
@@ -155,7 +163,8 @@ void blankControls(const std::vector<DrawnItem>& frame, const std::vector<Readab
         if (caption)
             continue;
         // The pictures that lie mostly inside the control are its face.
-        bool plainFace = false, face = false;
+        bool face = false;
+        const DrawnItem* plainFace = nullptr;
         for (const DrawnItem& item : frame) {
             if (item.kind == DrawnItem::Text || item.transformed || item.alpha < kFaint)
                 continue;
@@ -164,11 +173,13 @@ void blankControls(const std::vector<DrawnItem>& frame, const std::vector<Readab
                 continue;
             if (!item.known || !item.plain)
                 face = true;
-            else
-                plainFace = true;
+            else if (plainFace == nullptr)
+                plainFace = &item;
         }
-        if (plainFace && !face)
-            out.push_back("the control " + control.what + " " + rect(area) + " shows a plain box and no caption");
+        if (plainFace != nullptr && !face)
+            out.push_back("the control " + control.what + " " + rect(area) + " shows a plain box (" +
+                          (plainFace->kind == DrawnItem::Fill ? std::string("a fill") : pictureName(*plainFace)) +
+                          ") and no caption");
     }
 }
 

@@ -668,8 +668,10 @@ void ScreenHarness::allowCut(const std::string& text) {
 
 std::vector<std::string> ScreenHarness::readabilityProblems() const {
     std::vector<ReadabilityControl> controls;
+    // Every component is focusable; a control is one that answers a tap.
     for (const Target& t : tapTargets())
-        controls.push_back(ReadabilityControl{t.x, t.y, t.w, t.h, t.what});
+        if (t.reacts)
+            controls.push_back(ReadabilityControl{t.x, t.y, t.w, t.h, t.what});
     return screentest::readabilityProblems(m_vDrawn, controls, kWidth, kHeight, m_vAllowed);
 }
 
@@ -797,7 +799,8 @@ void harnessCollectTargets(tessel::Component* c, int ox, int oy, std::vector<Scr
         leaf = leaf && out.size() == before && window->getScene() == nullptr;
     }
     if (leaf && c->getWidth() > 0 && c->getHeight() > 0)
-        out.push_back(ScreenHarness::Target{ox, oy, c->getWidth(), c->getHeight(), ScreenHarness::className(c)});
+        out.push_back(ScreenHarness::Target{ox, oy, c->getWidth(), c->getHeight(), ScreenHarness::className(c),
+                                            c->m_bClickable || c->getActionListener() != nullptr});
 }
 
 } // namespace

@@ -236,6 +236,7 @@ public:
     struct Target {
         int x = 0, y = 0, w = 0, h = 0;
         std::string what;
+        bool reacts = true; // a clickable sprite, a list row, or a leaf that is clickable or has a listener
     };
     // The visible controls a touch reaches now, in tree order: the top pop-up's
     // when one is up, else the focusable leaves, list rows and clickable studio

@@ -21,7 +21,10 @@
 #include "ScreenHarness.h"
 #include "ScrollPanel.h"
 #include "StandinServer.h"
+#include "StringItem.h"
+#include "StudioManifest.h"
 #include "StudioModel.h"
+#include "StudioWindow.h"
 #include "app_file.h"
 #include "app_gl.h"
 #include "app_render.h"
@@ -212,6 +215,104 @@ TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
     screen.tick(2);
     EXPECT_TRUE(ScreenHarness::nearRgb(screen.shoot("probe").rgbAt(330, 330), 0x3FA34D)) << "the demo button";
     EXPECT_EQ(ScreenHarness::screenshotRoot().substr(ScreenHarness::screenshotRoot().size() - 12), "/screenshots");
+}
+
+// The readability check's own screen, on a small project of its own: a plain
+// and a captioned button in the scene's layout, and over the scene two texts
+// of which the second can be moved onto the first, a price that a window of
+// scene 1 (one opaque tile) covers, and a text that can run off the right
+// edge. The manifest is UTF-8, as the writer reads it.
+tessel::StudioProject readabilityProject() {
+    return tessel::StudioManifest::parse(u8R"({
+        "version": "4.2", "fps": 30,
+        "images": [
+            {"id": 0, "width": 800, "height": 480, "colour": "#303848", "label": -1, "file": "read_bg.png"},
+            {"id": 1, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "file": "read_plain.png"},
+            {"id": 2, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "caption": "确定", "file": "read_ok.png"},
+            {"id": 3, "width": 120, "height": 40, "colour": "#A07020", "label": -1, "file": "read_cover.png"}
+        ],
+        "clips": [
+            {"id": 0, "image": 0, "rect": [0, 0, 800, 480]}, {"id": 1, "image": 1, "rect": [0, 0, 160, 60]},
+            {"id": 2, "image": 2, "rect": [0, 0, 160, 60]}, {"id": 3, "image": 3, "rect": [0, 0, 120, 40]}
+        ],
+        "frames": [{"id": 0, "clips": [[1, 0, 0]]}, {"id": 1, "clips": [[2, 0, 0]]}],
+        "actions": [{"id": 0, "frames": [[1, 0]]}, {"id": 1, "frames": [[1, 1]]}],
+        "sprites": [{"id": 0, "actions": [0]}, {"id": 1, "actions": [1]}],
+        "scenes": [
+            {"id": 0, "props": [0], "layers": [
+                {"elements": [0], "tileWidth": 800, "tileHeight": 480, "rows": 1, "cols": 1, "tiles": [0]},
+                {"layout": true, "elements": [0, 1], "placements": [[0, 40, 400], [1, 240, 400]]}]},
+            {"id": 1, "props": [0], "layers": [
+                {"elements": [3], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]}
+        ]
+    })",
+                                         nullptr);
+}
+
+struct ReadabilityScreen : SceneBase {
+    explicit ReadabilityScreen(CProject* project) : SceneBase(project) {
+        setProject(project);
+        loadMapScene(0);
+        first = label("甲乙丙丁", 100, 100);
+        second = label("戊己庚辛", 100, 160);
+        price = label("价格 20", 400, 100);
+        edge = label("一行到边的文字", 600, 200);
+        cover = new StudioWindow();
+        cover->setProject(project);
+        cover->loadMapScene(1);
+        cover->setPosition(390, 95);
+        cover->setSize(120, 40);
+        append(cover);
+    }
+    StringItem* label(const char* gbk, int x, int y) {
+        auto* item = new StringItem(false);
+        item->setFontHeight(24);
+        item->setFrontColor(0xFFFFFFFFu);
+        item->setString(gbk);
+        item->initBound(x, y, 170, 30);
+        append(item);
+        return item;
+    }
+    StringItem *first, *second, *price, *edge;
+    StudioWindow* cover;
+};
+
+// The check names each fault with both parties; allowances take the ones a
+// screen means; a plain control cannot be allowed away.
+TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicturesPastEdgesAndBlankControls) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    CProject* project = screen.addProject("ReadabilityTest.dtx", readabilityProject());
+    ASSERT_NE(project, nullptr) << screen.error();
+    auto* scene = new ReadabilityScreen(project);
+    screen.show(scene);
+    screen.tick(2);
+    ScreenHarness::Shot shot = screen.shoot("readable-apart", "harness");
+    const std::string plain =
+        "the control sprite 0 of ReadabilityScreen (40, 400, 160 x 60) shows a plain box (read_plain.png)";
+    EXPECT_NE(shot.problem.find(plain), std::string::npos) << shot.problem;
+    EXPECT_EQ(shot.problem.find("sprite 1 of"), std::string::npos) << "the captioned button reads\n" << shot.problem;
+    EXPECT_NE(shot.problem.find(u8"text \"价格 20\""), std::string::npos) << shot.problem;
+    EXPECT_NE(shot.problem.find("is covered by the picture read_cover.png"), std::string::npos) << shot.problem;
+    EXPECT_EQ(shot.problem.find("overlaps"), std::string::npos) << "the two texts stand apart\n" << shot.problem;
+    EXPECT_EQ(shot.problem.find("runs past"), std::string::npos) << "the edge text fits\n" << shot.problem;
+
+    scene->second->setPosition(112, 106);
+    scene->edge->setPosition(700, 200);
+    screen.tick(2);
+    shot = screen.shoot("readable-over", "harness");
+    EXPECT_NE(shot.problem.find(u8"text \"甲乙丙丁\""), std::string::npos) << shot.problem;
+    EXPECT_NE(shot.problem.find(u8"overlaps text \"戊己庚辛\""), std::string::npos) << shot.problem;
+    EXPECT_NE(shot.problem.find(u8"text \"一行到边的文字\""), std::string::npos) << shot.problem;
+    EXPECT_NE(shot.problem.find("runs past the screen"), std::string::npos) << shot.problem;
+
+    // GBK, as the texts are drawn.
+    screen.allowOverlap("甲乙丙丁", "戊己庚辛");
+    screen.allowCovered("价格 20");
+    screen.allowCut("一行到边的文字");
+    const std::vector<std::string> left = screen.readabilityProblems();
+    ASSERT_EQ(left.size(), 1u) << shot.problem;
+    EXPECT_NE(left[0].find(plain), std::string::npos) << left[0];
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {

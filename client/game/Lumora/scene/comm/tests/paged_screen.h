@@ -25,14 +25,14 @@ const uint32_t kPageColour[4] = {0, 0xC03030, 0x30C030, 0x3030C0};
 const int kSpriteX = 100, kSpriteY = 100, kSpriteW = 600, kSpriteH = 280;
 
 inline tessel::StudioProject testProject() {
-    return tessel::StudioManifest::parse(R"({
+    return tessel::StudioManifest::parse(u8R"({
         "version": "4.2", "fps": 30,
         "images": [
             {"id": 0, "width": 800, "height": 480, "colour": "#C03030", "label": -1, "file": "page1.png"},
             {"id": 1, "width": 800, "height": 480, "colour": "#30C030", "label": -1, "file": "page2.png"},
             {"id": 2, "width": 800, "height": 480, "colour": "#3030C0", "label": -1, "file": "page3.png"},
             {"id": 3, "width": 800, "height": 480, "colour": "#202020", "label": -1, "file": "screen.png"},
-            {"id": 4, "width": 600, "height": 280, "colour": "#808080", "label": -1, "file": "sprite.png"}
+            {"id": 4, "width": 600, "height": 280, "colour": "#808080", "label": -1, "caption": "翻页", "file": "sprite.png"}
         ],
         "clips": [
             {"id": 0, "image": 0, "rect": [0, 0, 800, 480]}, {"id": 1, "image": 1, "rect": [0, 0, 800, 480]},
