@@ -41,9 +41,7 @@ CJiebiaoAddFightPanel::CJiebiaoAddFightPanel(CProject* project, SceneBase* owner
     bindButton(kCloseSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
 }
 
-void CJiebiaoAddFightPanel::show() {
-    if (m_pScene == nullptr)
-        return;
+void CJiebiaoAddFightPanel::loadPanelInfo() {
     const int32_t free = m_pScene->m_pCommData->m_stProfile.freeBoostCount;
     const std::string bonus = std::to_string(addFightConf(*m_pScene, ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR) / 100);
     if (free >= 1) {
@@ -62,7 +60,6 @@ void CJiebiaoAddFightPanel::show() {
             b->setVisible(true);
     if (m_pOkBtn != nullptr)
         m_pOkBtn->setVisible(false);
-    showCentredOn(*this, *m_pScene);
 }
 
 bool CJiebiaoAddFightPanel::BuyItemAction(XAPPNode*, XAPPNode*) {

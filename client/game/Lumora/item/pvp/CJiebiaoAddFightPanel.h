@@ -31,8 +31,8 @@ public:
 
     CJiebiaoAddFightPanel(CProject* project, SceneBase* owner);
 
-    // Prices the panel and stacks it centred on the owner; nothing without one.
-    void show();
+    // Prices the panel.
+    void loadPanelInfo() override;
     bool BuyItemAction(XAPPNode* source, XAPPNode* target);
 
     StringItem* m_pNoteText = nullptr;

@@ -40,9 +40,7 @@ CJiebiaoAddTimePanel::CJiebiaoAddTimePanel(CProject* project, SceneBase* owner)
     bindButton(kCloseSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
 }
 
-void CJiebiaoAddTimePanel::show() {
-    if (m_pScene == nullptr)
-        return;
+void CJiebiaoAddTimePanel::loadPanelInfo() {
     const ORVL::TRankBattleDb& record = m_pScene->m_pCommData->m_stProfile.rankBattle;
     m_pLeftText->setString((kAddTimeLeft + std::to_string(record.attemptsLeft)).c_str());
     const int32_t bought = record.attemptsBought;
@@ -63,7 +61,6 @@ void CJiebiaoAddTimePanel::show() {
     m_pUsedUpText->setVisible(!more);
     if (m_pOkBtn != nullptr)
         m_pOkBtn->setVisible(!more);
-    showCentredOn(*this, *m_pScene);
 }
 
 bool CJiebiaoAddTimePanel::BuyItemAction(XAPPNode*, XAPPNode*) {

@@ -11,7 +11,7 @@ namespace tessel {
 
 CJiebiaoBuyPanel::CJiebiaoBuyPanel(CProject* project, SceneBase* owner, int studioScene, int priceBase, int iconOffsetX,
                                    std::initializer_list<Line> lines)
-    : CommonPopPanel(owner), m_pScene(owner), m_nStudioScene(studioScene) {
+    : ScenePopPanel(owner), m_nStudioScene(studioScene) {
     setProject(project);
     loadMapScene(studioScene, true);
     CABase* priceArea = panelLayoutBase(*this, studioScene, 0, priceBase);
@@ -47,11 +47,6 @@ CABase* CJiebiaoBuyPanel::bindButton(int type, SEL_ItemActionCallback callback) 
     return sprite;
 }
 
-void CJiebiaoBuyPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
-}
-
 bool CJiebiaoBuyPanel::CancelItemAction(XAPPNode*, XAPPNode*) {
     hide();
     return true;
@@ -60,10 +55,6 @@ bool CJiebiaoBuyPanel::CancelItemAction(XAPPNode*, XAPPNode*) {
 bool CJiebiaoBuyPanel::OkItemAction(XAPPNode*, XAPPNode*) {
     hide();
     return true;
-}
-
-bool CJiebiaoBuyPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -2,14 +2,14 @@
 // a war drum) share. Each loads a copy of its own studio scene (the buttons' looks
 // and callbacks are the panel's), puts its lines centred on the layout, the
 // currency icon to the right of the price line, and binds its buttons; cancel, OK
-// and close only close it. The owner makes one once and shows it again and again.
-// Main thread only.
+// and close only close it. Each showing prices it again. The owner makes one once
+// and shows it again and again. Main thread only.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
-#include "CommonPopPanel.h"
+#include "ScenePopPanel.h"
 #include "XAPPNode.h"
 
 namespace tessel {
@@ -19,19 +19,16 @@ class CSprite;
 class SceneBase;
 class StringItem;
 
-class CJiebiaoBuyPanel : public CommonPopPanel {
+class CJiebiaoBuyPanel : public ScenePopPanel {
 public:
     // The currency icon.
     static constexpr int kIconObject = 537;
 
     ~CJiebiaoBuyPanel() override;
 
-    void hide() override;
     bool CancelItemAction(XAPPNode* source, XAPPNode* target);
     bool OkItemAction(XAPPNode* source, XAPPNode* target);
-    bool execute(int message, void* data) override;
 
-    SceneBase* m_pScene;
     StringItem* m_pPriceText = nullptr;
     CSprite* m_pPriceIcon = nullptr;
     CABase* m_pOkBtn = nullptr;

@@ -1,13 +1,11 @@
 #include "JieBiaoRefreshPanel.h"
 
 #include "CSprite.h"
-#include "PanelLayout.h"
 #include "SceneBase.h"
 
 namespace tessel {
 
-JieBiaoRefreshPanel::JieBiaoRefreshPanel(SceneBase* owner, int studioScene, bool copy)
-    : CommonPopPanel(owner), m_pScene(owner) {
+JieBiaoRefreshPanel::JieBiaoRefreshPanel(SceneBase* owner, int studioScene, bool copy) : ScenePopPanel(owner) {
     if (owner != nullptr)
         setProject(owner->getProject());
     loadMapScene(studioScene, copy);
@@ -15,22 +13,6 @@ JieBiaoRefreshPanel::JieBiaoRefreshPanel(SceneBase* owner, int studioScene, bool
 
 JieBiaoRefreshPanel::~JieBiaoRefreshPanel() {
     removeAll();
-}
-
-void JieBiaoRefreshPanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void JieBiaoRefreshPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
-}
-
-void JieBiaoRefreshPanel::handle(float dt) {
-    StudioWindow::handle(dt);
 }
 
 bool JieBiaoRefreshPanel::itemAction(Component* source, Component* item) {
@@ -52,10 +34,6 @@ bool JieBiaoRefreshPanel::itemAction(Component* source, Component* item) {
     }
     hide();
     return true;
-}
-
-bool JieBiaoRefreshPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

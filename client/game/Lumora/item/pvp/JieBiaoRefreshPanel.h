@@ -1,31 +1,22 @@
 // JieBiaoRefreshPanel: what the robbery board's two refresh pop-ups (free and by
-// token) share. Each loads its studio scene from the owner's project; showing it
-// fills its texts and stacks it centred on the owner. A tap on a refresh sprite
-// asks for the refresh, one on a close sprite plays the click sound, and both
-// close it; any other tap does nothing. Main thread only.
+// token) share. Each loads its studio scene from the owner's project and fills
+// its texts at each showing. A tap on a refresh sprite asks for the refresh, one
+// on a close sprite plays the click sound, and both close it; any other tap does
+// nothing. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "ScenePopPanel.h"
 
 namespace tessel {
 
 class SceneBase;
 
-class JieBiaoRefreshPanel : public CommonPopPanel {
+class JieBiaoRefreshPanel : public ScenePopPanel {
 public:
     // The recycle list deletes the panel's labels after the children list is gone.
     ~JieBiaoRefreshPanel() override;
 
-    // Fills the texts and stacks the panel centred on the owner; nothing without one.
-    void show();
-    void hide() override;
-    virtual void loadPanelInfo() = 0;
-
-    void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int message, void* data) override;
-
-    SceneBase* m_pScene;
 
 protected:
     enum class Tap { Refresh, Close, None };

@@ -9,8 +9,7 @@
 
 namespace tessel {
 
-OneKeyListPanel::OneKeyListPanel(SceneBase* scene, int studioScene, int listBase)
-    : CommonPopPanel(scene), m_pScene(scene) {
+OneKeyListPanel::OneKeyListPanel(SceneBase* scene, int studioScene, int listBase) : ScenePopPanel(scene) {
     if (scene != nullptr)
         setProject(scene->getProject());
     loadMapScene(studioScene);
@@ -32,26 +31,6 @@ void OneKeyListPanel::clearList() {
         delete row;
     m_pList->setViewPortY(0);
     m_pList->updateView();
-}
-
-void OneKeyListPanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void OneKeyListPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
-}
-
-void OneKeyListPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool OneKeyListPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel
