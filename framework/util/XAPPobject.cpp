@@ -21,6 +21,13 @@ public:
     void add(int32_t id, const XAPPobject* object) {
         std::lock_guard<std::mutex> guard(m_lock);
         const uint32_t page = pageOf(id);
+        if (page != m_filling) {
+            // The page ids leave behind goes now if its objects are all gone.
+            if (m_filling < m_pages.size() && m_pages[m_filling] && m_pages[m_filling]->live == 0) {
+                m_pages[m_filling].reset();
+            }
+            m_filling = page;
+        }
         if (page >= m_pages.size()) {
             m_pages.resize(page + 1);
         }
@@ -38,9 +45,9 @@ public:
             return;
         }
         p->objects[slotOf(id)] = nullptr;
-        // The page that new ids still fall into stays, or one object made and
-        // deleted again and again would allocate it each time.
-        if (--p->live == 0 && pageOf(id) != pageOf(s_lastObjectId.load())) {
+        // The page new ids still fall into stays (until they leave it), or one
+        // object made and deleted again and again would allocate it each time.
+        if (--p->live == 0 && pageOf(id) != m_filling) {
             m_pages[pageOf(id)].reset();
         }
     }
@@ -67,6 +74,7 @@ private:
 
     std::mutex m_lock;
     std::vector<std::unique_ptr<Page>> m_pages;
+    uint32_t m_filling = 0; // the page of the newest id
 };
 LiveObjects& liveObjects() {
     static LiveObjects* registry = new LiveObjects();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "XAPPobject.h"
+#include "alloc_meter.h"
 
 using tessel::XAPPobject;
 
@@ -167,4 +168,16 @@ TEST(ObjectLiveness, ManyObjectsDeletedInAnyOrderAnswerExactlyWhileTheyLive) {
             EXPECT_FALSE(XAPPobject::isLiveObject(objects[i], ids[i]));
         }
     }
+}
+
+// Objects made and deleted one after another, as actions are each frame, leave
+// no registry memory behind however many ids they use up.
+TEST(ObjectLiveness, ObjectsMadeAndDeletedInTurnLeaveTheRegistryNoLarger) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    delete new XAPPobject(); // the registry itself exists before the meter starts
+    lumora_test::AllocMeter meter;
+    for (int i = 0; i < 100000; ++i) {
+        delete new XAPPobject();
+    }
+    EXPECT_LT(meter.liveBytes(), 64u * 1024);
 }
