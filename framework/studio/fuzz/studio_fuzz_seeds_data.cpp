@@ -186,22 +186,33 @@ std::string elementsOfADeepSprite(int actions, int frames, int elements) {
     return b.s;
 }
 
+// The counts each hostile kind is built with.
+struct HostileSizes {
+    int placementActions, placementFrames, placements;
+    int tables, tableRows;
+    int layers;
+    int tweenClips, tweenFrames;
+    int spriteActions, spriteFrames, elements;
+};
+
+std::vector<StudioHostile> hostileProjects(const HostileSizes& n) {
+    return {{"layout placements copying a deep sprite", deepPlacements(n.placementActions, n.placementFrames, n.placements),
+             false},
+            {"tables of columns of an unknown type", tablesOfUnknownColumns(n.tables, n.tableRows), false},
+            {"layers beyond the configured kinds", layersBeyondTheKinds(n.layers), false},
+            {"tweens over a frame of many clips", tweensOfLargeFrames(n.tweenClips, n.tweenFrames), false},
+            {"a window's copy of layer elements of a deep sprite",
+             elementsOfADeepSprite(n.spriteActions, n.spriteFrames, n.elements), true}};
+}
+
 } // namespace
 
 std::vector<StudioHostile> studioHostileProjects() {
-    return {{"layout placements copying a deep sprite", deepPlacements(500, 600, 200), false},
-            {"tables of columns of an unknown type", tablesOfUnknownColumns(2500, 32767), false},
-            {"layers beyond the configured kinds", layersBeyondTheKinds(6000), false},
-            {"tweens over a frame of many clips", tweensOfLargeFrames(1000, 1000), false},
-            {"a window's copy of layer elements of a deep sprite", elementsOfADeepSprite(100, 100, 30000), true}};
+    return hostileProjects({500, 600, 200, 2500, 32767, 6000, 1000, 1000, 100, 100, 30000});
 }
 
 std::vector<StudioHostile> studioFuzzBudgetHostileProjects() {
-    return {{"layout placements copying a deep sprite", deepPlacements(10, 20, 4), false},
-            {"tables of columns of an unknown type", tablesOfUnknownColumns(8, 40), false},
-            {"layers beyond the configured kinds", layersBeyondTheKinds(60), false},
-            {"tweens over a frame of many clips", tweensOfLargeFrames(40, 20), false},
-            {"a window's copy of layer elements of a deep sprite", elementsOfADeepSprite(5, 100, 100), true}};
+    return hostileProjects({10, 20, 4, 8, 40, 60, 40, 20, 5, 100, 100});
 }
 
 std::vector<std::string> studioFuzzSeeds() {
