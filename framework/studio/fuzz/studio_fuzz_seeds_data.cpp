@@ -196,8 +196,8 @@ struct HostileSizes {
 };
 
 std::vector<StudioHostile> hostileProjects(const HostileSizes& n) {
-    return {{"layout placements copying a deep sprite", deepPlacements(n.placementActions, n.placementFrames, n.placements),
-             false},
+    return {{"layout placements copying a deep sprite",
+             deepPlacements(n.placementActions, n.placementFrames, n.placements), false},
             {"tables of columns of an unknown type", tablesOfUnknownColumns(n.tables, n.tableRows), false},
             {"layers beyond the configured kinds", layersBeyondTheKinds(n.layers), false},
             {"tweens over a frame of many clips", tweensOfLargeFrames(n.tweenClips, n.tweenFrames), false},

@@ -41,8 +41,9 @@ std::string guardOf(const std::string& log) {
     const std::string head = "studio project: ";
     const size_t from = log.find(head);
     const size_t to = log.find(" (", from);
-    return from == std::string::npos || to == std::string::npos ? std::string()
-                                                                : log.substr(from + head.size(), to - from - head.size());
+    return from == std::string::npos || to == std::string::npos
+               ? std::string()
+               : log.substr(from + head.size(), to - from - head.size());
 }
 
 // Reads each project under a budget of this floor and rate (and copies scene
