@@ -1,8 +1,6 @@
 #include "CCActionManager.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "CCAction.h"
 #include "app_os.h"
@@ -13,16 +11,7 @@
         appLog("CCActionManager: %s", msg);                                                                            \
         std::abort();                                                                                                  \
     } while (0)
-// The tables are keyed by addresses: a multiplicative hash of the address
-// spreads them over the buckets at a fraction of the default's cost, which
-// every deleted node pays several times over.
-#define HASH_FUNCTION(keyptr, keylen, hashv)                                                    \
-    do {                                                                                        \
-        uint64_t key_ = 0;                                                                      \
-        std::memcpy(&key_, (keyptr), (keylen) < sizeof(key_) ? (keylen) : sizeof(key_));       \
-        (hashv) = static_cast<unsigned>((key_ * 0x9E3779B97F4A7C15ull) >> 32);                  \
-    } while (0)
-#include <uthash.h>
+#include "uthash_by_address.h"
 
 namespace tessel {
 

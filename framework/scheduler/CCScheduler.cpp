@@ -1,23 +1,11 @@
 #include "CCScheduler.h"
 
-#include <cstdint>
-#include <cstring>
-
-// The tables are keyed by addresses: a multiplicative hash of the address
-// spreads them over the buckets at a fraction of the default's cost, which
-// every deleted node pays several times over.
-#define HASH_FUNCTION(keyptr, keylen, hashv)                                                    \
-    do {                                                                                        \
-        uint64_t key_ = 0;                                                                      \
-        std::memcpy(&key_, (keyptr), (keylen) < sizeof(key_) ? (keylen) : sizeof(key_));       \
-        (hashv) = static_cast<unsigned>((key_ * 0x9E3779B97F4A7C15ull) >> 32);                  \
-    } while (0)
-#include <uthash.h>
 #include <utlist.h>
 
 #include "CCScriptEngineManager.h"
 #include "XAPPAssert.h"
 #include "ccCArray.h"
+#include "uthash_by_address.h"
 
 namespace tessel {
 
