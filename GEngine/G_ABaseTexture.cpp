@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app_gl.h"
 
@@ -25,6 +30,41 @@ bool isAcceptedFilter(uint32_t filter) {
 namespace {
 
 bool validLevel(int level) { return level >= 0 && level < G_MAX_LEVELS; }
+
+// One output column of the stretch: the byte offset of its left source pixel
+// in a row, the step to its right neighbour (0 at the last column) and the
+// fraction between the two.
+struct StretchColumn {
+    uint32_t offset;
+    uint32_t right;
+    float fx;
+};
+
+#if defined(__SSE2__)
+// The four channels of a pixel as floats.
+inline __m128 pixelChannels(const unsigned char* p) {
+    int32_t word;
+    std::memcpy(&word, p, 4);
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero));
+}
+
+// The scalar sum below on four channels at once, with the same result: each
+// term is the same single-precision product truncated toward zero, and the
+// sum stays within 0..255, so the saturating packs change nothing.
+inline void stretchPixel4(const unsigned char* a, const unsigned char* b, const unsigned char* c,
+                          const unsigned char* d, float wa, float wb, float wc, float wd, unsigned char* out) {
+    const __m128i ab = _mm_add_epi32(_mm_cvttps_epi32(_mm_mul_ps(_mm_set1_ps(wa), pixelChannels(a))),
+                                     _mm_cvttps_epi32(_mm_mul_ps(_mm_set1_ps(wb), pixelChannels(b))));
+    const __m128i cd = _mm_add_epi32(_mm_cvttps_epi32(_mm_mul_ps(_mm_set1_ps(wc), pixelChannels(c))),
+                                     _mm_cvttps_epi32(_mm_mul_ps(_mm_set1_ps(wd), pixelChannels(d))));
+    __m128i sum = _mm_add_epi32(ab, cd);
+    sum = _mm_packs_epi32(sum, sum);
+    sum = _mm_packus_epi16(sum, sum);
+    const int32_t word = _mm_cvtsi128_si32(sum);
+    std::memcpy(out, &word, 4);
+}
+#endif
 
 uint32_t powerOfTwoAtLeast(uint32_t v) {
     for (int i = 0; i <= 10; i++) {
@@ -196,25 +236,38 @@ void G_ABaseTexture::normalize(InterpolationType type, int minWidth, int minHeig
         // a channel never exceeds 255.
         const float rx = static_cast<float>(ow) / static_cast<float>(W);
         const float ry = static_cast<float>(oh) / static_cast<float>(H);
+        std::vector<StretchColumn> columns(W);
+        for (uint32_t x = 0; x < W; x++) {
+            const float sx = static_cast<float>(x) * rx;
+            const uint32_t ix = static_cast<uint32_t>(sx);
+            columns[x] = {ix * static_cast<uint32_t>(bpp), ix + 1 < ow ? static_cast<uint32_t>(bpp) : 0u,
+                          sx - static_cast<float>(ix)};
+        }
         for (uint32_t y = 0; y < H; y++) {
             const float sy = static_cast<float>(y) * ry;
             const uint32_t iy = static_cast<uint32_t>(sy);
             const float fy = sy - static_cast<float>(iy);
-            const bool hasBelow = iy + 1 < oh;
-            for (uint32_t x = 0; x < W; x++) {
-                const float sx = static_cast<float>(x) * rx;
-                const uint32_t ix = static_cast<uint32_t>(sx);
-                const float fx = sx - static_cast<float>(ix);
-                const bool hasRight = ix + 1 < ow;
-                const unsigned char* a = src + (static_cast<size_t>(iy) * ow + ix) * bpp;
-                const unsigned char* b = hasBelow ? a + static_cast<size_t>(ow) * bpp : a;
-                const unsigned char* c = hasRight ? a + bpp : a;
-                const unsigned char* d = (hasBelow && hasRight) ? b + bpp : a;
-                unsigned char* o = out + (static_cast<size_t>(y) * W + x) * bpp;
+            const unsigned char* row = src + static_cast<size_t>(iy) * ow * bpp;
+            const size_t below = iy + 1 < oh ? static_cast<size_t>(ow) * bpp : 0;
+            unsigned char* o = out + static_cast<size_t>(y) * W * bpp;
+            for (uint32_t x = 0; x < W; x++, o += bpp) {
+                const StretchColumn& col = columns[x];
+                const float fx = col.fx;
+                const unsigned char* a = row + col.offset;
+                const unsigned char* b = a + below;
+                const unsigned char* c = a + col.right;
+                const unsigned char* d = (below && col.right) ? b + col.right : a;
+                const float wa = (1.0f - fx) * (1.0f - fy), wb = (1.0f - fx) * fy;
+                const float wc = fx * (1.0f - fy), wd = fx * fy;
+#if defined(__SSE2__)
+                if (bpp == 4) {
+                    stretchPixel4(a, b, c, d, wa, wb, wc, wd, o);
+                    continue;
+                }
+#endif
                 for (int ch = 0; ch < bpp; ch++) {
-                    int v = static_cast<int>((1.0f - fx) * (1.0f - fy) * a[ch]) +
-                            static_cast<int>((1.0f - fx) * fy * b[ch]) + static_cast<int>(fx * (1.0f - fy) * c[ch]) +
-                            static_cast<int>(fx * fy * d[ch]);
+                    const int v = static_cast<int>(wa * a[ch]) + static_cast<int>(wb * b[ch]) +
+                                  static_cast<int>(wc * c[ch]) + static_cast<int>(wd * d[ch]);
                     o[ch] = static_cast<unsigned char>(v);
                 }
             }

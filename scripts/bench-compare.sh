@@ -19,8 +19,9 @@
 #   Options after -- go to every benchmark program (e.g. --benchmark_filter=Decode).
 #
 # Times are CPU times (less disturbed by other work on a shared machine than
-# wall time); each round runs old and new back to back, swapping which goes
-# first. A benchmark alone in its process starts from a fresh heap; run
+# wall time), except for a benchmark that times itself (UseManualTime, as one
+# that waits on a child process does): its own time; each round runs old and
+# new back to back, swapping which goes first. A benchmark alone in its process starts from a fresh heap; run
 # together, it inherits the heap the benchmarks before it left (--together).
 set -euo pipefail
 
@@ -159,7 +160,9 @@ def times(side, program, rnd):
             continue
         # one unit for both sides: nanoseconds
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        out[b["name"]] = b["cpu_time"] * scale
+        # a benchmark timing itself ("/manual_time") reports its time as real_time
+        key = "real_time" if b["name"].endswith("/manual_time") else "cpu_time"
+        out[b["name"]] = b[key] * scale
     return out
 
 def fmt(ns):
@@ -189,6 +192,7 @@ for p in programs:
                                                    statistics.median(ratios), min(olds) / min(news),
                                                    " ".join("%.2f" % r for r in ratios)))
 print()
-print("new/old: speed of the working tree over REF's (old CPU time / new CPU time), median of the rounds;")
+print("new/old: speed of the working tree over REF's (old CPU time / new CPU time; a manual-time benchmark's own"
+      " time), median of the rounds;")
 print("best: the same from each side's fastest round.")
 EOF

@@ -70,6 +70,43 @@ TEST(Normalize, TargetSizes) {
     }
 }
 
+// Pictures of four channels stretch channel by channel exactly as four one-channel
+// pictures do (the single-channel sums are pinned above), at sizes that leave
+// partial columns and rows at both edges.
+TEST(Normalize, FourChannelsStretchAsFourSingleChannelPictures) {
+    const uint32_t sizes[][2] = {{3, 5}, {37, 91}, {129, 3}, {1, 1}, {1025, 7}, {400, 380}};
+    for (const auto& size : sizes) {
+        const uint32_t w = size[0], h = size[1];
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        auto channel = [](uint32_t x, uint32_t y, uint32_t ch) {
+            return static_cast<unsigned char>((x * 37 + y * 91 + ch * 113 + ((x * y + ch) % 7) * 29) ^ (ch * 0x5A));
+        };
+        std::vector<unsigned char> rgba(w * h * 4);
+        for (uint32_t y = 0; y < h; y++) {
+            for (uint32_t x = 0; x < w; x++) {
+                for (uint32_t ch = 0; ch < 4; ch++) rgba[(y * w + x) * 4 + ch] = channel(x, y, ch);
+            }
+        }
+        G_Png colour(0);
+        colour.initImage(rgba.data(), w * h * 4, w, h, 4, 0);
+        colour.m_nLevelCount = 1;
+        colour.normalize(INTERPOLATION_BILINEAR, -1, -1);
+        const uint32_t tw = colour.getWidth(0), th = colour.getHeight(0);
+        for (uint32_t ch = 0; ch < 4; ch++) {
+            G_Png grey(0);
+            fillGrey(grey, w, h, [&](uint32_t x, uint32_t y) { return channel(x, y, ch); });
+            grey.normalize(INTERPOLATION_BILINEAR, -1, -1);
+            ASSERT_EQ(grey.getWidth(0), tw);
+            ASSERT_EQ(grey.getHeight(0), th);
+            int mismatches = 0;
+            for (uint32_t i = 0; i < tw * th; i++) {
+                mismatches += colour.getImageData(0)[i * 4 + ch] != grey.getImageData(0)[i];
+            }
+            EXPECT_EQ(mismatches, 0) << "channel " << ch;
+        }
+    }
+}
+
 TEST(Normalize, OnlyBilinearStretchesAndEmptyImagesStay) {
     G_Png t(0);
     fillGrey(t, 3, 5, [](uint32_t, uint32_t) { return 1; });

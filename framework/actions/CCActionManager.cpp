@@ -11,7 +11,7 @@
         appLog("CCActionManager: %s", msg);                                                                            \
         std::abort();                                                                                                  \
     } while (0)
-#include <uthash.h>
+#include "uthash_by_address.h"
 
 namespace tessel {
 

@@ -1,11 +1,11 @@
 #include "CCScheduler.h"
 
-#include <uthash.h>
 #include <utlist.h>
 
 #include "CCScriptEngineManager.h"
 #include "XAPPAssert.h"
 #include "ccCArray.h"
+#include "uthash_by_address.h"
 
 namespace tessel {
 

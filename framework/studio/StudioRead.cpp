@@ -1,5 +1,7 @@
 #include "StudioRead.h"
 
+#include <algorithm>
+
 #include "app_file.h"
 #include "app_os.h"
 
@@ -10,6 +12,8 @@ bool g_failed = false;
 bool g_budgetAlive = false;
 int64_t g_budgetTotal = 0;
 int64_t g_budgetLeft = 0;
+int64_t g_budgetFloor = StudioRead::kBudgetFloor;
+int64_t g_budgetPerSourceByte = StudioRead::kBudgetPerSourceByte;
 
 void failOnce(const char* what, int64_t count, int left) {
     if (!g_failed) {
@@ -23,9 +27,16 @@ void failOnce(const char* what, int64_t count, int left) {
 StudioRead::Budget::Budget(int64_t sourceBytes) {
     reset();
     g_budgetAlive = true;
-    g_budgetTotal = kBudgetFloor;
-    g_budgetLeft = kBudgetFloor;
+    g_budgetTotal = g_budgetFloor;
+    g_budgetLeft = g_budgetFloor;
     addSource(sourceBytes);
+}
+
+void StudioRead::setBudgetScale(int64_t floor, int64_t perSourceByte) {
+    // Within 2^31 each, the budget's sums stay far inside 64 bits.
+    const int64_t most = int64_t(1) << 31;
+    g_budgetFloor = std::min(std::max<int64_t>(floor, 0), most);
+    g_budgetPerSourceByte = std::min(std::max<int64_t>(perSourceByte, 0), most);
 }
 
 StudioRead::Budget::~Budget() {
@@ -34,8 +45,8 @@ StudioRead::Budget::~Budget() {
 
 void StudioRead::addSource(int64_t bytes) {
     if (g_budgetAlive && bytes > 0) {
-        g_budgetTotal += bytes * kBudgetPerSourceByte;
-        g_budgetLeft += bytes * kBudgetPerSourceByte;
+        g_budgetTotal += bytes * g_budgetPerSourceByte;
+        g_budgetLeft += bytes * g_budgetPerSourceByte;
     }
 }
 

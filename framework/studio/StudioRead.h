@@ -24,10 +24,14 @@ public:
     // 35 KB).
     static constexpr int64_t kBudgetFloor = int64_t(8) << 20;
     static constexpr int64_t kBudgetPerSourceByte = 320;
+    // The floor and rate of the reads that start after it (the two above until
+    // then; negative values count as 0). The fuzz target lowers both: every guard
+    // is met as before, and an input that fills its budget costs milliseconds.
+    static void setBudgetScale(int64_t floor, int64_t perSourceByte);
 
     // One read with its memory budget: a project load, or a scene copied for a
     // window. Clears the failure; while it lives every charge counts against
-    // kBudgetFloor + kBudgetPerSourceByte x the source bytes. One at a time.
+    // the floor + the rate x the source bytes. One at a time.
     class Budget {
     public:
         explicit Budget(int64_t sourceBytes);

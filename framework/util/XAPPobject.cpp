@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <vector>
 
 namespace tessel {
 
@@ -11,11 +12,69 @@ namespace {
 // Incremented before use, so the first object of the process gets id 1.
 std::atomic<int32_t> s_lastObjectId{0};
 
-// Address -> id of every live object. Never destroyed, so objects that die
+// The address of every live object by its id, in pages of consecutive ids:
+// ids only grow, so an object's entry is a write to a page being filled, and a
+// page goes once its last object dies. Never destroyed, so objects that die
 // during static destruction still find it.
-struct LiveObjects {
-    std::mutex lock;
-    std::unordered_map<const XAPPobject*, int32_t> ids;
+class LiveObjects {
+public:
+    void add(int32_t id, const XAPPobject* object) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const uint32_t page = pageOf(id);
+        if (page != m_filling) {
+            // The page ids leave behind goes now if its objects are all gone.
+            if (m_filling < m_pages.size() && m_pages[m_filling] && m_pages[m_filling]->live == 0) {
+                m_pages[m_filling].reset();
+            }
+            m_filling = page;
+        }
+        if (page >= m_pages.size()) {
+            m_pages.resize(page + 1);
+        }
+        if (!m_pages[page]) {
+            m_pages[page].reset(new Page());
+        }
+        m_pages[page]->objects[slotOf(id)] = object;
+        ++m_pages[page]->live;
+    }
+
+    void remove(int32_t id, const XAPPobject* object) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Page* p = find(id);
+        if (!p || p->objects[slotOf(id)] != object) {
+            return;
+        }
+        p->objects[slotOf(id)] = nullptr;
+        // The page new ids still fall into stays (until they leave it), or one
+        // object made and deleted again and again would allocate it each time.
+        if (--p->live == 0 && pageOf(id) != m_filling) {
+            m_pages[pageOf(id)].reset();
+        }
+    }
+
+    bool contains(int32_t id, const XAPPobject* object) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const Page* p = find(id);
+        return p && p->objects[slotOf(id)] == object;
+    }
+
+private:
+    static constexpr uint32_t kPageBits = 10;
+    struct Page {
+        const XAPPobject* objects[1u << kPageBits] = {};
+        uint32_t live = 0;
+    };
+    // Ids past 2^31 wrap to negative values; as unsigned they still index pages.
+    static uint32_t pageOf(int32_t id) { return static_cast<uint32_t>(id) >> kPageBits; }
+    static uint32_t slotOf(int32_t id) { return static_cast<uint32_t>(id) & ((1u << kPageBits) - 1); }
+    Page* find(int32_t id) {
+        const uint32_t page = pageOf(id);
+        return page < m_pages.size() ? m_pages[page].get() : nullptr;
+    }
+
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    uint32_t m_filling = 0; // the page of the newest id
 };
 LiveObjects& liveObjects() {
     static LiveObjects* registry = new LiveObjects();
@@ -23,18 +82,12 @@ LiveObjects& liveObjects() {
 }
 } // namespace
 
-XAPPobject::XAPPobject() : m_nId(++s_lastObjectId), m_nRefCount(0), m_bManaged(false) {
-    LiveObjects& live = liveObjects();
-    std::lock_guard<std::mutex> guard(live.lock);
-    live.ids[this] = m_nId;
+XAPPobject::XAPPobject() : m_nId(++s_lastObjectId), m_nRefCount(0), m_bManaged(false), m_nLiveId(m_nId) {
+    liveObjects().add(m_nLiveId, this);
 }
 
 XAPPobject::~XAPPobject() {
-    {
-        LiveObjects& live = liveObjects();
-        std::lock_guard<std::mutex> guard(live.lock);
-        live.ids.erase(this);
-    }
+    liveObjects().remove(m_nLiveId, this);
     // Last handed over, first deleted.
     for (auto it = m_pRecycleList.rbegin(); it != m_pRecycleList.rend(); ++it) {
         delete *it;
@@ -43,13 +96,7 @@ XAPPobject::~XAPPobject() {
 }
 
 bool XAPPobject::isLiveObject(const XAPPobject* object, int32_t id) {
-    if (!object) {
-        return false;
-    }
-    LiveObjects& live = liveObjects();
-    std::lock_guard<std::mutex> guard(live.lock);
-    auto it = live.ids.find(object);
-    return it != live.ids.end() && it->second == id;
+    return object && liveObjects().contains(id, object);
 }
 
 bool XAPPobject::isEqual(const XAPPobject* object) {

@@ -45,6 +45,13 @@ public:
     int32_t m_nId;
     int32_t m_nRefCount;
     bool m_bManaged;
+
+private:
+    // The id taken at construction, under which the object is registered live
+    // whatever later becomes of m_nId (it fills the padding before the list).
+    int32_t m_nLiveId;
+
+public:
     std::vector<XAPPobject*> m_pRecycleList;
 
 private:

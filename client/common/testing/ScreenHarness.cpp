@@ -509,6 +509,13 @@ bool ScreenHarness::tapSprite(tessel::StudioWindow* window, int number, int orig
     return true;
 }
 
+bool ScreenHarness::tapComponent(tessel::Component* c, int originX, int originY) {
+    if (c == nullptr)
+        return false;
+    tapRect(originX + c->getX(), originY + c->getY(), c->getWidth(), c->getHeight());
+    return true;
+}
+
 std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) const {
     std::vector<standin::RecordedRequest> out;
     if (m_pServer == nullptr)

@@ -125,6 +125,9 @@ public:
     // Taps a sprite of a window placed at (originX, originY) on the screen;
     // false when the window's scene has no such sprite.
     bool tapSprite(tessel::StudioWindow* window, int number, int originX = 0, int originY = 0);
+    // Taps the middle of c, whose parent lies at (originX, originY) on the screen;
+    // false, with no tap, when c is null.
+    bool tapComponent(tessel::Component* c, int originX = 0, int originY = 0);
     // The sprite of that number in the window's scene, or null.
     static tessel::CSprite* spriteOf(tessel::StudioWindow* window, int number);
     // As a player types: a tap on the edit box (of a screen at the origin) opens

@@ -24,3 +24,11 @@ struct StudioHostile {
     bool copyOnly;  // the load fits; scene 0 copied for a window must stop
 };
 std::vector<StudioHostile> studioHostileProjects();
+
+// The libFuzzer target's budget (StudioRead::setBudgetScale), far below the
+// real one so that an input filling it costs milliseconds, not a fifth of a
+// second, and the projects of each hostile kind sized to stop at the same
+// guard under it, as seeds.
+const int64_t kStudioFuzzBudgetFloor = int64_t(32) << 10;
+const int64_t kStudioFuzzBudgetPerSourceByte = 2;
+std::vector<StudioHostile> studioFuzzBudgetHostileProjects();

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     for (const StudioHostile& hostile : studioHostileProjects()) {
         seeds.push_back(hostile.bytes);
     }
+    for (const StudioHostile& hostile : studioFuzzBudgetHostileProjects()) {
+        seeds.push_back(hostile.bytes);
+    }
     for (const std::string& seed : seeds) {
         const std::string path = dir + "/seed" + std::to_string(n++);
         FILE* f = fopen(path.c_str(), "wb");

@@ -96,8 +96,7 @@ B hostileHead(int sections) {
 }
 
 // Layout placements each copy a sprite of many actions of many frames.
-std::string deepPlacements() {
-    const int actions = 500, frames = 600, placements = 200;
+std::string deepPlacements(int actions, int frames, int placements) {
     B b = hostileHead(7);
     b.i16(0).i16(0);                               // no tables, no images
     b.i16(1).i16(0).i32(-1).i32(-1);               // one clip without an image
@@ -120,22 +119,22 @@ std::string deepPlacements() {
 }
 
 // Tables of one column of an unknown type: its cells read no bytes, so each
-// table may claim as many rows as bytes are left.
-std::string tablesOfUnknownColumns() {
-    const int tables = 2500, tableBytes = 14;
+// table may claim as many rows as bytes are left (at most maxRows).
+std::string tablesOfUnknownColumns(int tables, int maxRows) {
+    const int tableBytes = 14;
     B b = hostileHead(1);
     b.i16(tables);
     for (int i = 0; i < tables; ++i) {
         const int left = (tables - i) * tableBytes - 10;  // bytes after this table's row count
-        b.i16(0).i16(0).i16(1).i16(left > 32767 ? 32767 : left).text("c").text("?");
+        b.i16(0).i16(0).i16(1).i16(left > maxRows ? maxRows : left).text("c").text("?");
     }
     return b.s;
 }
 
 // A scene of layers beyond the four configured kinds: their elements read no
 // bytes, so each layer may claim as many elements as bytes are left.
-std::string layersBeyondTheKinds() {
-    const int layers = 6000, layerBytes = 11;
+std::string layersBeyondTheKinds(int layers) {
+    const int layerBytes = 11;
     B b = hostileHead(7);
     b.i16(0).i16(0).i16(0).i16(0).i16(0).i16(0);   // sections 0 to 5 empty
     b.i16(1).i16(0).i16(layers);
@@ -147,8 +146,7 @@ std::string layersBeyondTheKinds() {
 }
 
 // One action whose every frame blends into the next, over a frame of many clips.
-std::string tweensOfLargeFrames() {
-    const int clips = 1000, frames = 1000;
+std::string tweensOfLargeFrames(int clips, int frames) {
     B b = hostileHead(5);
     b.i16(0).i16(0);
     b.i16(1).i16(0).i32(-1).i32(-1);
@@ -165,8 +163,7 @@ std::string tweensOfLargeFrames() {
 
 // A layout layer keeping one sprite of many actions as many elements: the load
 // holds references only, a window's copy of the scene copies every element.
-std::string elementsOfADeepSprite() {
-    const int actions = 100, frames = 100, elements = 30000;
+std::string elementsOfADeepSprite(int actions, int frames, int elements) {
     B b = hostileHead(7);
     b.i16(0).i16(0);
     b.i16(1).i16(0).i32(-1).i32(-1);
@@ -189,14 +186,33 @@ std::string elementsOfADeepSprite() {
     return b.s;
 }
 
+// The counts each hostile kind is built with.
+struct HostileSizes {
+    int placementActions, placementFrames, placements;
+    int tables, tableRows;
+    int layers;
+    int tweenClips, tweenFrames;
+    int spriteActions, spriteFrames, elements;
+};
+
+std::vector<StudioHostile> hostileProjects(const HostileSizes& n) {
+    return {{"layout placements copying a deep sprite",
+             deepPlacements(n.placementActions, n.placementFrames, n.placements), false},
+            {"tables of columns of an unknown type", tablesOfUnknownColumns(n.tables, n.tableRows), false},
+            {"layers beyond the configured kinds", layersBeyondTheKinds(n.layers), false},
+            {"tweens over a frame of many clips", tweensOfLargeFrames(n.tweenClips, n.tweenFrames), false},
+            {"a window's copy of layer elements of a deep sprite",
+             elementsOfADeepSprite(n.spriteActions, n.spriteFrames, n.elements), true}};
+}
+
 } // namespace
 
 std::vector<StudioHostile> studioHostileProjects() {
-    return {{"layout placements copying a deep sprite", deepPlacements(), false},
-            {"tables of columns of an unknown type", tablesOfUnknownColumns(), false},
-            {"layers beyond the configured kinds", layersBeyondTheKinds(), false},
-            {"tweens over a frame of many clips", tweensOfLargeFrames(), false},
-            {"a window's copy of layer elements of a deep sprite", elementsOfADeepSprite(), true}};
+    return hostileProjects({500, 600, 200, 2500, 32767, 6000, 1000, 1000, 100, 100, 30000});
+}
+
+std::vector<StudioHostile> studioFuzzBudgetHostileProjects() {
+    return hostileProjects({10, 20, 4, 8, 40, 60, 40, 20, 5, 100, 100});
 }
 
 std::vector<std::string> studioFuzzSeeds() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CProject.h"
 #include "CScene.h"
@@ -22,30 +23,40 @@ using namespace tessel;
 
 namespace {
 
-// What a read of n source bytes may create, with room for what the charges
-// leave out (list growth, the live-object registry, strings).
-size_t bound(size_t sourceBytes) {
-    const size_t budget = static_cast<size_t>(StudioRead::kBudgetFloor) +
-                          static_cast<size_t>(StudioRead::kBudgetPerSourceByte) * sourceBytes;
-    return budget + budget / 8;
+// What a read of n source bytes may create under the budget of the given
+// floor and rate, with room for what the charges leave out (list growth, the
+// live-object registry, strings) and for the project's own objects, which a
+// budget of a few kilobytes (the fuzz target's) cannot cover.
+size_t bound(size_t sourceBytes, int64_t floor, int64_t perSourceByte) {
+    const size_t budget = static_cast<size_t>(floor) + static_cast<size_t>(perSourceByte) * sourceBytes;
+    return budget + budget / 8 + 16 * 1024;
 }
 
 size_t lines(const std::string& log) {
     return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
 }
 
-} // namespace
+// What the one line names: "studio project: WHAT (N bytes) would pass ...".
+std::string guardOf(const std::string& log) {
+    const std::string head = "studio project: ";
+    const size_t from = log.find(head);
+    const size_t to = log.find(" (", from);
+    return from == std::string::npos || to == std::string::npos
+               ? std::string()
+               : log.substr(from + head.size(), to - from - head.size());
+}
 
-TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
-    LUMORA_REQUIRE_ALLOC_METER();
-    appResetPlatformForTesting();
-    DrawRecorder::reset();
-    setViewWidth(800);
-    setViewHeight(480);
-    for (const StudioHostile& h : studioHostileProjects()) {
+// Reads each project under a budget of this floor and rate (and copies scene
+// 0 for a window where the load is meant to fit): each stops at the budget
+// with one line and a peak within it. Answers the guard each one stopped at.
+std::vector<std::string> expectEachStopsAtTheBudget(const std::vector<StudioHostile>& projects, int64_t floor,
+                                                    int64_t perSourceByte) {
+    std::vector<std::string> guards;
+    StudioRead::setBudgetScale(floor, perSourceByte);
+    for (const StudioHostile& h : projects) {
         SCOPED_TRACE(h.name);
         std::string bytes = h.bytes;
-        ASSERT_LT(bytes.size(), 70u * 1024);
+        EXPECT_LT(bytes.size(), 70u * 1024);
         bool loadFailed = false, copyFailed = false;
         bool windowEmpty = false;
         size_t peak = 0;
@@ -79,8 +90,29 @@ TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
         }
         EXPECT_EQ(lines(log), 1u) << log;
         EXPECT_NE(log.find("memory budget"), std::string::npos) << log;
-        EXPECT_LT(peak, bound(bytes.size())) << "source " << bytes.size() << " bytes";
+        EXPECT_LT(peak, bound(bytes.size(), floor, perSourceByte)) << "source " << bytes.size() << " bytes";
+        guards.push_back(guardOf(log));
     }
+    StudioRead::setBudgetScale(StudioRead::kBudgetFloor, StudioRead::kBudgetPerSourceByte);
+    return guards;
+}
+
+} // namespace
+
+// The real budget, and the fuzz target's far smaller one with the same kinds
+// sized for it: its seeds must meet the guards the real files meet, or the
+// fuzzer stops reaching the code behind them.
+TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    appResetPlatformForTesting();
+    DrawRecorder::reset();
+    setViewWidth(800);
+    setViewHeight(480);
+    const std::vector<std::string> real =
+        expectEachStopsAtTheBudget(studioHostileProjects(), StudioRead::kBudgetFloor, StudioRead::kBudgetPerSourceByte);
+    const std::vector<std::string> fuzz = expectEachStopsAtTheBudget(
+        studioFuzzBudgetHostileProjects(), kStudioFuzzBudgetFloor, kStudioFuzzBudgetPerSourceByte);
+    EXPECT_EQ(fuzz, real);
 }
 
 // The densest records of real projects are the empty frames of a file before

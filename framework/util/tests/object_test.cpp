@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "XAPPobject.h"
+#include "alloc_meter.h"
 
 using tessel::XAPPobject;
 
@@ -88,4 +91,93 @@ TEST(ObjectBase, EqualityIsIdentityAndTheBaseCannotBeCopied) {
     EXPECT_FALSE(a.isEqual(&b));
     EXPECT_EQ(a.copy(), nullptr);
     EXPECT_GT(b.m_nId, a.m_nId);
+}
+
+// ---- liveness: the object that took an id, at its address, until it dies ----
+
+TEST(ObjectLiveness, AnObjectIsLiveUnderItsIdAndAddressUntilDeleted) {
+    auto* object = new XAPPobject();
+    const int id = object->m_nId;
+    XAPPobject other;
+    EXPECT_TRUE(XAPPobject::isLiveObject(object, id));
+    EXPECT_FALSE(XAPPobject::isLiveObject(nullptr, id));
+    EXPECT_FALSE(XAPPobject::isLiveObject(object, other.m_nId)); // another live object's id
+    EXPECT_FALSE(XAPPobject::isLiveObject(&other, id));          // another live object's address
+    EXPECT_FALSE(XAPPobject::isLiveObject(object, 0));
+    // A later change of the public id neither revives nor keeps the registration.
+    object->m_nId = other.m_nId + 1000;
+    EXPECT_TRUE(XAPPobject::isLiveObject(object, id));
+    EXPECT_FALSE(XAPPobject::isLiveObject(object, object->m_nId));
+    delete object;
+    EXPECT_FALSE(XAPPobject::isLiveObject(object, id));
+    EXPECT_TRUE(XAPPobject::isLiveObject(&other, other.m_nId));
+}
+
+TEST(ObjectLiveness, ANewObjectAtADeletedOnesAddressDoesNotPassAsIt) {
+    alignas(XAPPobject) unsigned char storage[sizeof(XAPPobject)];
+    auto* first = new (storage) XAPPobject();
+    const int firstId = first->m_nId;
+    first->~XAPPobject();
+    auto* second = new (storage) XAPPobject();
+    ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
+    EXPECT_FALSE(XAPPobject::isLiveObject(first, firstId));
+    EXPECT_TRUE(XAPPobject::isLiveObject(second, second->m_nId));
+    second->~XAPPobject();
+    EXPECT_FALSE(XAPPobject::isLiveObject(second, second->m_nId));
+}
+
+// Thousands of objects, deleted out of the order they were made in, among
+// objects made and deleted one at a time: each answers live exactly while it lives.
+TEST(ObjectLiveness, ManyObjectsDeletedInAnyOrderAnswerExactlyWhileTheyLive) {
+    const int kObjects = 5000;
+    std::vector<XAPPobject*> objects;
+    std::vector<int> ids;
+    for (int i = 0; i < kObjects; ++i) {
+        objects.push_back(new XAPPobject());
+        ids.push_back(objects.back()->m_nId);
+        if (i % 7 == 0) {
+            auto* brief = new XAPPobject();
+            const int briefId = brief->m_nId;
+            delete brief;
+            ASSERT_FALSE(XAPPobject::isLiveObject(brief, briefId));
+        }
+    }
+    std::vector<bool> alive(kObjects, true);
+    // Every object but each 97th, in a scattered order, then more objects made.
+    for (int k = 0; k < kObjects; ++k) {
+        const int i = static_cast<int>((static_cast<int64_t>(k) * 2731) % kObjects);
+        if (i % 97 != 0) {
+            delete objects[i];
+            alive[i] = false;
+        }
+    }
+    std::vector<XAPPobject*> later;
+    for (int i = 0; i < 2000; ++i) {
+        later.push_back(new XAPPobject());
+    }
+    for (int i = 0; i < kObjects; ++i) {
+        EXPECT_EQ(XAPPobject::isLiveObject(objects[i], ids[i]), static_cast<bool>(alive[i])) << "object " << i;
+    }
+    for (XAPPobject* o : later) {
+        EXPECT_TRUE(XAPPobject::isLiveObject(o, o->m_nId));
+        delete o;
+    }
+    for (int i = 0; i < kObjects; ++i) {
+        if (alive[i]) {
+            delete objects[i];
+            EXPECT_FALSE(XAPPobject::isLiveObject(objects[i], ids[i]));
+        }
+    }
+}
+
+// Objects made and deleted one after another, as actions are each frame, leave
+// no registry memory behind however many ids they use up.
+TEST(ObjectLiveness, ObjectsMadeAndDeletedInTurnLeaveTheRegistryNoLarger) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    delete new XAPPobject(); // the registry itself exists before the meter starts
+    lumora_test::AllocMeter meter;
+    for (int i = 0; i < 100000; ++i) {
+        delete new XAPPobject();
+    }
+    EXPECT_LT(meter.liveBytes(), 64u * 1024);
 }

@@ -95,6 +95,15 @@ TEST(ScreenHarness, TouchesAndKeysReachATestScreenOneEventPerTick) {
     ASSERT_EQ(scene->clicks.size(), 1u);
     EXPECT_EQ(scene->clicks[0]->getX(), 320);
 
+    // A component tapped in its middle, its parent's origin added; none is no tap.
+    Component* button = scene->clicks[0];
+    ASSERT_TRUE(screen.tapComponent(button));
+    ASSERT_EQ(scene->clicks.size(), 2u);
+    EXPECT_EQ(scene->clicks[1], button);
+    EXPECT_TRUE(screen.tapComponent(button, -390, -340)) << "at 10, 10: away from the button";
+    EXPECT_FALSE(screen.tapComponent(nullptr));
+    EXPECT_EQ(scene->clicks.size(), 2u);
+
     screen.touchDown(10, 10);
     screen.touchMove(20, 10);
     screen.touchMove(30, 10); // a move waits for a tick since the last: this one is dropped

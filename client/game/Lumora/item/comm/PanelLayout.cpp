@@ -1,6 +1,9 @@
 #include "PanelLayout.h"
 
+#include <algorithm>
+
 #include "CAction.h"
+#include "CMap.h"
 #include "CProject.h"
 #include "CSprite.h"
 #include "CScene.h"
@@ -35,6 +38,20 @@ CABase* panelSceneSprite(StudioWindow& window, int sceneId, int type) {
     CABase* sprite = scene != nullptr ? scene->GetSprite(type) : nullptr;
     if (sprite == nullptr)
         appLog("studio scene %d has no sprite of type %d\n", sceneId, type);
+    return sprite;
+}
+
+CSprite* takeSceneSprite(StudioWindow& window, int sceneId, int type) {
+    auto* sprite = dynamic_cast<CSprite*>(panelSceneSprite(window, sceneId, type));
+    CMap* layer = window.getScene() != nullptr ? window.getScene()->GetLayoutMap(1) : nullptr;
+    if (sprite == nullptr || layer == nullptr)
+        return nullptr;
+    auto& placed = layer->m_vPlaced;
+    placed.erase(std::remove(placed.begin(), placed.end(), sprite), placed.end());
+    // Its images no longer belong to the scene whose uses this window counts.
+    window.getProject()->FreeFileRes(sprite);
+    window.append(sprite);
+    window.addToRecycleList(sprite);
     return sprite;
 }
 

@@ -29,6 +29,10 @@ ConfigManager* panelConfig();
 CABase* panelLayoutBase(StudioWindow& window, int sceneId, int layer, int id);
 // The window's scene sprite of that type (layer 1); null with a log line when missing.
 CABase* panelSceneSprite(StudioWindow& window, int sceneId, int type);
+// The window's scene sprite of that type moved off the scene's layout (layer 1) into
+// the window, which then owns it: it draws above what the window appends and
+// reports its own click. Null, the sprite left in place, without the sprite or the layer.
+CSprite* takeSceneSprite(StudioWindow& window, int sceneId, int type);
 // The project's sprite; null with a log line when missing.
 CABase* panelProjectSprite(CProject* project, int spriteId);
 // A new sprite without a project copying the project's sprite; null with a log line when missing.

@@ -164,37 +164,14 @@ void WorldMapTreasurePannel::loadPannelInfo(bool fromBag) {
     m_pTitleText->setString("");
     m_pInfoText->setString("");
     CommData* data = panelCommData();
-    CProject* project = getProject();
 
     if (CABase* picture = panelSceneSprite(*this, kStudioScene, kChipsPictureSprite)) {
         if (auto* sprite = dynamic_cast<CSprite*>(picture))
             sprite->m_bPressEffect = false;
         picture->SetSubIndex(gradeFrame(m_nWorldMapId));
     }
-
-    if (data != nullptr) {
-        auto awards = data->m_stConfData.mapTreasureAwards.find(m_nWorldMapId);
-        if (awards != data->m_stConfData.mapTreasureAwards.end()) {
-            int k = 1;
-            for (const ORVL::TAwardCF& award : awards->second) {
-                // Bases from the chip piece's on hold the chips.
-                CABase* base = k < kChipsPieceBase ? getBaseInLayout(0, k) : nullptr;
-                if (base == nullptr) {
-                    appLog("WorldMapTreasurePannel: studio scene %d has no base for award %d of chapter %d\n",
-                           kStudioScene, k, m_nWorldMapId);
-                    break;
-                }
-                auto* item = new WorldMapTreasureItem(m_pOwnerScene);
-                item->setPosition(base->getX(), base->getY());
-                item->setSize(base->getWidth(), base->getHeight());
-                item->bindData(award);
-                item->setActionListener(this);
-                append(item);
-                m_vAwardItems.push_back(item);
-                ++k;
-            }
-        }
-    }
+    if (data != nullptr)
+        loadAwards(*data);
 
     const bool taken = data != nullptr && data->m_stLoginData.mapTreasures.count(m_nWorldMapId) > 0 &&
                        data->m_stLoginData.mapTreasures.at(m_nWorldMapId) == 1;
@@ -213,66 +190,94 @@ void WorldMapTreasurePannel::loadPannelInfo(bool fromBag) {
     auto chips = data->m_mapLocalConfig.find(kChipsChipsKey);
     const std::map<int32_t, int32_t>& recorded = chips == data->m_mapLocalConfig.end() ? kNoRecord : chips->second;
     CABase* pieceBase = panelLayoutBase(*this, kStudioScene, 0, kChipsPieceBase);
-    ConfigManager* config = panelConfig();
     int i = 0;
     for (int32_t mapId : section->second) {
         const int index = i++;
-        // Eight places: the sprites after them are the pop-up's buttons.
-        CABase* place = index < kChipsToOpen ? getBaseInLayout(1, kChipsPlaceBase + index) : nullptr;
-        if (place == nullptr) {
-            appLog("WorldMapTreasurePannel: studio scene %d has no place %d for map %d\n", kStudioScene,
-                   kChipsPlaceBase + index, mapId);
-            continue;
-        }
-        // A map id too large to have a chip item has none.
-        if (mapId > INT32_MAX - WorldMapPannel::kChipItemBase)
-            continue;
-        const int32_t chip = mapId + WorldMapPannel::kChipItemBase;
-        place->setIntValue(0, mapId);
-        place->registerItemActionCallback(this, itemaction_selector(WorldMapTreasurePannel::OnClickMapItemAction));
         auto entry = recorded.find(mapId);
-        const int32_t record = entry == recorded.end() ? 0 : entry->second;
-        const int32_t inBag = data->getItemCount(chip);
-        const int32_t count = fromBag ? inBag : record;
-        if (count > 0) {
-            CAction* piece = copyProjectAction(project, kChipsPieceSprite, index + 1);
-            if (piece != nullptr && pieceBase != nullptr) {
-                piece->setPosition(pieceBase->getX(), pieceBase->getY());
-                addChip(piece);
-            } else {
-                delete piece;
-            }
-            ++m_nCollected;
-            continue;
-        }
-        if (CABase* base = panelLayoutBase(*this, kStudioScene, 0, kChipsHolderBase + index)) {
-            if (CAction* holder = copyProjectAction(project, kChipsHolderSprite, 0)) {
-                holder->setPosition(base->getX(), base->getY());
-                addChip(holder);
-            }
-        }
-        const std::string label = chipLabel(config != nullptr ? config->getCommItemName(1, chip) : "");
-        if (!label.empty()) {
-            StringItem* name =
-                newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kChipsNameBase + index), label);
-            name->setFontHeight(kChipsLabelFont);
-            name->setAlign(kChipsAlignCentre);
-            name->setFrontColor(kChipsNameColour);
-            addChip(name);
-        }
-        CABase* animBase = panelLayoutBase(*this, kStudioScene, 0, kChipsAnimBase + index);
-        CAction* anim = copyProjectAction(project, kChipsChipAnimSprite, 0);
-        if (anim == nullptr || animBase == nullptr) {
-            delete anim;
-            continue;
-        }
-        anim->setPosition(animBase->getX(), animBase->getY());
-        anim->setSize(animBase->getWidth(), animBase->getHeight());
-        anim->StopAnim();
-        addChip(anim);
-        if (inBag > 0 && record < 1)
-            m_vNewChipActions.push_back(anim);
+        loadChip(*data, index, mapId, entry == recorded.end() ? 0 : entry->second, pieceBase, fromBag);
     }
+}
+
+void WorldMapTreasurePannel::loadAwards(CommData& data) {
+    auto awards = data.m_stConfData.mapTreasureAwards.find(m_nWorldMapId);
+    if (awards == data.m_stConfData.mapTreasureAwards.end())
+        return;
+    int k = 1;
+    for (const ORVL::TAwardCF& award : awards->second) {
+        // Bases from the chip piece's on hold the chips.
+        CABase* base = k < kChipsPieceBase ? getBaseInLayout(0, k) : nullptr;
+        if (base == nullptr) {
+            appLog("WorldMapTreasurePannel: studio scene %d has no base for award %d of chapter %d\n", kStudioScene, k,
+                   m_nWorldMapId);
+            break;
+        }
+        auto* item = new WorldMapTreasureItem(m_pOwnerScene);
+        item->setPosition(base->getX(), base->getY());
+        item->setSize(base->getWidth(), base->getHeight());
+        item->bindData(award);
+        item->setActionListener(this);
+        append(item);
+        m_vAwardItems.push_back(item);
+        ++k;
+    }
+}
+
+void WorldMapTreasurePannel::loadChip(CommData& data, int index, int32_t mapId, int32_t record, CABase* pieceBase,
+                                      bool fromBag) {
+    CProject* project = getProject();
+    // Eight places: the sprites after them are the pop-up's buttons.
+    CABase* place = index < kChipsToOpen ? getBaseInLayout(1, kChipsPlaceBase + index) : nullptr;
+    if (place == nullptr) {
+        appLog("WorldMapTreasurePannel: studio scene %d has no place %d for map %d\n", kStudioScene,
+               kChipsPlaceBase + index, mapId);
+        return;
+    }
+    // A map id too large to have a chip item has none.
+    if (mapId > INT32_MAX - WorldMapPannel::kChipItemBase)
+        return;
+    const int32_t chip = mapId + WorldMapPannel::kChipItemBase;
+    place->setIntValue(0, mapId);
+    place->registerItemActionCallback(this, itemaction_selector(WorldMapTreasurePannel::OnClickMapItemAction));
+    const int32_t inBag = data.getItemCount(chip);
+    const int32_t count = fromBag ? inBag : record;
+    if (count > 0) {
+        CAction* piece = copyProjectAction(project, kChipsPieceSprite, index + 1);
+        if (piece != nullptr && pieceBase != nullptr) {
+            piece->setPosition(pieceBase->getX(), pieceBase->getY());
+            addChip(piece);
+        } else {
+            delete piece;
+        }
+        ++m_nCollected;
+        return;
+    }
+    if (CABase* base = panelLayoutBase(*this, kStudioScene, 0, kChipsHolderBase + index)) {
+        if (CAction* holder = copyProjectAction(project, kChipsHolderSprite, 0)) {
+            holder->setPosition(base->getX(), base->getY());
+            addChip(holder);
+        }
+    }
+    ConfigManager* config = panelConfig();
+    const std::string label = chipLabel(config != nullptr ? config->getCommItemName(1, chip) : "");
+    if (!label.empty()) {
+        StringItem* name = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kChipsNameBase + index), label);
+        name->setFontHeight(kChipsLabelFont);
+        name->setAlign(kChipsAlignCentre);
+        name->setFrontColor(kChipsNameColour);
+        addChip(name);
+    }
+    CABase* animBase = panelLayoutBase(*this, kStudioScene, 0, kChipsAnimBase + index);
+    CAction* anim = copyProjectAction(project, kChipsChipAnimSprite, 0);
+    if (anim == nullptr || animBase == nullptr) {
+        delete anim;
+        return;
+    }
+    anim->setPosition(animBase->getX(), animBase->getY());
+    anim->setSize(animBase->getWidth(), animBase->getHeight());
+    anim->StopAnim();
+    addChip(anim);
+    if (inBag > 0 && record < 1)
+        m_vNewChipActions.push_back(anim);
 }
 
 void WorldMapTreasurePannel::playActions() {

@@ -17,9 +17,11 @@
 
 namespace tessel {
 
+class CABase;
 class CAction;
 class CGeneralInfoPanel;
 class CItemDetailPanel;
+class CommData;
 class EquipInfoPanel;
 class MapTreasureGetChipPanel;
 class SceneBase;
@@ -81,6 +83,10 @@ private:
     void clearAwards();
     void clearChips();
     void addChip(Component* piece);
+    // The steps of loadPannelInfo: the chapter's award cells; the chip of the map at
+    // place index, held (record: the count last shown) or its holder, name and animation.
+    void loadAwards(CommData& data);
+    void loadChip(CommData& data, int index, int32_t mapId, int32_t record, CABase* pieceBase, bool fromBag);
     void showAwardDetail(const Component* item);
 
     int m_nCollected = 0;

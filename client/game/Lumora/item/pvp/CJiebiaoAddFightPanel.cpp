@@ -31,47 +31,17 @@ int32_t addFightConf(SceneBase& scene, const char* key) {
 } // namespace
 
 CJiebiaoAddFightPanel::CJiebiaoAddFightPanel(CProject* project, SceneBase* owner)
-    : CommonPopPanel(owner), m_pScene(owner) {
-    setProject(project);
-    // A copy of its own: the buttons' looks and callbacks are this panel's.
-    loadMapScene(kStudioScene, true);
-    CABase* priceBase = panelLayoutBase(*this, kStudioScene, 0, kPriceBase);
-    m_pNoteText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kNoteBase), kDrumNote);
-    m_pPriceText = newNormalKeyString(priceBase, "");
-    for (StringItem* line : {m_pNoteText, m_pPriceText}) {
-        line->setAlign(1);
-        line->setFocusable(false);
-        append(line);
-    }
-    m_pPriceIcon = copyProjectSprite(project, kIconObject);
-    if (m_pPriceIcon != nullptr) {
-        if (priceBase != nullptr)
-            m_pPriceIcon->setPosition(priceBase->getX() + kIconOffsetX, priceBase->getY());
-        m_pPriceIcon->setFocusable(false);
-        append(m_pPriceIcon);
-    }
-    auto button = [this](int id, SEL_ItemActionCallback callback) {
-        CABase* sprite = panelSceneSprite(*this, kStudioScene, id);
-        if (sprite != nullptr)
-            sprite->registerItemActionCallback(this, callback);
-        return sprite;
-    };
-    m_pCancelBtn = button(kCancelSprite, itemaction_selector(CJiebiaoAddFightPanel::CancelItemAction));
-    m_pBuyBtn = button(kBuySprite, itemaction_selector(CJiebiaoAddFightPanel::BuyItemAction));
-    m_pOkBtn = button(kOkSprite, itemaction_selector(CJiebiaoAddFightPanel::OkItemAction));
-    button(kCloseSprite, itemaction_selector(CJiebiaoAddFightPanel::CancelItemAction));
+    : CJiebiaoBuyPanel(project, owner, kStudioScene, kPriceBase, kIconOffsetX,
+                       {{kNoteBase, kDrumNote}, {kPriceBase, ""}}) {
+    m_pNoteText = m_vLines[0];
+    m_pPriceText = m_vLines[1];
+    m_pCancelBtn = bindButton(kCancelSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
+    m_pBuyBtn = bindButton(kBuySprite, itemaction_selector(CJiebiaoAddFightPanel::BuyItemAction));
+    m_pOkBtn = bindButton(kOkSprite, itemaction_selector(CJiebiaoBuyPanel::OkItemAction));
+    bindButton(kCloseSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
 }
 
-CJiebiaoAddFightPanel::~CJiebiaoAddFightPanel() {
-    removeAll();
-    delete m_pNoteText;
-    delete m_pPriceText;
-    delete m_pPriceIcon;
-}
-
-void CJiebiaoAddFightPanel::show() {
-    if (m_pScene == nullptr)
-        return;
+void CJiebiaoAddFightPanel::loadPanelInfo() {
     const int32_t free = m_pScene->m_pCommData->m_stProfile.freeBoostCount;
     const std::string bonus = std::to_string(addFightConf(*m_pScene, ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR) / 100);
     if (free >= 1) {
@@ -90,12 +60,6 @@ void CJiebiaoAddFightPanel::show() {
             b->setVisible(true);
     if (m_pOkBtn != nullptr)
         m_pOkBtn->setVisible(false);
-    showCentredOn(*this, *m_pScene);
-}
-
-void CJiebiaoAddFightPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 bool CJiebiaoAddFightPanel::BuyItemAction(XAPPNode*, XAPPNode*) {
@@ -106,20 +70,6 @@ bool CJiebiaoAddFightPanel::BuyItemAction(XAPPNode*, XAPPNode*) {
     in.count = 1;
     queueSceneRequest(*m_pScene, CMD_ADD_JIE_BIAO_FIGHTING, in, true, true);
     return true;
-}
-
-bool CJiebiaoAddFightPanel::CancelItemAction(XAPPNode*, XAPPNode*) {
-    hide();
-    return true;
-}
-
-bool CJiebiaoAddFightPanel::OkItemAction(XAPPNode*, XAPPNode*) {
-    hide();
-    return true;
-}
-
-bool CJiebiaoAddFightPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

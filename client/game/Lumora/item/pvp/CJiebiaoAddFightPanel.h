@@ -8,23 +8,20 @@
 // Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "CJiebiaoBuyPanel.h"
 
 namespace tessel {
 
 class CProject;
-class CSprite;
 class SceneBase;
 class StringItem;
-class XAPPNode;
 
-class CJiebiaoAddFightPanel : public CommonPopPanel {
+class CJiebiaoAddFightPanel : public CJiebiaoBuyPanel {
 public:
     static constexpr int kStudioScene = 477;
     static constexpr int kNoteBase = 0;
     static constexpr int kPriceBase = 1;
-    // The currency icon, to the right of the price line's base.
-    static constexpr int kIconObject = 537;
+    // The currency icon's offset from the price line's base.
     static constexpr int kIconOffsetX = 125;
     // Sprites: close, cancel, buy, OK.
     static constexpr int kCloseSprite = 1;
@@ -33,24 +30,12 @@ public:
     static constexpr int kOkSprite = 5;
 
     CJiebiaoAddFightPanel(CProject* project, SceneBase* owner);
-    ~CJiebiaoAddFightPanel() override;
 
-    // Prices the panel and stacks it centred on the owner; nothing without one.
-    void show();
-    void hide() override;
+    // Prices the panel.
+    void loadPanelInfo() override;
     bool BuyItemAction(XAPPNode* source, XAPPNode* target);
-    bool CancelItemAction(XAPPNode* source, XAPPNode* target);
-    bool OkItemAction(XAPPNode* source, XAPPNode* target);
 
-    bool execute(int message, void* data) override;
-
-    SceneBase* m_pScene;
     StringItem* m_pNoteText = nullptr;
-    StringItem* m_pPriceText = nullptr;
-    CSprite* m_pPriceIcon = nullptr;
-    CABase* m_pCancelBtn = nullptr;
-    CABase* m_pBuyBtn = nullptr;
-    CABase* m_pOkBtn = nullptr;
 };
 
 } // namespace tessel

@@ -29,49 +29,18 @@ int32_t addTimeConf(SceneBase& scene, const char* key) {
 } // namespace
 
 CJiebiaoAddTimePanel::CJiebiaoAddTimePanel(CProject* project, SceneBase* owner)
-    : CommonPopPanel(owner), m_pScene(owner) {
-    setProject(project);
-    // A copy of its own: the buttons' looks and callbacks are this panel's.
-    loadMapScene(kStudioScene, true);
-    CABase* priceBase = panelLayoutBase(*this, kStudioScene, 0, kPriceBase);
-    m_pLeftText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kLeftBase), "");
-    m_pPriceText = newNormalKeyString(priceBase, "");
-    m_pUsedUpText = newNormalKeyString(priceBase, kAddTimeUsedUp);
-    for (StringItem* line : {m_pLeftText, m_pPriceText, m_pUsedUpText}) {
-        line->setAlign(1);
-        line->setFocusable(false);
-        append(line);
-    }
-    m_pPriceIcon = copyProjectSprite(project, kIconObject);
-    if (m_pPriceIcon != nullptr) {
-        if (priceBase != nullptr)
-            m_pPriceIcon->setPosition(priceBase->getX() + kIconOffsetX, priceBase->getY());
-        m_pPriceIcon->setFocusable(false);
-        append(m_pPriceIcon);
-    }
-    auto button = [this](int id, SEL_ItemActionCallback callback) {
-        CABase* sprite = panelSceneSprite(*this, kStudioScene, id);
-        if (sprite != nullptr)
-            sprite->registerItemActionCallback(this, callback);
-        return sprite;
-    };
-    m_pCancelBtn = button(kCancelSprite, itemaction_selector(CJiebiaoAddTimePanel::CancelItemAction));
-    m_pOkBtn = button(kOkSprite, itemaction_selector(CJiebiaoAddTimePanel::OkItemAction));
-    m_pBuyBtn = button(kBuySprite, itemaction_selector(CJiebiaoAddTimePanel::BuyItemAction));
-    button(kCloseSprite, itemaction_selector(CJiebiaoAddTimePanel::CancelItemAction));
+    : CJiebiaoBuyPanel(project, owner, kStudioScene, kPriceBase, kIconOffsetX,
+                       {{kLeftBase, ""}, {kPriceBase, ""}, {kPriceBase, kAddTimeUsedUp}}) {
+    m_pLeftText = m_vLines[0];
+    m_pPriceText = m_vLines[1];
+    m_pUsedUpText = m_vLines[2];
+    m_pCancelBtn = bindButton(kCancelSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
+    m_pOkBtn = bindButton(kOkSprite, itemaction_selector(CJiebiaoBuyPanel::OkItemAction));
+    m_pBuyBtn = bindButton(kBuySprite, itemaction_selector(CJiebiaoAddTimePanel::BuyItemAction));
+    bindButton(kCloseSprite, itemaction_selector(CJiebiaoBuyPanel::CancelItemAction));
 }
 
-CJiebiaoAddTimePanel::~CJiebiaoAddTimePanel() {
-    removeAll();
-    delete m_pLeftText;
-    delete m_pPriceText;
-    delete m_pUsedUpText;
-    delete m_pPriceIcon;
-}
-
-void CJiebiaoAddTimePanel::show() {
-    if (m_pScene == nullptr)
-        return;
+void CJiebiaoAddTimePanel::loadPanelInfo() {
     const ORVL::TRankBattleDb& record = m_pScene->m_pCommData->m_stProfile.rankBattle;
     m_pLeftText->setString((kAddTimeLeft + std::to_string(record.attemptsLeft)).c_str());
     const int32_t bought = record.attemptsBought;
@@ -92,12 +61,6 @@ void CJiebiaoAddTimePanel::show() {
     m_pUsedUpText->setVisible(!more);
     if (m_pOkBtn != nullptr)
         m_pOkBtn->setVisible(!more);
-    showCentredOn(*this, *m_pScene);
-}
-
-void CJiebiaoAddTimePanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 bool CJiebiaoAddTimePanel::BuyItemAction(XAPPNode*, XAPPNode*) {
@@ -115,20 +78,6 @@ bool CJiebiaoAddTimePanel::BuyItemAction(XAPPNode*, XAPPNode*) {
         m_pScene->showUpVipDialog(message.c_str(), DLG_NOTICE);
     }
     return true;
-}
-
-bool CJiebiaoAddTimePanel::CancelItemAction(XAPPNode*, XAPPNode*) {
-    hide();
-    return true;
-}
-
-bool CJiebiaoAddTimePanel::OkItemAction(XAPPNode*, XAPPNode*) {
-    hide();
-    return true;
-}
-
-bool CJiebiaoAddTimePanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -8,23 +8,20 @@
 // and again; the panel holds nothing between showings. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "CJiebiaoBuyPanel.h"
 
 namespace tessel {
 
 class CProject;
-class CSprite;
 class SceneBase;
 class StringItem;
-class XAPPNode;
 
-class CJiebiaoAddTimePanel : public CommonPopPanel {
+class CJiebiaoAddTimePanel : public CJiebiaoBuyPanel {
 public:
     static constexpr int kStudioScene = 469;
     static constexpr int kLeftBase = 0;
     static constexpr int kPriceBase = 1;
-    // The currency icon, to the right of the price line's base.
-    static constexpr int kIconObject = 537;
+    // The currency icon's offset from the price line's base.
     static constexpr int kIconOffsetX = 110;
     // Sprites: cancel, OK, buy, close.
     static constexpr int kCancelSprite = 1;
@@ -35,25 +32,13 @@ public:
     static constexpr int kBuyPrivilege = 28;
 
     CJiebiaoAddTimePanel(CProject* project, SceneBase* owner);
-    ~CJiebiaoAddTimePanel() override;
 
-    // Prices the panel and stacks it centred on the owner; nothing without one.
-    void show();
-    void hide() override;
+    // Prices the panel.
+    void loadPanelInfo() override;
     bool BuyItemAction(XAPPNode* source, XAPPNode* target);
-    bool CancelItemAction(XAPPNode* source, XAPPNode* target);
-    bool OkItemAction(XAPPNode* source, XAPPNode* target);
 
-    bool execute(int message, void* data) override;
-
-    SceneBase* m_pScene;
     StringItem* m_pLeftText = nullptr;
-    StringItem* m_pPriceText = nullptr;
     StringItem* m_pUsedUpText = nullptr;
-    CSprite* m_pPriceIcon = nullptr;
-    CABase* m_pOkBtn = nullptr;
-    CABase* m_pCancelBtn = nullptr;
-    CABase* m_pBuyBtn = nullptr;
 };
 
 } // namespace tessel

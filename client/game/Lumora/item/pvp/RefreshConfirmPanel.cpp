@@ -20,10 +20,7 @@ const char* const kRefreshTriesAfter = "次";
 const char* const kRefreshWarning = "刷新将开启新一轮劫镖";
 } // namespace
 
-RefreshConfirmPanel::RefreshConfirmPanel(SceneBase* owner) : CommonPopPanel(owner), m_pScene(owner) {
-    if (owner != nullptr)
-        setProject(owner->getProject());
-    loadMapScene(kStudioScene);
+RefreshConfirmPanel::RefreshConfirmPanel(SceneBase* owner) : JieBiaoRefreshPanel(owner, kStudioScene, false) {
     m_pTriesLine = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kTriesBase), "");
     m_pWarnLine = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kWarnBase), "");
     for (StringItem* line : {m_pTriesLine, m_pWarnLine}) {
@@ -32,23 +29,6 @@ RefreshConfirmPanel::RefreshConfirmPanel(SceneBase* owner) : CommonPopPanel(owne
         append(line);
         addToRecycleList(line);
     }
-}
-
-RefreshConfirmPanel::~RefreshConfirmPanel() {
-    // The recycle list deletes the lines after the children list is gone.
-    removeAll();
-}
-
-void RefreshConfirmPanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void RefreshConfirmPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 void RefreshConfirmPanel::loadPanelInfo() {
@@ -63,34 +43,16 @@ void RefreshConfirmPanel::onRequestJuZhen() {
     queueHostRequest(CMD_JU_ZHEN_REFRESHED, in, true);
 }
 
-void RefreshConfirmPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool RefreshConfirmPanel::itemAction(Component* source, Component* item) {
-    if (Component::itemAction(source, item))
-        return true;
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr || item != this)
-        return true;
-    switch (sprite->m_nType) {
+JieBiaoRefreshPanel::Tap RefreshConfirmPanel::tapOf(int spriteType) const {
+    switch (spriteType) {
     case kRefreshTag:
-        onRequestJuZhen();
-        break;
+        return Tap::Refresh;
     case kCloseTag:
     case kCancelTag:
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        break;
+        return Tap::Close;
     default:
-        return true;
+        return Tap::None;
     }
-    hide();
-    return true;
-}
-
-bool RefreshConfirmPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

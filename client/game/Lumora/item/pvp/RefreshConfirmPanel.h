@@ -6,14 +6,14 @@
 // it once and shows it while free refreshes are left. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "JieBiaoRefreshPanel.h"
 
 namespace tessel {
 
 class SceneBase;
 class StringItem;
 
-class RefreshConfirmPanel : public CommonPopPanel {
+class RefreshConfirmPanel : public JieBiaoRefreshPanel {
 public:
     static constexpr int kStudioScene = 248;
     static constexpr int kTriesBase = 0;
@@ -24,22 +24,17 @@ public:
     static constexpr int kCancelTag = 3;
 
     explicit RefreshConfirmPanel(SceneBase* owner);
-    ~RefreshConfirmPanel() override;
 
-    // Fills the texts and stacks the panel centred on the owner; nothing without one.
-    void show();
-    void hide() override;
-    void loadPanelInfo();
+    void loadPanelInfo() override;
     // Command 62 through the scene host's queue, with the waiting indicator.
     static void onRequestJuZhen();
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int message, void* data) override;
-
-    SceneBase* m_pScene;
     StringItem* m_pTriesLine = nullptr;
     StringItem* m_pWarnLine = nullptr;
+
+protected:
+    Tap tapOf(int spriteType) const override;
+    void requestRefresh() override { onRequestJuZhen(); }
 };
 
 } // namespace tessel

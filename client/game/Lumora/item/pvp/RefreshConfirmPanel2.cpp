@@ -27,11 +27,7 @@ const char* const kTokenCostKey = "使用消耗";
 const char* const kTokenCost = "1";
 } // namespace
 
-RefreshConfirmPanel2::RefreshConfirmPanel2(SceneBase* owner) : CommonPopPanel(owner), m_pScene(owner) {
-    if (owner != nullptr)
-        setProject(owner->getProject());
-    loadMapScene(kStudioScene, true);
-
+RefreshConfirmPanel2::RefreshConfirmPanel2(SceneBase* owner) : JieBiaoRefreshPanel(owner, kStudioScene, true) {
     auto label = [this](bool key, int base, const char* text, bool centred) {
         CABase* area = panelLayoutBase(*this, kStudioScene, 0, base);
         StringItem* l = key ? newNormalKeyString(area, text) : newNormalValueString(area, text);
@@ -58,23 +54,6 @@ RefreshConfirmPanel2::RefreshConfirmPanel2(SceneBase* owner) : CommonPopPanel(ow
     label(true, kCostKeyBase, kTokenCostKey, false);
     label(false, kCostBase, kTokenCost, true);
     m_pPriceText = label(false, kPriceBase, "", false);
-}
-
-RefreshConfirmPanel2::~RefreshConfirmPanel2() {
-    // The recycle list deletes the labels and the icon after the children list is gone.
-    removeAll();
-}
-
-void RefreshConfirmPanel2::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void RefreshConfirmPanel2::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 void RefreshConfirmPanel2::loadPanelInfo() {
@@ -127,34 +106,16 @@ void RefreshConfirmPanel2::onRequestJuZhen() {
     }
 }
 
-void RefreshConfirmPanel2::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool RefreshConfirmPanel2::itemAction(Component* source, Component* item) {
-    if (Component::itemAction(source, item))
-        return true;
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr || item != this)
-        return true;
-    switch (sprite->m_nType) {
+JieBiaoRefreshPanel::Tap RefreshConfirmPanel2::tapOf(int spriteType) const {
+    switch (spriteType) {
     case kHeldSprite:
     case kBuySprite:
-        onRequestJuZhen();
-        break;
+        return Tap::Refresh;
     case kCloseSprite:
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        break;
+        return Tap::Close;
     default:
-        return true;
+        return Tap::None;
     }
-    hide();
-    return true;
-}
-
-bool RefreshConfirmPanel2::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

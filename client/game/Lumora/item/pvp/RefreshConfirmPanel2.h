@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "CommonPopPanel.h"
+#include "JieBiaoRefreshPanel.h"
 
 namespace tessel {
 
@@ -19,7 +19,7 @@ class CommData;
 class SceneBase;
 class StringItem;
 
-class RefreshConfirmPanel2 : public CommonPopPanel {
+class RefreshConfirmPanel2 : public JieBiaoRefreshPanel {
 public:
     static constexpr int kStudioScene = 249;
     static constexpr int32_t kTokenItem = 5;
@@ -43,26 +43,21 @@ public:
     static constexpr int kCloseSprite = 7;
 
     explicit RefreshConfirmPanel2(SceneBase* owner);
-    ~RefreshConfirmPanel2() override;
 
-    // Fills the texts and stacks the panel centred on the owner; nothing without one.
-    void show();
-    void hide() override;
-    void loadPanelInfo();
+    void loadPanelInfo() override;
     // Command 62 with a token held, else 63 buying one through the first sale row
     // of item 5 (in sale id order); nothing without such a row or with its id below 1.
     static void onRequestJuZhen();
     // The sale id of that row, 0 without one.
     static int32_t tokenSaleId(const CommData& data);
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int message, void* data) override;
-
-    SceneBase* m_pScene;
     StringItem* m_pHeldText = nullptr;
     StringItem* m_pPriceText = nullptr;
     CAction* m_pIcon = nullptr;
+
+protected:
+    Tap tapOf(int spriteType) const override;
+    void requestRefresh() override { onRequestJuZhen(); }
 };
 
 } // namespace tessel

@@ -122,17 +122,8 @@ bool OneKeyComposeLine::bindItem(OneKeyComposeItem* cell) {
 
 // ---- OneKeyComposePanel
 
-OneKeyComposePanel::OneKeyComposePanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
+OneKeyComposePanel::OneKeyComposePanel(SceneBase* scene) : OneKeyListPanel(scene, kStudioScene, kListBase) {
     auto base = [&](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-
-    m_pList = new BaseList();
-    if (CABase* area = base(kListBase))
-        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pList);
-
     oneKeyAppend(*this, newNormalValueString(base(kSelectAllLabelBase), "全选"), 0);
     oneKeyAppend(*this, newNormalKeyString(base(kSelectedLabelBase), "选中信物总数"), 1);
     m_pSelectedText = newNormalValueString(base(kSelectedBase), "0");
@@ -149,17 +140,10 @@ OneKeyComposePanel::OneKeyComposePanel(SceneBase* scene) : CommonPopPanel(scene)
 
 OneKeyComposePanel::~OneKeyComposePanel() {
     clear();
-    remove(m_pList);
-    delete m_pList;
 }
 
 void OneKeyComposePanel::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-    m_pList->setViewPortY(0);
-    m_pList->updateView();
+    clearList();
     m_vItems.clear();
     m_pSelectedText->setString("0");
     m_pComposeCountText->setString("0");
@@ -200,17 +184,9 @@ void OneKeyComposePanel::loadPanelInfo() {
     m_pList->updateView();
 }
 
-void OneKeyComposePanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
 void OneKeyComposePanel::hide() {
     clear();
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
+    OneKeyListPanel::hide();
 }
 
 int64_t OneKeyComposePanel::price() {
@@ -278,10 +254,6 @@ void OneKeyComposePanel::onRequestMake() {
     hide();
 }
 
-void OneKeyComposePanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
 bool OneKeyComposePanel::itemAction(Component* source, Component* item) {
     if (Component::itemAction(source, item))
         return true;
@@ -315,10 +287,6 @@ bool OneKeyComposePanel::itemAction(Component* source, Component* item) {
     default:
         return false;
     }
-}
-
-bool OneKeyComposePanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommonPopPanel.h"
+#include "OneKeyListPanel.h"
 #include "StudioWindow.h"
 
 namespace tessel {
 
-class BaseList;
 class CAction;
 class CSprite;
 class SceneBase;
@@ -71,7 +70,7 @@ public:
     std::vector<OneKeyComposeItem*> m_vItems; // owned
 };
 
-class OneKeyComposePanel : public CommonPopPanel {
+class OneKeyComposePanel : public OneKeyListPanel {
 public:
     static constexpr int kStudioScene = 391;
     // Layout-0 elements.
@@ -96,25 +95,19 @@ public:
     ~OneKeyComposePanel() override;
 
     void setSoulStar(int32_t quality) { m_nSoulStar = quality; }
-    // Rebuilds the list and stands on top of the owner's pop-ups, centred.
-    void show();
     // Clears the list and takes the panel off the owner's pop-ups.
     void hide() override;
 
-    void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
 
     // Every row deleted, the list at its top, the counters at "0", the mark at frame 0.
     void clear();
-    void loadPanelInfo();
+    void loadPanelInfo() override;
     // The counters and the mark from the cells' selection.
     void refresh();
     void onRequestMake();
 
-    SceneBase* m_pScene;
     int32_t m_nSoulStar = 1;
-    BaseList* m_pList = nullptr;
     std::vector<OneKeyComposeItem*> m_vItems; // in list order, owned by the rows
     StringItem* m_pSelectedText = nullptr;
     StringItem* m_pComposeCountText = nullptr;

@@ -38,16 +38,8 @@ OneKeyComposeRetItem::OneKeyComposeRetItem(SceneBase* scene, int kind) {
     }
 }
 
-OneKeyComposeRetPanel::OneKeyComposeRetPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
+OneKeyComposeRetPanel::OneKeyComposeRetPanel(SceneBase* scene) : OneKeyListPanel(scene, kStudioScene, kListBase) {
     auto base = [&](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    m_pList = new BaseList();
-    if (CABase* area = base(kListBase))
-        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pList);
-
     StringItem* tries = newNormalKeyString(base(kTriesLabelBase), "合成次数");
     m_pTotalText = newNormalValueString(base(kTriesBase), "0");
     StringItem* successes = newNormalKeyString(base(kSuccessLabelBase), "成功次数");
@@ -64,17 +56,6 @@ OneKeyComposeRetPanel::OneKeyComposeRetPanel(SceneBase* scene) : CommonPopPanel(
 
 OneKeyComposeRetPanel::~OneKeyComposeRetPanel() {
     clear();
-    remove(m_pList);
-    delete m_pList;
-}
-
-void OneKeyComposeRetPanel::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-    m_pList->setViewPortY(0);
-    m_pList->updateView();
 }
 
 void OneKeyComposeRetPanel::appendGroup(int kind, const std::vector<TComposeRet>& group) {
@@ -122,22 +103,6 @@ void OneKeyComposeRetPanel::loadPanelInfo() {
     m_pFailText->setString(std::to_string(tries - successes).c_str());
 }
 
-void OneKeyComposeRetPanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void OneKeyComposeRetPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
-}
-
-void OneKeyComposeRetPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
 bool OneKeyComposeRetPanel::itemAction(Component* source, Component* item) {
     if (Component::itemAction(source, item))
         return true;
@@ -148,10 +113,6 @@ bool OneKeyComposeRetPanel::itemAction(Component* source, Component* item) {
         m_pScene->playClickSound();
     hide();
     return true;
-}
-
-bool OneKeyComposeRetPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -10,13 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommonPopPanel.h"
 #include "OneKeyComposePanel.h"
+#include "OneKeyListPanel.h"
 #include "StudioWindow.h"
 
 namespace tessel {
 
-class BaseList;
 class SceneBase;
 class StringItem;
 
@@ -43,7 +42,7 @@ public:
     explicit OneKeyComposeRetLine(SceneBase* scene) : OneKeyComposeLine(scene, kStudioScene, kSlots) {}
 };
 
-class OneKeyComposeRetPanel : public CommonPopPanel {
+class OneKeyComposeRetPanel : public OneKeyListPanel {
 public:
     static constexpr int kStudioScene = 394;
     static constexpr int kTriesLabelBase = 0;
@@ -58,18 +57,12 @@ public:
     explicit OneKeyComposeRetPanel(SceneBase* scene);
     ~OneKeyComposeRetPanel() override;
 
-    // Rebuilds from the last results and stands on top of the owner's pop-ups, centred.
-    void show();
-    void hide() override;
-    void loadPanelInfo();
-    void clear();
+    // Rebuilds from the last results.
+    void loadPanelInfo() override;
+    void clear() { clearList(); }
 
-    void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
 
-    SceneBase* m_pScene;
-    BaseList* m_pList = nullptr;
     StringItem* m_pTotalText = nullptr;
     StringItem* m_pSuccessText = nullptr;
     StringItem* m_pFailText = nullptr;

@@ -46,24 +46,9 @@ std::string answerTag(uint32_t colour) {
     return metaTag(kAnswerTextFont, static_cast<int64_t>(colour));
 }
 
-void answerDrop(Component& parent, CAction*& c) {
-    if (c == nullptr)
-        return;
-    parent.remove(c);
-    delete c;
-    c = nullptr;
-}
-
-void answerToTop(Component& parent, Component* c) {
-    if (c == nullptr)
-        return;
-    parent.remove(c);
-    parent.append(c);
-}
-
 } // namespace
 
-AnswerScene::AnswerScene(CProject* project) : SceneBase(project) {
+AnswerScene::AnswerScene(CProject* project) : BeautyGameScene(project) {
     setProject(project);
     setSize(kAnswerWidth, kAnswerHeight);
     loadMapScene(kStudioScene, true);
@@ -116,21 +101,7 @@ void AnswerScene::initScene() {
         ->setAlign(kAnswerAlignCentre);
     keep(panelKeyLabel(*this, kStudioScene, kCostBase, "消耗 1精力/题", 0, kFactory));
 
-    m_pFavourBar = new EnergyBar();
-    TEnergyBarUIParams images;
-    images.m_pBack = panelProjectSprite(project, kFavourBackObject);
-    images.m_pBar = panelProjectSprite(project, kFavourFillObject);
-    m_pFavourBar->setImages(images);
-    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kFavourBarBase)) {
-        m_pFavourBar->setBarSize(at->getWidth(), at->getHeight(), 0, 0, 0);
-        m_pFavourBar->setPosition(at->getX(), at->getY());
-    }
-    m_pFavourBar->setValTextAlign(VALTEXT_CENTER);
-    m_pFavourBar->m_nValTextFontHeight = kAnswerBarFont;
-    m_pFavourBar->setValTextVisible(true);
-    m_pFavourBar->setValTextColor(kAnswerWhite);
-    append(m_pFavourBar);
-    addToRecycleList(m_pFavourBar);
+    m_pFavourBar = makeFavourBar(kStudioScene, kFavourBarBase, kAnswerBarFont);
 
     // Copies, not the project's own objects: the project's are shared by every screen.
     auto ornament = [&](int object, int base) -> CABase* {
@@ -148,8 +119,8 @@ void AnswerScene::initScene() {
 }
 
 void AnswerScene::clearResource() {
-    answerDrop(*this, m_pBeautyFigure);
-    answerDrop(*this, m_pGeneralFigure);
+    dropFigure(m_pBeautyFigure);
+    dropFigure(m_pGeneralFigure);
 }
 
 void AnswerScene::refresh() {
@@ -186,14 +157,7 @@ void AnswerScene::refresh() {
 
     CProject* project = getProject();
     m_pBeautyFigure = copyProjectAction(project, m_pConfigManager->getPetFemaleSpriteId(1, true), beautyId - 1000);
-    if (m_pBeautyFigure != nullptr) {
-        m_pBeautyFigure->setFocusable(false);
-        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kBeautyFigureBase)) {
-            m_pBeautyFigure->setPosition(at->getX(), at->getY());
-            m_pBeautyFigure->setSize(at->getWidth(), at->getHeight());
-        }
-        append(m_pBeautyFigure);
-    }
+    placeFigure(m_pBeautyFigure, kStudioScene, kBeautyFigureBase);
     m_pBeautyNameText->setString(row.name.c_str());
 
     const int32_t hero = m_pCommData->m_stProfile.visualId;
@@ -205,23 +169,18 @@ void AnswerScene::refresh() {
     if (CAction* picture = getPetAction(*m_pConfigManager, hero, 0, false, general.star)) {
         m_pGeneralFigure = new CAction(nullptr);
         m_pGeneralFigure->CopyFrom(picture);
-        m_pGeneralFigure->setFocusable(false);
-        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kGeneralFigureBase)) {
-            m_pGeneralFigure->setPosition(at->getX(), at->getY());
-            m_pGeneralFigure->setSize(at->getWidth(), at->getHeight());
-        }
-        append(m_pGeneralFigure);
+        placeFigure(m_pGeneralFigure, kStudioScene, kGeneralFigureBase);
     }
 
-    answerToTop(*this, m_pOrnamentB);
-    answerToTop(*this, m_pOrnamentA);
+    toTop(m_pOrnamentB);
+    toTop(m_pOrnamentA);
     for (CSprite* button : m_pAnswerButtons)
-        answerToTop(*this, button);
-    answerToTop(*this, m_pBeautyNameText);
-    answerToTop(*this, m_pGeneralNameText);
-    answerToTop(*this, m_pQuestionText);
+        toTop(button);
+    toTop(m_pBeautyNameText);
+    toTop(m_pGeneralNameText);
+    toTop(m_pQuestionText);
     for (StringItem* answer : m_pAnswerTexts)
-        answerToTop(*this, answer);
+        toTop(answer);
     addToFreshRect(0, 0, getWidth(), getHeight());
 }
 
@@ -257,19 +216,8 @@ bool AnswerScene::itemAction(Component* source, Component* item) {
             SceneManager::getInstance()->backScene(nullptr);
         return true;
     }
-    if (item != nullptr && item == m_pFullFavourPanel && sprite != nullptr) {
-        switch (sprite->m_nType) {
-        case 2:
-            m_pFullFavourPanel->hide();
-            return true;
-        case 0:
-            SceneManager::getInstance()->backScene(nullptr);
-            m_pFullFavourPanel->hide();
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (item != nullptr && item == m_pFullFavourPanel && sprite != nullptr)
+        return fullFavourTap(sprite->m_nType);
     if (item == nullptr && sprite != nullptr) {
         const int k = sprite->m_nType - kFirstAnswerObject + 1;
         if (k >= 1 && k <= 4)
@@ -309,12 +257,6 @@ void AnswerScene::sendAnswerRequest(short beautyId, short questionId, short answ
     queueSceneRequest(*this, CMD_ANSWER, in, true, false);
 }
 
-void AnswerScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-}
-
 bool AnswerScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
@@ -349,15 +291,8 @@ bool AnswerScene::execute(int event, void* payload) {
         showResultAc(m_bCorrect);
         return true;
     }
-    case CMD_RESUME_ENERGY:
-        refresh();
-        return CAddItemPanel::executeMsg(EVENT_NET_REPLY, payload, this) != 0;
-    case CMD_TRANSFER_FAILED:
-        showReplyError(notify.code);
-        notify.handled = true;
-        return true;
     default:
-        return true;
+        return sharedReply(notify, payload);
     }
 }
 
@@ -413,21 +348,7 @@ void AnswerScene::showAnswer() {
 }
 
 void AnswerScene::showAnswerDialog() {
-    if (m_pFullFavourPanel == nullptr) {
-        m_pFullFavourPanel = new UpgradeResultPanel(this);
-        m_pFullFavourPanel->setActionListener(this);
-    }
-    ORVL::TBeautyCF row;
-    m_pCommData->getBeautyCF(m_pCommData->m_nPendingBeautyId, row);
-    const std::string first = row.name + "对你好感度已满";
-    m_pFullFavourPanel->show(first.c_str(), "可前往与其缠绵");
-    m_pFullFavourPanel->setTouchOutHide(false);
-}
-
-void AnswerScene::showAddEneryPanel() {
-    if (m_pAddEnergyPanel == nullptr)
-        m_pAddEnergyPanel = new CAddItemPanel(getProject(), this, NOTENOUGH_ENERGY);
-    m_pAddEnergyPanel->show();
+    showFullFavourPanel("可前往与其缠绵");
 }
 
 } // namespace tessel

@@ -13,19 +13,17 @@
 #include <cstdint>
 #include <string>
 
-#include "SceneBase.h"
+#include "BeautyGameScene.h"
 
 namespace tessel {
 
 class CABase;
 class CAction;
-class CAddItemPanel;
 class CSprite;
 class EnergyBar;
 class StringItem;
-class UpgradeResultPanel;
 
-class AnswerScene : public SceneBase {
+class AnswerScene : public BeautyGameScene {
 public:
     static constexpr int kStudioScene = 184;
     // Layer 0 elements; answers 1 to 4 are elements 4 to 7.
@@ -47,8 +45,6 @@ public:
     static constexpr int kFirstAnswerObject = 393;
     static constexpr int kOrnamentAObject = 324;
     static constexpr int kOrnamentBObject = 325;
-    static constexpr int kFavourFillObject = 407;
-    static constexpr int kFavourBackObject = 411;
     static constexpr int kOutcomeObject = 1008;
     // Where the right-or-wrong animation plays.
     static constexpr int kOutcomeX = -60;
@@ -71,7 +67,7 @@ public:
 
     void initScene();
     void clearResource();
-    void refresh();
+    void refresh() override;
     // Answer k (1 to 4) of the question shown.
     void selAnswer(short k);
     void sendGetQuestionRequest(short beautyId);
@@ -80,7 +76,6 @@ public:
     void NotifyAnswerResultActionEnd();
     void showAnswer();
     void showAnswerDialog();
-    void showAddEneryPanel();
 
     CAction* m_pBeautyFigure = nullptr;
     CAction* m_pGeneralFigure = nullptr;
@@ -97,11 +92,6 @@ public:
     bool m_bCorrect = true;
     std::string m_sCorrectAnswer;
     int32_t m_nNextQuestionDelay = 0;
-    CAddItemPanel* m_pAddEnergyPanel = nullptr;
-    UpgradeResultPanel* m_pFullFavourPanel = nullptr;
-
-protected:
-    void showReplyError(int code);
 };
 
 } // namespace tessel

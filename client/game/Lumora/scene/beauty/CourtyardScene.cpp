@@ -10,7 +10,6 @@
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
 #include "CCommAwardPanel.h"
-#include "CMap.h"
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -89,13 +88,13 @@ CourtyardScene::CourtyardScene(CProject* project) : SceneBase(project) {
     m_pLevelUpAwardPanel = new CCommAwardPanel(this, kCourtLevelUpTitleKind, true);
     m_pNextLevelAwardPanel = new CCommAwardPanel(this, kCourtNextLevelTitleKind, true);
 
-    if (CSprite* background = takeLayoutSprite(kBackgroundSprite)) {
+    if (CSprite* background = takeSceneSprite(*this, kStudioScene, kBackgroundSprite)) {
         background->setFocusable(false);
         background->m_bClickable = false;
         background->Component::m_bClickable = false;
     }
-    m_pNextLevelButton = takeLayoutSprite(kNextLevelSprite);
-    m_pHomeButton = takeLayoutSprite(kHomeSprite);
+    m_pNextLevelButton = takeSceneSprite(*this, kStudioScene, kNextLevelSprite);
+    m_pHomeButton = takeSceneSprite(*this, kStudioScene, kHomeSprite);
     for (CSprite* button : {m_pNextLevelButton, m_pHomeButton}) {
         if (button == nullptr)
             continue;
@@ -105,7 +104,7 @@ CourtyardScene::CourtyardScene(CProject* project) : SceneBase(project) {
         button->setActionListener(this);
     }
     // Appended by each list build, so that it lies over the list.
-    m_pOpenAllButton = takeLayoutSprite(kOpenAllSprite);
+    m_pOpenAllButton = takeSceneSprite(*this, kStudioScene, kOpenAllSprite);
     if (m_pOpenAllButton != nullptr)
         remove(m_pOpenAllButton);
 
@@ -157,20 +156,6 @@ CourtyardScene::~CourtyardScene() {
     delete m_pLevelUpAwardPanel;
     delete m_pNextLevelAwardPanel;
     clearData();
-}
-
-CSprite* CourtyardScene::takeLayoutSprite(int id) {
-    auto* sprite = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, id));
-    CMap* layer = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
-    if (sprite == nullptr || layer == nullptr)
-        return nullptr;
-    auto& placed = layer->m_vPlaced;
-    placed.erase(std::remove(placed.begin(), placed.end(), sprite), placed.end());
-    // Its images no longer belong to the scene whose uses this window counts.
-    getProject()->FreeFileRes(sprite);
-    append(sprite);
-    addToRecycleList(sprite);
-    return sprite;
 }
 
 void CourtyardScene::handle(float dt) {

@@ -126,8 +126,6 @@ public:
     CSprite* m_pOpenAllButton = nullptr;
 
 private:
-    // The scene's sprite taken off its layout and appended to the scene, which owns it.
-    CSprite* takeLayoutSprite(int id);
     // The first card of the beauty, or null.
     CourtyardItem* cardOf(int32_t beautyId) const;
     // The beauty's grade, 0 when she is not configured.

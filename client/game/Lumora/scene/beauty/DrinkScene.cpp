@@ -52,18 +52,8 @@ const int kDrinkChatFont = 18;
 const char* const kDrinkPlayerDrunk = "哥哥你今天已经喝醉了，请明天再来吧";
 const char* const kDrinkBeautyDrunk = "哥哥我喝醉了，明天再喝吧！";
 const char* const kDrinkFavourRise = "对你的好感度增加";
-const char* const kDrinkFavourFull = "对你好感度已满";
 const char* const kDrinkGoRecruit = "可前往将其招募";
 const char* const kDrinkGoCourt = "可前往与其缠绵";
-
-// Takes c off the scene and deletes it.
-void drinkDrop(Component& parent, CAction*& c) {
-    if (c == nullptr)
-        return;
-    parent.remove(c);
-    delete c;
-    c = nullptr;
-}
 
 // Drawn mirrored about the middle of its action rectangle.
 void drinkMirror(CAction* action) {
@@ -72,21 +62,13 @@ void drinkMirror(CAction* action) {
     action->setScaleX(-1.0f);
 }
 
-// Off the scene and on again, so it draws above what was appended since.
-void drinkToTop(Component& parent, Component* c) {
-    if (c == nullptr)
-        return;
-    parent.remove(c);
-    parent.append(c);
-}
-
 void drinkToast(const std::string& text) {
     Toast::show(text, false, 2.0f, 0.0f);
 }
 
 } // namespace
 
-DrinkScene::DrinkScene(CProject* project) : SceneBase(project) {
+DrinkScene::DrinkScene(CProject* project) : BeautyGameScene(project) {
     setProject(project);
     loadMapScene(kStudioScene, true);
     // The screen's size, whatever the width of the studio layout.
@@ -144,28 +126,14 @@ void DrinkScene::initScene() {
     m_pEnergyText = keep(panelValueLabel(*this, kStudioScene, kEnergyBase, "", 0, kFactory));
     keep(panelKeyLabel(*this, kStudioScene, kCostBase, "每次消耗精力1", 0, kFactory))->setAlign(kDrinkAlignCentre);
 
-    m_pFavourBar = new EnergyBar();
-    TEnergyBarUIParams images;
-    images.m_pBack = panelProjectSprite(getProject(), kFavourBackObject);
-    images.m_pBar = panelProjectSprite(getProject(), kFavourFillObject);
-    m_pFavourBar->setImages(images);
-    m_pFavourBar->m_nValTextFontHeight = kDrinkBarFont;
-    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kFavourBarBase)) {
-        m_pFavourBar->setBarSize(at->getWidth(), at->getHeight(), 0, 0, 0);
-        m_pFavourBar->setPosition(at->getX(), at->getY());
-    }
-    m_pFavourBar->setValTextAlign(VALTEXT_CENTER);
-    m_pFavourBar->setValTextVisible(true);
-    m_pFavourBar->setValTextColor(kDrinkWhite);
-    append(m_pFavourBar);
-    addToRecycleList(m_pFavourBar);
+    m_pFavourBar = makeFavourBar(kStudioScene, kFavourBarBase, kDrinkBarFont);
 }
 
 void DrinkScene::clearResource() {
-    drinkDrop(*this, m_pBeautyFigure);
-    drinkDrop(*this, m_pGeneralFigure);
-    drinkDrop(*this, m_pBeautyCups);
-    drinkDrop(*this, m_pPlayerCups);
+    dropFigure(m_pBeautyFigure);
+    dropFigure(m_pGeneralFigure);
+    dropFigure(m_pBeautyCups);
+    dropFigure(m_pPlayerCups);
 }
 
 int32_t DrinkScene::favourOf(int32_t beautyId, int32_t absent) const {
@@ -204,17 +172,10 @@ void DrinkScene::refresh() {
 
     const int32_t figures = m_pConfigManager->getPetFemaleSpriteId(1, true);
     m_pBeautyFigure = copyProjectAction(project, figures, m_nBeautyId % 100);
-    if (m_pBeautyFigure != nullptr) {
-        m_pBeautyFigure->setFocusable(false);
-        if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kBeautyFigureBase)) {
-            m_pBeautyFigure->setPosition(at->getX(), at->getY());
-            m_pBeautyFigure->setSize(at->getWidth(), at->getHeight());
-        }
-        append(m_pBeautyFigure);
-    }
-    drinkToTop(*this, m_pBeautyNamePlate);
+    placeFigure(m_pBeautyFigure, kStudioScene, kBeautyFigureBase);
+    toTop(m_pBeautyNamePlate);
     m_pBeautyNameText->setString(row.name.c_str());
-    drinkToTop(*this, m_pBeautyNameText);
+    toTop(m_pBeautyNameText);
 
     // The own hero of the battle team; with none the general's side stays empty.
     int32_t hero = 0;
@@ -229,21 +190,15 @@ void DrinkScene::refresh() {
         auto general = m_pCommData->m_stLoginData.generals.find(hero);
         const int32_t star = general != m_pCommData->m_stLoginData.generals.end() ? general->second.star : 1;
         m_pGeneralFigure = getPetAction(*m_pConfigManager, hero, 0, true, star);
-        if (m_pGeneralFigure != nullptr) {
+        if (m_pGeneralFigure != nullptr)
             drinkMirror(m_pGeneralFigure);
-            m_pGeneralFigure->setFocusable(false);
-            if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kGeneralFigureBase)) {
-                m_pGeneralFigure->setPosition(at->getX(), at->getY());
-                m_pGeneralFigure->setSize(at->getWidth(), at->getHeight());
-            }
-            append(m_pGeneralFigure);
-        }
+        placeFigure(m_pGeneralFigure, kStudioScene, kGeneralFigureBase);
         generalName = metaTag(kDrinkNameFont, m_pConfigManager->getPetNameColor(hero, 0)) +
                       m_pConfigManager->getSpecName(hero) + " ";
     }
-    drinkToTop(*this, m_pGeneralNamePlate);
+    toTop(m_pGeneralNamePlate);
     m_pGeneralNameText->setString(generalName.c_str());
-    drinkToTop(*this, m_pGeneralNameText);
+    toTop(m_pGeneralNameText);
     addToFreshRect(0, 0, getWidth(), getHeight());
 }
 
@@ -299,19 +254,8 @@ bool DrinkScene::itemAction(Component* source, Component* item) {
             SceneManager::getInstance()->backScene(nullptr);
         return true;
     }
-    if (item != nullptr && item == m_pFullFavourPanel && sprite != nullptr) {
-        switch (sprite->m_nType) {
-        case 2:
-            m_pFullFavourPanel->hide();
-            return true;
-        case 0:
-            SceneManager::getInstance()->backScene(nullptr);
-            m_pFullFavourPanel->hide();
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (item != nullptr && item == m_pFullFavourPanel && sprite != nullptr)
+        return fullFavourTap(sprite->m_nType);
     if (item == nullptr && sprite != nullptr) {
         TScenePara para;
         para.arg = sprite->getIntValue(0);
@@ -356,12 +300,6 @@ void DrinkScene::sendDrinkRequest(short beautyId) {
     queueSceneRequest(*this, CMD_DRINK, in, true, false);
 }
 
-void DrinkScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-}
-
 bool DrinkScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
@@ -392,15 +330,8 @@ bool DrinkScene::execute(int event, void* payload) {
         showResultAc(m_nResult, callfunc_selector(DrinkScene::NotifyDrinkResultActionEnd));
         return true;
     }
-    case CMD_RESUME_ENERGY:
-        refresh();
-        return CAddItemPanel::executeMsg(EVENT_NET_REPLY, payload, this) != 0;
-    case CMD_TRANSFER_FAILED:
-        showReplyError(notify.code);
-        notify.handled = true;
-        return true;
     default:
-        return true;
+        return sharedReply(notify, payload);
     }
 }
 
@@ -520,22 +451,7 @@ void DrinkScene::DrinkChat() {
 }
 
 void DrinkScene::showDrinkDialog() {
-    if (m_pFullFavourPanel == nullptr) {
-        m_pFullFavourPanel = new UpgradeResultPanel(this);
-        m_pFullFavourPanel->setActionListener(this);
-    }
-    ORVL::TBeautyCF row;
-    m_pCommData->getBeautyCF(m_pCommData->m_nPendingBeautyId, row);
-    const std::string first = row.name + kDrinkFavourFull;
-    const char* second = m_pCommData->getPlatformID() == kRecruitPlatform ? kDrinkGoRecruit : kDrinkGoCourt;
-    m_pFullFavourPanel->show(first.c_str(), second);
-    m_pFullFavourPanel->setTouchOutHide(false);
-}
-
-void DrinkScene::showAddEneryPanel() {
-    if (m_pAddEnergyPanel == nullptr)
-        m_pAddEnergyPanel = new CAddItemPanel(getProject(), this, NOTENOUGH_ENERGY);
-    m_pAddEnergyPanel->show();
+    showFullFavourPanel(m_pCommData->getPlatformID() == kRecruitPlatform ? kDrinkGoRecruit : kDrinkGoCourt);
 }
 
 } // namespace tessel

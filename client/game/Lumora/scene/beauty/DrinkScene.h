@@ -15,19 +15,17 @@
 #include <cstdint>
 
 #include "CCActionCallFunc.h"
-#include "SceneBase.h"
+#include "BeautyGameScene.h"
 
 namespace tessel {
 
 class CABase;
 class CAction;
-class CAddItemPanel;
 class CSprite;
 class EnergyBar;
 class StringItem;
-class UpgradeResultPanel;
 
-class DrinkScene : public SceneBase {
+class DrinkScene : public BeautyGameScene {
 public:
     static constexpr int kStudioScene = 183;
     // Layer 0 elements.
@@ -54,8 +52,6 @@ public:
     static constexpr int kGestureTwoSprite = 6;
     // Project objects.
     static constexpr int kNamePlateObject = 580;
-    static constexpr int kFavourFillObject = 407;
-    static constexpr int kFavourBackObject = 411;
     static constexpr int kBubbleObject = 326;
     static constexpr int kPlayerCupsObject = 724;
     static constexpr int kBeautyCupsObject = 725;
@@ -88,13 +84,12 @@ public:
 
     void initScene();
     void clearResource();
-    void refresh();
+    void refresh() override;
     void sendDrinkRequest(short beautyId);
     // The replay of a throw with that outcome, then callback on this scene.
     void showResultAc(int result, SEL_CallFunc callback);
     void NotifyDrinkResultActionEnd();
     void showDrinkDialog();
-    void showAddEneryPanel();
     void drinkFullToast();
     void DrinkChat();
 
@@ -105,7 +100,6 @@ public:
     int16_t m_nBeautyId = 0;
     int32_t m_nGestureId = 0;
     bool m_bDrunkBonus = false;
-    UpgradeResultPanel* m_pFullFavourPanel = nullptr;
     CProject* m_pProject = nullptr;
     CAction* m_pBeautyFigure = nullptr;
     CAction* m_pGeneralFigure = nullptr;
@@ -118,14 +112,12 @@ public:
     StringItem* m_pGeneralNameText = nullptr;
     CSprite* m_pBubbleBack = nullptr;
     EnergyBar* m_pFavourBar = nullptr;
-    CAddItemPanel* m_pAddEnergyPanel = nullptr;
 
 protected:
     // The gesture (0 to 2) of a gesture sprite; -1 for any other sprite.
     static int gestureOf(int spriteId);
     // The three gesture buttons at that frame.
     void setGestureFrames(int frame);
-    void showReplyError(int code);
     // The beauty's favour in the profile, or `absent` without an entry.
     int32_t favourOf(int32_t beautyId, int32_t absent) const;
 

@@ -1,6 +1,5 @@
 #include "PonyRollScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "BeautyCommBar.h"
@@ -8,7 +7,6 @@
 #include "CAction.h"
 #include "CCActions.h"
 #include "CCArray.h"
-#include "CMap.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -76,12 +74,12 @@ PonyRollScene::PonyRollScene(CProject* project) : SceneBase(project) {
     append(m_pCommBar);
     addToRecycleList(m_pCommBar);
 
-    if (CSprite* picture = takeLayoutSprite(kPictureSprite)) {
+    if (CSprite* picture = takeSceneSprite(*this, kStudioScene, kPictureSprite)) {
         picture->m_bClickable = false;
         picture->Component::m_bClickable = false;
         picture->setFocusable(false);
     }
-    m_pBackButton = takeLayoutSprite(kBackSprite);
+    m_pBackButton = takeSceneSprite(*this, kStudioScene, kBackSprite);
     if (m_pBackButton != nullptr) {
         m_pBackButton->m_bClickable = true;
         m_pBackButton->Component::m_bClickable = true;
@@ -121,20 +119,6 @@ PonyRollScene::~PonyRollScene() {
     m_pStoryPlay = nullptr;
     removeAllPopComponent();
     clearItems();
-}
-
-CSprite* PonyRollScene::takeLayoutSprite(int id) {
-    auto* sprite = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, id));
-    CMap* layer = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
-    if (sprite == nullptr || layer == nullptr)
-        return nullptr;
-    auto& placed = layer->m_vPlaced;
-    placed.erase(std::remove(placed.begin(), placed.end(), sprite), placed.end());
-    // Its images no longer belong to the scene whose uses this window counts.
-    getProject()->FreeFileRes(sprite);
-    append(sprite);
-    addToRecycleList(sprite);
-    return sprite;
 }
 
 void PonyRollScene::handle(float dt) {

@@ -135,9 +135,6 @@ public:
     int32_t m_nReturnScene = SCENE_HOME;
 
 private:
-    // Moves a sprite of the scene's layout out of it into the window, so that it
-    // draws above what the scene appends and reports its own click.
-    CSprite* takeLayoutSprite(int id);
     // The pursue animation's parts are gone: the banner flies and the hall opens.
     void composeEffectsEnded();
     // Story end codes 2 and 12, 3 and 13.

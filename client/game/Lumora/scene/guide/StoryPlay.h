@@ -142,19 +142,25 @@ public:
     int32_t isCurGuideOver() override;
 };
 
-class EquipmentGuideStoryPlay : public GuideStoryPlay {
+// A guide that leaves for the stage screen at step 20: the outfitting guides.
+class StageEndGuideStoryPlay : public GuideStoryPlay {
 public:
-    EquipmentGuideStoryPlay(SceneBase* scene, int32_t sceneIndex);
     int32_t isCurGuideOver() override;
     // The stage screen of CommData::m_nStageScreenMapId, mode 3, pushed.
     void equipmentGuideEnd();
+
+protected:
+    using GuideStoryPlay::GuideStoryPlay;
 };
 
-class SectBookGuideStoryPlay : public GuideStoryPlay {
+class EquipmentGuideStoryPlay : public StageEndGuideStoryPlay {
+public:
+    EquipmentGuideStoryPlay(SceneBase* scene, int32_t sceneIndex);
+};
+
+class SectBookGuideStoryPlay : public StageEndGuideStoryPlay {
 public:
     SectBookGuideStoryPlay(SceneBase* scene, int32_t sceneIndex);
-    int32_t isCurGuideOver() override;
-    void equipmentGuideEnd();
 };
 
 class SoulGuideStoryPlay : public GuideStoryPlay {

@@ -94,46 +94,27 @@ int32_t BeautyGuideStoryPlay::isCurGuideOver() {
     return 1;
 }
 
-namespace {
-void showStageScreenOfMap(CommData* model) {
+int32_t StageEndGuideStoryPlay::isCurGuideOver() {
+    if (GuideStoryPlay::isCurGuideOver() != 1)
+        return 0;
+    if (m_nGuideId != kOutfitEndStep)
+        return 1;
+    equipmentGuideEnd();
+    return 0;
+}
+
+void StageEndGuideStoryPlay::equipmentGuideEnd() {
     TScenePara para;
-    para.arg = model->m_nStageScreenMapId;
+    para.arg = data()->m_nStageScreenMapId;
     para.mode = kStageScreenMode;
     go(SCENE_POINTS, &para, true);
 }
-} // namespace
 
 EquipmentGuideStoryPlay::EquipmentGuideStoryPlay(SceneBase* scene, int32_t sceneIndex)
-    : GuideStoryPlay(scene, sceneIndex, ORVL::GUIDE_TYPE_EQUIPMENT, &ORVL::TProfileDb::equipGuideStep) {}
-
-void EquipmentGuideStoryPlay::equipmentGuideEnd() {
-    showStageScreenOfMap(data());
-}
-
-int32_t EquipmentGuideStoryPlay::isCurGuideOver() {
-    if (GuideStoryPlay::isCurGuideOver() != 1)
-        return 0;
-    if (m_nGuideId != kOutfitEndStep)
-        return 1;
-    equipmentGuideEnd();
-    return 0;
-}
+    : StageEndGuideStoryPlay(scene, sceneIndex, ORVL::GUIDE_TYPE_EQUIPMENT, &ORVL::TProfileDb::equipGuideStep) {}
 
 SectBookGuideStoryPlay::SectBookGuideStoryPlay(SceneBase* scene, int32_t sceneIndex)
-    : GuideStoryPlay(scene, sceneIndex, ORVL::GUIDE_TYPE_ESCOTERICA, &ORVL::TProfileDb::bookSkillGuideStep) {}
-
-void SectBookGuideStoryPlay::equipmentGuideEnd() {
-    showStageScreenOfMap(data());
-}
-
-int32_t SectBookGuideStoryPlay::isCurGuideOver() {
-    if (GuideStoryPlay::isCurGuideOver() != 1)
-        return 0;
-    if (m_nGuideId != kOutfitEndStep)
-        return 1;
-    equipmentGuideEnd();
-    return 0;
-}
+    : StageEndGuideStoryPlay(scene, sceneIndex, ORVL::GUIDE_TYPE_ESCOTERICA, &ORVL::TProfileDb::bookSkillGuideStep) {}
 
 SoulGuideStoryPlay::SoulGuideStoryPlay(SceneBase* scene, int32_t sceneIndex)
     : GuideStoryPlay(scene, sceneIndex, ORVL::GUIDE_TYPE_SOUL, &ORVL::TProfileDb::soulGuideStep) {}

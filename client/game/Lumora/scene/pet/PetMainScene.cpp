@@ -88,7 +88,21 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
     loadMapScene(kStudioScene, true);
     m_nBackMode = BACK_MODE_PREVIOUS;
     setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
+    initFigureArea();
+    initEquipSlots();
+    initSkillRects();
+    initLabels();
+    // 8. The sprites that tell a hired general from the own hero.
+    m_pNormalPetSprite = layerObject(1, 26);
+    m_pFrameSprite = layerObject(1, 25);
+    initPanels();
+    // 11. The triggered stories of this scene.
+    m_pStoryPlay = new EquipStrongTrigStoryPlay(this, SCENE_PET_MAIN);
+    initMarks();
+    initEventBanner();
+}
 
+void PetMainScene::initFigureArea() {
     // 2. The type icon and the figure area.
     for (int id : {8, 9})
         if (CABase* sprite = layerObject(1, id))
@@ -101,7 +115,7 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
     const int ah = m_pHeroArea != nullptr ? m_pHeroArea->getHeight() : 0;
 
     // 3. The grade sprite on the figure area.
-    m_pGradeSprite = copyProjectSprite(project, kGradeSprite);
+    m_pGradeSprite = copyProjectSprite(getProject(), kGradeSprite);
     if (m_pGradeSprite != nullptr) {
         m_pGradeSprite->setFocusable(false);
         m_pGradeSprite->setPosition(ax + aw - 60, ay + 30);
@@ -118,7 +132,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
     m_pHintLabel->setVisible(false);
     append(m_pHintLabel);
     addToRecycleList(m_pHintLabel);
+}
 
+void PetMainScene::initEquipSlots() {
     // 5. Equipment slots, each with its level bar and label; the sixth is the beauty.
     for (int id = 13; id <= 18; ++id)
         m_vEquipSlots.push_back(layerObject(0, id));
@@ -128,7 +144,7 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         const int y = slot != nullptr ? slot->getY() : 0;
         const int w = slot != nullptr ? slot->getWidth() : 0;
         const int h = slot != nullptr ? slot->getHeight() : 0;
-        CAction* bar = copyProjectAction(project, kLevelBar, 0);
+        CAction* bar = copyProjectAction(getProject(), kLevelBar, 0);
         if (bar == nullptr)
             bar = new CAction(nullptr);
         bar->setPosition(x + 2, y + h - 9);
@@ -145,7 +161,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         addToRecycleList(label);
         m_vEquipLevelLabels.push_back(label);
     }
+}
 
+void PetMainScene::initSkillRects() {
     // 6. The six skill slots' rectangles; the last three keep no pressed look.
     for (int id = 11; id <= 16; ++id) {
         CABase* sprite = layerObject(1, id);
@@ -156,7 +174,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         if (id >= 14)
             noPressLook(sprite);
     }
+}
 
+void PetMainScene::initLabels() {
     // 7. Power, level, name and the two status lines.
     m_pPowerKeyLabel = newNormalKeyString(layerObject(0, 4), kPowerKey);
     m_pPowerLabel = newNormalValueString(layerObject(0, 5), "");
@@ -165,7 +185,7 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
     m_pLevelLabel = newNormalValueString(levelBase, "");
     m_pLevelLabel->setAlign(kAlignCentre);
     m_pLevelLabel->setPosition(m_pLevelLabel->getX() - 10, m_pLevelLabel->getY());
-    m_pLevelBadge = copyProjectAction(project, kLevelBadge, 0);
+    m_pLevelBadge = copyProjectAction(getProject(), kLevelBadge, 0);
     if (m_pLevelBadge != nullptr && levelBase != nullptr) {
         m_pLevelBadge->setPosition(levelBase->getX() + (levelBase->getWidth() - m_pLevelBadge->getWidth()) / 2 + 5,
                                    levelBase->getY() - 12);
@@ -185,11 +205,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         append(label);
         addToRecycleList(label);
     }
+}
 
-    // 8. The sprites that tell a hired general from the own hero.
-    m_pNormalPetSprite = layerObject(1, 26);
-    m_pFrameSprite = layerObject(1, 25);
-
+void PetMainScene::initPanels() {
     // 9. The owned panels.
     m_pFightTeamPanel = new FightTeamPanel(this);
     if (CABase* base = layerObject(0, 0))
@@ -223,25 +241,26 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         m_pInfoList->initBound(base->getX(), base->getY(), base->getWidth(), base->getHeight());
     append(m_pInfoList);
     addToRecycleList(m_pInfoList);
+}
 
-    // 11. The triggered stories of this scene.
-    m_pStoryPlay = new EquipStrongTrigStoryPlay(this, SCENE_PET_MAIN);
-
+void PetMainScene::initMarks() {
     // 12. The strengthening mark, the add mark and the hint arrow.
-    m_pStrongWayMark = copyProjectAction(project, kStrongWayMark, 0);
+    m_pStrongWayMark = copyProjectAction(getProject(), kStrongWayMark, 0);
     if (m_pStrongWayMark == nullptr)
         m_pStrongWayMark = new CAction(nullptr);
     if (CABase* first = m_vEquipSlots[0])
         m_pStrongWayMark->setPosition(first->getX(), first->getY());
     m_pStrongWayMark->setFocusable(false);
     m_pStrongWayMark->setVisible(false);
-    m_pAddMark = copyProjectAction(project, kAddMark, 0);
+    m_pAddMark = copyProjectAction(getProject(), kAddMark, 0);
     if (m_pAddMark == nullptr)
         m_pAddMark = new CAction(nullptr);
-    m_pAddMark->setPosition(ax, ay + 50);
+    // Over the figure area.
+    m_pAddMark->setPosition(m_pHeroArea != nullptr ? m_pHeroArea->getX() : 0,
+                            (m_pHeroArea != nullptr ? m_pHeroArea->getY() : 0) + 50);
     m_pAddMark->setFocusable(false);
     m_pAddMark->setVisible(false);
-    m_pGuideArrow = copyProjectAction(project, kGuideArrow, 0);
+    m_pGuideArrow = copyProjectAction(getProject(), kGuideArrow, 0);
     if (m_pGuideArrow == nullptr)
         m_pGuideArrow = new CAction(nullptr);
     m_pGuideArrow->setPosition(0, 0);
@@ -252,7 +271,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
         append(mark);
         addToRecycleList(mark);
     }
+}
 
+void PetMainScene::initEventBanner() {
     // 13. The event banner and the number effect.
     m_pEventLabel = newNormalValueString(layerObject(0, 27), "");
     m_pEventLabel->setSupportRichTxt(true);
@@ -440,7 +461,6 @@ bool PetMainScene::currentGeneral(ORVL::TGeneralInfo& out) const {
 
 void PetMainScene::refresh(int index) {
     CommData& data = *m_pCommData;
-    ConfigManager& config = *m_pConfigManager;
     // 1. A new position drops the strengthening hint.
     if (index != m_nSelIndex) {
         m_nStrongWayTeamIndex = 0;
@@ -454,239 +474,265 @@ void PetMainScene::refresh(int index) {
     showIf(m_pEventButton, false);
     m_pEventLabel->setString("");
     // 3. The own team is read from the login data each time.
-    TTeamAllInfo& team = data.m_stTeamAllInfo;
-    if (m_nViewMode == 0) {
-        resetTeamAllInfo();
-        const ORVL::TLoginDataOut& login = data.m_stLoginData;
-        for (const auto& member : login.team) {
-            ORVL::TGeneralInfo info;
-            data.getGeneralInfo(member.generalId, info);
-            team.m_vTeamGenerals.push_back(info);
-        }
-        for (const auto& entry : login.offTeam) {
-            ORVL::TGeneralInfo info;
-            data.getGeneralInfo(entry.second.generalId, info);
-            team.m_mapGenerals[entry.first] = info;
-        }
-        auto placed = login.teamBeauties.find(index + 1);
-        if (placed != login.teamBeauties.end()) {
-            auto beauty = login.beauties.find(placed->second.beautyId);
-            if (beauty != login.beauties.end())
-                team.m_mapBeauties[index + 1] = beauty->second;
-        }
-        team.m_vEquipGrid = data.m_vEquipGrid;
-    }
+    if (m_nViewMode == 0)
+        readOwnTeam(index);
     // 4.
     clearResource();
     clearGuideAction();
     m_pNumEffect->hide();
-    const int n = static_cast<int>(team.m_vTeamGenerals.size());
+    const int n = static_cast<int>(data.m_stTeamAllInfo.m_vTeamGenerals.size());
     setSceneComponentVisible(index < n);
     m_pOffLineTeamPanel->hide();
-    if (index >= n) {
-        // 5. An empty position: the empty figure while it can take a general, else
-        // the substitute team.
-        m_nCurPetId = 0;
-        clearPetList();
-        if (m_nViewMode == 0 && index <= config.getCurrTeamConfMax() && index <= 4) {
-            m_pPetFigure = getPetAction(config, 0, 0, true, kEmptyFigurePortrait);
-            if (m_pPetFigure != nullptr) {
-                m_pPetFigure->setPosition(m_pHeroArea != nullptr ? m_pHeroArea->getX() : 0,
-                                          m_pHeroArea != nullptr ? m_pHeroArea->getY() : 0);
-                m_pPetFigure->setIntValue(0, 1);
-                m_pPetFigure->Component::m_bClickable = true;
-                m_pPetFigure->setActionListener(this);
-                m_pPetFigure->StartAnim(true);
-                append(m_pPetFigure);
-            }
-            if (m_pAddMark->isVisible())
-                toFront(*this, m_pAddMark);
-        } else {
-            m_pOffLineTeamPanel->show();
-        }
-    } else {
-        // 6.
-        const ORVL::TGeneralInfo general = team.m_vTeamGenerals[static_cast<size_t>(index)];
-        const int32_t petId = general.general.petId;
-        m_nCurPetId = petId;
-        const bool ownHero = CommData::isNaturalPet(petId);
-        ORVL::TSpeciesInfoCF species;
-        const bool hasSpecies = config.getSpeciesInfoCF(petId, species) != 0;
-        // 7. Another player's own hero goes by the player's nick.
-        if (hasSpecies) {
-            if (ownHero && m_nViewMode != 0) {
-                m_pNameLabel->setFrontColor(
-                    static_cast<uint32_t>(ConfigManager::getColorByLevel(general.general.appearance)));
-                m_pNameLabel->setString(m_sNick.c_str());
-            } else {
-                m_pNameLabel->setFrontColor(static_cast<uint32_t>(config.getPetNameColor(petId, general.star)));
-                m_pNameLabel->setString(config.getSpecName(petId).c_str());
-            }
-        }
-        // 8.
-        m_pPowerLabel->setString(std::to_string(general.fightPower).c_str());
-        if (hasSpecies)
-            setFrame(m_pTypeIcon, species.speciesType - 1);
-        // 9. The figure and the grade.
-        m_pPetFigure = getPetAction(config, petId, 0, true, general.general.appearance);
-        if (m_pPetFigure != nullptr) {
-            m_pPetFigure->setPosition(m_pHeroArea != nullptr ? m_pHeroArea->getX() : 0,
-                                      m_pHeroArea != nullptr ? m_pHeroArea->getY() : 0);
-            m_pPetFigure->setIntValue(0, 1);
-            m_pPetFigure->Component::m_bClickable = true;
-            m_pPetFigure->setActionListener(this);
-            m_pPetFigure->StartAnim(true);
-            append(m_pPetFigure);
-        }
-        if (m_pGradeSprite != nullptr) {
-            if (hasSpecies)
-                m_pGradeSprite->SetSubIndex(species.emblem);
-            toFront(*this, m_pGradeSprite);
-        }
-        // 10. Equipment kinds 1 to 5.
-        const std::map<int32_t, TEquipmentSort>* worn = static_cast<size_t>(index) < team.m_vEquipGrid.size()
-                                                            ? &team.m_vEquipGrid[static_cast<size_t>(index)]
-                                                            : nullptr;
-        for (int k = 1; k <= kEquipKinds; ++k) {
-            const size_t s = static_cast<size_t>(k - 1);
-            CABase* slot = m_vEquipSlots[s];
-            const bool hinted = m_nStrongWayEquipSlot == k && m_nStrongWayTeamIndex == index;
-            const TEquipmentSort* piece = nullptr;
-            if (worn != nullptr) {
-                auto found = worn->find(k);
-                if (found != worn->end())
-                    piece = &found->second;
-            }
-            const bool has = piece != nullptr;
-            if (hinted && slot != nullptr) {
-                m_pStrongWayMark->setPosition(slot->getX(), slot->getY());
-                m_pStrongWayMark->setVisible(true);
-                toFront(*this, m_pStrongWayMark);
-            }
-            if (!has || slot == nullptr) {
-                remove(m_vEquipLevelBars[s]);
-                remove(m_vEquipLevelLabels[s]);
-                continue;
-            }
-            CAction* picture = copyProjectAction(getProject(), kEquipPicture, config.getEquipPicId(piece->id));
-            if (picture != nullptr) {
-                picture->setPosition(slot->getX(), slot->getY());
-                picture->setFocusable(false);
-                append(picture);
-                m_vPictures.push_back(picture);
-            }
-            if (config.isMyEquip(petId, piece->id)) {
-                if (CAction* mark = copyProjectAction(getProject(), kOwnEquipMark, 0)) {
-                    mark->setPosition(slot->getX(), slot->getY());
-                    mark->setFocusable(false);
-                    append(mark);
-                    m_vPictures.push_back(mark);
-                }
-            }
-            if (hinted)
-                toFront(*this, m_pStrongWayMark);
-            toFront(*this, m_vEquipLevelBars[s]);
-            toFront(*this, m_vEquipLevelLabels[s]);
-            m_vEquipLevelLabels[s]->setString((kLevelPrefix + std::to_string(piece->level)).c_str());
-        }
-        // 11. The beauty of this position.
-        auto beauty = team.m_mapBeauties.find(index + 1);
-        CABase* beautySlot = m_vEquipSlots[kEquipKinds];
-        if (beauty != team.m_mapBeauties.end() && beautySlot != nullptr) {
-            const int32_t beautyId = beauty->second.beauty.beautyId;
-            if (CAction* picture = copyProjectAction(getProject(), kBeautyPicture, beautyId - 1000)) {
-                picture->setPosition(beautySlot->getX() - 1, beautySlot->getY() + 3);
-                picture->setFocusable(false);
-                append(picture);
-                m_vPictures.push_back(picture);
-            }
-            if (config.isMyBeauty(petId, beautyId)) {
-                if (CAction* mark = copyProjectAction(getProject(), kOwnBeautyMark, 0)) {
-                    mark->setPosition(beautySlot->getX() - 1, beautySlot->getY() - 22);
-                    mark->setFocusable(false);
-                    append(mark);
-                    m_vPictures.push_back(mark);
-                }
-            }
-        }
-        // 12.
-        setSkillPosition(true);
-        // 13 and 14. Skills and books.
-        auto bookPicture = [&](int32_t bookId, int rect) {
-            ORVL::TEscotericaLvl level;
-            level.bookId = bookId;
-            level.level = 1;
-            if (m_nViewMode == 0)
-                data.getEscotericaLvl(bookId, level);
-            ORVL::TEscotericaLvlCF bookCf;
-            int action = 0;
-            if (data.getEscotericaLvlCF(bookId, level.level, bookCf) != 0) {
-                ORVL::TSkillCF skill;
-                config.getSkillCF(bookCf.skillId, skill);
-                action = bookCf.skillId % 100;
-            }
-            addSkillPicture(action, rect, false);
-        };
-        const std::vector<int32_t>& books = general.general.books;
-        const int slotState = general.general.bookSlots;
-        if (ownHero) {
-            int frames[3] = {1, 1, 1};
-            switch (slotState) {
-            case 1:
-                frames[0] = frames[1] = frames[2] = 0;
-                break;
-            case 3:
-                frames[0] = 0;
-                break;
-            case 4:
-                frames[0] = frames[1] = 0;
-                break;
-            default:
-                break;
-            }
-            for (int i = 0; i < 3; ++i)
-                setFrame(layerObject(1, 14 + i), frames[i]);
-            for (size_t i = 0; i < books.size() && i < static_cast<size_t>(kHeroBookSlots); ++i)
-                bookPicture(books[i], static_cast<int>(i));
-        } else {
-            m_vLearnedSkills = general.general.skills;
-            if (hasSpecies) {
-                for (size_t i = 0; i < species.skillRates.size() && i < static_cast<size_t>(kOtherSpeciesSkills); ++i) {
-                    const int32_t skillId = species.skillRates[i].skillId;
-                    int32_t shown = skillId;
-                    bool learned = false;
-                    for (int16_t id : m_vLearnedSkills) {
-                        if (id % 100 == skillId % 100) {
-                            shown = id;
-                            learned = true;
-                            break;
-                        }
-                    }
-                    addSkillPicture(shown % 100, static_cast<int>(i), !learned);
-                }
-            }
-            setFrame(layerObject(1, 14), 0);
-            setFrame(layerObject(1, 15), 0);
-            setFrame(layerObject(1, 16), slotState == 1 ? 0 : 1);
-            for (size_t j = 0; j < books.size() && j < static_cast<size_t>(kOtherBookSlots); ++j)
-                bookPicture(books[j], 4 + static_cast<int>(j));
-        }
-        // 15.
-        m_pLevelLabel->setString((kLevelPrefix + std::to_string(general.general.level)).c_str());
-        toFront(*this, m_pLevelBadge);
-        toFront(*this, m_pLevelLabel);
-        processNaturePet(petId);
-        refreshPetInfoList(general, 0);
-        if (m_nViewMode == 0)
-            refreshActive();
-        processGuideAction();
-    }
+    if (index >= n)
+        showEmptyPosition(index);
+    else
+        showGeneral(index);
     // 16. The back button.
     if (CABase* back = layerObject(1, 2)) {
         back->Component::m_bClickable = true;
         back->setActionListener(this);
         toFront(*this, back);
     }
+}
+
+void PetMainScene::readOwnTeam(int index) {
+    CommData& data = *m_pCommData;
+    TTeamAllInfo& team = data.m_stTeamAllInfo;
+    resetTeamAllInfo();
+    const ORVL::TLoginDataOut& login = data.m_stLoginData;
+    for (const auto& member : login.team) {
+        ORVL::TGeneralInfo info;
+        data.getGeneralInfo(member.generalId, info);
+        team.m_vTeamGenerals.push_back(info);
+    }
+    for (const auto& entry : login.offTeam) {
+        ORVL::TGeneralInfo info;
+        data.getGeneralInfo(entry.second.generalId, info);
+        team.m_mapGenerals[entry.first] = info;
+    }
+    auto placed = login.teamBeauties.find(index + 1);
+    if (placed != login.teamBeauties.end()) {
+        auto beauty = login.beauties.find(placed->second.beautyId);
+        if (beauty != login.beauties.end())
+            team.m_mapBeauties[index + 1] = beauty->second;
+    }
+    team.m_vEquipGrid = data.m_vEquipGrid;
+}
+
+void PetMainScene::placeFigure() {
+    if (m_pPetFigure == nullptr)
+        return;
+    m_pPetFigure->setPosition(m_pHeroArea != nullptr ? m_pHeroArea->getX() : 0,
+                              m_pHeroArea != nullptr ? m_pHeroArea->getY() : 0);
+    m_pPetFigure->setIntValue(0, 1);
+    m_pPetFigure->Component::m_bClickable = true;
+    m_pPetFigure->setActionListener(this);
+    m_pPetFigure->StartAnim(true);
+    append(m_pPetFigure);
+}
+
+void PetMainScene::showEmptyPosition(int index) {
+    // 5. An empty position: the empty figure while it can take a general, else
+    // the substitute team.
+    m_nCurPetId = 0;
+    clearPetList();
+    ConfigManager& config = *m_pConfigManager;
+    if (m_nViewMode == 0 && index <= config.getCurrTeamConfMax() && index <= 4) {
+        m_pPetFigure = getPetAction(config, 0, 0, true, kEmptyFigurePortrait);
+        placeFigure();
+        if (m_pAddMark->isVisible())
+            toFront(*this, m_pAddMark);
+    } else {
+        m_pOffLineTeamPanel->show();
+    }
+}
+
+void PetMainScene::showGeneral(int index) {
+    ConfigManager& config = *m_pConfigManager;
+    // 6.
+    const ORVL::TGeneralInfo general = m_pCommData->m_stTeamAllInfo.m_vTeamGenerals[static_cast<size_t>(index)];
+    const int32_t petId = general.general.petId;
+    m_nCurPetId = petId;
+    const bool ownHero = CommData::isNaturalPet(petId);
+    ORVL::TSpeciesInfoCF species;
+    const bool hasSpecies = config.getSpeciesInfoCF(petId, species) != 0;
+    // 7. Another player's own hero goes by the player's nick.
+    if (hasSpecies) {
+        if (ownHero && m_nViewMode != 0) {
+            m_pNameLabel->setFrontColor(
+                static_cast<uint32_t>(ConfigManager::getColorByLevel(general.general.appearance)));
+            m_pNameLabel->setString(m_sNick.c_str());
+        } else {
+            m_pNameLabel->setFrontColor(static_cast<uint32_t>(config.getPetNameColor(petId, general.star)));
+            m_pNameLabel->setString(config.getSpecName(petId).c_str());
+        }
+    }
+    // 8.
+    m_pPowerLabel->setString(std::to_string(general.fightPower).c_str());
+    if (hasSpecies)
+        setFrame(m_pTypeIcon, species.speciesType - 1);
+    // 9. The figure and the grade.
+    m_pPetFigure = getPetAction(config, petId, 0, true, general.general.appearance);
+    placeFigure();
+    if (m_pGradeSprite != nullptr) {
+        if (hasSpecies)
+            m_pGradeSprite->SetSubIndex(species.emblem);
+        toFront(*this, m_pGradeSprite);
+    }
+    showEquipment(index, petId);
+    showBeauty(index, petId);
+    // 12.
+    setSkillPosition(true);
+    showSkillsAndBooks(general, hasSpecies ? &species : nullptr);
+    // 15.
+    m_pLevelLabel->setString((kLevelPrefix + std::to_string(general.general.level)).c_str());
+    toFront(*this, m_pLevelBadge);
+    toFront(*this, m_pLevelLabel);
+    processNaturePet(petId);
+    refreshPetInfoList(general, 0);
+    if (m_nViewMode == 0)
+        refreshActive();
+    processGuideAction();
+}
+
+void PetMainScene::showEquipment(int index, int32_t petId) {
+    ConfigManager& config = *m_pConfigManager;
+    const TTeamAllInfo& team = m_pCommData->m_stTeamAllInfo;
+    // 10. Equipment kinds 1 to 5.
+    const std::map<int32_t, TEquipmentSort>* worn = static_cast<size_t>(index) < team.m_vEquipGrid.size()
+                                                        ? &team.m_vEquipGrid[static_cast<size_t>(index)]
+                                                        : nullptr;
+    for (int k = 1; k <= kEquipKinds; ++k) {
+        const size_t s = static_cast<size_t>(k - 1);
+        CABase* slot = m_vEquipSlots[s];
+        const bool hinted = m_nStrongWayEquipSlot == k && m_nStrongWayTeamIndex == index;
+        const TEquipmentSort* piece = nullptr;
+        if (worn != nullptr) {
+            auto found = worn->find(k);
+            if (found != worn->end())
+                piece = &found->second;
+        }
+        const bool has = piece != nullptr;
+        if (hinted && slot != nullptr) {
+            m_pStrongWayMark->setPosition(slot->getX(), slot->getY());
+            m_pStrongWayMark->setVisible(true);
+            toFront(*this, m_pStrongWayMark);
+        }
+        if (!has || slot == nullptr) {
+            remove(m_vEquipLevelBars[s]);
+            remove(m_vEquipLevelLabels[s]);
+            continue;
+        }
+        CAction* picture = copyProjectAction(getProject(), kEquipPicture, config.getEquipPicId(piece->id));
+        if (picture != nullptr) {
+            picture->setPosition(slot->getX(), slot->getY());
+            picture->setFocusable(false);
+            append(picture);
+            m_vPictures.push_back(picture);
+        }
+        if (config.isMyEquip(petId, piece->id)) {
+            if (CAction* mark = copyProjectAction(getProject(), kOwnEquipMark, 0)) {
+                mark->setPosition(slot->getX(), slot->getY());
+                mark->setFocusable(false);
+                append(mark);
+                m_vPictures.push_back(mark);
+            }
+        }
+        if (hinted)
+            toFront(*this, m_pStrongWayMark);
+        toFront(*this, m_vEquipLevelBars[s]);
+        toFront(*this, m_vEquipLevelLabels[s]);
+        m_vEquipLevelLabels[s]->setString((kLevelPrefix + std::to_string(piece->level)).c_str());
+    }
+}
+
+void PetMainScene::showBeauty(int index, int32_t petId) {
+    // 11. The beauty of this position.
+    const TTeamAllInfo& team = m_pCommData->m_stTeamAllInfo;
+    auto beauty = team.m_mapBeauties.find(index + 1);
+    CABase* beautySlot = m_vEquipSlots[kEquipKinds];
+    if (beauty == team.m_mapBeauties.end() || beautySlot == nullptr)
+        return;
+    const int32_t beautyId = beauty->second.beauty.beautyId;
+    if (CAction* picture = copyProjectAction(getProject(), kBeautyPicture, beautyId - 1000)) {
+        picture->setPosition(beautySlot->getX() - 1, beautySlot->getY() + 3);
+        picture->setFocusable(false);
+        append(picture);
+        m_vPictures.push_back(picture);
+    }
+    if (m_pConfigManager->isMyBeauty(petId, beautyId)) {
+        if (CAction* mark = copyProjectAction(getProject(), kOwnBeautyMark, 0)) {
+            mark->setPosition(beautySlot->getX() - 1, beautySlot->getY() - 22);
+            mark->setFocusable(false);
+            append(mark);
+            m_vPictures.push_back(mark);
+        }
+    }
+}
+
+void PetMainScene::showSkillsAndBooks(const ORVL::TGeneralInfo& general, const ORVL::TSpeciesInfoCF* species) {
+    CommData& data = *m_pCommData;
+    ConfigManager& config = *m_pConfigManager;
+    // 13 and 14. Skills and books.
+    auto bookPicture = [&](int32_t bookId, int rect) {
+        ORVL::TEscotericaLvl level;
+        level.bookId = bookId;
+        level.level = 1;
+        if (m_nViewMode == 0)
+            data.getEscotericaLvl(bookId, level);
+        ORVL::TEscotericaLvlCF bookCf;
+        int action = 0;
+        if (data.getEscotericaLvlCF(bookId, level.level, bookCf) != 0) {
+            ORVL::TSkillCF skill;
+            config.getSkillCF(bookCf.skillId, skill);
+            action = bookCf.skillId % 100;
+        }
+        addSkillPicture(action, rect, false);
+    };
+    const std::vector<int32_t>& books = general.general.books;
+    const int slotState = general.general.bookSlots;
+    if (CommData::isNaturalPet(general.general.petId)) {
+        int frames[3] = {1, 1, 1};
+        switch (slotState) {
+        case 1:
+            frames[0] = frames[1] = frames[2] = 0;
+            break;
+        case 3:
+            frames[0] = 0;
+            break;
+        case 4:
+            frames[0] = frames[1] = 0;
+            break;
+        default:
+            break;
+        }
+        for (int i = 0; i < 3; ++i)
+            setFrame(layerObject(1, 14 + i), frames[i]);
+        for (size_t i = 0; i < books.size() && i < static_cast<size_t>(kHeroBookSlots); ++i)
+            bookPicture(books[i], static_cast<int>(i));
+        return;
+    }
+    m_vLearnedSkills = general.general.skills;
+    if (species != nullptr) {
+        for (size_t i = 0; i < species->skillRates.size() && i < static_cast<size_t>(kOtherSpeciesSkills); ++i) {
+            const int32_t skillId = species->skillRates[i].skillId;
+            int32_t shown = skillId;
+            bool learned = false;
+            for (int16_t id : m_vLearnedSkills) {
+                if (id % 100 == skillId % 100) {
+                    shown = id;
+                    learned = true;
+                    break;
+                }
+            }
+            addSkillPicture(shown % 100, static_cast<int>(i), !learned);
+        }
+    }
+    setFrame(layerObject(1, 14), 0);
+    setFrame(layerObject(1, 15), 0);
+    setFrame(layerObject(1, 16), slotState == 1 ? 0 : 1);
+    for (size_t j = 0; j < books.size() && j < static_cast<size_t>(kOtherBookSlots); ++j)
+        bookPicture(books[j], 4 + static_cast<int>(j));
 }
 
 void PetMainScene::addSkillPicture(int action, int rect, bool overlay) {

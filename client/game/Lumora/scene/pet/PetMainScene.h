@@ -212,6 +212,29 @@ public:
     std::string m_sFriendRequestText;          // 20040: the confirmation text
 
 private:
+    // The steps of the constructor.
+    void initFigureArea();
+    void initEquipSlots();
+    void initSkillRects();
+    void initLabels();
+    void initPanels();
+    void initMarks();
+    void initEventBanner();
+    // The steps of refresh: the own team copied for position index, the figure placed
+    // and clickable, an empty position or a general's.
+    void readOwnTeam(int index);
+    void placeFigure();
+    void showEmptyPosition(int index);
+    void showGeneral(int index);
+    void showEquipment(int index, int32_t petId);
+    void showBeauty(int index, int32_t petId);
+    // species: null when the general's species is not configured.
+    void showSkillsAndBooks(const ORVL::TGeneralInfo& general, const ORVL::TSpeciesInfoCF* species);
+    // The steps of processGuideAction (PetMainSceneStatus.cpp).
+    void showGuideArrow(const ORVL::TGeneralInfo& general, bool ownHero);
+    void addBeautyGuideMark();
+    void addEquipGuideMarks();
+    void addBookGuideMarks(const ORVL::TGeneralInfo& general, bool ownHero);
     // The steps of itemAction and execute (PetMainSceneActions.cpp).
     const ORVL::TGeneralInfo* shownGeneral() const;
     bool figureAction(int value);

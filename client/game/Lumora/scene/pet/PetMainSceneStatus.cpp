@@ -51,6 +51,14 @@ void setShown(CABase* sprite, bool shown) {
         sprite->setVisible(shown);
 }
 
+// The mark centred on the slot, raised by raise pixels; nothing without either.
+void guideMarkCentredOn(CAction* mark, CABase* slot, int raise) {
+    if (mark == nullptr || slot == nullptr)
+        return;
+    mark->setPosition(slot->getX() + (slot->getWidth() - mark->getWidth()) / 2,
+                      slot->getY() + (slot->getHeight() - mark->getHeight()) / 2 - raise);
+}
+
 // Whether the player finished the chain event; a missing record is not finished.
 bool chainEventFinished(CommData& data, int32_t openId) {
     ORVL::TChainActiveCF cf;
@@ -171,13 +179,18 @@ void PetMainScene::processGuideAction() {
     clearGuideAction();
     if (m_nViewMode != 0)
         return;
-    CommData& data = *m_pCommData;
-    ConfigManager& config = *m_pConfigManager;
     ORVL::TGeneralInfo general;
-    if (!data.getGeneralInfo(m_nCurPetId, general))
+    if (!m_pCommData->getGeneralInfo(m_nCurPetId, general))
         return;
     const bool ownHero = CommData::isNaturalPet(m_nCurPetId);
+    showGuideArrow(general, ownHero);
+    addBeautyGuideMark();
+    addEquipGuideMarks();
+    addBookGuideMarks(general, ownHero);
+}
 
+void PetMainScene::showGuideArrow(const ORVL::TGeneralInfo& general, bool ownHero) {
+    CommData& data = *m_pCommData;
     // The arrow: the change button for a general that can still rise, the
     // cultivate button for the own hero that can.
     CABase* button = nullptr;
@@ -191,22 +204,21 @@ void PetMainScene::processGuideAction() {
         remove(m_pGuideArrow);
         append(m_pGuideArrow);
     }
+}
 
-    auto centreRaised = [](CAction* mark, CABase* slot, int raise) {
-        if (mark == nullptr || slot == nullptr)
-            return;
-        mark->setPosition(slot->getX() + (slot->getWidth() - mark->getWidth()) / 2,
-                          slot->getY() + (slot->getHeight() - mark->getHeight()) / 2 - raise);
-    };
-
+void PetMainScene::addBeautyGuideMark() {
+    CommData& data = *m_pCommData;
     // The beauty slot.
     const auto& teamBeauties = data.m_stLoginData.teamBeauties;
     if (teamBeauties.find(m_nSelIndex + 1) == teamBeauties.end() && data.getCanEquipBeautyCnt() >= 1) {
         CABase* slot = layerObject(0, 18);
         if (slot != nullptr)
-            centreRaised(genOneGuideAction(true, false), slot, 10);
+            guideMarkCentredOn(genOneGuideAction(true, false), slot, 10);
     }
+}
 
+void PetMainScene::addEquipGuideMarks() {
+    CommData& data = *m_pCommData;
     // Equipment: one mark per slot, to place a stored piece or a better one.
     const auto& grid = data.m_stTeamAllInfo.m_vEquipGrid;
     const std::map<int32_t, TEquipmentSort>* worn = m_nSelIndex >= 0 && static_cast<size_t>(m_nSelIndex) < grid.size()
@@ -226,7 +238,7 @@ void PetMainScene::processGuideAction() {
         }
         if (piece == nullptr) {
             if (stored)
-                centreRaised(genOneGuideAction(true, false), slot, 10);
+                guideMarkCentredOn(genOneGuideAction(true, false), slot, 10);
             continue;
         }
         if (!stored)
@@ -239,7 +251,11 @@ void PetMainScene::processGuideAction() {
                 mark->setPosition(slot->getX() + slot->getWidth() - mark->getWidth() / 2, slot->getY() - 10);
         }
     }
+}
 
+void PetMainScene::addBookGuideMarks(const ORVL::TGeneralInfo& general, bool ownHero) {
+    CommData& data = *m_pCommData;
+    ConfigManager& config = *m_pConfigManager;
     // Books: an open empty slot and an idle book the general could use.
     const int state = general.general.bookSlots;
     int open = 1;

@@ -242,6 +242,14 @@ private:
     void runFeatureChecks();
     // The tutorial animation of map 4 under the input lock, lowered at its end.
     void startGuideAnim();
+    // The steps of storyEndNotify: a fight the story leads into, the map scrolled to
+    // its bottom, the story panel hidden, and the ends of maps 1, 2 and 6.
+    void storyFight(int stage);
+    void storyMapToBottom();
+    void hideStoryPanel();
+    void storyEndOnMap1(const ORVL::TStoryGroupCF& group);
+    void storyEndOnMap2(const ORVL::TStoryGroupCF& group);
+    void storyEndOnMap6(const ORVL::TStoryGroupCF& group);
     void removeFightObservers();
     void showNextMapMark();
     // The record of the shown map, made empty when the player has none.

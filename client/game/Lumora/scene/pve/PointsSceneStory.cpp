@@ -154,115 +154,31 @@ void PointsScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
     const int t = group.triggerType;
     const int k = group.triggerCode;
     auto pair = [t, k](int type, int code) { return t == type && k == code; };
-    auto fight = [this](int stage) {
-        m_bFirstFight = true;
-        showFightPanel(stage);
-    };
-    auto toBottom = [this] {
-        NotificationCenter::sharedNotificationCenter()->addObserver(
-            this, notification_selector(PointsScene::moveMapToBottomDone), kMoveBottom, nullptr);
-        m_pPveMap->moveToBottom();
-    };
-    auto hideStory = [this] {
-        if (m_pStoryPanel != nullptr)
-            m_pStoryPanel->hide();
-    };
     switch (m_nMapId) {
     case 1:
-        if (pair(3, 1)) {
-            fight(1);
-        } else if (pair(2, 4) || pair(2, 6)) {
-            fight(k);
-        } else if (pair(2, 2)) {
-            doSetBeauty();
-        } else if (pair(1, 2)) {
-            toBottom();
-            m_pPveMap->showStoryPic(2, 157, 115);
-            hideStory();
-        } else if (pair(3, 2)) {
-            fight(2);
-        } else if (pair(2, 3) || pair(1, 3)) {
-            fight(3);
-        } else if (pair(2, 5)) {
-            m_pCommData->m_stProfile.upgradeGuideStep = 16;
-            TScenePara para;
-            para.mode = 3;
-            SceneManager::getInstance()->showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
-        } else if (pair(3, 5)) {
-            fight(5);
-        } else if (pair(2, 7) || pair(7, 8)) {
-            setPveLvlGuideId();
-        } else if (pair(4, 8)) {
-            m_nStoryCode = 4;
-            ORVL::TPveLvlAwardParamIn in;
-            in.mapId = m_nMapId;
-            queueSceneRequest(*this, CMD_PVE_LVL_AWARD, in, true, false);
-        } else if (pair(5, 8)) {
-            m_nStoryCode = 5;
-            m_pMapAwardPanel->sendGetAwardRequest();
-        } else if (pair(6, 8)) {
-            m_nStoryCode = 6;
-            MapAwardItem* card = m_pMapAwardPanel->m_pContainer->getAwardItem(0);
-            if (card == nullptr) {
-                appLog("PointsScene: map %d: the award chest shows no card; no award is asked\n", m_nMapId);
-                return;
-            }
-            m_nMapAwardIndex = card->getIntValue(0);
-            sendGetMapAwardRequest(m_nMapAwardIndex);
-        }
+        storyEndOnMap1(group);
         return;
     case 2:
-        if (pair(2, 101)) {
-            toBottom();
-            m_pPveMap->showStoryPic(3, 490, 95);
-            hideStory();
-        } else if (pair(3, 101)) {
-            hideStory();
-        } else if (pair(2, 107)) {
-            ORVL::TGetPveLvoBoxParamIn in;
-            in.mapId = m_nMapId;
-            in.boxNo = 1;
-            queueSceneRequest(*this, CMD_PVE_STAR_AWARD, in, true, false);
-        } else if (pair(2, 103)) {
-            TScenePara para;
-            para.mode = 6;
-            SceneManager::getInstance()->showScene(SCENE_TEAM_MANAGE_GUIDE, &para, false);
-        } else if (pair(3, 107)) {
-            setPveLvlGuideId();
-        }
+        storyEndOnMap2(group);
         return;
     case 3:
         if (pair(2, 209)) {
             setPveLvlGuideId();
         } else if (pair(3, 201)) {
-            hideStory();
-            toBottom();
+            hideStoryPanel();
+            storyMapToBottom();
         }
         return;
     case 4:
         if (pair(2, 311)) {
             setPveLvlGuideId();
         } else if (pair(3, 301)) {
-            hideStory();
+            hideStoryPanel();
             startGuideAnim();
         }
         return;
     case 6:
-        if (pair(3, 502)) {
-            TScenePara para;
-            para.arg = 6;
-            para.arg2 = 6;
-            SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
-        } else if (pair(2, 502)) {
-            const auto& acts = m_pCommData->m_stProfile.lotteryActs;
-            auto it = acts.find(kStorySoulDraw);
-            if (it != acts.end() && it->second.guaranteeCount != 0)
-                return;
-            ORVL::TAddItemByClientParamIn in;
-            in.itemId = kStoryGiftItem;
-            in.count = kStoryGiftCount;
-            queueSceneRequest(*this, CMD_ADD_ITEM, in, true, false);
-        }
+        storyEndOnMap6(group);
         return;
     default:
         break;
@@ -276,6 +192,109 @@ void PointsScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
         SceneManager::getInstance()->showScene(SCENE_HOME, &para, false);
     } else if (t == 2 && int64_t(k) == 100 * int64_t(m_nMapId) - 89) {
         setPveLvlGuideId();
+    }
+}
+
+void PointsScene::storyFight(int stage) {
+    m_bFirstFight = true;
+    showFightPanel(stage);
+}
+
+void PointsScene::storyMapToBottom() {
+    NotificationCenter::sharedNotificationCenter()->addObserver(
+        this, notification_selector(PointsScene::moveMapToBottomDone), kMoveBottom, nullptr);
+    m_pPveMap->moveToBottom();
+}
+
+void PointsScene::hideStoryPanel() {
+    if (m_pStoryPanel != nullptr)
+        m_pStoryPanel->hide();
+}
+
+void PointsScene::storyEndOnMap1(const ORVL::TStoryGroupCF& group) {
+    const int k = group.triggerCode;
+    auto pair = [&group](int type, int code) { return group.triggerType == type && group.triggerCode == code; };
+    if (pair(3, 1)) {
+        storyFight(1);
+    } else if (pair(2, 4) || pair(2, 6)) {
+        storyFight(k);
+    } else if (pair(2, 2)) {
+        doSetBeauty();
+    } else if (pair(1, 2)) {
+        storyMapToBottom();
+        m_pPveMap->showStoryPic(2, 157, 115);
+        hideStoryPanel();
+    } else if (pair(3, 2)) {
+        storyFight(2);
+    } else if (pair(2, 3) || pair(1, 3)) {
+        storyFight(3);
+    } else if (pair(2, 5)) {
+        m_pCommData->m_stProfile.upgradeGuideStep = 16;
+        TScenePara para;
+        para.mode = 3;
+        SceneManager::getInstance()->showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+    } else if (pair(3, 5)) {
+        storyFight(5);
+    } else if (pair(2, 7) || pair(7, 8)) {
+        setPveLvlGuideId();
+    } else if (pair(4, 8)) {
+        m_nStoryCode = 4;
+        ORVL::TPveLvlAwardParamIn in;
+        in.mapId = m_nMapId;
+        queueSceneRequest(*this, CMD_PVE_LVL_AWARD, in, true, false);
+    } else if (pair(5, 8)) {
+        m_nStoryCode = 5;
+        m_pMapAwardPanel->sendGetAwardRequest();
+    } else if (pair(6, 8)) {
+        m_nStoryCode = 6;
+        MapAwardItem* card = m_pMapAwardPanel->m_pContainer->getAwardItem(0);
+        if (card == nullptr) {
+            appLog("PointsScene: map %d: the award chest shows no card; no award is asked\n", m_nMapId);
+            return;
+        }
+        m_nMapAwardIndex = card->getIntValue(0);
+        sendGetMapAwardRequest(m_nMapAwardIndex);
+    }
+}
+
+void PointsScene::storyEndOnMap2(const ORVL::TStoryGroupCF& group) {
+    auto pair = [&group](int type, int code) { return group.triggerType == type && group.triggerCode == code; };
+    if (pair(2, 101)) {
+        storyMapToBottom();
+        m_pPveMap->showStoryPic(3, 490, 95);
+        hideStoryPanel();
+    } else if (pair(3, 101)) {
+        hideStoryPanel();
+    } else if (pair(2, 107)) {
+        ORVL::TGetPveLvoBoxParamIn in;
+        in.mapId = m_nMapId;
+        in.boxNo = 1;
+        queueSceneRequest(*this, CMD_PVE_STAR_AWARD, in, true, false);
+    } else if (pair(2, 103)) {
+        TScenePara para;
+        para.mode = 6;
+        SceneManager::getInstance()->showScene(SCENE_TEAM_MANAGE_GUIDE, &para, false);
+    } else if (pair(3, 107)) {
+        setPveLvlGuideId();
+    }
+}
+
+void PointsScene::storyEndOnMap6(const ORVL::TStoryGroupCF& group) {
+    auto pair = [&group](int type, int code) { return group.triggerType == type && group.triggerCode == code; };
+    if (pair(3, 502)) {
+        TScenePara para;
+        para.arg = 6;
+        para.arg2 = 6;
+        SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
+    } else if (pair(2, 502)) {
+        const auto& acts = m_pCommData->m_stProfile.lotteryActs;
+        auto it = acts.find(kStorySoulDraw);
+        if (it != acts.end() && it->second.guaranteeCount != 0)
+            return;
+        ORVL::TAddItemByClientParamIn in;
+        in.itemId = kStoryGiftItem;
+        in.count = kStoryGiftCount;
+        queueSceneRequest(*this, CMD_ADD_ITEM, in, true, false);
     }
 }
 

@@ -91,6 +91,15 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
     m_pFriendMoneyPanel->setActionListener(this);
     addToRecycleList(m_pFriendMoneyPanel);
 
+    initLabels();
+    initMarks();
+    initDecor();
+    schedule(schedule_selector(PvpScene::updataAnmaition), kDriftInterval);
+    schedule(schedule_selector(PvpScene::moveCloud), kCloudInterval);
+    refresh();
+}
+
+void PvpScene::initLabels() {
     auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
     auto keep = [this](StringItem* label) {
         label->setFocusable(false);
@@ -114,7 +123,10 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
     keep(newNormalKeyString(base(kRecordRankKeyBase), kHubRecordRankKey));
     keep(newNormalKeyString(base(kHonourKeyBase), kHubHonourKey));
     centred(keep(newNormalKeyString(base(kRankKeyBase), kHubRankKey)));
+}
 
+void PvpScene::initMarks() {
+    CProject* project = getProject();
     m_pSilverIcon = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kSilverSprite));
     if (m_pSilverIcon != nullptr) {
         m_pSilverIcon->SetSubIndex(0);
@@ -129,7 +141,7 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
 
     m_pMsgIcon = copyProjectSprite(project, kMsgIconObject);
     if (m_pMsgIcon != nullptr) {
-        if (CABase* b = base(kMsgIconBase))
+        if (CABase* b = panelLayoutBase(*this, kStudioScene, 0, kMsgIconBase))
             m_pMsgIcon->setBound(*b);
         m_pMsgIcon->setVisible(false);
         m_pMsgIcon->setFocusable(false);
@@ -165,7 +177,9 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
         append(m_pOpenPointer);
         addToRecycleList(m_pOpenPointer);
     }
+}
 
+void PvpScene::initDecor() {
     if (auto* banner = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBannerSprite))) {
         banner->setScale(kHubBannerScale);
         auto* copy = new CSprite(nullptr);
@@ -177,7 +191,7 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
         addToRecycleList(copy);
     }
     for (int i = 0; i < 3; ++i) {
-        m_pCloud[i] = copyProjectSprite(project, kCloudObjects[i]);
+        m_pCloud[i] = copyProjectSprite(getProject(), kCloudObjects[i]);
         if (m_pCloud[i] == nullptr)
             m_pCloud[i] = new CSprite(nullptr);
         m_pCloud[i]->setPosition(kHubCloudX[i], kHubCloudY[i]);
@@ -190,10 +204,6 @@ PvpScene::PvpScene(CProject* project) : SceneBase(project) {
     for (int decoration : {kDecorSprite, kDecorSprite2})
         if (CABase* d = panelSceneSprite(*this, kStudioScene, decoration))
             d->setFocusable(false);
-
-    schedule(schedule_selector(PvpScene::updataAnmaition), kDriftInterval);
-    schedule(schedule_selector(PvpScene::moveCloud), kCloudInterval);
-    refresh();
 }
 
 PvpScene::~PvpScene() {

@@ -155,6 +155,11 @@ public:
     int32_t m_nCurSeason = 0;
 
 private:
+    // The steps of the constructor: the labels; the icons, dots and marks; the
+    // banner's copy, the clouds and the decorations.
+    void initLabels();
+    void initMarks();
+    void initDecor();
     // A toast of the hub: plain text, 2 s, no delay.
     static void toast(const std::string& text);
     // The name of a PvE map, "-", the stage and the tail, joined.

@@ -78,6 +78,26 @@ void costLine(StringItem* text, CAction* itemIcon, CAction* goldIcon, int64_t he
     showIf(goldIcon, tooFew);
     setBoxingText(text, tooFew ? kCostInYuanbao + std::to_string(price * need) : itemsText + std::to_string(need));
 }
+
+// Layout element id (layer 0) of the screen's studio scene; null (logged) when missing.
+CABase* layoutOf(RandomBeauty& scene, int id) {
+    return panelLayoutBase(scene, RandomBeauty::kStudioScene, 0, id);
+}
+
+// Appended to the screen, which owns it; nothing for null.
+void own(RandomBeauty& scene, Component* c) {
+    if (c == nullptr)
+        return;
+    scene.append(c);
+    scene.addToRecycleList(c);
+}
+
+// A value label on layout element id, owned by the screen.
+StringItem* valueLabel(RandomBeauty& scene, int id, const std::string& text) {
+    StringItem* label = newNormalValueString(layoutOf(scene, id), text);
+    own(scene, label);
+    return label;
+}
 } // namespace random_beauty
 
 bool randomBeautyFreeBoxing(const CommData& data) {
@@ -118,16 +138,17 @@ RandomBeauty::~RandomBeauty() {
 }
 
 void RandomBeauty::initScene() {
+    initButtons();
+    initCharmBar();
+    initCostIcons();
+    initEventBanner();
+    refresh();
+}
+
+void RandomBeauty::initButtons() {
     CProject* project = getProject();
-    auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    auto own = [this](Component* c) {
-        if (c == nullptr)
-            return;
-        append(c);
-        addToRecycleList(c);
-    };
     auto place = [&](Component* c, int id) {
-        if (CABase* b = base(id); c != nullptr && b != nullptr)
+        if (CABase* b = random_beauty::layoutOf(*this, id); c != nullptr && b != nullptr)
             c->initBound(b);
     };
     for (int i = 0; i < 2; ++i) {
@@ -137,7 +158,7 @@ void RandomBeauty::initScene() {
         place(decor, 4 + i);
         decor->setIntValue(0, 4 + i);
         decor->setFocusable(false);
-        own(decor);
+        random_beauty::own(*this, decor);
         decor->StartAnim(true);
     }
     auto button = [&](int sprite, int id) {
@@ -148,16 +169,11 @@ void RandomBeauty::initScene() {
         b->setIntValue(0, id);
         b->Component::m_bClickable = true;
         b->setActionListener(this);
-        own(b);
+        random_beauty::own(*this, b);
         return b;
     };
-    auto value = [&](int id, const std::string& text) {
-        StringItem* label = newNormalValueString(base(id), text);
-        own(label);
-        return label;
-    };
     auto costText = [&](int id, int dx) {
-        StringItem* label = value(id, "");
+        StringItem* label = random_beauty::valueLabel(*this, id, "");
         label->setPosition(label->getX() + dx, label->getY());
         label->setFontHeight(random_beauty::kFontHeight);
         label->setAlign(1);
@@ -168,22 +184,26 @@ void RandomBeauty::initScene() {
     m_pTenCostText = costText(23, -10);
     m_pQiuxiangButton = button(random_beauty::kQiuxiangSprite, kQiuxiangTag);
     m_pQiuxiangCostText = costText(22, 0);
-    m_pItemCountText = value(12, "");
-    m_pGoldText = value(11, "");
+    m_pItemCountText = random_beauty::valueLabel(*this, 12, "");
+    m_pGoldText = random_beauty::valueLabel(*this, 11, "");
     for (const auto& [id, key] : {std::pair<int, const char*>{9, ORVLDef::RUHUA_BOX_GETLOVER},
                                   std::pair<int, const char*>{10, ORVLDef::QIUXIANG_BOX_GETLOVER}}) {
-        StringItem* charm = newNormalKeyString(base(id), "魅力+" + m_pConfigManager->getCommConf(key));
+        StringItem* charm =
+            newNormalKeyString(random_beauty::layoutOf(*this, id), "魅力+" + m_pConfigManager->getCommConf(key));
         charm->setAlign(1);
-        own(charm);
+        random_beauty::own(*this, charm);
     }
-    m_pCharmLevelText = value(14, "");
+    m_pCharmLevelText = random_beauty::valueLabel(*this, 14, "");
+}
 
+void RandomBeauty::initCharmBar() {
+    CProject* project = getProject();
     m_pCharmBar = new EnergyBar();
     TEnergyBarUIParams images;
     images.m_pBack = panelProjectSprite(project, random_beauty::kBarBackSprite);
     images.m_pBar = panelProjectSprite(project, random_beauty::kBarFillSprite);
     m_pCharmBar->setImages(images);
-    if (CABase* b = base(7)) {
+    if (CABase* b = random_beauty::layoutOf(*this, 7)) {
         m_pCharmBar->setBarSize(b->getWidth(), b->getHeight(), 0, 0, 0);
         m_pCharmBar->setPosition(b->getX(), b->getY());
     }
@@ -191,16 +211,18 @@ void RandomBeauty::initScene() {
     m_pCharmBar->setValTextAlign(VALTEXT_CENTER);
     m_pCharmBar->m_nValTextFontHeight = random_beauty::kBarFontHeight;
     m_pCharmBar->setValTextColor(0xFFFFFFFF);
-    own(m_pCharmBar);
+    random_beauty::own(*this, m_pCharmBar);
+}
 
+void RandomBeauty::initCostIcons() {
     auto icon = [&](int sprite, int id, int dx, int dy) {
-        CAction* a = copyProjectAction(project, sprite, 0);
+        CAction* a = copyProjectAction(getProject(), sprite, 0);
         if (a == nullptr)
             return a;
-        if (CABase* b = base(id))
+        if (CABase* b = random_beauty::layoutOf(*this, id))
             a->setPosition(b->getX() + dx, b->getY() + dy);
         a->setFocusable(false);
-        own(a);
+        random_beauty::own(*this, a);
         return a;
     };
     m_pRuhuaItemIcon = icon(random_beauty::kItemIconSprite, 21, 63, -4);
@@ -209,11 +231,13 @@ void RandomBeauty::initScene() {
     m_pQiuxiangGoldIcon = icon(random_beauty::kGoldIconSprite, 22, 55, -2);
     m_pTenItemIcon = icon(random_beauty::kItemIconSprite, 23, 55, -5);
     m_pTenGoldIcon = icon(random_beauty::kGoldIconSprite, 23, 45, -2);
+}
 
-    m_pFreeCountdownText = value(24, "");
+void RandomBeauty::initEventBanner() {
+    m_pFreeCountdownText = random_beauty::valueLabel(*this, 24, "");
     m_pFreeCountdownText->setAlign(1);
     auto banner = [&](int id, const char* text, uint32_t colour) {
-        StringItem* label = value(id, text);
+        StringItem* label = random_beauty::valueLabel(*this, id, text);
         label->setFontHeight(random_beauty::kFontHeight);
         if (colour != 0)
             label->setFrontColor(colour);
@@ -235,7 +259,6 @@ void RandomBeauty::initScene() {
     m_pTenButton = panelSceneSprite(*this, kStudioScene, kTenSprite);
     if (m_pTenButton != nullptr)
         m_pTenButton->registerItemActionCallback(this, itemaction_selector(RandomBeauty::loverMakeTenItemAction));
-    refresh();
 }
 
 void RandomBeauty::refresh() {

@@ -86,7 +86,13 @@ public:
     float m_fTickAccumulator = 0.0f;
 
 private:
+    // The steps of initScene: the decorations, buttons and labels, the charm bar, the
+    // cost lines' icons and the event banner with the ten-fold button.
     void initScene();
+    void initButtons();
+    void initCharmBar();
+    void initCostIcons();
+    void initEventBanner();
     void showRandomBeautyAnim();
     void updateBanner();
     void updateFreeCountdown();

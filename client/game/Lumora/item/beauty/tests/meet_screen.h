@@ -154,8 +154,7 @@ protected:
     }
     // Taps the middle of c, whose parent lies at (originX, originY) on the screen.
     void tapComponent(Component* c, int originX, int originY) {
-        ASSERT_NE(c, nullptr);
-        screen.tap(originX + c->getX() + c->getWidth() / 2, originY + c->getY() + c->getHeight() / 2);
+        ASSERT_TRUE(screen.tapComponent(c, originX, originY)) << "no component";
     }
 
     bool waitForRequests(uint32_t cmd, size_t count) {

@@ -84,8 +84,7 @@ protected:
     std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
 
     void tapComponent(Component* c, int originX = 0, int originY = 0) {
-        ASSERT_NE(c, nullptr);
-        screen.tapRect(originX + c->getX(), originY + c->getY(), c->getWidth(), c->getHeight());
+        ASSERT_TRUE(screen.tapComponent(c, originX, originY)) << "no component";
         screen.tick();
     }
     void tapSprite(StudioWindow* window, int number, int originX = 0, int originY = 0) {

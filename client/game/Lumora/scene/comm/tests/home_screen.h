@@ -116,8 +116,7 @@ protected:
     }
     // Taps a component whose parent sits at (originX, originY) on the screen.
     void tapComponent(Component* c, int originX = 0, int originY = 0) {
-        ASSERT_NE(c, nullptr);
-        tapAt(originX + c->getX(), originY + c->getY(), c->getWidth(), c->getHeight());
+        ASSERT_TRUE(screen.tapComponent(c, originX, originY)) << "no component";
     }
 
     static std::string toastText() {

@@ -44,8 +44,7 @@ protected:
                    window->getY() + sprite->getY() + sprite->getHeight() / 2);
     }
     void tapComponent(Component* c, int originX = 0, int originY = 0) {
-        ASSERT_NE(c, nullptr);
-        screen.tapRect(originX + c->getX(), originY + c->getY(), c->getWidth(), c->getHeight());
+        ASSERT_TRUE(screen.tapComponent(c, originX, originY)) << "no component";
     }
     // The line the opening or the home tutorial shows now, or 0.
     int lineOn(SceneBase* scene, GuideStoryPlay* play) {

@@ -16,6 +16,10 @@
 // as screenshots under screenshots/tutorials.
 #include "home_screen.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "ArenaGuideTable.h"
 #include "ArenaSceneGuide.h"
 #include "BeautyGuide.h"
@@ -86,6 +90,22 @@ protected:
         return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true);
     }
     PvpGuide* hub() { return screen.currentScene<PvpGuide>(SCENE_PVP_GUIDE); }
+    TeamManageGuide* teamHub() { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); }
+    // The team management hub in that mode, pushed, as the screens a family leaves for return to it.
+    void showTeamHub(int mode) {
+        TScenePara para;
+        para.mode = mode;
+        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+        screen.tick();
+    }
+    // The commands among cmds the server saw, in the order they came.
+    std::vector<uint32_t> sentAmong(std::initializer_list<uint32_t> cmds) {
+        std::vector<uint32_t> sent;
+        for (const standin::RecordedRequest& r : server().requests())
+            if (std::find(cmds.begin(), cmds.end(), r.cmd()) != cmds.end())
+                sent.push_back(r.cmd());
+        return sent;
+    }
     ScreenHarness::Shot shoot(const std::string& name) {
         screen.tick(2);
         ScreenHarness::Shot shot = screen.shoot(name, "tutorials");
@@ -163,16 +183,9 @@ TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsO
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     const int32_t family = ORVL::GUIDE_TYPE_EQUIPMENT;
     const ORVL::TProfileDb& profile = data()->m_stProfile;
-    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
-    auto showHub = [&](int mode) {
-        TScenePara para;
-        para.mode = mode;
-        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
-        screen.tick();
-    };
 
-    showHub(1);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
+    showTeamHub(1);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 1));
     // Step 2: the equipment choice; step 4 wears its first piece (24), whose answer
     // comes back to the hub.
     tapAway();
@@ -182,23 +195,23 @@ TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsO
     tapAway();
     ASSERT_TRUE(settle());
     ASSERT_EQ(requestsOf(CMD_EQUIP_CHANGE).size(), 1u);
-    ASSERT_NE(hub(), nullptr);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 5));
+    ASSERT_NE(teamHub(), nullptr);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 5));
     // Step 6: the stage screen, pushed; it returns with mode 6.
     tapAway();
     EXPECT_EQ(profile.equipGuideStep, 6);
     EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
-    showHub(6);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    showTeamHub(6);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 7));
     // Step 8: one-key equip (215), its toast, the story on.
     tapAway();
     ASSERT_TRUE(settle());
     ASSERT_EQ(requestsOf(CMD_EQUIP_ONE_KEY).size(), 1u);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 9));
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 9));
     // Step 10: the weapon's detail under the next line.
     tapAway();
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 11));
-    EXPECT_TRUE(hub()->m_pEquipInfoPanel->isOpen());
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 11));
+    EXPECT_TRUE(teamHub()->m_pEquipInfoPanel->isOpen());
     shoot("team-hub-line-and-equipment-detail");
     // Step 12: the strengthening tutorial; step 14 sets the count, 16 strengthens (26),
     // whose effect ends before the story goes on.
@@ -221,11 +234,8 @@ TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsO
     EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
     EXPECT_EQ(placeholder()->getShownPara().mode, 100);
     EXPECT_EQ(profile.equipGuideStep, 18);
-    std::vector<uint32_t> sent;
-    for (const standin::RecordedRequest& r : server().requests())
-        if (r.cmd() == CMD_EQUIP_CHANGE || r.cmd() == CMD_EQUIP_ONE_KEY || r.cmd() == CMD_EQUIP_UPGRADE)
-            sent.push_back(r.cmd());
-    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_EQUIP_CHANGE, CMD_EQUIP_ONE_KEY, CMD_EQUIP_UPGRADE}));
+    EXPECT_EQ(sentAmong({CMD_EQUIP_CHANGE, CMD_EQUIP_ONE_KEY, CMD_EQUIP_UPGRADE}),
+              (std::vector<uint32_t>{CMD_EQUIP_CHANGE, CMD_EQUIP_ONE_KEY, CMD_EQUIP_UPGRADE}));
 }
 
 TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTheBookUpgrade) {
@@ -242,13 +252,6 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
     ASSERT_NE(held, nullptr) << "the player holds a secret book";
     const ORVL::TEscotericaLvl book = *held;
     data()->m_nPendingEscotericaId = book.bookId;
-    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
-    auto showHub = [&](int mode) {
-        TScenePara para;
-        para.mode = mode;
-        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
-        screen.tick();
-    };
     // Steps 2 and 8: the book change tutorial on the slot of the round; steps 4 and 10
     // set its first book (30), whose answer comes back to the hub.
     auto changeBook = [&](int lineStep, int slot) {
@@ -264,12 +267,12 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
         const auto in = recordOf<ORVL::TSetEscotericaParamIn>(requestsOf(CMD_ESCOTERICA_CHANGE).back());
         EXPECT_EQ(in.bookSlot, slot);
         EXPECT_EQ(in.bookId, data()->m_nPendingBookSkillId);
-        ASSERT_NE(hub(), nullptr) << "back on the hub";
-        ASSERT_EQ(lineUp(hub()), tg::lineId(family, lineStep + 2));
+        ASSERT_NE(teamHub(), nullptr) << "back on the hub";
+        ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, lineStep + 2));
     };
 
-    showHub(5);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
+    showTeamHub(5);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 1));
     changeBook(3, 1);
     if (HasFatalFailure())
         return;
@@ -277,8 +280,8 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
     tapAway();
     EXPECT_EQ(profile.bookSkillGuideStep, 6);
     EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
-    showHub(5);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    showTeamHub(5);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 7));
     changeBook(9, 3);
     if (HasFatalFailure())
         return;
@@ -291,12 +294,12 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
     EXPECT_EQ(grant.itemId, 13);
     EXPECT_EQ(grant.count, 5);
     EXPECT_TRUE(profile.sendGift.teamGiftSent);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 13));
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 13));
     // Step 14: book slot 3's action; the hub stays under the next line.
     tapAway();
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 15));
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 15));
     // Step 16: the book upgrade {arg2 1, mode 11} with the pending book's record.
-    TeamManageGuide* last = hub();
+    TeamManageGuide* last = teamHub();
     tapAway();
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_BOOK_UPGRADE);
@@ -306,11 +309,8 @@ TEST_F(TutorialWalkTest, TheSectBookTutorialSetsTwoBooksGrantsTheItemAndEndsOnTh
     EXPECT_EQ(last->m_stBookRecord.bookId, book.bookId);
     EXPECT_EQ(last->m_stBookRecord.level, book.level);
     EXPECT_FALSE(last->m_pBookSkillPanel->isOpen());
-    std::vector<uint32_t> sent;
-    for (const standin::RecordedRequest& r : server().requests())
-        if (r.cmd() == CMD_ESCOTERICA_CHANGE || r.cmd() == CMD_ADD_ITEM)
-            sent.push_back(r.cmd());
-    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ESCOTERICA_CHANGE, CMD_ESCOTERICA_CHANGE, CMD_ADD_ITEM}));
+    EXPECT_EQ(sentAmong({CMD_ESCOTERICA_CHANGE, CMD_ADD_ITEM}),
+              (std::vector<uint32_t>{CMD_ESCOTERICA_CHANGE, CMD_ESCOTERICA_CHANGE, CMD_ADD_ITEM}));
 }
 
 TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEndsOnTheStageScreen) {
@@ -319,17 +319,10 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
     SceneRegistry::registerScene(SCENE_POINTS, {});
     const int32_t family = ORVL::GUIDE_TYPE_UPGRADE;
     const ORVL::TProfileDb& profile = data()->m_stProfile;
-    auto hub = [&] { return screen.currentScene<TeamManageGuide>(SCENE_TEAM_MANAGE_GUIDE); };
-    auto showHub = [&](int mode) {
-        TScenePara para;
-        para.mode = mode;
-        screen.showScene(SCENE_TEAM_MANAGE_GUIDE, &para, true);
-        screen.tick();
-    };
 
-    showHub(3);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 1));
-    const int32_t general = hub()->m_nCurPetId;
+    showTeamHub(3);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 1));
+    const int32_t general = teamHub()->m_nCurPetId;
     // Step 2: the cultivation tutorial; step 4 raises the selected general's class (86),
     // whose ceremony ends back on the hub.
     tapAway();
@@ -340,14 +333,14 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
     ASSERT_TRUE(settle());
     ASSERT_EQ(requestsOf(CMD_ROLE_LV_UP).size(), 1u);
     EXPECT_EQ(recordOf<ORVL::TUpgradeGeneralClassParamIn>(requestsOf(CMD_ROLE_LV_UP)[0]).generalId, general);
-    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(hub()) != 0; }, 1200)) << "after the ceremony";
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 5));
+    ASSERT_TRUE(screen.tickUntil([&] { return lineUp(teamHub()) != 0; }, 1200)) << "after the ceremony";
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 5));
     // Step 6: the stage screen, pushed; it returns with mode 3.
     tapAway();
     EXPECT_EQ(profile.upgradeGuideStep, 6);
     EXPECT_NE(screen.currentScene(SCENE_POINTS), nullptr);
-    showHub(3);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 7));
+    showTeamHub(3);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 7));
     // Step 8: the token tutorial; step 10 selects the guide's token, 12 recruits its
     // general (12), whose ceremony ends before the story goes on, 14 closes the result.
     tapAway();
@@ -367,7 +360,7 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
     // Step 16 comes back to the hub; step 18 opens the roster, where step 20 puts the
     // new general into the team (16), whose answer comes back to the hub.
     tapAway();
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 17));
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 17));
     tapAway();
     auto* roster = screen.currentScene<PetManageGuide>(SCENE_PET_MANAGE_GUIDE);
     ASSERT_NE(roster, nullptr);
@@ -378,8 +371,8 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
     const auto join = recordOf<ORVL::TModifyGeneralTeamParamIn>(requestsOf(CMD_MODIFY_TEAM)[0]);
     EXPECT_EQ(join.generalId, standin::kGuidesToken);
     EXPECT_EQ(join.opType, 1);
-    ASSERT_NE(hub(), nullptr);
-    ASSERT_EQ(lineUp(hub()), tg::lineId(family, 23));
+    ASSERT_NE(teamHub(), nullptr);
+    ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 23));
     EXPECT_EQ(profile.upgradeGuideStep, 22);
     // The family's end: the stage screen {arg 1, return 20015, mode 3}, pushed. The
     // requests went out in the order 86, 12, 16.
@@ -390,11 +383,8 @@ TEST_F(TutorialWalkTest, TheUpgradeTutorialCultivatesComposesJoinsTheTeamAndEnds
     EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_SOUL);
     EXPECT_EQ(placeholder()->getShownPara().mode, 3);
     EXPECT_EQ(history().back(), SCENE_POINTS);
-    std::vector<uint32_t> sent;
-    for (const standin::RecordedRequest& r : server().requests())
-        if (r.cmd() == CMD_ROLE_LV_UP || r.cmd() == CMD_PET_COMPOSE || r.cmd() == CMD_MODIFY_TEAM)
-            sent.push_back(r.cmd());
-    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ROLE_LV_UP, CMD_PET_COMPOSE, CMD_MODIFY_TEAM}));
+    EXPECT_EQ(sentAmong({CMD_ROLE_LV_UP, CMD_PET_COMPOSE, CMD_MODIFY_TEAM}),
+              (std::vector<uint32_t>{CMD_ROLE_LV_UP, CMD_PET_COMPOSE, CMD_MODIFY_TEAM}));
 }
 
 TEST_F(TutorialWalkTest, TheSoulTutorialFromStepFiveGrantsTheItemEndsTheFamilyAndGoesHome) {
@@ -457,11 +447,8 @@ TEST_F(TutorialWalkTest, TheSoulTutorialFromStepFiveGrantsTheItemEndsTheFamilyAn
     EXPECT_EQ(placeholder()->getShownPara().arg, 20);
     EXPECT_EQ(placeholder()->getShownPara().mode, 9);
     EXPECT_EQ(history().back(), SCENE_HOME);
-    std::vector<uint32_t> sent;
-    for (const standin::RecordedRequest& r : server().requests())
-        if (r.cmd() == CMD_ADD_ITEM || r.cmd() == CMD_SET_GUIDE_ID_WITH_TYPE)
-            sent.push_back(r.cmd());
-    EXPECT_EQ(sent, (std::vector<uint32_t>{CMD_ADD_ITEM, CMD_SET_GUIDE_ID_WITH_TYPE}));
+    EXPECT_EQ(sentAmong({CMD_ADD_ITEM, CMD_SET_GUIDE_ID_WITH_TYPE}),
+              (std::vector<uint32_t>{CMD_ADD_ITEM, CMD_SET_GUIDE_ID_WITH_TYPE}));
 }
 
 TEST_F(TutorialWalkTest, TheBeautyTutorialsPlayTheirFirstLinesKeepTheBackKeyAndTheDrinkingOneThrows) {

@@ -17,10 +17,6 @@
 #include "BaseList.h"
 #include "CGeneralInfoPanel.h"
 #include "CHomeMorePanel.h"
-#include "ChnlInfoPanel.h"
-#include "ChnlLine.h"
-#include "ChnlPointClosePanel.h"
-#include "ChnlPointItem.h"
 #include "CSprite.h"
 #include "DismissConfirmPanel.h"
 #include "FightTeamPanel.h"
@@ -50,13 +46,14 @@
 #include "StandinInheritScenario.h"
 #include "StandinTeamGroupScenario.h"
 #include "StringItem.h"
+#include "chnl_point_walk.h"
 
 namespace growthwalk {
 
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class GrowthWalkTest : public hometest::HomeScreenTest {
+class GrowthWalkTest : public pettest::ChnlPointWalk<hometest::HomeScreenTest> {
 protected:
     PetMainScene* formation() { return screen.currentScene<PetMainScene>(SCENE_PET_MAIN); }
     OwnPetScene* own() { return screen.currentScene<OwnPetScene>(SCENE_OWN_PET); }
@@ -64,9 +61,6 @@ protected:
     PetOptScene* cultivation() { return screen.currentScene<PetOptScene>(SCENE_PET_OPT); }
     PetChnlPointScene* points() { return screen.currentScene<PetChnlPointScene>(SCENE_PET_CHNL_POINT); }
     InheritScene* inheritance() { return screen.currentScene<InheritScene>(SCENE_INHERIT); }
-    bool untilUnlocked(SceneBase* s) {
-        return screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 600);
-    }
     void back() {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
@@ -200,23 +194,7 @@ TEST_F(GrowthWalkTest, GroupsSecondTeamAndDismissalsOnPlay) {
         PetChnlPointScene* point = points();
         ASSERT_NE(point, nullptr) << "toast: " << toastText();
         EXPECT_EQ(point->m_nPetId, standin::kPlayStarGeneral);
-        auto tapPoint = [&](int position) {
-            ChnlLine* strip = point->m_pStrips[position / 5];
-            ChnlPointItem* item = strip->getPointItem(position % 5);
-            tapComponent(item, point->m_pPointList->getX() + strip->getX(),
-                         point->m_pPointList->getY() + strip->getY());
-            screen.tick();
-        };
-        tapPoint(standin::kPlayChnlPoints);
-        tapPanel(point->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
-        ASSERT_TRUE(pumpUntilAnswered(165)) << "toast: " << toastText();
-        ASSERT_TRUE(untilUnlocked(point));
-        EXPECT_EQ(d.m_stLoginData.generals.at(standin::kPlayStarGeneral).general.channels[0].points.size(),
-                  static_cast<size_t>(standin::kPlayChnlPoints + 1));
-        tapPanel(point->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(pumpUntilAnswered(165, 2)) << "toast: " << toastText();
-        ASSERT_TRUE(untilUnlocked(point));
-        EXPECT_EQ(point->m_pOkDialog, nullptr) << "no refusal";
+        ASSERT_NO_FATAL_FAILURE(openAndTrainNextPoint(point, standin::kPlayStarGeneral));
         back();
         EXPECT_EQ(cultivation(), screen.current());
         back();

@@ -19,10 +19,6 @@
 #include "CSprite.h"
 #include "GeneralMsg.h"
 #include "List.h"
-#include "ChnlInfoPanel.h"
-#include "ChnlLine.h"
-#include "ChnlPointClosePanel.h"
-#include "ChnlPointItem.h"
 #include "PetChnlPointScene.h"
 #include "PetClassUp.h"
 #include "PetComposePopPanel.h"
@@ -41,13 +37,14 @@
 #include "StandinCultivationScenario.h"
 #include "StandinRosterScenario.h"
 #include "app_render.h"
+#include "chnl_point_walk.h"
 
 namespace rosterwalk {
 
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class RosterWalkTest : public roadtest::RoadScreenTest {
+class RosterWalkTest : public pettest::ChnlPointWalk<roadtest::RoadScreenTest> {
 protected:
     PetMainScene* formation() { return screen.currentScene<PetMainScene>(SCENE_PET_MAIN); }
     PetListScene* roster() { return screen.currentScene<PetListScene>(SCENE_PET_LIST); }
@@ -80,10 +77,6 @@ protected:
         ASSERT_TRUE(panel->isVisible());
         tapSprite(panel, tag, panel->getX(), panel->getY());
         screen.tick();
-    }
-    // Ticks through a presentation or ceremony until the scene takes input again.
-    bool untilUnlocked(SceneBase* s) {
-        return screen.tickUntil([&] { return s->m_nInputLockCount == 0; }, 600);
     }
     // The level-up ceremony runs unlocked for its 4.5 s, then its effect under the
     // lock: both are played out on the test clock.
@@ -253,27 +246,7 @@ TEST_F(RosterWalkTest, RosterAndCultivationOnPlay) {
         EXPECT_EQ(point->m_nSelPoint, standin::kPlayChnlPoints - 1) << "the last opened point";
 
         // The point to open, opened; then trained: each a 165 answered with one point more.
-        auto tapPoint = [&](int position) {
-            ChnlLine* strip = point->m_pStrips[position / 5];
-            ChnlPointItem* item = strip->getPointItem(position % 5);
-            tapComponent(item, point->m_pPointList->getX() + strip->getX(),
-                         point->m_pPointList->getY() + strip->getY());
-            screen.tick();
-        };
-        tapPoint(standin::kPlayChnlPoints);
-        tapPanelSprite(point->m_pClosePanel, ChnlPointClosePanel::kOpenButton);
-        ASSERT_TRUE(pumpUntilAnswered(165)) << "toast: " << toastText();
-        ASSERT_TRUE(untilUnlocked(point));
-        EXPECT_EQ(d.m_stLoginData.generals.at(standin::kPlayStarGeneral).general.channels[0].points.size(),
-                  static_cast<size_t>(standin::kPlayChnlPoints + 1));
-        ASSERT_GE(point->getComponentIndexOf(point->m_pInfoPanel), 0) << "the opened point shows the training panel";
-        tapPanelSprite(point->m_pInfoPanel, ChnlInfoPanel::kTrainButton);
-        ASSERT_TRUE(pumpUntilAnswered(165, 2)) << "toast: " << toastText();
-        ASSERT_TRUE(untilUnlocked(point));
-        ASSERT_EQ(requestsOf(165).size(), 2u);
-        const auto trained = recordOf<ORVL::TGeneralChannelsOptParamIn>(requestsOf(165).back());
-        EXPECT_EQ(trained.pointIndex, standin::kPlayChnlPoints + 1);
-        EXPECT_EQ(point->m_pOkDialog, nullptr) << "no refusal";
+        ASSERT_NO_FATAL_FAILURE(openAndTrainNextPoint(point, standin::kPlayStarGeneral));
     }
     {
         SCOPED_TRACE("the back key returns along the history to the cultivation, then the formation");
