@@ -322,6 +322,25 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     const std::vector<std::string> left = screen.readabilityProblems();
     ASSERT_EQ(left.size(), 1u) << shot.problem;
     EXPECT_NE(left[0].find(plain), std::string::npos) << left[0];
+
+    // A pop-up over the first text: behind its mask the screen is not read;
+    // without a mask its picture covers the text like any other.
+    auto* pop = new StudioWindow();
+    pop->setProject(project);
+    pop->loadMapScene(1);
+    pop->setPosition(95, 95);
+    pop->setSize(120, 40);
+    scene->addPopComponent(pop, false);
+    screen.tick(2);
+    EXPECT_EQ(screen.readabilityProblems(), std::vector<std::string>()) << "the screen behind the mask";
+    pop->m_bMaskedAsPop = false;
+    screen.tick(2);
+    const std::vector<std::string> unmasked = screen.readabilityProblems();
+    ASSERT_EQ(unmasked.size(), 2u) << ::testing::PrintToString(unmasked);
+    EXPECT_NE(unmasked[0].find(u8"text \"甲乙丙丁\""), std::string::npos) << unmasked[0];
+    EXPECT_NE(unmasked[0].find("is covered by the picture read_cover.png (95, 95,"), std::string::npos) << unmasked[0];
+    scene->removePopComponent(pop);
+    delete pop;
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
