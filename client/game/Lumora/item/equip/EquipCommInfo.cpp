@@ -31,8 +31,10 @@ void showIf(Component* c, bool visible) {
 EquipCommInfo::EquipCommInfo(CProject* project, bool showUser) : m_bShowUser(showUser) {
     setProject(project);
     loadMapScene(kStudioScene, true);
-    if (CABase* quality = getBaseInLayout(1, 0))
-        quality->setFocusable(false);
+    // The quality frame and the two rule lines only decorate.
+    for (int id : {0, 1, 2})
+        if (CABase* e = getBaseInLayout(1, id))
+            e->setFocusable(false);
     m_pIconAnchor = equipui::element(*this, kStudioScene, 0, 0);
     m_pNameText = summaryLabel(*this, 1, newBigValueString, "");
     m_pUserKeyText = summaryLabel(*this, 2, newNormalKeyString, "使用人");
