@@ -80,8 +80,10 @@ void EquipCommInfo::setPanelStatus(bool has) {
     for (Component* c : std::initializer_list<Component*>{m_pNameText, m_pIcon, m_pLevelText, m_pFrame, m_pTypeKeyText,
                                                           m_pTypeText, m_pAttrKeyText, m_pAttrText, m_pDescText})
         showIf(c, has);
-    showIf(m_pUserKeyText, has && m_bShowUser);
-    showIf(m_pUserText, has && m_bShowUser);
+    // The user row's two plates go with its texts: empty plates read as missing data.
+    for (Component* c : std::initializer_list<Component*>{m_pUserKeyText, m_pUserText, getBaseInLayout(0, 2),
+                                                          getBaseInLayout(0, 3)})
+        showIf(c, has && m_bShowUser);
 }
 
 void EquipCommInfo::setData(const ORVL::TEquipmentInfo& info) {
