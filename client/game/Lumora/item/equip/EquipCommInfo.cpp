@@ -31,8 +31,10 @@ void showIf(Component* c, bool visible) {
 EquipCommInfo::EquipCommInfo(CProject* project, bool showUser) : m_bShowUser(showUser) {
     setProject(project);
     loadMapScene(kStudioScene, true);
-    if (CABase* quality = getBaseInLayout(1, 0))
-        quality->setFocusable(false);
+    // The quality frame and the two rule lines only decorate.
+    for (int id : {0, 1, 2})
+        if (CABase* e = getBaseInLayout(1, id))
+            e->setFocusable(false);
     m_pIconAnchor = equipui::element(*this, kStudioScene, 0, 0);
     m_pNameText = summaryLabel(*this, 1, newBigValueString, "");
     m_pUserKeyText = summaryLabel(*this, 2, newNormalKeyString, "使用人");
@@ -78,8 +80,10 @@ void EquipCommInfo::setPanelStatus(bool has) {
     for (Component* c : std::initializer_list<Component*>{m_pNameText, m_pIcon, m_pLevelText, m_pFrame, m_pTypeKeyText,
                                                           m_pTypeText, m_pAttrKeyText, m_pAttrText, m_pDescText})
         showIf(c, has);
-    showIf(m_pUserKeyText, has && m_bShowUser);
-    showIf(m_pUserText, has && m_bShowUser);
+    // The user row's two plates go with its texts: empty plates read as missing data.
+    for (Component* c : std::initializer_list<Component*>{m_pUserKeyText, m_pUserText, getBaseInLayout(0, 2),
+                                                          getBaseInLayout(0, 3)})
+        showIf(c, has && m_bShowUser);
 }
 
 void EquipCommInfo::setData(const ORVL::TEquipmentInfo& info) {

@@ -33,8 +33,10 @@ using BeautySceneLabelMaker = StringItem* (*)(CABase*, std::string);
 BeautyChangeScene::BeautyChangeScene(CProject* project) : FormationChangeScene(project, CMD_BEAUTY_CHANGE) {
     setProject(project);
     loadMapScene(kStudioScene, true);
-    if (CABase* frame = getBaseInLayout(1, kGradeFrame))
-        frame->setFocusable(false);
+    // The block's frame and rule lines only decorate: a tap on them does nothing.
+    for (int id : kBeautyBlockDecorations)
+        if (CABase* e = getBaseInLayout(1, id))
+            e->setFocusable(false);
     m_pList = new List();
     if (CABase* area = equipui::element(*this, kStudioScene, 0, 1))
         m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());

@@ -30,8 +30,10 @@ using BookSceneLabelMaker = StringItem* (*)(CABase*, std::string);
 BookSkillChangeScene::BookSkillChangeScene(CProject* project) : FormationChangeScene(project, CMD_ESCOTERICA_CHANGE) {
     setProject(project);
     loadMapScene(kStudioScene, true);
-    if (CABase* frame = getBaseInLayout(1, kGradeFrame))
-        frame->setFocusable(false);
+    // The block's frame and rule lines only decorate: a tap on them does nothing.
+    for (int id : kBookBlockDecorations)
+        if (CABase* e = getBaseInLayout(1, id))
+            e->setFocusable(false);
     m_pList = new List();
     if (CABase* area = equipui::element(*this, kStudioScene, 0, 5))
         m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());

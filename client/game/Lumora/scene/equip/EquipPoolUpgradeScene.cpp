@@ -91,6 +91,9 @@ EquipPoolUpgradeScene::EquipPoolUpgradeScene(CProject* project) : SceneBase(proj
     m_pExpBar = new XProgressBar(element(kBarElement), copyProjectAction(project, kBarObject, 0), nullptr);
     append(m_pExpBar);
     addToRecycleList(m_pExpBar);
+    // The cap on the bar's top only decorates: a tap on it does nothing.
+    if (CABase* cap = getBaseInLayout(1, kBarCapSprite))
+        cap->setFocusable(false);
 }
 
 EquipPoolUpgradeScene::~EquipPoolUpgradeScene() {

@@ -34,6 +34,7 @@ public:
     // Layout-1 sprites, by id.
     static constexpr int kBack = 1;
     static constexpr int kRefine = 5;
+    static constexpr int kBarCapSprite = 9;
     // Dialog values.
     static constexpr int kDlgOverCap = 11008;
     static constexpr int kDlgStrengthened = 11009;

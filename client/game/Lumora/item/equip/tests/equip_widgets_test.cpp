@@ -239,6 +239,10 @@ TEST_F(EquipSummary, UserRowLinesDescriptionsAndTheEmptyState) {
         EXPECT_TRUE(visible(withUser->m_pUserText));
         EXPECT_FALSE(visible(withoutUser->m_pUserKeyText)) << "never without the user row";
         EXPECT_FALSE(visible(withoutUser->m_pUserText));
+        for (int plate : {2, 3}) {
+            EXPECT_TRUE(visible(withUser->getBaseInLayout(0, plate)));
+            EXPECT_FALSE(visible(withoutUser->getBaseInLayout(0, plate))) << "no empty plates without the user row";
+        }
         for (EquipCommInfo* block : {withUser, withoutUser}) {
             EXPECT_EQ(text(block->m_pAttrText), c.attrs);
             EXPECT_EQ(text(block->m_pDescText), c.desc);
@@ -263,7 +267,8 @@ TEST_F(EquipSummary, UserRowLinesDescriptionsAndTheEmptyState) {
         for (Component* c : std::initializer_list<Component*>{
                  withUser->m_pNameText, withUser->m_pLevelText, withUser->m_pFrame, withUser->m_pTypeKeyText,
                  withUser->m_pTypeText, withUser->m_pAttrKeyText, withUser->m_pAttrText, withUser->m_pDescText,
-                 withUser->m_pUserKeyText, withUser->m_pUserText, withUser->getBaseInLayout(1, 0)})
+                 withUser->m_pUserKeyText, withUser->m_pUserText, withUser->getBaseInLayout(1, 0),
+                 withUser->getBaseInLayout(0, 2), withUser->getBaseInLayout(0, 3)})
             EXPECT_FALSE(visible(c));
     }
 }

@@ -125,6 +125,8 @@ TEST_F(EquipChangeTest, RowsSummaryDetailWearRefusalAndBack) {
         EXPECT_EQ(offered(s), part1);
         screen.setPixels(true);
         screen.tick(2);
+        // The fourth row lies partly below the list's view until the list is scrolled.
+        screen.allowCut("外防+50");
         const ScreenHarness::Shot shot = screen.shoot("change-with-summary", "equip");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
