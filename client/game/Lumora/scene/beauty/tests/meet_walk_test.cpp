@@ -82,6 +82,18 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         EXPECT_GE(x, 0);
         EXPECT_LE(x + row->getWidth(), scene->m_pList->getWidth());
         shoot("meet");
+        // The odd rows stand 30 points lower; their state buttons still end inside the list.
+        int buttons = 0;
+        for (Component* c : scene->m_pList->getList()) {
+            auto* each = dynamic_cast<PonyRollListItem*>(c);
+            if (each == nullptr || each->m_pStateButton == nullptr || !each->m_pStateButton->isVisible())
+                continue;
+            CSprite* button = each->m_pStateButton;
+            EXPECT_LE(each->getY() + button->getY() + button->getHeight(), scene->m_pList->getHeight())
+                << each->m_stBeautyCf.id;
+            ++buttons;
+        }
+        EXPECT_GE(buttons, 2) << "known beauties in even and odd rows";
     }
     {
         SCOPED_TRACE("her row opens the meet pop-up with her details");
