@@ -8,13 +8,17 @@
 // screenshots under screenshots/beauty/.
 #include "hall_screen.h"
 
+#include <algorithm>
+
 #include "BeautyListZone.h"
 #include "CharmUpdatePanel.h"
+#include "G_CodeConverter.h"
 #include "PonyRollListItem.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
 #include "ScrollList.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StudioManifest.h"
 
 namespace halltest {
 namespace {
@@ -35,6 +39,34 @@ protected:
             if (auto* item = dynamic_cast<PonyRollListItem*>(row); item != nullptr && item->m_stBeautyCf.id == id)
                 return item;
         return nullptr;
+    }
+    // The caption of the first picture of action `index` of the studio sprite; empty when there is none.
+    static std::string captionOf(const StudioProject& art, int sprite, int index) {
+        if (sprite < 0 || sprite >= static_cast<int>(art.sprites.size()) || index < 0 ||
+            index >= static_cast<int>(art.sprites[sprite].actions.size()))
+            return std::string();
+        const int action = art.sprites[sprite].actions[index];
+        if (action < 0 || action >= static_cast<int>(art.actions.size()) || art.actions[action].layers.empty() ||
+            art.actions[action].layers[0].frames.empty())
+            return std::string();
+        const int frame = art.actions[action].layers[0].frames[0].frame;
+        if (frame < 0 || frame >= static_cast<int>(art.frames.size()) || art.frames[frame].clips.empty())
+            return std::string();
+        const int clip = art.frames[frame].clips[0].clip;
+        if (clip < 0 || clip >= static_cast<int>(art.clips.size()))
+            return std::string();
+        const int image = art.clips[clip].image;
+        return image < 0 || image >= static_cast<int>(art.images.size()) ? std::string()
+                                                                          : art.images[image].picture.caption;
+    }
+    static std::string utf8Of(const std::string& gbk) {
+        GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
+        const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
+        std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
+        if (n > 0)
+            conv->gbk2utf8(gbk.c_str(), &utf8[0]);
+        utf8.resize(static_cast<size_t>(std::max(n, 0)));
+        return utf8;
     }
 };
 
@@ -94,6 +126,28 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
             ++buttons;
         }
         EXPECT_GE(buttons, 2) << "known beauties in even and odd rows";
+    }
+    {
+        SCOPED_TRACE("every figure and head of a listed beauty is captioned with her name");
+        std::string projectName;
+        const StudioProject art = StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &projectName);
+        // The figure sets of the rows, the pop-up and the interaction screen, and the heads.
+        const int sets[] = {566, 567, 568, 569, 570, 571, 493};
+        int captioned = 0;
+        for (Component* c : scene->m_pList->getList()) {
+            auto* row = dynamic_cast<PonyRollListItem*>(c);
+            if (row == nullptr)
+                continue;
+            const std::string name = utf8Of(row->m_stBeautyCf.name);
+            for (int set : sets) {
+                const std::string caption = captionOf(art, set, row->m_stBeautyCf.id - 1000);
+                if (caption.empty())
+                    continue;
+                EXPECT_EQ(caption, name) << "sprite " << set << ", beauty " << row->m_stBeautyCf.id;
+                ++captioned;
+            }
+        }
+        EXPECT_GT(captioned, 0);
     }
     {
         SCOPED_TRACE("her row opens the meet pop-up with her details");
