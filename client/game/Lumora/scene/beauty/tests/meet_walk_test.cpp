@@ -8,14 +8,12 @@
 // screenshots under screenshots/beauty/.
 #include "hall_screen.h"
 
-#include <algorithm>
-
 #include "BeautyListZone.h"
 #include "CharmUpdatePanel.h"
-#include "G_CodeConverter.h"
 #include "PonyRollListItem.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
+#include "Readability.h"
 #include "ScrollList.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StudioManifest.h"
@@ -58,15 +56,6 @@ protected:
         const int image = art.clips[clip].image;
         return image < 0 || image >= static_cast<int>(art.images.size()) ? std::string()
                                                                           : art.images[image].picture.caption;
-    }
-    static std::string utf8Of(const std::string& gbk) {
-        GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
-        const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
-        std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
-        if (n > 0)
-            conv->gbk2utf8(gbk.c_str(), &utf8[0]);
-        utf8.resize(static_cast<size_t>(std::max(n, 0)));
-        return utf8;
     }
 };
 
@@ -138,7 +127,7 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
             auto* row = dynamic_cast<PonyRollListItem*>(c);
             if (row == nullptr)
                 continue;
-            const std::string name = utf8Of(row->m_stBeautyCf.name);
+            const std::string name = screentest::utf8Of(row->m_stBeautyCf.name);
             for (int set : sets) {
                 const std::string caption = captionOf(art, set, row->m_stBeautyCf.id - 1000);
                 if (caption.empty())
