@@ -41,13 +41,7 @@ std::string rect(const Box& b) {
 }
 
 std::string quoted(const std::string& gbk) {
-    GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
-    const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
-    std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
-    if (n > 0)
-        conv->gbk2utf8(gbk.c_str(), &utf8[0]);
-    utf8.resize(static_cast<size_t>(std::max(n, 0)));
-    return "\"" + utf8 + "\"";
+    return "\"" + utf8Of(gbk) + "\"";
 }
 
 // A picture by the file it came from (its last path part), else its texture name.
@@ -194,6 +188,16 @@ bool popUpMask(const DrawnItem& item, int screenW, int screenH) {
 }
 
 } // namespace
+
+std::string utf8Of(const std::string& gbk) {
+    GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
+    const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
+    std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
+    if (n > 0)
+        conv->gbk2utf8(gbk.c_str(), &utf8[0]);
+    utf8.resize(static_cast<size_t>(std::max(n, 0)));
+    return utf8;
+}
 
 std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn,
                                              const std::vector<ReadabilityControl>& controls, int screenWidth,

@@ -33,6 +33,9 @@ struct ReadabilityAllowance {
     std::string first, second; // second: Overlap only
 };
 
+// A GBK text as UTF-8, as the messages and the studio's captions write it.
+std::string utf8Of(const std::string& gbk);
+
 // The faults of one frame, each a line naming both parties and their rectangles
 // (texts in UTF-8); empty when a person can read it.
 std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& frame,

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "AnswerScene.h"
+#include "BeautyCommBar.h"
 #include "BeautyGameMsg.h"
 #include "BeautyOXPanel.h"
 #include "CAction.h"
@@ -39,6 +40,8 @@ const uint32_t kGamesWalkOpenAll = 44;
 
 class BeautyGamesWalkTest : public HallScreenTest {
 protected:
+    // The colour of the courtyard's background picture.
+    static constexpr uint32_t kCourtyardGround = 0x1E2A22;
     ScreenHarness::Shot shoot(const std::string& name) {
         screen.setPixels(true);
         screen.tick();
@@ -261,7 +264,15 @@ TEST_F(BeautyGamesWalkTest, OnPlay) {
         EXPECT_GT(opened, 0u);
         EXPECT_GT(closedCards().size(), 1u);
         EXPECT_EQ(c->m_pWarmthBar->m_llCurVal, standin::kPlayWarmthValue);
-        shoot("courtyard-cards");
+        const ScreenHarness::Shot shot = shoot("courtyard-cards");
+        // The common bar's tabs show above the courtyard's own background, which starts under the bar.
+        BeautyCommBar* bar = c->m_pCommBar;
+        for (CSprite* tab : {bar->m_pHallTab, bar->m_pMeetTab}) {
+            ASSERT_NE(tab, nullptr);
+            const int x = bar->getX() + tab->getX() + tab->getWidth() / 2;
+            const int y = bar->getY() + tab->getY() + tab->getHeight() / 2;
+            EXPECT_FALSE(ScreenHarness::nearRgb(shot.rgbAt(x, y), kCourtyardGround)) << x << ", " << y;
+        }
     }
     {
         SCOPED_TRACE("a closed card opens (42)");

@@ -9,6 +9,7 @@
 #include "BeautyCommBar.h"
 #include "BeautyCountAwardPanel.h"
 #include "BeautyStuntPanel.h"
+#include "EnergyBar.h"
 #include "MyBeautyAward.h"
 #include "OneKeyBeautyAwardPanel.h"
 
@@ -67,6 +68,24 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
     EXPECT_GT(strip->m_nContentWidth, strip->getWidth()) << "two pages of tiles";
     ASSERT_NE(h->m_pStuntEntrance, nullptr);
     shoot("hall");
+    {
+        SCOPED_TRACE("both rows of tiles show their names and favour bars inside the strip, clear of the entrance");
+        const int top = strip->getY(), bottom = strip->getY() + strip->getHeight();
+        int shown = 0;
+        for (HouseItem* tile : h->m_vHouseItems) {
+            for (Component* part : {static_cast<Component*>(tile->m_pNameText), static_cast<Component*>(tile->m_pBar)}) {
+                if (part == nullptr)
+                    continue;
+                const int y = strip->getY() + tile->getY() + part->getY();
+                EXPECT_GE(y, top) << tile->getIntValue(0);
+                EXPECT_LE(y + part->getHeight(), bottom) << tile->getIntValue(0);
+                ++shown;
+            }
+        }
+        EXPECT_GE(shown, 2 * 9) << "the configured beauties' names and bars";
+        Component* entrance = h->m_pStuntEntrance;
+        EXPECT_GE(entrance->getY(), bottom) << "the stunt entrance lies below the strip, over no tile";
+    }
 
     {
         SCOPED_TRACE("a drag, then a fling, move the strip left");
@@ -119,6 +138,9 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
         screen.tick(2);
         BeautyCountAwardPanel* counts = h->m_pCountAwardPanel;
         ASSERT_TRUE(h->hasPopComponent(counts));
+        // The pop-up is centred over the dimmed hall, whose bar, summary and tile names lie under it.
+        allowUnderPopup({"魅力Lv.5", "260/500", "6个", "木婉清", "钟灵", "程英", "阿紫", "香香", "赵敏", "黄蓉"});
+        allowUnderPopup("钟灵", "追求红颜6个");
         shoot("count-award");
         // The rows in milestone order: the second is reached and unclaimed.
         std::vector<BeautyCountLine*> lines = rowsOf<BeautyCountLine>(counts->m_pList);
@@ -139,7 +161,16 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
         BeautyStuntPanel* stunts = h->m_pStuntPanel;
         ASSERT_NE(stunts, nullptr);
         ASSERT_TRUE(h->hasPopComponent(stunts));
-        shoot("stunts");
+        const ScreenHarness::Shot shot = shoot("stunts");
+        {
+            // The requirement's dark brown and red runs stand on a light ground.
+            StringItem* need = stunts->m_pRequirementText;
+            ASSERT_NE(need, nullptr);
+            const uint32_t ground = shot.rgbAt(stunts->getX() + need->getX() + need->getWidth() - 3,
+                                               stunts->getY() + need->getY() + need->getHeight() - 3);
+            for (int shift : {16, 8, 0})
+                EXPECT_GE((ground >> shift) & 0xFF, 0xA0u) << std::hex << ground;
+        }
         std::vector<BeautyStuntItem*> rows = rowsOf<BeautyStuntItem>(stunts->m_pList);
         ASSERT_EQ(rows.size(), 3u);
         BeautyStuntItem* first = rows[0];

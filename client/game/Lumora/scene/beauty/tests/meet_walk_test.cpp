@@ -13,8 +13,10 @@
 #include "PonyRollListItem.h"
 #include "PonyRollPopPanel.h"
 #include "PonyRollScene.h"
+#include "Readability.h"
 #include "ScrollList.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StudioManifest.h"
 
 namespace halltest {
 namespace {
@@ -35,6 +37,25 @@ protected:
             if (auto* item = dynamic_cast<PonyRollListItem*>(row); item != nullptr && item->m_stBeautyCf.id == id)
                 return item;
         return nullptr;
+    }
+    // The caption of the first picture of action `index` of the studio sprite; empty when there is none.
+    static std::string captionOf(const StudioProject& art, int sprite, int index) {
+        if (sprite < 0 || sprite >= static_cast<int>(art.sprites.size()) || index < 0 ||
+            index >= static_cast<int>(art.sprites[sprite].actions.size()))
+            return std::string();
+        const int action = art.sprites[sprite].actions[index];
+        if (action < 0 || action >= static_cast<int>(art.actions.size()) || art.actions[action].layers.empty() ||
+            art.actions[action].layers[0].frames.empty())
+            return std::string();
+        const int frame = art.actions[action].layers[0].frames[0].frame;
+        if (frame < 0 || frame >= static_cast<int>(art.frames.size()) || art.frames[frame].clips.empty())
+            return std::string();
+        const int clip = art.frames[frame].clips[0].clip;
+        if (clip < 0 || clip >= static_cast<int>(art.clips.size()))
+            return std::string();
+        const int image = art.clips[clip].image;
+        return image < 0 || image >= static_cast<int>(art.images.size()) ? std::string()
+                                                                          : art.images[image].picture.caption;
     }
 };
 
@@ -82,6 +103,40 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         EXPECT_GE(x, 0);
         EXPECT_LE(x + row->getWidth(), scene->m_pList->getWidth());
         shoot("meet");
+        // The odd rows stand 30 points lower; their state buttons still end inside the list.
+        int buttons = 0;
+        for (Component* c : scene->m_pList->getList()) {
+            auto* each = dynamic_cast<PonyRollListItem*>(c);
+            if (each == nullptr || each->m_pStateButton == nullptr || !each->m_pStateButton->isVisible())
+                continue;
+            CSprite* button = each->m_pStateButton;
+            EXPECT_LE(each->getY() + button->getY() + button->getHeight(), scene->m_pList->getHeight())
+                << each->m_stBeautyCf.id;
+            ++buttons;
+        }
+        EXPECT_GE(buttons, 2) << "known beauties in even and odd rows";
+    }
+    {
+        SCOPED_TRACE("every figure and head of a listed beauty is captioned with her name");
+        std::string projectName;
+        const StudioProject art = StudioManifest::load(STUDIO_WRITER_DEMO_MANIFEST, &projectName);
+        // The figure sets of the rows, the pop-up and the interaction screen, and the heads.
+        const int sets[] = {566, 567, 568, 569, 570, 571, 493};
+        int captioned = 0;
+        for (Component* c : scene->m_pList->getList()) {
+            auto* row = dynamic_cast<PonyRollListItem*>(c);
+            if (row == nullptr)
+                continue;
+            const std::string name = screentest::utf8Of(row->m_stBeautyCf.name);
+            for (int set : sets) {
+                const std::string caption = captionOf(art, set, row->m_stBeautyCf.id - 1000);
+                if (caption.empty())
+                    continue;
+                EXPECT_EQ(caption, name) << "sprite " << set << ", beauty " << row->m_stBeautyCf.id;
+                ++captioned;
+            }
+        }
+        EXPECT_GT(captioned, 0);
     }
     {
         SCOPED_TRACE("her row opens the meet pop-up with her details");
@@ -94,6 +149,8 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         ASSERT_TRUE(scene->hasPopComponent(pop));
         EXPECT_EQ(pop->m_stBeautyCf.id, affordable);
         ASSERT_NE(pop->m_pListZone, nullptr);
+        // The pop-up is centred over the dimmed list, whose rows' names and notes lie under it.
+        allowUnderPopup({"通关", "华山之巅", "可追求", "穆", "念", "慈", "钟", "灵", "程", "英", "木", "婉", "清"});
         shoot("meet-popup");
     }
     {
@@ -146,6 +203,10 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         EXPECT_FALSE(data()->m_bCharmLvlUp);
         EXPECT_EQ(charm->m_pList->getList().size(), std::size(standin::kPlayMeetRiseHeads));
         ASSERT_TRUE(screen.tickUntil([&] { return charm->m_pSpinEffect->isVisible(); }, 300));
+        // The charm pop-up lies over the dimmed list too, its texts over the rows' names.
+        allowUnderPopup({"少林寺", "可", "追求"});
+        allowUnderPopup("阿", "魅力等级");
+        allowUnderPopup("香", "该魅力等级可追求红颜");
         shoot("charm");
         tapSprite(charm, CharmUpdatePanel::kCloseSprite, charm->getX(), charm->getY());
         screen.tick();
