@@ -138,9 +138,6 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
         screen.tick(2);
         BeautyCountAwardPanel* counts = h->m_pCountAwardPanel;
         ASSERT_TRUE(h->hasPopComponent(counts));
-        // The pop-up is centred over the dimmed hall, whose bar, summary and tile names lie under it.
-        allowUnderPopup({"魅力Lv.5", "260/500", "6个", "木婉清", "钟灵", "程英", "阿紫", "香香", "赵敏", "黄蓉"});
-        allowUnderPopup("钟灵", "追求红颜6个");
         shoot("count-award");
         // The rows in milestone order: the second is reached and unclaimed.
         std::vector<BeautyCountLine*> lines = rowsOf<BeautyCountLine>(counts->m_pList);

@@ -125,8 +125,6 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         CBeautyBatchLovePanel* flowers = s->m_pFlowerPanel;
         ASSERT_NE(flowers, nullptr);
         ASSERT_TRUE(s->hasPopComponent(flowers));
-        // The flower pop-up is centred over the dimmed screen, whose intimacy tab lies under it.
-        allowUnderPopup({"招募主将永久提升", "攻击", "气血", "+10", "招募条件", "快速提升好感", "400/800", "好感"});
         shoot("interaction-flowers");
         ASSERT_TRUE(screen.tapSprite(flowers, 3, flowers->getX(), flowers->getY())) << "give";
         answered(standin::kCmdFlower, 1);
@@ -174,8 +172,6 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         ASSERT_TRUE(screen.tickWithin(4500, [&] { return s->hasPopComponent(s->m_pResultPanel); }));
         EXPECT_LT(s->getComponentIndexOf(s->m_pXOMask), 0);
         EXPECT_EQ(s->m_pSlipPanel->m_nMode, SlipPanel::MODE_INTIMATE);
-        // The result pop-up is centred over the dimmed screen, its level and energy bar and tab under it.
-        allowUnderPopup({"精力", "9", "Lv.", "32", "已完招募", "主将属性已永久提升"});
         shoot("interaction-result");
         OXResultPopPanel* result = s->m_pResultPanel;
         ASSERT_TRUE(screen.tapSprite(result, 5, result->getX(), result->getY())) << "close";

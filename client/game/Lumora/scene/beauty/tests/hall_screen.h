@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,14 +54,6 @@ protected:
         data()->m_nStampBeauty = data()->getServerNow();
         return true;
     }
-    // Labels of the screen a pop-up lies over: the screen dims what lies under its
-    // pop-ups, so they are not there to be read while it is up.
-    void allowUnderPopup(std::initializer_list<const char*> labels) {
-        for (const char* label : labels)
-            screen.allowCovered(label);
-    }
-    // A label of the dimmed screen under a pop-up and a text of the pop-up over it.
-    void allowUnderPopup(const char* below, const char* above) { screen.allowOverlap(below, above); }
     // The scenes the hall opens stay placeholders in this process, so their parameters are read.
     void placeholdersAround() {
         for (ESceneIndex index : {SCENE_HOME, SCENE_POINTS, SCENE_INTERACT, SCENE_PONY_ROLL, SCENE_BUISINESS}) {

@@ -149,8 +149,6 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         ASSERT_TRUE(scene->hasPopComponent(pop));
         EXPECT_EQ(pop->m_stBeautyCf.id, affordable);
         ASSERT_NE(pop->m_pListZone, nullptr);
-        // The pop-up is centred over the dimmed list, whose rows' names and notes lie under it.
-        allowUnderPopup({"通关", "华山之巅", "可追求", "穆", "念", "慈", "钟", "灵", "程", "英", "木", "婉", "清"});
         shoot("meet-popup");
     }
     {
@@ -203,10 +201,6 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         EXPECT_FALSE(data()->m_bCharmLvlUp);
         EXPECT_EQ(charm->m_pList->getList().size(), std::size(standin::kPlayMeetRiseHeads));
         ASSERT_TRUE(screen.tickUntil([&] { return charm->m_pSpinEffect->isVisible(); }, 300));
-        // The charm pop-up lies over the dimmed list too, its texts over the rows' names.
-        allowUnderPopup({"少林寺", "可", "追求"});
-        allowUnderPopup("阿", "魅力等级");
-        allowUnderPopup("香", "该魅力等级可追求红颜");
         shoot("charm");
         tapSprite(charm, CharmUpdatePanel::kCloseSprite, charm->getX(), charm->getY());
         screen.tick();

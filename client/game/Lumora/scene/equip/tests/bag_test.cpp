@@ -287,8 +287,6 @@ TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
         EXPECT_TRUE(open(b, box));
     }
     screen.tick(2);
-    // The box result pop-up opens centred over the bag, whose summary lies beneath it.
-    screen.allowCovered("回春丹");
     const ScreenHarness::Shot shot = screen.shoot("bag_box_result", "equip");
     EXPECT_TRUE(shot.ok()) << shot.problem;
 

@@ -212,9 +212,6 @@ TEST_F(TutorialWalkTest, TheEquipmentTutorialChoosesEquipsAllStrengthensAndEndsO
     tapAway();
     ASSERT_EQ(lineUp(teamHub()), tg::lineId(family, 11));
     EXPECT_TRUE(teamHub()->m_pEquipInfoPanel->isOpen());
-    // The detail pop-up opens centred over the formation, whose rows lie beneath it.
-    for (const char* under : {"气血", "3200", "内攻", "288", "Lv.3", "Lv.32"})
-        screen.allowCovered(under);
     shoot("team-hub-line-and-equipment-detail");
     // Step 12: the strengthening tutorial; step 14 sets the count, 16 strengthens (26),
     // whose effect ends before the story goes on.
