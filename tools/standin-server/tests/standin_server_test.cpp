@@ -592,8 +592,13 @@ TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePla
             ASSERT_TRUE(client.post(requestBody(7, ++id, jceOfMap("10001", 17))));
             EXPECT_EQ(taf::TC_Base64::encode(expect), decodeReply(client.read().body).frame.stCallRpcFunSC.data);
         }
+        // A command the scenario holds nothing for still gets code 0, recorded as not answered by it.
+        ASSERT_TRUE(client.post(requestBody(8, ++id, jceOfMap("10001", 17))));
+        EXPECT_EQ("", decodeReply(client.read().body).error);
         ASSERT_TRUE(waitFor([&] { return s->requestCount() == id; }));
         EXPECT_EQ(jceOfMap("10001", 18), s->requests().at(1).params);
+        for (const standin::RecordedRequest& r : s->requests())
+            EXPECT_EQ(r.cmd() == 7, r.scenarioAnswered) << "request " << r.frame.requestId;
     }
     EXPECT_THROW(standin::scenarioJson({standin::keyedBy(1, "17",
                                                          [&] {
