@@ -696,7 +696,8 @@ std::vector<ScenarioEntry> playScenario() {
     // The world map: the chapter award grants nothing here.
     out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
     // The stage road: a won fight on every fight stage of maps 17 and 18, keyed
-    // by map and stage; box 2 of every cleared map, keyed by map and box.
+    // by map and stage; every box of every map, keyed by map and box (the client
+    // asks only for a box its stars reach).
     const ORVL::TConfData conf = playConfData();
     for (int32_t mapId : {kPlayCurrentMap, kPlayCurrentMap + 1}) {
         for (const ORVL::TPveLvlCF& stage : conf.pveMaps.at(mapId).levels) {
@@ -707,9 +708,10 @@ std::vector<ScenarioEntry> playScenario() {
                                           recordReply(kCmdGradeFight, fightReply(conf, game, mapId, stage.id)))));
         }
     }
-    for (int32_t mapId = 1; mapId < kPlayCurrentMap; ++mapId)
-        out.push_back(
-            keyedBy(1, std::to_string(mapId), keyedBy(2, "2", recordReply(kCmdStarBox, boxReply(conf, mapId, 2)))));
+    for (int32_t mapId = 1; mapId <= kPlayMapCount; ++mapId)
+        for (int32_t box = 1; box <= 3; ++box)
+            out.push_back(keyedBy(1, std::to_string(mapId),
+                                  keyedBy(2, std::to_string(box), recordReply(kCmdStarBox, boxReply(conf, mapId, box)))));
     // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));

@@ -164,7 +164,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // answers playProfileReply(), and the world map's chapter award (11) code 0 with
 // an empty record; the graded fight (254) answers playFightReply() keyed by map
 // and stage (tags 1 and 2) on every fight stage of maps 17 and 18, the star box
-// (207) playBoxReply() keyed by map and box for box 2 of maps 1 to 16, and the
+// (207) playBoxReply() keyed by map and box for every box of every map, and the
 // road's commands 9, 10, 17, 40, 59, 64, 88, 90, 92 and 116 code 0 with an empty
 // record. The treasure and elite stages: the award chest (10) answers
 // playMapAwardReply() keyed by map and chestIndex (tags 1 and 2) on every
