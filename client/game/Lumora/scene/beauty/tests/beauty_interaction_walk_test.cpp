@@ -217,6 +217,7 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         screen.tick(2);
         EXPECT_EQ(hall(), h);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

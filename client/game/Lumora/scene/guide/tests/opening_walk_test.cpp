@@ -199,6 +199,7 @@ TEST_F(OpeningWalkTest, ANewPlayerRegistersWalksTheOpeningAndReachesTheHomeTutor
     }
     EXPECT_EQ(road, (std::vector<uint32_t>{3, 4, 5, 77}));
     EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame carried the new player's session";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

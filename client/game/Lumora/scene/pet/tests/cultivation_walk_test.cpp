@@ -222,6 +222,7 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(toastText(), "遣散成功");
     }
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace cultivationwalk

@@ -211,6 +211,7 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         EXPECT_EQ(again->m_nViewMode, 0);
         EXPECT_EQ(history().back(), SCENE_PET_MAIN);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace formationtest

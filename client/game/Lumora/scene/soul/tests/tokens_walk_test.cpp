@@ -175,6 +175,7 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
         screen.tick(2);
         EXPECT_NE(screen.currentScene<PetMainScene>(SCENE_PET_MAIN), nullptr);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace
