@@ -747,10 +747,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     for (int32_t map : {17, 18})
         for (int32_t stage : {1, 2, 3, 4, 5, 6, 7, 9, 10})
             fights.push_back({map, stage});
-    for (int32_t map = 1; map <= 16; ++map)
-        boxes.push_back({map, 2});
+    for (int32_t map = 1; map <= standin::kPlayMapCount; ++map)
+        for (int32_t box = 1; box <= 3; ++box)
+            boxes.push_back({map, box});
     EXPECT_EQ(fights, keyedFights) << "every fight stage of maps 17 and 18; the chest is no fight";
-    EXPECT_EQ(boxes, keyedBoxes) << "box 2 of every cleared map";
+    EXPECT_EQ(boxes, keyedBoxes) << "every box of every map";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
     const std::set<std::pair<uint32_t, int32_t>> roster = {
         {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
@@ -1304,22 +1305,27 @@ TEST(StandinPlayScenario, TheRoadsFightsAndStarBoxesAnswerByTheirRequestsFields)
         EXPECT_FALSE(s.take(254, "", &request, r));
     }
 
-    const std::string box = boxRequest(5, 2);
     Reply r;
-    ASSERT_TRUE(s.take(207, "", &box, r));
-    EXPECT_EQ(0, r.status);
-    const auto opened = decoded<ORVL::TGetPveLvoBoxParamOut>(r.data);
-    EXPECT_EQ(5, opened.box.mapId);
-    EXPECT_EQ(2, opened.box.boxNo);
-    const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(conf.pveMaps.at(5).awardBox.packetId2);
-    ASSERT_EQ(packet.items.size(), opened.awards.size());
-    for (size_t i = 0; i < packet.items.size(); ++i) {
-        EXPECT_EQ(1, opened.awards[i].type);
-        EXPECT_EQ(packet.items[i].item.itemId, opened.awards[i].id);
-        EXPECT_EQ(packet.items[i].count, opened.awards[i].count);
+    // A cleared map's box and the current map's first, which a won fight's stars reach.
+    for (const auto& [mapId, boxNo] : {std::pair<int32_t, int32_t>{5, 2}, {17, 1}}) {
+        SCOPED_TRACE("map " + std::to_string(mapId) + " box " + std::to_string(boxNo));
+        const std::string box = boxRequest(mapId, boxNo);
+        ASSERT_TRUE(s.take(207, "", &box, r));
+        EXPECT_EQ(0, r.status);
+        const auto opened = decoded<ORVL::TGetPveLvoBoxParamOut>(r.data);
+        EXPECT_EQ(mapId, opened.box.mapId);
+        EXPECT_EQ(boxNo, opened.box.boxNo);
+        const ORVL::TPveLvlAwardBoxCF& boxes = conf.pveMaps.at(mapId).awardBox;
+        const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(boxNo == 1 ? boxes.packetId1 : boxes.packetId2);
+        ASSERT_EQ(packet.items.size(), opened.awards.size());
+        for (size_t i = 0; i < packet.items.size(); ++i) {
+            EXPECT_EQ(1, opened.awards[i].type);
+            EXPECT_EQ(packet.items[i].item.itemId, opened.awards[i].id);
+            EXPECT_EQ(packet.items[i].count, opened.awards[i].count);
+        }
     }
-    for (const std::string& request : {boxRequest(5, 3), boxRequest(17, 2)})
-        EXPECT_FALSE(s.take(207, "", &request, r));
+    for (const std::string& request : {boxRequest(5, 4), boxRequest(26, 1)})
+        EXPECT_FALSE(s.take(207, "", &request, r)) << "no such box";
 
     // The road's other requests: code 0, and a record the client decodes.
     for (uint32_t cmd : {9u, 10u, 17u, 40u, 59u, 64u, 88u, 90u, 92u, 116u}) {
@@ -1840,13 +1846,17 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     std::set<int16_t> states;
     for (int16_t id : order) {
         configured += conf.beauties.count(id);
+        if (conf.beauties.count(id)) {
+            EXPECT_FALSE(conf.beauties.at(id).name.empty()) << id;
+            EXPECT_GT(conf.beauties.at(id).quality, 0) << id;
+            EXPECT_GT(conf.beauties.at(id).favourNeeded, 0) << id;
+        }
         if (login.beauties.count(id)) {
             ++owned;
             states.insert(login.beauties.at(id).beauty.state);
         }
     }
-    EXPECT_GE(configured, 9u);
-    EXPECT_LT(configured, order.size()) << "some tiles show a beauty the configuration lacks";
+    EXPECT_EQ(configured, order.size()) << "every tile shows a configured beauty";
     EXPECT_EQ(6u, owned);
     EXPECT_EQ((std::set<int16_t>{1, 2, 3}), states);
     for (const auto& [id, info] : login.beauties)
