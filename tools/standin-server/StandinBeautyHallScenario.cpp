@@ -43,7 +43,7 @@ const HallBeauty kConfigured[] = {
     {1005, "钟灵", 3, 5},   {1011, "赵敏", 5, 9}, {1006, "程英", 2, 4},   {1009, "黄蓉", 4, 6},
 };
 // The owned ones and their states (1004 is the bag's, won and outside the order).
-const std::pair<int16_t, int16_t> kOwned[] = {{1002, kStateMet}, {1007, kStateKnown}, {1001, kStateWon},
+const std::pair<int16_t, int16_t> kOwned[] = {{1002, kStateMet}, {kPlayHallKnown, kStateKnown}, {1001, kStateWon},
                                               {1005, kStateMet}, {1006, kStateMet},   {1009, kStateMet}};
 // The beauties not owned that fill the order to twenty tiles, configured as the others.
 const HallBeauty kFillers[] = {

@@ -31,6 +31,8 @@ const int16_t kPlayHallMetFull = 1002;
 const int32_t kPlayHallFavour = 800;
 const int32_t kPlayHallPursuedCount = 6;
 const int32_t kPlayHallIntimateCount = 2;
+// The own beauty only known (state 1), whose tab offers flowers and the fight.
+const int16_t kPlayHallKnown = 1007;
 // The server's order of the tiles: kPlayHallTiles ids, the owned and named ones
 // first in an order of their own, then beauties not owned; every one configured
 // (name, grade, favour maximum).

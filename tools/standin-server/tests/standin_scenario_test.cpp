@@ -767,9 +767,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(rosterWithForgers, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     const std::set<std::pair<uint32_t, int32_t>> interact = {
-        {33, 1005}, {33, 1006}, {33, 1009}, {35, standin::kPlayHallMetFull}, {85, standin::kPlayHallMetFull},
-        {85, 1005}, {85, 1006}, {85, 1009}};
-    EXPECT_EQ(interact, keyedInteract) << "flowers below the maximum, intimacy at it, a fight with every pursued one";
+        {33, 1005}, {33, 1006}, {33, standin::kPlayHallKnown}, {33, 1009}, {35, standin::kPlayHallMetFull},
+        {85, standin::kPlayHallMetFull}, {85, 1005}, {85, 1006}, {85, standin::kPlayHallKnown}, {85, 1009}};
+    EXPECT_EQ(interact, keyedInteract)
+        << "flowers below the maximum, intimacy at it, a fight with every known or pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     std::vector<int32_t> outside = {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
                                     standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh};
