@@ -693,6 +693,8 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
+    // The new player has passed nothing: every map it enters, map 1 first, answers a record of its own.
+    out.push_back(forSession(kNewPlayerToken, recordReply(kCmdEnterMap, ORVL::TEnterPveMapParamOut())));
     // The world map: the chapter award grants nothing here.
     out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
     // The stage road: a won fight on every fight stage of maps 17 and 18, keyed

@@ -153,7 +153,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // The default scenario's answers with those of the configuration (6), the
 // login (2) and entering (4) replaced and registration (3) added (the new
 // player's session); the new player's answers to entering (4), role creation
-// (5) and the guide commands 77, 68 and 79, for that session only; then an
+// (5), the guide commands 77, 68 and 79 and entering a map (7, a record with
+// nothing passed, for every map), for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
 // offline award, VIP card money, add item, guide id; the friend list (58) holds

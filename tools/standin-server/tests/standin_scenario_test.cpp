@@ -752,7 +752,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             boxes.push_back({map, box});
     EXPECT_EQ(fights, keyedFights) << "every fight stage of maps 17 and 18; the chest is no fight";
     EXPECT_EQ(boxes, keyedBoxes) << "every box of every map";
-    EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
+    EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79, 7}), newPlayerCmds);
     const std::set<std::pair<uint32_t, int32_t>> roster = {
         {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
         {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
