@@ -497,11 +497,16 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedBooks;
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
+    size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
         if (e.cycle)
             continue;
         Reply r;
+        // Each plain answer asked for by a session of its own, in the state the answer asks for,
+        // so the marks one answer sets choose nothing for another.
+        const std::string session = e.token.empty() ? "probe " + std::to_string(++probes) : e.token;
+        s.setMarks(session, e.when);
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
             // the star box by map and box, the award chest by map and card, the
@@ -661,10 +666,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 (e.cmd == 254 ? keyedFights : keyedBoxes).push_back({mapId, second});
                 request = e.cmd == 254 ? fightRequest(mapId, second, 1) : boxRequest(mapId, second);
             }
-            ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd << " " << e.key.at(1);
+            ASSERT_TRUE(s.take(e.cmd, session, &request, r)) << e.cmd << " " << e.key.at(1);
         } else {
-            (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
-            ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
+            if (e.when.empty())
+                (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
+            ASSERT_TRUE(s.take(e.cmd, session, r)) << e.cmd;
         }
         EXPECT_EQ(e.reply.data, r.data) << e.cmd;
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
@@ -812,6 +818,67 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
 // The new player's answers in "play": entering without a role (code 2, names
 // and the opening's configuration), the created role at main step 3, and the
 // opening's story table.
+// play's books, rebuild and one-key equip follow what the session was answered
+// before: a rebuild keeps the books fed, later books keep the rebuild, and one-key
+// equip after a fight order gives each general's pieces at its new position.
+TEST(StandinPlayScenario, BooksRebuildAndOneKeyEquipFollowTheSessionsEarlierAnswers) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+    const int16_t id = standin::kPlayIdleGeneral;
+    const ORVL::TGeneralInfo& before = login.generals.at(id);
+    auto general = [&](uint32_t cmd, int32_t count, const std::string& token) {
+        standin::ReplyKey key = {{3, std::to_string(id)}};
+        if (cmd == 19)
+            key[2] = std::to_string(count);
+        const std::string request = generalRequest(cmd, key);
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, token, &request, r)) << cmd << " " << count;
+        return decoded<ORVL::TRebuildGeneralParamOut>(r.data).general.general;
+    };
+    const int32_t perBook = general(19, 1, "once").exp - before.general.exp;
+    ASSERT_GT(perBook, 0);
+    struct Step {
+        uint32_t cmd;
+        int32_t count;
+        int32_t books; // fed in all after the step
+        bool rebuilt;
+    } steps[] = {{19, 2, 2, false}, {18, 0, 2, true}, {19, 1, 3, true}, {18, 0, 3, true}, {19, 2, 5, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.cmd) + " after which " + std::to_string(step.books) + " books");
+        const ORVL::TGeneralDb g = general(step.cmd, step.count, "tok");
+        EXPECT_EQ(g.exp, before.general.exp + step.books * perBook);
+        EXPECT_EQ(g.ability.extAttack, step.rebuilt ? standin::kPlayRebuiltAptitudes[0] : before.general.ability.extAttack);
+    }
+    const std::string sixth = generalRequest(19, {{3, std::to_string(id)}, {2, "1"}});
+    Reply r;
+    EXPECT_FALSE(s.take(19, "tok", &sixth, r)) << "the player holds five books";
+    EXPECT_EQ(general(18, 0, "other").exp, before.general.exp) << "another session's general is as it was";
+
+    // The fight order 2,1,0, then one-key equip: the hero's weapon stays with him at position 3.
+    const std::string order = orderRequest("2,1,0");
+    ASSERT_TRUE(s.take(17, "tok", &order, r));
+    ASSERT_TRUE(s.take(215, "tok", r));
+    // Each position's pieces as slot -> piece id.
+    auto pieces = [](const std::vector<std::map<int32_t, ORVL::TEquipmentDb>>& grid) {
+        std::vector<std::map<int32_t, int32_t>> out;
+        for (const auto& position : grid) {
+            out.emplace_back();
+            for (const auto& [slot, piece] : position)
+                out.back()[slot] = piece.equipId;
+        }
+        return out;
+    };
+    const auto held = pieces(login.equipGrid);
+    ASSERT_EQ(3u, held.size());
+    EXPECT_EQ(standin::kPlayWornWeapon, held[0].at(ORVL::EQUIPPOSTYPE_WEAPON));
+    const auto grid = pieces(decoded<ORVL::TOneKeyEquipmentParamOut>(r.data).equipGrid);
+    EXPECT_EQ((std::vector<std::map<int32_t, int32_t>>{held[2], held[1], held[0]}), grid);
+    ASSERT_TRUE(s.take(215, "other", r));
+    EXPECT_EQ(held, pieces(decoded<ORVL::TOneKeyEquipmentParamOut>(r.data).equipGrid)) << "no order asked there";
+}
+
 TEST(StandinPlayScenario, TheNewPlayersAnswersLeadThroughTheOpening) {
     Scenario s;
     std::string error;

@@ -182,6 +182,8 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(sent.count, 1);
         EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.ability.extAttack,
                   standin::kPlayRebuiltAptitudes[0]);
+        EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.exp, expBefore + 10000)
+            << "the rebuild keeps the book fed before it";
         EXPECT_EQ(opt->m_pOkDialog, nullptr) << "no refusal";
         // The rebuild effect locks input while it plays.
         ASSERT_TRUE(screen.tickUntil([&] { return opt->m_nInputLockCount == 0; }, 200));
