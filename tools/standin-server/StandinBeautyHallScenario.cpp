@@ -1,7 +1,9 @@
 #include "StandinBeautyHallScenario.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
@@ -41,10 +43,15 @@ const HallBeauty kConfigured[] = {
     {1005, "钟灵", 3, 5},   {1011, "赵敏", 5, 9}, {1006, "程英", 2, 4},   {1009, "黄蓉", 4, 6},
 };
 // The owned ones and their states (1004 is the bag's, won and outside the order).
-const std::pair<int16_t, int16_t> kOwned[] = {{1002, kStateMet}, {1007, kStateKnown}, {1001, kStateWon},
+const std::pair<int16_t, int16_t> kOwned[] = {{1002, kStateMet}, {kPlayHallKnown, kStateKnown}, {1001, kStateWon},
                                               {1005, kStateMet}, {1006, kStateMet},   {1009, kStateMet}};
-// Ids the configuration lacks, filling the order to twenty tiles.
-const int16_t kFirstUnconfigured = 1012;
+// The beauties not owned that fill the order to twenty tiles, configured as the others.
+const HallBeauty kFillers[] = {
+    {1012, "王语嫣", 5, 9}, {1013, "任盈盈", 4, 8}, {1014, "岳灵珊", 3, 6}, {1015, "仪琳", 2, 4},
+    {1016, "周芷若", 4, 7}, {1017, "殷离", 1, 2},   {1018, "双儿", 2, 3},   {1019, "建宁", 3, 5},
+    {1020, "曾柔", 1, 1},   {1021, "苗若兰", 3, 5}, {1022, "霍青桐", 4, 7},
+};
+static_assert(std::size(kConfigured) + 1 + std::size(kFillers) == kPlayHallTiles, "the order holds every tile");
 
 struct HallStunt {
     int32_t id;
@@ -100,14 +107,16 @@ std::vector<int16_t> playHallOrder() {
     for (const HallBeauty& b : kConfigured)
         order.push_back(b.id);
     order.push_back(1003);
-    for (int16_t id = kFirstUnconfigured; order.size() < kPlayHallTiles; ++id)
-        order.push_back(id);
+    for (const HallBeauty& b : kFillers)
+        order.push_back(b.id);
     return order;
 }
 
 void addPlayBeautyHallConf(ORVL::TConfData& conf) {
     const ORVL::TBeautyCF base = conf.beauties.count(1001) ? conf.beauties.at(1001) : ORVL::TBeautyCF();
-    for (const HallBeauty& b : kConfigured) {
+    std::vector<HallBeauty> all(std::begin(kConfigured), std::end(kConfigured));
+    all.insert(all.end(), std::begin(kFillers), std::end(kFillers));
+    for (const HallBeauty& b : all) {
         ORVL::TBeautyCF& row = conf.beauties[b.id];
         if (row.id == 0)
             row = base;
@@ -117,6 +126,10 @@ void addPlayBeautyHallConf(ORVL::TConfData& conf) {
         row.listRank = b.rank;
         row.favourNeeded = kPlayHallFavour;
     }
+    // The campaign's beauty, in the order too, reads the same favour maximum.
+    auto met = conf.beauties.find(1003);
+    if (met != conf.beauties.end() && met->second.favourNeeded <= 0)
+        met->second.favourNeeded = kPlayHallFavour;
     conf.beautyBattlefields.clear();
     for (const HallStunt& s : kStunts) {
         ORVL::TBeautyBattlefield row;

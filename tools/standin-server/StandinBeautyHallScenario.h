@@ -1,7 +1,7 @@
 // The stand-in's answers to the beauty hall: opening one gift plate (42), the
 // plate query (43), opening every plate (44), a count award (251) and enabling
 // a stunt (252), each with code 0 or a refusal, as one-shot answers for tests.
-// Also what "play" holds for the hall: ten configured beauties, seven owned in
+// Also what "play" holds for the hall: twenty-one configured beauties, seven owned in
 // states 1 to 3 in a server order that is not the id order, twenty tiles in
 // that order, plates opened and unopened, three stunts (two unlocked, one
 // active), count milestones at 3, 6 and 9 with their packets and the charm
@@ -31,8 +31,11 @@ const int16_t kPlayHallMetFull = 1002;
 const int32_t kPlayHallFavour = 800;
 const int32_t kPlayHallPursuedCount = 6;
 const int32_t kPlayHallIntimateCount = 2;
-// The server's order of the tiles: kPlayHallTiles ids, the configured ones
-// first in an order of their own, then ids the configuration lacks.
+// The own beauty only known (state 1), whose tab offers flowers and the fight.
+const int16_t kPlayHallKnown = 1007;
+// The server's order of the tiles: kPlayHallTiles ids, the owned and named ones
+// first in an order of their own, then beauties not owned; every one configured
+// (name, grade, favour maximum).
 const size_t kPlayHallTiles = 20;
 std::vector<int16_t> playHallOrder();
 // Plates: opened for 1001, unopened (state 1) for these.

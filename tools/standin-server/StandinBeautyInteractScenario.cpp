@@ -16,6 +16,7 @@ namespace standin {
 
 namespace {
 
+const int16_t kInteractStateKnown = 1;
 const int16_t kInteractStateMet = 2;
 const int16_t kInteractStateWon = 3;
 const int32_t kInteractHero = 10001;
@@ -81,7 +82,9 @@ std::vector<ScenarioEntry> playBeautyInteractReplies(const ORVL::TConfData& conf
     const int32_t flowers = itemCount(login, kPlayFlowerItem);
     for (const auto& [id, info] : login.beauties) {
         auto row = conf.beauties.find(static_cast<int16_t>(id));
-        if (info.beauty.state != kInteractStateMet || row == conf.beauties.end())
+        // A known or pursued beauty's tab offers flowers and her courting (the fight among them).
+        const bool courted = info.beauty.state == kInteractStateKnown || info.beauty.state == kInteractStateMet;
+        if (!courted || row == conf.beauties.end())
             continue;
         const int32_t need = row->second.favourNeeded;
         const int32_t favour = favourOf(profile, static_cast<int16_t>(id));
@@ -92,7 +95,7 @@ std::vector<ScenarioEntry> playBeautyInteractReplies(const ORVL::TConfData& conf
             out.push_back(
                 keyedBy(1, std::to_string(id), keyedBy(2, std::to_string(count), recordReply(kCmdFlower, gift))));
         }
-        if (favour >= need) {
+        if (info.beauty.state == kInteractStateMet && favour >= need) {
             ORVL::TMakeLoveWithBeautyParamOut love;
             love.beauty = info;
             love.beauty.beauty.state = kInteractStateWon;

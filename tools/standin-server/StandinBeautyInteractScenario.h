@@ -5,7 +5,7 @@
 // pursued beauty at full favour, one below it with red flowers in the bag,
 // energy to spare, a beauty of each courting type and the flowers' price and
 // gain; and play's code-0 answers: 33 keyed by beauty and count, 35 keyed by
-// the ready beauty, 85 keyed by the pursued beauties with a short report the
+// the ready beauty, 85 keyed by the known and pursued beauties with a short report the
 // battle scene plays. Built into the standin-scenario tool and the tests only,
 // as the fixtures are test code.
 #pragma once
@@ -41,9 +41,10 @@ const int32_t kPlayEnergy = 12;
 
 void addPlayBeautyInteractConf(ORVL::TConfData& conf);
 void addPlayBeautyInteractPlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
-// 33 for every pursued beauty below her maximum and every count the flowers
-// cover; 35 for the ready one (state 3, the own hero as he stands); 85 for every
-// pursued beauty, a won fight of the hero against her.
+// 33 for every known or pursued beauty below her maximum and every count the
+// flowers cover; 35 for the ready one (state 3, the own hero as he stands); 85
+// for every known or pursued beauty (whose tab offers the fight), a won fight of
+// the hero against her.
 std::vector<ScenarioEntry> playBeautyInteractReplies(const ORVL::TConfData& conf, const ORVL::TProfileDb& profile,
                                                      const ORVL::TLoginDataOut& login);
 // The won fight of the hero against the beauty that play's 85 answers.

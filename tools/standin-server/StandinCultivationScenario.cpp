@@ -104,15 +104,40 @@ void addPlayCultivationPlayer(ORVL::TLoginDataOut& login) {
 
 std::vector<ScenarioEntry> playCultivationReplies(const ORVL::TLoginDataOut& login) {
     std::vector<ScenarioEntry> out;
+    // Each general's state on the session: the books fed so far and whether it was
+    // rebuilt, so a rebuild keeps the books' experience and books keep the rebuild.
     for (const auto& [id, general] : login.generals) {
-        for (int32_t count = 1; count <= kPlayExpBooks; ++count)
-            out.push_back(keyedBy(3, std::to_string(id),
-                                  keyedBy(2, std::to_string(count), addExpReply(generalWithBooks(general, count)))));
-        out.push_back(keyedBy(3, std::to_string(id), renewReply(rebuiltGeneral(general, kPlayRebuiltAptitudes))));
+        const std::string gid = std::to_string(id);
+        const std::string booksMark = playBooksMark(id), rebuiltMark = playRebuiltMark(id);
+        for (bool rebuilt : {false, true}) {
+            for (int32_t fed = 0; fed <= kPlayExpBooks; ++fed) {
+                const ORVL::TGeneralInfo held = rebuilt ? rebuiltGeneral(generalWithBooks(general, fed),
+                                                                         kPlayRebuiltAptitudes)
+                                                        : generalWithBooks(general, fed);
+                auto inState = [&](ScenarioEntry e) {
+                    return whenMarked(booksMark, fed == 0 ? "" : std::to_string(fed),
+                                      whenMarked(rebuiltMark, rebuilt ? "1" : "", keyedBy(3, gid, std::move(e))));
+                };
+                for (int32_t count = 1; fed + count <= kPlayExpBooks; ++count)
+                    out.push_back(marking(booksMark, std::to_string(fed + count),
+                                          inState(keyedBy(2, std::to_string(count),
+                                                          addExpReply(generalWithBooks(held, count))))));
+                out.push_back(
+                    marking(rebuiltMark, "1", inState(renewReply(rebuiltGeneral(held, kPlayRebuiltAptitudes)))));
+            }
+        }
     }
     for (const ScenarioEntry& e : dismissReplies(login))
         out.push_back(e);
     return out;
+}
+
+std::string playBooksMark(int32_t generalId) {
+    return "books:" + std::to_string(generalId);
+}
+
+std::string playRebuiltMark(int32_t generalId) {
+    return "rebuilt:" + std::to_string(generalId);
 }
 
 } // namespace standin

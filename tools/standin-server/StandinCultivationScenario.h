@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "LoginMsg.h"
@@ -47,10 +48,15 @@ const int32_t kPlayRebuiltAptitudes[5] = {130, 70, 150, 90, 85};
 void addPlayCultivationConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones);
 // The items held and the two generals.
 void addPlayCultivationPlayer(ORVL::TLoginDataOut& login);
-// Code 0: 19 keyed by general (tag 3) and book count (tag 2) for 1 to
-// kPlayExpBooks books, the general with the books' experience; 18 keyed by
-// general (tag 3), the general with kPlayRebuiltAptitudes; 15 and 213 keyed by
-// general (tag 1) for every general outside the teams, naming it back.
+// Code 0: 19 keyed by general (tag 3) and book count (tag 2), up to kPlayExpBooks
+// books in all, the general with the books' experience; 18 keyed by general
+// (tag 3), the general with kPlayRebuiltAptitudes. Both follow what the session
+// was answered before: the books fed (mark playBooksMark, the total) and the
+// rebuild (playRebuiltMark, "1") stay in each later answer for that general.
+// 15 and 213 keyed by general (tag 1) for every general outside the teams,
+// naming it back.
 std::vector<ScenarioEntry> playCultivationReplies(const ORVL::TLoginDataOut& login);
+std::string playBooksMark(int32_t generalId);
+std::string playRebuiltMark(int32_t generalId);
 
 } // namespace standin

@@ -174,6 +174,8 @@ void addPlayFormationPlayer(ORVL::TLoginDataOut& login) {
     login.wuLinTeam = login.team;
 }
 
+const char kPlayTeamOrderMark[] = "team order";
+
 std::vector<ScenarioEntry> teamOrderReplies(uint32_t cmd, const ORVL::TLoginDataOut& login,
                                             const std::vector<ORVL::TTeamGeneralDb>& team) {
     std::vector<ScenarioEntry> out;
@@ -182,7 +184,9 @@ std::vector<ScenarioEntry> teamOrderReplies(uint32_t cmd, const ORVL::TLoginData
     do {
         ORVL::TModifyGeneralTeamParamOut reply;
         reply.generals = teamGenerals(login, team, order);
-        out.push_back(keyedBy(1, orderKey(order), recordReply(cmd, reply)));
+        ScenarioEntry e = keyedBy(1, orderKey(order), recordReply(cmd, reply));
+        // The fight order's answer is remembered, so the equipment follows its generals.
+        out.push_back(cmd == kCmdSyncTeam ? marking(kPlayTeamOrderMark, orderKey(order), e) : e);
     } while (std::next_permutation(order.begin(), order.end()));
     return out;
 }
@@ -222,6 +226,18 @@ std::vector<ScenarioEntry> formationReplies(const ORVL::TLoginDataOut& login) {
         // Any other request keeps the team as it stands, rather than emptying it.
         out.push_back(teamInOrderReply(cmd, login));
     }
+    // One-key equip after a reorder: each position's equipment is its general's, as ordered.
+    std::vector<size_t> order(login.team.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    do {
+        ORVL::TLoginDataOut ordered = login;
+        for (size_t i = 0; i < order.size() && order[i] < login.equipGrid.size() && i < ordered.equipGrid.size(); ++i)
+            ordered.equipGrid[i] = login.equipGrid[order[i]];
+        ordered.team.clear();
+        for (size_t i : order)
+            ordered.team.push_back(login.team[i]);
+        out.push_back(whenMarked(kPlayTeamOrderMark, orderKey(order), oneKeyEquipReply(ordered, 0)));
+    } while (std::next_permutation(order.begin(), order.end()));
     out.push_back(oneKeyEquipReply(login, 0));
     for (uint32_t cmd : {kCmdEquipDown, kCmdBookDown, kCmdBookUnlock, kCmdBeautyDown})
         out.push_back(bareReply(cmd, ORVL::TDataNotify()));

@@ -48,7 +48,8 @@ void addPlayFormationPlayer(ORVL::TLoginDataOut& login);
 // The order answers of cmd (17 or 172) for a team: for each order of its
 // members, keyed by the request's order list (tag 1, "2,1,0": for each new
 // position the old one), the team's generals in that order with their new
-// positions. A request of another length gets none of these.
+// positions; the answers of 17 set the session's mark kPlayTeamOrderMark to that
+// order. A request of another length gets none of these.
 std::vector<ScenarioEntry> teamOrderReplies(uint32_t cmd, const ORVL::TLoginDataOut& login,
                                             const std::vector<ORVL::TTeamGeneralDb>& team);
 // The plain order answer of cmd (17 or 172): the battle team (for 172 the
@@ -58,9 +59,12 @@ ScenarioEntry teamInOrderReply(uint32_t cmd, const ORVL::TLoginDataOut& login);
 // first team general's power rises by it (the notify's general details), which
 // the client counts as its pending power gain.
 ScenarioEntry oneKeyEquipReply(const ORVL::TLoginDataOut& login, int32_t gain, bool once = false);
+// The session mark the fight order's answers set: the order last answered.
+extern const char kPlayTeamOrderMark[];
 // Code 0 to every command of kFormationCommands: the order answers of 17 and
 // 172 and a plain answer of each in the team's current order, one-key equip
-// without a gain, empty notifies for 25, 31, 32 and 41, the current team and
+// without a gain (after an order answered, the grid's positions in that order,
+// each general's pieces with it), empty notifies for 25, 31, 32 and 41, the current team and
 // substitutes for 208, an empty friend list for 59.
 std::vector<ScenarioEntry> formationReplies(const ORVL::TLoginDataOut& login);
 // kFormationErrorCode to every command of kFormationCommands, no data; one-shot

@@ -693,10 +693,13 @@ std::vector<ScenarioEntry> playScenario() {
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetGuideIdOnly, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, bareReply(kCmdSetRookieEnd, ORVL::TDataNotify())));
     out.push_back(forSession(kNewPlayerToken, recordReply(kCmdSetVisualAndFate, ORVL::TSetVisualAndFateParamOut())));
+    // The new player has passed nothing: every map it enters, map 1 first, answers a record of its own.
+    out.push_back(forSession(kNewPlayerToken, recordReply(kCmdEnterMap, ORVL::TEnterPveMapParamOut())));
     // The world map: the chapter award grants nothing here.
     out.push_back(recordReply(kCmdWorldMapAward, ORVL::TPveMapAwardParamOut()));
     // The stage road: a won fight on every fight stage of maps 17 and 18, keyed
-    // by map and stage; box 2 of every cleared map, keyed by map and box.
+    // by map and stage; every box of every map, keyed by map and box (the client
+    // asks only for a box its stars reach).
     const ORVL::TConfData conf = playConfData();
     for (int32_t mapId : {kPlayCurrentMap, kPlayCurrentMap + 1}) {
         for (const ORVL::TPveLvlCF& stage : conf.pveMaps.at(mapId).levels) {
@@ -707,9 +710,10 @@ std::vector<ScenarioEntry> playScenario() {
                                           recordReply(kCmdGradeFight, fightReply(conf, game, mapId, stage.id)))));
         }
     }
-    for (int32_t mapId = 1; mapId < kPlayCurrentMap; ++mapId)
-        out.push_back(
-            keyedBy(1, std::to_string(mapId), keyedBy(2, "2", recordReply(kCmdStarBox, boxReply(conf, mapId, 2)))));
+    for (int32_t mapId = 1; mapId <= kPlayMapCount; ++mapId)
+        for (int32_t box = 1; box <= 3; ++box)
+            out.push_back(keyedBy(1, std::to_string(mapId),
+                                  keyedBy(2, std::to_string(box), recordReply(kCmdStarBox, boxReply(conf, mapId, box)))));
     // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));

@@ -153,7 +153,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // The default scenario's answers with those of the configuration (6), the
 // login (2) and entering (4) replaced and registration (3) added (the new
 // player's session); the new player's answers to entering (4), role creation
-// (5) and the guide commands 77, 68 and 79, for that session only; then an
+// (5), the guide commands 77, 68 and 79 and entering a map (7, a record with
+// nothing passed, for every map), for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
 // offline award, VIP card money, add item, guide id; the friend list (58) holds
@@ -164,7 +165,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // answers playProfileReply(), and the world map's chapter award (11) code 0 with
 // an empty record; the graded fight (254) answers playFightReply() keyed by map
 // and stage (tags 1 and 2) on every fight stage of maps 17 and 18, the star box
-// (207) playBoxReply() keyed by map and box for box 2 of maps 1 to 16, and the
+// (207) playBoxReply() keyed by map and box for every box of every map, and the
 // road's commands 9, 10, 17, 40, 59, 64, 88, 90, 92 and 116 code 0 with an empty
 // record. The treasure and elite stages: the award chest (10) answers
 // playMapAwardReply() keyed by map and chestIndex (tags 1 and 2) on every

@@ -73,17 +73,18 @@ void Scenario::setReply(uint32_t cmd, const Reply& reply) {
     m_standing[cmd] = Cycle{{reply}, 0};
 }
 
-void Scenario::addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key, const std::string& token) {
+void Scenario::addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key, const std::string& token,
+                             const ReplyMarks& when) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!key.empty()) {
+    if (!key.empty() || !when.empty()) {
         std::vector<Keyed>& list = m_keyed[{token, cmd}];
         for (Keyed& k : list) {
-            if (k.key == key) {
+            if (k.key == key && k.when == when) {
                 k.cycle.replies.push_back(reply);
                 return;
             }
         }
-        list.push_back(Keyed{key, Cycle{{reply}, 0}});
+        list.push_back(Keyed{key, when, Cycle{{reply}, 0}});
     } else if (!token.empty()) {
         m_sessionStanding[{token, cmd}].replies.push_back(reply);
     } else {
@@ -113,6 +114,7 @@ void Scenario::clear() {
     m_sessionStanding.clear();
     m_sessionOnce.clear();
     m_keyed.clear();
+    m_marks.clear();
 }
 
 void Scenario::setAnyListedZone(bool on) {
@@ -169,35 +171,71 @@ bool requestTagText(const std::string& params, int tag, std::string& out) {
     }
 }
 
-bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token) {
-    if (key.empty())
+bool Scenario::setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token,
+                             const ReplyMarks& when) {
+    if (key.empty() && when.empty())
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_keyed[{token, cmd}].push_back(Keyed{key, Cycle{{reply}, 0}});
+    m_keyed[{token, cmd}].push_back(Keyed{key, when, Cycle{{reply}, 0}});
     return true;
 }
 
-bool Scenario::matches(const ReplyKey& key, const std::string& params) {
+bool Scenario::matches(const ReplyKey& key, const std::string* params) {
+    if (key.empty())
+        return true;
+    if (params == nullptr)
+        return false;
     for (const auto& [tag, want] : key) {
         std::string have;
-        if (!requestTagText(params, tag, have) || have != want)
+        if (!requestTagText(*params, tag, have) || have != want)
             return false;
     }
     return true;
 }
 
-bool Scenario::takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
-                         const std::string& token, uint32_t cmd, const std::string* params, Reply& out) {
-    if (params == nullptr)
-        return false;
-    auto list = keyed.find({token, cmd});
-    if (list == keyed.end())
+bool Scenario::holds(const std::string& token, const ReplyMarks& when) const {
+    auto session = m_marks.find(token);
+    for (const auto& [name, want] : when) {
+        std::string have;
+        if (session != m_marks.end()) {
+            auto mark = session->second.find(name);
+            if (mark != session->second.end())
+                have = mark->second;
+        }
+        if (have != want)
+            return false;
+    }
+    return true;
+}
+
+void Scenario::mark(const std::string& token, const ReplyMarks& marks) {
+    for (const auto& [name, value] : marks) {
+        if (value.empty())
+            m_marks[token].erase(name);
+        else
+            m_marks[token][name] = value;
+    }
+}
+
+bool Scenario::give(const std::string& token, const Reply& reply, Reply& out) {
+    mark(token, reply.sets);
+    out = reply;
+    return true;
+}
+
+void Scenario::setMarks(const std::string& token, const ReplyMarks& marks) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    mark(token, marks);
+}
+
+bool Scenario::takeKeyed(const std::string& listToken, const std::string& token, uint32_t cmd,
+                         const std::string* params, Reply& out) {
+    auto list = m_keyed.find({listToken, cmd});
+    if (list == m_keyed.end())
         return false;
     for (Keyed& k : list->second) {
-        if (matches(k.key, *params)) {
-            out = k.cycle.take();
-            return true;
-        }
+        if (matches(k.key, params) && holds(token, k.when))
+            return give(token, k.cycle.take(), out);
     }
     return false;
 }
@@ -216,31 +254,34 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
         const std::pair<std::string, uint32_t> key{token, cmd};
         auto once = m_sessionOnce.find(key);
         if (once != m_sessionOnce.end() && !once->second.empty()) {
-            out = once->second.front();
+            const Reply reply = once->second.front();
             once->second.pop_front();
-            return true;
+            return give(token, reply, out);
         }
-        if (takeKeyed(m_keyed, token, cmd, params, out))
+        if (takeKeyed(token, token, cmd, params, out))
             return true;
         auto standing = m_sessionStanding.find(key);
-        if (standing != m_sessionStanding.end()) {
-            out = standing->second.take();
-            return true;
-        }
+        if (standing != m_sessionStanding.end())
+            return give(token, standing->second.take(), out);
     }
     auto once = m_once.find(cmd);
     if (once != m_once.end() && !once->second.empty()) {
-        out = once->second.front();
+        const Reply reply = once->second.front();
         once->second.pop_front();
-        return true;
+        return give(token, reply, out);
     }
-    if (takeKeyed(m_keyed, std::string(), cmd, params, out))
+    if (takeKeyed(std::string(), token, cmd, params, out))
         return true;
     auto standing = m_standing.find(cmd);
     if (standing == m_standing.end())
         return false;
-    out = standing->second.take();
-    return true;
+    return give(token, standing->second.take(), out);
+}
+
+ReplyMarks Scenario::marks(const std::string& token) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto session = m_marks.find(token);
+    return session != m_marks.end() ? session->second : ReplyMarks();
 }
 
 bool Scenario::loadJson(const std::string& text, std::string& error) {
@@ -269,6 +310,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         std::string token;
         ReplyKey key;
         bool cycle;
+        ReplyMarks when;
     };
     std::vector<Entry> entries;
     size_t index = 0;
@@ -278,7 +320,7 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             error = where + "not an object";
             return false;
         }
-        Entry entry{0, Reply(), false, std::string(), ReplyKey(), false};
+        Entry entry{0, Reply(), false, std::string(), ReplyKey(), false, ReplyMarks()};
         if (!e.contains("cmd") || !e["cmd"].is_number_unsigned() ||
             e["cmd"].get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
             error = where + "\"cmd\" must be a command id";
@@ -340,10 +382,26 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
                 }
                 entry.key[tag] = value.get<std::string>();
             }
-            if (!entry.key.empty() && entry.once) {
-                error = where + "a keyed reply cannot be \"once\"";
+        }
+        for (const char* field : {"when", "sets"}) {
+            if (!e.contains(field))
+                continue;
+            if (!e[field].is_object()) {
+                error = where + "\"" + field + "\" must be an object of mark names to values";
                 return false;
             }
+            ReplyMarks& marks = std::string(field) == "when" ? entry.when : entry.reply.sets;
+            for (const auto& [name, value] : e[field].items()) {
+                if (!value.is_string()) {
+                    error = where + "\"" + field + "\" must map mark names to text values";
+                    return false;
+                }
+                marks[name] = value.get<std::string>();
+            }
+        }
+        if ((!entry.key.empty() || !entry.when.empty()) && entry.once) {
+            error = where + "a keyed reply cannot be \"once\"";
+            return false;
         }
         if (e.contains("cycle")) {
             if (!e["cycle"].is_boolean()) {
@@ -362,9 +420,9 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         setAnyListedZone(true);
     for (const Entry& e : entries) {
         if (e.cycle)
-            addCycleReply(e.cmd, e.reply, e.key, e.token);
-        else if (!e.key.empty())
-            setKeyedReply(e.cmd, e.key, e.reply, e.token);
+            addCycleReply(e.cmd, e.reply, e.key, e.token, e.when);
+        else if (!e.key.empty() || !e.when.empty())
+            setKeyedReply(e.cmd, e.key, e.reply, e.token, e.when);
         else if (!e.token.empty() && e.once)
             queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())

@@ -6,7 +6,9 @@
 // the plain ones; within each, a one-shot answer, then the first keyed answer
 // whose key the request record matches, then the standing answer. A standing or
 // keyed answer may be a cycle: its answers are given in turn, the first again
-// after the last.
+// after the last. A session holds marks (name -> value): an answer may set them
+// when given, and a keyed answer may ask for them, so that a later answer follows
+// what was answered before (a rebuild after the books, equipment after a reorder).
 #pragma once
 
 #include <cstdint>
@@ -32,11 +34,16 @@ enum class Fault {
     Chunked,        // the reply is right, its body sent in chunks without a Content-Length
 };
 
+// A session's marks, or the marks an answer asks for or sets: name -> value. A
+// mark not set reads as the empty value, and setting the empty value clears it.
+using ReplyMarks = std::map<std::string, std::string>;
+
 struct Reply {
     int status = 0;   // goes out as its low 16 bits: -3001 is F4 47
     std::string data; // the reply record's JCE bytes; Base64 is added on the wire
     Fault fault = Fault::None;
     uint32_t otherCmd = 0; // for Fault::OtherCommand
+    ReplyMarks sets = {};  // set on the frame's session when this answer is given
 };
 
 // A keyed answer's key: tag number -> the value that tag of the request record
@@ -65,16 +72,19 @@ public:
     // answers in turn. The answer set before, if any, stays the cycle's first: setReply
     // and setSessionReply make a cycle of one; a key not set before starts a cycle.
     void addCycleReply(uint32_t cmd, const Reply& reply, const ReplyKey& key = ReplyKey(),
-                       const std::string& token = "");
+                       const std::string& token = "", const ReplyMarks& when = ReplyMarks());
     // Answers for the frames that carry that session token only (standing and
     // one-shot, as above); frames of any other session get the plain answers.
     void setSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
     void queueSessionReply(const std::string& token, uint32_t cmd, const Reply& reply);
     // A standing answer only for the requests whose record matches the key, kept
     // after the keyed answers set before it (the first match wins); with a token,
-    // only for that session's frames. An empty key is refused (false): that is
-    // the plain standing answer.
-    bool setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token = "");
+    // only for that session's frames; with marks in when, only while the frame's
+    // session holds them. An empty key without marks is refused (false): that is
+    // the plain standing answer; an empty key with marks matches any record, even
+    // one not decoded.
+    bool setKeyedReply(uint32_t cmd, const ReplyKey& key, const Reply& reply, const std::string& token = "",
+                       const ReplyMarks& when = ReplyMarks());
     void clear();
     // The answer for the next request of cmd; false when the scenario has none.
     bool take(uint32_t cmd, Reply& out);
@@ -84,6 +94,11 @@ public:
     // The same for a request whose record is decoded: its JCE bytes choose among
     // the keyed answers. Null (a record not decoded) matches no key.
     bool take(uint32_t cmd, const std::string& token, const std::string* params, Reply& out);
+    // The marks the session of that token holds now (the empty token: frames without one).
+    ReplyMarks marks(const std::string& token);
+    // Sets the session's marks as an answer would (an empty value clears its mark):
+    // for tests that start a session in a state.
+    void setMarks(const std::string& token, const ReplyMarks& marks);
 
     // The session check takes any zone the login reply lists as a frame's server
     // id, since a player may pick any; off (the start), only the zone the client
@@ -95,10 +110,12 @@ public:
     //   {"any_listed_zone": false,
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
-    //                 "key": {"1": "17"}, "cycle": false}, ...]}
+    //                 "key": {"1": "17"}, "cycle": false,
+    //                 "when": {"team": "2,1,0"}, "sets": {"team": ""}}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
-    // non-empty "token" is that session's, one with a non-empty "key" a keyed
-    // answer (never "once"), one with "cycle" true joins its cycle (never "once").
+    // non-empty "token" is that session's, one with a non-empty "key" or "when" a
+    // keyed answer (never "once"), one with "cycle" true joins its cycle (never
+    // "once"); "sets" are the marks the answer sets.
     // False with a reason, and nothing changed, on bad input.
     bool loadJson(const std::string& text, std::string& error);
     bool loadFile(const std::string& path, std::string& error);
@@ -112,12 +129,17 @@ private:
     };
     struct Keyed {
         ReplyKey key;
+        ReplyMarks when;
         Cycle cycle;
     };
-    static bool matches(const ReplyKey& key, const std::string& params);
-    // The first keyed answer of the list that the record matches.
-    static bool takeKeyed(std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>>& keyed,
-                          const std::string& token, uint32_t cmd, const std::string* params, Reply& out);
+    static bool matches(const ReplyKey& key, const std::string* params);
+    // The first keyed answer of the list that the record and the session's marks match.
+    bool takeKeyed(const std::string& listToken, const std::string& token, uint32_t cmd, const std::string* params,
+                   Reply& out);
+    bool holds(const std::string& token, const ReplyMarks& when) const;
+    // The answer's marks set on the frame's session; the answer handed out.
+    bool give(const std::string& token, const Reply& reply, Reply& out);
+    void mark(const std::string& token, const ReplyMarks& marks);
 
     std::mutex m_mutex;
     std::map<uint32_t, Cycle> m_standing;
@@ -126,6 +148,7 @@ private:
     std::map<std::pair<std::string, uint32_t>, std::deque<Reply>> m_sessionOnce;
     // Keyed answers by (token, cmd); the empty token holds the plain ones.
     std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>> m_keyed;
+    std::map<std::string, ReplyMarks> m_marks; // by session token
     bool m_bAnyListedZone = false;
 };
 

@@ -16,7 +16,7 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         if (e.reply.status < -32768 || e.reply.status > 65535)
             throw std::invalid_argument("entry " + std::to_string(i) + ": status " + std::to_string(e.reply.status) +
                                         " does not fit 16 bits");
-        if (!e.key.empty() && e.once)
+        if ((!e.key.empty() || !e.when.empty()) && e.once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
         if (e.cycle && e.once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a cycle's answer cannot be one-shot");
@@ -37,6 +37,10 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         }
         if (e.cycle)
             r["cycle"] = true;
+        if (!e.when.empty())
+            r["when"] = ordered_json(e.when);
+        if (!e.reply.sets.empty())
+            r["sets"] = ordered_json(e.reply.sets);
         replies.push_back(std::move(r));
     }
     ordered_json doc;
@@ -48,16 +52,16 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
 
 void addEntries(Scenario& scenario, const std::vector<ScenarioEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].key.empty() && entries[i].once)
+        if ((!entries[i].key.empty() || !entries[i].when.empty()) && entries[i].once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a keyed answer cannot be one-shot");
         if (entries[i].cycle && entries[i].once)
             throw std::invalid_argument("entry " + std::to_string(i) + ": a cycle's answer cannot be one-shot");
     }
     for (const ScenarioEntry& e : entries) {
         if (e.cycle)
-            scenario.addCycleReply(e.cmd, e.reply, e.key, e.token);
-        else if (!e.key.empty())
-            scenario.setKeyedReply(e.cmd, e.key, e.reply, e.token);
+            scenario.addCycleReply(e.cmd, e.reply, e.key, e.token, e.when);
+        else if (!e.key.empty() || !e.when.empty())
+            scenario.setKeyedReply(e.cmd, e.key, e.reply, e.token, e.when);
         else if (!e.token.empty() && e.once)
             scenario.queueSessionReply(e.token, e.cmd, e.reply);
         else if (!e.token.empty())

@@ -23,6 +23,7 @@ struct ScenarioEntry {
     std::string token;
     ReplyKey key;
     bool cycle = false;
+    ReplyMarks when; // only while the frame's session holds these marks (a keyed answer)
 };
 
 // Puts the entries into the scenario as its JSON loader does (standing or
@@ -49,6 +50,20 @@ inline ScenarioEntry keyedBy(int tag, const std::string& value, ScenarioEntry e)
     return e;
 }
 
+// The entry, answering only while the frame's session holds value under the
+// mark name ("" for a mark not set); whenMarked and marking together make an
+// answer follow what the session was answered before.
+inline ScenarioEntry whenMarked(const std::string& name, const std::string& value, ScenarioEntry e) {
+    e.when[name] = value;
+    return e;
+}
+
+// The entry, setting the mark on the frame's session when it is given ("" clears it).
+inline ScenarioEntry marking(const std::string& name, const std::string& value, ScenarioEntry e) {
+    e.reply.sets[name] = value;
+    return e;
+}
+
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {
     bool anyListedZone = false; // written only when set
@@ -56,8 +71,8 @@ struct ScenarioRules {
 
 // The JSON text of the entries, in order (one-shot answers of a command are
 // used in that order). Throws std::invalid_argument, naming the entry, for what
-// the loader would refuse: a status outside -32768 to 65535, a keyed or cycling
-// one-shot.
+// the loader would refuse: a status outside -32768 to 65535, a keyed (by record
+// or by marks) or cycling one-shot.
 std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const ScenarioRules& rules = ScenarioRules());
 
 // An answer of cmd that carries the record.

@@ -546,7 +546,7 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     checkSession(rec);
     Reply reply;
     // Keyed answers read the request record only when it decoded; no entry: status 0, no data.
-    m_scenario.take(rec.cmd(), rec.frame.loginToken, rec.recordOk ? &rec.params : nullptr, reply);
+    rec.scenarioAnswered = m_scenario.take(rec.cmd(), rec.frame.loginToken, rec.recordOk ? &rec.params : nullptr, reply);
     rec.fault = reply.fault;
     learnSession(rec.cmd(), reply);
     switch (reply.fault) {

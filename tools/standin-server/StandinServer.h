@@ -48,6 +48,8 @@ struct RecordedRequest {
     // What was done: the HTTP status sent (0: nothing sent) and the fault applied.
     int httpStatus = 0;
     Fault fault = Fault::None;
+    // Whether the scenario held an answer for it; without one the reply is code 0 with no data.
+    bool scenarioAnswered = false;
     // Whether a login reply had been sent before this frame came, and, when the
     // frame's token or server id is not the one that reply gave, how it differs.
     bool sessionChecked = false;

@@ -527,6 +527,20 @@ std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) co
     return out;
 }
 
+std::string ScreenHarness::unansweredRequests() {
+    if (m_pServer == nullptr || m_pRoot == nullptr)
+        return "no stand-in server";
+    tessel::ProtocolTransfer* queue = m_pRoot->m_pProtocolTransfer;
+    std::string out;
+    if (!pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }))
+        out = "the request queue did not empty\n";
+    for (const standin::RecordedRequest& r : m_pServer->requests()) {
+        if (!r.scenarioAnswered)
+            out += "cmd " + std::to_string(r.cmd()) + " (request " + std::to_string(r.frame.requestId) + ")\n";
+    }
+    return out;
+}
+
 bool ScreenHarness::enterGame(const std::string& account) {
     if (m_pServer == nullptr || m_pRoot == nullptr)
         return fail("entering the game needs the stand-in server");

@@ -174,6 +174,10 @@ public:
     bool pumpRequestsUntil(const std::function<bool()>& done);
     // What the stand-in server received under that command, in order.
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) const;
+    // Pumps the request queue until nothing is queued or in flight, then lists each
+    // request the stand-in's scenario held no answer for ("cmd 207 (request 41)", one a
+    // line): empty when the scenario answered every one. A walk ends with it.
+    std::string unansweredRequests();
     // The login road's last steps against a stand-in that answers them (as "play"
     // does): the login request (command 2) for the account, then the enter-game
     // screen's button, whose reply (command 4) shows the screen entering leads to

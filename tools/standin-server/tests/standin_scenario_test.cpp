@@ -497,11 +497,16 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedBooks;
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
+    size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
         if (e.cycle)
             continue;
         Reply r;
+        // Each plain answer asked for by a session of its own, in the state the answer asks for,
+        // so the marks one answer sets choose nothing for another.
+        const std::string session = e.token.empty() ? "probe " + std::to_string(++probes) : e.token;
+        s.setMarks(session, e.when);
         if (!e.key.empty()) {
             // Keyed: entering a map by its id, the graded fight by map and stage,
             // the star box by map and box, the award chest by map and card, the
@@ -661,10 +666,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 (e.cmd == 254 ? keyedFights : keyedBoxes).push_back({mapId, second});
                 request = e.cmd == 254 ? fightRequest(mapId, second, 1) : boxRequest(mapId, second);
             }
-            ASSERT_TRUE(s.take(e.cmd, e.token, &request, r)) << e.cmd << " " << e.key.at(1);
+            ASSERT_TRUE(s.take(e.cmd, session, &request, r)) << e.cmd << " " << e.key.at(1);
         } else {
-            (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
-            ASSERT_TRUE(s.take(e.cmd, e.token, r)) << e.cmd;
+            if (e.when.empty())
+                (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
+            ASSERT_TRUE(s.take(e.cmd, session, r)) << e.cmd;
         }
         EXPECT_EQ(e.reply.data, r.data) << e.cmd;
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
@@ -747,11 +753,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     for (int32_t map : {17, 18})
         for (int32_t stage : {1, 2, 3, 4, 5, 6, 7, 9, 10})
             fights.push_back({map, stage});
-    for (int32_t map = 1; map <= 16; ++map)
-        boxes.push_back({map, 2});
+    for (int32_t map = 1; map <= standin::kPlayMapCount; ++map)
+        for (int32_t box = 1; box <= 3; ++box)
+            boxes.push_back({map, box});
     EXPECT_EQ(fights, keyedFights) << "every fight stage of maps 17 and 18; the chest is no fight";
-    EXPECT_EQ(boxes, keyedBoxes) << "box 2 of every cleared map";
-    EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79}), newPlayerCmds);
+    EXPECT_EQ(boxes, keyedBoxes) << "every box of every map";
+    EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79, 7}), newPlayerCmds);
     const std::set<std::pair<uint32_t, int32_t>> roster = {
         {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
         {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
@@ -766,9 +773,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(rosterWithForgers, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
     const std::set<std::pair<uint32_t, int32_t>> interact = {
-        {33, 1005}, {33, 1006}, {33, 1009}, {35, standin::kPlayHallMetFull}, {85, standin::kPlayHallMetFull},
-        {85, 1005}, {85, 1006}, {85, 1009}};
-    EXPECT_EQ(interact, keyedInteract) << "flowers below the maximum, intimacy at it, a fight with every pursued one";
+        {33, 1005}, {33, 1006}, {33, standin::kPlayHallKnown}, {33, 1009}, {35, standin::kPlayHallMetFull},
+        {85, standin::kPlayHallMetFull}, {85, 1005}, {85, 1006}, {85, standin::kPlayHallKnown}, {85, 1009}};
+    EXPECT_EQ(interact, keyedInteract)
+        << "flowers below the maximum, intimacy at it, a fight with every known or pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
     std::vector<int32_t> outside = {standin::kPlayIdleGeneral, standin::kPlayStarGeneral, standin::kPlayInheritGiver,
                                     standin::kPlayInheritReceiver, standin::kPlayInheritTooHigh};
@@ -810,6 +818,67 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
 // The new player's answers in "play": entering without a role (code 2, names
 // and the opening's configuration), the created role at main step 3, and the
 // opening's story table.
+// play's books, rebuild and one-key equip follow what the session was answered
+// before: a rebuild keeps the books fed, later books keep the rebuild, and one-key
+// equip after a fight order gives each general's pieces at its new position.
+TEST(StandinPlayScenario, BooksRebuildAndOneKeyEquipFollowTheSessionsEarlierAnswers) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+    const int16_t id = standin::kPlayIdleGeneral;
+    const ORVL::TGeneralInfo& before = login.generals.at(id);
+    auto general = [&](uint32_t cmd, int32_t count, const std::string& token) {
+        standin::ReplyKey key = {{3, std::to_string(id)}};
+        if (cmd == 19)
+            key[2] = std::to_string(count);
+        const std::string request = generalRequest(cmd, key);
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, token, &request, r)) << cmd << " " << count;
+        return decoded<ORVL::TRebuildGeneralParamOut>(r.data).general.general;
+    };
+    const int32_t perBook = general(19, 1, "once").exp - before.general.exp;
+    ASSERT_GT(perBook, 0);
+    struct Step {
+        uint32_t cmd;
+        int32_t count;
+        int32_t books; // fed in all after the step
+        bool rebuilt;
+    } steps[] = {{19, 2, 2, false}, {18, 0, 2, true}, {19, 1, 3, true}, {18, 0, 3, true}, {19, 2, 5, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.cmd) + " after which " + std::to_string(step.books) + " books");
+        const ORVL::TGeneralDb g = general(step.cmd, step.count, "tok");
+        EXPECT_EQ(g.exp, before.general.exp + step.books * perBook);
+        EXPECT_EQ(g.ability.extAttack, step.rebuilt ? standin::kPlayRebuiltAptitudes[0] : before.general.ability.extAttack);
+    }
+    const std::string sixth = generalRequest(19, {{3, std::to_string(id)}, {2, "1"}});
+    Reply r;
+    EXPECT_FALSE(s.take(19, "tok", &sixth, r)) << "the player holds five books";
+    EXPECT_EQ(general(18, 0, "other").exp, before.general.exp) << "another session's general is as it was";
+
+    // The fight order 2,1,0, then one-key equip: the hero's weapon stays with him at position 3.
+    const std::string order = orderRequest("2,1,0");
+    ASSERT_TRUE(s.take(17, "tok", &order, r));
+    ASSERT_TRUE(s.take(215, "tok", r));
+    // Each position's pieces as slot -> piece id.
+    auto pieces = [](const std::vector<std::map<int32_t, ORVL::TEquipmentDb>>& grid) {
+        std::vector<std::map<int32_t, int32_t>> out;
+        for (const auto& position : grid) {
+            out.emplace_back();
+            for (const auto& [slot, piece] : position)
+                out.back()[slot] = piece.equipId;
+        }
+        return out;
+    };
+    const auto held = pieces(login.equipGrid);
+    ASSERT_EQ(3u, held.size());
+    EXPECT_EQ(standin::kPlayWornWeapon, held[0].at(ORVL::EQUIPPOSTYPE_WEAPON));
+    const auto grid = pieces(decoded<ORVL::TOneKeyEquipmentParamOut>(r.data).equipGrid);
+    EXPECT_EQ((std::vector<std::map<int32_t, int32_t>>{held[2], held[1], held[0]}), grid);
+    ASSERT_TRUE(s.take(215, "other", r));
+    EXPECT_EQ(held, pieces(decoded<ORVL::TOneKeyEquipmentParamOut>(r.data).equipGrid)) << "no order asked there";
+}
+
 TEST(StandinPlayScenario, TheNewPlayersAnswersLeadThroughTheOpening) {
     Scenario s;
     std::string error;
@@ -1304,22 +1373,27 @@ TEST(StandinPlayScenario, TheRoadsFightsAndStarBoxesAnswerByTheirRequestsFields)
         EXPECT_FALSE(s.take(254, "", &request, r));
     }
 
-    const std::string box = boxRequest(5, 2);
     Reply r;
-    ASSERT_TRUE(s.take(207, "", &box, r));
-    EXPECT_EQ(0, r.status);
-    const auto opened = decoded<ORVL::TGetPveLvoBoxParamOut>(r.data);
-    EXPECT_EQ(5, opened.box.mapId);
-    EXPECT_EQ(2, opened.box.boxNo);
-    const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(conf.pveMaps.at(5).awardBox.packetId2);
-    ASSERT_EQ(packet.items.size(), opened.awards.size());
-    for (size_t i = 0; i < packet.items.size(); ++i) {
-        EXPECT_EQ(1, opened.awards[i].type);
-        EXPECT_EQ(packet.items[i].item.itemId, opened.awards[i].id);
-        EXPECT_EQ(packet.items[i].count, opened.awards[i].count);
+    // A cleared map's box and the current map's first, which a won fight's stars reach.
+    for (const auto& [mapId, boxNo] : {std::pair<int32_t, int32_t>{5, 2}, {17, 1}}) {
+        SCOPED_TRACE("map " + std::to_string(mapId) + " box " + std::to_string(boxNo));
+        const std::string box = boxRequest(mapId, boxNo);
+        ASSERT_TRUE(s.take(207, "", &box, r));
+        EXPECT_EQ(0, r.status);
+        const auto opened = decoded<ORVL::TGetPveLvoBoxParamOut>(r.data);
+        EXPECT_EQ(mapId, opened.box.mapId);
+        EXPECT_EQ(boxNo, opened.box.boxNo);
+        const ORVL::TPveLvlAwardBoxCF& boxes = conf.pveMaps.at(mapId).awardBox;
+        const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(boxNo == 1 ? boxes.packetId1 : boxes.packetId2);
+        ASSERT_EQ(packet.items.size(), opened.awards.size());
+        for (size_t i = 0; i < packet.items.size(); ++i) {
+            EXPECT_EQ(1, opened.awards[i].type);
+            EXPECT_EQ(packet.items[i].item.itemId, opened.awards[i].id);
+            EXPECT_EQ(packet.items[i].count, opened.awards[i].count);
+        }
     }
-    for (const std::string& request : {boxRequest(5, 3), boxRequest(17, 2)})
-        EXPECT_FALSE(s.take(207, "", &request, r));
+    for (const std::string& request : {boxRequest(5, 4), boxRequest(26, 1)})
+        EXPECT_FALSE(s.take(207, "", &request, r)) << "no such box";
 
     // The road's other requests: code 0, and a record the client decodes.
     for (uint32_t cmd : {9u, 10u, 17u, 40u, 59u, 64u, 88u, 90u, 92u, 116u}) {
@@ -1840,13 +1914,17 @@ TEST(StandinBeautyHallScenario, PlayHoldsTheHallAndAnswersItsCommandsByTheirFiel
     std::set<int16_t> states;
     for (int16_t id : order) {
         configured += conf.beauties.count(id);
+        if (conf.beauties.count(id)) {
+            EXPECT_FALSE(conf.beauties.at(id).name.empty()) << id;
+            EXPECT_GT(conf.beauties.at(id).quality, 0) << id;
+            EXPECT_GT(conf.beauties.at(id).favourNeeded, 0) << id;
+        }
         if (login.beauties.count(id)) {
             ++owned;
             states.insert(login.beauties.at(id).beauty.state);
         }
     }
-    EXPECT_GE(configured, 9u);
-    EXPECT_LT(configured, order.size()) << "some tiles show a beauty the configuration lacks";
+    EXPECT_EQ(configured, order.size()) << "every tile shows a configured beauty";
     EXPECT_EQ(6u, owned);
     EXPECT_EQ((std::set<int16_t>{1, 2, 3}), states);
     for (const auto& [id, info] : login.beauties)

@@ -592,8 +592,13 @@ TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePla
             ASSERT_TRUE(client.post(requestBody(7, ++id, jceOfMap("10001", 17))));
             EXPECT_EQ(taf::TC_Base64::encode(expect), decodeReply(client.read().body).frame.stCallRpcFunSC.data);
         }
+        // A command the scenario holds nothing for still gets code 0, recorded as not answered by it.
+        ASSERT_TRUE(client.post(requestBody(8, ++id, jceOfMap("10001", 17))));
+        EXPECT_EQ("", decodeReply(client.read().body).error);
         ASSERT_TRUE(waitFor([&] { return s->requestCount() == id; }));
         EXPECT_EQ(jceOfMap("10001", 18), s->requests().at(1).params);
+        for (const standin::RecordedRequest& r : s->requests())
+            EXPECT_EQ(r.cmd() == 7, r.scenarioAnswered) << "request " << r.frame.requestId;
     }
     EXPECT_THROW(standin::scenarioJson({standin::keyedBy(1, "17",
                                                          [&] {
@@ -602,6 +607,66 @@ TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePla
                                                              return e;
                                                          }())}),
                  std::invalid_argument);
+}
+
+// Marks: an answer sets them on its frame's session, and a keyed answer asked for
+// them follows what that session was answered before; other sessions see none.
+TEST(StandinScenario, MarksSetByAnAnswerChooseTheSessionsLaterAnswers) {
+    auto answer = [](uint32_t cmd, const std::string& data) {
+        standin::ScenarioEntry e;
+        e.cmd = cmd;
+        e.reply.data = data;
+        return e;
+    };
+    const std::vector<standin::ScenarioEntry> entries = {
+        standin::marking("fed", "2", standin::keyedBy(1, "17", answer(19, "fed on 17"))),
+        standin::marking("fed", "", answer(20, "cleared")),
+        answer(18, "plain"),
+        standin::whenMarked("fed", "2", standin::keyedBy(1, "17", answer(18, "17 after feeding"))),
+        standin::whenMarked("fed", "2", answer(18, "after feeding")),
+        standin::whenMarked("fed", "", standin::keyedBy(1, "17", answer(18, "17 unfed"))),
+    };
+    standin::Scenario fromCpp, fromJson;
+    standin::addEntries(fromCpp, entries);
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    const std::string map17 = jceOfMap("10001", 17), map3 = jceOfMap("10001", 3), unread = "\x01\x02";
+    struct Step {
+        uint32_t cmd;
+        const std::string* record;
+        std::string token, expect;
+    } steps[] = {
+        {18, &map17, "tok", "17 unfed"},       {18, &map3, "tok", "plain"},
+        {19, &map17, "tok", "fed on 17"},      {18, &map17, "tok", "17 after feeding"},
+        {18, &map3, "tok", "after feeding"},   {18, &unread, "tok", "after feeding"}, // marks alone need no record
+        {18, &map17, "other", "17 unfed"},     {20, &map3, "tok", "cleared"},
+        {18, &map17, "tok", "17 unfed"},
+    };
+    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.expect + (s == &fromCpp ? " from C++" : " from JSON"));
+            Reply r;
+            ASSERT_TRUE(s->take(step.cmd, step.token, step.record, r));
+            EXPECT_EQ(step.expect, r.data);
+        }
+        EXPECT_TRUE(s->marks("tok").empty()) << "the empty value clears the mark";
+        EXPECT_TRUE(s->marks("other").empty());
+    }
+    standin::Scenario marked;
+    ASSERT_TRUE(marked.loadJson(standin::scenarioJson({entries[0]}), error)) << error;
+    Reply r;
+    ASSERT_TRUE(marked.take(19, "tok", &map17, r));
+    EXPECT_EQ((standin::ReplyMarks{{"fed", "2"}}), marked.marks("tok"));
+    standin::ScenarioEntry once = entries[4];
+    once.once = true;
+    EXPECT_THROW(standin::scenarioJson({once}), std::invalid_argument);
+    EXPECT_THROW(standin::addEntries(marked, {once}), std::invalid_argument);
+    for (const char* bad : {R"({"replies": [{"cmd": 18, "when": {"fed": 2}}]})",
+                            R"({"replies": [{"cmd": 18, "sets": ["fed"]}]})",
+                            R"({"replies": [{"cmd": 18, "when": {"fed": "2"}, "once": true}]})"}) {
+        EXPECT_FALSE(marked.loadJson(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 // The client's own keep-alive transfer posts a frame and reads the reply.

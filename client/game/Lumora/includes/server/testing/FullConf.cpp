@@ -21,20 +21,21 @@ TAwardCF award(int32_t type, int32_t id, int32_t count, int32_t param4 = 10000) 
     return a;
 }
 
+// Each range's upper end is on its even tag (0, 2, 6, 8, 10), the field named Min.
 TAbilAttr abilAttr(int32_t base) {
     TAbilAttr a;
-    a.extAttackMin = base;
-    a.extAttackMax = base + 10;
-    a.extDefenceMin = base + 1;
-    a.extDefenceMax = base + 11;
+    a.extAttackMin = base + 10;
+    a.extAttackMax = base;
+    a.extDefenceMin = base + 11;
+    a.extDefenceMax = base + 1;
     a.param4 = -2;
     a.param5 = 3;
-    a.hpMin = base + 2;
-    a.hpMax = base + 12;
-    a.intAttackMin = base + 3;
-    a.intAttackMax = base + 13;
-    a.intDefenceMin = base + 4;
-    a.intDefenceMax = base + 14;
+    a.hpMin = base + 12;
+    a.hpMax = base + 2;
+    a.intAttackMin = base + 13;
+    a.intAttackMax = base + 3;
+    a.intDefenceMin = base + 14;
+    a.intDefenceMax = base + 4;
     return a;
 }
 

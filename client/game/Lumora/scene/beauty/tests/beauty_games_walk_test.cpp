@@ -316,6 +316,7 @@ TEST_F(BeautyGamesWalkTest, OnPlay) {
         }
         EXPECT_LT(closedCards().size(), before);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

@@ -63,6 +63,13 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     screen.tick(2);
     ASSERT_EQ(h->m_vHouseItems.size(), standin::kPlayHallTiles);
+    for (HouseItem* tile : h->m_vHouseItems) {
+        SCOPED_TRACE(tile->m_nBeautyId);
+        const auto row = data()->m_stConfData.beauties.find(static_cast<int16_t>(tile->m_nBeautyId));
+        ASSERT_NE(row, data()->m_stConfData.beauties.end()) << "every tile a configured beauty";
+        ASSERT_NE(tile->m_pNameText, nullptr);
+        EXPECT_EQ(tile->m_pNameText->getString(), row->second.name) << "the tile reads her name";
+    }
     SlippingMap* strip = h->m_pSlippingMap;
     ASSERT_NE(strip, nullptr);
     EXPECT_GT(strip->m_nContentWidth, strip->getWidth()) << "two pages of tiles";
@@ -199,6 +206,7 @@ TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
         screen.tick(2);
         EXPECT_NE(this->home(), nullptr) << "the back button returns home";
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

@@ -178,13 +178,15 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         screen.tick();
         EXPECT_FALSE(s->hasPopComponent(result));
     }
-    {
-        SCOPED_TRACE("the fight button (85); the battle plays to its end and returns");
-        const int16_t fighter = standin::kPlayCourting[1];
+    // The fight button of a pursued fighter and of the one only known: play answers both.
+    for (const int16_t fighter : {standin::kPlayCourting[1], standin::kPlayHallKnown}) {
+        SCOPED_TRACE("the fight button (85) of " + std::to_string(fighter) +
+                     "; the battle plays to its end and returns");
+        const size_t asked = requestsOf(standin::kCmdBeautyPk).size();
         tapIcon(fighter);
         BeautyOXPanel* tab = s->m_pIntimacyPanel;
         tapIn(tab, tab->m_pFightButton);
-        answered(standin::kCmdBeautyPk, 1);
+        answered(standin::kCmdBeautyPk, asked + 1);
         EXPECT_EQ(recordOf<ORVL::TPkBeautyParamIn>(requestsOf(standin::kCmdBeautyPk).back()).beautyId, fighter);
         auto* battle = dynamic_cast<CXFightScene*>(screen.current());
         ASSERT_NE(battle, nullptr) << "the battle is on show";
@@ -217,6 +219,7 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         screen.tick(2);
         EXPECT_EQ(hall(), h);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

@@ -212,6 +212,7 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         screen.tick(2);
         EXPECT_NE(hall(), nullptr);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

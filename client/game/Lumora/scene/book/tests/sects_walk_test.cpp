@@ -216,6 +216,7 @@ TEST_F(SectsWalkTest, ThePlayersRoadThroughTheSects) {
         back();
         EXPECT_NE(screen.currentScene(SCENE_HOME), nullptr);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

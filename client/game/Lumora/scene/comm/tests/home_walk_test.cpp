@@ -15,7 +15,6 @@
 #include "home_screen.h"
 #include "WorldMapScene.h"
 
-#include <set>
 #include <typeinfo>
 
 #include "BaseList.h"
@@ -357,15 +356,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     EXPECT_EQ(hub->tabAt(3), nullptr) << "the blood battle opens only from another screen";
     ASSERT_NO_FATAL_FAILURE(backHome());
 
-    // Every command the walk sent has its answer in "play".
-    std::set<uint32_t> answered;
-    for (const standin::ScenarioEntry& e : standin::playScenario()) {
-        if (e.token.empty()) // the new player's answers are not this player's
-            answered.insert(e.cmd);
-    }
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    for (const standin::RecordedRequest& r : server().requests())
-        EXPECT_EQ(answered.count(r.cmd()), 1u) << "command " << r.cmd() << " has no answer in play";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

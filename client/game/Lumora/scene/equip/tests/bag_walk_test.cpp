@@ -10,7 +10,6 @@
 // request is answered by "play" with code 0.
 #include "bag_screen.h"
 
-#include <set>
 
 #include "BeautyChangeScene.h"
 #include "BeautyInfoPanel.h"
@@ -234,13 +233,7 @@ TEST_F(BagWalkTest, TheHomesBagUsesOpensAndLooksIntoItemsAndItsTabsLeadOn) {
     }
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
-    std::set<uint32_t> answered;
-    for (const standin::ScenarioEntry& e : standin::playScenario())
-        if (e.token.empty())
-            answered.insert(e.cmd);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    for (const standin::RecordedRequest& r : server().requests())
-        EXPECT_EQ(answered.count(r.cmd()), 1u) << "command " << r.cmd() << " has no answer in play";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace bagtest

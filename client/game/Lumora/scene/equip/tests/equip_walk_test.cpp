@@ -153,6 +153,7 @@ TEST_F(EquipWalkTest, TheFormationStoreAndFragmentsReachEveryEquipmentRequest) {
         EXPECT_EQ("装备合成成功", toastText());
         EXPECT_EQ(0u, data()->m_stLoginData.equipParts.count(standin::kPlayComposableChip));
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace equipstoretest

@@ -5,11 +5,13 @@
 // tapped, a name typed into the edit box), the step-5 animation plays under the
 // input lock, the targets are tapped, the flash ends in its tap mark, command 77
 // stores main step 9 and the home tutorial (20036) plays step 10; step 11 leads
-// to the world map tutorial, its placeholder here. Lines of both layouts and the
+// to the world map tutorial, its placeholder here, and map 1's road opens with
+// nothing passed on the new player's own record. Lines of both layouts and the
 // line over black are kept as screenshots under screenshots/guide.
 #include "login_screens.h"
 
 #include "CAction.h"
+#include "CampaignMsg.h"
 #include "CCEditBoxImplLinux.h"
 #include "CNewSelectRoleScene.h"
 #include "CRoleHead.h"
@@ -20,13 +22,19 @@
 #include "LoginAreaContainer.h"
 #include "LoginAreaItem.h"
 #include "LoginAreaListScene.h"
+#include "LevelMapEntry.h"
 #include "LoginScene.h"
 #include "MainGuide.h"
 #include "PlaceholderScene.h"
+#include "PointsScene.h"
 #include "RegisterScene.h"
 #include "SceneRegistry.h"
 #include "StandinPlayScenario.h"
+#include "StarAwardPanel.h"
 #include "StoryDialogPanel.h"
+#include "StringItem.h"
+#include "WorldMapPannel.h"
+#include "WorldMapScene.h"
 #include "app_render.h"
 
 using namespace tessel;
@@ -198,7 +206,32 @@ TEST_F(OpeningWalkTest, ANewPlayerRegistersWalksTheOpeningAndReachesTheHomeTutor
         }
     }
     EXPECT_EQ(road, (std::vector<uint32_t>{3, 4, 5, 77}));
+
+    // The world map's first map, tapped as the player does: command 7 answers the
+    // new player's own record, so map 1's road opens with nothing passed.
+    screen.showScene(SCENE_WORLD_MAP, nullptr, true);
+    screen.tick(2);
+    auto* world = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
+    ASSERT_NE(world, nullptr);
+    WorldMapPannel* page = world->getCurrPage();
+    ASSERT_NE(page, nullptr);
+    LevelMapEntry* first = page->getLvlMapEntry(1);
+    ASSERT_NE(first, nullptr) << "map 1 on the world map's page";
+    const size_t mapEntries = screen.requestsOf(CMD_ENTER_PVE_MAP).size();
+    ASSERT_TRUE(screen.tapComponent(first));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] {
+        return screen.requestsOf(CMD_ENTER_PVE_MAP).size() > mapEntries && !root->m_pProtocolTransfer->isBusy();
+    }));
+    screen.tick(2);
+    auto* map = screen.currentScene<PointsScene>(SCENE_POINTS);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(recordOf<ORVL::TEnterPveMapParamIn>(screen.requestsOf(CMD_ENTER_PVE_MAP).back()).mapId, 1);
+    const ORVL::TPveMapDb& record = data()->m_stProfile.pveStat.maps[1];
+    EXPECT_EQ(record.passedCount, 0);
+    EXPECT_TRUE(record.stages.empty()) << "no stage fought yet";
+    EXPECT_STREQ(map->m_pStarAwardPanel->m_pStarText->getString(), "0/17");
     EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame carried the new player's session";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

@@ -212,6 +212,7 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     EXPECT_EQ(enterIn.uid, "10001");
     EXPECT_EQ(enterIn.moduleVersions, stored);
     EXPECT_TRUE(server->sessionMismatches().empty()) << "every frame after the login carried its session";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 // A gate whose port has no listener: each screen that sends tells the player

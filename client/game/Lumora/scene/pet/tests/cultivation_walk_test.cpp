@@ -182,6 +182,8 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(sent.count, 1);
         EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.ability.extAttack,
                   standin::kPlayRebuiltAptitudes[0]);
+        EXPECT_EQ(data()->m_stLoginData.generals.at(general).general.exp, expBefore + 10000)
+            << "the rebuild keeps the book fed before it";
         EXPECT_EQ(opt->m_pOkDialog, nullptr) << "no refusal";
         // The rebuild effect locks input while it plays.
         ASSERT_TRUE(screen.tickUntil([&] { return opt->m_nInputLockCount == 0; }, 200));
@@ -222,6 +224,7 @@ TEST_F(CultivationWalkTest, BooksRebuildAndDismissalOnPlay) {
         EXPECT_EQ(toastText(), "遣散成功");
     }
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace cultivationwalk

@@ -198,6 +198,19 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         EXPECT_FALSE(s->hasPopComponent(order));
     }
     {
+        SCOPED_TRACE("one-key equip after the reorder keeps each general's pieces");
+        const size_t sent = requestsOf(CMD_EQUIP_ONE_KEY).size();
+        tapOn(s, 30);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_EQUIP_ONE_KEY, sent + 1));
+        screen.tick();
+        EXPECT_EQ(toastText(), "一键装备成功！");
+        Toast::hide();
+        ASSERT_EQ(data()->m_vEquipGrid.size(), 3u);
+        ASSERT_EQ(data()->m_vEquipGrid[2].count(1), 1u) << "the hero's weapon stays his";
+        EXPECT_EQ(data()->m_vEquipGrid[2].at(1).id, standin::kPlayWornWeapon);
+        EXPECT_EQ(data()->m_vEquipGrid[0].count(1), 0u) << "the general now first holds no weapon";
+    }
+    {
         SCOPED_TRACE("back, then the stage road's team button");
         tapOn(s, 2);
         screen.tick(2);
@@ -211,6 +224,7 @@ TEST_F(FormationWalkTest, TheFormationOfPlay) {
         EXPECT_EQ(again->m_nViewMode, 0);
         EXPECT_EQ(history().back(), SCENE_PET_MAIN);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace formationtest

@@ -273,6 +273,7 @@ TEST_F(GrowthWalkTest, GroupsSecondTeamAndDismissalsOnPlay) {
         back();
         EXPECT_EQ(home(), screen.current());
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace growthwalk

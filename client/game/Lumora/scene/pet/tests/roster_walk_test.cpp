@@ -277,6 +277,7 @@ TEST_F(RosterWalkTest, RosterAndCultivationOnPlay) {
         EXPECT_FALSE(s->hasPopComponent(s->m_pAllSkillPanel)) << "the back key closes the pop-up first";
         EXPECT_EQ(formation(), s);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace rosterwalk

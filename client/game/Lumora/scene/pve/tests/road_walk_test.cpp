@@ -4,8 +4,9 @@
 // whose grades switch, a cleared map's star box shows its awards, and the back
 // key leaves each pop-up, then for the home. Screenshots are kept under
 // screenshots/road/. Then stage 4 fought through the panel in the real battle
-// and the road after it (its screenshot beside the others), and box 2 of map 16
-// claimed; then pop-ups cleared by a switch away that react to nothing, and the
+// on play's answer and the road after it (its screenshot beside the others),
+// box 1 of map 17 (which the fight's stars reach) and box 2 of map 16 claimed,
+// every command of the walk answered by play; then pop-ups cleared by a switch away that react to nothing, and the
 // road made and destroyed with every pop-up it makes on first use.
 #include "road_screen.h"
 
@@ -16,7 +17,6 @@
 #include "CXFightScene.h"
 #include "FighttingResultPanel.h"
 #include "List.h"
-#include "MessageFixtures.h"
 #include "StandinScenarioWriter.h"
 #include "CPersonInfoPanel.h"
 #include "CPveSelHelp.h"
@@ -162,35 +162,7 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         ASSERT_NE(panel->m_pSelectedLvl, nullptr);
         EXPECT_EQ(panel->m_pSelectedLvl->getFightLvl(), 1) << "grade 1 selected";
         EXPECT_TRUE(r->m_bFirstFight);
-        // The server's won report: three fighters a side.
-        std::vector<int32_t> team;
-        for (const auto& g : data()->m_stLoginData.team)
-            team.push_back(g.generalId);
-        ASSERT_FALSE(team.empty());
-        ORVL::fixtures::PkReportBuilder report;
-        report.result(1);
-        for (int i = 0; i < 3; ++i) {
-            report.selfCard(team[static_cast<size_t>(i) % team.size()], 300);
-            report.oppCard(CampaignBuilder::monsterId(17, 4, 1), 100);
-        }
-        report.round(1, 1)
-            .hit(true, -100, false)
-            .round(1, 2, 1)
-            .hit(true, -100, false)
-            .round(1, 3, 1)
-            .hit(true, -100, false);
-        ORVL::TPkNewPveLvlBossHighGradeParamOut out;
-        out.pkReport = report.build();
-        out.result.mapId = 17;
-        out.result.stageId = 4;
-        out.result.passedCount = 5;
-        out.result.stage.stageId = 4;
-        out.result.stage.winCount = 1;
-        out.result.stage.stars = 1;
-        out.hasBeauty = false;
-        out.hasGeneral = false;
-        server().scenario().queueReply(CMD_PK_PVE_LVL_BOSS_STAR,
-                                       standin::recordReply(CMD_PK_PVE_LVL_BOSS_STAR, out).reply);
+        // play's own answer to the fight: the team of three beats the stage's monsters.
         const size_t sent = requestsOf(CMD_PK_PVE_LVL_BOSS_STAR).size();
         tapSprite(panel, FightDetailNewPanel::kFightButton, panel->getX(), panel->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_PK_PVE_LVL_BOSS_STAR, sent + 1));
@@ -224,10 +196,12 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightWin));
         EXPECT_FALSE(centre->observerExisted(r, PointsScene::kFightLoss));
-        // Star i is lit (frame 0) while the stage's stars reach i + 1: one of them here.
-        ASSERT_GE(point(4)->placedStars(), 2);
-        EXPECT_EQ(point(4)->m_pStars[0]->GetSubIndex(), 0) << "the reply's star lit";
-        EXPECT_EQ(point(4)->m_pStars[1]->GetSubIndex(), 1);
+        // Star i is lit (frame 0) while the stage's stars reach i + 1: every star the stage offers here.
+        const auto played = standin::playFightReply(17, 4);
+        ASSERT_EQ(point(4)->placedStars(), played.result.stage.stars);
+        for (int i = 0; i < point(4)->placedStars(); ++i)
+            EXPECT_EQ(point(4)->m_pStars[i]->GetSubIndex(), 0) << "star " << i << " of the reply lit";
+        EXPECT_STREQ(r->m_pStarAwardPanel->m_pStarText->getString(), "7/19") << "the map's stars with the fight's";
         ASSERT_TRUE(screen.tickUntil([&] { return v->m_nState == PveMap::STATE_IDLE; }, 600));
         EXPECT_EQ(v->m_nCurLvlId, 5) << "the view moved to stage 5";
         EXPECT_TRUE(point(6)->m_pShadow->isVisible()) << "stage 6 the silhouette";
@@ -237,43 +211,48 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         ASSERT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
     }
-    {
-        SCOPED_TRACE("box 2 of map 16 claimed through its star row");
-        data()->m_stProfile.pveStat.maps[16].boxesTaken.erase(2);
-        r = showRoad(16, SCENE_HOME);
+    // A box claimed through its star row and the award panel's button, answered by play.
+    auto claimBox = [&](int32_t mapId, int index) {
+        r = showRoad(mapId, SCENE_HOME);
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
-        auto boxRow = [&](int index) -> StarAwardItem* {
+        auto boxRow = [&]() -> StarAwardItem* {
             for (StarAwardItem* row : r->m_pStarAwardPanel->m_vItems)
                 if (row->m_nBoxIndex == index)
                     return row;
             return nullptr;
         };
-        StarAwardItem* box = boxRow(2);
-        ASSERT_NE(box, nullptr);
-        ASSERT_EQ(box->getIntValue(0), STAR_BOX_CLAIMABLE) << "a cleared map's box not yet taken";
-        tapComponent(box, r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
+        ASSERT_NE(boxRow(), nullptr);
+        ASSERT_EQ(boxRow()->getIntValue(0), STAR_BOX_CLAIMABLE) << "the stars reach the box, not yet taken";
+        tapComponent(boxRow(), r->m_pStarAwardPanel->getX(), r->m_pStarAwardPanel->getY());
         screen.tick();
         ASSERT_TRUE(r->hasPopComponent(r->m_pCommAwardPanel));
-        ORVL::TGetPveLvoBoxParamOut out;
-        out.box.mapId = 16;
-        out.box.boxNo = 2;
-        out.awards = data()->m_vPveStarAwards;
-        server().scenario().queueReply(CMD_PVE_STAR_AWARD, standin::recordReply(CMD_PVE_STAR_AWARD, out).reply);
         const size_t sent = requestsOf(CMD_PVE_STAR_AWARD).size();
         CCommAwardPanel* panel = r->m_pCommAwardPanel;
         tapSprite(panel, 1, panel->getX(), panel->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_PVE_STAR_AWARD, sent + 1));
         screen.tick(2);
         const auto asked = recordOf<ORVL::TGetPveLvoBoxParamIn>(requestsOf(CMD_PVE_STAR_AWARD).back());
-        EXPECT_EQ(asked.mapId, 16);
-        EXPECT_EQ(asked.boxNo, 2);
-        ASSERT_NE(boxRow(2), nullptr);
-        EXPECT_EQ(boxRow(2)->getIntValue(0), STAR_BOX_TAKEN) << "the row is taken";
+        EXPECT_EQ(asked.mapId, mapId);
+        EXPECT_EQ(asked.boxNo, index);
+        EXPECT_NE(road(), nullptr) << "still on the road, not logged out";
+        EXPECT_TRUE(toastText().empty()) << toastText();
+        ASSERT_NE(boxRow(), nullptr);
+        EXPECT_EQ(boxRow()->getIntValue(0), STAR_BOX_TAKEN) << "the row is taken";
         EXPECT_TRUE(r->hasPopComponent(panel)) << "the award list shows what came";
         EXPECT_EQ(panel->m_nCmd, -1);
+        EXPECT_FALSE(panel->m_pList->getList().empty());
         panel->hide();
+    };
+    {
+        SCOPED_TRACE("box 1 of map 17, which the fight's stars reach, claimed");
+        ASSERT_NO_FATAL_FAILURE(claimBox(17, 1));
     }
+    {
+        SCOPED_TRACE("box 2 of map 16 claimed through its star row");
+        ASSERT_NO_FATAL_FAILURE(claimBox(16, 2));
+    }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 TEST_F(RoadWalkTest, MadeAndDestroyedWithEveryPopup) {

@@ -147,6 +147,7 @@ TEST_F(TreasureEliteWalkTest, FromTheWorldMapsTreasureToTheEliteStagesChest) {
         ASSERT_NE(elite(), nullptr);
         EXPECT_EQ(history().back(), SCENE_ELITE_PVE);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

@@ -122,6 +122,7 @@ TEST_F(WorldMapWalkTest, FromTheHomeToTheRoadAndBack) {
         EXPECT_EQ(home(), h);
     }
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace worldmaptest

@@ -12,7 +12,6 @@
 // fight and the confirm panel are kept as screenshots under screenshots/arena/.
 #include "../../comm/tests/home_screen.h"
 
-#include <set>
 
 #include "BaseList.h"
 #include "CCommAwardPanel.h"
@@ -312,14 +311,7 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         ASSERT_NE(home(), nullptr);
     }
 
-    // Every command the walk sent has its answer in play.
-    std::set<uint32_t> answers;
-    for (const standin::ScenarioEntry& e : standin::playScenario())
-        if (e.token.empty())
-            answers.insert(e.cmd);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    for (const standin::RecordedRequest& r : server().requests())
-        EXPECT_EQ(answers.count(r.cmd()), 1u) << "command " << r.cmd() << " has no answer in play";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

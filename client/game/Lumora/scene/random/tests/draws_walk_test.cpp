@@ -192,6 +192,7 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         Toast::hide();
         ASSERT_NO_FATAL_FAILURE(backHome());
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace

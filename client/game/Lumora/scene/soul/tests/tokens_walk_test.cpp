@@ -7,6 +7,9 @@
 // the one-key result panel are kept as screenshots under screenshots/tokens/.
 #include "tokens_screen.h"
 
+#include <regex>
+#include <vector>
+
 #include "CommandTable.h"
 #include "OneKeyComposePanel.h"
 #include "OneKeyComposeRetPanel.h"
@@ -14,6 +17,7 @@
 #include "PetMainScene.h"
 #include "ScrollList.h"
 #include "SoulComposePopPanel.h"
+#include "SoulDetailWindowTab1.h"
 #include "SoulMakePanel.h"
 #include "SoulMsg.h"
 #include "StandinRosterScenario.h"
@@ -76,6 +80,19 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
         tapCell(standin::kPlayTokenReady);
         ASSERT_TRUE(s->m_pSpeciesPage->isVisible());
         EXPECT_EQ(textOf(s->m_pSpeciesPage->m_pCostText), "x" + std::to_string(standin::kPlayTokenNeed));
+        // Each range reads from its lower end up to its upper end (the even tag's value).
+        SoulDetailWindowTab1* page = s->m_pSpeciesPage;
+        for (StringItem* label :
+             {page->m_pHpRange, page->m_pAttackRange, page->m_pOutDefenceRange, page->m_pInDefenceRange}) {
+            ASSERT_NE(label, nullptr);
+            const std::string text = textOf(label);
+            std::vector<int64_t> ends;
+            const std::regex number(R"(/\](-?\d+))");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+                ends.push_back(std::stoll((*it)[1].str()));
+            ASSERT_EQ(ends.size(), 2u) << text;
+            EXPECT_LT(ends[0], ends[1]) << "a rising range: " << text;
+        }
         shoot("species_page");
         tapRecruit();
         ASSERT_TRUE(pumpUntilAnswered(CMD_PET_COMPOSE));
@@ -175,6 +192,7 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
         screen.tick(2);
         EXPECT_NE(screen.currentScene<PetMainScene>(SCENE_PET_MAIN), nullptr);
     }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace
