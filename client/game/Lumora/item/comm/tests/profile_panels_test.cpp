@@ -86,6 +86,10 @@ TEST_F(Profile, TheBarShortensTheExtremesOfTheServerToOneLineEach) {
         data->m_stProfile.strengthMax = c.value;
         data->m_stLoginData.yuanBao = c.value;
         data->m_stLoginData.yuanBaoExtra = 0;
+        data->m_stProfile.energy = c.value;
+        data->m_stProfile.advancePoints = c.value;
+        data->m_stProfile.rankBattle.honourBalance = c.value;
+        data->m_stProfile.charmLvl = c.value;
         data->m_stLoginData.items[10000] = c.value;
         data->m_stLoginData.items[57] = c.value;
         bar->refreshUserProfile();
@@ -100,6 +104,20 @@ TEST_F(Profile, TheBarShortensTheExtremesOfTheServerToOneLineEach) {
         const screentest::ScreenHarness::Shot shot =
             screen.shoot(c.value > 0 ? "profile_bar_most" : "profile_bar_least", "panels");
         EXPECT_TRUE(shot.ok()) << shot.problem;
+
+        // The info panel's values: in decimal where the box is wide enough.
+        openPanel();
+        std::set<std::string> shown = c.shown;
+        shown.insert(std::to_string(c.value));
+        for (tessel::StringItem* label :
+             {panel->m_pStrengthText, panel->m_pEnergyText, panel->m_pBonusText, panel->m_pYuanBaoText,
+              panel->m_pSilverText, panel->m_pHonorText, panel->m_pCharmLvlText}) {
+            EXPECT_EQ(shown.count(text(label)), 1u) << text(label);
+            EXPECT_EQ(label->getLineCount(), 1);
+            EXPECT_LE(label->m_nTextWidth, label->getWidth());
+        }
+        delete panel;
+        panel = nullptr;
     }
 }
 
