@@ -12,6 +12,8 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "CRoleHead.h"
+#include "CSelectRolePanel.h"
 #include "CommandTable.h"
 #include "EnergyBar.h"
 #include "List.h"
@@ -324,7 +326,16 @@ TEST_F(LoginRoadTest, TheRolePanelForAnAccountWithoutARole) {
     // The heads move in, the first is chosen and its pictures fade in.
     ASSERT_TRUE(screen.tickUntil([&] { return owner->panel->m_nSelectedRole == 0; }));
     screen.tick(static_cast<int>(2000 / appGetTimePerFrame()));
-    ASSERT_NO_FATAL_FAILURE(shoot("role-panel"));
+    const ScreenHarness::Shot shot = shoot("role-panel");
+    // Every head and the chosen role's portrait say which role they are.
+    CNewSelectRoleScene* panel = owner->panel;
+    CSelectRolePanel* heads = panel->m_pHeadPanel;
+    for (CRoleHead* head : heads->m_vHeads)
+        EXPECT_GT(shot.lightIn(panel->getX() + heads->getX() + head->getX(), panel->getY() + heads->getY() + head->getY(),
+                               head->getWidth(), head->getHeight()),
+                  kTextPixels)
+            << "head " << head->getRoleIndex();
+    expectCaptions(shot, panel, {4});
 }
 
 } // namespace
