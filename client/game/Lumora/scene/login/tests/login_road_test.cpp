@@ -12,6 +12,7 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "CAction.h"
 #include "CRoleHead.h"
 #include "CSelectRolePanel.h"
 #include "CommandTable.h"
@@ -91,8 +92,17 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     }));
     auto* logo = dynamic_cast<LogoScene*>(screen.current());
     ASSERT_NE(logo, nullptr) << "the logo left before its loading screen was up";
-    ASSERT_NO_FATAL_FAILURE(shoot("logo"));
-    EXPECT_NE(screen.find<LogoSlipPanel>(logo), nullptr);
+    {
+        const ScreenHarness::Shot shot = shoot("logo");
+        // The beauty's picture names what it shows.
+        LogoSlipPanel* beauty = screen.find<LogoSlipPanel>(logo);
+        ASSERT_NE(beauty, nullptr);
+        CAction* picture = beauty->m_pFrontLayer;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(shot.lightIn(beauty->getX() + picture->getX(), beauty->getY() + picture->getY(), picture->getWidth(),
+                               picture->getHeight()),
+                  kTextPixels);
+    }
 
     // The login screen follows the logo by itself.
     ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginScene>(SCENE_LOGIN) != nullptr; }));
