@@ -40,9 +40,11 @@ void replaceStrWithMap(std::string& text, std::map<std::string, std::string> val
 }
 
 std::string getNumberText(int n) {
-    if (n < 100000)
+    // Debts are shortened as counts are; in 64 bits, so INT_MIN has a magnitude.
+    const int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;
+    if (magnitude < 100000)
         return std::to_string(n);
-    return std::to_string(n / 10000) + "万";
+    return (n < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "万";
 }
 
 int num_round(float x) {

@@ -35,7 +35,7 @@ std::string formatNickname(const std::string& name, std::string fallback, unsign
 // that fits (also exactly) is unchanged. A lead byte that ends the text counts as a
 // one-byte character.
 void subTextBylimitWidth(std::string& text, unsigned int fontSize, unsigned int maxWidth);
-// n in decimal below 100000, else n / 10000 followed by "万".
+// n in decimal while |n| is below 100000, else the sign, |n| / 10000 and "万".
 std::string getNumberText(int n);
 
 // ---- Time (CommUtilTime.cpp); times are seconds since the epoch.

@@ -78,7 +78,8 @@ TEST(CommUtil, NumbersRoundingAndAptitudes) {
     const struct {
         int n;
         const char* text;
-    } numbers[] = {{-5, "-5"}, {0, "0"}, {99999, "99999"}, {100000, "10万"}, {123456, "12万"}, {INT_MAX, "214748万"}};
+    } numbers[] = {{-5, "-5"}, {0, "0"}, {99999, "99999"}, {100000, "10万"}, {123456, "12万"}, {INT_MAX, "214748万"},
+                   {-99999, "-99999"}, {-100000, "-10万"}, {INT_MIN, "-214748万"}};
     for (const auto& c : numbers)
         EXPECT_EQ(getNumberText(c.n), c.text) << c.n;
 

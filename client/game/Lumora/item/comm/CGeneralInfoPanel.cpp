@@ -88,6 +88,9 @@ CGeneralInfoPanel::CGeneralInfoPanel(CProject* project, SceneBase* owner)
     if (m_pBadge != nullptr)
         m_pBadge->setPosition(bx + bw - 50, by);
     CABase* spot = panelLayoutBase(*this, kStudioScene, 1, kTypeSpot);
+    // Only a place for the type pictures: no tap of its own.
+    if (spot != nullptr)
+        spot->setFocusable(false);
     m_pTypeIcon = makeSprite(kTypeIconSprite, 10, false);
     if (m_pTypeIcon != nullptr && spot != nullptr)
         m_pTypeIcon->setPosition(spot->getX(), spot->getY() + spot->getHeight());

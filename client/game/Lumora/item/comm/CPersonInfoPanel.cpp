@@ -211,18 +211,18 @@ void CPersonInfoPanel::update() {
     m_pClassText->setString(config->getSpeciesClassLvlCF(hero.general.classPlus, classLevel) == 0
                                 ? classLevel.name.c_str()
                                 : "");
-    m_pPowerText->setString(std::to_string(data->getTotalScore()).c_str());
-    m_pLevelText->setString(std::to_string(p.avatarLvl).c_str());
+    setFittedNumber(m_pPowerText, data->getTotalScore());
+    setFittedNumber(m_pLevelText, p.avatarLvl);
     m_pExpBar->setMaxAndCurVal(data->m_stProfileBrief.nextLevelExp, p.exp);
-    m_pCharmLvlText->setString(std::to_string(p.charmLvl).c_str());
+    setFittedNumber(m_pCharmLvlText, p.charmLvl);
     m_pCharmBar->setMaxAndCurVal(data->m_stProfileBrief.nextCharmLevelValue, p.charmExp);
-    m_pStrengthText->setString(std::to_string(p.strength).c_str());
-    m_pEnergyText->setString(std::to_string(p.energy).c_str());
-    m_pBonusText->setString(std::to_string(p.advancePoints).c_str());
-    m_pGiftYuanBaoText->setString(std::to_string(data->getYuanBao(3)).c_str());
-    m_pYuanBaoText->setString(std::to_string(data->getYuanBao(2)).c_str());
-    m_pSilverText->setString(std::to_string(data->getItemCount(kPersonSilverItem)).c_str());
-    m_pHonorText->setString(std::to_string(p.rankBattle.honourBalance).c_str());
+    setFittedNumber(m_pStrengthText, p.strength);
+    setFittedNumber(m_pEnergyText, p.energy);
+    setFittedNumber(m_pBonusText, p.advancePoints);
+    setFittedNumber(m_pGiftYuanBaoText, data->getYuanBao(3));
+    setFittedNumber(m_pYuanBaoText, data->getYuanBao(2));
+    setFittedNumber(m_pSilverText, data->getItemCount(kPersonSilverItem));
+    setFittedNumber(m_pHonorText, p.rankBattle.honourBalance);
 }
 
 void CPersonInfoPanel::handle(float dt) {

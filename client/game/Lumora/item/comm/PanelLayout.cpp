@@ -1,12 +1,14 @@
 #include "PanelLayout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CAction.h"
 #include "CMap.h"
 #include "CProject.h"
 #include "CSprite.h"
 #include "CScene.h"
+#include "CommUtil.h"
 #include "CommonUtils.h"
 #include "SceneManager.h"
 #include "StringItem.h"
@@ -132,6 +134,36 @@ void centreInElement(StringItem* label, CABase* element) {
     if (label == nullptr || element == nullptr)
         return;
     label->setPosition(label->getX() + (element->getWidth() - label->getWidth()) / 2, label->getY());
+}
+
+void setFittedText(StringItem* label, const std::vector<std::string>& texts) {
+    if (label == nullptr)
+        return;
+    label->setMultiLine(false);
+    for (const std::string& text : texts) {
+        label->setString(text.c_str());
+        if (label->m_nTextWidth <= label->getWidth())
+            return;
+    }
+}
+
+namespace {
+
+std::string panelHundredMillionsText(int value) {
+    return std::to_string(value / 100000000) + "亿";
+}
+
+} // namespace
+
+void setFittedNumber(StringItem* label, int value, bool decimalFirst, const std::vector<std::string>& longer) {
+    // Past ten thousand ten-thousands, a narrow box takes the hundred-million unit.
+    std::vector<std::string> texts = longer;
+    if (decimalFirst)
+        texts.push_back(std::to_string(value));
+    texts.push_back(getNumberText(value));
+    if (value >= 100000000 || value <= -100000000)
+        texts.push_back(panelHundredMillionsText(value));
+    setFittedText(label, texts);
 }
 
 } // namespace tessel

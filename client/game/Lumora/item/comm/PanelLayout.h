@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessel {
 
@@ -63,5 +64,12 @@ void showCentredOn(Component& panel, Component& owner);
 // Moves the label right by (element width - label width) / 2, truncating, keeping
 // its y; nothing without the element.
 void centreInElement(StringItem* label, CABase* element);
+// A one-line label showing the first of the texts, longest first, that fits its
+// box; the last one, cut at the box, when none does.
+void setFittedText(StringItem* label, const std::vector<std::string>& texts);
+// The first of the longer texts that fits; else the number in decimal (skipped
+// without decimalFirst), else shortened by getNumberText, else in hundred millions.
+void setFittedNumber(StringItem* label, int value, bool decimalFirst = true,
+                     const std::vector<std::string>& longer = {});
 
 } // namespace tessel

@@ -47,6 +47,10 @@ UserProfileBar::UserProfileBar(SceneBase* scene, CProject* project) : m_pScene(s
     m_pLevelText->setAlign(1);
     m_pSilverText = panelValueLabel(*this, kStudioScene, 5, "", 0, 16);
     m_pSilverText->setAlign(1);
+    // Every value stays on one line, cut at its box, instead of wrapping over the bar below.
+    for (StringItem* label :
+         {m_pStrengthText, m_pYuanBaoText, m_pItemCountText, m_pNameText, m_pLevelText, m_pSilverText})
+        label->setMultiLine(false);
 
     m_pVipButton = panelSceneSprite(*this, kStudioScene, kVipButtonType);
     if (m_pVipButton != nullptr) {
@@ -125,7 +129,10 @@ void UserProfileBar::refreshUserProfile() {
         return;
     }
     const ORVL::TProfileDb& p = data->m_stProfile;
-    m_pStrengthText->setString((std::to_string(p.strength) + "/" + std::to_string(p.strengthMax)).c_str());
+    // Too long a pair keeps the stamina the player has.
+    setFittedNumber(m_pStrengthText, p.strength, false,
+                    {std::to_string(p.strength) + "/" + std::to_string(p.strengthMax),
+                     getNumberText(p.strength) + "/" + getNumberText(p.strengthMax)});
     for (const ORVL::TTeamGeneralDb& slot : data->m_stLoginData.team) {
         if (!CommData::isNaturalPet(slot.generalId))
             continue;
@@ -136,9 +143,9 @@ void UserProfileBar::refreshUserProfile() {
         break;
     }
     m_pLevelText->setString(std::to_string(p.avatarLvl).c_str());
-    m_pSilverText->setString(getNumberText(data->getItemCount(kSilverItem)).c_str());
-    m_pYuanBaoText->setString(std::to_string(data->getYuanBao(1)).c_str());
-    m_pItemCountText->setString(std::to_string(data->getItemCount(kDrawItem)).c_str());
+    setFittedNumber(m_pSilverText, data->getItemCount(kSilverItem), false);
+    setFittedNumber(m_pYuanBaoText, data->getYuanBao(1));
+    setFittedNumber(m_pItemCountText, data->getItemCount(kDrawItem));
 
     clearResource();
     const int32_t heroId = data->getNaturalPetId();

@@ -71,7 +71,7 @@ void EquipItem2::setData(const ORVL::TItemInfoCF& item, int index) {
     m_pNameText->setString(item.name.c_str());
     CommData* data = panelCommData();
     const int32_t held = data != nullptr ? data->getItemCount(item.itemId) : 0;
-    m_pCountText->setString(std::to_string(held).c_str());
+    setFittedNumber(m_pCountText, held);
 }
 
 bool EquipItem2::itemAction(Component* source, Component* item) {

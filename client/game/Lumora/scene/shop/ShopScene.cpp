@@ -97,8 +97,8 @@ void ShopScene::paint() {
 }
 
 void ShopScene::showBalances() {
-    m_pBalanceText->setString(std::to_string(m_pCommData->getYuanBao(3)).c_str());
-    m_pBalanceText2->setString(std::to_string(m_pCommData->getYuanBao(2)).c_str());
+    setFittedNumber(m_pBalanceText, m_pCommData->getYuanBao(3));
+    setFittedNumber(m_pBalanceText2, m_pCommData->getYuanBao(2));
 }
 
 void ShopScene::showOpenBox(const std::vector<ORVL::TAwardCF>& awards) {

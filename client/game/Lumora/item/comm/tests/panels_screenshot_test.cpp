@@ -83,6 +83,9 @@ TEST_F(Screenshot, TheGeneralPanelOfAnOwnedGeneralWithItsButtons) {
                    tessel::CGeneralInfoPanel::GENERAL_INFO_BTN_CHANGE_DOWN, false);
     panel.show();
     screen.tick(2);
+    // The fate list scrolls: the row at its foot shows cut by the list's edge.
+    for (const char* lastRow : {"同门", "小镖头", "令狐冲", "同上阵，外攻+12.5%"})
+        screen.allowCut(lastRow);
     capture("general_panel");
     const int px = panel.getX(), py = panel.getY();
     EXPECT_TRUE(is(px + 5, py + 420, kPanelColour));
@@ -100,6 +103,9 @@ TEST_F(Screenshot, TheProfileBarAndTheOpenPlayerInfoPanel) {
     tessel::CPersonInfoPanel panel(owner, project(), PanelPlayer::kHeroId);
     panel.show();
     screen.tick(2);
+    // The info panel is modal: it opens over the whole screen, the bar under its mask included.
+    for (const char* underPanel : {"5/60", "345", "7", "30", "12万"})
+        screen.allowCovered(underPanel);
     capture("profile_and_info");
     const int px = panel.getX(), py = panel.getY();
     EXPECT_TRUE(is(px + 590, py + 430, kPanelColour));

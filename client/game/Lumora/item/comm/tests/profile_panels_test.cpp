@@ -4,6 +4,8 @@
 // buttons.
 #include "game_panels.h"
 
+#include <set>
+
 #include "AwardIcons.h"
 #include "CActionLayer.h"
 #include "CPersonInfoPanel.h"
@@ -70,6 +72,53 @@ TEST_F(Profile, TheBarShowsStaminaSilverAndTheHero) {
     EXPECT_EQ(std::string(bar->m_pVipDigits->getString()), "2");
     ASSERT_NE(bar->m_pHeadAction, nullptr);
     EXPECT_EQ(bar->m_pHeadLayer->getComponentIndexOf(bar->m_pHeadAction), 0);
+}
+
+// The server's extremes stay one line each, shortened, inside the bar's boxes.
+TEST_F(Profile, TheBarShortensTheExtremesOfTheServerToOneLineEach) {
+    const struct {
+        int32_t value;
+        std::set<std::string> shown; // the ten-thousand form, or the hundred-million one in a narrow box
+    } cases[] = {{INT32_MAX, {"214748万", "21亿"}}, {INT32_MIN, {"-214748万", "-21亿"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        data->m_stProfile.strength = c.value;
+        data->m_stProfile.strengthMax = c.value;
+        data->m_stLoginData.yuanBao = c.value;
+        data->m_stLoginData.yuanBaoExtra = 0;
+        data->m_stProfile.energy = c.value;
+        data->m_stProfile.advancePoints = c.value;
+        data->m_stProfile.rankBattle.honourBalance = c.value;
+        data->m_stProfile.charmLvl = c.value;
+        data->m_stLoginData.items[10000] = c.value;
+        data->m_stLoginData.items[57] = c.value;
+        bar->refreshUserProfile();
+        // The stamina pair is too long for its box: the stamina alone.
+        for (tessel::StringItem* label : {bar->m_pSilverText, bar->m_pYuanBaoText, bar->m_pItemCountText,
+                                          bar->m_pStrengthText}) {
+            EXPECT_EQ(c.shown.count(text(label)), 1u) << text(label);
+            EXPECT_EQ(label->getLineCount(), 1);
+            EXPECT_LE(label->m_nTextWidth, label->getWidth());
+        }
+        screen.tick(2);
+        const screentest::ScreenHarness::Shot shot =
+            screen.shoot(c.value > 0 ? "profile_bar_most" : "profile_bar_least", "panels");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+
+        // The info panel's values: in decimal where the box is wide enough.
+        openPanel();
+        std::set<std::string> shown = c.shown;
+        shown.insert(std::to_string(c.value));
+        for (tessel::StringItem* label :
+             {panel->m_pStrengthText, panel->m_pEnergyText, panel->m_pBonusText, panel->m_pYuanBaoText,
+              panel->m_pSilverText, panel->m_pHonorText, panel->m_pCharmLvlText}) {
+            EXPECT_EQ(shown.count(text(label)), 1u) << text(label);
+            EXPECT_EQ(label->getLineCount(), 1);
+            EXPECT_LE(label->m_nTextWidth, label->getWidth());
+        }
+        delete panel;
+        panel = nullptr;
+    }
 }
 
 TEST_F(Profile, WithoutAHeroTheNameStaysAndThePortraitIsHeroZeros) {

@@ -60,6 +60,18 @@ TEST_F(BagScreenTest, ListsHeldBagItemsHeaviestFirstBesideTheSummary) {
     EXPECT_FALSE(info->m_pEmptyText->isVisible());
     EXPECT_EQ(std::to_string(BagPlayer::kPillHeld), text(rowOf(BagPlayer::kPill)->m_pCountText));
     EXPECT_EQ("持有数量", text(rowOf(BagPlayer::kPill)->m_pCountKeyText));
+    {
+        // The server's largest count stays on one line inside the row's box.
+        EquipItem2* row = rowOf(BagPlayer::kPill);
+        b->m_pCommData->m_stLoginData.items[BagPlayer::kPill] = INT32_MAX;
+        row->setData(row->m_stItem, 0);
+        EXPECT_EQ(row->m_pCountText->getLineCount(), 1);
+        EXPECT_LE(row->m_pCountText->m_nTextWidth, row->m_pCountText->getWidth()) << text(row->m_pCountText);
+        EXPECT_EQ((std::set<std::string>{"2147483647", "214748万", "21亿"}).count(text(row->m_pCountText)), 1u)
+            << text(row->m_pCountText);
+        b->m_pCommData->m_stLoginData.items[BagPlayer::kPill] = BagPlayer::kPillHeld;
+        row->setData(row->m_stItem, 0);
+    }
 
     const struct {
         const char* what;

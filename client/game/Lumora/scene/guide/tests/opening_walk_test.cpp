@@ -166,6 +166,12 @@ TEST_F(OpeningWalkTest, ANewPlayerRegistersWalksTheOpeningAndReachesTheHomeTutor
     // Step 6: the flash, then its tap mark, which continues to step 7's line over black.
     ASSERT_TRUE(screen.tickUntil([&] { return opening->m_pTapAction != nullptr; }, 120));
     EXPECT_EQ(openingLine(), 0);
+    {
+        // The mark says what to do where it is.
+        const ScreenHarness::Shot shot = shoot("tap-to-continue");
+        CAction* mark = opening->m_pTapAction;
+        EXPECT_GT(shot.lightIn(mark->getX(), mark->getY(), mark->getWidth(), mark->getHeight()), 20);
+    }
     tapComponent(opening->m_pTapAction);
     ASSERT_EQ(openingLine(), 701);
     screen.tick(20); // the line's open animation

@@ -12,6 +12,9 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "CAction.h"
+#include "CRoleHead.h"
+#include "CSelectRolePanel.h"
 #include "CommandTable.h"
 #include "EnergyBar.h"
 #include "List.h"
@@ -89,8 +92,17 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
     }));
     auto* logo = dynamic_cast<LogoScene*>(screen.current());
     ASSERT_NE(logo, nullptr) << "the logo left before its loading screen was up";
-    ASSERT_NO_FATAL_FAILURE(shoot("logo"));
-    EXPECT_NE(screen.find<LogoSlipPanel>(logo), nullptr);
+    {
+        const ScreenHarness::Shot shot = shoot("logo");
+        // The beauty's picture names what it shows.
+        LogoSlipPanel* beauty = screen.find<LogoSlipPanel>(logo);
+        ASSERT_NE(beauty, nullptr);
+        CAction* picture = beauty->m_pFrontLayer;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(shot.lightIn(beauty->getX() + picture->getX(), beauty->getY() + picture->getY(), picture->getWidth(),
+                               picture->getHeight()),
+                  kTextPixels);
+    }
 
     // The login screen follows the logo by itself.
     ASSERT_TRUE(screen.tickUntil([&] { return shown<LoginScene>(SCENE_LOGIN) != nullptr; }));
@@ -325,7 +337,16 @@ TEST_F(LoginRoadTest, TheRolePanelForAnAccountWithoutARole) {
     // The heads move in, the first is chosen and its pictures fade in.
     ASSERT_TRUE(screen.tickUntil([&] { return owner->panel->m_nSelectedRole == 0; }));
     screen.tick(static_cast<int>(2000 / appGetTimePerFrame()));
-    ASSERT_NO_FATAL_FAILURE(shoot("role-panel"));
+    const ScreenHarness::Shot shot = shoot("role-panel");
+    // Every head and the chosen role's portrait say which role they are.
+    CNewSelectRoleScene* panel = owner->panel;
+    CSelectRolePanel* heads = panel->m_pHeadPanel;
+    for (CRoleHead* head : heads->m_vHeads)
+        EXPECT_GT(shot.lightIn(panel->getX() + heads->getX() + head->getX(), panel->getY() + heads->getY() + head->getY(),
+                               head->getWidth(), head->getHeight()),
+                  kTextPixels)
+            << "head " << head->getRoleIndex();
+    expectCaptions(shot, panel, {4});
 }
 
 } // namespace
