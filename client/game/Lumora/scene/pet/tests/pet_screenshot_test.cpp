@@ -1,9 +1,10 @@
-// Headless screenshots of the formation (own team, a hired general, an empty
-// open position, another player's team), and the formation on a project that
+// Headless screenshots of the formation (own team, a hired general with its
+// sections closed and open, an empty open position, another player's team), and the formation on a project that
 // lacks some of its studio objects.
 #include "pet_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "CABase.h"
 #include "List.h"
@@ -63,6 +64,21 @@ TEST_F(PetScreenTest, ScreenshotsOfTheOwnTeamAnEmptyPositionAndAnotherTeam) {
             EXPECT_FALSE(meets(button, back->getX(), back->getY(), back->getWidth(), back->getHeight()));
             EXPECT_FALSE(meets(button, list->getX(), list->getY(), list->getWidth(), list->getHeight()));
         }
+    }
+    {
+        SCOPED_TRACE("the hired general's level, aptitude, meridian and class-up sections open");
+        f->m_bLvExpOpen = f->m_bGeniusOpen = f->m_bChnlOpen = f->m_bClassUpOpen = true;
+        const ORVL::TGeneralInfo general = f->m_pCommData->m_stTeamAllInfo.m_vTeamGenerals.at(1);
+        f->refreshPetInfoList(general, 0);
+        // Scrolled so that whole sections stand in the list: the level and
+        // aptitude sections, then the meridian and class-up ones.
+        for (const auto& [offset, name] : {std::pair<int, const char*>{158, "formation-sections-level"},
+                                           std::pair<int, const char*>{480, "formation-sections-class-up"}}) {
+            f->m_pInfoList->setViewPortY(offset);
+            f->m_pInfoList->updateView();
+            shoot(name);
+        }
+        f->m_bLvExpOpen = f->m_bGeniusOpen = f->m_bChnlOpen = f->m_bClassUpOpen = false;
     }
     {
         SCOPED_TRACE("an empty open position");
