@@ -105,8 +105,6 @@ TEST_F(InheritScreenTest, CandidatesCostRulesTheRequestAndTheResult) {
             EXPECT_EQ(preview()->getWidth(), preview()->getScene()->getWidth());
             EXPECT_NE(section<InheritAttribute>(false), nullptr);
         }
-        // The preview scrolls: its last row stands half out at the bottom of the list.
-        screen.allowCut("内防");
         screentest::ScreenHarness::Shot shot = screen.shoot("inherit_receiver", "inherit");
         EXPECT_TRUE(shot.ok()) << shot.problem;
     }
