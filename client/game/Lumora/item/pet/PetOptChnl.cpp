@@ -43,6 +43,10 @@ PetOptChnl::PetOptChnl(SceneBase* scene) : m_pScene(scene) {
         m_pLineMark->setFocusable(false);
     if (auto* mark = dynamic_cast<CSprite*>(m_pLineMark))
         mark->m_bPressEffect = false;
+    // The decorations under lines 5 to 8 only show the line's reach; they take no tap.
+    for (int line = 5; line <= CHNL_MAX_LINES; ++line)
+        if (CABase* decor = getBaseInLayout(1, kFirstDecorSprite + line - 5))
+            decor->setFocusable(false);
 
     m_pNameText = panelValueLabel(*this, kStudioScene, kNameBase, "", 0, kFactory);
     m_pLevelText = panelValueLabel(*this, kStudioScene, kLevelBase, "999", 0, kFactory);

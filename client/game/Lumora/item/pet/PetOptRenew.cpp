@@ -37,6 +37,7 @@ const int kCostTextGap = 35;
 const int kCostIconGap = 2;
 const int kItemIconRaise = 4;
 const int kOwnedTextRaise = 5;
+const int kRenewOwnedAlign = 2;
 const int kOverlayOffset = 5;
 const int kMarkerOffset = 45;
 const int kMinSkillsToConfirm = 3;
@@ -128,6 +129,9 @@ PetOptRenew::PetOptRenew(SceneBase* scene) : m_pOwnerScene(scene) {
             placedAction(*this, kItemIconObject, 3, right + kCostIconGap, normalCost->getY() - kItemIconRaise);
         m_pNormalMoneyCostIcon = placedAction(*this, kMoneyIconObject, 0, right + kCostIconGap, normalCost->getY());
     }
+    // The counts stand at the right end of their items, beside the icons at the left.
+    m_pNormalOwnedText->setAlign(kRenewOwnedAlign);
+    m_pAdvOwnedText->setAlign(kRenewOwnedAlign);
     if (normalOwned != nullptr) {
         m_pNormalOwnedText->setPosition(m_pNormalOwnedText->getX(), normalOwned->getY() - kOwnedTextRaise);
         m_pNormalOwnedIcon = placedAction(*this, kItemIconObject, 3, normalOwned->getX(), normalOwned->getY());

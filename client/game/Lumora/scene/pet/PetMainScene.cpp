@@ -103,8 +103,9 @@ PetMainScene::PetMainScene(CProject* project) : SceneBase(project) {
 }
 
 void PetMainScene::initFigureArea() {
-    // 2. The type icon and the figure area.
-    for (int id : {8, 9})
+    // 2. The type icon and the figure area. The marks beside the figure (24 to
+    // 26) take no tap either, so they are no buttons.
+    for (int id : {8, 9, 24, 25, 26})
         if (CABase* sprite = layerObject(1, id))
             sprite->setFocusable(false);
     m_pTypeIcon = layerObject(1, 8);

@@ -1,10 +1,13 @@
-// Headless screenshots of the formation (own team, an empty open position,
-// another player's team), and the formation on a project that lacks some of
-// its studio objects.
+// Headless screenshots of the formation (own team, a hired general with its
+// sections closed and open, an empty open position, another player's team), and the formation on a project that
+// lacks some of its studio objects.
 #include "pet_screen.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "CABase.h"
+#include "List.h"
 #include "StringItem.h"
 #include "StudioModel.h"
 
@@ -39,6 +42,43 @@ TEST_F(PetScreenTest, ScreenshotsOfTheOwnTeamAnEmptyPositionAndAnotherTeam) {
                                            slot->getWidth(), slot->getHeight()),
                   0)
             << "the first equipment slot";
+    }
+    {
+        SCOPED_TRACE("a hired general: the change and cultivate buttons under the list, clear of the back button");
+        select(1);
+        shoot("formation-hired-general");
+        // Their pictures carry their words, which the check does not read: the
+        // buttons must not lie on the back button or on the information list.
+        CABase* back = ScreenHarness::spriteOf(f, 2);
+        ASSERT_NE(back, nullptr);
+        List* list = f->m_pInfoList;
+        auto meets = [](CABase* a, int x, int y, int w, int h) {
+            return a->getX() < x + w && x < a->getX() + a->getWidth() && a->getY() < y + h &&
+                   y < a->getY() + a->getHeight();
+        };
+        for (int id : {28, 29}) {
+            SCOPED_TRACE(id);
+            CABase* button = ScreenHarness::spriteOf(f, id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_FALSE(meets(button, back->getX(), back->getY(), back->getWidth(), back->getHeight()));
+            EXPECT_FALSE(meets(button, list->getX(), list->getY(), list->getWidth(), list->getHeight()));
+        }
+    }
+    {
+        SCOPED_TRACE("the hired general's level, aptitude, meridian and class-up sections open");
+        f->m_bLvExpOpen = f->m_bGeniusOpen = f->m_bChnlOpen = f->m_bClassUpOpen = true;
+        const ORVL::TGeneralInfo general = f->m_pCommData->m_stTeamAllInfo.m_vTeamGenerals.at(1);
+        f->refreshPetInfoList(general, 0);
+        // Scrolled so that whole sections stand in the list: the level and
+        // aptitude sections, then the meridian and class-up ones.
+        for (const auto& [offset, name] : {std::pair<int, const char*>{158, "formation-sections-level"},
+                                           std::pair<int, const char*>{480, "formation-sections-class-up"}}) {
+            f->m_pInfoList->setViewPortY(offset);
+            f->m_pInfoList->updateView();
+            shoot(name);
+        }
+        f->m_bLvExpOpen = f->m_bGeniusOpen = f->m_bChnlOpen = f->m_bClassUpOpen = false;
     }
     {
         SCOPED_TRACE("an empty open position");
