@@ -507,6 +507,12 @@ TEST_F(EliteScreenTest, IntroTabEntersTheEliteStages) {
     EXPECT_STREQ(intro->m_pIntroLabel->getString(),
                  "流传在一个秘境中蕴藏着各类秘宝，江湖中各大高手都闻风前往争夺，打败他们！夺得宝物！");
     EXPECT_EQ(intro->m_pIntroLabel->getFontHeight(), 20);
+    {
+        SCOPED_TRACE("the whole sentence reads within the tab");
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("elite-intro", "elite");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+    }
     ASSERT_TRUE(screen.tapSprite(intro, 0, intro->getX(), intro->getY()));
     const Landing l = landing();
     EXPECT_EQ(l.index, SCENE_ELITE_PVE);
