@@ -491,6 +491,9 @@ TEST_F(EliteScreenTest, ScreenshotOfTheCircleTurnedToAChest) {
     };
     EXPECT_GT(painted(e->m_pPointTip, 0, 0), 0);
     EXPECT_GT(painted(item(e, 9), e->m_pMapComponent->getX(), e->m_pMapComponent->getY()), 0);
+    // The stamina and attempts values each follow a light caption in the bar on their left.
+    for (StringItem* value : {e->m_pStrengthLabel, e->m_pTimesLabel})
+        EXPECT_GT(shot.lightIn(value->getX() - 50, value->getY(), 50, 24), 20) << value->getString();
 }
 
 TEST_F(EliteScreenTest, IntroTabEntersTheEliteStages) {

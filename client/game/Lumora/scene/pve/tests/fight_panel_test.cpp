@@ -312,6 +312,22 @@ TEST_F(FightPanelTest, TextsAwardsAndEnemies) {
         p->hide();
     }
     {
+        SCOPED_TRACE("five four-digit powers, each under its head");
+        monster(9007, "3", 1, 1741);
+        ORVL::TPveLvlCF s = stage(1);
+        s.monsterIds = {9007, 9007, 9007, 9007, 9007};
+        FightDetailNewPanel* p = open(s, 0);
+        ASSERT_NE(p->m_pPowerLabels[4], nullptr);
+        screen.setPixels(true);
+        screen.tick(2);
+        // The panel lies over the road, whose map and stage names it hides.
+        for (const char* hidden : {"桃花岛", "关", "卡", "4"})
+            screen.allowCovered(hidden);
+        const ScreenHarness::Shot shot = screen.shoot("fight-panel-powers", "road");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        p->hide();
+    }
+    {
         SCOPED_TRACE("a monster missing from the table");
         ORVL::TPveLvlCF s = stage(1);
         s.monsterIds = {9001, 9999};
