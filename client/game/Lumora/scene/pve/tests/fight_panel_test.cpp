@@ -5,6 +5,8 @@
 #include "road_screen.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "CPveFightLvl.h"
 #include "CSprite.h"
@@ -13,6 +15,7 @@
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
+#include "gl_draw_tap.h"
 
 namespace roadtest {
 
@@ -325,6 +328,15 @@ TEST_F(FightPanelTest, TextsAwardsAndEnemies) {
             screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("fight-panel-powers", "road");
         EXPECT_TRUE(shot.ok()) << shot.problem;
+        // The five lines read as five: a space of a few pixels between each one's ink and the next.
+        std::vector<std::pair<int, int>> lines; // ink left and right
+        for (const DrawnItem& item : screen.drawnFrame())
+            if (item.kind == DrawnItem::Text && item.text == "战力 1741")
+                lines.emplace_back(item.ink[0], item.ink[0] + item.ink[2]);
+        std::sort(lines.begin(), lines.end());
+        ASSERT_EQ(lines.size(), 5u);
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i].first - lines[i - 1].second, 4) << i;
         p->hide();
     }
     {
