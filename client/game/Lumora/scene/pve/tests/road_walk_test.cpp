@@ -25,6 +25,7 @@
 #include "PveStoryPanle.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "StarAwardPanel.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
 #include "WorldMapScene.h"
@@ -54,6 +55,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         EXPECT_FALSE(std::string(r->m_pMapNameText->getString()).empty());
         EXPECT_GE(r->getComponentIndexOf(r->m_pPrevMapBtn), 0);
         EXPECT_GE(r->getComponentIndexOf(r->m_pNextMapBtn), 0);
+        // The next-map button stands below the star-box column, whose last row it would hide.
+        EXPECT_GE(r->m_pNextMapBtn->getY(), r->m_pStarAwardPanel->getY() + r->m_pStarAwardPanel->getHeight());
         CABase* starBase = r->getBaseInLayout(0, 9);
         ASSERT_NE(starBase, nullptr);
         EXPECT_EQ(r->m_pStarAwardPanel->getX(), starBase->getX() + 670);
