@@ -1,5 +1,6 @@
 #include "WorldMapTreasurePannel.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <map>
@@ -33,6 +34,7 @@
 #include "WorldMapPannel.h"
 #include "WorldMapTreasureItem.h"
 #include "app_os.h"
+#include "ogeometry.h"
 
 namespace tessel {
 
@@ -61,6 +63,17 @@ const int kChipsOpenTakenFrame = 2;
 // Award ids carry the equipment or general id in their low digits.
 const int32_t kChipsEquipIdModulus = 5000;
 const int32_t kChipsGeneralIdModulus = 20000;
+
+// The art of an action is drawn at its own size, whatever the component's: a larger
+// one is scaled down about its top-left corner to lie within width x height.
+void chipsFitInto(CAction* action, int width, int height) {
+    const orect art = action->getActionRect();
+    const int w = art.right, h = art.bottom; // drawn from the component's origin
+    if (w <= 0 || h <= 0 || (w <= width && h <= height))
+        return;
+    action->setScale(std::min(static_cast<float>(width) / static_cast<float>(w),
+                              static_cast<float>(height) / static_cast<float>(h)));
+}
 
 // The name without its first "残片"; empty when the name lacks it.
 std::string chipLabel(const std::string& name) {
@@ -274,6 +287,7 @@ void WorldMapTreasurePannel::loadChip(CommData& data, int index, int32_t mapId, 
     }
     anim->setPosition(animBase->getX(), animBase->getY());
     anim->setSize(animBase->getWidth(), animBase->getHeight());
+    chipsFitInto(anim, animBase->getWidth(), animBase->getHeight());
     anim->StopAnim();
     addChip(anim);
     if (inBag > 0 && record < 1)

@@ -822,6 +822,9 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     runFor(0.95f + 0.15f + length / 2);
     ASSERT_GE(scene->getComponentIndexOf(factory()->getBlackLayer()), 0);
     using screentest::ScreenHarness;
+    // The attack's black layer covers the whole board, its cards' texts and both head rows, until it ends.
+    for (const char* hidden : {"战力", "b", "e", "a", "u", "ty", "0", "1", "2", "50", "900", "1000"})
+        runner.harness().allowCovered(hidden);
     ScreenHarness::Shot shot = shoot("full_screen_attack");
     ASSERT_TRUE(shot.ok()) << shot.problem;
     const int w = ScreenHarness::kWidth;

@@ -1,5 +1,6 @@
 #include "CElitePveLoadScene.h"
 
+#include "CABase.h"
 #include "CScene.h"
 #include "CommonUtils.h"
 #include "SceneManager.h"
@@ -24,6 +25,11 @@ CElitePveLoadScene::CElitePveLoadScene(CProject* project, SceneBase* parent)
         appLog("CElitePveLoadScene: studio scene %d has no base 3 of layer 0\n", kStudioScene);
     m_pIntroLabel = newNormalKeyString(area, kIntroText);
     m_pIntroLabel->setFontHeight(kIntroFontHeight);
+    // The sentence is longer than one line of the base: it wraps within the base's width.
+    if (area != nullptr) {
+        m_pIntroLabel->setMultiLine(true);
+        m_pIntroLabel->setString(kIntroText, area->getWidth(), false);
+    }
     append(m_pIntroLabel);
     addToRecycleList(m_pIntroLabel);
     CScene* scene = getScene();

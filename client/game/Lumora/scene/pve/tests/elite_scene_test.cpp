@@ -491,6 +491,9 @@ TEST_F(EliteScreenTest, ScreenshotOfTheCircleTurnedToAChest) {
     };
     EXPECT_GT(painted(e->m_pPointTip, 0, 0), 0);
     EXPECT_GT(painted(item(e, 9), e->m_pMapComponent->getX(), e->m_pMapComponent->getY()), 0);
+    // The stamina and attempts values each follow a light caption in the bar on their left.
+    for (StringItem* value : {e->m_pStrengthLabel, e->m_pTimesLabel})
+        EXPECT_GT(shot.lightIn(value->getX() - 50, value->getY(), 50, 24), 20) << value->getString();
 }
 
 TEST_F(EliteScreenTest, IntroTabEntersTheEliteStages) {
@@ -507,6 +510,12 @@ TEST_F(EliteScreenTest, IntroTabEntersTheEliteStages) {
     EXPECT_STREQ(intro->m_pIntroLabel->getString(),
                  "流传在一个秘境中蕴藏着各类秘宝，江湖中各大高手都闻风前往争夺，打败他们！夺得宝物！");
     EXPECT_EQ(intro->m_pIntroLabel->getFontHeight(), 20);
+    {
+        SCOPED_TRACE("the whole sentence reads within the tab");
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("elite-intro", "elite");
+        ASSERT_TRUE(shot.ok()) << shot.problem;
+    }
     ASSERT_TRUE(screen.tapSprite(intro, 0, intro->getX(), intro->getY()));
     const Landing l = landing();
     EXPECT_EQ(l.index, SCENE_ELITE_PVE);

@@ -5,6 +5,8 @@
 #include "road_screen.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "CPveFightLvl.h"
 #include "CSprite.h"
@@ -13,6 +15,7 @@
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
+#include "gl_draw_tap.h"
 
 namespace roadtest {
 
@@ -309,6 +312,31 @@ TEST_F(FightPanelTest, TextsAwardsAndEnemies) {
         EXPECT_EQ(p->m_pPowerBacks[4]->getY(), base(20)->getY() - 2);
         EXPECT_EQ(text(p->m_pPowerLabels[4]), "战力 100");
         EXPECT_EQ(text(p->m_pTotalPowerLabel), std::to_string(100 * 3 + 40 * 2 + 250)) << "six enemies counted";
+        p->hide();
+    }
+    {
+        SCOPED_TRACE("five four-digit powers, each under its head");
+        monster(9007, "3", 1, 1741);
+        ORVL::TPveLvlCF s = stage(1);
+        s.monsterIds = {9007, 9007, 9007, 9007, 9007};
+        FightDetailNewPanel* p = open(s, 0);
+        ASSERT_NE(p->m_pPowerLabels[4], nullptr);
+        screen.setPixels(true);
+        screen.tick(2);
+        // The panel lies over the road, whose map and stage names it hides.
+        for (const char* hidden : {"桃花岛", "关", "卡", "4"})
+            screen.allowCovered(hidden);
+        const ScreenHarness::Shot shot = screen.shoot("fight-panel-powers", "road");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        // The five lines read as five: a space of a few pixels between each one's ink and the next.
+        std::vector<std::pair<int, int>> lines; // ink left and right
+        for (const DrawnItem& item : screen.drawnFrame())
+            if (item.kind == DrawnItem::Text && item.text == "战力 1741")
+                lines.emplace_back(item.ink[0], item.ink[0] + item.ink[2]);
+        std::sort(lines.begin(), lines.end());
+        ASSERT_EQ(lines.size(), 5u);
+        for (size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GE(lines[i].first - lines[i - 1].second, 4) << i;
         p->hide();
     }
     {

@@ -11,6 +11,7 @@
 #include "ConfBuilder.h"
 #include "MapStory.h"
 #include "PanelLayout.h"
+#include "gl_draw_tap.h"
 
 namespace roadtest {
 
@@ -141,6 +142,9 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
         EXPECT_EQ(story->m_pLoopAni, nullptr) << "without the earlier show's loop";
         // Once the boss animation has left.
         ASSERT_TRUE(screen.tickUntil([&] { return !isChild(story, story->m_pBossWinAni); }, 300));
+        // The pop-up lies over the road, whose stage name it hides.
+        for (const char* hidden : {"关", "卡", "4"})
+            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("map-story-beauty", "road");
         ASSERT_TRUE(shot.ok()) << shot.problem;
         CAction* portrait = story->m_pBeautyAction;
@@ -149,6 +153,16 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
         const uint32_t centre =
             shot.rgbAt(story->getX() + portrait->getX() + 48, story->getY() + portrait->getY() + 60);
         EXPECT_TRUE(ScreenHarness::nearRgb(centre, 0xD97A9A)) << std::hex << centre;
+        // Her name stands below the portrait, not on its bottom edge.
+        const int portraitBottom = story->getY() + portrait->getY() + portrait->getActionRect().bottom;
+        int names = 0;
+        for (const DrawnItem& item : screen.drawnFrame()) {
+            if (item.kind == DrawnItem::Text && item.text == "阿紫") {
+                ++names;
+                EXPECT_GE(item.ink[1], portraitBottom);
+            }
+        }
+        EXPECT_EQ(names, 1);
     }
     {
         SCOPED_TRACE("a following map of two stages: no beauty, the bonus kept");

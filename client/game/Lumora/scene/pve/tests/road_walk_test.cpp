@@ -25,6 +25,7 @@
 #include "PveStoryPanle.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "StarAwardPanel.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
 #include "WorldMapScene.h"
@@ -54,6 +55,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         EXPECT_FALSE(std::string(r->m_pMapNameText->getString()).empty());
         EXPECT_GE(r->getComponentIndexOf(r->m_pPrevMapBtn), 0);
         EXPECT_GE(r->getComponentIndexOf(r->m_pNextMapBtn), 0);
+        // The next-map button stands below the star-box column, whose last row it would hide.
+        EXPECT_GE(r->m_pNextMapBtn->getY(), r->m_pStarAwardPanel->getY() + r->m_pStarAwardPanel->getHeight());
         CABase* starBase = r->getBaseInLayout(0, 9);
         ASSERT_NE(starBase, nullptr);
         EXPECT_EQ(r->m_pStarAwardPanel->getX(), starBase->getX() + 670);
@@ -113,6 +116,9 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         EXPECT_FALSE(labelText(fight->m_pLimitLabel).empty());
         screen.setPixels(true);
         screen.tick(2);
+        // The panel lies over the road, whose map and stage names it hides.
+        for (const char* hidden : {"桃花岛", "关", "卡", "4"})
+            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("play-road-fight-panel", "road");
         ASSERT_TRUE(shot.ok()) << shot.problem;
         EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, ScreenHarness::kWidth, fight->getX(), fight->getY(),

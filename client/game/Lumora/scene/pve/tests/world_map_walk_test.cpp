@@ -72,6 +72,10 @@ TEST_F(WorldMapWalkTest, FromTheHomeToTheRoadAndBack) {
         WorldMapPannel* p = w->getCurrPage();
         EXPECT_TRUE(p->m_pChipsText->isVisible());
         EXPECT_EQ(std::string(p->m_pChipsText->getString()), "碎片2/5") << "chips of maps 16 and 17";
+        // The treasure button shows its own face, under no decoration of the scene.
+        const int buttonX = p->getX() + p->m_pXunBaoBtn->getX(), buttonY = p->getY() + p->m_pXunBaoBtn->getY();
+        EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(buttonX + 4, buttonY + 4), 0xC89B3C))
+            << std::hex << shot.rgbAt(buttonX + 4, buttonY + 4);
     }
     screen.setPixels(false);
     {
