@@ -103,9 +103,6 @@ TEST_F(Screenshot, TheProfileBarAndTheOpenPlayerInfoPanel) {
     tessel::CPersonInfoPanel panel(owner, project(), PanelPlayer::kHeroId);
     panel.show();
     screen.tick(2);
-    // The info panel is modal: it opens over the whole screen, the bar under its mask included.
-    for (const char* underPanel : {"5/60", "345", "7", "30", "12万"})
-        screen.allowCovered(underPanel);
     capture("profile_and_info");
     const int px = panel.getX(), py = panel.getY();
     EXPECT_TRUE(is(px + 590, py + 430, kPanelColour));

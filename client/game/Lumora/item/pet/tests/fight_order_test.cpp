@@ -136,11 +136,6 @@ TEST_F(FightOrderTest, SwapSendsTheOldPositionsAndEquipmentFollowsItsGeneral) {
         tapRow(0);
         EXPECT_EQ(p->m_nSelected, 0);
         EXPECT_EQ(tipsShown(), (std::vector<bool>{false, true, true, true}));
-        // The pop-up stands over the stage road: the road's stage words lie under its panel.
-        for (const char* hidden : {"关", "卡", "4", "桃花岛"})
-            screen.allowCovered(hidden);
-        for (const char* hidden : {"关", "卡"})
-            screen.allowOverlap(hidden, "林仙儿");
         ScreenHarness::Shot shot = screen.shoot("fight_order_row_picked", "team");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         tapRow(2);

@@ -383,9 +383,6 @@ TEST_F(OwnPetTest, ParametersConfirmationDismissalsAndTheBackSprite) {
             openPanelOf(kLoose4);
             screen.setPixels(true);
             screen.tick(2);
-            // The panel stands over the owned generals' rows: their levels lie under its pictures.
-            for (const char* hidden : {"Lv.20", "Lv.11"})
-                screen.allowCovered(hidden);
             const ScreenHarness::Shot shot = screen.shoot("dismiss-panel-star4", "pet");
             EXPECT_TRUE(shot.ok()) << shot.problem;
             // The panel's texts read on its background.

@@ -444,9 +444,6 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
     EXPECT_EQ(text(pve->m_pCommPanel->m_pSectText), "青城派");
     runner.harness().setPixels(true); // the screenshots read the frames
     runFor(2.5f);
-    // The result pages lie over the battle, whose head row their title hides.
-    for (const char* hidden : {"species1", "战力", "10", "0"})
-        runner.harness().allowCovered(hidden);
     const screentest::ScreenHarness::Shot awardShot = runner.harness().shoot("pve_award_page", "fight");
     EXPECT_TRUE(awardShot.ok()) << awardShot.problem;
     NoticeRecorder notices;

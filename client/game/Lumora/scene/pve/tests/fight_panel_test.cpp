@@ -323,9 +323,6 @@ TEST_F(FightPanelTest, TextsAwardsAndEnemies) {
         ASSERT_NE(p->m_pPowerLabels[4], nullptr);
         screen.setPixels(true);
         screen.tick(2);
-        // The panel lies over the road, whose map and stage names it hides.
-        for (const char* hidden : {"桃花岛", "关", "卡", "4"})
-            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("fight-panel-powers", "road");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         // The five lines read as five: a space of a few pixels between each one's ink and the next.

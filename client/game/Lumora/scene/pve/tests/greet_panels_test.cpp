@@ -191,10 +191,6 @@ TEST_F(GreetTest, SendGreetsEachShownPlayerOnceAndCloseLeavesWithItsSound) {
         ASSERT_TRUE(askPlayers(standin::greetPlayers(4)));
         ASSERT_TRUE(panelShows());
         screen.tick(2);
-        // The greeting panel is modal: it opens over the road, whose name and stage texts lie under its mask.
-        for (const char* underPanel : {"桃花岛", "关", "卡", "4"})
-            screen.allowCovered(underPanel);
-        screen.allowOverlap("桃花岛", "这些大侠也刚游历至此，打个招呼吧");
         const ScreenHarness::Shot shot = screen.shoot("greeting_panel_four_players");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         r->removeAllPopComponent();

@@ -211,10 +211,6 @@ TEST_F(MapAwardTest, ShuffleTurnsOnlyTheUnclaimedCardFaceDownByTheClock) {
     EXPECT_TRUE(claimedUntouched());
     EXPECT_FALSE(p->m_pGetButton->isVisible());
 
-    // The panel lies over the treasure scene, whose map counts it hides.
-    for (const char* hidden : {"2/6", "6/6", "0/0", "0/8", "0/7", "未通关"})
-        screen.allowCovered(hidden);
-    screen.allowOverlap("0/7", "  x1");
     const ScreenHarness::Shot shot = screen.shoot("award-panel-face-down", "treasure");
     ASSERT_TRUE(shot.ok()) << shot.problem;
     EXPECT_GT(shot.lightIn(p->getX(), p->getY(), p->getWidth(), p->getHeight()), 0);

@@ -142,9 +142,6 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
         EXPECT_EQ(story->m_pLoopAni, nullptr) << "without the earlier show's loop";
         // Once the boss animation has left.
         ASSERT_TRUE(screen.tickUntil([&] { return !isChild(story, story->m_pBossWinAni); }, 300));
-        // The pop-up lies over the road, whose stage name it hides.
-        for (const char* hidden : {"关", "卡", "4"})
-            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("map-story-beauty", "road");
         ASSERT_TRUE(shot.ok()) << shot.problem;
         CAction* portrait = story->m_pBeautyAction;

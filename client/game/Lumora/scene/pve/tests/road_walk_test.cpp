@@ -116,9 +116,6 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
         EXPECT_FALSE(labelText(fight->m_pLimitLabel).empty());
         screen.setPixels(true);
         screen.tick(2);
-        // The panel lies over the road, whose map and stage names it hides.
-        for (const char* hidden : {"桃花岛", "关", "卡", "4"})
-            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("play-road-fight-panel", "road");
         ASSERT_TRUE(shot.ok()) << shot.problem;
         EXPECT_GT(ScreenHarness::paintedIn(shot.rgba, ScreenHarness::kWidth, fight->getX(), fight->getY(),

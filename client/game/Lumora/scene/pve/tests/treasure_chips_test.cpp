@@ -99,9 +99,6 @@ TEST_F(TreasureChipsTest, ANewChipFliesInAndThenTheTreasureOpens) {
     ASSERT_EQ(flights().size(), 1u) << "the copy flies from the first frame";
     EXPECT_EQ(flights()[0]->getX(), missing->getX());
     EXPECT_EQ(flights()[0]->getY(), missing->getY());
-    // The pop-up lies over the chapter page, whose chip and star counts it hides.
-    for (const char* hidden : {"碎片2/8", "12/17"})
-        screen.allowCovered(hidden);
     const ScreenHarness::Shot shot = screen.shoot("map_chips_flying", "treasure");
     EXPECT_TRUE(shot.ok()) << shot.problem;
     // The flying animation keeps within its place (60 x 60), off the neighbours and the awards.
