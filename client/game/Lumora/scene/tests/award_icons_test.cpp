@@ -1,17 +1,16 @@
-// Award, shop sale and portrait icons over the demo project, whose icon sprites
-// give every action a size of its own: width = sprite id, height = action index
-// + 1; the figures of generals (sprites 546 to 555, 561 and 563) are figure-sized:
-// width = sprite id - 340, height = 290 + action index. So the size of a copied
-// action tells which sprite and action was taken.
+// Award, shop sale and portrait icons over the demo project. A copied action
+// keeps the project id of the sprite action it was copied from, which tells
+// which sprite and action was taken, whatever its art.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <memory>
-#include <utility>
 
 #include "AwardIcons.h"
 #include "CAction.h"
+#include "CProject.h"
 #include "MidGamePlayer.h"
+#include "SceneManager.h"
 #include "scene_base_fixture.h"
 
 using namespace tessel;
@@ -19,18 +18,24 @@ using namespace scenetest;
 
 namespace {
 
-using Size = std::pair<int, int>;
 using P = MidGamePlayer;
 
-// Sprite id and action index, as the copy's size gives them back.
-Size icon(int sprite, int action) {
-    const bool figure = (sprite >= 546 && sprite <= 555) || sprite == 561 || sprite == 563;
-    return figure ? Size{sprite - 340, 290 + action} : Size{sprite, action + 1};
-}
-const Size kEmpty{0, 0};
+// An icon as the project id of the sprite action it copies; kEmpty: an empty action.
+using Icon = int;
+const Icon kEmpty = -1;
 
-Size sizeOf(CAction* action) {
-    return {action->getWidth(), action->getHeight()};
+Icon icon(int sprite, int action) {
+    CProject* project = SceneManager::getInstance()->getResPrj(SceneManager::kMainProject);
+    CABase* s = project != nullptr ? project->GetObject(sprite, TYPE_SPRITE) : nullptr;
+    CABase* a = s != nullptr ? s->GetAction(action) : nullptr;
+    EXPECT_NE(a, nullptr) << "sprite " << sprite << " has no action " << action;
+    return a != nullptr ? a->m_nId : -2;
+}
+
+Icon iconOf(CAction* action) {
+    if (action->GetActionCount() == 0 && action->getWidth() == 0 && action->getHeight() == 0)
+        return kEmpty;
+    return action->m_nId;
 }
 
 ORVL::TAwardCF award(int32_t type, int32_t id) {
@@ -56,7 +61,7 @@ protected:
 TEST_F(AwardIconsTest, AwardsPickTheirSpriteAndAction) {
     const struct {
         int32_t type, id;
-        Size size;
+        Icon want;
     } cases[] = {
         {1, 305, icon(534, 4)},
         {1, 309, icon(534, 0)},
@@ -105,7 +110,7 @@ TEST_F(AwardIconsTest, AwardsPickTheirSpriteAndAction) {
     for (const auto& c : cases) {
         auto action = of(c.type, c.id);
         ASSERT_NE(action, nullptr) << c.type << "/" << c.id;
-        EXPECT_EQ(sizeOf(action.get()), c.size) << c.type << "/" << c.id;
+        EXPECT_EQ(iconOf(action.get()), c.want) << c.type << "/" << c.id;
     }
     for (int32_t type : {4, 10, 11, 14, 15, 16, 17, 19, 20})
         EXPECT_EQ(of(type, 1), nullptr) << type;
@@ -115,11 +120,11 @@ TEST_F(AwardIconsTest, ASecretBookIsItsFrameHoldingTheSkillIcon) {
     for (const auto& a : {award(23, P::kBookId), award(1, 50000 + P::kBookId)}) {
         std::unique_ptr<CAction> frame(getAwardAction(*configManager, a));
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(sizeOf(frame.get()), icon(530, 0));
+        EXPECT_EQ(iconOf(frame.get()), icon(530, 0));
         ASSERT_EQ(frame->getComponentsCount(), 1);
         auto* skill = dynamic_cast<CAction*>(frame->getComponent(0));
         ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(sizeOf(skill), icon(528, P::kBookSkill % 100));
+        EXPECT_EQ(iconOf(skill), icon(528, P::kBookSkill % 100));
         EXPECT_EQ(skill->getX(), 13);
         EXPECT_EQ(skill->getY(), 13);
         // The frame owns the icon: it goes with the frame (ASan checks both ways).
@@ -129,13 +134,13 @@ TEST_F(AwardIconsTest, ASecretBookIsItsFrameHoldingTheSkillIcon) {
     // A book without a row shows skill icon 0.
     auto unknown = of(23, 999);
     ASSERT_EQ(unknown->getComponentsCount(), 1);
-    EXPECT_EQ(sizeOf(dynamic_cast<CAction*>(unknown->getComponent(0))), icon(528, 0));
+    EXPECT_EQ(iconOf(dynamic_cast<CAction*>(unknown->getComponent(0))), icon(528, 0));
 }
 
 TEST_F(AwardIconsTest, ShopSaleEntries) {
     const struct {
         int32_t kind, id;
-        Size size;
+        Icon want;
     } cases[] = {
         // Items 305 and 10001 have rows with icon number 1; sale kind 1 has no 301 to 399 rule
         // and kind 101 no currency rule.
@@ -161,7 +166,7 @@ TEST_F(AwardIconsTest, ShopSaleEntries) {
     for (const auto& c : cases) {
         std::unique_ptr<CAction> action(getShopSaleAction(*configManager, c.kind, c.id));
         ASSERT_NE(action, nullptr) << c.kind << "/" << c.id;
-        EXPECT_EQ(sizeOf(action.get()), c.size) << c.kind << "/" << c.id;
+        EXPECT_EQ(iconOf(action.get()), c.want) << c.kind << "/" << c.id;
     }
     for (int32_t kind : {103, 0, 5, 100, 105})
         EXPECT_EQ(getShopSaleAction(*configManager, kind, P::kItemId), nullptr) << kind;
@@ -183,7 +188,7 @@ TEST_F(AwardIconsTest, PortraitsByKindOwnHeroAndAlternative) {
         const int index = CommData::isNaturalPet(c.general) ? c.general - 10000 : c.general;
         std::unique_ptr<CAction> copy(getPetAction(*configManager, c.general, c.kind, true, c.portrait));
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(sizeOf(copy.get()), icon(c.sprite, index)) << c.general << " " << c.kind << " " << c.portrait;
+        EXPECT_EQ(iconOf(copy.get()), icon(c.sprite, index)) << c.general << " " << c.kind << " " << c.portrait;
     }
     EXPECT_EQ(getPetAction(*configManager, P::kGeneralA, 5, true, 0), nullptr);
     EXPECT_EQ(getPetAction(*configManager, P::kGeneralA, -1, false, 0), nullptr);
@@ -195,12 +200,12 @@ TEST_F(AwardIconsTest, WithoutCopyThePortraitIsTheSpritesOwnAction) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, again);
     EXPECT_EQ(first, project->GetObject(489, TYPE_SPRITE)->GetAction(P::kGeneralA));
-    EXPECT_EQ(sizeOf(first), icon(489, P::kGeneralA));
+    EXPECT_EQ(iconOf(first), icon(489, P::kGeneralA));
     // An action index the sprite lacks: null without copy, an empty copy with it.
     EXPECT_EQ(getPetAction(*configManager, 77, 2, false, 0), nullptr);
     std::unique_ptr<CAction> empty(getPetAction(*configManager, 77, 2, true, 0));
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(sizeOf(empty.get()), kEmpty);
+    EXPECT_EQ(iconOf(empty.get()), kEmpty);
 }
 
 TEST_F(AwardIconsTest, AProjectWithoutTheSpritesGivesEmptyCopiesAndNullOwnActions) {
@@ -209,13 +214,13 @@ TEST_F(AwardIconsTest, AProjectWithoutTheSpritesGivesEmptyCopiesAndNullOwnAction
     SceneManager::getInstance()->m_mapResPrj[SceneManager::kMainProject] = bare.get();
     auto item = of(1, P::kItemId);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(sizeOf(item.get()), kEmpty);
+    EXPECT_EQ(iconOf(item.get()), kEmpty);
     auto book = of(23, P::kBookId);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->getComponentsCount(), 1);
     EXPECT_EQ(getPetAction(*configManager, P::kGeneralA, 2, false, 0), nullptr);
     std::unique_ptr<CAction> sale(getShopSaleAction(*configManager, 102, 0));
-    EXPECT_EQ(sizeOf(sale.get()), kEmpty);
+    EXPECT_EQ(iconOf(sale.get()), kEmpty);
     SceneManager::getInstance()->m_mapResPrj[SceneManager::kMainProject] = project;
 }
 
@@ -228,7 +233,7 @@ TEST_F(AwardIconsTest, NamesAndColoursFollowTheSameCompositeIds) {
     EXPECT_EQ(real.id, 3);
     EXPECT_EQ(configManager->getCommItemName(2, 5003), "青锋剑");
     EXPECT_EQ(configManager->getItemColor(real.type, real.id), static_cast<int32_t>(0xFF3366FFu));
-    EXPECT_EQ(sizeOf(of(2, 5003).get()), icon(531, P::kSwordPic));
+    EXPECT_EQ(iconOf(of(2, 5003).get()), icon(531, P::kSwordPic));
     // Type 21 keeps 1500 a beauty; type 3 makes it an item.
     int32_t type = 21, id = 1500;
     ConfigManager::getAwardItemRealTypeAndId(type, id);

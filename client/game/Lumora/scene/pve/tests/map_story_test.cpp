@@ -146,9 +146,9 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
         ASSERT_TRUE(shot.ok()) << shot.problem;
         CAction* portrait = story->m_pBeautyAction;
         ASSERT_NE(portrait, nullptr);
-        // The portrait of 1003 drawn in its colour where the base puts it.
+        // The portrait of 1003 drawn in its colour where the base puts it (off its caption).
         const uint32_t centre =
-            shot.rgbAt(story->getX() + portrait->getX() + 48, story->getY() + portrait->getY() + 60);
+            shot.rgbAt(story->getX() + portrait->getX() + 12, story->getY() + portrait->getY() + 12);
         EXPECT_TRUE(ScreenHarness::nearRgb(centre, 0xD97A9A)) << std::hex << centre;
         // Her name stands below the portrait, not on its bottom edge.
         const int portraitBottom = story->getY() + portrait->getY() + portrait->getActionRect().bottom;
