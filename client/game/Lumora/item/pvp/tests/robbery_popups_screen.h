@@ -135,6 +135,12 @@ protected:
         EXPECT_EQ(panel->getX(), (800 - panel->getWidth()) / 2);
         EXPECT_EQ(panel->getY(), (480 - panel->getHeight()) / 2);
     }
+    // The screen kept as screenshots/arena/<name>.png, checked to be painted and readable.
+    void shoot(const std::string& name) {
+        screen.tick(2);
+        const screentest::ScreenHarness::Shot shot = screen.shoot(name, "arena");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+    }
     bool tap(tessel::StudioWindow* panel, int sprite) {
         const bool found = screen.tapSprite(panel, sprite, panel->getX(), panel->getY());
         screen.tick();
