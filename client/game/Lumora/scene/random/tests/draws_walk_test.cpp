@@ -104,6 +104,12 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         for (const char* under : {"3", "X100", "X280", "01:59:00后免费", "23:59:00后免费"})
             screen.allowCovered(under);
         shoot("recruit");
+        // The pop-up names and pictures the drawn general, not a piece of equipment.
+        const std::vector<OpenBoxRetItem*> shown = screen.findAll<OpenBoxRetItem>(shop->m_pOpenBoxPanel);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->m_stRealAward.type, ORVL::AWARD_PET);
+        EXPECT_EQ(std::string(shown[0]->m_pNameText->getString()),
+                  data()->m_stConfData.speciesInfos.at(standin::kPlayDrawSpecies[0]).name);
         OpenBoxRetPanel* box = shop->m_pOpenBoxPanel;
         tapSprite(box, OpenBoxRetPanel::kCornerCloseSprite, box->getX(), box->getY());
         screen.tick();
