@@ -1,8 +1,9 @@
 // Award, shop sale and portrait icons over the demo project, whose icon sprites
 // give every action a size of its own: width = sprite id, height = action index
 // + 1; the figures of generals (sprites 546 to 555, 561 and 563) are figure-sized:
-// width = sprite id - 340, height = 290 + action index. So the size of a copied
-// action tells which sprite and action was taken.
+// width = sprite id - 340, height = 290 + action index; the equipment pictures
+// from 1 up (sprite 531) are 120 wide and 100 + their index high. So the size of
+// a copied action tells which sprite and action was taken.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -25,6 +26,8 @@ using P = MidGamePlayer;
 // Sprite id and action index, as the copy's size gives them back.
 Size icon(int sprite, int action) {
     const bool figure = (sprite >= 546 && sprite <= 555) || sprite == 561 || sprite == 563;
+    if (sprite == 531 && action >= 1)
+        return Size{120, 100 + action};
     return figure ? Size{sprite - 340, 290 + action} : Size{sprite, action + 1};
 }
 const Size kEmpty{0, 0};
@@ -197,8 +200,8 @@ TEST_F(AwardIconsTest, WithoutCopyThePortraitIsTheSpritesOwnAction) {
     EXPECT_EQ(first, project->GetObject(489, TYPE_SPRITE)->GetAction(P::kGeneralA));
     EXPECT_EQ(sizeOf(first), icon(489, P::kGeneralA));
     // An action index the sprite lacks: null without copy, an empty copy with it.
-    EXPECT_EQ(getPetAction(*configManager, 77, 2, false, 0), nullptr);
-    std::unique_ptr<CAction> empty(getPetAction(*configManager, 77, 2, true, 0));
+    EXPECT_EQ(getPetAction(*configManager, 9999, 2, false, 0), nullptr);
+    std::unique_ptr<CAction> empty(getPetAction(*configManager, 9999, 2, true, 0));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(sizeOf(empty.get()), kEmpty);
 }
