@@ -110,6 +110,7 @@ void addPlayRecruitConf(ORVL::TConfData& conf) {
         ORVL::TSpeciesInfoCF& species = conf.speciesInfos[kPlayDrawSpecies[i]];
         species.id = kPlayDrawSpecies[i];
         species.name = names[i];
+        species.petName = names[i];
         species.quality = qualities[i];
     }
 }

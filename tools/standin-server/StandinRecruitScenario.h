@@ -33,8 +33,9 @@ const int32_t kPlayLetters = 3;
 const int32_t kPlayBoxingItems = 5;
 const int32_t kPlaySecondCurrency = 500;
 const int32_t kPlayBoxingSaleId = 5755;
-// The species the draws name (qualities 3, 4 and 5); 209 to 211 name the first.
-const int16_t kPlayDrawSpecies[3] = {5701, 5702, 5703};
+// The species the draws name (qualities 3, 4 and 5); 209 to 211 name the first. Clear of
+// the award id ranges (items 1001 to 1999, equipment 5001 to 5999), so their awards read as generals.
+const int16_t kPlayDrawSpecies[3] = {3701, 3702, 3703};
 // Ten-thousand draws made (tag 3 of entries 60006 and 60007).
 const int32_t kPlayTenKDraws = 4;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -3022,6 +3023,28 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
                                                                        : std::map<int32_t, int32_t>();
             EXPECT_EQ(step.scene != 0, table.count(step.step) == 1) << step.step;
         }
+    }
+    // Every tutorial line a player reads is the game's words, not a step label.
+    std::vector<int32_t> lines;
+    for (const tessel::teamguide::GuideFamily& f : tessel::teamguide::families())
+        for (const tessel::teamguide::GuideStep& step : f.steps)
+            if (step.scene != 0)
+                lines.push_back(tessel::teamguide::lineId(f.family, step.step));
+    for (int32_t step : tessel::ArenaGuideTable::kHubLines)
+        lines.push_back(tessel::ArenaGuideTable::kLineBase + step);
+    for (int32_t step : tessel::ArenaGuideTable::kBoardLines)
+        lines.push_back(tessel::ArenaGuideTable::kLineBase + step);
+    for (int32_t id : lines) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(1u, conf.dialogs.count(id));
+        ASSERT_EQ(1u, conf.dialogs.at(id).texts.size());
+        const std::string& said = conf.dialogs.at(id).texts[0];
+        // GBK: a lead byte from 0x81 takes the next byte with it.
+        bool latin = false;
+        for (size_t i = 0; i < said.size(); i += static_cast<unsigned char>(said[i]) >= 0x81 ? 2 : 1)
+            latin = latin || std::isalnum(static_cast<unsigned char>(said[i])) != 0;
+        EXPECT_FALSE(latin) << "a step label, not a line";
+        EXPECT_EQ(std::string::npos, said.find("引导"));
     }
     // The arena family's lines, its action steps without a group.
     const auto& arena = conf.guideStoryGroups.at(ORVL::GUIDE_TYPE_ARENA);

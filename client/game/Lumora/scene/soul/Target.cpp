@@ -145,6 +145,8 @@ Target::Target(CProject* project) : SceneBase(project) {
         m_pClouds[i] = sceneSprite(kCloudSprites[i]);
         if (m_pClouds[i] != nullptr)
             m_pClouds[i]->setAlpha(kTargetCloudAlpha);
+        // Scenery drifting over the screen: no button, so no tap stops on it.
+        disableSpriteClickInLayout(kCloudSprites[i]);
         m_nCloudSpeeds[i] = randomNum(1, 3);
     }
     schedule(schedule_selector(Target::moveCloud), kCloudStep);

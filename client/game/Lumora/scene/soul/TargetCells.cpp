@@ -88,6 +88,8 @@ TargetItem::TargetItem(SceneBase* scene) : m_pScene(scene) {
     if (scene != nullptr)
         setProject(scene->getProject());
     loadMapScene(kStudioScene, true);
+    // A slot shows a material and answers no tap: its plate and frame are no buttons.
+    disableAllSpriteClickInLayout();
     // Sprites 1, then 0, to the front of the cell's own sprites.
     CMap* sprites = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
     for (int id : {1, 0}) {

@@ -202,8 +202,8 @@ TEST_F(AwardIconsTest, WithoutCopyThePortraitIsTheSpritesOwnAction) {
     EXPECT_EQ(first, project->GetObject(489, TYPE_SPRITE)->GetAction(P::kGeneralA));
     EXPECT_EQ(iconOf(first), icon(489, P::kGeneralA));
     // An action index the sprite lacks: null without copy, an empty copy with it.
-    EXPECT_EQ(getPetAction(*configManager, 77, 2, false, 0), nullptr);
-    std::unique_ptr<CAction> empty(getPetAction(*configManager, 77, 2, true, 0));
+    EXPECT_EQ(getPetAction(*configManager, 9999, 2, false, 0), nullptr);
+    std::unique_ptr<CAction> empty(getPetAction(*configManager, 9999, 2, true, 0));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(iconOf(empty.get()), kEmpty);
 }

@@ -763,8 +763,8 @@ TConfData fullConfData(int scale) {
         skillLvl.insightMax = 100;
         skillLvl.param5 = 5;
         skillLvl.layer = 2;
-        skillLvl.text1 = "[meta fontSize=\"20\" /]text";
-        skillLvl.text2 = "text2";
+        skillLvl.text1 = "[meta fontSize=\"20\" /]本重：武功伤害+5%";
+        skillLvl.text2 = "下一重：武功伤害+8%";
         c.skillLvls[100 + k] = skillLvl;
 
         c.titleTemplatesByZone[k][1] = titleRow(44);

@@ -1,5 +1,6 @@
 #include "TeamGuideTables.h"
 
+#include <map>
 #include <string>
 
 #include "ConfDefs.h"
@@ -43,6 +44,28 @@ std::vector<GuideFamily> makeFamilies() {
     };
 }
 
+// What the guide says on each scene, in turn: a family meeting one scene again
+// hears its next line there rather than the same one.
+const char* guideLine(int32_t scene, int nth) {
+    static const struct {
+        int32_t scene;
+        const char* lines[3];
+    } kLines[] = {
+        {kHub, {"少镖头，点击亮起的按钮，随我来。", "做得好！点击亮起的按钮，接着往下走。", "再点一下亮起的按钮就好。"}},
+        {kEquipSelect, {"挑一件装备给镖师穿上。", "选中它，看看它的属性。", "装备穿好，镖师更耐打了。"}},
+        {kEquipUpgrade, {"强化能让装备更厉害，点击强化。", "再强化一次，属性又涨了。", "强化到这里就够用了。"}},
+        {kSoulManage, {"这里是信物，集齐信物就能招募镖师。", "点击信物，看看它能招募谁。", "信物越多，能招的镖师越强。"}},
+        {kPetOpt, {"给镖师升一级，战力立刻提升。", "点击升级，再来一次。", "升级完毕，去试试身手吧。"}},
+        {kPetManage, {"在这里调整出战的镖师。", "把他放上阵，点击确定。", "阵容排好了，出发吧。"}},
+        {kBeautyChange, {"为红颜换一身新装扮。", "选中这件，点击更换。", "换好了，红颜更添风采。"}},
+        {kBookSkill, {"秘籍能让镖师习得武功，点击秘籍。", "选一本秘籍，点击学习。", "学会了！武功在战斗中自会施展。"}},
+    };
+    for (const auto& row : kLines)
+        if (row.scene == scene)
+            return row.lines[nth % 3];
+    return "点击亮起的地方继续。";
+}
+
 } // namespace
 
 const std::vector<GuideFamily>& families() {
@@ -76,12 +99,12 @@ int32_t lineScene(int32_t familyType, int32_t step) {
 
 ConfBuilder& addTeamGuideTables(ConfBuilder& builder) {
     for (const GuideFamily& f : families()) {
+        std::map<int32_t, int> heard; // lines said so far on each scene
         for (const GuideStep& s : f.steps) {
             if (s.scene == kAction)
                 continue;
             const int32_t id = lineId(f.family, s.step);
-            const ORVL::TDialogCF line =
-                confDialog(id, kSpeaker, kFrame, {"引导" + std::to_string(f.family) + "-" + std::to_string(s.step)});
+            const ORVL::TDialogCF line = confDialog(id, kSpeaker, kFrame, {guideLine(s.scene, heard[s.scene]++)});
             builder.dialog(line).dialog(line, true).storyGroup(id, s.scene, {{2, id}}).guideStory(f.family, s.step, id);
         }
     }

@@ -51,6 +51,10 @@ TEST_F(ArenaRobberyPopups, ExtraTriesAndDrums) {
             EXPECT_TRUE(visible(tries->m_pBuyBtn));
             EXPECT_FALSE(tries->m_pUsedUpText->isVisible());
             EXPECT_FALSE(visible(tries->m_pOkBtn));
+            if (bought == 0) {
+                shoot("extra_tries");
+                expectPriceClearOfIcon(tries, tries->m_pPriceText, "花费         ", prices[bought], tries->m_pPriceIcon);
+            }
         }
         tries->show();
         EXPECT_EQ(copies(tries), 1) << "shown again, still one copy";
@@ -146,6 +150,9 @@ TEST_F(ArenaRobberyPopups, ExtraTriesAndDrums) {
         EXPECT_TRUE(visible(drum->m_pCancelBtn));
         EXPECT_TRUE(visible(drum->m_pBuyBtn));
         EXPECT_FALSE(visible(drum->m_pOkBtn));
+        shoot(r.icon ? "war_drum" : "war_drum_free");
+        if (r.icon)
+            expectPriceClearOfIcon(drum, drum->m_pPriceText, "      消耗       ", "50", drum->m_pPriceIcon);
     }
     {
         SCOPED_TRACE("the drum's cancel and close sprites");

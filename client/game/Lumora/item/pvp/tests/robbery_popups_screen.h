@@ -135,6 +135,37 @@ protected:
         EXPECT_EQ(panel->getX(), (800 - panel->getWidth()) / 2);
         EXPECT_EQ(panel->getY(), (480 - panel->getHeight()) / 2);
     }
+    // The screen kept as screenshots/arena/<name>.png, checked to be painted and readable.
+    void shoot(const std::string& name) {
+        screen.tick(2);
+        const screentest::ScreenHarness::Shot shot = screen.shoot(name, "arena");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+    }
+    // The price's digits on the last frame lie clear of the currency icon. The line is
+    // drawn as one text: its ink runs from its first to its last glyph, and the
+    // measured widths of what comes before the price, scaled to that ink, say where
+    // the digits are.
+    void expectPriceClearOfIcon(tessel::Component* panel, tessel::StringItem* line, const std::string& before,
+                                const std::string& price, tessel::Component* icon) {
+        const std::string whole = text(line);
+        const DrawnItem* drawn = nullptr;
+        for (const DrawnItem& item : screen.drawnFrame())
+            if (item.kind == DrawnItem::Text && item.text == whole)
+                drawn = &item;
+        ASSERT_NE(drawn, nullptr) << "the price line is drawn";
+        const unsigned size = static_cast<unsigned>(line->m_nFontHeight);
+        const std::string lead = whole.substr(0, whole.find_first_not_of(' '));
+        const int skipped = line->getGBKStringWidth(lead.c_str(), size);
+        const double scale =
+            static_cast<double>(drawn->ink[2]) / (line->getGBKStringWidth(whole.c_str(), size) - skipped);
+        auto at = [&](const std::string& prefix) {
+            return drawn->ink[0] + static_cast<int>((line->getGBKStringWidth(prefix.c_str(), size) - skipped) * scale);
+        };
+        const int from = at(before), to = at(before + price);
+        const int iconLeft = panel->getX() + icon->getX(), iconRight = iconLeft + icon->getWidth();
+        EXPECT_TRUE(to <= iconLeft || from >= iconRight)
+            << "price at " << from << ".." << to << ", icon at " << iconLeft << ".." << iconRight;
+    }
     bool tap(tessel::StudioWindow* panel, int sprite) {
         const bool found = screen.tapSprite(panel, sprite, panel->getX(), panel->getY());
         screen.tick();

@@ -7,9 +7,12 @@
 // the one-key result panel are kept as screenshots under screenshots/tokens/.
 #include "tokens_screen.h"
 
+#include <memory>
 #include <regex>
 #include <vector>
 
+#include "AwardIcons.h"
+#include "CAction.h"
 #include "CommandTable.h"
 #include "OneKeyComposePanel.h"
 #include "OneKeyComposeRetPanel.h"
@@ -74,6 +77,18 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
     EXPECT_EQ(currentTag(), 10);
     EXPECT_EQ(s->m_nReturnScene, SCENE_PET_MAIN);
 
+    {
+        SCOPED_TRACE("every named general of play has a head and a figure, not the empty filler");
+        for (const auto& [id, species] : d.m_stConfData.speciesInfos) {
+            if (species.name.empty() || CommData::isNaturalPet(id))
+                continue;
+            for (int kind : {0, 2}) {
+                std::unique_ptr<CAction> picture(getPetAction(*s->m_pConfigManager, id, kind, true, 0));
+                ASSERT_NE(picture, nullptr);
+                EXPECT_GT(picture->getWidth(), 6) << "general " << id << ", kind " << kind;
+            }
+        }
+    }
     {
         SCOPED_TRACE("a token general recruited from its page (12)");
         tapTokens(8);
@@ -180,6 +195,9 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
         screen.tick();
         ASSERT_NE(s->m_pOneKeyComposeRetPanel, nullptr);
         ASSERT_TRUE(s->hasPopComponent(s->m_pOneKeyComposeRetPanel));
+        // The result pop-up opens over the compose screen, whose counts and balance it covers.
+        for (const char* under : {"0", "拥有", "2400", "消耗", "100"})
+            screen.allowCovered(under);
         shoot("one_key_result");
         tapPanelSprite(s->m_pOneKeyComposeRetPanel, 1);
         EXPECT_FALSE(s->hasPopComponent(s->m_pOneKeyComposeRetPanel));
