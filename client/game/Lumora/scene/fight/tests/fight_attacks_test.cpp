@@ -612,7 +612,7 @@ TEST_F(FightAttacksTest, BattlefieldsWithoutHitsAndWithMissingArtChangeOnlyWhatT
     // An entry that names no portrait and a defender without a figure: nothing of
     // them is shown, and the clean-up still deals every hit.
     ORVL::TPKReport report = fieldReport(3, 2, 999);
-    report.oppProfiles[1].generalId = 4242;
+    report.oppProfiles[1].generalId = 9999; // past every figure sheet
     hold({FIGHT_TYPE_PVP, 0, 4, -1}, report);
     CXHeroCard* own = card(true, 0);
     CXHeroCard* opp = card(false, 0);
