@@ -16,6 +16,7 @@ namespace {
 struct TextFacts {
     std::string text;
     int ink[4];
+    std::vector<unsigned char> inkColumns; // over the ink box's width
 };
 
 struct PictureFacts {
@@ -77,6 +78,7 @@ void picture(int textureId, float left, float top, float right, float bottom) {
             item.ink[1] = item.y + text->second.ink[1];
             item.ink[2] = text->second.ink[2];
             item.ink[3] = text->second.ink[3];
+            item.inkColumns = text->second.inkColumns;
         }
         g_sink->push_back(item);
         return;
@@ -103,13 +105,15 @@ void fill(int x, int y, int w, int h, unsigned color) {
 }
 
 void textRendered(int textureId, const char* gbk, int w, int h, const unsigned char* rgba) {
-    TextFacts facts{gbk != nullptr ? gbk : "", {0, 0, 0, 0}};
+    TextFacts facts{gbk != nullptr ? gbk : "", {0, 0, 0, 0}, {}};
     int left = w, top = h, right = -1, bottom = -1;
+    std::vector<unsigned char> columns(static_cast<size_t>(std::max(w, 0)), 0);
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
             // Faint anti-aliased edges are no ink a person reads.
             if (rgba[(static_cast<size_t>(row) * w + col) * 4 + 3] < 64)
                 continue;
+            columns[static_cast<size_t>(col)] = 1;
             left = std::min(left, col);
             right = std::max(right, col);
             top = std::min(top, row);
@@ -121,6 +125,7 @@ void textRendered(int textureId, const char* gbk, int w, int h, const unsigned c
         facts.ink[1] = top;
         facts.ink[2] = right - left + 1;
         facts.ink[3] = bottom - top + 1;
+        facts.inkColumns.assign(columns.begin() + left, columns.begin() + right + 1);
     }
     texts()[textureId] = facts;
 }

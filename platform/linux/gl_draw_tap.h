@@ -13,6 +13,9 @@ struct DrawnItem {
     Kind kind = Picture;
     int x = 0, y = 0, w = 0, h = 0; // the quad, logical screen coordinates
     int ink[4] = {0, 0, 0, 0};      // Text: the box of its visible pixels (x, y, w, h); w 0 when none
+    // Text: for each column of the ink box, whether any of its pixels is ink (the
+    // gaps between words are not), so a picture over a gap hides nothing.
+    std::vector<unsigned char> inkColumns;
     int clip[4] = {0, 0, 0, 0};     // the scissor box it was drawn in (x, y, w, h), logical
     float alpha = 1.0f;             // the alpha stack's value times the tint's alpha
     bool transformed = false;       // inside a rotation or a scale: the quad is not where it shows

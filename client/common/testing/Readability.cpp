@@ -102,6 +102,30 @@ void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& te
     }
 }
 
+// Whether an opaque box over part of a text hides what one reads: a quarter of
+// its inked columns, or about one narrow glyph's worth of them (a price's digits
+// under an icon, in a long line). Columns between words hold no ink, so a
+// picture set in a gap the line leaves for it hides nothing.
+bool hiddenText(const DrawnItem& text, const Box& ink, const Box& hidden) {
+    if (hidden.empty())
+        return false;
+    const Box full = inkOf(text);
+    if (text.inkColumns.size() != static_cast<size_t>(full.w))
+        return hidden.area() * 4 >= ink.area(); // no column facts: by area
+    // A sliver across the top or bottom of the letters leaves them readable.
+    if (hidden.h * 2 < ink.h)
+        return false;
+    int inked = 0, inkedHidden = 0;
+    for (int col = 0; col < full.w; ++col) {
+        if (text.inkColumns[static_cast<size_t>(col)] == 0)
+            continue;
+        ++inked;
+        const int x = full.x + col;
+        inkedHidden += x >= hidden.x && x < hidden.x + hidden.w ? 1 : 0;
+    }
+    return inkedHidden > 0 && (inkedHidden * 4 >= inked || inkedHidden * 2 >= ink.h);
+}
+
 void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < frame.size(); ++i) {
@@ -114,8 +138,7 @@ void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             if (over.kind == DrawnItem::Text || !over.known || !over.opaque || over.transformed || over.alpha < 0.99f)
                 continue;
             const Box hidden = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
-            // A quarter of the ink under an opaque picture hides the text.
-            if (hidden.area() * 4 < ink.area())
+            if (!hiddenText(text, ink, hidden))
                 continue;
             out.push_back("text " + quoted(text.text) + " " + rect(inkOf(text)) + " is covered by the " +
                           (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + pictureName(over) + " ") +

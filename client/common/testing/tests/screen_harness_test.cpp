@@ -238,11 +238,14 @@ tessel::StudioProject readabilityProject() {
             {"id": 0, "width": 800, "height": 480, "colour": "#303848", "label": -1, "file": "read_bg.png"},
             {"id": 1, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "file": "read_plain.png"},
             {"id": 2, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "caption": "确定", "file": "read_ok.png"},
-            {"id": 3, "width": 120, "height": 40, "colour": "#A07020", "label": -1, "file": "read_cover.png"}
+            {"id": 3, "width": 120, "height": 40, "colour": "#A07020", "label": -1, "file": "read_cover.png"},
+            {"id": 4, "width": 20, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_icon.png"},
+            {"id": 5, "width": 48, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_wide_icon.png"}
         ],
         "clips": [
             {"id": 0, "image": 0, "rect": [0, 0, 800, 480]}, {"id": 1, "image": 1, "rect": [0, 0, 160, 60]},
-            {"id": 2, "image": 2, "rect": [0, 0, 160, 60]}, {"id": 3, "image": 3, "rect": [0, 0, 120, 40]}
+            {"id": 2, "image": 2, "rect": [0, 0, 160, 60]}, {"id": 3, "image": 3, "rect": [0, 0, 120, 40]},
+            {"id": 4, "image": 4, "rect": [0, 0, 20, 30]}, {"id": 5, "image": 5, "rect": [0, 0, 48, 30]}
         ],
         "frames": [{"id": 0, "clips": [[1, 0, 0]]}, {"id": 1, "clips": [[2, 0, 0]]}],
         "actions": [{"id": 0, "frames": [[1, 0]]}, {"id": 1, "frames": [[1, 1]]}],
@@ -252,7 +255,11 @@ tessel::StudioProject readabilityProject() {
                 {"elements": [0], "tileWidth": 800, "tileHeight": 480, "rows": 1, "cols": 1, "tiles": [0]},
                 {"layout": true, "elements": [0, 1], "placements": [[0, 40, 400], [1, 240, 400]]}]},
             {"id": 1, "props": [0], "layers": [
-                {"elements": [3], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]}
+                {"elements": [3], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 2, "props": [0], "layers": [
+                {"elements": [4], "tileWidth": 20, "tileHeight": 30, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 3, "props": [0], "layers": [
+                {"elements": [5], "tileWidth": 48, "tileHeight": 30, "rows": 1, "cols": 1, "tiles": [0]}]}
         ]
     })",
                                          nullptr);
@@ -341,6 +348,37 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     EXPECT_NE(unmasked[0].find("is covered by the picture read_cover.png (95, 95,"), std::string::npos) << unmasked[0];
     scene->removePopComponent(pop);
     delete pop;
+
+    // A long cost line: an icon over its price's digits hides them, though they are
+    // a small part of the line; a wider icon in the gap the line leaves hides nothing.
+    StringItem* cost = scene->label("消耗元宝         20", 100, 300);
+    cost->setWidth(400);
+    screen.tick(2);
+    const DrawnItem* line = nullptr;
+    for (const DrawnItem& item : screen.drawnFrame())
+        if (item.kind == DrawnItem::Text && item.text == "消耗元宝         20")
+            line = &item;
+    ASSERT_NE(line, nullptr);
+    const int inkRight = line->ink[0] + line->ink[2], inkTop = line->ink[1];
+    const int inkLeft = line->ink[0];
+    auto icon = [&](int sceneId, int x) {
+        auto* w = new StudioWindow();
+        w->setProject(project);
+        w->loadMapScene(sceneId);
+        w->setPosition(x, inkTop - 4);
+        scene->append(w);
+        screen.tick(2);
+        const std::vector<std::string> found = screen.readabilityProblems();
+        scene->remove(w);
+        delete w;
+        return ::testing::PrintToString(found);
+    };
+    const std::string digits = icon(2, inkRight - 22);
+    EXPECT_NE(digits.find("is covered by the picture read_icon.png"), std::string::npos) << digits;
+    const std::string gap = icon(3, inkLeft + 4 * 24 + 6);
+    EXPECT_EQ(gap.find("read_wide_icon.png"), std::string::npos) << gap;
+    scene->remove(cost);
+    delete cost;
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
