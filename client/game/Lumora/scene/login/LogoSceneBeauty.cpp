@@ -60,7 +60,12 @@ void LogoScene::initBeauty() {
     }
     m_pProgressTip = spriteCopy(m_pProject, kBarMarkerObject);
     if (m_pProgressTip != nullptr) {
-        append(m_pProgressTip);
+        // Under the bar's line, which the marker crosses as the bar fills.
+        const int text = m_pProgressText != nullptr ? getComponentIndexOf(m_pProgressText) : -1;
+        if (text >= 0)
+            insert(m_pProgressTip, text);
+        else
+            append(m_pProgressTip);
     }
     updateProgressTipPos();
     createChatTip();
