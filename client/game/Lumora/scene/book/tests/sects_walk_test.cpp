@@ -190,13 +190,6 @@ TEST_F(SectsWalkTest, ThePlayersRoadThroughTheSects) {
         screen.tick();
         ASSERT_TRUE(eventsShown());
         EXPECT_STREQ(events()->m_pRemainCount->getString(), "2");
-        // The event panel pops up over the sect's detail, whose header and books it covers.
-        for (const char* under : {"少林派广纳贤才，以礼相", "交者可得其秘籍真传。", "4", "下阶所需", "1000", "赠与",
-                                  "消耗数量", "1", "10", "200", "友善", "尊敬", "崇敬", "崇拜", "易筋经", "金刚经",
-                                  "太玄经", "洗髓经"})
-            screen.allowCovered(under);
-        screen.allowOverlap("4", "困，前来求援。");
-        screen.allowOverlap("赠与", "剩余可处理门派事件数");
         shoot("event_panel");
         tapFirstOption();
         ASSERT_TRUE(answered(CMD_TRIGGER_EVENT, 1));

@@ -164,9 +164,6 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         ASSERT_TRUE(p->hasPopComponent(awards));
         EXPECT_EQ(awards->m_vItems.size(), 2u) << "the bands of play's season";
         EXPECT_STRNE(awards->m_pCountdownLabel->getString(), "00:00") << "counting down";
-        // The award panel pops up over the hub, whose record and rank it covers.
-        for (const char* under : {"1250", "未入榜", "350", "排名"})
-            screen.allowCovered(under);
         shoot("award-panel");
         ASSERT_NO_FATAL_FAILURE(tapPanel(awards, PvpAward::kCloseTag));
         EXPECT_FALSE(p->hasPopComponent(awards));
@@ -192,10 +189,6 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         ASSERT_EQ(convoy->m_stGridInfo.cellType, ORVL::ROBBERY_CELL_GOLD);
         ASSERT_NO_FATAL_FAILURE(tapCell(convoy));
         ASSERT_TRUE(b->hasPopComponent(b->m_pPopPanel));
-        // The confirm panel pops up over the board, whose convoy owners' names it covers.
-        for (const char* under : {"中文...", "abc", "a中...", "铁掌...", "青城...", "天地...", "红花..."})
-            screen.allowCovered(under);
-        screen.allowOverlap("a中...", "神龙教");
         shoot("confirm");
         ASSERT_NO_FATAL_FAILURE(tapPanel(b->m_pPopPanel, JieBiaoPopPanel::kFightTag));
         ASSERT_NO_FATAL_FAILURE(answered(CMD_JU_ZHEN_PK, 1));

@@ -100,9 +100,6 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         ASSERT_EQ(shop->m_vShownAwards.size(), 1u);
         EXPECT_EQ(shop->m_vShownAwards[0].id, standin::kPlayDrawSpecies[0]);
         EXPECT_EQ(data()->m_stProfile.lotteryActs[ORVL::LOTTERY_SOUL_TEN].freeUsed, 2) << "the reply's entry stored";
-        // The box pop-up opens over the recruit panel, whose prices and timers it covers.
-        for (const char* under : {"3", "X100", "X280", "01:59:00后免费", "23:59:00后免费"})
-            screen.allowCovered(under);
         shoot("recruit");
         // The pop-up names and pictures the drawn general, not a piece of equipment.
         const std::vector<OpenBoxRetItem*> shown = screen.findAll<OpenBoxRetItem>(shop->m_pOpenBoxPanel);
@@ -140,9 +137,6 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
                 ++cells;
             }
         EXPECT_GT(cells, 0u);
-        // The general picker pops up over the forge, whose cost line and counts it covers.
-        for (const char* under : {"20", "0", "消耗"})
-            screen.allowCovered(under);
         shoot("picker");
         // The first forging general's cell, then its first piece's pick button.
         SoulItem* cell = nullptr;
@@ -198,9 +192,6 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         ASSERT_NE(b->m_pBoxingAnim, nullptr);
         EXPECT_GE(b->getComponentIndexOf(b->m_pBoxingAnim), 0) << "the animation plays";
         EXPECT_EQ(hub()->m_nInputLockCount, 1);
-        // Each cost line leaves blanks after "消耗" where its item or yuanbao icon sits.
-        for (const char* line : {"消耗          X3", "消耗           X400", "消耗           X2"})
-            screen.allowCovered(line);
         shoot("boxing");
         ASSERT_TRUE(screen.tickWithin(10000, [&] { return hub()->m_nInputLockCount == 0; }));
         EXPECT_EQ(toastText(), "魅力增加" + std::to_string(standin::kPlayBoxingGain));

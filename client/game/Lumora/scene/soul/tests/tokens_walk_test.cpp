@@ -195,9 +195,6 @@ TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
         screen.tick();
         ASSERT_NE(s->m_pOneKeyComposeRetPanel, nullptr);
         ASSERT_TRUE(s->hasPopComponent(s->m_pOneKeyComposeRetPanel));
-        // The result pop-up opens over the compose screen, whose counts and balance it covers.
-        for (const char* under : {"0", "拥有", "2400", "消耗", "100"})
-            screen.allowCovered(under);
         shoot("one_key_result");
         tapPanelSprite(s->m_pOneKeyComposeRetPanel, 1);
         EXPECT_FALSE(s->hasPopComponent(s->m_pOneKeyComposeRetPanel));
