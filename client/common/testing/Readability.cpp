@@ -201,10 +201,11 @@ void blankControls(const std::vector<DrawnItem>& frame, const std::vector<Readab
     }
 }
 
-// A pop-up's mask: a translucent fill over the whole screen. What was drawn
-// before it is the screen behind the pop-up, dimmed and not what one reads.
-bool popUpMask(const DrawnItem& item, int screenW, int screenH) {
-    if (item.kind != DrawnItem::Fill || item.opaque || item.transformed || item.alpha < kFaint)
+// A fill over the whole screen: a pop-up's translucent mask, or an opaque
+// curtain. What was drawn before it is the screen behind, dimmed or hidden on
+// purpose, not what one reads.
+bool screenFill(const DrawnItem& item, int screenW, int screenH) {
+    if (item.kind != DrawnItem::Fill || item.transformed || item.alpha < kFaint)
         return false;
     const Box shown = intersect(quadOf(item), clipOf(item, screenW, screenH));
     return shown.x == 0 && shown.y == 0 && shown.w == screenW && shown.h == screenH;
@@ -227,7 +228,7 @@ std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn
                                              int screenHeight, const std::vector<ReadabilityAllowance>& allowed) {
     size_t top = 0;
     for (size_t i = 0; i < drawn.size(); ++i)
-        if (popUpMask(drawn[i], screenWidth, screenHeight))
+        if (screenFill(drawn[i], screenWidth, screenHeight))
             top = i + 1;
     const std::vector<DrawnItem> frame(drawn.begin() + static_cast<std::ptrdiff_t>(top), drawn.end());
     std::vector<size_t> texts;

@@ -7,8 +7,8 @@
 //   - a visible text whose ink runs past the screen or the clip it is drawn in;
 //   - a visible control that takes taps and shows only a plain box (a picture
 //     of at most two colours or a fill) and no text.
-// Only the top layer is read: what a pop-up's mask (a translucent fill over the
-// whole screen) dims is the screen behind it. Texts inside a rotation or scale, nearly transparent ones and pictures whose
+// Only the top layer is read: what a fill over the whole screen (a pop-up's
+// translucent mask, or an opaque curtain) dims or hides is the screen behind it. Texts inside a rotation or scale, nearly transparent ones and pictures whose
 // facts are unknown are left out rather than guessed at. Pure functions.
 #pragma once
 

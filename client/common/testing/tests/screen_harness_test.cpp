@@ -340,6 +340,11 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     scene->addPopComponent(pop, false);
     screen.tick(2);
     EXPECT_EQ(screen.readabilityProblems(), std::vector<std::string>()) << "the screen behind the mask";
+    // An opaque curtain over the whole screen hides what lies under it on purpose.
+    scene->m_nPopMaskColor = 0xFF000000u;
+    screen.tick(2);
+    EXPECT_EQ(screen.readabilityProblems(), std::vector<std::string>()) << "the screen behind the curtain";
+    scene->m_nPopMaskColor = 0xA0000000u;
     pop->m_bMaskedAsPop = false;
     screen.tick(2);
     const std::vector<std::string> unmasked = screen.readabilityProblems();

@@ -822,9 +822,6 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     runFor(0.95f + 0.15f + length / 2);
     ASSERT_GE(scene->getComponentIndexOf(factory()->getBlackLayer()), 0);
     using screentest::ScreenHarness;
-    // The attack's black layer covers the whole board, its cards' texts and both head rows, until it ends.
-    for (const char* hidden : {"战力", "b", "e", "a", "u", "ty", "0", "1", "2", "50", "900", "1000"})
-        runner.harness().allowCovered(hidden);
     ScreenHarness::Shot shot = shoot("full_screen_attack");
     ASSERT_TRUE(shot.ok()) << shot.problem;
     const int w = ScreenHarness::kWidth;
@@ -853,6 +850,10 @@ TEST_F(FightAttacksTest, ScreenshotsOfAFullScreenAttackAndOfBattlefieldOne) {
     }
     ASSERT_TRUE(both);
     watch(14);
+    // While the battlefield plays, its backdrop and the shaking cards' figures are
+    // drawn over the field, whose card texts lie under them until it ends.
+    for (const char* under : {"战力", "b", "e", "a", "u", "0", "1", "50"})
+        runner.harness().allowCovered(under);
     shot = shoot("battlefield_1");
     ASSERT_TRUE(shot.ok()) << shot.problem;
     // The backdrop's art (200 x 120 at the origin, its top above the portraits) over

@@ -504,11 +504,6 @@ TEST_F(CultivationTest, ClassUpPlaysTheCeremonyThenTheEffectAndTheGainOnce) {
     EXPECT_EQ(newFigure->getY(), 73);
     EXPECT_NEAR(newFigure->getScaleX(), 2.0f - frame / 0.6f, frame / 0.6f + 0.001f);
     {
-        // The ceremony's black curtain hides the screen and the panel beneath it
-        // while the new figure flies in.
-        for (const char* hidden : {"Star4", "星    级", "气血资质", "外攻资质", "外防资质", "内防资质", "0", "+0",
-                                   "+0可升阶五星镖师", "升阶条件", "同名信物", "升阶丹", "-/0"})
-            screen.allowCovered(hidden);
         const ScreenHarness::Shot shot = screen.shoot("cultivation-ceremony", "pet");
         EXPECT_TRUE(shot.ok()) << shot.problem;
     }
