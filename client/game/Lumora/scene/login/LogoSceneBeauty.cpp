@@ -12,6 +12,7 @@
 #include "GameRandom.h"
 #include "LogoScene.h"
 #include "LogoSlipPanel.h"
+#include "StringItem.h"
 #include "StudioFormat.h"
 #include "app_os.h"
 
