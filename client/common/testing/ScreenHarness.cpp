@@ -640,6 +640,11 @@ std::string ScreenHarness::paintedProblem(const std::vector<uint8_t>& rgba, int 
 }
 
 ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::string& folder) const {
+    // An allowance is said for one shot, so it cannot hide a later screen's faults.
+    struct ClearAllowances {
+        std::vector<ReadabilityAllowance>& allowed;
+        ~ClearAllowances() { allowed.clear(); }
+    } clear{m_vAllowed};
     Shot shot;
     const std::string dir = screenshotRoot() + "/" + (folder.empty() ? program_invocation_short_name : folder);
     shot.path = dir + "/" + name + ".png";

@@ -229,8 +229,8 @@ public:
     // each fault is a line of the problem, naming both parties and their boxes.
     Shot shoot(const std::string& name, const std::string& folder = std::string()) const;
     // What the screen under test does on purpose, each with the reason in a
-    // comment where it is said, for the rest of the harness's life: two texts
-    // (GBK, as drawn) over each other, a text under a picture, a text its clip cuts.
+    // comment where it is said, for the next shot only: two texts (GBK, as
+    // drawn) over each other, a text under a picture, a text its clip cuts.
     void allowOverlap(const std::string& first, const std::string& second);
     void allowCovered(const std::string& text);
     void allowCut(const std::string& text);
@@ -299,7 +299,7 @@ private:
     bool m_bPixels = true;
     std::vector<tessel::Component*> m_vOwnedScenes;
     std::vector<DrawnItem> m_vDrawn;                // the last frame's drawing
-    std::vector<ReadabilityAllowance> m_vAllowed;   // what the screen under test does on purpose
+    mutable std::vector<ReadabilityAllowance> m_vAllowed;   // what the screen under test does on purpose
 };
 
 } // namespace screentest

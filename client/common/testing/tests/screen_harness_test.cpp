@@ -384,6 +384,11 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     EXPECT_EQ(gap.find("read_wide_icon.png"), std::string::npos) << gap;
     scene->remove(cost);
     delete cost;
+
+    // The allowances held for one shot: the next one names the price again.
+    shot = screen.shoot("readable-after", "harness");
+    EXPECT_NE(shot.problem.find(u8"text \"价格 20\""), std::string::npos) << shot.problem;
+    EXPECT_EQ(screen.readabilityProblems().size(), 4u) << "the overlap, the cover, the cut and the plain control";
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
