@@ -385,10 +385,12 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     scene->remove(cost);
     delete cost;
 
-    // The allowances held for one shot: the next one names the price again.
+    // The allowances hold for the next shot, then go: afterwards the price is named again.
     shot = screen.shoot("readable-after", "harness");
-    EXPECT_NE(shot.problem.find(u8"text \"价格 20\""), std::string::npos) << shot.problem;
-    EXPECT_EQ(screen.readabilityProblems().size(), 4u) << "the overlap, the cover, the cut and the plain control";
+    EXPECT_EQ(shot.problem.find(u8"text \"价格 20\""), std::string::npos) << shot.problem;
+    const std::vector<std::string> after = screen.readabilityProblems();
+    EXPECT_EQ(after.size(), 4u) << ::testing::PrintToString(after);
+    EXPECT_NE(::testing::PrintToString(after).find("is covered by the picture read_cover.png"), std::string::npos);
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {
