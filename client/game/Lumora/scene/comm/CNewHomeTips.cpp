@@ -12,6 +12,7 @@
 #include "CommRefresh.h"
 #include "CommonGoToTipPanel.h"
 #include "ConfigManager.h"
+#include "CSymposiumScene.h"
 #include "CourtyardScene.h"
 #include "EventLeast.h"
 #include "ORVLDef.h"
@@ -19,7 +20,6 @@
 #include "PvpScene.h"
 #include "RandomBeauty.h"
 #include "SocialLeast.h"
-#include "SymposiumLeast.h"
 #include "TextUtil.h"
 #include "VipLeast.h"
 

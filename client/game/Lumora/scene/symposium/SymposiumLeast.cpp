@@ -1,5 +1,7 @@
 #include "SymposiumLeast.h"
 
+#include "CSymposiumScene.h"
+
 #include <string>
 
 #include "CProject.h"
@@ -9,6 +11,7 @@
 
 namespace tessel {
 
+// Least clock until the real one lands beside it; answers only what a test sets.
 int32_t CSymposiumScene::getWulinId() {
     return LeastCheck::answer("CSymposiumScene::getWulinId");
 }
