@@ -124,6 +124,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
         {"new-season notice", 486, {0, 8}},
         {"season awards", 210, {4}},
+        {"tournament", 368, {2}},
+        {"tournament registration", 369, {0}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -139,9 +141,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
     // the general panel's cultivate, change and take-down, the two boxings, the
-    // sect map's fight entry, the book cells' learn states and the robbery rules,
-    // each of which takes the tap.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310}) {
+    // sect map's fight entry, the book cells' learn states, the robbery rules and
+    // the tournament's two tabs, each of which takes the tap.
+    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310, 1223, 1224}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }
