@@ -1,5 +1,6 @@
 #include "ConfBuilder.h"
 
+#include "ORVLDef.h"
 #include "ZipCompress.h"
 
 #include <zlib.h>
@@ -47,6 +48,24 @@ ConfBuilder& ConfBuilder::value0(int32_t v) {
 
 ConfBuilder& ConfBuilder::commConf(const std::string& key, const std::string& value) {
     m_conf.commConf[key] = value;
+    return *this;
+}
+
+std::map<std::string, std::string> symposiumClockSettings(const SymposiumClockKeys& keys) {
+    return {
+        {ORVLDef::WULIN_BEGIN_TIME, std::to_string(keys.begin)},
+        {ORVLDef::WULIN_PERIOD, std::to_string(keys.period)},
+        {ORVLDef::WULIN_ODD_PERIOD, std::to_string(keys.oddPeriod)},
+        {ORVLDef::CURR_WULIN_FOR_SERVER, std::to_string(keys.forServer)},
+        {ORVLDef::CURR_WULIN_DELAY_TIME1, std::to_string(keys.delay1)},
+        {ORVLDef::CURR_WULIN_DELAY_TIME2, std::to_string(keys.delay2)},
+        {ORVLDef::CURR_WULIN_SHOW_MAX_TIME, std::to_string(keys.showMax)},
+    };
+}
+
+ConfBuilder& ConfBuilder::symposiumClock(const SymposiumClockKeys& keys) {
+    for (const auto& key : symposiumClockSettings(keys))
+        commConf(key.first, key.second);
     return *this;
 }
 

@@ -29,6 +29,22 @@ struct ConfStoryStep {
     int32_t rowId;
 };
 
+// The seven keys of the tournament clock, in seconds, in the order the clock
+// names them: B, P, O, F, D1, D2, M. Wide enough for values past int32, which
+// the reader clamps.
+struct SymposiumClockKeys {
+    int64_t begin = 0;     // B, "wulin_begin_time"
+    int64_t period = 0;    // P, "wulin_period"
+    int64_t oddPeriod = 0; // O, "wulin_odd_period"
+    int64_t forServer = 0; // F, "curr_wulin_for_server"
+    int64_t delay1 = 0;    // D1, "curr_wulin_delay_time1"
+    int64_t delay2 = 0;    // D2, "curr_wulin_delay_time2"
+    int64_t showMax = 0;   // M, "curr_wulin_show_max_time"
+};
+// The seven keys by name, each as its decimal text (for settings maps such as a
+// zone's, which no builder holds).
+std::map<std::string, std::string> symposiumClockSettings(const SymposiumClockKeys& keys);
+
 class ConfBuilder {
 public:
     ConfBuilder() = default;
@@ -53,6 +69,8 @@ public:
 
     ConfBuilder& value0(int32_t v);
     ConfBuilder& commConf(const std::string& key, const std::string& value);
+    // The seven clock keys through commConf.
+    ConfBuilder& symposiumClock(const SymposiumClockKeys& keys);
     ConfBuilder& errorMessage(int32_t code, const std::string& text);
     ConfBuilder& item(int32_t itemId, const std::string& name, int16_t kind = 1);
     ConfBuilder& packet(int32_t packetId, const std::vector<std::pair<int32_t, int32_t>>& contents);

@@ -11,7 +11,6 @@
 #include "List.h"
 #include "StudioDialog.h"
 #include "SocialLeast.h"
-#include "SymposiumLeast.h"
 
 namespace hometest {
 namespace {
@@ -82,13 +81,18 @@ TEST_F(HomeRequestsTest, TheTournamentEntryIsAskedUnderItsGuardAndNotAgainOnceAn
     enterConf({{"curr_wulin_show_max_time", "86400"}});
     ASSERT_NE(enterHome(), nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    EXPECT_EQ(count(CMD_QUERY_JOIN_WU_LIN_RACE), 0u) << "begin time 0 lies beyond the show time";
-    LeastCheck::set("CSymposiumScene::getWulinId", 7);
-    LeastCheck::set("CSymposiumScene::getBeginTime", data()->getServerNow() - 10);
+    EXPECT_EQ(count(CMD_QUERY_JOIN_WU_LIN_RACE), 0u) << "without the clock's keys number 1 started at 300, long ago";
+    // Weekly cycles with the second tournament three days in: number 5 starts two
+    // weeks and 300 s after B, and started 10 s ago.
+    const int64_t begin = 1600000000, day = 86400;
+    data()->m_stConfData = ConfBuilder(data()->m_stConfData)
+                               .symposiumClock({begin, 7 * day, 3 * day, 10800, 10800, 21600, day})
+                               .build();
+    setServerNow(begin + 14 * day + 300 + 10);
     CNewHomeScene::m_bHasRequestWuLinState = false;
     { CNewHomeScene second(screen.mainProject()); }
     ASSERT_TRUE(pumpUntilAnswered(CMD_QUERY_JOIN_WU_LIN_RACE));
-    EXPECT_EQ(recordOf<ORVL::THasJoinWulinRaceParamIn>(requestsOf(CMD_QUERY_JOIN_WU_LIN_RACE).at(0)).symposiumIndex, 7);
+    EXPECT_EQ(recordOf<ORVL::THasJoinWulinRaceParamIn>(requestsOf(CMD_QUERY_JOIN_WU_LIN_RACE).at(0)).symposiumIndex, 5);
     screen.tick(2);
     EXPECT_TRUE(CNewHomeScene::m_bHasRequestWuLinState) << "the reply reached the home";
     { CNewHomeScene third(screen.mainProject()); }
