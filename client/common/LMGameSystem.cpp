@@ -34,6 +34,7 @@
 #include "SdkBridge.h"
 #include "ShopScenes.h"
 #include "SoulScenes.h"
+#include "SymposiumScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -86,6 +87,7 @@ LMGameSystem::LMGameSystem()
     registerSoulScenes();
     registerBookScenes();
     registerPvpScenes();
+    registerSymposiumScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

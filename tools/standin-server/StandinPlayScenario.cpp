@@ -36,6 +36,7 @@
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
 #include "StandinArenaHubScenario.h"
+#include "StandinTournamentScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -816,6 +817,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The arena hub's: the season award, the wage and the profile extension.
     for (const ScenarioEntry& e : playArenaHubReplies())
+        out.push_back(e);
+    // The tournament's: the player's record (168), the bet candidates (169), code 0 to the rest.
+    for (const ScenarioEntry& e : playTournamentReplies())
         out.push_back(e);
     return out;
 }

@@ -161,6 +161,20 @@ public:
     bool m_bGotGuessPre = false;
     bool m_bGotGuess32 = false;
     bool m_bGotGuess4 = false;
+
+private:
+    void initTopBar();
+    // A copy of the project sprite, placed and appended; null when the project lacks it.
+    CSprite* addTopBarSprite(int object, int x, int y, int priority);
+    // Makes number the current tournament; a change moves or drops the stores (below).
+    void setCurrentNumber(int32_t number);
+    void applyReading(int32_t number, CURRSYMPOSIUMSTATE phase);
+    // Posts "matchplayers" with the stage and number, from this frame.
+    void postMatchPlayers(int32_t stage, int32_t number);
+    void exectGetMatchPlayerResponse(int32_t cmd);
+    void exectGetPkReportsResponse(int32_t cmd);
+    void reloadGuessDetailPanel();
+    std::string zoneFolder() const;
 };
 
 } // namespace tessel

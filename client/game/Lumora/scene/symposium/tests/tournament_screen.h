@@ -1,0 +1,214 @@
+// The tournament scene on the real client, headless through the screen
+// harness, against the in-process stand-in server with the tournament's
+// answers, the test clock and a temporary data root; the player in zone 3. The
+// home stays a placeholder, so a way back lands on it and its parameters are
+// read. Helpers set the clock keys and the server time, open the scene anew,
+// tap its top bar, queue the stand-in's answers and read the requests it
+// decoded. Every case's table runs in one started client, rows under SCOPED_TRACE.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "CCommAwardPanel.h"
+#include "CProject.h"
+#include "CScene.h"
+#include "CSprite.h"
+#include "CSymposiumRegPanel.h"
+#include "CSymposiumRegWin.h"
+#include "CSymposiumScene.h"
+#include "CommData.h"
+#include "CommandTable.h"
+#include "ConfBuilder.h"
+#include "LMGameSystem.h"
+#include "MessageFixtures.h"
+#include "PlaceholderScene.h"
+#include "ProtocolData.h"
+#include "ProtocolTransfer.h"
+#include "SceneManager.h"
+#include "SceneRegistry.h"
+#include "ScreenHarness.h"
+#include "StandinScenarioWriter.h"
+#include "StandinServer.h"
+#include "StandinTournamentScenario.h"
+#include "StringItem.h"
+#include "StudioDialog.h"
+#include "SymposiumClock.h"
+#include "SymposiumLeastPanels.h"
+#include "TextItem.h"
+#include "Toast.h"
+#include "TournamentNoticeObserver.h"
+#include "app_file.h"
+
+namespace tournamenttest {
+
+using namespace tessel;
+using screentest::ScreenHarness;
+
+class TournamentScreen : public ::testing::Test {
+protected:
+    static constexpr int32_t kZone = 3;
+    static constexpr uint32_t kUid = 30001;
+    static constexpr int64_t kDay = 86400;
+    // Tournament 1's slot begins here (2026-06-01 12:00 at UTC+8).
+    static constexpr int64_t kBegin = 1780286400;
+    // A week holds two tournaments, the second three days in.
+    static constexpr int64_t kPeriod = 7 * kDay;
+    static constexpr int64_t kOddPeriod = 3 * kDay;
+    // Phases of 1000, 500 and 300 seconds; the results shown until 2000 s after the start.
+    static constexpr SymposiumClockKeys kKeys = {kBegin, kPeriod, kOddPeriod, 1000, 500, 800, 2000};
+
+    void start(ScreenHarness::Options options = {}) {
+        options.standin = true;
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+        standin::addEntries(server().scenario(), standin::tournamentReplies());
+        data = screen.root()->m_pCommData;
+        data->m_stLoginParam.uid = kUid;
+        data->m_nZoneId = kZone;
+        // The home and the fight stay placeholders, so a way back is read.
+        for (ESceneIndex index : {SCENE_HOME, SCENE_FIGHT})
+            SceneRegistry::registerScene(index, {});
+        setClock(kKeys);
+        project = screen.mainProject();
+        screen.setPixels(false);
+    }
+
+    standin::StandinServer& server() { return *screen.server(); }
+    void setClock(const SymposiumClockKeys& keys) {
+        for (const auto& [key, value] : symposiumClockSettings(keys))
+            data->m_stConfData.commConf[key] = value;
+    }
+    // Server now becomes the second given (the test clock is not moved).
+    void setServerNow(int64_t seconds) {
+        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
+    }
+    int64_t serverNow() { return data->m_llServerTimeOffset + static_cast<int64_t>(screen.now() / 1000); }
+    // The start of tournament n under kKeys.
+    static int64_t startOf(int64_t n) { return kBegin + kPeriod * ((n - 1) / 2) + kOddPeriod * ((n - 1) % 2) + 300; }
+
+    CSymposiumScene* scene() { return screen.currentScene<CSymposiumScene>(SCENE_SYMPOSIUM); }
+    // The home (a placeholder) on show, the tournament dropped, then the
+    // tournament made anew and pushed over the home.
+    CSymposiumScene* openAnew() {
+        screen.showScene(SCENE_HOME, nullptr, true);
+        screen.tick();
+        SceneManager::getInstance()->clearScene(SCENE_SYMPOSIUM);
+        screen.tick();
+        screen.showScene(SCENE_SYMPOSIUM, nullptr, true);
+        screen.tick();
+        return scene();
+    }
+    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
+
+    // Taps a component appended to the scene (the scene sits at the origin).
+    void tap(Component* c) { ASSERT_TRUE(screen.tapComponent(c)) << "no component"; }
+    void tapSprite(StudioWindow* window, int number) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(screen.tapSprite(window, number, window->getX(), window->getY())) << "no sprite " << number;
+    }
+
+    // The request queue: nothing queued and nothing in flight.
+    bool idle() {
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        return !queue->isBusy() && queue->queuedCount() == 0;
+    }
+    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
+    // Pumps until every request is out and answered, then ticks once so the replies are handled.
+    bool settle() {
+        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
+        screen.tick();
+        return ok;
+    }
+    // The waiting flag of the request of cmd queued or in flight; false with a failure when none is.
+    bool queuedWithWaiting(int32_t cmd) {
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
+            return queue->m_stCurTask.showWaiting;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            if (task->cmd == cmd)
+                return task->showWaiting;
+        ADD_FAILURE() << "no request " << cmd << " queued";
+        return false;
+    }
+    template <typename T> T lastRecord(uint32_t cmd) {
+        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
+        T out;
+        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
+        if (seen.empty())
+            return out;
+        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
+        ProtocolData::stringDecode(seen.back().params, out);
+        return out;
+    }
+    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
+        server().scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
+    }
+    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
+        server().scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
+    }
+
+    // The toast's text while it shows, else "".
+    std::string toast() {
+        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
+            return "";
+        StringItem* label = Toast::getInstance()->m_pLabel;
+        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
+    }
+    void hideToast() {
+        if (Toast::hasInstance())
+            Toast::hideToast();
+    }
+    std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
+    void closeOkDialog(SceneBase* s) {
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1));
+        screen.tick();
+    }
+    static bool onPopups(SceneBase* s, Component* panel) {
+        for (int i = 0; i < s->getPopComponentsCount(); ++i)
+            if (s->getPopComponent(i) == panel)
+                return true;
+        return false;
+    }
+
+    // ---- the cache's files
+    std::string zoneDir(int32_t zone = kZone) { return screen.dataDir() + "/symposium_" + std::to_string(zone); }
+    std::string numberDir(int32_t number) { return zoneDir() + "/" + std::to_string(number); }
+    static bool exists(const std::string& path) {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0;
+    }
+    static void makeDir(const std::string& path) { ASSERT_TRUE(appCreateDirectory(path.c_str())) << path; }
+    static void writeFile(const std::string& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good()) << path;
+    }
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::string hex(const std::string& bytes) {
+        std::string out;
+        char cell[4];
+        for (unsigned char c : bytes) {
+            std::snprintf(cell, sizeof cell, out.empty() ? "%02X" : " %02X", c);
+            out += cell;
+        }
+        return out;
+    }
+
+    ScreenHarness screen;
+    CommData* data = nullptr;
+    CProject* project = nullptr;
+};
+
+} // namespace tournamenttest
