@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "CommonUtils.h"
+#include "PanelLayout.h"
 #include "StringItem.h"
-#include "app_os.h"
 
 namespace tessel {
 
@@ -26,11 +26,7 @@ CSymposiumFightStatusBanner::~CSymposiumFightStatusBanner() {
 }
 
 StringItem* CSymposiumFightStatusBanner::addLabel(int base) {
-    CABase* area = getBaseInLayout(0, base);
-    if (area == nullptr)
-        appLog("CSymposiumFightStatusBanner: studio scene %d has no base %d; its text has no bounds\n", kStudioScene,
-               base);
-    StringItem* label = newNormalKeyString(area, "");
+    StringItem* label = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, base), "");
     label->setAlign(1);
     append(label);
     return label;
