@@ -330,7 +330,6 @@ ORVL::TConfData playConfData() {
         for (const char* key : kOpenKeys)
             (*settings)[key] = kOpenLevel;
         (*settings)["mystic_shop_refresh_interval"] = "3600";
-        (*settings)["curr_wulin_show_max_time"] = "86400";
     }
     ORVL::TConfData out = playCampaign(conf, ORVL::TProfileDb(), ORVL::TLoginDataOut()).conf();
     addPlayFormationConf(out);
@@ -357,6 +356,7 @@ ORVL::TConfData playConfData() {
     addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
     addPlayArenaHubConf(out);
+    addPlayTournamentConf(out);
     return out;
 }
 

@@ -83,8 +83,9 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
 // The default configuration with the campaign above (maps 5 and 7 keep the names
 // "落霞镇" and "青城山"), every open level the home reads at 40 or below in the
 // shared and every zone's settings, a mystery-shop interval of an hour and the
-// tournament entry shown for 86400 seconds after its start; the sect table with
-// its gifts, prestige rows, books and events (StandinSectsScenario.h).
+// tournament clock, its entry shown for 86400 seconds after its start, and its
+// rules (StandinTournamentScenario.h); the sect table with its gifts, prestige
+// rows, books and events (StandinSectsScenario.h).
 ORVL::TConfData playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();

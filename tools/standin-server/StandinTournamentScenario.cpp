@@ -1,5 +1,6 @@
 #include "StandinTournamentScenario.h"
 
+#include <map>
 #include <string>
 
 #include "MessageFixtures.h"
@@ -74,6 +75,37 @@ std::vector<ScenarioEntry> playTournamentReplies() {
             e = recordReply(kCmdGuessPre, playGuessCandidates());
     }
     return out;
+}
+
+const char kPlayTournamentRules[] = "比武大会每周两届，报名即参赛：先打海选，再分四区争夺四强，最后决出盟主。";
+
+tessel::SymposiumClockKeys playTournamentClock() {
+    tessel::SymposiumClockKeys keys;
+    keys.period = 604800;
+    keys.oddPeriod = 259200;
+    keys.forServer = 10800;
+    keys.delay1 = 10800;
+    keys.delay2 = 21600;
+    keys.showMax = 86400;
+    // Tournament n's fights start at B + P * ((n - 1) / 2) + O * ((n - 1) % 2) + 300.
+    const int64_t n = kPlayTournamentNumber;
+    keys.begin = kPlayTournamentStart - 300 - keys.period * ((n - 1) / 2) - keys.oddPeriod * ((n - 1) % 2);
+    return keys;
+}
+
+void addPlayTournamentConf(ORVL::TConfData& conf) {
+    const std::map<std::string, std::string> keys = tessel::symposiumClockSettings(playTournamentClock());
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets)
+        for (const auto& key : keys)
+            (*settings)[key.first] = key.second;
+    ORVL::TScrollMsgCF rules;
+    rules.param0 = 1;
+    rules.title = "比武大会规则";
+    rules.content = kPlayTournamentRules;
+    conf.scrollMsgsById[1] = rules;
 }
 
 } // namespace standin

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ConfBuilder.h"
 #include "SocialGameCommDef.h"
 #include "StandinDefaultScenario.h"
 #include "StandinScenarioWriter.h"
@@ -39,5 +40,16 @@ ORVL::TWulinPkRecordDb playTournamentRecord();
 ORVL::TGetPreFinalPlayerParamOut playGuessCandidates();
 // tournamentReplies with 168 and 169 answering the two above.
 std::vector<ScenarioEntry> playTournamentReplies();
+
+// "play"'s clock keys: a week holds two tournaments, the second three days in;
+// phase 1 lasts three hours, phase 2 ends three and phase 3 six hours after it,
+// and the results stay a day after the start. "wulin_begin_time" is set so that
+// at kDefaultServerTime the current tournament is kPlayTournamentNumber, started
+// kPlayTournamentStart.
+tessel::SymposiumClockKeys playTournamentClock();
+// Scroll message 1: the rules the registration window shows.
+extern const char kPlayTournamentRules[];
+// The clock keys in the shared and every zone's settings, and the rules row.
+void addPlayTournamentConf(ORVL::TConfData& conf);
 
 } // namespace standin

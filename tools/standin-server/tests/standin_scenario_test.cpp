@@ -40,6 +40,8 @@
 #include "StandinInheritScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
+#include "StandinTournamentScenario.h"
+#include "SymposiumClock.h"
 #include "ArenaGuideTable.h"
 #include "BeautyGuideTable.h"
 #include "ConfDefs.h"
@@ -979,7 +981,32 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
             EXPECT_LE(std::stoi(settings->at(key)), 40) << key;
         EXPECT_GT(std::stoi(settings->at("mystic_shop_refresh_interval")), 0);
         EXPECT_EQ("86400", settings->at("curr_wulin_show_max_time"));
+        // The clock these keys give at the server time of the replies: the current
+        // tournament started kPlayTournamentSince before it, in phase 1 for three hours.
+        tessel::SymposiumClockConf clock;
+        clock.beginTime = std::stoi(settings->at("wulin_begin_time"));
+        clock.period = std::stoi(settings->at("wulin_period"));
+        clock.oddPeriod = std::stoi(settings->at("wulin_odd_period"));
+        clock.forServer = std::stoi(settings->at("curr_wulin_for_server"));
+        clock.delayTime1 = std::stoi(settings->at("curr_wulin_delay_time1"));
+        clock.delayTime2 = std::stoi(settings->at("curr_wulin_delay_time2"));
+        clock.showMaxTime = std::stoi(settings->at("curr_wulin_show_max_time"));
+        const int64_t now = standin::kDefaultServerTime;
+        const int32_t number = tessel::symposiumNumberAt(now, clock);
+        EXPECT_EQ(number, standin::kPlayTournamentNumber);
+        EXPECT_GE(number, 5);
+        EXPECT_EQ(tessel::symposiumBeginTimeOf(number, clock), now - 600);
+        EXPECT_EQ(tessel::symposiumClockStep(now, number, clock).phase, tessel::CURR_SYMPOSIUM_STATE_PRELIMINARY);
+        EXPECT_EQ(tessel::symposiumClockStep(now - 600 + 10799, number, clock).phase,
+                  tessel::CURR_SYMPOSIUM_STATE_PRELIMINARY);
+        EXPECT_EQ(tessel::symposiumClockStep(now - 600 + 10800, number, clock).phase,
+                  tessel::CURR_SYMPOSIUM_STATE_ZONES);
+        EXPECT_EQ(clock.period, 604800);
+        EXPECT_EQ(clock.oddPeriod, 259200);
+        EXPECT_EQ(clock.delayTime1, 10800);
+        EXPECT_EQ(clock.delayTime2, 21600);
     }
+    EXPECT_FALSE(conf.scrollMsgsById.at(1).content.empty()) << "the tournament's rules";
 }
 
 // "play"'s campaign as the model reads it: five chapters of five maps on road
