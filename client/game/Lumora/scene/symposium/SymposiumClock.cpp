@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "CSymposiumScene.h"
@@ -75,7 +76,7 @@ int64_t symposiumServerNow() {
     CommData* data = host != nullptr ? host->getCommData() : nullptr;
     if (data != nullptr)
         return data->getServerNow();
-    return static_cast<int64_t>(appGetCurTime() / 1000);
+    return symposium_clock::clampToInt32(static_cast<int64_t>(appGetCurTime() / 1000));
 }
 
 int32_t symposiumNumberAt(int64_t now, const SymposiumClockConf& conf) {
@@ -123,6 +124,14 @@ SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const Sym
     if (symposium_clock::serverSecond(now) >= symposiumBeginTimeOf(reading.number, conf))
         reading.phase = CURR_SYMPOSIUM_STATE_PRELIMINARY;
     return reading;
+}
+
+std::string symposiumHoursText(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    char text[48];
+    snprintf(text, sizeof(text), "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+             static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
 }
 
 int32_t CSymposiumScene::getWulinId() {

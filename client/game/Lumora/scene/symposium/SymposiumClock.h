@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tessel {
 
@@ -98,5 +99,9 @@ struct SymposiumClockReading {
 // The registration window belongs to phases 0 and 5, counting down to the start
 // of the reading's number; the main window to the others.
 SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const SymposiumClockConf& conf);
+
+// Seconds as hours, ":", minutes and seconds of two digits, the hours a plain
+// number that may pass 23 (3725 gives "1:02:05"); a negative count reads 0.
+std::string symposiumHoursText(int64_t seconds);
 
 } // namespace tessel
