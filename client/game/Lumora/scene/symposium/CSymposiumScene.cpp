@@ -155,9 +155,8 @@ void CSymposiumScene::applyReading(int32_t number, CURRSYMPOSIUMSTATE phase) {
 }
 
 void CSymposiumScene::checkInitShow() {
-    const int64_t now = symposiumServerNow();
-    m_nLastSecond = symposium_scene::clampToInt32(now);
-    const SymposiumClockReading reading = symposiumClockStep(now, getWulinId(), readSymposiumClockConf());
+    const SymposiumClockReading reading =
+        symposiumClockStep(symposiumServerNow(), getWulinId(), readSymposiumClockConf());
     applyReading(reading.number, reading.phase);
     if (symposium_scene::showsRegWin(reading.phase))
         showRegWin(getBeginTime(reading.number));

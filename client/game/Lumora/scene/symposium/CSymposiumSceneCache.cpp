@@ -25,6 +25,15 @@ namespace symposium_cache {
 const char* const kPlayersKind = "players";
 const char* const kReportsKind = "pkreports";
 
+// A number a reply may carry that names no tournament gets no folder: the
+// clean-up could never find it again.
+bool isNumber(int32_t number, const char* kind) {
+    if (number >= 0)
+        return true;
+    appLog("CSymposiumScene: %s of tournament %d are kept in memory only: not a tournament number", kind, number);
+    return false;
+}
+
 bool isStage(int32_t stage) {
     return stage >= SYMPOSIUM_STAGE_PRE && stage <= SYMPOSIUM_STAGE_1;
 }
@@ -160,7 +169,7 @@ bool CSymposiumScene::writeWuLinPlayers(SymposiumStage stage, int32_t number) {
     const ORVL::TWulinPlayersAll& store = number == m_nCurSymposiumIndex ? m_stCurPlayers : m_stLastPlayers;
     ORVL::TSymposiumPlayers record;
     record.players = store.players[static_cast<size_t>(stage)];
-    if (record.players.empty())
+    if (record.players.empty() || !symposium_cache::isNumber(number, "match lists"))
         return false;
     return WriteJceDataToFile(SYMPOSIUMDATAPATH(symposium_cache::kPlayersKind, number, symposiumStageFilePart(stage)),
                               record);
@@ -172,7 +181,7 @@ bool CSymposiumScene::writeWuLinPkReports(SymposiumStage stage, int32_t number) 
     const ORVL::TWulinPkReportsAll& store = number == m_nCurSymposiumIndex ? m_stCurPkReports : m_stLastPkReports;
     ORVL::TSymposiumPkReport record;
     record.reports = store.reports[symposium_cache::reportStore(stage)];
-    if (record.reports.empty())
+    if (record.reports.empty() || !symposium_cache::isNumber(number, "fight reports"))
         return false;
     return WriteJceDataToFile(SYMPOSIUMDATAPATH(symposium_cache::kReportsKind, number, symposiumStageFilePart(stage)),
                               record);

@@ -23,15 +23,16 @@ namespace {
 
 class HomeButtonsTest : public HomeScreenTest {
 protected:
-    // The beauty hall, the sect map, the arena hub and the arena tutorial keep their
-    // placeholders in this process: the rows read the parameters they were shown with,
-    // and their own tests check the real scenes.
+    // The beauty hall, the sect map, the arena hub, the arena tutorial and the
+    // tournament keep their placeholders in this process: the rows read the
+    // parameters they were shown with, and their own tests check the real scenes.
     void SetUp() override {
         HomeScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
         SceneRegistry::registerScene(SCENE_BOOK, {});
         SceneRegistry::registerScene(SCENE_PVP, {});
         SceneRegistry::registerScene(SCENE_PVP_GUIDE, {});
+        SceneRegistry::registerScene(SCENE_SYMPOSIUM, {});
     }
     // Back on the home with the toast gone; the home stays live in the history.
     CNewHomeScene* backHome() {

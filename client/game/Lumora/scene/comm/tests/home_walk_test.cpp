@@ -6,8 +6,8 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag, the world map, the beauty hall and the arena hub on their real
-// scenes, the shop on its least form's recruit tab, the sect books on the real
+// (the bag, the world map, the beauty hall, the arena hub and the tournament
+// on their real scenes, the shop on its least form's recruit tab, the sect books on the real
 // sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
@@ -21,6 +21,7 @@
 #include "BeautyScene.h"
 #include "BookScene.h"
 #include "CCollectionWin.h"
+#include "CSymposiumScene.h"
 #include "CElitePveLoadScene.h"
 #include "CHomeMorePanel.h"
 #include "CHomePetListBar.h"
@@ -40,7 +41,9 @@
 #include "SectMap.h"
 #include "ShopScene.h"
 #include "SocialLeast.h"
+#include "StandinTournamentScenario.h"
 #include "SymposiumLeast.h"
+#include "SymposiumLeastPanels.h"
 
 namespace hometest {
 namespace {
@@ -281,6 +284,18 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             screen.pressKey(SceneBase::kKeyBack);
             screen.tick(2);
             EXPECT_EQ(arena->getPopComponentsCount(), 0);
+        } else if (row.want.scene == SCENE_SYMPOSIUM) {
+            // The real tournament, pushed, on the main window of play's running
+            // tournament; its record query (168) answered by play.
+            auto* tournament = screen.currentScene<CSymposiumScene>(SCENE_SYMPOSIUM);
+            ASSERT_NE(tournament, nullptr);
+            EXPECT_EQ(history().back(), SCENE_SYMPOSIUM);
+            ASSERT_NE(tournament->m_pMainWin, nullptr);
+            EXPECT_TRUE(tournament->m_pMainWin->isVisible());
+            EXPECT_EQ(tournament->getCurSymposiumIndex(), standin::kPlayTournamentNumber);
+            ASSERT_TRUE(pumpUntilAnswered(CMD_GET_PK_RECORD));
+            screen.tick();
+            EXPECT_EQ(data()->m_stWulinPkRecord.currSymposiumIndex, standin::kPlayTournamentNumber);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

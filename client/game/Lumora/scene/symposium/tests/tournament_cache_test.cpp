@@ -154,6 +154,23 @@ TEST_F(TournamentCacheTest, FilesStoresKeysAndCleanUp) {
         EXPECT_FALSE(s->getCurrWuLinPlayers(SYMPOSIUM_STAGE_512, found));
     }
     {
+        SCOPED_TRACE("the reply's number at the int32 ends: the other store; a folder only for a tournament number");
+        const std::pair<int32_t, bool> rows[] = {{INT32_MIN, false}, {-1, false}, {INT32_MAX, true}};
+        for (const auto& [number, filed] : rows) {
+            SCOPED_TRACE(number);
+            s->m_stLastPlayers.players[SYMPOSIUM_STAGE_8].clear();
+            ORVL::TGetAllMatchPlayerParamOut out = ORVL::fixtures::fullAllMatchPlayers(number);
+            queueRecord(CMD_GET_ALL_MATCH_PLAYERS, out);
+            s->requestSymposiumPlayers(SYMPOSIUM_STAGE_8);
+            ASSERT_TRUE(settle());
+            EXPECT_FALSE(s->m_stLastPlayers.players[SYMPOSIUM_STAGE_8].empty());
+            EXPECT_TRUE(s->m_stCurPlayers.players[SYMPOSIUM_STAGE_8].empty());
+            EXPECT_EQ(exists(numberDir(number) + "/players_8.dat"), filed);
+        }
+        s->m_stLastPlayers = ORVL::TWulinPlayersAll();
+        appDeleteDirectory(numberDir(INT32_MAX).c_str());
+    }
+    {
         SCOPED_TRACE("an empty list files nothing and writes no file");
         fileStage(s, SYMPOSIUM_STAGE_256, stageReply(kNumber, {}));
         EXPECT_TRUE(s->m_stCurPlayers.players[SYMPOSIUM_STAGE_256].empty());
