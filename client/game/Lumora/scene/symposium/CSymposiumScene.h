@@ -13,13 +13,10 @@
 #include <string>
 
 #include "SceneBase.h"
+#include "SymposiumClock.h"
 #include "WulinStores.h"
 
 namespace tessel {
-
-// Defined with these underlying types beside the clock (SymposiumClock.h).
-enum SymposiumStage : int32_t;
-enum CURRSYMPOSIUMSTATE : int32_t;
 
 class CCommAwardPanel;
 class CSprite;
