@@ -120,7 +120,15 @@ SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const Sym
     reading.phase = symposiumPhaseAt(now, symposiumBeginTimeOf(current, conf), conf);
     if (reading.phase != CURR_SYMPOSIUM_STATE_WAIT_NEXT)
         return reading;
-    reading.number = symposium_clock::clampToInt32(static_cast<int64_t>(current) + 1);
+    const int32_t next = symposium_clock::clampToInt32(static_cast<int64_t>(current) + 1);
+    // No later tournament (a period that is not positive, or the last number):
+    // this one stays shown as over instead of the number climbing every second.
+    if (conf.period <= 0 || conf.oddPeriod <= 0 || next == current ||
+        symposiumBeginTimeOf(next, conf) <= symposiumBeginTimeOf(current, conf)) {
+        reading.phase = CURR_SYMPOSIUM_STATE_OVER;
+        return reading;
+    }
+    reading.number = next;
     if (symposium_clock::serverSecond(now) >= symposiumBeginTimeOf(reading.number, conf))
         reading.phase = CURR_SYMPOSIUM_STATE_PRELIMINARY;
     return reading;
