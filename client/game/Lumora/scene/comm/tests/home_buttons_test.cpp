@@ -14,9 +14,9 @@
 #include "ConfigManager.h"
 #include "MyBagScene.h"
 #include "CommRefresh.h"
+#include "CSymposiumHomeIcon.h"
 #include "Page.h"
 #include "SocialLeast.h"
-#include "SymposiumLeast.h"
 
 namespace hometest {
 namespace {

@@ -8,8 +8,8 @@
 #include "CCollectionWin.h"
 #include "CHomePetListBar.h"
 #include "CPetSliderComponent.h"
+#include "CSymposiumHomeIcon.h"
 #include "FakeSdkBridge.h"
-#include "SymposiumLeast.h"
 #include "UserProfileBar.h"
 
 namespace hometest {

@@ -14,10 +14,10 @@
 #include "BeautyMsg.h"
 #include "CCollectionWin.h"
 #include "CommonGoToTipPanel.h"
+#include "CSymposiumHomeIcon.h"
 #include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
-#include "SymposiumLeast.h"
 
 namespace hometest {
 namespace {

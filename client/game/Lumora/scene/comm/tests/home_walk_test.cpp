@@ -28,6 +28,7 @@
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
+#include "CSymposiumHomeIcon.h"
 #include "InteractScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
@@ -42,7 +43,6 @@
 #include "ShopScene.h"
 #include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
-#include "SymposiumLeast.h"
 #include "SymposiumLeastPanels.h"
 
 namespace hometest {

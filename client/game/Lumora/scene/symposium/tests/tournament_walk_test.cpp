@@ -9,11 +9,11 @@
 // screenshot under screenshots/tournament/.
 #include "../../comm/tests/home_screen.h"
 
+#include "CSymposiumHomeIcon.h"
 #include "CSymposiumRegPanel.h"
 #include "CSymposiumScene.h"
 #include "StandinTournamentScenario.h"
 #include "SymposiumClock.h"
-#include "SymposiumLeast.h"
 #include "SymposiumLeastPanels.h"
 #include "TextItem.h"
 
