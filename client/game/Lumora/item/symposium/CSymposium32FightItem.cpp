@@ -60,8 +60,11 @@ void CSymposium32FightItem::init() {
     m_pResult2 = addResultMark(kResult2Base);
     if (m_bKingRound) {
         m_pRoundText = addValueText(*this, kStudioScene, kRoundBase);
-        if (m_pBackground != nullptr)
+        // Smaller about its middle, so the round's players stand either side of it.
+        if (m_pBackground != nullptr) {
+            m_pBackground->setScaleCenter(m_pBackground->getWidth() / 2, m_pBackground->getHeight() / 2);
             m_pBackground->setScale(kRoundBackgroundScale);
+        }
     }
 }
 
