@@ -47,9 +47,6 @@ void CSymposiumMainWin::paint() {
                   symposium_least_panels::kMainWinMargin, symposium_least_panels::kMainWinMargin);
 }
 
-MyCompetition::MyCompetition(CSymposiumScene* scene, CSymposiumMainWin* mainWin)
-    : LeastPopPanel(scene, "MyCompetition"), m_pScene(scene), m_pMainWin(mainWin) {}
-
 GroupGuessPanel::GroupGuessPanel(CSymposiumScene* scene) : LeastPopPanel(scene, "GroupGuessPanel"), m_pScene(scene) {}
 
 Top4GuessPanel::Top4GuessPanel(CSymposiumScene* scene, int32_t titleFrame)

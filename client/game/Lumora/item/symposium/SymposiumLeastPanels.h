@@ -48,14 +48,6 @@ private:
     LeastTextLines m_stText;
 };
 
-// Not yet built: the player's own fights.
-class MyCompetition : public LeastPopPanel {
-public:
-    MyCompetition(CSymposiumScene* scene, CSymposiumMainWin* mainWin);
-    CSymposiumScene* m_pScene;     // not owned
-    CSymposiumMainWin* m_pMainWin; // not owned
-};
-
 // Not yet built: the sect guess.
 class GroupGuessPanel : public LeastPopPanel {
 public:

@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "MyCompetition.h"
 #include "NotificationCenter.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
