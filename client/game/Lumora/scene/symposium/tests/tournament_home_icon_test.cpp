@@ -39,7 +39,12 @@ protected:
         }
     }
     // Server now at the second given, then frames enough for the icon's refresh.
+    // The test clock first moves to a whole second, so those frames stay within
+    // the second set however many frames the road here took.
     void at(int64_t second) {
+        const uint64_t into = screen.now() % 1000;
+        if (into != 0)
+            screen.advance(1000 - into);
         setServerNow(second);
         screen.tick(2);
     }
@@ -165,8 +170,9 @@ TEST_F(TournamentHomeIconTest, TheIconFollowsTheTournamentByTheServerTime) {
         champion.petId = 32; // a portrait of kind 3
         champion.appearance = c.appearance;
         ASSERT_NO_FATAL_FAILURE(championArrives(champion));
-        // The reply set the server time; back to the result period, then one second on.
-        setServerNow(resultFrom + 1);
+        // The reply set the server time: back to the second the icon last read, then
+        // on to the next one, where it reads the champion.
+        at(resultFrom + 1);
         screen.advance(1000);
         screen.tick();
         expectState(icon, CSymposiumHomeIcon::kResult);
