@@ -13,13 +13,15 @@ namespace tessel {
 class PlaceholderPng {
 public:
     // colour is 0xAARRGGBB; label < 0 draws no number; a caption (UTF-8) is
-    // drawn in place of the number. Throws StudioWriteError for a size outside
-    // 1..4096 and for a caption CaptionText refuses.
+    // drawn in place of the number. symmetric reflects the left half onto the
+    // right, for art a screen also draws mirrored: only a caption of glyphs that
+    // are themselves symmetric keeps its look. Throws StudioWriteError for a size
+    // outside 1..4096 and for a caption CaptionText refuses.
     static std::vector<uint8_t> make(int width, int height, uint32_t colour, int label,
-                                     const std::string& caption = std::string());
+                                     const std::string& caption = std::string(), bool symmetric = false);
     // The raw RGBA pixels, top row first (what make encodes).
     static std::vector<uint8_t> pixels(int width, int height, uint32_t colour, int label,
-                                       const std::string& caption = std::string());
+                                       const std::string& caption = std::string(), bool symmetric = false);
 };
 
 } // namespace tessel

@@ -132,6 +132,7 @@ StudioPicture pictureOf(const json& j, int id, const std::string& what) {
         need(j["caption"].is_string(), what + ": caption must be a text");
         pic.caption = j["caption"].get<std::string>();
     }
+    pic.symmetric = intOr(j, "symmetric", 0, what) != 0;
     if (j.contains("file")) {
         need(j["file"].is_string(), what + ": file must be a text");
         pic.fileName = j["file"].get<std::string>();
@@ -200,7 +201,7 @@ StudioTable readTable(const json& j, int, const std::string& what) {
 }
 
 StudioImage readImage(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "symmetric", "file"}, what);
     return StudioImage{propsOf(j, what), pictureOf(j, id, what)};
 }
 
@@ -333,7 +334,7 @@ StudioPath readPath(const json& j, int, const std::string& what) {
 }
 
 StudioParticle readParticle(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "symmetric", "file"}, what);
     return StudioParticle{propsOf(j, what), pictureOf(j, id, what)};
 }
 

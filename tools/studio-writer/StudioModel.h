@@ -22,6 +22,7 @@ struct StudioPicture {
     uint32_t colour = 0xFF808080; // 0xAARRGGBB
     int label = -1;               // the number drawn in; -1 draws none
     std::string caption;          // UTF-8 text drawn in place of the number; empty for none
+    bool symmetric = false;       // left half reflected onto the right: reads the same drawn mirrored
     std::vector<uint8_t> bytes;   // explicit file contents (any format); replaces the placeholder
     std::string fileName;         // ".dtx": the file under res/
 };

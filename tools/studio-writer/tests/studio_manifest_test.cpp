@@ -45,7 +45,7 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
         "combiners": [{"x": 1, "y": 2, "index": 3, "targetType": 5,
                        "action": {"code": 3, "children": [{"code": 23}], "ints": [4]}}],
         "paths": [{"points": [[0, 0, 0], [100, 0, 1000, 9]]}],
-        "images": [{"caption": "\u767b\u5f55\n1"}]
+        "images": [{"caption": "\u767b\u5f55\n1"}, {"caption": "\u4e3b", "symmetric": true}]
     })", &name);
     EXPECT_EQ(name, "ui.xdt");
     EXPECT_EQ(p.versionMajor, 7);
@@ -70,6 +70,8 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
     EXPECT_EQ(c.action.ints, (std::vector<int64_t>{4}));
     EXPECT_EQ(p.paths[0].points[1].value, 9);
     EXPECT_EQ(p.images[0].picture.caption, u8"登录\n1") << "pixels only: kept in UTF-8";
+    EXPECT_FALSE(p.images[0].picture.symmetric);
+    EXPECT_TRUE(p.images[1].picture.symmetric);
 }
 
 TEST(StudioManifest, ErrorsNameTheObject) {

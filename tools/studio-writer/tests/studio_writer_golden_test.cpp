@@ -362,4 +362,48 @@ TEST(PlaceholderPng, CaptionsDrawLightTextCentredInsideTheBorderInPlaceOfTheNumb
     EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, "\xE7\x99"), StudioWriteError) << "cut short";
 }
 
+// Each row read right to left.
+Bytes mirrored(const Bytes& px, int width, int height) {
+    Bytes out(px.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::copy_n(&px[(static_cast<size_t>(y) * width + width - 1 - x) * 4], 4,
+                        &out[(static_cast<size_t>(y) * width + x) * 4]);
+    return out;
+}
+
+TEST(PlaceholderPng, SymmetricArtDrawsTheSameMirroredAndKeepsItsLeftHalf) {
+    struct Case {
+        const char* name;
+        int width, height, label;
+        const char* caption;
+    } cases[] = {
+        {"a caption, even width", 120, 200, -1, u8"镖师"},
+        {"a caption, odd width", 61, 40, -1, u8"登录"},
+        {"a number", 40, 20, 27, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes plain = PlaceholderPng::pixels(c.width, c.height, 0xFF5B6FA8, c.label, c.caption);
+        const Bytes px = PlaceholderPng::pixels(c.width, c.height, 0xFF5B6FA8, c.label, c.caption, true);
+        ASSERT_NE(mirrored(plain, c.width, c.height), plain) << "the plain art reads one way only";
+        EXPECT_EQ(mirrored(px, c.width, c.height), px);
+        // The left half and any middle column are the plain art's.
+        for (int y = 0; y < c.height; ++y) {
+            const size_t row = static_cast<size_t>(y) * c.width * 4;
+            const size_t kept = static_cast<size_t>((c.width + 1) / 2) * 4;
+            ASSERT_TRUE(std::equal(px.begin() + row, px.begin() + row + kept, plain.begin() + row)) << "row " << y;
+        }
+    }
+    // The writer draws a picture so when the manifest asks.
+    StudioPicture picture;
+    picture.width = 120;
+    picture.height = 200;
+    picture.caption = u8"镖师";
+    picture.symmetric = true;
+    EXPECT_EQ(StudioWriter::pictureBytes(picture),
+              PlaceholderPng::make(120, 200, picture.colour, picture.label, picture.caption, true));
+    EXPECT_NE(StudioWriter::pictureBytes(picture), PlaceholderPng::make(120, 200, picture.colour, -1, picture.caption));
+}
+
 } // namespace
