@@ -1,7 +1,9 @@
 // The demo project's art as a person sees it in a window: every button of the
 // screens built so far carries a caption in every look, the buttons of one
-// screen read apart, panels keep their elements inside, and texts stand on
-// backgrounds they can be read on. Read from the manifest the build writes.
+// screen read apart, panels keep their elements inside, texts stand on
+// backgrounds they can be read on, and art drawn mirrored as well as plain reads
+// the same both ways. Read from the manifest the build writes.
+#include "PlaceholderPng.h"
 #include "StudioManifest.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +28,22 @@ protected:
         project = nullptr;
     }
 
-    // The images every look of the sprite draws.
-    static std::vector<const StudioPicture*> looks(int sprite) {
-        std::vector<const StudioPicture*> out;
+    // The clips every look of the sprite draws.
+    static std::vector<const StudioClip*> pieces(int sprite) {
+        std::vector<const StudioClip*> out;
         const StudioProject& p = *project;
         for (int a : p.sprites.at(sprite).actions)
             for (const StudioLayer& layer : p.actions.at(a).layers)
                 for (const StudioFrameEntry& f : layer.frames)
                     for (const StudioFramePart& part : p.frames.at(f.frame).clips)
-                        out.push_back(&p.images.at(p.clips.at(part.clip).image).picture);
+                        out.push_back(&p.clips.at(part.clip));
+        return out;
+    }
+    // The images every look of the sprite draws.
+    static std::vector<const StudioPicture*> looks(int sprite) {
+        std::vector<const StudioPicture*> out;
+        for (const StudioClip* clip : pieces(sprite))
+            out.push_back(&project->images.at(clip->image).picture);
         return out;
     }
     // The sprite placed as element n of the scene's sprite layer.
@@ -183,6 +192,29 @@ TEST_F(DemoArt, TheGeneralPanelsTextsStandOnBackgroundsTheyReadOn) {
         for (int e : v.elements) {
             const uint32_t slot = project->images.at(clipOf(v.scene, e).image).picture.colour & 0xFFFFFF;
             EXPECT_GE(contrast(slot, 0xFFFFFF), 4.5) << "scene " << v.scene << " element " << e;
+        }
+    }
+}
+
+TEST_F(DemoArt, TheOwnHerosFiguresReadTheSameMirrored) {
+    // The drinking game draws the own hero's figure mirrored, the quiz and the
+    // home plain, from the same action: every piece of every look is its own
+    // mirror image, so no caption shows reversed.
+    for (int sprite = 546; sprite <= 550; ++sprite) {
+        for (const StudioClip* clip : pieces(sprite)) {
+            const StudioPicture& pic = project->images.at(clip->image).picture;
+            SCOPED_TRACE(testing::Message() << "sprite " << sprite << ", " << pic.fileName);
+            ASSERT_TRUE(pic.bytes.empty()) << "placeholder art";
+            const std::vector<uint8_t> px =
+                PlaceholderPng::pixels(pic.width, pic.height, pic.colour, pic.label, pic.caption, pic.symmetric);
+            for (int y = clip->srcY; y < clip->srcY + clip->srcH; ++y)
+                for (int x = clip->srcX; x < clip->srcX + clip->srcW; ++x) {
+                    const int twin = 2 * clip->srcX + clip->srcW - 1 - x;
+                    const size_t at = (static_cast<size_t>(y) * pic.width + x) * 4;
+                    const size_t there = (static_cast<size_t>(y) * pic.width + twin) * 4;
+                    ASSERT_TRUE(std::equal(&px[at], &px[at] + 4, &px[there]))
+                        << "(" << x << ", " << y << ") and (" << twin << ", " << y << ")";
+                }
         }
     }
 }
