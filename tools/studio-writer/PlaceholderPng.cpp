@@ -68,7 +68,7 @@ void drawLabel(std::vector<uint8_t>& px, int width, int height, int label, const
 } // namespace
 
 std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label,
-                                            const std::string& caption, bool symmetric) {
+                                            const std::string& caption, bool symmetric, StudioSign sign) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096)
         throw StudioWriteError("placeholder size outside 1..4096: " + std::to_string(width) + " x " +
                                std::to_string(height));
@@ -83,8 +83,8 @@ std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colo
         for (int x = 0; x < width; ++x)
             put(px, width, x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? border : fill);
 
-    if (!caption.empty())
-        CaptionText::draw(px, width, height, caption);
+    if (!caption.empty() || sign != StudioSign::None)
+        CaptionText::draw(px, width, height, caption, sign);
     else if (label >= 0)
         drawLabel(px, width, height, label, ink);
     if (symmetric)
@@ -92,9 +92,19 @@ std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colo
     return px;
 }
 
+std::vector<uint8_t> PlaceholderPng::pixels(const StudioPicture& picture) {
+    return pixels(picture.width, picture.height, picture.colour, picture.label, picture.caption, picture.symmetric,
+                  picture.sign);
+}
+
+std::vector<uint8_t> PlaceholderPng::make(const StudioPicture& picture) {
+    return make(picture.width, picture.height, picture.colour, picture.label, picture.caption, picture.symmetric,
+                picture.sign);
+}
+
 std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label, const std::string& caption,
-                                          bool symmetric) {
-    std::vector<uint8_t> px = pixels(width, height, colour, label, caption, symmetric);
+                                          bool symmetric, StudioSign sign) {
+    std::vector<uint8_t> px = pixels(width, height, colour, label, caption, symmetric, sign);
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
