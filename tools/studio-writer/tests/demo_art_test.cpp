@@ -133,6 +133,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"arena hub", 206, {0, 5, 6, 7, 8, 9, 10, 11, 12, 14}},
         {"new-season notice", 486, {0, 8}},
         {"season awards", 210, {4}},
+        {"drinking game", 183, {2, 4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -196,27 +197,66 @@ TEST_F(DemoArt, TheGeneralPanelsTextsStandOnBackgroundsTheyReadOn) {
     }
 }
 
-TEST_F(DemoArt, TheOwnHerosFiguresReadTheSameMirrored) {
-    // The drinking game draws the own hero's figure mirrored, the quiz and the
-    // home plain, from the same action: every piece of every look is its own
-    // mirror image, so no caption shows reversed.
-    for (int sprite = 546; sprite <= 550; ++sprite) {
-        for (const StudioClip* clip : pieces(sprite)) {
-            const StudioPicture& pic = project->images.at(clip->image).picture;
-            SCOPED_TRACE(testing::Message() << "sprite " << sprite << ", " << pic.fileName);
-            ASSERT_TRUE(pic.bytes.empty()) << "placeholder art";
-            const std::vector<uint8_t> px =
-                PlaceholderPng::pixels(pic.width, pic.height, pic.colour, pic.label, pic.caption, pic.symmetric);
-            for (int y = clip->srcY; y < clip->srcY + clip->srcH; ++y)
-                for (int x = clip->srcX; x < clip->srcX + clip->srcW; ++x) {
-                    const int twin = 2 * clip->srcX + clip->srcW - 1 - x;
-                    const size_t at = (static_cast<size_t>(y) * pic.width + x) * 4;
-                    const size_t there = (static_cast<size_t>(y) * pic.width + twin) * 4;
-                    ASSERT_TRUE(std::equal(&px[at], &px[at] + 4, &px[there]))
-                        << "(" << x << ", " << y << ") and (" << twin << ", " << y << ")";
+TEST_F(DemoArt, WhatTheDrinkingGameDrawsMirroredReadsTheSameBothWays) {
+    // The drinking game draws these mirrored on the player's side and plain on
+    // hers (or, for the hero, on the quiz and the home) from the same actions:
+    // every piece of every look is its own mirror image, so nothing shows reversed.
+    const struct {
+        const char* what;
+        std::vector<int> sprites;
+    } rows[] = {
+        {"the own hero's figures", {546, 547, 548, 549, 550}},
+        {"the hands' three gestures and the cup", {1007}},
+    };
+    for (const auto& row : rows)
+        for (int sprite : row.sprites)
+            for (const StudioClip* clip : pieces(sprite)) {
+                const StudioPicture& pic = project->images.at(clip->image).picture;
+                SCOPED_TRACE(testing::Message() << row.what << ": sprite " << sprite << ", " << pic.fileName);
+                ASSERT_TRUE(pic.bytes.empty()) << "placeholder art";
+                const std::vector<uint8_t> px = PlaceholderPng::pixels(pic);
+                for (int y = clip->srcY; y < clip->srcY + clip->srcH; ++y)
+                    for (int x = clip->srcX; x < clip->srcX + clip->srcW; ++x) {
+                        const int twin = 2 * clip->srcX + clip->srcW - 1 - x;
+                        const size_t at = (static_cast<size_t>(y) * pic.width + x) * 4;
+                        const size_t there = (static_cast<size_t>(y) * pic.width + twin) * 4;
+                        ASSERT_TRUE(std::equal(&px[at], &px[at] + 4, &px[there]))
+                            << "(" << x << ", " << y << ") and (" << twin << ", " << y << ")";
+                    }
+            }
+}
+
+TEST_F(DemoArt, EachGestureButtonShowsTheSignOfTheHandItThrows) {
+    // The hands carry only a sign (a word would read reversed on his side); the
+    // button of each gesture shows that sign beside its word in both looks, so a
+    // player maps a hand to a gesture. Buttons 5, 4 and 6 of the drinking game
+    // throw gestures 0, 1 and 2, which are actions 0 to 2 of the hands.
+    const struct {
+        int button, gesture;
+        const char* word;
+    } gestures[] = {{5, 0, u8"石头"}, {4, 1, u8"剪刀"}, {6, 2, u8"布"}};
+    std::set<StudioSign> signs;
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.word);
+        const int action = project->sprites.at(1007).actions.at(g.gesture);
+        std::set<StudioSign> handSigns;
+        for (const StudioLayer& layer : project->actions.at(action).layers)
+            for (const StudioFrameEntry& f : layer.frames)
+                for (const StudioFramePart& part : project->frames.at(f.frame).clips) {
+                    const StudioPicture& hand = project->images.at(project->clips.at(part.clip).image).picture;
+                    EXPECT_TRUE(hand.caption.empty()) << hand.fileName;
+                    handSigns.insert(hand.sign);
                 }
+        ASSERT_EQ(handSigns.size(), 1u) << "one sign in every frame of the hand";
+        const StudioSign sign = *handSigns.begin();
+        EXPECT_NE(sign, StudioSign::None);
+        signs.insert(sign);
+        for (const StudioPicture* look : looks(spriteOf(183, g.button))) {
+            EXPECT_EQ(static_cast<int>(look->sign), static_cast<int>(sign)) << look->fileName;
+            EXPECT_EQ(look->caption, g.word) << look->fileName;
         }
     }
+    EXPECT_EQ(signs.size(), 3u) << "the three hands read apart";
 }
 
 } // namespace
