@@ -60,7 +60,9 @@ const ORVL::TWulinPlayer& winnerOf(const ORVL::TMatchPlayerDb& m) {
 }
 
 // The player's match of the current preliminary: won against a player of its own.
-ORVL::TMatchPlayerDb currentPreliminary() { return decided(playTournamentSelf(), tournamentPlayer(500), true); }
+ORVL::TMatchPlayerDb currentPreliminary() {
+    return decided(playTournamentSelf(), tournamentPlayer(500), true);
+}
 
 void append(std::vector<ORVL::TMatchPlayerDb>& out, const std::vector<ORVL::TMatchPlayerDb>& bouts) {
     out.insert(out.end(), bouts.begin(), bouts.end());
@@ -116,7 +118,8 @@ ORVL::TGetAllMatchPlayerParamOut playTournamentZones() {
             const int n = 100 + zone * 2 * kZoneMatches + 2 * i;
             const bool own = zone == kPlayTournamentLastZone && i == 0;
             // Odd matches go to their first player, so the player, first in its match, loses.
-            first.push_back(decided(own ? playTournamentSelf() : tournamentPlayer(n), tournamentPlayer(n + 1), i % 2 == 1));
+            first.push_back(
+                decided(own ? playTournamentSelf() : tournamentPlayer(n), tournamentPlayer(n + 1), i % 2 == 1));
         }
         std::vector<ORVL::TMatchPlayerDb>& second = out.groups16[static_cast<size_t>(zone)];
         second.push_back(decided(winnerOf(first[0]), winnerOf(first[1]), true));
