@@ -5,6 +5,7 @@
 #include "CSymposiumScene.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
+#include "TournamentMsg.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -25,6 +26,12 @@ CSymposiumMainWin::CSymposiumMainWin(CProject* project, CSymposiumScene* scene) 
 
 void CSymposiumMainWin::updateMainWin() {
     m_vCalls.push_back("updateMainWin()");
+}
+
+void CSymposiumMainWin::requestSymposiumPkReport(const ORVL::TGetWulinPkReport550ParamIn& request,
+                                                 SymposiumStage stage) {
+    m_vCalls.push_back("requestSymposiumPkReport(" + std::to_string(stage) + ")");
+    m_vPkRequests.push_back(request);
 }
 
 int32_t CSymposiumMainWin::countOf(const std::string& call) const {

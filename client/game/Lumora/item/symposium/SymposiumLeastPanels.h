@@ -11,6 +11,11 @@
 
 #include "LeastForms.h"
 #include "StudioWindow.h"
+#include "SymposiumClock.h"
+
+namespace ORVL {
+struct TGetWulinPkReport550ParamIn;
+} // namespace ORVL
 
 namespace tessel {
 
@@ -18,7 +23,9 @@ class CProject;
 class CSymposiumScene;
 
 // Not yet built: the main window of a running or finished tournament. It fills
-// the area under the scene's top bar and records "updateMainWin()" per call.
+// the area under the scene's top bar and records "updateMainWin()" per call, and
+// "requestSymposiumPkReport(stage)" with the request for each report a bracket
+// window asks it for. Its selected stage is only what a caller set.
 class CSymposiumMainWin : public StudioWindow {
 public:
     static constexpr int kWidth = 800;
@@ -26,11 +33,16 @@ public:
 
     CSymposiumMainWin(CProject* project, CSymposiumScene* scene);
     void updateMainWin();
+    // The stage of the last clicked stage row.
+    SymposiumStage getSymposiumListItemStage() const { return m_nSelectedStage; }
+    void requestSymposiumPkReport(const ORVL::TGetWulinPkReport550ParamIn& request, SymposiumStage stage);
     void paint() override;
     int32_t countOf(const std::string& call) const;
 
     CSymposiumScene* m_pScene; // not owned
     std::vector<std::string> m_vCalls;
+    std::vector<ORVL::TGetWulinPkReport550ParamIn> m_vPkRequests;
+    SymposiumStage m_nSelectedStage = SYMPOSIUM_STAGE_PRE;
 
 private:
     LeastTextLines m_stText;
