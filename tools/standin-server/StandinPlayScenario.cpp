@@ -818,7 +818,7 @@ std::vector<ScenarioEntry> playScenario() {
     // The arena hub's: the season award, the wage and the profile extension.
     for (const ScenarioEntry& e : playArenaHubReplies())
         out.push_back(e);
-    // The tournament's: the player's record (168), the bet candidates (169), code 0 to the rest.
+    // The tournament's: the previous one's brackets and reports, the record (168), the candidates, code 0 to the rest.
     for (const ScenarioEntry& e : playTournamentReplies())
         out.push_back(e);
     return out;

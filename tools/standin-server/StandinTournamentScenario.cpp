@@ -1,10 +1,13 @@
 #include "StandinTournamentScenario.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "MessageFixtures.h"
 #include "SectRankMsg.h"
+#include "StandinSectsScenario.h"
 
 namespace standin {
 
@@ -13,6 +16,16 @@ namespace {
 const uint32_t kCmdPkRecord = 168;
 const uint32_t kCmdGuessPre = 169;
 const uint32_t kCmdQueryGuess = 173;
+const uint32_t kCmdFirstStage = 149;
+const uint32_t kCmdLastStage = 153;
+const uint32_t kCmdFirstReport = 154;
+const uint32_t kCmdLastReport = 163;
+const uint32_t kCmdZones = 166;
+const uint32_t kCmdFinals = 167;
+const uint32_t kCmdGuess32 = 170;
+const uint32_t kCmdGuess4 = 171;
+const int kTournamentZones = 4;
+const int kZoneMatches = 4;
 
 template <typename Out> void addRange(std::vector<ScenarioEntry>& out, uint32_t first, uint32_t last) {
     for (uint32_t cmd = first; cmd <= last; ++cmd)
@@ -25,6 +38,34 @@ ORVL::TMatchPlayerDb tournamentMatch(int i, bool last) {
     const std::string first = std::to_string(20000 + 2 * i);
     const std::string second = std::to_string(20001 + 2 * i);
     return matchPlayers(wulinPlayer(first), wulinPlayer(second), last ? first : "");
+}
+
+// Another player of play's tournaments, all fields from its number n: a general
+// with a portrait, one of play's sects and appearances 1 to 5 in turn.
+ORVL::TWulinPlayer tournamentPlayer(int n) {
+    const int32_t sects = kPlayLastSect - kPlayFirstSect + 1;
+    ORVL::TWulinPlayer p = ORVL::fixtures::wulinPlayer(std::to_string(30000 + n), kPlayFirstSect + n % sects, 3000 - n);
+    p.nickName = "侠客" + std::to_string(n);
+    p.petId = kPlayTournamentGenerals[static_cast<size_t>(n) % std::size(kPlayTournamentGenerals)];
+    p.appearance = 1 + n % 5;
+    return p;
+}
+
+ORVL::TMatchPlayerDb decided(const ORVL::TWulinPlayer& a, const ORVL::TWulinPlayer& b, bool firstWins) {
+    return ORVL::fixtures::matchPlayers(a, b, firstWins ? a.uid : b.uid);
+}
+
+const ORVL::TWulinPlayer& winnerOf(const ORVL::TMatchPlayerDb& m) {
+    return m.winnerUid == m.player1.uid ? m.player1 : m.player2;
+}
+
+// The player's match of the current preliminary: won against a player of its own.
+ORVL::TMatchPlayerDb currentPreliminary() {
+    return decided(playTournamentSelf(), tournamentPlayer(500), true);
+}
+
+void append(std::vector<ORVL::TMatchPlayerDb>& out, const std::vector<ORVL::TMatchPlayerDb>& bouts) {
+    out.insert(out.end(), bouts.begin(), bouts.end());
 }
 
 } // namespace
@@ -48,13 +89,104 @@ std::vector<ScenarioEntry> tournamentReplies() {
     return out;
 }
 
+ORVL::TWulinPlayer playTournamentSelf() {
+    ORVL::TWulinPlayer self = tournamentPlayer(0);
+    self.uid = std::to_string(defaultLoginReply().uid);
+    self.nickName = defaultProfileReply().profile.profileDb.roleName;
+    self.petId = kPlayTournamentGeneral;
+    return self;
+}
+
+ORVL::TGetMatchPlayer550ParamOut playTournamentStage(int stage) {
+    ORVL::TGetMatchPlayer550ParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber - 1;
+    const int base = 1 + stage * 2 * kPlayStageMatches;
+    out.matches.push_back(decided(playTournamentSelf(), tournamentPlayer(base), true));
+    for (int i = 1; i < kPlayStageMatches; ++i)
+        out.matches.push_back(decided(tournamentPlayer(base + 2 * i - 1), tournamentPlayer(base + 2 * i), i % 2 == 0));
+    return out;
+}
+
+ORVL::TGetAllMatchPlayerParamOut playTournamentZones() {
+    ORVL::TGetAllMatchPlayerParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber - 1;
+    out.groups32.resize(kTournamentZones);
+    out.groups16.resize(kTournamentZones);
+    for (int zone = 0; zone < kTournamentZones; ++zone) {
+        std::vector<ORVL::TMatchPlayerDb>& first = out.groups32[static_cast<size_t>(zone)];
+        for (int i = 0; i < kZoneMatches; ++i) {
+            const int n = 100 + zone * 2 * kZoneMatches + 2 * i;
+            const bool own = zone == kPlayTournamentLastZone && i == 0;
+            // Odd matches go to their first player, so the player, first in its match, loses.
+            first.push_back(
+                decided(own ? playTournamentSelf() : tournamentPlayer(n), tournamentPlayer(n + 1), i % 2 == 1));
+        }
+        std::vector<ORVL::TMatchPlayerDb>& second = out.groups16[static_cast<size_t>(zone)];
+        second.push_back(decided(winnerOf(first[0]), winnerOf(first[1]), true));
+        second.push_back(decided(winnerOf(first[2]), winnerOf(first[3]), false));
+        out.matches8.push_back(decided(winnerOf(second[0]), winnerOf(second[1]), zone % 2 == 0));
+    }
+    return out;
+}
+
+ORVL::TGetAllFinalPlayerParamOut playTournamentFinals() {
+    using ORVL::fixtures::finalBouts;
+    const ORVL::TGetAllMatchPlayerParamOut zones = playTournamentZones();
+    std::vector<ORVL::TWulinPlayer> kings;
+    for (const ORVL::TMatchPlayerDb& m : zones.matches8)
+        kings.push_back(winnerOf(m));
+    ORVL::TGetAllFinalPlayerParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber - 1;
+    // The left half goes 2 to 1 to its first player, the right half to its second.
+    append(out.matches4, finalBouts(kings[0], kings[1], {true, false, true}));
+    append(out.matches4, finalBouts(kings[2], kings[3], {false, true, false}));
+    // The final: the left half's winner loses the first bout and wins the next two.
+    append(out.finalMatches, finalBouts(kings[0], kings[3], {false, true, true}));
+    return out;
+}
+
+ORVL::TGetWulinPkReport550ParamOut playTournamentReport() {
+    // One round between two generals of the player's team, as short as "play"'s arena fight.
+    ORVL::fixtures::PkReportBuilder report;
+    report.result(1).selfCard(kPlayTournamentGeneral, 3000, 40).oppCard(kPlayTournamentGenerals[0], 100, 40);
+    report.round(1, 1).hit(true, -100, false);
+    ORVL::TGetWulinPkReport550ParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber - 1;
+    out.reports.push_back(report.build());
+    return out;
+}
+
+ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates() {
+    ORVL::TGetPreMatchPlayerParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber;
+    out.groups32.resize(kTournamentZones);
+    for (int zone = 0; zone < kTournamentZones; ++zone)
+        for (int i = 0; i < kZoneMatches; ++i) {
+            const int n = 200 + zone * 2 * kZoneMatches + 2 * i;
+            out.groups32[static_cast<size_t>(zone)].push_back(
+                ORVL::fixtures::matchPlayers(tournamentPlayer(n), tournamentPlayer(n + 1)));
+        }
+    return out;
+}
+
+ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates() {
+    ORVL::TGetPreFinalPlayerParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber;
+    for (int n : {240, 242})
+        out.matches.push_back(ORVL::fixtures::matchPlayers(tournamentPlayer(n), tournamentPlayer(n + 1)));
+    return out;
+}
+
 ORVL::TWulinPkRecordDb playTournamentRecord() {
     ORVL::fixtures::WulinPkRecordBuilder record;
     record.current(kPlayTournamentNumber, kPlayTournamentBracket)
         .last(kPlayTournamentNumber - 1, kPlayTournamentLastBracket)
-        .currentMatch(550, tournamentMatch(0, true))
-        .lastMatch(550, tournamentMatch(1, true))
-        .lastMatch(128, tournamentMatch(2, true));
+        .currentMatch(550, currentPreliminary());
+    const int32_t brackets[] = {550, 512, 256, 128, 64};
+    for (int stage = 0; stage < static_cast<int>(std::size(brackets)); ++stage)
+        record.lastMatch(brackets[stage], playTournamentStage(stage).matches[0]);
+    const ORVL::TGetAllMatchPlayerParamOut zones = playTournamentZones();
+    record.lastMatch(kPlayTournamentLastBracket, zones.groups32[kPlayTournamentLastZone][0], kPlayTournamentLastZone);
     return record.build();
 }
 
@@ -68,11 +200,24 @@ ORVL::TGetPreFinalPlayerParamOut playGuessCandidates() {
 
 std::vector<ScenarioEntry> playTournamentReplies() {
     std::vector<ScenarioEntry> out = tournamentReplies();
+    const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
     for (ScenarioEntry& e : out) {
         if (e.cmd == kCmdPkRecord)
             e = bareReply(kCmdPkRecord, playTournamentRecord());
         else if (e.cmd == kCmdGuessPre)
             e = recordReply(kCmdGuessPre, playGuessCandidates());
+        else if (e.cmd >= kCmdFirstStage && e.cmd <= kCmdLastStage)
+            e = recordReply(e.cmd, playTournamentStage(static_cast<int>(e.cmd - kCmdFirstStage)));
+        else if (e.cmd >= kCmdFirstReport && e.cmd <= kCmdLastReport)
+            e = recordReply(e.cmd, report);
+        else if (e.cmd == kCmdZones)
+            e = recordReply(kCmdZones, playTournamentZones());
+        else if (e.cmd == kCmdFinals)
+            e = recordReply(kCmdFinals, playTournamentFinals());
+        else if (e.cmd == kCmdGuess32)
+            e = recordReply(kCmdGuess32, playGuess32Candidates());
+        else if (e.cmd == kCmdGuess4)
+            e = recordReply(kCmdGuess4, playGuess4Candidates());
     }
     return out;
 }

@@ -3,9 +3,13 @@
 // and 173; 172, the fight order, is the formation's), which tests narrow with
 // answers of their own. Also what "play" holds for the tournament: its current
 // tournament kPlayTournamentNumber, started kPlayTournamentSince seconds before
-// the server time, the player's record over it and the one before (168) and
-// eight bet candidates of the round of 512 (169). Built into the
-// standin-scenario tool and the tests only, as the fixtures are test code.
+// the server time, the player's record over it and the one before (168), eight
+// bet candidates of the round of 512 (169), the candidates of the last 32 (170)
+// and of the last four (171), the whole brackets of the tournament before
+// (149 to 153, 166, 167) and one short fight report for every report command
+// (154 to 163), so that every match of that tournament can be opened and
+// replayed. Built into the standin-scenario tool and the tests only, as the
+// fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -27,18 +31,47 @@ const uint32_t kTournamentCommands[] = {142, 143, 144, 145, 146, 147, 148, 149, 
 const int32_t kPlayTournamentNumber = 5;
 const int32_t kPlayTournamentSince = 600;
 const int32_t kPlayTournamentStart = kDefaultServerTime - kPlayTournamentSince;
-// The player's best bracket in the current and in the previous tournament.
+// The player's best bracket in the current and in the previous tournament,
+// and the zone of the previous one's round of 32 the player lost in.
 const int32_t kPlayTournamentBracket = 512;
-const int32_t kPlayTournamentLastBracket = 64;
+const int32_t kPlayTournamentLastBracket = 32;
+const int32_t kPlayTournamentLastZone = 2;
 const int kPlayGuessMatches = 8;
+// Matches a stage of the preliminaries and first rounds lists (149 to 153).
+const int kPlayStageMatches = 8;
+// The player's general in the tournament, and the generals its other players
+// take in turn: each has a small portrait (kind 3) in the demo art.
+const int32_t kPlayTournamentGeneral = 1002;
+const int32_t kPlayTournamentGenerals[] = {1003, 1004, 1005, 1006, 1007, 1061, 1062, 1063};
 
 // Code 0 with a default record for every command of kTournamentCommands.
 std::vector<ScenarioEntry> tournamentReplies();
-// The player's record over tournaments kPlayTournamentNumber and the one before.
+// The player's record over tournaments kPlayTournamentNumber and the one before:
+// in the current one the preliminary, won, at best bracket kPlayTournamentBracket;
+// in the previous one its first match of stages 0 to 4, all won, and the lost
+// one of the round of 32 in zone kPlayTournamentLastZone, as the brackets hold them.
 ORVL::TWulinPkRecordDb playTournamentRecord();
 // kPlayGuessMatches matches of the round of 512, each won by its first player.
 ORVL::TGetPreFinalPlayerParamOut playGuessCandidates();
-// tournamentReplies with 168 and 169 answering the two above.
+// The player as the tournament lists it: play's uid, role name and general.
+ORVL::TWulinPlayer playTournamentSelf();
+// Stage 0 to 4 (149 + stage) of the previous tournament: kPlayStageMatches
+// matches, the player's first, won by the player.
+ORVL::TGetMatchPlayer550ParamOut playTournamentStage(int stage);
+// 166 of the previous tournament: four zones of four matches of the round of 32
+// (the player loses the first of zone kPlayTournamentLastZone), their winners'
+// two matches a zone of the round of 16 and one zone final each, all decided.
+ORVL::TGetAllMatchPlayerParamOut playTournamentZones();
+// 167 of the previous tournament: three bouts of each half between the zone
+// winners, then three bouts of the final between the halves' winners.
+ORVL::TGetAllFinalPlayerParamOut playTournamentFinals();
+// 154 to 163: one fight report of one round, of the previous tournament.
+ORVL::TGetWulinPkReport550ParamOut playTournamentReport();
+// 170: four zones of four undecided matches of the current round of 32.
+ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates();
+// 171: the two undecided semi-finals of the current tournament.
+ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates();
+// tournamentReplies with 149 to 163 and 166 to 171 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;

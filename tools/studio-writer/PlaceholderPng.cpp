@@ -29,37 +29,25 @@ void writeToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-} // namespace
-
-std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label,
-                                            const std::string& caption) {
-    if (width < 1 || height < 1 || width > 4096 || height > 4096)
-        throw StudioWriteError("placeholder size outside 1..4096: " + std::to_string(width) + " x " +
-                               std::to_string(height));
-    const uint8_t fill[4] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), uint8_t(colour >> 24)};
-    const uint8_t border[4] = {uint8_t(fill[0] / 2), uint8_t(fill[1] / 2), uint8_t(fill[2] / 2), fill[3]};
-    int luma = (fill[0] * 299 + fill[1] * 587 + fill[2] * 114) / 1000;
-    const uint8_t ink[4] = {uint8_t(luma > 140 ? 0 : 255), uint8_t(luma > 140 ? 0 : 255),
-                            uint8_t(luma > 140 ? 0 : 255), 255};
-
-    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+// Each row's right half becomes the mirror image of its left half (the middle
+// column of an odd width stays).
+void reflectLeftHalf(std::vector<uint8_t>& px, int width, int height) {
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            put(px, width, x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? border : fill);
+        for (int x = 0; x < width / 2; ++x) {
+            const auto from = px.begin() + (static_cast<size_t>(y) * width + x) * 4;
+            std::copy(from, from + 4, px.begin() + (static_cast<size_t>(y) * width + (width - 1 - x)) * 4);
+        }
+}
 
-    if (!caption.empty()) {
-        CaptionText::draw(px, width, height, caption);
-        return px;
-    }
-    if (label < 0)
-        return px;
+// The number, in 3 x 5 cell glyphs.
+void drawLabel(std::vector<uint8_t>& px, int width, int height, int label, const uint8_t ink[4]) {
     std::string digits = std::to_string(label);
     int n = static_cast<int>(digits.size());
     // Glyphs are 3 x 5 cells with one cell between them, at half the scale that
     // would fill the inside of the border, so the colour stays visible around them.
     int fit = std::min((width - 4) / (n * 4 - 1), (height - 4) / 5);
     if (fit < 1)
-        return px;
+        return;
     int scale = std::max(1, fit / 2);
     int textW = (n * 4 - 1) * scale;
     int x0 = (width - textW) / 2;
@@ -75,12 +63,48 @@ std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colo
                         put(px, width, x0 + (i * 4 + col) * scale + dx, y0 + row * scale + dy, ink);
             }
     }
+}
+
+} // namespace
+
+std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label,
+                                            const std::string& caption, bool symmetric, StudioSign sign) {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096)
+        throw StudioWriteError("placeholder size outside 1..4096: " + std::to_string(width) + " x " +
+                               std::to_string(height));
+    const uint8_t fill[4] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), uint8_t(colour >> 24)};
+    const uint8_t border[4] = {uint8_t(fill[0] / 2), uint8_t(fill[1] / 2), uint8_t(fill[2] / 2), fill[3]};
+    int luma = (fill[0] * 299 + fill[1] * 587 + fill[2] * 114) / 1000;
+    const uint8_t ink[4] = {uint8_t(luma > 140 ? 0 : 255), uint8_t(luma > 140 ? 0 : 255),
+                            uint8_t(luma > 140 ? 0 : 255), 255};
+
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            put(px, width, x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? border : fill);
+
+    if (!caption.empty() || sign != StudioSign::None)
+        CaptionText::draw(px, width, height, caption, sign);
+    else if (label >= 0)
+        drawLabel(px, width, height, label, ink);
+    if (symmetric)
+        reflectLeftHalf(px, width, height);
     return px;
 }
 
-std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label,
-                                          const std::string& caption) {
-    std::vector<uint8_t> px = pixels(width, height, colour, label, caption);
+std::vector<uint8_t> PlaceholderPng::pixels(const StudioPicture& picture) {
+    return pixels(picture.width, picture.height, picture.colour, picture.label, picture.caption, picture.symmetric,
+                  picture.sign);
+}
+
+std::vector<uint8_t> PlaceholderPng::make(const StudioPicture& picture) {
+    return make(picture.width, picture.height, picture.colour, picture.label, picture.caption, picture.symmetric,
+                picture.sign);
+}
+
+std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label, const std::string& caption,
+                                          bool symmetric, StudioSign sign) {
+    std::vector<uint8_t> px = pixels(width, height, colour, label, caption, symmetric, sign);
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

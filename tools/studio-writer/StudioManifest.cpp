@@ -132,6 +132,20 @@ StudioPicture pictureOf(const json& j, int id, const std::string& what) {
         need(j["caption"].is_string(), what + ": caption must be a text");
         pic.caption = j["caption"].get<std::string>();
     }
+    if (j.contains("sign")) {
+        const json& sign = j["sign"];
+        need(sign.is_string(), what + ": sign must be a text");
+        const std::string name = sign.get<std::string>();
+        if (name == "round")
+            pic.sign = StudioSign::Round;
+        else if (name == "cross")
+            pic.sign = StudioSign::Cross;
+        else if (name == "square")
+            pic.sign = StudioSign::Square;
+        else
+            need(false, what + ": sign must be \"round\", \"cross\" or \"square\", not \"" + name + "\"");
+    }
+    pic.symmetric = intOr(j, "symmetric", 0, what) != 0;
     if (j.contains("file")) {
         need(j["file"].is_string(), what + ": file must be a text");
         pic.fileName = j["file"].get<std::string>();
@@ -200,7 +214,8 @@ StudioTable readTable(const json& j, int, const std::string& what) {
 }
 
 StudioImage readImage(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "sign", "symmetric", "file"},
+              what);
     return StudioImage{propsOf(j, what), pictureOf(j, id, what)};
 }
 
@@ -333,7 +348,8 @@ StudioPath readPath(const json& j, int, const std::string& what) {
 }
 
 StudioParticle readParticle(const json& j, int id, const std::string& what) {
-    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "file"}, what);
+    checkKeys(j, {"id", "props", "extra", "width", "height", "colour", "label", "caption", "sign", "symmetric", "file"},
+              what);
     return StudioParticle{propsOf(j, what), pictureOf(j, id, what)};
 }
 

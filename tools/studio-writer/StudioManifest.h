@@ -1,7 +1,8 @@
 // Reads the JSON manifest that describes a project for the writer. Shape:
 //   { "name": "Lumora.dtx", "version": "4.2", "fps": 30,
 //     "tables":   [{"id", "name", "rows", "columns": [{"name", "type", "cells": [...]}]}],
-//     "images":   [{"id", "width", "height", "colour": "#RRGGBB" | "#AARRGGBB", "label", "caption", "file"}],
+//     "images":   [{"id", "width", "height", "colour": "#RRGGBB" | "#AARRGGBB", "label", "caption",
+//                   "sign", "symmetric", "file"}],
 //     "clips":    [{"id", "image", "rect": [x, y, w, h], "transparency", "orientation", "empty"}],
 //     "frames":   [{"id", "clips": [[clip, x, y], ...]}],
 //     "actions":  [{"id", "frames": [[duration, frame, tween], ...], "loop"} | {"id", "layers": [...]}],
@@ -14,7 +15,9 @@
 // gap is filled with empty objects. Unknown keys are errors. Table texts are
 // converted from UTF-8 to GBK, the engine's text encoding. An image's "caption"
 // (UTF-8, lines split by "\n") is drawn into its placeholder in place of the
-// "label" number.
+// "label" number; "sign" ("round", "cross" or "square") draws that shape before
+// the caption, or alone and large; "symmetric": true reflects the placeholder's
+// left half onto its right, for art a screen draws mirrored as well as plain.
 #pragma once
 
 #include "StudioModel.h"

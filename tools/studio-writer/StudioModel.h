@@ -15,15 +15,21 @@ struct StudioProps {
     std::vector<int32_t> extra;
 };
 
+// A shape drawn into a placeholder with its caption (before it) or alone (large,
+// in the middle), in the caption's colours. Each is left-right symmetric.
+enum class StudioSign { None, Round, Cross, Square };
+
 // Pixels of an image or particle: a generated placeholder unless bytes are given.
 struct StudioPicture {
     int width = 32;
     int height = 32;
-    uint32_t colour = 0xFF808080; // 0xAARRGGBB
-    int label = -1;               // the number drawn in; -1 draws none
-    std::string caption;          // UTF-8 text drawn in place of the number; empty for none
-    std::vector<uint8_t> bytes;   // explicit file contents (any format); replaces the placeholder
-    std::string fileName;         // ".dtx": the file under res/
+    uint32_t colour = 0xFF808080;       // 0xAARRGGBB
+    int label = -1;                     // the number drawn in; -1 draws none
+    std::string caption;                // UTF-8 text drawn in place of the number; empty for none
+    StudioSign sign = StudioSign::None; // a filled round, an X or an open square before the caption
+    bool symmetric = false;             // left half reflected onto the right: reads the same drawn mirrored
+    std::vector<uint8_t> bytes;         // explicit file contents (any format); replaces the placeholder
+    std::string fileName;               // ".dtx": the file under res/
 };
 
 struct StudioImage {

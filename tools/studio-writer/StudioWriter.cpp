@@ -91,7 +91,7 @@ std::vector<int> StudioWriter::layoutKinds() const {
 std::vector<uint8_t> StudioWriter::pictureBytes(const StudioPicture& picture) {
     if (!picture.bytes.empty())
         return picture.bytes;
-    return PlaceholderPng::make(picture.width, picture.height, picture.colour, picture.label, picture.caption);
+    return PlaceholderPng::make(picture);
 }
 
 std::string StudioWriter::imageFileName(const StudioPicture& picture, int id, bool particle) {

@@ -260,7 +260,8 @@ namespace {
 
 bool samePicture(const tessel::StudioPicture& a, const tessel::StudioPicture& b) {
     return a.width == b.width && a.height == b.height && a.colour == b.colour && a.label == b.label &&
-           a.caption == b.caption && a.bytes == b.bytes && a.fileName == b.fileName;
+           a.caption == b.caption && a.sign == b.sign && a.symmetric == b.symmetric && a.bytes == b.bytes &&
+           a.fileName == b.fileName;
 }
 
 // Whether the file holds exactly these bytes.

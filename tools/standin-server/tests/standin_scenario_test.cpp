@@ -64,6 +64,7 @@
 #include "StandinChnlPointScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
+#include "TournamentMsg.h"
 #include "StandinTeamGroupScenario.h"
 #include "TextUtil.h"
 #include "StandinSectsScenario.h"
@@ -3005,6 +3006,168 @@ TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommand
     is.setBuffer(r.data);
     is.read(ext, 0, true);
     EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
+}
+
+// "play"'s tournament answers as the client decodes them: the previous
+// tournament's brackets whole and decided, each round's players the winners of
+// the round before; one short report for every report command; the current
+// tournament's candidates, undecided; the player's record over both, whose
+// matches are the brackets' own.
+TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAndThePlayersRecord) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const int32_t previous = standin::kPlayTournamentNumber - 1;
+    const std::string self = standin::playTournamentSelf().uid;
+    // Play's own generals, so that the rows find their names and portraits.
+    const ORVL::TConfData conf = standin::playConfData();
+    const auto players = [&](const ORVL::TMatchPlayerDb& m) {
+        for (const ORVL::TWulinPlayer* p : {&m.player1, &m.player2}) {
+            EXPECT_FALSE(p->uid.empty());
+            EXPECT_FALSE(p->nickName.empty()) << p->uid;
+            EXPECT_EQ(1u, conf.speciesInfos.count(p->petId)) << p->uid << " has general " << p->petId;
+            EXPECT_GE(p->sectsId, standin::kPlayFirstSect) << p->uid;
+            EXPECT_LE(p->sectsId, standin::kPlayLastSect) << p->uid;
+        }
+        EXPECT_NE(m.player1.uid, m.player2.uid);
+    };
+    const auto decidedMatch = [&](const ORVL::TMatchPlayerDb& m) {
+        players(m);
+        EXPECT_TRUE(m.winnerUid == m.player1.uid || m.winnerUid == m.player2.uid)
+            << m.player1.uid << " against " << m.player2.uid << " won by '" << m.winnerUid << "'";
+    };
+    const auto pairOf = [](const ORVL::TMatchPlayerDb& m) { return std::make_pair(m.player1.uid, m.player2.uid); };
+    // The winner of a best-of-three match: two bouts of its three.
+    const auto majority = [](const std::vector<ORVL::TMatchPlayerDb>& bouts, size_t first) {
+        std::map<std::string, int> wins;
+        for (size_t i = first; i < first + 3; ++i)
+            ++wins[bouts.at(i).winnerUid];
+        for (const auto& [uid, count] : wins)
+            if (count >= 2)
+                return uid;
+        return std::string();
+    };
+    const auto same = [](const ORVL::TMatchPlayerDb& a, const ORVL::TMatchPlayerDb& b) {
+        return taf::jceBytes(a) == taf::jceBytes(b);
+    };
+    Reply r;
+    std::vector<ORVL::TGetMatchPlayer550ParamOut> stages;
+    for (uint32_t cmd = 149; cmd <= 153; ++cmd) {
+        SCOPED_TRACE("stage list " + std::to_string(cmd));
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        stages.push_back(decoded<ORVL::TGetMatchPlayer550ParamOut>(r.data));
+        const auto& out = stages.back();
+        EXPECT_EQ(previous, out.symposiumIndex);
+        ASSERT_EQ(static_cast<size_t>(standin::kPlayStageMatches), out.matches.size());
+        for (const auto& m : out.matches)
+            decidedMatch(m);
+        EXPECT_EQ(self, out.matches[0].player1.uid);
+        EXPECT_EQ(self, out.matches[0].winnerUid) << "the player wins through to the round of 32";
+    }
+    ASSERT_TRUE(s.take(166, r));
+    const auto zones = decoded<ORVL::TGetAllMatchPlayerParamOut>(r.data);
+    EXPECT_EQ(previous, zones.symposiumIndex);
+    ASSERT_EQ(4u, zones.groups32.size());
+    ASSERT_EQ(4u, zones.groups16.size());
+    ASSERT_EQ(4u, zones.matches8.size());
+    for (size_t zone = 0; zone < 4; ++zone) {
+        SCOPED_TRACE("zone " + std::to_string(zone));
+        const auto& first = zones.groups32[zone];
+        const auto& second = zones.groups16[zone];
+        ASSERT_EQ(4u, first.size());
+        ASSERT_EQ(2u, second.size());
+        for (const auto& m : first)
+            decidedMatch(m);
+        for (size_t k = 0; k < 2; ++k) {
+            decidedMatch(second[k]);
+            EXPECT_EQ(std::make_pair(first[2 * k].winnerUid, first[2 * k + 1].winnerUid), pairOf(second[k]));
+        }
+        decidedMatch(zones.matches8[zone]);
+        EXPECT_EQ(std::make_pair(second[0].winnerUid, second[1].winnerUid), pairOf(zones.matches8[zone]));
+        for (const auto& m : second)
+            EXPECT_TRUE(m.player1.uid != self && m.player2.uid != self) << "the player goes out in the round of 32";
+    }
+    const ORVL::TMatchPlayerDb& lost = zones.groups32[standin::kPlayTournamentLastZone][0];
+    EXPECT_EQ(self, lost.player1.uid);
+    EXPECT_EQ(lost.player2.uid, lost.winnerUid);
+
+    ASSERT_TRUE(s.take(167, r));
+    const auto finals = decoded<ORVL::TGetAllFinalPlayerParamOut>(r.data);
+    EXPECT_EQ(previous, finals.symposiumIndex);
+    ASSERT_EQ(6u, finals.matches4.size());
+    ASSERT_EQ(3u, finals.finalMatches.size());
+    std::vector<std::string> halves;
+    for (size_t half = 0; half < 2; ++half) {
+        SCOPED_TRACE("half " + std::to_string(half));
+        for (size_t i = 3 * half; i < 3 * half + 3; ++i) {
+            decidedMatch(finals.matches4[i]);
+            EXPECT_EQ(std::make_pair(zones.matches8[2 * half].winnerUid, zones.matches8[2 * half + 1].winnerUid),
+                      pairOf(finals.matches4[i]));
+        }
+        halves.push_back(majority(finals.matches4, 3 * half));
+        EXPECT_FALSE(halves.back().empty());
+    }
+    for (const auto& m : finals.finalMatches) {
+        decidedMatch(m);
+        EXPECT_EQ(std::make_pair(halves[0], halves[1]), pairOf(m));
+    }
+    EXPECT_FALSE(majority(finals.finalMatches, 0).empty()) << "a champion by two bouts of three";
+
+    for (uint32_t cmd = 154; cmd <= 163; ++cmd) {
+        SCOPED_TRACE("report " + std::to_string(cmd));
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        const auto report = decoded<ORVL::TGetWulinPkReport550ParamOut>(r.data);
+        EXPECT_EQ(previous, report.symposiumIndex);
+        ASSERT_EQ(1u, report.reports.size());
+        EXPECT_EQ(1u, report.reports[0].rounds.size()) << "a short fight";
+        EXPECT_FALSE(report.reports[0].selfProfiles.empty());
+        EXPECT_FALSE(report.reports[0].oppProfiles.empty());
+    }
+
+    ASSERT_TRUE(s.take(170, r));
+    const auto guess32 = decoded<ORVL::TGetPreMatchPlayerParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayTournamentNumber, guess32.symposiumIndex);
+    ASSERT_EQ(4u, guess32.groups32.size());
+    for (const auto& group : guess32.groups32) {
+        EXPECT_EQ(4u, group.size());
+        for (const auto& m : group) {
+            players(m);
+            EXPECT_EQ("", m.winnerUid);
+        }
+    }
+    ASSERT_TRUE(s.take(171, r));
+    const auto guess4 = decoded<ORVL::TGetPreFinalPlayerParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayTournamentNumber, guess4.symposiumIndex);
+    ASSERT_EQ(2u, guess4.matches.size());
+    for (const auto& m : guess4.matches) {
+        players(m);
+        EXPECT_EQ("", m.winnerUid);
+    }
+
+    ASSERT_TRUE(s.take(168, r));
+    ORVL::TWulinPkRecordDb record;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(record, 0, true);
+    EXPECT_EQ(standin::kPlayTournamentNumber, record.currSymposiumIndex);
+    EXPECT_EQ(previous, record.lastSymposiumIndex);
+    EXPECT_EQ(512, record.currBestBracket);
+    EXPECT_EQ(32, record.lastBestBracket);
+    ASSERT_EQ(1u, record.currRecords.size());
+    ASSERT_EQ(1u, record.currRecords.count(550)) << "the current tournament's preliminary";
+    EXPECT_EQ(self, record.currRecords.at(550).match.winnerUid);
+    EXPECT_EQ(6u, record.lastRecords.size());
+    const int32_t brackets[] = {550, 512, 256, 128, 64};
+    for (size_t stage = 0; stage < stages.size(); ++stage) {
+        SCOPED_TRACE("own match at " + std::to_string(brackets[stage]));
+        ASSERT_EQ(1u, record.lastRecords.count(brackets[stage]));
+        EXPECT_TRUE(same(stages[stage].matches[0], record.lastRecords.at(brackets[stage]).match));
+    }
+    ASSERT_EQ(1u, record.lastRecords.count(32));
+    EXPECT_EQ(standin::kPlayTournamentLastZone, record.lastRecords.at(32).section);
+    EXPECT_TRUE(same(lost, record.lastRecords.at(32).match)) << "the lost match of zone 2";
 }
 
 // "play-guides": "play"'s answers with the tutorials' player and guide tables, and

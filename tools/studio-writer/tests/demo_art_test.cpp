@@ -1,7 +1,9 @@
 // The demo project's art as a person sees it in a window: every button of the
 // screens built so far carries a caption in every look, the buttons of one
-// screen read apart, panels keep their elements inside, and texts stand on
-// backgrounds they can be read on. Read from the manifest the build writes.
+// screen read apart, panels keep their elements inside, texts stand on
+// backgrounds they can be read on, and art drawn mirrored as well as plain reads
+// the same both ways. Read from the manifest the build writes.
+#include "PlaceholderPng.h"
 #include "StudioManifest.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +28,22 @@ protected:
         project = nullptr;
     }
 
-    // The images every look of the sprite draws.
-    static std::vector<const StudioPicture*> looks(int sprite) {
-        std::vector<const StudioPicture*> out;
+    // The clips every look of the sprite draws.
+    static std::vector<const StudioClip*> pieces(int sprite) {
+        std::vector<const StudioClip*> out;
         const StudioProject& p = *project;
         for (int a : p.sprites.at(sprite).actions)
             for (const StudioLayer& layer : p.actions.at(a).layers)
                 for (const StudioFrameEntry& f : layer.frames)
                     for (const StudioFramePart& part : p.frames.at(f.frame).clips)
-                        out.push_back(&p.images.at(p.clips.at(part.clip).image).picture);
+                        out.push_back(&p.clips.at(part.clip));
+        return out;
+    }
+    // The images every look of the sprite draws.
+    static std::vector<const StudioPicture*> looks(int sprite) {
+        std::vector<const StudioPicture*> out;
+        for (const StudioClip* clip : pieces(sprite))
+            out.push_back(&project->images.at(clip->image).picture);
         return out;
     }
     // The sprite placed as element n of the scene's sprite layer.
@@ -127,6 +136,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament", 368, {2}},
         {"tournament registration", 369, {0}},
         {"tournament fight row", 371, {2}},
+        {"drinking game", 183, {2, 4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -189,6 +199,68 @@ TEST_F(DemoArt, TheGeneralPanelsTextsStandOnBackgroundsTheyReadOn) {
             EXPECT_GE(contrast(slot, 0xFFFFFF), 4.5) << "scene " << v.scene << " element " << e;
         }
     }
+}
+
+TEST_F(DemoArt, WhatTheDrinkingGameDrawsMirroredReadsTheSameBothWays) {
+    // The drinking game draws these mirrored on the player's side and plain on
+    // hers (or, for the hero, on the quiz and the home) from the same actions:
+    // every piece of every look is its own mirror image, so nothing shows reversed.
+    const struct {
+        const char* what;
+        std::vector<int> sprites;
+    } rows[] = {
+        {"the own hero's figures", {546, 547, 548, 549, 550}},
+        {"the hands' three gestures and the cup", {1007}},
+    };
+    for (const auto& row : rows)
+        for (int sprite : row.sprites)
+            for (const StudioClip* clip : pieces(sprite)) {
+                const StudioPicture& pic = project->images.at(clip->image).picture;
+                SCOPED_TRACE(testing::Message() << row.what << ": sprite " << sprite << ", " << pic.fileName);
+                ASSERT_TRUE(pic.bytes.empty()) << "placeholder art";
+                const std::vector<uint8_t> px = PlaceholderPng::pixels(pic);
+                for (int y = clip->srcY; y < clip->srcY + clip->srcH; ++y)
+                    for (int x = clip->srcX; x < clip->srcX + clip->srcW; ++x) {
+                        const int twin = 2 * clip->srcX + clip->srcW - 1 - x;
+                        const size_t at = (static_cast<size_t>(y) * pic.width + x) * 4;
+                        const size_t there = (static_cast<size_t>(y) * pic.width + twin) * 4;
+                        ASSERT_TRUE(std::equal(&px[at], &px[at] + 4, &px[there]))
+                            << "(" << x << ", " << y << ") and (" << twin << ", " << y << ")";
+                    }
+            }
+}
+
+TEST_F(DemoArt, EachGestureButtonShowsTheSignOfTheHandItThrows) {
+    // The hands carry only a sign (a word would read reversed on his side); the
+    // button of each gesture shows that sign beside its word in both looks, so a
+    // player maps a hand to a gesture. Buttons 5, 4 and 6 of the drinking game
+    // throw gestures 0, 1 and 2, which are actions 0 to 2 of the hands.
+    const struct {
+        int button, gesture;
+        const char* word;
+    } gestures[] = {{5, 0, u8"石头"}, {4, 1, u8"剪刀"}, {6, 2, u8"布"}};
+    std::set<StudioSign> signs;
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.word);
+        const int action = project->sprites.at(1007).actions.at(g.gesture);
+        std::set<StudioSign> handSigns;
+        for (const StudioLayer& layer : project->actions.at(action).layers)
+            for (const StudioFrameEntry& f : layer.frames)
+                for (const StudioFramePart& part : project->frames.at(f.frame).clips) {
+                    const StudioPicture& hand = project->images.at(project->clips.at(part.clip).image).picture;
+                    EXPECT_TRUE(hand.caption.empty()) << hand.fileName;
+                    handSigns.insert(hand.sign);
+                }
+        ASSERT_EQ(handSigns.size(), 1u) << "one sign in every frame of the hand";
+        const StudioSign sign = *handSigns.begin();
+        EXPECT_NE(sign, StudioSign::None);
+        signs.insert(sign);
+        for (const StudioPicture* look : looks(spriteOf(183, g.button))) {
+            EXPECT_EQ(static_cast<int>(look->sign), static_cast<int>(sign)) << look->fileName;
+            EXPECT_EQ(look->caption, g.word) << look->fileName;
+        }
+    }
+    EXPECT_EQ(signs.size(), 3u) << "the three hands read apart";
 }
 
 } // namespace

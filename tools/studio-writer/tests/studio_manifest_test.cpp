@@ -45,7 +45,8 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
         "combiners": [{"x": 1, "y": 2, "index": 3, "targetType": 5,
                        "action": {"code": 3, "children": [{"code": 23}], "ints": [4]}}],
         "paths": [{"points": [[0, 0, 0], [100, 0, 1000, 9]]}],
-        "images": [{"caption": "\u767b\u5f55\n1"}]
+        "images": [{"caption": "\u767b\u5f55\n1"}, {"caption": "\u4e3b", "symmetric": true},
+                   {"sign": "round"}, {"sign": "cross", "caption": "x"}, {"sign": "square"}]
     })", &name);
     EXPECT_EQ(name, "ui.xdt");
     EXPECT_EQ(p.versionMajor, 7);
@@ -70,6 +71,13 @@ TEST(StudioManifest, ReadsVersionsLayersTablesAndCombiners) {
     EXPECT_EQ(c.action.ints, (std::vector<int64_t>{4}));
     EXPECT_EQ(p.paths[0].points[1].value, 9);
     EXPECT_EQ(p.images[0].picture.caption, u8"登录\n1") << "pixels only: kept in UTF-8";
+    EXPECT_FALSE(p.images[0].picture.symmetric);
+    EXPECT_TRUE(p.images[1].picture.symmetric);
+    EXPECT_EQ(p.images[0].picture.sign, StudioSign::None);
+    EXPECT_EQ(p.images[2].picture.sign, StudioSign::Round);
+    EXPECT_EQ(p.images[3].picture.sign, StudioSign::Cross);
+    EXPECT_EQ(p.images[3].picture.caption, "x");
+    EXPECT_EQ(p.images[4].picture.sign, StudioSign::Square);
 }
 
 TEST(StudioManifest, ErrorsNameTheObject) {
@@ -84,6 +92,8 @@ TEST(StudioManifest, ErrorsNameTheObject) {
         {R"({"images": [{"file": "a.png"}, {"file": "a.png"}]})", "images 1: file a.png is written by images 0 too"},
         {R"({"images": [{"file": "image1.png"}, {}]})", "images 1: file image1.png is written by images 0 too"},
         {R"({"images": [{"caption": 5}]})", "images 0: caption must be a text"},
+        {R"({"images": [{}, {"sign": "star"}]})", "images 1: sign must be \"round\", \"cross\" or \"square\""},
+        {R"({"images": [{"sign": 1}]})", "images 0: sign must be a text"},
         {R"({"scenes": [{"layers": []}]})", "at least one layer"},
         {R"({"version": "4.1", "clips": [{"image": 251}]})", "clip 0: image index above 250"},
         {R"({"frames": [{"clips": [[0, 1]]}]})", "[clip, x, y]"},

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace tessel;
 
@@ -360,6 +362,144 @@ TEST(PlaceholderPng, CaptionsDrawLightTextCentredInsideTheBorderInPlaceOfTheNumb
     EXPECT_EQ(CaptionText::fitSize(30, 12, u8"一二三四五六七八九十"), CaptionText::kMinSize);
     EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, "\xFF"), StudioWriteError);
     EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, "\xE7\x99"), StudioWriteError) << "cut short";
+    EXPECT_THROW(PlaceholderPng::make(40, 20, 0xFF3FA34D, -1, u8"登\uE000"), StudioWriteError)
+        << "a character the font lacks would show as an empty box";
+}
+
+// Each row read right to left.
+Bytes mirrored(const Bytes& px, int width, int height) {
+    Bytes out(px.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::copy_n(&px[(static_cast<size_t>(y) * width + width - 1 - x) * 4], 4,
+                        &out[(static_cast<size_t>(y) * width + x) * 4]);
+    return out;
+}
+
+TEST(PlaceholderPng, SymmetricArtDrawsTheSameMirroredAndKeepsItsLeftHalf) {
+    struct Case {
+        const char* name;
+        int width, height, label;
+        const char* caption;
+    } cases[] = {
+        {"a caption, even width", 120, 200, -1, u8"镖师"},
+        {"a caption, odd width", 61, 40, -1, u8"登录"},
+        {"a number", 40, 20, 27, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes plain = PlaceholderPng::pixels(c.width, c.height, 0xFF5B6FA8, c.label, c.caption);
+        const Bytes px = PlaceholderPng::pixels(c.width, c.height, 0xFF5B6FA8, c.label, c.caption, true);
+        ASSERT_NE(mirrored(plain, c.width, c.height), plain) << "the plain art reads one way only";
+        EXPECT_EQ(mirrored(px, c.width, c.height), px);
+        // The left half and any middle column are the plain art's.
+        for (int y = 0; y < c.height; ++y) {
+            const size_t row = static_cast<size_t>(y) * c.width * 4;
+            const size_t kept = static_cast<size_t>((c.width + 1) / 2) * 4;
+            ASSERT_TRUE(std::equal(px.begin() + row, px.begin() + row + kept, plain.begin() + row)) << "row " << y;
+        }
+    }
+    // The writer draws a picture so when the manifest asks.
+    StudioPicture picture;
+    picture.width = 120;
+    picture.height = 200;
+    picture.caption = u8"镖师";
+    picture.symmetric = true;
+    EXPECT_EQ(StudioWriter::pictureBytes(picture),
+              PlaceholderPng::make(120, 200, picture.colour, picture.label, picture.caption, true));
+    EXPECT_NE(StudioWriter::pictureBytes(picture), PlaceholderPng::make(120, 200, picture.colour, -1, picture.caption));
+}
+
+// Whether the pixel is the caption's light ink.
+bool inkAt(const Bytes& px, int width, int x, int y) {
+    const uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+    return p[0] >= 200 && p[1] >= 200 && p[2] >= 200;
+}
+
+TEST(PlaceholderPng, ASignAloneIsLargeCentredAndItsOwnMirrorImage) {
+    // Alone, a sign takes three fifths of the inside (the border and margins off),
+    // so a player tells the three apart: where the middle, a corner and the middle
+    // of the left edge of its box have ink.
+    struct Case {
+        const char* name;
+        StudioSign sign;
+        bool middle, corner, edge;
+    } signs[] = {
+        {"a filled round", StudioSign::Round, true, false, true},
+        {"an X", StudioSign::Cross, true, true, false},
+        {"an open square", StudioSign::Square, false, true, true},
+    };
+    const struct { int width, height; } sizes[] = {{100, 80}, {61, 40}, {104, 80}};
+    for (const auto& size : sizes)
+        for (const Case& c : signs) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << size.width << " x " << size.height);
+            const int w = size.width, h = size.height;
+            const Bytes px = PlaceholderPng::pixels(w, h, 0xFF5B6FA8, 7, "", false, c.sign);
+            EXPECT_EQ(mirrored(px, w, h), px) << "without being made symmetric";
+            EXPECT_EQ(px, PlaceholderPng::pixels(w, h, 0xFF5B6FA8, -1, "", false, c.sign)) << "in place of the number";
+            const int side = std::min(w - 8, h - 4) * 3 / 5;
+            const Ink ink = inkOf(px, w, h);
+            EXPECT_GE(ink.right - ink.left + 1, side - 2);
+            EXPECT_LE(ink.right - ink.left + 1, side + 1);
+            EXPECT_GE(ink.bottom - ink.top + 1, side - 2);
+            EXPECT_LE(ink.bottom - ink.top + 1, side + 1);
+            EXPECT_LE(std::abs(ink.top - (h - 1 - ink.bottom)), 1);
+            const int left = (w - side) / 2, top = (h - side) / 2;
+            EXPECT_EQ(inkAt(px, w, w / 2, h / 2), c.middle) << "middle";
+            EXPECT_EQ(inkAt(px, w, left + 2, top + 2), c.corner) << "corner";
+            EXPECT_EQ(inkAt(px, w, left + 2, h / 2), c.edge) << "edge";
+        }
+}
+
+TEST(PlaceholderPng, ASignStandsBeforeTheCaptionApartFromIt) {
+    const struct {
+        const char* caption;
+        StudioSign sign;
+        int width, height;
+    } cases[] = {
+        {u8"石头", StudioSign::Round, 92, 44},
+        {u8"剪刀", StudioSign::Cross, 90, 44},
+        {u8"布", StudioSign::Square, 94, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const int w = c.width, h = c.height;
+        const Bytes plain = PlaceholderPng::pixels(w, h, 0xFF5B6FA8, -1, c.caption);
+        const Bytes px = PlaceholderPng::pixels(w, h, 0xFF5B6FA8, -1, c.caption, false, c.sign);
+        const int size = CaptionText::fitSize(w, h, c.caption, c.sign);
+        EXPECT_LE(size, CaptionText::fitSize(w, h, c.caption)) << "the sign takes room from the text";
+        EXPECT_GE(size, 16) << "and the text still reads";
+        // The ink, centred inside the border, in column bands: the sign, then the text.
+        const Ink ink = inkOf(px, w, h);
+        EXPECT_GE(ink.left, 2);
+        EXPECT_LE(ink.right, w - 3);
+        EXPECT_LE(std::abs(ink.left - (w - 1 - ink.right)), 3) << ink.left << " " << ink.right;
+        std::vector<std::pair<int, int>> bands; // first and last column
+        for (int x = 0; x < w; ++x) {
+            bool any = false;
+            for (int y = 0; y < h; ++y)
+                any = any || inkAt(px, w, x, y);
+            if (any && (bands.empty() || bands.back().second != x - 1))
+                bands.emplace_back(x, x);
+            else if (any)
+                bands.back().second = x;
+        }
+        ASSERT_GE(bands.size(), 2u);
+        const int signWidth = bands[0].second - bands[0].first + 1;
+        EXPECT_GE(signWidth, size * 4 / 5 - 2);
+        EXPECT_LE(signWidth, size * 4 / 5 + 1);
+        EXPECT_GE(bands[1].first - bands[0].second, size / 4) << "a clear gap before the text";
+        EXPECT_LT(inkOf(plain, w, h).left, bands[1].first) << "the text moves right to make room";
+    }
+    // The writer draws the sign the manifest names.
+    StudioPicture picture;
+    picture.width = 92;
+    picture.height = 44;
+    picture.caption = u8"石头";
+    picture.sign = StudioSign::Round;
+    EXPECT_EQ(StudioWriter::pictureBytes(picture),
+              PlaceholderPng::make(92, 44, picture.colour, picture.label, picture.caption, false, StudioSign::Round));
+    EXPECT_NE(StudioWriter::pictureBytes(picture), PlaceholderPng::make(92, 44, picture.colour, -1, picture.caption));
 }
 
 } // namespace

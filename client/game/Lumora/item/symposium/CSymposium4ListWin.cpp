@@ -1,6 +1,7 @@
 #include "CSymposium4ListWin.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "CABase.h"

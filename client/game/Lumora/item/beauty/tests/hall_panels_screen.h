@@ -19,6 +19,7 @@
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -82,16 +83,7 @@ protected:
         return screen.pumpRequestsUntil(
             [&] { return screen.requestsOf(cmd).size() >= count && !queue->isBusy() && queue->queuedCount() == 0; });
     }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (seen.empty())
-            return out;
-        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
-        tessel::ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     size_t queued() const { return screen.root()->m_pProtocolTransfer->queuedCount(); }
 
     // A label's text, its rich runs joined.

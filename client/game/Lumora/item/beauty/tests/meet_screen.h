@@ -28,6 +28,7 @@
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "StandinServer.h"
 #include "StringItem.h"
@@ -162,16 +163,7 @@ protected:
         return screen.pumpRequestsUntil(
             [&] { return screen.requestsOf(cmd).size() >= count && !queue->isBusy() && queue->queuedCount() == 0; });
     }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (seen.empty())
-            return out;
-        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
-        ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     size_t queued() const {
         ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
         return queue->queuedCount() + (queue->isBusy() ? 1u : 0u);

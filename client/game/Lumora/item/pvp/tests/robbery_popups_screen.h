@@ -20,6 +20,7 @@
 #include "ProtocolTransfer.h"
 #include "RobberyPanelFixtures.h"
 #include "SceneBase.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "StandinPlayScenario.h"
 #include "StandinRobberyPanelsScenario.h"
@@ -98,16 +99,7 @@ protected:
         screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick();
     }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (seen.empty())
-            return out;
-        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
-        tessel::ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     size_t sent(uint32_t cmd) const { return screen.requestsOf(cmd).size(); }
 
     static std::string text(tessel::StringItem* label) {

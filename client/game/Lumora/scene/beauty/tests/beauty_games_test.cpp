@@ -206,8 +206,8 @@ TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
         EXPECT_EQ(hers[0]->getX(), herAnchor.x - 20);
         EXPECT_EQ(hers[0]->getY(), herAnchor.y);
         EXPECT_FLOAT_EQ(hers[0]->getScaleX(), 1.0f);
-        ASSERT_EQ(s->getScene()->getWidth(), 540) << "the demo layout";
-        EXPECT_EQ(mine[0]->getX(), 560);
+        ASSERT_EQ(s->getScene()->getWidth(), 390) << "the demo layout";
+        EXPECT_EQ(mine[0]->getX(), 410);
         EXPECT_EQ(mine[0]->getY(), placeOf(s, DrinkScene::kPlayerHandBase).y);
         EXPECT_FLOAT_EQ(mine[0]->getScaleX(), -1.0f);
         EXPECT_TRUE(copiesOn(s, DrinkScene::kHandsObject, DrinkScene::kCupAction).empty());

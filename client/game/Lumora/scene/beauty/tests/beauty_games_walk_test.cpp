@@ -7,9 +7,9 @@
 // answered (39) and judged with its animation, the next question follows, and
 // the back key returns. Then the harness shows the courtyard (nothing opens it
 // yet): a closed card opens (42) and the open-all button opens the rest (44).
-// The drinking game during a replay, the quiz with its question of three
-// answers and the courtyard's cards are kept as screenshots under
-// screenshots/beauty/.
+// The drinking game during a replay and as he drinks, the quiz with its
+// question of three answers and the courtyard's cards are kept as screenshots
+// under screenshots/beauty/.
 #include "hall_screen.h"
 
 #include <algorithm>
@@ -81,14 +81,15 @@ protected:
         tapAt(parent->getX() + c->getX(), parent->getY() + c->getY(), c->getWidth(), c->getHeight());
         screen.tick();
     }
-    // The scene's children copying any action of the project object.
-    size_t piecesOf(Component* s, int object) {
+    // The scene's children copying any action of the project object (or only that one).
+    size_t piecesOf(Component* s, int object, int action = -1) {
         CABase* sprite = screen.mainProject()->GetObject(object, TYPE_SPRITE);
         size_t n = 0;
         for (int i = 0; i < s->getComponentsCount(); ++i) {
             auto* a = dynamic_cast<CAction*>(s->getComponent(i));
             for (int k = 0; a != nullptr && sprite != nullptr && k < sprite->m_nActionCount; ++k)
-                n += a->m_nId == sprite->GetAction(k)->m_nId && a->m_nType == sprite->GetAction(k)->m_nType;
+                n += (action < 0 || k == action) && a->m_nId == sprite->GetAction(k)->m_nId &&
+                     a->m_nType == sprite->GetAction(k)->m_nType;
         }
         return n;
     }
@@ -109,15 +110,9 @@ protected:
 };
 
 TEST_F(BeautyGamesWalkTest, OnPlay) {
-    CNewHomeScene* home = enterHome();
+    CNewHomeScene* home = enterHomePastFirstVisit();
     ASSERT_NE(home, nullptr);
     screen.setPixels(false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel.
-    while (home->getPopComponentsCount() > 0) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
     tapSprite(home, 5);
     screen.tick(2);
     ASSERT_NE(hall(), nullptr) << "the home's beauty button opens the hall";
@@ -175,6 +170,10 @@ TEST_F(BeautyGamesWalkTest, OnPlay) {
         ASSERT_TRUE(pumpUntilAnswered(standin::kCmdDrink, 2));
         screen.tick(2);
         EXPECT_EQ(d->m_nResult, 1);
+        // His hand done, his cup (drawn mirrored) after it.
+        ASSERT_TRUE(screen.tickWithin(
+            1200, [&] { return piecesOf(d, DrinkScene::kHandsObject, DrinkScene::kCupAction) == 1; }));
+        shoot("drink-his-cup");
         ASSERT_TRUE(screen.tickWithin(3000, [&] { return d->m_nInputLockCount == 0; }));
         EXPECT_EQ(data()->m_stProfile.wines.at(drinker).selfCups, standin::kPlayCupsDrunk + 1);
         Toast::hide();

@@ -42,15 +42,9 @@ protected:
 };
 
 TEST_F(BeautyHallWalkTest, ThePlayersRoadThroughTheHall) {
-    CNewHomeScene* home = enterHome();
+    CNewHomeScene* home = enterHomePastFirstVisit();
     ASSERT_NE(home, nullptr);
     screen.setPixels(false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel.
-    while (home->getPopComponentsCount() > 0) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
     for (ESceneIndex index : {SCENE_INTERACT, SCENE_PONY_ROLL}) {
         SceneRegistry::registerScene(index, {});
         SceneManager::getInstance()->clearScene(index);

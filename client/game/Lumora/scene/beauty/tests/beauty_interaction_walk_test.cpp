@@ -85,15 +85,9 @@ protected:
 };
 
 TEST_F(BeautyInteractionWalkTest, OnPlay) {
-    CNewHomeScene* home = enterHome();
+    CNewHomeScene* home = enterHomePastFirstVisit();
     ASSERT_NE(home, nullptr);
     screen.setPixels(false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel.
-    while (home->getPopComponentsCount() > 0) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
     tapSprite(home, 5);
     screen.tick(2);
     BeautyScene* h = hall();

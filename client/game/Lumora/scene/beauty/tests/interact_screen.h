@@ -27,6 +27,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "SlipPanel.h"
 #include "StandinBeautyInteractScenario.h"
@@ -144,14 +145,7 @@ protected:
     standin::StandinServer& server() { return *screen.server(); }
     void queue(const standin::ScenarioEntry& e) { server().scenario().queueReply(e.cmd, e.reply); }
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) { return screen.requestsOf(cmd); }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (!seen.empty())
-            ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     bool idle() {
         ProtocolTransfer* q = screen.root()->m_pProtocolTransfer;
         return !q->isBusy() && q->queuedCount() == 0;

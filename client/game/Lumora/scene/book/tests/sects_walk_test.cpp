@@ -56,15 +56,9 @@ protected:
 };
 
 TEST_F(SectsWalkTest, ThePlayersRoadThroughTheSects) {
-    CNewHomeScene* home = enterHome();
+    CNewHomeScene* home = enterHomePastFirstVisit();
     ASSERT_NE(home, nullptr);
     screen.setPixels(false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel.
-    while (home->getPopComponentsCount() > 0) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
     CommData& d = *data();
     const int32_t sect = standin::kPlayBookSect;
     const std::string sectName = "少林";

@@ -24,6 +24,7 @@
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "SceneBase.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
 #include "StandinDefaultScenario.h"
@@ -70,6 +71,27 @@ protected:
         return home();
     }
     CNewHomeScene* home() { return screen.currentScene<CNewHomeScene>(SCENE_HOME); }
+    // The home after the login road with the first visit's pop-ups (the notices,
+    // then the offline panel) closed by the back key, as a player leaves them; null
+    // and a failure when the home's requests stay unanswered or a pop-up stays.
+    CNewHomeScene* enterHomePastFirstVisit() {
+        CNewHomeScene* h = enterHome();
+        if (h == nullptr)
+            return nullptr;
+        if (!screen.pumpRequestsUntil([&] { return idle(); })) {
+            ADD_FAILURE() << "the home's requests stay unanswered";
+            return nullptr;
+        }
+        for (int i = 0; i < 4 && h->getPopComponentsCount() > 0; ++i) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        if (h->getPopComponentsCount() != 0) {
+            ADD_FAILURE() << "a first-visit pop-up stays on the home";
+            return nullptr;
+        }
+        return h;
+    }
     // A screen of a feature these tests never build, left as its placeholder: a
     // showing that only has to leave the screen on show lands there, starting
     // nothing of its own.

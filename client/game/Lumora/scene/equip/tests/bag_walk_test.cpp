@@ -48,15 +48,8 @@ protected:
 };
 
 TEST_F(BagWalkTest, TheHomesBagUsesOpensAndLooksIntoItemsAndItsTabsLeadOn) {
-    CNewHomeScene* h = enterHome();
+    CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel, closed by the back key.
-    for (int i = 0; i < 4 && h->getPopComponentsCount() > 0; ++i) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
-    ASSERT_EQ(0, h->getPopComponentsCount());
     tapSprite(h, 4);
     screen.tick(2);
     MyBagScene* b = bag();

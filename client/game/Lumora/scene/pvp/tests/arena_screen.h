@@ -31,6 +31,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "StandinArenaScenario.h"
 #include "StandinServer.h"
@@ -157,16 +158,7 @@ protected:
         screen.tick();
         return ok;
     }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (seen.empty())
-            return out;
-        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
-        ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
 
     // The id of action index of a project object, 0 when it has none.
     int actionId(int object, int index) {

@@ -97,15 +97,8 @@ protected:
 };
 
 TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
-    CNewHomeScene* h = enterHome();
+    CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel, each closed by the back key.
-    for (int panel = 0; panel < 2; ++panel) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
-    ASSERT_EQ(h->getPopComponentsCount(), 0);
     screen.setPixels(false);
 
     PvpScene* p = nullptr;

@@ -55,15 +55,9 @@ protected:
 };
 
 TEST_F(TokensWalkTest, ThePlayersRoadThroughTheTokens) {
-    CNewHomeScene* home = enterHome();
+    CNewHomeScene* home = enterHomePastFirstVisit();
     ASSERT_NE(home, nullptr);
     screen.setPixels(false);
-    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The first visit's notices and offline panel.
-    while (home->getPopComponentsCount() > 0) {
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-    }
     CommData& d = *data();
 
     tapSprite(home, 8);

@@ -33,6 +33,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "RequestRecords.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -136,16 +137,7 @@ protected:
         ADD_FAILURE() << "no request " << cmd << " queued";
         return false;
     }
-    template <typename T> T lastRecord(uint32_t cmd) {
-        std::vector<standin::RecordedRequest> seen = screen.requestsOf(cmd);
-        T out;
-        EXPECT_FALSE(seen.empty()) << "no request " << cmd;
-        if (seen.empty())
-            return out;
-        EXPECT_TRUE(seen.back().frameOk) << seen.back().error;
-        ProtocolData::stringDecode(seen.back().params, out);
-        return out;
-    }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
         server().scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
     }
