@@ -22,6 +22,8 @@ public:
     int seek(long offset, int whence);  // files: stdio result; memory streams: 0, nothing moves
     int tell();                         // files: position; memory streams: 0
     int available();                    // bytes left before the end of the data; 0 when closed
+    // Memory streams: the next byte to read (available() bytes follow); files: null.
+    const unsigned char* memoryCursor() const { return m_pData ? m_pData + m_nPos : nullptr; }
     bool fail();                        // path stream that could not be opened (memory streams: true)
     bool eof() { return false; }        // readers detect the end by short reads
     bool close();
