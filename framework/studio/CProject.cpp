@@ -194,6 +194,14 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
     const int category = checkVersion(3, 3) ? index : kStudioLegacySectionCategory[index];
     const bool onUse = MadeOnUse(category);
     const int block = onUse ? BlockOf(stream, mode) : -1;
+    if (count > 0) {
+        // A record starts only while a byte is left, so at most that many come.
+        const size_t most = static_cast<size_t>(std::min<int>(count, stream.available()));
+        m_pObjectLists[category].reserve(m_pObjectLists[category].size() + most);
+        if (onUse) {
+            m_vPending[category].reserve(m_vPending[category].size() + most);
+        }
+    }
     for (int j = 0; j < count; ++j) {
         if (!StudioRead::more(stream, "object count")) {
             break;
