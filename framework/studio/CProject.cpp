@@ -1,6 +1,7 @@
 #include "CProject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
@@ -210,8 +211,7 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
             m_pSceneConfig->LoadFromDataTable(this);
         }
         if (block >= 0) {
-            // Only where the record starts, charged as its list entry; a record
-            // the data ends inside (or whose counts lie) is not kept.
+            // Only where the record starts, charged as its list entry.
             if (!StudioRead::charge(sizeof(PendingRecord) + sizeof(CABase*), "object")) {
                 break;
             }
@@ -261,8 +261,12 @@ int CProject::BlockOf(app_ifstream& stream, int mode) {
         return -1;
     }
     if (!m_vBlocks.empty()) {
+        // Addresses as numbers: the stream may read from memory of its own.
         const SourceBlock& last = m_vBlocks.back();
-        if (last.bytes && last.mode == mode && at >= last.bytes.get() && at + left == last.bytes.get() + last.size) {
+        const uintptr_t from = reinterpret_cast<uintptr_t>(last.bytes.get());
+        const uintptr_t here = reinterpret_cast<uintptr_t>(at);
+        if (last.bytes && last.mode == mode && here >= from &&
+            here + static_cast<uintptr_t>(left) == from + last.size) {
             return static_cast<int>(m_vBlocks.size() - 1);
         }
     }
