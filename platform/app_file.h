@@ -3,7 +3,9 @@
 // the file-system functions of the platform set. Paths are absolute.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,19 +16,58 @@ public:
     virtual ~app_ifstream();
 
     int read(char* buf, int len);  // bytes read; short at the end, 0 when closed
-    app_ifstream& operator>>(int& v);
-    app_ifstream& operator>>(short& v);
-    app_ifstream& operator>>(unsigned char& v);
-    app_ifstream& operator>>(signed char& v);
+    // A memory stream holding the whole value decodes it here, as readers take
+    // millions of them; anything else goes through read().
+    app_ifstream& operator>>(int& v) {
+        if (m_pData && m_bBigEndian && m_nSize - m_nPos >= 4) {
+            const unsigned char* p = m_pData + m_nPos;
+            const uint32_t u = (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                               (static_cast<uint32_t>(p[2]) << 8) | p[3];
+            std::memcpy(&v, &u, 4);
+            m_nPos += 4;
+            return *this;
+        }
+        return readValue(v);
+    }
+    app_ifstream& operator>>(short& v) {
+        if (m_pData && m_bBigEndian && m_nSize - m_nPos >= 2) {
+            const uint16_t u = static_cast<uint16_t>((m_pData[m_nPos] << 8) | m_pData[m_nPos + 1]);
+            std::memcpy(&v, &u, 2);
+            m_nPos += 2;
+            return *this;
+        }
+        return readValue(v);
+    }
+    app_ifstream& operator>>(unsigned char& v) {
+        if (m_pData && m_nPos < m_nSize) {
+            v = m_pData[m_nPos++];
+            return *this;
+        }
+        return readValue(v);
+    }
+    app_ifstream& operator>>(signed char& v) {
+        if (m_pData && m_nPos < m_nSize) {
+            std::memcpy(&v, m_pData + m_nPos++, 1);
+            return *this;
+        }
+        return readValue(v);
+    }
     app_ifstream& operator>>(std::string& v);  // count < 0: empty; past the end: the bytes that were there
     int seek(long offset, int whence);  // files: stdio result; memory streams: 0, nothing moves
     int tell();                         // files: position; memory streams: 0
     int available();                    // bytes left before the end of the data; 0 when closed
+    // Memory streams: the next byte to read (available() bytes follow); files: null.
+    const unsigned char* memoryCursor() const { return m_pData ? m_pData + m_nPos : nullptr; }
     bool fail();                        // path stream that could not be opened (memory streams: true)
     bool eof() { return false; }        // readers detect the end by short reads
     bool close();
 
 private:
+    // What the operators above do through read(), for files and short reads.
+    app_ifstream& readValue(int& v);
+    app_ifstream& readValue(short& v);
+    app_ifstream& readValue(unsigned char& v);
+    app_ifstream& readValue(signed char& v);
     app_ifstream(const app_ifstream&) = delete;
     app_ifstream& operator=(const app_ifstream&) = delete;
     bool m_bBigEndian = true;

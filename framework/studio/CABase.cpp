@@ -34,6 +34,15 @@ int CABase::InputStream(app_ifstream& stream, int) {
     return 0;
 }
 
+void CABase::SkipProperties(app_ifstream& stream) {
+    // A new object has no earlier values, so only a property 5 read here brings the extra data.
+    int32_t extra = 0;
+    CProject::SkipArray(stream, 5, &extra);
+    if (extra > 0) {
+        CProject::SkipArray(stream, 5, nullptr);
+    }
+}
+
 void CABase::HandleRes(bool release) {
     for (int i = 0; i < m_nActionCount; ++i) {
         if (m_pActions[i]) {

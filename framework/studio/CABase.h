@@ -25,6 +25,9 @@ public:
     // The property header: a uint16 count of varints (0 keeps the earlier
     // values), then, when property 5 is above 0, the extra-data array. Returns 0.
     virtual int InputStream(app_ifstream& stream, int mode);
+    // The bytes the property header of a new object takes, kept nowhere, under
+    // the same guards: how a project finds where a record it makes later ends.
+    static void SkipProperties(app_ifstream& stream);
     // false: take one use of the images below; true: drop one.
     virtual void HandleRes(bool release);
     // false: make sure the textures exist; true: free them.

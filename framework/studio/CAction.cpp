@@ -49,6 +49,22 @@ int CAction::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CAction::SkipRecord(CProject& project, app_ifstream& stream, int) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    short layers = 1;
+    if (project.checkVersion(7, 0)) {
+        stream >> layers;
+    }
+    SkipLayer(project, stream);
+    if (layers > 1 && StudioRead::fits(stream, layers - 1, 3, "action layer count")) {
+        for (int i = 1; i < layers && !StudioRead::failed(); ++i) {
+            SkipLayer(project, stream);
+        }
+    }
+}
+
 void CAction::CopyFrom(CABase* src) {
     if (!src || src == this) {
         return;

@@ -114,6 +114,33 @@ void CActionLayer::ReadLayer(app_ifstream& stream) {
     InitTweenList();
 }
 
+void CActionLayer::SkipLayer(CProject& project, app_ifstream& stream) {
+    const bool tweens = project.checkVersion(4, 0);
+    if (project.checkVersion(7, 0)) {
+        unsigned char loop = 0;
+        stream >> loop;
+    }
+    short n = 0;
+    stream >> n;
+    if (n <= 0 || !StudioRead::fits(stream, n, 2, "action frame count")) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        short e = 0;
+        stream >> e;
+        if (static_cast<unsigned short>(e) == 65535) {
+            unsigned char du = 0;
+            short fi = 0;
+            stream >> du;
+            stream >> fi;
+        }
+        if (tweens) {
+            unsigned char flag = 0;
+            stream >> flag;
+        }
+    }
+}
+
 void CActionLayer::CopyFrom(CABase* src) {
     if (!src || src == this) {
         return;

@@ -31,6 +31,8 @@ public:
 
     using CABase::CopyFrom;
     int InputStream(app_ifstream& stream, int mode) override;
+    // The bytes ReadLayer takes from a layer of project, under its guards, kept nowhere.
+    static void SkipLayer(CProject& project, app_ifstream& stream);
     void CopyFrom(CABase* src) override;
     void handle(float dt) override;
     void paint() override;

@@ -57,6 +57,23 @@ int CClip::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CClip::SkipRecord(CProject& project, app_ifstream& stream, int) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    int a = 0;
+    int b = 0;
+    stream >> a;
+    stream >> b;
+    if (a == -1 && b == -1) {
+        return;
+    }
+    if ((static_cast<uint32_t>(a) >> 24) == 255 && project.checkVersion(4, 2)) {
+        short wide = 0;
+        stream >> wide;
+    }
+}
+
 void CClip::SetClipRect(CResFile* res, int alpha, int code, int x, int y, int w, int h) {
     setSize(w, h);
     if (!res || !StudioRead::charge(sizeof(CImageItem), "clip image")) {

@@ -18,6 +18,8 @@ public:
 
     using CABase::CopyFrom;
     int InputStream(app_ifstream& stream, int mode) override;
+    // The bytes InputStream takes from a record of project, under its guards, kept nowhere.
+    static void SkipRecord(CProject& project, app_ifstream& stream, int mode);
     void CopyFrom(CABase* src) override;
     void HandleRes(bool release) override;
     void HandleTextureRes(bool release) override;

@@ -48,6 +48,21 @@ int CFrame::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CFrame::SkipRecord(CProject& project, app_ifstream& stream, int) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    short n = 0;
+    stream >> n;
+    if (n <= 0 || !StudioRead::fits(stream, n, 4, "frame clip count")) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        int x = 0, y = 0, index = 0;
+        StudioRead::readPlacement(stream, x, y, index);
+    }
+}
+
 void CFrame::SetClipPositionImp(int i, int x, int y) {
     if (!m_pClipPos || i < 0 || i >= m_nClipPosCount) {
         return;

@@ -16,6 +16,8 @@ public:
 
     using CABase::CopyFrom;
     int InputStream(app_ifstream& stream, int mode) override;
+    // The bytes InputStream takes from a record of project, under its guards, kept nowhere.
+    static void SkipRecord(CProject& project, app_ifstream& stream, int mode);
     void CopyFrom(CABase* src) override;
     void paint() override;
     int GetActWidth() override { return 0; }

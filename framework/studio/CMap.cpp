@@ -140,6 +140,42 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CMap::SkipRecord(CProject& project, int kind, app_ifstream& stream, int mode) {
+    unsigned char flags = 0;
+    stream >> flags;
+    const bool tileMode = (flags & 0x80) == 0;
+    short n = 0;
+    stream >> n;
+    if (n > 0 && !StudioRead::fits(stream, n, 1, "layer element count")) {
+        return;
+    }
+    // Without a project an identifier is read and nothing is looked up.
+    SceneConfig* config = project.GetScenConfig();
+    for (int i = 0; i < n && config; ++i) {
+        config->InputIdentify(nullptr, stream, mode, kind);
+    }
+    int16_t tileWidth = 0, tileHeight = 0, rows = 0, cols = 0;
+    stream >> tileWidth;
+    stream >> tileHeight;
+    stream >> rows;
+    stream >> cols;
+    if (tileMode) {
+        const int64_t cells = static_cast<int64_t>(rows) * cols;
+        if (rows > 0 && cols > 0 && StudioRead::fits(stream, cells, 1, "tile count")) {
+            StudioRead::skipBytes(stream, cells);
+        }
+        return;
+    }
+    short placements = 0;
+    stream >> placements;
+    if (placements <= 0 || !StudioRead::fits(stream, placements, 5, "placement count")) {
+        return;
+    }
+    for (int p = 0; p < placements && !StudioRead::failed(); ++p) {
+        StudioRead::skipBytes(stream, 5);
+    }
+}
+
 CABase* CMap::CopyOf(CABase* obj) {
     if (!obj) {
         return nullptr;

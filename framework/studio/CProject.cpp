@@ -1,7 +1,9 @@
 #include "CProject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <typeinfo>
 
 #include "CAction.h"
@@ -82,23 +84,38 @@ int CProject::LoadResPackageL(const std::string& path) {
     if (!dtx && !xdt) {
         return 0;
     }
-    // The whole head file in memory: the readers then know exactly how much is left.
-    std::vector<unsigned char> bytes(static_cast<size_t>(file.available()));
-    const int got = bytes.empty() ? 0 : file.read(reinterpret_cast<char*>(bytes.data()), static_cast<int>(bytes.size()));
+    // The whole head file in memory: the readers then know exactly how much is
+    // left, and records made later are read from the same bytes.
+    const int available = file.available();
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<size_t>(available > 0 ? available : 1)]);
+    const int got = available > 0 ? file.read(reinterpret_cast<char*>(bytes.get()), available) : 0;
     file.close();
-    return LoadResPackageFromMemory(bytes.data(), got, dtx);
+    return LoadFromBlock(std::move(bytes), got, dtx);
 }
 
 int CProject::LoadResPackageFromMemory(unsigned char* data, int size, bool dtx) {
+    const int n = data && size > 0 ? size : 0;
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<size_t>(n > 0 ? n : 1)]);
+    if (n > 0) {
+        memcpy(bytes.get(), data, static_cast<size_t>(n));
+    }
+    return LoadFromBlock(std::move(bytes), n, dtx);
+}
+
+int CProject::LoadFromBlock(std::unique_ptr<unsigned char[]> bytes, int size, bool dtx) {
     m_nSourceBytes = size > 0 ? size : 0;
     StudioRead::Budget budget(m_nSourceBytes);
-    app_ifstream stream(data, size);
+    const size_t first = m_vBlocks.size();
+    const int mode = dtx ? 0 : 1;
+    m_vBlocks.push_back(SourceBlock{std::move(bytes), size, mode, false});
+    app_ifstream stream(m_vBlocks.back().bytes.get(), size);
     ReadHead(stream);
     if (dtx) {
-        InputStream1(stream, 0);
+        InputStream1(stream, mode);
     } else {
-        InputStream(stream, 1);
+        InputStream(stream, mode);
     }
+    FreeUnusedBlocks(first);
     return 1;
 }
 
@@ -159,9 +176,12 @@ int CProject::ReadBody(app_ifstream& stream, int mode, bool chunks) {
         }
         m_nSourceBytes += length;
         StudioRead::addSource(length);
+        // The chunk becomes the block its records are read from later.
+        const size_t block = m_vBlocks.size();
+        m_vBlocks.push_back(SourceBlock{std::unique_ptr<unsigned char[]>(chunk), length, mode, false});
         app_ifstream section(chunk, length);
         ReadSection(section, i, mode);
-        delete[] chunk;
+        FreeUnusedBlocks(block);
     }
     return 0;
 }
@@ -173,12 +193,42 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
         return;
     }
     const int category = checkVersion(3, 3) ? index : kStudioLegacySectionCategory[index];
+    const bool onUse = MadeOnUse(category);
+    const int block = onUse ? BlockOf(stream, mode) : -1;
+    if (count > 0) {
+        // A record starts only while a byte is left, so at most that many come.
+        const size_t most = static_cast<size_t>(std::min<int>(count, stream.available()));
+        m_pObjectLists[category].reserve(m_pObjectLists[category].size() + most);
+        if (onUse) {
+            m_vPending[category].reserve(m_vPending[category].size() + most);
+        }
+    }
     for (int j = 0; j < count; ++j) {
         if (!StudioRead::more(stream, "object count")) {
             break;
         }
         if (category == TYPE_SCENE && m_pSceneConfig->m_vLayoutConfigs.empty()) {
             m_pSceneConfig->LoadFromDataTable(this);
+        }
+        if (block >= 0) {
+            // Only where the record starts, charged as its list entry.
+            if (!StudioRead::charge(sizeof(PendingRecord) + sizeof(CABase*), "object")) {
+                break;
+            }
+            SourceBlock& source = m_vBlocks[static_cast<size_t>(block)];
+            const uint32_t offset = static_cast<uint32_t>(source.size - stream.available());
+            SkipRecord(category, stream, mode);
+            source.used = true;
+            m_pObjectLists[category].push_back(nullptr);
+            m_vPending[category].push_back(
+                PendingRecord{offset, static_cast<uint16_t>(block), static_cast<uint16_t>(j)});
+            if (StudioRead::failed()) {
+                // The record the data ends inside (or whose counts lie) is made
+                // at once, holding what its bytes gave; its line is written.
+                MakeObject(category, static_cast<int>(m_pObjectLists[category].size() - 1), true);
+                break;
+            }
+            continue;
         }
         CABase* obj = CreateObject(category, j);
         if (!obj) {
@@ -188,10 +238,113 @@ void CProject::ReadSection(app_ifstream& stream, int index, int mode) {
         obj->m_nType = j;
         obj->InputStream(stream, mode);
         m_pObjectLists[category].push_back(obj);
+        if (onUse) {
+            m_vPending[category].push_back(PendingRecord{0, kNoBlock, 0});
+        }
         if (StudioRead::failed()) {
             break;
         }
     }
+}
+
+bool CProject::MadeOnUse(int category) {
+    return category >= TYPE_RES && category <= TYPE_SCENE;
+}
+
+int CProject::BlockOf(app_ifstream& stream, int mode) {
+    const unsigned char* at = stream.memoryCursor();
+    if (!at) {
+        return -1;
+    }
+    const int left = stream.available();
+    if (m_vBlocks.size() >= kNoBlock) {
+        return -1;
+    }
+    if (!m_vBlocks.empty()) {
+        // Addresses as numbers: the stream may read from memory of its own.
+        const SourceBlock& last = m_vBlocks.back();
+        const uintptr_t from = reinterpret_cast<uintptr_t>(last.bytes.get());
+        const uintptr_t here = reinterpret_cast<uintptr_t>(at);
+        if (last.bytes && last.mode == mode && here >= from &&
+            here + static_cast<uintptr_t>(left) == from + last.size) {
+            return static_cast<int>(m_vBlocks.size() - 1);
+        }
+    }
+    // The stream's bytes belong to the caller: the rest of them is copied, so a
+    // record read later sees the same bytes after it as now.
+    std::unique_ptr<unsigned char[]> copy(new unsigned char[static_cast<size_t>(left > 0 ? left : 1)]);
+    if (left > 0) {
+        memcpy(copy.get(), at, static_cast<size_t>(left));
+    }
+    m_vBlocks.push_back(SourceBlock{std::move(copy), left, mode, false});
+    return static_cast<int>(m_vBlocks.size() - 1);
+}
+
+void CProject::FreeUnusedBlocks(size_t first) {
+    for (size_t i = first; i < m_vBlocks.size(); ++i) {
+        if (!m_vBlocks[i].used) {
+            m_vBlocks[i].bytes.reset();
+            m_vBlocks[i].size = 0;
+        }
+    }
+}
+
+void CProject::SkipRecord(int category, app_ifstream& stream, int mode) {
+    switch (category) {
+    case TYPE_RES:
+        CResFile::SkipRecord(*this, stream, mode);
+        break;
+    case TYPE_CLIP:
+        CClip::SkipRecord(*this, stream, mode);
+        break;
+    case TYPE_FRAME:
+        CFrame::SkipRecord(*this, stream, mode);
+        break;
+    case TYPE_ACTION:
+        CAction::SkipRecord(*this, stream, mode);
+        break;
+    case TYPE_SPRITE:
+        CSprite::SkipRecord(*this, stream, mode);
+        break;
+    case TYPE_SCENE:
+        CScene::SkipRecord(*this, stream, mode);
+        break;
+    default:
+        break;
+    }
+}
+
+CABase* CProject::MakeObject(int category, int id, bool refused) {
+    const PendingRecord record = m_vPending[category][static_cast<size_t>(id)];
+    if (record.block == kNoBlock || m_bMakingStopped) {
+        return nullptr;
+    }
+    const SourceBlock& source = m_vBlocks[record.block];
+    unsigned char* bytes = source.bytes.get() + record.offset;
+    const int left = source.size - static_cast<int>(record.offset);
+    const int mode = source.mode;
+    // Objects a record refers to are made inside its read, on the same budget.
+    std::unique_ptr<StudioRead::Budget> budget;
+    if (m_nMakeDepth == 0) {
+        budget.reset(new StudioRead::Budget(m_nSourceBytes, m_nMadeBytes, refused));
+    }
+    ++m_nMakeDepth;
+    CABase* obj = CreateObject(category, record.id);
+    if (obj) {
+        obj->m_nId = record.id;
+        obj->m_nType = record.id;
+        // In the list before it is read, so nothing it leads to makes it twice.
+        m_pObjectLists[category][static_cast<size_t>(id)] = obj;
+        app_ifstream stream(bytes, left);
+        obj->InputStream(stream, mode);
+    }
+    --m_nMakeDepth;
+    if (budget) {
+        m_nMadeBytes = StudioRead::spent();
+        // A refused record fails again by its own bytes; that spends nothing.
+        m_bMakingStopped = !refused && StudioRead::failed();
+    }
+    return obj;
 }
 
 CABase* CProject::CreateObject(int category, int index) {
@@ -221,18 +374,31 @@ CABase* CProject::CreateObject(int category, int index) {
 }
 
 CABase* CProject::GetObject(int id, int type) {
-    std::vector<CABase*>* list = GetObjectList(type);
-    if (!list || id < 0 || id >= static_cast<int>(list->size())) {
+    if (type < 0 || type >= kStudioCategoryCount) {
         return nullptr;
     }
-    return (*list)[static_cast<size_t>(id)];
+    std::vector<CABase*>& list = m_pObjectLists[type];
+    if (id < 0 || id >= static_cast<int>(list.size())) {
+        return nullptr;
+    }
+    CABase* obj = list[static_cast<size_t>(id)];
+    if (!obj && static_cast<size_t>(id) < m_vPending[type].size()) {
+        obj = MakeObject(type, id, false);
+    }
+    return obj;
 }
 
 std::vector<CABase*>* CProject::GetObjectList(int type) {
     if (type < 0 || type >= kStudioCategoryCount) {
         return nullptr;
     }
-    return &m_pObjectLists[type];
+    std::vector<CABase*>& list = m_pObjectLists[type];
+    for (size_t i = 0; i < m_vPending[type].size() && !m_bMakingStopped; ++i) {
+        if (!list[i]) {
+            MakeObject(type, static_cast<int>(i), false);
+        }
+    }
+    return &list;
 }
 
 int CProject::checkVersion(int major, int minor) {
@@ -370,6 +536,71 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
     }
     default:
         return nullptr;
+    }
+}
+
+void CProject::SkipArray(app_ifstream& stream, int kind, int32_t* sixth) {
+    if (sixth) {
+        *sixth = 0;
+    }
+    unsigned short c = 0;
+    stream >> reinterpret_cast<short&>(c);
+    int count = c;
+    if (kind == 3 && count == 65535) {
+        int wide = 0;
+        stream >> wide;
+        count = wide;
+    }
+    if (count <= 0) {
+        return;
+    }
+    switch (kind) {
+    case 0:
+        if (StudioRead::fits(stream, count, 2, "blob count")) {
+            for (int i = 0; i < count && !StudioRead::failed(); ++i) {
+                short len = 0;
+                stream >> len;
+                if (len > 0 && StudioRead::fits(stream, len, 1, "blob length")) {
+                    StudioRead::skipBytes(stream, len);
+                }
+            }
+        }
+        return;
+    case 1:
+    case 2:
+        if (StudioRead::fits(stream, count, kind == 1 ? 4 : 2, kind == 1 ? "int array count" : "short array count")) {
+            for (int i = 0; i < count; ++i) {
+                int32_t v = 0;
+                if (kind == 1) {
+                    stream >> v;
+                } else {
+                    short h = 0;
+                    stream >> h;
+                    v = h;
+                }
+                if (i == 5 && sixth) {
+                    *sixth = v;
+                }
+            }
+        }
+        return;
+    case 3:
+        if (StudioRead::fits(stream, count, 1, "byte array count")) {
+            StudioRead::skipBytes(stream, count);
+        }
+        return;
+    case 5:
+        if (StudioRead::fits(stream, count, 1, "varint array count")) {
+            for (int i = 0; i < count; ++i) {
+                const int32_t v = decode(stream);
+                if (i == 5 && sixth) {
+                    *sixth = v;
+                }
+            }
+        }
+        return;
+    default:
+        return;
     }
 }
 

@@ -11,10 +11,19 @@
 // the holder that drops its last use does (StudioWindow::setProject).
 // Reading is bounded by the data: a count that cannot fit in the bytes left,
 // or objects beyond the load's memory budget (sized from the source bytes),
-// end the load with one log line (StudioRead). Main thread only.
+// end the load with one log line (StudioRead).
+//
+// Images, clips, frames, actions, sprites and scenes are made on first use: a
+// project holds thousands of each and a screen uses a few. The load only finds
+// where each record ends (the classes' SkipRecord, under the readers' guards)
+// and keeps the source bytes; GetObject reads the record into its object the
+// first time it is asked for, and GetObjectList makes the whole category. The
+// objects made later share one memory budget the size of the load's; once it
+// is spent (one log line) the project makes no more. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +80,9 @@ public:
     // The caller frees the result with FreeArray(result, kind).
     static void* ReadArray(app_ifstream& stream, int n, int kind, int& length);
     static void FreeArray(void* array, int kind);
+    // The bytes ReadArray(stream, 0, kind, length) takes, under its guards, kept
+    // nowhere; sixth (when given) receives element 5 of kinds 1, 2 and 5, else 0.
+    static void SkipArray(app_ifstream& stream, int kind, int32_t* sixth);
     // Sign-and-magnitude varint; the first byte gives the length.
     static int32_t decode(app_ifstream& stream);
     // Reads and unscrambles one chunk file; null when it cannot be opened or lies about its length.
@@ -94,6 +106,44 @@ public:
     static std::vector<CProject*> m_gProjectList;
 
 private:
+    // Bytes records are read from later: the whole head file or chunk, or the
+    // rest of a stream a caller handed in; mode is the storage mode they were
+    // read with.
+    struct SourceBlock {
+        std::unique_ptr<unsigned char[]> bytes;
+        int size;
+        int mode;
+        bool used;
+    };
+    // Where a record not made yet starts, and its index in its section (the
+    // object's id); a record read at once has no block.
+    struct PendingRecord {
+        uint32_t offset;
+        uint16_t block;
+        uint16_t id;
+    };
+    static constexpr uint16_t kNoBlock = 0xFFFF;
+    static bool MadeOnUse(int category);
+
+    int LoadFromBlock(std::unique_ptr<unsigned char[]> bytes, int size, bool dtx);
+    // The block stream reads from, adding one with a copy of what is left of it
+    // when it reads from none; -1 for a file stream.
+    int BlockOf(app_ifstream& stream, int mode);
+    // Drops the bytes of blocks from `first` on that no record points into.
+    void FreeUnusedBlocks(size_t first);
+    void SkipRecord(int category, app_ifstream& stream, int mode);
+    // Reads pending record id of category into its object (null once the
+    // budget of objects made on use is spent). refused: the load's guard
+    // refused the record; it is read as far as it goes without a second line.
+    CABase* MakeObject(int category, int id, bool refused);
+
+    std::vector<SourceBlock> m_vBlocks;
+    std::vector<PendingRecord> m_vPending[kStudioCategoryCount];
+    // What objects made on use have taken of their budget, and whether it is spent.
+    int64_t m_nMadeBytes = 0;
+    bool m_bMakingStopped = false;
+    int m_nMakeDepth = 0;
+
     void ConstructL(const std::string& path);
     int ReadHead(app_ifstream& stream);
     int ReadBody(app_ifstream& stream, int mode, bool chunks);

@@ -35,6 +35,17 @@ int CResFile::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CResFile::SkipRecord(CProject& project, app_ifstream& stream, int mode) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    if (mode == 1) {
+        CProject::SkipArray(stream, 3, nullptr);
+    } else {
+        StudioRead::skipShortString(stream);
+    }
+}
+
 void CResFile::freeTexture() {
     if (m_pTexture) {
         m_pTexture->deleteTexture();

@@ -24,6 +24,8 @@ public:
     ~CResFile() override;
 
     int InputStream(app_ifstream& stream, int mode) override;
+    // The bytes InputStream takes from a record of project, under its guards, kept nowhere.
+    static void SkipRecord(CProject& project, app_ifstream& stream, int mode);
     void FreeFileRes() override;
     // Creates and uploads the texture first when needed; 0 when the image does not decode.
     virtual int getTextureId();

@@ -51,6 +51,22 @@ int CScene::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CScene::SkipRecord(CProject& project, app_ifstream& stream, int mode) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    short n = 0;
+    stream >> n;
+    if (n <= 0 || !StudioRead::fits(stream, n, 11, "scene layer count")) {
+        return;
+    }
+    SceneConfig* config = project.GetScenConfig();
+    for (int i = 0; i < n && !StudioRead::failed(); ++i) {
+        LayoutConfig* layout = config ? config->GetLayoutConfig(i) : nullptr;
+        CMap::SkipRecord(project, layout ? layout->m_nKind : i, stream, mode);
+    }
+}
+
 void CScene::CopyFrom(CABase* src) {
     if (!src || src == this) {
         return;

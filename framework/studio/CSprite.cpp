@@ -35,6 +35,17 @@ int CSprite::InputStream(app_ifstream& stream, int mode) {
     return 0;
 }
 
+void CSprite::SkipRecord(CProject& project, app_ifstream& stream, int) {
+    if (project.checkVersion(3, 1)) {
+        SkipProperties(stream);
+    }
+    short n = 0;
+    stream >> n;
+    if (n > 0 && StudioRead::fits(stream, n, 2, "sprite action count")) {
+        StudioRead::skipBytes(stream, static_cast<int64_t>(n) * 2);
+    }
+}
+
 void CSprite::CopyFrom(CABase* src) {
     if (!src || src == this) {
         return;

@@ -16,6 +16,8 @@ public:
 
     using CABase::CopyFrom;
     int InputStream(app_ifstream& stream, int mode) override;
+    // The bytes InputStream takes from a record of project, under its guards, kept nowhere.
+    static void SkipRecord(CProject& project, app_ifstream& stream, int mode);
     void CopyFrom(CABase* src) override;
     // Action 1 while focused (when there are two and m_bFocusAction is set), else action 0.
     virtual void SetFocus(bool focus);

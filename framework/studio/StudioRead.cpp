@@ -9,6 +9,7 @@ namespace tessel {
 
 namespace {
 bool g_failed = false;
+bool g_quiet = false;
 bool g_budgetAlive = false;
 int64_t g_budgetTotal = 0;
 int64_t g_budgetLeft = 0;
@@ -16,7 +17,7 @@ int64_t g_budgetFloor = StudioRead::kBudgetFloor;
 int64_t g_budgetPerSourceByte = StudioRead::kBudgetPerSourceByte;
 
 void failOnce(const char* what, int64_t count, int left) {
-    if (!g_failed) {
+    if (!g_failed && !g_quiet) {
         appLog("studio project: %s (%lld) exceeds the %d bytes left; the rest is not read", what,
                static_cast<long long>(count), left);
     }
@@ -24,12 +25,20 @@ void failOnce(const char* what, int64_t count, int left) {
 }
 } // namespace
 
-StudioRead::Budget::Budget(int64_t sourceBytes) {
+StudioRead::Budget::Budget(int64_t sourceBytes)
+    : m_bOuterAlive(g_budgetAlive), m_bOuterFailed(g_failed), m_bOuterQuiet(g_quiet), m_bKeepOuterFailure(false),
+      m_nOuterTotal(g_budgetTotal), m_nOuterLeft(g_budgetLeft) {
     reset();
     g_budgetAlive = true;
     g_budgetTotal = g_budgetFloor;
     g_budgetLeft = g_budgetFloor;
     addSource(sourceBytes);
+}
+
+StudioRead::Budget::Budget(int64_t sourceBytes, int64_t spent, bool quiet) : Budget(sourceBytes) {
+    m_bKeepOuterFailure = true;
+    g_quiet = g_quiet || quiet;
+    g_budgetLeft = spent > 0 ? std::max<int64_t>(g_budgetLeft - spent, 0) : g_budgetLeft;
 }
 
 void StudioRead::setBudgetScale(int64_t floor, int64_t perSourceByte) {
@@ -40,7 +49,20 @@ void StudioRead::setBudgetScale(int64_t floor, int64_t perSourceByte) {
 }
 
 StudioRead::Budget::~Budget() {
+    g_quiet = m_bOuterQuiet;
+    if (m_bOuterAlive) {
+        g_budgetAlive = true;
+        g_budgetTotal = m_nOuterTotal;
+        g_budgetLeft = m_nOuterLeft;
+        g_failed = m_bOuterFailed;
+        return;
+    }
     g_budgetAlive = false;
+    g_failed = g_failed || (m_bKeepOuterFailure && m_bOuterFailed);
+}
+
+int64_t StudioRead::spent() {
+    return g_budgetAlive ? g_budgetTotal - g_budgetLeft : 0;
 }
 
 void StudioRead::addSource(int64_t bytes) {
@@ -58,9 +80,12 @@ bool StudioRead::charge(int64_t bytes, const char* what) {
         return false;
     }
     if (bytes > g_budgetLeft) {
-        appLog("studio project: %s (%lld bytes) would pass the %lld-byte memory budget of the read; the rest is not "
-               "read",
-               what, static_cast<long long>(bytes), static_cast<long long>(g_budgetTotal));
+        if (!g_quiet) {
+            appLog(
+                "studio project: %s (%lld bytes) would pass the %lld-byte memory budget of the read; the rest is not "
+                "read",
+                what, static_cast<long long>(bytes), static_cast<long long>(g_budgetTotal));
+        }
         g_failed = true;
         return false;
     }
@@ -111,6 +136,25 @@ std::string StudioRead::readShortString(app_ifstream& stream) {
     std::string bytes(static_cast<size_t>(count), '\0');
     bytes.resize(static_cast<size_t>(stream.read(&bytes[0], count)));
     return bytes;
+}
+
+void StudioRead::skipShortString(app_ifstream& stream) {
+    short count = 0;
+    stream >> count;
+    if (count > 0 && fits(stream, count, 1, "string length")) {
+        skipBytes(stream, count);
+    }
+}
+
+void StudioRead::skipBytes(app_ifstream& stream, int64_t count) {
+    char sink[256];
+    while (count > 0) {
+        const int step = static_cast<int>(std::min<int64_t>(count, sizeof(sink)));
+        if (stream.read(sink, step) != step) {
+            return;
+        }
+        count -= step;
+    }
 }
 
 void StudioRead::readPlacement(app_ifstream& stream, int& x, int& y, int& index) {

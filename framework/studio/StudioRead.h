@@ -31,14 +31,31 @@ public:
 
     // One read with its memory budget: a project load, or a scene copied for a
     // window. Clears the failure; while it lives every charge counts against
-    // the floor + the rate x the source bytes. One at a time.
+    // the floor + the rate x the source bytes. A budget made while another
+    // lives (a project making an object in the middle of a read) gives that
+    // read back its budget and failure when it ends.
     class Budget {
     public:
         explicit Budget(int64_t sourceBytes);
+        // A budget of which spent bytes are gone already: a project's objects
+        // made one by one on first use share one. A failure from before it is
+        // still set when it ends. Quiet: its refusals write no line (one was
+        // written for the record already).
+        Budget(int64_t sourceBytes, int64_t spent, bool quiet);
         ~Budget();
         Budget(const Budget&) = delete;
         Budget& operator=(const Budget&) = delete;
+
+    private:
+        bool m_bOuterAlive;
+        bool m_bOuterFailed;
+        bool m_bOuterQuiet;
+        bool m_bKeepOuterFailure;
+        int64_t m_nOuterTotal;
+        int64_t m_nOuterLeft;
     };
+    // What the living budget has handed out; 0 without one.
+    static int64_t spent();
 
     // True when count elements of at least minBytes each fit in what is left
     // of stream; otherwise logs once (naming what) and marks the read failed.
@@ -57,6 +74,10 @@ public:
     static void reset();
     // An int16 byte count and that many bytes (no terminator), guarded.
     static std::string readShortString(app_ifstream& stream);
+    // The bytes readShortString takes, kept nowhere.
+    static void skipShortString(app_ifstream& stream);
+    // Moves past count bytes (fewer at the end of the data).
+    static void skipBytes(app_ifstream& stream, int64_t count);
     // A placed object: -1 then x, y, index as three int16s, or one 32-bit word
     // packing x+1024 (11 bits), y+1024 (11 bits) and index (10 bits).
     static void readPlacement(app_ifstream& stream, int& x, int& y, int& index);

@@ -102,26 +102,26 @@ int app_ifstream::read(char* buf, int len) {
 
 // The bytes land in the variable as they come; any read of at least one byte is
 // then put in processor order, so a short read at the end gives a mixed value.
-app_ifstream& app_ifstream::operator>>(int& v) {
+app_ifstream& app_ifstream::readValue(int& v) {
     int n = read(reinterpret_cast<char*>(&v), 4);
     if (n > 0 && m_bBigEndian != hostIsBigEndian())
         reverseBytes(reinterpret_cast<unsigned char*>(&v), 4);
     return *this;
 }
 
-app_ifstream& app_ifstream::operator>>(short& v) {
+app_ifstream& app_ifstream::readValue(short& v) {
     int n = read(reinterpret_cast<char*>(&v), 2);
     if (n > 0 && m_bBigEndian != hostIsBigEndian())
         reverseBytes(reinterpret_cast<unsigned char*>(&v), 2);
     return *this;
 }
 
-app_ifstream& app_ifstream::operator>>(unsigned char& v) {
+app_ifstream& app_ifstream::readValue(unsigned char& v) {
     read(reinterpret_cast<char*>(&v), 1);
     return *this;
 }
 
-app_ifstream& app_ifstream::operator>>(signed char& v) {
+app_ifstream& app_ifstream::readValue(signed char& v) {
     read(reinterpret_cast<char*>(&v), 1);
     return *this;
 }

@@ -46,9 +46,10 @@ std::string guardOf(const std::string& log) {
                : log.substr(from + head.size(), to - from - head.size());
 }
 
-// Reads each project under a budget of this floor and rate (and copies scene
-// 0 for a window where the load is meant to fit): each stops at the budget
-// with one line and a peak within it. Answers the guard each one stopped at.
+// Reads each project under a budget of this floor and rate, makes every
+// object it holds (as screens would, one by one), and copies scene 0 for a
+// window where those are meant to fit: each stops at the budget with one line
+// and a peak within it. Answers the guard each one stopped at.
 std::vector<std::string> expectEachStopsAtTheBudget(const std::vector<StudioHostile>& projects, int64_t floor,
                                                     int64_t perSourceByte) {
     std::vector<std::string> guards;
@@ -67,6 +68,9 @@ std::vector<std::string> expectEachStopsAtTheBudget(const std::vector<StudioHost
                 CProject* p = new CProject(std::string(), 0);
                 p->LoadResPackageFromMemory(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()),
                                             true);
+                for (int t = 0; t < kStudioCategoryCount; ++t) {
+                    p->GetObjectList(t);
+                }
                 loadFailed = StudioRead::failed();
                 if (h.copyOnly) {
                     StudioWindow window;
@@ -118,7 +122,7 @@ TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
 // The densest records of real projects are the empty frames of a file before
 // version 3.1: two bytes each for a frame object of some 540 bytes. Ten full
 // sections of them read as one load (as chunks are) take more than the floor
-// covers, and the load still reads them all.
+// covers, and the load still reads them all, and every one of them is made.
 TEST(StudioMemory, TheDensestRealRecordsLoadWithinTheBudget) {
     const int kFrames = 32767, kSections = 10;
     std::string section;
@@ -139,6 +143,10 @@ TEST(StudioMemory, TheDensestRealRecordsLoadWithinTheBudget) {
         }
         EXPECT_FALSE(StudioRead::failed());
     }
+    const std::vector<CABase*>* frames = p.GetObjectList(TYPE_FRAME);
+    EXPECT_FALSE(StudioRead::failed());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(p.GetObjectList(TYPE_FRAME)->size(), static_cast<size_t>(kFrames) * kSections);
+    ASSERT_EQ(frames->size(), static_cast<size_t>(kFrames) * kSections);
+    EXPECT_EQ(std::count(frames->begin(), frames->end(), nullptr), 0);
+    EXPECT_EQ(frames->back()->m_nId, kFrames - 1);
 }

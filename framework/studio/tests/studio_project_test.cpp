@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "CAction.h"
 #include "CClip.h"
+#include "CFrame.h"
 #include "CImageItem.h"
 #include "CProject.h"
 #include "CResFile.h"
+#include "CSprite.h"
 #include "CTableData.h"
 #include "StudioFormat.h"
 #include "StudioRead.h"
@@ -330,4 +336,128 @@ TEST(StudioProject, LyingOrTruncatedFilesLoadWhatTheyCan) {
         EXPECT_EQ(table->m_nRows, 0);
         EXPECT_TRUE(StudioRead::failed());
     }
+}
+
+namespace {
+
+// Version 4.2, sections up to the sprites, two records in each: a wide image
+// index, a scaled clip, long and short frame entries, extra data, a long
+// action entry with a tween flag; sprite 1 leads to action 0, frame 0, clip 1
+// and image 0 only.
+std::vector<uint8_t> twoOfEachProject() {
+    Bytes b;
+    b.head(4, 2, 10, 6).i16(0);
+    b.i16(2).props().str16("a.png").props().str16("b.png");
+    b.i16(2).props().raw(clipAB(255, 1, 2, 30, 40)).i16(1);
+    b.props({0, 500}).raw(clipAB(0, 0, 0, 10, 10));
+    b.i16(2).props().i16(2).i32(-1).i16(-5).i16(7).i16(1).i32(frameEntry(3, 4, 1));
+    b.props({0, 0, 0, 0, 0, 1}).props({9}).i16(0);
+    b.i16(2).props().i16(2).i16(0xFFFF).u8(70).i16(0).u8(1).i16((2 << 10) | 0).u8(0);
+    b.props().i16(1).i16((1 << 10) | 1).u8(0);
+    b.i16(2).props().i16(1).i16(1).props().i16(1).i16(0);
+    return b.b;
+}
+
+// Loads bytes the caller then overwrites and frees.
+void loadFromScratch(CProject& p, std::vector<uint8_t> bytes) {
+    p.LoadResPackageFromMemory(bytes.data(), static_cast<int>(bytes.size()), true);
+    std::fill(bytes.begin(), bytes.end(), 0xEE);
+}
+
+} // namespace
+
+// The load makes none of the images, clips, frames, actions and sprites; the
+// first GetObject of one makes it and what it refers to, from bytes the
+// project keeps, and later ones answer the same object.
+TEST(StudioProject, ObjectsAreMadeOnFirstUse) {
+    StudioRead::reset();
+    CProject p(std::string(), 0);
+    loadFromScratch(p, twoOfEachProject());
+    EXPECT_FALSE(StudioRead::failed());
+    for (int t = TYPE_RES; t <= TYPE_SPRITE; ++t) {
+        ASSERT_EQ(p.m_pObjectLists[t].size(), 2u) << "category " << t;
+        EXPECT_EQ(p.m_pObjectLists[t][0], nullptr) << "category " << t;
+        EXPECT_EQ(p.m_pObjectLists[t][1], nullptr) << "category " << t;
+    }
+
+    CSprite* sprite = dynamic_cast<CSprite*>(p.GetObject(1, TYPE_SPRITE));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(p.GetObject(1, TYPE_SPRITE), sprite);
+    EXPECT_EQ(sprite->m_nId, 1);
+    const std::vector<int> madeFirst[] = {{}, {0}, {1}, {0}, {0}, {1}};
+    for (int t = TYPE_RES; t <= TYPE_SPRITE; ++t) {
+        for (int i = 0; i < 2; ++i) {
+            const bool made = std::count(madeFirst[t].begin(), madeFirst[t].end(), i) > 0;
+            EXPECT_EQ(p.m_pObjectLists[t][static_cast<size_t>(i)] != nullptr, made) << "category " << t << " id " << i;
+        }
+    }
+    CAction* action = dynamic_cast<CAction*>(sprite->GetAction(0));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action, p.GetObject(0, TYPE_ACTION));
+    ASSERT_EQ(action->GetActionCount(), 2);
+    EXPECT_EQ(action->GetAction(0), action->GetAction(1));
+    EXPECT_EQ(action->m_pFrameTimes[0], 70 * 100);
+    EXPECT_TRUE(action->m_pTweenFlags[0]);
+    CFrame* frame = dynamic_cast<CFrame*>(action->GetAction(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetClipPositionX(0), -5);
+    EXPECT_EQ(frame->GetClipPositionY(0), 7);
+    EXPECT_EQ(frame->GetClipPositionX(1), 3);
+    EXPECT_EQ(frame->GetClipPositionY(1), 4);
+    CClip* scaled = dynamic_cast<CClip*>(frame->GetAction(0));
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled, p.GetObject(1, TYPE_CLIP));
+    EXPECT_EQ(scaled->getWidth(), 5);
+    ASSERT_NE(scaled->m_pImage, nullptr);
+    EXPECT_EQ(dynamic_cast<CResFile*>(scaled->m_pImage->m_pResFile)->m_sFileName, "a.png");
+
+    // The rest, category by category.
+    const std::vector<CABase*>* clips = p.GetObjectList(TYPE_CLIP);
+    CClip* wide = dynamic_cast<CClip*>((*clips)[0]);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->m_nResIndex, 1);
+    EXPECT_EQ(wide->getWidth(), 30);
+    ASSERT_NE(wide->m_pImage, nullptr);
+    EXPECT_EQ(wide->m_pImage->m_pResFile, p.GetObject(1, TYPE_RES));
+    EXPECT_EQ(dynamic_cast<CResFile*>(p.GetObject(1, TYPE_RES))->m_sFileName, "b.png");
+    CFrame* extra = dynamic_cast<CFrame*>((*p.GetObjectList(TYPE_FRAME))[1]);
+    ASSERT_NE(extra, nullptr);
+    ASSERT_EQ(extra->m_nExtDataCount, 1);
+    EXPECT_EQ(extra->m_pExtData[0], 9);
+    EXPECT_TRUE(extra->IsEmptyFrame());
+    CSprite* other = dynamic_cast<CSprite*>(p.GetObject(0, TYPE_SPRITE));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetAction(0), p.GetObject(1, TYPE_ACTION));
+    EXPECT_EQ(other->GetAction(0)->GetAction(0), p.GetObject(1, TYPE_FRAME));
+    EXPECT_EQ(p.GetObject(2, TYPE_SPRITE), nullptr);
+    EXPECT_EQ(p.GetObject(-1, TYPE_CLIP), nullptr);
+    EXPECT_FALSE(StudioRead::failed());
+}
+
+// Objects made on use share one budget: past it one line is written, the
+// object asked for stays missing and no other is made, while those made
+// before stay.
+TEST(StudioProject, ObjectsMadeOnUseShareOneBudget) {
+    const int64_t image = static_cast<int64_t>(sizeof(CResFile) + sizeof(CABase*)) + 5; // with its five-byte name
+    StudioRead::setBudgetScale(2 * image + static_cast<int64_t>(sizeof(CClip)) / 2, 0);
+    StudioRead::reset();
+    CProject p(std::string(), 0);
+    loadFromScratch(p, twoOfEachProject());
+    testing::internal::CaptureStderr();
+    CABase* first = p.GetObject(0, TYPE_RES);
+    CABase* second = p.GetObject(1, TYPE_RES);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_FALSE(StudioRead::failed());
+    EXPECT_EQ(p.GetObject(0, TYPE_CLIP), nullptr);
+    EXPECT_EQ(p.GetObject(1, TYPE_SPRITE), nullptr);
+    EXPECT_EQ(p.GetObjectList(TYPE_FRAME)->size(), 2u);
+    EXPECT_EQ((*p.GetObjectList(TYPE_FRAME))[0], nullptr);
+    const std::string log = testing::internal::GetCapturedStderr();
+    StudioRead::setBudgetScale(StudioRead::kBudgetFloor, StudioRead::kBudgetPerSourceByte);
+    EXPECT_TRUE(StudioRead::failed());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("memory budget"), std::string::npos) << log;
+    EXPECT_EQ(p.GetObject(0, TYPE_RES), first);
+    EXPECT_EQ(p.GetObject(1, TYPE_RES), second);
 }
