@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,12 +29,13 @@ protected:
         project = nullptr;
     }
 
-    // The clips every look of the sprite draws.
-    static std::vector<const StudioClip*> pieces(int sprite) {
+    // The clips every look of the sprite draws, or only its first `first` looks.
+    static std::vector<const StudioClip*> pieces(int sprite, size_t first = SIZE_MAX) {
         std::vector<const StudioClip*> out;
         const StudioProject& p = *project;
-        for (int a : p.sprites.at(sprite).actions)
-            for (const StudioLayer& layer : p.actions.at(a).layers)
+        const std::vector<int>& actions = p.sprites.at(sprite).actions;
+        for (size_t n = 0; n < std::min(first, actions.size()); ++n)
+            for (const StudioLayer& layer : p.actions.at(actions[n]).layers)
                 for (const StudioFrameEntry& f : layer.frames)
                     for (const StudioFramePart& part : p.frames.at(f.frame).clips)
                         out.push_back(&p.clips.at(part.clip));
@@ -201,20 +203,28 @@ TEST_F(DemoArt, TheGeneralPanelsTextsStandOnBackgroundsTheyReadOn) {
     }
 }
 
-TEST_F(DemoArt, WhatTheDrinkingGameDrawsMirroredReadsTheSameBothWays) {
-    // The drinking game draws these mirrored on the player's side and plain on
-    // hers (or, for the hero, on the quiz and the home) from the same actions:
-    // every piece of every look is its own mirror image, so nothing shows reversed.
+TEST_F(DemoArt, WhatAScreenDrawsMirroredAsWellAsPlainReadsTheSameBothWays) {
+    // The drinking game draws the hero and the hands mirrored on the player's side
+    // and plain on hers (or, for the hero, on the quiz and the home); the fight
+    // draws the opponent's figures and beauty cards mirrored and the own side's
+    // plain, from the same actions the formation and the roster show. Every piece
+    // of those looks is its own mirror image, so nothing shows reversed.
     const struct {
         const char* what;
         std::vector<int> sprites;
+        size_t looks; // how many of the sprite's first looks are checked (SIZE_MAX: all)
     } rows[] = {
-        {"the own hero's figures", {546, 547, 548, 549, 550}},
-        {"the hands' three gestures and the cup", {1007}},
+        {"the own hero's figures", {546, 547, 548, 549, 550}, SIZE_MAX},
+        {"the hands' three gestures and the cup", {1007}, SIZE_MAX},
+        {"the generals' shared figure", {551, 552, 553, 554, 555, 563}, SIZE_MAX},
+        // The generals' sprite draws the shared figure for its first ten looks;
+        // the later ones are generals' own pictures.
+        {"the fight's figure of a general without a picture", {561}, 10},
+        {"the fight's beauty cards", {567, 569}, SIZE_MAX},
     };
     for (const auto& row : rows)
         for (int sprite : row.sprites)
-            for (const StudioClip* clip : pieces(sprite)) {
+            for (const StudioClip* clip : pieces(sprite, row.looks)) {
                 const StudioPicture& pic = project->images.at(clip->image).picture;
                 SCOPED_TRACE(testing::Message() << row.what << ": sprite " << sprite << ", " << pic.fileName);
                 ASSERT_TRUE(pic.bytes.empty()) << "placeholder art";
