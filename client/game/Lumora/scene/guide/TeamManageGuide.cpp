@@ -16,7 +16,6 @@ namespace tessel {
 
 namespace {
 
-const int32_t kNoFamily = 1;
 // Mode 6: the equipment family back from the stage screen, at step 6.
 const int32_t kModeEquipBack = 6;
 const int32_t kEquipBackStep = 6;
