@@ -9,6 +9,7 @@
 #include "PanelLayout.h"
 #include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
+#include "SymposiumRowParts.h"
 
 namespace tessel {
 
@@ -52,12 +53,8 @@ void CSymposium32ListWin::updateList() {
 }
 
 void CSymposium32ListWin::clearList() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-    m_pList->setViewPortY(0);
+    if (m_pList != nullptr)
+        symposium_rows::clearRows(*m_pList);
 }
 
 void CSymposium32ListWin::showFightItemAction(Component* c) {

@@ -15,13 +15,7 @@ CSymposium4KingFightItem::CSymposium4KingFightItem(CProject* project) {
     m_pZoneSprite = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kZoneSprite));
     if (m_pZoneSprite != nullptr)
         m_pZoneSprite->setFocusable(false);
-    m_pWaitAction = copyProjectAction(getProject(), kWaitObject, 0);
-    if (m_pWaitAction != nullptr) {
-        if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kAvatarBase))
-            m_pWaitAction->setPosition(area->getX(), area->getY());
-        m_pWaitAction->setFocusable(false);
-        append(m_pWaitAction);
-    }
+    m_pWaitAction = symposium_rows::addWaitAction(*this, kStudioScene, kAvatarBase, kWaitObject);
 }
 
 CSymposium4KingFightItem::~CSymposium4KingFightItem() {

@@ -21,13 +21,7 @@ CSymposiumKingFightItem::CSymposiumKingFightItem(CProject* project) {
     m_pFrameSprite = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kFrameSprite));
     if (m_pFrameSprite != nullptr)
         m_pFrameSprite->setFocusable(false);
-    m_pWaitAction = copyProjectAction(getProject(), kWaitObject, 0);
-    if (m_pWaitAction != nullptr) {
-        if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kAvatarBase))
-            m_pWaitAction->setPosition(area->getX(), area->getY());
-        m_pWaitAction->setFocusable(false);
-        append(m_pWaitAction);
-    }
+    m_pWaitAction = symposium_rows::addWaitAction(*this, kStudioScene, kAvatarBase, kWaitObject);
 }
 
 CSymposiumKingFightItem::~CSymposiumKingFightItem() {

@@ -98,12 +98,8 @@ void CSymposiumKingListWin::updateItems() {
 }
 
 void CSymposiumKingListWin::clearList() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-    m_pList->setViewPortY(0);
+    if (m_pList != nullptr)
+        symposium_rows::clearRows(*m_pList);
 }
 
 void CSymposiumKingListWin::resetWin() {

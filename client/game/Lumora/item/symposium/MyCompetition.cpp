@@ -15,6 +15,7 @@
 #include "StringItem.h"
 #include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
+#include "SymposiumRowParts.h"
 
 namespace tessel {
 
@@ -151,12 +152,8 @@ void MyCompetition::loadPanelInfo() {
 }
 
 void MyCompetition::clearList() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-    m_pList->setViewPortY(0);
+    if (m_pList != nullptr)
+        symposium_rows::clearRows(*m_pList);
 }
 
 void MyCompetition::showFightItemAction(Component* c) {

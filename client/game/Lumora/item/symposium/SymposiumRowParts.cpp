@@ -1,5 +1,7 @@
 #include "SymposiumRowParts.h"
 
+#include <vector>
+
 #include "AwardIcons.h"
 #include "CAction.h"
 #include "CABase.h"
@@ -7,6 +9,7 @@
 #include "CommonUtils.h"
 #include "ConfSects.h"
 #include "ConfigManager.h"
+#include "List.h"
 #include "PanelLayout.h"
 #include "PlayerState.h"
 #include "StringItem.h"
@@ -48,6 +51,26 @@ void dropAvatar(StudioWindow& row, CAction*& avatar) {
     row.remove(avatar);
     delete avatar;
     avatar = nullptr;
+}
+
+CAction* addWaitAction(StudioWindow& row, int sceneId, int base, int waitObject) {
+    CAction* wait = copyProjectAction(row.getProject(), waitObject, 0);
+    if (wait == nullptr)
+        return nullptr;
+    if (CABase* area = panelLayoutBase(row, sceneId, 0, base))
+        wait->setPosition(area->getX(), area->getY());
+    wait->setFocusable(false);
+    row.append(wait);
+    return wait;
+}
+
+void clearRows(List& list) {
+    list.cancelSelectedComponentTouch(nullptr);
+    std::vector<Component*> rows = list.getList();
+    list.removeAllListItem();
+    for (Component* row : rows)
+        delete row;
+    list.setViewPortY(0);
 }
 
 void showName(StringItem* label, const ORVL::TWulinPlayer& player) {

@@ -15,6 +15,7 @@ struct TWulinPlayer;
 namespace tessel {
 
 class CAction;
+class List;
 class StringItem;
 class StudioWindow;
 
@@ -30,6 +31,11 @@ StringItem* addValueText(StudioWindow& row, int sceneId, int base);
 CAction* addAvatar(StudioWindow& row, int sceneId, int base, const ORVL::TWulinPlayer& player);
 // Removes the avatar from the row, deletes it and clears the pointer.
 void dropAvatar(StudioWindow& row, CAction*& avatar);
+// Action 0 of the wait object at the base's position, taking no touches,
+// appended; null without the object.
+CAction* addWaitAction(StudioWindow& row, int sceneId, int base, int waitObject);
+// Empties a list of rows: its held touch, its items (deleted) and its scroll.
+void clearRows(List& list);
 // The name's text in the colour of the appearance.
 void showName(StringItem* label, const ORVL::TWulinPlayer& player);
 // The sect's name; empty for an id the sect table lacks.
