@@ -38,10 +38,14 @@ protected:
                 zone.second[key] = value;
         }
     }
-    // Server now at the second given, then frames enough for the icon's refresh.
+    // Server now at the second given, once no reply is on its way, then frames
+    // enough for the icon's refresh.
     // The test clock first moves to a whole second, so those frames stay within
     // the second set however many frames the road here took.
     void at(int64_t second) {
+        // A reply still on its way sets the server time to its own when it lands,
+        // which on a slow machine came after the second set here.
+        EXPECT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         const uint64_t into = screen.now() % 1000;
         if (into != 0)
             screen.advance(1000 - into);
