@@ -4,10 +4,10 @@
 
 #include "CABase.h"
 #include "CSymposium32FightItem.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumScene.h"
 #include "List.h"
 #include "PanelLayout.h"
-#include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
 #include "SymposiumRowParts.h"
 

@@ -8,9 +8,9 @@
 #include "CSprite.h"
 #include "CSymposium4FightItem.h"
 #include "CSymposium4KingFightItem.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumScene.h"
 #include "PanelLayout.h"
-#include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
 #include "SymposiumRowParts.h"
 

@@ -6,10 +6,10 @@
 #include "CSprite.h"
 #include "CSymposium32FightItem.h"
 #include "CSymposiumKingFightItem.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumScene.h"
 #include "List.h"
 #include "PanelLayout.h"
-#include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
 #include "SymposiumRowParts.h"
 

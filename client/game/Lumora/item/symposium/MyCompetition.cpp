@@ -6,6 +6,7 @@
 #include "CABase.h"
 #include "CScene.h"
 #include "CSymposium32FightItem.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumScene.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -13,7 +14,6 @@
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
-#include "SymposiumLeastPanels.h"
 #include "SymposiumReportRequest.h"
 #include "SymposiumRowParts.h"
 

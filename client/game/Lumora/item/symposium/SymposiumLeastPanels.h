@@ -1,52 +1,15 @@
-// Least forms of the tournament's main window and the panels the tournament
-// scene opens: not yet built. The main window is a plain window that draws its
-// class name and the tournament viewed; the panels are stand-in boxes
-// (LeastPopPanel) that record how they were made and every call they get. Each
-// is replaced whole by its real form. Main thread only.
+// Least forms of the panels the tournament scene opens: not yet built. They are
+// stand-in boxes (LeastPopPanel) that record how they were made and every call
+// they get. Each is replaced whole by its real form. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "LeastForms.h"
-#include "StudioWindow.h"
-#include "SymposiumClock.h"
-
-namespace ORVL {
-struct TGetWulinPkReport550ParamIn;
-} // namespace ORVL
 
 namespace tessel {
 
-class CProject;
 class CSymposiumScene;
-
-// Not yet built: the main window of a running or finished tournament. It fills
-// the area under the scene's top bar and records "updateMainWin()" per call, and
-// "requestSymposiumPkReport(stage)" with the request for each report a bracket
-// window asks it for. Its selected stage is only what a caller set.
-class CSymposiumMainWin : public StudioWindow {
-public:
-    static constexpr int kWidth = 800;
-    static constexpr int kHeight = 433;
-
-    CSymposiumMainWin(CProject* project, CSymposiumScene* scene);
-    void updateMainWin();
-    // The stage of the last clicked stage row.
-    SymposiumStage getSymposiumListItemStage() const { return m_nSelectedStage; }
-    void requestSymposiumPkReport(const ORVL::TGetWulinPkReport550ParamIn& request, SymposiumStage stage);
-    void paint() override;
-    int32_t countOf(const std::string& call) const;
-
-    CSymposiumScene* m_pScene; // not owned
-    std::vector<std::string> m_vCalls;
-    std::vector<ORVL::TGetWulinPkReport550ParamIn> m_vPkRequests;
-    SymposiumStage m_nSelectedStage = SYMPOSIUM_STAGE_PRE;
-
-private:
-    LeastTextLines m_stText;
-};
 
 // Not yet built: the sect guess.
 class GroupGuessPanel : public LeastPopPanel {

@@ -8,6 +8,7 @@
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumRegPanel.h"
 #include "CSymposiumRegWin.h"
 #include "CommData.h"
@@ -46,8 +47,8 @@ const TopBarSprite kThisTurn = {CSymposiumScene::kThisTurnObject, 498, 2, kButto
 const TopBarSprite kLastTurn = {CSymposiumScene::kLastTurnObject, 598, 2, kButtonPriority};
 
 int32_t clampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool showsRegWin(CURRSYMPOSIUMSTATE phase) {

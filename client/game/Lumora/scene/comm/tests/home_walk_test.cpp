@@ -43,7 +43,7 @@
 #include "ShopScene.h"
 #include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
-#include "SymposiumLeastPanels.h"
+#include "CSymposiumMainWin.h"
 
 namespace hometest {
 namespace {

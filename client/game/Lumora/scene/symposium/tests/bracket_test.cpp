@@ -2,8 +2,8 @@
 // bracket windows, on the real client: each on the tournament scene over the
 // stand-in, with the sect table and players the case gives. Rows and cards
 // are read after binding and updating as their windows do; fight buttons are
-// tapped through the harness, and a window's report request is read from the
-// main window's stand-in, which records every request a window hands it.
+// tapped through the harness, and a window's report request, handed to a
+// main window of its own, is read as the stand-in decoded it.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -57,9 +57,15 @@ ORVL::TMatchPlayerDb match(const std::string& a, const std::string& b, bool firs
     return m;
 }
 
-int frameOf(CSprite* s) { return s != nullptr ? s->m_nSubIndex : -99; }
-bool shown(Component* c) { return c != nullptr && c->isVisible(); }
-std::string text(StringItem* s) { return s != nullptr && s->getString() != nullptr ? s->getString() : ""; }
+int frameOf(CSprite* s) {
+    return s != nullptr ? s->m_nSubIndex : -99;
+}
+bool shown(Component* c) {
+    return c != nullptr && c->isVisible();
+}
+std::string text(StringItem* s) {
+    return s != nullptr && s->getString() != nullptr ? s->getString() : "";
+}
 
 class TournamentBracketScreen : public TournamentScreen {
 protected:
@@ -222,8 +228,10 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
     } listRows[] = {
         {"finished title", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_FINISHED, "(12:00开始)", "已结束", kRed, false},
         {"finished title, no second text", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_FINISHED, "", "已结束", kRed, false},
-        {"counting title", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_COUNTDOWN, "(18:00开始)", "(18:00开始)", kGreen, false},
-        {"preparing title", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_PREPARING, "(21:00开始)", "(21:00开始)", kGreen, false},
+        {"counting title", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_COUNTDOWN, "(18:00开始)", "(18:00开始)", kGreen,
+         false},
+        {"preparing title", SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STATUS_PREPARING, "(21:00开始)", "(21:00开始)", kGreen,
+         false},
         {"preparing stage", SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STATUS_PREPARING, "", "", 0, true},
         {"counting stage", SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STATUS_COUNTDOWN, "", "", 0, false},
         {"finished stage", SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STATUS_FINISHED, "", "", 0, false},
@@ -306,7 +314,9 @@ namespace tournamenttest {
 namespace {
 
 // The uids of a request's two players.
-std::string pair(const ORVL::TGetWulinPkReport550ParamIn& r) { return r.player1Uid + "-" + r.player2Uid; }
+std::string pair(const ORVL::TGetWulinPkReport550ParamIn& r) {
+    return r.player1Uid + "-" + r.player2Uid;
+}
 
 TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFoughtOne) {
     const std::string own = std::to_string(kUid);
@@ -394,7 +404,8 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
         EXPECT_EQ(frameOf(b), 0);
     ASSERT_TRUE(screen.tapComponent(zone->m_pButtons[0], x, y));
     screen.tick();
-    EXPECT_TRUE(mainWin->m_vPkRequests.empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(reportsSent(), 0u);
 
     // Finished: the winners' paths lit.
     zone->setFightStatus(SYMPOSIUM_STATUS_FINISHED);
@@ -483,8 +494,7 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
         SCOPED_TRACE(c.what);
         host->m_nOptSymposiumIndex = c.viewed;
         mainWin->m_nSelectedStage = c.selected;
-        mainWin->m_vPkRequests.clear();
-        mainWin->m_vCalls.clear();
+        const size_t before = reportsSent();
         list->setVisible(c.window == 0);
         king->setVisible(c.window == 1);
         zone->setVisible(c.window >= 2);
@@ -499,18 +509,22 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
             ASSERT_TRUE(screen.tapComponent(zone->m_pButtons[c.index], x, y));
             screen.tick();
         }
+        ASSERT_TRUE(settle());
         if (c.players[0] == '\0') {
-            EXPECT_TRUE(mainWin->m_vPkRequests.empty());
+            EXPECT_EQ(reportsSent(), before);
             continue;
         }
-        ASSERT_EQ(mainWin->m_vPkRequests.size(), 1u);
-        const ORVL::TGetWulinPkReport550ParamIn& r = mainWin->m_vPkRequests[0];
+        // Nothing is cached: the main window has the scene ask for the stage's report.
+        ASSERT_EQ(reportsSent(), before + 1);
+        const uint32_t cmd =
+            c.stage >= SYMPOSIUM_STAGE_2 ? CMD_SYMPOSIUM_PK_REPORT_STAGE9 : CMD_SYMPOSIUM_PK_REPORT_STAGE0 + c.stage;
+        const auto r = lastRecord<ORVL::TGetWulinPkReport550ParamIn>(cmd);
         EXPECT_EQ(r.uid, own);
         EXPECT_EQ(r.auxText, "");
         EXPECT_EQ(r.symposiumIndex, c.viewed);
         EXPECT_EQ(pair(r), c.players);
         EXPECT_EQ(r.boutIndex, c.bout);
-        EXPECT_EQ(mainWin->m_vCalls, std::vector<std::string>{"requestSymposiumPkReport(" + std::to_string(c.stage) + ")"});
+        EXPECT_EQ(pair(host->getWuLinPkReportParam()), c.players) << "the scene keeps the request";
     }
 }
 

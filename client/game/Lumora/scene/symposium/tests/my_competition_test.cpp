@@ -1,7 +1,7 @@
 // The player's own fights panel on the real client: the rounds listed by the
 // viewed tournament and its phase, one title row and one or three fight rows a
-// round, the rows' statuses, the report request a fought row's button hands
-// the main window, the close sprite, the back key and the list's place. One
+// round, the rows' statuses, the report request a fought row's button sends
+// through the main window, the close sprite, the back key and the list's place. One
 // started client, rows under SCOPED_TRACE; a screenshot of the panel is kept
 // under screenshots/tournament/.
 #include "tournament_screen.h"
@@ -109,19 +109,21 @@ TEST_F(TournamentMyCompetitionTest, TheOwnFightsOfTheViewedTournamentRoundByRoun
         screen.setPixels(false);
     }
     {
-        SCOPED_TRACE("a finished row's button hands the main window its report request with round 0");
-        const size_t before = s->m_pMainWin->m_vPkRequests.size();
+        SCOPED_TRACE("a finished row's button: through the main window, the preliminary's report request, round 0");
+        const size_t before = reportsSent();
+        hideToast();
         ASSERT_NO_FATAL_FAILURE(tapFightButton(panel, read(panel).fights.at(0)));
-        ASSERT_EQ(s->m_pMainWin->m_vPkRequests.size(), before + 1);
-        const ORVL::TGetWulinPkReport550ParamIn& request = s->m_pMainWin->m_vPkRequests.back();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(reportsSent(), before + 1);
+        ASSERT_EQ(sent(CMD_SYMPOSIUM_PK_REPORT_STAGE0), 1u) << "stage 0: 154";
+        const auto request = lastRecord<ORVL::TGetWulinPkReport550ParamIn>(CMD_SYMPOSIUM_PK_REPORT_STAGE0);
         EXPECT_EQ(request.uid, std::to_string(kUid));
         EXPECT_EQ(request.auxText, "");
         EXPECT_EQ(request.symposiumIndex, 7);
         EXPECT_EQ(request.player1Uid, "650");
         EXPECT_EQ(request.player2Uid, "30001");
         EXPECT_EQ(request.boutIndex, 0);
-        EXPECT_EQ(s->m_pMainWin->m_vCalls.back(),
-                  "requestSymposiumPkReport(" + std::to_string(SYMPOSIUM_STAGE_PRE) + ")");
+        EXPECT_EQ(toast(), "战报出错了，少侠看看其他的吧！") << "the stand-in's reply holds no report";
     }
     {
         SCOPED_TRACE("other keys are swallowed; the back key closes the panel only");
@@ -160,9 +162,10 @@ TEST_F(TournamentMyCompetitionTest, TheOwnFightsOfTheViewedTournamentRoundByRoun
         EXPECT_EQ(r.titles, std::vector<std::string>{"预选赛"}) << "the fight under 512 is not listed";
         ASSERT_EQ(r.fights.size(), 1u);
         EXPECT_EQ(r.fights[0]->getFightStatus(), SYMPOSIUM_STATUS_COUNTDOWN);
-        const size_t before = s->m_pMainWin->m_vPkRequests.size();
+        const size_t before = reportsSent();
         ASSERT_NO_FATAL_FAILURE(tapFightButton(panel, r.fights[0]));
-        EXPECT_EQ(s->m_pMainWin->m_vPkRequests.size(), before) << "only finished rows pass taps";
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(reportsSent(), before) << "only finished rows pass taps";
         panel->close();
         data->m_stWulinPkRecord = record.build();
     }
@@ -184,14 +187,13 @@ TEST_F(TournamentMyCompetitionTest, TheOwnFightsOfTheViewedTournamentRoundByRoun
             EXPECT_EQ(r.fights[i]->getMatchPlayer().player2.uid, "40002");
         }
         ASSERT_NO_FATAL_FAILURE(tapFightButton(panel, r.fights[1]));
-        ASSERT_FALSE(s->m_pMainWin->m_vPkRequests.empty());
-        const ORVL::TGetWulinPkReport550ParamIn& request = s->m_pMainWin->m_vPkRequests.back();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_SYMPOSIUM_PK_REPORT_STAGE9), 1u) << "the final's stage reaches the stand-in as 163";
+        const auto request = lastRecord<ORVL::TGetWulinPkReport550ParamIn>(CMD_SYMPOSIUM_PK_REPORT_STAGE9);
         EXPECT_EQ(request.boutIndex, 2);
         EXPECT_EQ(request.symposiumIndex, 6);
         EXPECT_EQ(request.player1Uid, "30001");
         EXPECT_EQ(request.player2Uid, "40002");
-        EXPECT_EQ(s->m_pMainWin->m_vCalls.back(),
-                  "requestSymposiumPkReport(" + std::to_string(SYMPOSIUM_STAGE_1) + ")");
         panel->close();
     }
     {

@@ -37,7 +37,9 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         struct Row {
             CSprite* sprite;
             int x, y, priority;
-        } rows[] = {{barOf(s), 0, 0, 8}, {s->m_pReturnBtn, 732, 6, 9}, {s->m_pThisTurnBtn, 498, 2, 9},
+        } rows[] = {{barOf(s), 0, 0, 8},
+                    {s->m_pReturnBtn, 732, 6, 9},
+                    {s->m_pThisTurnBtn, 498, 2, 9},
                     {s->m_pLastTurnBtn, 598, 2, 9}};
         for (const Row& r : rows) {
             ASSERT_NE(r.sprite, nullptr);
@@ -90,7 +92,7 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         screen.advance((S - serverNow()) * 1000);
         screen.tick();
         ASSERT_TRUE(shown(s->m_pMainWin));
-        EXPECT_EQ(s->m_pMainWin->countOf("updateMainWin()"), 1);
+        EXPECT_EQ(s->m_pMainWin->m_nWuLinState, CURR_SYMPOSIUM_STATE_PRELIMINARY) << "updated for the phase";
         EXPECT_EQ(s->m_pMainWin->getX(), 0);
         EXPECT_EQ(s->m_pMainWin->getY(), 47);
         EXPECT_FALSE(shown(s->m_pRegWin));
@@ -99,7 +101,7 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent(CMD_GET_PK_RECORD), 1u);
         screen.tick(3);
-        EXPECT_EQ(s->m_pMainWin->countOf("updateMainWin()"), 1) << "no second show within the phase";
+        EXPECT_EQ(sent(CMD_GET_PK_RECORD), 1u) << "no second show within the phase";
     }
     {
         SCOPED_TRACE("the phases by the second: 1000 s, 1500 s, 1800 s after the start");
@@ -157,18 +159,17 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         s = openAnew();
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->getCurSymposiumIndex(), 5);
-        const int32_t shows = s->m_pMainWin->countOf("updateMainWin()");
         tap(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), 4);
-        EXPECT_EQ(s->m_pMainWin->countOf("updateMainWin()"), shows + 1);
         EXPECT_TRUE(shown(s->m_pMainWin));
+        ASSERT_NE(s->m_pMainWin->m_pFocusItem, nullptr) << "updated: the previous tournament's final selected";
+        EXPECT_EQ(s->m_pMainWin->m_pFocusItem, s->m_pMainWin->m_vRows.back());
         EXPECT_EQ(subFrame(s->m_pLastTurnBtn), 1);
         EXPECT_FALSE(s->m_pLastTurnBtn->isFocusable());
         EXPECT_EQ(subFrame(s->m_pThisTurnBtn), 0);
         EXPECT_TRUE(s->m_pThisTurnBtn->isFocusable());
         tap(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), 4) << "a second press goes nowhere";
-        EXPECT_EQ(s->m_pMainWin->countOf("updateMainWin()"), shows + 1);
     }
     {
         SCOPED_TRACE("the rules button: one pop-up of the tournament's title and text 1, the same on the second tap");

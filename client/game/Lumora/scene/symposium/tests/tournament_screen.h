@@ -20,6 +20,7 @@
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumRegPanel.h"
 #include "CSymposiumRegWin.h"
 #include "CSymposiumScene.h"
@@ -120,6 +121,13 @@ protected:
         return !queue->isBusy() && queue->queuedCount() == 0;
     }
     size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
+    // Fight report requests of every stage (154 to 163) the stand-in decoded.
+    size_t reportsSent() {
+        size_t n = 0;
+        for (uint32_t cmd = CMD_SYMPOSIUM_PK_REPORT_STAGE0; cmd <= CMD_SYMPOSIUM_PK_REPORT_STAGE9; ++cmd)
+            n += sent(cmd);
+        return n;
+    }
     // Pumps until every request is out and answered, then ticks once so the replies are handled.
     bool settle() {
         const bool ok = screen.pumpRequestsUntil([&] { return idle(); });

@@ -1,20 +1,33 @@
 // The tournament's walk on "play" as it stands, in one client, as a player goes:
 // the home's tournament icon opens the scene on the main window of play's
 // running tournament, whose first showing asks for the player's record (168,
-// answered by play with the record over it and the one before); the previous
-// tab shows the main window for the tournament before; the rules button opens
+// answered by play with the record over it and the one before) and selects the
+// round of 512, counting down; the previous tab shows the tournament before,
+// where every stage row shows its bracket, and a zone button, a list row and a
+// row of the own fights each replay their fight on the real battle scene, which
+// returns to the tournament without a result panel; the rules button opens
 // the rules pop-up, which the back key closes; the back button returns home; the
 // icon opens the scene again, as the manager kept it, and the back key returns
-// home. Every command is answered by play. The main window is kept as a
-// screenshot under screenshots/tournament/.
+// home. Every command is answered by play. The main window, the previous
+// tournament's king bracket and zone 2, and the own fights are kept as
+// screenshots under screenshots/tournament/.
 #include "../../comm/tests/home_screen.h"
 
+#include "CSymposium32FightItem.h"
+#include "CSymposium32ListWin.h"
+#include "CSymposium4ListWin.h"
 #include "CSymposiumHomeIcon.h"
+#include "CSymposiumKingListWin.h"
+#include "CSymposiumListItem.h"
+#include "CSymposiumMainWin.h"
 #include "CSymposiumRegPanel.h"
 #include "CSymposiumScene.h"
+#include "CXFightScene.h"
+#include "FightDefs.h"
+#include "List.h"
+#include "MyCompetition.h"
 #include "StandinTournamentScenario.h"
 #include "SymposiumClock.h"
-#include "SymposiumLeastPanels.h"
 #include "TextItem.h"
 
 namespace tournamenttest {
@@ -31,6 +44,50 @@ protected:
         ASSERT_NE(s, nullptr);
         tapComponent(c);
     }
+    static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
+    // Taps a stage row of the main window where the player sees it, the list scrolled to show it.
+    void tapRow(CSymposiumScene* s, int r) {
+        CSymposiumMainWin* w = s->m_pMainWin;
+        ASSERT_NE(w, nullptr);
+        List* list = w->m_pList;
+        CSymposiumListItem* row = w->m_vRows.at(static_cast<size_t>(r));
+        list->setViewPortY(row->getY());
+        screen.tick();
+        tapComponent(row, w->getX() + list->getX(), w->getY() + list->getY() - list->m_nViewPortY);
+        screen.tick();
+    }
+    void shootMainWindow(CSymposiumScene* s, const std::string& name) {
+        ASSERT_TRUE(s->m_pMainWin->isVisible());
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot(name, "tournament");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    // The replay plays to its end (its dialogues tapped away) and returns along
+    // the history to the tournament without a result panel.
+    void fightBackTo(CSymposiumScene* s) {
+        screen.tick();
+        auto* battle = dynamic_cast<CXFightScene*>(screen.current());
+        ASSERT_NE(battle, nullptr) << "the fight is on show";
+        EXPECT_EQ(history().back(), SCENE_FIGHT) << "pushed";
+        EXPECT_EQ(battle->getFightType(), FIGHT_TYPE_REPLAY);
+        bool result = false;
+        ASSERT_TRUE(screen.tickUntil(
+            [&] {
+                if (auto* b = dynamic_cast<CXFightScene*>(screen.current())) {
+                    result = result || b->getResultPanel() != nullptr;
+                    if (b->isFightDialogShowed())
+                        screen.tap(400, 200);
+                }
+                return screen.current() == s;
+            },
+            6000));
+        EXPECT_FALSE(result) << "a replay shows no result panel";
+        EXPECT_EQ(history().back(), SCENE_SYMPOSIUM);
+        ++m_nFights;
+    }
+    int m_nFights = 0;
     static bool onPopups(SceneBase* s, Component* panel) {
         for (int i = 0; i < s->getPopComponentsCount(); ++i)
             if (s->getPopComponent(i) == panel)
@@ -65,6 +122,12 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         EXPECT_EQ(data()->m_stWulinPkRecord.currSymposiumIndex, standin::kPlayTournamentNumber);
         EXPECT_EQ(data()->m_stWulinPkRecord.lastSymposiumIndex, standin::kPlayTournamentNumber - 1);
         EXPECT_EQ(s->m_pWaitingDialog, nullptr) << "the record goes without the indicator";
+        CSymposiumMainWin* w = s->m_pMainWin;
+        EXPECT_EQ(w->m_pFocusItem, w->m_vRows.at(2)) << "phase 1 selects the round of 512";
+        EXPECT_EQ(w->m_vRows.at(2)->getSymposiumListItemStatus(), SYMPOSIUM_STATUS_COUNTDOWN);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_GET_GUESS_PLAYER_PRE));
+        screen.tick();
+        EXPECT_FALSE(w->m_p32ListWin->m_pList->getList().empty()) << "play's candidates";
     }
     {
         SCOPED_TRACE("the main window as a player sees it");
@@ -75,12 +138,90 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         screen.setPixels(false);
     }
     {
-        SCOPED_TRACE("the previous tab: the main window for the tournament before");
-        const int32_t shows = s->m_pMainWin->countOf("updateMainWin()");
+        SCOPED_TRACE("the previous tab: every stage row shows its bracket, each list answered by play");
         tapComponent(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), standin::kPlayTournamentNumber - 1);
-        EXPECT_EQ(s->m_pMainWin->countOf("updateMainWin()"), shows + 1);
-        EXPECT_TRUE(s->m_pMainWin->isVisible());
+        CSymposiumMainWin* w = s->m_pMainWin;
+        EXPECT_TRUE(w->isVisible());
+        for (int r : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14}) {
+            SCOPED_TRACE(r);
+            ASSERT_NO_FATAL_FAILURE(tapRow(s, r));
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(w->m_pFocusItem, w->m_vRows[static_cast<size_t>(r)]);
+            if (r <= 5) {
+                ASSERT_TRUE(shown(w->m_p32ListWin));
+                EXPECT_FALSE(w->m_p32ListWin->m_pList->getList().empty());
+            } else if (r <= 10) {
+                ASSERT_TRUE(shown(w->m_p4ListWin));
+                EXPECT_EQ(w->m_p4ListWin->m_vItems.size(), 8u);
+                EXPECT_NE(w->m_p4ListWin->m_pKingItem, nullptr) << "the zone's winner";
+            } else {
+                ASSERT_TRUE(shown(w->m_pKingListWin));
+                EXPECT_EQ(w->m_pKingListWin->m_pList->getList().size(), 3u);
+                EXPECT_NE(w->m_pKingListWin->m_pKingItem, nullptr);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("the king bracket and zone 2's finished bracket as a player sees them");
+        ASSERT_NO_FATAL_FAILURE(shootMainWindow(s, "previous-king"));
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, 9));
+        ASSERT_NO_FATAL_FAILURE(shootMainWindow(s, "previous-zone-2"));
+    }
+    {
+        SCOPED_TRACE("a zone button: its match's report, answered by play, plays to its end back here");
+        CSymposiumMainWin* w = s->m_pMainWin;
+        CSymposium4ListWin* zone = w->m_p4ListWin;
+        const size_t reports = requestsOf(CMD_SYMPOSIUM_PK_REPORT_STAGE5).size();
+        tapComponent(zone->m_pButtons[0], w->getX() + zone->getX(), w->getY() + zone->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_SYMPOSIUM_PK_REPORT_STAGE5, reports + 1));
+        ASSERT_NO_FATAL_FAILURE(fightBackTo(s));
+    }
+    {
+        SCOPED_TRACE("a list row of the preliminary: its report plays");
+        CSymposiumMainWin* w = s->m_pMainWin;
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, 1));
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        CSymposium32ListWin* list = w->m_p32ListWin;
+        ASSERT_FALSE(list->m_pList->getList().empty());
+        auto* fight = dynamic_cast<CSymposium32FightItem*>(list->m_pList->getList().front());
+        ASSERT_NE(fight, nullptr);
+        const size_t reports = requestsOf(CMD_SYMPOSIUM_PK_REPORT_STAGE0).size();
+        tapSprite(fight, CSymposium32FightItem::kFightButtonSprite,
+                  w->getX() + list->getX() + list->m_pList->getX() + fight->getX(),
+                  w->getY() + list->getY() + list->m_pList->getY() + fight->getY() - list->m_pList->m_nViewPortY);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_SYMPOSIUM_PK_REPORT_STAGE0, reports + 1));
+        ASSERT_NO_FATAL_FAILURE(fightBackTo(s));
+    }
+    {
+        SCOPED_TRACE("my competition of the previous tournament: a fight row's report plays");
+        CSymposiumMainWin* w = s->m_pMainWin;
+        tapSprite(w, CSymposiumMainWin::kMyCompetitionSprite, w->getX(), w->getY());
+        screen.tick();
+        MyCompetition* panel = s->m_pMyCompetition;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(onPopups(s, panel));
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("previous-my-competition", "tournament");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+        CSymposium32FightItem* fight = nullptr;
+        for (Component* c : panel->m_pList->getList())
+            if ((fight = dynamic_cast<CSymposium32FightItem*>(c)) != nullptr)
+                break;
+        ASSERT_NE(fight, nullptr);
+        const uint32_t cmd = CMD_SYMPOSIUM_PK_REPORT_STAGE0 + static_cast<uint32_t>(fight->getFightStage());
+        const size_t reports = requestsOf(cmd).size();
+        List* list = panel->m_pList;
+        tapSprite(fight, CSymposium32FightItem::kFightButtonSprite, panel->getX() + list->getX() + fight->getX(),
+                  panel->getY() + list->getY() + fight->getY() - list->m_nViewPortY);
+        ASSERT_TRUE(pumpUntilAnswered(cmd, reports + 1));
+        ASSERT_NO_FATAL_FAILURE(fightBackTo(s));
+        panel->close();
+        screen.tick();
     }
     {
         SCOPED_TRACE("the rules button: the rules pop-up with play's text, closed by the back key");
@@ -115,6 +256,7 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         screen.tick(2);
         ASSERT_NE(home(), nullptr);
     }
+    EXPECT_EQ(m_nFights, 3) << "three fights in all";
     EXPECT_EQ(requestsOf(CMD_QUERY_JOIN_WU_LIN_RACE).size(), joins) << "the home asks once per run";
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
