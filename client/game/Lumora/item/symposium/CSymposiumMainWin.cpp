@@ -733,7 +733,8 @@ void CSymposiumMainWin::requestSymposiumPkReport(const ORVL::TGetWulinPkReport55
 }
 
 void CSymposiumMainWin::getPkReportSuccess(void* payload) {
-    if (payload == nullptr || m_pScene == nullptr)
+    // A hidden window ignores what arrives for it, as it does match lists.
+    if (payload == nullptr || m_pScene == nullptr || !isVisible())
         return;
     const auto stage = static_cast<SymposiumStage>(*static_cast<const int32_t*>(payload));
     const ORVL::TGetWulinPkReport550ParamIn& request = m_pScene->getWuLinPkReportParam();
@@ -758,7 +759,7 @@ void CSymposiumMainWin::getMyCompletionSuccess(void*) {
 // ---- match lists
 
 void CSymposiumMainWin::getMatchPlayerSuccess(void* payload) {
-    if (payload == nullptr || m_pScene == nullptr || m_pScene->m_pCommData == nullptr)
+    if (payload == nullptr || m_pScene == nullptr || m_pScene->m_pCommData == nullptr || !isVisible())
         return;
     const auto& notice = *static_cast<const SymposiumMatchNotice*>(payload);
     const int32_t s = notice.stage;

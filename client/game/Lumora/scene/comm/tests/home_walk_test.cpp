@@ -286,7 +286,8 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(arena->getPopComponentsCount(), 0);
         } else if (row.want.scene == SCENE_SYMPOSIUM) {
             // The real tournament, pushed, on the main window of play's running
-            // tournament; its record query (168) answered by play.
+            // tournament; its record query (168) and the round of 512's candidates
+            // (169) answered by play.
             auto* tournament = screen.currentScene<CSymposiumScene>(SCENE_SYMPOSIUM);
             ASSERT_NE(tournament, nullptr);
             EXPECT_EQ(history().back(), SCENE_SYMPOSIUM);
@@ -294,6 +295,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_TRUE(tournament->m_pMainWin->isVisible());
             EXPECT_EQ(tournament->getCurSymposiumIndex(), standin::kPlayTournamentNumber);
             ASSERT_TRUE(pumpUntilAnswered(CMD_GET_PK_RECORD));
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
             EXPECT_EQ(data()->m_stWulinPkRecord.currSymposiumIndex, standin::kPlayTournamentNumber);
         } else if (row.want.scene == SCENE_WORLD_MAP) {

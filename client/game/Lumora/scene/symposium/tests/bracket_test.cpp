@@ -81,6 +81,8 @@ protected:
         setServerNow(startOf(7) + 100);
         host = openAnew();
         ASSERT_NE(host, nullptr);
+        // The main window's first lists come in, and the waiting indicator goes with them.
+        ASSERT_TRUE(settle());
         // The scene's own windows step aside for the pieces under test.
         for (Component* w : {static_cast<Component*>(host->m_pRegWin), static_cast<Component*>(host->m_pMainWin)})
             if (w != nullptr)

@@ -8,6 +8,7 @@
 // under SCOPED_TRACE.
 #include "tournament_screen.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -31,25 +32,17 @@
 namespace tournamenttest {
 namespace {
 
-const uint32_t kGreenText = 0xFF00FF00u;
-
-std::string text(StringItem* s) {
-    return s != nullptr && s->getString() != nullptr ? s->getString() : "";
-}
-bool shown(Component* c) {
-    return c != nullptr && c->isVisible();
-}
-int frameOf(CSprite* s) {
-    return s != nullptr ? s->m_nSubIndex : -99;
-}
-
-ORVL::TMatchPlayerDb match(const std::string& a, const std::string& b, bool firstWins = true) {
-    return ORVL::fixtures::matchPlayers(ORVL::fixtures::wulinPlayer(a), ORVL::fixtures::wulinPlayer(b),
-                                        firstWins ? a : b);
-}
-
 class TournamentMainWindowTest : public TournamentScreen {
 protected:
+    static constexpr uint32_t kGreenText = 0xFF00FF00u;
+
+    static std::string text(StringItem* s) { return s != nullptr && s->getString() != nullptr ? s->getString() : ""; }
+    static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
+    static int frameOf(CSprite* s) { return s != nullptr ? s->m_nSubIndex : -99; }
+    static ORVL::TMatchPlayerDb match(const std::string& a, const std::string& b, bool firstWins = true) {
+        return ORVL::fixtures::matchPlayers(ORVL::fixtures::wulinPlayer(a), ORVL::fixtures::wulinPlayer(b),
+                                            firstWins ? a : b);
+    }
     // Phases of 3 h, then zones to 6 h and finals to 9 h after the start; the results shown for a day.
     static constexpr SymposiumClockKeys kLongKeys = {kBegin, kPeriod, kOddPeriod, 10800, 10800, 21600, 86400};
     static constexpr int32_t kNumber = 7;
@@ -82,29 +75,35 @@ protected:
         screen.tick();
         screen.advance(1000);
         screen.tick();
+        // A new phase asks for the record and its lists again: answered here, before a case queues its own.
+        ASSERT_TRUE(settle());
     }
     // Taps a row where the player sees it, the list scrolled to show it.
     void tapRow(int r) {
+        // What was asked before is in: the waiting indicator would take the tap.
+        ASSERT_TRUE(settle());
         CSymposiumMainWin* w = win();
         List* list = w->m_pList;
-        list->setViewPortY(row(r)->getY());
+        // The list places its rows less the view's offset, so a row's y is where it
+        // shows; a touch puts a view past the end back, so the scroll stops there.
+        list->setViewPortY(std::min(row(r)->getY() + list->m_nViewPortY, list->getMaxViewPortY()));
         screen.tick();
-        ASSERT_TRUE(
-            screen.tapComponent(row(r), w->getX() + list->getX(), w->getY() + list->getY() - list->m_nViewPortY));
+        ASSERT_TRUE(screen.tapComponent(row(r), w->getX() + list->getX(), w->getY() + list->getY()));
         screen.tick();
     }
     void tapButton(int sprite) {
+        ASSERT_TRUE(settle());
         ASSERT_NO_FATAL_FAILURE(tapSprite(win(), sprite));
         screen.tick();
     }
     // A fight row of a bracket list, tapped on its button where the player sees it.
     void tapFightRow(StudioWindow* bracket, List* list, size_t index) {
+        ASSERT_TRUE(settle());
         auto* fight = dynamic_cast<CSymposium32FightItem*>(list->getList().at(index));
         ASSERT_NE(fight, nullptr);
-        ASSERT_TRUE(
-            screen.tapSprite(fight, CSymposium32FightItem::kFightButtonSprite,
-                             win()->getX() + bracket->getX() + list->getX() + fight->getX(),
-                             win()->getY() + bracket->getY() + list->getY() + fight->getY() - list->m_nViewPortY));
+        ASSERT_TRUE(screen.tapSprite(fight, CSymposium32FightItem::kFightButtonSprite,
+                                     win()->getX() + bracket->getX() + list->getX() + fight->getX(),
+                                     win()->getY() + bracket->getY() + list->getY() + fight->getY()));
         screen.tick();
     }
     // The player's record as the 168 reply brings it, through the scene's request.
@@ -526,11 +525,13 @@ TEST_F(TournamentMainWindowTest, TheBracketWindowsTakeWhatTheCacheAndTheCandidat
         notice.symposiumIndex = kNumber;
         NotificationCenter::sharedNotificationCenter()->postNotification(CSymposiumScene::kNoticeMatchPlayers, &notice);
         EXPECT_TRUE(zone->m_vItems.empty()) << "two lists have no zone 2";
-        EXPECT_TRUE(zone->m_vRound1.empty());
+        EXPECT_EQ(zone->m_pKingItem, nullptr);
     }
     {
         SCOPED_TRACE("a notice after the window is deleted reaches nothing (ASan clean)");
         openAnew();
+        screen.showScene(SCENE_HOME, nullptr, true);
+        screen.tick();
         SceneManager::getInstance()->clearScene(SCENE_SYMPOSIUM);
         screen.tick();
         SymposiumMatchNotice notice;

@@ -174,6 +174,7 @@ TEST_F(TournamentMyCompetitionTest, TheOwnFightsOfTheViewedTournamentRoundByRoun
         tap(s->m_pLastTurnBtn);
         screen.tick();
         ASSERT_EQ(s->getOptSymposiumIndex(), 6);
+        ASSERT_TRUE(settle()) << "the previous final's lists, asked for by the main window";
         open();
         const Read r = read(panel);
         EXPECT_EQ(r.titles, std::vector<std::string>{"最终争霸赛"});

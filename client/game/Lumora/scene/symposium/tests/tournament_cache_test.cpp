@@ -51,18 +51,28 @@ protected:
         return in;
     }
     // The stage's match list asked for and answered with the reply given.
+    // The cache alone: the main window, which would show the lists or play the
+    // report it hears of, steps aside while the test asks in its place.
     void fileStage(CSymposiumScene* s, SymposiumStage stage, const ORVL::TGetMatchPlayer550ParamOut& reply) {
+        quietMainWindow(s);
         queueRecord(CMD_MATCH_PLAYERS_STAGE0 + stage, reply);
         s->requestSymposiumPlayers(stage);
         ASSERT_TRUE(settle());
     }
     void fileReport(CSymposiumScene* s, SymposiumStage stage, const ORVL::TGetWulinPkReport550ParamIn& request,
                     const ORVL::TGetWulinPkReport550ParamOut& reply) {
-        queueRecord(stage >= SYMPOSIUM_STAGE_2 ? CMD_SYMPOSIUM_PK_REPORT_STAGE9 : CMD_SYMPOSIUM_PK_REPORT_STAGE0 + stage,
+        quietMainWindow(s);
+        queueRecord(stage >= SYMPOSIUM_STAGE_2 ? CMD_SYMPOSIUM_PK_REPORT_STAGE9
+                                               : CMD_SYMPOSIUM_PK_REPORT_STAGE0 + stage,
                     reply);
         s->setPkRequest(request);
         s->reqeustSymposiumPkReports(stage);
         ASSERT_TRUE(settle());
+    }
+    void quietMainWindow(CSymposiumScene* s) {
+        ASSERT_TRUE(settle());
+        if (s->m_pMainWin != nullptr)
+            s->m_pMainWin->setVisible(false);
     }
     // The fight type of the report the look-up finds under the key, -1 when none.
     static int32_t foundMark(const ORVL::TSymposiumPkReport& found, const std::string& key) {
@@ -178,8 +188,8 @@ TEST_F(TournamentCacheTest, FilesStoresKeysAndCleanUp) {
     }
     {
         SCOPED_TRACE("a zero-byte file and an undecodable one: no data, the store as it was");
-        const std::pair<SymposiumStage, std::string> rows[] = {{SYMPOSIUM_STAGE_128, ""},
-                                                               {SYMPOSIUM_STAGE_64, std::string("\x09\x00\x05\x0A", 4)}};
+        const std::pair<SymposiumStage, std::string> rows[] = {
+            {SYMPOSIUM_STAGE_128, ""}, {SYMPOSIUM_STAGE_64, std::string("\x09\x00\x05\x0A", 4)}};
         for (const auto& [stage, bytes] : rows) {
             SCOPED_TRACE(stage);
             writeFile(folder + "/players_" + symposiumStageFilePart(stage) + ".dat", bytes);
@@ -247,6 +257,8 @@ TEST_F(TournamentCacheTest, FilesStoresKeysAndCleanUp) {
     }
     {
         SCOPED_TRACE("the number advances: a look-up of the new one misses, the old lists are the previous ones");
+        // The main window's lists in first: a request in flight across the jump would time out.
+        ASSERT_TRUE(settle());
         s->m_bGotGuessPre = true;
         screen.advance((startOf(kNumber) + 2000 - serverNow()) * 1000);
         screen.tick();

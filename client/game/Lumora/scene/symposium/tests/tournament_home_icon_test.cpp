@@ -238,6 +238,9 @@ TEST_F(TournamentHomeIconTest, TheIconFollowsTheTournamentByTheServerTime) {
         screen.tick(2);
         EXPECT_EQ(history().back(), SCENE_SYMPOSIUM);
         EXPECT_NE(screen.currentScene<CSymposiumScene>(SCENE_SYMPOSIUM), nullptr);
+        // The main window's first requests answered: the waiting indicator takes the key till then.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_NE(home(), nullptr);

@@ -102,14 +102,17 @@ TEST_F(TournamentRequestsTest, EachStageAsksItsCommandWithTheViewedOrTheCurrentN
     {
         SCOPED_TRACE("bet candidates: stages 1, 5 and 8 ask 169, 170 and 171 once; then the notice comes at once");
         const std::pair<int32_t, uint32_t> rows[] = {{1, 169}, {5, 170}, {8, 171}};
+        // The main window's first show in phase 1 asked for stage 1's: the scene forgets them here.
+        s->m_bGotGuessPre = s->m_bGotGuess32 = s->m_bGotGuess4 = false;
         for (const auto& [stage, cmd] : rows) {
             SCOPED_TRACE(stage);
+            const size_t before = sent(cmd);
             s->requestGuessSymposiumPlayers(static_cast<SymposiumStage>(stage));
             const TTransTaskParam* task = queued(static_cast<int32_t>(cmd));
             ASSERT_NE(task, nullptr);
             EXPECT_TRUE(task->showWaiting);
             ASSERT_TRUE(settle());
-            EXPECT_EQ(sent(cmd), 1u);
+            EXPECT_EQ(sent(cmd), before + 1);
             const auto in = lastRecord<ORVL::TGetPreFinalPlayerParamIn>(cmd);
             EXPECT_EQ(in.uid, std::to_string(kUid));
             EXPECT_EQ(in.symposiumIndex, kNumber) << "always the current tournament";
@@ -118,7 +121,7 @@ TEST_F(TournamentRequestsTest, EachStageAsksItsCommandWithTheViewedOrTheCurrentN
             EXPECT_TRUE(idle()) << "asked once";
             EXPECT_EQ(observer.take(), (std::vector<Obs::Notice>{Obs::matchPlayers(stage, kNumber)}));
             ASSERT_TRUE(settle());
-            EXPECT_EQ(sent(cmd), 1u);
+            EXPECT_EQ(sent(cmd), before + 1);
         }
         for (int32_t stage : {0, 2, 3, 4, 6, 7, 9, 10, 11}) {
             SCOPED_TRACE(stage);
@@ -183,6 +186,9 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
     data->m_stConfData.errorMessages[2001] = "比武大会尚未开始";
     CSymposiumScene* s = openAt(10);
     ASSERT_NE(s, nullptr);
+    // The scene's replies alone: the main window, which would play a report, steps aside.
+    ASSERT_NE(s->m_pMainWin, nullptr);
+    s->m_pMainWin->setVisible(false);
     Obs observer;
     const ORVL::TMatchPlayerDb match = matchPlayers(wulinPlayer("20001"), wulinPlayer("20002"), "20001");
     {
@@ -244,8 +250,8 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
     }
     {
         SCOPED_TRACE("the bets and the bet awards: their toasts; without the results panel nothing else");
-        const std::pair<int32_t, std::string> rows[] = {{142, "竞猜门派成功"},       {143, "竞猜4强成功"},
-                                                        {144, "竞猜盟主成功"},       {145, "领取猜门派奖励成功"},
+        const std::pair<int32_t, std::string> rows[] = {{142, "竞猜门派成功"},      {143, "竞猜4强成功"},
+                                                        {144, "竞猜盟主成功"},      {145, "领取猜门派奖励成功"},
                                                         {146, "领取猜4强奖励成功"}, {147, "领取猜盟主奖励成功"}};
         for (const auto& [cmd, text] : rows) {
             SCOPED_TRACE(cmd);
@@ -288,7 +294,8 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
     {
         SCOPED_TRACE("172: its toast");
         hideToast();
-        server().scenario().queueReply(172, standin::recordReply(172, ORVL::TModifyGeneralTeamParamOut(), 0, true).reply);
+        server().scenario().queueReply(172,
+                                       standin::recordReply(172, ORVL::TModifyGeneralTeamParamOut(), 0, true).reply);
         ORVL::TSyncGeneralTeamParamIn in;
         sendAsPanel(172, in);
         EXPECT_EQ(toast(), "已经调整好队伍");
@@ -349,6 +356,8 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
     }
     {
         SCOPED_TRACE("other failed codes: the OK dialog with the server's text or the code, nothing filed or set");
+        // The main window's first show received stage 1's candidates: forgotten, so 169 is asked again.
+        s->m_bGotGuessPre = false;
         struct Row {
             uint32_t cmd;
             int code;
@@ -503,7 +512,8 @@ TEST_F(TournamentGuessEntryTest, TheViewedTournamentThePhaseAndTheBetsPickThePan
         s->showChangeContingentPanel();
         EXPECT_EQ(s->m_pSetTeamPanel, order) << "made once";
         screen.tick();
-        server().scenario().queueReply(172, standin::recordReply(172, ORVL::TModifyGeneralTeamParamOut(), 0, true).reply);
+        server().scenario().queueReply(172,
+                                       standin::recordReply(172, ORVL::TModifyGeneralTeamParamOut(), 0, true).reply);
         const size_t before = sent(CMD_SYNC_WULIN_TEAM);
         ASSERT_TRUE(screen.tapComponent(order->m_vItems[0], order->getX(), order->getY()));
         ASSERT_TRUE(screen.tapComponent(order->m_vItems[1], order->getX(), order->getY()));

@@ -115,6 +115,9 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
             screen.tick();
             EXPECT_EQ(s->getCurrWuLinState(), phase);
             EXPECT_TRUE(shown(s->m_pMainWin));
+            // The window asks for the new phase's lists with the waiting indicator.
+            screen.tick();
+            ASSERT_TRUE(settle());
         }
     }
     const int64_t S2 = startOf(2);
@@ -135,10 +138,14 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
     }
     {
         SCOPED_TRACE("viewing the previous tournament freezes the clock across the start; the current tab recomputes");
+        // The window saw phase 4 in the second the results ended and asked for the final's lists.
+        ASSERT_TRUE(settle());
         tap(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), 1);
         EXPECT_TRUE(shown(s->m_pMainWin));
         EXPECT_FALSE(shown(s->m_pRegWin));
+        // The final's lists answered first: a request in flight across days would time out.
+        ASSERT_TRUE(settle());
         screen.advance((S2 + 10 - serverNow()) * 1000);
         screen.tick(2);
         EXPECT_EQ(s->getCurSymposiumIndex(), 2);
@@ -159,6 +166,7 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         s = openAnew();
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->getCurSymposiumIndex(), 5);
+        ASSERT_TRUE(settle());
         tap(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), 4);
         EXPECT_TRUE(shown(s->m_pMainWin));
@@ -168,8 +176,12 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         EXPECT_FALSE(s->m_pLastTurnBtn->isFocusable());
         EXPECT_EQ(subFrame(s->m_pThisTurnBtn), 0);
         EXPECT_TRUE(s->m_pThisTurnBtn->isFocusable());
+        ASSERT_TRUE(settle());
+        const size_t finals = sent(CMD_GET_FINAL_MATCH_PLAYERS);
         tap(s->m_pLastTurnBtn);
         EXPECT_EQ(s->getOptSymposiumIndex(), 4) << "a second press goes nowhere";
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_GET_FINAL_MATCH_PLAYERS), finals) << "no second show";
     }
     {
         SCOPED_TRACE("the rules button: one pop-up of the tournament's title and text 1, the same on the second tap");

@@ -13,6 +13,8 @@
 // screenshots under screenshots/tournament/.
 #include "../../comm/tests/home_screen.h"
 
+#include <algorithm>
+
 #include "CSymposium32FightItem.h"
 #include "CSymposium32ListWin.h"
 #include "CSymposium4ListWin.h"
@@ -27,6 +29,7 @@
 #include "List.h"
 #include "MyCompetition.h"
 #include "StandinTournamentScenario.h"
+#include "StudioDialog.h"
 #include "SymposiumClock.h"
 #include "TextItem.h"
 
@@ -47,13 +50,18 @@ protected:
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
     // Taps a stage row of the main window where the player sees it, the list scrolled to show it.
     void tapRow(CSymposiumScene* s, int r) {
+        // What was asked before is answered: the waiting indicator would take the tap.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         CSymposiumMainWin* w = s->m_pMainWin;
         ASSERT_NE(w, nullptr);
         List* list = w->m_pList;
         CSymposiumListItem* row = w->m_vRows.at(static_cast<size_t>(r));
-        list->setViewPortY(row->getY());
+        // The list places its rows less the view's offset, so a row's y is where it
+        // shows; a touch puts a view past the end back, so the scroll stops there.
+        list->setViewPortY(std::min(row->getY() + list->m_nViewPortY, list->getMaxViewPortY()));
         screen.tick();
-        tapComponent(row, w->getX() + list->getX(), w->getY() + list->getY() - list->m_nViewPortY);
+        tapComponent(row, w->getX() + list->getX(), w->getY() + list->getY());
         screen.tick();
     }
     void shootMainWindow(CSymposiumScene* s, const std::string& name) {
@@ -85,6 +93,8 @@ protected:
             6000));
         EXPECT_FALSE(result) << "a replay shows no result panel";
         EXPECT_EQ(history().back(), SCENE_SYMPOSIUM);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         ++m_nFights;
     }
     int m_nFights = 0;
@@ -121,7 +131,10 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         EXPECT_EQ(requestsOf(CMD_GET_PK_RECORD).size(), 1u);
         EXPECT_EQ(data()->m_stWulinPkRecord.currSymposiumIndex, standin::kPlayTournamentNumber);
         EXPECT_EQ(data()->m_stWulinPkRecord.lastSymposiumIndex, standin::kPlayTournamentNumber - 1);
-        EXPECT_EQ(s->m_pWaitingDialog, nullptr) << "the record goes without the indicator";
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_FALSE(s->m_pWaitingDialog != nullptr && onPopups(s, s->m_pWaitingDialog))
+            << "the indicator of the candidates' request is gone with its answer";
         CSymposiumMainWin* w = s->m_pMainWin;
         EXPECT_EQ(w->m_pFocusItem, w->m_vRows.at(2)) << "phase 1 selects the round of 512";
         EXPECT_EQ(w->m_vRows.at(2)->getSymposiumListItemStatus(), SYMPOSIUM_STATUS_COUNTDOWN);
@@ -191,7 +204,7 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         const size_t reports = requestsOf(CMD_SYMPOSIUM_PK_REPORT_STAGE0).size();
         tapSprite(fight, CSymposium32FightItem::kFightButtonSprite,
                   w->getX() + list->getX() + list->m_pList->getX() + fight->getX(),
-                  w->getY() + list->getY() + list->m_pList->getY() + fight->getY() - list->m_pList->m_nViewPortY);
+                  w->getY() + list->getY() + list->m_pList->getY() + fight->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_SYMPOSIUM_PK_REPORT_STAGE0, reports + 1));
         ASSERT_NO_FATAL_FAILURE(fightBackTo(s));
     }
@@ -208,16 +221,19 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         const ScreenHarness::Shot shot = screen.shoot("previous-my-competition", "tournament");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
+        // The round of 512's: the preliminary's and the zone's own fights are cached by now.
         CSymposium32FightItem* fight = nullptr;
-        for (Component* c : panel->m_pList->getList())
-            if ((fight = dynamic_cast<CSymposium32FightItem*>(c)) != nullptr)
-                break;
+        for (Component* c : panel->m_pList->getList()) {
+            auto* row = dynamic_cast<CSymposium32FightItem*>(c);
+            if (row != nullptr && row->getFightStage() == SYMPOSIUM_STAGE_512)
+                fight = row;
+        }
         ASSERT_NE(fight, nullptr);
         const uint32_t cmd = CMD_SYMPOSIUM_PK_REPORT_STAGE0 + static_cast<uint32_t>(fight->getFightStage());
         const size_t reports = requestsOf(cmd).size();
         List* list = panel->m_pList;
         tapSprite(fight, CSymposium32FightItem::kFightButtonSprite, panel->getX() + list->getX() + fight->getX(),
-                  panel->getY() + list->getY() + fight->getY() - list->m_nViewPortY);
+                  panel->getY() + list->getY() + fight->getY());
         ASSERT_TRUE(pumpUntilAnswered(cmd, reports + 1));
         ASSERT_NO_FATAL_FAILURE(fightBackTo(s));
         panel->close();
