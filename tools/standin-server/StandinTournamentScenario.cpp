@@ -16,6 +16,9 @@ namespace {
 const uint32_t kCmdPkRecord = 168;
 const uint32_t kCmdGuessPre = 169;
 const uint32_t kCmdQueryGuess = 173;
+const uint32_t kCmdClaimSectBet = 145;
+const uint32_t kCmdClaimTop4Bet = 146;
+const uint32_t kCmdClaimChampionBet = 147;
 const uint32_t kCmdFirstStage = 149;
 const uint32_t kCmdLastStage = 153;
 const uint32_t kCmdFirstReport = 154;
@@ -57,6 +60,10 @@ ORVL::TMatchPlayerDb decided(const ORVL::TWulinPlayer& a, const ORVL::TWulinPlay
 
 const ORVL::TWulinPlayer& winnerOf(const ORVL::TMatchPlayerDb& m) {
     return m.winnerUid == m.player1.uid ? m.player1 : m.player2;
+}
+
+const ORVL::TWulinPlayer& loserOf(const ORVL::TMatchPlayerDb& m) {
+    return m.winnerUid == m.player1.uid ? m.player2 : m.player1;
 }
 
 // The player's match of the current preliminary: won against a player of its own.
@@ -198,6 +205,39 @@ ORVL::TGetPreFinalPlayerParamOut playGuessCandidates() {
     return out;
 }
 
+ORVL::TQuizDb playTournamentBets() {
+    // The zone winners are the last four; the final's second player lost it.
+    const std::vector<ORVL::TMatchPlayerDb> zones = playTournamentZones().matches8;
+    const ORVL::TGetAllFinalPlayerParamOut finals = playTournamentFinals();
+    ORVL::TOneQuizDb bets;
+    bets.symposiumIndex = kPlayTournamentNumber - 1;
+    bets.sectsId = kPlayBetSect;
+    bets.sectsStake = kPlayBetStake;
+    bets.sectsAward = kPlaySectBetAward;
+    bets.sectsAwardTaken = 1;
+    bets.top4Players = {winnerOf(zones[0]), winnerOf(zones[2]), loserOf(zones[1]), loserOf(zones[3])};
+    bets.top4Hits = {1, 1, 0, 0};
+    bets.top4Stake = kPlayBetStake;
+    bets.top4Award = kPlayTop4BetAward;
+    bets.winnerPlayer = finals.finalMatches.front().player2;
+    bets.winnerStake = kPlayBetStake;
+    ORVL::TQuizDb out;
+    out.quizzes.push_back(bets);
+    return out;
+}
+
+void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies) {
+    for (ScenarioEntry& e : replies) {
+        if (e.cmd < kCmdClaimSectBet || e.cmd > kCmdClaimChampionBet)
+            continue;
+        ORVL::TGetRaiseSectsIdAwardParamOut out;
+        out.quiz = playTournamentBets();
+        if (e.cmd == kCmdClaimTop4Bet)
+            out.quiz.quizzes.front().top4AwardTaken = 1;
+        e = recordReply(e.cmd, out);
+    }
+}
+
 std::vector<ScenarioEntry> playTournamentReplies() {
     std::vector<ScenarioEntry> out = tournamentReplies();
     const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
@@ -218,7 +258,10 @@ std::vector<ScenarioEntry> playTournamentReplies() {
             e = recordReply(kCmdGuess32, playGuess32Candidates());
         else if (e.cmd == kCmdGuess4)
             e = recordReply(kCmdGuess4, playGuess4Candidates());
+        else if (e.cmd == kCmdQueryGuess)
+            e = bareReply(kCmdQueryGuess, playTournamentBets());
     }
+    setPlayBetClaimReplies(out);
     return out;
 }
 

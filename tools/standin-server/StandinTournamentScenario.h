@@ -8,8 +8,8 @@
 // and of the last four (171), the whole brackets of the tournament before
 // (149 to 153, 166, 167) and one short fight report for every report command
 // (154 to 163), so that every match of that tournament can be opened and
-// replayed. Built into the standin-scenario tool and the tests only, as the
-// fixtures are test code.
+// replayed, and the player's three bets on that tournament (173). Built into
+// the standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,20 @@ ORVL::TGetWulinPkReport550ParamOut playTournamentReport();
 ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates();
 // 171: the two undecided semi-finals of the current tournament.
 ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates();
-// tournamentReplies with 149 to 163 and 166 to 171 answering the above.
+// The stake of each of play's bets, and what the won ones paid.
+const int32_t kPlayBetStake = 1000;
+const int32_t kPlaySectBetAward = 1500;
+const int32_t kPlayTop4BetAward = 2000;
+// The sect play's player bet on in the previous tournament.
+const int32_t kPlayBetSect = 105;
+// 173: the player's bets of the previous tournament: the sect bet won and its
+// award claimed; four top-4 picks, the first two of the last four (hit) and two
+// of the last eight (missed), its award not yet claimed; the champion bet on a
+// finalist who lost the final.
+ORVL::TQuizDb playTournamentBets();
+// 145 to 147 answer the bets as they stand, the top-4 award claimed in 146's.
+void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies);
+// tournamentReplies with 149 to 163, 166 to 171 and 173 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;

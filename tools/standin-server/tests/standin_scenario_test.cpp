@@ -56,6 +56,7 @@
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
 #include "StandinRobberyPanelsScenario.h"
+#include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinRecruitScenario.h"
@@ -3168,6 +3169,67 @@ TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAn
     ASSERT_EQ(1u, record.lastRecords.count(32));
     EXPECT_EQ(standin::kPlayTournamentLastZone, record.lastRecords.at(32).section);
     EXPECT_TRUE(same(lost, record.lastRecords.at(32).match)) << "the lost match of zone 2";
+}
+
+// "play"'s bets on the previous tournament (173) as the client decodes them,
+// against that tournament's brackets: the sect bet won and claimed; the top-4
+// bet hitting exactly its picks among the zone winners, two of four, unclaimed;
+// the champion bet on the final's loser, which paid nothing. The top-4 claim
+// (146) answers the same bets with that award claimed.
+TEST(StandinTournamentScenario, PlayHoldsThePlayersBetsOnThePreviousTournament) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ASSERT_TRUE(s.take(166, r));
+    std::set<std::string> lastFour;
+    for (const ORVL::TMatchPlayerDb& m : decoded<ORVL::TGetAllMatchPlayerParamOut>(r.data).matches8)
+        lastFour.insert(m.winnerUid);
+    ASSERT_EQ(4u, lastFour.size());
+    ASSERT_TRUE(s.take(167, r));
+    const std::vector<ORVL::TMatchPlayerDb> final = decoded<ORVL::TGetAllFinalPlayerParamOut>(r.data).finalMatches;
+    ASSERT_EQ(3u, final.size());
+    std::map<std::string, int> finalWins;
+    for (const ORVL::TMatchPlayerDb& m : final)
+        ++finalWins[m.winnerUid];
+
+    ASSERT_TRUE(s.take(173, r));
+    EXPECT_EQ(0, r.status);
+    ORVL::TQuizDb bets;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(bets, 0, true);
+    ASSERT_EQ(1u, bets.quizzes.size());
+    const ORVL::TOneQuizDb& q = bets.quizzes[0];
+    EXPECT_EQ(standin::kPlayTournamentNumber - 1, q.symposiumIndex);
+    EXPECT_GE(q.sectsId, standin::kPlayFirstSect);
+    EXPECT_LE(q.sectsId, standin::kPlayLastSect);
+    EXPECT_NE(0, q.sectsStake);
+    EXPECT_NE(0, q.sectsAward);
+    EXPECT_NE(0, q.sectsAwardTaken);
+    ASSERT_EQ(4u, q.top4Players.size());
+    ASSERT_EQ(4u, q.top4Hits.size());
+    int hits = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lastFour.count(q.top4Players[i].uid) == 1, q.top4Hits[i] != 0);
+        hits += q.top4Hits[i] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(2, hits);
+    EXPECT_NE(0, q.top4Stake);
+    EXPECT_NE(0, q.top4Award);
+    EXPECT_EQ(0, q.top4AwardTaken);
+    EXPECT_NE(0, q.winnerStake);
+    EXPECT_TRUE(q.winnerPlayer.uid == final[0].player1.uid || q.winnerPlayer.uid == final[0].player2.uid);
+    EXPECT_LT(finalWins[q.winnerPlayer.uid], 2) << "a finalist who lost the final";
+    EXPECT_EQ(0, q.winnerAward);
+
+    ASSERT_TRUE(s.take(146, r));
+    EXPECT_EQ(0, r.status);
+    const auto claimed = decoded<ORVL::TGetRaiseSectsIdAwardParamOut>(r.data).quiz;
+    ASSERT_EQ(1u, claimed.quizzes.size());
+    EXPECT_EQ(1, claimed.quizzes[0].top4AwardTaken);
+    EXPECT_EQ(q.top4Award, claimed.quizzes[0].top4Award);
 }
 
 // "play-guides": "play"'s answers with the tutorials' player and guide tables, and

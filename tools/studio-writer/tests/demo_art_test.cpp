@@ -138,6 +138,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament", 368, {2}},
         {"tournament registration", 369, {0}},
         {"tournament fight row", 371, {2}},
+        {"tournament bet results", 359, {1}},
+        {"sect bet result", 363, {0}},
+        {"top-4 bet result", 364, {0}},
+        {"champion bet result", 365, {0}},
         {"drinking game", 183, {2, 4, 5, 6}},
     };
     for (const auto& s : screens) {

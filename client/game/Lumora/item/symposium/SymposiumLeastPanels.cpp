@@ -16,9 +16,6 @@ Top4GuessPanel::Top4GuessPanel(CSymposiumScene* scene, int32_t titleFrame)
 TopGuessPanel::TopGuessPanel(CSymposiumScene* scene, int32_t titleFrame)
     : LeastPopPanel(scene, "TopGuessPanel"), m_pScene(scene), m_nTitleFrame(titleFrame) {}
 
-GuessDetailPanel::GuessDetailPanel(CSymposiumScene* scene)
-    : LeastPopPanel(scene, "GuessDetailPanel"), m_pScene(scene) {}
-
 CSymposiumAwardPanel::CSymposiumAwardPanel(CSymposiumScene* scene)
     : LeastPopPanel(scene, "CSymposiumAwardPanel"), m_pScene(scene) {}
 

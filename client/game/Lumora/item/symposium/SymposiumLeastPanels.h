@@ -34,13 +34,6 @@ public:
     int32_t m_nTitleFrame;
 };
 
-// Not yet built: the guess results.
-class GuessDetailPanel : public LeastPopPanel {
-public:
-    explicit GuessDetailPanel(CSymposiumScene* scene);
-    CSymposiumScene* m_pScene;
-};
-
 // Not yet built: the placing awards. Records "execute(event, cmd)" for every
 // event the scene hands it (cmd 0 without a reply) and takes none.
 class CSymposiumAwardPanel : public LeastPopPanel {

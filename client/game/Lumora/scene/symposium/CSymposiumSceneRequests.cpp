@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "GuessDetailPanel.h"
 #include "MyCompetition.h"
 #include "NotificationCenter.h"
 #include "ProtocolTransfer.h"

@@ -30,7 +30,8 @@
 #include "SetPetTeamPanel.h"
 
 namespace tournamenttest {
-namespace {
+// Named after the file: its helpers share a unity batch with the bracket test's.
+namespace main_window_test {
 
 class TournamentMainWindowTest : public TournamentScreen {
 protected:
@@ -624,5 +625,5 @@ TEST_F(TournamentMainWindowTest, FightReportsPlayFromTheCacheOrAreFetched) {
     }
 }
 
-} // namespace
+} // namespace main_window_test
 } // namespace tournamenttest

@@ -8,8 +8,11 @@
 
 #include "CAwardItem.h"
 #include "GeneralMsg.h"
+#include "GuessDetailPanel.h"
+#include "GuessResultRows.h"
 #include "List.h"
 #include "SceneRequest.h"
+#include "ScrollList.h"
 #include "SectRankMsg.h"
 #include "SetPetTeamPanel.h"
 #include "SetTeamItem.h"
@@ -265,29 +268,42 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
         }
     }
     {
-        SCOPED_TRACE("173 makes the results panel once and shows it; 145 to 147 then reload it once");
+        SCOPED_TRACE("173 makes the results panel once and shows it; 145 to 147 then rebuild it from their bets");
         data->requestQueryGuess(kNumber);
         ASSERT_TRUE(settle());
         GuessDetailPanel* results = s->m_pGuessDetailPanel;
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->m_pScene, s);
-        EXPECT_EQ(results->countOf("show()"), 1);
         EXPECT_TRUE(onPopups(s, results));
+        EXPECT_EQ(results->m_pList->getList().size(), 3u) << "one row a bet";
         data->requestQueryGuess(kNumber);
         ASSERT_TRUE(settle());
         EXPECT_EQ(s->m_pGuessDetailPanel, results);
-        EXPECT_EQ(results->countOf("show()"), 2);
+        EXPECT_TRUE(onPopups(s, results));
+        // Each claim answers a sect bet on another sect: the rebuilt sect row names it.
+        ORVL::TSectsCF sect;
+        for (int32_t id : {102, 103, 104}) {
+            sect.id = id;
+            sect.name = "门派" + std::to_string(id);
+            data->m_stConfData.sects.push_back(sect);
+        }
         for (int32_t cmd : {145, 146, 147}) {
             SCOPED_TRACE(cmd);
-            const int32_t shows = results->countOf("show()");
-            const int32_t hides = results->countOf("hide()");
+            ORVL::TGetRaiseSectsIdAwardParamOut out;
+            out.quiz.quizzes.resize(1);
+            out.quiz.quizzes[0].symposiumIndex = kNumber;
+            out.quiz.quizzes[0].sectsId = cmd - 43;
+            out.quiz.quizzes[0].sectsStake = 100;
+            queueRecord(static_cast<uint32_t>(cmd), out);
             ORVL::TQueryRaiseResultParamIn in;
             in.symposiumIndex = kNumber;
             sendAsPanel(cmd, in);
-            EXPECT_EQ(results->countOf("hide()"), hides + 1);
-            EXPECT_EQ(results->countOf("show()"), shows + 1);
-            ASSERT_FALSE(results->m_vCalls.empty());
-            EXPECT_EQ(results->m_vCalls.back(), "show()") << "hidden, then shown";
+            EXPECT_TRUE(onPopups(s, results)) << "hidden, then shown";
+            ASSERT_EQ(results->m_pList->getList().size(), 3u);
+            auto* group = dynamic_cast<RetGroupGuess*>(results->m_pList->getList()[0]);
+            ASSERT_NE(group, nullptr);
+            ASSERT_NE(group->m_pSectText, nullptr);
+            EXPECT_EQ(std::string(group->m_pSectText->getString()), "门派" + std::to_string(cmd - 43));
         }
         results->hide();
     }
