@@ -29,7 +29,7 @@
 #include "SetPetTeamPanel.h"
 
 namespace tournamenttest {
-namespace {
+namespace main_window_test {
 
 const uint32_t kGreenText = 0xFF00FF00u;
 
@@ -623,5 +623,5 @@ TEST_F(TournamentMainWindowTest, FightReportsPlayFromTheCacheOrAreFetched) {
     }
 }
 
-} // namespace
+} // namespace main_window_test
 } // namespace tournamenttest
