@@ -138,6 +138,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament", 368, {2}},
         {"tournament registration", 369, {0}},
         {"tournament fight row", 371, {2}},
+        {"tournament placing awards", 389, {1}},
+        {"tournament placing award column", 390, {1}},
         {"drinking game", 183, {2, 4, 5, 6}},
     };
     for (const auto& s : screens) {
