@@ -41,13 +41,4 @@ public:
     CSymposiumScene* m_pScene;
 };
 
-// Not yet built: the placing awards. Records "execute(event, cmd)" for every
-// event the scene hands it (cmd 0 without a reply) and takes none.
-class CSymposiumAwardPanel : public LeastPopPanel {
-public:
-    explicit CSymposiumAwardPanel(CSymposiumScene* scene);
-    bool execute(int event, void* payload) override;
-    CSymposiumScene* m_pScene;
-};
-
 } // namespace tessel
