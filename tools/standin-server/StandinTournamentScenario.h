@@ -8,8 +8,9 @@
 // and of the last four (171), the whole brackets of the tournament before
 // (149 to 153, 166, 167) and one short fight report for every report command
 // (154 to 163), so that every match of that tournament can be opened and
-// replayed. Built into the standin-scenario tool and the tests only, as the
-// fixtures are test code.
+// replayed; the placing awards and the claim of the previous placing (148).
+// Built into the standin-scenario tool and the tests only, as the fixtures
+// are test code.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +72,15 @@ ORVL::TGetWulinPkReport550ParamOut playTournamentReport();
 ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates();
 // 171: the two undecided semi-finals of the current tournament.
 ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates();
-// tournamentReplies with 149 to 163 and 166 to 171 answering the above.
+// "play"'s placing awards: a row for each of the placings 1, 2, 4 and so on
+// to 512, in that order, each with a gift packet of its own, numbered from
+// kPlayTournamentAwardPacket + 1 in the rows' order.
+const int32_t kPlayTournamentAwardPacket = 9700;
+const int32_t kPlayTournamentPlacings[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+// 148, the claim of the previous tournament's placing kPlayTournamentLastBracket:
+// two awards, the row's honour, and the player's record with that award claimed.
+ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward();
+// tournamentReplies with 148, 149 to 163 and 166 to 171 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;
@@ -82,7 +91,8 @@ std::vector<ScenarioEntry> playTournamentReplies();
 tessel::SymposiumClockKeys playTournamentClock();
 // Scroll message 1: the rules the registration window shows.
 extern const char kPlayTournamentRules[];
-// The clock keys in the shared and every zone's settings, and the rules row.
+// The clock keys in the shared and every zone's settings, the rules row, and
+// the placing awards with their packets.
 void addPlayTournamentConf(ORVL::TConfData& conf);
 
 } // namespace standin
