@@ -16,6 +16,7 @@
 #include "CAwardItem.h"
 #include "CSymposiumAwardItem.h"
 #include "CSymposiumAwardPanel.h"
+#include "List.h"
 #include "PacketEntryAward.h"
 #include "ScrollList.h"
 #include "StudioFormat.h"
