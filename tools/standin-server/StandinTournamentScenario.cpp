@@ -7,6 +7,7 @@
 
 #include "MessageFixtures.h"
 #include "SectRankMsg.h"
+#include "StandinCultivationScenario.h"
 #include "StandinSectsScenario.h"
 
 namespace standin {
@@ -73,6 +74,34 @@ ORVL::TMatchPlayerDb currentPreliminary() {
 
 void append(std::vector<ORVL::TMatchPlayerDb>& out, const std::vector<ORVL::TMatchPlayerDb>& bouts) {
     out.insert(out.end(), bouts.begin(), bouts.end());
+}
+
+const uint32_t kCmdPlacingAward = 148;
+
+// A placing of kPlayTournamentPlacings, in the same order: its honour, the
+// packet's times, and the packet's two entries (the first is what the panel shows).
+struct PlayPlacingRow {
+    int32_t honour;
+    int32_t times;
+    int32_t firstItem;
+    int32_t firstCount;
+    int32_t secondItem;
+    int32_t secondCount;
+};
+const PlayPlacingRow kPlayPlacingRows[] = {
+    {2000, 1, kPlayExpBook, 30, kPlayRenewItem, 3}, {1500, 1, kPlayExpBook, 20, kPlayRenewItem, 1},
+    {1000, 2, kPlayExpBook, 8, kPlayRenewItem, 1},  {800, 2, kPlayExpBook, 6, kPlayRenewItem, 1},
+    {600, 2, kPlayExpBook, 5, kPlayRenewItem, 1},   {400, 2, kPlayExpBook, 5, kPlayRenewItem, 1},
+    {300, 1, kPlayExpBook, 6, kPlayRenewItem, 1},   {200, 1, kPlayExpBook, 4, kPlayRenewItem, 1},
+    {150, 1, kPlayExpBook, 3, kPlayRenewItem, 1},   {100, 1, kPlayExpBook, 2, kPlayRenewItem, 1},
+};
+static_assert(std::size(kPlayPlacingRows) == std::size(kPlayTournamentPlacings), "one row a placing");
+
+const PlayPlacingRow& playPlacingRow(int32_t placing) {
+    for (size_t i = 0; i < std::size(kPlayTournamentPlacings); ++i)
+        if (kPlayTournamentPlacings[i] == placing)
+            return kPlayPlacingRows[i];
+    return kPlayPlacingRows[std::size(kPlayPlacingRows) - 1];
 }
 
 } // namespace
@@ -238,11 +267,24 @@ void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies) {
     }
 }
 
+ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward() {
+    const PlayPlacingRow& row = playPlacingRow(kPlayTournamentLastBracket);
+    ORVL::TGetWulinRankAwardParamOut out;
+    out.pkRecord = playTournamentRecord();
+    out.pkRecord.lastAwardTaken = 1;
+    out.awards = {ORVL::fixtures::award(1, row.firstItem, row.firstCount * row.times),
+                  ORVL::fixtures::award(1, row.secondItem, row.secondCount * row.times)};
+    out.honour = row.honour;
+    return out;
+}
+
 std::vector<ScenarioEntry> playTournamentReplies() {
     std::vector<ScenarioEntry> out = tournamentReplies();
     const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
     for (ScenarioEntry& e : out) {
-        if (e.cmd == kCmdPkRecord)
+        if (e.cmd == kCmdPlacingAward)
+            e = recordReply(kCmdPlacingAward, playTournamentPlacingAward());
+        else if (e.cmd == kCmdPkRecord)
             e = bareReply(kCmdPkRecord, playTournamentRecord());
         else if (e.cmd == kCmdGuessPre)
             e = recordReply(kCmdGuessPre, playGuessCandidates());
@@ -294,6 +336,20 @@ void addPlayTournamentConf(ORVL::TConfData& conf) {
     rules.title = "比武大会规则";
     rules.content = kPlayTournamentRules;
     conf.scrollMsgsById[1] = rules;
+
+    conf.wulinAwards.clear();
+    for (size_t i = 0; i < std::size(kPlayTournamentPlacings); ++i) {
+        const PlayPlacingRow& row = kPlayPlacingRows[i];
+        const int32_t packet = kPlayTournamentAwardPacket + 1 + static_cast<int32_t>(i);
+        conf.packetInfos[packet] =
+            tessel::confPacket(packet, {{row.firstItem, row.firstCount}, {row.secondItem, row.secondCount}});
+        ORVL::TWulinAward award;
+        award.standing = kPlayTournamentPlacings[i];
+        award.honor = row.honour;
+        award.packetId = packet;
+        award.packetTimes = row.times;
+        conf.wulinAwards.push_back(award);
+    }
 }
 
 } // namespace standin

@@ -10,6 +10,10 @@
 // (154 to 163), so that every match of that tournament can be opened and
 // replayed, and the player's three bets on that tournament (173). Built into
 // the standin-scenario tool and the tests only, as the fixtures are test code.
+// replayed; the placing awards and the claim of the previous placing (148).
+// Built into the standin-scenario tool and the tests only, as the fixtures
+// are test code.
+// tournamentReplies with 148, 149 to 163, 166 to 171 and 173 answering the above.
 #pragma once
 
 #include <cstdint>
@@ -84,7 +88,15 @@ const int32_t kPlayBetSect = 105;
 ORVL::TQuizDb playTournamentBets();
 // 145 to 147 answer the bets as they stand, the top-4 award claimed in 146's.
 void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies);
-// tournamentReplies with 149 to 163, 166 to 171 and 173 answering the above.
+// "play"'s placing awards: a row for each of the placings 1, 2, 4 and so on
+// to 512, in that order, each with a gift packet of its own, numbered from
+// kPlayTournamentAwardPacket + 1 in the rows' order.
+const int32_t kPlayTournamentAwardPacket = 9700;
+const int32_t kPlayTournamentPlacings[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+// 148, the claim of the previous tournament's placing kPlayTournamentLastBracket:
+// two awards, the row's honour, and the player's record with that award claimed.
+ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward();
+// tournamentReplies with 148, 149 to 163, 166 to 171 and 173 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;
@@ -95,7 +107,8 @@ std::vector<ScenarioEntry> playTournamentReplies();
 tessel::SymposiumClockKeys playTournamentClock();
 // Scroll message 1: the rules the registration window shows.
 extern const char kPlayTournamentRules[];
-// The clock keys in the shared and every zone's settings, and the rules row.
+// The clock keys in the shared and every zone's settings, the rules row, and
+// the placing awards with their packets.
 void addPlayTournamentConf(ORVL::TConfData& conf);
 
 } // namespace standin

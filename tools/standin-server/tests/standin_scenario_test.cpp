@@ -3232,6 +3232,43 @@ TEST(StandinTournamentScenario, PlayHoldsThePlayersBetsOnThePreviousTournament) 
     EXPECT_EQ(q.top4Award, claimed.quizzes[0].top4Award);
 }
 
+// "play"'s placing awards: a row for every placing from the champion to the
+// last 512, each paying a packet whose entries are named; the claim (148) of
+// the previous tournament's placing pays that row's honour and two awards and
+// leaves the player's record with that award claimed.
+TEST(StandinTournamentScenario, PlayPaysEveryPlacingAndAnswersTheClaimOfThePreviousOne) {
+    const ORVL::TConfData conf = standin::playConfData();
+    std::vector<int32_t> placings;
+    for (const ORVL::TWulinAward& row : conf.wulinAwards) {
+        SCOPED_TRACE(row.standing);
+        placings.push_back(row.standing);
+        EXPECT_GT(row.honor, 0);
+        EXPECT_GE(row.packetTimes, 1);
+        ASSERT_EQ(1u, conf.packetInfos.count(row.packetId));
+        const auto& entries = conf.packetInfos.at(row.packetId).items;
+        ASSERT_FALSE(entries.empty());
+        for (const ORVL::TPacketItemCF& e : entries)
+            EXPECT_EQ(1u, conf.itemInfos.count(e.item.itemId)) << "named: " << e.item.itemId;
+    }
+    EXPECT_EQ(placings, (std::vector<int32_t>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ASSERT_TRUE(s.take(148, r));
+    EXPECT_EQ(0, r.status);
+    const auto out = decoded<ORVL::TGetWulinRankAwardParamOut>(r.data);
+    EXPECT_EQ(2u, out.awards.size());
+    const ORVL::TWulinAward& paid = conf.wulinAwards.at(5);
+    ASSERT_EQ(standin::kPlayTournamentLastBracket, paid.standing);
+    EXPECT_EQ(paid.honor, out.honour);
+    ORVL::TWulinPkRecordDb expected = standin::playTournamentRecord();
+    EXPECT_EQ(0, expected.lastAwardTaken) << "168 leaves it to claim";
+    expected.lastAwardTaken = 1;
+    EXPECT_EQ(taf::jceBytes(expected), taf::jceBytes(out.pkRecord));
+}
+
 // "play-guides": "play"'s answers with the tutorials' player and guide tables, and
 // code 0 for every command the tutorial scenes send; "play" keeps its own player.
 TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirCommandsAnswerCodeZero) {

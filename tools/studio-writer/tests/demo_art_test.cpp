@@ -142,6 +142,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"sect bet result", 363, {0}},
         {"top-4 bet result", 364, {0}},
         {"champion bet result", 365, {0}},
+        {"tournament placing awards", 389, {1}},
+        {"tournament placing award column", 390, {1}},
         {"drinking game", 183, {2, 4, 5, 6}},
     };
     for (const auto& s : screens) {

@@ -1,10 +1,6 @@
 #include "SymposiumLeastPanels.h"
 
-#include <string>
-
 #include "CSymposiumScene.h"
-#include "ProtocolTransfer.h"
-#include "SceneBase.h"
 
 namespace tessel {
 
@@ -15,14 +11,5 @@ Top4GuessPanel::Top4GuessPanel(CSymposiumScene* scene, int32_t titleFrame)
 
 TopGuessPanel::TopGuessPanel(CSymposiumScene* scene, int32_t titleFrame)
     : LeastPopPanel(scene, "TopGuessPanel"), m_pScene(scene), m_nTitleFrame(titleFrame) {}
-
-CSymposiumAwardPanel::CSymposiumAwardPanel(CSymposiumScene* scene)
-    : LeastPopPanel(scene, "CSymposiumAwardPanel"), m_pScene(scene) {}
-
-bool CSymposiumAwardPanel::execute(int event, void* payload) {
-    const auto* notify = event == EVENT_NET_REPLY ? static_cast<const TTransNotify*>(payload) : nullptr;
-    record("execute(" + std::to_string(event) + ", " + std::to_string(notify != nullptr ? notify->cmd : 0) + ")");
-    return false;
-}
 
 } // namespace tessel

@@ -34,13 +34,4 @@ public:
     int32_t m_nTitleFrame;
 };
 
-// Not yet built: the placing awards. Records "execute(event, cmd)" for every
-// event the scene hands it (cmd 0 without a reply) and takes none.
-class CSymposiumAwardPanel : public LeastPopPanel {
-public:
-    explicit CSymposiumAwardPanel(CSymposiumScene* scene);
-    bool execute(int event, void* payload) override;
-    CSymposiumScene* m_pScene;
-};
-
 } // namespace tessel

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CCommAwardPanel.h"
+#include "CSymposiumAwardPanel.h"
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"

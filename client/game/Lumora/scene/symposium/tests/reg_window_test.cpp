@@ -119,7 +119,8 @@ TEST_F(TournamentRegWindowTest, CountsDownInDaysAndHoursWithTheRulesAndOpensTheA
         screen.tick();
         ASSERT_NO_FATAL_FAILURE(tapSprite(win, CSymposiumRegWin::kAwardSprite));
         ASSERT_NE(s->m_pAwardPanel, nullptr);
-        EXPECT_EQ(s->m_pAwardPanel->countOf("show()"), 1);
+        EXPECT_EQ(s->m_pAwardPanel->m_pScene, s);
+        EXPECT_GE(s->m_pAwardPanel->m_nMyRank, 0) << "shown, so loaded";
         EXPECT_TRUE(onPopups(s, s->m_pAwardPanel));
     }
 

@@ -317,7 +317,7 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
         EXPECT_EQ(toast(), "已经调整好队伍");
     }
     {
-        SCOPED_TRACE("148 with code 0: the award panel hears it first, then hides; the awards and the honour");
+        SCOPED_TRACE("148 with code 0: the award panel hides; the awards and the honour");
         s->showSymposiumAwardPanel();
         CSymposiumAwardPanel* awards = s->m_pAwardPanel;
         ASSERT_NE(awards, nullptr);
@@ -330,8 +330,6 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
         ORVL::TGetWulinRankAwardParamIn in;
         in.symposiumIndex = kNumber;
         sendAsPanel(148, in);
-        const std::vector<std::string> expected = {"show()", "execute(12001, 148)", "hide()"};
-        EXPECT_EQ(awards->m_vCalls, expected);
         EXPECT_FALSE(onPopups(s, awards));
         CCommAwardPanel* common = s->m_pCommAwardPanel;
         ASSERT_NE(common, nullptr);
@@ -349,26 +347,28 @@ TEST_F(TournamentRepliesTest, EachReplyFilesPostsOrShowsWhatItSays) {
         common->hide();
     }
     {
-        SCOPED_TRACE("148 without awards or honour: the toast only, \"我的荣誉+0\"");
+        SCOPED_TRACE("148 without awards or honour: the panel hides, the toast only, \"我的荣誉+0\"");
+        s->showSymposiumAwardPanel();
+        ASSERT_TRUE(onPopups(s, s->m_pAwardPanel));
         queueRecord(148, ORVL::TGetWulinRankAwardParamOut());
         hideToast();
         ORVL::TGetWulinRankAwardParamIn in;
         sendAsPanel(148, in);
         EXPECT_FALSE(onPopups(s, s->m_pCommAwardPanel));
         EXPECT_EQ(toast(), "我的荣誉+0") << "(joined)";
-        EXPECT_EQ(s->m_pAwardPanel->m_vCalls.back(), "hide()");
+        EXPECT_FALSE(onPopups(s, s->m_pAwardPanel));
     }
     {
-        SCOPED_TRACE("148 failed: the award panel hears it, the scene shows no dialog");
+        SCOPED_TRACE("148 failed: the award panel toasts the server's text and stays; the scene shows no dialog");
+        s->showSymposiumAwardPanel();
         queueRecord(148, ORVL::TGetWulinRankAwardParamOut(), 2001);
-        const size_t calls = s->m_pAwardPanel->m_vCalls.size();
         hideToast();
         ORVL::TGetWulinRankAwardParamIn in;
         sendAsPanel(148, in);
         EXPECT_EQ(s->m_pOkDialog, nullptr);
-        EXPECT_EQ(toast(), "");
-        ASSERT_EQ(s->m_pAwardPanel->m_vCalls.size(), calls + 1);
-        EXPECT_EQ(s->m_pAwardPanel->m_vCalls.back(), "execute(12001, 148)");
+        EXPECT_EQ(toast(), "比武大会尚未开始");
+        EXPECT_TRUE(onPopups(s, s->m_pAwardPanel));
+        s->m_pAwardPanel->hide();
     }
     {
         SCOPED_TRACE("other failed codes: the OK dialog with the server's text or the code, nothing filed or set");

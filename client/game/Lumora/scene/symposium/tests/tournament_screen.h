@@ -20,6 +20,7 @@
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CSymposiumAwardPanel.h"
 #include "CSymposiumMainWin.h"
 #include "CSymposiumRegPanel.h"
 #include "CSymposiumRegWin.h"
