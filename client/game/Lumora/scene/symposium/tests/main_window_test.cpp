@@ -29,7 +29,8 @@
 #include "SetPetTeamPanel.h"
 
 namespace tournamenttest {
-namespace {
+// Named after the file: the test sources share unity batches.
+namespace main_window_test {
 
 const uint32_t kGreenText = 0xFF00FF00u;
 
@@ -623,5 +624,5 @@ TEST_F(TournamentMainWindowTest, FightReportsPlayFromTheCacheOrAreFetched) {
     }
 }
 
-} // namespace
+} // namespace main_window_test
 } // namespace tournamenttest
