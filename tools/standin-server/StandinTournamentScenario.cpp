@@ -13,6 +13,13 @@ namespace standin {
 
 namespace {
 
+const uint32_t kCmdRaiseGroup = 142;
+const uint32_t kCmdRaiseFour = 143;
+const uint32_t kCmdRaiseWinner = 144;
+const uint32_t kCmdGroupAward = 145;
+const uint32_t kCmdTop4Award = 146;
+const uint32_t kCmdTopAward = 147;
+const int32_t kPlayBetAward = 300;
 const uint32_t kCmdPkRecord = 168;
 const uint32_t kCmdGuessPre = 169;
 const uint32_t kCmdQueryGuess = 173;
@@ -57,6 +64,10 @@ ORVL::TMatchPlayerDb decided(const ORVL::TWulinPlayer& a, const ORVL::TWulinPlay
 
 const ORVL::TWulinPlayer& winnerOf(const ORVL::TMatchPlayerDb& m) {
     return m.winnerUid == m.player1.uid ? m.player1 : m.player2;
+}
+
+const ORVL::TWulinPlayer& loserOf(const ORVL::TMatchPlayerDb& m) {
+    return m.winnerUid == m.player1.uid ? m.player2 : m.player1;
 }
 
 // The player's match of the current preliminary: won against a player of its own.
@@ -198,8 +209,80 @@ ORVL::TGetPreFinalPlayerParamOut playGuessCandidates() {
     return out;
 }
 
+namespace {
+
+// The previous tournament's bets: the sect bet won, the first two of four picks hit, the champion missed.
+ORVL::TOneQuizDb previousBets() {
+    const ORVL::TGetAllMatchPlayerParamOut zones = playTournamentZones();
+    ORVL::TOneQuizDb q;
+    q.symposiumIndex = kPlayTournamentNumber - 1;
+    q.sectsId = kPlayBetSect;
+    q.sectsStake = kPlayBetStake;
+    q.sectsAward = kPlayBetAward;
+    for (size_t zone = 0; zone < 4; ++zone)
+        q.top4Players.push_back(winnerOf(zones.matches8[zone]));
+    q.top4Stake = kPlayBetStake;
+    q.top4Award = 2 * kPlayBetAward;
+    q.top4Hits = {1, 1, 0, 0};
+    // Out in zone 0's final: no champion.
+    q.winnerPlayer = loserOf(zones.matches8[0]);
+    q.winnerStake = kPlayBetStake;
+    return q;
+}
+
+} // namespace
+
+ORVL::TQuizDb playTournamentBets(uint32_t cmd) {
+    ORVL::TQuizDb out;
+    ORVL::TOneQuizDb previous = previousBets();
+    if (cmd >= kCmdGroupAward && cmd <= kCmdTopAward) {
+        previous.sectsAwardTaken = cmd == kCmdGroupAward ? 1 : 0;
+        previous.top4AwardTaken = cmd == kCmdTop4Award ? 1 : 0;
+        previous.winnerAwardTaken = cmd == kCmdTopAward ? 1 : 0;
+        out.quizzes.push_back(previous);
+        return out;
+    }
+    ORVL::TOneQuizDb current;
+    current.symposiumIndex = kPlayTournamentNumber;
+    current.sectsId = kPlayBetSect;
+    current.sectsStake = kPlayBetStake;
+    if (cmd >= kCmdRaiseFour) {
+        const ORVL::TGetPreMatchPlayerParamOut candidates = playGuess32Candidates();
+        for (size_t i = 0; i < 2; ++i) {
+            current.top4Players.push_back(candidates.groups32[0][i].player1);
+            current.top4Players.push_back(candidates.groups32[0][i].player2);
+        }
+        current.top4Stake = kPlayBetStake;
+    }
+    if (cmd >= kCmdRaiseWinner) {
+        current.winnerPlayer = playGuess4Candidates().matches[0].player1;
+        current.winnerStake = kPlayBetStake;
+    }
+    out.quizzes = {current, previous};
+    return out;
+}
+
 std::vector<ScenarioEntry> playTournamentReplies() {
     std::vector<ScenarioEntry> out = tournamentReplies();
+    for (ScenarioEntry& e : out) {
+        if (e.cmd == kCmdRaiseGroup) {
+            ORVL::TRaiseSectsIdParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd == kCmdRaiseFour) {
+            ORVL::TRaiseFourPlayerParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd == kCmdRaiseWinner) {
+            ORVL::TRaiseWinerParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd >= kCmdGroupAward && e.cmd <= kCmdTopAward) {
+            ORVL::TGetRaiseSectsIdAwardParamOut claim;
+            claim.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, claim);
+        }
+    }
     const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
     for (ScenarioEntry& e : out) {
         if (e.cmd == kCmdPkRecord)

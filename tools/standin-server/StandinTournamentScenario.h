@@ -6,9 +6,10 @@
 // the server time, the player's record over it and the one before (168), eight
 // bet candidates of the round of 512 (169), the candidates of the last 32 (170)
 // and of the last four (171), the whole brackets of the tournament before
-// (149 to 153, 166, 167) and one short fight report for every report command
+// (149 to 153, 166, 167), one short fight report for every report command
 // (154 to 163), so that every match of that tournament can be opened and
-// replayed. Built into the standin-scenario tool and the tests only, as the
+// replayed, and the player's bet list after each bet and bet award claim
+// (142 to 147). Built into the standin-scenario tool and the tests only, as the
 // fixtures are test code.
 #pragma once
 
@@ -71,7 +72,18 @@ ORVL::TGetWulinPkReport550ParamOut playTournamentReport();
 ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates();
 // 171: the two undecided semi-finals of the current tournament.
 ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates();
-// tournamentReplies with 149 to 163 and 166 to 171 answering the above.
+// The sect and the stake of play's bets.
+const int32_t kPlayBetSect = 102;
+const int32_t kPlayBetStake = 6000;
+// The player's bet list as play's answer to a bet or a bet award claim leaves
+// it: for 142 to 144 the current tournament's bets placed up to that one (the
+// sect bet, then the first four of the last 32 on the top-4 bet, then the
+// first semi-finalist on the champion bet); for 145 to 147 the previous
+// tournament's sect bet won, top-4 bet with its first two picks hit and
+// champion bet missed, the award of that claim taken. The lists of 142 to 144
+// hold the previous tournament's entry too, unclaimed.
+ORVL::TQuizDb playTournamentBets(uint32_t cmd);
+// tournamentReplies with 142 to 147, 149 to 163 and 166 to 171 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;
