@@ -11,29 +11,6 @@ namespace tessel {
 
 class CSymposiumScene;
 
-// Not yet built: the sect guess.
-class GroupGuessPanel : public LeastPopPanel {
-public:
-    explicit GroupGuessPanel(CSymposiumScene* scene);
-    CSymposiumScene* m_pScene;
-};
-
-// Not yet built: the top-4 guess; titleFrame picks its title picture.
-class Top4GuessPanel : public LeastPopPanel {
-public:
-    Top4GuessPanel(CSymposiumScene* scene, int32_t titleFrame);
-    CSymposiumScene* m_pScene;
-    int32_t m_nTitleFrame;
-};
-
-// Not yet built: the champion guess; titleFrame picks its title picture.
-class TopGuessPanel : public LeastPopPanel {
-public:
-    TopGuessPanel(CSymposiumScene* scene, int32_t titleFrame);
-    CSymposiumScene* m_pScene;
-    int32_t m_nTitleFrame;
-};
-
 // Not yet built: the guess results.
 class GuessDetailPanel : public LeastPopPanel {
 public:

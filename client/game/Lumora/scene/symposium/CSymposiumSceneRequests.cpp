@@ -13,6 +13,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "GroupGuessPanel.h"
 #include "MyCompetition.h"
 #include "NotificationCenter.h"
 #include "ProtocolTransfer.h"
@@ -22,6 +23,8 @@
 #include "SymposiumClock.h"
 #include "SymposiumLeastPanels.h"
 #include "Toast.h"
+#include "Top4GuessPanel.h"
+#include "TopGuessPanel.h"
 #include "TournamentMsg.h"
 #include "app_os.h"
 
