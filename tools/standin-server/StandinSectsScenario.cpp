@@ -129,6 +129,7 @@ void addPlaySectsConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones) 
         sect.param2 = giftItem(s);
         sect.param3 = kPlayGiftPrestige;
         sect.detailText = sectName(s) + "派广纳贤才，以礼相交者可得其秘籍真传。";
+        sect.contestFlag = s == kPlayClosedSect ? 0 : 1;
         conf.sects.push_back(sect);
 
         ORVL::TItemInfoCF gift = tessel::confItem(giftItem(s), sectName(s) + "香火");

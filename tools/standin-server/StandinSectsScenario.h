@@ -1,5 +1,6 @@
 // What "play" holds for the sects and secret books, and its code-0 answers to
-// their requests: the sect table of sects 101 to 111 with names, gift items
+// their requests: the sect table of sects 101 to 111 (all but kPlayClosedSect
+// open to the contest and the tournament's bets) with names, gift items
 // (kPlayGiftPrestige prestige a gift, a price and an item value) and four
 // prestige rows each unlocking the sect's four books; every book with three
 // levels, each level's skill and its cultivation row; the insight pill
@@ -23,6 +24,8 @@ namespace standin {
 
 const int32_t kPlayFirstSect = 101;
 const int32_t kPlayLastSect = 111;
+// Every sect but this one is open to the contest and the tournament's sect bet (tag 5 at 1).
+const int32_t kPlayClosedSect = 111;
 const int32_t kPlayBookSect = 101;
 const int32_t kPlayNewSect = 109;
 const int32_t kPlaySectPrestige = 800;

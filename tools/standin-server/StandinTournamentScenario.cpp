@@ -14,12 +14,15 @@ namespace standin {
 
 namespace {
 
+const uint32_t kCmdRaiseGroup = 142;
+const uint32_t kCmdRaiseFour = 143;
+const uint32_t kCmdRaiseWinner = 144;
+const uint32_t kCmdGroupAward = 145;
+const uint32_t kCmdTop4Award = 146;
+const uint32_t kCmdTopAward = 147;
 const uint32_t kCmdPkRecord = 168;
 const uint32_t kCmdGuessPre = 169;
 const uint32_t kCmdQueryGuess = 173;
-const uint32_t kCmdClaimSectBet = 145;
-const uint32_t kCmdClaimTop4Bet = 146;
-const uint32_t kCmdClaimChampionBet = 147;
 const uint32_t kCmdFirstStage = 149;
 const uint32_t kCmdLastStage = 153;
 const uint32_t kCmdFirstReport = 154;
@@ -234,8 +237,12 @@ ORVL::TGetPreFinalPlayerParamOut playGuessCandidates() {
     return out;
 }
 
-ORVL::TQuizDb playTournamentBets() {
-    // The zone winners are the last four; the final's second player lost it.
+namespace {
+
+// The previous tournament's bets, claims not taken: the sect bet won; the top-4
+// picks the first and third zone winners (hit) and the second and fourth
+// zones' losing finalists (missed); the champion bet on the final's loser.
+ORVL::TOneQuizDb previousBets() {
     const std::vector<ORVL::TMatchPlayerDb> zones = playTournamentZones().matches8;
     const ORVL::TGetAllFinalPlayerParamOut finals = playTournamentFinals();
     ORVL::TOneQuizDb bets;
@@ -243,28 +250,53 @@ ORVL::TQuizDb playTournamentBets() {
     bets.sectsId = kPlayBetSect;
     bets.sectsStake = kPlayBetStake;
     bets.sectsAward = kPlaySectBetAward;
-    bets.sectsAwardTaken = 1;
     bets.top4Players = {winnerOf(zones[0]), winnerOf(zones[2]), loserOf(zones[1]), loserOf(zones[3])};
     bets.top4Hits = {1, 1, 0, 0};
     bets.top4Stake = kPlayBetStake;
     bets.top4Award = kPlayTop4BetAward;
     bets.winnerPlayer = finals.finalMatches.front().player2;
     bets.winnerStake = kPlayBetStake;
+    return bets;
+}
+
+} // namespace
+
+ORVL::TQuizDb playTournamentBets() {
+    ORVL::TOneQuizDb bets = previousBets();
+    bets.sectsAwardTaken = 1;
     ORVL::TQuizDb out;
     out.quizzes.push_back(bets);
     return out;
 }
 
-void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies) {
-    for (ScenarioEntry& e : replies) {
-        if (e.cmd < kCmdClaimSectBet || e.cmd > kCmdClaimChampionBet)
-            continue;
-        ORVL::TGetRaiseSectsIdAwardParamOut out;
-        out.quiz = playTournamentBets();
-        if (e.cmd == kCmdClaimTop4Bet)
-            out.quiz.quizzes.front().top4AwardTaken = 1;
-        e = recordReply(e.cmd, out);
+ORVL::TQuizDb playTournamentBets(uint32_t cmd) {
+    ORVL::TQuizDb out;
+    ORVL::TOneQuizDb previous = previousBets();
+    if (cmd >= kCmdGroupAward && cmd <= kCmdTopAward) {
+        previous.sectsAwardTaken = cmd == kCmdGroupAward ? 1 : 0;
+        previous.top4AwardTaken = cmd == kCmdTop4Award ? 1 : 0;
+        previous.winnerAwardTaken = cmd == kCmdTopAward ? 1 : 0;
+        out.quizzes.push_back(previous);
+        return out;
     }
+    ORVL::TOneQuizDb current;
+    current.symposiumIndex = kPlayTournamentNumber;
+    current.sectsId = kPlayBetSect;
+    current.sectsStake = kPlayBetStake;
+    if (cmd >= kCmdRaiseFour) {
+        const ORVL::TGetPreMatchPlayerParamOut candidates = playGuess32Candidates();
+        for (size_t i = 0; i < 2; ++i) {
+            current.top4Players.push_back(candidates.groups32[0][i].player1);
+            current.top4Players.push_back(candidates.groups32[0][i].player2);
+        }
+        current.top4Stake = kPlayBetStake;
+    }
+    if (cmd >= kCmdRaiseWinner) {
+        current.winnerPlayer = playGuess4Candidates().matches[0].player1;
+        current.winnerStake = kPlayBetStake;
+    }
+    out.quizzes = {current, previous};
+    return out;
 }
 
 ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward() {
@@ -280,6 +312,25 @@ ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward() {
 
 std::vector<ScenarioEntry> playTournamentReplies() {
     std::vector<ScenarioEntry> out = tournamentReplies();
+    for (ScenarioEntry& e : out) {
+        if (e.cmd == kCmdRaiseGroup) {
+            ORVL::TRaiseSectsIdParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd == kCmdRaiseFour) {
+            ORVL::TRaiseFourPlayerParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd == kCmdRaiseWinner) {
+            ORVL::TRaiseWinerParamOut bet;
+            bet.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, bet);
+        } else if (e.cmd >= kCmdGroupAward && e.cmd <= kCmdTopAward) {
+            ORVL::TGetRaiseSectsIdAwardParamOut claim;
+            claim.quiz = playTournamentBets(e.cmd);
+            e = recordReply(e.cmd, claim);
+        }
+    }
     const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
     for (ScenarioEntry& e : out) {
         if (e.cmd == kCmdPlacingAward)
@@ -303,7 +354,6 @@ std::vector<ScenarioEntry> playTournamentReplies() {
         else if (e.cmd == kCmdQueryGuess)
             e = bareReply(kCmdQueryGuess, playTournamentBets());
     }
-    setPlayBetClaimReplies(out);
     return out;
 }
 

@@ -6,14 +6,12 @@
 // the server time, the player's record over it and the one before (168), eight
 // bet candidates of the round of 512 (169), the candidates of the last 32 (170)
 // and of the last four (171), the whole brackets of the tournament before
-// (149 to 153, 166, 167) and one short fight report for every report command
+// (149 to 153, 166, 167), one short fight report for every report command
 // (154 to 163), so that every match of that tournament can be opened and
-// replayed, and the player's three bets on that tournament (173). Built into
-// the standin-scenario tool and the tests only, as the fixtures are test code.
-// replayed; the placing awards and the claim of the previous placing (148).
-// Built into the standin-scenario tool and the tests only, as the fixtures
-// are test code.
-// tournamentReplies with 148, 149 to 163, 166 to 171 and 173 answering the above.
+// replayed, the player's three bets on that tournament (173) and the bet list
+// after each bet and bet award claim (142 to 147), and the placing awards with
+// the claim of the previous placing (148). Built into the standin-scenario tool
+// and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -75,19 +73,23 @@ ORVL::TGetWulinPkReport550ParamOut playTournamentReport();
 ORVL::TGetPreMatchPlayerParamOut playGuess32Candidates();
 // 171: the two undecided semi-finals of the current tournament.
 ORVL::TGetPreFinalPlayerParamOut playGuess4Candidates();
-// The stake of each of play's bets, and what the won ones paid.
-const int32_t kPlayBetStake = 1000;
+// The sect, the stake of each of play's bets, and what the won ones paid.
+const int32_t kPlayBetSect = 105;
+const int32_t kPlayBetStake = 6000;
 const int32_t kPlaySectBetAward = 1500;
 const int32_t kPlayTop4BetAward = 2000;
-// The sect play's player bet on in the previous tournament.
-const int32_t kPlayBetSect = 105;
 // 173: the player's bets of the previous tournament: the sect bet won and its
 // award claimed; four top-4 picks, the first two of the last four (hit) and two
 // of the last eight (missed), its award not yet claimed; the champion bet on a
 // finalist who lost the final.
 ORVL::TQuizDb playTournamentBets();
-// 145 to 147 answer the bets as they stand, the top-4 award claimed in 146's.
-void setPlayBetClaimReplies(std::vector<ScenarioEntry>& replies);
+// The player's bet list as play's answer to a bet or a bet award claim leaves
+// it: for 142 to 144 the current tournament's bets placed up to that one (the
+// sect bet, then the first four of the last 32 on the top-4 bet, then the
+// first semi-finalist on the champion bet), after them the previous
+// tournament's, unclaimed; for 145 to 147 the previous tournament's bets alone,
+// the award of that claim taken.
+ORVL::TQuizDb playTournamentBets(uint32_t cmd);
 // "play"'s placing awards: a row for each of the placings 1, 2, 4 and so on
 // to 512, in that order, each with a gift packet of its own, numbered from
 // kPlayTournamentAwardPacket + 1 in the rows' order.
@@ -96,7 +98,7 @@ const int32_t kPlayTournamentPlacings[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512
 // 148, the claim of the previous tournament's placing kPlayTournamentLastBracket:
 // two awards, the row's honour, and the player's record with that award claimed.
 ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward();
-// tournamentReplies with 148, 149 to 163, 166 to 171 and 173 answering the above.
+// tournamentReplies with 142 to 148, 149 to 163, 166 to 171 and 173 answering the above.
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;

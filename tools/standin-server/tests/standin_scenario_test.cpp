@@ -66,6 +66,7 @@
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
 #include "TournamentMsg.h"
+#include "SectRankMsg.h"
 #include "StandinTeamGroupScenario.h"
 #include "TextUtil.h"
 #include "StandinSectsScenario.h"
@@ -2559,6 +2560,7 @@ TEST(StandinSectsScenario, PlayHoldsTheSectsBooksAndEventsAndAnswersTheirCommand
         ASSERT_EQ(1, data.getItemInbfoCF(sect.param2, gift));
         EXPECT_GT(gift.yuanBaoPrice, 0);
         EXPECT_GT(gift.param18, 0);
+        EXPECT_EQ(sect.id == standin::kPlayClosedSect ? 0 : 1, sect.contestFlag) << "open to the contest and the bets";
         const auto& rows = conf.prestigeLvlsBySect.at(sect.id);
         ASSERT_EQ(4u, rows.size());
         const std::vector<int32_t> books = standin::playSectBooks(sect.id);
@@ -3169,6 +3171,45 @@ TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAn
     ASSERT_EQ(1u, record.lastRecords.count(32));
     EXPECT_EQ(standin::kPlayTournamentLastZone, record.lastRecords.at(32).section);
     EXPECT_TRUE(same(lost, record.lastRecords.at(32).match)) << "the lost match of zone 2";
+
+    // The bets (142 to 144) leave the current tournament's bets placed so far and
+    // the previous one's; the claims (145 to 147) the previous one's with that award taken.
+    for (uint32_t cmd = 142; cmd <= 147; ++cmd) {
+        SCOPED_TRACE("bet list " + std::to_string(cmd));
+        ASSERT_TRUE(s.take(cmd, r));
+        EXPECT_EQ(0, r.status);
+        ORVL::TQuizDb quiz;
+        if (cmd == 142)
+            quiz = decoded<ORVL::TRaiseSectsIdParamOut>(r.data).quiz;
+        else if (cmd == 143)
+            quiz = decoded<ORVL::TRaiseFourPlayerParamOut>(r.data).quiz;
+        else if (cmd == 144)
+            quiz = decoded<ORVL::TRaiseWinerParamOut>(r.data).quiz;
+        else
+            quiz = decoded<ORVL::TGetRaiseSectsIdAwardParamOut>(r.data).quiz;
+        EXPECT_EQ(taf::jceBytes(standin::playTournamentBets(cmd)), taf::jceBytes(quiz));
+        const bool bet = cmd <= 144;
+        ASSERT_EQ(bet ? 2u : 1u, quiz.quizzes.size());
+        const ORVL::TOneQuizDb& last = quiz.quizzes.back();
+        EXPECT_EQ(previous, last.symposiumIndex);
+        EXPECT_GT(last.sectsAward, 0) << "the sect bet won";
+        ASSERT_EQ(4u, last.top4Players.size());
+        EXPECT_EQ((std::vector<int32_t>{1, 1, 0, 0}), last.top4Hits);
+        EXPECT_EQ(0, last.winnerAward) << "the champion missed";
+        EXPECT_EQ(cmd == 145 ? 1 : 0, last.sectsAwardTaken);
+        EXPECT_EQ(cmd == 146 ? 1 : 0, last.top4AwardTaken);
+        EXPECT_EQ(cmd == 147 ? 1 : 0, last.winnerAwardTaken);
+        if (!bet)
+            continue;
+        const ORVL::TOneQuizDb& now = quiz.quizzes.front();
+        EXPECT_EQ(standin::kPlayTournamentNumber, now.symposiumIndex);
+        EXPECT_EQ(standin::kPlayBetSect, now.sectsId);
+        EXPECT_EQ(standin::kPlayBetStake, now.sectsStake);
+        EXPECT_EQ(cmd >= 143 ? 4u : 0u, now.top4Players.size());
+        EXPECT_EQ(cmd >= 143 ? standin::kPlayBetStake : 0, now.top4Stake);
+        EXPECT_EQ(cmd >= 144 ? guess4.matches[0].player1.uid : "", now.winnerPlayer.uid);
+        EXPECT_EQ(cmd >= 144 ? standin::kPlayBetStake : 0, now.winnerStake);
+    }
 }
 
 // "play"'s bets on the previous tournament (173) as the client decodes them,

@@ -138,6 +138,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament", 368, {2}},
         {"tournament registration", 369, {0}},
         {"tournament fight row", 371, {2}},
+        {"tournament sect bet", 355, {1, 4}},
+        {"tournament player bets", 357, {1, 3}},
         {"tournament bet results", 359, {1}},
         {"sect bet result", 363, {0}},
         {"top-4 bet result", 364, {0}},
@@ -160,10 +162,11 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
     }
     // Buttons the screens make from project sprites: skip and speed in battle,
     // the general panel's cultivate, change and take-down, the two boxings, the
-    // sect map's fight entry, the book cells' learn states, the robbery rules and
-    // the tournament's two tabs and its zone bracket's fight buttons, each of
-    // which takes the tap.
-    for (int sprite : {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310, 1223, 1224, 1297}) {
+    // sect map's fight entry, the book cells' learn states, the robbery rules,
+    // the tournament's two tabs, its zone bracket's fight buttons and its bets'
+    // stake toggles, each of which takes the tap.
+    for (int sprite :
+         {505, 1127, 13, 23, 1532, 197, 198, 1193, 869, 870, 871, 872, 873, 874, 1310, 1223, 1224, 1297, 1208}) {
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }

@@ -17,7 +17,6 @@
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "SymposiumClock.h"
-#include "SymposiumLeastPanels.h"
 #include "Toast.h"
 #include "app_os.h"
 

@@ -14,6 +14,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "GroupGuessPanel.h"
 #include "GuessDetailPanel.h"
 #include "MyCompetition.h"
 #include "NotificationCenter.h"
@@ -22,8 +23,9 @@
 #include "SectRankMsg.h"
 #include "SetPetTeamPanel.h"
 #include "SymposiumClock.h"
-#include "SymposiumLeastPanels.h"
 #include "Toast.h"
+#include "Top4GuessPanel.h"
+#include "TopGuessPanel.h"
 #include "TournamentMsg.h"
 #include "app_os.h"
 

@@ -8,6 +8,7 @@
 
 #include "CAwardItem.h"
 #include "GeneralMsg.h"
+#include "GroupGuessPanel.h"
 #include "GuessDetailPanel.h"
 #include "GuessResultRows.h"
 #include "List.h"
@@ -17,6 +18,8 @@
 #include "SetPetTeamPanel.h"
 #include "SetTeamItem.h"
 #include "StandinDefaultScenario.h"
+#include "Top4GuessPanel.h"
+#include "TopGuessPanel.h"
 
 namespace tournamenttest {
 namespace {
@@ -480,6 +483,7 @@ TEST_F(TournamentGuessEntryTest, TheViewedTournamentThePhaseAndTheBetsPickThePan
         {"phase 0", S - 10, {}, nullptr},
     };
     for (const Row& r : rows) {
+    Component* groupPanel = nullptr;
         SCOPED_TRACE(r.name);
         setServerNow(r.at);
         screen.tick();
@@ -496,14 +500,24 @@ TEST_F(TournamentGuessEntryTest, TheViewedTournamentThePhaseAndTheBetsPickThePan
         }
         EXPECT_EQ(sent(CMD_QUERY_GUESS_RET), before);
         ASSERT_GT(s->getPopComponentsCount(), 0);
-        auto* panel = dynamic_cast<LeastPopPanel*>(s->getPopComponent());
+        const std::string name = r.panel;
+        Component* panel = name == "TopGuessPanel"    ? static_cast<Component*>(s->m_pTopGuessPanel)
+                           : name == "Top4GuessPanel" ? static_cast<Component*>(s->m_pTop4GuessPanel)
+                                                      : static_cast<Component*>(s->m_pGroupGuessPanel);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->getClassName(), r.panel);
-        EXPECT_GE(panel->countOf("show()"), 1);
+        EXPECT_EQ(s->getPopComponent(), panel) << "shown on top";
+        if (name == "GroupGuessPanel") {
+            if (groupPanel != nullptr)
+                EXPECT_EQ(panel, groupPanel) << "made once, shown twice";
+            groupPanel = panel;
+        }
     }
-    EXPECT_EQ(s->m_pTopGuessPanel->m_nTitleFrame, 1);
-    EXPECT_EQ(s->m_pTop4GuessPanel->m_nTitleFrame, 0);
-    EXPECT_EQ(s->m_pGroupGuessPanel->countOf("show()"), 2) << "made once, shown twice";
+    const auto titleFrame = [](StudioWindow* panel) {
+        CSprite* title = ScreenHarness::spriteOf(panel, Top4GuessPanel::kTitleSprite);
+        return title != nullptr ? title->m_nSubIndex : -1;
+    };
+    EXPECT_EQ(titleFrame(s->m_pTopGuessPanel), 1);
+    EXPECT_EQ(titleFrame(s->m_pTop4GuessPanel), 0);
     {
         SCOPED_TRACE("phase 5: the results");
         setServerNow(S + 2000);
