@@ -15,9 +15,12 @@
 
 #include <algorithm>
 
+#include "CCommAwardPanel.h"
 #include "CSymposium32FightItem.h"
 #include "CSymposium32ListWin.h"
 #include "CSymposium4ListWin.h"
+#include "CSymposiumAwardItem.h"
+#include "CSymposiumAwardPanel.h"
 #include "CSymposiumHomeIcon.h"
 #include "CSymposiumKingListWin.h"
 #include "CSymposiumListItem.h"
@@ -26,12 +29,18 @@
 #include "CSymposiumScene.h"
 #include "CXFightScene.h"
 #include "FightDefs.h"
+#include "GroupGuessPanel.h"
+#include "GuessDetailPanel.h"
+#include "GuessPanelBase.h"
+#include "GuessResultRows.h"
 #include "List.h"
 #include "MyCompetition.h"
+#include "ScrollList.h"
 #include "StandinTournamentScenario.h"
 #include "StudioDialog.h"
 #include "SymposiumClock.h"
 #include "TextItem.h"
+#include "Top4GuessPanel.h"
 
 namespace tournamenttest {
 namespace {
@@ -62,6 +71,28 @@ protected:
         list->setViewPortY(std::min(row->getY() + list->m_nViewPortY, list->getMaxViewPortY()));
         screen.tick();
         tapComponent(row, w->getX() + list->getX(), w->getY() + list->getY());
+        screen.tick();
+    }
+    void shootScreen(const std::string& name) {
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot(name, "tournament");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    // Taps card i of a betting panel where its list shows it, scrolled into view first.
+    void tapCard(GuessPanelBase* p, size_t i) {
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        ASSERT_LT(i, p->m_pList->getList().size());
+        Component* c = p->m_pList->getList()[i];
+        ScrollList* list = p->m_pList;
+        if (c->getX() < 0 || c->getX() + c->getWidth() > list->getScrollFieldWidth()) {
+            const int most = std::max(0, list->m_nContentWidth - list->getScrollFieldWidth());
+            list->setViewPortX(std::clamp(list->m_nViewPortX + c->getX(), 0, most));
+            screen.tick();
+        }
+        screen.tap(p->getX() + list->getX() + c->getX() + c->getWidth() / 2,
+                   p->getY() + list->getY() + c->getY() + c->getHeight() - 10);
         screen.tick();
     }
     void shootMainWindow(CSymposiumScene* s, const std::string& name) {
@@ -240,6 +271,106 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         screen.tick();
     }
     {
+        SCOPED_TRACE("the previous tournament's guess button: its bet results (173), and the top-4 claim (146)");
+        CSymposiumMainWin* w = s->m_pMainWin;
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        const size_t results = requestsOf(CMD_QUERY_GUESS_RET).size();
+        tapSprite(w, CSymposiumMainWin::kMyGuessSprite, w->getX(), w->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_QUERY_GUESS_RET, results + 1));
+        screen.tick();
+        GuessDetailPanel* panel = s->m_pGuessDetailPanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(onPopups(s, panel));
+        shootScreen("previous-guess-results");
+        RetTop4Guess* top4 = nullptr;
+        for (Component* c : panel->m_pList->getList())
+            if (auto* row = dynamic_cast<RetTop4Guess*>(c))
+                top4 = row;
+        ASSERT_NE(top4, nullptr);
+        const size_t claims = requestsOf(CMD_GUESS_TOP4_AWARD).size();
+        tapSprite(top4, RetTop4Guess::kClaimSprite, panel->getX() + panel->m_pList->getX() + top4->getX(),
+                  panel->getY() + panel->m_pList->getY() + top4->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_GUESS_TOP4_AWARD, claims + 1));
+        screen.tick();
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(onPopups(s, panel));
+    }
+    {
+        SCOPED_TRACE("the award button: the placing awards scrolled to the claimable column, whose claim (148) pays");
+        CSymposiumMainWin* w = s->m_pMainWin;
+        tapSprite(w, CSymposiumMainWin::kAwardsSprite, w->getX(), w->getY());
+        screen.tick();
+        CSymposiumAwardPanel* panel = s->m_pAwardPanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(onPopups(s, panel));
+        shootScreen("award-panel-claimable");
+        CSymposiumAwardItem* claimable = nullptr;
+        for (Component* c : panel->m_pList->getList())
+            if (auto* column = dynamic_cast<CSymposiumAwardItem*>(c); column != nullptr && column->m_bCanClaim)
+                claimable = column;
+        ASSERT_NE(claimable, nullptr) << "play's record leaves the previous placing to claim";
+        const size_t claims = requestsOf(CMD_GET_WU_LIN_RANK_AWARD).size();
+        tapSprite(claimable, CSymposiumAwardItem::kClaimSprite,
+                  panel->getX() + panel->m_pList->getX() + claimable->getX(),
+                  panel->getY() + panel->m_pList->getY() + claimable->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_GET_WU_LIN_RANK_AWARD, claims + 1));
+        screen.tick();
+        ASSERT_NE(s->m_pCommAwardPanel, nullptr);
+        EXPECT_TRUE(onPopups(s, s->m_pCommAwardPanel)) << "the awards shown";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+    }
+    {
+        SCOPED_TRACE("the current tournament in phase 1: the guess button's sect panel and a bet (142)");
+        tapComponent(s->m_pThisTurnBtn);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(s->getCurrWuLinState(), CURR_SYMPOSIUM_STATE_PRELIMINARY);
+        CSymposiumMainWin* w = s->m_pMainWin;
+        tapSprite(w, CSymposiumMainWin::kMyGuessSprite, w->getX(), w->getY());
+        screen.tick();
+        GroupGuessPanel* panel = s->m_pGroupGuessPanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(onPopups(s, panel));
+        ASSERT_FALSE(panel->m_pList->getList().empty()) << "play's sects";
+        ASSERT_NO_FATAL_FAILURE(tapCard(panel, 0));
+        const size_t bets = requestsOf(CMD_RAISE_GROUP).size();
+        tapSprite(panel, GroupGuessPanel::kConfirmTag, panel->getX(), panel->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_RAISE_GROUP, bets + 1));
+        screen.tick();
+        EXPECT_FALSE(onPopups(s, panel)) << "closed by the confirm";
+    }
+    {
+        SCOPED_TRACE("three hours on, phase 2: the top-4 panel with four cards chosen");
+        screen.advance(3 * 3600 * 1000);
+        screen.tick();
+        screen.advance(1000);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(s->getCurrWuLinState(), CURR_SYMPOSIUM_STATE_ZONES);
+        CSymposiumMainWin* w = s->m_pMainWin;
+        tapSprite(w, CSymposiumMainWin::kMyGuessSprite, w->getX(), w->getY());
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        Top4GuessPanel* panel = s->m_pTop4GuessPanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(onPopups(s, panel));
+        ASSERT_GE(panel->m_pList->getList().size(), 4u) << "play's last 32";
+        for (size_t i = 0; i < 4; ++i)
+            ASSERT_NO_FATAL_FAILURE(tapCard(panel, i));
+        size_t chosen = 0;
+        for (Component* c : panel->m_pList->getList())
+            if (auto* card = dynamic_cast<GuessCard*>(c); card != nullptr && card->isSelected())
+                ++chosen;
+        EXPECT_EQ(chosen, 4u);
+        shootScreen("top4-four-chosen");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(onPopups(s, panel));
+    }
+    {
         SCOPED_TRACE("the rules button: the rules pop-up with play's text, closed by the back key");
         tapSprite(s, CSymposiumScene::kRulesSprite);
         ASSERT_NE(s->m_pRegPanel, nullptr);
@@ -263,11 +394,12 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
     {
         SCOPED_TRACE("the icon again: the scene as the manager kept it; the back key returns home");
         h = home();
+        const size_t records = requestsOf(CMD_GET_PK_RECORD).size();
         tapComponent(h->m_pSymposiumIcon);
         screen.tick(2);
         ASSERT_EQ(tournament(), s);
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        EXPECT_EQ(requestsOf(CMD_GET_PK_RECORD).size(), 1u) << "no second record query";
+        EXPECT_EQ(requestsOf(CMD_GET_PK_RECORD).size(), records) << "no second record query";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_NE(home(), nullptr);
