@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -56,6 +57,32 @@ const int kFinalRow = 14;
 // A semi-final group of this many matches holds both halves, three bouts each.
 const size_t kBothHalves = 6;
 const size_t kBoutsPerHalf = 3;
+
+// The stage list in order: three section titles, each over its stage rows.
+struct RowSpec {
+    int32_t kind;
+    SymposiumStage stage;
+    int32_t index;
+    const char* text;
+    const char* text2;
+};
+const RowSpec kRowTable[] = {
+    {SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_PRE, 0, "角逐32强", "(12:00开始)"},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_PRE, 0, "预选赛", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_512, 0, "512进256", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_256, 0, "256进128", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_128, 0, "128进64", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_64, 0, "64进32", ""},
+    {SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_32, 0, "角逐4强", "(18:00开始)"},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 0, "青龙区", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 1, "白虎区", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 2, "朱雀区", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 3, "玄武区", ""},
+    {SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_1, 0, "盟主争霸", "(21:00开始)"},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_4, 0, "争霸左半区", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_4, 1, "争霸右半区", ""},
+    {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_1, 0, "最终争霸赛", ""},
+};
 
 void toast(const char* text) {
     Toast::show(text, false, kToastSeconds, 0.0f);
@@ -207,28 +234,23 @@ void CSymposiumMainWin::addRow(int32_t kind, SymposiumStage stage, int32_t index
     m_vRows.push_back(row);
 }
 
+void CSymposiumMainWin::addRows(size_t first, size_t end) {
+    for (size_t r = first; r < end && r < std::size(symposium_main_win::kRowTable); ++r) {
+        const symposium_main_win::RowSpec& row = symposium_main_win::kRowTable[r];
+        addRow(row.kind, row.stage, row.index, row.text, row.text2);
+    }
+}
+
 void CSymposiumMainWin::addSymposium32ItemToList() {
-    addRow(SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_PRE, 0, "角逐32强", "(12:00开始)");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_PRE, 0, "预选赛", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_512, 0, "512进256", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_256, 0, "256进128", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_128, 0, "128进64", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_64, 0, "64进32", "");
+    addRows(0, symposium_main_win::kZoneTitleRow);
 }
 
 void CSymposiumMainWin::addSymposium4ItemToList() {
-    addRow(SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_32, 0, "角逐4强", "(18:00开始)");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 0, "青龙区", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 1, "白虎区", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 2, "朱雀区", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_32, 3, "玄武区", "");
+    addRows(symposium_main_win::kZoneTitleRow, symposium_main_win::kKingTitleRow);
 }
 
 void CSymposiumMainWin::addSymposiumKingItemToList() {
-    addRow(SYMPOSIUM_ITEM_TITLE, SYMPOSIUM_STAGE_1, 0, "盟主争霸", "(21:00开始)");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_4, 0, "争霸左半区", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_4, 1, "争霸右半区", "");
-    addRow(SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_1, 0, "最终争霸赛", "");
+    addRows(symposium_main_win::kKingTitleRow, kRows);
 }
 
 bool CSymposiumMainWin::isViewingCurrent() const {

@@ -8,6 +8,7 @@
 // fight scene, pushed over the tournament. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -110,6 +111,8 @@ private:
     void addSymposium32ItemToList();
     void addSymposium4ItemToList();
     void addSymposiumKingItemToList();
+    // Rows first to end - 1 of the stage list's table, appended in order.
+    void addRows(size_t first, size_t end);
     void addRow(int32_t kind, SymposiumStage stage, int32_t index, const char* text, const char* text2);
     void showSymposium32ListWin(SymposiumStage stage, SymposiumStatus status);
     void showSymposium4ListWin(int32_t zone, SymposiumStatus status);

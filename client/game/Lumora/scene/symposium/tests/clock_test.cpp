@@ -64,14 +64,13 @@ TEST_F(TournamentClockTest, NumberStartAndPhaseFollowTheServerTimeAndTheSevenKey
     const SymposiumClockKeys delaysSwapped{kB, kWeek, 3 * kDay, 1000, 800, 500, 2000};
     const SymposiumClockKeys noPeriods{kB, 0, 0, 1000, 500, 800, 2000};
     const SymposiumClockKeys extremes{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
-    const std::vector<std::string> kAllKeys = {
-        ORVLDef::WULIN_BEGIN_TIME,       ORVLDef::WULIN_PERIOD,           ORVLDef::WULIN_ODD_PERIOD,
-        ORVLDef::CURR_WULIN_FOR_SERVER,  ORVLDef::CURR_WULIN_DELAY_TIME1, ORVLDef::CURR_WULIN_DELAY_TIME2,
-        ORVLDef::CURR_WULIN_SHOW_MAX_TIME};
+    const std::vector<std::string> kAllKeys = {ORVLDef::WULIN_BEGIN_TIME,        ORVLDef::WULIN_PERIOD,
+                                               ORVLDef::WULIN_ODD_PERIOD,        ORVLDef::CURR_WULIN_FOR_SERVER,
+                                               ORVLDef::CURR_WULIN_DELAY_TIME1,  ORVLDef::CURR_WULIN_DELAY_TIME2,
+                                               ORVLDef::CURR_WULIN_SHOW_MAX_TIME};
     const int64_t farFuture = int64_t(INT32_MAX) * 4; // reads as INT32_MAX
     const int P = CURR_SYMPOSIUM_STATE_PRELIMINARY, Z = CURR_SYMPOSIUM_STATE_ZONES, F = CURR_SYMPOSIUM_STATE_FINALS;
-    const int O = CURR_SYMPOSIUM_STATE_OVER, W = CURR_SYMPOSIUM_STATE_WAIT_START,
-              N = CURR_SYMPOSIUM_STATE_WAIT_NEXT;
+    const int O = CURR_SYMPOSIUM_STATE_OVER, W = CURR_SYMPOSIUM_STATE_WAIT_START, N = CURR_SYMPOSIUM_STATE_WAIT_NEXT;
     struct Row {
         const char* what;
         SymposiumClockKeys keys;
@@ -108,23 +107,65 @@ TEST_F(TournamentClockTest, NumberStartAndPhaseFollowTheServerTimeAndTheSevenKey
         {"periods 0 ten years on: no later tournament", noPeriods, {}, kB + 3650 * kDay, 1, S, O, 1, O},
         {"odd period 0 alone", {kB, kWeek, 0, 1000, 500, 800, 2000}, {}, kB + 20 * kDay, 1, S, O, 1, O},
         {"period 0 alone", {kB, 0, 3 * kDay, 1000, 500, 800, 2000}, {}, kB + 20 * kDay, 1, S, O, 1, O},
-        {"both periods absent", kWeekly, {ORVLDef::WULIN_PERIOD, ORVLDef::WULIN_ODD_PERIOD}, kB + 20 * kDay, 1, S, O,
-         1, O},
+        {"both periods absent",
+         kWeekly,
+         {ORVLDef::WULIN_PERIOD, ORVLDef::WULIN_ODD_PERIOD},
+         kB + 20 * kDay,
+         1,
+         S,
+         O,
+         1,
+         O},
         {"every key absent", {}, kAllKeys, 1700000000, 1, 300, O, 1, O},
-        {"B 0, periods of 1 s: the number clamps", {0, 1, 1, 1000, 500, 800, 2000}, {}, 1700000000, INT32_MAX,
-         int64_t(INT32_MAX - 1) / 2 + 300, O, INT32_MAX, O},
+        {"B 0, periods of 1 s: the number clamps",
+         {0, 1, 1, 1000, 500, 800, 2000},
+         {},
+         1700000000,
+         INT32_MAX,
+         int64_t(INT32_MAX - 1) / 2 + 300,
+         O,
+         INT32_MAX,
+         O},
         // The keys at the int32 ends, and past them as text.
-        {"every key at INT32_MAX", {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, {},
-         1700000000, 1, INT32_MAX, W, 1, W},
+        {"every key at INT32_MAX",
+         {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+         {},
+         1700000000,
+         1,
+         INT32_MAX,
+         W,
+         1,
+         W},
         {"B at INT32_MIN, the rest at INT32_MAX", extremes, {}, 1700000000, 3, 299, P, 3, P},
         {"periods at INT32_MIN", {kB, INT32_MIN, INT32_MIN, 1000, 500, 800, 2000}, {}, kB + 20 * kDay, 1, S, O, 1, O},
-        {"phases at INT32_MIN", {kB, kWeek, 3 * kDay, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}, {}, S + 10, 1, S, N,
-         2, W},
-        {"phases at INT32_MAX", {kB, kWeek, 3 * kDay, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, {}, S + 10, 1, S, P,
-         1, P},
+        {"phases at INT32_MIN",
+         {kB, kWeek, 3 * kDay, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+         {},
+         S + 10,
+         1,
+         S,
+         N,
+         2,
+         W},
+        {"phases at INT32_MAX",
+         {kB, kWeek, 3 * kDay, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+         {},
+         S + 10,
+         1,
+         S,
+         P,
+         1,
+         P},
         {"B past INT32_MAX", {farFuture, kWeek, 3 * kDay, 1000, 500, 800, 2000}, {}, 1700000000, 1, INT32_MAX, W, 1, W},
-        {"B past INT32_MIN", {-farFuture, 1, 1, 1000, 500, 800, 2000}, {}, 1700000000, INT32_MAX,
-         int64_t(INT32_MIN) + int64_t(INT32_MAX - 1) / 2 + 300, O, INT32_MAX, O},
+        {"B past INT32_MIN",
+         {-farFuture, 1, 1, 1000, 500, 800, 2000},
+         {},
+         1700000000,
+         INT32_MAX,
+         int64_t(INT32_MIN) + int64_t(INT32_MAX - 1) / 2 + 300,
+         O,
+         INT32_MAX,
+         O},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -134,7 +175,8 @@ TEST_F(TournamentClockTest, NumberStartAndPhaseFollowTheServerTimeAndTheSevenKey
         EXPECT_EQ(CSymposiumScene::getBeginTime(row.number), row.start);
 
         const SymposiumClockConf conf = readSymposiumClockConf();
-        const SymposiumClockReading first = symposiumClockStep(symposiumServerNow(), CSymposiumScene::getWulinId(), conf);
+        const SymposiumClockReading first =
+            symposiumClockStep(symposiumServerNow(), CSymposiumScene::getWulinId(), conf);
         EXPECT_EQ(first.phase, row.phase);
         EXPECT_EQ(first.number, row.shownNumber);
         lumora_test::FakeClock::advance(1000);

@@ -64,13 +64,7 @@ protected:
     static constexpr int64_t kPhase2 = 1000;
     static constexpr int64_t kPhase3 = 1500;
 
-    CSymposiumScene* openAt(int64_t sinceStart) {
-        setServerNow(startOf(kNumber) + sinceStart);
-        CSymposiumScene* s = openAnew();
-        if (s != nullptr && !settle())
-            ADD_FAILURE() << "the opening requests were not answered";
-        return s;
-    }
+    CSymposiumScene* openAt(int64_t sinceStart) { return openTournamentAt(kNumber, sinceStart); }
     // The server time moves to seconds after the start: the scene reads the phase
     // in the next tick, the main window in the next second; their requests answered.
     void moveTo(int64_t sinceStart) {

@@ -167,17 +167,6 @@ protected:
         ASSERT_TRUE(screen.tapSprite(row, GuessRowLayout::kClaimSprite, panel->getX() + list->getX() + row->getX(),
                                      panel->getY() + list->getY() + row->getY()));
     }
-    // The task of cmd queued or in flight; null with a failure when there is none.
-    const TTransTaskParam* queued(int32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return &queue->m_stCurTask;
-        for (const TTransTaskParam* task : queue->m_vTasks)
-            if (task->cmd == cmd)
-                return task;
-        ADD_FAILURE() << "no request " << cmd << " queued";
-        return nullptr;
-    }
 
     CSymposiumScene* s = nullptr;
 };

@@ -33,24 +33,7 @@ protected:
     static constexpr int32_t kNumber = 5;
 
     // Tournament kNumber in the phase at the given seconds after its start, on show.
-    CSymposiumScene* openAt(int64_t sinceStart) {
-        setServerNow(startOf(kNumber) + sinceStart);
-        CSymposiumScene* s = openAnew();
-        if (s != nullptr && !settle())
-            ADD_FAILURE() << "the opening requests were not answered";
-        return s;
-    }
-    // The task of cmd queued or in flight; null with a failure when there is none.
-    const TTransTaskParam* queued(int32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return &queue->m_stCurTask;
-        for (const TTransTaskParam* task : queue->m_vTasks)
-            if (task->cmd == cmd)
-                return task;
-        ADD_FAILURE() << "no request " << cmd << " queued";
-        return nullptr;
-    }
+    CSymposiumScene* openAt(int64_t sinceStart) { return openTournamentAt(kNumber, sinceStart); }
     // What a panel of the tournament sends: queued without a scene, so the reply
     // reaches the scene on show.
     template <typename R> void sendAsPanel(int32_t cmd, R in) {
@@ -483,7 +466,7 @@ TEST_F(TournamentGuessEntryTest, TheViewedTournamentThePhaseAndTheBetsPickThePan
         {"phase 0", S - 10, {}, nullptr},
     };
     for (const Row& r : rows) {
-    Component* groupPanel = nullptr;
+        Component* groupPanel = nullptr;
         SCOPED_TRACE(r.name);
         setServerNow(r.at);
         screen.tick();

@@ -138,16 +138,29 @@ protected:
         screen.tick();
         return ok;
     }
-    // The waiting flag of the request of cmd queued or in flight; false with a failure when none is.
-    bool queuedWithWaiting(int32_t cmd) {
+    // The task of cmd queued or in flight; null with a failure when there is none.
+    const TTransTaskParam* queued(int32_t cmd) {
         ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
         if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return queue->m_stCurTask.showWaiting;
+            return &queue->m_stCurTask;
         for (const TTransTaskParam* task : queue->m_vTasks)
             if (task->cmd == cmd)
-                return task->showWaiting;
+                return task;
         ADD_FAILURE() << "no request " << cmd << " queued";
-        return false;
+        return nullptr;
+    }
+    // The waiting flag of the request of cmd queued or in flight; false with a failure when none is.
+    bool queuedWithWaiting(int32_t cmd) {
+        const TTransTaskParam* task = queued(cmd);
+        return task != nullptr && task->showWaiting;
+    }
+    // Tournament number on show at the given seconds after its start, its opening requests answered.
+    CSymposiumScene* openTournamentAt(int32_t number, int64_t sinceStart) {
+        setServerNow(startOf(number) + sinceStart);
+        CSymposiumScene* s = openAnew();
+        if (s != nullptr && !settle())
+            ADD_FAILURE() << "the opening requests were not answered";
+        return s;
     }
     template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
