@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,11 +85,6 @@ const RowSpec kRowTable[] = {
 
 void toast(const char* text) {
     Toast::show(text, false, kToastSeconds, 0.0f);
-}
-
-int32_t clampToInt32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The status of row r while the current tournament is in the phase.
@@ -329,7 +323,7 @@ void CSymposiumMainWin::setFocusListItem() {
     }
     const int64_t rowHeight = m_vRows.size() > 1 ? m_vRows[1]->getHeight() : 0;
     const int64_t end = static_cast<int64_t>(m_vRows.size()) * rowHeight - m_pList->getHeight();
-    m_pList->setViewPortY(symposium_main_win::clampToInt32(std::max<int64_t>(0, std::min(top, end))));
+    m_pList->setViewPortY(symposiumClampToInt32(std::max<int64_t>(0, std::min(top, end))));
     if (row == nullptr)
         return;
     m_pFocusItem = row;
@@ -421,7 +415,7 @@ void CSymposiumMainWin::showSymposium32ListWin(SymposiumStage stage, SymposiumSt
         win->bindFightersData(players.players.front());
 }
 
-void CSymposiumMainWin::bindZone(int32_t zone, bool fromCurrent) {
+bool CSymposiumMainWin::bindZone(int32_t zone, bool fromCurrent) {
     ORVL::TSymposiumPlayers groups[3];
     bool cached = true;
     for (int k = 0; k < 3; ++k) {
@@ -438,6 +432,7 @@ void CSymposiumMainWin::bindZone(int32_t zone, bool fromCurrent) {
         m_p4ListWin->bindFightersData(round1[z], round2[z], finals[0][z]);
     else
         m_p4ListWin->resetWin();
+    return cached;
 }
 
 void CSymposiumMainWin::showSymposium4ListWin(int32_t zone, SymposiumStatus status) {
@@ -449,12 +444,7 @@ void CSymposiumMainWin::showSymposium4ListWin(int32_t zone, SymposiumStatus stat
         m_pScene->requestGuessSymposiumPlayers(SYMPOSIUM_STAGE_32);
         return;
     }
-    ORVL::TSymposiumPlayers probe;
-    bool cached = true;
-    for (int k = 0; k < 3; ++k)
-        cached = viewedPlayers(static_cast<SymposiumStage>(SYMPOSIUM_STAGE_32 + k), probe) && cached;
-    bindZone(zone, isViewingCurrent());
-    if (!cached)
+    if (!bindZone(zone, isViewingCurrent()))
         m_pScene->requestSymposiumPlayers(SYMPOSIUM_STAGE_32);
 }
 
@@ -542,8 +532,9 @@ void CSymposiumMainWin::updateBanner() {
         }
         if (known) {
             if (rule.open)
+                // The banner narrows the target to int32 seconds itself.
                 m_pFightStatusBanner->setFightStatus(
-                    rule.status, static_cast<unsigned long long>(std::max<int64_t>(0, clampToInt32(rule.target))));
+                    rule.status, static_cast<unsigned long long>(std::max<int64_t>(0, rule.target)));
             else
                 m_pFightStatusBanner->setFightStatus(SYMPOSIUM_STATUS_FINISHED, 0);
         }
@@ -871,7 +862,7 @@ void CSymposiumMainWin::handle(float dt) {
         updateTipState();
         return;
     }
-    const int32_t second = symposium_main_win::clampToInt32(symposiumServerNow());
+    const int32_t second = symposiumClampToInt32(symposiumServerNow());
     if (second == m_nLastSecond)
         return;
     m_nLastSecond = second;

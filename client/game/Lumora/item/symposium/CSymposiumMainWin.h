@@ -122,8 +122,9 @@ private:
     // The viewed tournament's cache of the stage; false when it holds none.
     bool viewedPlayers(SymposiumStage stage, ORVL::TSymposiumPlayers& out);
     bool viewedReports(SymposiumStage stage, ORVL::TSymposiumPkReport& out);
-    // Zone z of the cached stages 32, 16 and 8 into the zone window, else empties it.
-    void bindZone(int32_t zone, bool fromCurrent);
+    // Zone z of the cached stages 32, 16 and 8 into the zone window, else empties
+    // it; false when one of the three is not cached.
+    bool bindZone(int32_t zone, bool fromCurrent);
     // The stage-4 group of the pairing window's half: its three matches when the group holds six.
     static std::vector<ORVL::TMatchPlayerDb> halfOf(const std::vector<ORVL::TMatchPlayerDb>& group, int32_t half);
     void playReport(const ORVL::TPKReport& report);

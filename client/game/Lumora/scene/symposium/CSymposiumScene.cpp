@@ -1,8 +1,7 @@
 #include "CSymposiumScene.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 #include "CCommAwardPanel.h"
 #include "CProject.h"
@@ -45,11 +44,6 @@ const TopBarSprite kBar = {CSymposiumScene::kBarObject, 0, 0, kBarPriority};
 const TopBarSprite kBack = {CSymposiumScene::kBackObject, 732, 6, kButtonPriority};
 const TopBarSprite kThisTurn = {CSymposiumScene::kThisTurnObject, 498, 2, kButtonPriority};
 const TopBarSprite kLastTurn = {CSymposiumScene::kLastTurnObject, 598, 2, kButtonPriority};
-
-int32_t clampToInt32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 bool showsRegWin(CURRSYMPOSIUMSTATE phase) {
     return phase == CURR_SYMPOSIUM_STATE_WAIT_START || phase == CURR_SYMPOSIUM_STATE_WAIT_NEXT;
@@ -171,7 +165,7 @@ void CSymposiumScene::handle(float dt) {
     if (!isViewingCurrent())
         return;
     const int64_t now = symposiumServerNow();
-    const int32_t second = symposium_scene::clampToInt32(now);
+    const int32_t second = symposiumClampToInt32(now);
     if (second == m_nLastSecond)
         return;
     m_nLastSecond = second;

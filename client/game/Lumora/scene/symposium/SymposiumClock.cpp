@@ -19,14 +19,10 @@ namespace symposium_clock {
 
 const char* const kStageParts[] = {"pre", "512", "256", "128", "64", "32", "16", "8", "4", "2", "1"};
 
-int32_t clampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
-}
-
 // Server seconds are int32 counts: anything wider is taken at the nearest end,
 // so the differences below stay far inside 64 bits.
 int64_t serverSecond(int64_t t) {
-    return clampToInt32(t);
+    return symposiumClampToInt32(t);
 }
 
 // A period that is not positive cannot be counted in; 0 (or absent) is the
@@ -76,7 +72,7 @@ int64_t symposiumServerNow() {
     CommData* data = host != nullptr ? host->getCommData() : nullptr;
     if (data != nullptr)
         return data->getServerNow();
-    return symposium_clock::clampToInt32(static_cast<int64_t>(appGetCurTime() / 1000));
+    return symposiumClampToInt32(static_cast<int64_t>(appGetCurTime() / 1000));
 }
 
 int32_t symposiumNumberAt(int64_t now, const SymposiumClockConf& conf) {
@@ -86,14 +82,14 @@ int32_t symposiumNumberAt(int64_t now, const SymposiumClockConf& conf) {
     const int64_t since = now - conf.beginTime;
     const int64_t cycles = since / conf.period;
     const int64_t intoCycle = since % conf.period;
-    return symposium_clock::clampToInt32(2 * cycles + 1 + intoCycle / conf.oddPeriod);
+    return symposiumClampToInt32(2 * cycles + 1 + intoCycle / conf.oddPeriod);
 }
 
 int32_t symposiumBeginTimeOf(int32_t number, const SymposiumClockConf& conf) {
     const int64_t before = static_cast<int64_t>(number) - 1;
     const int64_t start = static_cast<int64_t>(conf.beginTime) + static_cast<int64_t>(conf.period) * (before / 2) +
                           static_cast<int64_t>(conf.oddPeriod) * (before % 2) + kSymposiumStartDelay;
-    return symposium_clock::clampToInt32(start);
+    return symposiumClampToInt32(start);
 }
 
 CURRSYMPOSIUMSTATE symposiumPhaseAt(int64_t now, int64_t start, const SymposiumClockConf& conf) {
@@ -120,7 +116,7 @@ SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const Sym
     reading.phase = symposiumPhaseAt(now, symposiumBeginTimeOf(current, conf), conf);
     if (reading.phase != CURR_SYMPOSIUM_STATE_WAIT_NEXT)
         return reading;
-    const int32_t next = symposium_clock::clampToInt32(static_cast<int64_t>(current) + 1);
+    const int32_t next = symposiumClampToInt32(static_cast<int64_t>(current) + 1);
     // No later tournament (a period that is not positive, or the last number):
     // this one stays shown as over instead of the number climbing every second.
     if (conf.period <= 0 || conf.oddPeriod <= 0 || next == current ||
@@ -132,6 +128,10 @@ SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const Sym
     if (symposium_clock::serverSecond(now) >= symposiumBeginTimeOf(reading.number, conf))
         reading.phase = CURR_SYMPOSIUM_STATE_PRELIMINARY;
     return reading;
+}
+
+int32_t symposiumClampToInt32(int64_t value) {
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(value, INT32_MIN), INT32_MAX));
 }
 
 std::string symposiumHoursText(int64_t seconds) {

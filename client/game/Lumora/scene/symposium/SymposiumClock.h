@@ -100,6 +100,9 @@ struct SymposiumClockReading {
 // of the reading's number; the main window to the others.
 SymposiumClockReading symposiumClockStep(int64_t now, int32_t current, const SymposiumClockConf& conf);
 
+// value narrowed to int32, a wider one taken at the nearer end.
+int32_t symposiumClampToInt32(int64_t value);
+
 // Seconds as hours, ":", minutes and seconds of two digits, the hours a plain
 // number that may pass 23 (3725 gives "1:02:05"); a negative count reads 0.
 std::string symposiumHoursText(int64_t seconds);

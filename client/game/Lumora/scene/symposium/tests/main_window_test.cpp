@@ -623,6 +623,46 @@ TEST_F(TournamentMainWindowTest, FightReportsPlayFromTheCacheOrAreFetched) {
         EXPECT_EQ(toast(), "战报出错了，少侠看看其他的吧！");
         EXPECT_EQ(scene(), s) << "no fight";
     }
+    {
+        SCOPED_TRACE("a reply whose stage holds reports but not the one asked for toasts too");
+        ORVL::TGetWulinPkReport550ParamIn other;
+        other.player1Uid = "699";
+        other.player2Uid = "698";
+        s->setPkRequest(other);
+        hideToast();
+        int32_t stage = SYMPOSIUM_STAGE_PRE;
+        NotificationCenter::sharedNotificationCenter()->postNotification(CSymposiumScene::kNoticePkReports, &stage);
+        EXPECT_EQ(toast(), "战报出错了，少侠看看其他的吧！");
+        EXPECT_EQ(scene(), s) << "no fight";
+    }
+    {
+        SCOPED_TRACE("a late list of another stage or of the tournament not viewed leaves the shown stage");
+        ASSERT_NO_FATAL_FAILURE(tapRow(1));
+        CSymposium32ListWin* list = win()->m_p32ListWin;
+        ASSERT_EQ(list->m_pList->getList().size(), 1u);
+        s->m_stLastPlayers.players[SYMPOSIUM_STAGE_256] = {{match("621", "622"), match("623", "624")}};
+        s->m_stCurPlayers.players[SYMPOSIUM_STAGE_PRE] = {{match("631", "632"), match("633", "634")}};
+        const struct Notice {
+            const char* what;
+            int32_t stage;
+            int32_t number;
+            size_t rows;
+        } notices[] = {
+            {"stage 256 of the viewed tournament", SYMPOSIUM_STAGE_256, kNumber - 1, 1},
+            {"the preliminary of the current tournament", SYMPOSIUM_STAGE_PRE, kNumber, 1},
+            {"the preliminary of the viewed tournament, now of two matches", SYMPOSIUM_STAGE_PRE, kNumber - 1, 2},
+        };
+        s->m_stLastPlayers.players[SYMPOSIUM_STAGE_PRE] = {{pre, match("641", "642")}};
+        for (const Notice& n : notices) {
+            SCOPED_TRACE(n.what);
+            SymposiumMatchNotice notice;
+            notice.stage = n.stage;
+            notice.symposiumIndex = n.number;
+            NotificationCenter::sharedNotificationCenter()->postNotification(CSymposiumScene::kNoticeMatchPlayers,
+                                                                             &notice);
+            EXPECT_EQ(list->m_pList->getList().size(), n.rows);
+        }
+    }
 }
 
 } // namespace main_window_test
