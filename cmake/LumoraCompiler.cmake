@@ -38,10 +38,13 @@ if(LUMORA_WERROR)
 endif()
 
 # lld links the large test programs several times faster than the default linker.
+# One thread a link: its threads halved a test program's link in wall time on
+# an idle machine but doubled its CPU time (page faults on the shared output),
+# and the build already runs as many links and compiles as there are cores.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld LUMORA_HAVE_LLD)
 if(LUMORA_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+  add_link_options(-fuse-ld=lld -Wl,--threads=1)
 endif()
 
 if(LUMORA_SANITIZE)

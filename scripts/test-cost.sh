@@ -22,8 +22,9 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/lumora-cost.XXXXXX")"
 # dependencies; `bash scripts/run.sh` the run command, cmake inside it the
 # release build and the rest of it (but its dependencies) the headless run;
 # `bash scripts/fuzz.sh` the fuzz stage, cmake inside it the fuzz build and the
-# rest of it the fuzz pass; any other cmake the sanitizer build, ctest the test
-# run. Bash's `time` counts every waited-for descendant.
+# rest of it the fuzz pass; `bash scripts/check-alone.sh` the check that each
+# changed source compiles alone; any other cmake the sanitizer build, ctest the
+# test run. Bash's `time` counts every waited-for descendant.
 shims="$work/shims"
 mkdir -p "$shims"
 cat > "$shims/timed" <<'EOF'
@@ -42,6 +43,7 @@ case "${1:-}" in
     exec "$LUMORA_COST_SHIMS/timed" $stage /bin/bash "$@" ;;
   scripts/run.sh) LUMORA_COST_IN_RUN=1 exec "$LUMORA_COST_SHIMS/timed" runcmd /bin/bash "$@" ;;
   scripts/fuzz.sh) LUMORA_COST_IN_FUZZ=1 exec "$LUMORA_COST_SHIMS/timed" fuzz /bin/bash "$@" ;;
+  scripts/check-alone.sh) exec "$LUMORA_COST_SHIMS/timed" alone /bin/bash "$@" ;;
 esac
 exec /bin/bash "$@"
 EOF
@@ -77,7 +79,7 @@ measure() {
     echo "test-cost: $name: .ci/run FAILED (exit $status)"
   fi
   # What ran: the tests' count and the fuzz targets.
-  grep -E "tests passed|tests failed out of|^fuzz: [0-9]+ (targets|passed)|^shot-check:" "$work/$name.out" | sed "s/^/test-cost: $name: /" || true
+  grep -E "tests passed|tests failed out of|^fuzz: [0-9]+ (targets|passed)|^shot-check:|^check-alone: [0-9]" "$work/$name.out" | sed "s/^/test-cost: $name: /" || true
   # The build's space is not needed once measured.
   [ $keep -eq 1 ] || rm -rf "$dir/build"
   return $status
@@ -90,10 +92,10 @@ stages() {
          wall["fuzzpass"] = wall["fuzz"] - wall["fuzzbuild"]; cpu["fuzzpass"] = cpu["fuzz"] - cpu["fuzzbuild"]
          wall["run"] = wall["runcmd"] - wall["rundeps"] - wall["release"]
          cpu["run"] = cpu["runcmd"] - cpu["rundeps"] - cpu["release"]
-         wall["other"] = wall["total"] - wall["deps"] - wall["runcmd"] - wall["build"] - wall["test"] - wall["fuzz"]
-         cpu["other"] = cpu["total"] - cpu["deps"] - cpu["runcmd"] - cpu["build"] - cpu["test"] - cpu["fuzz"]
+         wall["other"] = wall["total"] - wall["deps"] - wall["runcmd"] - wall["build"] - wall["test"] - wall["fuzz"] - wall["alone"]
+         cpu["other"] = cpu["total"] - cpu["deps"] - cpu["runcmd"] - cpu["build"] - cpu["test"] - cpu["fuzz"] - cpu["alone"]
          wall["deps"] += wall["rundeps"]; cpu["deps"] += cpu["rundeps"]
-         n = split("total deps release run build test fuzzbuild fuzzpass other", order, " ")
+         n = split("total deps release run build test fuzzbuild fuzzpass alone other", order, " ")
          for (i = 1; i <= n; i++) printf "%s %.1f %.1f\n", order[i], wall[order[i]], cpu[order[i]]
        }' "$1"
 }
@@ -103,6 +105,7 @@ label() {
     total) echo "whole of .ci/run" ;; deps) echo "dependencies" ;; release) echo "release build" ;;
     run) echo "headless run" ;; build) echo "sanitizer build" ;;
     test) echo "test run" ;; fuzzbuild) echo "fuzz build" ;; fuzzpass) echo "fuzz pass" ;;
+    alone) echo "compiles-alone check" ;;
     other) echo "(the rest)" ;;
   esac
 }

@@ -24,6 +24,7 @@
 #include "CourtyardItem.h"
 #include "CourtyardScene.h"
 #include "DrinkScene.h"
+#include "EnergyBar.h"
 #include "InteractScene.h"
 #include "StandinBeautyGamesScenario.h"
 #include "StandinBeautyInteractScenario.h"

@@ -8,6 +8,7 @@
 // screenshots under screenshots/beauty/.
 #include "hall_screen.h"
 
+#include "BeautyCommBar.h"
 #include "BeautyListZone.h"
 #include "CharmUpdatePanel.h"
 #include "PonyRollListItem.h"
@@ -55,7 +56,7 @@ protected:
             return std::string();
         const int image = art.clips[clip].image;
         return image < 0 || image >= static_cast<int>(art.images.size()) ? std::string()
-                                                                          : art.images[image].picture.caption;
+                                                                         : art.images[image].picture.caption;
     }
 };
 

@@ -37,6 +37,7 @@
 #include "StudioDialog.h"
 #include "SubGuidePlayer.h"
 #include "TeamGuideTables.h"
+#include "app_render.h"
 #include "app_os.h"
 
 namespace subguidetest {
@@ -122,7 +123,9 @@ protected:
             server().scenario().queueReply(cmd, e.reply);
         }
     }
-    bool settle() { return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true); }
+    bool settle() {
+        return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true);
+    }
     std::string uid() { return std::to_string(data()->m_stLoginParam.uid); }
     // The placeholder on show for index, with the parameters it was shown with.
     const TScenePara* shownOn(ESceneIndex index) {
@@ -199,7 +202,8 @@ TEST_F(TutorialSubTest, TheOutfittingTutorialsWearStrengthenEquipBooksAndPlaceBe
         ASSERT_TRUE(settle());
         EXPECT_EQ(requestsOf(CMD_EQUIP_CHANGE).size(), 4u) << "nothing sent";
         size_t lines = 0;
-        for (size_t at = log.find("EquipSelectGuide:"); at != std::string::npos; at = log.find("EquipSelectGuide:", at + 1))
+        for (size_t at = log.find("EquipSelectGuide:"); at != std::string::npos;
+             at = log.find("EquipSelectGuide:", at + 1))
             ++lines;
         EXPECT_EQ(lines, 1u) << log;
         expectTeamManage(0, 0, emptyBefore);
@@ -244,8 +248,10 @@ TEST_F(TutorialSubTest, TheOutfittingTutorialsWearStrengthenEquipBooksAndPlaceBe
         ASSERT_NE(strong->m_pEffect, nullptr);
         EXPECT_EQ(strong->m_nInputLockCount, 1);
         ASSERT_NE(strong->m_pEquipCommInfo->m_pIcon, nullptr);
-        EXPECT_EQ(strong->m_pEffect->getX(), strong->m_pEquipCommInfo->getX() + strong->m_pEquipCommInfo->m_pIcon->getX());
-        EXPECT_EQ(strong->m_pEffect->getY(), strong->m_pEquipCommInfo->getY() + strong->m_pEquipCommInfo->m_pIcon->getY());
+        EXPECT_EQ(strong->m_pEffect->getX(),
+                  strong->m_pEquipCommInfo->getX() + strong->m_pEquipCommInfo->m_pIcon->getX());
+        EXPECT_EQ(strong->m_pEffect->getY(),
+                  strong->m_pEquipCommInfo->getY() + strong->m_pEquipCommInfo->m_pIcon->getY());
         EXPECT_EQ(data()->m_mapLocalConfig[EquipUpgradeGuide::kLocalKey], (std::map<int32_t, int32_t>{{2, 105}}));
         EXPECT_EQ(lineUp(strong, strong->m_pGuideStory), 0) << "the story waits for the effect";
         ASSERT_TRUE(screen.tickUntil([&] { return strong->m_nInputLockCount == 0; }, 600));
@@ -309,8 +315,9 @@ TEST_F(TutorialSubTest, TheOutfittingTutorialsWearStrengthenEquipBooksAndPlaceBe
             if (row.emptyList)
                 data()->m_stLoginData.prestiges.clear();
             if (row.code != 0)
-                server().scenario().queueReply(CMD_ESCOTERICA_CHANGE,
-                                               standin::bareReply(CMD_ESCOTERICA_CHANGE, ORVL::TDataNotify(), row.code).reply);
+                server().scenario().queueReply(
+                    CMD_ESCOTERICA_CHANGE,
+                    standin::bareReply(CMD_ESCOTERICA_CHANGE, ORVL::TDataNotify(), row.code).reply);
             profile.bookSkillGuideStep = 3;
             auto* book = show<BookSkillGuide>(SCENE_BOOK_SKILL_GUIDE, P::kHeroId, 1);
             ASSERT_NE(book, nullptr);
@@ -688,14 +695,16 @@ TEST_F(TutorialSubTest, TheBackKeyDoesNothingInTheOutfittingGeneralAndTokenTutor
     } rows[] = {
         {SCENE_EQUIP_SELECT_GUIDE, &ORVL::TProfileDb::equipGuideStep, ORVL::GUIDE_TYPE_EQUIPMENT, 3, 1, 0, 0, nullptr},
         {SCENE_EQUIP_UPGRADE_GUIDE, &ORVL::TProfileDb::equipGuideStep, ORVL::GUIDE_TYPE_EQUIPMENT, 13, 1, 0, 0, &piece},
-        {SCENE_BOOK_SKILL_GUIDE, &ORVL::TProfileDb::bookSkillGuideStep, ORVL::GUIDE_TYPE_ESCOTERICA, 3, P::kHeroId, 1, 0,
-         nullptr},
+        {SCENE_BOOK_SKILL_GUIDE, &ORVL::TProfileDb::bookSkillGuideStep, ORVL::GUIDE_TYPE_ESCOTERICA, 3, P::kHeroId, 1,
+         0, nullptr},
         {SCENE_BEAUTY_CHANGE_GUIDE, &ORVL::TProfileDb::beautyChangeGuideStep, ORVL::GUIDE_TYPE_BEAUTYCHANGE, 3,
          P::kGeneralA, 0, 0, nullptr},
-        {SCENE_PET_OPT_GUIDE, &ORVL::TProfileDb::upgradeGuideStep, ORVL::GUIDE_TYPE_UPGRADE, 3, 3, P::kHeroId, 0, nullptr},
+        {SCENE_PET_OPT_GUIDE, &ORVL::TProfileDb::upgradeGuideStep, ORVL::GUIDE_TYPE_UPGRADE, 3, 3, P::kHeroId, 0,
+         nullptr},
         {SCENE_PET_MANAGE_GUIDE, &ORVL::TProfileDb::upgradeGuideStep, ORVL::GUIDE_TYPE_UPGRADE, 19, 4, P::kGeneralA, 0,
          nullptr},
-        {SCENE_SOUL_MANAGE_GUIDE, &ORVL::TProfileDb::soulGuideStep, ORVL::GUIDE_TYPE_SOUL, 3, kSoulToken, 0, 7, nullptr},
+        {SCENE_SOUL_MANAGE_GUIDE, &ORVL::TProfileDb::soulGuideStep, ORVL::GUIDE_TYPE_SOUL, 3, kSoulToken, 0, 7,
+         nullptr},
     };
     // A step past every family's table: the guide has nothing to show or do there.
     const int32_t kIdleStep = 50;

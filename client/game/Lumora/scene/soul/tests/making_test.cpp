@@ -11,6 +11,7 @@
 
 #include "BaseList.h"
 #include "CommandTable.h"
+#include "ConfigManager.h"
 #include "OneKeyComposePanel.h"
 #include "OneKeyComposeRetPanel.h"
 #include "PlaceholderScene.h"
@@ -195,7 +196,8 @@ TEST_F(TokensComposeTest, Making) {
         EXPECT_EQ(textOf(panel()->m_pSilverText), std::to_string(P::kSilver));
     }
     {
-        SCOPED_TRACE("silver equal to the cost: green, and 13 with the five ids in slot order; one less: red, the dialog");
+        SCOPED_TRACE(
+            "silver equal to the cost: green, and 13 with the five ids in slot order; one less: red, the dialog");
         const std::vector<int> order = {T::kThree, T::kAtNeed, T::kThree, T::kBelow, T::kAtNeed};
         data()->m_stLoginData.items[10000] = cost1 - 1;
         making(SoulScene::kMakeTabs[1]);

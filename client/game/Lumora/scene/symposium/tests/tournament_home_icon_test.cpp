@@ -88,7 +88,7 @@ protected:
     void keep(const char* name) {
         screen.setPixels(true);
         screen.tick(2);
-        const ScreenHarness::Shot shot = screen.shoot(name, "tournament");
+        const screentest::ScreenHarness::Shot shot = screen.shoot(name, "tournament");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
     }

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Checks that sources compile alone, as a build without unity batches would.
+
+The sanitizer and release builds compile the game's sources eight to a batch,
+so a source that uses a header only an earlier source of its batch includes
+still builds there; alone (the `dev` preset, or a new batch order) it does
+not. Compiling every source alone again costs minutes, so this checks the
+sources a change touches: those it adds or edits, and those that include a
+header it edits. Each is parsed (`-fsyntax-only`) with the flags of the batch
+that compiles it in BUILD (its compile_commands.json).
+
+Usage: check_alone.py BUILD [--all | --base COMMIT]
+  --base COMMIT  the change is COMMIT..HEAD and the working tree's edits
+  --all          every source the build compiles
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+
+SOURCE_EXT = (".cpp", ".cc", ".cxx", ".c")
+HEADER_EXT = (".h", ".hpp", ".inl")
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def git(repo, *args):
+    return subprocess.run(["git", "-C", repo, *args], check=True, capture_output=True, text=True).stdout
+
+
+def source_commands(build):
+    """Maps each source (absolute path) to (directory, argv without output and input)."""
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    out = {}
+    for e in entries:
+        argv = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
+        # Drop the output, the input and what writes dependency files.
+        keep, skip = [], False
+        for a in argv:
+            if skip:
+                skip = False
+                continue
+            if a in ("-o", "-c", "-MF", "-MT", "-MQ"):
+                skip = True
+                continue
+            if a in ("-MD", "-MMD") or a == e["file"]:
+                continue
+            keep.append(a)
+        sources = [e["file"]]
+        if "/Unity/unity_" in e["file"]:
+            with open(e["file"], encoding="utf-8") as u:
+                sources = [os.path.normpath(p) for p in INCLUDE_RE.findall(u.read())]
+        for s in sources:
+            out.setdefault(os.path.normpath(s), (e["directory"], keep))
+    return out
+
+
+def changed_files(repo, base):
+    names = set(git(repo, "diff", "--name-only", "--diff-filter=AMR", base, "HEAD").split())
+    names |= set(git(repo, "diff", "--name-only", "--diff-filter=AMR", "HEAD").split())
+    names |= set(git(repo, "ls-files", "--others", "--exclude-standard").split())
+    return {os.path.normpath(os.path.join(repo, n)) for n in names}
+
+
+def includers(commands, headers):
+    """Sources that include one of the headers by its file name."""
+    names = {os.path.basename(h) for h in headers}
+    found = set()
+    for src in commands:
+        try:
+            with open(src, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            continue
+        if any(os.path.basename(i) in names for i in INCLUDE_RE.findall(text)):
+            found.add(src)
+    return found
+
+
+def check(src, directory, argv):
+    cmd = argv + ["-fsyntax-only", src]
+    r = subprocess.run(cmd, cwd=directory, capture_output=True, text=True)
+    return src, r.returncode, r.stderr
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("build")
+    g = p.add_mutually_exclusive_group(required=True)
+    g.add_argument("--all", action="store_true")
+    g.add_argument("--base")
+    p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    args = p.parse_args()
+
+    repo = git(".", "rev-parse", "--show-toplevel").strip()
+    commands = source_commands(args.build)
+    if args.all:
+        wanted = set(commands)
+        what = "every source"
+    else:
+        changed = changed_files(repo, args.base)
+        wanted = {f for f in changed if f.endswith(SOURCE_EXT)}
+        headers = {f for f in changed if f.endswith(HEADER_EXT)}
+        wanted |= includers(commands, headers)
+        what = "the sources changed since %s and the includers of %d changed headers" % (
+            git(repo, "rev-parse", "--short", args.base).strip(), len(headers))
+    # A source this build does not compile (another platform's, a preset's own)
+    # has no flags here; the build that compiles it is its check.
+    unbuilt = sorted(f for f in wanted if f not in commands and f.startswith(repo))
+    todo = sorted(f for f in wanted if f in commands)
+    print("check-alone: %d sources (%s), %d not compiled by %s" % (len(todo), what, len(unbuilt), args.build),
+          flush=True)
+    start = time.monotonic()
+    failed = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        jobs = [pool.submit(check, s, *commands[s]) for s in todo]
+        for j in concurrent.futures.as_completed(jobs):
+            src, rc, err = j.result()
+            if rc != 0:
+                failed.append(src)
+                sys.stdout.write("check-alone: %s does not compile alone:\n%s\n" % (os.path.relpath(src, repo), err))
+    print("check-alone: %d of %d compile alone (%.0f s)" % (len(todo) - len(failed), len(todo),
+                                                             time.monotonic() - start))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
