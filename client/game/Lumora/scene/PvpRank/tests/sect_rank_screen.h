@@ -35,6 +35,7 @@
 #include "PvpRankSelectScene.h"
 #include "RequestRecords.h"
 #include "SceneManager.h"
+#include "ShellPanels.h"
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"

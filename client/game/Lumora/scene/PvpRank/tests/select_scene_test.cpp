@@ -300,6 +300,19 @@ TEST_F(SectRankSelectTest, Selection) {
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FIGHT);
     }
     {
+        SCOPED_TRACE("the scene's sprite 3: FAQ 9; the frame over the list takes no tap");
+        rank.sectId = 104;
+        s = openSelect();
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, PvpRankSelectScene::kTagFaq, 0, 0));
+        ASSERT_NE(s->m_pFaqPanel, nullptr);
+        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 9);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pFaqPanel));
+        closePopups(s);
+        ASSERT_NE(s->m_pFrame, nullptr);
+        EXPECT_FALSE(s->m_pFrame->isFocusable());
+        EXPECT_EQ(s->getComponent(s->getComponentsCount() - 1), s->m_pBackButton) << "brought to the front";
+    }
+    {
         SCOPED_TRACE("the back control: along the history; with arg2 -1 the arena hub, pushed");
         rank.sectId = 104;
         s = openSelect();
