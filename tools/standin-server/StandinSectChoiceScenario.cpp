@@ -23,6 +23,7 @@ ORVL::TRankDb memberRank(int32_t quitTime) {
 } // namespace
 
 void addPlaySectChoicePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login) {
+    // In place of the default player's record (a member of 101 with a processed quit): no sect at all.
     profile.rank = ORVL::TRankDb();
     profile.rank.bestRanks[kPlayChoiceSect] = kPlayChoiceBestRank;
     for (int32_t sect : {kPlayChoiceSect, kPlayChoiceOtherSect})
