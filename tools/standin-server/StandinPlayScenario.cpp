@@ -36,6 +36,7 @@
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
 #include "StandinArenaHubScenario.h"
+#include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
 
 #include <algorithm>
@@ -426,6 +427,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayRobberyPanelsPlayer(profile, login);
     addPlayArenaPlayer(profile);
     addPlayArenaHubPlayer(profile);
+    addPlaySectChoicePlayer(profile, login);
     return out;
 }
 
@@ -820,6 +822,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The tournament's: the previous one's brackets and reports, the record (168), the candidates, code 0 to the rest.
     for (const ScenarioEntry& e : playTournamentReplies())
+        out.push_back(e);
+    // The sect selection's: joining 104, quitting and its undo, a full sect's last members, 104's top members.
+    for (const ScenarioEntry& e : playSectChoiceReplies(defaultLoginReply().uid, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     return out;
 }

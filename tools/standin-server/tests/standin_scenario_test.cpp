@@ -69,6 +69,7 @@
 #include "SectRankMsg.h"
 #include "StandinTeamGroupScenario.h"
 #include "TextUtil.h"
+#include "StandinSectChoiceScenario.h"
 #include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
@@ -694,7 +695,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      13,  175, 21,
                                      118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110,
                                      142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
-                                     156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173}),
+                                     156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
+                                     125, 127, 128, 129, 133}),
               cmds);
     std::set<std::pair<int32_t, int32_t>> gifts;
     std::set<int32_t> books;
@@ -2593,7 +2595,10 @@ TEST(StandinSectsScenario, PlayHoldsTheSectsBooksAndEventsAndAnswersTheirCommand
 
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayFirstEvent, standin::kPlaySecondEvent}),
               game.profile.profileDb.triggerEvent.pendingEvents);
-    ASSERT_EQ(2u, login.prestiges.size());
+    // The sect selection's two known sects beside the sects' own two.
+    ASSERT_EQ(4u, login.prestiges.size());
+    ASSERT_EQ(1u, login.prestiges.count(standin::kPlayBookSect));
+    ASSERT_EQ(1u, login.prestiges.count(standin::kPlayNewSect));
     const ORVL::TPrestigeInfo& gained = login.prestiges.at(standin::kPlayNewSect);
     EXPECT_EQ(1, gained.auxValue);
     EXPECT_TRUE(gained.books.empty());
@@ -3009,6 +3014,52 @@ TEST(StandinArenaHubScenario, PlayOffersLastSeasonsAwardAndAnswersTheHubsCommand
     is.setBuffer(r.data);
     is.read(ext, 0, true);
     EXPECT_EQ(standin::kPlayRobberyAssistPay, ext.assistMoney);
+}
+
+// "play"'s player has no sect, a best rank once in 104 and knows 104 and 105; the
+// selection's commands are answered: the join into 104, the quit and its undo,
+// the full sect's last twenty and 104's top 150.
+TEST(StandinSectChoiceScenario, PlayHoldsAPlayerWithoutASectAndAnswersTheSelection) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TRankDb& rank = game.profile.profileDb.rank;
+    EXPECT_EQ(0, rank.sectId);
+    EXPECT_EQ(0, rank.quitTime);
+    EXPECT_EQ((std::map<int32_t, int32_t>{{standin::kPlayChoiceSect, standin::kPlayChoiceBestRank}}), rank.bestRanks);
+    for (int32_t sect : {standin::kPlayChoiceSect, standin::kPlayChoiceOtherSect})
+        EXPECT_EQ(1u, game.loginData.prestiges.count(sect)) << sect;
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    for (uint32_t cmd : standin::kSectChoiceCommands) {
+        ASSERT_TRUE(s.take(cmd, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+    }
+    ASSERT_TRUE(s.take(125, r));
+    const auto join = decoded<ORVL::TJoinSectsParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayChoiceSect, join.rankData.sectId);
+    EXPECT_EQ(20u, join.ownRank);
+    ASSERT_EQ(20u, join.users.size());
+    EXPECT_EQ(std::to_string(standin::defaultLoginReply().uid), join.users.back().uid) << "the player last";
+    EXPECT_EQ(20, join.users.back().rank);
+    ASSERT_TRUE(s.take(127, r));
+    EXPECT_EQ(game.serverTime + 3600, decoded<ORVL::TQuitSectsParamOut>(r.data).rankData.quitTime);
+    ASSERT_TRUE(s.take(128, r));
+    const auto last = decoded<ORVL::TQueryRankLastNUserParamOut>(r.data);
+    ASSERT_EQ(20u, last.users.size());
+    for (const ORVL::TArenaUserData& u : last.users)
+        EXPECT_EQ(standin::kPlayChoiceFullSect, u.sectId);
+    EXPECT_EQ(150, last.users.back().rank);
+    ASSERT_TRUE(s.take(129, r));
+    const auto top = decoded<ORVL::TQueryRankLastNUserParamOut>(r.data);
+    EXPECT_EQ(150u, top.users.size());
+    EXPECT_EQ(150, top.total);
+    EXPECT_EQ(1, top.users.front().rank);
+    ASSERT_TRUE(s.take(133, r));
+    const auto undo = decoded<ORVL::TCancelQuitSectsParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayChoiceSect, undo.rankData.sectId);
+    EXPECT_EQ(0, undo.rankData.quitTime);
 }
 
 // "play"'s tournament answers as the client decodes them: the previous

@@ -19,6 +19,7 @@
 #include "MyBookItem.h"
 #include "MyBookScene.h"
 #include "SectMap.h"
+#include "StandinSectChoiceScenario.h"
 #include "StandinSectsScenario.h"
 #include "UpgradeResultPanel.h"
 
@@ -65,6 +66,10 @@ TEST_F(SectsWalkTest, ThePlayersRoadThroughTheSects) {
     const int32_t prestige = d.m_stLoginData.prestiges[sect].prestige;
     ASSERT_EQ(d.m_stProfile.triggerEvent.pendingEvents,
               (std::vector<int32_t>{standin::kPlayFirstEvent, standin::kPlaySecondEvent}));
+    // The rank contest's known sects (104, 105) share the map's first slot with 101,
+    // which has none of its own: this walk is 101's, so the map shows it alone there.
+    for (int32_t other : {standin::kPlayChoiceSect, standin::kPlayChoiceOtherSect})
+        d.m_stLoginData.prestiges.erase(other);
 
     tapSprite(home, 6);
     screen.tick(2);

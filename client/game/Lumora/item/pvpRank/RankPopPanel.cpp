@@ -1,0 +1,62 @@
+#include "RankPopPanel.h"
+
+#include <algorithm>
+
+#include "CSprite.h"
+#include "CommonUtils.h"
+#include "PanelLayout.h"
+#include "SceneBase.h"
+#include "StringItem.h"
+
+namespace tessel {
+
+RankPopPanel::RankPopPanel(SceneBase* owner, int studioScene, bool privateCopy, std::initializer_list<int> closeTypes)
+    : ScenePopPanel(owner), m_nStudioScene(studioScene), m_vCloseTypes(closeTypes) {
+    if (owner != nullptr)
+        setProject(owner->getProject());
+    loadMapScene(studioScene, privateCopy);
+}
+
+RankPopPanel::~RankPopPanel() {
+    removeAll();
+}
+
+int RankPopPanel::spriteTypeOf(Component* source) const {
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    return sprite != nullptr ? sprite->m_nType : -1;
+}
+
+bool RankPopPanel::itemAction(Component* source, Component* item) {
+    if (Component::itemAction(source, item))
+        return true;
+    const int type = spriteTypeOf(source);
+    if (item == this && std::find(m_vCloseTypes.begin(), m_vCloseTypes.end(), type) != m_vCloseTypes.end()) {
+        if (m_pScene != nullptr)
+            m_pScene->playClickSound();
+        hide();
+    }
+    return true;
+}
+
+CABase* RankPopPanel::layoutBase(int type) {
+    return panelLayoutBase(*this, m_nStudioScene, 0, type);
+}
+
+StringItem* RankPopPanel::keyText(int type, const std::string& text, bool centred) {
+    return keep(newNormalKeyString(layoutBase(type), text), centred);
+}
+
+StringItem* RankPopPanel::valueText(int type, const std::string& text, bool centred) {
+    return keep(newNormalValueString(layoutBase(type), text), centred);
+}
+
+StringItem* RankPopPanel::keep(StringItem* label, bool centred) {
+    if (centred)
+        label->setAlign(1);
+    label->setFocusable(false);
+    append(label);
+    addToRecycleList(label);
+    return label;
+}
+
+} // namespace tessel

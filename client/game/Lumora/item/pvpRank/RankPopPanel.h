@@ -1,0 +1,52 @@
+// RankPopPanel: what every pop-up of the sect rank contest shares. The panel
+// takes its owner scene's project and loads its studio scene (shared, or a
+// private copy when it changes the scene); show() fills it (loadPanelInfo) and
+// stacks it once on the owner's pop-ups, under the mask, centred; hide() takes it
+// off. A click goes to the action listener first, which then decides alone;
+// without one, a scene sprite of one of the panel's close types plays the
+// owner's click sound and hides the panel. Every click is reported handled.
+// Main thread only.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ScenePopPanel.h"
+
+namespace tessel {
+
+class CABase;
+class SceneBase;
+class StringItem;
+
+class RankPopPanel : public ScenePopPanel {
+public:
+    // The recycle list deletes the labels after the children list is gone.
+    ~RankPopPanel() override;
+
+    void loadPanelInfo() override {}
+    bool itemAction(Component* source, Component* item) override;
+
+    // The panel's studio scene.
+    int studioScene() const { return m_nStudioScene; }
+    // A scene sprite's type when the click is one of the panel's own sprites, else -1.
+    int spriteTypeOf(Component* source) const;
+
+protected:
+    RankPopPanel(SceneBase* owner, int studioScene, bool privateCopy, std::initializer_list<int> closeTypes);
+
+    // Layout 0 element of that type; null with a log line when the project lacks it.
+    CABase* layoutBase(int type);
+    // A key or value text on layout 0 element type, appended and owned; centred sets align 1.
+    StringItem* keyText(int type, const std::string& text, bool centred);
+    StringItem* valueText(int type, const std::string& text, bool centred);
+
+private:
+    StringItem* keep(StringItem* label, bool centred);
+
+    int m_nStudioScene;
+    std::vector<int> m_vCloseTypes;
+};
+
+} // namespace tessel
