@@ -28,6 +28,7 @@
 #include "PetScenes.h"
 #include "PveScenes.h"
 #include "PvpScenes.h"
+#include "RankScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -77,6 +78,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerRankScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();
