@@ -3,6 +3,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "HotDataKeys.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
 #include "RankScene.h"

@@ -312,6 +312,15 @@ TEST_F(BloodBattleTest, OutcomesMoveTheStateOnlyWhileShownAndTheBlessingsCloseLe
     EXPECT_TRUE(onScene(s, s->m_pShowPanel));
     EXPECT_EQ(stripShown(s->m_pShowPanel), 3);
 
+    // A reply reaching the scene is taken without effect; no payload or another event is not.
+    TTransNotify reply;
+    reply.cmd = CMD_GET_RANK_LIST;
+    EXPECT_TRUE(s->execute(EVENT_NET_REPLY, &reply));
+    EXPECT_FALSE(s->execute(EVENT_NET_REPLY, nullptr));
+    EXPECT_FALSE(s->execute(9999, nullptr));
+    EXPECT_EQ(s->m_nState, Scene::BLOODBATTLE_STATE_FIGHT_END);
+    EXPECT_EQ(stripShown(s->m_pShowPanel), 3);
+
     // A state outside 0 to 2 is only stored.
     s->setBloodBattleState(static_cast<Scene::BLOODBATTLESTATE>(7));
     EXPECT_EQ(s->m_nState, 7);
