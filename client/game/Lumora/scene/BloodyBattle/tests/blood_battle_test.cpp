@@ -5,7 +5,7 @@
 // shown), the blessing pop-up and the rankings' least form. The fight's result
 // panel reaches the scene only as its notifications; no blood battle screen
 // sends a request. One client per case, rows under SCOPED_TRACE.
-#include "../../rank/tests/rank_screen.h"
+#include "rank_screen.h"
 
 #include <functional>
 
