@@ -29,6 +29,7 @@
 #include "PveScenes.h"
 #include "PvpRankScenes.h"
 #include "PvpScenes.h"
+#include "RankScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
 #include "ScrollPanel.h"
@@ -79,6 +80,7 @@ LMGameSystem::LMGameSystem()
     registerFightScenes();
     registerHomeScenes();
     registerPvpRankScenes();
+    registerRankScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();

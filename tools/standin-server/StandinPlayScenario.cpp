@@ -1,5 +1,7 @@
 #include "StandinPlayScenario.h"
 
+#include "HotDataKeys.h"
+
 #include "BeautyMsg.h"
 #include "CampaignBuilder.h"
 #include "CampaignMsg.h"
@@ -58,6 +60,7 @@ const int kEnterWithoutRole = 2;
 const uint32_t kCmdModuleConfig = 6;
 const uint32_t kCmdFriendGetList = 58;
 const uint32_t kCmdGetRankList = 71;
+const uint32_t kCmdQueryAllInfoTeam = 60;
 const uint32_t kCmdSetGuideId = 78;
 const uint32_t kCmdAddItem = 91;
 const uint32_t kCmdReadMsg = 94;
@@ -637,6 +640,41 @@ ORVL::TGetPveLvoBoxParamOut playBoxReply(int32_t mapId, int32_t box) {
     return boxReply(playConfData(), mapId, box);
 }
 
+ORVL::TGetRankListParamOut playRankListReply() {
+    const ORVL::TLoginDataOut login = playEnterGameReply().loginData;
+    ORVL::TGetRankListParamOut out;
+    for (int32_t rank = 1; rank <= kPlayRankedPlayers; ++rank) {
+        ORVL::THotDataInfo player;
+        player.uid = std::to_string(20000 + rank);
+        player.values[ORVL::HOT_DATA_NICK] = "排行 " + std::to_string(rank);
+        player.values[ORVL::HOT_DATA_LVL] = std::to_string(std::max(11, 61 - rank / 5));
+        if (!login.team.empty()) {
+            const ORVL::TTeamGeneralDb& head = login.team[static_cast<size_t>(rank - 1) % login.team.size()];
+            player.values[ORVL::HOT_DATA_HEAD_PIC] = std::to_string(head.generalId);
+            player.values[ORVL::HOT_DATA_HEAD_STYLE] = "3";
+        }
+        const int32_t fall = kPlayRankedPlayers + 1 - rank;
+        player.values[ORVL::HOT_DATA_HONOR_SCORE] = std::to_string(fall * 40);
+        player.values[ORVL::HOT_DATA_RANK] = std::to_string(fall * 12);
+        player.values[ORVL::HOT_DATA_BEAUTY_CNT] = std::to_string(fall / 10 + 1);
+        player.values[ORVL::HOT_DATA_FIGHT_SCORE] = std::to_string(fall * 150);
+        out.entries.push_back(player);
+    }
+    out.myRank.position = kPlayOwnRank;
+    return out;
+}
+
+ORVL::TQueryAllInfoTeamParamOut playViewedTeamReply() {
+    const ORVL::TLoginDataOut login = playEnterGameReply().loginData;
+    ORVL::TQueryAllInfoTeamParamOut out;
+    for (const ORVL::TTeamGeneralDb& member : login.team) {
+        const auto general = login.generals.find(member.generalId);
+        if (general != login.generals.end())
+            out.generals.push_back(general->second);
+    }
+    return out;
+}
+
 ORVL::TQueryUserProfileParamOut playProfileReply() {
     const ORVL::TEnterGameParamOut game = playEnterGameReply();
     ORVL::TQueryUserProfileParamOut out;
@@ -668,7 +706,8 @@ std::vector<ScenarioEntry> playScenario() {
     ORVL::TFriendGetListParamOut friends;
     friends.friends = playRobberyFriends();
     out.push_back(recordReply(kCmdFriendGetList, friends));
-    out.push_back(recordReply(kCmdGetRankList, ORVL::TGetRankListParamOut()));
+    out.push_back(recordReply(kCmdGetRankList, playRankListReply()));
+    out.push_back(recordReply(kCmdQueryAllInfoTeam, playViewedTeamReply()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
     out.push_back(recordReply(kCmdReadMsg, ORVL::TReadMsgParamOut()));
@@ -715,8 +754,9 @@ std::vector<ScenarioEntry> playScenario() {
     }
     for (int32_t mapId = 1; mapId <= kPlayMapCount; ++mapId)
         for (int32_t box = 1; box <= 3; ++box)
-            out.push_back(keyedBy(1, std::to_string(mapId),
-                                  keyedBy(2, std::to_string(box), recordReply(kCmdStarBox, boxReply(conf, mapId, box)))));
+            out.push_back(
+                keyedBy(1, std::to_string(mapId),
+                        keyedBy(2, std::to_string(box), recordReply(kCmdStarBox, boxReply(conf, mapId, box)))));
     // The road's other requests: code 0 and an empty record, granting nothing.
     out.push_back(recordReply(kCmdStageAward, ORVL::TPveLvlAwardParamOut()));
     out.push_back(recordReply(kCmdMapAward, ORVL::TPveMapAwardParamOut()));

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "CampaignBuilder.h"
+#include "GeneralMsg.h"
 #include "LoginMsg.h"
+#include "SectRankMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
@@ -101,6 +103,17 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // wage, season and last record inside a band of the season whose award waits
 // (StandinArenaHubScenario.h).
 ORVL::TEnterGameParamOut playEnterGameReply();
+
+// The rank list (71) of "play", one plain answer for every ranking kind: kPlayRankedPlayers
+// players "排行 1" to "排行 250" (uids from 20001), levels 60 down to 11, head pictures
+// of the player's team generals in turn (variant 3), and the measure value of every tab
+// (achievement points, battle record, beauties, fight power) falling with the rank;
+// the player's own rank kPlayOwnRank.
+const int32_t kPlayRankedPlayers = 250;
+const int32_t kPlayOwnRank = 57;
+ORVL::TGetRankListParamOut playRankListReply();
+// The team of another player (60) of "play": the player's own team generals.
+ORVL::TQueryAllInfoTeamParamOut playViewedTeamReply();
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
 // so a query changes nothing the player holds.

@@ -688,7 +688,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 78, 91,  94, 102,
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
@@ -770,21 +770,30 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(boxes, keyedBoxes) << "every box of every map";
     EXPECT_EQ((std::vector<uint32_t>{4, 5, 77, 68, 79, 7}), newPlayerCmds);
     const std::set<std::pair<uint32_t, int32_t>> roster = {
-        {12, standin::kPlayTokenReady},  {16, standin::kPlayIdleGeneral},  {16, standin::kPlayStarGeneral},
-        {86, standin::kPlayHero},        {208, standin::kPlayIdleGeneral}, {208, standin::kPlayStarGeneral},
-        {219, standin::kPlayStarGeneral},
-        {16, standin::kPlayInheritGiver}, {16, standin::kPlayInheritReceiver}, {16, standin::kPlayInheritTooHigh},
-        {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver}, {208, standin::kPlayInheritTooHigh}};
+        {12, standin::kPlayTokenReady},     {16, standin::kPlayIdleGeneral},   {16, standin::kPlayStarGeneral},
+        {86, standin::kPlayHero},           {208, standin::kPlayIdleGeneral},  {208, standin::kPlayStarGeneral},
+        {219, standin::kPlayStarGeneral},   {16, standin::kPlayInheritGiver},  {16, standin::kPlayInheritReceiver},
+        {16, standin::kPlayInheritTooHigh}, {208, standin::kPlayInheritGiver}, {208, standin::kPlayInheritReceiver},
+        {208, standin::kPlayInheritTooHigh}};
     std::set<std::pair<uint32_t, int32_t>> rosterWithForgers = roster;
     for (int16_t general : standin::kPlayForgeGenerals) {
         rosterWithForgers.insert({16, general});
         rosterWithForgers.insert({208, general});
     }
-    EXPECT_EQ(rosterWithForgers, keyedRoster) << "the recruit, the generals outside the teams, the hero and the star-4 general";
-    EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints) << "the star-4 general's meridian point";
-    const std::set<std::pair<uint32_t, int32_t>> interact = {
-        {33, 1005}, {33, 1006}, {33, standin::kPlayHallKnown}, {33, 1009}, {35, standin::kPlayHallMetFull},
-        {85, standin::kPlayHallMetFull}, {85, 1005}, {85, 1006}, {85, standin::kPlayHallKnown}, {85, 1009}};
+    EXPECT_EQ(rosterWithForgers, keyedRoster)
+        << "the recruit, the generals outside the teams, the hero and the star-4 general";
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayStarGeneral}, keyedChnlPoints)
+        << "the star-4 general's meridian point";
+    const std::set<std::pair<uint32_t, int32_t>> interact = {{33, 1005},
+                                                             {33, 1006},
+                                                             {33, standin::kPlayHallKnown},
+                                                             {33, 1009},
+                                                             {35, standin::kPlayHallMetFull},
+                                                             {85, standin::kPlayHallMetFull},
+                                                             {85, 1005},
+                                                             {85, 1006},
+                                                             {85, standin::kPlayHallKnown},
+                                                             {85, 1009}};
     EXPECT_EQ(interact, keyedInteract)
         << "flowers below the maximum, intimacy at it, a fight with every known or pursued one";
     std::set<std::pair<int32_t, int32_t>> slots, secondSlots;
@@ -859,7 +868,8 @@ TEST(StandinPlayScenario, BooksRebuildAndOneKeyEquipFollowTheSessionsEarlierAnsw
         SCOPED_TRACE(std::to_string(step.cmd) + " after which " + std::to_string(step.books) + " books");
         const ORVL::TGeneralDb g = general(step.cmd, step.count, "tok");
         EXPECT_EQ(g.exp, before.general.exp + step.books * perBook);
-        EXPECT_EQ(g.ability.extAttack, step.rebuilt ? standin::kPlayRebuiltAptitudes[0] : before.general.ability.extAttack);
+        EXPECT_EQ(g.ability.extAttack,
+                  step.rebuilt ? standin::kPlayRebuiltAptitudes[0] : before.general.ability.extAttack);
     }
     const std::string sixth = generalRequest(19, {{3, std::to_string(id)}, {2, "1"}});
     Reply r;
@@ -2581,9 +2591,9 @@ TEST(StandinSectsScenario, PlayHoldsTheSectsBooksAndEventsAndAnswersTheirCommand
         }
         for (int32_t event : game.profile.profileDb.triggerEvent.pendingEvents) {
             const auto& events = conf.triggerEvents.at(sect.id);
-            EXPECT_TRUE(std::any_of(events.begin(), events.end(),
-                                    [&](const ORVL::TTriggerEventCF& e) { return e.eventId == event; }))
-                << event;
+            EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const ORVL::TTriggerEventCF& e) {
+                return e.eventId == event;
+            })) << event;
         }
         std::map<int32_t, int> options;
         for (const ORVL::TTriggerEventItem& o : conf.triggerEventItems.at(sect.id))
@@ -2777,12 +2787,9 @@ TEST(StandinBeautyGamesScenario, PlayHoldsTheGamesAndAnswersTheirCommandsInTurn)
     }
 
     const ScenarioEntry answers[] = {
-        standin::drinkReply(2, 40, profile),
-        standin::questionReply(round[1]),
-        standin::answerReply(false, 20, round[2]),
-        standin::beautyGamesRefusal(36, standin::kOutOfEnergyCode),
-        standin::beautyGamesRefusal(38, 1234),
-        standin::beautyGamesRefusal(39, standin::kOutOfEnergyCode),
+        standin::drinkReply(2, 40, profile),       standin::questionReply(round[1]),
+        standin::answerReply(false, 20, round[2]), standin::beautyGamesRefusal(36, standin::kOutOfEnergyCode),
+        standin::beautyGamesRefusal(38, 1234),     standin::beautyGamesRefusal(39, standin::kOutOfEnergyCode),
     };
     const uint32_t cmds[] = {36, 38, 39, 36, 38, 39};
     const int codes[] = {0, 0, 0, standin::kOutOfEnergyCode, 1234, standin::kOutOfEnergyCode};
@@ -3378,8 +3385,8 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
     EXPECT_EQ(12, p.guideId) << "past the main guide, as on play";
     EXPECT_EQ(0, p.arenaGuideStep);
     EXPECT_FALSE(p.sendGift.arenaGuideDone);
-    for (int32_t step : {p.equipGuideStep, p.soulGuideStep, p.upgradeGuideStep, p.beautyChangeGuideStep,
-                         p.bookSkillGuideStep})
+    for (int32_t step :
+         {p.equipGuideStep, p.soulGuideStep, p.upgradeGuideStep, p.beautyChangeGuideStep, p.bookSkillGuideStep})
         EXPECT_EQ(0, step);
     const ORVL::TLoginDataOut& d = game.loginData;
     EXPECT_EQ(standin::kGuidesTokenHeld, d.petSouls.at(standin::kGuidesToken));
@@ -3403,7 +3410,7 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
         SCOPED_TRACE(f.family);
         for (const tessel::teamguide::GuideStep& step : f.steps) {
             const auto& table = conf.guideStoryGroups.count(f.family) ? conf.guideStoryGroups.at(f.family)
-                                                                       : std::map<int32_t, int32_t>();
+                                                                      : std::map<int32_t, int32_t>();
             EXPECT_EQ(step.scene != 0, table.count(step.step) == 1) << step.step;
         }
     }
@@ -3456,26 +3463,45 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
 TEST(StandinPlayExtremesScenario, FieldsAreJudgedByTheirNames) {
     using standin::NumberKind;
     const std::pair<const char*, NumberKind> names[] = {
-        {"level", NumberKind::Level},          {"vipLvl", NumberKind::Level},
-        {"itemCount", NumberKind::Count},      {"petSouls", NumberKind::Count},
-        {"boss_challenge_times", NumberKind::Count}, {"open_lottery_equip_lvl", NumberKind::Level},
-        {"yuanBao", NumberKind::Amount},       {"silverCost", NumberKind::Amount},
-        {"yuanBaoPrice", NumberKind::Amount},  {"discountPrice", NumberKind::Price},
-        {"progress", NumberKind::Progress},    {"equipGuideStep", NumberKind::Progress},
-        {"stars", NumberKind::Star},           {"grade", NumberKind::Grade},
-        {"quality", NumberKind::Grade},        {"serverTime", NumberKind::Time},
-        {"mystic_shop_refresh_interval", NumberKind::Time}, {"teamPos", NumberKind::Position},
-        {"boxNo", NumberKind::Position},       {"iconId", NumberKind::IdDerived},
-        {"picture", NumberKind::IdDerived},    {"figureVariant", NumberKind::IdDerived},
+        {"level", NumberKind::Level},
+        {"vipLvl", NumberKind::Level},
+        {"itemCount", NumberKind::Count},
+        {"petSouls", NumberKind::Count},
+        {"boss_challenge_times", NumberKind::Count},
+        {"open_lottery_equip_lvl", NumberKind::Level},
+        {"yuanBao", NumberKind::Amount},
+        {"silverCost", NumberKind::Amount},
+        {"yuanBaoPrice", NumberKind::Amount},
+        {"discountPrice", NumberKind::Price},
+        {"progress", NumberKind::Progress},
+        {"equipGuideStep", NumberKind::Progress},
+        {"stars", NumberKind::Star},
+        {"grade", NumberKind::Grade},
+        {"quality", NumberKind::Grade},
+        {"serverTime", NumberKind::Time},
+        {"mystic_shop_refresh_interval", NumberKind::Time},
+        {"teamPos", NumberKind::Position},
+        {"boxNo", NumberKind::Position},
+        {"iconId", NumberKind::IdDerived},
+        {"picture", NumberKind::IdDerived},
+        {"figureVariant", NumberKind::IdDerived},
         // Keys, codes, switches and the unnamed fields stay.
-        {"generalId", NumberKind::Kept},       {"mapId", NumberKind::Kept},
-        {"uid", NumberKind::Kept},             {"recentZoneIds", NumberKind::Kept},
-        {"pveMapIdsBySection", NumberKind::Kept}, {"gotoSceneIndex", NumberKind::Kept},
-        {"result", NumberKind::Kept},          {"status", NumberKind::Kept},
-        {"itemType", NumberKind::Kept},        {"closeMode", NumberKind::Kept},
-        {"latestVersion", NumberKind::Kept},   {"canSweep", NumberKind::Kept},
-        {"aux7", NumberKind::Kept},            {"param3", NumberKind::Kept},
-        {"guideId", NumberKind::Kept},         {"skills", NumberKind::Kept},
+        {"generalId", NumberKind::Kept},
+        {"mapId", NumberKind::Kept},
+        {"uid", NumberKind::Kept},
+        {"recentZoneIds", NumberKind::Kept},
+        {"pveMapIdsBySection", NumberKind::Kept},
+        {"gotoSceneIndex", NumberKind::Kept},
+        {"result", NumberKind::Kept},
+        {"status", NumberKind::Kept},
+        {"itemType", NumberKind::Kept},
+        {"closeMode", NumberKind::Kept},
+        {"latestVersion", NumberKind::Kept},
+        {"canSweep", NumberKind::Kept},
+        {"aux7", NumberKind::Kept},
+        {"param3", NumberKind::Kept},
+        {"guideId", NumberKind::Kept},
+        {"skills", NumberKind::Kept},
     };
     for (const auto& [name, kind] : names)
         EXPECT_EQ(standin::numberKindName(kind), std::string(standin::numberKindName(standin::numberKindOf(name))))
@@ -3526,7 +3552,7 @@ TEST(StandinPlayExtremesScenario, EveryNamedNumberMeetsEveryExtremeAndTheKeysSta
     // and a numeric setting set by its key.
     std::string raw;
     ASSERT_EQ(0, tessel::ZipCompress::deflateUncompress(after.configData.data(),
-                                                       static_cast<unsigned int>(after.configData.size()), raw));
+                                                        static_cast<unsigned int>(after.configData.size()), raw));
     const auto conf = decoded<ORVL::TConfData>(raw);
     const ORVL::TConfData playConf = standin::playConfData();
     ASSERT_EQ(playConf.itemInfos.size(), conf.itemInfos.size());

@@ -18,7 +18,7 @@
 #include "CElitePveLoadScene.h"
 #include "RandomBeauty.h"
 #include "RandomEquipNew.h"
-#include "RankLeast.h"
+#include "CBloodBattleGuideScene.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "SelEquipPanel.h"

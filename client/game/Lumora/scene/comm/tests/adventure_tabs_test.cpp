@@ -13,7 +13,7 @@
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
 #include "CElitePveLoadScene.h"
-#include "RankLeast.h"
+#include "CBloodBattleGuideScene.h"
 #include "SoulMsg.h"
 #include "StoryPlay.h"
 #include "StudioModel.h"
@@ -86,15 +86,14 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     hub->itemAction(&sprite, dating);
     EXPECT_EQ(dating->m_nItemActionCount, taps + 1);
 
-    // Parameters: arg2 3 opens the blood battle; mode 10 opens tab 4 whatever arg2 says.
+    // Parameters: arg2 3 opens the blood battle's entry page; mode 10 opens tab 4 whatever arg2 says.
     TScenePara para;
     para.arg2 = 3;
     hub = showHub(&para, false);
-    ASSERT_NE(sub(hub), nullptr);
-    EXPECT_EQ(sub(hub)->getClassName(), "CBloodBattleGuideScene");
-    ASSERT_FALSE(sub(hub)->m_vShownParas.empty());
-    EXPECT_EQ(sub(hub)->m_vShownParas.back().arg2, 3);
-    EXPECT_EQ(sub(hub)->m_nShowNotifyCount, 1) << "its showNotify came before its showMap";
+    auto* guide = dynamic_cast<CBloodBattleGuideScene*>(hub->getCurSubScene());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->m_pParentScene, hub);
     para.arg2 = 1;
     para.mode = 10;
     hub = showHub(&para, false);

@@ -38,7 +38,9 @@
 #include "RandomBeauty.h"
 #include "RandomEquipNew.h"
 #include "ShellPanels.h"
+#include "StringItem.h"
 #include "RandomGeneralNew.h"
+#include "RankScene.h"
 #include "SectMap.h"
 #include "ShopScene.h"
 #include "SocialLeast.h"
@@ -298,6 +300,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
             EXPECT_EQ(data()->m_stWulinPkRecord.currSymposiumIndex, standin::kPlayTournamentNumber);
+        } else if (row.want.scene == SCENE_RANK) {
+            // The real leaderboard, pushed, on the battle record tab; its list query (71) answered by play.
+            auto* rank = screen.currentScene<RankScene>(SCENE_RANK);
+            ASSERT_NE(rank, nullptr);
+            EXPECT_EQ(rank->m_nCurTab, RANK_TAB_RECORD);
+            EXPECT_EQ(history().back(), SCENE_RANK);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(rank->m_pWaitingDialog, nullptr);
+            EXPECT_STREQ(rank->m_pCaptionTexts[0]->getString(), "战绩");
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

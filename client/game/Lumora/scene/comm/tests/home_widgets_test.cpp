@@ -35,6 +35,9 @@ protected:
 };
 
 TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClosesItFirst) {
+    // The leaderboard keeps its placeholder in this process, whose parameters the rankings row reads:
+    // its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_RANK, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent(); // the first-visit notices
