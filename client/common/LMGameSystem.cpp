@@ -27,6 +27,7 @@
 #include "NotificationCenter.h"
 #include "PetScenes.h"
 #include "PveScenes.h"
+#include "PvpRankScenes.h"
 #include "PvpScenes.h"
 #include "SceneBase.h"
 #include "ScrollBarRender.h"
@@ -77,6 +78,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerPvpRankScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();
