@@ -88,7 +88,8 @@ std::string bareRange(int32_t from, int32_t end) {
 DayAwardItem::DayAwardItem(SceneBase* scene) : m_pScene(scene) {
     setProject(scene != nullptr ? scene->getProject() : nullptr);
     loadMapScene(kStudioScene, true);
-    m_pRankText = rank_award_rows::keepLabel(*this, newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, 0), "-"));
+    m_pRankText =
+        rank_award_rows::keepLabel(*this, newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, 0), "-"));
     m_pRankText->setAlign(rank_award_rows::kCentred);
 }
 

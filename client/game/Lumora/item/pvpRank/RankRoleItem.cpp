@@ -63,8 +63,8 @@ void RankRoleItem::bindData(const ORVL::TArenaUserData& user, bool own) {
             m_pPortrait = getPetAction(*config, hero, 1, true, look);
             if (m_pPortrait != nullptr)
                 placeOn(*m_pPortrait, panelLayoutBase(*this, kStudioScene, 0, kPortraitBase));
-            m_pNameLabel = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOwnNameBase),
-                                              config->getSpecName(hero));
+            m_pNameLabel =
+                newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOwnNameBase), config->getSpecName(hero));
             m_pNameLabel->setFrontColor(
                 static_cast<uint32_t>(ConfigManager::getColorByLevel(config->getStarCount(hero))));
         }
@@ -86,8 +86,7 @@ void RankRoleItem::bindData(const ORVL::TArenaUserData& user, bool own) {
                 m_pPortrait->setScaleCenter(m_pPortrait->getWidth() / 2, m_pPortrait->getHeight() / 2);
                 m_pPortrait->setScaleX(-1.0f);
             }
-            m_pNameLabel =
-                newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOpponentNameBase), user.name);
+            m_pNameLabel = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOpponentNameBase), user.name);
             m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(user.appearance)));
         }
         m_pPowerLabel->setString(std::to_string(user.fightPower).c_str());

@@ -103,10 +103,12 @@ void RankRoleListItem::bindData() {
                                  "         " + m_stUser.name + "\n" +
                                  metaTag(kPayFontSize, unsignedColour(static_cast<int32_t>(kPayColour))) +
                                  std::to_string(getHonor()) + "荣誉和" + std::to_string(getPrestige()) + "声望";
+        m_sValueText = text;
         m_pValueLabel->setString(text.c_str());
     } else {
         m_pValueLabel->setFrontColor(kPayColour);
         m_pValueLabel->setFontHeight(kPayFontSize);
+        m_sValueText = "-";
         m_pValueLabel->setString("-");
         if (!m_bCounting) {
             schedule(schedule_selector(RankRoleListItem::CDCallBack), 1.0f);
@@ -155,7 +157,8 @@ void RankRoleListItem::CDCallBack(float) {
         suffix = "后可得\n" + std::to_string(row->honor) + "荣誉和" + std::to_string(row->prestige) + "声望";
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(29 - m), static_cast<int>(59 - s));
-    m_pValueLabel->setString((clock + suffix).c_str());
+    m_sValueText = clock + suffix;
+    m_pValueLabel->setString(m_sValueText.c_str());
 }
 
 void RankRoleListItem::setSelect(bool selected) {

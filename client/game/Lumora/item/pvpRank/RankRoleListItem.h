@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "SectRankMsg.h"
 #include "StudioWindow.h"
@@ -53,6 +54,7 @@ public:
     int m_nScene = kOtherScene;
     StringItem* m_pRankLabel = nullptr;
     StringItem* m_pValueLabel = nullptr;
+    std::string m_sValueText; // what the value label was last given, its markup kept
     CSprite* m_pBadge = nullptr;
     CSprite* m_pSelectFrame = nullptr;
     CABase* m_pBases[5] = {};

@@ -212,8 +212,8 @@ void RankContestScene::showNotify() {
     } else {
         onRequestRankList();
     }
-    m_pCommData->requestPersonalMsg(rank_contest_scene::kPersonalMsgBox, rank_contest_scene::kPersonalMsgCount,
-                                    false, true);
+    m_pCommData->requestPersonalMsg(rank_contest_scene::kPersonalMsgBox, rank_contest_scene::kPersonalMsgCount, false,
+                                    true);
 }
 
 void RankContestScene::hideNotify() {
@@ -471,8 +471,8 @@ void RankContestScene::chooseOpponent(RankRoleListItem* row) {
     m_pTargetCard->setShowPriority(0);
     m_pTargetCard->setPosition(width, 0);
     m_pTargetBox->append(m_pTargetCard);
-    CCFiniteTimeAction* slideIn = CCSpawn::createWithTwoActions(CCMoveTo::create(kCardSlide, opoint(0, 0)),
-                                                                 CCFadeIn::create(kCardSlide));
+    CCFiniteTimeAction* slideIn =
+        CCSpawn::createWithTwoActions(CCMoveTo::create(kCardSlide, opoint(0, 0)), CCFadeIn::create(kCardSlide));
     // The leaving card goes first, then the new one comes in.
     m_pTargetCard->runAction(CCSequence::create(CCDelayTime::create(leaving ? kCardSlide : 0.0f), slideIn,
                                                 CCCallFunc::create(this, callfunc_selector(RankContestScene::moveEnd)),

@@ -121,7 +121,7 @@ public:
     BaseList* m_pRankList = nullptr;
     RankRoleItem* m_pMyCard = nullptr;
     RankRoleItem* m_pTargetCard = nullptr;
-    Component* m_pTargetBox = nullptr; // clips the opponent card
+    Component* m_pTargetBox = nullptr;          // clips the opponent card
     std::vector<RankRoleItem*> m_vLeavingCards; // owned until their slide ends
     StringItem* m_pRankLabel = nullptr;
     StringItem* m_pHonorLabel = nullptr;

@@ -1,0 +1,1 @@
+#include "rank_screen.h"
