@@ -168,6 +168,7 @@ void RankContestScene::buildButtons() {
         m_pHomeControl->setIntValue(0, 0);
         m_pHomeControl->setActionListener(this);
         m_pHomeControl->setShowPriority(100);
+        m_pHomeControl->Component::m_bClickable = true;
     }
 }
 
@@ -782,14 +783,13 @@ bool RankContestScene::execute(int event, void* payload) {
         break;
     case CMD_JOIN_BY_PK: {
         observeFight(true);
-        static tag_FightPara fight;
-        fight.m_nFightType = FIGHT_TYPE_RANK;
-        fight.m_nSkipType = 0;
-        fight.m_eBattleFrom = BATTLE_FROM_ROB;
-        fight.m_nBgIndex = -1;
+        m_stFightPara.m_nFightType = FIGHT_TYPE_RANK;
+        m_stFightPara.m_nSkipType = 0;
+        m_stFightPara.m_eBattleFrom = BATTLE_FROM_ROB;
+        m_stFightPara.m_nBgIndex = -1;
         TScenePara para;
         para.returnScene = SCENE_RANK_CONTEST;
-        para.extra = &fight;
+        para.extra = &m_stFightPara;
         SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
         m_bFromFight = true;
         m_nCalmDown = kCalmSeconds;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FightDefs.h"
 #include "SceneBase.h"
 
 namespace tessel {
@@ -145,6 +146,7 @@ public:
     bool m_bFromFight = false;
     bool m_bObserving = false;
     int32_t m_nRankBeforeFight = 0;
+    tag_FightPara m_stFightPara; // what the battle scene is shown with
 
 private:
     void buildLabels();

@@ -19,8 +19,6 @@ protected:
     void startRows() {
         ASSERT_NO_FATAL_FAILURE(start());
         answerMessages();
-        standin::ScenarioEntry refresh = standin::bareReply(CMD_REFRESH_RANK_DB, data->m_stProfile.rank);
-        server().scenario().setReply(refresh.cmd, refresh.reply);
     }
     RankRoleListItem* ownRow(RankContestScene* scene) {
         for (RankRoleListItem* row : rows(scene))

@@ -57,8 +57,11 @@ protected:
              {SCENE_FIGHT, SCENE_PVP, SCENE_GROUP_DETAIL, SCENE_SHOP, SCENE_PVP_RANK_SELECT, SCENE_HOME})
             SceneRegistry::registerScene(index, {});
         screen.setPixels(false);
-        setServerNow(kNoon);
+        // Away from the half-hourly pay times, whose record refresh a case answers itself.
+        setServerNow(kNoon + 100);
         fillSect();
+        standin::ScenarioEntry refresh = standin::bareReply(CMD_REFRESH_RANK_DB, data->m_stProfile.rank);
+        server().scenario().setReply(refresh.cmd, refresh.reply);
         // The contest's personal messages count as fetched unless a case says otherwise.
         updateRefreshTime(*data, REFRESH_PERSONAL_MSG);
     }
