@@ -30,6 +30,7 @@
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinSectRankContestScenario.h"
 #include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
@@ -357,6 +358,7 @@ ORVL::TConfData playConfData() {
     addPlayArenaConf(out);
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
+    addPlaySectRankContestConf(out);
     return out;
 }
 
@@ -820,6 +822,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The tournament's: the previous one's brackets and reports, the record (168), the candidates, code 0 to the rest.
     for (const ScenarioEntry& e : playTournamentReplies())
+        out.push_back(e);
+    // The sect ladder's: the ladder, a won challenge, the three awards, the record and the contest messages.
+    for (const ScenarioEntry& e : playSectRankContestReplies())
         out.push_back(e);
     return out;
 }

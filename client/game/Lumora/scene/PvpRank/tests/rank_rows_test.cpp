@@ -60,6 +60,7 @@ TEST_F(SectRankRowsTest, Rows) {
             ASSERT_NO_FATAL_FAILURE(until(r.at));
             ASSERT_TRUE(screen.tickUntil([&] { return row->m_sValueText.rfind(r.clock, 0) == 0; }, 60));
             EXPECT_EQ(row->m_sValueText, std::string(r.clock) + "后可得\n20荣誉和5声望") << "(joined)";
+            EXPECT_EQ(scene->m_pWaitingDialog, nullptr) << "the refresh goes without the waiting indicator";
             EXPECT_TRUE(settle());
             EXPECT_EQ(sent(CMD_REFRESH_RANK_DB), r.requests);
         }
