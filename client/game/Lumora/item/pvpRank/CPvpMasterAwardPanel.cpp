@@ -55,6 +55,11 @@ void CPvpMasterAwardPanel::init() {
     m_pDayTab = tab(kDayTabSprite);
     m_pSpecifyTab = tab(kSpecifyTabSprite);
     m_pCurTab = m_pSpecifyTab;
+    // Layout 1's element 4 only marks where the half-hourly table goes.
+    if (CABase* mark = panelLayoutBase(*this, kStudioScene, 1, kSpecifyBase)) {
+        mark->setFocusable(false);
+        mark->setVisible(false);
+    }
     auto dot = [this](CSprite* on) {
         CAction* d = copyProjectAction(getProject(), kDotObject, 0);
         if (d == nullptr)

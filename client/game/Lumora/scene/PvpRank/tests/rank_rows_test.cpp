@@ -160,10 +160,10 @@ TEST_F(SectRankRowsTest, Rows) {
             EXPECT_FLOAT_EQ(scene->m_pMyCard->m_pPortrait->getScaleX(), 1.0f);
         }
         RankContestScene* scene = contest();
-        ASSERT_NO_FATAL_FAILURE(tapRow(scene, rowOfRank(scene, 4)));
+        ASSERT_NO_FATAL_FAILURE(tapRow(scene, rowOfRank(scene, 6)));
         ASSERT_NE(scene->m_pTargetCard, nullptr);
-        EXPECT_EQ(text(scene->m_pTargetCard->m_pPowerLabel), "1004") << "the member's fight power";
-        EXPECT_EQ(text(scene->m_pTargetCard->m_pNameLabel), "侠客4");
+        EXPECT_EQ(text(scene->m_pTargetCard->m_pPowerLabel), "1006") << "the member's fight power";
+        EXPECT_EQ(text(scene->m_pTargetCard->m_pNameLabel), "侠客6");
         ASSERT_NE(scene->m_pTargetCard->m_pPortrait, nullptr);
         EXPECT_FLOAT_EQ(scene->m_pTargetCard->m_pPortrait->getScaleX(), -1.0f);
     }
@@ -196,6 +196,16 @@ TEST_F(SectRankRowsTest, Rows) {
             EXPECT_EQ(text(item.m_pCharmLabel), r.shown);
             EXPECT_EQ(text(item.m_pPayLabel), "30分钟+40荣誉") << "(joined)";
             EXPECT_EQ(text(item.m_pRankText), "第" + std::to_string(r.rank) + "名");
+        }
+        {
+            SCOPED_TRACE("a general without a figure: the empty portrait keeps scale 1");
+            RankTopItem bare(scene);
+            ORVL::TArenaUserData nobody = member("79", 4);
+            nobody.petId = 30999;
+            bare.bindData(nobody);
+            ASSERT_NE(bare.m_pPortrait, nullptr);
+            EXPECT_EQ(bare.m_pPortrait->getHeight(), 0);
+            EXPECT_FLOAT_EQ(bare.m_pPortrait->getScaleX(), 1.0f);
         }
         RankTopItem first(scene);
         first.bindData(member("78", 1));

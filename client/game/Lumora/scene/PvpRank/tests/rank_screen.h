@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,12 +182,16 @@ protected:
         list->setViewPortY(0);
         screen.tick();
         int32_t above = 0;
+        int32_t total = 0;
+        bool found = false;
         for (RankRoleListItem* r : rows(scene)) {
-            if (r == row)
-                break;
-            above += r->getHeight();
+            found = found || r == row;
+            if (!found)
+                above += r->getHeight();
+            total += r->getHeight();
         }
-        list->setViewPortY(above);
+        // The list scrolls no further than its last row.
+        list->setViewPortY(std::max(0, std::min(above, total - list->getHeight())));
         screen.tick();
         const int32_t y = list->getY() + above - list->m_nViewPortY;
         ASSERT_GE(y, list->getY());
