@@ -21,6 +21,7 @@
 #include "SceneRequest.h"
 #include "List.h"
 #include "CScene.h"
+#include "CommonUtils.h"
 
 namespace sectranktest {
 namespace {
@@ -494,6 +495,18 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(sent(CMD_GET_PK_USER), before + 2);
         EXPECT_NE(scene->m_pOkDialog, nullptr);
+        closePopups(scene);
+        scene->m_pOkDialog = nullptr;
+
+        answerOnce(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), 7);
+        const size_t again = sent(CMD_GET_PK_USER);
+        scene = openContest();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(sent(CMD_GET_PK_USER), again + 1) << "another code asks for nothing more";
+        ASSERT_NE(scene->m_pOkDialog, nullptr);
+        std::string serverText;
+        getErrMsg(7, serverText);
+        EXPECT_NE(screen.joinedTexts(scene->m_pOkDialog).find(serverText), std::string::npos);
         closePopups(scene);
         scene->m_pOkDialog = nullptr;
     }
