@@ -32,6 +32,7 @@
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
 #include "StandinRecruitScenario.h"
+#include "StandinSectRankContestScenario.h"
 #include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
 #include "StandinTokenScenario.h"
@@ -361,6 +362,7 @@ ORVL::TConfData playConfData() {
     addPlayArenaConf(out);
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
+    addPlaySectRankContestConf(out);
     return out;
 }
 
@@ -865,6 +867,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The sect selection's: joining 104, quitting and its undo, a full sect's last members, 104's top members.
     for (const ScenarioEntry& e : playSectChoiceReplies(defaultLoginReply().uid, static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // The sect ladder's: the ladder, a won challenge, the three awards, the record and the contest messages.
+    for (const ScenarioEntry& e : playSectRankContestReplies())
         out.push_back(e);
     return out;
 }

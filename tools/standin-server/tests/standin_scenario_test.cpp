@@ -504,6 +504,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedBooks;
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
+    std::vector<int32_t> keyedMsgCategories;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -666,6 +667,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 answer.sectId = std::stoi(e.key.at(3));
                 keyedEvents.insert({answer.eventId, answer.eventType, answer.sectId});
                 request = taf::jceBytes(answer);
+            } else if (e.cmd == 94) {
+                // The contest messages, by category (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedMsgCategories.push_back(mapId);
+                ORVL::TReadMsgParamIn read;
+                read.category = static_cast<int16_t>(mapId);
+                request = taf::jceBytes(read);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -696,8 +704,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110,
                                      142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
                                      156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
-                                     125, 127, 128, 129, 133}),
+                                     125, 127, 128, 129, 133,
+                                     130, 126, 131, 134, 135, 138}),
               cmds);
+    EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
     std::set<int32_t> books;
     std::set<std::vector<int32_t>> events;

@@ -1,8 +1,12 @@
 #include "RankPopPanel.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "BaseList.h"
+#include "CScene.h"
 #include "CSprite.h"
+#include "CommonPopPanel.h"
 #include "CommonUtils.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -57,6 +61,28 @@ StringItem* RankPopPanel::keep(StringItem* label, bool centred) {
     append(label);
     addToRecycleList(label);
     return label;
+}
+
+void showRankPopPanel(CommonPopPanel& panel, SceneBase* owner) {
+    if (owner == nullptr)
+        return;
+    showCentredOn(panel, *owner);
+}
+
+void clearRankRows(BaseList* list) {
+    if (list == nullptr)
+        return;
+    list->cancelSelectedComponentTouch(nullptr);
+    std::vector<Component*> rows = list->getList();
+    list->removeAllListItem();
+    for (Component* row : rows)
+        delete row;
+    list->setViewPortY(0);
+}
+
+bool isRankPanelClose(CommonPopPanel& panel, const void* source, int closeType) {
+    CScene* scene = panel.getScene();
+    return source != nullptr && scene != nullptr && source == scene->GetSprite(closeType);
 }
 
 } // namespace tessel

@@ -16,7 +16,9 @@
 
 namespace tessel {
 
+class BaseList;
 class CABase;
+class CommonPopPanel;
 class SceneBase;
 class StringItem;
 
@@ -48,5 +50,16 @@ private:
     int m_nStudioScene;
     std::vector<int> m_vCloseTypes;
 };
+
+// The pop-ups built on CommonPopPanel share three steps: shown on top of the
+// owner scene's pop-ups (once, under the mask, centred), their row list
+// emptied with its rows deleted and scrolled back to the top, and the close
+// button found among the panel's scene sprites.
+// Nothing without an owner.
+void showRankPopPanel(CommonPopPanel& panel, SceneBase* owner);
+// Deletes every row of the list, empties it and scrolls it to the top.
+void clearRankRows(BaseList* list);
+// True when source is the panel's scene sprite of that type (its close button).
+bool isRankPanelClose(CommonPopPanel& panel, const void* source, int closeType);
 
 } // namespace tessel
