@@ -11,8 +11,8 @@
 # whole run too (label "case-and-whole", which both presets' patterns match):
 # for programs whose cases need a fresh process (the screen harness and XAPP()
 # allow one root per process; OpenAL reads its settings once) or that hold a
-# few long cases worth running in parallel. Programs linking the screen harness
-# directly get it by default.
+# few long cases worth running in parallel. Programs linking the screen harness,
+# directly or through an interface library of fixtures, get it by default.
 include(GoogleTest)
 
 # intercept_tls_get_addr=0: with it, the leak check's walk of the dynamic TLS blocks
@@ -48,7 +48,20 @@ function(lumora_test name)
   # cannot pass a list-valued ENVIRONMENT property (only its first entry arrives).
   # Later assignments win, so the test's own ENV overrides the defaults.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env ${LUMORA_TEST_ENV} ${T_ENV})
-  if("screen_testing" IN_LIST T_LIBS)
+  # Directly, or through a fixture that is an interface library over it.
+  set(named ${T_LIBS})
+  foreach(l ${T_LIBS})
+    if(TARGET ${l})
+      get_target_property(type ${l} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(over ${l} INTERFACE_LINK_LIBRARIES)
+        if(over)
+          list(APPEND named ${over})
+        endif()
+      endif()
+    endif()
+  endforeach()
+  if("screen_testing" IN_LIST named)
     set(T_ONE_PROCESS_PER_CASE TRUE)
   endif()
   if(T_ONE_PROCESS_PER_CASE)
