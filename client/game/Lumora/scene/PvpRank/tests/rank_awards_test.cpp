@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "CAction.h"
 #include "CPvpMasterAwardPanel.h"
 #include "CScene.h"
 #include "RankAwardRows.h"
