@@ -15,58 +15,10 @@
 
 namespace tessel {
 
-RankFightPanel::RankFightPanel(SceneBase* owner) : CommonPopPanel(owner), m_pParentScene(owner) {
-    setProject(owner != nullptr ? owner->getProject() : nullptr);
-    loadMapScene(kStudioScene);
-    if (auto* title = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kTitleSprite))) {
-        title->setFocusable(false);
-        title->SetSubIndex(1);
-    }
-    m_pList = new BaseList();
-    if (CABase* b = panelLayoutBase(*this, kStudioScene, 0, kListBase))
-        m_pList->initBound(b->getX(), b->getY(), b->getWidth(), b->getHeight());
-    append(m_pList);
-    addToRecycleList(m_pList);
-}
+RankFightPanel::RankFightPanel(SceneBase* owner)
+    : RankListPopPanel(owner, kStudioScene, kListBase, 0, kTitleSprite, 1, kCloseSprite) {}
 
-RankFightPanel::~RankFightPanel() {
-    clear();
-}
-
-void RankFightPanel::handle(float dt) {
-    CommonPopPanel::handle(dt);
-}
-
-bool RankFightPanel::itemAction(Component* source, Component* item) {
-    if (Component::itemAction(source, item))
-        return true;
-    if (isRankPanelClose(*this, source, kCloseSprite)) {
-        if (m_pParentScene != nullptr)
-            m_pParentScene->playClickSound();
-        hide();
-    }
-    return true;
-}
-
-bool RankFightPanel::execute(int, void*) {
-    return false;
-}
-
-void RankFightPanel::hide() {
-    if (m_pParentScene != nullptr && m_pParentScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pParentScene);
-}
-
-void RankFightPanel::show() {
-    if (m_pParentScene == nullptr)
-        return;
-    upDataContent();
-    showRankPopPanel(*this, m_pParentScene);
-}
-
-void RankFightPanel::clear() {
-    clearRankRows(m_pList);
-}
+RankFightPanel::~RankFightPanel() = default;
 
 void RankFightPanel::upDataContent() {
     clear();

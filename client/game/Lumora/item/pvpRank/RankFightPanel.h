@@ -3,14 +3,14 @@
 // reply; the list is left sorted by rank in the model. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "RankPopPanel.h"
 
 namespace tessel {
 
 class BaseList;
 class SceneBase;
 
-class RankFightPanel : public CommonPopPanel {
+class RankFightPanel : public RankListPopPanel {
 public:
     static constexpr int kStudioScene = 493;
     static constexpr int kListBase = 0;
@@ -20,16 +20,10 @@ public:
     explicit RankFightPanel(SceneBase* owner);
     ~RankFightPanel() override;
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
-    void hide() override;
-    void show();
     void upDataContent();
-    void clear();
 
-    SceneBase* m_pParentScene; // not owned
-    BaseList* m_pList = nullptr;
+protected:
+    void fill() override { upDataContent(); }
 };
 
 } // namespace tessel

@@ -65,58 +65,10 @@ void RankMsgItem::bindData(const ORVL::TTitleRecordDb& record) {
     m_pTextLabel->setString(text.c_str());
 }
 
-RankMsgPanel::RankMsgPanel(SceneBase* owner) : CommonPopPanel(owner), m_pParentScene(owner) {
-    setProject(owner != nullptr ? owner->getProject() : nullptr);
-    loadMapScene(kStudioScene);
-    if (auto* title = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kTitleSprite))) {
-        title->setFocusable(false);
-        title->SetSubIndex(0);
-    }
-    m_pList = new BaseList();
-    if (CABase* b = panelLayoutBase(*this, kStudioScene, 0, kListBase))
-        m_pList->initBound(b->getX(), b->getY(), b->getWidth(), b->getHeight());
-    append(m_pList);
-    addToRecycleList(m_pList);
-}
+RankMsgPanel::RankMsgPanel(SceneBase* owner)
+    : RankListPopPanel(owner, kStudioScene, kListBase, 0, kTitleSprite, 0, kCloseSprite) {}
 
-RankMsgPanel::~RankMsgPanel() {
-    clear();
-}
-
-void RankMsgPanel::handle(float dt) {
-    CommonPopPanel::handle(dt);
-}
-
-bool RankMsgPanel::itemAction(Component* source, Component* item) {
-    if (Component::itemAction(source, item))
-        return true;
-    if (isRankPanelClose(*this, source, kCloseSprite)) {
-        if (m_pParentScene != nullptr)
-            m_pParentScene->playClickSound();
-        hide();
-    }
-    return true;
-}
-
-bool RankMsgPanel::execute(int, void*) {
-    return false;
-}
-
-void RankMsgPanel::hide() {
-    if (m_pParentScene != nullptr && m_pParentScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pParentScene);
-}
-
-void RankMsgPanel::show() {
-    if (m_pParentScene == nullptr)
-        return;
-    upDataContent();
-    showRankPopPanel(*this, m_pParentScene);
-}
-
-void RankMsgPanel::clear() {
-    clearRankRows(m_pList);
-}
+RankMsgPanel::~RankMsgPanel() = default;
 
 void RankMsgPanel::upDataContent() {
     clear();

@@ -4,7 +4,7 @@
 // first, each its template filled with the record's parameters. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "RankPopPanel.h"
 #include "ProfileExt.h"
 #include "StudioWindow.h"
 
@@ -31,7 +31,7 @@ public:
     StringItem* m_pTextLabel = nullptr;
 };
 
-class RankMsgPanel : public CommonPopPanel {
+class RankMsgPanel : public RankListPopPanel {
 public:
     static constexpr int kStudioScene = 328;
     static constexpr int kListBase = 0;
@@ -41,16 +41,10 @@ public:
     explicit RankMsgPanel(SceneBase* owner);
     ~RankMsgPanel() override;
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
-    void hide() override;
-    void show();
     void upDataContent();
-    void clear();
 
-    SceneBase* m_pParentScene; // not owned
-    BaseList* m_pList = nullptr;
+protected:
+    void fill() override { upDataContent(); }
 };
 
 } // namespace tessel

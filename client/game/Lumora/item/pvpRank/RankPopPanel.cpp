@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BaseList.h"
+#include "CABase.h"
 #include "CScene.h"
 #include "CSprite.h"
 #include "CommonPopPanel.h"
@@ -83,6 +84,59 @@ void clearRankRows(BaseList* list) {
 bool isRankPanelClose(CommonPopPanel& panel, const void* source, int closeType) {
     CScene* scene = panel.getScene();
     return source != nullptr && scene != nullptr && source == scene->GetSprite(closeType);
+}
+
+RankListPopPanel::RankListPopPanel(SceneBase* owner, int studioScene, int listBase, int listDx, int titleSprite,
+                                   int titleFrame, int closeSprite)
+    : CommonPopPanel(owner), m_pParentScene(owner), m_nCloseSprite(closeSprite) {
+    setProject(owner != nullptr ? owner->getProject() : nullptr);
+    loadMapScene(studioScene);
+    if (titleFrame >= 0) {
+        if (auto* title = dynamic_cast<CSprite*>(panelSceneSprite(*this, studioScene, titleSprite))) {
+            title->setFocusable(false);
+            title->SetSubIndex(titleFrame);
+        }
+    }
+    m_pList = new BaseList();
+    if (CABase* b = panelLayoutBase(*this, studioScene, 0, listBase))
+        m_pList->initBound(b->getX() + listDx, b->getY(), b->getWidth(), b->getHeight());
+    append(m_pList);
+    addToRecycleList(m_pList);
+}
+
+RankListPopPanel::~RankListPopPanel() {
+    clear();
+}
+
+bool RankListPopPanel::itemAction(Component* source, Component* item) {
+    if (Component::itemAction(source, item))
+        return true;
+    if (isRankPanelClose(*this, source, m_nCloseSprite)) {
+        if (m_pParentScene != nullptr)
+            m_pParentScene->playClickSound();
+        hide();
+    }
+    return true;
+}
+
+bool RankListPopPanel::execute(int, void*) {
+    return false;
+}
+
+void RankListPopPanel::hide() {
+    if (m_pParentScene != nullptr && m_pParentScene->getPopComponentsCount() > 0)
+        removeFromPopups(m_pParentScene);
+}
+
+void RankListPopPanel::show() {
+    if (m_pParentScene == nullptr)
+        return;
+    fill();
+    showRankPopPanel(*this, m_pParentScene);
+}
+
+void RankListPopPanel::clear() {
+    clearRankRows(m_pList);
 }
 
 } // namespace tessel

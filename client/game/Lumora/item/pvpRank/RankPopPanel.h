@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonPopPanel.h"
 #include "ScenePopPanel.h"
 
 namespace tessel {
@@ -61,5 +62,32 @@ void showRankPopPanel(CommonPopPanel& panel, SceneBase* owner);
 void clearRankRows(BaseList* list);
 // True when source is the panel's scene sprite of that type (its close button).
 bool isRankPanelClose(CommonPopPanel& panel, const void* source, int closeType);
+
+// A pop-up of one row list on a shared studio scene: the list over a layout-0
+// base (shifted right by listDx), the title sprite at a frame (-1 leaves it),
+// a close sprite that plays the owner's click sound and hides it. show() fills
+// the list (fill) and stacks the panel on the owner's pop-ups; the rows are
+// deleted on each fill and with the panel.
+class RankListPopPanel : public CommonPopPanel {
+public:
+    ~RankListPopPanel() override;
+
+    bool itemAction(Component* source, Component* item) override;
+    bool execute(int event, void* payload) override;
+    void hide() override;
+    void show();
+    void clear();
+
+    SceneBase* m_pParentScene; // not owned
+    BaseList* m_pList = nullptr;
+
+protected:
+    RankListPopPanel(SceneBase* owner, int studioScene, int listBase, int listDx, int titleSprite, int titleFrame,
+                     int closeSprite);
+    virtual void fill() = 0;
+
+private:
+    int m_nCloseSprite;
+};
 
 } // namespace tessel

@@ -26,54 +26,10 @@ void noMembers() {
 
 } // namespace top_n_panel
 
-TopNPanel::TopNPanel(SceneBase* owner) : CommonPopPanel(owner), m_pParentScene(owner) {
-    setProject(owner != nullptr ? owner->getProject() : nullptr);
-    loadMapScene(kStudioScene);
-    m_pList = new BaseList();
-    if (CABase* b = panelLayoutBase(*this, kStudioScene, 0, kListBase))
-        m_pList->initBound(b->getX() + kListRight, b->getY(), b->getWidth(), b->getHeight());
-    append(m_pList);
-    addToRecycleList(m_pList);
-}
+TopNPanel::TopNPanel(SceneBase* owner)
+    : RankListPopPanel(owner, kStudioScene, kListBase, kListRight, kTitleSprite, -1, kCloseSprite) {}
 
-TopNPanel::~TopNPanel() {
-    clear();
-}
-
-void TopNPanel::handle(float dt) {
-    CommonPopPanel::handle(dt);
-}
-
-bool TopNPanel::itemAction(Component* source, Component* item) {
-    if (Component::itemAction(source, item))
-        return true;
-    if (isRankPanelClose(*this, source, kCloseSprite)) {
-        if (m_pParentScene != nullptr)
-            m_pParentScene->playClickSound();
-        hide();
-    }
-    return true;
-}
-
-bool TopNPanel::execute(int, void*) {
-    return false;
-}
-
-void TopNPanel::hide() {
-    if (m_pParentScene != nullptr && m_pParentScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pParentScene);
-}
-
-void TopNPanel::show() {
-    if (m_pParentScene == nullptr)
-        return;
-    loadPanelInfo();
-    showRankPopPanel(*this, m_pParentScene);
-}
-
-void TopNPanel::clear() {
-    clearRankRows(m_pList);
-}
+TopNPanel::~TopNPanel() = default;
 
 void TopNPanel::loadPanelInfo() {
     clear();

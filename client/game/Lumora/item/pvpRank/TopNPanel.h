@@ -3,14 +3,14 @@
 // a member of no sect tells the player the sect has no members yet. Main thread only.
 #pragma once
 
-#include "CommonPopPanel.h"
+#include "RankPopPanel.h"
 
 namespace tessel {
 
 class BaseList;
 class SceneBase;
 
-class TopNPanel : public CommonPopPanel {
+class TopNPanel : public RankListPopPanel {
 public:
     static constexpr int kStudioScene = 345;
     static constexpr int kListBase = 0;
@@ -21,16 +21,10 @@ public:
     explicit TopNPanel(SceneBase* owner);
     ~TopNPanel() override;
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
-    void hide() override;
-    void show();
     void loadPanelInfo();
-    void clear();
 
-    SceneBase* m_pParentScene; // not owned
-    BaseList* m_pList = nullptr;
+protected:
+    void fill() override { loadPanelInfo(); }
 };
 
 } // namespace tessel
