@@ -23,6 +23,7 @@
 #include "LocalRecords.h"
 #include "HomeScenes.h"
 #include "InheritScene.h"
+#include "LeagueScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "PetScenes.h"
@@ -88,6 +89,7 @@ LMGameSystem::LMGameSystem()
     registerBookScenes();
     registerPvpScenes();
     registerSymposiumScenes();
+    registerLeagueScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -19,6 +19,7 @@
 #include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinLeagueScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinChnlPointScenario.h"
@@ -357,6 +358,7 @@ ORVL::TConfData playConfData() {
     addPlayArenaConf(out);
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
+    addPlayLeagueConf(out);
     return out;
 }
 
@@ -426,6 +428,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayRobberyPanelsPlayer(profile, login);
     addPlayArenaPlayer(profile);
     addPlayArenaHubPlayer(profile);
+    addPlayLeaguePlayer(profile, login);
     return out;
 }
 
@@ -820,6 +823,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The tournament's: the previous one's brackets and reports, the record (168), the candidates, code 0 to the rest.
     for (const ScenarioEntry& e : playTournamentReplies())
+        out.push_back(e);
+    // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
+    for (const ScenarioEntry& e : playLeagueReplies("10001"))
         out.push_back(e);
     return out;
 }
