@@ -1,5 +1,7 @@
 #include "StandinLeagueScenario.h"
 
+#include <set>
+
 #include "LeagueMsg.h"
 
 namespace standin {
@@ -84,6 +86,15 @@ void addPlayLeagueConf(ORVL::TConfData& conf) {
             conf.leagueBuildings[building][level].storageLimit = 1000 * level;
     conf.saleItems[3801] = playLeagueSale(3801, 38, "建帮令", 500);
     conf.saleItems[3901] = playLeagueSale(3901, 39, "金券", 10);
+    // The price is read from the zone's own sale table.
+    std::set<int32_t> zones = {1};
+    for (const auto& zone : conf.commConfByZone)
+        zones.insert(zone.first);
+    for (const auto& zone : conf.saleItemsByZone)
+        zones.insert(zone.first);
+    for (int32_t zone : zones)
+        for (int32_t saleId : {3801, 3901})
+            conf.saleItemsByZone[zone][saleId] = conf.saleItems[saleId];
     std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);
