@@ -27,12 +27,12 @@ struct PlayLeague {
     const char* declaration;
     const char* quick; // null: no key 106
 };
-// Level 2 takes 20 members; league 20 holds them all.
+// Level 2 takes 30 members; league 20 holds them all.
 const PlayLeague kPlayLeagues[] = {
     {5, "风云镖局", 3, 1780000000, 12, "同心协力，共闯江湖", "0_1_0_0"},
     {9, "天下会", 5, 1780003600, 30, "天下第一", "0_20_0_0"},
     {12, "快意镖行", 1, 1780001800, 3, "欢迎加入", "1_30"},
-    {20, "满员帮", 2, 1780007200, 20, "人已满", "1_1_0_0"},
+    {20, "满员帮", 2, 1780007200, 30, "人已满", "1_1_0_0"},
     {31, "无名帮", 4, 1780000600, 8, "", "0_1_0_0"},
     {47, "老字号", 2, 1780005400, 6, "百年老店", nullptr},
 };
