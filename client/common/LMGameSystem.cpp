@@ -78,6 +78,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerLeagueScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();
@@ -89,7 +90,6 @@ LMGameSystem::LMGameSystem()
     registerBookScenes();
     registerPvpScenes();
     registerSymposiumScenes();
-    registerLeagueScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

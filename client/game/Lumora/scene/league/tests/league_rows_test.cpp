@@ -14,6 +14,9 @@
 #include "LeagueMemItem.h"
 #include "LeaguePosition.h"
 #include "PanelLayout.h"
+#include "ResourceDonatePanel.h"
+#include "DonateRows.h"
+#include "StudioModel.h"
 
 namespace leaguetest {
 namespace {
@@ -364,6 +367,72 @@ TEST_F(LeagueListRowTest, MemberRowsFollowThePositionsAndTheirRights) {
         EXPECT_EQ(leaguePositionLimit(*data, 3, LEAGUE_POS_VICE_LEADER), 1);
         EXPECT_EQ(leaguePositionLimit(*data, 3, LEAGUE_POS_LEADER), 0);
         EXPECT_EQ(leaguePositionLimit(*data, 9, LEAGUE_POS_ELITE), 0);
+    }
+}
+
+TEST_F(LeagueListRowTest, WithoutTheirLayoutsAndPicturesTheRowsAndPanelsDrawWhatTheyHave) {
+    // A project file is outside input: the league's layouts and the pictures they copy are emptied.
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {403u, 404u, 410u, 424u, 425u, 426u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+        for (size_t id : {415u, 422u, 533u, 535u, 935u})
+            if (project.sprites.size() > id)
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(start(options));
+    RowWindow window(screen.mainProject());
+    {
+        SCOPED_TRACE("the list row: its texts with empty bounds, no buttons");
+        LeagueListItem row(&window);
+        row.bindData(LeagueListWorld::league(12, "快意镖行", 1, 0, 3, "欢迎加入", "1_30"));
+        EXPECT_EQ(row.m_pApplyBtn, nullptr);
+        EXPECT_EQ(row.m_pEnterBtn, nullptr);
+        EXPECT_EQ(text(row.m_pMemberText), "3/20");
+        EXPECT_EQ(row.m_pNameText->getX(), 0);
+        EXPECT_EQ(row.m_pNameText->getY(), 0);
+    }
+    {
+        SCOPED_TRACE("the member row: no portrait place, badge or buttons");
+        data->m_stLeagueData = LeagueListWorld::memberLeague(uid(), 6);
+        LeagueMemItem row(&window);
+        row.bindData(ORVL::THotDataInfo(), data->m_stLeagueData.players[0]);
+        EXPECT_EQ(ScreenHarness::spriteOf(&row, LeagueMemItem::kBadgeTag), nullptr);
+        EXPECT_EQ(text(row.m_pPositionText), "帮众");
+    }
+    data->m_stLeagueData = ORVL::TLeagueDataDb();
+    screen.showScene(SCENE_LEAGUE_LIST, nullptr, true);
+    ASSERT_TRUE(settle());
+    LeagueListScene* s = listScene();
+    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("the create panel: no item pictures, the price still read");
+        tapSprite(s, LeagueListScene::kFoundTag);
+        ASSERT_NE(s->m_pCreatePanel, nullptr);
+        EXPECT_EQ(s->getPopComponent(), s->m_pCreatePanel);
+        EXPECT_EQ(s->m_pCreatePanel->m_pItemIcon, nullptr);
+        EXPECT_EQ(s->m_pCreatePanel->m_pCurrencyIcon, nullptr);
+        EXPECT_EQ(text(s->m_pCreatePanel->m_pPriceText), std::to_string(LeagueListWorld::kFoundingPrice));
+        s->m_pCreatePanel->hide();
+    }
+    {
+        SCOPED_TRACE("the donation panel: rows without sliders' pictures or icons, its tabs still switch");
+        LeagueListWorld::hold(*data, 0, 2, 0, 0, 0);
+        ResourceDonatePanel panel(s);
+        panel.setType(ResourceDonatePanel::kTypeStone);
+        panel.show();
+        ASSERT_NE(panel.m_pStoneRow, nullptr);
+        EXPECT_TRUE(panel.m_pStoneRow->isVisible());
+        EXPECT_EQ(panel.m_pStoneRow->m_pIcon, nullptr);
+        panel.m_pStoneRow->onClickNext();
+        EXPECT_EQ(panel.m_pStoneRow->m_nCount, 2);
+        panel.switchTab(ResourceDonatePanel::kTypeGold);
+        EXPECT_TRUE(panel.m_pGoldRow->isVisible());
+        panel.hide();
     }
 }
 

@@ -43,7 +43,8 @@ protected:
             if (static_cast<LeagueListItem*>(c)->m_nLeagueId == leagueId)
                 row = static_cast<LeagueListItem*>(c);
         ASSERT_NE(row, nullptr) << "no row of league " << leagueId;
-        ASSERT_NO_FATAL_FAILURE(tapSprite(row, tag, s->m_pList->getX() + row->getX(), s->m_pList->getY() + row->getY()));
+        ASSERT_NO_FATAL_FAILURE(
+            tapSprite(row, tag, s->m_pList->getX() + row->getX(), s->m_pList->getY() + row->getY()));
         screen.tick();
     }
     void type(int x, int y, CCEditBox* box, const std::string& utf8) {
