@@ -8,6 +8,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "LeagueCommon.h"
 #include "ORVLDef.h"
@@ -214,7 +215,7 @@ void DonateResource::bindData(int type) {
     m_pSlider->m_fMax = held >= 1 ? static_cast<float>(held) + 0.0001f : 1.0001f;
 
     const bool wood = type == kWood;
-    const int building = wood ? 5 : 3;
+    const int32_t building = wood ? ORVL::LEAGUE_WOOD_STORE_BUILDING : ORVL::LEAGUE_STONE_STORE_BUILDING;
     int32_t stock = 0;
     int32_t capacity = 0;
     if (data != nullptr) {
