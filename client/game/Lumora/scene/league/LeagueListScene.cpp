@@ -407,9 +407,7 @@ void LeagueListScene::rowTap(LeagueListItem& row, int tag) {
             toast("当前等级不够，请大侠" + level + "级后再来");
             break;
         }
-        const int32_t most = m_pConfigManager->getCommConf(ORVLDef::LEAGUE_APPLY_MAX).empty()
-                                 ? 0
-                                 : TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_APPLY_MAX));
+        const int32_t most = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_APPLY_MAX));
         // Compared unsigned: a negative limit admits as many as the list holds.
         if (static_cast<uint32_t>(data.m_stProfile.leagueSelf.appliedLeagueIds.size()) >= static_cast<uint32_t>(most)) {
             toast("申请帮派数已满");

@@ -340,6 +340,8 @@ TEST_F(LeagueListTest, SearchApplicationsApplyEnterAndFound) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
         EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
+        // No text of the server's for the code: the code itself.
+        EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), "操作失败，错误码：1207");
         EXPECT_EQ(data->m_stProfile.leagueSelf.appliedLeagueIds, before);
         EXPECT_EQ(s->m_pList->getList().size(), 6u);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1));
@@ -368,6 +370,33 @@ TEST_F(LeagueListTest, SearchApplicationsApplyEnterAndFound) {
         EXPECT_EQ(lastRecord<ORVL::TLeagueCreateParamIn>(CMD_CREATE_LEAGUE).name, "\xC7\xE0\xC1\xFA");
         EXPECT_EQ(toast(), std::string("恭喜你成功创建帮派: ") + standin::kPlayFoundedName);
         EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_LEAGUE_MAIN);
+        hideToast();
+    }
+    {
+        SCOPED_TRACE("enter directly: 282 for the row's league; a reply without a league does nothing");
+        data->m_stLeagueData = ORVL::TLeagueDataDb();
+        data->m_stProfile.leagueSelf.leagueId = 0;
+        s = showList();
+        ASSERT_NE(s, nullptr);
+        tapSprite(s, 4);
+        ASSERT_TRUE(settle());
+        ASSERT_FALSE(listed(s).empty());
+        ASSERT_EQ(listed(s).front(), 12);
+        screen.server()->scenario().queueReply(
+            CMD_LEAGUE_QUICK_ENTER,
+            standin::recordReply(CMD_LEAGUE_QUICK_ENTER, ORVL::TLeagueQuickEnterParamOut(), 0, true).reply);
+        tapRow(s, rowOf(s, 12), LeagueListItem::kEnterTag);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(lastRecord<ORVL::TLeagueQuickEnterParamIn>(CMD_LEAGUE_QUICK_ENTER).leagueId, "12");
+        EXPECT_EQ(toast(), "");
+        EXPECT_EQ(scene(), s);
+        tapRow(s, rowOf(s, 12), LeagueListItem::kEnterTag);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(toast(), std::string("少侠您已加入") + standin::kPlayFoundedName + "帮派");
+        EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_LEAGUE_MAIN);
+        auto* main = dynamic_cast<PlaceholderScene*>(screen.current());
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(main->hasShownPara());
     }
 }
 
