@@ -3,6 +3,7 @@
 #include <set>
 
 #include "LeagueMsg.h"
+#include "StandinDefaultScenario.h"
 
 namespace standin {
 
@@ -18,23 +19,25 @@ const uint32_t kCmdSearch = 193;
 const uint32_t kCmdList = 194;
 const uint32_t kCmdQuickEnter = 282;
 
+const int32_t kDay = 86400;
+
 struct PlayLeague {
     int32_t id;
     const char* name;
     int32_t level;
-    int32_t moment;
+    int32_t moment; // server seconds, before play's server time
     int32_t members;
     const char* declaration;
     const char* quick; // null: no key 106
 };
 // Level 2 takes 30 members; league 20 holds them all.
 const PlayLeague kPlayLeagues[] = {
-    {5, "风云镖局", 3, 1780000000, 12, "同心协力，共闯江湖", "0_1_0_0"},
-    {9, "天下会", 5, 1780003600, 30, "天下第一", "0_20_0_0"},
-    {12, "快意镖行", 1, 1780001800, 3, "欢迎加入", "1_30"},
-    {20, "满员帮", 2, 1780007200, 30, "人已满", "1_1_0_0"},
-    {31, "无名帮", 4, 1780000600, 8, "", "0_1_0_0"},
-    {47, "老字号", 2, 1780005400, 6, "百年老店", nullptr},
+    {5, "风云镖局", 3, kDefaultServerTime - 40 * kDay, 12, "同心协力，共闯江湖", "0_1_0_0"},
+    {9, "天下会", 5, kDefaultServerTime - 3 * kDay, 30, "天下第一", "0_20_0_0"},
+    {12, "快意镖行", 1, kDefaultServerTime - kDay, 3, "欢迎加入", "1_30"},
+    {20, "满员帮", 2, kDefaultServerTime - 600, 30, "人已满", "1_1_0_0"},
+    {31, "无名帮", 4, kDefaultServerTime - 5 * kDay, 8, "", "0_1_0_0"},
+    {47, "老字号", 2, kDefaultServerTime - 7200, 6, "百年老店", nullptr},
 };
 
 ORVL::TSaleItemCF playLeagueSale(int32_t saleId, int32_t itemId, const char* name, int32_t price) {
