@@ -23,6 +23,7 @@
 #include "LocalRecords.h"
 #include "HomeScenes.h"
 #include "InheritScene.h"
+#include "LeagueScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
 #include "PetScenes.h"
@@ -81,6 +82,7 @@ LMGameSystem::LMGameSystem()
     registerHomeScenes();
     registerPvpRankScenes();
     registerRankScenes();
+    registerLeagueScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();

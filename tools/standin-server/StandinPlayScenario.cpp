@@ -21,6 +21,7 @@
 #include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinLeagueScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinChnlPointScenario.h"
@@ -363,6 +364,7 @@ ORVL::TConfData playConfData() {
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
     addPlaySectRankContestConf(out);
+    addPlayLeagueConf(out);
     return out;
 }
 
@@ -433,6 +435,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayArenaPlayer(profile);
     addPlayArenaHubPlayer(profile);
     addPlaySectChoicePlayer(profile, login);
+    addPlayLeaguePlayer(profile, login);
     return out;
 }
 
@@ -870,6 +873,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The sect ladder's: the ladder, a won challenge, the three awards, the record and the contest messages.
     for (const ScenarioEntry& e : playSectRankContestReplies())
+        out.push_back(e);
+    // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
+    for (const ScenarioEntry& e : playLeagueReplies("10001"))
         out.push_back(e);
     return out;
 }

@@ -705,7 +705,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
                                      156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
                                      125, 127, 128, 129, 133,
-                                     130, 126, 131, 134, 135, 138}),
+                                     130, 126, 131, 134, 135, 138,
+                                     69,  176, 177, 182, 193, 194, 282}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;

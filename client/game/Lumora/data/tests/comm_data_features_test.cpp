@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "LeagueFixtures.h"
 #include "MessageFixtures.h"
@@ -44,15 +45,56 @@ TEST_F(Features, LeagueRowsAndBuildings) {
     EXPECT_EQ(data.getLeagueCF(2, league), 1);
     EXPECT_EQ(league.memberLimit, 30);
     EXPECT_EQ(data.getLeagueCF(3, league), 0);
+    EXPECT_EQ(league.memberLimit, 30) << "a level without a row leaves the row as it was";
     ORVL::TLeagueBuildingDb building;
     EXPECT_EQ(data.getLeagueBuildDb(6, building), 1);
     EXPECT_EQ(building.level, 4);
     EXPECT_EQ(data.getLeagueBuildDb(7, building), 0);
+    EXPECT_EQ(building.level, 4) << "a missing building leaves the record as it was";
     ORVL::TLeagueBuildingCF row;
     EXPECT_EQ(data.getLeagueBuildCf(1, 3, row), 1);
     EXPECT_EQ(row.upgradeSeconds, 500);
     EXPECT_EQ(data.getLeagueBuildCf(1, 4, row), 0);
     EXPECT_EQ(data.getLeagueBuildCf(9, 3, row), 0);
+    EXPECT_EQ(row.upgradeSeconds, 500) << "a missing row leaves the row as it was";
+}
+
+TEST_F(Features, TheSaleLookupsTheLeagueScreensRead) {
+    auto sale = [](int32_t saleId, int32_t itemId, int32_t shop, int32_t price) {
+        ORVL::TSaleItemCF row;
+        row.saleId = saleId;
+        row.itemId = itemId;
+        row.currencyType = shop;
+        row.price = price;
+        row.discountPrice = price / 2;
+        return row;
+    };
+    ORVL::TConfData& conf = data.m_stConfData;
+    conf.saleItems.clear();
+    conf.saleItemsByZone.clear();
+    // Two entries sell item 39 in shop 1: the lower sale id is the one.
+    conf.saleItems[3902] = sale(3902, 39, 1, 12);
+    conf.saleItems[3901] = sale(3901, 39, 1, 10);
+    conf.saleItems[3801] = sale(3801, 38, 2, 500);
+    EXPECT_EQ(data.getSaleId(39, 1), 3901);
+    EXPECT_EQ(data.getSaleId(38, 1), 0) << "sold in another shop only";
+    EXPECT_EQ(data.getSaleId(41, 1), 0);
+    std::map<int32_t, ORVL::TSaleItemCF> rows = {{7, sale(7, 7, 1, 7)}};
+    data.getSaleCf(rows);
+    EXPECT_TRUE(rows.empty()) << "the zone has no sale table: the map is emptied";
+    conf.saleItemsByZone[data.m_nZoneId][3901] = conf.saleItems[3901];
+    data.getSaleCf(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin()->first, 3901);
+    EXPECT_EQ(data.getSalePrice(3901, 1), 10);
+    EXPECT_EQ(data.getSalePrice(3901, 2), 0) << "of another shop";
+    EXPECT_EQ(data.getSalePrice(3902, 1), 0) << "not in the zone's table";
+    data.m_stLoginData.yuanBao = 30;
+    data.m_stLoginData.yuanBaoExtra = 12;
+    EXPECT_EQ(data.getYuanBao(1), 42);
+    EXPECT_EQ(data.getYuanBao(2), 30);
+    EXPECT_EQ(data.getYuanBao(3), 12);
+    EXPECT_EQ(data.getYuanBao(4), 0);
 }
 
 // ---- campaign, card, channels ----

@@ -63,6 +63,10 @@ const int32_t INHERIT_ID = 3;
 
 // League building ids (outer key of leagueBuildings).
 const int32_t LEAGUE_MAINCITY_BUILDING = 1;
+const int32_t LEAGUE_STONE_YARD_BUILDING = 2;
+const int32_t LEAGUE_STONE_STORE_BUILDING = 3;
+const int32_t LEAGUE_WOOD_YARD_BUILDING = 4;
+const int32_t LEAGUE_WOOD_STORE_BUILDING = 5;
 const int32_t LEAGUE_PRACTICE_BUILDING = 6;
 
 // Keys of the draw states (TProfileDb.lotteryActs).

@@ -11,6 +11,7 @@
 #include "List.h"
 #include "StudioDialog.h"
 #include "SocialLeast.h"
+#include "SceneRegistry.h"
 
 namespace hometest {
 namespace {
@@ -101,6 +102,8 @@ TEST_F(HomeRequestsTest, TheTournamentEntryIsAskedUnderItsGuardAndNotAgainOnceAn
 }
 
 TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
+    // The league list keeps its placeholder in this process: its own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_LEAGUE_LIST, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent();

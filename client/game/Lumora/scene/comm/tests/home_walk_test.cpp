@@ -30,6 +30,7 @@
 #include "ChuangDangScene.h"
 #include "CSymposiumHomeIcon.h"
 #include "InteractScene.h"
+#include "LeagueListScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
 #include "PetGroupViewScene.h"
@@ -79,7 +80,7 @@ protected:
         return top == nullptr ? std::string() : std::string(typeid(*top).name());
     }
     void waitForScene(ESceneIndex index) {
-        screen.tickUntil([&] { return placeholder() != nullptr && placeholder()->getSceneIndex() == index; }, 200);
+        screen.tickUntil([&] { return !history().empty() && history().back() == index; }, 200);
     }
 };
 
@@ -310,6 +311,14 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             screen.tick();
             EXPECT_EQ(rank->m_pWaitingDialog, nullptr);
             EXPECT_STREQ(rank->m_pCaptionTexts[0]->getString(), "战绩");
+        } else if (row.want.scene == SCENE_LEAGUE_LIST) {
+            // The real league list, pushed; its first list (194) answered by play's six leagues.
+            auto* list = screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(history().back(), SCENE_LEAGUE_LIST);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(list->m_vItems.size(), 6u);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

@@ -502,7 +502,7 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         // Placeholders stand in for the home, the adventure hub, the equipment pool, the
         // arena hub and the team management tutorial in these rows, so their parameters are read.
         for (ESceneIndex built :
-             {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL, SCENE_PVP, SCENE_TEAM_MANAGE_GUIDE}) {
+             {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL, SCENE_PVP, SCENE_TEAM_MANAGE_GUIDE, SCENE_LEAGUE_LIST}) {
             SceneRegistry::registerScene(built, {});
             SceneManager::getInstance()->clearScene(built);
         }

@@ -1,0 +1,55 @@
+#include "LeagueCommon.h"
+
+#include "CommData.h"
+#include "CommUtil.h"
+#include "ReplySteps.h"
+
+namespace tessel {
+
+namespace {
+const int32_t kLeagueCommonLeader = 6;
+
+bool leagueCommonLeadByte(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+bool leagueCommonDigitByte(unsigned char c) {
+    return c >= 0x30 && c <= 0x39;
+}
+} // namespace
+
+const ORVL::TLeaguePlayersDb* leagueOwnMember(CommData& data) {
+    return ownLeagueMember(data);
+}
+
+bool leagueJoinedToday(CommData& data) {
+    const ORVL::TLeaguePlayersDb* own = ownLeagueMember(data);
+    if (own == nullptr || own->position == kLeagueCommonLeader)
+        return false;
+    return sameDayAtZone8(own->joinTime, data.getServerNow());
+}
+
+std::string leagueBoxText(const std::string& typed) {
+    std::string out;
+    out.reserve(typed.size());
+    size_t i = 0;
+    while (i < typed.size()) {
+        const auto c = static_cast<unsigned char>(typed[i]);
+        if (i + 3 < typed.size() && leagueCommonLeadByte(c) &&
+            leagueCommonDigitByte(static_cast<unsigned char>(typed[i + 1])) &&
+            leagueCommonLeadByte(static_cast<unsigned char>(typed[i + 2])) &&
+            leagueCommonDigitByte(static_cast<unsigned char>(typed[i + 3]))) {
+            i += 4;
+            continue;
+        }
+        if (leagueCommonLeadByte(c) && i + 1 < typed.size()) {
+            out.append(typed, i, 2);
+            i += 2;
+            continue;
+        }
+        out.push_back(typed[i]);
+        ++i;
+    }
+    return out;
+}
+
+} // namespace tessel

@@ -1,0 +1,8 @@
+// The league feature's scenes in the scene registry.
+#pragma once
+
+namespace tessel {
+
+void registerLeagueScenes();
+
+} // namespace tessel

@@ -1,0 +1,163 @@
+#include "StandinLeagueScenario.h"
+
+#include <set>
+
+#include "LeagueMsg.h"
+#include "StandinDefaultScenario.h"
+
+namespace standin {
+
+const char kPlayFoundedName[] = "青龙镖盟";
+
+namespace {
+
+const uint32_t kCmdHotData = 69;
+const uint32_t kCmdCreate = 176;
+const uint32_t kCmdApply = 177;
+const uint32_t kCmdDonate = 182;
+const uint32_t kCmdSearch = 193;
+const uint32_t kCmdList = 194;
+const uint32_t kCmdQuickEnter = 282;
+
+const int32_t kDay = 86400;
+
+struct PlayLeague {
+    int32_t id;
+    const char* name;
+    int32_t level;
+    int32_t moment; // server seconds, before play's server time
+    int32_t members;
+    const char* declaration;
+    const char* quick; // null: no key 106
+};
+// Level 2 takes 30 members; league 20 holds them all.
+const PlayLeague kPlayLeagues[] = {
+    {5, "风云镖局", 3, kDefaultServerTime - 40 * kDay, 12, "同心协力，共闯江湖", "0_1_0_0"},
+    {9, "天下会", 5, kDefaultServerTime - 3 * kDay, 30, "天下第一", "0_20_0_0"},
+    {12, "快意镖行", 1, kDefaultServerTime - kDay, 3, "欢迎加入", "1_30"},
+    {20, "满员帮", 2, kDefaultServerTime - 600, 30, "人已满", "1_1_0_0"},
+    {31, "无名帮", 4, kDefaultServerTime - 5 * kDay, 8, "", "0_1_0_0"},
+    {47, "老字号", 2, kDefaultServerTime - 7200, 6, "百年老店", nullptr},
+};
+
+ORVL::TSaleItemCF playLeagueSale(int32_t saleId, int32_t itemId, const char* name, int32_t price) {
+    ORVL::TSaleItemCF row;
+    row.saleId = saleId;
+    row.currencyType = 1;
+    row.discountPrice = price;
+    row.price = price;
+    row.name = name;
+    row.itemId = itemId;
+    row.discountStart = 0;
+    row.discountEnd = 0;
+    return row;
+}
+
+} // namespace
+
+std::vector<ORVL::THotDataInfo> playLeagueHotData() {
+    std::vector<ORVL::THotDataInfo> out;
+    for (const PlayLeague& l : kPlayLeagues) {
+        ORVL::THotDataInfo info;
+        info.uid = "L" + std::to_string(l.id);
+        info.values[101] = l.name;
+        info.values[102] = std::to_string(l.level);
+        info.values[103] = std::to_string(l.moment);
+        info.values[104] = std::to_string(l.members);
+        info.values[105] = l.declaration;
+        if (l.quick != nullptr)
+            info.values[106] = l.quick;
+        out.push_back(info);
+    }
+    return out;
+}
+
+void addPlayLeagueConf(ORVL::TConfData& conf) {
+    for (int32_t level = 1; level <= 5; ++level) {
+        ORVL::TLeagueCF row;
+        row.otherBuildingsMaxLevel = level;
+        row.memberLimit = 10 + 10 * level;
+        row.viceLeaderLimit = 1 + level / 3;
+        row.guardianLimit = 2;
+        row.elderLimit = 2 + level / 2;
+        row.eliteLimit = 4 + level;
+        row.feastStamina = 10;
+        conf.leagues[level] = row;
+    }
+    for (int32_t building : {3, 5})
+        for (int32_t level = 1; level <= 5; ++level)
+            conf.leagueBuildings[building][level].storageLimit = 1000 * level;
+    conf.saleItems[3801] = playLeagueSale(3801, 38, "建帮令", 500);
+    conf.saleItems[3901] = playLeagueSale(3901, 39, "金券", 10);
+    // The price is read from the zone's own sale table.
+    std::set<int32_t> zones = {1};
+    for (const auto& zone : conf.commConfByZone)
+        zones.insert(zone.first);
+    for (const auto& zone : conf.saleItemsByZone)
+        zones.insert(zone.first);
+    for (int32_t zone : zones)
+        for (int32_t saleId : {3801, 3901})
+            conf.saleItemsByZone[zone][saleId] = conf.saleItems[saleId];
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets) {
+        (*settings)["league_create_lv"] = "30";
+        (*settings)["league_apply_max"] = "3";
+        (*settings)["league_novip_cont_max"] = "20";
+    }
+}
+
+void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login) {
+    profile.leagueSelf.leagueId = 0;
+    profile.leagueSelf.appliedLeagueIds.assign(std::begin(kPlayAppliedLeagues), std::end(kPlayAppliedLeagues));
+    login.items[40] = kPlayStonePacks;
+    login.items.erase(39);
+}
+
+ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime) {
+    ORVL::TLeagueDataDb league;
+    league.leagueId = kPlayFoundedLeague;
+    league.name = kPlayFoundedName;
+    league.level = 1;
+    ORVL::TLeaguePlayersDb leader;
+    leader.uid = uid;
+    leader.position = 6;
+    leader.joinTime = joinTime;
+    league.players.push_back(leader);
+    ORVL::TLeagueBuildingDb hall;
+    hall.buildingId = 1;
+    hall.level = 1;
+    league.buildings[1] = hall;
+    return league;
+}
+
+std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
+    std::vector<ScenarioEntry> out;
+    ORVL::TBatchGetHotDataParamOut hot;
+    hot.players = playLeagueHotData();
+    out.push_back(recordReply(kCmdHotData, hot));
+    ORVL::TLeagueCreateParamOut created;
+    created.league = playFoundedLeague(uid);
+    created.self.leagueId = kPlayFoundedLeague;
+    out.push_back(recordReply(kCmdCreate, created));
+    std::vector<int32_t> applied(std::begin(kPlayAppliedLeagues), std::end(kPlayAppliedLeagues));
+    out.push_back(bareReply(kCmdApply, applied));
+    ORVL::TLeagueContributeParamOut donated;
+    donated.donate.resourceKind = 2;
+    donated.donate.contributionGained = 1;
+    donated.donate.amount = 10;
+    donated.donate.leagueTotal = 10;
+    donated.member.uid = uid;
+    donated.member.position = 6;
+    out.push_back(recordReply(kCmdDonate, donated));
+    out.push_back(bareReply(kCmdSearch, playLeagueHotData()[0]));
+    out.push_back(bareReply(kCmdList, playLeagueHotData()));
+    ORVL::TLeagueQuickEnterParamOut entered;
+    entered.league = playFoundedLeague(uid);
+    entered.self.leagueId = kPlayFoundedLeague;
+    out.push_back(recordReply(kCmdQuickEnter, entered));
+    return out;
+}
+
+} // namespace standin

@@ -1,0 +1,48 @@
+// The stand-in's answers to what the league list and its panels send: the
+// applied leagues' hot data (69), founding (176), applying and withdrawing
+// (177), donating (182), the search (193), the ranked lists (194) and entering
+// directly (282). Also what "play" holds for the list: six leagues, their
+// configuration rows and the shop rows of the founding item and the vouchers.
+// Built into the standin-scenario tool and the tests only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ConfBuilder.h"
+#include "LoginMsg.h"
+#include "NoticeMsg.h"
+#include "ProfileDb.h"
+#include "StandinScenarioWriter.h"
+
+namespace standin {
+
+// The commands answered here.
+const uint32_t kLeagueCommands[] = {69, 176, 177, 182, 193, 194, 282};
+
+// "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
+// league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
+// no quick-apply setting. Founding or entering makes the player the leader of
+// kPlayFoundedLeague, named kPlayFoundedName.
+const int32_t kPlayLeagueIds[] = {5, 9, 12, 20, 31, 47};
+const int32_t kPlayAppliedLeagues[] = {5, 9};
+const int32_t kPlayDirectLeague = 12;
+const int32_t kPlayFoundedLeague = 88;
+extern const char kPlayFoundedName[];
+// The packs "play"'s player holds.
+const int32_t kPlayStonePacks = 5;
+
+// The six leagues' hot data, under "L" + id, keys 101 to 106.
+std::vector<ORVL::THotDataInfo> playLeagueHotData();
+// League levels 1 to 5, buildings 3 and 5 (storage), the shop-1 sale rows of items
+// 38 and 39, and the configuration keys of founding, applying and donating.
+void addPlayLeagueConf(ORVL::TConfData& conf);
+// No league, applications to kPlayAppliedLeagues, kPlayStonePacks stone packs, no voucher.
+void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
+// Code 0 to each of kLeagueCommands as "play" answers them; uid is the player's.
+std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid);
+// The founded or entered league (176, 282): the player its leader, joined at joinTime.
+ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);
+
+} // namespace standin
