@@ -152,11 +152,11 @@ void addPlayBloodRankConf(ORVL::TConfData& conf) {
     const int32_t item = tessel::CampaignBuilder::kAwardItem;
     const int32_t shovel = tessel::CampaignBuilder::kShovel;
     const std::vector<std::vector<std::pair<int32_t, int32_t>>> packets = {
-        {{kPlayChestChip, 1}, {shovel, 5}, {token, 3}},
+        {{kPlayChestChip, 3}, {shovel, 5}, {token, 3}},
         {{shovel, 4}, {item, 3}},
         {{shovel, 3}, {item, 2}},
-        {{item, 2}},
-        {{token, 1}, {item, 1}}};
+        {{kPlayChestChip, 2}, {shovel, 2}},
+        {{kPlayChestChip, 1}, {item, 1}}};
     const int32_t ranges[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 11}, {11, 51}};
     std::vector<ORVL::TPvpWeekAward>& rows = conf.pvpWeekAwards[kPlayBloodRankKey];
     rows.clear();
