@@ -493,7 +493,7 @@ protected:
             EXPECT_EQ(text(row->m_pNameText), "");
             EXPECT_EQ(row->m_pNameText->getFrontColor(), 0xFFFFFFFFu);
             EXPECT_EQ(text(row->m_pScoreText), "9999");
-            EXPECT_EQ(text(row->m_pHonorText), honour);
+            EXPECT_EQ(text(row->m_pHonorText), honour) << "(joined)";
             EXPECT_EQ(row->m_pHonorText->getFrontColor(), 0xFF00FF00u);
             EXPECT_EQ(text(row->m_pPowerText), "0");
             auto* back = dynamic_cast<CSprite*>(spriteOf(row, BloodyBattleRankItem::kBackSprite));
