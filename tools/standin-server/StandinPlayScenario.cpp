@@ -146,6 +146,32 @@ void group(ORVL::TConfData& conf, int32_t step, int32_t scene, std::vector<std::
     conf.guideStoryGroups[0][step] = id;
 }
 
+// The blood battle's rank awards: five ranges under key 102 of the weekly award
+// table, each paying its own packet; the first packet holds three entries.
+void addPlayBloodRankConf(ORVL::TConfData& conf) {
+    const int32_t token = kPlaySectRankToken;
+    const int32_t item = tessel::CampaignBuilder::kAwardItem;
+    const int32_t shovel = tessel::CampaignBuilder::kShovel;
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> packets = {
+        {{kPlayChestChip, 3}, {shovel, 5}, {token, 3}},
+        {{shovel, 4}, {item, 3}},
+        {{shovel, 3}, {item, 2}},
+        {{kPlayChestChip, 2}, {shovel, 2}},
+        {{kPlayChestChip, 1}, {item, 1}}};
+    const int32_t ranges[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 11}, {11, 51}};
+    std::vector<ORVL::TPvpWeekAward>& rows = conf.pvpWeekAwards[kPlayBloodRankKey];
+    rows.clear();
+    for (size_t i = 0; i < packets.size(); ++i) {
+        const int32_t packet = kPlayBloodRankPacket + static_cast<int32_t>(i);
+        conf.packetInfos[packet] = tessel::confPacket(packet, packets[i]);
+        ORVL::TPvpWeekAward row;
+        row.rankFrom = ranges[i][0];
+        row.rankEnd = ranges[i][1];
+        row.packetId = packet;
+        rows.push_back(row);
+    }
+}
+
 } // namespace
 
 const char* const kPlayMapNames[kPlayMapCount] = {
@@ -365,6 +391,7 @@ ORVL::TConfData playConfData() {
     addPlayTournamentConf(out);
     addPlaySectRankContestConf(out);
     addPlayLeagueConf(out);
+    addPlayBloodRankConf(out);
     return out;
 }
 

@@ -114,6 +114,11 @@ const int32_t kPlayOwnRank = 57;
 ORVL::TGetRankListParamOut playRankListReply();
 // The team of another player (60) of "play": the player's own team generals.
 ORVL::TQueryAllInfoTeamParamOut playViewedTeamReply();
+// The blood battle's rank awards of "play": key 102 of the weekly award table
+// holds five ranges (1, 2, 3, 4 to 10 and 11 to 50), paying the packets from
+// kPlayBloodRankPacket on; the first packet holds three entries.
+const int32_t kPlayBloodRankKey = 102;
+const int32_t kPlayBloodRankPacket = 10201;
 
 // The profile query (111) of "play": the enter-game reply's own profile and data,
 // so a query changes nothing the player holds.

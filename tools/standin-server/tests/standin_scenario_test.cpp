@@ -47,6 +47,7 @@
 #include "ConfDefs.h"
 #include "TeamGuideTables.h"
 #include "StandinPlayScenario.h"
+#include "StandinSectRankContestScenario.h"
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
@@ -998,6 +999,21 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
     EXPECT_EQ(tessel::confGzip(conf), standin::playModuleConfigReply().configData);
     EXPECT_EQ("落霞镇", conf.pveMaps.at(5).name);
     EXPECT_EQ("青城山", conf.pveMaps.at(7).name);
+    // The blood battle's rank awards: five ranges under key 102, each paying a
+    // packet of its own, the first of three entries; the sect contest's rows stay.
+    const std::vector<ORVL::TPvpWeekAward>& bloodRanks = conf.pvpWeekAwards.at(standin::kPlayBloodRankKey);
+    ASSERT_EQ(5u, bloodRanks.size());
+    for (size_t i = 0; i < bloodRanks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(bloodRanks[i].rankFrom, bloodRanks[i].rankEnd);
+        if (i > 0)
+            EXPECT_EQ(bloodRanks[i - 1].rankEnd, bloodRanks[i].rankFrom);
+        EXPECT_EQ(standin::kPlayBloodRankPacket + static_cast<int32_t>(i), bloodRanks[i].packetId);
+        ASSERT_EQ(1u, conf.packetInfos.count(bloodRanks[i].packetId));
+        EXPECT_FALSE(conf.packetInfos.at(bloodRanks[i].packetId).items.empty());
+    }
+    EXPECT_EQ(3u, conf.packetInfos.at(standin::kPlayBloodRankPacket).items.size());
+    EXPECT_EQ(3u, conf.pvpWeekAwards.at(standin::kPlaySectRankSect).size());
     std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (const auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);

@@ -1,6 +1,6 @@
 #include "CBloodBattleScene.h"
 
-#include "BloodBattleRankLeast.h"
+#include "CBloodBattleRankPanel.h"
 #include "CBloodBattleShowPanel.h"
 #include "CBloodBlessPanel.h"
 #include "CBloodDifSelPanel.h"

@@ -2,14 +2,20 @@
 // scene's difficulty choice, frame and close button, the cards, the enemy
 // line-up and the fight order panel, the fight show panel before and after a
 // fight, the fight's parameters, the outcome notifications (heard only while
-// shown), the blessing pop-up and the rankings' least form. The fight's result
-// panel reaches the scene only as its notifications; no blood battle screen
-// sends a request. One client per case, rows under SCOPED_TRACE.
+// shown), the blessing pop-up, and the ranking pop-up with its ranking and
+// award tabs. The fight's result panel reaches the scene only as its
+// notifications; no blood battle screen sends a request. One client per
+// case, rows under SCOPED_TRACE.
 #include "rank_screen.h"
 
+#include <climits>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "BloodBattleRankLeast.h"
+#include "BloodBattleRankRows.h"
+#include "CBloodBattleRankPanel.h"
 #include "CBloodAnmyDetailPanel.h"
 #include "CBloodBattleGuideScene.h"
 #include "CBloodBattlePlayer.h"
@@ -17,10 +23,15 @@
 #include "CBloodBattleShowPanel.h"
 #include "CBloodBlessPanel.h"
 #include "CBloodDifSelPanel.h"
+#include "CScene.h"
 #include "ChuangDangScene.h"
+#include "ConfBuilder.h"
 #include "FightDefs.h"
+#include "ImageText.h"
 #include "NotificationCenter.h"
+#include "List.h"
 #include "Page.h"
+#include "ScrollList.h"
 #include "SetPetTeamPanel.h"
 #include "StandinPlayScenario.h"
 #include "StudioModel.h"
@@ -327,7 +338,7 @@ TEST_F(BloodBattleTest, OutcomesMoveTheStateOnlyWhileShownAndTheBlessingsCloseLe
     EXPECT_TRUE(onScene(s, s->m_pShowPanel));
     EXPECT_FALSE(onScene(s, s->m_pDifSelPanel));
 
-    // The ranking button shows the same pop-up each time: its least form for now.
+    // The ranking button shows the same pop-up each time; the back key closes it.
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
         CBloodBattleRankPanel* before = s->m_pRankPanel;
@@ -335,11 +346,10 @@ TEST_F(BloodBattleTest, OutcomesMoveTheStateOnlyWhileShownAndTheBlessingsCloseLe
         ASSERT_NE(s->m_pRankPanel, nullptr);
         if (tap == 1)
             EXPECT_EQ(s->m_pRankPanel, before);
-        EXPECT_TRUE(s->m_pRankPanel->isOpen());
-        EXPECT_EQ(s->m_pRankPanel->countOf("show()"), tap + 1);
+        EXPECT_TRUE(onPopups(s, s->m_pRankPanel));
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
-        EXPECT_FALSE(s->m_pRankPanel->isOpen());
+        EXPECT_FALSE(onPopups(s, s->m_pRankPanel));
     }
     ASSERT_TRUE(settle());
     EXPECT_EQ(allSent(), before) << "no blood battle screen asks the server";
@@ -410,6 +420,389 @@ TEST_F(BloodBattleTest, ASpriteWithoutActionsLeavesTheOwnAbilitiesEmpty) {
     ASSERT_NE(s->m_pShowPanel, nullptr);
     EXPECT_EQ(s->m_pShowPanel->m_pSelfPlayer->m_pSelfPage->getItemCount(), 0);
     EXPECT_EQ(stripShown(s->m_pShowPanel), 1);
+}
+
+} // namespace
+} // namespace ranktest
+
+namespace ranktest {
+namespace {
+
+// The ranking pop-up: its two ranking tabs of empty rows, its award tab over
+// the weekly award table under key 102 with the sect contest's claim state,
+// and the award list's scroll to the claimable row.
+class BloodBattleRankTest : public BloodBattleTest {
+protected:
+    using Panel = CBloodBattleRankPanel;
+    static constexpr int32_t kAwardKey = 102;
+    static constexpr int32_t kSect = 104;
+
+    Panel* openRanks(Scene* s) {
+        EXPECT_NO_FATAL_FAILURE(tapIn(s, Scene::kRankSprite, 0, 0));
+        return s->m_pRankPanel != nullptr && onPopups(s, s->m_pRankPanel) ? s->m_pRankPanel : nullptr;
+    }
+    void tapTab(Panel* p, int sprite) { ASSERT_NO_FATAL_FAILURE(tapIn(p, sprite, p->getX(), p->getY())); }
+    // The award tab of a new blood battle, read from the configuration as it stands.
+    BloodBattleRankAwardContainer* openAwards() {
+        Scene* s = openAnew();
+        if (s == nullptr)
+            return nullptr;
+        Panel* p = openRanks(s);
+        if (p == nullptr)
+            return nullptr;
+        EXPECT_NO_FATAL_FAILURE(tapTab(p, Panel::kAwardTabSprite));
+        return p->m_pAwardList;
+    }
+    static std::vector<int> tabFrames(Panel* p) {
+        return {p->m_pTodayTab->m_nSubIndex, p->m_pLastDayTab->m_nSubIndex, p->m_pAwardTab->m_nSubIndex};
+    }
+    static std::vector<bool> contentShown(Panel* p) {
+        auto shown = [](Component* c) { return c != nullptr && c->isVisible(); };
+        return {shown(p->m_pTodayRankList), shown(p->m_pLastDayRankList), shown(p->m_pAwardList)};
+    }
+    template <typename Row, typename ListOf> static std::vector<Row*> rowsOf(ListOf* list) {
+        std::vector<Row*> out;
+        for (Component* c : list->getList())
+            out.push_back(dynamic_cast<Row*>(c));
+        return out;
+    }
+    static CABase* spriteOf(StudioWindow* w, int type) {
+        return w->getScene() != nullptr ? w->getScene()->GetSprite(type) : nullptr;
+    }
+    static bool shown(CABase* c) { return c != nullptr && c->isVisible(); }
+    // Twenty rows of the empty record, the honour line reading `honour`.
+    void expectEmptyRows(BloodBattleRankContainer* c, const std::string& honour) {
+        ASSERT_NE(c, nullptr);
+        std::vector<BloodyBattleRankItem*> rows = rowsOf<BloodyBattleRankItem>(c->m_pList);
+        ASSERT_EQ(rows.size(), 20u);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            BloodyBattleRankItem* row = rows[i];
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(text(row->m_pRankText), "第0名") << "(joined)";
+            EXPECT_TRUE(row->m_pRankText->isVisible());
+            EXPECT_STREQ(row->m_pLevelNumber->getString(), "0");
+            ASSERT_NE(row->m_pHeadAction, nullptr) << "the figure of general 0";
+            CABase* base = row->getBaseInLayout(0, BloodyBattleRankItem::kPictureBase);
+            ASSERT_NE(base, nullptr);
+            ASSERT_GT(row->m_pHeadAction->getHeight(), 0);
+            EXPECT_FLOAT_EQ(row->m_pHeadAction->getScaleX(), static_cast<float>(base->getHeight()) /
+                                                                 static_cast<float>(row->m_pHeadAction->getHeight()));
+            EXPECT_EQ(row->m_pHeadAction->getX(), base->getX());
+            ASSERT_NE(row->m_pNameText, nullptr);
+            EXPECT_EQ(text(row->m_pNameText), "");
+            EXPECT_EQ(row->m_pNameText->getFrontColor(), 0xFFFFFFFFu);
+            EXPECT_EQ(text(row->m_pScoreText), "9999");
+            EXPECT_EQ(text(row->m_pHonorText), honour) << "(joined)";
+            EXPECT_EQ(row->m_pHonorText->getFrontColor(), 0xFF00FF00u);
+            EXPECT_EQ(text(row->m_pPowerText), "0");
+            auto* back = dynamic_cast<CSprite*>(spriteOf(row, BloodyBattleRankItem::kBackSprite));
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->m_nSubIndex, BloodyBattleRankItem::kBackFrame);
+            EXPECT_FALSE(back->isFocusable());
+        }
+    }
+    static ORVL::TPvpWeekAward week(int32_t from, int32_t end, int32_t packet) {
+        ORVL::TPvpWeekAward row;
+        row.rankFrom = from;
+        row.rankEnd = end;
+        row.packetId = packet;
+        return row;
+    }
+    static ORVL::TPvpCDAward pay(int32_t from, int32_t end, int32_t honor) {
+        ORVL::TPvpCDAward row;
+        row.rankFrom = from;
+        row.rankEnd = end;
+        row.honor = honor;
+        return row;
+    }
+    // The player holds the award's rank `rank` in the sect, settled in the
+    // period around now, in `state`; claimed in the period when `claimed`.
+    void holdAward(int32_t rank, int32_t state, bool claimed = false, int32_t awardSect = kSect) {
+        ORVL::TRankDb& r = data->m_stProfile.rank;
+        const int32_t start = static_cast<int32_t>(data->getServerNow() - 100);
+        r.sectId = kSect;
+        r.weekAwardSectId = awardSect;
+        r.weekAwardRank = rank;
+        r.weekAwardState = state;
+        r.weekStart = start;
+        r.weekEnd = start + 86400;
+        r.lastWeekAwardTime = claimed ? start + 10 : 0;
+    }
+};
+
+TEST_F(BloodBattleRankTest, TheRankingTabsShowTwentyEmptyRowsAndTheTabsKeepTheirContent) {
+    ASSERT_NO_FATAL_FAILURE(startBlood());
+    data->m_stConfData.pvpWeekAwards[kAwardKey] = {week(1, 2, 0), week(2, 11, 0)};
+    Scene* s = openAnew();
+    ASSERT_NE(s, nullptr);
+    const size_t before = allSent();
+    Panel* p = openRanks(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->m_nPopMaskColor, 0xA0000000u);
+    EXPECT_TRUE(s->m_bPopMaskEnabled);
+    EXPECT_EQ(p->getX(), (s->getWidth() - p->getWidth()) / 2);
+    EXPECT_EQ(p->getY(), (s->getHeight() - p->getHeight()) / 2);
+    EXPECT_EQ(text(p->m_pMyRankKey), "我的排名：");
+    EXPECT_EQ(text(p->m_pMyRankText), "第0名");
+    EXPECT_EQ(p->m_pCurTab, p->m_pTodayTab);
+    EXPECT_EQ(tabFrames(p), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(contentShown(p), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(p->m_pLastDayRankList, nullptr) << "made on its first visit";
+    EXPECT_EQ(p->m_pAwardList, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectEmptyRows(p->m_pTodayRankList, "0"));
+    CABase* content = p->getBaseInLayout(0, Panel::kContentBase);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(p->m_pTodayRankList->getX(), content->getX());
+    EXPECT_EQ(p->m_pTodayRankList->getY(), content->getY());
+
+    ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kLastDayTabSprite));
+    EXPECT_EQ(tabFrames(p), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(contentShown(p), (std::vector<bool>{false, true, false}));
+    ASSERT_NO_FATAL_FAILURE(expectEmptyRows(p->m_pLastDayRankList, "0"));
+    EXPECT_NE(p->m_pLastDayRankList, p->m_pTodayRankList);
+
+    ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kAwardTabSprite));
+    EXPECT_EQ(tabFrames(p), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(contentShown(p), (std::vector<bool>{false, false, true}));
+    ASSERT_NE(p->m_pAwardList, nullptr);
+    const std::vector<Component*> awards = p->m_pAwardList->m_pList->getList();
+    EXPECT_EQ(awards.size(), 2u);
+
+    // A return to a tab shows the list it made, and the award rows as they were.
+    BloodBattleRankContainer* today = p->m_pTodayRankList;
+    const std::vector<Component*> todayRows = today->m_pList->getList();
+    ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kTodayTabSprite));
+    EXPECT_EQ(tabFrames(p), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(contentShown(p), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(p->m_pTodayRankList, today);
+    EXPECT_EQ(today->m_pList->getList(), todayRows);
+    ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kAwardTabSprite));
+    EXPECT_EQ(p->m_pAwardList->m_pList->getList(), awards);
+
+    // The close sprite takes it off; the button shows the same pop-up on the tab it left.
+    ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kCloseSprite));
+    EXPECT_FALSE(onPopups(s, p));
+    ASSERT_EQ(openRanks(s), p);
+    EXPECT_EQ(tabFrames(p), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(p->m_pAwardList->m_pList->getList(), awards);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(allSent(), before) << "no blood battle screen asks the server";
+}
+
+TEST_F(BloodBattleRankTest, TheHonourLineFollowsTheHalfHourPayOfRankZeroAndAFigureScalesToItsBase) {
+    ASSERT_NO_FATAL_FAILURE(startBlood());
+    struct Row {
+        const char* name;
+        std::map<int32_t, std::vector<ORVL::TPvpCDAward>> table;
+        const char* honour;
+    } rows[] = {
+        {"no pay rows", {}, "0"},
+        {"a row under key 0 covering rank 0", {{0, {pay(0, 1, 25)}}}, "30分钟+25荣誉"},
+        {"the first covering row counts", {{0, {pay(1, 5, 9), pay(-3, 3, 12), pay(0, 1, 40)}}}, "30分钟+12荣誉"},
+        {"rows under key 0 not covering rank 0", {{0, {pay(1, 5, 9)}}}, "0"},
+        {"a covering row under another sect", {{kSect, {pay(0, 1, 25)}}}, "0"},
+        {"INT32_MAX honour over the widest range",
+         {{0, {pay(INT32_MIN, INT32_MAX, INT32_MAX)}}},
+         "30分钟+2147483647荣誉"},
+        {"INT32_MIN honour", {{0, {pay(0, 1, INT32_MIN)}}}, "30分钟+-2147483648荣誉"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        data->m_stConfData.pvpCDAwards = r.table;
+        Scene* s = openAnew();
+        ASSERT_NE(s, nullptr);
+        Panel* p = openRanks(s);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NO_FATAL_FAILURE(expectEmptyRows(p->m_pTodayRankList, r.honour));
+        ASSERT_NO_FATAL_FAILURE(tapTab(p, Panel::kLastDayTabSprite));
+        ASSERT_NO_FATAL_FAILURE(expectEmptyRows(p->m_pLastDayRankList, r.honour));
+    }
+    {
+        SCOPED_TRACE("a general with a figure: scaled to the height of the picture's base");
+        Scene* s = blood();
+        ASSERT_NE(s, nullptr);
+        BloodyBattleRankItem row(s);
+        ORVL::TArenaUserData user;
+        user.petId = 1002;
+        user.appearance = 3;
+        user.rank = 7;
+        user.name = "血战者";
+        user.topListValue = 45;
+        user.fightPower = INT32_MAX;
+        row.bindData(user);
+        ASSERT_NE(row.m_pHeadAction, nullptr);
+        ASSERT_GT(row.m_pHeadAction->getHeight(), 0);
+        CABase* base = row.getBaseInLayout(0, BloodyBattleRankItem::kPictureBase);
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(row.m_pHeadAction->getScaleX(),
+                        static_cast<float>(base->getHeight()) / static_cast<float>(row.m_pHeadAction->getHeight()));
+        EXPECT_EQ(row.m_pHeadAction->getX(), base->getX());
+        EXPECT_EQ(row.m_pHeadAction->getY(), base->getY());
+        EXPECT_EQ(text(row.m_pRankText), "第7名") << "(joined)";
+        EXPECT_EQ(text(row.m_pNameText), "血战者");
+        EXPECT_STREQ(row.m_pLevelNumber->getString(), "45");
+        EXPECT_EQ(text(row.m_pPowerText), "2147483647");
+        // A second bind keeps the first picture and name.
+        CAction* head = row.m_pHeadAction;
+        user.petId = 0;
+        user.name = "别人";
+        user.fightPower = INT32_MIN;
+        row.bindData(user);
+        EXPECT_EQ(row.m_pHeadAction, head);
+        EXPECT_EQ(text(row.m_pNameText), "血战者");
+        EXPECT_EQ(text(row.m_pPowerText), "-2147483648");
+    }
+    {
+        SCOPED_TRACE("a general without a figure: the empty picture keeps scale 1");
+        BloodyBattleRankItem bare(blood());
+        ORVL::TArenaUserData nobody;
+        nobody.petId = 30999;
+        bare.bindData(nobody);
+        ASSERT_NE(bare.m_pHeadAction, nullptr);
+        EXPECT_EQ(bare.m_pHeadAction->getHeight(), 0);
+        EXPECT_FLOAT_EQ(bare.m_pHeadAction->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(bare.m_pHeadAction->getScaleY(), 1.0f);
+    }
+}
+
+TEST_F(BloodBattleRankTest, TheAwardTabListsTheRangesLastFirstWithTwoPacketEntriesAndTheClaimState) {
+    ASSERT_NO_FATAL_FAILURE(startBlood());
+    const int32_t kThree = 9101, kOne = 9102, kMissing = 9199;
+    const int32_t kItem = 60, kShovel = 16, kToken = 29;
+    ORVL::TConfData& conf = data->m_stConfData;
+    conf.packetInfos[kThree] = confPacket(kThree, {{kShovel, 4}, {kItem, INT32_MAX}, {kToken, 1}});
+    conf.packetInfos[kOne] = confPacket(kOne, {{kItem, 2}});
+    conf.packetInfos.erase(kMissing);
+    conf.pvpWeekAwards[kAwardKey] = {week(3, 4, kThree), week(4, 11, kOne), week(11, 51, kMissing),
+                                     week(INT32_MIN, INT32_MAX, kOne)};
+    conf.pvpWeekAwards[kSect] = {week(1, 2, kOne)};
+    holdAward(0, 0);
+    {
+        SCOPED_TRACE("ranges, last first, and their entries");
+        BloodBattleRankAwardContainer* c = openAwards();
+        ASSERT_NE(c, nullptr);
+        std::vector<BloodBattleRankAwardItem*> rows = rowsOf<BloodBattleRankAwardItem>(c->m_pList);
+        ASSERT_EQ(rows.size(), 4u);
+        struct Expect {
+            const char* label;
+            size_t parts;
+            std::vector<std::string> counts;
+        } expects[] = {{"排名-2147483648~2147483646", 4, {"x2"}},
+                       {"排名11~50", 0, {}},
+                       {"排名4~10", 4, {"x2"}},
+                       {"排名3", 8, {"x4", "x2147483647"}}};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(expects[i].label);
+            ASSERT_NE(rows[i], nullptr);
+            EXPECT_EQ(text(rows[i]->m_pRankText), expects[i].label) << "(joined)";
+            EXPECT_EQ(rows[i]->m_vParts.size(), expects[i].parts) << "icon, frame, name and count per entry";
+            std::vector<std::string> counts;
+            for (Component* part : rows[i]->m_vParts) {
+                auto* label = dynamic_cast<StringItem*>(part);
+                if (label != nullptr && text(label).rfind("x", 0) == 0)
+                    counts.push_back(text(label));
+            }
+            EXPECT_EQ(counts, expects[i].counts);
+            EXPECT_TRUE(shown(spriteOf(rows[i], BloodBattleRankAwardItem::kMarkerSprite)));
+            EXPECT_FALSE(shown(spriteOf(rows[i], BloodBattleRankAwardItem::kClaimSprite)));
+            EXPECT_FALSE(rows[i]->m_bCanClaim);
+        }
+        ASSERT_NE(rows[3], nullptr);
+        std::vector<std::string> names;
+        for (Component* part : rows[3]->m_vParts)
+            if (auto* label = dynamic_cast<StringItem*>(part))
+                if (text(label).rfind("x", 0) != 0)
+                    names.push_back(text(label));
+        EXPECT_EQ(names.size(), 2u) << "the packet's third entry is not shown";
+    }
+    {
+        SCOPED_TRACE("claim states of the row holding the award's rank ([4, 11))");
+        // Rank 11 lies in none of the three ranges.
+        struct Row {
+            const char* name;
+            int32_t rank, state;
+            bool claimed;
+            int32_t awardSect;
+            bool claimShown, claimable, marker;
+        } table[] = {
+            {"state 1: the claim button", 5, 1, false, kSect, true, true, false},
+            {"another non-zero state: the claim button", 5, 7, false, kSect, true, true, false},
+            {"claimed in the period: frame 3, untouchable", 5, 1, true, kSect, true, false, false},
+            {"state 0: the marker", 5, 0, false, kSect, false, false, true},
+            {"settled for another sect: the marker", 5, 1, false, 105, false, false, true},
+            {"the range's exclusive end", 11, 1, false, kSect, false, false, true},
+            {"INT32_MAX rank", INT32_MAX, 1, false, kSect, false, false, true},
+            {"INT32_MIN rank", INT32_MIN, 1, false, kSect, false, false, true},
+        };
+        conf.pvpWeekAwards[kAwardKey] = {week(1, 4, kOne), week(4, 11, kOne), week(12, 13, kOne)};
+        for (const Row& r : table) {
+            SCOPED_TRACE(r.name);
+            holdAward(r.rank, r.state, r.claimed, r.awardSect);
+            BloodBattleRankAwardContainer* c = openAwards();
+            ASSERT_NE(c, nullptr);
+            std::vector<BloodBattleRankAwardItem*> rows = rowsOf<BloodBattleRankAwardItem>(c->m_pList);
+            ASSERT_EQ(rows.size(), 3u);
+            BloodBattleRankAwardItem* row = rows[1];
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(shown(spriteOf(row, BloodBattleRankAwardItem::kClaimSprite)), r.claimShown);
+            EXPECT_EQ(shown(spriteOf(row, BloodBattleRankAwardItem::kMarkerSprite)), r.marker);
+            EXPECT_EQ(row->m_bCanClaim, r.claimable);
+            if (r.claimShown) {
+                auto* claim = dynamic_cast<CSprite*>(spriteOf(row, BloodBattleRankAwardItem::kClaimSprite));
+                ASSERT_NE(claim, nullptr);
+                EXPECT_EQ(claim->m_nSubIndex, r.claimable ? 0 : BloodBattleRankAwardItem::kClaimedFrame);
+                EXPECT_EQ(claim->isFocusable(), r.claimable);
+            }
+            for (BloodBattleRankAwardItem* other : {rows[0], rows[2]}) {
+                EXPECT_TRUE(shown(spriteOf(other, BloodBattleRankAwardItem::kMarkerSprite)));
+                EXPECT_FALSE(other->m_bCanClaim);
+            }
+        }
+        // Past the period's end state 1 has lapsed.
+        holdAward(5, 1);
+        data->m_stProfile.rank.weekEnd = static_cast<int32_t>(data->getServerNow() - 1);
+        BloodBattleRankAwardContainer* c = openAwards();
+        ASSERT_NE(c, nullptr);
+        BloodBattleRankAwardItem* row = rowsOf<BloodBattleRankAwardItem>(c->m_pList).at(1);
+        EXPECT_FALSE(row->m_bCanClaim);
+        EXPECT_TRUE(shown(spriteOf(row, BloodBattleRankAwardItem::kMarkerSprite)));
+    }
+}
+
+TEST_F(BloodBattleRankTest, TheAwardListScrollsToTheFirstClaimableRow) {
+    ASSERT_NO_FATAL_FAILURE(startBlood());
+    const int32_t kPacket = 9102;
+    data->m_stConfData.packetInfos[kPacket] = confPacket(kPacket, {{60, 1}});
+    // Listed last first: rank 5 at x 0, 4 at 200, 3 at 400, 2 at 600, 1 at 800.
+    const std::vector<ORVL::TPvpWeekAward> five = {week(1, 2, kPacket), week(2, 3, kPacket), week(3, 4, kPacket),
+                                                   week(4, 5, kPacket), week(5, 6, kPacket)};
+    struct Row {
+        const char* name;
+        std::vector<ORVL::TPvpWeekAward> table;
+        int32_t heldRank;
+        int viewX;
+    } rows[] = {
+        {"the first row, in view", five, 5, 0},
+        {"the second (x 200 = L - w), in view", five, 4, 0},
+        {"the third (x 400): its left edge to the middle", five, 3, 200},
+        {"the fourth (x 600): its left edge to the middle", five, 2, 400},
+        {"the last (x 800): the rows from it fill at most half, the end", five, 1, 600},
+        {"none claimable", five, 9, 0},
+        {"no rows under the key", {}, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        data->m_stConfData.pvpWeekAwards[kAwardKey] = r.table;
+        holdAward(r.heldRank, 1);
+        BloodBattleRankAwardContainer* c = openAwards();
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->m_pList->getWidth(), 400);
+        ASSERT_EQ(c->m_pList->getList().size(), r.table.size());
+        for (Component* row : c->m_pList->getList())
+            ASSERT_EQ(row->getWidth(), 200);
+        EXPECT_EQ(c->m_pList->m_nViewPortX, r.viewX);
+    }
 }
 
 } // namespace

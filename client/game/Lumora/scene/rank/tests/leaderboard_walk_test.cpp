@@ -4,10 +4,11 @@
 // is tapped; a podium head and a row each open the player's team (60 answered
 // by play) on the team view, and the back key returns. No screen of the game
 // opens the adventure hub on the blood battle's tab, so the walk shows the hub
-// with it: the entry page, the blood battle, a card, the fight show panel, the
-// fight on the fixture report played to its end, the award block in the result
-// panel, and OK back on the blood battle with the blessing pop-up. Every
-// command is answered by play. The leaderboard, the fight show panel and the
+// with it: the entry page, the blood battle, its ranking pop-up and award tab,
+// a card, the fight show panel, the fight on the fixture report played to its
+// end, the award block in the result panel, and OK back on the blood battle
+// with the blessing pop-up. Every command is answered by play. The
+// leaderboard, the fight show panel, the ranking pop-up's award tab and the
 // award block are kept as screenshots under screenshots/leaderboard/ and
 // screenshots/blood-battle/.
 #include "../../comm/tests/home_screen.h"
@@ -15,7 +16,9 @@
 #include <functional>
 
 #include "BaseList.h"
+#include "BloodBattleRankRows.h"
 #include "CBloodBattleGuideScene.h"
+#include "CBloodBattleRankPanel.h"
 #include "CBloodBattleScene.h"
 #include "CBloodBattleShowPanel.h"
 #include "CBloodBlessPanel.h"
@@ -28,6 +31,8 @@
 #include "FighttingResultPanel.h"
 #include "RankItem.h"
 #include "RankScene.h"
+#include "ScrollList.h"
+#include "StringItem.h"
 #include "StandinPlayScenario.h"
 
 namespace ranktest {
@@ -129,6 +134,28 @@ TEST_F(LeaderboardWalkTest, TheLeaderboardAndTheBloodBattleOnPlay) {
     screen.tick(2);
     auto* blood = screen.currentScene<CBloodBattleScene>(SCENE_BLOOD_BATTLE);
     ASSERT_NE(blood, nullptr);
+
+    // The ranking pop-up: today's twenty rows, then the award tab over play's five ranges.
+    tapSprite(blood, CBloodBattleScene::kRankSprite);
+    screen.tick();
+    CBloodBattleRankPanel* ranks = blood->m_pRankPanel;
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_TRUE(blood->hasPopComponent(ranks));
+    ASSERT_NE(ranks->m_pTodayRankList, nullptr);
+    EXPECT_EQ(ranks->m_pTodayRankList->m_pList->getList().size(), 20u);
+    shoot("rank-today", "blood-battle");
+    tapSprite(ranks, CBloodBattleRankPanel::kAwardTabSprite, ranks->getX(), ranks->getY());
+    screen.tick();
+    ASSERT_NE(ranks->m_pAwardList, nullptr);
+    ASSERT_EQ(ranks->m_pAwardList->m_pList->getList().size(), 5u);
+    auto* lastRange = dynamic_cast<BloodBattleRankAwardItem*>(ranks->m_pAwardList->m_pList->getList().front());
+    ASSERT_NE(lastRange, nullptr);
+    EXPECT_STREQ(lastRange->m_pRankText->getString(), "排名11~50");
+    shoot("rank-awards", "blood-battle");
+    tapSprite(ranks, CBloodBattleRankPanel::kCloseSprite, ranks->getX(), ranks->getY());
+    screen.tick();
+    EXPECT_FALSE(blood->hasPopComponent(ranks));
+
     CBloodDifSelPanel* choice = blood->m_pDifSelPanel;
     ASSERT_NE(choice, nullptr);
     CBloodDifSelItem* card = choice->m_pDifSelItems[1];
