@@ -102,6 +102,9 @@ void addPlaySectRankContestConf(ORVL::TConfData& conf) {
         t.category = kPlaySectRankMsgCategory;
         t.title = titles[i];
         conf.titleTemplates[t.kind] = t;
+        // A zone's own templates replace the shared ones, so the zone the player enters holds them too.
+        for (auto& zone : conf.titleTemplatesByZone)
+            zone.second[t.kind] = t;
     }
 }
 
