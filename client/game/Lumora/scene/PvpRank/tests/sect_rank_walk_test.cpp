@@ -196,9 +196,10 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         EXPECT_EQ(s->m_vTiles.size(), 10u) << "play's sects 101 to 111 open to the contest but one";
         ASSERT_NO_FATAL_FAILURE(closeWithBack(s, s->m_pPreSelectGroup));
         // The fifth tile stands cut at the list's right edge, so the player sees it scrolls.
-        const PvpGroupItem* fifth = s->m_vTiles.size() > 4 ? s->m_vTiles[4] : nullptr;
-        if (fifth != nullptr && fifth->m_pBestRankLabel != nullptr && fifth->m_pBestRankLabel->getString() != nullptr)
-            screen.allowCut(fifth->m_pBestRankLabel->getString());
+        ASSERT_GE(s->m_vTiles.size(), 5u);
+        StringItem* cut = s->m_vTiles[4]->m_pBestRankLabel;
+        ASSERT_TRUE(cut != nullptr && cut->getString() != nullptr);
+        screen.allowCut(cut->getString());
         shoot("selection");
     }
     RankContestScene* c = nullptr;
@@ -249,6 +250,7 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         ASSERT_NO_FATAL_FAILURE(fightToTheContest(c));
         EXPECT_EQ(requestsOf(CMD_GET_PK_USER).size(), 1u) << "back from the fight, no new ladder";
         EXPECT_EQ(data()->m_nArenaValue, standin::kPlaySectRankAfterWin);
+        EXPECT_EQ(shownToast(), "获得" + std::to_string(standin::kPlaySectRankCharm) + "点魅力");
         // The cool-down ticks on during the short fight (the scheduler is shared) and is still on.
         ASSERT_LT(screen.now() - replied, 1000u * RankContestScene::kCalmSeconds);
         EXPECT_TRUE(c->m_bCalming) << "back on the ladder within the cool-down";
