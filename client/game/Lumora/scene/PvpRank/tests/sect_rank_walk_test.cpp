@@ -271,6 +271,10 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         ASSERT_NO_FATAL_FAILURE(tapPanel(awards, CPvpMasterAwardPanel::kDayTabSprite));
         EXPECT_EQ(awards->m_pCurTab, awards->m_pDayTab);
         shoot("award-daily");
+        // The best-rank tab as well, its rows' names under their framed icons.
+        ASSERT_NO_FATAL_FAILURE(tapPanel(awards, CPvpMasterAwardPanel::kTopTabSprite));
+        EXPECT_EQ(awards->m_pCurTab, awards->m_pTopTab);
+        shoot("award-best");
         ASSERT_NO_FATAL_FAILURE(closeWithBack(c, awards));
     }
     {
