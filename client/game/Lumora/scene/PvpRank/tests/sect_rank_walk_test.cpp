@@ -11,16 +11,18 @@
 // screenshots under screenshots/sect-rank/.
 #include "../../comm/tests/home_screen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "BaseList.h"
+#include "CABase.h"
 #include "CPvpMasterAwardPanel.h"
 #include "CXFightScene.h"
 #include "ExitGroupIng.h"
 #include "ExitGroupPanel.h"
-#include "PreSelectGroup.h"
 #include "FighttingResultPanel.h"
 #include "GroupInfoPanel.h"
+#include "PreSelectGroup.h"
 #include "PvpGroupItem.h"
 #include "PvpRankSelectScene.h"
 #include "PvpScene.h"
