@@ -1,5 +1,7 @@
 #include "StandinSectRankContestScenario.h"
 
+#include <string>
+
 #include "ConfBuilder.h"
 #include "GeneralMsg.h"
 #include "MessageFixtures.h"
@@ -91,8 +93,10 @@ void addPlaySectRankContestConf(ORVL::TConfData& conf) {
     conf.pvpHistoryRankAwards[kPlaySectRankSect] = {best(11), best(4), best(2)};
     conf.packetInfos[kPlaySectRankPacket] = tessel::confPacket(kPlaySectRankPacket, {{kPlaySectRankToken, 2}});
     ORVL::TItemInfoCF& token = conf.itemInfos[kPlaySectRankToken];
-    if (token.itemId == 0)
+    if (token.itemId == 0) {
         token = tessel::confItem(kPlaySectRankToken, "挑战令");
+        token.iconId = std::to_string(kPlaySectRankTokenIcon);
+    }
     token.yuanBaoPrice = kPlaySectRankTokenPrice;
     const char* const titles[] = {"${vnm}向你发起挑战，你的排名下降了", "你挑战${vnm}成功，排名上升了",
                                   "${vnm}挑战你失败了"};
@@ -102,6 +106,9 @@ void addPlaySectRankContestConf(ORVL::TConfData& conf) {
         t.category = kPlaySectRankMsgCategory;
         t.title = titles[i];
         conf.titleTemplates[t.kind] = t;
+        // A zone's own templates replace the shared ones, so the zone the player enters holds them too.
+        for (auto& zone : conf.titleTemplatesByZone)
+            zone.second[t.kind] = t;
     }
 }
 

@@ -28,6 +28,8 @@ const int32_t kPlaySectRankSect = 104;
 const int32_t kPlaySectRankPacket = 10401;
 const int32_t kPlaySectRankToken = 29;
 const int32_t kPlaySectRankTokenPrice = 20;
+// The token's icon among the common item icons.
+const int32_t kPlaySectRankTokenIcon = 87;
 const int32_t kPlaySectRankTemplates[] = {79, 97, 83};
 const int32_t kPlaySectRankLadder = 20;
 const int32_t kPlaySectRankOwn = 8;

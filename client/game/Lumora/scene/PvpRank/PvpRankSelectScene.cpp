@@ -26,6 +26,7 @@
 #include "ScrollList.h"
 #include "SectRankMsg.h"
 #include "Toast.h"
+#include "TopNPanel.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -86,10 +87,10 @@ PvpRankSelectScene::PvpRankSelectScene(CProject* project) : SceneBase(project) {
     m_pExitGroupIng = new ExitGroupIng(this);
     m_pExitGroupWarning = new ExitGroupWarning(this);
     m_pExitGroupWarning->setActionListener(this);
-    // The top list of a sect (its own panel) is not yet built: its reply only logs.
+    m_pTopNPanel = new TopNPanel(this);
     for (Component* panel :
          std::initializer_list<Component*>{m_pGroupInfoPanel, m_pGroupFullPanel, m_pExitGroupPanel, m_pPreSelectGroup,
-                                           m_pPreSelectGroup2, m_pExitGroupIng, m_pExitGroupWarning})
+                                           m_pPreSelectGroup2, m_pExitGroupIng, m_pExitGroupWarning, m_pTopNPanel})
         addToRecycleList(panel);
 }
 
@@ -392,7 +393,7 @@ bool PvpRankSelectScene::execute(int event, void* payload) {
         if (m_nTopUserCount == kInfoTopCount)
             m_pGroupInfoPanel->show(m_pCommData->m_nPendingRankSectId);
         else if (m_nTopUserCount == kTopListCount)
-            appLog("PvpRankSelectScene: the sect's top list panel is not yet built\n");
+            m_pTopNPanel->show();
         break;
     case CMD_UNDO_EXIT_GROUP:
         selectToast(kSelectUndone, false);

@@ -31,6 +31,7 @@ class PreSelectGroup;
 class PreSelectGroup2;
 class PvpGroupItem;
 class ScrollListMoveIn;
+class TopNPanel;
 
 class PvpRankSelectScene : public SceneBase {
 public:
@@ -85,6 +86,7 @@ public:
     PreSelectGroup2* m_pPreSelectGroup2 = nullptr;
     ExitGroupIng* m_pExitGroupIng = nullptr;
     ExitGroupWarning* m_pExitGroupWarning = nullptr;
+    TopNPanel* m_pTopNPanel = nullptr;
     CSprite* m_pBackButton = nullptr;
     CSprite* m_pFrame = nullptr;
     // The back control's mode (arg2 of the last showMap), not the base's back-key mode.

@@ -40,6 +40,7 @@
 #include "ScreenHarness.h"
 #include "ScrollList.h"
 #include "SectRankMsg.h"
+#include "TopNPanel.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
 #include "StringItem.h"

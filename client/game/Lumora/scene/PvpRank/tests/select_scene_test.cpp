@@ -135,21 +135,43 @@ TEST_F(SectRankSelectTest, Selection) {
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_RANK_CONTEST);
         EXPECT_EQ(placeholder()->getShownPara().arg2, 104);
-
-        s = openSelect();
-        ORVL::TQueryRankLastNUserParamOut top;
-        top.total = 7;
-        top.users = {member(101, 1, "掌门")};
-        queueRecord(CMD_TOP_N_USER, top);
-        ASSERT_NO_FATAL_FAILURE(tapTile(s, 101));
-        ASSERT_TRUE(settle());
-        const auto in = lastRecord<ORVL::TQueryRankLastNUserParamIn>(CMD_TOP_N_USER);
-        EXPECT_EQ(in.uid, std::to_string(kUid));
-        EXPECT_EQ(in.sectId, 101);
-        EXPECT_EQ(in.count, 1);
-        EXPECT_TRUE(onPopups(s, s->m_pGroupInfoPanel));
-        EXPECT_EQ(s->m_pGroupInfoPanel->m_nGroupId, 101);
-        closePopups(s);
+    }
+    {
+        SCOPED_TRACE("129 by the count asked: 1 (another tile) opens the information, 150 (its button) the top list");
+        struct Row {
+            const char* name;
+            int32_t count;
+            bool info, topList;
+        } rows[] = {{"another tile", 1, true, false}, {"the information's top list", 150, false, true}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.name);
+            PvpRankSelectScene* s = openSelect();
+            ORVL::TQueryRankLastNUserParamOut top;
+            top.total = 7;
+            top.users = {member(101, 1, "掌门")};
+            if (r.count == 1) {
+                queueRecord(CMD_TOP_N_USER, top);
+                ASSERT_NO_FATAL_FAILURE(tapTile(s, 101));
+            } else {
+                s->m_pGroupInfoPanel->show(101);
+                queueRecord(CMD_TOP_N_USER, top);
+                ASSERT_NO_FATAL_FAILURE(tapPanel(s->m_pGroupInfoPanel, GroupInfoPanel::kTagTopList));
+            }
+            ASSERT_TRUE(settle());
+            const auto in = lastRecord<ORVL::TQueryRankLastNUserParamIn>(CMD_TOP_N_USER);
+            EXPECT_EQ(in.uid, std::to_string(kUid));
+            EXPECT_EQ(in.sectId, 101);
+            EXPECT_EQ(in.count, r.count);
+            EXPECT_EQ(onPopups(s, s->m_pGroupInfoPanel), r.info);
+            if (r.info)
+                EXPECT_EQ(s->m_pGroupInfoPanel->m_nGroupId, 101);
+            EXPECT_EQ(onPopups(s, s->m_pTopNPanel), r.topList);
+            if (r.topList) {
+                EXPECT_EQ(s->m_pTopNPanel->m_pList->getList().size(), 1u);
+                EXPECT_EQ(toast(), "") << "a sect with members";
+            }
+            closePopups(s);
+        }
     }
     {
         SCOPED_TRACE("code 844 on any request: 128 {uid, the sect tapped last, 20}; its reply lists the members");
