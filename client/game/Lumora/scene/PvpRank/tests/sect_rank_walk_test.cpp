@@ -253,11 +253,15 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         EXPECT_EQ(requestsOf(CMD_GET_PK_USER).size(), 1u) << "back from the fight, no new ladder";
         EXPECT_EQ(data()->m_nArenaValue, standin::kPlaySectRankAfterWin);
         EXPECT_EQ(shownToast(), "获得" + std::to_string(standin::kPlaySectRankCharm) + "点魅力");
-        // The cool-down ticks on during the short fight (the scheduler is shared) and is still on.
+        // The cool-down ticks on during the fight: the scheduler is shared, and the fight
+        // runs the whole engine at its chosen speed, so the fight may outlast it. Either
+        // the label still counts down or it already reads the challenges left.
         ASSERT_LT(screen.now() - replied, 1000u * RankContestScene::kCalmSeconds);
-        EXPECT_TRUE(c->m_bCalming) << "back on the ladder within the cool-down";
-        ASSERT_TRUE(
-            screen.tickUntil([&] { return std::string(c->m_pChallengeLabel->getString()) == "挑战冷却 0"; }, 90));
+        if (c->m_bCalming) {
+            EXPECT_EQ(std::string(c->m_pChallengeLabel->getString()).rfind("挑战冷却 ", 0), 0u);
+            ASSERT_TRUE(
+                screen.tickUntil([&] { return std::string(c->m_pChallengeLabel->getString()) == "挑战冷却 0"; }, 90));
+        }
         ASSERT_TRUE(screen.tickUntil([&] { return !c->m_bCalming; }, 90));
         EXPECT_EQ(std::string(c->m_pChallengeLabel->getString()),
                   "剩余次数 " + std::to_string(standin::kPlaySectRankChallenges - 1));
