@@ -16,6 +16,7 @@
 #include "ImageText.h"
 #include "PacketEntryAward.h"
 #include "PanelLayout.h"
+#include "RankRowParts.h"
 #include "RankDayAward.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -26,10 +27,6 @@ namespace tessel {
 namespace blood_battle_rank_rows {
 
 const int kCentred = 1;
-const int kRight = 2;
-const int kDigitsUp = 3;
-const int kScoreRight = 5;
-const uint32_t kHonorColour = 0xFF00FF00u;
 const size_t kShownEntries = 2;
 const int32_t kEntryTimes = 1;
 
@@ -48,31 +45,12 @@ BloodyBattleRankItem::BloodyBattleRankItem(SceneBase* scene) : m_pScene(scene) {
     using namespace blood_battle_rank_rows;
     setProject(scene != nullptr ? scene->getProject() : nullptr);
     loadMapScene(kStudioScene, true);
-    auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    CSprite* digits = copyProjectSprite(getProject(), kDigitsObject);
-    if (digits == nullptr)
-        digits = new CSprite(nullptr);
-    addToRecycleList(digits);
-    int* frames = new int[10];
-    for (int i = 0; i < 10; ++i)
-        frames[i] = i;
-    m_pLevelNumber = new ImageText(new std::string("0123456789"), digits, frames, 10);
-    if (CABase* b = base(kDigitsBase))
-        m_pLevelNumber->initBound(b->getX(), b->getY() - kDigitsUp, b->getWidth(), b->getHeight());
-    m_pLevelNumber->setFocusable(false);
-    append(m_pLevelNumber);
-    addToRecycleList(m_pLevelNumber);
-
-    m_pScoreText = keep(*this, newNormalValueString(base(kScoreBase), "0"));
-    m_pScoreText->setAlign(kRight);
-    m_pScoreText->setPosition(m_pScoreText->getX() + kScoreRight, m_pScoreText->getY());
-    m_pHonorText = keep(*this, newNormalValueString(base(kHonorBase), "0"));
-    m_pHonorText->setAlign(kCentred);
-    m_pHonorText->setFrontColor(kHonorColour);
-    m_pPowerText = keep(*this, newNormalValueString(base(kPowerBase), "0"));
-    m_pPowerText->setAlign(kCentred);
-    m_pRankText = keep(*this, newBigValueString(base(kRankBase), "0"));
-    m_pRankText->setAlign(kCentred);
+    const RankRowParts parts = buildRankRowParts(*this);
+    m_pLevelNumber = parts.digits;
+    m_pScoreText = parts.value;
+    m_pHonorText = parts.line;
+    m_pPowerText = parts.power;
+    m_pRankText = parts.rank;
 }
 
 BloodyBattleRankItem::~BloodyBattleRankItem() = default;

@@ -13,6 +13,7 @@
 #include "ConfigManager.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
+#include "RankRowParts.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -21,10 +22,6 @@ namespace tessel {
 namespace rank_top_item {
 
 const int kCentred = 1;
-const int kRight = 2;
-const int kDigitsUp = 3;
-const int kCharmRight = 5;
-const uint32_t kPayColour = 0xFF00FF00u;
 
 StringItem* keep(StudioWindow& row, StringItem* label) {
     label->setFocusable(false);
@@ -39,31 +36,12 @@ RankTopItem::RankTopItem(SceneBase* owner) : m_pOwner(owner) {
     using namespace rank_top_item;
     setProject(owner != nullptr ? owner->getProject() : nullptr);
     loadMapScene(kStudioScene, true);
-    auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    CSprite* digits = copyProjectSprite(getProject(), kDigitsObject);
-    if (digits == nullptr)
-        digits = new CSprite(nullptr);
-    addToRecycleList(digits);
-    int* frames = new int[10];
-    for (int i = 0; i < 10; ++i)
-        frames[i] = i;
-    m_pNumberDigits = new ImageText(new std::string("0123456789"), digits, frames, 10);
-    if (CABase* b = base(kDigitsBase))
-        m_pNumberDigits->initBound(b->getX(), b->getY() - kDigitsUp, b->getWidth(), b->getHeight());
-    m_pNumberDigits->setFocusable(false);
-    append(m_pNumberDigits);
-    addToRecycleList(m_pNumberDigits);
-
-    m_pCharmLabel = keep(*this, newNormalValueString(base(kCharmBase), "0"));
-    m_pCharmLabel->setAlign(kRight);
-    m_pCharmLabel->setPosition(m_pCharmLabel->getX() + kCharmRight, m_pCharmLabel->getY());
-    m_pPayLabel = keep(*this, newNormalValueString(base(kPayBase), "0"));
-    m_pPayLabel->setAlign(kCentred);
-    m_pPayLabel->setFrontColor(kPayColour);
-    m_pPowerLabel = keep(*this, newNormalValueString(base(kPowerBase), "0"));
-    m_pPowerLabel->setAlign(kCentred);
-    m_pRankText = keep(*this, newBigValueString(base(kRankBase), "0"));
-    m_pRankText->setAlign(kCentred);
+    const RankRowParts parts = buildRankRowParts(*this);
+    m_pNumberDigits = parts.digits;
+    m_pCharmLabel = parts.value;
+    m_pPayLabel = parts.line;
+    m_pPowerLabel = parts.power;
+    m_pRankText = parts.rank;
 }
 
 RankTopItem::~RankTopItem() = default;
