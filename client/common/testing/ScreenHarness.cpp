@@ -602,6 +602,18 @@ uint64_t ScreenHarness::now() const {
 
 // ---- finding ----
 
+std::string ScreenHarness::labelText(tessel::StringItem* label) {
+    if (label == nullptr)
+        return "";
+    if (label->getString() != nullptr)
+        return label->getString();
+    std::string joined;
+    for (int i = 0; i < label->getComponentsCount(); ++i)
+        if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
+            joined += run->getString() != nullptr ? run->getString() : "";
+    return joined;
+}
+
 std::string ScreenHarness::joinedTexts(tessel::Component* from) const {
     std::string all;
     if (from == nullptr)

@@ -37,6 +37,7 @@ struct RecordedRequest;
 } // namespace standin
 
 namespace tessel {
+class StringItem;
 class CCEditBox;
 class CProject;
 class CSprite;
@@ -192,6 +193,9 @@ public:
     // The strings of every label at or below `from`, joined in tree order
     // (a dialog's whole text); empty for null.
     std::string joinedTexts(tessel::Component* from) const;
+    // A label's text; a rich one's (which keeps no string of its own) its runs joined,
+    // markup included. Empty for none.
+    static std::string labelText(tessel::StringItem* label);
     template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
         std::vector<T*> out;
         for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))
@@ -298,8 +302,8 @@ private:
     int64_t m_nNextFrameUs = 0; // the window's next frame slot, in real microseconds
     bool m_bPixels = true;
     std::vector<tessel::Component*> m_vOwnedScenes;
-    std::vector<DrawnItem> m_vDrawn;                // the last frame's drawing
-    mutable std::vector<ReadabilityAllowance> m_vAllowed;   // what the screen under test does on purpose
+    std::vector<DrawnItem> m_vDrawn;                      // the last frame's drawing
+    mutable std::vector<ReadabilityAllowance> m_vAllowed; // what the screen under test does on purpose
 };
 
 } // namespace screentest

@@ -132,15 +132,7 @@ protected:
 
     // A label's text, its rich runs joined (each with its markup tag).
     static std::string text(StringItem* label) {
-        if (label == nullptr)
-            return "";
-        if (label->getString() != nullptr)
-            return label->getString();
-        std::string joined;
-        for (int i = 0; i < label->getComponentsCount(); ++i)
-            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
-                joined += run->getString() != nullptr ? run->getString() : "";
-        return joined;
+        return screentest::ScreenHarness::labelText(label);
     }
     // The toast's text while it shows, else "".
     std::string toast() {

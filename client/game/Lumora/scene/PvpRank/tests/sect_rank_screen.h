@@ -213,15 +213,7 @@ protected:
     }
     // A label's text; a rich one's runs joined, markup included.
     static std::string text(StringItem* label) {
-        if (label == nullptr)
-            return "";
-        if (label->getString() != nullptr)
-            return label->getString();
-        std::string joined;
-        for (int i = 0; i < label->getComponentsCount(); ++i)
-            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
-                joined += run->getString() != nullptr ? run->getString() : "";
-        return joined;
+        return screentest::ScreenHarness::labelText(label);
     }
     std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
     void closeOkDialog(SceneBase* s) {

@@ -94,15 +94,7 @@ protected:
     }
     // A label's text; a text of several tags is the runs' texts joined.
     static std::string text(StringItem* label) {
-        if (label == nullptr)
-            return "";
-        if (label->getString() != nullptr)
-            return label->getString();
-        std::string joined;
-        for (int i = 0; i < label->getComponentsCount(); ++i)
-            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
-                joined += run->getString() != nullptr ? run->getString() : "";
-        return joined;
+        return screentest::ScreenHarness::labelText(label);
     }
     bool isPlaceholder(ESceneIndex index) {
         return placeholder() != nullptr && placeholder()->getSceneIndex() == index;

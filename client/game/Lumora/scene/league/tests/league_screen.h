@@ -97,15 +97,7 @@ protected:
     }
     // A label's text; a rich text's markup joined from its runs.
     static std::string text(StringItem* label) {
-        if (label == nullptr)
-            return "";
-        if (label->getString() != nullptr)
-            return label->getString();
-        std::string joined;
-        for (int i = 0; i < label->getComponentsCount(); ++i)
-            if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
-                joined += run->getString() != nullptr ? run->getString() : "";
-        return joined;
+        return screentest::ScreenHarness::labelText(label);
     }
     static int frameOf(StudioWindow* w, int tag) {
         CSprite* sprite = ScreenHarness::spriteOf(w, tag);
