@@ -1,0 +1,233 @@
+// The league's confirm panel and the city battle's status tip on the real client
+// through a small owner scene, with the test clock and the device at UTC+8.
+#include "league_screen.h"
+
+#include "ConfigManager.h"
+#include "LFTips.h"
+#include "OperationConfirmPanel.h"
+#include "SceneBase.h"
+#include "fake_clock.h"
+#include "sound_recorder.h"
+
+namespace leaguetest {
+namespace {
+
+// The panel's owner as the hall and the members scene are: its listener, the
+// panel on its recycle list, the operation recorded before show.
+class ConfirmOwnerScene : public SceneBase {
+public:
+    explicit ConfirmOwnerScene(CProject* project) : SceneBase(project) {
+        setProject(project);
+        setSize(800, 480);
+        m_pConfirm = new OperationConfirmPanel(this);
+        m_pConfirm->setActionListener(this);
+        addToRecycleList(m_pConfirm);
+        m_pTips = new LFTips(this);
+        addToRecycleList(m_pTips);
+    }
+    bool itemAction(Component* source, Component* from) override {
+        if (SceneBase::itemAction(source, from))
+            return true;
+        if (dynamic_cast<OperationConfirmPanel*>(from) == nullptr)
+            return false;
+        auto* sprite = dynamic_cast<CSprite*>(source);
+        const int tag = sprite != nullptr ? sprite->m_nType : -1;
+        if (tag == OperationConfirmPanel::kConfirmTag) {
+            m_vDone.push_back(m_pConfirm->getIntValue(0));
+            playClickSound();
+            m_pConfirm->hide();
+        } else if (tag == OperationConfirmPanel::kCancelTag) {
+            playClickSound();
+            m_pConfirm->hide();
+        }
+        return true;
+    }
+    OperationConfirmPanel* m_pConfirm;
+    LFTips* m_pTips;
+    std::vector<int> m_vDone;
+};
+
+class LeaguePanelsTest : public LeagueScreen {
+protected:
+    void startOwner() {
+        ASSERT_NO_FATAL_FAILURE(start());
+        SceneRegistry::registerScene(SCENE_LEAGUE_MAIN,
+                                     [](CProject* project) { return new ConfirmOwnerScene(project); });
+        screen.showScene(SCENE_LEAGUE_MAIN, nullptr, true);
+        screen.tick();
+        owner = screen.currentScene<ConfirmOwnerScene>(SCENE_LEAGUE_MAIN);
+        ASSERT_NE(owner, nullptr);
+    }
+    int popIndex() { return owner->getPopComponentIndexOf(owner->m_pConfirm); }
+    size_t clicks() {
+        size_t n = 0;
+        for (const auto& call : lumora_test::SoundRecorder::recorded())
+            n += call.path.find("click") != std::string::npos ? 1 : 0;
+        return n;
+    }
+    void tapPanel(int tag) {
+        OperationConfirmPanel* panel = owner->m_pConfirm;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, tag));
+    }
+
+    lumora_test::FixedTimeZone zone{"CST-8"};
+    lumora_test::SoundRecorder sounds;
+    ConfirmOwnerScene* owner = nullptr;
+};
+
+TEST_F(LeaguePanelsTest, TheConfirmPanelStacksOnceAndLeavesTheDecisionToItsOwner) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    OperationConfirmPanel* panel = owner->m_pConfirm;
+    data->m_stSetting.soundOn = true;
+    {
+        SCOPED_TRACE("hide on a hidden panel leaves the stack unchanged");
+        const int before = owner->getPopComponentsCount();
+        panel->hide();
+        EXPECT_EQ(owner->getPopComponentsCount(), before);
+        EXPECT_LT(popIndex(), 0);
+    }
+    {
+        SCOPED_TRACE("show twice: one copy on top with the second text, centred, masked");
+        panel->show("确定解散帮派？");
+        panel->show("确定退出帮派？");
+        screen.tick();
+        int copies = 0;
+        for (int i = 0; i < owner->getPopComponentsCount(); ++i)
+            copies += owner->getPopComponent(i) == panel ? 1 : 0;
+        EXPECT_EQ(copies, 1);
+        EXPECT_EQ(popIndex(), owner->getPopComponentsCount() - 1);
+        EXPECT_EQ(text(panel->m_pMessageText), "确定退出帮派？");
+        EXPECT_TRUE(owner->m_bPopMaskEnabled);
+        EXPECT_EQ(owner->m_nPopMaskColor, 0xA0000000u);
+        EXPECT_EQ(panel->getX(), (800 - panel->getWidth()) / 2);
+        EXPECT_EQ(panel->getY(), (480 - panel->getHeight()) / 2);
+    }
+    {
+        SCOPED_TRACE("a tap beside the buttons changes nothing");
+        screen.tapComponent(panel->m_pMessageText, panel->getX(), panel->getY());
+        screen.tick();
+        EXPECT_GE(popIndex(), 0);
+        EXPECT_TRUE(owner->m_vDone.empty());
+    }
+    {
+        SCOPED_TRACE("confirm carries out the recorded operation, clicks and hides");
+        panel->setIntValue(0, 7);
+        const size_t before = clicks();
+        tapPanel(OperationConfirmPanel::kConfirmTag);
+        EXPECT_EQ(owner->m_vDone, std::vector<int>{7});
+        EXPECT_LT(popIndex(), 0);
+        EXPECT_EQ(text(panel->m_pMessageText), "");
+        EXPECT_EQ(clicks(), before + 1);
+    }
+    {
+        SCOPED_TRACE("an empty text still shows both buttons; cancel does nothing else");
+        panel->show("");
+        screen.tick();
+        EXPECT_TRUE(shown(panel, OperationConfirmPanel::kConfirmTag));
+        EXPECT_TRUE(shown(panel, OperationConfirmPanel::kCancelTag));
+        tapPanel(OperationConfirmPanel::kCancelTag);
+        EXPECT_EQ(owner->m_vDone.size(), 1u);
+        EXPECT_LT(popIndex(), 0);
+    }
+    {
+        SCOPED_TRACE("the back key cancels without a click sound");
+        panel->show("确定踢出成员？");
+        screen.tick();
+        const size_t before = clicks();
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_LT(popIndex(), 0);
+        EXPECT_EQ(owner->m_vDone.size(), 1u);
+        EXPECT_EQ(clicks(), before);
+    }
+}
+
+// The battle on the given weekday from hour:00: sign-in, layout and bouts an hour each.
+void battleDay(CommData& data, int weekday, int hour) {
+    auto& conf = data.m_stConfData.commConf;
+    conf["city_battle_begin_time_weekday"] = std::to_string(weekday);
+    conf["city_battle_begin_time_hour"] = std::to_string(hour);
+    conf["city_battle_begin_time_minute"] = "0";
+    conf["city_battle_sign_duration"] = "3600";
+    conf["city_battle_final_layout_duration"] = "3600";
+    conf["city_battle_result_duration"] = "3600";
+}
+
+using LFTipsTest = LeaguePanelsTest;
+
+TEST_F(LFTipsTest, TheTipFollowsThePhaseAndHidingRecordsTheDayAndPhase) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    LFTips* tips = owner->m_pTips;
+    data->m_nZoneId = 31;
+    const auto marker = [&]() -> int64_t {
+        auto& map = data->m_mapLocalConfig[LFTips::kMarkerKey];
+        return map.count(data->m_nZoneId) != 0 ? map[data->m_nZoneId] : -1;
+    };
+    const auto saved = [&]() -> int64_t {
+        data->m_mapLocalConfig.clear();
+        if (!screen.root()->getConfigManager()->loadLocConfig())
+            return -2;
+        return marker();
+    };
+    EXPECT_EQ(tips->getX(), LFTips::kX);
+    EXPECT_EQ(tips->getY(), LFTips::kY);
+    // Noon at UTC+8: 15 March 2026 a Sunday, 1 December 2026 a Tuesday.
+    const struct {
+        const char* what;
+        int64_t now;
+        int weekday;
+        int beginHour;
+        int phase;
+        const char* text;
+        int64_t written;
+    } rows[] = {
+        {"15 March in the first bout", 1773547200, 0, 10, 3, "夺城战进行中！", 31503},
+        {"1 December in sign-in", 1796097600, 2, 12, 1, "战斗在即，快来签到！", 120101},
+        {"1 December in layout", 1796097600, 2, 11, 2, "准备夺城战！", 120102},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        data->m_mapLocalConfig.clear();
+        setServerNow(row.now);
+        battleDay(*data, row.weekday, row.beginHour);
+        tips->show();
+        tips->show();
+        EXPECT_EQ(tips->m_nPhase, row.phase);
+        EXPECT_EQ(text(tips->m_pTextLabel), row.text);
+        int onOwner = 0;
+        for (int i = 0; i < owner->getComponentsCount(); ++i)
+            onOwner += owner->getComponent(i) == tips ? 1 : 0;
+        EXPECT_EQ(onOwner, 1) << "shown twice, one tip";
+        EXPECT_EQ(owner->getLastComponent(), tips);
+        tips->hide();
+        EXPECT_LT(owner->getComponentIndexOf(tips), 0);
+        EXPECT_EQ(marker(), row.written);
+        EXPECT_EQ(saved(), row.written) << "saved to the local configuration";
+    }
+    {
+        SCOPED_TRACE("shown in sign-in, the text stays while the phase moves on");
+        setServerNow(1796097600);
+        battleDay(*data, 2, 12);
+        tips->show();
+        setServerNow(1796097600 + 2 * 3600);
+        screen.advance(1000);
+        EXPECT_EQ(text(tips->m_pTextLabel), "战斗在即，快来签到！");
+        tips->show();
+        EXPECT_EQ(text(tips->m_pTextLabel), "夺城战进行中！");
+        tips->hide();
+    }
+    {
+        SCOPED_TRACE("phase 0: off the owner, and hiding writes nothing");
+        data->m_mapLocalConfig.clear();
+        battleDay(*data, 5, 17);
+        setServerNow(1796097600);
+        tips->show();
+        EXPECT_EQ(tips->m_nPhase, 0);
+        EXPECT_LT(owner->getComponentIndexOf(tips), 0);
+        tips->hide();
+        EXPECT_EQ(marker(), -1);
+    }
+}
+
+} // namespace
+} // namespace leaguetest
