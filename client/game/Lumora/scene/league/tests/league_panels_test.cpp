@@ -4,6 +4,8 @@
 
 #include "ConfigManager.h"
 #include "LFTips.h"
+#include "LeagueMsg.h"
+#include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
 #include "SceneBase.h"
 #include "fake_clock.h"
@@ -24,6 +26,8 @@ public:
         addToRecycleList(m_pConfirm);
         m_pTips = new LFTips(this);
         addToRecycleList(m_pTips);
+        m_pAdPanel = new ModifyAdPanel(this);
+        addToRecycleList(m_pAdPanel);
     }
     bool itemAction(Component* source, Component* from) override {
         if (SceneBase::itemAction(source, from))
@@ -44,6 +48,7 @@ public:
     }
     OperationConfirmPanel* m_pConfirm;
     LFTips* m_pTips;
+    ModifyAdPanel* m_pAdPanel;
     std::vector<int> m_vDone;
 };
 
@@ -139,6 +144,96 @@ TEST_F(LeaguePanelsTest, TheConfirmPanelStacksOnceAndLeavesTheDecisionToItsOwner
         EXPECT_LT(popIndex(), 0);
         EXPECT_EQ(owner->m_vDone.size(), 1u);
         EXPECT_EQ(clicks(), before);
+    }
+}
+
+TEST_F(LeaguePanelsTest, TheAnnouncementPanelSendsOnlyAChangedTextOfItsKind) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    ModifyAdPanel* panel = owner->m_pAdPanel;
+    data->m_stLeagueData.leagueId = 7001;
+    data->m_stLeagueData.announcement = "今晚八点集合";
+    data->m_stLeagueData.declaration = "";
+    const auto placeholder = [&] {
+        StringItem* label = panel->m_pEditBox->getImpl()->getPlaceholderLabel();
+        return text(label);
+    };
+    const auto boxText = [&] {
+        int characters = 0;
+        const char* typed = panel->m_pEditBox->getText(characters);
+        return std::string(typed != nullptr ? typed : "");
+    };
+    const auto open = [&](int kind) {
+        panel->setType(kind);
+        panel->show();
+        screen.tick();
+    };
+    {
+        SCOPED_TRACE("the declaration, empty: title frame 1, its hint, maximum 50, its placeholder");
+        open(ModifyAdPanel::kKindDeclaration);
+        EXPECT_EQ(frameOf(panel, ModifyAdPanel::kTitleTag), 1);
+        EXPECT_EQ(text(panel->m_pLimitText), "最多输入25个字");
+        EXPECT_EQ(panel->m_pEditBox->getImpl()->getMaxLength(), 50);
+        EXPECT_EQ(placeholder(), "请输入帮派宣言…");
+        EXPECT_EQ(boxText(), "");
+        EXPECT_GE(owner->getPopComponentIndexOf(panel), 0);
+    }
+    {
+        SCOPED_TRACE("closing sends nothing");
+        tapSprite(panel, ModifyAdPanel::kCloseTag);
+        EXPECT_LT(owner->getPopComponentIndexOf(panel), 0);
+        EXPECT_EQ(sent(CMD_MODIFY_AD), 0u);
+    }
+    {
+        SCOPED_TRACE("the same panel on the announcement: its text, hint and maximum");
+        open(ModifyAdPanel::kKindAnnouncement);
+        EXPECT_EQ(frameOf(panel, ModifyAdPanel::kTitleTag), 0);
+        EXPECT_EQ(text(panel->m_pLimitText), "最多输入50个字");
+        EXPECT_EQ(panel->m_pEditBox->getImpl()->getMaxLength(), 100);
+        EXPECT_EQ(boxText(), "今晚八点集合");
+        EXPECT_EQ(panel->m_sOldText, "今晚八点集合");
+    }
+    {
+        SCOPED_TRACE("submitting the unchanged text closes with no request");
+        data->m_nPendingLeagueAd = 1;
+        tapSprite(panel, ModifyAdPanel::kSubmitTag);
+        EXPECT_LT(owner->getPopComponentIndexOf(panel), 0);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_MODIFY_AD), 0u);
+        EXPECT_EQ(data->m_nPendingLeagueAd, 0) << "the kind is stored on every submit";
+    }
+    {
+        SCOPED_TRACE("emptying the announcement sends 186 with kind 0 and an empty text");
+        open(ModifyAdPanel::kKindAnnouncement);
+        screen.tap(panel->getX() + panel->m_pEditBox->getX() + panel->m_pEditBox->getWidth() / 2,
+                   panel->getY() + panel->m_pEditBox->getY() + panel->m_pEditBox->getHeight() / 2);
+        EditBoxPrompt* prompt = panel->m_pEditBox->getImpl()->getPrompt();
+        ASSERT_NE(prompt, nullptr);
+        for (int i = 0; i < 12; ++i)
+            prompt->backspace();
+        prompt->confirm();
+        screen.tick();
+        EXPECT_EQ(boxText(), "");
+        tapSprite(panel, ModifyAdPanel::kSubmitTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_MODIFY_AD), 1u);
+        const auto in = lastRecord<ORVL::TLeagueAnnoucementParamIn>(CMD_MODIFY_AD);
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.leagueId, "7001");
+        EXPECT_EQ(in.textKind, 0);
+        EXPECT_EQ(in.text, "");
+        EXPECT_EQ(data->m_nPendingLeagueAd, 0);
+    }
+    {
+        SCOPED_TRACE("a typed declaration goes out as kind 1");
+        open(ModifyAdPanel::kKindDeclaration);
+        ASSERT_NO_FATAL_FAILURE(typeIn(panel->getX(), panel->getY(), panel->m_pEditBox, u8"同心协力"));
+        tapSprite(panel, ModifyAdPanel::kSubmitTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_MODIFY_AD), 2u);
+        const auto in = lastRecord<ORVL::TLeagueAnnoucementParamIn>(CMD_MODIFY_AD);
+        EXPECT_EQ(in.textKind, 1);
+        EXPECT_EQ(in.text, "同心协力");
+        EXPECT_EQ(data->m_nPendingLeagueAd, 1);
     }
 }
 
