@@ -4,6 +4,7 @@
 
 #include "ConfigManager.h"
 #include "LFTips.h"
+#include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
 #include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
@@ -28,10 +29,20 @@ public:
         addToRecycleList(m_pTips);
         m_pAdPanel = new ModifyAdPanel(this);
         addToRecycleList(m_pAdPanel);
+        m_pStrip = new LeagueMainInfoItem(this);
+        m_pStrip->setPosition(LeagueMainInfoItem::kShownWidth - m_pStrip->getWidth(), 5);
+        m_pStrip->setActionListener(this);
+        append(m_pStrip);
+        addToRecycleList(m_pStrip);
     }
     bool itemAction(Component* source, Component* from) override {
         if (SceneBase::itemAction(source, from))
             return true;
+        auto* arrow = dynamic_cast<CSprite*>(source);
+        if (from == m_pStrip && arrow != nullptr && arrow->m_nType == LeagueMainInfoItem::kArrowTag) {
+            m_pStrip->playMoveAction();
+            return true;
+        }
         if (dynamic_cast<OperationConfirmPanel*>(from) == nullptr)
             return false;
         auto* sprite = dynamic_cast<CSprite*>(source);
@@ -49,6 +60,7 @@ public:
     OperationConfirmPanel* m_pConfirm;
     LFTips* m_pTips;
     ModifyAdPanel* m_pAdPanel;
+    LeagueMainInfoItem* m_pStrip;
     std::vector<int> m_vDone;
 };
 
@@ -63,6 +75,8 @@ protected:
         owner = screen.currentScene<ConfirmOwnerScene>(SCENE_LEAGUE_MAIN);
         ASSERT_NE(owner, nullptr);
     }
+    // Frames of the test clock, each ticked.
+    void run(uint64_t ms) { screen.tickWithin(ms, [] { return false; }); }
     int popIndex() { return owner->getPopComponentIndexOf(owner->m_pConfirm); }
     size_t clicks() {
         size_t n = 0;
@@ -234,6 +248,78 @@ TEST_F(LeaguePanelsTest, TheAnnouncementPanelSendsOnlyAChangedTextOfItsKind) {
         EXPECT_EQ(in.textKind, 1);
         EXPECT_EQ(in.text, "同心协力");
         EXPECT_EQ(data->m_nPendingLeagueAd, 1);
+    }
+}
+
+using LeagueMainStripTest = LeaguePanelsTest;
+
+TEST_F(LeagueMainStripTest, TheStripSlidesOutAndBackByItselfAndTheArrowWaitsForTheMove) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    LeagueMainInfoItem* strip = owner->m_pStrip;
+    const int in = LeagueMainInfoItem::kShownWidth - strip->getWidth();
+    const int out = 0;
+    ASSERT_GT(strip->getWidth(), LeagueMainInfoItem::kShownWidth);
+    const auto arrowAt = [&]() {
+        return screen.tapSprite(strip, LeagueMainInfoItem::kArrowTag, strip->getX(), strip->getY());
+    };
+    {
+        SCOPED_TRACE("the texts; a level without its row reads the members over 0");
+        data->m_stLeagueData = LeagueListWorld::memberLeague(uid(), 6);
+        data->m_stLeagueData.leagueId = 7001;
+        data->m_stLeagueData.name = "青龙会";
+        const std::string members = std::to_string(data->m_stLeagueData.players.size());
+        strip->refresh();
+        EXPECT_EQ(text(strip->m_pIdText), "7001");
+        EXPECT_EQ(text(strip->m_pNameText), "青龙会");
+        EXPECT_EQ(text(strip->m_pMemberText), members + "/40") << "(joined)";
+        EXPECT_EQ(text(strip->m_pLevelText), "3");
+        data->m_stLeagueData.level = 9;
+        strip->refresh();
+        EXPECT_EQ(text(strip->m_pMemberText), members + "/0") << "(joined)";
+        EXPECT_EQ(text(strip->m_pLevelText), "9");
+    }
+    {
+        SCOPED_TRACE("the arrow slides it out over 0.5 s; a tap during the move does nothing");
+        EXPECT_EQ(strip->getX(), in);
+        EXPECT_EQ(frameOf(strip, LeagueMainInfoItem::kArrowTag), 0);
+        ASSERT_TRUE(arrowAt());
+        screen.tick();
+        EXPECT_TRUE(strip->m_bOpen);
+        run(200);
+        const int moving = strip->getX();
+        EXPECT_GT(moving, in);
+        EXPECT_LT(moving, out);
+        arrowAt();
+        EXPECT_TRUE(strip->m_bOpen) << "the arrow takes no tap while moving";
+        run(400);
+        EXPECT_EQ(strip->getX(), out);
+        EXPECT_EQ(frameOf(strip, LeagueMainInfoItem::kArrowTag), 1);
+    }
+    {
+        SCOPED_TRACE("5 s after sliding out it slides back by itself, once");
+        run(3800);
+        EXPECT_TRUE(strip->m_bOpen);
+        run(900);
+        EXPECT_FALSE(strip->m_bOpen);
+        run(600);
+        EXPECT_EQ(strip->getX(), in);
+        EXPECT_EQ(frameOf(strip, LeagueMainInfoItem::kArrowTag), 0);
+        run(6000);
+        EXPECT_EQ(strip->getX(), in);
+    }
+    {
+        SCOPED_TRACE("toggled again within 5 s it slides back at once, and the auto-hide is cancelled");
+        strip->playMoveAction();
+        run(600);
+        EXPECT_EQ(strip->getX(), out);
+        run(1000);
+        ASSERT_TRUE(arrowAt());
+        run(600);
+        EXPECT_FALSE(strip->m_bOpen);
+        EXPECT_EQ(strip->getX(), in);
+        run(6000);
+        EXPECT_EQ(strip->getX(), in);
+        EXPECT_FALSE(strip->m_bOpen);
     }
 }
 
