@@ -2,8 +2,11 @@
 // through a small owner scene, with the test clock and the device at UTC+8.
 #include "league_screen.h"
 
+#include <climits>
+
 #include "ConfigManager.h"
 #include "LFTips.h"
+#include "LeagueCommon.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
 #include "ModifyAdPanel.h"
@@ -76,7 +79,9 @@ protected:
         ASSERT_NE(owner, nullptr);
     }
     // Frames of the test clock, each ticked.
-    void run(uint64_t ms) { screen.tickWithin(ms, [] { return false; }); }
+    void run(uint64_t ms) {
+        screen.tickWithin(ms, [] { return false; });
+    }
     int popIndex() { return owner->getPopComponentIndexOf(owner->m_pConfirm); }
     size_t clicks() {
         size_t n = 0;
@@ -248,6 +253,35 @@ TEST_F(LeaguePanelsTest, TheAnnouncementPanelSendsOnlyAChangedTextOfItsKind) {
         EXPECT_EQ(in.textKind, 1);
         EXPECT_EQ(in.text, "同心协力");
         EXPECT_EQ(data->m_nPendingLeagueAd, 1);
+    }
+}
+
+TEST(LeagueMainTextsTest, TheAnnouncementIsCutAtACharacterBoundaryAndTheCountDownReadsDaysOrClock) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string shown;
+    } notices[] = {
+        {"empty", "", "本帮派暂无公告"},
+        {"24 bytes whole", "一二三四五六七八九十甲乙", "一二三四五六七八九十甲乙"},
+        {"25 bytes: the first 24 and ...", "一二三四五六七八九十甲乙b", "一二三四五六七八九十甲乙..."},
+        {"byte 24 inside a character: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
+        {"ASCII only", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx..."},
+    };
+    for (const auto& row : notices) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(leagueNoticeText(row.text), row.shown);
+    }
+    const struct {
+        int64_t left;
+        const char* shown;
+    } counts[] = {
+        {86400, "2天后"}, {172800, "3天后"}, {86399, "23:59:59"}, {3661, "1:1:1"},      {60, "0:1:0"},
+        {59, "0:0:59"},   {1, "0:0:1"},      {0, "0:0:0"},        {INT32_MIN, "0:0:0"}, {INT32_MAX, "24856天后"},
+    };
+    for (const auto& row : counts) {
+        SCOPED_TRACE(row.left);
+        EXPECT_EQ(leagueDissolveText(row.left), row.shown) << "(joined)";
     }
 }
 
