@@ -4,6 +4,9 @@
 
 #include <climits>
 
+#include "CLeagueDynamicInfoPanel.h"
+#include "ChatMsgItem.h"
+#include "List.h"
 #include "ConfigManager.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
@@ -37,6 +40,17 @@ public:
         m_pStrip->setActionListener(this);
         append(m_pStrip);
         addToRecycleList(m_pStrip);
+        m_pDynamic = new CLeagueDynamicInfoPanel(project, this);
+        addToRecycleList(m_pDynamic);
+    }
+    // As the main scene: 199 reaches the dynamics panel only while it is open.
+    bool execute(int event, void* payload) override {
+        if (SceneBase::execute(event, payload))
+            return true;
+        if (event == EVENT_NET_REPLY && payload != nullptr &&
+            static_cast<TTransNotify*>(payload)->cmd == CMD_RECV_LEAGUE_EVENT_MSG && m_pDynamic->m_bShown)
+            m_pDynamic->execute(event, payload);
+        return false;
     }
     bool itemAction(Component* source, Component* from) override {
         if (SceneBase::itemAction(source, from))
@@ -64,6 +78,7 @@ public:
     LFTips* m_pTips;
     ModifyAdPanel* m_pAdPanel;
     LeagueMainInfoItem* m_pStrip;
+    CLeagueDynamicInfoPanel* m_pDynamic;
     std::vector<int> m_vDone;
 };
 
@@ -163,6 +178,112 @@ TEST_F(LeaguePanelsTest, TheConfirmPanelStacksOnceAndLeavesTheDecisionToItsOwner
         EXPECT_LT(popIndex(), 0);
         EXPECT_EQ(owner->m_vDone.size(), 1u);
         EXPECT_EQ(clicks(), before);
+    }
+}
+
+// count messages of the league (kind 1) or the members (kind 2), numbered from first.
+std::vector<ORVL::TTitleRecordDb> eventMessages(int count, int first) {
+    std::vector<ORVL::TTitleRecordDb> out(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        out[static_cast<size_t>(i)].msgId = first + i;
+        out[static_cast<size_t>(i)].title.templateId = static_cast<int16_t>(first + i);
+    }
+    return out;
+}
+std::vector<int32_t> rowIds(List* list) {
+    std::vector<int32_t> ids;
+    for (Component* row : list->getList())
+        if (auto* item = dynamic_cast<ChatMsgItem*>(row))
+            ids.push_back(item->m_stRecord.msgId);
+    return ids;
+}
+
+TEST_F(LeaguePanelsTest, TheDynamicsPanelShowsWhatIsHeldAndTheReplyRebuildsTheCurrentTab) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    CLeagueDynamicInfoPanel* panel = owner->m_pDynamic;
+    using Events = std::map<int32_t, std::vector<ORVL::TTitleRecordDb>>;
+    const auto queueEvents = [&](const Events& events, int status) {
+        screen.server()->scenario().queueReply(
+            CMD_RECV_LEAGUE_EVENT_MSG, standin::bareReply(CMD_RECV_LEAGUE_EVENT_MSG, events, status, true).reply);
+    };
+    data->m_mapLeagueEventMsgs = {{MASK_LEAGUE_SYSTEM_MSG, eventMessages(20, 100)},
+                                  {MASK_LEAGUE_PERSONAL_MSG, eventMessages(3, 200)}};
+    queueEvents({{MASK_LEAGUE_SYSTEM_MSG, eventMessages(2, 300)}, {MASK_LEAGUE_PERSONAL_MSG, eventMessages(5, 400)}},
+                0);
+    {
+        SCOPED_TRACE(
+            "opening shows the held league events at once, scrolled to the end, and asks with the waiting indicator");
+        panel->show();
+        EXPECT_TRUE(panel->m_bShown);
+        EXPECT_GE(owner->getPopComponentIndexOf(panel), 0);
+        EXPECT_EQ(rowIds(panel->m_pLeagueList).size(), 20u);
+        EXPECT_EQ(rowIds(panel->m_pLeagueList).front(), 100);
+        EXPECT_GT(panel->m_pLeagueList->m_nViewPortY, 0);
+        EXPECT_EQ(panel->m_pLeagueList->m_nViewPortY, panel->m_pLeagueList->getMaxViewPortY());
+        EXPECT_TRUE(panel->m_pLeagueList->isVisible());
+        EXPECT_FALSE(panel->m_pMemberList->isVisible());
+        EXPECT_EQ(frameOf(panel, CLeagueDynamicInfoPanel::kLeagueTabTag), 1);
+        EXPECT_EQ(frameOf(panel, CLeagueDynamicInfoPanel::kMemberTabTag), 0);
+        EXPECT_FLOAT_EQ(panel->getScaleX(), 0.0f) << "the opening starts from nothing";
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        bool waiting = queue->m_stCurTask.cmd == CMD_RECV_LEAGUE_EVENT_MSG && queue->m_stCurTask.showWaiting;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            waiting = waiting || (task->cmd == CMD_RECV_LEAGUE_EVENT_MSG && task->showWaiting);
+        EXPECT_TRUE(waiting);
+    }
+    {
+        SCOPED_TRACE(
+            "the reply: 50 messages of both kinds asked; only the current tab rebuilt; the opening ends at full size");
+        ASSERT_TRUE(settle());
+        run(400);
+        EXPECT_FLOAT_EQ(panel->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(panel->getScaleY(), 1.0f);
+        const auto in = lastRecord<ORVL::TRecvLeagueEventMsgIn>(CMD_RECV_LEAGUE_EVENT_MSG);
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.maxCount, 50);
+        EXPECT_EQ(in.kinds, 3);
+        EXPECT_EQ(rowIds(panel->m_pLeagueList), (std::vector<int32_t>{300, 301}));
+        EXPECT_EQ(panel->m_pLeagueList->m_nViewPortY, 0) << "a list shorter than the view is not scrolled";
+        EXPECT_TRUE(rowIds(panel->m_pMemberList).empty()) << "the other tab waits until it is chosen";
+    }
+    {
+        SCOPED_TRACE("the member tab shows the held member events; tapping it again does nothing");
+        tapSprite(panel, CLeagueDynamicInfoPanel::kMemberTabTag);
+        EXPECT_TRUE(panel->m_bMemberTab);
+        EXPECT_EQ(rowIds(panel->m_pMemberList), (std::vector<int32_t>{400, 401, 402, 403, 404}));
+        EXPECT_TRUE(panel->m_pMemberList->isVisible());
+        EXPECT_FALSE(panel->m_pLeagueList->isVisible());
+        EXPECT_EQ(frameOf(panel, CLeagueDynamicInfoPanel::kMemberTabTag), 1);
+        const Component* first = panel->m_pMemberList->getList().front();
+        tapSprite(panel, CLeagueDynamicInfoPanel::kMemberTabTag);
+        EXPECT_EQ(panel->m_pMemberList->getList().front(), first);
+        EXPECT_EQ(sent(CMD_RECV_LEAGUE_EVENT_MSG), 1u) << "switching tabs sends nothing";
+    }
+    {
+        SCOPED_TRACE("a failed 199 changes nothing");
+        const Component* first = panel->m_pMemberList->getList().front();
+        queueEvents({}, 5);
+        panel->msgRequest(false);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(panel->m_pMemberList->getList().front(), first);
+        EXPECT_EQ(rowIds(panel->m_pMemberList).size(), 5u);
+    }
+    {
+        SCOPED_TRACE("a reply without the current kind empties it");
+        queueEvents({{MASK_LEAGUE_SYSTEM_MSG, eventMessages(1, 500)}}, 0);
+        panel->msgRequest(false);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(rowIds(panel->m_pMemberList).empty());
+    }
+    {
+        SCOPED_TRACE("closed, a reply no longer reaches it");
+        tapSprite(panel, CLeagueDynamicInfoPanel::kCloseTag);
+        EXPECT_FALSE(panel->m_bShown);
+        EXPECT_LT(owner->getPopComponentIndexOf(panel), 0);
+        queueEvents({{MASK_LEAGUE_PERSONAL_MSG, eventMessages(2, 600)}}, 0);
+        panel->msgRequest(false);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(rowIds(panel->m_pMemberList).empty());
     }
 }
 
