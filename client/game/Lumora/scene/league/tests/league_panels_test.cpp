@@ -12,6 +12,7 @@
 #include "LeagueCommon.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
+#include "LeagueResourceItem.h"
 #include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
 #include "SceneBase.h"
@@ -403,6 +404,58 @@ TEST(LeagueMainTextsTest, TheAnnouncementIsCutAtACharacterBoundaryAndTheCountDow
     for (const auto& row : counts) {
         SCOPED_TRACE(row.left);
         EXPECT_EQ(leagueDissolveText(row.left), row.shown) << "(joined)";
+    }
+}
+
+TEST_F(LeaguePanelsTest, TheResourceRowReadsAYardsOutputOrAStoresStockOverItsCapacity) {
+    ASSERT_NO_FATAL_FAILURE(startOwner());
+    LeagueResourceItem row(owner);
+    auto& buildings = data->m_stConfData.leagueBuildings;
+    buildings[2][3].outputPer10Min = 12;
+    buildings[4][1].outputPer10Min = 7;
+    buildings[3][3].storageLimit = 3000;
+    buildings[5][2].storageLimit = INT32_MAX;
+    const auto at = [](int32_t id, int32_t level) {
+        ORVL::TLeagueBuildingDb b;
+        b.buildingId = id;
+        b.level = level;
+        return b;
+    };
+    const struct {
+        const char* what;
+        int id;
+        std::map<int32_t, ORVL::TLeagueBuildingDb> built;
+        int32_t basalt;
+        int32_t agarwood;
+        const char* key;
+        const char* value;
+        int frame;
+    } rows[] = {
+        {"stone yard at level 3", 2, {{2, at(2, 3)}}, 0, 0, "玄武石产量", "12个每10分钟", 0},
+        {"stone yard without its row", 2, {{2, at(2, 9)}}, 0, 0, "玄武石产量", "0个每10分钟", 0},
+        {"stone store", 3, {{3, at(3, 3)}}, 800, 0, "玄武石存量", "800/3000", 0},
+        {"stone store at INT32_MIN", 3, {{3, at(3, 3)}}, INT32_MIN, 0, "玄武石存量", "-2147483648/3000", 0},
+        {"wood yard at level 1", 4, {{4, at(4, 1)}}, 0, 0, "沉香木产量", "7个每10分钟", 1},
+        {"wood store at INT32_MAX", 5, {{5, at(5, 2)}}, 0, INT32_MAX, "沉香木存量", "2147483647/2147483647", 1},
+        {"wood store not built: level 0, no row", 5, {}, 0, 40, "沉香木存量", "40/0", 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        data->m_stLeagueData.buildings = r.built;
+        data->m_stLeagueData.basalt = r.basalt;
+        data->m_stLeagueData.agarwood = r.agarwood;
+        row.bindData(r.id);
+        EXPECT_EQ(row.m_nType, r.id);
+        EXPECT_EQ(text(row.m_pKeyText), r.key);
+        EXPECT_EQ(text(row.m_pValueText), r.value) << "(joined)";
+        EXPECT_EQ(frameOf(&row, LeagueResourceItem::kPictureTag), r.frame);
+    }
+    {
+        SCOPED_TRACE("another building leaves both texts as they were made");
+        LeagueResourceItem other(owner);
+        other.bindData(6);
+        EXPECT_EQ(text(other.m_pKeyText), "-");
+        EXPECT_EQ(text(other.m_pValueText), "-");
     }
 }
 
