@@ -52,4 +52,30 @@ std::string leagueBoxText(const std::string& typed) {
     return out;
 }
 
+std::string leagueNoticeText(const std::string& gbk) {
+    const size_t kShownBytes = 24;
+    if (gbk.empty())
+        return "本帮派暂无公告";
+    if (gbk.size() <= kShownBytes)
+        return gbk;
+    size_t kept = 0;
+    while (kept < gbk.size()) {
+        const auto lead = static_cast<unsigned char>(gbk[kept]);
+        const size_t length = lead >= 0x81 && lead <= 0xFE && kept + 1 < gbk.size() ? 2 : 1;
+        if (kept + length > kShownBytes)
+            break;
+        kept += length;
+    }
+    return gbk.substr(0, kept) + "...";
+}
+
+std::string leagueDissolveText(int64_t left) {
+    const int64_t kDay = 86400;
+    if (left >= kDay)
+        return std::to_string(left / kDay + 1) + "天后";
+    if (left < 0)
+        left = 0;
+    return std::to_string(left / 3600) + ":" + std::to_string(left / 60 % 60) + ":" + std::to_string(left % 60);
+}
+
 } // namespace tessel

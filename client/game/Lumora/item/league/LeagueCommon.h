@@ -27,4 +27,14 @@ bool leagueJoinedToday(CommData& data);
 // store) is dropped, every other byte kept as typed.
 std::string leagueBoxText(const std::string& typed);
 
+// The announcement as the main scene shows it: "本帮派暂无公告" when empty; a GBK
+// text of 25 bytes or more keeps its characters up to the last boundary at or
+// before byte 24, then "..." (a two-byte character is never split); else whole.
+std::string leagueNoticeText(const std::string& gbk);
+
+// The dissolution count-down of seconds left: from one day on the days begun
+// ("2天后" at 86400), below it hours:minutes:seconds without leading zeros; 0
+// and less read "0:0:0". Computed in 64 bits, so any server moment fits.
+std::string leagueDissolveText(int64_t left);
+
 } // namespace tessel

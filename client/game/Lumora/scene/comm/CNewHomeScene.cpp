@@ -582,7 +582,7 @@ void CNewHomeScene::showExchangePanel() {
 void CNewHomeScene::showChatPopPanel() {
     if (m_pChatRoomPanel == nullptr)
         m_pChatRoomPanel = new ChatRoomPanel(getProject(), this);
-    m_pChatRoomPanel->show(CHAT_WORLD);
+    m_pChatRoomPanel->show(CHAT_TYPE_WORLD);
     if (m_pPrivateMsgTip != nullptr) {
         if (m_pPrivateMsgTip->isVisible())
             m_pChatRoomPanel->trunToPrivateChat();

@@ -15,8 +15,8 @@ namespace tessel {
 
 class CSprite;
 
-// The chat room's tabs.
-enum ChatType : int32_t { CHAT_WORLD = 0, CHAT_LEAGUE = 1, CHAT_PRIVATE = 2 };
+// The chat room's tabs; the league channel is tab 2.
+enum ChatType : int32_t { CHAT_TYPE_WORLD = 0, CHAT_TYPE_SYSTEM = 1, CHAT_TYPE_LEAGUE = 2, CHAT_TYPE_PRIVATE = 3 };
 
 // Not yet built: the scrolling notices.
 class ScrollMsgPanel : public LeastPopPanel {

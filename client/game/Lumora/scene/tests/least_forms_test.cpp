@@ -183,7 +183,7 @@ TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
 TEST_F(LeastFormsTest, AStandInPopUpRecordsItsCallsAndClosesOnTheBackKey) {
     ChatRoomPanel chat(project, scene);
     EXPECT_FALSE(chat.isOpen());
-    chat.show(CHAT_PRIVATE);
+    chat.show(CHAT_TYPE_PRIVATE);
     EXPECT_TRUE(chat.isOpen());
     chat.setFirstShow(true);
     TTransNotify notify;
@@ -192,7 +192,7 @@ TEST_F(LeastFormsTest, AStandInPopUpRecordsItsCallsAndClosesOnTheBackKey) {
     EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack)) << "the top pop-up takes the key";
     EXPECT_FALSE(chat.isOpen());
     EXPECT_EQ(chat.m_vCalls,
-              (std::vector<std::string>{"show(2)", "setFirstShow(true)", "execute(12001, 246)", "hide()"}));
+              (std::vector<std::string>{"show(3)", "setFirstShow(true)", "execute(12001, 246)", "hide()"}));
 }
 
 TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner) {

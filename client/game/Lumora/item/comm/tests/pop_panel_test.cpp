@@ -184,7 +184,7 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
     auto* chat = new tessel::ChatRoomPanel(project(), o);
-    add(chat, [chat] { chat->show(tessel::CHAT_WORLD); });
+    add(chat, [chat] { chat->show(tessel::CHAT_TYPE_WORLD); });
     plain(new tessel::LeastCharmUpdatePanel(o));
     plain(new tessel::FaqPanel(o));
     plain(new tessel::ScrollMsgPanel(o));
