@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The check that every source compiles alone, which the unity batches of both
 # builds cannot make: each source a change touches (added or edited, or
-# including an edited header) is parsed alone with its batch's flags.
+# including a header whose change drops an include) is parsed alone with its
+# batch's flags.
 # Usage: scripts/check-alone.sh [BUILD [BASE | --all]]
 #   BUILD  a configured build folder (default build/asan, after the test command)
 #   BASE   the change is BASE..HEAD plus the working tree's edits; default: the

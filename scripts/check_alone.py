@@ -6,7 +6,7 @@ so a source that uses a header only an earlier source of its batch includes
 still builds there; alone (the `dev` preset, or a new batch order) it does
 not. Compiling every source alone again costs minutes, so this checks the
 sources a change touches: those it adds or edits, and those that include a
-header it edits. Each is parsed (`-fsyntax-only`) with the flags of the batch
+header whose change takes an include away. Each is parsed (`-fsyntax-only`) with the flags of the batch
 that compiles it in BUILD (its compile_commands.json).
 
 Usage: check_alone.py BUILD [--all | --base COMMIT]
@@ -68,6 +68,19 @@ def changed_files(repo, base):
     return {os.path.normpath(os.path.join(repo, n)) for n in names}
 
 
+def dropped_includes(repo, base, headers):
+    """The headers whose change takes an include away: only then can a source
+    that includes one lose, alone, what it used through it (a declaration
+    taken away fails the unity builds as well)."""
+    out = set()
+    for h in headers:
+        rel = os.path.relpath(h, repo)
+        diff = git(repo, "diff", base, "--", rel) + git(repo, "diff", "HEAD", "--", rel)
+        if re.search(r'^-\s*#\s*include', diff, re.M):
+            out.add(h)
+    return out
+
+
 def includers(commands, headers):
     """Sources that include one of the headers by its file name."""
     names = {os.path.basename(h) for h in headers}
@@ -106,9 +119,9 @@ def main():
     else:
         changed = changed_files(repo, args.base)
         wanted = {f for f in changed if f.endswith(SOURCE_EXT)}
-        headers = {f for f in changed if f.endswith(HEADER_EXT)}
+        headers = dropped_includes(repo, args.base, {f for f in changed if f.endswith(HEADER_EXT)})
         wanted |= includers(commands, headers)
-        what = "the sources changed since %s and the includers of %d changed headers" % (
+        what = "the sources changed since %s and the includers of %d headers that dropped an include" % (
             git(repo, "rev-parse", "--short", args.base).strip(), len(headers))
     # A source this build does not compile (another platform's, a preset's own)
     # has no flags here; the build that compiles it is its check.
