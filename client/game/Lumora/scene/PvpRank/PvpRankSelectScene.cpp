@@ -12,6 +12,7 @@
 #include "ExitGroupIng.h"
 #include "ExitGroupPanel.h"
 #include "ExitGroupWarning.h"
+#include "FightScenes.h"
 #include "GroupFullItem.h"
 #include "GroupFullPanel.h"
 #include "GroupInfoPanel.h"
@@ -415,14 +416,7 @@ void PvpRankSelectScene::startJoinFight() {
     NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
     centre->addObserver(this, notification_selector(PvpRankSelectScene::returnFromFightWin), kFightWin, nullptr);
     centre->addObserver(this, notification_selector(PvpRankSelectScene::returnFromFightLoss), kFightLoss, nullptr);
-    m_stFightPara.m_nFightType = FIGHT_TYPE_RANK;
-    m_stFightPara.m_nSkipType = 0;
-    m_stFightPara.m_eBattleFrom = BATTLE_FROM_ROB;
-    m_stFightPara.m_nBgIndex = -1;
-    TScenePara para;
-    para.returnScene = SCENE_PVP_RANK_SELECT;
-    para.extra = &m_stFightPara;
-    SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+    showPvpFight(m_stFightPara, FIGHT_TYPE_RANK, SCENE_PVP_RANK_SELECT);
 }
 
 void PvpRankSelectScene::stopObservingFight() {

@@ -17,6 +17,7 @@
 #include "ConfigManager.h"
 #include "EnergyBar.h"
 #include "FightDefs.h"
+#include "FightScenes.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -783,14 +784,7 @@ bool RankContestScene::execute(int event, void* payload) {
         break;
     case CMD_JOIN_BY_PK: {
         observeFight(true);
-        m_stFightPara.m_nFightType = FIGHT_TYPE_RANK;
-        m_stFightPara.m_nSkipType = 0;
-        m_stFightPara.m_eBattleFrom = BATTLE_FROM_ROB;
-        m_stFightPara.m_nBgIndex = -1;
-        TScenePara para;
-        para.returnScene = SCENE_RANK_CONTEST;
-        para.extra = &m_stFightPara;
-        SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+        showPvpFight(m_stFightPara, FIGHT_TYPE_RANK, SCENE_RANK_CONTEST);
         m_bFromFight = true;
         m_nCalmDown = kCalmSeconds;
         if (!m_bCalming) {

@@ -17,6 +17,7 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
+#include "FightScenes.h"
 #include "JieBiaoHelp.h"
 #include "JieBiaoItem.h"
 #include "JieBiaoPopPanel.h"
@@ -501,14 +502,7 @@ bool JieBiaoScene::execute(int event, void* payload) {
         NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
         centre->addObserver(this, notification_selector(JieBiaoScene::returnFromFightWin), kFightWin, nullptr);
         centre->addObserver(this, notification_selector(JieBiaoScene::returnFromFightLoss), kFightLoss, nullptr);
-        m_stFightPara.m_nFightType = FIGHT_TYPE_PVP;
-        m_stFightPara.m_nSkipType = 0;
-        m_stFightPara.m_eBattleFrom = BATTLE_FROM_ROB;
-        m_stFightPara.m_nBgIndex = -1;
-        TScenePara para;
-        para.returnScene = SCENE_JIE_BIAO;
-        para.extra = &m_stFightPara;
-        SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+        showPvpFight(m_stFightPara, FIGHT_TYPE_PVP, SCENE_JIE_BIAO);
         break;
     }
     case CMD_ADD_JIE_BIAO_TIMES:

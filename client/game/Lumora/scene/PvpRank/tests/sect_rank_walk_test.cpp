@@ -21,6 +21,7 @@
 #include "ExitGroupIng.h"
 #include "ExitGroupPanel.h"
 #include "FighttingResultPanel.h"
+#include "fight_to_result_ok.h"
 #include "GroupInfoPanel.h"
 #include "PreSelectGroup.h"
 #include "PvpGroupItem.h"
@@ -144,25 +145,7 @@ protected:
     // The battle plays its report to its end (its dialogues tapped away); its result's OK
     // returns to the contest, which hears the result.
     void fightToTheContest(RankContestScene* c) {
-        screen.tick();
-        auto* battle = dynamic_cast<CXFightScene*>(screen.current());
-        ASSERT_NE(battle, nullptr) << "the battle is on show";
-        EXPECT_EQ(battle->getPreSceneIndex(), SCENE_RANK_CONTEST);
-        ASSERT_TRUE(screen.tickUntil(
-            [&] {
-                if (battle->isFightDialogShowed())
-                    screen.tap(400, 200);
-                return battle->isFightOver();
-            },
-            6000));
-        screen.tick(2);
-        FighttingResultPanel* result = battle->getResultPanel();
-        ASSERT_NE(result, nullptr);
-        ASSERT_NE(result->getInnerPanel(), nullptr);
-        CABase* ok = result->getInnerPanel()->getScene()->GetSprite(1);
-        ASSERT_NE(ok, nullptr);
-        screen.tap(ok->getX() + 5, ok->getY() + 5);
-        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(fighttest::playFightToResultOk(screen, SCENE_RANK_CONTEST));
         ASSERT_EQ(contest(), c) << "the result's OK returns to the contest";
     }
 };

@@ -1,6 +1,8 @@
 // The league list scene on the real client, headless through the screen
 // harness, against the in-process stand-in server with the league's answers
 // and the test clock. The home and the league main scene stay placeholders.
+#include "league_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,24 +41,14 @@ namespace {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class LeagueListTest : public ::testing::Test {
+class LeagueListTest : public LeagueScreen {
 protected:
-    static constexpr uint32_t kUid = 10001;
-
+    // Play's league configuration, with applications to leagues 5 and 9.
     void start() {
-        ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        standin::addEntries(screen.server()->scenario(), standin::playLeagueReplies(std::to_string(kUid)));
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
-        data->m_stProfile.avatarLvl = 40;
+        ASSERT_NO_FATAL_FAILURE(startClient());
         standin::addPlayLeagueConf(data->m_stConfData);
         data->m_stProfile.leagueSelf.appliedLeagueIds = {5, 9};
-        data->m_llServerTimeOffset = 1780010000 - static_cast<int64_t>(screen.now() / 1000);
-        for (ESceneIndex index : {SCENE_HOME, SCENE_LEAGUE_MAIN})
-            SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
+        setServerNow(1780010000);
     }
     LeagueListScene* scene() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
     LeagueListScene* showList() {
@@ -70,15 +62,6 @@ protected:
         screen.tick();
         return showList();
     }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
     bool queuedWithWaiting(int32_t cmd) {
         ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
         if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
@@ -89,15 +72,8 @@ protected:
         ADD_FAILURE() << "no request " << cmd << " queued";
         return false;
     }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
         screen.server()->scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
-    }
-    void tapSprite(StudioWindow* window, int number) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(screen.tapSprite(window, number, window->getX(), window->getY())) << "no sprite " << number;
-        screen.tick();
     }
     // A row's sprite, the row inside the list.
     void tapRow(LeagueListScene* s, LeagueListItem* row, int number) {
@@ -105,30 +81,6 @@ protected:
         ASSERT_TRUE(screen.tapSprite(row, number, s->m_pList->getX() + row->getX(), s->m_pList->getY() + row->getY()))
             << "no sprite " << number;
         screen.tick();
-    }
-    // As a player types into a box of a panel placed on the screen.
-    void typeIntoPanel(Component* panel, CCEditBox* box, const std::string& utf8) {
-        screen.tap(panel->getX() + box->getX() + box->getWidth() / 2,
-                   panel->getY() + box->getY() + box->getHeight() / 2);
-        EditBoxPrompt* prompt = box->getImpl()->getPrompt();
-        ASSERT_NE(prompt, nullptr) << "the box opened no input prompt";
-        prompt->typeText(utf8);
-        prompt->confirm();
-        screen.tick();
-    }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
-    static int frameOf(LeagueListScene* s, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(s, tag);
-        return sprite != nullptr ? sprite->GetSubIndex() : -1;
     }
     // The league ids of the listed rows, in list order.
     static std::vector<int32_t> listed(LeagueListScene* s) {
@@ -143,9 +95,6 @@ protected:
                 return static_cast<LeagueListItem*>(c);
         return nullptr;
     }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 TEST_F(LeagueListTest, FirstShowStalenessTabsAndOrder) {
@@ -363,7 +312,7 @@ TEST_F(LeagueListTest, SearchApplicationsApplyEnterAndFound) {
         EXPECT_EQ(s->getPopComponentsCount(), 0);
         EXPECT_EQ(sent(CMD_CREATE_LEAGUE), 0u);
         tapSprite(s, 12);
-        ASSERT_NO_FATAL_FAILURE(typeIntoPanel(panel, panel->m_pNameBox, u8"青龙"));
+        ASSERT_NO_FATAL_FAILURE(typeIn(panel->getX(), panel->getY(), panel->m_pNameBox, u8"青龙"));
         tapSprite(panel, CreateLeaguePanel::kConfirmTag);
         EXPECT_LT(s->getPopComponentIndexOf(panel), 0);
         ASSERT_TRUE(settle());

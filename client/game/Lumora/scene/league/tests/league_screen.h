@@ -41,15 +41,21 @@ protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int64_t kNow = 1779943980;
 
+    // The league list world's configuration at kNow.
     void start(ScreenHarness::Options options = {}) {
+        ASSERT_NO_FATAL_FAILURE(startClient(options));
+        LeagueListWorld::addConf(data->m_stConfData, data->m_nZoneId);
+        setServerNow(kNow);
+    }
+    // A level-40 player against the stand-in's league answers, the home and the
+    // league's main scene as placeholders, pixels off; no configuration yet.
+    void startClient(ScreenHarness::Options options = {}) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
         standin::addEntries(screen.server()->scenario(), standin::playLeagueReplies(std::to_string(kUid)));
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
         data->m_stProfile.avatarLvl = 40;
-        LeagueListWorld::addConf(data->m_stConfData, data->m_nZoneId);
-        setServerNow(kNow);
         for (ESceneIndex index : {SCENE_HOME, SCENE_LEAGUE_MAIN})
             SceneRegistry::registerScene(index, {});
         screen.setPixels(false);
@@ -96,9 +102,7 @@ protected:
             Toast::hideToast();
     }
     // A label's text; a rich text's markup joined from its runs.
-    static std::string text(StringItem* label) {
-        return screentest::ScreenHarness::labelText(label);
-    }
+    static std::string text(StringItem* label) { return screentest::ScreenHarness::labelText(label); }
     static int frameOf(StudioWindow* w, int tag) {
         CSprite* sprite = ScreenHarness::spriteOf(w, tag);
         return sprite != nullptr ? sprite->GetSubIndex() : -1;

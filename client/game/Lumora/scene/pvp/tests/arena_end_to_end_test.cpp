@@ -11,6 +11,7 @@
 #include "CommandTable.h"
 #include "FightScenes.h"
 #include "FighttingResultPanel.h"
+#include "fight_to_result_ok.h"
 #include "NoticeMsg.h"
 #include "NotificationCenter.h"
 #include "StandinScenarioWriter.h"
@@ -60,25 +61,7 @@ TEST_F(ArenaEndToEndTest, WonFightPlaysItsChangesOnTheBoard) {
     EXPECT_EQ(asked.column, 1);
 
     // The battle plays the report to its end; the result's OK returns to the board.
-    screen.tick();
-    auto* battle = dynamic_cast<CXFightScene*>(screen.current());
-    ASSERT_NE(battle, nullptr) << "the battle is on show";
-    EXPECT_EQ(battle->getPreSceneIndex(), SCENE_JIE_BIAO);
-    ASSERT_TRUE(screen.tickUntil(
-        [&] {
-            if (battle->isFightDialogShowed())
-                screen.tap(400, 200);
-            return battle->isFightOver();
-        },
-        6000));
-    screen.tick(2);
-    FighttingResultPanel* result = battle->getResultPanel();
-    ASSERT_NE(result, nullptr);
-    ASSERT_NE(result->getInnerPanel(), nullptr);
-    CABase* ok = result->getInnerPanel()->getScene()->GetSprite(1);
-    ASSERT_NE(ok, nullptr);
-    screen.tap(ok->getX() + 5, ok->getY() + 5);
-    screen.tick(2);
+    ASSERT_NO_FATAL_FAILURE(fighttest::playFightToResultOk(screen, SCENE_JIE_BIAO));
     ASSERT_EQ(board(), b) << "the result's OK returns to the board";
     NotificationCenter* centre = NotificationCenter::sharedNotificationCenter();
     EXPECT_FALSE(centre->observerExisted(b, "FIGHT_RESULT_WIN")) << "the win was posted and heard";

@@ -12,7 +12,6 @@
 // fight and the confirm panel are kept as screenshots under screenshots/arena/.
 #include "../../comm/tests/home_screen.h"
 
-
 #include "BaseList.h"
 #include "CCommAwardPanel.h"
 #include "CJiebiaoAddFightPanel.h"
@@ -21,6 +20,7 @@
 #include "CXFightScene.h"
 #include "CommRefresh.h"
 #include "FighttingResultPanel.h"
+#include "fight_to_result_ok.h"
 #include "GetFriendMoney.h"
 #include "JieBiaoHelp.h"
 #include "JieBiaoHelpItem.h"
@@ -70,25 +70,7 @@ protected:
     // The battle plays its report to its end (its dialogues tapped away); its result's OK
     // returns to the board, which hears the win.
     void fightToTheBoard(JieBiaoScene* b) {
-        screen.tick();
-        auto* battle = dynamic_cast<CXFightScene*>(screen.current());
-        ASSERT_NE(battle, nullptr) << "the battle is on show";
-        EXPECT_EQ(battle->getPreSceneIndex(), SCENE_JIE_BIAO);
-        ASSERT_TRUE(screen.tickUntil(
-            [&] {
-                if (battle->isFightDialogShowed())
-                    screen.tap(400, 200);
-                return battle->isFightOver();
-            },
-            6000));
-        screen.tick(2);
-        FighttingResultPanel* result = battle->getResultPanel();
-        ASSERT_NE(result, nullptr);
-        ASSERT_NE(result->getInnerPanel(), nullptr);
-        CABase* ok = result->getInnerPanel()->getScene()->GetSprite(1);
-        ASSERT_NE(ok, nullptr);
-        screen.tap(ok->getX() + 5, ok->getY() + 5);
-        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(fighttest::playFightToResultOk(screen, SCENE_JIE_BIAO));
         ASSERT_EQ(board(), b) << "the result's OK returns to the board";
         // The change run holds the board's input until it is done.
         ASSERT_TRUE(screen.tickUntil([&] { return b->m_nInputLockCount == 1; }, 30)) << "the run";
