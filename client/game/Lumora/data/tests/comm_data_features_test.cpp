@@ -1,5 +1,6 @@
 // Feature lookups, the private chat store and the beauty checks of the player
-// model on the mid-game player: league rows and the leader's nickname, stars
+// model on the mid-game player: league rows and the leader's nickname, the
+// league world put into the model, stars
 // earned, the month card, channel counts and sums, VIP sale limits, inheritance
 // costs, a general's own skill of a species slot, chain activities; the merge of
 // a private-message reply with its partners and new-message flag; meeting
@@ -10,6 +11,7 @@
 #include <map>
 
 #include "LeagueFixtures.h"
+#include "LeagueWorld.h"
 #include "MessageFixtures.h"
 #include "PlayerFixtures.h"
 #include "mid_game_fixture.h"
@@ -35,6 +37,44 @@ TEST_F(Features, TheLeadersNicknameComesFromTheCachedHotData) {
     EXPECT_EQ(data.getLeagueMainNick(), "-") << "fetched without a nickname";
     data.m_mapHotDataByUin["30002"].values[2] = "掌门";
     EXPECT_EQ(data.getLeagueMainNick(), "掌门");
+}
+
+// The league world as the league screens find it: the player at the position asked,
+// the leader's and the own summaries, the application mark of the offices that see it.
+TEST_F(Features, TheLeagueWorldPutsThePlayerAtThePositionAsked) {
+    ASSERT_FALSE(data.m_stProfile.roleName.empty());
+    const std::string uid = LeagueWorld::ownUid(data);
+    const struct {
+        int32_t position;
+        bool applicationMark;
+    } rows[] = {{6, true}, {5, true}, {2, false}, {0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.position);
+        data.m_mapHotDataByUin.clear();
+        data.m_mapLocalConfig.clear();
+        LeagueWorld::put(data, 1780000000, r.position);
+        const ORVL::TLeagueDataDb& league = data.m_stLeagueData;
+        EXPECT_EQ(league.players.size(), 8u);
+        size_t own = 0;
+        for (const ORVL::TLeaguePlayersDb& m : league.players) {
+            if (m.uid == uid) {
+                ++own;
+                EXPECT_EQ(m.position, r.position);
+            }
+        }
+        EXPECT_EQ(own, r.position == 0 ? 0u : 1u);
+        EXPECT_EQ(data.m_stProfile.leagueSelf.leagueId, r.position == 0 ? 0 : fx::kLeagueWorldId);
+        EXPECT_EQ(data.checkAppliment(), r.applicationMark);
+        EXPECT_EQ(data.getLeagueMainNick(), r.position == 6 ? data.m_stProfile.roleName : "萧远山");
+        if (r.position != 0) {
+            ASSERT_EQ(data.m_mapHotDataByUin.count(uid), 1u);
+            EXPECT_EQ(data.m_mapHotDataByUin.at(uid).values.at(2), data.m_stProfile.roleName);
+            EXPECT_EQ(data.m_mapHotDataByUin.at(uid).values.at(1), std::to_string(data.m_stProfile.avatarLvl));
+        }
+        for (const ORVL::TLeagueApplyDb& a : league.applies)
+            EXPECT_EQ(data.m_mapHotDataByUin.count(a.uid), 1u) << a.uid;
+        EXPECT_EQ(data.m_mapLeagueEventMsgs.size(), 2u);
+    }
 }
 
 TEST_F(Features, LeagueRowsAndBuildings) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "SocialGameCommDef.h"
+
 namespace ORVL {
 namespace fixtures {
 
@@ -344,6 +346,187 @@ std::vector<TLeaugeUserMatchPair> fullUserMatchPairs() {
     p.userB.aux4 = 4;
     p.userB.level = 35;
     return {p, userPair("20002", "云中鹤", "30002", "花无缺", 2)};
+}
+
+// ---------------------------------------------------------------- the league world
+
+namespace leaguefixtures {
+
+struct WorldMember {
+    const char* uid;
+    int32_t position;
+    int32_t totalContribution;
+    int32_t contribution;
+    int32_t joinedDaysAgo;
+    // Hot data: level, name, portrait general, fight power, beauties, hours since online, VIP, portrait variant.
+    int32_t level;
+    const char* name;
+    int32_t portrait;
+    int32_t power;
+    int32_t beauties;
+    int32_t offlineHours;
+    int32_t vip;
+    int32_t variant;
+};
+
+const WorldMember kWorldMembers[] = {
+    {"30001", 6, 5800, 1200, 40, 45, "萧远山", 10001, 68000, 12, 0, 8, 3},
+    {"30002", 5, 4300, 900, 38, 43, "慕容复", 1, 61000, 9, 2, 6, 1},
+    {"30003", 4, 3100, 450, 30, 41, "段正淳", 2, 52000, 7, 5, 3, 2},
+    {"30004", 3, 2600, 300, 25, 40, "阿朱", 3, 47000, 11, 26, 4, 3},
+    {"30005", 2, 1900, 700, 16, 38, "游坦之", 1, 39000, 4, 49, 0, 1},
+    {"30006", 1, 1200, 150, 9, 36, "钟灵", 2, 33000, 5, 3, 2, 3},
+    {"30007", 1, 800, 800, 4, 33, "包不同", 3, 27000, 2, 75, 0, 2},
+    {"30008", 1, 150, 60, 1, 31, "风波恶", 10001, 21000, 1, 130, 1, 1},
+};
+
+const WorldMember kWorldApplicants[] = {
+    {"30101", 0, 0, 0, 0, 35, "王语嫣", 2, 36000, 3, 1, 5, 3},
+    {"30102", 0, 0, 0, 0, 32, "木婉清", 3, 25000, 2, 8, 0, 3},
+};
+
+const int32_t kWorldDay = 86400;
+
+THotDataInfo worldHotData(const WorldMember& m, const std::string& uid, int32_t now) {
+    THotDataInfo info;
+    info.uid = uid;
+    info.values[1] = std::to_string(m.level);
+    info.values[2] = m.name;
+    info.values[3] = std::to_string(m.portrait);
+    info.values[4] = std::to_string(m.power);
+    info.values[5] = std::to_string(m.beauties);
+    info.values[6] = std::to_string(now - m.offlineHours * 3600);
+    info.values[7] = std::to_string(m.vip);
+    info.values[14] = std::to_string(m.variant);
+    return info;
+}
+
+TTitleRecordDb worldEvent(int32_t msgId, int16_t templateId, std::map<std::string, std::string> params, int32_t time) {
+    TTitleRecordDb r;
+    r.msgId = msgId;
+    r.title.templateId = templateId;
+    r.title.params = std::move(params);
+    r.time = time;
+    return r;
+}
+
+TLeagueItemInfoDb worldCost(int32_t type, int32_t amount) {
+    TLeagueItemInfoDb c;
+    c.resourceType = type;
+    c.amount = amount;
+    return c;
+}
+
+} // namespace leaguefixtures
+
+std::vector<std::string> leagueWorldMemberUids(const std::string& ownUid, int32_t ownPosition) {
+    std::vector<std::string> uids;
+    bool placed = ownUid.empty() || ownPosition == 0;
+    for (const leaguefixtures::WorldMember& m : leaguefixtures::kWorldMembers) {
+        if (!placed && m.position == ownPosition) {
+            uids.push_back(ownUid);
+            placed = true;
+        } else {
+            uids.push_back(m.uid);
+        }
+    }
+    return uids;
+}
+
+std::vector<std::string> leagueWorldApplicantUids() {
+    std::vector<std::string> uids;
+    for (const leaguefixtures::WorldMember& m : leaguefixtures::kWorldApplicants)
+        uids.push_back(m.uid);
+    return uids;
+}
+
+TLeagueDataDb leagueWorldLeague(int32_t now, const std::string& ownUid, int32_t ownPosition, bool upgrading) {
+    using leaguefixtures::kWorldDay;
+    LeagueBuilder b;
+    b.id(kLeagueWorldId, "青龙镖盟")
+        .level(kLeagueWorldLevel)
+        .resources(5200, 1800, 1500)
+        .texts("今晚八点木场集合，帮主请客", "广纳天下豪杰，共护青龙镖路")
+        .quickApply(false);
+    const std::vector<std::string> uids = leagueWorldMemberUids(ownUid, ownPosition);
+    for (size_t i = 0; i < uids.size(); ++i) {
+        const leaguefixtures::WorldMember& m = leaguefixtures::kWorldMembers[i];
+        b.member(
+            leagueMember(uids[i], m.position, m.totalContribution, m.contribution, now - m.joinedDaysAgo * kWorldDay));
+    }
+    const int32_t started = upgrading ? now - kLeagueWorldUpgradeAge : 0;
+    b.building(2, 2, started).building(3, 3).building(4, 3).building(5, 2).building(6, 3);
+    b.practice(1, 2).practice(2, 1);
+    b.feast(1, 3, 10, {uids[2], uids[3], uids[5]}).feast(2, 10, 10, {uids[1], uids[4], uids[6], uids[7]});
+    for (const std::string& uid : leagueWorldApplicantUids())
+        b.apply(uid);
+    TLeagueDataDb league = b.build();
+    league.addVits[0].hostText = "副帮主请客";
+    league.addVits[1].hostText = "帮主请客";
+    return league;
+}
+
+TLeagueSelfDataDb leagueWorldSelf() {
+    return LeagueSelfBuilder().league(kLeagueWorldId).counts(0, 1, 0).practice(1, 2).practice(2, 1).build();
+}
+
+std::vector<THotDataInfo> leagueWorldHotData(int32_t now, const std::string& ownUid, int32_t ownPosition) {
+    std::vector<THotDataInfo> out;
+    const std::vector<std::string> uids = leagueWorldMemberUids(ownUid, ownPosition);
+    for (size_t i = 0; i < uids.size(); ++i)
+        out.push_back(leaguefixtures::worldHotData(leaguefixtures::kWorldMembers[i], uids[i], now));
+    for (const leaguefixtures::WorldMember& m : leaguefixtures::kWorldApplicants)
+        out.push_back(leaguefixtures::worldHotData(m, m.uid, now));
+    return out;
+}
+
+std::map<int32_t, std::vector<TTitleRecordDb>> leagueWorldEvents(int32_t now) {
+    using leaguefixtures::worldEvent;
+    std::map<int32_t, std::vector<TTitleRecordDb>> out;
+    out[1] = {worldEvent(5001, 601, {{"level", "3"}}, now - 5 * 86400),
+              worldEvent(5002, 602, {{"building", "石场"}, {"level", "3"}}, now - 3600),
+              worldEvent(5003, 603, {{"name", "副帮主"}}, now - 600)};
+    out[2] = {worldEvent(5101, 611, {{"name", "钟灵"}}, now - 9 * 86400),
+              worldEvent(5102, 612, {{"name", "阿朱"}, {"count", "200"}}, now - 7200),
+              worldEvent(5103, 613, {{"name", "游坦之"}, {"count", "7"}}, now - 1800),
+              worldEvent(5104, 614, {{"name", "风波恶"}}, now - 300)};
+    return out;
+}
+
+void addLeagueWorldConf(TConfData& conf) {
+    using leaguefixtures::worldCost;
+    for (int32_t level = 1; level <= 5; ++level) {
+        TLeagueCF row;
+        row.otherBuildingsMaxLevel = level;
+        row.memberLimit = 10 + 10 * level;
+        row.viceLeaderLimit = 1 + level / 3;
+        row.guardianLimit = 2;
+        row.elderLimit = 2 + level / 2;
+        row.eliteLimit = 4 + level;
+        row.feastStamina = 10 + 5 * (level / 2);
+        conf.leagues[level] = row;
+    }
+    for (int32_t building = 1; building <= 6; ++building) {
+        for (int32_t level = 1; level <= 5; ++level) {
+            TLeagueBuildingCF& row = conf.leagueBuildings[building][level];
+            row.upgradeSeconds = 3600 * level;
+            row.upgradeCosts = {worldCost(1, 1000 * level), worldCost(2, 300 * level), worldCost(3, 300 * level)};
+            row.speedUpCosts = {worldCost(1, 10)};
+            if (building == 2 || building == 4) {
+                row.outputPer10Min = 5 * level;
+                row.dailyGatherLimit = 2 + level / 2;
+            }
+            if (building == 3 || building == 5)
+                row.storageLimit = 1000 * level;
+        }
+    }
+    std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (auto& zone : conf.commConfByZone)
+        sets.push_back(&zone.second);
+    for (auto* settings : sets) {
+        (*settings)["league_dismiss_time"] = std::to_string(kLeagueWorldDismissDelay);
+        (*settings)["league_eat_times"] = std::to_string(kLeagueWorldEatTimes);
+    }
 }
 
 } // namespace fixtures

@@ -7,12 +7,18 @@
 
 #include "CityBattleDb.h"
 #include "LeagueDb.h"
+#include "NoticeMsg.h"
+#include "ProfileExt.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace ORVL {
+
+struct TConfData;
+
 namespace fixtures {
 
 // One member; position 1 member .. 6 leader.
@@ -103,6 +109,44 @@ TCitysInfoOut fullCitysInfoOut();
 // Stage pairings of leagues and of members, every field set.
 std::vector<TLeaugeMatchPair> fullLeagueMatchPairs();
 std::vector<TLeaugeUserMatchPair> fullUserMatchPairs();
+
+// ---------------------------------------------------------------- the league world
+// One league as its member screens show it, shared by the stand-in's scenarios
+// and the client tests; times count back from `now` (server seconds). League
+// kLeagueWorldId, "青龙镖盟", level kLeagueWorldLevel: eight members holding
+// every position (leader, vice leader, guardian, elder, elite and three members,
+// within the level's office limits of addLeagueWorldConf), two applications,
+// buildings 1 to 6 (building kLeagueWorldUpgrading upgrading for
+// kLeagueWorldUpgradeAge seconds of its kLeagueWorldUpgradeSeconds when asked),
+// two feasts (one open to the player, one eaten up), an announcement and a
+// declaration, no dissolution.
+const int32_t kLeagueWorldId = 88;
+const int32_t kLeagueWorldLevel = 3;
+const int32_t kLeagueWorldUpgrading = 2;
+const int32_t kLeagueWorldUpgradeSeconds = 7200;
+const int32_t kLeagueWorldUpgradeAge = 1800;
+// Members a day may eat at a feast, and the delay of a dissolution.
+const int32_t kLeagueWorldEatTimes = 2;
+const int32_t kLeagueWorldDismissDelay = 86400;
+
+// The members' user ids in list order; the first member of ownPosition takes
+// ownUid (an empty ownUid or position 0 leaves the player out).
+std::vector<std::string> leagueWorldMemberUids(const std::string& ownUid = "", int32_t ownPosition = 6);
+// The applicants' user ids.
+std::vector<std::string> leagueWorldApplicantUids();
+TLeagueDataDb leagueWorldLeague(int32_t now, const std::string& ownUid = "", int32_t ownPosition = 6,
+                                bool upgrading = true);
+// The player's own state in the world: dug 0 and cut once today, no feast eaten, two arts studied.
+TLeagueSelfDataDb leagueWorldSelf();
+// The hot data of every member (keys 1 to 7 and 14), in list order, then of the two applicants.
+std::vector<THotDataInfo> leagueWorldHotData(int32_t now, const std::string& ownUid = "", int32_t ownPosition = 6);
+// The league's event messages: kind 1 the league's own, kind 2 its members'.
+std::map<int32_t, std::vector<TTitleRecordDb>> leagueWorldEvents(int32_t now);
+// League levels 1 to 5 with their office limits, every level of buildings 1 to 6
+// (upgrade times and costs, yields and daily limits of 2 and 4, storage of 3 and
+// 5), and "league_dismiss_time" and "league_eat_times" in the shared and every
+// zone's settings.
+void addLeagueWorldConf(TConfData& conf);
 
 } // namespace fixtures
 } // namespace ORVL
