@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "LeagueFixtures.h"
 #include "LeagueMsg.h"
+#include "PlayerFixtures.h"
 #include "StandinDefaultScenario.h"
 
 namespace standin {
@@ -116,26 +118,25 @@ void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login) 
 }
 
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime) {
-    ORVL::TLeagueDataDb league;
-    league.leagueId = kPlayFoundedLeague;
-    league.name = kPlayFoundedName;
-    league.level = 1;
-    ORVL::TLeaguePlayersDb leader;
-    leader.uid = uid;
-    leader.position = 6;
-    leader.joinTime = joinTime;
-    league.players.push_back(leader);
-    ORVL::TLeagueBuildingDb hall;
-    hall.buildingId = 1;
-    hall.level = 1;
-    league.buildings[1] = hall;
+    static_assert(kPlayFoundedLeague == ORVL::fixtures::kLeagueWorldId, "play founds the league world's league");
+    // No upgrade runs, so nothing in a session asks 192, which play answers with 1001.
+    ORVL::TLeagueDataDb league = ORVL::fixtures::leagueWorldLeague(kDefaultServerTime, uid, 6, false);
+    for (ORVL::TLeaguePlayersDb& member : league.players)
+        if (member.uid == uid)
+            member.joinTime = joinTime;
     return league;
 }
 
 std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     std::vector<ScenarioEntry> out;
+    // One reply holds the league list's leagues and the founded league's members and applicants.
     ORVL::TBatchGetHotDataParamOut hot;
     hot.players = playLeagueHotData();
+    for (ORVL::THotDataInfo player : ORVL::fixtures::leagueWorldHotData(kDefaultServerTime, uid, 6)) {
+        if (player.uid == uid)
+            player.values[2] = ORVL::fixtures::fullProfileDb().roleName;
+        hot.players.push_back(player);
+    }
     out.push_back(recordReply(kCmdHotData, hot));
     ORVL::TLeagueCreateParamOut created;
     created.league = playFoundedLeague(uid);

@@ -24,7 +24,8 @@ const uint32_t kLeagueCommands[] = {69, 176, 177, 182, 193, 194, 282};
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
 // no quick-apply setting. Founding or entering makes the player the leader of
-// kPlayFoundedLeague, named kPlayFoundedName.
+// kPlayFoundedLeague, named kPlayFoundedName: the league world's league
+// (LeagueFixtures.h) without its upgrade.
 const int32_t kPlayLeagueIds[] = {5, 9, 12, 20, 31, 47};
 const int32_t kPlayAppliedLeagues[] = {5, 9};
 const int32_t kPlayDirectLeague = 12;
@@ -41,8 +42,11 @@ void addPlayLeagueConf(ORVL::TConfData& conf);
 // No league, applications to kPlayAppliedLeagues, kPlayStonePacks stone packs, no voucher.
 void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
 // Code 0 to each of kLeagueCommands as "play" answers them; uid is the player's.
+// 69 holds the six leagues' hot data and that of the founded league's members
+// (the player among them) and applicants.
 std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid);
-// The founded or entered league (176, 282): the player its leader, joined at joinTime.
+// The founded or entered league (176, 282): the league world's league at play's
+// server time, the player its leader, joined at joinTime, no upgrade running.
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);
 
 } // namespace standin

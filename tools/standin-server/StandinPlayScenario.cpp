@@ -7,6 +7,7 @@
 #include "CampaignMsg.h"
 #include "ConfBuilder.h"
 #include "GeneralMsg.h"
+#include "LeagueFixtures.h"
 #include "LeagueMsg.h"
 #include "MessageFixtures.h"
 #include "NoticeMsg.h"
@@ -391,6 +392,8 @@ ORVL::TConfData playConfData() {
     addPlayTournamentConf(out);
     addPlaySectRankContestConf(out);
     addPlayLeagueConf(out);
+    // The founded league's: every building's rows, the feast and dissolution keys.
+    ORVL::fixtures::addLeagueWorldConf(out);
     addPlayBloodRankConf(out);
     return out;
 }

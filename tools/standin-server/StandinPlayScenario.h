@@ -87,7 +87,8 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
 // shared and every zone's settings, a mystery-shop interval of an hour and the
 // tournament clock, its entry shown for 86400 seconds after its start, and its
 // rules (StandinTournamentScenario.h); the sect table with its gifts, prestige
-// rows, books and events (StandinSectsScenario.h).
+// rows, books and events (StandinSectsScenario.h); the league list's rows and keys
+// (StandinLeagueScenario.h) and the league world's (LeagueFixtures.h).
 ORVL::TConfData playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
