@@ -40,6 +40,11 @@
 #include "StandinInheritScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
+#include "StandinPlayLeagueScenario.h"
+#include "StandinLeagueScenario.h"
+#include "LeagueFixtures.h"
+#include "LeagueMsg.h"
+#include "NoticeMsg.h"
 #include "StandinTournamentScenario.h"
 #include "SymposiumClock.h"
 #include "ArenaGuideTable.h"
@@ -3485,6 +3490,149 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
     }
     // "play" is not changed.
     EXPECT_EQ(14, standin::playEnterGameReply().profile.profileDb.arenaGuideStep);
+}
+
+// "play-league": "play"'s answers, its player leading the league world's league
+// with an upgrade running, which 192 answers with code 0; "play" founds the same
+// league without the upgrade and keeps answering 192 with 1001.
+TEST(StandinPlayLeagueScenario, ThePlayerLeadsTheLeagueWorldsLeagueAndTheLeagueQueryAnswersIt) {
+    // Its command list is play's, entry for entry; only entering and the league query differ.
+    const std::vector<ScenarioEntry> play = standin::playScenario();
+    const std::vector<ScenarioEntry> league = standin::playLeagueScenario();
+    ASSERT_EQ(play.size(), league.size());
+    std::set<uint32_t> changed;
+    for (size_t i = 0; i < play.size(); ++i) {
+        SCOPED_TRACE(play[i].cmd);
+        ASSERT_EQ(play[i].cmd, league[i].cmd);
+        EXPECT_EQ(play[i].token, league[i].token);
+        EXPECT_EQ(play[i].key, league[i].key);
+        EXPECT_EQ(play[i].once, league[i].once);
+        EXPECT_EQ(play[i].cycle, league[i].cycle);
+        if (play[i].reply.data != league[i].reply.data || play[i].reply.status != league[i].reply.status)
+            changed.insert(play[i].cmd);
+    }
+    EXPECT_EQ(changed, (std::set<uint32_t>{4, 192}));
+
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
+    EXPECT_TRUE(s.anyListedZone());
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    Reply r;
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayFoundedLeague, game.profile.profileDb.leagueSelf.leagueId);
+    const ORVL::TConfData conf = standin::playConfData();
+    EXPECT_EQ(tessel::confGzip(conf), game.configData);
+
+    ASSERT_TRUE(s.take(192, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto mine = decoded<ORVL::TLeagueMineParamOut>(r.data);
+    const ORVL::TLeagueDataDb& l = mine.league;
+    EXPECT_EQ(standin::kPlayFoundedLeague, l.leagueId);
+    EXPECT_EQ(standin::kPlayFoundedName, l.name);
+    EXPECT_EQ(l.leagueId, mine.self.leagueId);
+    int32_t ownPosition = 0;
+    for (const ORVL::TLeaguePlayersDb& m : l.players)
+        if (m.uid == uid && ownPosition == 0)
+            ownPosition = m.position;
+    EXPECT_EQ(6, ownPosition) << "the player leads it";
+    // One upgrade runs at the server time, with the time its row gives still ahead.
+    const int64_t now = game.serverTime;
+    std::vector<int32_t> upgrading;
+    for (const auto& [id, b] : l.buildings) {
+        if (b.upgradeStartTime == 0)
+            continue;
+        upgrading.push_back(id);
+        ASSERT_EQ(1u, conf.leagueBuildings.count(id));
+        ASSERT_EQ(1u, conf.leagueBuildings.at(id).count(b.level));
+        const int64_t length = conf.leagueBuildings.at(id).at(b.level).upgradeSeconds;
+        EXPECT_GT(now - b.upgradeStartTime, 0);
+        EXPECT_GT(length - (now - b.upgradeStartTime), 3600) << "a session of an hour sees it running";
+    }
+    EXPECT_EQ(upgrading, (std::vector<int32_t>{ORVL::fixtures::kLeagueWorldUpgrading}));
+
+    // The world holds together: offices within the level's limits, the applicants outside
+    // the league, every member and applicant in play's 69 answer with the keys the screens
+    // read, buildings within the hall's level, stocks within storage, a feast the player may eat.
+    ASSERT_EQ(1u, conf.leagues.count(l.level));
+    const ORVL::TLeagueCF& row = conf.leagues.at(l.level);
+    std::map<int32_t, int32_t> held;
+    std::set<std::string> members;
+    for (const ORVL::TLeaguePlayersDb& m : l.players) {
+        ++held[m.position];
+        EXPECT_TRUE(members.insert(m.uid).second) << "one record per member: " << m.uid;
+    }
+    for (int32_t p = 1; p <= 6; ++p)
+        EXPECT_GE(held[p], 1) << "a member of position " << p;
+    EXPECT_EQ(1, held[6]);
+    EXPECT_LE(held[5], row.viceLeaderLimit);
+    EXPECT_LE(held[4], row.guardianLimit);
+    EXPECT_LE(held[3], row.elderLimit);
+    EXPECT_LE(held[2], row.eliteLimit);
+    EXPECT_LT(static_cast<int32_t>(l.players.size()), row.memberLimit) << "room for the applicants";
+    ASSERT_EQ(2u, l.applies.size());
+    ASSERT_TRUE(s.take(69, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    std::map<std::string, ORVL::THotDataInfo> hot;
+    for (const ORVL::THotDataInfo& h : decoded<ORVL::TBatchGetHotDataParamOut>(r.data).players)
+        hot[h.uid] = h;
+    for (const int32_t id : standin::kPlayLeagueIds)
+        EXPECT_EQ(1u, hot.count("L" + std::to_string(id))) << "the league list's entries stay";
+    std::vector<std::string> players(members.begin(), members.end());
+    for (const ORVL::TLeagueApplyDb& a : l.applies) {
+        EXPECT_EQ(0u, members.count(a.uid)) << "an applicant is no member: " << a.uid;
+        players.push_back(a.uid);
+    }
+    for (const std::string& p : players) {
+        SCOPED_TRACE(p);
+        ASSERT_EQ(1u, hot.count(p));
+        for (int32_t key : {1, 2, 3, 4, 5, 6, 7, 14})
+            EXPECT_FALSE(hot.at(p).values.count(key) == 0 || hot.at(p).values.at(key).empty()) << key;
+    }
+    EXPECT_EQ(game.profile.profileDb.roleName, hot.at(uid).values.at(2)) << "the player's own name";
+    ASSERT_EQ(1u, l.buildings.count(1));
+    EXPECT_EQ(l.level, l.buildings.at(1).level);
+    for (int32_t id = 1; id <= 6; ++id) {
+        ASSERT_EQ(1u, l.buildings.count(id)) << id;
+        if (id != 1)
+            EXPECT_LE(l.buildings.at(id).level, row.otherBuildingsMaxLevel) << id;
+    }
+    EXPECT_LE(l.basalt, conf.leagueBuildings.at(3).at(l.buildings.at(3).level).storageLimit);
+    EXPECT_LE(l.agarwood, conf.leagueBuildings.at(5).at(l.buildings.at(5).level).storageLimit);
+    ASSERT_EQ(2u, l.addVits.size());
+    bool open = false;
+    for (const ORVL::TLeagueAddVitDb& f : l.addVits)
+        open = open || (f.eatenCount < f.portions &&
+                        std::find(f.eaterUids.begin(), f.eaterUids.end(), uid) == f.eaterUids.end());
+    EXPECT_TRUE(open) << "the feast entry shows";
+    EXPECT_LT(mine.self.feastCount, std::stoi(conf.commConf.at("league_eat_times")));
+    EXPECT_FALSE(conf.commConf.at("league_dismiss_time").empty());
+    EXPECT_FALSE(l.announcement.empty());
+    EXPECT_FALSE(l.declaration.empty());
+    EXPECT_EQ(0, l.dissolveTime);
+    const auto events = ORVL::fixtures::leagueWorldEvents(static_cast<int32_t>(now));
+    for (int32_t kind : {1, 2})
+        EXPECT_FALSE(events.count(kind) == 0 || events.at(kind).empty()) << kind;
+
+    // "play" founds and enters that league without the upgrade and keeps its 192 answer.
+    Scenario p;
+    ASSERT_TRUE(p.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    ASSERT_TRUE(p.take(192, token, nullptr, r));
+    EXPECT_EQ(standin::kPlayLeagueCode, r.status);
+    for (uint32_t cmd : {176u, 282u}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(p.take(cmd, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        const ORVL::TLeagueDataDb founded = cmd == 176 ? decoded<ORVL::TLeagueCreateParamOut>(r.data).league
+                                                       : decoded<ORVL::TLeagueQuickEnterParamOut>(r.data).league;
+        EXPECT_EQ(l.players.size(), founded.players.size());
+        EXPECT_EQ(l.leagueId, founded.leagueId);
+        for (const auto& [id, b] : founded.buildings)
+            EXPECT_EQ(0, b.upgradeStartTime) << id;
+    }
 }
 
 TEST(StandinPlayExtremesScenario, FieldsAreJudgedByTheirNames) {

@@ -5,7 +5,8 @@
 // the create panel opens and founding (176), last, lands on the league main
 // scene (its placeholder). Every command the walk sent is answered by play. The
 // list with a direct-entry row and the create panel are kept as screenshots
-// under screenshots/league/.
+// under screenshots/league/. On "play-league" the home's league button lands on
+// the main scene with the league the player leads.
 #include "../../comm/tests/home_screen.h"
 
 #include "BaseList.h"
@@ -16,7 +17,9 @@
 #include "LeagueListScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
+#include "LeagueFixtures.h"
 #include "StandinLeagueScenario.h"
+#include "StandinPlayLeagueScenario.h"
 
 namespace leaguetest {
 namespace {
@@ -155,6 +158,40 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFounding) {
         EXPECT_EQ(data()->m_stLeagueData.leagueId, standin::kPlayFoundedLeague);
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
+}
+
+// On "play-league" the player leads a league: the home's league button asks 192,
+// which answers code 0 with that league, and lands on the league main scene.
+class PlayLeagueEntryTest : public LeagueWalkTest {
+protected:
+    void SetUp() override {
+        LeagueWalkTest::SetUp();
+        // "play-league" in place of "play".
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::playLeagueScenario());
+        server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+    }
+};
+
+TEST_F(PlayLeagueEntryTest, TheHomesLeagueButtonGetsTheLeagueAndLandsOnTheMainScene) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    screen.setPixels(false);
+    EXPECT_EQ(data()->m_stProfile.leagueSelf.leagueId, standin::kPlayFoundedLeague);
+    ASSERT_NO_FATAL_FAILURE(tapSprite(h, 2));
+    ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 200))
+        << toastText();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(requestsOf(CMD_QUERY_MY_LEAGUE).size(), 1u);
+    const ORVL::TLeagueDataDb& league = data()->m_stLeagueData;
+    EXPECT_EQ(league.leagueId, standin::kPlayFoundedLeague);
+    EXPECT_EQ(league.players.size(), ORVL::fixtures::leagueWorldMemberUids().size());
+    ASSERT_EQ(league.buildings.count(ORVL::fixtures::kLeagueWorldUpgrading), 1u);
+    EXPECT_GT(league.buildings.at(ORVL::fixtures::kLeagueWorldUpgrading).upgradeStartTime, 0);
+    // The main scene is still its placeholder here.
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LEAGUE_MAIN);
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command sent is answered by play-league";
 }
 
 } // namespace

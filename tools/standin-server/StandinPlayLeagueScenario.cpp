@@ -1,0 +1,52 @@
+#include "StandinPlayLeagueScenario.h"
+
+#include <string>
+
+#include "LeagueFixtures.h"
+#include "StandinPlayScenario.h"
+
+namespace standin {
+
+namespace {
+
+const uint32_t kCmdEnterGame = 4;
+const uint32_t kCmdQueryMyLeague = 192;
+
+bool isPlainAnswer(const ScenarioEntry& e, uint32_t cmd) {
+    return e.cmd == cmd && e.token.empty() && e.key.empty();
+}
+
+std::string playLeagueUid() {
+    return std::to_string(playLoginReply().uid);
+}
+
+} // namespace
+
+ORVL::TEnterGameParamOut playLeagueEnterGameReply() {
+    ORVL::TEnterGameParamOut out = playEnterGameReply();
+    out.profile.profileDb.leagueSelf = ORVL::fixtures::leagueWorldSelf();
+    return out;
+}
+
+ORVL::TLeagueMineParamOut playLeagueMineReply() {
+    const ORVL::TEnterGameParamOut game = playLeagueEnterGameReply();
+    ORVL::TLeagueMineParamOut out;
+    out.league = ORVL::fixtures::leagueWorldLeague(static_cast<int32_t>(game.serverTime), playLeagueUid(), 6, true);
+    out.self = game.profile.profileDb.leagueSelf;
+    return out;
+}
+
+std::vector<ScenarioEntry> playLeagueScenario() {
+    std::vector<ScenarioEntry> out;
+    for (const ScenarioEntry& e : playScenario()) {
+        if (isPlainAnswer(e, kCmdEnterGame))
+            out.push_back(recordReply(kCmdEnterGame, playLeagueEnterGameReply()));
+        else if (isPlainAnswer(e, kCmdQueryMyLeague))
+            out.push_back(recordReply(kCmdQueryMyLeague, playLeagueMineReply()));
+        else
+            out.push_back(e);
+    }
+    return out;
+}
+
+} // namespace standin
