@@ -7,6 +7,7 @@
 // checks and the stunt announcements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -40,14 +41,15 @@ TEST_F(Features, TheLeadersNicknameComesFromTheCachedHotData) {
 }
 
 // The league world as the league screens find it: the player at the position asked,
-// the leader's and the own summaries, the application mark of the offices that see it.
+// the leader's and the own summaries, the application mark of the offices that see
+// it, a feast the player may eat.
 TEST_F(Features, TheLeagueWorldPutsThePlayerAtThePositionAsked) {
     ASSERT_FALSE(data.m_stProfile.roleName.empty());
     const std::string uid = LeagueWorld::ownUid(data);
     const struct {
         int32_t position;
         bool applicationMark;
-    } rows[] = {{6, true}, {5, true}, {2, false}, {0, false}};
+    } rows[] = {{6, true}, {5, true}, {4, false}, {3, false}, {2, false}, {1, false}, {0, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.position);
         data.m_mapHotDataByUin.clear();
@@ -73,6 +75,12 @@ TEST_F(Features, TheLeagueWorldPutsThePlayerAtThePositionAsked) {
         }
         for (const ORVL::TLeagueApplyDb& a : league.applies)
             EXPECT_EQ(data.m_mapHotDataByUin.count(a.uid), 1u) << a.uid;
+        // The feast entry shows at every position.
+        bool feast = false;
+        for (const ORVL::TLeagueAddVitDb& f : league.addVits)
+            feast = feast || (f.eatenCount < f.portions &&
+                              std::find(f.eaterUids.begin(), f.eaterUids.end(), uid) == f.eaterUids.end());
+        EXPECT_TRUE(feast);
         EXPECT_EQ(data.m_mapLeagueEventMsgs.size(), 2u);
     }
 }

@@ -457,7 +457,7 @@ TLeagueDataDb leagueWorldLeague(int32_t now, const std::string& ownUid, int32_t 
     const int32_t started = upgrading ? now - kLeagueWorldUpgradeAge : 0;
     b.building(2, 2, started).building(3, 3).building(4, 3).building(5, 2).building(6, 3);
     b.practice(1, 2).practice(2, 1);
-    b.feast(1, 3, 10, {uids[2], uids[3], uids[5]}).feast(2, 10, 10, {uids[1], uids[4], uids[6], uids[7]});
+    b.feast(1, 2, 10, {uids[6], uids[7]}).feast(2, 10, 10, {uids[1], uids[4], uids[6], uids[7]});
     for (const std::string& uid : leagueWorldApplicantUids())
         b.apply(uid);
     TLeagueDataDb league = b.build();

@@ -118,14 +118,15 @@ std::vector<TLeaugeUserMatchPair> fullUserMatchPairs();
 // within the level's office limits of addLeagueWorldConf), two applications,
 // buildings 1 to 6 (building kLeagueWorldUpgrading upgrading for
 // kLeagueWorldUpgradeAge seconds of its kLeagueWorldUpgradeSeconds when asked),
-// two feasts (one open to the player, one eaten up), an announcement and a
+// two feasts (one open to the player at any position, eaten by the two members
+// the player never replaces; one eaten up), an announcement and a
 // declaration, no dissolution.
 const int32_t kLeagueWorldId = 88;
 const int32_t kLeagueWorldLevel = 3;
 const int32_t kLeagueWorldUpgrading = 2;
 const int32_t kLeagueWorldUpgradeSeconds = 7200;
 const int32_t kLeagueWorldUpgradeAge = 1800;
-// Members a day may eat at a feast, and the delay of a dissolution.
+// Feasts a member may eat a day, and the delay of a dissolution.
 const int32_t kLeagueWorldEatTimes = 2;
 const int32_t kLeagueWorldDismissDelay = 86400;
 
