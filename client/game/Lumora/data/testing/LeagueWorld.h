@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
-class CommData;
-
 namespace ORVL {
 struct TConfData;
 }
 
 namespace tessel {
+
+class CommData;
 
 struct LeagueWorld {
     // The rows and keys of the world: league levels 1 to 5, buildings 1 to 6,
