@@ -14,6 +14,8 @@
 #include "EditBoxPrompt.h"
 #include "LeagueListItem.h"
 #include "LeagueListScene.h"
+#include "LeagueMainInfoItem.h"
+#include "LeagueMainScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
 #include "StandinLeagueScenario.h"
@@ -150,9 +152,10 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFounding) {
         EXPECT_EQ(recordOf<ORVL::TLeagueCreateParamIn>(requestsOf(CMD_CREATE_LEAGUE).back()).name,
                   "\xC7\xE0\xC1\xFA\xEF\xDA\xC3\xCB");
         ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 20));
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LEAGUE_MAIN);
+        LeagueMainScene* m = screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN);
+        ASSERT_NE(m, nullptr);
         EXPECT_EQ(data()->m_stLeagueData.leagueId, standin::kPlayFoundedLeague);
+        EXPECT_EQ(ScreenHarness::labelText(m->m_pInfoItem->m_pNameText), standin::kPlayFoundedName);
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
