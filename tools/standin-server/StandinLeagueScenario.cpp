@@ -80,6 +80,14 @@ std::vector<ORVL::THotDataInfo> playLeagueHotData() {
     return out;
 }
 
+void addPlayLeagueYards(ORVL::TConfData& conf) {
+    for (int32_t building : {2, 4})
+        for (int32_t level = 0; level <= 5; ++level) {
+            conf.leagueBuildings[building][level].outputPer10Min = 10 + 5 * level;
+            conf.leagueBuildings[building][level].dailyGatherLimit = kPlayDailyGathers;
+        }
+}
+
 void addPlayLeagueConf(ORVL::TConfData& conf) {
     for (int32_t level = 1; level <= 5; ++level) {
         ORVL::TLeagueCF row;
@@ -95,6 +103,7 @@ void addPlayLeagueConf(ORVL::TConfData& conf) {
     for (int32_t building : {3, 5})
         for (int32_t level = 1; level <= 5; ++level)
             conf.leagueBuildings[building][level].storageLimit = 1000 * level;
+    addPlayLeagueYards(conf);
     conf.saleItems[3801] = playLeagueSale(3801, 38, "建帮令", 500);
     conf.saleItems[3901] = playLeagueSale(3901, 39, "金券", 10);
     // The price is read from the zone's own sale table.

@@ -38,6 +38,10 @@ std::vector<ORVL::THotDataInfo> playLeagueHotData();
 // League levels 1 to 5, buildings 3 and 5 (storage), the shop-1 sale rows of items
 // 38 and 39, and the configuration keys of founding, applying and donating.
 void addPlayLeagueConf(ORVL::TConfData& conf);
+// The stone and wood yards (2 and 4) at levels 0 to 5 (0: not built yet): their
+// output and kPlayDailyGathers gathers a day; part of addPlayLeagueConf.
+const int32_t kPlayDailyGathers = 3;
+void addPlayLeagueYards(ORVL::TConfData& conf);
 // No league, applications to kPlayAppliedLeagues, kPlayStonePacks stone packs, no voucher.
 void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
 // Code 0 to each of kLeagueCommands as "play" answers them; uid is the player's.
