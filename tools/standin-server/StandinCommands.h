@@ -237,6 +237,7 @@
     X(252, TSetBeautyBattlefieldParamIn) \
     X(254, TPkNewPveLvlBossHighGradeParamIn) \
     X(255, TDrawChargeActiveGiftParamIn) \
+    X(256, TCityBattleLeagueInfoIn) \
     X(257, TCityBattleLeagueInfoIn) \
     X(258, TDestroyCityIn) \
     X(259, TRepairCityIn) \

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "CityBattleMsg.h"
+#include "GeneralMsg.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
 #include "PlayerFixtures.h"
@@ -20,6 +22,12 @@ const uint32_t kCmdDonate = 182;
 const uint32_t kCmdSearch = 193;
 const uint32_t kCmdList = 194;
 const uint32_t kCmdQuickEnter = 282;
+const uint32_t kCmdOtherTeam = 60;
+const uint32_t kCmdExcavate = 181;
+const uint32_t kCmdModifyAd = 186;
+const uint32_t kCmdMyLeague = 192;
+const uint32_t kCmdEventMsgs = 199;
+const uint32_t kCmdCityInfo = 256;
 
 const int32_t kDay = 86400;
 
@@ -158,6 +166,41 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     entered.league = playFoundedLeague(uid);
     entered.self.leagueId = kPlayFoundedLeague;
     out.push_back(recordReply(kCmdQuickEnter, entered));
+    for (const ScenarioEntry& e : playLeagueMainReplies(uid))
+        out.push_back(e);
+    return out;
+}
+
+std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
+    std::vector<ScenarioEntry> out;
+    ORVL::TLeagueExcavateParamOut dug;
+    dug.resource.result.resourceKind = 2;
+    dug.resource.result.contributionGained = 4;
+    dug.resource.result.amount = 10;
+    dug.resource.result.leagueTotal = 10;
+    dug.member.uid = uid;
+    dug.member.position = 6;
+    out.push_back(recordReply(kCmdExcavate, dug));
+    std::map<int32_t, std::vector<ORVL::TTitleRecordDb>> events;
+    for (int32_t kind : {1, 2}) {
+        ORVL::TTitleRecordDb message;
+        message.msgId = kind;
+        message.title.templateId = static_cast<int16_t>(kind);
+        events[kind].push_back(message);
+    }
+    out.push_back(bareReply(kCmdEventMsgs, events));
+    out.push_back(recordReply(kCmdCityInfo, ORVL::TCitysInfoOut()));
+    return out;
+}
+
+std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid) {
+    std::vector<ScenarioEntry> out;
+    out.push_back(recordReply(kCmdOtherTeam, ORVL::TQueryAllInfoTeamParamOut()));
+    out.push_back(bareReply(kCmdModifyAd, std::string()));
+    ORVL::TLeagueMineParamOut mine;
+    mine.league = playFoundedLeague(uid);
+    mine.self.leagueId = kPlayFoundedLeague;
+    out.push_back(recordReply(kCmdMyLeague, mine));
     return out;
 }
 

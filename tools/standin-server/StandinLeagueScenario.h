@@ -19,7 +19,7 @@
 namespace standin {
 
 // The commands answered here.
-const uint32_t kLeagueCommands[] = {69, 176, 177, 182, 193, 194, 282};
+const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 181, 182, 186, 192, 193, 194, 199, 256, 282};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
@@ -45,6 +45,15 @@ void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
 // 69 holds the six leagues' hot data and that of the founded league's members
 // (the player among them) and applicants.
 std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid);
+// Code 0 to what the league main scene and its panels send beside the list's:
+// another player's team (60), the announcement (186) and the own league (192,
+// answered with playFoundedLeague), for the tests; "play" keeps its own 60 and
+// its 1001 to 192.
+std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid);
+// "play"'s answers to a gather at the stone yard (181: 10 basalt, 4 contribution,
+// the stock 10, no award), to the dynamics (199: one message of each kind) and to
+// the city battle's information (256: no cities, no leagues, an empty record).
+std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid);
 // The founded or entered league (176, 282): the league world's league at play's
 // server time, the player its leader, joined at joinTime, no upgrade running.
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);

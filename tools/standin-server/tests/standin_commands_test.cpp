@@ -27,7 +27,7 @@ RecordedRequest decodeCall(uint32_t cmd, const std::string& params) {
 TEST(StandinCommands, TableIsOrderedAndHoldsOnlyTheCommandsTheClientSends) {
     size_t count = 0;
     const CommandRecord* table = standin::commandRecords(count);
-    ASSERT_EQ(232u, count);  // every sent command of the catalogue, 116 included
+    ASSERT_EQ(233u, count);  // every sent command of the catalogue, 116 included
     for (size_t i = 1; i < count; ++i) EXPECT_LT(table[i - 1].cmd, table[i].cmd) << table[i].type;
 
     struct Case {
@@ -39,6 +39,7 @@ TEST(StandinCommands, TableIsOrderedAndHoldsOnlyTheCommandsTheClientSends) {
         {62, "TQueryPlayerMatrixParamIn"},  // shares 61's record
         {116, "TSetMasterIdParamIn"},       // sent, though no reply handler exists
         {153, "TGetMatchPlayer550ParamIn"},
+        {256, "TCityBattleLeagueInfoIn"},   // the league main scene's city-battle entry
         {301, "TPlatformLoginParamIn"},
         {0, nullptr},      // a task id, never on the wire
         {8, nullptr},      // its reply comes unasked

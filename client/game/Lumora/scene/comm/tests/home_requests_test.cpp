@@ -102,8 +102,9 @@ TEST_F(HomeRequestsTest, TheTournamentEntryIsAskedUnderItsGuardAndNotAgainOnceAn
 }
 
 TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
-    // The league list keeps its placeholder in this process: its own tests check the real scene.
+    // The league list and main scene keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_LEAGUE_LIST, {});
+    SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent();

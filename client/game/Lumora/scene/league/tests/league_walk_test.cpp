@@ -2,8 +2,11 @@
 // goes: the home's league button (192 answers 1001) lands on the league list
 // with play's six leagues; the second tab, a search and the way back, an
 // application, the applications view and a withdrawal, each answered by play;
-// the create panel opens and founding (176), last, lands on the league main
-// scene (its placeholder). Every command the walk sent is answered by play. The
+// the create panel opens and founding (176) lands on the league main scene with
+// the new league. There the strip, a gather at the stone yard (181), the wood
+// store's panel, the dynamics (199), the chat on its league tab and the city
+// battle's entry (256, its map's placeholder) are tapped, and the back key goes
+// back to the main scene and the list. Every command the walk sent is answered by play. The
 // list with a direct-entry row and the create panel are kept as screenshots
 // under screenshots/league/. On "play-league" the home's league button lands on
 // the main scene with the league the player leads.
@@ -12,9 +15,19 @@
 #include "BaseList.h"
 #include "CCEditBoxImplLinux.h"
 #include "CreateLeaguePanel.h"
+#include "EnergyBar.h"
 #include "EditBoxPrompt.h"
+#include "LeagueCommon.h"
 #include "LeagueListItem.h"
 #include "LeagueListScene.h"
+#include "LeagueMainInfoItem.h"
+#include "LeagueMainScene.h"
+#include "LeagueResourceItem.h"
+#include "LeagueResourcePanel.h"
+#include "List.h"
+#include "SocialLeast.h"
+#include "CLeagueDynamicInfoPanel.h"
+#include "PlaceholderScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
 #include "LeagueFixtures.h"
@@ -31,6 +44,11 @@ using screentest::ScreenHarness;
 class LeagueWalkTest : public HomeScreenTest {
 protected:
     LeagueListScene* list() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
+    LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
+    // Frames of the test clock, each ticked.
+    void run(uint64_t ms) {
+        screen.tickWithin(ms, [] { return false; });
+    }
     bool settle() {
         const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick();
@@ -73,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFounding) {
+TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
@@ -153,16 +171,103 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFounding) {
         EXPECT_EQ(recordOf<ORVL::TLeagueCreateParamIn>(requestsOf(CMD_CREATE_LEAGUE).back()).name,
                   "\xC7\xE0\xC1\xFA\xEF\xDA\xC3\xCB");
         ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 20));
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LEAGUE_MAIN);
+        LeagueMainScene* m = main();
+        ASSERT_NE(m, nullptr);
         EXPECT_EQ(data()->m_stLeagueData.leagueId, standin::kPlayFoundedLeague);
+        EXPECT_EQ(ScreenHarness::labelText(m->m_pInfoItem->m_pNameText), standin::kPlayFoundedName);
+        EXPECT_EQ(ScreenHarness::labelText(m->m_pNoticeText), leagueNoticeText(data()->m_stLeagueData.announcement));
+        EXPECT_FALSE(data()->m_stLeagueData.announcement.empty()) << "the league world's announcement";
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_GET_HOT_DATA).size(), 2u) << "the new league's members' hot data";
+    }
+    LeagueMainScene* m = main();
+    ASSERT_NE(m, nullptr);
+    {
+        SCOPED_TRACE("the strip slides out on the show; its arrow slides it back");
+        run(700);
+        EXPECT_TRUE(m->m_pInfoItem->m_bOpen);
+        EXPECT_EQ(m->m_pInfoItem->getX(), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            tapSprite(m->m_pInfoItem, LeagueMainInfoItem::kArrowTag, m->m_pInfoItem->getX(), m->m_pInfoItem->getY()));
+        run(700);
+        EXPECT_FALSE(m->m_pInfoItem->m_bOpen);
+        EXPECT_EQ(m->m_pInfoItem->getX(), LeagueMainInfoItem::kShownWidth - m->m_pInfoItem->getWidth());
+    }
+    {
+        SCOPED_TRACE("the stone yard's panel: a gather (181) plays the digging and shows what it gave");
+        tap(m, LeagueMainScene::kStoneYardTag);
+        run(300);
+        LeagueResourcePanel* panel = m->m_pResourcePanel;
+        ASSERT_TRUE(panel->m_bShown);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, LeagueResourcePanel::kStoneLookTag, panel->getX(), panel->getY()));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_EXCAVATE).size(), 1u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueExcavateParamIn>(requestsOf(CMD_EXCAVATE).back()).buildingId, 2);
+        EXPECT_EQ(m->m_nInputLockCount, 1) << "the digging plays";
+        ASSERT_TRUE(screen.tickUntil([&] { return m->m_nInputLockCount == 0; }, 200));
+        EXPECT_EQ(toastText(), "给帮派挖出了10玄武石，获得4点帮贡，帮派获得5帮派资金");
+    }
+    {
+        SCOPED_TRACE("the wood store's panel opens with its stock and closes on a second tap");
+        tap(m, LeagueMainScene::kWoodStoreTag);
+        run(300);
+        LeagueResourcePanel* panel = m->m_pResourcePanel;
+        ASSERT_TRUE(panel->m_bShown);
+        ASSERT_NE(panel->m_pItem, nullptr);
+        EXPECT_EQ(ScreenHarness::labelText(panel->m_pItem->m_pKeyText), "沉香木存量");
+        tap(m, LeagueMainScene::kWoodStoreTag);
+        EXPECT_FALSE(panel->m_bShown);
+    }
+    {
+        SCOPED_TRACE("the dynamics panel asks 199 and shows play's messages");
+        tap(m, LeagueMainScene::kDynamicsTag);
+        ASSERT_TRUE(settle());
+        run(400);
+        ASSERT_NE(m->m_pDynamicPanel, nullptr);
+        EXPECT_EQ(requestsOf(CMD_RECV_LEAGUE_EVENT_MSG).size(), 1u);
+        EXPECT_EQ(m->m_pDynamicPanel->m_pLeagueList->getList().size(), 1u);
+        tap(m->m_pDynamicPanel, CLeagueDynamicInfoPanel::kCloseTag);
+        EXPECT_EQ(m->getPopComponentIndexOf(m->m_pDynamicPanel), -1);
+    }
+    {
+        SCOPED_TRACE("the chat button opens the chat on its league tab");
+        tap(m, LeagueMainScene::kChatTag);
+        ASSERT_NE(m->m_pChatPanel, nullptr);
+        EXPECT_TRUE(m->m_pChatPanel->isOpen());
+        EXPECT_EQ(m->m_pChatPanel->countOf("show(2)"), 1);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_FALSE(m->m_pChatPanel->isOpen());
+        EXPECT_EQ(main(), m) << "the back key closed only the chat";
+    }
+    {
+        SCOPED_TRACE("the city battle's entry: 256, answered, lands on the map's placeholder");
+        tap(m, LeagueMainScene::kCityBattleTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_GET_CITY_INFO).size(), 1u);
+        ASSERT_TRUE(screen.tickUntil([&] { return placeholder() != nullptr; }, 20));
+        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LF_MAP);
+        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_LEAGUE_MAIN);
+    }
+    {
+        SCOPED_TRACE("the back key returns along the history: the main scene, then the list");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_NE(list(), nullptr);
+        ASSERT_TRUE(settle());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
-// On "play-league" the player leads a league: the home's league button asks 192,
-// which answers code 0 with that league, and lands on the league main scene.
-class PlayLeagueEntryTest : public LeagueWalkTest {
+// On "play-league" the player leads the league world's league with an upgrade
+// running: the home's league button asks 192, which answers code 0 with that
+// league, and lands on the league main scene with the upgrade's bar; the strip
+// slides out and is kept as a screenshot under screenshots/league/.
+class LeagueMainWalkTest : public LeagueWalkTest {
 protected:
     void SetUp() override {
         LeagueWalkTest::SetUp();
@@ -173,24 +278,45 @@ protected:
     }
 };
 
-TEST_F(PlayLeagueEntryTest, TheHomesLeagueButtonGetsTheLeagueAndLandsOnTheMainScene) {
+TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneWithItsUpgradeAndStrip) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
     EXPECT_EQ(data()->m_stProfile.leagueSelf.leagueId, standin::kPlayFoundedLeague);
-    ASSERT_NO_FATAL_FAILURE(tapSprite(h, 2));
-    ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 200))
-        << toastText();
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(requestsOf(CMD_QUERY_MY_LEAGUE).size(), 1u);
+    {
+        SCOPED_TRACE("the home's league button: 192 with the league, the main scene");
+        ASSERT_NO_FATAL_FAILURE(tapSprite(h, 2));
+        ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 200))
+            << toastText();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_QUERY_MY_LEAGUE).size(), 1u);
+    }
     const ORVL::TLeagueDataDb& league = data()->m_stLeagueData;
     EXPECT_EQ(league.leagueId, standin::kPlayFoundedLeague);
     EXPECT_EQ(league.players.size(), ORVL::fixtures::leagueWorldMemberUids().size());
     ASSERT_EQ(league.buildings.count(ORVL::fixtures::kLeagueWorldUpgrading), 1u);
     EXPECT_GT(league.buildings.at(ORVL::fixtures::kLeagueWorldUpgrading).upgradeStartTime, 0);
-    // The main scene is still its placeholder here.
-    ASSERT_NE(placeholder(), nullptr);
-    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LEAGUE_MAIN);
+    LeagueMainScene* m = main();
+    ASSERT_NE(m, nullptr);
+    {
+        SCOPED_TRACE("the upgrading building's bar, and no other");
+        const size_t upgrading = ORVL::fixtures::kLeagueWorldUpgrading - 1;
+        ASSERT_GT(m->m_vUpgradeBars.size(), upgrading);
+        for (size_t i = 0; i < m->m_vUpgradeBars.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            ASSERT_NE(m->m_vUpgradeBars[i], nullptr);
+            EXPECT_EQ(m->m_vUpgradeBars[i]->isVisible(), i == upgrading);
+        }
+        EXPECT_LT(m->m_vUpgradeBars[upgrading]->m_llCurVal, m->m_vUpgradeBars[upgrading]->m_llMaxVal);
+    }
+    {
+        SCOPED_TRACE("the strip slides out on the show");
+        run(700);
+        EXPECT_TRUE(m->m_pInfoItem->m_bOpen);
+        EXPECT_EQ(m->m_pInfoItem->getX(), 0);
+        EXPECT_EQ(ScreenHarness::labelText(m->m_pInfoItem->m_pNameText), standin::kPlayFoundedName);
+        shootScreen("main-strip");
+    }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command sent is answered by play-league";
 }
 
