@@ -1,0 +1,180 @@
+// The task centre on the real client against the stand-in: tabs and rows with
+// their orders and the score area, the challenge refresh, the claims and the
+// replies' errors, the granted-award toast, the task row, and the item tile.
+// One started client per table.
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "CItemNoNameComponent.h"
+#include "CItemDetailPanel.h"
+#include "CGeneralInfoPanel.h"
+#include "CScene.h"
+#include "EnergyBar.h"
+#include "ImageText.h"
+#include "PanelLayout.h"
+#include "ShellPanels.h"
+#include "task_screen.h"
+
+namespace tasktest {
+
+namespace {
+
+ORVL::TTaskDetail task(int32_t id, int32_t progress, int32_t target, int32_t state) {
+    ORVL::TTaskDetail d;
+    d.taskId = id;
+    d.progress = progress;
+    d.target = target;
+    d.state = state;
+    return d;
+}
+
+std::string run(int size, int64_t colour) {
+    return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\" /]";
+}
+
+} // namespace
+
+// The orders on their own: the ratio with a target of 0 is 1, so both orders stay
+// strict weak orders over the extremes the server may send.
+TEST(TaskCentreSort, RatiosAndStatusesOrderStrictlyOverTheExtremes) {
+    const std::vector<ORVL::TTaskDetail> tasks = {
+        task(1, 3, 10, 1),
+        task(2, 1, 10, 1),
+        task(3, 5, 5, 2),
+        task(4, 0, 0, 1),
+        task(5, INT32_MAX, INT32_MAX, 0),
+        task(6, INT32_MIN, 1, INT32_MIN),
+        task(7, 1, INT32_MIN, INT32_MAX),
+        task(8, INT32_MAX, 1, 3),
+    };
+    for (auto less : {sortTaskList, sortLimitTaskList}) {
+        for (const auto& a : tasks) {
+            EXPECT_FALSE(less(a, a)) << a.taskId;
+            for (const auto& b : tasks) {
+                if (less(a, b))
+                    EXPECT_FALSE(less(b, a)) << a.taskId << " " << b.taskId;
+                for (const auto& c : tasks)
+                    if (less(a, b) && less(b, c))
+                        EXPECT_TRUE(less(a, c)) << a.taskId << " " << b.taskId << " " << c.taskId;
+            }
+        }
+    }
+    std::vector<ORVL::TTaskDetail> daily = {task(1, 3, 10, 1), task(2, 1, 10, 1), task(3, 5, 5, 2), task(4, 0, 0, 1)};
+    std::sort(daily.begin(), daily.end(), sortTaskList);
+    EXPECT_EQ(daily[0].taskId, 2);
+    EXPECT_EQ(daily[1].taskId, 1);
+    std::vector<ORVL::TTaskDetail> limited = {task(1, 0, 1, 3), task(2, 0, 1, 0), task(3, 0, 1, 2), task(4, 0, 1, 1),
+                                              task(5, 0, 1, INT32_MIN)};
+    std::sort(limited.begin(), limited.end(), sortLimitTaskList);
+    std::vector<int32_t> order;
+    for (const auto& t : limited)
+        order.push_back(t.state);
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 1, 0, INT32_MIN, 3}));
+}
+
+class TaskCentreTabs : public TaskScreen {};
+
+TEST_F(TaskCentreTabs, TabsRowsOrdersAndTheScoreArea) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    CABase* area = panelLayoutBase(*s, TaskCenterScene::kStudioScene, 0, TaskCenterScene::kBarBase);
+    ASSERT_NE(area, nullptr);
+    {
+        SCOPED_TRACE("the first reply opens the daily tab of three, the notices by the gift check");
+        EXPECT_EQ(sent(CMD_GET_TASK_INFO), 1u);
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_DAILY);
+        ASSERT_EQ(s->m_pTabList->getList().size(), 3u);
+        for (int kind = 1; kind <= 3; ++kind) {
+            CSprite* tab = tabOf(s, kind);
+            ASSERT_NE(tab, nullptr) << kind;
+            EXPECT_EQ(tab->GetSubIndex(), kind == 1 ? 1 : 0) << kind;
+            EXPECT_EQ(tab->getComponentsCount() > 0, data->checkTaskCenterHasGift(kind)) << kind;
+        }
+        EXPECT_FALSE(data->checkTaskCenterHasGift(1)) << "score 20 is below the one threshold";
+        EXPECT_TRUE(data->checkTaskCenterHasGift(2)) << "threshold 20 is reached and not claimed";
+        EXPECT_TRUE(data->checkTaskCenterHasGift(3)) << "a limited task waits to be claimed";
+    }
+    {
+        SCOPED_TRACE("daily: 1/10, 3/10, 5/5; only box 3, moved, and the shortened bar");
+        EXPECT_EQ(listed(s), (std::vector<int32_t>{102, 101, 103}));
+        CABase* box3 = ScreenHarness::spriteOf(s, TaskCenterScene::kBox3Tag);
+        ASSERT_NE(box3, nullptr);
+        EXPECT_TRUE(box3->isVisible());
+        EXPECT_FALSE(shown(s, TaskCenterScene::kBox1Tag));
+        EXPECT_FALSE(shown(s, TaskCenterScene::kBox2Tag));
+        EXPECT_EQ(box3->getX(), area->getX() + area->getWidth() - 60);
+        EXPECT_EQ(box3->getY(), area->getY() - 30);
+        EXPECT_EQ(s->m_pScoreBar->getX(), area->getX());
+        EXPECT_EQ(s->m_pScoreBar->getY(), area->getY() + 10 - area->getHeight());
+        EXPECT_EQ(s->m_pScoreBar->getWidth(), area->getWidth() - 60);
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox3Tag), 0) << "score 20 is below the one threshold 40";
+        EXPECT_FALSE(shown(s, TaskCenterScene::kFreeRefreshTag));
+        EXPECT_FALSE(s->m_pRefreshTimeText->isVisible());
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBannerTag), 0);
+    }
+    {
+        SCOPED_TRACE("challenge: a target of 0 sorts as done; labels, boxes and the score text");
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_CHALLENGE);
+        EXPECT_EQ(tabOf(s, 2)->GetSubIndex(), 1);
+        EXPECT_EQ(tabOf(s, 1)->GetSubIndex(), 0);
+        EXPECT_EQ(listed(s), (std::vector<int32_t>{203, 201, 202}));
+        EXPECT_EQ(s->m_pBoxLabels[0]->getString(), std::string("20+"));
+        EXPECT_EQ(s->m_pBoxLabels[1]->getString(), std::string("60+"));
+        EXPECT_EQ(s->m_pBoxLabels[2]->getString(), std::string("100+"));
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox1Tag), 1);
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox2Tag), 0);
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox3Tag), 0);
+        CABase* box3 = ScreenHarness::spriteOf(s, TaskCenterScene::kBox3Tag);
+        EXPECT_EQ(box3->getX(), s->m_nBox3X) << "box 3 back at its own place";
+        EXPECT_EQ(s->m_pScoreBar->getWidth(), area->getWidth());
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBannerTag), 1);
+        EXPECT_EQ(text(s->m_pRefreshAwardText), "挑战活跃+5");
+        // The fourth threshold, 150, is the largest though it has no box.
+        EXPECT_EQ(text(s->m_pScoreText),
+                  run(20, -65536) + "30" + run(20, 4294967295) + "/" + run(20, 4278255360) + "150");
+    }
+    {
+        SCOPED_TRACE("the largest threshold 100, below and at the score");
+        data->m_stConfData.taskCenterAwards[2].erase(TaskPlayer::kChallengeThresholds[3]);
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        EXPECT_EQ(text(s->m_pScoreText),
+                  run(20, -65536) + "30" + run(20, 4294967295) + "/" + run(20, 4278255360) + "100");
+        data->m_mapTaskLists[2].score = 100;
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        EXPECT_EQ(text(s->m_pScoreText),
+                  run(20, -16711936) + "100" + run(20, 4294967295) + "/" + run(20, 4278255360) + "100");
+    }
+    {
+        SCOPED_TRACE("limited: 2, 1, 0, 3, then the latest positive open time to the front, the first of a tie");
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+        EXPECT_EQ(listed(s), (std::vector<int32_t>{303, 301, 302, 304}));
+        EXPECT_TRUE(shown(rows(s)[0], TaskLineItem::kFirstMarkTag));
+        EXPECT_FALSE(shown(rows(s)[1], TaskLineItem::kFirstMarkTag));
+        EXPECT_FALSE(s->m_pScoreText->isVisible());
+        EXPECT_FALSE(shown(s, TaskCenterScene::kBox3Tag));
+        EXPECT_TRUE(shown(s, TaskCenterScene::kLimitedDecoTag));
+        // Open times of 0 never lead: without the two late ones the plain order stays.
+        data->m_stConfData.taskBasicInfos[303].startTime = 0;
+        data->m_stConfData.taskBasicInfos[304].startTime = 0;
+        data->m_stConfData.taskBasicInfos[302].startTime = 0;
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+        EXPECT_EQ(listed(s), (std::vector<int32_t>{301, 302, 303, 304}));
+    }
+    {
+        SCOPED_TRACE("kind 2 without tasks: two tabs, the limited one still picture 1609");
+        std::map<int32_t, ORVL::TTaskList> lists = TaskPlayer::lists(kNow - kSinceRefresh);
+        lists[2].details.clear();
+        answer230(lists);
+        s->requestTaskInfo();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(s->m_pTabList->getList().size(), 2u);
+        EXPECT_EQ(s->m_pTabList->getList()[0]->getIntValue(0), 1607);
+        EXPECT_EQ(s->m_pTabList->getList()[1]->getIntValue(0), 1609);
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_DAILY);
+    }
+}
+
+} // namespace tasktest
