@@ -10,6 +10,7 @@
 #include "CItemDetailPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CScene.h"
+#include "ConfBuilder.h"
 #include "EnergyBar.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
@@ -174,6 +175,237 @@ TEST_F(TaskCentreTabs, TabsRowsOrdersAndTheScoreArea) {
         EXPECT_EQ(s->m_pTabList->getList()[0]->getIntValue(0), 1607);
         EXPECT_EQ(s->m_pTabList->getList()[1]->getIntValue(0), 1609);
         EXPECT_EQ(s->m_nCurTab, TASK_KIND_DAILY);
+    }
+}
+
+} // namespace tasktest
+
+namespace tasktest {
+
+class TaskCentreRefresh : public TaskScreen {};
+
+// The challenge list refreshed at T with an interval of 600: the count-down one
+// second before, "免费" at T + 600, and the free flag only past it.
+TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const int32_t refreshed = kNow - kSinceRefresh;
+    setServerNow(refreshed + TaskPlayer::kRefreshInterval - 1);
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+    {
+        SCOPED_TRACE("T + 599: the count-down, the paid button and its cost");
+        EXPECT_EQ(text(s->m_pRefreshTimeText), "00:01后免费");
+        EXPECT_FALSE(shown(s, TaskCenterScene::kFreeRefreshTag));
+        EXPECT_TRUE(shown(s, TaskCenterScene::kPaidRefreshTag));
+        EXPECT_TRUE(s->m_pCostDigits->isVisible());
+        EXPECT_EQ(std::string(s->m_pCostDigits->getString()), "20");
+    }
+    {
+        SCOPED_TRACE("T + 600: free, and a tap in that second still asks to pay");
+        screen.advance(1000);
+        screen.tick();
+        EXPECT_EQ(text(s->m_pRefreshTimeText), "免费");
+        EXPECT_TRUE(shown(s, TaskCenterScene::kFreeRefreshTag));
+        EXPECT_FALSE(shown(s, TaskCenterScene::kPaidRefreshTag));
+        EXPECT_FALSE(s->m_pCostDigits->isVisible());
+        ORVL::TRefreshTaskParamOut out;
+        out.taskSystem.taskLists = TaskPlayer::lists(refreshed);
+        queue(CMD_REFRESH_TASK_INFO, out);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_REFRESH_TASK_INFO), 1u);
+        const auto in = lastRecord<ORVL::TRefreshTaskParamIn>(CMD_REFRESH_TASK_INFO);
+        EXPECT_EQ(in.uid, std::to_string(kUid));
+        EXPECT_EQ(in.taskKind, 2);
+        EXPECT_EQ(in.free, 0);
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_CHALLENGE) << "the reply rebuilds the tabs on the challenge tab";
+        EXPECT_EQ(toast(), "任务刷新成功");
+        hideToast();
+    }
+    {
+        SCOPED_TRACE("T + 601: free");
+        screen.advance(1000);
+        screen.tick();
+        ORVL::TRefreshTaskParamOut out;
+        out.taskSystem.taskLists = TaskPlayer::lists(refreshed);
+        queue(CMD_REFRESH_TASK_INFO, out);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_REFRESH_TASK_INFO), 2u);
+        EXPECT_EQ(lastRecord<ORVL::TRefreshTaskParamIn>(CMD_REFRESH_TASK_INFO).free, 1);
+        hideToast();
+    }
+    {
+        SCOPED_TRACE("a refused refresh: the server's text, nothing rebuilt");
+        data->m_stConfData.errorMessages[4321] = "刷新次数不足";
+        ORVL::TRefreshTaskParamOut out;
+        queue(CMD_REFRESH_TASK_INFO, out, 4321);
+        TaskLineItem* first = rows(s).front();
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
+        ASSERT_TRUE(settle());
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), "刷新次数不足");
+        EXPECT_EQ(rows(s).front(), first) << "the rows stay";
+        EXPECT_EQ(toast(), "");
+    }
+}
+
+} // namespace tasktest
+
+namespace tasktest {
+
+class TaskCentreClaims : public TaskScreen {
+protected:
+    ORVL::TGetTaskScoreAwardParamOut awarded() {
+        ORVL::TGetTaskScoreAwardParamOut out;
+        out.awards = {confAward(1, TaskPlayer::kAwardItem, TaskPlayer::kAwardCount)};
+        return out;
+    }
+    void equipment(size_t pieces) { data->m_vEquipStore.assign(pieces, TEquipmentSort()); }
+    void takeOnPanel(TaskCenterScene* s) { ASSERT_NO_FATAL_FAILURE(tapPanel(s->m_pAwardPanel, 1)); }
+};
+
+TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("daily, below the threshold: box 3 previews the first threshold without a claim");
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox3Tag));
+        ASSERT_TRUE(onPopups(s, s->m_pAwardPanel));
+        EXPECT_EQ(s->m_pAwardPanel->m_nCmd, -1);
+        EXPECT_FALSE(s->m_pAwardPanel->m_oCmdParam.has_value());
+        closePopups(s);
+    }
+    {
+        SCOPED_TRACE("daily, reached: the panel's take sends nothing with 50 pieces, 233 with 49");
+        data->m_mapTaskLists[1].score = TaskPlayer::kDailyThreshold;
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 1));
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox3Tag), 1);
+        equipment(50);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox3Tag));
+        ASSERT_TRUE(onPopups(s, s->m_pAwardPanel));
+        EXPECT_EQ(s->m_pAwardPanel->m_nCmd, CMD_GET_TASK_SCORE_AWARD);
+        EXPECT_EQ(s->m_nAwardId, TaskPlayer::kDailyThreshold);
+        ASSERT_NO_FATAL_FAILURE(takeOnPanel(s));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_GET_TASK_SCORE_AWARD), 0u);
+        closePopups(s);
+        equipment(49);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox3Tag));
+        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        ASSERT_NO_FATAL_FAILURE(takeOnPanel(s));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_GET_TASK_SCORE_AWARD), 1u);
+        const auto in = lastRecord<ORVL::TGetTaskScoreAwardParamIn>(CMD_GET_TASK_SCORE_AWARD);
+        EXPECT_EQ(in.uid, std::to_string(kUid));
+        EXPECT_EQ(in.taskKind, 1);
+        EXPECT_EQ(in.taskId, TaskPlayer::kDailyThreshold);
+        ASSERT_TRUE(onPopups(s, s->m_pAwardPanel)) << "the reply's awards are shown";
+        EXPECT_EQ(s->m_pAwardPanel->m_nCmd, -1);
+        EXPECT_TRUE(data->m_vTaskScoreAwards.empty());
+        EXPECT_EQ(data->m_mapTaskLists[1].claimedScoreAwards.count(TaskPlayer::kDailyThreshold), 0u)
+            << "a threshold the list's map lacks stays unmarked";
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox3Tag), 1);
+        closePopups(s);
+    }
+    {
+        SCOPED_TRACE("challenge box 1: the claimed threshold marked and the box back to frame 0");
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        ASSERT_EQ(frameOf(s, TaskCenterScene::kBox1Tag), 1);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox1Tag));
+        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        ASSERT_NO_FATAL_FAILURE(takeOnPanel(s));
+        ASSERT_TRUE(settle());
+        const auto in = lastRecord<ORVL::TGetTaskScoreAwardParamIn>(CMD_GET_TASK_SCORE_AWARD);
+        EXPECT_EQ(in.taskKind, 2);
+        EXPECT_EQ(in.taskId, TaskPlayer::kChallengeThresholds[0]);
+        EXPECT_EQ(data->m_mapTaskLists[2].claimedScoreAwards[TaskPlayer::kChallengeThresholds[0]], 1);
+        EXPECT_EQ(frameOf(s, TaskCenterScene::kBox1Tag), 0);
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_CHALLENGE);
+        closePopups(s);
+    }
+    {
+        SCOPED_TRACE("a limited row's claim sends 233 even with 50 pieces; a reply without awards marks nothing");
+        equipment(50);
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+        TaskLineItem* row = rowOf(s, 301);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(frameOf(row, TaskLineItem::kClaimTag), 0);
+        queue(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut());
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, row, TaskLineItem::kClaimTag));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_GET_TASK_SCORE_AWARD), 3u);
+        const auto in = lastRecord<ORVL::TGetTaskScoreAwardParamIn>(CMD_GET_TASK_SCORE_AWARD);
+        EXPECT_EQ(in.uid, std::to_string(kUid));
+        EXPECT_EQ(in.taskKind, 3);
+        EXPECT_EQ(in.taskId, 301);
+        EXPECT_FALSE(onPopups(s, s->m_pAwardPanel));
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_LIMITED);
+        EXPECT_NE(rowOf(s, 301), nullptr);
+        EXPECT_EQ(frameOf(rowOf(s, 301), TaskLineItem::kClaimTag), 0) << "nothing marked";
+    }
+    {
+        SCOPED_TRACE("with awards: shown, and the row claimed at the bottom");
+        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, rowOf(s, 301), TaskLineItem::kClaimTag));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(onPopups(s, s->m_pAwardPanel));
+        std::vector<int32_t> ids = listed(s);
+        ASSERT_EQ(ids.size(), 4u);
+        EXPECT_EQ(frameOf(rowOf(s, 301), TaskLineItem::kClaimTag), 2);
+        // Claimed rows sort last, 301 and 304 in either order.
+        EXPECT_EQ(std::vector<int32_t>(ids.begin(), ids.begin() + 2), (std::vector<int32_t>{303, 302}));
+        EXPECT_TRUE(ids[2] == 301 || ids[3] == 301);
+        EXPECT_EQ(data->m_mapTaskLists[3].details[0].state, 3);
+        closePopups(s);
+    }
+    {
+        SCOPED_TRACE("refusals of 233 and 230: the server's text in a notice, nothing changed");
+        data->m_stConfData.errorMessages[4001] = "奖励已领取";
+        queue(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut(), 4001);
+        // 302 done, so its claim button can be tapped.
+        data->m_mapTaskLists[3].details[1].state = 2;
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, rowOf(s, 302), TaskLineItem::kClaimTag));
+        ASSERT_TRUE(settle());
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), "奖励已领取");
+        EXPECT_EQ(frameOf(rowOf(s, 302), TaskLineItem::kClaimTag), 0);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
+        ORVL::TGetAllTaskParamOut none;
+        queue(CMD_GET_TASK_INFO, none, 4002);
+        s->requestTaskInfo();
+        ASSERT_TRUE(settle());
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), "操作失败，错误码：4002");
+        EXPECT_EQ(s->m_nCurTab, TASK_KIND_LIMITED);
+        EXPECT_EQ(s->m_pTaskList->getList().size(), 4u);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
+    }
+    {
+        SCOPED_TRACE("go buttons: 20032 is shown pushed; 19999 has none; help and back");
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        EXPECT_FALSE(shown(rowOf(s, 202), TaskLineItem::kGoTag)) << "19999 lies outside the go range";
+        ASSERT_TRUE(shown(rowOf(s, 201), TaskLineItem::kGoTag));
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, rowOf(s, 201), TaskLineItem::kGoTag));
+        screen.tick();
+        EXPECT_NE(screen.currentScene(static_cast<ESceneIndex>(TaskPlayer::kGoScene)), nullptr);
+        SceneManager::getInstance()->backScene(nullptr);
+        screen.tick(2);
+        s = scene();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kHelpTag));
+        ASSERT_NE(s->m_pFaqPanel, nullptr);
+        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 4);
+        closePopups(s);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBackTag));
+        screen.tick();
+        EXPECT_NE(screen.currentScene(SCENE_HOME), nullptr);
     }
 }
 

@@ -73,8 +73,10 @@ protected:
     template <typename T> void queue(uint32_t cmd, const T& record, int status = 0) {
         screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
     }
-    // Shows the task centre and lets 230 come back.
+    // Shows the task centre over the home and lets 230 come back.
     TaskCenterScene* open() {
+        screen.showScene(SCENE_HOME, nullptr, true);
+        screen.tick();
         screen.showScene(SCENE_TASK_CENTER, nullptr, true);
         EXPECT_TRUE(settle());
         TaskCenterScene* s = scene();
