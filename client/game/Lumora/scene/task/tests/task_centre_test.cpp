@@ -6,6 +6,7 @@
 #include <climits>
 #include <random>
 
+#include "CAction.h"
 #include "CItemNoNameComponent.h"
 #include "CItemDetailPanel.h"
 #include "CGeneralInfoPanel.h"
@@ -406,6 +407,223 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBackTag));
         screen.tick();
         EXPECT_NE(screen.currentScene(SCENE_HOME), nullptr);
+    }
+}
+
+} // namespace tasktest
+
+namespace tasktest {
+
+class TaskCentreToast : public TaskScreen {};
+
+// Awards reply 230 reports as granted: activity of key 1 (daily) and of any other
+// key (challenge), agency experience; the map is emptied once shown.
+TEST_F(TaskCentreToast, GrantedAwardsOncePerReply) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto lists = TaskPlayer::lists(kNow - kSinceRefresh);
+    answer230(lists, {{1, {confAward(28, 1, 5), confAward(1, TaskPlayer::kAwardItem, 7)}},
+                      {2, {confAward(28, 1, 3), confAward(5, 0, 20)}}});
+    data->m_bLevelUp = true; // the agency experience levelled it up
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("all three sums, in order, and the escort level-up panel");
+        EXPECT_EQ(toast(), "日常活跃+5,挑战活跃+3,镖局经验+20");
+        EXPECT_NE(s->m_pEscortUpdatePanel, nullptr);
+        EXPECT_TRUE(data->m_mapTaskAwards.empty());
+        hideToast();
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        EXPECT_EQ(toast(), "") << "shown once per reply";
+    }
+    {
+        SCOPED_TRACE("only challenge points: no leading comma, no panel");
+        closePopups(s);
+        delete s->m_pEscortUpdatePanel;
+        s->m_pEscortUpdatePanel = nullptr;
+        answer230(lists, {{3, {confAward(28, 1, 3)}}});
+        s->requestTaskInfo();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(toast(), "挑战活跃+3");
+        EXPECT_EQ(s->m_pEscortUpdatePanel, nullptr);
+        hideToast();
+    }
+}
+
+class TaskCentreRow : public TaskScreen {};
+
+TEST_F(TaskCentreRow, TimeTextsAmountsTilesAndDefaults) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    auto lists = TaskPlayer::lists(kNow - kSinceRefresh);
+    lists[3].details.push_back(task(TaskPlayer::kUndefined, 0, 1, 1));
+    answer230(lists);
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("tabs 1 and 2: amounts, and the first icon without its text for a tag 9 of 0");
+        TaskLineItem* row = rowOf(s, 101);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(row->m_pNameText), "每日闯关");
+        EXPECT_EQ(text(row->m_pAmount1Text), "x10");
+        EXPECT_TRUE(row->m_pAmount1Text->isVisible());
+        EXPECT_EQ(text(row->m_pAmount2Text), "x20");
+        EXPECT_TRUE(shown(row, TaskLineItem::kGoTag));
+        EXPECT_FALSE(shown(row, TaskLineItem::kClaimTag));
+        EXPECT_FALSE(shown(row, TaskLineItem::kDoneMarkTag));
+        EXPECT_TRUE(shown(rowOf(s, 103), TaskLineItem::kDoneMarkTag)) << "5/5 is done";
+        EXPECT_FALSE(shown(rowOf(s, 103), TaskLineItem::kGoTag));
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        row = rowOf(s, 202);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->m_pAmount1Text->isVisible());
+        EXPECT_TRUE(shown(row, TaskLineItem::kIcon1Tag)) << "the icon stays on tabs 1 and 2";
+        EXPECT_TRUE(row->m_pAmount2Text->isVisible());
+    }
+    ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+    {
+        SCOPED_TRACE("tab 3: three tiles of the packet of five, the claim frames by status");
+        TaskLineItem* row = rowOf(s, 302);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->m_vIcons.size(), 3u);
+        const int x = row->m_pAwardLabel->getX(), y = row->m_pAwardLabel->getY();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(row->m_vIcons[i]->getX(), x - 55 + 70 * i) << i;
+            EXPECT_EQ(row->m_vIcons[i]->getY(), y - 8) << i;
+            EXPECT_EQ(row->m_vIcons[i]->getWidth(), 100) << i;
+            EXPECT_FLOAT_EQ(row->m_vIcons[i]->getScaleX(), 0.9f) << i;
+        }
+        EXPECT_FALSE(shown(row, TaskLineItem::kIcon1Tag));
+        EXPECT_FALSE(row->m_pAwardLabel->isVisible());
+        EXPECT_EQ(text(row->m_pNameText), "限时闯关说明") << "the description takes the name's place";
+        EXPECT_EQ(frameOf(rowOf(s, 301), TaskLineItem::kClaimTag), 0);
+        EXPECT_EQ(frameOf(rowOf(s, 302), TaskLineItem::kClaimTag), 3);
+        EXPECT_EQ(frameOf(rowOf(s, 303), TaskLineItem::kClaimTag), 3);
+        EXPECT_EQ(frameOf(rowOf(s, 304), TaskLineItem::kClaimTag), 2);
+        EXPECT_EQ(rowOf(s, 301)->m_vIcons.size(), 1u);
+        TaskLineItem* undefined = rowOf(s, TaskPlayer::kUndefined);
+        ASSERT_NE(undefined, nullptr);
+        EXPECT_EQ(text(undefined->m_pNameText), "");
+        EXPECT_EQ(text(undefined->m_pText), "");
+        EXPECT_FALSE(shown(undefined, TaskLineItem::kGoTag));
+        EXPECT_TRUE(undefined->m_vIcons.empty());
+    }
+    {
+        SCOPED_TRACE("the timed row's text, once per server second");
+        TaskLineItem* row = rowOf(s, 302);
+        struct Case {
+            int64_t now;
+            std::string text;
+        };
+        const std::string gold = run(16, 4294962587), green = run(16, 4278255360);
+        const Case cases[] = {
+            {TaskPlayer::kTimedOpen - 1, "该任务暂未开启"},
+            {TaskPlayer::kTimedClose - 3661, gold + "该任务将在" + green + "01:01:01" + gold + "后关闭"},
+            {TaskPlayer::kTimedClose, gold + "该任务将在" + green + "00:00" + gold + "后关闭"},
+            {TaskPlayer::kTimedClose + 1, "该任务已经结束"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.now);
+            setServerNow(c.now);
+            screen.tick();
+            EXPECT_EQ(text(row->m_pText), c.text);
+        }
+        EXPECT_EQ(row->m_pText->getX(), panelLayoutBase(*row, TaskLineItem::kStudioScene, 0, 5)->getX());
+    }
+}
+
+class ItemTile : public TaskScreen {
+protected:
+    int widthOf(int object, int action) {
+        CABase* sprite = panelProjectSprite(screen.mainProject(), object);
+        CABase* a = sprite != nullptr ? sprite->GetAction(action) : nullptr;
+        return a != nullptr ? a->getWidth() : -1;
+    }
+};
+
+// The tiles of the limited tab's packets: a general, a fragment, a beauty and plain items.
+TEST_F(ItemTile, CountsFramesEffectsPanelsAndTheOwnersEnd) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    TaskCenterScene* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+    TaskLineItem* five = rowOf(s, 302);
+    ASSERT_NE(five, nullptr);
+    ASSERT_EQ(five->m_vIcons.size(), 3u);
+    CItemNoNameComponent* general = five->m_vIcons[0];
+    CItemNoNameComponent* fragment = five->m_vIcons[1];
+    CItemNoNameComponent* beauty = five->m_vIcons[2];
+    CItemNoNameComponent* plain = rowOf(s, 301)->m_vIcons.at(0);
+    {
+        SCOPED_TRACE("counts");
+        EXPECT_EQ(text(general->m_pCountText), "x3");
+        EXPECT_EQ(text(fragment->m_pCountText), "x12万");
+        EXPECT_EQ(text(plain->m_pCountText), "x1");
+    }
+    {
+        SCOPED_TRACE("frames and effects, told apart by the copied actions' sizes");
+        struct Case {
+            const char* what;
+            CItemNoNameComponent* tile;
+            int frameObject, at, effectAction;
+        };
+        const Case cases[] = {
+            {"general", general, 827, 0, 1},
+            {"fragment", fragment, 334, 4, 0},
+            {"beauty", beauty, 827, 0, -1},
+            {"plain", plain, 334, 4, -1},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_NE(c.tile->m_pFrame, nullptr);
+            EXPECT_EQ(c.tile->m_pFrame->getWidth(), widthOf(c.frameObject, 0));
+            EXPECT_EQ(c.tile->m_pFrame->getX(), c.at);
+            EXPECT_EQ(c.tile->m_pFrame->getY(), c.at);
+            ASSERT_NE(c.tile->m_pIcon, nullptr);
+            EXPECT_EQ(c.tile->m_pIcon->getX(), 8);
+            if (c.effectAction < 0) {
+                EXPECT_EQ(c.tile->m_pEffect, nullptr);
+            } else {
+                ASSERT_NE(c.tile->m_pEffect, nullptr);
+                EXPECT_EQ(c.tile->m_pEffect->getWidth(), widthOf(1449, c.effectAction));
+            }
+        }
+        EXPECT_NE(widthOf(827, 0), widthOf(334, 0));
+        EXPECT_NE(widthOf(1449, 0), widthOf(1449, 1));
+    }
+    {
+        SCOPED_TRACE("a general's tile, then an item's: one detail panel at a time");
+        const int rowX = s->m_pTaskList->getX() + five->getX(), rowY = s->m_pTaskList->getY() + five->getY();
+        ASSERT_TRUE(screen.tapComponent(general, rowX, rowY));
+        screen.tick();
+        ASSERT_NE(CItemNoNameComponent::m_pGeneralInfoPanel, nullptr);
+        EXPECT_TRUE(onPopups(s, CItemNoNameComponent::m_pGeneralInfoPanel));
+        closePopups(s);
+        TaskLineItem* one = rowOf(s, 301);
+        ASSERT_TRUE(
+            screen.tapComponent(plain, s->m_pTaskList->getX() + one->getX(), s->m_pTaskList->getY() + one->getY()));
+        screen.tick();
+        EXPECT_EQ(CItemNoNameComponent::m_pGeneralInfoPanel, nullptr);
+        ASSERT_NE(CItemNoNameComponent::m_pItemDetailPanel, nullptr);
+        EXPECT_TRUE(onPopups(s, CItemNoNameComponent::m_pItemDetailPanel));
+    }
+    {
+        SCOPED_TRACE("the task centre's rows go with the panel they opened; so does the task centre");
+        closePopups(s);
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 1));
+        EXPECT_EQ(CItemNoNameComponent::m_pItemDetailPanel, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
+        TaskLineItem* one = rowOf(s, 301);
+        ASSERT_TRUE(screen.tapComponent(one->m_vIcons.at(0), s->m_pTaskList->getX() + one->getX(),
+                                        s->m_pTaskList->getY() + one->getY()));
+        screen.tick();
+        ASSERT_NE(CItemNoNameComponent::m_pItemDetailPanel, nullptr);
+        // Two more screens push the task centre out of the live history; it is deleted with its panel.
+        for (ESceneIndex next : {static_cast<ESceneIndex>(TaskPlayer::kGoScene), SCENE_HOME,
+                                 static_cast<ESceneIndex>(TaskPlayer::kGoScene)}) {
+            screen.showScene(next, nullptr, true);
+            screen.tick(2);
+        }
+        EXPECT_EQ(scene(), nullptr);
+        EXPECT_EQ(CItemNoNameComponent::m_pItemDetailPanel, nullptr);
     }
 }
 
