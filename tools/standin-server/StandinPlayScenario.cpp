@@ -42,6 +42,7 @@
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
+#include "StandinTaskScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,7 @@ const uint32_t kCmdAddItem = 91;
 const uint32_t kCmdReadMsg = 94;
 const uint32_t kCmdRecvChatMsg = 102;
 const uint32_t kCmdUserTaskInfo = 103;
+const uint32_t kCmdTaskInfo = 230;
 const uint32_t kCmdOfflineExp = 108;
 const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
@@ -392,6 +394,7 @@ ORVL::TConfData playConfData() {
     addPlaySectRankContestConf(out);
     addPlayLeagueConf(out);
     addPlayBloodRankConf(out);
+    addPlayTaskConf(out);
     return out;
 }
 
@@ -730,6 +733,9 @@ std::vector<ScenarioEntry> playScenario() {
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
+        } else if (e.cmd == kCmdTaskInfo) {
+            // The task centre's lists.
+            out.push_back(recordReply(kCmdTaskInfo, playTaskInfoReply()));
         } else {
             out.push_back(e);
         }
@@ -903,6 +909,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
+        out.push_back(e);
+    // The task centre's: the refresh with the same lists, the award claims.
+    for (const ScenarioEntry& e : playTaskReplies())
         out.push_back(e);
     return out;
 }
