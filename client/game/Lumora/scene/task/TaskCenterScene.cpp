@@ -147,10 +147,7 @@ void TaskCenterScene::buildScoreArea() {
         box->setScaleCenter(box->getWidth() / 2, box->getHeight() / 2);
         box->setScale(k::kBoxScale);
         const int bottom = box->getY() + box->getHeight();
-        ImageText* label = k::newDigits(getProject(), kLabelDigitsObject);
-        label->initBound(box->getX(), bottom - 30, box->getWidth() + 20, 30);
-        append(label);
-        m_pBoxLabels[n - 1] = label;
+        // The decoration goes first, so the threshold label reads on top of it.
         CSprite* deco = copyProjectSprite(getProject(), kBoxDecoObject);
         if (deco == nullptr)
             deco = new CSprite(nullptr);
@@ -159,6 +156,10 @@ void TaskCenterScene::buildScoreArea() {
         deco->m_bClickable = false;
         append(deco);
         m_pBoxDecos[n - 1] = deco;
+        ImageText* label = k::newDigits(getProject(), kLabelDigitsObject);
+        label->initBound(box->getX(), bottom - 30, box->getWidth() + 20, 30);
+        append(label);
+        m_pBoxLabels[n - 1] = label;
     }
 }
 
