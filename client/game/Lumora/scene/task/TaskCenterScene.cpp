@@ -224,7 +224,11 @@ void TaskCenterScene::showMap(const TScenePara*) {}
 
 void TaskCenterScene::showNotify() {
     SceneBase::showNotify();
+    // A cached screen shown again starts empty on tab 0 until 230 comes back.
     m_nCurTab = 0;
+    clearTaskTypeList();
+    clearTaskList();
+    refreshOutInfo();
     requestTaskInfo();
 }
 

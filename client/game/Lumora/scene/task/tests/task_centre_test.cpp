@@ -20,7 +20,7 @@
 
 namespace tasktest {
 
-namespace {
+namespace taskcentretest {
 
 ORVL::TTaskDetail task(int32_t id, int32_t progress, int32_t target, int32_t state) {
     ORVL::TTaskDetail d;
@@ -35,7 +35,9 @@ std::string run(int size, int64_t colour) {
     return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\" /]";
 }
 
-} // namespace
+} // namespace taskcentretest
+using taskcentretest::run;
+using taskcentretest::task;
 
 // The orders on their own: the ratio with a target of 0 is 1, so both orders stay
 // strict weak orders over the extremes the server may send.
@@ -238,6 +240,33 @@ TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
         hideToast();
     }
     {
+        SCOPED_TRACE("refresh times at the ends of the range: the sums stay in range, the flag follows them");
+        struct Case {
+            int32_t refreshTime;
+            bool free;
+            const char* text;
+        };
+        const Case cases[] = {{INT32_MIN, true, "免费"}, {INT32_MAX, false, nullptr}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.refreshTime);
+            std::map<int32_t, ORVL::TTaskList> lists = TaskPlayer::lists(c.refreshTime);
+            ORVL::TRefreshTaskParamOut out;
+            out.taskSystem.taskLists = lists;
+            queue(CMD_REFRESH_TASK_INFO, out);
+            data->m_mapTaskLists = lists;
+            ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+            if (c.text != nullptr)
+                EXPECT_EQ(text(s->m_pRefreshTimeText), c.text);
+            else
+                EXPECT_NE(text(s->m_pRefreshTimeText).find("后免费"), std::string::npos);
+            const int tag = c.free ? TaskCenterScene::kFreeRefreshTag : TaskCenterScene::kPaidRefreshTag;
+            ASSERT_NO_FATAL_FAILURE(tapSprite(s, tag));
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(lastRecord<ORVL::TRefreshTaskParamIn>(CMD_REFRESH_TASK_INFO).free, c.free ? 1 : 0);
+            hideToast();
+        }
+    }
+    {
         SCOPED_TRACE("a refused refresh: the server's text, nothing rebuilt");
         data->m_stConfData.errorMessages[4321] = "刷新次数不足";
         ORVL::TRefreshTaskParamOut out;
@@ -434,6 +463,16 @@ TEST_F(TaskCentreToast, GrantedAwardsOncePerReply) {
         hideToast();
         ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
         EXPECT_EQ(toast(), "") << "shown once per reply";
+    }
+    {
+        SCOPED_TRACE("sums past the 32-bit range are added in 64 bits");
+        closePopups(s);
+        answer230(lists,
+                  {{1, {confAward(28, 1, INT32_MAX), confAward(28, 1, INT32_MAX), confAward(28, 1, INT32_MIN)}}});
+        s->requestTaskInfo();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(toast(), "日常活跃+2147483646");
+        hideToast();
     }
     {
         SCOPED_TRACE("only challenge points: no leading comma, no panel");
