@@ -43,6 +43,7 @@
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
+#include "StandinTaskScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,7 @@ const uint32_t kCmdAddItem = 91;
 const uint32_t kCmdReadMsg = 94;
 const uint32_t kCmdRecvChatMsg = 102;
 const uint32_t kCmdUserTaskInfo = 103;
+const uint32_t kCmdTaskInfo = 230;
 const uint32_t kCmdOfflineExp = 108;
 const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
@@ -395,6 +397,7 @@ ORVL::TConfData playConfData() {
     // The founded league's: every building's rows, the feast and dissolution keys.
     ORVL::fixtures::addLeagueWorldConf(out);
     addPlayBloodRankConf(out);
+    addPlayTaskConf(out);
     return out;
 }
 
@@ -733,6 +736,9 @@ std::vector<ScenarioEntry> playScenario() {
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
+        } else if (e.cmd == kCmdTaskInfo) {
+            // The task centre's lists.
+            out.push_back(recordReply(kCmdTaskInfo, playTaskInfoReply()));
         } else {
             out.push_back(e);
         }
@@ -906,6 +912,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
+        out.push_back(e);
+    // The task centre's: the refresh with the same lists, the award claims.
+    for (const ScenarioEntry& e : playTaskReplies())
         out.push_back(e);
     return out;
 }

@@ -88,7 +88,8 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
 // tournament clock, its entry shown for 86400 seconds after its start, and its
 // rules (StandinTournamentScenario.h); the sect table with its gifts, prestige
 // rows, books and events (StandinSectsScenario.h); the league list's rows and keys
-// (StandinLeagueScenario.h) and the league world's (LeagueFixtures.h).
+// (StandinLeagueScenario.h) and the league world's (LeagueFixtures.h); the task
+// centre's definitions, thresholds and refresh keys (StandinTaskScenario.h).
 ORVL::TConfData playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
@@ -209,7 +210,9 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // the board query (61) and both refreshes (62, 63) with play's board, and a won
 // fight (65) that sends one row off; its pop-ups' (StandinRobberyPanelsScenario.h):
 // 118 (a won fight with a friend's help), 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
-// the season award (66), the wage (67) and the profile extension (110).
+// the season award (66), the wage (67) and the profile extension (110); the task
+// centre's (StandinTaskScenario.h): the task lists (230) in place of the default's,
+// the refresh (231) and the award claims (233).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

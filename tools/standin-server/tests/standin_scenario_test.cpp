@@ -46,6 +46,7 @@
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
 #include "StandinTournamentScenario.h"
+#include "StandinTaskScenario.h"
 #include "SymposiumClock.h"
 #include "ArenaGuideTable.h"
 #include "BeautyGuideTable.h"
@@ -712,7 +713,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
-                                     69,  176, 177, 182, 193, 194, 282, 181, 199, 256}),
+                                     69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
+                                     231, 233}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
@@ -826,7 +828,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(slots, keyedSlots) << "every position of the team of three and the one after it";
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111)
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111 || e.cmd == 230)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -843,6 +845,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     taf::JceOutputStream<taf::BufferWriter> os;
     os.write(standin::playEnterGameReply().profile.profileDb.userTask, 0);
     EXPECT_EQ(std::string(os.getBuffer(), os.getLength()), tasks.data);
+    // The task centre's lists in place of the default's empty ones.
+    Reply taskLists;
+    ASSERT_TRUE(s.take(230, taskLists));
+    EXPECT_EQ(taf::jceBytes(standin::playTaskInfoReply()), taskLists.data);
     // A registration opens the new player's session; the login keeps the road's.
     Reply login, registration;
     ASSERT_TRUE(s.take(2, login));
@@ -1019,6 +1025,34 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
     }
     EXPECT_EQ(3u, conf.packetInfos.at(standin::kPlayBloodRankPacket).items.size());
     EXPECT_EQ(3u, conf.pvpWeekAwards.at(standin::kPlaySectRankSect).size());
+    // The task centre: a definition for every listed task, one daily threshold above the
+    // daily score, three challenge thresholds with the score past the first only, a
+    // limited list of states 1, 2 and 3 with one timed task open at the server time.
+    const ORVL::TTaskSystemDb tasks = standin::playTaskSystem();
+    for (const auto& [kind, list] : tasks.taskLists)
+        for (const ORVL::TTaskDetail& t : list.details)
+            EXPECT_EQ(1u, conf.taskBasicInfos.count(t.taskId)) << kind << " " << t.taskId;
+    ASSERT_EQ(1u, conf.taskCenterAwards.at(1).size());
+    EXPECT_LT(tasks.taskLists.at(1).score, conf.taskCenterAwards.at(1).begin()->first);
+    ASSERT_EQ(3u, conf.taskCenterAwards.at(2).size());
+    const int32_t challengeScore = tasks.taskLists.at(2).score;
+    auto threshold = conf.taskCenterAwards.at(2).begin();
+    EXPECT_GE(challengeScore, threshold->first);
+    EXPECT_LT(challengeScore, (++threshold)->first);
+    EXPECT_EQ(game.serverTime - 100, tasks.taskLists.at(2).refreshTime);
+    std::vector<int32_t> states;
+    int timed = 0;
+    for (const ORVL::TTaskDetail& t : tasks.taskLists.at(3).details) {
+        states.push_back(t.state);
+        const ORVL::TTaskBasicInfoCF& def = conf.taskBasicInfos.at(t.taskId);
+        if (def.category == 3) {
+            ++timed;
+            EXPECT_LT(def.startTime, game.serverTime);
+            EXPECT_GT(def.endTime, game.serverTime);
+        }
+    }
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), states);
+    EXPECT_EQ(1, timed);
     std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (const auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);
@@ -1028,6 +1062,9 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
             EXPECT_LE(std::stoi(settings->at(key)), 40) << key;
         EXPECT_GT(std::stoi(settings->at("mystic_shop_refresh_interval")), 0);
         EXPECT_EQ("86400", settings->at("curr_wulin_show_max_time"));
+        EXPECT_EQ("600", settings->at("challenge_task_refresh_interval"));
+        EXPECT_EQ("20", settings->at("challenge_task_refresh_consume_num"));
+        EXPECT_EQ("5", settings->at("refresh_challenge_task_award_score"));
         // The clock these keys give at the server time of the replies: the current
         // tournament started kPlayTournamentSince before it, in phase 1 for three hours.
         tessel::SymposiumClockConf clock;

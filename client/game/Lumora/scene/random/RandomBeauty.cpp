@@ -1,6 +1,7 @@
 #include "RandomBeauty.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -76,7 +77,11 @@ void costLine(StringItem* text, CAction* itemIcon, CAction* goldIcon, int64_t he
     const bool tooFew = held < need;
     showIf(itemIcon, !tooFew);
     showIf(goldIcon, tooFew);
-    setBoxingText(text, tooFew ? kCostInYuanbao + std::to_string(price * need) : itemsText + std::to_string(need));
+    // Both come from the configuration: a product past the 64-bit range is held at its end.
+    int64_t cost = 0;
+    if (__builtin_mul_overflow(price, need, &cost))
+        cost = (price < 0) != (need < 0) ? INT64_MIN : INT64_MAX;
+    setBoxingText(text, tooFew ? kCostInYuanbao + std::to_string(cost) : itemsText + std::to_string(need));
 }
 
 // Layout element id (layer 0) of the screen's studio scene; null (logged) when missing.

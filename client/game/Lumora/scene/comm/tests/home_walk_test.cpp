@@ -40,6 +40,8 @@
 #include "RandomEquipNew.h"
 #include "ShellPanels.h"
 #include "StringItem.h"
+#include "List.h"
+#include "TaskCenterScene.h"
 #include "RandomGeneralNew.h"
 #include "RankScene.h"
 #include "SectMap.h"
@@ -319,6 +321,15 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
             EXPECT_EQ(list->m_vItems.size(), 6u);
+        } else if (row.want.scene == SCENE_TASK_CENTER) {
+            // The real task centre on the daily tab of play's three, once 230 is answered.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            auto* tasks = screen.currentScene<TaskCenterScene>(SCENE_TASK_CENTER);
+            ASSERT_NE(tasks, nullptr);
+            EXPECT_EQ(tasks->m_nCurTab, TASK_KIND_DAILY);
+            EXPECT_EQ(tasks->m_pTabList->getList().size(), 3u);
+            EXPECT_FALSE(tasks->m_pTaskList->getList().empty());
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
@@ -331,7 +342,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(shown, nullptr) << "toast: " << toastText();
             EXPECT_EQ(shown->getSceneIndex(), row.want.scene);
             EXPECT_EQ(shown->getShownPara().arg, row.want.arg);
-            if (row.want.scene == SCENE_TASK_CENTER) {
+            if (std::string(row.name) == "generals") {
                 // The placeholder's text (class, index, parameters) in light pixels at its top left.
                 const ScreenHarness::Shot shot = shoot("play-placeholder");
                 ASSERT_TRUE(shot.ok()) << shot.problem;

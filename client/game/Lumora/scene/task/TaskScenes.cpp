@@ -1,0 +1,12 @@
+#include "TaskScenes.h"
+
+#include "SceneRegistry.h"
+#include "TaskCenterScene.h"
+
+namespace tessel {
+
+void registerTaskScenes() {
+    SceneRegistry::registerScene(SCENE_TASK_CENTER, [](CProject* project) { return new TaskCenterScene(project); });
+}
+
+} // namespace tessel
