@@ -38,6 +38,7 @@
 #include "ShopScenes.h"
 #include "SoulScenes.h"
 #include "SymposiumScenes.h"
+#include "TaskScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -80,6 +81,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerTaskScenes();
     registerPvpRankScenes();
     registerRankScenes();
     registerLeagueScenes();
