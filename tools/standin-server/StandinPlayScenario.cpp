@@ -39,6 +39,7 @@
 #include "StandinTokenScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinAchievementScenario.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
@@ -68,6 +69,7 @@ const uint32_t kCmdAddItem = 91;
 const uint32_t kCmdReadMsg = 94;
 const uint32_t kCmdRecvChatMsg = 102;
 const uint32_t kCmdUserTaskInfo = 103;
+const uint32_t kCmdAllAchievements = 105;
 const uint32_t kCmdOfflineExp = 108;
 const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
@@ -392,6 +394,7 @@ ORVL::TConfData playConfData() {
     addPlaySectRankContestConf(out);
     addPlayLeagueConf(out);
     addPlayBloodRankConf(out);
+    addPlayAchievementConf(out);
     return out;
 }
 
@@ -727,6 +730,9 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
         } else if (e.cmd == kCmdProfile) {
             out.push_back(recordReply(kCmdProfile, playProfileReply()));
+        } else if (e.cmd == kCmdAllAchievements) {
+            // The honour states of the achievements' rows, one level claimable.
+            out.push_back(playAllAchievementsReply());
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -903,6 +909,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
+        out.push_back(e);
+    // The achievements': the claim of the claimable level.
+    for (const ScenarioEntry& e : playAchievementReplies())
         out.push_back(e);
     return out;
 }
