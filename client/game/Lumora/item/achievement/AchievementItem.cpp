@@ -80,6 +80,7 @@ void AchievementItem::initItem() {
         m_pBar->setPosition(b->getX(), b->getY());
     }
     m_pBar->m_nValTextFontHeight = kBarFontHeight;
+    m_pBar->setValTextVisible(true);
     m_pBar->setValTextAlign(VALTEXT_RIGHT);
     m_pBar->setValTextColor(kWhite);
     m_pBar->setFocusable(false);

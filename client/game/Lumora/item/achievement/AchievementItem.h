@@ -39,8 +39,8 @@ public:
     // Project objects: a star's place and its lit star; the bar's images.
     static const int kStarPlaceObject = 501;
     static const int kStarObject = 500;
-    static const int kBarBackObject = 402;
-    static const int kBarFillObject = 410;
+    static const int kBarBackObject = 410;
+    static const int kBarFillObject = 402;
     static const int kDescFontHeight = 16;
     static const int kBarFontHeight = 16;
     static const int kGiftIconWidth = 25;

@@ -27,6 +27,9 @@ TEST_F(AchievementsScreenTest, RowsTabsAndTheirButtons) {
     EXPECT_EQ(AchievementTab::iconObject(5), 243);
     EXPECT_EQ(AchievementTab::iconObject(6), 245);
     EXPECT_EQ(AchievementTab::iconObject(9), 0);
+    // The copies show their objects: the icons of types 1 to 8 are 44 to 51 high, in order.
+    EXPECT_EQ(s->tabAt(4)->m_pIcon->getHeight(), 48) << "object 243";
+    EXPECT_EQ(s->tabAt(5)->m_pIcon->getHeight(), 49) << "object 245";
     for (size_t i = 0; i < s->m_pTabList->getList().size(); ++i) {
         AchievementTab* tab = s->tabAt(i);
         SCOPED_TRACE(i);
@@ -99,6 +102,14 @@ TEST_F(AchievementsScreenTest, RowsTabsAndTheirButtons) {
             EXPECT_NEAR(row->m_pGiftIcon->getWidth() * row->m_pGiftIcon->getScaleX(), 25.0f, 0.5f);
     }
     EXPECT_EQ(text(rowOf(s, P::kGuide)->m_pNameText), "初出茅庐");
+    {
+        // The first tab as the player sees it: two claimable rows at the top.
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("achievements-rows", "tasks");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
     EXPECT_EQ(text(rowOf(s, P::kGuide)->m_pDescText), "通关十次");
 
     // The second tab: its packet is missing, so no icon and an empty gift text.
@@ -221,6 +232,16 @@ TEST_F(AchievementsScreenTest, ClaimsRepliesAndRefusals) {
     s = shown();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(sent(CMD_GET_ALL_ACHI), 1u);
+    // Past 5 s the states are asked for again.
+    screen.advance(3000);
+    screen.showScene(SCENE_HOME, nullptr, false);
+    screen.tick();
+    screen.showScene(SCENE_ACHIEVEMENT, nullptr, true);
+    screen.tick();
+    settle();
+    s = shown();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sent(CMD_GET_ALL_ACHI), 2u);
 
     // A claim raising the points by 15: item 19 with 15 first, then the reply's awards.
     answerClaim(1, {{P::kGiftItem, P::kGiftCount}});
