@@ -8,6 +8,7 @@
 
 #include "Achievement.h"
 #include "AchievementItem.h"
+#include "AchievementTab.h"
 #include "CCommAwardPanel.h"
 #include "CommData.h"
 #include "CommRefresh.h"

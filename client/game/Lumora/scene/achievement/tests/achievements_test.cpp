@@ -305,6 +305,8 @@ TEST_F(AchievementsScreenTest, ClaimsRepliesAndRefusals) {
     auto* root = dynamic_cast<SceneBase*>(SystemManager::getRoot());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->m_nOkDialogValue, DLG_EXIT_APP);
+    ASSERT_NE(root->m_pOkDialog, nullptr);
+    EXPECT_EQ(root->m_pOkDialog->getIntValue(0), DLG_EXIT_APP) << "its confirmation quits";
     EXPECT_NE(okDialogText(root).find("网络异常，请重新登录！"), std::string::npos) << okDialogText(root);
 }
 
