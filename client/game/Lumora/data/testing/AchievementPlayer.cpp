@@ -15,7 +15,7 @@ constexpr int32_t AchievementPlayer::kUntouchedLevels[2];
 constexpr int32_t AchievementPlayer::kThirdTypeLevels[2];
 constexpr int32_t AchievementPlayer::kStoryGroups[3];
 
-namespace {
+namespace achievementplayer {
 
 const int32_t kAchievementScene = 20069;
 
@@ -47,9 +47,10 @@ ORVL::THonorCF achievementRow(const HonourRow& r) {
     return row;
 }
 
-} // namespace
+} // namespace achievementplayer
 
 void AchievementPlayer::addConf(ORVL::TConfData& conf) {
+    using namespace achievementplayer;
     using P = AchievementPlayer;
     const HonourRow type1[] = {
         {1, "初出茅庐", kGuide, 10, 1, kGuidePoints, kGuidePacket, kGoScene, "通关十次"},

@@ -1,6 +1,8 @@
 #include "AchievementItem.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "AwardIcons.h"
@@ -163,14 +165,22 @@ void AchievementItem::bindData(const ORVL::THonorCF& row, int32_t cur, int32_t t
     m_pNameText->setString(row.name.c_str());
     m_pDescText->setString(row.description.c_str());
 
-    // The group's greatest count of places, the level's own stars lit over them.
+    // The group's greatest count of places, the level's own stars lit over them; no
+    // more places than the row holds from the first one, whatever the configuration says.
     if (CABase* first = panelLayoutBase(*this, kStudioScene, 0, kStarBase)) {
-        const int32_t places = getMaxStarCount();
+        CABase* placeObject = panelProjectSprite(getProject(), kStarPlaceObject);
+        const int placeWidth = placeObject != nullptr ? placeObject->getWidth() : 0;
+        const int64_t fit = placeWidth > 0 ? std::max(0, getWidth() - first->getX()) / placeWidth : 0;
+        const int64_t wanted = std::max<int32_t>(getMaxStarCount(), 0);
+        if (wanted > fit)
+            appLog("AchievementItem: honour %d asks for %lld star places; the row holds %lld\n", row.id,
+                   static_cast<long long>(wanted), static_cast<long long>(fit));
+        const int32_t places = static_cast<int32_t>(std::min(wanted, fit));
         for (int32_t i = 0; i < places; ++i) {
             CSprite* place = copyProjectSprite(getProject(), kStarPlaceObject);
             if (place == nullptr)
                 break;
-            const int x = first->getX() + i * place->getWidth();
+            const int x = first->getX() + i * placeWidth;
             place->setPosition(x, first->getY());
             place->setFocusable(false);
             append(place);
@@ -202,7 +212,7 @@ void AchievementItem::bindData(const ORVL::THonorCF& row, int32_t cur, int32_t t
         else
             m_pGiftText->setString("");
         if (m_pBadge != nullptr)
-            m_pBadge->SetSubIndex(row.star - 1);
+            m_pBadge->SetSubIndex(static_cast<int>(std::max<int64_t>(INT32_MIN, static_cast<int64_t>(row.star) - 1)));
         int32_t id = 0;
         const bool claimable = getCanGetHonorId(row.chainId, id);
         setShown(m_pClaim, claimable);

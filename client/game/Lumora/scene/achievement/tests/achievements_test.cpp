@@ -206,6 +206,31 @@ TEST_F(AchievementsScreenTest, QuantitiesAndTheGiftRuleOverServerNumbers) {
         EXPECT_EQ(row->m_nCurCnt, e.cur);
         EXPECT_FALSE(std::isnan(row->progress()));
     }
+    // Star counts at the ends: no more places than the row holds (eight from the first
+    // place), none lit below 1, the badge left as it was.
+    struct Stars {
+        const char* name;
+        int32_t stars;
+        size_t places, lit;
+    } starRows[] = {
+        {"INT32_MAX stars", INT32_MAX, 8, 8},
+        {"INT32_MIN stars", INT32_MIN, 3, 0},
+    };
+    data->m_mapHonorInfos["10001"] = P::honour(P::kGuide, {12}, {{1, false}});
+    for (const Stars& r : starRows) {
+        SCOPED_TRACE(r.name);
+        data->m_stConfData.honorsByType[1][0].star = r.stars;
+        tapTab(s, 0);
+        AchievementItem* row = rowOf(s, P::kGuide);
+        ASSERT_NE(row, nullptr);
+        size_t places = 0, lit = 0;
+        for (CSprite* star : row->m_vStars)
+            (star->getWidth() == 42 ? places : lit) += 1;
+        EXPECT_EQ(places, r.places);
+        EXPECT_EQ(lit, r.lit);
+    }
+    data->m_stConfData.honorsByType[1][0].star = 1;
+
     data->m_stConfData.honorsByType[1][0].points = INT32_MAX;
     data->m_stConfData.honorsByType[1][3].points = INT32_MAX;
     data->m_mapHonorInfos["10001"] = P::honour(P::kGuide, {12}, {{1, true}});
