@@ -40,6 +40,7 @@
 #include "StandinTokenScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinAchievementScenario.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
@@ -71,6 +72,7 @@ const uint32_t kCmdReadMsg = 94;
 const uint32_t kCmdRecvChatMsg = 102;
 const uint32_t kCmdUserTaskInfo = 103;
 const uint32_t kCmdTaskInfo = 230;
+const uint32_t kCmdAllAchievements = 105;
 const uint32_t kCmdOfflineExp = 108;
 const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdQueryMyLeague = 192;
@@ -398,6 +400,7 @@ ORVL::TConfData playConfData() {
     ORVL::fixtures::addLeagueWorldConf(out);
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
+    addPlayAchievementConf(out);
     return out;
 }
 
@@ -733,6 +736,9 @@ std::vector<ScenarioEntry> playScenario() {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
         } else if (e.cmd == kCmdProfile) {
             out.push_back(recordReply(kCmdProfile, playProfileReply()));
+        } else if (e.cmd == kCmdAllAchievements) {
+            // The honour states of the achievements' rows, one level claimable.
+            out.push_back(playAllAchievementsReply());
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -915,6 +921,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())
+        out.push_back(e);
+    // The achievements': the claim of the claimable level.
+    for (const ScenarioEntry& e : playAchievementReplies())
         out.push_back(e);
     return out;
 }

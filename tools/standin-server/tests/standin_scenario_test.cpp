@@ -57,6 +57,7 @@
 #include "StandinRosterScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
+#include "StandinAchievementScenario.h"
 #include "StandinArenaScenario.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinBeautyInteractScenario.h"
@@ -714,7 +715,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
-                                     231, 233}),
+                                     231, 233, 106}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
@@ -828,7 +829,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(slots, keyedSlots) << "every position of the team of three and the one after it";
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 111 || e.cmd == 230)
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 ||
+            e.cmd == 230)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -1053,6 +1055,16 @@ TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
     }
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), states);
     EXPECT_EQ(1, timed);
+    // The achievements: two honour types; the guide's group has nothing reached (no guide
+    // from the home), another group of type 1 its first level reached and unclaimed.
+    EXPECT_EQ(2u, conf.honorsByType.size());
+    const std::map<std::string, ORVL::STHonorInfo> honours = standin::playHonourStates();
+    EXPECT_TRUE(honours.at(std::to_string(standin::kPlayGuideHonourGroup)).levels.empty());
+    const ORVL::STHonorInfo& claimableHonour = honours.at(std::to_string(standin::kPlayClaimableGroup));
+    ASSERT_EQ(1u, claimableHonour.levels.size());
+    EXPECT_EQ(standin::kPlayClaimableHonour, claimableHonour.levels[0].honorId);
+    EXPECT_FALSE(claimableHonour.levels[0].awardTaken);
+    EXPECT_EQ(1u, conf.itemInfos.count(19)) << "the honour points' item";
     std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
     for (const auto& zone : conf.commConfByZone)
         sets.push_back(&zone.second);

@@ -7,7 +7,7 @@
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
-#include "TaskLeast.h"
+#include "Achievement.h"
 
 namespace tessel {
 

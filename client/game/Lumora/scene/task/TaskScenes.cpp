@@ -1,5 +1,6 @@
 #include "TaskScenes.h"
 
+#include "Achievement.h"
 #include "SceneRegistry.h"
 #include "TaskCenterScene.h"
 
@@ -7,6 +8,7 @@ namespace tessel {
 
 void registerTaskScenes() {
     SceneRegistry::registerScene(SCENE_TASK_CENTER, [](CProject* project) { return new TaskCenterScene(project); });
+    SceneRegistry::registerScene(SCENE_ACHIEVEMENT, [](CProject* project) { return new Achievement(project); });
 }
 
 } // namespace tessel

@@ -1,5 +1,5 @@
-// Registers the task centre (20097) at start-up, over its placeholder in the
-// scene index table.
+// The scene factories of the task centre and the achievements, registered with
+// the scene registry by the game's root at start-up. Main thread only.
 #pragma once
 
 namespace tessel {

@@ -17,6 +17,7 @@
 
 #include <typeinfo>
 
+#include "Achievement.h"
 #include "BaseList.h"
 #include "BeautyScene.h"
 #include "BookScene.h"
@@ -330,6 +331,17 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(tasks->m_nCurTab, TASK_KIND_DAILY);
             EXPECT_EQ(tasks->m_pTabList->getList().size(), 3u);
             EXPECT_FALSE(tasks->m_pTaskList->getList().empty());
+        } else if (row.want.scene == SCENE_ACHIEVEMENT) {
+            // The real achievements, pushed, without the guide's keys; play's honour states (105)
+            // list a row on the first tab.
+            auto* achievements = screen.currentScene<Achievement>(SCENE_ACHIEVEMENT);
+            ASSERT_NE(achievements, nullptr);
+            EXPECT_EQ(history().back(), SCENE_ACHIEVEMENT);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(achievements->m_pWaitingDialog, nullptr);
+            EXPECT_EQ(achievements->m_nCurType, 1);
+            EXPECT_GT(achievements->rowCount(), 0u);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

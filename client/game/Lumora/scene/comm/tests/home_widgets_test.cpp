@@ -18,7 +18,7 @@
 #include "CommRefresh.h"
 #include "ShellPanels.h"
 #include "SocialLeast.h"
-#include "TaskLeast.h"
+#include "HonorMsg.h"
 
 namespace hometest {
 namespace {
@@ -38,6 +38,8 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     // The leaderboard keeps its placeholder in this process, whose parameters the rankings row reads:
     // its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_RANK, {});
+    // The achievements too: the rows read the parameters they are shown with.
+    SceneRegistry::registerScene(SCENE_ACHIEVEMENT, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent(); // the first-visit notices
@@ -127,19 +129,23 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     ASSERT_NE(h->m_pFaqPanel, nullptr);
     EXPECT_EQ(static_cast<int>(h->m_pFaqPanel->m_eTag), 1);
 
-    // The achievement entry with a gift to take and no guide step: arg 1, arg2 1.
-    LeastCheck::set("Achievement::isCanGetGift", 1);
+    // The achievement entry with honour 1 of group 10001 reached and unclaimed and no guide step: arg 1, arg2 1.
+    ORVL::STHonorInfo honour;
+    honour.typeId = 10001;
+    ORVL::STMyHonor level;
+    level.honorId = 1;
+    level.awardTaken = false;
+    honour.levels = {level};
+    data()->m_mapHonorInfos["10001"] = honour;
     data()->m_stProfile.achievementGuideStep = 0;
     h->removeAllPopComponent();
     ASSERT_NO_FATAL_FAILURE(openMore(h));
-    const int32_t asked = LeastCheck::calls("Achievement::isCanGetGift:10001:1");
     tapSprite(h->m_pMorePanel, 0, h->m_pMorePanel->getX(), h->m_pMorePanel->getY());
     screen.tick();
     ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_ACHIEVEMENT);
     EXPECT_EQ(placeholder()->getShownPara().arg, 1);
     EXPECT_EQ(placeholder()->getShownPara().arg2, 1);
-    EXPECT_EQ(LeastCheck::calls("Achievement::isCanGetGift:10001:1") - asked, 1)
-        << "the entry asks for honour 10001 level 1";
 }
 
 TEST_F(HomeWidgetsTest, TheMorePanelDotRules) {

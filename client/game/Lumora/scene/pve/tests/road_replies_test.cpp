@@ -21,10 +21,11 @@ namespace roadtest {
 TEST_F(RoadLoopTest, DialogValuesAndTheGuideConfirm) {
     // The formation keeps its placeholder in this process: its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
-    // So do the equipment pool, the beauty hall, the team management tutorial and the
-    // league list, whose parameters rows read.
+    // So do the equipment pool, the beauty hall, the team management tutorial, the
+    // league list and the achievements, whose parameters rows read.
     SceneRegistry::registerScene(SCENE_EQUIP_POOL, {});
     SceneRegistry::registerScene(SCENE_LEAGUE_LIST, {});
+    SceneRegistry::registerScene(SCENE_ACHIEVEMENT, {});
     SceneRegistry::registerScene(SCENE_BEAUTY, {});
     SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
     PointsScene* r = enterRoad(17);
