@@ -1,14 +1,23 @@
 // The task centre's walk on "play", in one client, as a player goes: the home's
 // day-task button opens the task centre on the daily tab of play's three (230
 // answered); each tab; a box preview; the paid refresh, answered by play's 231;
+// the back key returns home. Then the more panel opens the achievements (105
+// answered) with a claimable level, whose claim (106) shows the award panel, and
 // the back key returns home. Every command the walk sent is answered by play.
-// The challenge tab is kept as a screenshot under screenshots/tasks/.
+// The challenge tab and the achievements with their claimable row are kept as
+// screenshots under screenshots/tasks/.
 #include "../../comm/tests/home_screen.h"
 
+#include "Achievement.h"
+#include "AchievementItem.h"
+#include "BaseList.h"
+#include "CHomeMorePanel.h"
 #include "CCommAwardPanel.h"
 #include "CSprite.h"
+#include "HonorMsg.h"
 #include "List.h"
 #include "RequestRecords.h"
+#include "StandinAchievementScenario.h"
 #include "StandinTaskScenario.h"
 #include "TaskCenterScene.h"
 #include "TaskLineItem.h"
@@ -25,6 +34,7 @@ using screentest::ScreenHarness;
 class TaskWalkTest : public HomeScreenTest {
 protected:
     TaskCenterScene* tasks() { return screen.currentScene<TaskCenterScene>(SCENE_TASK_CENTER); }
+    Achievement* achievements() { return screen.currentScene<Achievement>(SCENE_ACHIEVEMENT); }
     bool settle() {
         const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick();
@@ -60,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(TaskWalkTest, TaskCentreOnPlayFromTheHomeAndBack) {
+TEST_F(TaskWalkTest, TaskCentreAndAchievementsOnPlayFromTheHomeAndBack) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
@@ -121,6 +131,53 @@ TEST_F(TaskWalkTest, TaskCentreOnPlayFromTheHomeAndBack) {
     }
     {
         SCOPED_TRACE("the back key returns home");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_NE(home(), nullptr);
+    }
+    Achievement* a = nullptr;
+    AchievementItem* claimable = nullptr;
+    {
+        SCOPED_TRACE("the more panel's achievements: 105 answered, a claimable row on the first tab");
+        CNewHomeScene* back = home();
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(screen.tapComponent(back->m_pMoreButton, 0, 0));
+        screen.tick(6);
+        ASSERT_TRUE(back->isMorePanelOpen());
+        CHomeMorePanel* panel = back->m_pMorePanel;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, 0, panel->getX(), panel->getY()));
+        ASSERT_TRUE(screen.tickUntil([&] { return achievements() != nullptr; }, 200));
+        ASSERT_TRUE(settle());
+        a = achievements();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(screen.requestsOf(CMD_GET_ALL_ACHI).size(), 1u);
+        for (size_t i = 0; i < a->rowCount(); ++i)
+            if (a->rowAt(i)->m_stHonor.chainId == standin::kPlayClaimableGroup)
+                claimable = a->rowAt(i);
+        ASSERT_NE(claimable, nullptr);
+        ASSERT_TRUE(claimable->m_pClaim->isVisible());
+        shootScreen("achievements-claimable");
+    }
+    {
+        SCOPED_TRACE("the claim: 106 for the claimable level, the award panel");
+        BaseList* list = a->m_pRowList;
+        list->setViewPortY(list->m_nViewPortY + claimable->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.tapSprite(claimable, AchievementItem::kClaimSprite, list->getX() + claimable->getX(),
+                                     list->getY() + claimable->getY()));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(screen.requestsOf(CMD_GET_ACHI_AWARD).size(), 1u);
+        const auto in = screentest::lastRequestRecord<ORVL::TGetHonorAwardParamIn>(screen, CMD_GET_ACHI_AWARD);
+        EXPECT_EQ(in.typeId, standin::kPlayClaimableGroup);
+        EXPECT_EQ(in.honorId, standin::kPlayClaimableHonour);
+        ASSERT_NE(a->m_pAwardPanel, nullptr);
+        EXPECT_TRUE(onPopups(a, a->m_pAwardPanel));
+    }
+    {
+        SCOPED_TRACE("the back key closes the award panel, then returns home");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(onPopups(a, a->m_pAwardPanel));
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_NE(home(), nullptr);
