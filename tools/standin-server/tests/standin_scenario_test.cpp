@@ -712,7 +712,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
-                                     69,  176, 177, 182, 193, 194, 282, 181, 199, 256}),
+                                     69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
+                                     184, 185, 186, 195, 281}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
