@@ -434,6 +434,30 @@ TEST_F(LeagueHallSceneTest, EachPositionSeesItsButtonsAndHasItsRights) {
         hall()->refresh();
         EXPECT_EQ(hall()->m_pApplyMark, nullptr);
     }
+    {
+        SCOPED_TRACE(
+            "182 with code 0: the toast, the donation panel drawn again and the hall too; a failure, its text");
+        HallScene* h = hall();
+        ASSERT_NO_FATAL_FAILURE(tapHall(HallScene::kDonateTag));
+        ASSERT_TRUE(inPopups(h->m_pDonatePanel));
+        data->m_stLeagueData.funds = 6100;
+        hideToast();
+        TTransNotify n;
+        n.cmd = CMD_DONATE;
+        n.code = 0;
+        h->execute(EVENT_NET_REPLY, &n);
+        EXPECT_EQ(toast(), "捐赠成功");
+        EXPECT_TRUE(inPopups(h->m_pDonatePanel));
+        EXPECT_EQ(text(h->m_pFundsText), "6100");
+        h->m_pDonatePanel->hide();
+        data->m_stLeagueData.funds = 6200;
+        n.code = 1205;
+        h->execute(EVENT_NET_REPLY, &n);
+        EXPECT_EQ(okText(), "操作失败，错误码：1205");
+        EXPECT_FALSE(inPopups(h->m_pDonatePanel));
+        EXPECT_EQ(text(h->m_pFundsText), "6100") << "no redraw after a failure";
+        ASSERT_NO_FATAL_FAILURE(closeOk());
+    }
 }
 
 TEST_F(LeagueHallSceneTest, LeavingDissolvingTheCountDownAndTheReplies) {
