@@ -17,6 +17,7 @@
 #include "OperationConfirmPanel.h"
 #include "PlaceholderScene.h"
 #include "ResourceDonatePanel.h"
+#include "StudioModel.h"
 #include "fake_clock.h"
 
 namespace leaguetest {
@@ -30,8 +31,9 @@ class LeagueHallTest : public LeagueScreen {
 protected:
     // The real hall over the league world's league with the player at position
     // (0: not in the list), the scenes it opens as placeholders, pixels off.
-    void startHall(int32_t position, const std::function<void(ORVL::TLeagueDataDb&)>& edit = {}) {
-        ASSERT_NO_FATAL_FAILURE(start());
+    void startHall(int32_t position, const std::function<void(ORVL::TLeagueDataDb&)>& edit = {},
+                   ScreenHarness::Options options = {}) {
+        ASSERT_NO_FATAL_FAILURE(start(options));
         ORVL::fixtures::addLeagueWorldConf(data->m_stConfData);
         standin::addEntries(screen.server()->scenario(), standin::leagueMainReplies(uid()));
         standin::addEntries(screen.server()->scenario(),
@@ -622,6 +624,7 @@ TEST_F(LeagueHallSceneTest, LeavingDissolvingTheCountDownAndTheReplies) {
         EXPECT_EQ(toast(), "取消解散帮派成功") << "the stand-in's 0 lies behind";
         EXPECT_FALSE(h->m_pDissolveText->isVisible());
         EXPECT_TRUE(shown(h, HallScene::kDissolveTag));
+        EXPECT_TRUE(shown(h, HallScene::kDeclarationTag)) << "the declaration comes back with the dissolution gone";
         const int32_t left = h->m_nDissolveLeft;
         run(3000);
         EXPECT_EQ(h->m_nDissolveLeft, left) << "the count-down stopped";
@@ -665,6 +668,43 @@ TEST_F(LeagueHallSceneTest, LeavingDissolvingTheCountDownAndTheReplies) {
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
         EXPECT_EQ(toast(), "帮派已经解散");
     }
+}
+
+TEST_F(LeagueHallSceneTest, WithoutItsLayoutsAndMarksTheHallAndPanelShowTheirTextsAndSendNothing) {
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {406u, 408u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+        for (size_t id : {1757u, 1940u})
+            if (project.sprites.size() > id)
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(startHall(
+        6, [](ORVL::TLeagueDataDb& l) { l.dissolveTime = 0; }, options));
+    HallScene* h = hall();
+    EXPECT_EQ(h->m_pApplicationsBtn, nullptr);
+    EXPECT_EQ(h->m_pDissolveBtn, nullptr);
+    EXPECT_EQ(h->m_pApplyMark, nullptr) << "no button to mark";
+    EXPECT_EQ(text(h->m_pPositionText), "帮主");
+    EXPECT_EQ(text(h->m_pNoticeText), data->m_stLeagueData.announcement);
+    data->m_stLeagueData.dissolveTime = static_cast<int32_t>(data->getServerNow() + 59);
+    h->refresh();
+    EXPECT_EQ(text(h->m_pDissolveText), "0天0:0:59后\n帮派将解散") << "the count-down runs without its buttons";
+    LeagueQASetPanel* qa = h->m_pQASetPanel;
+    for (CSprite* button : qa->m_pStepButtons)
+        EXPECT_EQ(button, nullptr);
+    EXPECT_EQ(qa->m_pApplyModeBox, nullptr);
+    data->m_stLeagueData.quickApplySetting.minLevel = 30;
+    qa->show();
+    EXPECT_TRUE(inPopups(qa));
+    EXPECT_EQ(text(qa->m_pLevelText), "30");
+    qa->hide();
+    run(2000);
+    EXPECT_TRUE(idle()) << "nothing sent";
 }
 
 } // namespace
