@@ -399,17 +399,6 @@ bool HallScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    switch (notify.cmd) {
-    case CMD_DONATE:
-    case CMD_CANCEL_LEAGUE:
-    case CMD_DISS_LEAGUE:
-    case CMD_MODIFY_AD:
-    case CMD_CANCEL_DISSOLUTION:
-    case CMD_LEAGUE_QUICK_APPLY_SETTING:
-        break;
-    default:
-        return false;
-    }
     if (notify.code != 0) {
         errorDialog(notify.code);
         return false;

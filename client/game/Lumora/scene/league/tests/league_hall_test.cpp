@@ -459,6 +459,11 @@ TEST_F(LeagueHallSceneTest, EachPositionSeesItsButtonsAndHasItsRights) {
         EXPECT_FALSE(inPopups(h->m_pDonatePanel));
         EXPECT_EQ(text(h->m_pFundsText), "6100") << "no redraw after a failure";
         ASSERT_NO_FATAL_FAILURE(closeOk());
+        n.cmd = 69; // any command's failure that reaches the hall shows its text
+        n.code = 1206;
+        h->execute(EVENT_NET_REPLY, &n);
+        EXPECT_EQ(okText(), "操作失败，错误码：1206");
+        ASSERT_NO_FATAL_FAILURE(closeOk());
     }
 }
 
