@@ -3,6 +3,7 @@
 // (177), donating (182), the search (193), the ranked lists (194) and entering
 // directly (282). Also what "play" holds for the list: six leagues, their
 // configuration rows and the shop rows of the founding item and the vouchers.
+// The hall's answers (leagueHallReplies) stand apart, in their own functions.
 // Built into the standin-scenario tool and the tests only.
 #pragma once
 
