@@ -12,6 +12,7 @@
 namespace standin {
 
 const char kPlayFoundedName[] = "青龙镖盟";
+const char kPlayLeagueText[] = "同心同德，共护镖路";
 
 namespace {
 
@@ -28,6 +29,10 @@ const uint32_t kCmdModifyAd = 186;
 const uint32_t kCmdMyLeague = 192;
 const uint32_t kCmdEventMsgs = 199;
 const uint32_t kCmdCityInfo = 256;
+const uint32_t kCmdLeave = 184;
+const uint32_t kCmdDissolve = 185;
+const uint32_t kCmdUndoDissolve = 195;
+const uint32_t kCmdQuickApplySetting = 281;
 
 const int32_t kDay = 86400;
 
@@ -168,6 +173,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     out.push_back(recordReply(kCmdQuickEnter, entered));
     for (const ScenarioEntry& e : playLeagueMainReplies(uid))
         out.push_back(e);
+    for (const ScenarioEntry& e : playLeagueHallReplies())
+        out.push_back(e);
     return out;
 }
 
@@ -191,6 +198,22 @@ std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
     out.push_back(bareReply(kCmdEventMsgs, events));
     out.push_back(recordReply(kCmdCityInfo, ORVL::TCitysInfoOut()));
     return out;
+}
+
+std::vector<ScenarioEntry> leagueHallReplies(int32_t dissolveAt, const std::string& text) {
+    std::vector<ScenarioEntry> out;
+    ORVL::TLeagueCancelParamOut left;
+    left.self.leagueId = 0;
+    out.push_back(recordReply(kCmdLeave, left));
+    out.push_back(bareReply(kCmdDissolve, dissolveAt));
+    out.push_back(bareReply(kCmdModifyAd, text));
+    out.push_back(bareReply(kCmdUndoDissolve, int32_t(0)));
+    out.push_back(bareReply(kCmdQuickApplySetting, ORVL::TDataNotify()));
+    return out;
+}
+
+std::vector<ScenarioEntry> playLeagueHallReplies() {
+    return leagueHallReplies(kDefaultServerTime + kDay, kPlayLeagueText);
 }
 
 std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid) {

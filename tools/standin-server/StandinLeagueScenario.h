@@ -3,6 +3,7 @@
 // (177), donating (182), the search (193), the ranked lists (194) and entering
 // directly (282). Also what "play" holds for the list: six leagues, their
 // configuration rows and the shop rows of the founding item and the vouchers.
+// The hall's answers (leagueHallReplies) stand apart, in their own functions.
 // Built into the standin-scenario tool and the tests only.
 #pragma once
 
@@ -19,7 +20,7 @@
 namespace standin {
 
 // The commands answered here.
-const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 181, 182, 186, 192, 193, 194, 199, 256, 282};
+const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 181, 182, 184, 185, 186, 192, 193, 194, 195, 199, 256, 281, 282};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
@@ -54,6 +55,15 @@ std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid);
 // the stock 10, no award), to the dynamics (199: one message of each kind) and to
 // the city battle's information (256: no cities, no leagues, an empty record).
 std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid);
+// Code 0 to what the hall and its quick-apply panel send: leaving (184, the
+// player then in no league), dissolving (185, the league then dissolving at
+// dissolveAt), the announcement or declaration (186, answering text), undoing
+// the dissolution (195, answering 0: none pending) and the quick-apply setting
+// (281, an empty change notification).
+std::vector<ScenarioEntry> leagueHallReplies(int32_t dissolveAt, const std::string& text);
+// "play"'s: the dissolution a day after play's server time, the text kPlayLeagueText.
+extern const char kPlayLeagueText[];
+std::vector<ScenarioEntry> playLeagueHallReplies();
 // The founded or entered league (176, 282): the league world's league at play's
 // server time, the player its leader, joined at joinTime, no upgrade running.
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);

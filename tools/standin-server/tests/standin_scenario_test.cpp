@@ -715,6 +715,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
+                                     184, 185, 186, 195, 281,
                                      231, 233, 106}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -3797,4 +3798,37 @@ TEST(StandinPlayExtremesScenario, EveryNamedNumberMeetsEveryExtremeAndTheKeysSta
     std::ifstream file(STANDIN_PLAY_EXTREMES_SCENARIO, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(standin::scenarioJson(extremes, standin::playScenarioRules()), text);
+}
+
+TEST(StandinPlayLeagueScenario, TheHallsCommandsAnswerCodeZeroWithRepliesThatFit) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    Reply r;
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    const int64_t now = decoded<ORVL::TEnterGameParamOut>(r.data).serverTime;
+    ASSERT_TRUE(s.take(184, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(0, decoded<ORVL::TLeagueCancelParamOut>(r.data).self.leagueId) << "left: in no league";
+    const auto bareInt = [&](uint32_t cmd) {
+        EXPECT_TRUE(s.take(cmd, token, nullptr, r)) << cmd;
+        EXPECT_EQ(0, r.status) << cmd;
+        int32_t value = -1;
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(r.data);
+        is.read(value, 0, true);
+        return value;
+    };
+    EXPECT_EQ(now + 86400, bareInt(185)) << "dissolving a day after the server time";
+    EXPECT_EQ(0, bareInt(195)) << "undone: no dissolution";
+    ASSERT_TRUE(s.take(186, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    std::string text;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(r.data);
+    is.read(text, 0, true);
+    EXPECT_EQ(standin::kPlayLeagueText, text);
+    ASSERT_TRUE(s.take(281, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
 }

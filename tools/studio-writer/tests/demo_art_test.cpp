@@ -147,6 +147,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament placing awards", 389, {1}},
         {"tournament placing award column", 390, {1}},
         {"drinking game", 183, {2, 4, 5, 6}},
+        {"league hall", 408, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22}},
+        {"quick-apply panel", 406, {1, 2, 3, 4, 10}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

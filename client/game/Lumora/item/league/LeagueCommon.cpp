@@ -78,4 +78,17 @@ std::string leagueDissolveText(int64_t left) {
     return std::to_string(left / 3600) + ":" + std::to_string(left / 60 % 60) + ":" + std::to_string(left % 60);
 }
 
+std::string leagueCountDownText(int64_t left) {
+    if (left < 0)
+        left = 0;
+    const int64_t days = left / 86400;
+    const int64_t rest = left - days * 86400;
+    const int64_t hours = rest / 3600;
+    const int64_t rest2 = rest - hours * 3600;
+    const int64_t minutes = rest2 / 60;
+    const int64_t seconds = rest2 - minutes * 60;
+    return std::to_string(days) + "天" + std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
+           std::to_string(seconds);
+}
+
 } // namespace tessel

@@ -37,4 +37,9 @@ std::string leagueNoticeText(const std::string& gbk);
 // and less read "0:0:0". Computed in 64 bits, so any server moment fits.
 std::string leagueDissolveText(int64_t left);
 
+// A timer's seconds left as days, "天", hours, ":", minutes, ":", seconds, each
+// without leading zeros (90061 reads "1天1:1:1"); less than 0 reads as 0.
+// Computed in 64 bits, so any server moment fits.
+std::string leagueCountDownText(int64_t left);
+
 } // namespace tessel
