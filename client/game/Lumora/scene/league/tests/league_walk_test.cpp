@@ -1,15 +1,16 @@
-// The league list's walk on "play" as it stands, in one client, as a player
-// goes: the home's league button (192 answers 1001) lands on the league list
-// with play's six leagues; the second tab, a search and the way back, an
-// application, the applications view and a withdrawal, each answered by play;
-// the create panel opens and founding (176) lands on the league main scene with
-// the new league. There the strip, a gather at the stone yard (181), the wood
-// store's panel, the dynamics (199), the chat on its league tab and the city
-// battle's entry (256, its map's placeholder) are tapped, and the back key goes
-// back to the main scene and the list. Every command the walk sent is answered by play. The
-// list with a direct-entry row and the create panel are kept as screenshots
-// under screenshots/league/. On "play-league" the home's league button lands on
-// the main scene with the league the player leads.
+// The league's walk on "play", in one client, as a player goes: the home's
+// league button (192 answers 1001) lands on the league list with play's six
+// leagues; the second tab, a search and the way back, an application, the
+// applications view and a withdrawal, each answered by play; the create panel
+// opens and founding (176) lands on the league main scene with the new league.
+// There the strip, a gather at the stone yard (181), the wood store's panel, the
+// dynamics (199), the chat on its league tab and the city battle's entry (256,
+// its map's placeholder) are tapped; the hall opens with its announcement (186)
+// and quick-apply (281) panels; the back key goes back to the main scene and
+// the list. Every command the walk sent is answered by play. The list with a
+// direct-entry row and the create panel are kept as screenshots under
+// screenshots/league/. On "play-league" the home's league button lands on the
+// main scene with the league the player leads.
 #include "../../comm/tests/home_screen.h"
 
 #include "BaseList.h"
@@ -17,14 +18,18 @@
 #include "CreateLeaguePanel.h"
 #include "EnergyBar.h"
 #include "EditBoxPrompt.h"
+#include "HallScene.h"
 #include "LeagueCommon.h"
 #include "LeagueListItem.h"
 #include "LeagueListScene.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMainScene.h"
+#include "LeaguePosition.h"
+#include "LeagueQASetPanel.h"
 #include "LeagueResourceItem.h"
 #include "LeagueResourcePanel.h"
 #include "List.h"
+#include "ModifyAdPanel.h"
 #include "SocialLeast.h"
 #include "CLeagueDynamicInfoPanel.h"
 #include "PlaceholderScene.h"
@@ -45,6 +50,7 @@ class LeagueWalkTest : public HomeScreenTest {
 protected:
     LeagueListScene* list() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
     LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
+    HallScene* halls() { return screen.currentScene<HallScene>(SCENE_HALL); }
     // Frames of the test clock, each ticked.
     void run(uint64_t ms) {
         screen.tickWithin(ms, [] { return false; });
@@ -248,6 +254,53 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_TRUE(screen.tickUntil([&] { return placeholder() != nullptr; }, 20));
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LF_MAP);
         EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_LEAGUE_MAIN);
+    }
+    {
+        SCOPED_TRACE("the back key returns from the map to the main scene");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
+    }
+    HallScene* hall = nullptr;
+    {
+        SCOPED_TRACE("the hall, pushed from the main scene");
+        tap(m, LeagueMainScene::kHallTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return halls() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        hall = halls();
+        EXPECT_EQ(hall->m_nMyPosition, LEAGUE_POS_LEADER);
+        EXPECT_EQ(history().back(), SCENE_HALL);
+    }
+    {
+        SCOPED_TRACE("the announcement panel: a new text goes out (186) and the hall shows the reply's");
+        tap(hall, HallScene::kNoticeTag);
+        ModifyAdPanel* ad = hall->m_pModifyAdPanel;
+        ASSERT_NE(ad, nullptr);
+        ASSERT_GE(hall->getPopComponentIndexOf(ad), 0);
+        ASSERT_NO_FATAL_FAILURE(type(ad->getX(), ad->getY(), ad->m_pEditBox, u8"明日集合"));
+        tap(ad, ModifyAdPanel::kSubmitTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_MODIFY_AD).size(), 1u) << toastText();
+        const auto in = recordOf<ORVL::TLeagueAnnoucementParamIn>(requestsOf(CMD_MODIFY_AD).back());
+        EXPECT_EQ(in.textKind, 0);
+        EXPECT_EQ(in.text, "\xC3\xF7\xC8\xD5\xBC\xAF\xBA\xCF") << "the typed text, in GBK";
+        EXPECT_EQ(toastText(), "修改成功！");
+        EXPECT_EQ(ScreenHarness::labelText(hall->m_pNoticeText), data()->m_stLeagueData.announcement);
+    }
+    {
+        SCOPED_TRACE("the quick-apply panel: saving sends the setting (281)");
+        tap(hall, HallScene::kQuickApplyTag);
+        LeagueQASetPanel* qa = hall->m_pQASetPanel;
+        ASSERT_NE(qa, nullptr);
+        ASSERT_GE(hall->getPopComponentIndexOf(qa), 0);
+        tap(qa, LeagueQASetPanel::kSaveTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_QUICK_APPLY_SETTING).size(), 1u) << toastText();
+        EXPECT_EQ(toastText(), "修改成功！");
+        ASSERT_GE(hall->getPopComponentIndexOf(qa), 0) << "saving leaves the panel open";
+        tap(qa, LeagueQASetPanel::kCloseTag);
+        EXPECT_EQ(hall->getPopComponentIndexOf(qa), -1);
     }
     {
         SCOPED_TRACE("the back key returns along the history: the main scene, then the list");
