@@ -1,7 +1,9 @@
 #include "LeagueScenes.h"
 
+#include "ApplyManagerScene.h"
 #include "LeagueListScene.h"
 #include "LeagueMainScene.h"
+#include "LeagueMemScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
@@ -9,6 +11,8 @@ namespace tessel {
 void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_LEAGUE_LIST, [](CProject* project) { return new LeagueListScene(project); });
     SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, [](CProject* project) { return new LeagueMainScene(project); });
+    SceneRegistry::registerScene(SCENE_LEAGUE_MEM, [](CProject* project) { return new LeagueMemScene(project); });
+    SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
 }
 
 } // namespace tessel
