@@ -28,6 +28,7 @@
 #include "OperationConfirmPanel.h"
 #include "PlaceholderScene.h"
 #include "ScrollList.h"
+#include "StudioModel.h"
 
 namespace leaguetest {
 namespace {
@@ -36,8 +37,9 @@ class LeagueMembersTest : public LeagueScreen {
 protected:
     // The league world at kNow with the player at position, its data fresh unless
     // asked; before runs once the world is in place, then scene is shown.
-    void startAt(ESceneIndex scene, int position, bool fresh = true, const std::function<void()>& before = {}) {
-        ASSERT_NO_FATAL_FAILURE(start());
+    void startAt(ESceneIndex scene, int position, bool fresh = true, const std::function<void()>& before = {},
+                 ScreenHarness::Options options = {}) {
+        ASSERT_NO_FATAL_FAILURE(start(options));
         LeagueWorld::put(*data, static_cast<int32_t>(kNow), position, false);
         data->m_nStampLeague = fresh ? static_cast<int32_t>(kNow) : 0;
         data->m_nStampLeagueApply = fresh ? static_cast<int32_t>(kNow) : 0;
@@ -792,6 +794,62 @@ TEST_F(LeagueApplyDecisions, AgreeingAndRefusingSend178AndTheRepliesShowTheirLis
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);
         EXPECT_EQ(placeholder()->getShownPara().arg2, 3);
+    }
+}
+
+TEST_F(LeagueMembersScene, WithoutTheirLayoutsAndPicturesTheScreensDrawWhatTheyHave) {
+    // A project file is outside input: the layouts of the three screens and the pictures they copy are emptied.
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {409u, 415u, 416u, 417u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+        for (size_t id : {935u, 1208u})
+            if (project.sprites.size() > id)
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(startAt(SCENE_LEAGUE_MEM, 6, true, {}, options));
+    LeagueMemScene* s = mem();
+    ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("the members: rows of their own layout, the counts with empty bounds, no headers");
+        EXPECT_EQ(rowUids().size(), 8u);
+        EXPECT_EQ(text(s->m_pMemCountText), "8/40");
+        EXPECT_EQ(s->m_pMemCountText->getX(), 0);
+        EXPECT_EQ(ScreenHarness::spriteOf(s, LeagueMemScene::kPowerHeaderTag), nullptr);
+    }
+    {
+        SCOPED_TRACE("the appointment panel: its texts, no options to choose");
+        // The list has no area to take taps: the panel is opened as the row's button would.
+        EXPECT_EQ(s->m_pMemList->getWidth(), 0);
+        LeagueMemItem* r = row("30002");
+        ASSERT_NE(r, nullptr);
+        panel()->setData(r->m_stHotData, r->m_stPlayer);
+        panel()->show();
+        ASSERT_TRUE(panelShown());
+        EXPECT_EQ(text(panel()->m_pNameText), "慕容复");
+        EXPECT_EQ(text(panel()->m_pPositionText), "副帮主");
+        EXPECT_EQ(text(panel()->m_pViceLeaderCountText), "1/2");
+        EXPECT_EQ(panel()->getSelectType(), 0);
+        EXPECT_TRUE(idle());
+        panel()->hide();
+    }
+    {
+        SCOPED_TRACE("the applications: rows without badge or buttons; no back button");
+        screen.showScene(SCENE_APPLY_MANAGER, nullptr, true);
+        screen.tick();
+        ApplyManagerScene* a = apply();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->m_pBackButton, nullptr);
+        ASSERT_EQ(a->m_pApplyList->getList().size(), 2u);
+        auto* row = static_cast<ApplyListItem*>(a->m_pApplyList->getList()[0]);
+        EXPECT_EQ(text(row->m_pNameText), "王语嫣");
+        EXPECT_EQ(ScreenHarness::spriteOf(row, ApplyListItem::kBadgeTag), nullptr);
+        EXPECT_EQ(ScreenHarness::spriteOf(row, ApplyListItem::kAgreeTag), nullptr);
+        EXPECT_EQ(text(a->m_pMemberCountText), "8/40");
     }
 }
 
