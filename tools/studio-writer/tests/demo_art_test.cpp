@@ -147,6 +147,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"tournament placing awards", 389, {1}},
         {"tournament placing award column", 390, {1}},
         {"drinking game", 183, {2, 4, 5, 6}},
+        {"league members", 409, {0, 3, 4, 5, 6, 8, 9, 10}},
+        {"league appointment", 415, {1, 2}},
+        {"league applications", 416, {0}},
+        {"league application row", 417, {4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
