@@ -29,6 +29,9 @@ const uint32_t kCmdModifyAd = 186;
 const uint32_t kCmdMyLeague = 192;
 const uint32_t kCmdEventMsgs = 199;
 const uint32_t kCmdCityInfo = 256;
+const uint32_t kCmdAgree = 178;
+const uint32_t kCmdKick = 179;
+const uint32_t kCmdAppoint = 180;
 const uint32_t kCmdLeave = 184;
 const uint32_t kCmdDissolve = 185;
 const uint32_t kCmdUndoDissolve = 195;
@@ -175,6 +178,35 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
         out.push_back(e);
     for (const ScenarioEntry& e : playLeagueHallReplies())
         out.push_back(e);
+    for (const ScenarioEntry& e : playLeagueMembersReplies(uid))
+        out.push_back(e);
+    return out;
+}
+
+std::vector<ScenarioEntry> playLeagueMembersReplies(const std::string& uid) {
+    std::vector<ScenarioEntry> out;
+    const ORVL::TLeagueDataDb league = playFoundedLeague(uid);
+    ORVL::TLeagueAddPlayerParamOut agreed;
+    agreed.players = league.players;
+    if (!league.applies.empty()) {
+        agreed.players.push_back(ORVL::fixtures::leagueMember(league.applies.front().uid, 1, 0, 0,
+                                                              static_cast<int32_t>(kDefaultServerTime)));
+        agreed.applies.assign(league.applies.begin() + 1, league.applies.end());
+    }
+    out.push_back(recordReply(kCmdAgree, agreed));
+    std::vector<ORVL::TLeaguePlayersDb> kept = league.players;
+    if (!kept.empty())
+        kept.pop_back();
+    out.push_back(bareReply(kCmdKick, kept));
+    ORVL::TLeaguePlayersDb appointed;
+    for (const ORVL::TLeaguePlayersDb& member : league.players) {
+        if (member.position == 1) {
+            appointed = member;
+            appointed.position = 2;
+            break;
+        }
+    }
+    out.push_back(bareReply(kCmdAppoint, appointed));
     return out;
 }
 

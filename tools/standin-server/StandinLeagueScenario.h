@@ -1,6 +1,7 @@
 // The stand-in's answers to what the league list and its panels send: the
 // applied leagues' hot data (69), founding (176), applying and withdrawing
-// (177), donating (182), the search (193), the ranked lists (194) and entering
+// (177), the decisions on applications, kicks and appointments (178 to 180),
+// donating (182), the search (193), the ranked lists (194) and entering
 // directly (282). Also what "play" holds for the list: six leagues, their
 // configuration rows and the shop rows of the founding item and the vouchers.
 // The hall's answers (leagueHallReplies) stand apart, in their own functions.
@@ -20,7 +21,7 @@
 namespace standin {
 
 // The commands answered here.
-const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 181, 182, 184, 185, 186, 192, 193, 194, 195, 199, 256, 281, 282};
+const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 178, 179, 180, 181, 182, 184, 185, 186, 192, 193, 194, 195, 199, 256, 281, 282};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
@@ -64,6 +65,11 @@ std::vector<ScenarioEntry> leagueHallReplies(int32_t dissolveAt, const std::stri
 // "play"'s: the dissolution a day after play's server time, the text kPlayLeagueText.
 extern const char kPlayLeagueText[];
 std::vector<ScenarioEntry> playLeagueHallReplies();
+// Code 0 to the members scene's and the applications' decisions, fitting the
+// founded league: agreeing (178) admits the first applicant as a member and
+// leaves the second's application; a kick (179) leaves the members without the
+// last; an appointment (180) makes the first plain member an elite.
+std::vector<ScenarioEntry> playLeagueMembersReplies(const std::string& uid);
 // The founded or entered league (176, 282): the league world's league at play's
 // server time, the player its leader, joined at joinTime, no upgrade running.
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);

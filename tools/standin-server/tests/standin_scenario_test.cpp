@@ -270,6 +270,15 @@ template <typename T> T decoded(const std::string& data) {
     return out;
 }
 
+// A reply that is one value at tag 0, as the client reads it.
+template <typename T> T decodedValue(const std::string& data) {
+    T out = T();
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(data);
+    is.read(out, 0, true);
+    return out;
+}
+
 } // namespace
 
 TEST(StandinScenarioWriter, WhatItWritesLoadsBackAsTheSameAnswers) {
@@ -716,6 +725,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      130, 126, 131, 134, 135, 138,
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
                                      184, 185, 186, 195, 281,
+                                     178, 179, 180,
                                      231, 233, 106}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -3683,6 +3693,35 @@ TEST(StandinPlayLeagueScenario, ThePlayerLeadsTheLeagueWorldsLeagueAndTheLeagueQ
         for (const auto& [id, b] : founded.buildings)
             EXPECT_EQ(0, b.upgradeStartTime) << id;
     }
+
+    // The decisions of the members scene and the applications fit that league.
+    ASSERT_TRUE(p.take(178, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto agreed = decoded<ORVL::TLeagueAddPlayerParamOut>(r.data);
+    ASSERT_EQ(l.applies.size(), agreed.applies.size() + 1);
+    ASSERT_EQ(l.players.size() + 1, agreed.players.size());
+    EXPECT_EQ(l.applies.front().uid, agreed.players.back().uid) << "the first applicant admitted";
+    EXPECT_EQ(1, agreed.players.back().position);
+    EXPECT_EQ(l.applies.back().uid, agreed.applies.back().uid);
+    ASSERT_TRUE(p.take(179, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto kept = decodedValue<std::vector<ORVL::TLeaguePlayersDb>>(r.data);
+    ASSERT_EQ(l.players.size() - 1, kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(l.players[i].uid, kept[i].uid) << i;
+    EXPECT_EQ(uid, kept.front().uid) << "the leader stays";
+    ASSERT_TRUE(p.take(180, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto appointed = decodedValue<ORVL::TLeaguePlayersDb>(r.data);
+    EXPECT_EQ(2, appointed.position);
+    int32_t elites = 0;
+    bool member = false;
+    for (const ORVL::TLeaguePlayersDb& m : l.players) {
+        elites += m.position == 2 ? 1 : 0;
+        member = member || (m.uid == appointed.uid && m.position == 1);
+    }
+    EXPECT_TRUE(member) << "a plain member of the league";
+    EXPECT_LT(elites, conf.leagues.at(l.level).eliteLimit) << "an elite's office is free";
 }
 
 TEST(StandinPlayExtremesScenario, FieldsAreJudgedByTheirNames) {

@@ -149,6 +149,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"drinking game", 183, {2, 4, 5, 6}},
         {"league hall", 408, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22}},
         {"quick-apply panel", 406, {1, 2, 3, 4, 10}},
+        {"league members", 409, {0, 3, 4, 5, 6, 8, 9, 10}},
+        {"league appointment", 415, {1, 2}},
+        {"league applications", 416, {0}},
+        {"league application row", 417, {4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -54,4 +54,37 @@ int32_t leaguePositionOf(const CommData& data, const std::string& uid) {
     return 0;
 }
 
+void getMemCnt(const CommData& data, int& vice, int& protector, int& elder, int& elite) {
+    vice = protector = elder = elite = 0;
+    for (const ORVL::TLeaguePlayersDb& member : data.m_stLeagueData.players) {
+        switch (member.position) {
+        case LEAGUE_POS_VICE_LEADER:
+            ++vice;
+            break;
+        case LEAGUE_POS_PROTECTOR:
+            ++protector;
+            break;
+        case LEAGUE_POS_ELDER:
+            ++elder;
+            break;
+        case LEAGUE_POS_ELITE:
+            ++elite;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void getMemMaxCnt(const CommData& data, int& vice, int& protector, int& elder, int& elite) {
+    vice = protector = elder = elite = 0;
+    ORVL::TLeagueCF row;
+    if (data.getLeagueCF(data.m_stLeagueData.level, row) == 0)
+        return;
+    vice = row.viceLeaderLimit;
+    protector = row.guardianLimit;
+    elder = row.elderLimit;
+    elite = row.eliteLimit;
+}
+
 } // namespace tessel

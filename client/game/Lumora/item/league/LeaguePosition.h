@@ -35,4 +35,11 @@ int32_t leaguePositionLimit(const CommData& data, int level, int position);
 // The position the own league's member list holds for the user id; 0 when absent.
 int32_t leaguePositionOf(const CommData& data, const std::string& uid);
 
+// How many members of the own league hold each office (副帮主, 护法, 长老, 精英);
+// the plain members and the leader are not counted. The members scene and the
+// appointment panel read the same numbers.
+void getMemCnt(const CommData& data, int& vice, int& protector, int& elder, int& elite);
+// The office limits of the league's level; all 0 when the level has no row.
+void getMemMaxCnt(const CommData& data, int& vice, int& protector, int& elder, int& elite);
+
 } // namespace tessel

@@ -1,8 +1,10 @@
 #include "LeagueScenes.h"
 
+#include "ApplyManagerScene.h"
 #include "HallScene.h"
 #include "LeagueListScene.h"
 #include "LeagueMainScene.h"
+#include "LeagueMemScene.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
@@ -11,6 +13,8 @@ void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_LEAGUE_LIST, [](CProject* project) { return new LeagueListScene(project); });
     SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, [](CProject* project) { return new LeagueMainScene(project); });
     SceneRegistry::registerScene(SCENE_HALL, [](CProject* project) { return new HallScene(project); });
+    SceneRegistry::registerScene(SCENE_LEAGUE_MEM, [](CProject* project) { return new LeagueMemScene(project); });
+    SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
 }
 
 } // namespace tessel
