@@ -419,9 +419,10 @@ TEST_F(LeagueMembersScene, ARowViewsTheTeamAndOnlyOfficersOpenTheAppointment) {
         SCOPED_TRACE("positions 1 to 4 may not appoint");
         // The right is the player's position at the tap.
         toTop("30006");
-        // Not yet explained: the first row tap after a re-show that followed a row tap
-        // is not taken; a tap elsewhere first (the members tab does nothing) avoids it.
-        tapMem(LeagueMemScene::kMembersTabTag);
+        // An hour on, the hot data is stale: the show asks 69 under the waiting
+        // indicator, which takes every tap until the reply.
+        ASSERT_EQ(sent(CMD_GET_HOT_DATA), 1u);
+        ASSERT_TRUE(settle());
         for (int position : {1, 2, 3, 4}) {
             SCOPED_TRACE(position);
             member(uid()).position = position;
