@@ -10,8 +10,13 @@
 // the list. Every command the walk sent is answered by play. The list with a
 // direct-entry row and the create panel are kept as screenshots under
 // screenshots/league/. On "play-league" the home's league button lands on the
-// main scene with the league the player leads.
+// main scene with the league the player leads, whose hall opens the members
+// scene, sorted by power and kept as a screenshot.
 #include "../../comm/tests/home_screen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "BaseList.h"
 #include "CCEditBoxImplLinux.h"
@@ -24,6 +29,8 @@
 #include "LeagueListScene.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMainScene.h"
+#include "LeagueMemItem.h"
+#include "LeagueMemScene.h"
 #include "LeaguePosition.h"
 #include "LeagueQASetPanel.h"
 #include "LeagueResourceItem.h"
@@ -51,6 +58,14 @@ protected:
     LeagueListScene* list() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
     LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
     HallScene* halls() { return screen.currentScene<HallScene>(SCENE_HALL); }
+    LeagueMemScene* members() { return screen.currentScene<LeagueMemScene>(SCENE_LEAGUE_MEM); }
+    // The power (hot data key 4) of the member's cached summary; 0 without one.
+    int64_t rowPower(const std::string& uid) {
+        auto it = data()->m_mapHotDataByUin.find(uid);
+        if (it == data()->m_mapHotDataByUin.end())
+            return 0;
+        return std::stoll(CommData::getHotDataValue(it->second, 4, "0"));
+    }
     // Frames of the test clock, each ticked.
     void run(uint64_t ms) {
         screen.tickWithin(ms, [] { return false; });
@@ -369,6 +384,29 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneWithItsUpgrade
         EXPECT_EQ(m->m_pInfoItem->getX(), 0);
         EXPECT_EQ(ScreenHarness::labelText(m->m_pInfoItem->m_pNameText), standin::kPlayFoundedName);
         shootScreen("main-strip");
+    }
+    {
+        SCOPED_TRACE("the hall, then its members button: the members scene on history donation");
+        tap(m, LeagueMainScene::kHallTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return halls() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        tap(halls(), HallScene::kMembersTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return members() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(members()->m_nSortType, LeagueMemScene::kSortOnEntry);
+        EXPECT_EQ(members()->m_pMemList->getList().size(), league.players.size());
+    }
+    {
+        SCOPED_TRACE("the power header sorts high first");
+        LeagueMemScene* s = members();
+        tap(s, LeagueMemScene::kPowerHeaderTag);
+        std::vector<int64_t> powers;
+        for (Component* c : s->m_pMemList->getList())
+            powers.push_back(rowPower(static_cast<LeagueMemItem*>(c)->m_stPlayer.uid));
+        ASSERT_EQ(powers.size(), league.players.size());
+        EXPECT_TRUE(std::is_sorted(powers.rbegin(), powers.rend())) << "high first";
+        EXPECT_LT(powers.back(), powers.front()) << "the world's members differ in power";
+        shootScreen("members-by-power");
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command sent is answered by play-league";
 }
