@@ -6,18 +6,20 @@
 // There the strip, a gather at the stone yard (181), the wood store's panel, the
 // dynamics (199), the chat on its league tab and the city battle's entry (256,
 // its map's placeholder) are tapped; the hall opens with its announcement (186)
-// and quick-apply (281) panels; the back key goes back to the main scene and
-// the list. Every command the walk sent is answered by play. The list with a
-// direct-entry row and the create panel are kept as screenshots under
-// screenshots/league/. On "play-league" the home's league button lands on the
-// main scene with the league the player leads, whose hall opens the members
-// scene, sorted by power and kept as a screenshot.
+// and quick-apply (281) panels, the members scene with an appointment (180) and
+// a kick (179), and the applications with an agreement (178); the back key goes
+// back along the history to the main scene and the list. Every command the walk sent is answered by play. The list with
+// a direct-entry row and the create panel are kept as screenshots under screenshots/league/. On "play-league" the
+// home's league button lands on the main scene with the league the player leads, whose hall opens the members scene,
+// sorted by power and kept as a screenshot.
 #include "../../comm/tests/home_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ApplyListItem.h"
+#include "ApplyManagerScene.h"
 #include "BaseList.h"
 #include "CCEditBoxImplLinux.h"
 #include "CreateLeaguePanel.h"
@@ -28,6 +30,7 @@
 #include "LeagueListItem.h"
 #include "LeagueListScene.h"
 #include "LeagueMainInfoItem.h"
+#include "LeagueApointmentPanel.h"
 #include "LeagueMainScene.h"
 #include "LeagueMemItem.h"
 #include "LeagueMemScene.h"
@@ -37,6 +40,8 @@
 #include "LeagueResourcePanel.h"
 #include "List.h"
 #include "ModifyAdPanel.h"
+#include "OperationConfirmPanel.h"
+#include "ScrollList.h"
 #include "SocialLeast.h"
 #include "CLeagueDynamicInfoPanel.h"
 #include "PlaceholderScene.h"
@@ -58,6 +63,21 @@ protected:
     LeagueListScene* list() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
     LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
     HallScene* halls() { return screen.currentScene<HallScene>(SCENE_HALL); }
+    ApplyManagerScene* applications() { return screen.currentScene<ApplyManagerScene>(SCENE_APPLY_MANAGER); }
+    void tapMemberRow(LeagueMemScene* s, const std::string& uid, int tag) {
+        LeagueMemItem* row = nullptr;
+        for (Component* c : s->m_pMemList->getList())
+            if (static_cast<LeagueMemItem*>(c)->m_stPlayer.uid == uid)
+                row = static_cast<LeagueMemItem*>(c);
+        ASSERT_NE(row, nullptr) << "no row of " << uid;
+        BaseList* list = s->m_pMemList;
+        // Rows sit at their content place less the view offset; the row is brought
+        // up as far as the list scrolls (a touch springs a view past its end back).
+        list->setViewPortY(std::min(list->m_nViewPortY + row->getY(), list->getMaxViewPortY()));
+        screen.tick();
+        ASSERT_TRUE(screen.tapSprite(row, tag, list->getX() + row->getX(), list->getY() + row->getY())) << tag;
+        screen.tick();
+    }
     LeagueMemScene* members() { return screen.currentScene<LeagueMemScene>(SCENE_LEAGUE_MEM); }
     // The power (hot data key 4) of the member's cached summary; 0 without one.
     int64_t rowPower(const std::string& uid) {
@@ -316,6 +336,64 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_GE(hall->getPopComponentIndexOf(qa), 0) << "saving leaves the panel open";
         tap(qa, LeagueQASetPanel::kCloseTag);
         EXPECT_EQ(hall->getPopComponentIndexOf(qa), -1);
+    }
+    {
+        SCOPED_TRACE("the members scene: a plain member appointed elite (180), another kicked (179)");
+        tap(hall, HallScene::kMembersTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return members() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        LeagueMemScene* s = members();
+        std::vector<std::string> plain;
+        for (const ORVL::TLeaguePlayersDb& p : data()->m_stLeagueData.players)
+            if (p.position == LEAGUE_POS_MEMBER)
+                plain.push_back(p.uid);
+        ASSERT_GE(plain.size(), 2u);
+        ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[0], LeagueMemItem::kAppointTag));
+        LeagueApointmentPanel* panel = s->m_pApointmentPanel;
+        ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
+        ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(3), panel->getX(), panel->getY()));
+        screen.tick();
+        tap(panel, LeagueApointmentPanel::kConfirmTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), 1u) << toastText();
+        const auto appointed = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
+        EXPECT_EQ(appointed.memberUid, plain[0]);
+        EXPECT_EQ(appointed.position, LEAGUE_POS_ELITE);
+        EXPECT_EQ(toastText(), "任命成功");
+        ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[1], LeagueMemItem::kKickTag));
+        ASSERT_GE(s->getPopComponentIndexOf(s->m_pConfirmPanel), 0);
+        tap(s->m_pConfirmPanel, OperationConfirmPanel::kConfirmTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_KICK_PLAYER).size(), 1u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueKickParamIn>(requestsOf(CMD_KICK_PLAYER).back()).memberUid, plain[1]);
+        EXPECT_EQ(s->m_pMemList->getList().size(), data()->m_stLeagueData.players.size());
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(halls(), hall);
+        ASSERT_TRUE(settle());
+    }
+    {
+        SCOPED_TRACE("the applications: the first agreed (178)");
+        tap(hall, HallScene::kApplicationsTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return applications() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        ApplyManagerScene* a = applications();
+        ASSERT_FALSE(a->m_pApplyList->getList().empty());
+        auto* first = static_cast<ApplyListItem*>(a->m_pApplyList->getList().front());
+        const std::string applicant = first->m_sApplicantUid;
+        ASSERT_TRUE(screen.tapSprite(first, ApplyListItem::kAgreeTag, a->m_pApplyList->getX() + first->getX(),
+                                     a->m_pApplyList->getY() + first->getY()));
+        screen.tick();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_APPOINTMENT_HANDLE).size(), 1u) << toastText();
+        const auto agreed = recordOf<ORVL::TLeagueAddPlayerParamIn>(requestsOf(CMD_APPOINTMENT_HANDLE).back());
+        EXPECT_EQ(agreed.applicantUid, applicant);
+        EXPECT_TRUE(agreed.accept);
+        EXPECT_EQ(toastText(), "同意申请");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(halls(), hall);
+        ASSERT_TRUE(settle());
     }
     {
         SCOPED_TRACE("the back key returns along the history: the main scene, then the list");
