@@ -132,6 +132,13 @@ protected:
         ASSERT_TRUE(screen.tapSprite(s, tag)) << "no sprite " << tag;
         screen.tick();
     }
+    void shootScreen(const std::string& name) {
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot(name, "gifts");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
     static bool onPopups(SceneBase* s, Component* panel) {
         for (int i = 0; i < s->getPopComponentsCount(); ++i)
             if (s->getPopComponent(i) == panel)
@@ -219,6 +226,7 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         EXPECT_TRUE(s->m_pLevelNewMark->isVisible());
         // g = 1 (the first claimable entry), w 176 of six cells in 720: 176 + 1056 - 176 >= 720.
         EXPECT_EQ(s->m_pGiftList->m_nViewPortX, 176);
+        shootScreen("login-gifts-first-claimable");
     }
     {
         SCOPED_TRACE("reward lines: the frame, the icon's place and the name's colour by resolved type");
@@ -460,6 +468,7 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
         EXPECT_FALSE(shown(cellOf(10), LvlGiftItem::kVipButtonTag));
         EXPECT_EQ(frameOf(cellOf(10), LvlGiftItem::kFrameTag), 0);
         EXPECT_TRUE(s->m_pLevelNewMark->isVisible());
+        shootScreen("level-gifts");
     }
     {
         SCOPED_TRACE("four rows show three lines; VIP 0, 0, 2: the third line and the cell take the VIP look");
