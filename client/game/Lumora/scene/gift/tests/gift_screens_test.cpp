@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,14 @@ TEST_F(LoginGifts, ListRulesAndOffsets) {
           {1, 3, 15}},
          10 * 176 - 720},
         {"keep INT32_MIN gives no cells", std::to_string(INT32_MIN), INT32_MAX, 3, 1, {entry(1, 1, 2)}, {}, 0},
+        {"day keys INT32_MAX (missing) and INT32_MIN last in table 1: table 2 follows from its first key",
+         "2",
+         10,
+         3,
+         0,
+         {entry(INT32_MAX, 0, 2), entry(2, 0, 1), entry(INT32_MIN, 0, 2)},
+         {{0, 2, 9}, {0, 0, 10}, {0, 0, 11}, {0, 0, 12}},
+         0},
         {"days from INT32_MIN: numbered from 1",
          "3",
          INT32_MIN,
@@ -560,6 +569,16 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
             EXPECT_EQ(levels().back(), c.last);
             EXPECT_EQ(s->m_pGiftList->m_nViewPortX, c.offset);
         }
+        SCOPED_TRACE("the highest level sees every level up to it: INT32_MIN's, which has no rows, not INT32_MAX's");
+        data->m_stProfile.avatarLvl = INT16_MAX;
+        data->m_stConfData.levelRewards[INT32_MIN] = {};
+        data->m_stConfData.levelRewards[INT32_MAX] = data->m_stConfData.levelRewards[5];
+        s->refresh();
+        ASSERT_EQ(levels().size(), 11u);
+        EXPECT_EQ(levels().front(), INT32_MIN);
+        EXPECT_EQ(levels().back(), 50);
+        EXPECT_EQ(cellOf(INT32_MIN)->m_vLines.size(), 0u);
+        EXPECT_EQ(s->m_pGiftList->m_nViewPortX, 0) << "a level without a record stops the count at once";
     }
 }
 
