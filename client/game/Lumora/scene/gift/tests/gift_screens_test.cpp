@@ -43,6 +43,7 @@
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "StudioDialog.h"
+#include "StudioModel.h"
 
 namespace gifttest {
 
@@ -54,8 +55,7 @@ protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int32_t kNow = 1779990000;
 
-    void start() {
-        ScreenHarness::Options options;
+    void start(ScreenHarness::Options options = {}) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
         data = screen.root()->m_pCommData;
@@ -655,6 +655,57 @@ TEST_F(GiftStories, AnEmptyListSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(closeLine(l));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 0u);
+}
+
+// A project whose gift scenes place nothing and whose digit and marker objects
+// have no action: every look-up that finds nothing logs its scene and element,
+// nothing is read through null, and the story's claims still go out and land.
+TEST_F(GiftStories, AProjectLackingTheArt) {
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& p) {
+        for (int id : {LoginGiftScene::kStudioScene, LvlGiftScene::kStudioScene, LoginGiftItem::kStudioScene,
+                       LvlGiftItem::kStudioScene, LoginGiftListItem::kStudioScene})
+            if (id < static_cast<int>(p.scenes.size()))
+                for (StudioMapLayer& layer : p.scenes[id].layers)
+                    layer.placements.clear();
+        for (int id : {LoginGiftItem::kDigitsObject, LvlGiftItem::kVipDigitsObject, GiftSceneBase::kNewMarkObject})
+            if (id < static_cast<int>(p.sprites.size()))
+                p.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(start(options));
+    testing::internal::CaptureStderr();
+    data->m_stProfile.totalLoginRewards.insert(data->m_stProfile.totalLoginRewards.begin(), entry(1, 0, 2));
+    LoginGiftScene* s = open<LoginGiftScene>(SCENE_LOGIN_GIFT, 1);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->m_pGiftList->getList().size(), 6u);
+    queue(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
+    ASSERT_NO_FATAL_FAILURE(closeLine(s));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(CMD_RECEIVE_LOGIN_AWARD), 1u);
+    EXPECT_EQ(data->m_stProfile.totalLoginRewards[0].state, 1);
+    s->removePopComponent(s->m_pAwardPanel);
+    screen.tick();
+    ASSERT_NO_FATAL_FAILURE(closeLine(s));
+    LvlGiftScene* l = screen.currentScene<LvlGiftScene>(SCENE_LVL_GIFT);
+    ASSERT_NE(l, nullptr) << "the login story's end opens the level gifts";
+    ASSERT_FALSE(l->m_pGiftList->getList().empty());
+    queue(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
+    ASSERT_NO_FATAL_FAILURE(closeLine(l));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 1u);
+    closePopups(l);
+    LvlGiftItem* threeLines = nullptr;
+    for (LvlGiftItem* c : cells<LvlGiftItem>(l))
+        if (c->m_nLevel == GiftPlayer::kFourRowsLevel)
+            threeLines = c;
+    ASSERT_NE(threeLines, nullptr);
+    for (LoginGiftListItem* line : threeLines->m_vLines) {
+        ASSERT_NO_FATAL_FAILURE(tapLine(l, threeLines, line));
+        closePopups(l);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* scene : {"440", "441", "442", "444", "445"})
+        EXPECT_NE(log.find(scene), std::string::npos) << scene;
 }
 
 } // namespace gifttest
