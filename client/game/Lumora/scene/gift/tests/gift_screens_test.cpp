@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CAction.h"
+#include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -25,6 +26,7 @@
 #include "GiftPlayer.h"
 #include "ImageText.h"
 #include "LMGameSystem.h"
+#include "List.h"
 #include "LoginGiftItem.h"
 #include "LoginGiftListItem.h"
 #include "LoginGiftScene.h"
@@ -139,6 +141,15 @@ protected:
         const ScreenHarness::Shot shot = screen.shoot(name, "gifts");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
+    }
+    // The award panel's awards as (type, id, count), in its order.
+    static std::vector<std::vector<int32_t>> panelAwards(GiftSceneBase* s) {
+        std::vector<std::vector<int32_t>> out;
+        for (Component* row : s->m_pAwardPanel->m_pList->getList())
+            for (CAwardItem* item : static_cast<CAwardLineItem*>(row)->m_vItems)
+                if (item->getAwardData().type != 0) // a row's unused second place
+                    out.push_back({item->getAwardData().type, item->getAwardData().id, item->getAwardData().count});
+        return out;
     }
     static bool onPopups(SceneBase* s, Component* panel) {
         for (int i = 0; i < s->getPopComponentsCount(); ++i)
@@ -260,6 +271,7 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         LoginGiftItem* day = list[2];
         ASSERT_NO_FATAL_FAILURE(tapLine(s, day, day->m_vLines[0]));
         EXPECT_TRUE(onPopups(s, s->m_pAwardPanel)) << "packet 1005 lists its contents";
+        EXPECT_EQ(panelAwards(s), (std::vector<std::vector<int32_t>>{{1, 1101, 2}, {1, 1102, 3}}));
         closePopups(s);
         ASSERT_NO_FATAL_FAILURE(tapLine(s, day, day->m_vLines[1]));
         EXPECT_TRUE(onPopups(s, s->m_pItemDetailPanel)) << "1658 is an item, not a packet";
@@ -299,6 +311,7 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         EXPECT_EQ(in.day, 2);
         EXPECT_EQ(data->m_stProfile.totalLoginRewards[1].state, 1);
         EXPECT_TRUE(onPopups(s, s->m_pAwardPanel));
+        EXPECT_EQ(panelAwards(s), (std::vector<std::vector<int32_t>>{{1, 1101, 7}})) << "the reply's award";
         EXPECT_EQ(s->m_pGiftList->m_nViewPortX, offset);
         std::vector<LoginGiftItem*> again = cells<LoginGiftItem>(s);
         ASSERT_EQ(again.size(), 6u);
