@@ -45,6 +45,7 @@
 #include "StandinSectChoiceScenario.h"
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
+#include "StandinGiftScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -401,6 +402,7 @@ ORVL::TConfData playConfData() {
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);
+    addPlayGiftConf(out);
     return out;
 }
 
@@ -425,6 +427,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     profile.userTask.tasks[0].status = 1;
     profile.userTask.tasks[1].taskId = profile.userTask.tasks[0].taskId + 1;
     profile.userTask.tasks[1].status = 0;
+    addPlayGiftPlayer(profile);
 
     ORVL::TLoginDataOut& login = out.loginData;
     login.firstChargeTime = 0;
@@ -924,6 +927,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The achievements': the claim of the claimable level.
     for (const ScenarioEntry& e : playAchievementReplies())
+        out.push_back(e);
+    // The gifts': the login and level claims with their awards.
+    for (const ScenarioEntry& e : playGiftReplies())
         out.push_back(e);
     return out;
 }

@@ -36,6 +36,7 @@
 #include "StandinForgeBoxingScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinPlayExtremesScenario.h"
@@ -726,7 +727,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
                                      184, 185, 186, 195, 281,
                                      178, 179, 180,
-                                     231, 233, 106}),
+                                     231, 233, 106, 204, 205}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
@@ -986,6 +987,44 @@ TEST(StandinPlayScenario, TheLoginReplyListsSevenNamedZonesAndAsksForNoUpdate) {
     EXPECT_EQ((std::vector<int32_t>{1, 3}), login.userProfile.recentZoneIds);
     EXPECT_EQ(2201, login.latestVersion);
     EXPECT_EQ(2201, login.minVersion);
+}
+
+// The gifts of play: three kept days over both tables, one claimable login entry
+// inside the record's place, one claimable level below the player's, 204 and 205
+// answered with awards.
+TEST(StandinPlayScenario, TheGiftsHoldOneClaimableLoginDayAndOneClaimableLevel) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TProfileDb& p = game.profile.profileDb;
+    const ORVL::TConfData conf = standin::playConfData();
+    EXPECT_EQ("3", conf.commConf.at("total_login_reward_keep_days"));
+    ASSERT_EQ(2u, conf.loginRewards.size());
+    EXPECT_EQ(7u, conf.loginRewards.at(1).size());
+    EXPECT_EQ(7u, conf.loginRewards.at(2).size());
+    EXPECT_EQ(10, p.totalLoginRecord.totalDays);
+    int waiting = 0;
+    for (const ORVL::TTotalLoginRewardDb& e : p.totalLoginRewards) {
+        waiting += e.state == 2;
+        EXPECT_TRUE(conf.loginRewards.at(e.cycle != 0 ? 2 : 1).count(e.day)) << e.day;
+        EXPECT_LE(e.day, p.totalLoginRecord.cycleDay);
+    }
+    EXPECT_EQ(1, waiting);
+    EXPECT_EQ(5, conf.levelRewards.begin()->first);
+    EXPECT_EQ(50, conf.levelRewards.rbegin()->first);
+    int claimable = 0;
+    for (const ORVL::TLevelRewardDb& r : p.levelRewards) {
+        EXPECT_TRUE(conf.levelRewards.count(r.level)) << r.level;
+        if (r.state == 2) {
+            ++claimable;
+            EXPECT_LT(r.level, p.avatarLvl);
+        }
+    }
+    EXPECT_EQ(1, claimable);
+    const std::vector<standin::ScenarioEntry> replies = standin::playGiftReplies();
+    ASSERT_EQ(2u, replies.size());
+    EXPECT_EQ(0, replies[0].reply.status);
+    EXPECT_EQ(1u, decoded<ORVL::TReceiveTotalLoginRewardParamOut>(replies[0].reply.data).awards.size());
+    EXPECT_EQ(0, replies[1].reply.status);
+    EXPECT_EQ(1u, decoded<ORVL::TReceiveLevelRewardParamOut>(replies[1].reply.data).awards.size());
 }
 
 // The player and configuration of "play", as the home's buttons and first show need them.

@@ -62,11 +62,12 @@ struct Expect {
 };
 
 TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
-    // The formation, the shop and the task centre keep their placeholders in this process: their own tests
-    // check the real scenes.
+    // The formation, the shop, the task centre and the login gifts keep their placeholders in this process:
+    // their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_SHOP, {});
     SceneRegistry::registerScene(SCENE_TASK_CENTER, {});
+    SceneRegistry::registerScene(SCENE_LOGIN_GIFT, {});
     ASSERT_NE(enterHome(), nullptr);
     data()->m_stConfData.pveMaps[5].name = "落霞镇";
     data()->m_stConfData.pveMaps[7].name = "青城山";

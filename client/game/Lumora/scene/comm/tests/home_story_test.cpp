@@ -35,6 +35,8 @@ protected:
         SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
         // So does the beauty hall's tutorial, where a story end leads.
         SceneRegistry::registerScene(SCENE_BEAUTY_HOUSE_GUIDE, {});
+        // And the login gifts, where the gift story ends.
+        SceneRegistry::registerScene(SCENE_LOGIN_GIFT, {});
     }
     void own(int16_t beautyId, int16_t state) {
         ORVL::TBeautyInfo info;

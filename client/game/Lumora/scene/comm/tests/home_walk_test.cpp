@@ -42,6 +42,7 @@
 #include "ShellPanels.h"
 #include "StringItem.h"
 #include "List.h"
+#include "LoginGiftScene.h"
 #include "TaskCenterScene.h"
 #include "RandomGeneralNew.h"
 #include "RankScene.h"
@@ -331,6 +332,12 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(tasks->m_nCurTab, TASK_KIND_DAILY);
             EXPECT_EQ(tasks->m_pTabList->getList().size(), 3u);
             EXPECT_FALSE(tasks->m_pTaskList->getList().empty());
+        } else if (row.want.scene == SCENE_LOGIN_GIFT) {
+            // The real login gifts, pushed, on the login tab.
+            auto* gifts = screen.currentScene<LoginGiftScene>(SCENE_LOGIN_GIFT);
+            ASSERT_NE(gifts, nullptr);
+            EXPECT_EQ(history().back(), SCENE_LOGIN_GIFT);
+            EXPECT_EQ(gifts->m_nBackTargetScene, SCENE_HOME);
         } else if (row.want.scene == SCENE_ACHIEVEMENT) {
             // The real achievements, pushed, without the guide's keys; play's honour states (105)
             // list a row on the first tab.

@@ -500,10 +500,10 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             {11041, 17, 0, ESceneIndex(20083), 0, 0, 0, true}, {11042, 17, 0, SCENE_BEAUTY, 32, 0, 0, true},
         };
         // Placeholders stand in for the home, the adventure hub, the equipment pool, the
-        // arena hub, the team management tutorial, the league list and the achievements in
-        // these rows, so their parameters are read.
+        // arena hub, the team management tutorial, the league list, the achievements and
+        // the level gifts in these rows, so their parameters are read.
         for (ESceneIndex built : {SCENE_HOME, SCENE_CHUANG_DANG, SCENE_EQUIP_POOL, SCENE_PVP, SCENE_TEAM_MANAGE_GUIDE,
-                                  SCENE_LEAGUE_LIST, SCENE_ACHIEVEMENT}) {
+                                  SCENE_LEAGUE_LIST, SCENE_ACHIEVEMENT, SCENE_LVL_GIFT}) {
             SceneRegistry::registerScene(built, {});
             SceneManager::getInstance()->clearScene(built);
         }

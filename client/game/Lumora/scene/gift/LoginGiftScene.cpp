@@ -1,0 +1,241 @@
+#include "LoginGiftScene.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CCommAwardPanel.h"
+#include "CSprite.h"
+#include "CommData.h"
+#include "CommandTable.h"
+#include "CommonUtils.h"
+#include "ConfTasks.h"
+#include "ConfigManager.h"
+#include "GiftMsg.h"
+#include "LoginGiftItem.h"
+#include "LoginGiftListItem.h"
+#include "ProfileDb.h"
+#include "ProtocolTransfer.h"
+#include "SceneRequest.h"
+#include "ScrollList.h"
+#include "SocialGameCommDef.h"
+#include "TextUtil.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace logingiftscene {
+const int32_t kFirstTable = 1;
+const int32_t kCycleTable = 2;
+const int32_t kClaimable = 2;
+// A bound on the cells of a configured keep far past any login history, so the
+// walk over the repeating table ends.
+const int64_t kMaxCells = 1000;
+
+int32_t clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+} // namespace logingiftscene
+
+LoginGiftScene::LoginGiftScene(CProject* project) : GiftSceneBase(project, kStudioScene, kAwardTitle) {}
+
+void LoginGiftScene::showMap(const TScenePara* para) {
+    SceneBase::showMap(para);
+    if (para != nullptr && para->arg != 0)
+        startStory(kStoryClaimKey);
+}
+
+void LoginGiftScene::showNotify() {
+    SceneBase::showNotify();
+    refresh(false);
+}
+
+void LoginGiftScene::refresh(bool keepOffset) {
+    namespace k = logingiftscene;
+    const int remembered = m_pGiftList->m_nViewPortX;
+    m_pClaimingItem = nullptr;
+    clear();
+    showTabs(true);
+
+    const auto& tables = m_pCommData->m_stConfData.loginRewards;
+    const ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
+    const int64_t c = profile.totalLoginRecord.totalDays;
+    // Numbers of the configuration and the server, taken in 64 bits.
+    const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(kKeepDaysKey));
+    int64_t max = 2 * keep;
+    if (max > k::kMaxCells) {
+        appLog("LoginGiftScene: %lld kept days would make %lld cells; the list holds %lld\n",
+               static_cast<long long>(keep), static_cast<long long>(max), static_cast<long long>(k::kMaxCells));
+        max = k::kMaxCells;
+    }
+    int64_t day = std::max<int64_t>(1, c - keep + 1);
+    int64_t count = 0;
+    auto table = [&tables](int32_t id) -> const std::map<int32_t, std::vector<ORVL::TLoginRewardCF>>* {
+        auto it = tables.find(id);
+        return it != tables.end() ? &it->second : nullptr;
+    };
+    const auto* first = table(k::kFirstTable);
+    const auto* cycle = table(k::kCycleTable);
+    const int64_t e = first != nullptr ? static_cast<int64_t>(first->size()) : 0;
+    const int64_t f = cycle != nullptr ? static_cast<int64_t>(cycle->size()) : 0;
+    int index = 0;
+    auto addCell = [&](const std::vector<ORVL::TLoginRewardCF>& rows, const ORVL::TTotalLoginRewardDb* entry) {
+        auto* cell = new LoginGiftItem(this);
+        cell->bindData(rows);
+        if (entry != nullptr)
+            cell->setData(*entry);
+        cell->setDay(k::clamp32(day));
+        cell->setActionListener(this);
+        m_pGiftList->insertListItem(cell, index++);
+        ++count;
+        ++day;
+    };
+
+    for (const ORVL::TTotalLoginRewardDb& entry : profile.totalLoginRewards) {
+        const auto* rows = table(entry.cycle != 0 ? k::kCycleTable : k::kFirstTable);
+        if (rows == nullptr || count >= max)
+            continue;
+        auto found = rows->find(entry.day);
+        if (found != rows->end())
+            addCell(found->second, &entry);
+    }
+
+    if (!profile.totalLoginRewards.empty()) {
+        const ORVL::TTotalLoginRewardDb& last = profile.totalLoginRewards.back();
+        if (last.cycle == 0 && last.day < e) {
+            for (int64_t key = static_cast<int64_t>(last.day) + 1; count < max && first != nullptr; ++key) {
+                auto found = key <= INT32_MAX ? first->find(static_cast<int32_t>(key)) : first->end();
+                if (found == first->end())
+                    break;
+                addCell(found->second, nullptr);
+            }
+            while (cycle != nullptr && !cycle->empty() && count < max)
+                for (auto it = cycle->begin(); it != cycle->end() && count < max; ++it)
+                    addCell(it->second, nullptr);
+        } else if (f >= 1) {
+            int64_t h = (c - e) % f;
+            // A table without any of the keys 1 to f ends the walk after f tries.
+            int64_t misses = 0;
+            while (count < max && misses < f) {
+                const int64_t key = (h % f) + 1;
+                auto found = cycle->find(static_cast<int32_t>(key));
+                if (found != cycle->end()) {
+                    addCell(found->second, nullptr);
+                    misses = 0;
+                } else {
+                    ++misses;
+                }
+                h = key;
+            }
+        }
+    }
+    m_pGiftList->updateView();
+
+    if (keepOffset) {
+        m_pGiftList->setViewPortX(remembered);
+    } else {
+        const std::vector<Component*>& cells = m_pGiftList->getList();
+        int64_t g = 0;
+        for (const ORVL::TTotalLoginRewardDb& entry : profile.totalLoginRewards) {
+            if (entry.state == k::kClaimable)
+                break;
+            ++g;
+        }
+        const int64_t w = cells.empty() ? 0 : cells.back()->getWidth();
+        int64_t sum = 0;
+        for (Component* cell : cells)
+            sum += cell->getWidth();
+        const int64_t v = m_pGiftList->getWidth();
+        int64_t offset = 0;
+        if (v < sum && w + sum - g * w < v)
+            offset = sum - v;
+        else if (sum < v)
+            offset = 0;
+        else
+            offset = g * w;
+        m_pGiftList->setViewPortX(k::clamp32(offset));
+    }
+    setNewFlag();
+}
+
+void LoginGiftScene::onRequestGetAward(int32_t tableFlag, int32_t dayKey) {
+    ORVL::TReceiveTotalLoginRewardParamIn in;
+    in.cycle = tableFlag;
+    in.day = dayKey;
+    queueSceneRequest(*this, CMD_RECEIVE_LOGIN_AWARD, in, true, true);
+}
+
+bool LoginGiftScene::itemAction(Component* source, Component* item) {
+    if (SceneBase::itemAction(source, item))
+        return true;
+    if (auto* line = dynamic_cast<LoginGiftListItem*>(source)) {
+        showRewardDetail(*line);
+        return true;
+    }
+    auto* tapped = dynamic_cast<CSprite*>(source);
+    if (tapped == nullptr)
+        return false;
+    if (item == this) {
+        if (tapped->m_nType == kLevelTabTag) {
+            openOther(SCENE_LVL_GIFT, 0);
+            return true;
+        }
+        if (tapped->m_nType == kBackTag) {
+            defaultBackAction();
+            return true;
+        }
+        return false;
+    }
+    if (auto* cell = dynamic_cast<LoginGiftItem*>(item)) {
+        if (tapped->m_nType == LoginGiftItem::kButtonTag) {
+            m_pClaimingItem = cell;
+            onRequestGetAward(cell->m_nTableFlag, cell->m_nDayKey);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool LoginGiftScene::execute(int event, void* payload) {
+    if (SceneBase::execute(event, payload))
+        return true;
+    int code = 0;
+    if (event != EVENT_NET_REPLY || !isGiftReply(payload, CMD_RECEIVE_LOGIN_AWARD, code))
+        return false;
+    if (code != 0) {
+        std::string text;
+        getErrMsg(code, text);
+        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        return false;
+    }
+    if (m_pClaimingItem != nullptr)
+        m_pClaimingItem->setGetAward(true);
+    showAwards(m_pCommData->m_vLoginAwards);
+    refresh(true);
+    setNewFlag();
+    return false;
+}
+
+void LoginGiftScene::notifyPopComponentRemoved(Component* c) {
+    GiftSceneBase::notifyPopComponentRemoved(c);
+    if (c != nullptr && c == m_pAwardPanel && m_pStoryPlay != nullptr)
+        startStory(kStoryLevelKey);
+}
+
+void LoginGiftScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
+    if (group.triggerType == kStoryClaimKey) {
+        const std::vector<Component*>& cells = m_pGiftList->getList();
+        if (cells.empty()) {
+            appLog("LoginGiftScene: the story's claim finds no login day; nothing is sent\n");
+            return;
+        }
+        m_pClaimingItem = static_cast<LoginGiftItem*>(cells.front());
+        onRequestGetAward(0, 1);
+    } else if (group.triggerType == kStoryLevelKey) {
+        openOther(SCENE_LVL_GIFT, 1);
+    }
+}
+
+} // namespace tessel
