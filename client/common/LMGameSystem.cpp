@@ -18,6 +18,7 @@
 #include "EquipScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
+#include "GiftScenes.h"
 #include "GuideScenes.h"
 #include "LocalRecordFile.h"
 #include "LocalRecords.h"
@@ -82,6 +83,7 @@ LMGameSystem::LMGameSystem()
     registerFightScenes();
     registerHomeScenes();
     registerTaskScenes();
+    registerGiftScenes();
     registerPvpRankScenes();
     registerRankScenes();
     registerLeagueScenes();
