@@ -43,6 +43,7 @@
 #include "StandinAchievementScenario.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
+#include "StandinSevenDayScenario.h"
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 
@@ -401,6 +402,7 @@ ORVL::TConfData playConfData() {
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);
+    addPlaySevenDayConf(out);
     return out;
 }
 
@@ -924,6 +926,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The achievements': the claim of the claimable level.
     for (const ScenarioEntry& e : playAchievementReplies())
+        out.push_back(e);
+    // The seven-day programme's: the claim of the claimable first-day task.
+    for (const ScenarioEntry& e : playSevenDayReplies(game.profile.profileDb.userTask))
         out.push_back(e);
     return out;
 }

@@ -715,7 +715,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
-                                     231, 233, 106}),
+                                     231, 233, 106, 104}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
