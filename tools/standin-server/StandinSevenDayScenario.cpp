@@ -41,6 +41,12 @@ void addPlaySevenDayConf(ORVL::TConfData& conf) {
     tessel::ConfBuilder b(conf);
     const int32_t* items = kPlaySevenDayItems;
     b.item(items[0], "银两").item(items[1], "玫瑰花").item(items[2], "九花玉露").item(items[3], "天山雪莲花");
+    // Icons of the common icon sprite that show a picture.
+    b.edit([](ORVL::TConfData& c) {
+        const char* const icons[4] = {"13", "30", "62", "72"};
+        for (int i = 0; i < 4; ++i)
+            c.itemInfos[kPlaySevenDayItems[i]].iconId = icons[i];
+    });
     const int32_t kinds[3] = {1, 2, 4};
     const char* const texts[3] = {"登录游戏", "等级提升", "通关关卡"};
     for (int i = 0; i < 3; ++i) {

@@ -83,6 +83,13 @@ void SevenDayPlayer::addConf(ORVL::TConfData& conf, int32_t zoneId) {
     b.put(&ORVL::TConfData::subTaskInfos, kSubFight, k::sub(kFightKind, "通关关卡"));
     b.item(kItemTwo, "金").item(kItemFour, "银两").item(kItemSix, "玫瑰花").item(kItemEight, "九花玉露");
     b.item(kItemTen, "天山雪莲花");
+    // Icons of the common icon sprite that show a picture.
+    b.edit([](ORVL::TConfData& c) {
+        const int32_t ids[5] = {kItemTwo, kItemFour, kItemSix, kItemEight, kItemTen};
+        const char* const icons[5] = {"6", "13", "30", "62", "72"};
+        for (int i = 0; i < 5; ++i)
+            c.itemInfos[ids[i]].iconId = icons[i];
+    });
     const int32_t item = ORVL::AWARD_ITEM;
     auto awards = [&](int32_t id, std::vector<ORVL::TTaskAward> list) {
         b.put(&ORVL::TConfData::dayTaskAwards, id, std::move(list));
