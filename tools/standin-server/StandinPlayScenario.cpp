@@ -43,6 +43,7 @@
 #include "StandinAchievementScenario.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinSectChoiceScenario.h"
+#include "StandinSevenDayScenario.h"
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
@@ -402,6 +403,7 @@ ORVL::TConfData playConfData() {
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);
+    addPlaySevenDayConf(out);
     addPlayGiftConf(out);
     return out;
 }
@@ -927,6 +929,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The achievements': the claim of the claimable level.
     for (const ScenarioEntry& e : playAchievementReplies())
+        out.push_back(e);
+    // The seven-day programme's: the claim of the claimable first-day task.
+    for (const ScenarioEntry& e : playSevenDayReplies(game.profile.profileDb.userTask))
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())

@@ -1,5 +1,6 @@
-// The scene factories of the login and level gift screens, registered with the
-// scene registry by the game's root at start-up. Main thread only.
+// The scene factories of the seven-day programme and the gift screens,
+// registered with the scene registry by the game's root at start-up. Main
+// thread only.
 #pragma once
 
 namespace tessel {

@@ -23,11 +23,13 @@ namespace {
 
 class HomeButtonsTest : public HomeScreenTest {
 protected:
-    // The beauty hall, the sect map, the arena hub, the arena tutorial and the
-    // tournament keep their placeholders in this process: the rows read the
-    // parameters they were shown with, and their own tests check the real scenes.
+    // The beauty hall, the sect map, the arena hub, the arena tutorial, the
+    // tournament and the seven-day overview keep their placeholders in this
+    // process: the rows read the parameters they were shown with, and their own
+    // tests check the real scenes.
     void SetUp() override {
         HomeScreenTest::SetUp();
+        SceneRegistry::registerScene(SCENE_SEVEN_DAY_TASK, {});
         SceneRegistry::registerScene(SCENE_BEAUTY, {});
         SceneRegistry::registerScene(SCENE_BOOK, {});
         SceneRegistry::registerScene(SCENE_PVP, {});

@@ -33,8 +33,9 @@ protected:
         SceneRegistry::registerScene(SCENE_BOOK, {});
         SceneRegistry::registerScene(SCENE_PVP_GUIDE, {});
         SceneRegistry::registerScene(SCENE_TEAM_MANAGE_GUIDE, {});
-        // So does the beauty hall's tutorial, where a story end leads.
+        // So does the beauty hall's tutorial, where a story end leads, and the seven-day overview.
         SceneRegistry::registerScene(SCENE_BEAUTY_HOUSE_GUIDE, {});
+        SceneRegistry::registerScene(SCENE_SEVEN_DAY_TASK, {});
         // And the login gifts, where the gift story ends.
         SceneRegistry::registerScene(SCENE_LOGIN_GIFT, {});
     }

@@ -47,6 +47,8 @@
 #include "RandomGeneralNew.h"
 #include "RankScene.h"
 #include "SectMap.h"
+#include "ScrollList.h"
+#include "SevenDayTaskScene.h"
 #include "ShopScene.h"
 #include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
@@ -323,6 +325,15 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
             EXPECT_EQ(list->m_vItems.size(), 6u);
+        } else if (row.want.scene == SCENE_SEVEN_DAY_TASK) {
+            // The real overview, pushed, its seven days drawn once play answers 103.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            auto* days = screen.currentScene<SevenDayTaskScene>(SCENE_SEVEN_DAY_TASK);
+            ASSERT_NE(days, nullptr);
+            EXPECT_EQ(history().back(), SCENE_SEVEN_DAY_TASK);
+            EXPECT_EQ(days->m_pWaitingDialog, nullptr);
+            EXPECT_EQ(days->m_pDayList->getList().size(), 7u);
         } else if (row.want.scene == SCENE_TASK_CENTER) {
             // The real task centre on the daily tab of play's three, once 230 is answered.
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));

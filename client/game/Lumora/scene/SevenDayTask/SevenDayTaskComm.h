@@ -1,0 +1,47 @@
+// What the three seven-day screens share: the task statuses, the day clock
+// counted from the local midnight of the programme's start, the task rows of the
+// zone, the player's entries and the count-down text. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ORVL {
+struct TTaskDb;
+struct TTaskInfo;
+} // namespace ORVL
+
+namespace tessel {
+
+class CommData;
+
+enum ESevenDayTaskStatus : int32_t {
+    SEVEN_DAY_TASK_NO_RECORD = -1,
+    SEVEN_DAY_TASK_NOT_REACHED = 0,
+    SEVEN_DAY_TASK_CLAIMABLE = 1,
+    SEVEN_DAY_TASK_CLAIMED = 2,
+};
+
+// Seconds from now to the local midnight that begins day n after the start's
+// calendar day (the programme's start moment held in the player's task state).
+// Day d begins at sevenDayLeft(data, d - 1); a task with end day e ends at
+// sevenDayLeft(data, e). Computed in 64 bits.
+int64_t sevenDayLeft(const CommData& data, int32_t days);
+
+// The zone's task rows, empty without any.
+const std::vector<ORVL::TTaskInfo>& sevenDayTaskRows(const CommData& data);
+// The player's entry for the task, null without one.
+const ORVL::TTaskDb* sevenDayTaskEntry(const CommData& data, int32_t taskId);
+// Its status, SEVEN_DAY_TASK_NO_RECORD without an entry.
+int32_t sevenDayTaskStatus(const CommData& data, int32_t taskId);
+
+// How the count-down writes its last minute: as "0分", as "1分", or as the
+// ended text.
+enum class LastMinute { Zero, One, Ended };
+// The count-down of s seconds (s >= 1) after prefix: days, hours and minutes from
+// a day on, hours and minutes from an hour on, else minutes (its last minute by
+// the rule). Ended texts for the Ended rule.
+std::string sevenDayCountDown(const std::string& prefix, int64_t s, LastMinute rule, const std::string& ended);
+
+} // namespace tessel
