@@ -10,6 +10,7 @@
 #include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "LeagueHotData.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
@@ -89,16 +90,7 @@ void ApplyManagerScene::onRequestApplyList() {
         applyManagerToast("没有玩家申请加入本帮");
         return;
     }
-    if (m_pCommData->m_pProtocolData == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("ApplyManagerScene: no request queue; command %d is not sent\n", CMD_GET_HOT_DATA);
-        return;
-    }
-    try {
-        m_pProtocolTransfer->addTask(m_pCommData->m_pProtocolData->genRequestString(CMD_GET_HOT_DATA, in),
-                                     CMD_GET_HOT_DATA, true, false);
-    } catch (const std::exception& e) {
-        appLog("ApplyManagerScene: command %d is not sent: %s\n", CMD_GET_HOT_DATA, e.what());
-    }
+    queueLeagueHotData(*this, "ApplyManagerScene", in.uids);
 }
 
 void ApplyManagerScene::clear() {

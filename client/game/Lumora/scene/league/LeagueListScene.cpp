@@ -12,6 +12,7 @@
 #include "ConfigManager.h"
 #include "CreateLeaguePanel.h"
 #include "LeagueCommon.h"
+#include "LeagueHotData.h"
 #include "LeagueListItem.h"
 #include "LeagueMsg.h"
 #include "ORVLDef.h"
@@ -254,16 +255,7 @@ void LeagueListScene::onRequestMyApply() {
         return;
     }
     m_pCommData->m_nLeagueListTab = kModeApplied;
-    if (m_pCommData->m_pProtocolData == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("LeagueListScene: no request queue; command %d is not sent\n", CMD_GET_HOT_DATA);
-        return;
-    }
-    try {
-        m_pProtocolTransfer->addTask(m_pCommData->m_pProtocolData->genRequestString(CMD_GET_HOT_DATA, in),
-                                     CMD_GET_HOT_DATA, true, false);
-    } catch (const std::exception& e) {
-        appLog("LeagueListScene: command %d is not sent: %s\n", CMD_GET_HOT_DATA, e.what());
-    }
+    queueLeagueHotData(*this, "LeagueListScene", in.uids);
 }
 
 void LeagueListScene::onRequestCreateLeague(const char* name) {

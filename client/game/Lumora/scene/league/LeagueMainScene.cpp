@@ -23,6 +23,7 @@
 #include "ImageText.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
+#include "LeagueHotData.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
 #include "LeagueResourcePanel.h"
@@ -312,16 +313,7 @@ void LeagueMainScene::onRequestHotdata() {
         toast("帮派还没有成员");
         return;
     }
-    if (m_pCommData->m_pProtocolData == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("LeagueMainScene: no request queue; command %d is not sent\n", CMD_GET_HOT_DATA);
-        return;
-    }
-    try {
-        m_pProtocolTransfer->addTask(m_pCommData->m_pProtocolData->genRequestString(CMD_GET_HOT_DATA, in),
-                                     CMD_GET_HOT_DATA, true, false);
-    } catch (const std::exception& e) {
-        appLog("LeagueMainScene: command %d is not sent: %s\n", CMD_GET_HOT_DATA, e.what());
-    }
+    queueLeagueHotData(*this, "LeagueMainScene", in.uids);
 }
 
 void LeagueMainScene::onRequestLeagueInfo() {

@@ -11,6 +11,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "LeagueApointmentPanel.h"
+#include "LeagueHotData.h"
 #include "LeagueMemItem.h"
 #include "LeagueMsg.h"
 #include "LeaguePosition.h"
@@ -210,16 +211,7 @@ void LeagueMemScene::onRequestHotdata() {
         toast("帮派还没有成员");
         return;
     }
-    if (m_pCommData->m_pProtocolData == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("LeagueMemScene: no request queue; command %d is not sent\n", CMD_GET_HOT_DATA);
-        return;
-    }
-    try {
-        m_pProtocolTransfer->addTask(m_pCommData->m_pProtocolData->genRequestString(CMD_GET_HOT_DATA, in),
-                                     CMD_GET_HOT_DATA, true, false);
-    } catch (const std::exception& e) {
-        appLog("LeagueMemScene: command %d is not sent: %s\n", CMD_GET_HOT_DATA, e.what());
-    }
+    queueLeagueHotData(*this, "LeagueMemScene", in.uids);
 }
 
 void LeagueMemScene::onRequestDissMem(std::string memberUid) {
