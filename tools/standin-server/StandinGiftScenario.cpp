@@ -41,7 +41,12 @@ std::vector<ORVL::TAwardCF> awards() {
 void addPlayGiftConf(ORVL::TConfData& conf) {
     namespace k = standingiftscenario;
     tessel::ConfBuilder b(conf);
+    // The reward lines show the items' names and icons (of the common icon sprite).
+    b.item(1101, "培元丹").item(1102, "还魂丹").item(1103, "强化石");
     b.edit([](ORVL::TConfData& c) {
+        const char* const icons[3] = {"13", "30", "62"};
+        for (int32_t i = 0; i < 3; ++i)
+            c.itemInfos[1101 + i].iconId = icons[i];
         c.loginRewards.clear();
         c.levelRewards.clear();
         for (int32_t table = 1; table <= 2; ++table)
