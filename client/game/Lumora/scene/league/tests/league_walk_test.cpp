@@ -424,7 +424,7 @@ protected:
     }
 };
 
-TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneWithItsUpgradeAndStrip) {
+TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLeadsToTheMembersByPower) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
