@@ -1,7 +1,5 @@
 #include "FirstDayAwardScene.h"
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "CCommAwardPanel.h"
@@ -16,6 +14,7 @@
 #include "ReplySteps.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
+#include "SevenDayTaskComm.h"
 #include "ScrollList.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
@@ -159,21 +158,9 @@ bool FirstDayAwardScene::execute(int event, void* payload) {
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
     if (notify.cmd != CMD_GET_TASK_AWARD)
         return false;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return false;
-    }
     ORVL::TGetTaskAwardParamOut out;
-    try {
-        if (notify.reply == nullptr)
-            throw std::runtime_error("no reply frame");
-        decodeReply(notify.reply->stPacks.stCallRpcFunSC.data, out);
-    } catch (const std::exception& e) {
-        appLog("FirstDayAwardScene: the claim reply does not decode: %s\n", e.what());
+    if (!sevenDayClaimReply(*this, notify, out, "FirstDayAwardScene"))
         return false;
-    }
     clearResource();
     createItems();
     showAwardsPanel(out.awards);

@@ -1,9 +1,7 @@
 #include "OtherDayAwardScene.h"
 
 #include <climits>
-#include <exception>
 #include <map>
-#include <stdexcept>
 
 #include "AwardIcons.h"
 #include "CAction.h"
@@ -422,21 +420,9 @@ bool OtherDayAwardScene::execute(int event, void* payload) {
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
     if (notify.cmd != CMD_GET_TASK_AWARD)
         return false;
-    if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-        return false;
-    }
     ORVL::TGetTaskAwardParamOut out;
-    try {
-        if (notify.reply == nullptr)
-            throw std::runtime_error("no reply frame");
-        decodeReply(notify.reply->stPacks.stCallRpcFunSC.data, out);
-    } catch (const std::exception& e) {
-        appLog("OtherDayAwardScene: the claim reply does not decode: %s\n", e.what());
+    if (!sevenDayClaimReply(*this, notify, out, "OtherDayAwardScene"))
         return false;
-    }
     refresh();
     showAwardsPanel(out.awards);
     return false;

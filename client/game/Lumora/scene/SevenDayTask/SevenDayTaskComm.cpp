@@ -1,9 +1,17 @@
 #include "SevenDayTaskComm.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "CommData.h"
 #include "CommUtil.h"
+#include "CommonUtils.h"
 #include "ConfTasks.h"
+#include "ProtocolTransfer.h"
+#include "ReplySteps.h"
+#include "SceneBase.h"
 #include "TaskMsg.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -45,6 +53,25 @@ std::string sevenDayCountDown(const std::string& prefix, int64_t s, LastMinute r
             return prefix + "1分";
     }
     return prefix + minutes;
+}
+
+bool sevenDayClaimReply(SceneBase& scene, const TTransNotify& notify, ORVL::TGetTaskAwardParamOut& out,
+                        const char* who) {
+    if (notify.code != 0) {
+        std::string text;
+        getErrMsg(notify.code, text);
+        scene.showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        return false;
+    }
+    try {
+        if (notify.reply == nullptr)
+            throw std::runtime_error("no reply frame");
+        decodeReply(notify.reply->stPacks.stCallRpcFunSC.data, out);
+    } catch (const std::exception& e) {
+        appLog("%s: the claim reply does not decode: %s\n", who, e.what());
+        return false;
+    }
+    return true;
 }
 
 } // namespace tessel

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace ORVL {
+struct TGetTaskAwardParamOut;
 struct TTaskDb;
 struct TTaskInfo;
 } // namespace ORVL
@@ -15,6 +16,8 @@ struct TTaskInfo;
 namespace tessel {
 
 class CommData;
+class SceneBase;
+struct TTransNotify;
 
 enum ESevenDayTaskStatus : int32_t {
     SEVEN_DAY_TASK_NO_RECORD = -1,
@@ -43,5 +46,11 @@ enum class LastMinute { Zero, One, Ended };
 // a day on, hours and minutes from an hour on, else minutes (its last minute by
 // the rule). Ended texts for the Ended rule.
 std::string sevenDayCountDown(const std::string& prefix, int64_t s, LastMinute rule, const std::string& ended);
+
+// The day screens' claim reply (104): a refusal shows the server's text in the
+// notice dialog; a reply that does not decode logs a line naming the screen. True
+// only with the decoded record in out.
+bool sevenDayClaimReply(SceneBase& scene, const TTransNotify& notify, ORVL::TGetTaskAwardParamOut& out,
+                        const char* who);
 
 } // namespace tessel
