@@ -1,6 +1,11 @@
 #include "LeagueCommon.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "CommData.h"
+#include "ConfLeague.h"
+#include "LeagueDb.h"
 #include "CommUtil.h"
 #include "ReplySteps.h"
 
@@ -89,6 +94,49 @@ std::string leagueCountDownText(int64_t left) {
     const int64_t seconds = rest2 - minutes * 60;
     return std::to_string(days) + "天" + std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
            std::to_string(seconds);
+}
+
+const char* leagueResourceName(int32_t type) {
+    switch (type) {
+    case 1:
+        return "帮派资金";
+    case 2:
+        return "玄武石";
+    case 3:
+        return "沉香木";
+    default:
+        return "";
+    }
+}
+
+int32_t leagueResourceStock(const ORVL::TLeagueDataDb& league, int32_t type) {
+    switch (type) {
+    case 1:
+        return league.funds;
+    case 2:
+        return league.basalt;
+    case 3:
+        return league.agarwood;
+    default:
+        return 0;
+    }
+}
+
+int32_t leagueSpeedUpCost(int64_t start, int64_t duration, int64_t now,
+                          const std::vector<ORVL::TLeagueItemInfoDb>& perMinute) {
+    int64_t price = 0;
+    for (const auto& entry : perMinute) {
+        if (entry.resourceType == 1) {
+            price = entry.amount;
+            break;
+        }
+    }
+    // Truncated toward zero, as the server counts: the 59 s after the end still give 0.
+    const int64_t minutes = std::max<int64_t>(0, (start + duration + 59 - now) / 60);
+    // The minutes of int32 start and duration times an int32 price stay far inside 64 bits.
+    const int64_t cost = minutes * price;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(cost, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace tessel

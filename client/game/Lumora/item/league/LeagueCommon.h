@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ORVL {
 struct TLeaguePlayersDb;
-}
+struct TLeagueDataDb;
+struct TLeagueItemInfoDb;
+} // namespace ORVL
 
 namespace tessel {
 
@@ -41,5 +44,20 @@ std::string leagueDissolveText(int64_t left);
 // without leading zeros (90061 reads "1天1:1:1"); less than 0 reads as 0.
 // Computed in 64 bits, so any server moment fits.
 std::string leagueCountDownText(int64_t left);
+
+// The league resources that configuration cost and price lists name by type:
+// 1 "帮派资金" (funds), 2 "玄武石", 3 "沉香木". Any other type has no name and
+// counts as a stock of 0.
+const char* leagueResourceName(int32_t type);
+int32_t leagueResourceStock(const ORVL::TLeagueDataDb& league, int32_t type);
+
+// The speed-up price of a running upgrade that started at `start` (server
+// seconds) and lasts `duration`: the first funds entry (type 1) of the
+// per-minute price list times the minutes begun until the end, a begun minute
+// counted whole, so the first minute after the end costs nothing. An upgrade the
+// server still reports longer after its end costs 0 too, never a negative
+// price. No funds entry costs 0. Computed in 64 bits, clamped to int32.
+int32_t leagueSpeedUpCost(int64_t start, int64_t duration, int64_t now,
+                          const std::vector<ORVL::TLeagueItemInfoDb>& perMinute);
 
 } // namespace tessel

@@ -7,9 +7,11 @@
 #include "CLeagueDynamicInfoPanel.h"
 #include "ChatMsgItem.h"
 #include "List.h"
+#include "ConfLeague.h"
 #include "ConfigManager.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
+#include "LeagueDb.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
 #include "LeagueResourceItem.h"
@@ -404,6 +406,56 @@ TEST(LeagueMainTextsTest, TheAnnouncementIsCutAtACharacterBoundaryAndTheCountDow
     for (const auto& row : counts) {
         SCOPED_TRACE(row.left);
         EXPECT_EQ(leagueDissolveText(row.left), row.shown) << "(joined)";
+    }
+}
+
+TEST(LeagueMainTextsTest, TheSpeedUpPriceCountsBegunMinutesOfTheFirstFundsEntry) {
+    const auto entry = [](int32_t type, int32_t amount) {
+        ORVL::TLeagueItemInfoDb e;
+        e.resourceType = type;
+        e.amount = amount;
+        return e;
+    };
+    const std::vector<ORVL::TLeagueItemInfoDb> funds10 = {entry(2, 7), entry(1, 10), entry(1, 99)};
+    const std::vector<ORVL::TLeagueItemInfoDb> noFunds = {entry(2, 7), entry(3, 8)};
+    const std::vector<ORVL::TLeagueItemInfoDb> dear = {entry(1, INT32_MAX)};
+    const std::vector<ORVL::TLeagueItemInfoDb> negative = {entry(1, INT32_MIN)};
+    // An upgrade of an hour that started at 1000, asked at `now`.
+    const struct {
+        int64_t now;
+        const std::vector<ORVL::TLeagueItemInfoDb>* prices;
+        int32_t cost;
+    } rows[] = {
+        {4600 - 59, &funds10, 10},
+        {4600 - 60, &funds10, 10},
+        {4600 - 61, &funds10, 20},
+        {1000, &funds10, 600},
+        {4600, &funds10, 0},
+        {4600 + 59, &funds10, 0},
+        {4600 + 130, &funds10, 0},
+        {4600 - 61, &noFunds, 0},
+        {1000, &dear, INT32_MAX},
+        {1000, &negative, INT32_MIN},
+        {INT32_MIN, &funds10, 357914710},
+        {INT32_MAX, &funds10, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.now);
+        EXPECT_EQ(leagueSpeedUpCost(1000, 3600, row.now, *row.prices), row.cost);
+    }
+    ORVL::TLeagueDataDb league;
+    league.funds = 5;
+    league.basalt = INT32_MAX;
+    league.agarwood = INT32_MIN;
+    const struct {
+        int32_t type;
+        const char* name;
+        int32_t stock;
+    } kinds[] = {{1, "帮派资金", 5}, {2, "玄武石", INT32_MAX}, {3, "沉香木", INT32_MIN}, {0, "", 0}, {4, "", 0}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        EXPECT_STREQ(leagueResourceName(kind.type), kind.name);
+        EXPECT_EQ(leagueResourceStock(league, kind.type), kind.stock);
     }
 }
 
