@@ -63,4 +63,19 @@ eLFTimeLine getCurrLFStatus(LFCommConf& commConf, const tm& now) {
     return LF_TIME_IDLE;
 }
 
+LeagueFightTime* lastLeagueFightTime() {
+    return &s_leagueFightTime;
+}
+
+std::string getChineseWeekName(int day) {
+    static const char* const kDays[] = {"周一", "周二", "周三", "周四", "周五", "周六"};
+    return day >= 1 && day <= 6 ? kDays[day - 1] : "周日";
+}
+
+std::string getCityName(eFightType type) {
+    static const char* const kNames[] = {"外围战", "巷内战", "塔楼战", "街道战", "大厅战"};
+    const int n = static_cast<int>(type);
+    return n >= 1 && n <= 5 ? kNames[n - 1] : " - ";
+}
+
 } // namespace tessel

@@ -36,7 +36,8 @@ enum eLFTimeLine {
 };
 
 // The five battles of a city; battle k + 1 is fought in phase k + 1 (the outer one in phase 2).
-enum eFightType {
+// Any int32 is a value of the type: the server and the configuration name battles by number.
+enum eFightType : int32_t {
     FIGHT_TYPE_OUTER = 1,
     FIGHT_TYPE_ALLEY = 2,
     FIGHT_TYPE_TOWER = 3,
@@ -57,5 +58,19 @@ LeagueFightTime* getLeagueFightTime(LFCommConf& commConf);
 int32_t lfSecondOfDay(const tm& fields);
 // Refreshes, then the phase at the calendar fields of now.
 eLFTimeLine getCurrLFStatus(LFCommConf& commConf, const tm& now);
+// The static record as the last refresh left it, not refreshed (never null).
+LeagueFightTime* lastLeagueFightTime();
+
+// The weekday's name for 0 = Sunday: 1 to 6 "周一" to "周六", any other "周日".
+std::string getChineseWeekName(int day);
+// The battle's name: 1 "外围战" to 5 "大厅战"; any other " - ".
+std::string getCityName(eFightType type);
+
+// The running game's forms (LFCommGame.cpp, built with the city-battle screens):
+// the configuration of the running game's player model and its server now in
+// the device's time zone. Without a running game the record stays as it was and
+// the phase is LF_TIME_IDLE.
+LeagueFightTime* getLeagueFightTime();
+eLFTimeLine getCurrLFStatus();
 
 } // namespace tessel

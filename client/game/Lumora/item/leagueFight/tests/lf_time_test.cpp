@@ -3,6 +3,8 @@
 // configuration texts, and the phase at the boundaries of the battle day.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "LFComm.h"
 
 namespace tessel {
@@ -109,6 +111,23 @@ TEST(LeagueFightTime, HugeConfiguredLengthsDoNotOverflow) {
     EXPECT_EQ(getCurrLFStatus(conf, at(5, 23, 59, 59)), LF_TIME_IDLE);
     conf["city_battle_begin_time_hour"] = "0";
     EXPECT_EQ(getCurrLFStatus(conf, at(5, 23, 59, 59)), LF_TIME_SIGN);
+}
+
+TEST(LFComm, WeekdayAndBattleNamesCoverEveryValue) {
+    const struct {
+        int value;
+        const char* day;
+        const char* battle;
+    } rows[] = {
+        {INT32_MIN, "周日", " - "}, {-1, "周日", " - "},   {0, "周日", " - "},         {1, "周一", "外围战"},
+        {2, "周二", "巷内战"},      {3, "周三", "塔楼战"}, {4, "周四", "街道战"},      {5, "周五", "大厅战"},
+        {6, "周六", " - "},         {7, "周日", " - "},    {INT32_MAX, "周日", " - "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(getChineseWeekName(row.value), row.day);
+        EXPECT_EQ(getCityName(static_cast<eFightType>(row.value)), row.battle);
+    }
 }
 
 } // namespace
