@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,10 @@ TEST_F(CityBattlePiecesMap, MarkersAndLinksFollowTheCityList) {
     ASSERT_EQ(map->m_nMapHeight, 960);
     EXPECT_EQ(map->getWidth(), 1600) << "the map takes its picture's size";
     EXPECT_EQ(map->getX(), 0);
+    // The figures at the ends of int32 for cities 2 and 3.
+    data->m_stConfData.cityBattleRewards[2][6][3].amount = INT32_MAX;
+    data->m_stConfData.cityBattleRewards[3][6][3].amount = INT32_MIN;
+    map->initMap();
     ASSERT_EQ(map->m_vMapItems.size(), 13u);
     {
         SCOPED_TRACE("links: the player's league from 1875, another league from 1874, none for nobody or a mixed pair");
@@ -216,6 +221,22 @@ TEST_F(CityBattlePiecesMap, MarkersAndLinksFollowTheCityList) {
         EXPECT_EQ(map->m_vMapItems.size(), 13u);
         EXPECT_EQ(marker(14), nullptr);
         data->m_vCities.pop_back();
+    }
+    {
+        SCOPED_TRACE("city ids at the ends of int32: markers without a picture, the plate on frame 0");
+        std::vector<ORVL::TCityInfo> all = data->m_vCities;
+        data->m_vCities = {ORVL::fixtures::cityInfo(INT32_MIN, "88", 0, {"88"}), ORVL::fixtures::cityInfo(INT32_MAX)};
+        map->initMap();
+        ASSERT_EQ(map->m_vMapItems.size(), 2u);
+        EXPECT_TRUE(map->m_vLinks.empty());
+        for (LFMapItem* m : map->m_vMapItems) {
+            SCOPED_TRACE(m->m_stCity.cityId);
+            EXPECT_EQ(m->m_pCityAction, nullptr);
+            ASSERT_NE(m->m_pCityPlate, nullptr);
+            EXPECT_EQ(m->m_pCityPlate->GetSubIndex(), 0);
+            EXPECT_EQ(text(m->m_pRewardLabel), "0");
+        }
+        data->m_vCities = all;
     }
     {
         SCOPED_TRACE("clearResource leaves the map empty");
@@ -393,6 +414,11 @@ TEST_F(CityBattlePiecesMap, TouchesDragFlingAndTap) {
         scene->m_vCalls.clear();
         placeMap(0, 0);
         pressAndRelease(330, 120, 330, 120, 100);
+        EXPECT_TRUE(scene->m_vCalls.empty());
+        SCOPED_TRACE("nor a tap on a marker's plate: the city's picture is its only clickable part");
+        CSprite* plate = m->m_pCityPlate;
+        const int px = m->getX() + plate->getX() + plate->getWidth() / 2, py = m->getY() + plate->getY() + 5;
+        pressAndRelease(px, py, px, py, 100);
         EXPECT_TRUE(scene->m_vCalls.empty());
     }
 }
