@@ -50,7 +50,8 @@ enum eLFTimeLine {
     LF_TIME_HALL = 6,   // [L + 3R, L + 4R)
 };
 
-// The five battles of a city; battle k + 1 is fought in phase k + 1 (the outer one in phase 2).
+// The five battles of a city, valued as the shared battle constants; battle k is fought
+// in phase k + 1 (the outer one during the first bout length of phase 2).
 // Any int32 is a value of the type: the server and the configuration name battles by number.
 enum eFightType : int32_t {
     FIGHT_TYPE_OUTER = ORVL::CITY_BATTLE_SCENE_WWZ,
