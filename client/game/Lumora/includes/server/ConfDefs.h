@@ -121,4 +121,12 @@ enum ERobberyCellKind {
     ROBBERY_CELL_BOTH_CHESTS = 8,
 };
 
+// The five battles of a city in the city battle, in the order they are fought:
+// the outer stage of league pairings, then the alley, tower, street and hall.
+const int32_t CITY_BATTLE_SCENE_WWZ = 1;
+const int32_t CITY_BATTLE_SCENE_XNZ = 2;
+const int32_t CITY_BATTLE_SCENE_TLZ = 3;
+const int32_t CITY_BATTLE_SCENE_JDZ = 4;
+const int32_t CITY_BATTLE_SCENE_DTZ = 5;
+
 } // namespace ORVL

@@ -1,17 +1,32 @@
 // The weekly city-battle clock: the time line read from the key-value game
-// configuration and the phase of the week's battle at a moment. The time line
-// is one static record for the whole program, refreshed by every read; the
-// phase is computed from the calendar fields the caller takes of server now
-// (timeToStr, device time zone), so this file needs neither the player model
-// nor the screens and builds below both. Main thread only; nothing is locked.
+// configuration, the phase of the week's battle at a moment, and the texts the
+// city-battle screens show for them. The time line is one static record for the
+// whole program, refreshed by every read; LFComm.cpp computes from the
+// configuration and the calendar fields the caller takes of server now
+// (timeToStr, device time zone), so it needs neither the player model nor the
+// screens and builds below both. LFCommGame.cpp, built with the city-battle
+// screens, gives the forms that read the running game and the look-ups of its
+// records. Main thread only; nothing is locked.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "ConfDefs.h"
+
+namespace ORVL {
+struct TCityBattleLeaguerInfo;
+struct TCityBattleSceneCF;
+struct TCityBattleSceneInfo;
+struct TCityCF;
+} // namespace ORVL
 
 namespace tessel {
+
+class StringItem;
 
 // The week's battle: weekday (0 = Sunday), the second of the day sign-in opens,
 // and the sign-in, layout and bout lengths in seconds. The initial values serve
@@ -35,14 +50,15 @@ enum eLFTimeLine {
     LF_TIME_HALL = 6,   // [L + 3R, L + 4R)
 };
 
-// The five battles of a city; battle k + 1 is fought in phase k + 1 (the outer one in phase 2).
+// The five battles of a city, valued as the shared battle constants; battle k is fought
+// in phase k + 1 (the outer one during the first bout length of phase 2).
 // Any int32 is a value of the type: the server and the configuration name battles by number.
 enum eFightType : int32_t {
-    FIGHT_TYPE_OUTER = 1,
-    FIGHT_TYPE_ALLEY = 2,
-    FIGHT_TYPE_TOWER = 3,
-    FIGHT_TYPE_STREET = 4,
-    FIGHT_TYPE_HALL = 5,
+    FIGHT_TYPE_OUTER = ORVL::CITY_BATTLE_SCENE_WWZ,
+    FIGHT_TYPE_ALLEY = ORVL::CITY_BATTLE_SCENE_XNZ,
+    FIGHT_TYPE_TOWER = ORVL::CITY_BATTLE_SCENE_TLZ,
+    FIGHT_TYPE_STREET = ORVL::CITY_BATTLE_SCENE_JDZ,
+    FIGHT_TYPE_HALL = ORVL::CITY_BATTLE_SCENE_DTZ,
 };
 
 // The key-value game configuration (TConfData.commConf). A key read and absent is
@@ -66,11 +82,50 @@ std::string getChineseWeekName(int day);
 // The battle's name: 1 "外围战" to 5 "大厅战"; any other " - ".
 std::string getCityName(eFightType type);
 
+// The forms over the calendar fields of now (timeToStr of server now, device time
+// zone). Sums of the time line are taken in 64 bits; results are clamped to int32.
+
+// Seconds from now until the report of the battle fought in that phase can be
+// fetched (negative once it can; lines 2 to 6), its name in fightName; any other
+// line 0 and an empty name. Reads the record as the last refresh left it.
+int32_t getRequestPkReportLeftTime(eLFTimeLine line, std::string& fightName, const tm& now);
+// A second of the day as "17:00": the hours plain, the minutes in two digits.
+std::string lfTimeOfDayText(int64_t secondOfDay);
+// The stars winning the battle earns: "+0", "+2" for 2 to 4, "+5" for 5; any other "+0".
+std::string getFPWinGetStar(eFightType type);
+// Refreshes, then the one-line status of the week.
+std::string getLeagueFightMapTopStatus(LFCommConf& commConf, const tm& now);
+// Refreshes, then the count-down to the next battle: its title and "D天HH:MM:SS",
+// or "进行中" during the bouts.
+void getLeagueCurStatus(LFCommConf& commConf, const tm& now, std::string& title, std::string& value);
+// Refreshes; during a bout the seconds left in it go to left and the text reads
+// "交战中，剩余N秒"; in phases 0 to 2 neither changes.
+void getLeagueCurStatus3(LFCommConf& commConf, const tm& now, std::string& text, int& left);
+
 // The running game's forms (LFCommGame.cpp, built with the city-battle screens):
 // the configuration of the running game's player model and its server now in
 // the device's time zone. Without a running game the record stays as it was and
 // the phase is LF_TIME_IDLE.
 LeagueFightTime* getLeagueFightTime();
 eLFTimeLine getCurrLFStatus();
+// Without a running game: 0 and an empty name.
+int32_t getRequestPkReportLeftTime(eLFTimeLine line, std::string& fightName);
+// The item reads the text; a null item is left alone.
+void getFPWinGetStar(eFightType type, StringItem* item);
+// Without a running game: empty.
+std::string getLeagueFightMapTopStatus();
+// Without a running game (or with a null item) the items stay as they were.
+void getLeagueCurStatus(StringItem* title, StringItem* value);
+void getLeagueCurStatus3(StringItem* item, int& left);
+
+// Look-ups of the running game's records: each copies the last match into out
+// and leaves out as it was when nothing matches or no game runs.
+// The city's element of the list (tag 0 the city id).
+void getCitySceneInfo(int cityId, std::vector<ORVL::TCityBattleSceneInfo> list, ORVL::TCityBattleSceneInfo& out);
+// The own league's member in the city battle under the key (the user id).
+void getJoinStatus(const std::string& key, ORVL::TCityBattleLeaguerInfo& out);
+// The configured city (TConfData.cities) and battle scene (TConfData.cityBattleScenes).
+void getCityCf(int cityId, ORVL::TCityCF& out);
+void getCityBattleSceneCF(int id, ORVL::TCityBattleSceneCF& out);
 
 } // namespace tessel
