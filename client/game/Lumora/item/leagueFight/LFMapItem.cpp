@@ -26,15 +26,6 @@ const int kOtherFrame = 1;
 const int kDeclaredMark = 0;
 const int kFightMark = 1;
 
-// Seconds from now until the outer battle's report, as the clock's report left
-// time gives it for the layout phase: one bout after sign-in closes, by the
-// time line of the last refresh.
-int64_t outerBattleLeft(const CommData& data) {
-    const LeagueFightTime& t = *lastLeagueFightTime();
-    const int64_t ready = static_cast<int64_t>(t.m_nBeginSecond) + t.m_nSignDuration + t.m_nBoutDuration;
-    return ready - lfSecondOfDay(timeToStr(data.getServerNow()));
-}
-
 std::string ownLeagueId(const CommData* data) {
     return data != nullptr ? std::to_string(data->m_stProfile.leagueSelf.leagueId) : std::string();
 }
@@ -142,7 +133,8 @@ void LFMapItem::updateBattleMark() {
     if (phase == LF_TIME_IDLE || phase == LF_TIME_SIGN) {
         shown = true;
     } else {
-        const int64_t left = phase == LF_TIME_LAYOUT ? lf_map_item::outerBattleLeft(*data) : 0;
+        std::string fightName;
+        const int64_t left = phase == LF_TIME_LAYOUT ? getRequestPkReportLeftTime(LF_TIME_LAYOUT, fightName) : 0;
         if (left >= 1 && left < lastLeagueFightTime()->m_nBoutDuration) {
             shown = true;
         } else {
