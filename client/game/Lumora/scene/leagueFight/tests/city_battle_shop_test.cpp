@@ -383,6 +383,19 @@ TEST_F(CityBattlePiecesShop, TheTotalIsRedAboveTheYuanbaoAndBuyingSendsOneReques
         EXPECT_EQ(data->m_stProfile.cityProductBuys[World::kHeldCity][World::kPill], 4) << "filed under the city";
     }
     {
+        SCOPED_TRACE("a purchase that cannot be queued leaves the selected city as it was");
+        open(plenty);
+        data->m_nCityBattleCityId = 7;
+        ProtocolTransfer* queue = map->m_pProtocolTransfer;
+        map->m_pProtocolTransfer = nullptr;
+        tapPanel(LFCityShopConfirmPanel::kBuyTag);
+        map->m_pProtocolTransfer = queue;
+        EXPECT_EQ(data->m_nCityBattleCityId, 7);
+        EXPECT_FALSE(shown());
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(screen.requestsOf(kBuy).size(), 1u);
+    }
+    {
         SCOPED_TRACE("an amount of 0: the dialog, nothing sent, the panel closed");
         open(plenty);
         panel->m_nBuyCount = 0;
