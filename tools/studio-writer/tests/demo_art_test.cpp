@@ -153,6 +153,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"league appointment", 415, {1, 2}},
         {"league applications", 416, {0}},
         {"league application row", 417, {4, 5, 6}},
+        {"city shop cell", 562, {1}},
+        {"city shop purchase panel", 192, {1, 2, 3, 4}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
