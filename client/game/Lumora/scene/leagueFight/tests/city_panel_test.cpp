@@ -424,6 +424,25 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
         {"repair", W::kHeldCity, LFCityPanel::kRepairTag, {"doCityRepairRequest()"}},
         {"declare war", W::kOpenCity, LFCityPanel::kDeclareTag, {}},
     };
+    {
+        SCOPED_TRACE("show twice: one copy on top, centred under the mask; no owner, no show");
+        showCity(W::kHeldCity);
+        showCity(W::kDeclaredCity);
+        int copies = 0;
+        for (int i = 0; i < map->getPopComponentsCount(); ++i)
+            copies += map->getPopComponent(i) == panel ? 1 : 0;
+        EXPECT_EQ(copies, 1);
+        EXPECT_EQ(map->getPopComponentIndexOf(panel), map->getPopComponentsCount() - 1);
+        EXPECT_TRUE(map->m_bPopMaskEnabled);
+        EXPECT_EQ(map->m_nPopMaskColor, 0xA0000000u);
+        EXPECT_EQ(panel->getX(), (map->getWidth() - panel->getWidth()) / 2);
+        EXPECT_EQ(panel->getY(), (map->getHeight() - panel->getHeight()) / 2);
+        EXPECT_EQ(panel->m_stCity.cityId, W::kDeclaredCity);
+        LFCityPanel orphan(nullptr);
+        orphan.show(city(W::kHeldCity));
+        EXPECT_EQ(orphan.m_stCity.cityId, 0) << "nothing copied without an owner";
+        orphan.hide();
+    }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         map->m_vCalls.clear();
