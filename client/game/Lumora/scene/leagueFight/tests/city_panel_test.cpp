@@ -301,15 +301,31 @@ TEST_F(CityBattlePiecesPanel, ThePanelPicksOneOfFourCasesByStandingAndPost) {
         EXPECT_FALSE(shown(panel->m_pDeclareButton));
         EXPECT_TRUE(shown(panel->m_pNoWarLabel));
     }
-    {
-        SCOPED_TRACE("the third repair today costs the key's text, with the icon");
-        data->m_stProfile.cityRepairs[W::kHeldCity] = 3;
-        showCity(W::kHeldCity);
-        EXPECT_EQ(text(panel->m_pCostLabel), "  20");
-        EXPECT_TRUE(shown(panel->m_pCostIcon));
+    const struct {
+        const char* name;
+        int32_t repairsToday; // -1: no entry for the city
+        const char* freeRepairs;
+        bool free;
+    } frees[] = {
+        {"two of three", 2, "3", true},
+        {"three of three", 3, "3", false},
+        {"no entry", -1, "3", true},
+        {"no entry and the key missing", -1, nullptr, false},
+        {"INT32_MIN today", INT32_MIN, "3", true},
+        {"INT32_MAX today", INT32_MAX, "2147483647", false},
+        {"INT32_MIN free repairs", 0, "-2147483648", false},
+    };
+    for (const auto& row : frees) {
+        SCOPED_TRACE(row.name);
         data->m_stProfile.cityRepairs.clear();
+        if (row.repairsToday != -1)
+            data->m_stProfile.cityRepairs[W::kHeldCity] = row.repairsToday;
+        data->m_stConfData.commConf.erase("city_battle_free_repair_num");
+        if (row.freeRepairs != nullptr)
+            data->m_stConfData.commConf["city_battle_free_repair_num"] = row.freeRepairs;
         showCity(W::kHeldCity);
-        EXPECT_EQ(text(panel->m_pCostLabel), "免费") << "a city without an entry is free";
+        EXPECT_EQ(text(panel->m_pCostLabel), row.free ? "免费" : "  20");
+        EXPECT_EQ(shown(panel->m_pCostIcon), !row.free);
     }
     {
         SCOPED_TRACE("a missing trans key gives no contribution");
