@@ -10,10 +10,10 @@
 #include "CityBattleDb.h"
 #include "CommData.h"
 #include "CommUtil.h"
-#include "CommonUtils.h"
 #include "ConfShopLeague.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "SocialGameCommDef.h"
 #include "StringItem.h"
 
 namespace tessel {

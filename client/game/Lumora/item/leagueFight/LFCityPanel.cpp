@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "CAction.h"
 #include "CABase.h"
 #include "CSprite.h"
 #include "CommData.h"
-#include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "LFCityInfo.h"
 #include "LFComm.h"
@@ -19,7 +19,6 @@
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
-#include "app_os.h"
 #include "data/ORVLDef.h"
 
 namespace tessel {
