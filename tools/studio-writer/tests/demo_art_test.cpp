@@ -153,6 +153,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"league appointment", 415, {1, 2}},
         {"league applications", 416, {0}},
         {"league application row", 417, {4, 5, 6}},
+        {"city panel", 559, {1, 2, 3, 5, 6, 7, 8}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
