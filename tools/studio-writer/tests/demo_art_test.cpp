@@ -155,6 +155,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"league application row", 417, {4, 5, 6}},
         {"city shop cell", 562, {1}},
         {"city shop purchase panel", 192, {1, 2, 3, 4}},
+        {"city panel", 559, {1, 2, 3, 5, 6, 7, 8}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
