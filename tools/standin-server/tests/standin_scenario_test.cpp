@@ -3931,6 +3931,9 @@ TEST(StandinPlayLeagueScenario, TheFeastsCommandsAnswerCodeZeroWithRepliesThatFi
     const ORVL::TLeagueDataDb league = decoded<ORVL::TLeagueMineParamOut>(r.data).league;
     EXPECT_LT(game.profile.profileDb.leagueSelf.feastCount, std::stoi(conf.commConf.at("league_eat_times")))
         << "the player may still eat today";
+    EXPECT_GE(static_cast<int64_t>(game.loginData.yuanBao) + game.loginData.yuanBaoExtra,
+              std::stoi(conf.commConf.at("league_food_price")))
+        << "the player can buy a feast";
 
     // Eating: a feast open to the player, one portion more, the player then among its eaters.
     ASSERT_TRUE(s.take(191, token, nullptr, r));
