@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 
 #include "ChickenContainer.h"
 #include "ChickenItem.h"
@@ -135,6 +136,16 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
         EXPECT_NE(all.find("增加"), std::string::npos);
         EXPECT_EQ(text(s->m_pGainText), std::to_string(kLeagueFeastContribution));
         EXPECT_EQ(s->m_pNextLevelText->getFontHeight(), 16);
+    }
+    {
+        SCOPED_TRACE("the first texts, before a show fills them");
+        auto fresh = std::make_unique<EatChickenScene>(s->getProject());
+        EXPECT_EQ(text(fresh->m_pTodayText), "点击图标吃大餐，已经已吃 -/-");
+        EXPECT_EQ(text(fresh->m_pStaminaText), "吃后体力+99");
+        EXPECT_EQ(text(fresh->m_pNextLevelText), "等级升级到99级");
+        EXPECT_EQ(text(fresh->m_pNextStaminaText), "体力+99");
+        EXPECT_EQ(text(fresh->m_pPriceText), "0");
+        EXPECT_TRUE(fresh->m_pList->getList().empty());
     }
     const struct {
         const char* what;
