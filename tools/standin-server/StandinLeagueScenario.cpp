@@ -8,6 +8,7 @@
 #include "LeagueMsg.h"
 #include "PlayerFixtures.h"
 #include "StandinDefaultScenario.h"
+#include "StandinLeagueFeastScenario.h"
 
 namespace standin {
 
@@ -179,6 +180,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     for (const ScenarioEntry& e : playLeagueHallReplies())
         out.push_back(e);
     for (const ScenarioEntry& e : playLeagueMembersReplies(uid))
+        out.push_back(e);
+    for (const ScenarioEntry& e : playLeagueFeastReplies(uid))
         out.push_back(e);
     return out;
 }

@@ -1,8 +1,8 @@
 // The stand-in's answers to what the league list and its panels send: the
 // applied leagues' hot data (69), founding (176), applying and withdrawing
 // (177), the decisions on applications, kicks and appointments (178 to 180),
-// donating (182), the search (193), the ranked lists (194) and entering
-// directly (282). Also what "play" holds for the list: six leagues, their
+// donating (182), eating from and buying a feast (191, 196), the search (193),
+// the ranked lists (194) and entering directly (282). Also what "play" holds for the list: six leagues, their
 // configuration rows and the shop rows of the founding item and the vouchers.
 // The hall's answers (leagueHallReplies) stand apart, in their own functions.
 // Built into the standin-scenario tool and the tests only.
@@ -21,7 +21,8 @@
 namespace standin {
 
 // The commands answered here.
-const uint32_t kLeagueCommands[] = {60, 69, 176, 177, 178, 179, 180, 181, 182, 184, 185, 186, 192, 193, 194, 195, 199, 256, 281, 282};
+const uint32_t kLeagueCommands[] = {60,  69,  176, 177, 178, 179, 180, 181, 182, 184, 185,
+                                    186, 191, 192, 193, 194, 195, 196, 199, 256, 281, 282};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47

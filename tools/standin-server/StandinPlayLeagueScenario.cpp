@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LeagueFeastFixtures.h"
 #include "LeagueFixtures.h"
 #include "StandinPlayScenario.h"
 
@@ -32,6 +33,8 @@ ORVL::TLeagueMineParamOut playLeagueMineReply() {
     const ORVL::TEnterGameParamOut game = playLeagueEnterGameReply();
     ORVL::TLeagueMineParamOut out;
     out.league = ORVL::fixtures::leagueWorldLeague(static_cast<int32_t>(game.serverTime), playLeagueUid(), 6, true);
+    // A third feast, so that the feast scene shows two rows.
+    out.league.addVits.push_back(ORVL::fixtures::leagueWorldThirdFeast(playLeagueUid(), 6));
     out.self = game.profile.profileDb.leagueSelf;
     return out;
 }

@@ -727,6 +727,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
                                      184, 185, 186, 195, 281,
                                      178, 179, 180,
+                                     191, 196,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -3701,7 +3702,7 @@ TEST(StandinPlayLeagueScenario, ThePlayerLeadsTheLeagueWorldsLeagueAndTheLeagueQ
     }
     EXPECT_LE(l.basalt, conf.leagueBuildings.at(3).at(l.buildings.at(3).level).storageLimit);
     EXPECT_LE(l.agarwood, conf.leagueBuildings.at(5).at(l.buildings.at(5).level).storageLimit);
-    ASSERT_EQ(2u, l.addVits.size());
+    ASSERT_EQ(3u, l.addVits.size()) << "the world's two and a third: two rows of the feast scene";
     bool open = false;
     for (const ORVL::TLeagueAddVitDb& f : l.addVits)
         open = open || (f.eatenCount < f.portions &&
@@ -3909,4 +3910,54 @@ TEST(StandinPlayLeagueScenario, TheHallsCommandsAnswerCodeZeroWithRepliesThatFit
     EXPECT_EQ(standin::kPlayLeagueText, text);
     ASSERT_TRUE(s.take(281, token, nullptr, r));
     EXPECT_EQ(0, r.status);
+}
+
+TEST(StandinPlayLeagueScenario, TheFeastsCommandsAnswerCodeZeroWithRepliesThatFitTheLeague) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    Reply r;
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+    const ORVL::TConfData conf = standin::playConfData();
+    for (const char* key : {"league_food_price", "league_buy_vit_contribution", "league_eat_times"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(1u, conf.commConf.count(key));
+        EXPECT_GT(std::stoi(conf.commConf.at(key)), 0);
+    }
+    ASSERT_TRUE(s.take(192, token, nullptr, r));
+    const ORVL::TLeagueDataDb league = decoded<ORVL::TLeagueMineParamOut>(r.data).league;
+    EXPECT_LT(game.profile.profileDb.leagueSelf.feastCount, std::stoi(conf.commConf.at("league_eat_times")))
+        << "the player may still eat today";
+    EXPECT_GE(static_cast<int64_t>(game.loginData.yuanBao) + game.loginData.yuanBaoExtra,
+              std::stoi(conf.commConf.at("league_food_price")))
+        << "the player can buy a feast";
+
+    // Eating: a feast open to the player, one portion more, the player then among its eaters.
+    ASSERT_TRUE(s.take(191, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    const auto ate = decoded<ORVL::TLeagueUseVitParamOut>(r.data);
+    ASSERT_EQ(1u, conf.leagues.count(league.level));
+    EXPECT_EQ(conf.leagues.at(league.level).feastStamina, ate.vitGained);
+    const auto before = std::find_if(league.addVits.begin(), league.addVits.end(),
+                                     [&](const ORVL::TLeagueAddVitDb& f) { return f.feastId == ate.addVit.feastId; });
+    ASSERT_NE(before, league.addVits.end());
+    EXPECT_LT(before->eatenCount, before->portions);
+    EXPECT_EQ(0, std::count(before->eaterUids.begin(), before->eaterUids.end(), uid));
+    EXPECT_EQ(before->eatenCount + 1, ate.addVit.eatenCount);
+    EXPECT_EQ(1, std::count(ate.addVit.eaterUids.begin(), ate.addVit.eaterUids.end(), uid));
+
+    // Buying: the league's feasts as they were, then one the player bought, none of it eaten.
+    ASSERT_TRUE(s.take(196, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    const auto bought = decoded<ORVL::TLeagueBuyVitParamOut>(r.data);
+    ASSERT_EQ(league.addVits.size() + 1, bought.addVits.size());
+    for (size_t i = 0; i < league.addVits.size(); ++i)
+        EXPECT_EQ(league.addVits[i].feastId, bought.addVits[i].feastId) << i;
+    const ORVL::TLeagueAddVitDb& added = bought.addVits.back();
+    EXPECT_EQ(game.profile.profileDb.roleName, added.hostText);
+    EXPECT_EQ(0, added.eatenCount);
+    EXPECT_GT(added.portions, 0);
 }

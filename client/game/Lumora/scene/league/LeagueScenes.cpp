@@ -1,6 +1,7 @@
 #include "LeagueScenes.h"
 
 #include "ApplyManagerScene.h"
+#include "EatChickenScene.h"
 #include "HallScene.h"
 #include "LeagueListScene.h"
 #include "LeagueMainScene.h"
@@ -15,6 +16,7 @@ void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_HALL, [](CProject* project) { return new HallScene(project); });
     SceneRegistry::registerScene(SCENE_LEAGUE_MEM, [](CProject* project) { return new LeagueMemScene(project); });
     SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
+    SceneRegistry::registerScene(SCENE_EAT_CHICKEN, [](CProject* project) { return new EatChickenScene(project); });
 }
 
 } // namespace tessel

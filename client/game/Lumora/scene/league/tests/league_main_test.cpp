@@ -51,6 +51,8 @@ protected:
         SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, [](CProject* project) { return new LeagueMainScene(project); });
         // The hall's button is checked by the scene it pushes, as a placeholder.
         SceneRegistry::registerScene(SCENE_HALL, {});
+        // The feast's button likewise.
+        SceneRegistry::registerScene(SCENE_EAT_CHICKEN, {});
         data->m_stLeagueData = league;
         data->m_nStampLeague = fresh ? static_cast<int32_t>(kNow) : 0;
         screen.showScene(SCENE_LEAGUE_MAIN, nullptr, true);
