@@ -24,6 +24,7 @@
 #include "LocalRecords.h"
 #include "HomeScenes.h"
 #include "InheritScene.h"
+#include "LeagueFightScenes.h"
 #include "LeagueScenes.h"
 #include "LoginScenes.h"
 #include "NotificationCenter.h"
@@ -87,6 +88,7 @@ LMGameSystem::LMGameSystem()
     registerPvpRankScenes();
     registerRankScenes();
     registerLeagueScenes();
+    registerLeagueFightScenes();
     registerPveScenes();
     registerGuideScenes();
     registerPetScenes();

@@ -1,0 +1,11 @@
+#include "LeagueFightScenes.h"
+
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+// One line per screen of the city battle as each comes; until then their ids
+// keep the placeholders the registry gives every id it lists.
+void registerLeagueFightScenes() {}
+
+} // namespace tessel
