@@ -26,6 +26,7 @@
 #include "PanelLayout.h"
 #include "PlaceholderScene.h"
 #include "ScrollList.h"
+#include "StudioModel.h"
 #include "StandinLeagueBuildScenario.h"
 
 namespace leaguetest {
@@ -40,8 +41,9 @@ protected:
     // The build scene over the league world's league with the player at position
     // (0: not a member), building 2 upgrading when asked, team arts 1 and 2.
     void startBuild(int32_t position, bool upgrading = true,
-                    const std::function<void(ORVL::TLeagueDataDb&, ORVL::TConfData&)>& edit = {}) {
-        ASSERT_NO_FATAL_FAILURE(start());
+                    const std::function<void(ORVL::TLeagueDataDb&, ORVL::TConfData&)>& edit = {},
+                    ScreenHarness::Options options = {}) {
+        ASSERT_NO_FATAL_FAILURE(start(options));
         ORVL::TConfData& conf = data->m_stConfData;
         ORVL::fixtures::addLeagueWorldConf(conf);
         addLeagueBuildConf(conf);
@@ -631,6 +633,43 @@ TEST_F(LeagueBuildPanelTest, AServerStillReportingTheUpgradeGetsFiveQueriesAHund
         ASSERT_NO_FATAL_FAILURE(oneSecond());
         EXPECT_EQ(sent(CMD_QUERY_MY_LEAGUE), base + 6);
     }
+}
+
+TEST_F(LeagueBuildScreen, WithoutItsLayoutsAndPicturesTheScreenDrawsWhatItHasAndStillSends) {
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {411u, 412u, 430u, 432u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+        for (size_t id : {402u, 410u, 729u, 1380u, 1423u, 1757u})
+            if (project.sprites.size() > id)
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(startBuild(6, true, {}, options));
+    LeagueBuildScene* s = build();
+    ASSERT_EQ(s->m_vIcons.size(), 7u);
+    EXPECT_EQ(text(s->m_pFundsText), "5200");
+    EXPECT_STREQ(icon(2)->m_pLevel->getString(), "2");
+    BuildPanel* p = panel();
+    EXPECT_EQ(p->m_pUpgradeBtn, nullptr);
+    EXPECT_EQ(p->m_pSpeedUpBtn, nullptr);
+    EXPECT_EQ(text(p->m_pConditionText), "石场/石库/木场/木材库/练功房2级");
+    EXPECT_EQ(line(0), kKey + "帮派人数上限" + kWhite + "40");
+    s->m_nSelectedId = 2;
+    s->refresh();
+    EXPECT_TRUE(p->m_pTimerText->isVisible());
+    ASSERT_NO_FATAL_FAILURE(oneSecond());
+    s->doUpgrade(true, true, 30, 1);
+    screen.tick();
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(costText(), "30");
+    dialog()->hide();
+    s->doUpgrade(true, false, 0, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(CMD_LEAGUE_BUILDING_UP), 1u) << "the post check and the request need no art";
 }
 
 } // namespace
