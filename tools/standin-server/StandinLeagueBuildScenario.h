@@ -21,8 +21,9 @@ ORVL::TUpdateBuildOut leagueBuildingChange(int32_t buildingId, int32_t level, in
 ORVL::TUpdateCheatsOut leagueArtChange(int32_t artId, int32_t level, int32_t startTime, int32_t funds = 0,
                                        int32_t basalt = 0, int32_t agarwood = 0);
 // Code 0: 183 starts the upgrade of building 3 from level 3 at now for 3000
-// funds, 900 stone and 900 wood; 189 that of art 1 from level 2 at now for 2000
-// funds.
+// funds, 900 stone and 900 wood (the league world's level-3 cost); 189 that of
+// art 1 from level 2 at now for 2000 funds. "play" answers so at its server
+// time, where the upgrades last three hours and an hour or more.
 std::vector<ScenarioEntry> leagueBuildReplies(int32_t now);
 
 } // namespace standin
