@@ -1,5 +1,7 @@
 #include "StandinLeagueBuildScenario.h"
 
+#include "GeneralMsg.h"
+
 namespace standin {
 
 ORVL::TUpdateBuildOut leagueBuildingChange(int32_t buildingId, int32_t level, int32_t startTime, int32_t funds,
@@ -28,7 +30,8 @@ ORVL::TUpdateCheatsOut leagueArtChange(int32_t artId, int32_t level, int32_t sta
 
 std::vector<ScenarioEntry> leagueBuildReplies(int32_t now) {
     return {bareReply(kLeagueBuildCommands[0], leagueBuildingChange(3, 3, now, 3000, 900, 900)),
-            bareReply(kLeagueBuildCommands[1], leagueArtChange(1, 2, now, 2000))};
+            bareReply(kLeagueBuildCommands[1], leagueArtChange(1, 2, now, 2000)),
+            bareReply(kLeagueBuildCommands[2], std::vector<ORVL::TGeneralInfo>())};
 }
 
 } // namespace standin
