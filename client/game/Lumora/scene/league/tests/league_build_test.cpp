@@ -495,6 +495,15 @@ TEST_F(LeagueBuildPanelTest, ConditionsCostsAndEffectsReadAsTheLeagueStands) {
         EXPECT_EQ(sent(CMD_LEAGUE_BUILDING_UP), 1u);
     }
     {
+        SCOPED_TRACE("a practice room below its top without the next level's row shows no next value");
+        data->m_stConfData.leagueBuildings[6].erase(4);
+        building(6).level = 3;
+        ASSERT_NO_FATAL_FAILURE(reselect(6));
+        EXPECT_EQ(text(p->m_pNextLevelText), "4级") << "three of four rows";
+        EXPECT_EQ(line(1), kKey + "帮派心法等级上限" + kWhite + "3级");
+        EXPECT_FALSE(lineShown(4));
+    }
+    {
         SCOPED_TRACE("the hall at the top, and below it without the next level's row");
         building(1).level = 5;
         ASSERT_NO_FATAL_FAILURE(reselect(1));
