@@ -23,6 +23,7 @@
 #include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinLeagueBuildScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
@@ -926,6 +927,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
+        out.push_back(e);
+    // The build screen's: an upgrade of the stone store and one of the first team art, started at the server time.
+    for (const ScenarioEntry& e : leagueBuildReplies(static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())

@@ -3,6 +3,7 @@
 #include "ApplyManagerScene.h"
 #include "EatChickenScene.h"
 #include "HallScene.h"
+#include "LeagueBuildScene.h"
 #include "LeagueListScene.h"
 #include "LeagueMainScene.h"
 #include "LeagueMemScene.h"
@@ -15,6 +16,7 @@ void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, [](CProject* project) { return new LeagueMainScene(project); });
     SceneRegistry::registerScene(SCENE_HALL, [](CProject* project) { return new HallScene(project); });
     SceneRegistry::registerScene(SCENE_LEAGUE_MEM, [](CProject* project) { return new LeagueMemScene(project); });
+    SceneRegistry::registerScene(SCENE_LEAGUE_BUILD, [](CProject* project) { return new LeagueBuildScene(project); });
     SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
     SceneRegistry::registerScene(SCENE_EAT_CHICKEN, [](CProject* project) { return new EatChickenScene(project); });
 }
