@@ -1,6 +1,7 @@
 #include "LeagueScenes.h"
 
 #include "ApplyManagerScene.h"
+#include "CheatStudyRoom.h"
 #include "HallScene.h"
 #include "LeagueListScene.h"
 #include "LeagueMainScene.h"
@@ -15,6 +16,7 @@ void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_HALL, [](CProject* project) { return new HallScene(project); });
     SceneRegistry::registerScene(SCENE_LEAGUE_MEM, [](CProject* project) { return new LeagueMemScene(project); });
     SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
+    SceneRegistry::registerScene(SCENE_CHEAT_STUDY_ROOM, [](CProject* project) { return new CheatStudyRoom(project); });
 }
 
 } // namespace tessel
