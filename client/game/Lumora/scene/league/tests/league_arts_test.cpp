@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CheatRoomItem.h"
 #include "CheatStudyRoom.h"
+#include "DonateRows.h"
+#include "GeneralMsg.h"
+#include "ImageText.h"
 #include "ConfDefs.h"
 #include "ConfLeague.h"
 #include "EnergyBar.h"
@@ -21,6 +25,7 @@
 #include "LeagueUpgradeHost.h"
 #include "LeagueWorld.h"
 #include "ResourceDonatePanel.h"
+#include "ScrollList.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "SocialGameCommDef.h"
@@ -470,6 +475,325 @@ TEST_F(LeagueArtsTest, TheCountDownEndsInAtMostFiveQueries100sApartUntilASpeedUp
         for (int i = 0; i < 200 && !HasFatalFailure(); ++i)
             second();
         EXPECT_EQ(owner->m_vQueryTimes.size(), 7u);
+    }
+}
+
+class StudyRoomTest : public LeagueArtsScreen {
+protected:
+    // The room shown anew from the home, the player's contribution set.
+    CheatStudyRoom* openRoom(int32_t contribution) {
+        ownMember()->contribution = contribution;
+        screen.showScene(SCENE_HOME, nullptr, true);
+        screen.tick();
+        SceneManager::getInstance()->clearScene(SCENE_CHEAT_STUDY_ROOM);
+        screen.showScene(SCENE_CHEAT_STUDY_ROOM, nullptr, true);
+        screen.tick();
+        room = screen.currentScene<CheatStudyRoom>(SCENE_CHEAT_STUDY_ROOM);
+        if (room == nullptr)
+            ADD_FAILURE() << "the study room is not shown";
+        return room;
+    }
+    ORVL::TLeaguePlayersDb* ownMember() {
+        for (ORVL::TLeaguePlayersDb& m : data->m_stLeagueData.players)
+            if (m.uid == uid())
+                return &m;
+        ADD_FAILURE() << "no own member record";
+        static ORVL::TLeaguePlayersDb none;
+        return &none;
+    }
+    std::vector<CheatRoomItem*> rows() {
+        std::vector<CheatRoomItem*> out;
+        for (Component* c : room->m_pList->getList())
+            out.push_back(dynamic_cast<CheatRoomItem*>(c));
+        return out;
+    }
+    CheatRoomItem* row(int art) {
+        for (CheatRoomItem* r : rows())
+            if (r != nullptr && r->m_nArtId == art)
+                return r;
+        ADD_FAILURE() << "no row of art " << art;
+        return nullptr;
+    }
+    void tapRoom(int tag) { ASSERT_NO_FATAL_FAILURE(tapSprite(room, tag)); }
+    // A row's study button (the five cards of tab 1 all stand in view).
+    void study(int art) {
+        CheatRoomItem* r = row(art);
+        ASSERT_NE(r, nullptr);
+        ScrollList* list = room->m_pList;
+        ASSERT_TRUE(screen.tapSprite(r, CheatRoomItem::kStudyTag, list->getX() + r->getX(), list->getY() + r->getY()))
+            << "the study button of art " << art;
+        screen.tick();
+    }
+    void studyReply(int art, int32_t level, int32_t spent) {
+        ORVL::TLeaguePlayerPracticeParamOut out;
+        out.study.practiceId = art;
+        out.study.level = level;
+        out.study.contributionCost = spent;
+        screen.server()->scenario().queueReply(CMD_LEAGUE_STUDY_CHEATS,
+                                               standin::recordReply(CMD_LEAGUE_STUDY_CHEATS, out).reply);
+    }
+    static std::string levelLine(int64_t level, int64_t ceiling) {
+        return kKey + "修炼重数  " + kWhite + std::to_string(level) + "/" + std::to_string(ceiling);
+    }
+    static std::string effect(const std::string& name, int64_t bonus) {
+        return kKey + name + kWhite + "  +" + std::to_string(bonus);
+    }
+    static std::string cost(int64_t value) { return kKey + "消耗 " + kWhite + std::to_string(value) + kKey + " 帮贡"; }
+    std::string dialogText() { return room->m_pOkDialog != nullptr ? screen.joinedTexts(room->m_pOkDialog) : ""; }
+
+    CheatStudyRoom* room = nullptr;
+};
+
+TEST_F(StudyRoomTest, RowsShowStudiedLevelsCeilingsAndEffectsByTab) {
+    ASSERT_NO_FATAL_FAILURE(startWorld(1));
+    // An id outside the named arts, studied from level 1.
+    data->m_stConfData.cheatsPractices[12][1].artId = 12;
+    data->m_stConfData.cheatsPractices[12][1].attributeBonus = 7;
+    ASSERT_NE(openRoom(450), nullptr);
+    {
+        SCOPED_TRACE("tab 1: arts 1 to 5, the contribution line");
+        EXPECT_EQ(text(room->m_pBangGongText), kKey + "帮贡 " + kWhite + "450");
+        EXPECT_EQ(frameOf(room, CheatStudyRoom::kTab1Tag), 1);
+        EXPECT_EQ(frameOf(room, CheatStudyRoom::kTab2Tag), 0);
+        std::vector<int> arts;
+        for (CheatRoomItem* r : rows())
+            arts.push_back(r != nullptr ? r->m_nArtId : -1);
+        EXPECT_EQ(arts, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(rows()[2]->getIntValue(0), 2);
+        EXPECT_EQ(rows()[2]->getIntValue(1), 3);
+    }
+    struct Case {
+        const char* name;
+        int art;
+        std::string digits, level, now, next, cost;
+    } tab1[] = {
+        {"art 1: held at 2 (ceiling 3), studied 2", 1, "2", levelLine(2, 3), effect("镖队气血", 100),
+         effect("镖队气血", 150), cost(300)},
+        {"art 3: held at 3 (ceiling 5), studied 4", 3, "3", levelLine(4, 5), effect("镖队内攻", 200),
+         effect("镖队内攻", 250), cost(500)},
+        {"art 4: no league record counts as level 1; level 0 reads +0", 4, "1", levelLine(0, 1), effect("镖队外防", 0),
+         effect("镖队外防", 50), cost(100)},
+    };
+    for (const Case& c : tab1) {
+        SCOPED_TRACE(c.name);
+        CheatRoomItem* r = row(c.art);
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r->m_pLevelDigits, nullptr);
+        EXPECT_STREQ(r->m_pLevelDigits->getString(), c.digits.c_str());
+        EXPECT_EQ(text(r->m_pLevelText), c.level);
+        EXPECT_EQ(text(r->m_pEffectText), c.now);
+        EXPECT_EQ(text(r->m_pNextEffectText), c.next);
+        EXPECT_EQ(text(r->m_pCostText), c.cost);
+        EXPECT_EQ(frameOf(r, CheatRoomItem::kIconTag), c.art);
+    }
+    {
+        SCOPED_TRACE("tab 2: arts 6 to 11 and 12; the tabs' frames follow");
+        tapRoom(CheatStudyRoom::kTab2Tag);
+        EXPECT_EQ(room->m_nTab, 2);
+        EXPECT_EQ(frameOf(room, CheatStudyRoom::kTab1Tag), 0);
+        EXPECT_EQ(frameOf(room, CheatStudyRoom::kTab2Tag), 1);
+        std::vector<int> arts;
+        for (CheatRoomItem* r : rows())
+            arts.push_back(r != nullptr ? r->m_nArtId : -1);
+        EXPECT_EQ(arts, (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
+    }
+    Case tab2[] = {
+        {"art 10 held at 3 beyond its two rows: the ceiling 0", ORVL::fixtures::kArtsShortArt, "3", levelLine(0, 0),
+         effect("镖队木攻", 0), effect("镖队木攻", 50), cost(100)},
+        {"art 11 only in the study table: the ceiling 10, no top to pass (decided)", ORVL::fixtures::kArtsOnlyStudied,
+         "1", levelLine(0, 10), effect("镖队木抗", 0), effect("镖队木抗", 50), cost(100)},
+        {"art 12 has no name", 12, "1", levelLine(0, 10), effect("", 0), effect("", 7), cost(0)},
+    };
+    for (const Case& c : tab2) {
+        SCOPED_TRACE(c.name);
+        CheatRoomItem* r = row(c.art);
+        ASSERT_NE(r, nullptr);
+        EXPECT_STREQ(r->m_pLevelDigits->getString(), c.digits.c_str());
+        EXPECT_EQ(text(r->m_pLevelText), c.level);
+        EXPECT_EQ(text(r->m_pEffectText), c.now);
+        EXPECT_EQ(text(r->m_pNextEffectText), c.next);
+        EXPECT_EQ(text(r->m_pCostText), c.cost);
+    }
+    {
+        SCOPED_TRACE("the room reopens on the tab last chosen");
+        screen.showScene(SCENE_HOME, nullptr, true);
+        screen.tick();
+        screen.showScene(SCENE_CHEAT_STUDY_ROOM, nullptr, true);
+        screen.tick();
+        room = screen.currentScene<CheatStudyRoom>(SCENE_CHEAT_STUDY_ROOM);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->m_nTab, 2);
+        EXPECT_EQ(rows().size(), 7u);
+    }
+    struct Edge {
+        const char* name;
+        int32_t held, studied;
+        std::string level, now, next;
+    } edges[] = {
+        {"the next level past the top ceiling (7 under key 4) reads the top", 5, 7, levelLine(7, 9),
+         effect("镖队气血", 350), "已达最大等级"},
+        {"INT32_MAX studied: the next level is held there", 5, INT32_MAX, levelLine(INT32_MAX, 9), "已达最大等级",
+         "已达最大等级"},
+        {"INT32_MIN studied", 5, INT32_MIN, levelLine(INT32_MIN, 9), effect("镖队气血", 0), effect("镖队气血", 0)},
+        {"INT32_MAX held: no row, the ceiling 0", INT32_MAX, 2, levelLine(2, 0), effect("镖队气血", 100),
+         effect("镖队气血", 150)},
+        {"INT32_MIN held", INT32_MIN, 2, levelLine(2, 0), effect("镖队气血", 100), effect("镖队气血", 150)},
+    };
+    room->m_nTab = 1;
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.name);
+        data->m_stLeagueData.practices[1].level = e.held;
+        data->m_stProfile.leagueSelf.practices[1].level = e.studied;
+        ASSERT_NE(openRoom(450), nullptr);
+        CheatRoomItem* r = row(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_STREQ(r->m_pLevelDigits->getString(), std::to_string(e.held).c_str());
+        EXPECT_EQ(text(r->m_pLevelText), e.level);
+        EXPECT_EQ(text(r->m_pEffectText), e.now);
+        EXPECT_EQ(text(r->m_pNextEffectText), e.next);
+    }
+    EXPECT_EQ(data->m_stConfData.cheats.count(ORVL::fixtures::kArtsOnlyStudied), 0u) << "nothing is inserted";
+    EXPECT_EQ(data->m_stConfData.cheats[1].size(), static_cast<size_t>(ORVL::fixtures::kArtsLevels));
+}
+
+TEST_F(StudyRoomTest, StudyingSendsTheArtAndLeavingAfterASuccessAsksTheTeamOnce) {
+    ASSERT_NO_FATAL_FAILURE(startWorld(1));
+    screen.server()->scenario().setReply(
+        CMD_GENERAL_INFO_TEAMS, standin::bareReply(CMD_GENERAL_INFO_TEAMS, std::vector<ORVL::TGeneralInfo>()).reply);
+    {
+        SCOPED_TRACE("art 2 at 1 of ceiling 1: the ceiling's toast, nothing sent");
+        ASSERT_NE(openRoom(1000), nullptr);
+        ASSERT_NO_FATAL_FAILURE(study(2));
+        EXPECT_EQ(toast(), "可修炼重数已达到上限");
+        hideToast();
+    }
+    {
+        SCOPED_TRACE("art 4 from 0: 99 against a cost of 100 is short");
+        ASSERT_NE(openRoom(99), nullptr);
+        ASSERT_NO_FATAL_FAILURE(study(4));
+        EXPECT_EQ(toast(), "帮贡不足，不能修炼");
+        hideToast();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_LEAGUE_STUDY_CHEATS), 0u);
+    }
+    {
+        SCOPED_TRACE("INT32_MIN contribution is short too");
+        ASSERT_NE(openRoom(INT32_MIN), nullptr);
+        ASSERT_NO_FATAL_FAILURE(study(4));
+        EXPECT_EQ(toast(), "帮贡不足，不能修炼");
+        hideToast();
+    }
+    {
+        SCOPED_TRACE("leaving without a study sends nothing");
+        tapRoom(CheatStudyRoom::kBackTag);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_GENERAL_INFO_TEAMS), 0u);
+    }
+    {
+        SCOPED_TRACE("100 studies art 4 with the waiting indicator; the answer redraws the row");
+        ASSERT_NE(openRoom(100), nullptr);
+        studyReply(4, 1, 100);
+        ASSERT_NO_FATAL_FAILURE(study(4));
+        EXPECT_EQ(toast(), "");
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_LEAGUE_STUDY_CHEATS), 1u);
+        const auto asked = lastRecord<ORVL::TLeagueStudyCheatsParamIn>(CMD_LEAGUE_STUDY_CHEATS);
+        EXPECT_EQ(asked.uid, uid());
+        EXPECT_EQ(asked.leagueId, std::to_string(ORVL::fixtures::kLeagueWorldId));
+        EXPECT_EQ(asked.practiceId, 4);
+        EXPECT_EQ(room->m_bTeamInfoDirty, 1);
+        EXPECT_EQ(text(room->m_pBangGongText), kKey + "帮贡 " + kWhite + "0");
+        EXPECT_EQ(text(row(4)->m_pLevelText), levelLine(1, 1));
+    }
+    {
+        SCOPED_TRACE("a second study in the same visit; leaving sends 57 once, without the waiting indicator");
+        ownMember()->contribution = 1000;
+        data->m_stLeagueData.practices[4].level = 2;
+        room->refresh();
+        studyReply(4, 2, 200);
+        ASSERT_NO_FATAL_FAILURE(study(4));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_LEAGUE_STUDY_CHEATS), 2u);
+        tapRoom(CheatStudyRoom::kBackTag);
+        bool waiting = true;
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            if (task->cmd == CMD_GENERAL_INFO_TEAMS)
+                waiting = task->showWaiting;
+        if (queue->isBusy() && queue->m_stCurTask.cmd == CMD_GENERAL_INFO_TEAMS)
+            waiting = queue->m_stCurTask.showWaiting;
+        EXPECT_FALSE(waiting);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_GENERAL_INFO_TEAMS), 1u);
+        EXPECT_EQ(lastRecord<ORVL::TQueryGeneralInfoTeamParamIn>(CMD_GENERAL_INFO_TEAMS).uid, uid());
+    }
+    {
+        SCOPED_TRACE("shown again the flag is cleared: leaving sends nothing more");
+        ASSERT_NE(openRoom(0), nullptr);
+        EXPECT_EQ(room->m_bTeamInfoDirty, 0);
+        tapRoom(CheatStudyRoom::kBackTag);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_GENERAL_INFO_TEAMS), 1u);
+    }
+    {
+        SCOPED_TRACE("a refused study: the server's text; the row keeps its figures and leaving sends nothing");
+        ASSERT_NE(openRoom(1000), nullptr);
+        screen.server()->scenario().queueReply(
+            CMD_LEAGUE_STUDY_CHEATS,
+            standin::recordReply(CMD_LEAGUE_STUDY_CHEATS, ORVL::TLeaguePlayerPracticeParamOut(), 9).reply);
+        const std::string before = text(row(5)->m_pLevelText);
+        ASSERT_NO_FATAL_FAILURE(study(5));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_LEAGUE_STUDY_CHEATS), 3u);
+        EXPECT_EQ(dialogText(), "操作失败，错误码：9");
+        EXPECT_EQ(text(row(5)->m_pLevelText), before);
+        EXPECT_EQ(room->m_bTeamInfoDirty, 0);
+    }
+}
+
+TEST_F(StudyRoomTest, TheDonateButtonOpensTheVoucherTabAndADonationRebuildsPanelAndRoom) {
+    ASSERT_NO_FATAL_FAILURE(startWorld(1));
+    LeagueListWorld::hold(*data, 3, 5, 5, 0, 0);
+    ASSERT_NE(openRoom(40), nullptr);
+    ResourceDonatePanel* panel = room->m_pDonatePanel;
+    {
+        SCOPED_TRACE("the donate button: the panel on its voucher tab");
+        tapRoom(CheatStudyRoom::kDonateTag);
+        EXPECT_LE(0, room->getPopComponentIndexOf(panel));
+        EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeGold);
+        EXPECT_TRUE(panel->m_pGoldRow->isVisible());
+    }
+    {
+        SCOPED_TRACE("a stone donation: the toast, the panel rebuilt on the stone tab, the room redrawn");
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, ResourceDonatePanel::kStoneTabTag));
+        ORVL::TLeagueContributeParamOut out;
+        out.donate.resourceKind = 2;
+        out.donate.contributionGained = 5;
+        out.donate.amount = 10;
+        out.donate.leagueTotal = 1810;
+        out.member = *ownMember();
+        out.member.contribution = 45;
+        screen.server()->scenario().queueReply(CMD_DONATE, standin::recordReply(CMD_DONATE, out).reply);
+        ASSERT_NO_FATAL_FAILURE(
+            tapSprite(panel->m_pStoneRow, DonateResource::kDonateTag, panel->getX(), panel->getY()));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_DONATE), 1u);
+        EXPECT_EQ(toast(), "捐献成功");
+        EXPECT_LE(0, room->getPopComponentIndexOf(panel));
+        EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeStone);
+        EXPECT_TRUE(panel->m_pStoneRow->isVisible());
+        EXPECT_EQ(text(room->m_pBangGongText), kKey + "帮贡 " + kWhite + "45");
+        EXPECT_EQ(text(row(4)->m_pCostText), cost(100));
+    }
+    {
+        SCOPED_TRACE("a refused donation: the server's text");
+        screen.server()->scenario().queueReply(
+            CMD_DONATE, standin::recordReply(CMD_DONATE, ORVL::TLeagueContributeParamOut(), 11).reply);
+        ASSERT_NO_FATAL_FAILURE(
+            tapSprite(panel->m_pStoneRow, DonateResource::kDonateTag, panel->getX(), panel->getY()));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_DONATE), 2u);
+        EXPECT_EQ(dialogText(), "操作失败，错误码：11");
     }
 }
 
