@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LeagueArtsFixtures.h"
 #include "LeagueFixtures.h"
 #include "StandinPlayScenario.h"
 
@@ -25,6 +26,7 @@ std::string playLeagueUid() {
 ORVL::TEnterGameParamOut playLeagueEnterGameReply() {
     ORVL::TEnterGameParamOut out = playEnterGameReply();
     out.profile.profileDb.leagueSelf = ORVL::fixtures::leagueWorldSelf();
+    ORVL::fixtures::addLeagueArtsStudied(out.profile.profileDb.leagueSelf);
     return out;
 }
 
@@ -32,6 +34,8 @@ ORVL::TLeagueMineParamOut playLeagueMineReply() {
     const ORVL::TEnterGameParamOut game = playLeagueEnterGameReply();
     ORVL::TLeagueMineParamOut out;
     out.league = ORVL::fixtures::leagueWorldLeague(static_cast<int32_t>(game.serverTime), playLeagueUid(), 6, true);
+    // The team arts, one of them upgrading.
+    ORVL::fixtures::addLeagueArtsPractices(out.league, static_cast<int32_t>(game.serverTime));
     out.self = game.profile.profileDb.leagueSelf;
     return out;
 }

@@ -3,8 +3,9 @@
 // enter-game reply's player holds the league's own state (leagueSelf names
 // kPlayFoundedLeague); the league query (192) answers code 0 with the league,
 // the player its leader, building 2's upgrade running since half an hour
-// before the server time, so the home's league button opens the league main
-// scene. Everything else is answered as "play" answers it, so what later
+// before the server time, and the team arts of LeagueArtsFixtures.h (art 3
+// upgrading, three arts studied), so the home's league button opens the league
+// main scene. Everything else is answered as "play" answers it, so what later
 // additions to "play" answer reaches it. Built into the tests and the scenario
 // tool only.
 #pragma once

@@ -7,6 +7,7 @@
 #include "CampaignMsg.h"
 #include "ConfBuilder.h"
 #include "GeneralMsg.h"
+#include "LeagueArtsFixtures.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
 #include "MessageFixtures.h"
@@ -400,6 +401,8 @@ ORVL::TConfData playConfData() {
     addPlayLeagueConf(out);
     // The founded league's: every building's rows, the feast and dissolution keys.
     ORVL::fixtures::addLeagueWorldConf(out);
+    // The team arts' rows: eleven arts, upgrades of an hour or more.
+    ORVL::fixtures::addLeagueArtsConf(out);
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);

@@ -727,6 +727,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
                                      184, 185, 186, 195, 281,
                                      178, 179, 180,
+                                     189, 190, 57,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
