@@ -153,6 +153,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"league appointment", 415, {1, 2}},
         {"league applications", 416, {0}},
         {"league application row", 417, {4, 5, 6}},
+        {"league team-art row", 414, {2, 3}},
+        {"team-art study room", 418, {0, 4, 5, 6}},
+        {"team-art study card", 419, {1}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
