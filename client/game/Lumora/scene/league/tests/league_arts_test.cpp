@@ -18,6 +18,7 @@
 #include "ConfLeague.h"
 #include "EnergyBar.h"
 #include "LeagueArtsFixtures.h"
+#include "LeagueCommon.h"
 #include "LeagueDb.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
@@ -222,6 +223,29 @@ TEST_F(LeagueArtsTest, RowsShowLevelValueConditionAndCostsByTheirState) {
         EXPECT_EQ(text(owner->m_vRows[2]->m_pLevelText), "等级3/10") << "level 3 of an art of two rows";
         EXPECT_EQ(text(owner->m_vRows[2]->m_pValueText), "0") << "no row of the current level";
     }
+    {
+        SCOPED_TRACE("an INT32_MAX level is the top; upgrades that start at INT32_MAX and INT32_MIN");
+        data->m_stLeagueData.practices[2].level = INT32_MAX;
+        const int kUp = ORVL::fixtures::kArtsUpgrading;
+        data->m_stLeagueData.practices[kUp].upgradeStartTime = INT32_MAX;
+        ASSERT_NE(openRows({2, kUp}), nullptr);
+        EXPECT_EQ(text(owner->m_vRows[0]->m_pLevelText), "等级2147483647/10");
+        EXPECT_EQ(text(owner->m_vRows[0]->m_pConditionText), "已达最大等级");
+        LeagueSectsItem* far = owner->m_vRows[1];
+        EXPECT_EQ(text(far->m_pTimerText), leagueCountDownText(int64_t{INT32_MAX} + 10800 - data->getServerNow()));
+        EXPECT_EQ(far->m_pBar->m_llCurVal, 0) << "the elapsed part held at 0";
+        EXPECT_TRUE(owner->m_vQueryTimes.empty());
+        ORVL::TLeagueMineParamOut mine;
+        data->m_stLeagueData.practices[kUp].upgradeStartTime = INT32_MIN;
+        mine.league = data->m_stLeagueData;
+        mine.self = data->m_stProfile.leagueSelf;
+        screen.server()->scenario().setReply(CMD_QUERY_MY_LEAGUE,
+                                             standin::recordReply(CMD_QUERY_MY_LEAGUE, mine).reply);
+        ASSERT_NE(openRows({kUp}), nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(owner->m_vQueryTimes.size(), 1u) << "long ended: one query at once";
+        EXPECT_EQ(sent(CMD_QUERY_MY_LEAGUE), 1u);
+    }
 }
 
 TEST_F(LeagueArtsTest, ButtonsReachTheOwnerOnlyWithTheirChecksPassed) {
@@ -387,6 +411,18 @@ TEST_F(LeagueArtsTest, ButtonsReachTheOwnerOnlyWithTheirChecksPassed) {
         EXPECT_EQ(got.speedUp, c.call.speedUp);
         EXPECT_EQ(got.cost, c.call.cost);
         EXPECT_EQ(got.itemId, c.call.itemId);
+    }
+    {
+        SCOPED_TRACE("an art without a league record nor configuration fails its upgrade");
+        hideToast();
+        setServerNow(kNow);
+        ASSERT_EQ(data->m_stLeagueData.practices.count(12), 0u);
+        ASSERT_NE(openRows({12}), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(0, LeagueSectsItem::kUpgradeTag));
+        EXPECT_EQ(toast(), "没达到升级条件");
+        ASSERT_EQ(owner->m_vCalls.size(), 1u);
+        EXPECT_FALSE(owner->m_vCalls[0].canDo);
+        EXPECT_EQ(owner->m_vCalls[0].itemId, 12);
     }
     {
         SCOPED_TRACE("the top level: the upgrade button only toasts");
