@@ -174,8 +174,6 @@ bool CheatStudyRoom::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd != CMD_DONATE && notify.cmd != CMD_LEAGUE_STUDY_CHEATS)
-        return false;
     if (notify.code != 0) {
         std::string text;
         getErrMsg(notify.code, text);
@@ -187,7 +185,7 @@ bool CheatStudyRoom::execute(int event, void* payload) {
         m_pDonatePanel->hide();
         m_pDonatePanel->show();
         refresh();
-    } else {
+    } else if (notify.cmd == CMD_LEAGUE_STUDY_CHEATS) {
         refresh();
         m_bTeamInfoDirty = 1;
     }
