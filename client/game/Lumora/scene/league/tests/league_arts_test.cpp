@@ -30,6 +30,7 @@
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "SocialGameCommDef.h"
+#include "StudioModel.h"
 
 namespace leaguetest {
 namespace {
@@ -104,14 +105,31 @@ std::vector<int> ArtsOwnerScene::sArts;
 class LeagueArtsScreen : public LeagueScreen {
 protected:
     // The league world with its arts, the player at position; the owner not shown yet.
-    void startWorld(int32_t position = 6) {
-        ASSERT_NO_FATAL_FAILURE(startClient());
+    void startWorld(int32_t position = 6, ScreenHarness::Options options = {}) {
+        ASSERT_NO_FATAL_FAILURE(startClient(options));
         LeagueWorld::put(*data, static_cast<int32_t>(kNow), position, false);
         setServerNow(kNow);
         ORVL::fixtures::addLeagueArtsConf(data->m_stConfData);
         ORVL::fixtures::addLeagueArtsPractices(data->m_stLeagueData, static_cast<int32_t>(kNow));
         ORVL::fixtures::addLeagueArtsStudied(data->m_stProfile.leagueSelf);
         SceneRegistry::registerScene(SCENE_LEAGUE_BUILD, [](CProject* project) { return new ArtsOwnerScene(project); });
+    }
+    // A project file is outside input: the row's, the room's and the card's layouts
+    // and the pictures they copy (the mark, the bar, the digits) are emptied.
+    static ScreenHarness::Options withoutArt() {
+        ScreenHarness::Options options;
+        options.editDemoProject = [](StudioProject& project) {
+            for (size_t id : {414u, 418u, 419u})
+                if (project.scenes.size() > id)
+                    for (auto& layer : project.scenes[id].layers) {
+                        layer.elements.clear();
+                        layer.placements.clear();
+                    }
+            for (size_t id : {402u, 410u, 1380u, 1423u})
+                if (project.sprites.size() > id)
+                    project.sprites[id].actions.clear();
+        };
+        return options;
     }
     ORVL::TCheatsCF& artRow(int art, int level) { return data->m_stConfData.cheats[art][level]; }
     int32_t& roomLevel() { return data->m_stLeagueData.buildings[ORVL::LEAGUE_PRACTICE_BUILDING].level; }
@@ -831,6 +849,43 @@ TEST_F(StudyRoomTest, TheDonateButtonOpensTheVoucherTabAndADonationRebuildsPanel
         EXPECT_EQ(sent(CMD_DONATE), 2u);
         EXPECT_EQ(dialogText(), "操作失败，错误码：11");
     }
+}
+
+TEST_F(LeagueArtsTest, WithoutTheirLayoutsAndPicturesTheRowsDrawWhatTheyHave) {
+    ASSERT_NO_FATAL_FAILURE(startWorld(6, withoutArt()));
+    ASSERT_NE(openRows({1, ORVL::fixtures::kArtsUpgrading}), nullptr);
+    LeagueSectsItem* idleRow = owner->m_vRows[0];
+    LeagueSectsItem* running = owner->m_vRows[1];
+    EXPECT_EQ(text(idleRow->m_pLevelText), "等级2/5");
+    EXPECT_EQ(text(idleRow->m_pCostText2), kKey + "消耗沉香木" + kWhite + "400");
+    EXPECT_EQ(idleRow->m_pLevelText->getX(), 0) << "empty bounds";
+    EXPECT_EQ(ScreenHarness::spriteOf(idleRow, LeagueSectsItem::kUpgradeTag), nullptr);
+    EXPECT_EQ(text(running->m_pTimerText), "0天2:50:0");
+    // The buttons are missing: the owner hears the rows' own checks.
+    EXPECT_TRUE(idleRow->doUpgrade(nullptr, nullptr));
+    ASSERT_EQ(owner->m_vCalls.size(), 1u);
+    EXPECT_TRUE(owner->m_vCalls[0].canDo);
+    screen.tickWithin(3000, [] { return false; });
+    EXPECT_TRUE(owner->m_vQueryTimes.empty());
+}
+
+TEST_F(StudyRoomTest, WithoutTheirLayoutsAndPicturesTheRoomAndCardsDrawWhatTheyHave) {
+    ASSERT_NO_FATAL_FAILURE(startWorld(1, withoutArt()));
+    ASSERT_NE(openRoom(1000), nullptr);
+    EXPECT_EQ(text(room->m_pBangGongText), kKey + "帮贡 " + kWhite + "1000");
+    EXPECT_EQ(room->m_pBangGongText->getX(), 0) << "empty bounds";
+    ASSERT_EQ(rows().size(), 5u);
+    CheatRoomItem* r = row(3);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(text(r->m_pLevelText), levelLine(4, 5));
+    EXPECT_EQ(text(r->m_pCostText), cost(500));
+    EXPECT_EQ(r->m_pStudyButton, nullptr);
+    // The button is missing: the card's own step sends the study.
+    EXPECT_TRUE(r->doUpgrade(nullptr, nullptr));
+    studyReply(3, 5, 500);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sent(CMD_LEAGUE_STUDY_CHEATS), 1u);
+    EXPECT_EQ(room->m_bTeamInfoDirty, 1);
 }
 
 } // namespace
