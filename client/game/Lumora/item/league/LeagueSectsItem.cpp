@@ -205,16 +205,7 @@ void LeagueSectsItem::bindData(int artId) {
     m_pValueText->setString(std::to_string(row.practiceLimit).c_str());
 
     if (m_nLevel >= m_nMaxLevel) {
-        m_pNextValueText->setString("无");
-        m_pConditionText->setString("已达最大等级");
-        m_pConditionText->setVisible(true);
-        for (Component* item :
-             {static_cast<Component*>(m_pCostText1), static_cast<Component*>(m_pCostText2),
-              static_cast<Component*>(m_pMarkA), static_cast<Component*>(m_pMarkB), static_cast<Component*>(m_pMarkC),
-              static_cast<Component*>(m_pSpeedUpHint), static_cast<Component*>(m_pBar),
-              static_cast<Component*>(m_pUpgradingText), static_cast<Component*>(m_pTimerText)})
-            setShown(item, false);
-        showButtons(false);
+        showTopLevel();
         return;
     }
 
@@ -240,6 +231,25 @@ void LeagueSectsItem::bindData(int artId) {
         return;
     }
 
+    drawConditions(row);
+}
+
+void LeagueSectsItem::showTopLevel() {
+    using LeagueSectsItemLocal::setShown;
+    m_pNextValueText->setString("无");
+    m_pConditionText->setString("已达最大等级");
+    m_pConditionText->setVisible(true);
+    for (Component* item :
+         {static_cast<Component*>(m_pCostText1), static_cast<Component*>(m_pCostText2),
+          static_cast<Component*>(m_pMarkA), static_cast<Component*>(m_pMarkB), static_cast<Component*>(m_pMarkC),
+          static_cast<Component*>(m_pSpeedUpHint), static_cast<Component*>(m_pBar),
+          static_cast<Component*>(m_pUpgradingText), static_cast<Component*>(m_pTimerText)})
+        setShown(item, false);
+    showButtons(false);
+}
+
+void LeagueSectsItem::drawConditions(const ORVL::TCheatsCF& row) {
+    using namespace LeagueSectsItemLocal;
     const std::string key = metaTag(kRichFont, kKeyColour);
     m_pConditionText->setString(
         (key + "练功房" + metaTag(kRichFont, kWhiteColour) + std::to_string(m_nLevel + 1) + key + "级以上").c_str());

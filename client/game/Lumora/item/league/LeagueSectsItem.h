@@ -90,6 +90,10 @@ private:
     // Seconds of the running upgrade: 7200 without the art, 0 without the row.
     int64_t duration();
     void showButtons(bool upgrading);
+    // The top level: "无", "已达最大等级", no costs, marks or timer.
+    void showTopLevel();
+    // No upgrade running: the practice room's condition and the cost lines with their marks.
+    void drawConditions(const ORVL::TCheatsCF& row);
     // The bar and the count-down, and after the end the bounded query; tick: the
     // one-second timer's call, which lowers the query count-down.
     void drawTimer(bool tick);
