@@ -28,6 +28,9 @@ const uint32_t kCmdOtherTeam = 60;
 const uint32_t kCmdExcavate = 181;
 const uint32_t kCmdModifyAd = 186;
 const uint32_t kCmdMyLeague = 192;
+const uint32_t kCmdArtUp = 189;
+const uint32_t kCmdStudyArt = 190;
+const uint32_t kCmdTeams = 57;
 const uint32_t kCmdEventMsgs = 199;
 const uint32_t kCmdCityInfo = 256;
 const uint32_t kCmdAgree = 178;
@@ -183,6 +186,27 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
         out.push_back(e);
     for (const ScenarioEntry& e : playLeagueFeastReplies(uid))
         out.push_back(e);
+    for (const ScenarioEntry& e : leagueArtsReplies())
+        out.push_back(e);
+    return out;
+}
+
+std::vector<ScenarioEntry> leagueArtsReplies() {
+    std::vector<ScenarioEntry> out;
+    ORVL::TUpdateCheatsOut raised;
+    raised.practiceId = 1;
+    raised.fundsCost = 1000;
+    raised.basaltCost = 500;
+    raised.agarwoodCost = 400;
+    raised.level = 3;
+    raised.upgradeStartTime = 0;
+    out.push_back(bareReply(kCmdArtUp, raised));
+    ORVL::TLeaguePlayerPracticeParamOut studied;
+    studied.study.practiceId = 1;
+    studied.study.level = 3;
+    studied.study.contributionCost = 150;
+    out.push_back(recordReply(kCmdStudyArt, studied));
+    out.push_back(bareReply(kCmdTeams, std::vector<ORVL::TGeneralInfo>()));
     return out;
 }
 

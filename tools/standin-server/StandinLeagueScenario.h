@@ -21,8 +21,8 @@
 namespace standin {
 
 // The commands answered here.
-const uint32_t kLeagueCommands[] = {60,  69,  176, 177, 178, 179, 180, 181, 182, 184, 185,
-                                    186, 191, 192, 193, 194, 195, 196, 199, 256, 281, 282};
+const uint32_t kLeagueCommands[] = {57,  60,  69,  176, 177, 178, 179, 180, 181, 182, 184, 185, 186,
+                                    189, 190, 191, 192, 193, 194, 195, 196, 199, 256, 281, 282};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
@@ -71,6 +71,13 @@ std::vector<ScenarioEntry> playLeagueHallReplies();
 // leaves the second's application; a kick (179) leaves the members without the
 // last; an appointment (180) makes the first plain member an elite.
 std::vector<ScenarioEntry> playLeagueMembersReplies(const std::string& uid);
+// Code 0 to what the team arts send, fitting the founded league: an art's
+// upgrade (189: art 1 from level 2 to 3, paid with 1000 funds, 500 basalt and
+// 400 agarwood, no upgrade left running), a study (190: art 1 studied to level
+// 3 for 150 contribution) and the team query after a study (57: no general
+// changed).
+std::vector<ScenarioEntry> leagueArtsReplies();
+
 // The founded or entered league (176, 282): the league world's league at play's
 // server time, the player its leader, joined at joinTime, no upgrade running.
 ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime = 0);

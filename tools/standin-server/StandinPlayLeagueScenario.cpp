@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LeagueArtsFixtures.h"
 #include "LeagueFeastFixtures.h"
 #include "LeagueFixtures.h"
 #include "StandinPlayScenario.h"
@@ -26,6 +27,7 @@ std::string playLeagueUid() {
 ORVL::TEnterGameParamOut playLeagueEnterGameReply() {
     ORVL::TEnterGameParamOut out = playEnterGameReply();
     out.profile.profileDb.leagueSelf = ORVL::fixtures::leagueWorldSelf();
+    ORVL::fixtures::addLeagueArtsStudied(out.profile.profileDb.leagueSelf);
     return out;
 }
 
@@ -35,6 +37,8 @@ ORVL::TLeagueMineParamOut playLeagueMineReply() {
     out.league = ORVL::fixtures::leagueWorldLeague(static_cast<int32_t>(game.serverTime), playLeagueUid(), 6, true);
     // A third feast, so that the feast scene shows two rows.
     out.league.addVits.push_back(ORVL::fixtures::leagueWorldThirdFeast(playLeagueUid(), 6));
+    // The team arts, one of them upgrading.
+    ORVL::fixtures::addLeagueArtsPractices(out.league, static_cast<int32_t>(game.serverTime));
     out.self = game.profile.profileDb.leagueSelf;
     return out;
 }

@@ -3,10 +3,12 @@
 // enter-game reply's player holds the league's own state (leagueSelf names
 // kPlayFoundedLeague); the league query (192) answers code 0 with the league,
 // the player its leader, building 2's upgrade running since half an hour
-// before the server time, and the world's feasts with a third one (two rows of
-// the feast scene), so the home's league button opens the league main scene.
-// Everything else is answered as "play" answers it, so what later additions to
-// "play" answer reaches it. Built into the tests and the scenario tool only.
+// before the server time, the team arts of LeagueArtsFixtures.h (art 3
+// upgrading, three arts studied) and the world's feasts with a third one (two
+// rows of the feast scene), so the home's league button opens the league main
+// scene. Everything else is answered as "play" answers it, so what later
+// additions to "play" answer reaches it. Built into the tests and the scenario
+// tool only.
 #pragma once
 
 #include <vector>

@@ -7,6 +7,7 @@
 #include "CampaignMsg.h"
 #include "ConfBuilder.h"
 #include "GeneralMsg.h"
+#include "LeagueArtsFixtures.h"
 #include "LeagueFeastFixtures.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
@@ -404,6 +405,8 @@ ORVL::TConfData playConfData() {
     ORVL::fixtures::addLeagueWorldConf(out);
     // The feast's price and the contribution of a purchase.
     ORVL::fixtures::addLeagueFeastConf(out);
+    // The team arts' rows: eleven arts, upgrades of an hour or more.
+    ORVL::fixtures::addLeagueArtsConf(out);
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);

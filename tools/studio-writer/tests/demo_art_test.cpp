@@ -156,6 +156,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city shop cell", 562, {1}},
         {"city shop purchase panel", 192, {1, 2, 3, 4}},
         {"city panel", 559, {1, 2, 3, 5, 6, 7, 8}},
+        {"league team-art row", 414, {2, 3}},
+        {"team-art study room", 418, {0, 4, 5, 6}},
+        {"team-art study card", 419, {1}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

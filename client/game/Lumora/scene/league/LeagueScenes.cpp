@@ -1,6 +1,7 @@
 #include "LeagueScenes.h"
 
 #include "ApplyManagerScene.h"
+#include "CheatStudyRoom.h"
 #include "EatChickenScene.h"
 #include "HallScene.h"
 #include "LeagueBuildScene.h"
@@ -19,6 +20,7 @@ void registerLeagueScenes() {
     SceneRegistry::registerScene(SCENE_LEAGUE_BUILD, [](CProject* project) { return new LeagueBuildScene(project); });
     SceneRegistry::registerScene(SCENE_APPLY_MANAGER, [](CProject* project) { return new ApplyManagerScene(project); });
     SceneRegistry::registerScene(SCENE_EAT_CHICKEN, [](CProject* project) { return new EatChickenScene(project); });
+    SceneRegistry::registerScene(SCENE_CHEAT_STUDY_ROOM, [](CProject* project) { return new CheatStudyRoom(project); });
 }
 
 } // namespace tessel

@@ -132,9 +132,10 @@ TEST_F(FailedTest, TheWeakestOpenTermIsSuggestedAndItsButtonTakesTheMiddleSlot) 
 }
 
 TEST_F(FailedTest, OpenTestsToastWhatIsMissingAndTheSevenJumpsReachTheirScenes) {
-    // The formation, the cultivation, the meet screen, the shop and the league list keep their placeholders
-    // in this process: their own tests check the real scenes.
+    // The formation, the cultivation, the meet screen, the shop, the league list and the team-art study
+    // room keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_LEAGUE_LIST, {});
+    SceneRegistry::registerScene(SCENE_CHEAT_STUDY_ROOM, {});
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_PET_OPT, {});
     SceneRegistry::registerScene(SCENE_PONY_ROLL, {});

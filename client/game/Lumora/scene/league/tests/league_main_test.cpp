@@ -49,9 +49,9 @@ protected:
             before();
         standin::addEntries(screen.server()->scenario(), standin::leagueMainReplies(uid()));
         SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, [](CProject* project) { return new LeagueMainScene(project); });
-        // The hall's button is checked by the scene it pushes, as a placeholder.
+        // The hall's, the study room's and the feast's buttons are checked by the scenes they push, as placeholders.
         SceneRegistry::registerScene(SCENE_HALL, {});
-        // The feast's button likewise.
+        SceneRegistry::registerScene(SCENE_CHEAT_STUDY_ROOM, {});
         SceneRegistry::registerScene(SCENE_EAT_CHICKEN, {});
         data->m_stLeagueData = league;
         data->m_nStampLeague = fresh ? static_cast<int32_t>(kNow) : 0;
