@@ -931,9 +931,11 @@ std::vector<ScenarioEntry> playScenario() {
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
         out.push_back(e);
-    // The build screen's: an upgrade of the stone store and one of the first team art, started at the server time.
+    // The build screen's: an upgrade of the stone store, started at the server time (the team arts' 189 and 57
+    // are the league's answers above; a second standing answer would only replace them).
     for (const ScenarioEntry& e : leagueBuildReplies(static_cast<int32_t>(game.serverTime)))
-        out.push_back(e);
+        if (e.cmd == kLeagueBuildCommands[0])
+            out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())
         out.push_back(e);

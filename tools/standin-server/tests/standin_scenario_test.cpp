@@ -729,7 +729,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      178, 179, 180,
                                      191, 196,
                                      189, 190, 57,
-                                     183, 189, 57,
+                                     183,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
