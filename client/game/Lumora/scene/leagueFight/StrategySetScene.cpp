@@ -37,7 +37,11 @@ const char* const kNoCityNotice = "您的帮派当前未 宣战 或 占领 任�
 const char* const kNeedStarTail = "星以上占领该城";
 
 StringItem* valueText(StrategySetScene& scene, int base, const char* text, int align) {
-    StringItem* t = newNormalValueString(panelLayoutBase(scene, StrategySetScene::kStudioScene, 0, base), text);
+    CABase* area = panelLayoutBase(scene, StrategySetScene::kStudioScene, 0, base);
+    StringItem* t = newNormalValueString(area, text);
+    // A project without the place: the label takes no room.
+    if (area == nullptr)
+        t->initBound(0, 0, 0, 0);
     if (align != 0)
         t->setAlign(align);
     t->setFocusable(false);

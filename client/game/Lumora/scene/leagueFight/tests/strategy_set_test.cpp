@@ -29,6 +29,7 @@
 #include "LMGameSystem.h"
 #include "LeagueFixtures.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PlaceholderScene.h"
 #include "ProtocolTransfer.h"
@@ -40,6 +41,7 @@
 #include "StrategySetScene.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "StudioModel.h"
 #include "Toast.h"
 #include "fake_clock.h"
 
@@ -429,10 +431,12 @@ TEST_F(StrategySet, FieldMarkersFollowThePhaseFieldAndSide) {
 }
 
 // A league without cities: both headings, the two no-city cells, the notice,
-// no marker and "x0"; a cell without a city takes no click.
+// no marker and "x0"; a cell without a city takes no click; back goes back.
 TEST_F(StrategySet, ALeagueWithoutCitiesShowsTheNoticeAndNoMarker) {
     ASSERT_NO_FATAL_FAILURE(start(false));
     setServerNow(momentOf(2));
+    screen.showScene(SCENE_LEAGUE_MAIN);
+    screen.tick();
     StrategySetScene* s = showStrategy();
     ASSERT_NE(s, nullptr);
     const std::vector<std::pair<int, int>> expected = {{-1, 0}, {2, 0}, {-2, 0}, {4, 0}};
@@ -449,6 +453,15 @@ TEST_F(StrategySet, ALeagueWithoutCitiesShowsTheNoticeAndNoMarker) {
     ASSERT_NO_FATAL_FAILURE(tapCell(s, 0));
     EXPECT_EQ(s->m_nCurCityId, 0);
     EXPECT_TRUE(s->m_vFightPoints.empty());
+    {
+        SCOPED_TRACE("the back button goes back along the history");
+        const auto history = SceneManager::getInstance()->getHistory();
+        ASSERT_GE(history.size(), 2u);
+        ASSERT_TRUE(screen.tapSprite(s, StrategySetScene::kBackTag));
+        screen.tick();
+        EXPECT_EQ(SceneManager::getInstance()->getHistory().size(), history.size() - 1);
+        EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_LEAGUE_MAIN);
+    }
 }
 
 // The chosen city: the first declared one, else the first held; kept on coming
@@ -585,6 +598,25 @@ TEST_F(StrategySet, ThePhaseLineAndTheLeagueRecordRequest) {
         setServerNow(l.at);
         screen.tick();
         EXPECT_EQ(text(s->m_pTimeText), l.line);
+    }
+    {
+        SCOPED_TRACE("sign-in lengths at the ends of int32");
+        auto& conf = data->m_stConfData.commConf;
+        const struct {
+            const char* length;
+            const char* line;
+        } ends[] = {
+            {"2147483647", "596523:13:07后进行 外围战 ，请在开战前布阵好出战队伍"}, // (joined)
+            {"-2147483648", "帮战结束"},
+        };
+        for (const auto& e : ends) {
+            SCOPED_TRACE(e.length);
+            conf[ORVLDef::CITY_BATTLE_SIGN_DURATION] = e.length;
+            setServerNow(kSignOpens + 60);
+            screen.tick();
+            EXPECT_EQ(text(s->m_pTimeText), e.line);
+        }
+        conf[ORVLDef::CITY_BATTLE_SIGN_DURATION] = "10800";
     }
     ASSERT_TRUE(settle());
     const size_t changes = screen.requestsOf(CMD_BATTLE_LEAGUE_INFO).size();
@@ -763,6 +795,58 @@ TEST_F(StrategySet, MarkerClicksByPhaseFieldAndSide) {
         EXPECT_EQ(s->m_pOkDialog, nullptr);
         EXPECT_EQ(screen.current(), s);
     }
+}
+
+// A project without the screen's layout, the cells' and markers' scenes, the
+// city pictures and the selection frame: every piece is made, nothing is shown
+// wrongly and the clicks still reach the screen.
+TEST_F(StrategySet, AProjectWithoutTheArtStillBuildsTheScreen) {
+    ScreenHarness::Options options;
+    options.standin = true;
+    options.editDemoProject = [](StudioProject& project) {
+        for (int id : {StrategySetScene::kStudioScene, StrategyOpt::kStudioScene, CityInfoStatus::kStudioScene,
+                       FightPoint::kStudioScene, JionLeagueItem::kStudioScene})
+            if (project.scenes.size() > static_cast<size_t>(id)) {
+                // One layout layer without places; no sprites.
+                auto& layers = project.scenes[id].layers;
+                layers.resize(1);
+                layers[0].placements.clear();
+            }
+        for (int id : {CityInfoStatus::kCityObject, CityInfoStatus::kSelectObject})
+            if (project.sprites.size() > static_cast<size_t>(id))
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_TRUE(screen.start(options)) << screen.error();
+    data = screen.root()->m_pCommData;
+    data->m_stLoginParam.uid = kUid;
+    W::put(*data);
+    screen.setPixels(false);
+    setServerNow(momentOf(0));
+    StrategySetScene* s = showStrategy();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_pTimeText->getX(), 0) << "no place";
+    ASSERT_EQ(s->m_vFightPoints.size(), 5u);
+    const char* stars[] = {"+0", "+2", "+2", "+2", "+5"};
+    for (int i = 0; i < 5; ++i) {
+        FightPoint* p = s->m_vFightPoints[i];
+        EXPECT_EQ(p->m_pStateSprite, nullptr);
+        EXPECT_EQ(p->m_pNameSprite, nullptr);
+        EXPECT_EQ(text(p->m_pStarText), stars[i]) << "the stars are still written";
+    }
+    for (CityInfoStatus* c : cells(s)) {
+        EXPECT_EQ(c->m_pSelectFrame, nullptr);
+        ASSERT_NE(c->m_pCityPicture, nullptr);
+        EXPECT_EQ(c->m_pCityPicture->GetActionCount(), 0);
+    }
+    JionLeagueItem league(screen.mainProject());
+    ORVL::TCityBattleInfo record = ORVL::fixtures::cityBattleLeague("66", "白虎堂", 4);
+    league.bindData(record);
+    EXPECT_EQ(text(league.m_pNameText), "白虎堂");
+    clearToast();
+    s->itemAction(s->m_vFightPoints[2], nullptr);
+    EXPECT_EQ(toastText(), "帮派签到时间无法布阵");
+    EXPECT_EQ(data->m_nCityBattleCityId, W::kLostOuterCity);
+    screen.tick(3);
 }
 
 // The strategy screen in layout with its markers, as a player sees it.
