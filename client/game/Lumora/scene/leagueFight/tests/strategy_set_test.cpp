@@ -512,6 +512,19 @@ TEST_F(StrategySet, TheChosenCityItsStarsAndItsName) {
         EXPECT_EQ(text(s->m_pStarCountText), "x2");
     }
     {
+        SCOPED_TRACE("a tap on the cell beside its picture");
+        CityInfoStatus* cell = cells(s)[0];
+        ASSERT_EQ(cell->m_nCityId, W::kLostOuterCity);
+        const int x = s->m_pCityList->getX() + cell->getX() + 3;
+        const int y = s->m_pCityList->getY() + cell->getY() + cell->getHeight() - 3;
+        ASSERT_LT(y, s->m_pCityList->getY() + s->m_pCityList->getHeight()) << "the cell's foot is in view";
+        screen.tap(x, y);
+        screen.tick();
+        EXPECT_EQ(s->m_nCurCityId, W::kLostOuterCity);
+        EXPECT_EQ(selectedCities(s), std::vector<int>{W::kLostOuterCity});
+        EXPECT_EQ(text(s->m_pStarCountText), "x7");
+    }
+    {
         SCOPED_TRACE("to the layout screen of the held city's alley and back");
         ASSERT_NO_FATAL_FAILURE(tapCell(s, W::kHeldCity));
         ASSERT_TRUE(screen.tapComponent(s->m_vFightPoints[1]));
