@@ -159,6 +159,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"league team-art row", 414, {2, 3}},
         {"team-art study room", 418, {0, 4, 5, 6}},
         {"team-art study card", 419, {1}},
+        {"strategy set", 581, {0}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

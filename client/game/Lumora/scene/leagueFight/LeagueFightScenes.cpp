@@ -1,11 +1,14 @@
 #include "LeagueFightScenes.h"
 
 #include "SceneRegistry.h"
+#include "StrategySetScene.h"
 
 namespace tessel {
 
 // One line per screen of the city battle as each comes; until then their ids
 // keep the placeholders the registry gives every id it lists.
-void registerLeagueFightScenes() {}
+void registerLeagueFightScenes() {
+    SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
+}
 
 } // namespace tessel
