@@ -279,6 +279,15 @@ int StrategySetScene::checkWinWWZ() {
 void StrategySetScene::onResquestCityBattleLeagueInfo() {
     if (m_pCommData == nullptr)
         return;
+    // One query a server second and phase: in a bout's last second each answer's
+    // redraw makes the counting markers anew, and each would ask again at once while
+    // the server answers, until the bout ends.
+    const int64_t now = m_pCommData->getServerNow();
+    const int32_t phase = getCurrLFStatus();
+    if (now == m_llLastAskSecond && phase == m_nLastAskPhase)
+        return;
+    m_llLastAskSecond = now;
+    m_nLastAskPhase = phase;
     ORVL::TCityBattleLeagueInfoIn in;
     in.leagueId = std::to_string(m_pCommData->m_stProfile.leagueSelf.leagueId);
     queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_BATTLE_LEAGUE_INFO, in, true);

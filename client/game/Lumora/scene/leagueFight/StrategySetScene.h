@@ -75,6 +75,9 @@ public:
     std::vector<FightPoint*> m_vFightPoints;
     BaseList* m_pCityList = nullptr;
     int32_t m_nLastPhase = 0;
+    // The server second and phase of the last league query; a second query in both is dropped.
+    int64_t m_llLastAskSecond = INT64_MIN;
+    int32_t m_nLastAskPhase = -1;
     int32_t m_nCurCityId = 0;
     StringItem* m_pStarCountText = nullptr;
     StringItem* m_pNeedStarText = nullptr;

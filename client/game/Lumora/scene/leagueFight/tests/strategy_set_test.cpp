@@ -428,6 +428,27 @@ TEST_F(StrategySet, FieldMarkersFollowThePhaseFieldAndSide) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(screen.requestsOf(CMD_BATTLE_LEAGUE_INFO).size(), before + 2)
         << "the marker's, then the scene's own on the next bout";
+    {
+        SCOPED_TRACE("answered in a bout's last second, markers made anew that second ask no more");
+        answerLeagueInfo();
+        alignClock();
+        setServerNow(kBoutsOpen + 2 * 300 - 1);
+        screen.tick();
+        ASSERT_TRUE(settle());
+        const size_t asked = screen.requestsOf(CMD_BATTLE_LEAGUE_INFO).size();
+        FightPoint* first = marker(FIGHT_TYPE_TOWER, true, W::kHeldCity);
+        s->append(first);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(screen.requestsOf(CMD_BATTLE_LEAGUE_INFO).size(), asked + 1) << "the first marker's";
+        FightPoint* second = marker(FIGHT_TYPE_TOWER, true, W::kHeldCity);
+        s->append(second);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(screen.requestsOf(CMD_BATTLE_LEAGUE_INFO).size(), asked + 1) << "one query a server second";
+        for (FightPoint* p : {first, second}) {
+            s->remove(p);
+            delete p;
+        }
+    }
 }
 
 // A league without cities: both headings, the two no-city cells, the notice,
