@@ -23,6 +23,7 @@
 #include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
@@ -403,6 +404,8 @@ ORVL::TConfData playConfData() {
     ORVL::fixtures::addLeagueWorldConf(out);
     // The feast's price and the contribution of a purchase.
     ORVL::fixtures::addLeagueFeastConf(out);
+    // The city battle's tables, its keys and time line.
+    addPlayCityBattleConf(out);
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);
@@ -926,6 +929,10 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
+        out.push_back(e);
+    // The city battle's: the league record, destroying, repairing, declaring, signing in, the pairings, duels and
+    // fight reports of the five fields, a purchase in the city shop.
+    for (const ScenarioEntry& e : playCityBattleReplies("10001", game.profile.profileDb, game.loginData))
         out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())
