@@ -37,6 +37,19 @@ const int32_t kFields = 5;
 const int32_t kNotifyItems = 2;
 const int32_t kYuanBaoItem = 10001;
 const int32_t kArenaReportFightType = 1;
+// The weekly reward kinds of the city panel and their rows' kinds.
+const int32_t kHeldRewardKind = 8;
+const int32_t kOtherRewardKind = 5;
+const int32_t kFundsRow = 0;
+const int32_t kPacketRow = 1;
+
+ORVL::TCityBattleRewardCF weeklyRow(int32_t rowKind, int32_t rewardId, int32_t amount) {
+    ORVL::TCityBattleRewardCF row;
+    row.rewardKind = rowKind;
+    row.rewardId = rewardId;
+    row.amount = amount;
+    return row;
+}
 
 struct Product {
     int32_t cityId;
@@ -138,6 +151,24 @@ void addPlayCityBattleConf(ORVL::TConfData& conf) {
     conf.cityRelationshipRewards.clear();
     conf.cityBattleRewards.clear();
     ORVL::fixtures::addCityBattleTables(conf);
+    // The city panel's weekly rewards: for the holder (kind 8) funds and the
+    // reward packet, for the others (kind 5) funds.
+    for (int32_t id = 1; id <= ORVL::fixtures::kCityBattleCityCount; ++id) {
+        conf.cityBattleRewards[id][scb::kHeldRewardKind] = {scb::weeklyRow(scb::kFundsRow, 0, 500 + 10 * id),
+                                                            scb::weeklyRow(scb::kPacketRow, kPlayCityRewardPacket, 1)};
+        conf.cityBattleRewards[id][scb::kOtherRewardKind] = {scb::weeklyRow(scb::kFundsRow, 0, 100 + 10 * id)};
+    }
+    ORVL::TPacketInfoCF packet;
+    packet.item.itemId = kPlayCityRewardPacket;
+    packet.item.name = "城池礼包";
+    for (const auto& [itemId, count] : {std::pair<int32_t, int32_t>{kPlayCityProductItem, 2}, {2102, 1}}) {
+        ORVL::TPacketItemCF item;
+        item.item.itemId = itemId;
+        item.item.name = itemId == kPlayCityProductItem ? "金疮药" : "大还丹";
+        item.count = count;
+        packet.items.push_back(item);
+    }
+    conf.packetInfos[kPlayCityRewardPacket] = packet;
     for (const scb::Product& p : scb::kProducts) {
         ORVL::TCityProduceCF row;
         row.cityId = p.cityId;

@@ -45,9 +45,12 @@ extern const char* const kPlayCityWestFighters[4];
 const int32_t kPlayCityProductItem = 2101;
 const int32_t kPlayCityProductPrice = 50;
 const int32_t kPlayCityContribution = 10;
+// The holder's weekly reward packet of every city.
+const int32_t kPlayCityRewardPacket = 8201;
 
 // The thirteen cities, the five positions, rewards and relationships
-// (CityBattleFixtures.h), the shops' products and their items, and in the shared
+// (CityBattleFixtures.h) with weekly rewards of every city (the holder's funds and
+// kPlayCityRewardPacket, the others' funds), the shops' products and their items, and in the shared
 // and every zone's settings "city_battle_xz_max" 3, "city_battle_sign_tribute" 30,
 // the city panel's cost keys and the weekly time line (Friday 17:00, sign-in
 // 10800 s, layout 3600 s, bouts of 300 s).

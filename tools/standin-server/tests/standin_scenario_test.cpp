@@ -3994,8 +3994,21 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
         EXPECT_GT(f.stars, 0) << f.sceneId;
     }
     EXPECT_EQ(scenes, (std::set<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_FALSE(conf.cityBattleRewards.empty());
     EXPECT_FALSE(conf.cityRelationshipRewards.empty());
+    // Every city's panel lists weekly rewards: the holder's packet is known with its items.
+    for (const auto& [id, name] : cityNames) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(1u, conf.cityBattleRewards.count(id));
+        const auto& kinds = conf.cityBattleRewards.at(id);
+        ASSERT_TRUE(kinds.count(8) && kinds.count(5));
+        for (const ORVL::TCityBattleRewardCF& row : kinds.at(8)) {
+            if (row.rewardKind != 1)
+                continue;
+            ASSERT_EQ(1u, conf.packetInfos.count(row.rewardId));
+            for (const ORVL::TPacketItemCF& item : conf.packetInfos.at(row.rewardId).items)
+                EXPECT_EQ(1u, conf.itemInfos.count(item.item.itemId)) << item.item.itemId;
+        }
+    }
     const std::pair<const char*, const char*> keys[] = {
         {"city_battle_xz_max", "3"},
         {"city_battle_sign_tribute", "30"},
