@@ -222,8 +222,9 @@ ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool si
     }
     laid.resize(3);
     // Results by field: 1 won, 2 lost, 0 not decided.
-    b.warCity(3, {cityArea(1, 0)});
+    // City 11 first: the strategy scene opens on the first declared city, the one with laid-out members.
     b.warCity(11, {cityArea(1, 1, {laid[0]}), cityArea(2, 2, {laid[1]}), cityArea(3, 0)});
+    b.warCity(3, {cityArea(1, 0)});
     b.ownedCity(7, {cityArea(2, 1), cityArea(3, 2), cityArea(4, 0, {laid[2]})});
     b.ownedCity(8);
     b.ownedCity(10, {cityArea(5, 1)});

@@ -30,11 +30,13 @@ extern const char kPlayCityWestName[];
 extern const char kPlayCitySouthName[];
 // The royal city, held by the west league.
 const int32_t kPlayRoyalCity = 13;
-// The own league holds 7, 8 and 10 and has declared on 3 and 11; 260 declares on
-// kPlayDeclaredNext; 258 lowers the defence of kPlayDestroyedCity (the west's,
-// declared on), 259 raises that of kPlayRepairedCity (held).
+// The own league holds 7, 8 and 10 and has declared on 11 and 3, in its record's
+// order (the strategy scene opens on the first, whose fields have laid-out
+// members); 260 declares on kPlayDeclaredNext; 258 lowers the defence of
+// kPlayDestroyedCity (the west's, declared on), 259 raises that of
+// kPlayRepairedCity (held).
 const int32_t kPlayHeldCities[] = {7, 8, 10};
-const int32_t kPlayDeclaredCities[] = {3, 11};
+const int32_t kPlayDeclaredCities[] = {11, 3};
 const int32_t kPlayDeclaredNext = 6;
 const int32_t kPlayDestroyedCity = 11;
 const int32_t kPlayRepairedCity = 7;

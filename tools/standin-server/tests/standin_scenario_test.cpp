@@ -4109,6 +4109,9 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
         }
         EXPECT_EQ(war, declared);
         EXPECT_EQ(owned, held);
+        ASSERT_FALSE(record.warCities.empty());
+        EXPECT_EQ(standin::kPlayDeclaredCities[0], record.warCities.front().cityId) << "the strategy scene's first";
+        EXPECT_FALSE(record.warCities.front().areas.empty());
         EXPECT_EQ(results, (std::set<int32_t>{0, 1, 2}));
         EXPECT_GT(laid, 0u);
     };
