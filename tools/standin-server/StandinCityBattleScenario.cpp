@@ -249,7 +249,8 @@ std::vector<ORVL::TLeaugeMatchPair> playCityLeaguePairs(int32_t field) {
     return {leaguePair(scb::ownLeague(), field == 5 ? 5 : 2, scb::westLeague(), field == 3 ? 2 : 0, field % 3)};
 }
 
-std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid) {
+std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid, const ORVL::TProfileDb& profile,
+                                                          const ORVL::TLoginDataOut& login) {
     using ORVL::fixtures::userPair;
     const std::map<std::string, std::string> names = scb::memberNames(uid);
     const std::vector<std::string> members = ORVL::fixtures::leagueWorldMemberUids(uid, 6);
@@ -258,11 +259,22 @@ std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid
         if (m != uid && other.empty())
             other = m;
     const char* const westNames[] = {"白虎甲", "白虎乙", "白虎丙", "白虎丁"};
+    // Portraits: the player's first general, the other member's second one, the
+    // west league's fighters the team's generals in turn (generals the configuration knows).
+    const int32_t ownGeneral = login.team.empty() ? 1 : login.team.front().generalId;
+    const int32_t otherGeneral = login.team.size() > 1 ? login.team[1].generalId : ownGeneral;
     std::vector<ORVL::TLeaugeUserMatchPair> out;
-    for (int i = 0; i < 3; ++i)
-        out.push_back(userPair(uid, names.at(uid), kPlayCityWestFighters[i], westNames[i], 1));
-    out.push_back(
-        userPair(other, names.count(other) ? names.at(other) : "", kPlayCityWestFighters[3], westNames[3], 1));
+    for (int i = 0; i < 4; ++i) {
+        const bool own = i < 3;
+        const std::string& a = own ? uid : other;
+        ORVL::TLeaugeUserMatchPair p =
+            userPair(a, names.count(a) ? names.at(a) : "", kPlayCityWestFighters[i], westNames[i], 1);
+        p.userA.aux4 = own ? ownGeneral : otherGeneral;
+        p.userA.level = own ? profile.avatarLvl : 35;
+        p.userB.aux4 = login.team.empty() ? 1 : login.team[static_cast<size_t>(i) % login.team.size()].generalId;
+        p.userB.level = 30 + 5 * i;
+        out.push_back(p);
+    }
     return out;
 }
 
@@ -304,7 +316,7 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
     for (int32_t field = 1; field <= scb::kFields; ++field) {
         const uint32_t first = scb::kFieldCommands[field - 1];
         out.push_back(bareReply(first, playCityLeaguePairs(field)));
-        out.push_back(bareReply(first + 1, playCityUserPairs(uid)));
+        out.push_back(bareReply(first + 1, playCityUserPairs(uid, profile, login)));
         out.push_back(bareReply(first + 2, report));
     }
     std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>> joint;

@@ -68,8 +68,9 @@ ORVL::TCitysInfoOut playCityInfoReply(const std::string& uid);
 // The outer battle's pairings (263) and those of fields 2 to 5 (278).
 std::vector<ORVL::TLeaugeMatchPair> playCityLeaguePairs(int32_t field);
 // The duels of a pairing (264 and the like): the player wins three in a row, then
-// another member wins one.
-std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid);
+// another member wins one; portraits of the team's generals, levels set.
+std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid, const ORVL::TProfileDb& profile,
+                                                          const ORVL::TLoginDataOut& login);
 // A duel's fight report (265 and the like): one round, as play's arena fight.
 ORVL::TPKReport playCityFightReport(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
 // Code 0 to 257 to 261 and 263 to 279 with the records above; play answers 256

@@ -4186,6 +4186,7 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
         EXPECT_TRUE(ownPaired);
     };
     const ORVL::TEnterGameParamOut game = standin::playLeagueEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
     for (int32_t field = 1; field <= 5; ++field) {
         SCOPED_TRACE(field);
         const uint32_t first = 263 + 3 * static_cast<uint32_t>(field - 1);
@@ -4202,6 +4203,10 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
             EXPECT_EQ(roster.at(duels[i].userA.uid).roleName, duels[i].userA.roleName) << i;
             EXPECT_EQ(0u, roster.count(duels[i].userB.uid)) << "an opponent of another league";
             EXPECT_FALSE(duels[i].userB.roleName.empty());
+            EXPECT_GT(duels[i].userA.level, 0) << "the name's colour and the portrait";
+            EXPECT_GT(duels[i].userB.level, 0);
+            EXPECT_EQ(1u, conf.speciesInfos.count(duels[i].userB.aux4)) << "a known portrait";
+            EXPECT_EQ(1u, conf.speciesInfos.count(duels[i].userA.aux4)) << "a known portrait";
         }
         EXPECT_NE(uid, duels[3].userA.uid);
         ASSERT_TRUE(s.take(first + 2, token, nullptr, r));
@@ -4224,7 +4229,6 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
     EXPECT_EQ(fields, (std::set<int32_t>{2, 3, 4, 5}));
 
     // The purchase: a product of an own city's shop, once, its price off the yuanbao.
-    const ORVL::TConfData conf = standin::playConfData();
     std::map<int32_t, size_t> lines;
     const ORVL::TCityProduceCF* bought = nullptr;
     for (const ORVL::TCityProduceCF& p : conf.cityProduces) {
