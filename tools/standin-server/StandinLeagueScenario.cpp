@@ -7,6 +7,7 @@
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
 #include "PlayerFixtures.h"
+#include "StandinCityBattleScenario.h"
 #include "StandinDefaultScenario.h"
 #include "StandinLeagueFeastScenario.h"
 
@@ -255,7 +256,7 @@ std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
         events[kind].push_back(message);
     }
     out.push_back(bareReply(kCmdEventMsgs, events));
-    out.push_back(recordReply(kCmdCityInfo, ORVL::TCitysInfoOut()));
+    out.push_back(recordReply(kCmdCityInfo, playCityInfoReply(uid)));
     return out;
 }
 

@@ -23,6 +23,10 @@ namespace standin {
 // The commands answered here.
 const uint32_t kLeagueCommands[] = {57,  60,  69,  176, 177, 178, 179, 180, 181, 182, 184, 185, 186,
                                     189, 190, 191, 192, 193, 194, 195, 196, 199, 256, 281, 282};
+// The city battle's, answered by playCityBattleReplies (StandinCityBattleScenario.h);
+// play answers 60 and 96 of its own.
+const uint32_t kCityBattleCommands[] = {257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268,
+                                        269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279};
 
 // "play"'s leagues: ids 5, 9, 12, 20, 31 and 47; the player has applied to 5 and 9;
 // league 12 admits directly from level 30, 20 is full, 31 has no declaration and 47
@@ -55,7 +59,7 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid);
 std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid);
 // "play"'s answers to a gather at the stone yard (181: 10 basalt, 4 contribution,
 // the stock 10, no award), to the dynamics (199: one message of each kind) and to
-// the city battle's information (256: no cities, no leagues, an empty record).
+// the city battle's information (256: play's city map, StandinCityBattleScenario.h).
 std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid);
 // Code 0 to what the hall and its quick-apply panel send: leaving (184, the
 // player then in no league), dissolving (185, the league then dissolving at

@@ -25,6 +25,7 @@
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinLeagueBuildScenario.h"
+#include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinRosterScenario.h"
@@ -407,6 +408,8 @@ ORVL::TConfData playConfData() {
     ORVL::fixtures::addLeagueFeastConf(out);
     // The team arts' rows: eleven arts, upgrades of an hour or more.
     ORVL::fixtures::addLeagueArtsConf(out);
+    // The city battle's tables, its keys and time line.
+    addPlayCityBattleConf(out);
     addPlayBloodRankConf(out);
     addPlayTaskConf(out);
     addPlayAchievementConf(out);
@@ -936,6 +939,10 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : leagueBuildReplies(static_cast<int32_t>(game.serverTime)))
         if (e.cmd == kLeagueBuildCommands[0])
             out.push_back(e);
+    // The city battle's: the league record, destroying, repairing, declaring, signing in, the pairings, duels and
+    // fight reports of the five fields, a purchase in the city shop.
+    for (const ScenarioEntry& e : playCityBattleReplies("10001", game.profile.profileDb, game.loginData))
+        out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())
         out.push_back(e);

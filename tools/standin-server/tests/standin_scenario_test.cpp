@@ -43,6 +43,8 @@
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
 #include "StandinLeagueScenario.h"
+#include "StandinCityBattleScenario.h"
+#include "CityBattleMsg.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
@@ -730,6 +732,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      191, 196,
                                      189, 190, 57,
                                      183,
+                                     257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
+                                     275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -3962,4 +3966,291 @@ TEST(StandinPlayLeagueScenario, TheFeastsCommandsAnswerCodeZeroWithRepliesThatFi
     EXPECT_EQ(game.profile.profileDb.roleName, added.hostText);
     EXPECT_EQ(0, added.eatenCount);
     EXPECT_GT(added.portions, 0);
+}
+
+TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterOfTheLeaguesMembers) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    Reply r;
+    ASSERT_TRUE(s.take(192, token, nullptr, r));
+    const ORVL::TLeagueDataDb league = decoded<ORVL::TLeagueMineParamOut>(r.data).league;
+    std::set<std::string> members;
+    for (const ORVL::TLeaguePlayersDb& m : league.players)
+        members.insert(m.uid);
+    ASSERT_EQ(1u, members.count(uid));
+    const std::string own = std::to_string(league.leagueId);
+    EXPECT_EQ(standin::kPlayCityOwnLeague, own);
+
+    // The configuration: a row for each city and position, the keys in every settings set.
+    const ORVL::TConfData conf = standin::playConfData();
+    std::map<int32_t, std::string> cityNames;
+    for (const ORVL::TCityCF& c : conf.cities)
+        EXPECT_TRUE(cityNames.emplace(c.cityId, c.name).second) << "one row per city: " << c.cityId;
+    ASSERT_EQ(13u, cityNames.size());
+    std::set<int32_t> scenes;
+    for (const ORVL::TCityBattleSceneCF& f : conf.cityBattleScenes) {
+        scenes.insert(f.sceneId);
+        EXPECT_GT(f.stars, 0) << f.sceneId;
+    }
+    EXPECT_EQ(scenes, (std::set<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(conf.cityRelationshipRewards.empty());
+    // Every city's panel lists weekly rewards: the holder's packet is known with its items.
+    for (const auto& [id, name] : cityNames) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(1u, conf.cityBattleRewards.count(id));
+        const auto& kinds = conf.cityBattleRewards.at(id);
+        ASSERT_TRUE(kinds.count(8) && kinds.count(5));
+        for (const ORVL::TCityBattleRewardCF& row : kinds.at(8)) {
+            if (row.rewardKind != 1)
+                continue;
+            ASSERT_EQ(1u, conf.packetInfos.count(row.rewardId));
+            for (const ORVL::TPacketItemCF& item : conf.packetInfos.at(row.rewardId).items)
+                EXPECT_EQ(1u, conf.itemInfos.count(item.item.itemId)) << item.item.itemId;
+        }
+    }
+    const std::pair<const char*, const char*> keys[] = {
+        {"city_battle_xz_max", "3"},
+        {"city_battle_sign_tribute", "30"},
+        {"city_battle_repair_yuanbao", "20"},
+        {"city_battle_destroy_yuanbao", "30"},
+        {"city_battle_trans_percent", "5000"},
+        {"city_battle_free_repair_num", "3"},
+        {"city_battle_free_destroy_num", "1"},
+        {"city_battle_yuanbao", "800"},
+        {"city_battle_begin_time_weekday", "5"},
+        {"city_battle_begin_time_hour", "17"},
+        {"city_battle_begin_time_minute", "0"},
+        {"city_battle_sign_duration", "10800"},
+        {"city_battle_final_layout_duration", "3600"},
+        {"city_battle_result_duration", "300"},
+    };
+    std::vector<std::pair<std::string, const std::map<std::string, std::string>*>> sets = {{"shared", &conf.commConf}};
+    for (const auto& zone : conf.commConfByZone)
+        sets.push_back({"zone " + std::to_string(zone.first), &zone.second});
+    for (const auto& [name, settings] : sets) {
+        SCOPED_TRACE(name);
+        for (const auto& [key, value] : keys)
+            EXPECT_TRUE(settings->count(key) && settings->at(key) == value) << key;
+    }
+
+    // 256: thirteen cities, each leagues' battle record by its id, the own league's record.
+    ASSERT_TRUE(s.take(256, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto map = decoded<ORVL::TCitysInfoOut>(r.data);
+    for (const auto& [id, battle] : map.leaguesById)
+        EXPECT_EQ(id, battle.leagueId);
+    ASSERT_EQ(1u, map.leaguesById.count(own));
+    EXPECT_EQ(league.name, map.leaguesById.at(own).leagueName);
+    std::set<int32_t> ids, held, declared;
+    for (const ORVL::TCityInfo& c : map.cities) {
+        SCOPED_TRACE(c.cityId);
+        ids.insert(c.cityId);
+        ASSERT_EQ(1u, cityNames.count(c.cityId));
+        EXPECT_EQ(cityNames.at(c.cityId), c.mapLabel);
+        if (!c.ownerLeagueId.empty())
+            EXPECT_EQ(1u, map.leaguesById.count(c.ownerLeagueId)) << "the holder's record";
+        for (const std::string& l : c.challengerLeagueIds)
+            EXPECT_EQ(1u, map.leaguesById.count(l)) << "a challenger's record";
+        if (c.ownerLeagueId == own)
+            held.insert(c.cityId);
+        if (std::count(c.challengerLeagueIds.begin(), c.challengerLeagueIds.end(), own))
+            declared.insert(c.cityId);
+        EXPECT_FALSE(c.ownerLeagueId == own && !declared.empty() && declared.count(c.cityId)) << "no war on one's own";
+    }
+    EXPECT_EQ(13u, ids.size());
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 13);
+    EXPECT_EQ(held, (std::set<int32_t>(std::begin(standin::kPlayHeldCities), std::end(standin::kPlayHeldCities))));
+    EXPECT_EQ(declared,
+              (std::set<int32_t>(std::begin(standin::kPlayDeclaredCities), std::end(standin::kPlayDeclaredCities))));
+    EXPECT_LT(declared.size(), 3u) << "one declaration left under city_battle_xz_max";
+    const auto royal = std::find_if(map.cities.begin(), map.cities.end(),
+                                    [](const ORVL::TCityInfo& c) { return c.cityId == standin::kPlayRoyalCity; });
+    ASSERT_NE(royal, map.cities.end());
+    EXPECT_FALSE(royal->ownerLeagueId.empty());
+    EXPECT_NE(own, royal->ownerLeagueId) << "the royal city held by another league";
+
+    // The own league's record: the league, a roster of exactly its members with their
+    // names, the player not yet signed in; its cities those of the map, with fields of
+    // results 0, 1 and 2 and laid-out members.
+    const auto checkRecord = [&](const ORVL::TCityBattleLeagueInfo& record, int32_t ownStatus) {
+        EXPECT_EQ(own, record.league.leagueId);
+        std::set<std::string> roster;
+        std::set<int32_t> statuses;
+        for (const auto& [id, leaguer] : record.leaguers) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(id, leaguer.uid);
+            EXPECT_FALSE(leaguer.roleName.empty());
+            roster.insert(id);
+            statuses.insert(leaguer.joinStatus);
+            if (leaguer.joinStatus == 2)
+                EXPECT_TRUE(held.count(leaguer.cityId) || declared.count(leaguer.cityId)) << leaguer.cityId;
+        }
+        EXPECT_EQ(members, roster);
+        EXPECT_EQ(statuses, (std::set<int32_t>{0, 1, 2}));
+        ASSERT_EQ(1u, record.leaguers.count(uid));
+        EXPECT_EQ(ownStatus, record.leaguers.at(uid).joinStatus);
+        std::set<int32_t> war, owned, results;
+        size_t laid = 0;
+        for (const auto* cities : {&record.warCities, &record.ownedCities}) {
+            for (const ORVL::TCityBattleSceneInfo& c : *cities) {
+                (cities == &record.warCities ? war : owned).insert(c.cityId);
+                for (const auto& [areaId, area] : c.areas) {
+                    EXPECT_EQ(areaId, area.areaId);
+                    EXPECT_TRUE(areaId >= 1 && areaId <= 5) << areaId;
+                    results.insert(area.state);
+                    for (const std::string& m : area.memberUids) {
+                        EXPECT_EQ(1u, members.count(m)) << "a laid-out member: " << m;
+                        ++laid;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(war, declared);
+        EXPECT_EQ(owned, held);
+        ASSERT_FALSE(record.warCities.empty());
+        EXPECT_EQ(standin::kPlayDeclaredCities[0], record.warCities.front().cityId) << "the strategy scene's first";
+        EXPECT_FALSE(record.warCities.front().areas.empty());
+        EXPECT_EQ(results, (std::set<int32_t>{0, 1, 2}));
+        EXPECT_GT(laid, 0u);
+    };
+    {
+        SCOPED_TRACE("256");
+        checkRecord(map.leagueBattleInfo, 0);
+    }
+    for (uint32_t cmd : {257u, 261u}) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        checkRecord(decodedValue<ORVL::TCityBattleLeagueInfo>(r.data), 1);
+    }
+}
+
+TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitTheMap) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    const std::string own = standin::kPlayCityOwnLeague;
+    Reply r;
+    ASSERT_TRUE(s.take(256, token, nullptr, r));
+    const auto map = decoded<ORVL::TCitysInfoOut>(r.data);
+    std::map<int32_t, ORVL::TCityInfo> cities;
+    for (const ORVL::TCityInfo& c : map.cities)
+        cities[c.cityId] = c;
+    const auto& roster = map.leagueBattleInfo.leaguers;
+
+    // Destroy and repair: the city of the map, its defence moved, 10 contribution, a first action.
+    const auto action = [&](uint32_t cmd, auto out, int32_t cityId, int32_t shift) {
+        SCOPED_TRACE(cmd);
+        ASSERT_TRUE(s.take(cmd, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        out = decoded<decltype(out)>(r.data);
+        ASSERT_EQ(cityId, out.city.cityId);
+        EXPECT_EQ(cities.at(cityId).ownerLeagueId, out.city.ownerLeagueId);
+        EXPECT_EQ(cities.at(cityId).defence + shift, out.city.defence);
+        EXPECT_EQ(standin::kPlayCityContribution, out.contributionGained);
+        EXPECT_EQ(1, out.actionCount);
+    };
+    action(258u, ORVL::TDestroyCityOut(), standin::kPlayDestroyedCity, -100);
+    action(259u, ORVL::TRepairCityOut(), standin::kPlayRepairedCity, 100);
+    EXPECT_NE(own, cities.at(standin::kPlayDestroyedCity).ownerLeagueId) << "another league's city destroyed";
+    EXPECT_EQ(own, cities.at(standin::kPlayRepairedCity).ownerLeagueId) << "an own city repaired";
+
+    // A declaration: the city now among the war cities and its challengers, the third and last.
+    ASSERT_TRUE(s.take(260, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto joined = decoded<ORVL::TEnterCityBattleOut>(r.data);
+    EXPECT_EQ(standin::kPlayDeclaredNext, joined.city.cityId);
+    EXPECT_NE(own, cities.at(standin::kPlayDeclaredNext).ownerLeagueId);
+    EXPECT_EQ(1, std::count(joined.city.challengerLeagueIds.begin(), joined.city.challengerLeagueIds.end(), own));
+    ASSERT_EQ(map.leagueBattleInfo.warCities.size() + 1, joined.leagueBattleInfo.warCities.size());
+    EXPECT_EQ(standin::kPlayDeclaredNext, joined.leagueBattleInfo.warCities.back().cityId);
+    EXPECT_EQ(3u, joined.leagueBattleInfo.warCities.size()) << "city_battle_xz_max";
+
+    // The pairings of the five fields: the own league against leagues of the map; the
+    // duels of play's player (three wins in a row) and another member; a report of one round.
+    const auto checkPairs = [&](const std::vector<ORVL::TLeaugeMatchPair>& pairs) {
+        ASSERT_FALSE(pairs.empty());
+        bool ownPaired = false;
+        for (const ORVL::TLeaugeMatchPair& p : pairs) {
+            for (const ORVL::TLeaguePairDb* side : {&p.sideA, &p.sideB}) {
+                ASSERT_EQ(1u, map.leaguesById.count(side->leagueId)) << side->leagueId;
+                EXPECT_EQ(map.leaguesById.at(side->leagueId).leagueName, side->leagueName);
+                ownPaired = ownPaired || side->leagueId == own;
+            }
+            EXPECT_TRUE(p.result >= 0 && p.result <= 2) << p.result;
+        }
+        EXPECT_TRUE(ownPaired);
+    };
+    const ORVL::TEnterGameParamOut game = standin::playLeagueEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    for (int32_t field = 1; field <= 5; ++field) {
+        SCOPED_TRACE(field);
+        const uint32_t first = 263 + 3 * static_cast<uint32_t>(field - 1);
+        ASSERT_TRUE(s.take(first, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        checkPairs(decodedValue<std::vector<ORVL::TLeaugeMatchPair>>(r.data));
+        ASSERT_TRUE(s.take(first + 1, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        const auto duels = decodedValue<std::vector<ORVL::TLeaugeUserMatchPair>>(r.data);
+        ASSERT_EQ(4u, duels.size());
+        for (size_t i = 0; i < duels.size(); ++i) {
+            EXPECT_EQ(i < 3 ? uid : duels[3].userA.uid, duels[i].userA.uid) << i;
+            ASSERT_EQ(1u, roster.count(duels[i].userA.uid)) << i;
+            EXPECT_EQ(roster.at(duels[i].userA.uid).roleName, duels[i].userA.roleName) << i;
+            EXPECT_EQ(0u, roster.count(duels[i].userB.uid)) << "an opponent of another league";
+            EXPECT_FALSE(duels[i].userB.roleName.empty());
+            EXPECT_GT(duels[i].userA.level, 0) << "the name's colour and the portrait";
+            EXPECT_GT(duels[i].userB.level, 0);
+            EXPECT_EQ(1u, conf.speciesInfos.count(duels[i].userB.aux4)) << "a known portrait";
+            EXPECT_EQ(1u, conf.speciesInfos.count(duels[i].userA.aux4)) << "a known portrait";
+        }
+        EXPECT_NE(uid, duels[3].userA.uid);
+        ASSERT_TRUE(s.take(first + 2, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        const auto report = decodedValue<ORVL::TPKReport>(r.data);
+        EXPECT_EQ(1u, report.rounds.size());
+        ASSERT_FALSE(report.selfProfiles.empty());
+        EXPECT_FALSE(report.oppProfiles.empty());
+        EXPECT_EQ(game.loginData.team.front().generalId, report.selfProfiles.front().generalId);
+    }
+    ASSERT_TRUE(s.take(278, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto joint = decodedValue<std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>>>(r.data);
+    std::set<int32_t> fields;
+    for (const auto& [field, pairs] : joint) {
+        SCOPED_TRACE(field);
+        fields.insert(field);
+        checkPairs(pairs);
+    }
+    EXPECT_EQ(fields, (std::set<int32_t>{2, 3, 4, 5}));
+
+    // The purchase: a product of an own city's shop, once, its price off the yuanbao.
+    std::map<int32_t, size_t> lines;
+    const ORVL::TCityProduceCF* bought = nullptr;
+    for (const ORVL::TCityProduceCF& p : conf.cityProduces) {
+        ++lines[p.cityId];
+        EXPECT_EQ(1u, conf.itemInfos.count(p.itemId)) << p.itemId;
+        if (bought == nullptr && p.itemId == standin::kPlayCityProductItem)
+            bought = &p;
+    }
+    EXPECT_EQ(7u, conf.cityProduces.size()) << "lines of three, three and one";
+    EXPECT_EQ(3u, lines[standin::kPlayRepairedCity]) << "a full line in one shop";
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(own, cities.at(bought->cityId).ownerLeagueId);
+    ASSERT_TRUE(s.take(279, token, nullptr, r));
+    ASSERT_EQ(0, r.status);
+    const auto purchase = decoded<ORVL::TBuyCityProduceParamOut>(r.data);
+    EXPECT_EQ(bought->itemId, purchase.purchase.saleItemId);
+    EXPECT_EQ(1, purchase.purchase.buyStatus.boughtCount);
+    ASSERT_EQ(1u, purchase.notify.changes.count(2));
+    ASSERT_EQ(1u, purchase.notify.changes.at(2).count(10001));
+    EXPECT_EQ(std::to_string(static_cast<int64_t>(game.loginData.yuanBao) - bought->price),
+              purchase.notify.changes.at(2).at(10001));
+    EXPECT_GE(game.loginData.yuanBao, bought->price) << "the player can afford it";
 }

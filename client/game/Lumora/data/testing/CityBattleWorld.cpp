@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "CityBattleFixtures.h"
 #include "CommData.h"
 #include "ConfBuilder.h"
 #include "LeagueFixtures.h"
@@ -13,71 +14,19 @@ namespace tessel {
 
 namespace {
 
-const char* const kCityBattleWorldNames[] = {"燕京", "洛阳", "长安", "金陵", "临安", "襄阳", "大理",
-                                             "成都", "太原", "开封", "扬州", "苏州", "汴梁"};
-const char* const kCityBattleWorldScenes[] = {"外围战", "巷内战", "塔楼战", "街道战", "大厅战"};
-
 std::string cityBattleWorldId(int32_t leagueId) {
     return std::to_string(leagueId);
-}
-
-ORVL::TCityBattleRewardCF cityBattleWorldReward(int32_t post, int32_t rewardKind, int32_t rewardId, int32_t amount) {
-    ORVL::TCityBattleRewardCF r;
-    r.post = post;
-    r.rewardKind = rewardKind;
-    r.rewardId = rewardId;
-    r.amount = amount;
-    return r;
-}
-
-ORVL::TCityRelationshipRewardCF cityBattleWorldGroup(int32_t id, std::vector<int32_t> cities, int32_t bonus) {
-    ORVL::TCityRelationshipRewardCF r;
-    r.param0 = id;
-    r.cityIds = std::move(cities);
-    r.incomeBonus = bonus;
-    return r;
 }
 
 } // namespace
 
 std::string CityBattleWorld::cityName(int32_t cityId) {
-    return cityId >= 1 && cityId <= kCityCount ? kCityBattleWorldNames[cityId - 1] : "";
+    return ORVL::fixtures::cityBattleCityName(cityId);
 }
 
 void CityBattleWorld::addConf(ConfBuilder& conf) {
-    for (int32_t id = 1; id <= kCityCount; ++id) {
-        ORVL::TCityCF city;
-        city.cityId = id;
-        city.name = cityName(id);
-        city.maxDefence = 1000 * id;
-        city.freeInspires = id % 3;
-        city.freeEliteChallenges = id % 2;
-        city.captureStars = 10 + id;
-        conf.add(&ORVL::TConfData::cities, city);
-    }
-    for (int32_t id = 1; id <= 5; ++id) {
-        ORVL::TCityBattleSceneCF scene;
-        scene.sceneId = id;
-        scene.stars = id == 5 ? 5 : 2;
-        scene.memberLimit = 5 * id;
-        scene.name = kCityBattleWorldScenes[id - 1];
-        conf.add(&ORVL::TConfData::cityBattleScenes, scene);
-    }
-    // The leader's rewards (category 6): the first packet entry for ordinary members
-    // is the map's figure; entries for posts 5 and 6 and non-packet kinds come first
-    // so that the figure is not simply the first row. City 12 has no category 6, 13 none at all.
-    conf.edit([](ORVL::TConfData& c) {
-        for (int32_t id = 1; id <= 11; ++id) {
-            const int32_t figure = id == 11 ? kBigReward : id == 10 ? kSmallReward : 100 * id;
-            c.cityBattleRewards[id][6] = {cityBattleWorldReward(6, 1, 46, 99999),
-                                          cityBattleWorldReward(5, 1, 46, 88888), cityBattleWorldReward(1, 2, 3, 77777),
-                                          cityBattleWorldReward(1, 1, 46, figure),
-                                          cityBattleWorldReward(2, 1, 46, figure + 1)};
-        }
-        c.cityBattleRewards[12][5] = {cityBattleWorldReward(1, 1, 46, 500)};
-    });
-    conf.add(&ORVL::TConfData::cityRelationshipRewards, cityBattleWorldGroup(1, {10, 13}, 1550));
-    conf.add(&ORVL::TConfData::cityRelationshipRewards, cityBattleWorldGroup(2, {11, 12, 13}, 2500));
+    // The rows the stand-in's "play" carries too.
+    conf.edit([](ORVL::TConfData& c) { ORVL::fixtures::addCityBattleTables(c); });
     conf.commConf(ORVLDef::CITY_BATTLE_BEGIN_TIME_WEEKDAY, "5")
         .commConf(ORVLDef::CITY_BATTLE_BEGIN_TIME_HOUR, "17")
         .commConf(ORVLDef::CITY_BATTLE_BEGIN_TIME_MINUTE, "0")
