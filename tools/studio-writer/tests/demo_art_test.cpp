@@ -156,6 +156,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city shop cell", 562, {1}},
         {"city shop purchase panel", 192, {1, 2, 3, 4}},
         {"city panel", 559, {1, 2, 3, 5, 6, 7, 8}},
+        {"city report panel", 564, {1, 3, 4}},
+        {"city report duel row", 568, {2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

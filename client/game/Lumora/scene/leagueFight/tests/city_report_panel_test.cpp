@@ -692,6 +692,40 @@ TEST_F(CityMapReport, HideShowAndADeletedOwnerAreClean) {
     }
 }
 
+// A duel query that failed leaves the match flipped and pending; collapsing it
+// then sends the query again, and the reply's reload shows the rows collapsed,
+// all three of them, with no duels.
+TEST_F(CityMapReport, AMatchCollapsedWhilePendingKeepsTheListOnTheReload) {
+    ASSERT_NO_FATAL_FAILURE(start(kAfterBouts));
+    data->updateLeagueMatchPair(1, W::kHeldCity, R::matches(1));
+    screen.server()->scenario().setReply(kUserOuter, standin::bareReply(kUserOuter, R::streakDuels()).reply);
+    screen.server()->scenario().queueReply(kUserOuter, standin::bareReply(kUserOuter, 0, 1).reply);
+    open(W::kHeldCity, 1);
+    ASSERT_NO_FATAL_FAILURE(
+        tapRow(panel->m_pReportList, rowAt<LFReportItem>(panel->m_pReportList, 0), LFReportItem::kGroundTag));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(panel->m_bExpanded);
+    EXPECT_TRUE(panel->m_bPending) << "the failed reply reloads nothing";
+    ASSERT_EQ(rows().size(), 3u) << "the panel keeps its list";
+    // The failure's dialog is closed with its button.
+    for (int i = owner->getPopComponentsCount() - 1; i >= 0; --i) {
+        auto* dialog = dynamic_cast<StudioWindow*>(owner->getPopComponent(i));
+        if (dialog != nullptr && dialog != panel)
+            screen.pressKey(SceneBase::kKeyBack);
+    }
+    screen.tick();
+    ASSERT_EQ(owner->getPopComponentIndexOf(panel), owner->getPopComponentsCount() - 1) << "the panel on top";
+    ASSERT_NO_FATAL_FAILURE(
+        tapRow(panel->m_pReportList, rowAt<LFReportItem>(panel->m_pReportList, 0), LFReportItem::kGroundTag));
+    EXPECT_FALSE(panel->m_bExpanded);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(screen.requestsOf(kUserOuter).size(), 2u);
+    EXPECT_FALSE(panel->m_bPending);
+    ASSERT_EQ(rows().size(), 3u) << "the reload keeps every row";
+    EXPECT_FALSE(rowAt<LFReportItem>(panel->m_pReportList, 0)->m_bExtended);
+    EXPECT_TRUE(panel->m_pUserList->getList().empty());
+}
+
 // The report panel expanded on a match as a player sees it.
 TEST_F(CityMapReport, TheExpandedMatchAsAPlayerSeesIt) {
     ASSERT_NO_FATAL_FAILURE(start(kAfterBouts));
