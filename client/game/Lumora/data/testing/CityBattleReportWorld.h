@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "BattleReport.h"
 #include "CityBattleDb.h"
-#include "SocialGameCommDef.h"
 
 namespace tessel {
 
