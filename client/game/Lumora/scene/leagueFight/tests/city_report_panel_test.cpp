@@ -421,6 +421,15 @@ TEST_F(CityMapReport, AnUncachedListIsQueriedAndTheReplyShowsIt) {
         EXPECT_EQ(rows().size(), c.rowsAfter) << "the reply's show lists the rows";
         EXPECT_EQ(screen.requestsOf(c.cmd).size(), 1u) << "the reload finds the cache";
     }
+    {
+        SCOPED_TRACE("a list stored over ten minutes ago is stale: asked for again");
+        data->m_mapLeagueMatchPairTimes["1_" + std::to_string(W::kDeclaredCity)] -= 601;
+        open(W::kDeclaredCity, 1);
+        EXPECT_TRUE(rows().empty());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(screen.requestsOf(kLeagueOuter).size(), 2u);
+        EXPECT_EQ(rows().size(), 3u);
+    }
 }
 
 // Expanding: an uncached match flips at once, asks for its duels and the reply
@@ -724,6 +733,55 @@ TEST_F(CityMapReport, AMatchCollapsedWhilePendingKeepsTheListOnTheReload) {
     ASSERT_EQ(rows().size(), 3u) << "the reload keeps every row";
     EXPECT_FALSE(rowAt<LFReportItem>(panel->m_pReportList, 0)->m_bExtended);
     EXPECT_TRUE(panel->m_pUserList->getList().empty());
+}
+
+// The inner battle's fields query by their own commands: the duels of field f
+// with 264 + 3 (f - 1), the report with 265 + 3 (f - 1); each reply expands the
+// field's match row again with the duels of that field.
+TEST_F(CityMapReport, EachInnerFieldQueriesItsDuelsAndReportsByItsOwnCommand) {
+    ASSERT_NO_FATAL_FAILURE(start(kAfterBouts));
+    std::map<int32_t, std::vector<ORVL::TLeaugeMatchPair>> inner;
+    for (int field = 2; field <= 5; ++field) {
+        inner[field] = R::matches(field);
+        data->updateLeagueMatchPair(field, W::kHeldCity, R::matches(field));
+        const int duels = kUserOuter + 3 * (field - 1);
+        const int report = kReportOuter + 3 * (field - 1);
+        screen.server()->scenario().setReply(duels, standin::bareReply(duels, R::streakDuels()).reply);
+        screen.server()->scenario().setReply(report, standin::bareReply(report, 0, 1).reply);
+    }
+    screen.server()->scenario().setReply(kLeagueInner, standin::bareReply(kLeagueInner, inner).reply);
+    open(W::kHeldCity, 5);
+    for (int field = 2; field <= 5; ++field) {
+        SCOPED_TRACE(field);
+        ASSERT_NO_FATAL_FAILURE(tapPanel(LFReportPanel::kInnerTabTag));
+        ASSERT_EQ(rows().size(), 4u);
+        auto* row = rowAt<LFReportItem>(panel->m_pReportList, static_cast<size_t>(field - 2));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->m_nFightType, field);
+        ASSERT_NO_FATAL_FAILURE(tapRow(panel->m_pReportList, row, LFReportItem::kGroundTag));
+        ASSERT_TRUE(settle());
+        const auto duels = screen.requestsOf(static_cast<uint32_t>(kUserOuter + 3 * (field - 1)));
+        ASSERT_EQ(duels.size(), 1u);
+        const auto in = decoded<ORVL::TQueryCityPreliminariesUserParamIn>(duels[0]);
+        EXPECT_EQ(in.leagueIdA, "77");
+        EXPECT_EQ(in.leagueIdB, "88");
+        ASSERT_EQ(rows().size(), 1u) << "the reply expands the field's row";
+        EXPECT_EQ(rowAt<LFReportItem>(panel->m_pReportList, 0)->m_nFightType, field);
+        ASSERT_EQ(panel->m_pUserList->getList().size(), 4u);
+        ASSERT_NO_FATAL_FAILURE(
+            tapRow(panel->m_pUserList, rowAt<LFReportUserItem>(panel->m_pUserList, 0), LFReportUserItem::kPlayTag));
+        ASSERT_TRUE(settle());
+        const auto reports = screen.requestsOf(static_cast<uint32_t>(kReportOuter + 3 * (field - 1)));
+        ASSERT_EQ(reports.size(), 1u);
+        const auto uids = decoded<ORVL::TQueryCityPreliminariesPkReportParamIn>(reports[0]);
+        EXPECT_EQ(uids.uidA, R::kStreakUid);
+        EXPECT_EQ(uids.uidB, "40001");
+        // The failure's dialog is closed with the back key.
+        for (int i = 0; i < 3 && owner->getPopComponentsCount() > 0 && owner->getPopComponent() != panel; ++i) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick();
+        }
+    }
 }
 
 // The report panel expanded on a match as a player sees it.
