@@ -594,6 +594,24 @@ TEST_F(CityMapReport, TheDuelRowsShowStreaksResultsAndTheOwnMark) {
         EXPECT_FALSE(play->m_bPressEffect);
     }
     {
+        SCOPED_TRACE("INT32_MIN and INT32_MAX levels, generals, result and streak from the server");
+        ORVL::TLeaugeUserMatchPair d = R::streakDuels()[0];
+        d.userA.level = INT32_MIN;
+        d.userA.aux4 = INT32_MAX;
+        d.userB.level = INT32_MAX;
+        d.userB.aux4 = INT32_MIN;
+        d.result = INT32_MIN;
+        LFReportUserItem row(screen.mainProject(), d, 0, 1, INT32_MAX);
+        EXPECT_EQ(text(row.m_pStreakText), "2147483647连杀");
+        ASSERT_NE(row.m_pStreakBadge, nullptr);
+        EXPECT_EQ(row.m_pStreakBadge->getY(), row.getBaseInLayout(0, LFReportUserItem::kRightBadgeTag)->getY());
+        EXPECT_EQ(row.m_pLeftName->getFrontColor(), static_cast<uint32_t>(ConfigManager::getColorByLevel(INT32_MIN)));
+        EXPECT_EQ(row.m_pRightName->getFrontColor(), static_cast<uint32_t>(ConfigManager::getColorByLevel(INT32_MAX)));
+        CABase* results = screen.mainProject()->GetObject(LFReportUserItem::kResultObject, TYPE_SPRITE);
+        ASSERT_NE(row.m_pRightResult, nullptr);
+        EXPECT_EQ(row.m_pRightResult->m_nId, results->GetAction(0)->m_nId) << "any result but 1: the right side won";
+    }
+    {
         SCOPED_TRACE("a refresh remakes the pictures once");
         auto* duel = rowAt<LFReportUserItem>(panel->m_pUserList, 0);
         const int before = duel->getComponentsCount();
