@@ -256,11 +256,14 @@ void LFReportPanel::loadPanelInfo() {
         return;
     m_bPending = false;
     std::vector<Component*>& rows = m_pReportList->getList();
-    if (m_nExpandedIndex < 0 || m_nExpandedIndex >= static_cast<int32_t>(rows.size()))
+    if (m_nExpandedIndex >= 0 && m_nExpandedIndex < static_cast<int32_t>(rows.size()))
+        m_pExpandedRow = dynamic_cast<LFReportItem*>(rows[static_cast<size_t>(m_nExpandedIndex)]);
+    if (m_pExpandedRow == nullptr) {
+        // The remembered match is gone from the rebuilt list: the expansion is
+        // dropped, so the next tap on a row expands it.
+        m_bExpanded = false;
         return;
-    m_pExpandedRow = dynamic_cast<LFReportItem*>(rows[static_cast<size_t>(m_nExpandedIndex)]);
-    if (m_pExpandedRow == nullptr)
-        return;
+    }
     m_pExpandedRow->setExtendStatus(m_bExpanded);
     if (!m_bExpanded) {
         hideUserList();

@@ -802,6 +802,32 @@ TEST_F(CityMapReport, EachInnerFieldQueriesItsDuelsAndReportsByItsOwnCommand) {
     }
 }
 
+// A pending expansion whose match is gone from the rebuilt list is dropped: the
+// reload leaves the rows collapsed and the next tap expands.
+TEST_F(CityMapReport, APendingExpansionOutsideTheRebuiltListIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(start(kAfterBouts));
+    data->updateLeagueMatchPair(1, W::kHeldCity, R::matches(1));
+    screen.server()->scenario().setReply(kUserOuter, standin::bareReply(kUserOuter, R::streakDuels()).reply);
+    open(W::kHeldCity, 1);
+    ASSERT_NO_FATAL_FAILURE(
+        tapRow(panel->m_pReportList, rowAt<LFReportItem>(panel->m_pReportList, 2), LFReportItem::kGroundTag));
+    ASSERT_TRUE(panel->m_bPending);
+    // The matches changed before the reply: one is left.
+    data->updateLeagueMatchPair(1, W::kHeldCity, {R::matches(1).front()});
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(panel->m_bPending);
+    EXPECT_FALSE(panel->m_bExpanded);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(panel->m_pUserList->getList().empty());
+    screen.server()->scenario().setReply(kUserOuter, standin::bareReply(kUserOuter, R::streakDuels()).reply);
+    ASSERT_NO_FATAL_FAILURE(
+        tapRow(panel->m_pReportList, rowAt<LFReportItem>(panel->m_pReportList, 0), LFReportItem::kGroundTag));
+    EXPECT_TRUE(panel->m_bExpanded) << "the next tap expands";
+    EXPECT_TRUE(rowAt<LFReportItem>(panel->m_pReportList, 0)->m_bExtended);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(panel->m_pUserList->getList().size(), 4u);
+}
+
 // The report panel expanded on a match as a player sees it.
 TEST_F(CityMapReport, TheExpandedMatchAsAPlayerSeesIt) {
     ASSERT_NO_FATAL_FAILURE(start(kAfterBouts));
