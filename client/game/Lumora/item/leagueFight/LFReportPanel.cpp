@@ -7,23 +7,20 @@
 #include <vector>
 
 #include "CABase.h"
-#include "CAction.h"
-#include "CProject.h"
 #include "CSprite.h"
-#include "AwardIcons.h"
 #include "CommData.h"
-#include "ConfigManager.h"
 #include "DataTypes.h"
 #include "ImageText.h"
+#include "LFCdItem.h"
 #include "LFComm.h"
 #include "LFReportItem.h"
+#include "LFReportUserItem.h"
 #include "List.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
 #include "StringItem.h"
-#include "app_os.h"
 
 namespace tessel {
 
@@ -33,12 +30,6 @@ constexpr int kPanelFont = 16;
 constexpr uint32_t kRuleColour = 0xFFFFED9Bu;
 constexpr int64_t kHolderColour = 0xFF00FF00ll;
 constexpr int64_t kGuardColour = 0xFFFFED9Bll;
-constexpr uint32_t kStreakColour = 0xFFFF0000u;
-constexpr uint32_t kCountDownColour = 0xFFFFFFFFu;
-constexpr int kCountDownFont = 18;
-constexpr int kPortraitKind = 3;
-constexpr int kStreakTextDrop = 6;
-constexpr int kBadgeX = 5;
 // The replay: whole, back to the calling screen, on a ground picked at random.
 constexpr int32_t kReplaySkip = 0;
 constexpr int32_t kReplayBackground = -1;
@@ -114,17 +105,6 @@ bool noHolder(const std::string& leagueId) {
     return leagueId.empty() || leagueId == "0";
 }
 
-int32_t serverSecond(const CommData& data) {
-    const int64_t second = data.m_llServerTimeOffset + static_cast<int64_t>(appGetCurTime() / 1000);
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(second, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void place(Component* c, CABase* base) {
-    if (c != nullptr && base != nullptr)
-        c->setPosition(base->getX(), base->getY());
-}
-
 } // namespace lfreportpanel
 
 // ---- the panel
@@ -197,14 +177,7 @@ void LFReportPanel::loadPanelInfo() {
         m_nType = lfreportpanel::innerTypeOf(phase);
 
     // 2. The title: the league holding the selected city.
-    ORVL::TCityInfo city;
-    data->getCityInfo(data->m_nCityBattleCityId, city);
-    ORVL::TCityBattleInfo holder;
-    data->getCityBattleInfo(city.ownerLeagueId, holder);
-    const std::string name = holder.leagueName.empty() ? " - " : holder.leagueName;
-    m_pTitleText->setString((metaTag(lfreportpanel::kPanelFont, lfreportpanel::kHolderColour) + name +
-                             metaTag(lfreportpanel::kPanelFont, lfreportpanel::kGuardColour) + "获得本轮城池守卫权")
-                                .c_str());
+    const ORVL::TCityInfo city = loadTitle(*data);
 
     // 3, 4. The rows of the last load go; a list the cache lacks is asked for.
     clearReportList(true);
@@ -215,12 +188,7 @@ void LFReportPanel::loadPanelInfo() {
     }
 
     // 5. The report of the field being fought is still computed.
-    std::string fightName;
-    const int64_t left = getRequestPkReportLeftTime(phase, fightName);
-    const int64_t round = getLeagueFightTime()->m_nBoutDuration;
-    const bool inBout =
-        m_nType == FIGHT_TYPE_OUTER ? phase == LF_TIME_LAYOUT : phase >= LF_TIME_ALLEY && phase <= LF_TIME_HALL;
-    const bool computing = inBout && left >= 2 && left <= round;
+    const bool computing = reportComputing(phase);
 
     // 6. The rows: the inner battle lists every field up to its own.
     int sumA = 0;
@@ -252,8 +220,32 @@ void LFReportPanel::loadPanelInfo() {
     }
 
     // 8. A duel list or report that was asked for: the same row expands again.
-    if (!m_bPending)
-        return;
+    if (m_bPending)
+        expandPendingRow(*data);
+}
+
+ORVL::TCityInfo LFReportPanel::loadTitle(const CommData& data) {
+    ORVL::TCityInfo city;
+    data.getCityInfo(data.m_nCityBattleCityId, city);
+    ORVL::TCityBattleInfo holder;
+    data.getCityBattleInfo(city.ownerLeagueId, holder);
+    const std::string name = holder.leagueName.empty() ? " - " : holder.leagueName;
+    m_pTitleText->setString((metaTag(lfreportpanel::kPanelFont, lfreportpanel::kHolderColour) + name +
+                             metaTag(lfreportpanel::kPanelFont, lfreportpanel::kGuardColour) + "获得本轮城池守卫权")
+                                .c_str());
+    return city;
+}
+
+bool LFReportPanel::reportComputing(int phase) const {
+    std::string fightName;
+    const int64_t left = getRequestPkReportLeftTime(static_cast<eLFTimeLine>(phase), fightName);
+    const int64_t round = getLeagueFightTime()->m_nBoutDuration;
+    const bool inBout =
+        m_nType == FIGHT_TYPE_OUTER ? phase == LF_TIME_LAYOUT : phase >= LF_TIME_ALLEY && phase <= LF_TIME_HALL;
+    return inBout && left >= 2 && left <= round;
+}
+
+void LFReportPanel::expandPendingRow(CommData& data) {
     m_bPending = false;
     std::vector<Component*>& rows = m_pReportList->getList();
     if (m_nExpandedIndex >= 0 && m_nExpandedIndex < static_cast<int32_t>(rows.size()))
@@ -270,8 +262,8 @@ void LFReportPanel::loadPanelInfo() {
         return;
     }
     std::vector<ORVL::TLeaugeUserMatchPair> duels;
-    data->getLeagueUserMatchPair(m_nPendingType, m_nCityId, m_pExpandedRow->m_stPair.sideA.leagueId,
-                                 m_pExpandedRow->m_stPair.sideB.leagueId, duels);
+    data.getLeagueUserMatchPair(m_nPendingType, m_nCityId, m_pExpandedRow->m_stPair.sideA.leagueId,
+                                m_pExpandedRow->m_stPair.sideB.leagueId, duels);
     showUserList(duels);
 }
 
@@ -362,215 +354,84 @@ bool LFReportPanel::itemAction(Component* source, Component* data) {
     if (Component::itemAction(source, data) || data == nullptr)
         return true;
     auto* sprite = dynamic_cast<CSprite*>(source);
-    CommData* model = m_pScene != nullptr ? m_pScene->m_pCommData : nullptr;
-    if (sprite == nullptr || m_pScene == nullptr || model == nullptr)
+    if (sprite == nullptr || m_pScene == nullptr || m_pScene->m_pCommData == nullptr)
         return true;
-
-    if (data == this) {
-        const int tag = sprite->m_nType;
-        if (tag == kOuterTabTag || tag == kInnerTabTag) {
-            m_pScene->playClickSound();
-            if (m_bExpanded) {
-                hideUserList();
-                clearReportList(true);
-                m_bExpanded = false;
-            }
-            m_pReportList->setViewPortY(0);
-            m_nType = tag == kOuterTabTag ? FIGHT_TYPE_OUTER : FIGHT_TYPE_HALL;
-            loadPanelInfo();
-        } else if (tag == kCloseTag) {
-            m_pScene->playClickSound();
-            hide();
-        }
-        return true;
-    }
-
-    if (auto* row = dynamic_cast<LFReportItem*>(data)) {
-        if (sprite->m_nType != LFReportItem::kGroundTag)
-            return true;
-        m_pScene->playClickSound();
-        const std::string& a = row->m_stPair.sideA.leagueId;
-        const std::string& b = row->m_stPair.sideB.leagueId;
-        std::vector<ORVL::TLeaugeUserMatchPair> duels;
-        const bool cached = model->getLeagueUserMatchPair(row->m_nFightType, m_nCityId, a, b, duels) != 0;
-        m_bExpanded = !m_bExpanded;
-        m_pExpandedRow = row;
-        row->setExtendStatus(m_bExpanded);
-        m_nExpandedIndex = row->m_nFightType == FIGHT_TYPE_OUTER ? row->m_nIndex - 1 : row->m_nFightType - 2;
-        if (cached) {
-            if (m_bExpanded)
-                showUserList(duels);
-            else
-                hideUserList();
-        } else {
-            m_bPending = true;
-            m_nPendingType = row->m_nFightType;
-            model->doQueryCityPreliminariesUserRequest(row->m_nFightType, m_nCityId, a, b);
-        }
-        return true;
-    }
-
-    if (auto* duel = dynamic_cast<LFReportUserItem*>(data)) {
-        if (sprite->m_nType != LFReportUserItem::kPlayTag)
-            return true;
-        m_pScene->playClickSound();
-        const std::string& a = duel->m_stDuel.userA.uid;
-        const std::string& b = duel->m_stDuel.userB.uid;
-        ORVL::TPKReport report;
-        if (model->getLFPkReport(m_nCityId, a, b, report) != 0) {
-            model->m_stPkReport = report;
-            m_stFightPara = tag_FightPara();
-            m_stFightPara.m_nFightType = FIGHT_TYPE_REPLAY;
-            m_stFightPara.m_nSkipType = lfreportpanel::kReplaySkip;
-            m_stFightPara.m_eBattleFrom = BATTLE_FROM_REPLAY;
-            m_stFightPara.m_nBgIndex = lfreportpanel::kReplayBackground;
-            TScenePara para;
-            para.extra = &m_stFightPara;
-            SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
-        } else if (m_bExpanded && m_pExpandedRow != nullptr) {
-            m_bPending = true;
-            // The reload after the reply expands this match again with its own
-            // field's duels, also when they were cached and never queried.
-            m_nPendingType = m_pExpandedRow->m_nFightType;
-            model->doQueryCityPreliminariesPkReportRequest(m_pExpandedRow->m_nFightType, m_nCityId, a, b);
-        }
-        return true;
-    }
+    if (data == this)
+        onPanelSprite(sprite->m_nType);
+    else if (auto* row = dynamic_cast<LFReportItem*>(data))
+        onMatchSprite(*row, sprite->m_nType);
+    else if (auto* duel = dynamic_cast<LFReportUserItem*>(data))
+        onDuelSprite(*duel, sprite->m_nType);
     return true;
 }
 
-// ---- a duel row
-
-LFReportUserItem::LFReportUserItem(CProject* project, const ORVL::TLeaugeUserMatchPair& duel, int index, int type,
-                                   int streak)
-    : m_stDuel(duel), m_nIndex(index), m_nType(type), m_nStreak(streak) {
-    setProject(project);
-    loadMapScene(kStudioScene, true);
-    lfreportpanel::noPressedLook(lfreportpanel::sceneSprite(*this, kStudioScene, kGroundTag));
-    CSprite* play = lfreportpanel::sceneSprite(*this, kStudioScene, kPlayTag);
-    lfreportpanel::setFrame(play, 2);
-    lfreportpanel::noPressedLook(play);
-    m_pMineMark = lfreportpanel::sceneSprite(*this, kStudioScene, kMineTag);
-
-    m_pLeftName = lfreportpanel::panelText(*this, kStudioScene, kLeftNameTag, "", kFactory, kFactory, 1);
-    m_pRightName = lfreportpanel::panelText(*this, kStudioScene, kRightNameTag, "", kFactory, kFactory, 1);
-
-    m_pStreakBadge = copyProjectAction(project, kBadgeObject, kBadgeAction);
-    if (m_pStreakBadge != nullptr) {
-        m_pStreakBadge->setFocusable(false);
-        m_pStreakBadge->setPosition(lfreportpanel::kBadgeX, (getHeight() - m_pStreakBadge->getHeight()) / 2);
-        append(m_pStreakBadge);
-        addToRecycleList(m_pStreakBadge);
-    }
-    m_pStreakText =
-        lfreportpanel::panelText(*this, kStudioScene, kRightBadgeTag, "", lfreportpanel::kStreakColour, kFactory, 1);
-    if (m_pStreakBadge != nullptr)
-        m_pStreakText->setSize(m_pStreakBadge->getWidth(), m_pStreakText->getHeight());
-    // The text reads over the badge.
-    remove(m_pStreakText);
-    append(m_pStreakText);
-    refreshInfo();
-}
-
-LFReportUserItem::~LFReportUserItem() {
-    clearResource();
-}
-
-void LFReportUserItem::clearResource() {
-    for (CAction** picture : {&m_pLeftPortrait, &m_pRightPortrait, &m_pLeftResult, &m_pRightResult}) {
-        if (*picture == nullptr)
-            continue;
-        remove(*picture);
-        delete *picture;
-        *picture = nullptr;
+void LFReportPanel::onPanelSprite(int tag) {
+    if (tag == kOuterTabTag || tag == kInnerTabTag) {
+        m_pScene->playClickSound();
+        if (m_bExpanded) {
+            hideUserList();
+            clearReportList(true);
+            m_bExpanded = false;
+        }
+        m_pReportList->setViewPortY(0);
+        m_nType = tag == kOuterTabTag ? FIGHT_TYPE_OUTER : FIGHT_TYPE_HALL;
+        loadPanelInfo();
+    } else if (tag == kCloseTag) {
+        m_pScene->playClickSound();
+        hide();
     }
 }
 
-void LFReportUserItem::refreshInfo() {
-    clearResource();
-    const CommData* data = panelCommData();
-    const std::string own = data != nullptr ? std::to_string(data->m_stLoginParam.uid) : std::string();
-    if (m_pMineMark != nullptr)
-        m_pMineMark->setVisible(data != nullptr && (m_stDuel.userA.uid == own || m_stDuel.userB.uid == own));
-
-    const bool leftWon = m_stDuel.result == 1;
-    const bool streak = m_nStreak >= 2;
-    if (streak && m_pStreakBadge != nullptr) {
-        if (CABase* base = getBaseInLayout(0, leftWon ? kLeftBadgeTag : kRightBadgeTag))
-            m_pStreakBadge->setPosition(base->getX() + (base->getWidth() - m_pStreakBadge->getWidth()) / 2,
-                                        base->getY());
-        m_pStreakText->setPosition(m_pStreakBadge->getX(), m_pStreakBadge->getY() + lfreportpanel::kStreakTextDrop);
-    }
-    m_pStreakText->setString(streak ? (std::to_string(m_nStreak) + "连杀").c_str() : "");
-    m_pStreakText->setVisible(streak);
-    if (m_pStreakBadge != nullptr)
-        m_pStreakBadge->setVisible(streak);
-
-    m_pLeftName->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(m_stDuel.userA.level)));
-    m_pLeftName->setString(m_stDuel.userA.roleName.c_str());
-    m_pRightName->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(m_stDuel.userB.level)));
-    m_pRightName->setString(m_stDuel.userB.roleName.c_str());
-
-    auto add = [this](CAction* picture, int tag) {
-        if (picture == nullptr)
-            return picture;
-        picture->setFocusable(false);
-        lfreportpanel::place(picture, getBaseInLayout(0, tag));
-        append(picture);
-        return picture;
-    };
-    CProject* project = getProject();
-    m_pLeftResult = add(copyProjectAction(project, kResultObject, leftWon ? 0 : 1), kLeftResultTag);
-    m_pRightResult = add(copyProjectAction(project, kResultObject, leftWon ? 1 : 0), kRightResultTag);
-    if (ConfigManager* config = panelConfig()) {
-        m_pLeftPortrait =
-            add(getPetAction(*config, m_stDuel.userA.aux4, lfreportpanel::kPortraitKind, true, m_stDuel.userA.level),
-                kLeftPortraitTag);
-        m_pRightPortrait =
-            add(getPetAction(*config, m_stDuel.userB.aux4, lfreportpanel::kPortraitKind, true, m_stDuel.userB.level),
-                kRightPortraitTag);
-    }
-}
-
-// ---- the count-down row
-
-LFCdItem::LFCdItem(int cityId, int type) : m_nCityId(cityId), m_nType(type) {
-    setSize(kWidth, kHeight);
-    setFocusable(false);
-    m_pText = new StringItem();
-    m_pText->setFocusable(false);
-    m_pText->setFontHeight(lfreportpanel::kCountDownFont);
-    m_pText->setFrontColor(lfreportpanel::kCountDownColour);
-    m_pText->setAlign(1);
-    m_pText->setPosition(0, 0);
-    m_pText->setSize(kWidth, kHeight);
-    append(m_pText);
-    addToRecycleList(m_pText);
-}
-
-LFCdItem::~LFCdItem() = default;
-
-void LFCdItem::handle(float dt) {
-    Component::handle(dt);
-    CommData* data = panelCommData();
-    if (data == nullptr)
+void LFReportPanel::onMatchSprite(LFReportItem& row, int tag) {
+    if (tag != LFReportItem::kGroundTag)
         return;
-    const int32_t second = lfreportpanel::serverSecond(*data);
-    if (second == m_nLastSecond)
+    CommData& model = *m_pScene->m_pCommData;
+    m_pScene->playClickSound();
+    const std::string& a = row.m_stPair.sideA.leagueId;
+    const std::string& b = row.m_stPair.sideB.leagueId;
+    std::vector<ORVL::TLeaugeUserMatchPair> duels;
+    const bool cached = model.getLeagueUserMatchPair(row.m_nFightType, m_nCityId, a, b, duels) != 0;
+    m_bExpanded = !m_bExpanded;
+    m_pExpandedRow = &row;
+    row.setExtendStatus(m_bExpanded);
+    // The inner battle has one match row per field.
+    m_nExpandedIndex = row.m_nFightType == FIGHT_TYPE_OUTER ? row.m_nIndex - 1 : row.m_nFightType - 2;
+    if (cached) {
+        if (m_bExpanded)
+            showUserList(duels);
+        else
+            hideUserList();
         return;
-    m_nLastSecond = second;
-    std::string name;
-    const int32_t left = getRequestPkReportLeftTime(getCurrLFStatus(), name);
-    if (name.empty()) {
-        m_pText->setString("");
-    } else if (left > 1) {
-        m_pText->setString((name + "正在进行中，" + std::to_string(left) + "秒后查看结果").c_str());
-    } else if (!m_bQueried) {
-        // Asked once; the text stays until the next second.
-        data->doQueryCityPreliminariesLeagueRequest(m_nType, m_nCityId);
-        m_bQueried = true;
-    } else {
-        m_pText->setString("正在查询战报，请稍候...");
+    }
+    m_bPending = true;
+    m_nPendingType = row.m_nFightType;
+    model.doQueryCityPreliminariesUserRequest(row.m_nFightType, m_nCityId, a, b);
+}
+
+void LFReportPanel::onDuelSprite(LFReportUserItem& duel, int tag) {
+    if (tag != LFReportUserItem::kPlayTag)
+        return;
+    CommData& model = *m_pScene->m_pCommData;
+    m_pScene->playClickSound();
+    const std::string& a = duel.m_stDuel.userA.uid;
+    const std::string& b = duel.m_stDuel.userB.uid;
+    ORVL::TPKReport report;
+    if (model.getLFPkReport(m_nCityId, a, b, report) != 0) {
+        model.m_stPkReport = report;
+        m_stFightPara = tag_FightPara();
+        m_stFightPara.m_nFightType = FIGHT_TYPE_REPLAY;
+        m_stFightPara.m_nSkipType = lfreportpanel::kReplaySkip;
+        m_stFightPara.m_eBattleFrom = BATTLE_FROM_REPLAY;
+        m_stFightPara.m_nBgIndex = lfreportpanel::kReplayBackground;
+        TScenePara para;
+        para.extra = &m_stFightPara;
+        SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+    } else if (m_bExpanded && m_pExpandedRow != nullptr) {
+        m_bPending = true;
+        // The reload after the reply expands this match again with its own
+        // field's duels, also when they were cached and never queried.
+        m_nPendingType = m_pExpandedRow->m_nFightType;
+        model.doQueryCityPreliminariesPkReportRequest(m_pExpandedRow->m_nFightType, m_nCityId, a, b);
     }
 }
 

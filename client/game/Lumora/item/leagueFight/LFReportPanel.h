@@ -14,12 +14,12 @@
 #include "CommonPopPanel.h"
 #include "Component.h"
 #include "FightDefs.h"
-#include "StudioWindow.h"
+#include "LFCdItem.h"
+#include "LFReportUserItem.h"
 
 namespace tessel {
 
-class CAction;
-class CProject;
+class CommData;
 class CSprite;
 class ImageText;
 class LFReportItem;
@@ -86,68 +86,15 @@ public:
     int32_t m_nPendingType = 0;
     // The replay's parameters; the fight screen reads them while it is shown.
     tag_FightPara m_stFightPara;
-};
 
-// One duel of an expanded match: both players' names, portraits and results,
-// the winner's streak badge and the play button. The panel is its listener.
-class LFReportUserItem : public StudioWindow {
-public:
-    static constexpr int kStudioScene = 568;
-    // Layout 0.
-    static constexpr int kLeftNameTag = 2;
-    static constexpr int kLeftBadgeTag = 3;
-    static constexpr int kLeftPortraitTag = 4;
-    static constexpr int kRightPortraitTag = 6;
-    static constexpr int kRightNameTag = 7;
-    static constexpr int kRightBadgeTag = 8;
-    static constexpr int kLeftResultTag = 9;
-    static constexpr int kRightResultTag = 10;
-    // Layout 1.
-    static constexpr int kGroundTag = 0;
-    static constexpr int kMineTag = 1;
-    static constexpr int kPlayTag = 2;
-    static constexpr int kBadgeObject = 1881;
-    static constexpr int kBadgeAction = 2;
-    static constexpr int kResultObject = 1230;
-
-    LFReportUserItem(CProject* project, const ORVL::TLeaugeUserMatchPair& duel, int index, int type, int streak);
-    ~LFReportUserItem() override;
-
-    void refreshInfo();
-    void clearResource();
-
-    ORVL::TLeaugeUserMatchPair m_stDuel;
-    int32_t m_nIndex;
-    int32_t m_nType;
-    int32_t m_nStreak;
-    StringItem* m_pStreakText = nullptr;
-    CAction* m_pStreakBadge = nullptr;
-    CAction* m_pLeftPortrait = nullptr;
-    CAction* m_pRightPortrait = nullptr;
-    CAction* m_pLeftResult = nullptr;
-    CAction* m_pRightResult = nullptr;
-    StringItem* m_pLeftName = nullptr;
-    StringItem* m_pRightName = nullptr;
-    CSprite* m_pMineMark = nullptr;
-};
-
-// The last row of the report list while the report of the field being fought is
-// computed: counts down each server second, then asks for the matches once.
-class LFCdItem : public Component {
-public:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 40;
-
-    LFCdItem(int cityId, int type);
-    ~LFCdItem() override;
-
-    void handle(float dt) override;
-
-    int32_t m_nCityId;
-    int32_t m_nType;
-    StringItem* m_pText = nullptr;
-    int32_t m_nLastSecond = -1;
-    bool m_bQueried = false;
+private:
+    // The holder's title; the selected city it read.
+    ORVL::TCityInfo loadTitle(const CommData& data);
+    bool reportComputing(int phase) const;
+    void expandPendingRow(CommData& data);
+    void onPanelSprite(int tag);
+    void onMatchSprite(LFReportItem& row, int tag);
+    void onDuelSprite(LFReportUserItem& duel, int tag);
 };
 
 } // namespace tessel
