@@ -160,6 +160,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"team-art study room", 418, {0, 4, 5, 6}},
         {"team-art study card", 419, {1}},
         {"strategy set", 581, {0}},
+        {"city report panel", 564, {1, 3, 4}},
+        {"city report duel row", 568, {2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
