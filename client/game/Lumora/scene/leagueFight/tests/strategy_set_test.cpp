@@ -780,7 +780,8 @@ TEST_F(StrategySet, MarkerClicksByPhaseFieldAndSide) {
             EXPECT_EQ(toastText(), "");
             EXPECT_GE(s->getPopComponentIndexOf(s->m_pReportPanel), 0);
             EXPECT_EQ(s->m_pReportPanel->m_nCityId, r.city);
-            EXPECT_EQ(s->m_pReportPanel->m_nType, r.field == 1 ? 1 : 2) << "outer tab for field 1, inner otherwise";
+            // The inner tab takes its field from the phase.
+            EXPECT_EQ(s->m_pReportPanel->m_nType == 1, r.field == 1) << "outer tab for field 1, inner otherwise";
         }
     }
     {
@@ -802,13 +803,15 @@ TEST_F(StrategySet, MarkerClicksByPhaseFieldAndSide) {
         scenario.setReply(CMD_QUERY_CITY_LEAGUE, standin::bareReply(CMD_QUERY_CITY_LEAGUE, byField).reply);
         for (int cmd : {CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ, CMD_QUERY_CITY_LEAGUE}) {
             SCOPED_TRACE(cmd);
+            // The report panel's own loads above asked some of these already.
+            const size_t sent = screen.requestsOf(cmd).size();
             ORVL::TQueryCityPreliminariesLeagueParamIn in;
             in.uid = std::to_string(kUid);
             in.cityId = W::kLostOuterCity;
             screen.root()->m_pProtocolTransfer->addTask(data->m_pProtocolData->genRequestString(cmd, in), cmd, true,
                                                         false);
             ASSERT_TRUE(settle());
-            EXPECT_EQ(screen.requestsOf(cmd).size(), 1u);
+            EXPECT_EQ(screen.requestsOf(cmd).size(), sent + 1);
         }
         {
             SCOPED_TRACE("an error of another command is taken without a dialog");
