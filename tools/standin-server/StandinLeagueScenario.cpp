@@ -243,7 +243,8 @@ std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
     dug.resource.result.resourceKind = 2;
     dug.resource.result.contributionGained = 4;
     dug.resource.result.amount = 10;
-    dug.resource.result.leagueTotal = 10;
+    // The founded league's stone and what was dug, so that its buildings can still rise.
+    dug.resource.result.leagueTotal = playFoundedLeague(uid).basalt + dug.resource.result.amount;
     dug.member.uid = uid;
     dug.member.position = 6;
     out.push_back(recordReply(kCmdExcavate, dug));

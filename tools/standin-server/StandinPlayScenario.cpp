@@ -929,10 +929,12 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : playSectRankContestReplies())
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
+    // Its team-art upgrade (189) is the build screen's below, one answer to a command.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
-        out.push_back(e);
-    // The build screen's: an upgrade of the stone store and one of the first team art, started at the server time.
-    for (const ScenarioEntry& e : leagueBuildReplies(static_cast<int32_t>(game.serverTime)))
+        if (e.cmd != kLeagueBuildCommands[1])
+            out.push_back(e);
+    // The build screen's: an upgrade of the wood store and one of the first team art, started at the server time.
+    for (const ScenarioEntry& e : playLeagueBuildReplies(static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     // The task centre's: the refresh with the same lists, the award claims.
     for (const ScenarioEntry& e : playTaskReplies())

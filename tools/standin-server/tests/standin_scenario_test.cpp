@@ -728,7 +728,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      184, 185, 186, 195, 281,
                                      178, 179, 180,
                                      191, 196,
-                                     189, 190, 57,
+                                     190, 57,
                                      183, 189, 57,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
