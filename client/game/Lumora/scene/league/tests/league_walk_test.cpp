@@ -713,6 +713,26 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         shootScreen("build-arts");
     }
     {
+        SCOPED_TRACE("the upgrading art's card brought into view: its count-down");
+        LeagueBuildScene* b = build();
+        LeagueSectsItem* card = nullptr;
+        for (LeagueSectsItem* row : b->m_vSects)
+            if (row->m_nArtId == ORVL::fixtures::kArtsUpgrading)
+                card = row;
+        ASSERT_NE(card, nullptr);
+        ScrollList* list = b->m_pSectsList;
+        list->setViewPortX(card->getX() + card->getWidth() - list->getWidth());
+        list->updateView();
+        screen.tick();
+        ASSERT_GE(card->getX(), 0);
+        ASSERT_LE(card->getX() + card->getWidth(), list->getWidth());
+        const ORVL::TLeaguePracticeDb& art = league.practices.at(ORVL::fixtures::kArtsUpgrading);
+        const int64_t seconds = data()->m_stConfData.cheats.at(art.practiceId).at(art.level).upgradeSeconds;
+        EXPECT_EQ(ScreenHarness::labelText(card->m_pTimerText),
+                  leagueCountDownText(art.upgradeStartTime + seconds - data()->getServerNow()));
+        shootScreen("build-arts-upgrading");
+    }
+    {
         SCOPED_TRACE("the back key returns along the history: the members, the hall, the main scene");
         ASSERT_NO_FATAL_FAILURE(back());
         ASSERT_NE(members(), nullptr);
