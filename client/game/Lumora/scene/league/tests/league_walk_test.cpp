@@ -8,10 +8,14 @@
 // its map's placeholder) are tapped; the hall opens with its announcement (186)
 // and quick-apply (281) panels, the members scene with an appointment (180) and
 // a kick (179), and the applications with an agreement (178); the back key goes
-// back along the history to the main scene and the list. Every command the walk sent is answered by play. The list with
-// a direct-entry row and the create panel are kept as screenshots under screenshots/league/. On "play-league" the
-// home's league button lands on the main scene with the league the player leads, whose hall opens the members scene,
-// sorted by power and kept as a screenshot.
+// back along the history to the main scene and the list. The hall's build tab opens the build scene: the wood
+// store's upgrade (183), a team art's upgrade and its paid speed-up (189); from the main scene the study room with a
+// study (190), a donation (182) and the teams asked on leaving (57), and the feast with a feast eaten (191) and a
+// purchase (196); no 192 goes out, play's upgrades lasting an hour or more. Every command the walk sent is answered
+// by play. The list with a direct-entry row and the create panel are kept as screenshots under screenshots/league/.
+// On "play-league" the home's league button lands on the main scene with the league the player leads, whose hall
+// opens the members scene, sorted by power, whose build tab opens the build scene with the running upgrade and the
+// art cards; the study room and the feast with two rows open from the main scene; each kept as a screenshot.
 #include "../../comm/tests/home_screen.h"
 
 #include <algorithm>
@@ -477,6 +481,7 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_NO_FATAL_FAILURE(tapIcon(b, 5));
         ASSERT_EQ(b->m_pBuildPanel->m_nBuildingId, 5);
         BuildPanel* panel = b->m_pBuildPanel;
+        const int32_t funds = data()->m_stLeagueData.funds;
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, BuildPanel::kUpgradeTag, panel->getX(), panel->getY()));
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_LEAGUE_BUILDING_UP).size(), 1u) << toastText();
@@ -489,22 +494,28 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         const std::string left = ScreenHarness::labelText(panel->m_pTimerText);
         run(2000);
         EXPECT_NE(ScreenHarness::labelText(panel->m_pTimerText), left) << "the count-down runs on the test clock";
-        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(data()->m_stLeagueData.funds));
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "play's price";
     }
     {
         SCOPED_TRACE("the team arts: an upgrade (189), then its paid speed-up asked and confirmed (189)");
         ASSERT_NO_FATAL_FAILURE(tapIcon(b, 7));
         ASSERT_TRUE(b->m_pSectsList->isVisible());
+        const int32_t funds = data()->m_stLeagueData.funds;
         ASSERT_NO_FATAL_FAILURE(tapArt(b, 1, LeagueSectsItem::kUpgradeTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_LEAGUE_CHEATS_UP).size(), 1u) << toastText();
         EXPECT_FALSE(recordOf<ORVL::TLeagueCheatsUpParamIn>(requestsOf(CMD_LEAGUE_CHEATS_UP).back()).speedUp);
-        ASSERT_NE(data()->m_stLeagueData.practices[1].upgradeStartTime, 0) << "the art upgrades";
+        const ORVL::TLeaguePracticeDb& art = data()->m_stLeagueData.practices[1];
+        ASSERT_NE(art.upgradeStartTime, 0) << "the art upgrades";
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 1000)) << "play's price";
         ASSERT_NO_FATAL_FAILURE(tapArt(b, 1, LeagueSectsItem::kSpeedUpTag));
         AddSpeedConfirmDialog* dialog = b->m_pConfirmDialog;
         ASSERT_NE(dialog, nullptr);
         ASSERT_GE(b->getPopComponentIndexOf(dialog), 0) << toastText();
-        EXPECT_NE(ScreenHarness::labelText(dialog->m_pCostText), "0");
+        // Play's funds price of art 1 at level 2, per started minute left.
+        const int64_t left = art.upgradeStartTime + data()->m_stConfData.cheats.at(1).at(art.level).upgradeSeconds -
+                             data()->getServerNow();
+        EXPECT_EQ(ScreenHarness::labelText(dialog->m_pCostText), std::to_string(10 * ((left + 59) / 60)));
         tap(dialog, AddSpeedConfirmDialog::kConfirmTag);
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_LEAGUE_CHEATS_UP).size(), 2u) << toastText();
@@ -512,7 +523,7 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_EQ(in.practiceId, 1);
         EXPECT_TRUE(in.speedUp);
         EXPECT_EQ(b->getPopComponentIndexOf(dialog), -1);
-        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(data()->m_stLeagueData.funds));
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "the reply redraws";
     }
     {
         SCOPED_TRACE("the back key returns along the history: the hall, then the main scene");
