@@ -712,6 +712,27 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         shootScreen("build-upgrading");
     }
     {
+        SCOPED_TRACE("its speed-up asks first with the price; closing sends nothing");
+        LeagueBuildScene* b = build();
+        BuildPanel* panel = b->m_pBuildPanel;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, BuildPanel::kSpeedUpTag, panel->getX(), panel->getY()));
+        screen.tick();
+        AddSpeedConfirmDialog* dialog = b->m_pConfirmDialog;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GE(b->getPopComponentIndexOf(dialog), 0) << toastText();
+        // The world's funds price of 10 per started minute left.
+        const ORVL::TLeagueBuildingDb& upgrading = league.buildings.at(ORVL::fixtures::kLeagueWorldUpgrading);
+        const int64_t left =
+            upgrading.upgradeStartTime +
+            data()->m_stConfData.leagueBuildings.at(upgrading.buildingId).at(upgrading.level).upgradeSeconds -
+            data()->getServerNow();
+        EXPECT_EQ(ScreenHarness::labelText(dialog->m_pCostText), std::to_string(10 * ((left + 59) / 60)));
+        shootScreen("build-speed-up");
+        tap(dialog, AddSpeedConfirmDialog::kCloseTag);
+        EXPECT_EQ(b->getPopComponentIndexOf(dialog), -1);
+        EXPECT_TRUE(requestsOf(CMD_LEAGUE_BUILDING_UP).empty());
+    }
+    {
         SCOPED_TRACE("the team arts: a row per art, the upgrading one with its count-down");
         LeagueBuildScene* b = build();
         ASSERT_NO_FATAL_FAILURE(tapIcon(b, 7));
