@@ -168,7 +168,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     donated.donate.resourceKind = 2;
     donated.donate.contributionGained = 1;
     donated.donate.amount = 10;
-    donated.donate.leagueTotal = 10;
+    // The founded league's stone and the donated, as the gather's total below.
+    donated.donate.leagueTotal = playFoundedLeague(uid).basalt + donated.donate.amount;
     donated.member.uid = uid;
     donated.member.position = 6;
     out.push_back(recordReply(kCmdDonate, donated));

@@ -563,6 +563,7 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_EQ(requestsOf(CMD_DONATE).size(), 1u) << toastText();
         EXPECT_EQ(toastText(), "捐献成功");
         EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeStone);
+        EXPECT_EQ(data()->m_stLeagueData.basalt, standin::playFoundedLeague("").basalt + 10) << "play's total";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
         EXPECT_EQ(room(), r) << "the back key closed only the panel";
