@@ -542,7 +542,7 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_LEAGUE_STUDY_CHEATS).size(), 1u) << toastText();
         EXPECT_EQ(recordOf<ORVL::TLeagueStudyCheatsParamIn>(requestsOf(CMD_LEAGUE_STUDY_CHEATS).back()).practiceId, 1);
-        EXPECT_EQ(studyRow(r, 1)->m_nLevel, data()->m_stProfile.leagueSelf.practices[1].level);
+        EXPECT_EQ(studyRow(r, 1)->m_nLevel, 3) << "play's study answer";
         EXPECT_EQ(r->m_bTeamInfoDirty, 1);
     }
     {
