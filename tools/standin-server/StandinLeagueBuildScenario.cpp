@@ -34,4 +34,10 @@ std::vector<ScenarioEntry> leagueBuildReplies(int32_t now) {
             bareReply(kLeagueBuildCommands[2], std::vector<ORVL::TGeneralInfo>())};
 }
 
+std::vector<ScenarioEntry> playLeagueBuildReplies(int32_t now) {
+    return {bareReply(kLeagueBuildCommands[0], leagueBuildingChange(5, 2, now, 2000, 600, 600)),
+            bareReply(kLeagueBuildCommands[1], leagueArtChange(1, 2, now, 1000, 500, 400)),
+            bareReply(kLeagueBuildCommands[2], std::vector<ORVL::TGeneralInfo>())};
+}
+
 } // namespace standin

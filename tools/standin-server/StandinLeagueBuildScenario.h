@@ -26,5 +26,10 @@ ORVL::TUpdateCheatsOut leagueArtChange(int32_t artId, int32_t level, int32_t sta
 // art 1 from level 2 at now for 2000 funds; 57 an empty list of generals.
 // "play" answers so at its server time.
 std::vector<ScenarioEntry> leagueBuildReplies(int32_t now);
+// The same three commands as "play" answers them over its founded league, whose
+// hall at level 3 holds the stone store at 3: 183 starts the wood store's upgrade
+// from level 2 at now for its level-2 cost (2000 funds, 600 stone, 600 wood); 189
+// that of art 1 from level 2 at now for its level-2 cost (1000, 500, 400).
+std::vector<ScenarioEntry> playLeagueBuildReplies(int32_t now);
 
 } // namespace standin

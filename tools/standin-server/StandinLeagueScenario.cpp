@@ -169,7 +169,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     donated.donate.resourceKind = 2;
     donated.donate.contributionGained = 1;
     donated.donate.amount = 10;
-    donated.donate.leagueTotal = 10;
+    // The founded league's stone and the donated, as the gather's total below.
+    donated.donate.leagueTotal = playFoundedLeague(uid).basalt + donated.donate.amount;
     donated.member.uid = uid;
     donated.member.position = 6;
     out.push_back(recordReply(kCmdDonate, donated));
@@ -244,7 +245,8 @@ std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
     dug.resource.result.resourceKind = 2;
     dug.resource.result.contributionGained = 4;
     dug.resource.result.amount = 10;
-    dug.resource.result.leagueTotal = 10;
+    // The founded league's stone and what was dug, so that its buildings can still rise.
+    dug.resource.result.leagueTotal = playFoundedLeague(uid).basalt + dug.resource.result.amount;
     dug.member.uid = uid;
     dug.member.position = 6;
     out.push_back(recordReply(kCmdExcavate, dug));

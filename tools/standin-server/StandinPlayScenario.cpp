@@ -932,13 +932,13 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : playSectRankContestReplies())
         out.push_back(e);
     // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
+    // Its team-art upgrade (189) is the build screen's below, one answer to a command.
     for (const ScenarioEntry& e : playLeagueReplies("10001"))
-        out.push_back(e);
-    // The build screen's: an upgrade of the stone store, started at the server time (the team arts' 189 and 57
-    // are the league's answers above; a second standing answer would only replace them).
-    for (const ScenarioEntry& e : leagueBuildReplies(static_cast<int32_t>(game.serverTime)))
-        if (e.cmd == kLeagueBuildCommands[0])
+        if (e.cmd != kLeagueBuildCommands[1])
             out.push_back(e);
+    // The build screen's: an upgrade of the wood store and one of the first team art, started at the server time.
+    for (const ScenarioEntry& e : playLeagueBuildReplies(static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
     // The city battle's: the league record, destroying, repairing, declaring, signing in, the pairings, duels and
     // fight reports of the five fields, a purchase in the city shop.
     for (const ScenarioEntry& e : playCityBattleReplies("10001", game.profile.profileDb, game.loginData))

@@ -57,7 +57,7 @@ struct UpgradeCall {
     int itemId;
 };
 
-// The build screen as the rows see it: one row per art of sArts, stacked.
+// The build screen as the rows see it: one row per art of sArts.
 class ArtsOwnerScene : public SceneBase, public LeagueUpgradeHost {
 public:
     static std::vector<int> sArts;
@@ -65,11 +65,17 @@ public:
     explicit ArtsOwnerScene(CProject* project) : SceneBase(project) {
         setProject(project);
         setSize(800, 480);
+        // Side by side as the build screen's list lays them, the next line when the screen is full.
+        int x = 0;
         int y = 0;
         for (int art : sArts) {
             auto* row = new LeagueSectsItem(this);
-            row->setPosition(0, y);
-            y += row->getHeight();
+            if (x > 0 && x + row->getWidth() > getWidth()) {
+                x = 0;
+                y += row->getHeight();
+            }
+            row->setPosition(x, y);
+            x += row->getWidth();
             row->bindData(art);
             append(row);
             addToRecycleList(row);

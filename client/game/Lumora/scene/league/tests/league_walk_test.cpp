@@ -8,18 +8,35 @@
 // its map's placeholder) are tapped; the hall opens with its announcement (186)
 // and quick-apply (281) panels, the members scene with an appointment (180) and
 // a kick (179), and the applications with an agreement (178); the back key goes
-// back along the history to the main scene and the list. Every command the walk sent is answered by play. The list with
-// a direct-entry row and the create panel are kept as screenshots under screenshots/league/. On "play-league" the
-// home's league button lands on the main scene with the league the player leads, whose hall opens the members scene,
-// sorted by power and kept as a screenshot.
+// back along the history to the main scene and the list. The hall's build tab opens the build scene: the wood
+// store's upgrade (183), a team art's upgrade and its paid speed-up (189); from the main scene the study room with a
+// study (190), a donation (182) and the teams asked on leaving (57), and the feast with a feast eaten (191) and a
+// purchase (196); no 192 goes out, play's upgrades lasting an hour or more. Every command the walk sent is answered
+// by play. The list with a direct-entry row and the create panel are kept as screenshots under screenshots/league/.
+// On "play-league" the home's league button lands on the main scene with the league the player leads, whose hall
+// opens the members scene, sorted by power, whose build tab opens the build scene with the running upgrade and the
+// art cards; the study room and the feast with two rows open from the main scene; each kept as a screenshot.
 #include "../../comm/tests/home_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "AddSpeedConfirmDialog.h"
 #include "ApplyListItem.h"
 #include "ApplyManagerScene.h"
+#include "BuildIconItem.h"
+#include "BuildPanel.h"
+#include "CheatRoomItem.h"
+#include "ConfLeague.h"
+#include "CheatStudyRoom.h"
+#include "ChickenContainer.h"
+#include "ChickenItem.h"
+#include "DonateRows.h"
+#include "EatChickenScene.h"
+#include "LeagueBuildScene.h"
+#include "LeagueSectsItem.h"
+#include "ResourceDonatePanel.h"
 #include "BaseList.h"
 #include "CCEditBoxImplLinux.h"
 #include "CreateLeaguePanel.h"
@@ -47,6 +64,7 @@
 #include "PlaceholderScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
+#include "LeagueArtsFixtures.h"
 #include "LeagueFixtures.h"
 #include "StandinLeagueScenario.h"
 #include "StandinPlayLeagueScenario.h"
@@ -79,6 +97,59 @@ protected:
         screen.tick();
     }
     LeagueMemScene* members() { return screen.currentScene<LeagueMemScene>(SCENE_LEAGUE_MEM); }
+    LeagueBuildScene* build() { return screen.currentScene<LeagueBuildScene>(SCENE_LEAGUE_BUILD); }
+    CheatStudyRoom* room() { return screen.currentScene<CheatStudyRoom>(SCENE_CHEAT_STUDY_ROOM); }
+    EatChickenScene* feast() { return screen.currentScene<EatChickenScene>(SCENE_EAT_CHICKEN); }
+    // Opens a scene from a button of the current one and waits for its answers.
+    template <typename Shown> void open(StudioWindow* from, int tag, Shown shown) {
+        tap(from, tag);
+        ASSERT_TRUE(screen.tickUntil([&] { return shown() != nullptr; }, 20)) << toastText();
+        ASSERT_TRUE(settle());
+    }
+    void back() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+    }
+    void tapIcon(LeagueBuildScene* s, int id) {
+        List* icons = s->m_pIconList;
+        ASSERT_TRUE(screen.tapComponent(s->m_vIcons.at(static_cast<size_t>(id - 1)), icons->getX(), icons->getY()));
+        screen.tick();
+    }
+    // An art row's button, the row at its content place less the view offset.
+    void tapArt(LeagueBuildScene* s, int artId, int tag) {
+        LeagueSectsItem* row = nullptr;
+        for (LeagueSectsItem* r : s->m_vSects)
+            if (r->m_nArtId == artId)
+                row = r;
+        ASSERT_NE(row, nullptr) << "no row of art " << artId;
+        ScrollList* list = s->m_pSectsList;
+        ASSERT_TRUE(screen.tapSprite(row, tag, list->getX() + row->getX(), list->getY() + row->getY())) << tag;
+        screen.tick();
+    }
+    CheatRoomItem* studyRow(CheatStudyRoom* s, int artId) {
+        for (Component* c : s->m_pList->getList())
+            if (static_cast<CheatRoomItem*>(c)->m_nArtId == artId)
+                return static_cast<CheatRoomItem*>(c);
+        return nullptr;
+    }
+    void tapStudy(CheatStudyRoom* s, int artId) {
+        CheatRoomItem* row = studyRow(s, artId);
+        ASSERT_NE(row, nullptr) << "no card of art " << artId;
+        ScrollList* list = s->m_pList;
+        ASSERT_TRUE(
+            screen.tapSprite(row, CheatRoomItem::kStudyTag, list->getX() + row->getX(), list->getY() + row->getY()));
+        screen.tick();
+    }
+    // The first cell of a feast the player can eat, with its row.
+    std::pair<ChickenContainer*, ChickenItem*> eatableCell(EatChickenScene* s) {
+        for (Component* c : s->m_pList->getList()) {
+            auto* row = static_cast<ChickenContainer*>(c);
+            for (ChickenItem* cell : row->m_pCells)
+                if (cell->isVisible() && cell->m_pHint != nullptr && cell->m_pHint->isVisible())
+                    return {row, cell};
+        }
+        return {nullptr, nullptr};
+    }
     // The power (hot data key 4) of the member's cached summary; 0 without one.
     int64_t rowPower(const std::string& uid) {
         auto it = data()->m_mapHotDataByUin.find(uid);
@@ -395,17 +466,155 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_EQ(halls(), hall);
         ASSERT_TRUE(settle());
     }
+    size_t queries = 0;
     {
-        SCOPED_TRACE("the back key returns along the history: the main scene, then the list");
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
+        SCOPED_TRACE("the hall's build tab: the build scene on the hall's panel");
+        queries = requestsOf(CMD_QUERY_MY_LEAGUE).size();
+        ASSERT_NO_FATAL_FAILURE(open(hall, HallScene::kBuildTag, [&] { return build(); }));
+        EXPECT_EQ(build()->m_nSelectedId, 1);
+        EXPECT_TRUE(build()->m_pBuildPanel->isVisible());
+    }
+    LeagueBuildScene* b = build();
+    ASSERT_NE(b, nullptr);
+    {
+        SCOPED_TRACE("an upgrade of the wood store (183): the panel counts down, the stocks fall");
+        ASSERT_NO_FATAL_FAILURE(tapIcon(b, 5));
+        ASSERT_EQ(b->m_pBuildPanel->m_nBuildingId, 5);
+        BuildPanel* panel = b->m_pBuildPanel;
+        const int32_t funds = data()->m_stLeagueData.funds;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, BuildPanel::kUpgradeTag, panel->getX(), panel->getY()));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_BUILDING_UP).size(), 1u) << toastText();
+        const auto in = recordOf<ORVL::TLeagueBuildingUpParamIn>(requestsOf(CMD_LEAGUE_BUILDING_UP).back());
+        EXPECT_EQ(in.buildingId, 5);
+        EXPECT_FALSE(in.speedUp);
+        EXPECT_GT(data()->m_stLeagueData.buildings[5].upgradeStartTime, 0);
+        EXPECT_TRUE(panel->m_pBar->isVisible());
+        ASSERT_TRUE(panel->m_pTimerText->isVisible());
+        const std::string left = ScreenHarness::labelText(panel->m_pTimerText);
+        run(2000);
+        EXPECT_NE(ScreenHarness::labelText(panel->m_pTimerText), left) << "the count-down runs on the test clock";
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "play's price";
+    }
+    {
+        SCOPED_TRACE("the team arts: an upgrade (189), then its paid speed-up asked and confirmed (189)");
+        ASSERT_NO_FATAL_FAILURE(tapIcon(b, 7));
+        ASSERT_TRUE(b->m_pSectsList->isVisible());
+        const int32_t funds = data()->m_stLeagueData.funds;
+        ASSERT_NO_FATAL_FAILURE(tapArt(b, 1, LeagueSectsItem::kUpgradeTag));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_CHEATS_UP).size(), 1u) << toastText();
+        EXPECT_FALSE(recordOf<ORVL::TLeagueCheatsUpParamIn>(requestsOf(CMD_LEAGUE_CHEATS_UP).back()).speedUp);
+        const ORVL::TLeaguePracticeDb& art = data()->m_stLeagueData.practices[1];
+        ASSERT_NE(art.upgradeStartTime, 0) << "the art upgrades";
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 1000)) << "play's price";
+        ASSERT_NO_FATAL_FAILURE(tapArt(b, 1, LeagueSectsItem::kSpeedUpTag));
+        AddSpeedConfirmDialog* dialog = b->m_pConfirmDialog;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GE(b->getPopComponentIndexOf(dialog), 0) << toastText();
+        // Play's funds price of art 1 at level 2, per started minute left.
+        const int64_t left = art.upgradeStartTime + data()->m_stConfData.cheats.at(1).at(art.level).upgradeSeconds -
+                             data()->getServerNow();
+        EXPECT_EQ(ScreenHarness::labelText(dialog->m_pCostText), std::to_string(10 * ((left + 59) / 60)));
+        tap(dialog, AddSpeedConfirmDialog::kConfirmTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_CHEATS_UP).size(), 2u) << toastText();
+        const auto in = recordOf<ORVL::TLeagueCheatsUpParamIn>(requestsOf(CMD_LEAGUE_CHEATS_UP).back());
+        EXPECT_EQ(in.practiceId, 1);
+        EXPECT_TRUE(in.speedUp);
+        EXPECT_EQ(b->getPopComponentIndexOf(dialog), -1);
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "the reply redraws";
+    }
+    {
+        SCOPED_TRACE("the back key returns along the history: the hall, then the main scene");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_EQ(halls(), hall);
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(back());
         ASSERT_EQ(main(), m);
         ASSERT_TRUE(settle());
+    }
+    {
+        SCOPED_TRACE("the study room: a study (190) raises the card; leaving asks the teams (57)");
+        ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kStudyRoomTag, [&] { return room(); }));
+        CheatStudyRoom* r = room();
+        ASSERT_NO_FATAL_FAILURE(tapStudy(r, 1));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_STUDY_CHEATS).size(), 1u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueStudyCheatsParamIn>(requestsOf(CMD_LEAGUE_STUDY_CHEATS).back()).practiceId, 1);
+        EXPECT_EQ(studyRow(r, 1)->m_nLevel, 3) << "play's study answer";
+        EXPECT_EQ(r->m_bTeamInfoDirty, 1);
+    }
+    {
+        SCOPED_TRACE("a donation from the room (182): the toast, the room redrawn");
+        CheatStudyRoom* r = room();
+        tap(r, CheatStudyRoom::kDonateTag);
+        ResourceDonatePanel* panel = r->m_pDonatePanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_GE(r->getPopComponentIndexOf(panel), 0);
+        EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeGold);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, ResourceDonatePanel::kStoneTabTag, panel->getX(), panel->getY()));
+        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel->m_pStoneRow, DonateResource::kDonateTag,
+                                          panel->getX() + panel->m_pStoneRow->getX(),
+                                          panel->getY() + panel->m_pStoneRow->getY()));
+        screen.tick();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_DONATE).size(), 1u) << toastText();
+        EXPECT_EQ(toastText(), "捐献成功");
+        EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeStone);
+        EXPECT_EQ(data()->m_stLeagueData.basalt, standin::playFoundedLeague("").basalt + 10) << "play's total";
         screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
+        screen.tick();
+        EXPECT_EQ(room(), r) << "the back key closed only the panel";
+    }
+    {
+        SCOPED_TRACE("leaving the room after the study sends 57 once; the main scene again");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsOf(CMD_GENERAL_INFO_TEAMS).size(), 1u);
+    }
+    {
+        SCOPED_TRACE("the feast: a feast eaten (191) toasts the stamina it gave");
+        ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kFeastTag, [&] { return feast(); }));
+        EatChickenScene* f = feast();
+        const auto cell = eatableCell(f);
+        ASSERT_NE(cell.second, nullptr) << "a feast the player may eat";
+        List* rows = f->m_pList;
+        const int32_t feastId = cell.second->m_stFeast.feastId;
+        ASSERT_TRUE(screen.tapSprite(cell.second, ChickenItem::kIconTag,
+                                     rows->getX() + cell.first->getX() + cell.second->getX(),
+                                     rows->getY() + cell.first->getY() + cell.second->getY()));
+        screen.tick();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_USE_VIT).size(), 1u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueUseVitParamIn>(requestsOf(CMD_LEAGUE_USE_VIT).back()).feastId, feastId);
+        // Play gives the stamina of the league's level.
+        const int32_t stamina = data()->m_stConfData.leagues.at(data()->m_stLeagueData.level).feastStamina;
+        EXPECT_EQ(toastText(), "体力增加 " + std::to_string(stamina));
+    }
+    {
+        SCOPED_TRACE("a purchase (196) carries the player's name and toasts the contribution");
+        EatChickenScene* f = feast();
+        tap(f, EatChickenScene::kBuyTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_BUY_VIT).size(), 1u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueBuyVitParamIn>(requestsOf(CMD_LEAGUE_BUY_VIT).back()).roleName,
+                  data()->m_stProfile.roleName);
+        EXPECT_EQ(toastText(), "获得" + data()->m_stConfData.commConf.at("league_buy_vit_contribution") + "点帮贡");
+        EXPECT_EQ(f->m_pList->getList().size(), (data()->m_stLeagueData.addVits.size() + 1) / 2);
+    }
+    {
+        SCOPED_TRACE("the back key returns along the history: the main scene, then the list");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(back());
         EXPECT_NE(list(), nullptr);
         ASSERT_TRUE(settle());
     }
+    EXPECT_EQ(requestsOf(CMD_QUERY_MY_LEAGUE).size(), queries) << "play's upgrades last an hour or more";
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
@@ -485,6 +694,107 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         EXPECT_TRUE(std::is_sorted(powers.rbegin(), powers.rend())) << "high first";
         EXPECT_LT(powers.back(), powers.front()) << "the world's members differ in power";
         shootScreen("members-by-power");
+    }
+    {
+        SCOPED_TRACE("the members' build tab: the build scene; the upgrading stone yard counts down");
+        ASSERT_NO_FATAL_FAILURE(open(members(), LeagueMemScene::kBuildTabTag, [&] { return build(); }));
+        LeagueBuildScene* b = build();
+        ASSERT_NO_FATAL_FAILURE(tapIcon(b, ORVL::fixtures::kLeagueWorldUpgrading));
+        BuildPanel* panel = b->m_pBuildPanel;
+        ASSERT_EQ(panel->m_nBuildingId, ORVL::fixtures::kLeagueWorldUpgrading);
+        run(1000);
+        const ORVL::TLeagueBuildingDb& upgrading = league.buildings.at(ORVL::fixtures::kLeagueWorldUpgrading);
+        const int64_t seconds =
+            data()->m_stConfData.leagueBuildings.at(upgrading.buildingId).at(upgrading.level).upgradeSeconds;
+        ASSERT_TRUE(panel->m_pTimerText->isVisible());
+        EXPECT_EQ(ScreenHarness::labelText(panel->m_pTimerText),
+                  leagueCountDownText(upgrading.upgradeStartTime + seconds - data()->getServerNow()));
+        EXPECT_TRUE(panel->m_pBar->isVisible());
+        shootScreen("build-upgrading");
+    }
+    {
+        SCOPED_TRACE("its speed-up asks first with the price; closing sends nothing");
+        LeagueBuildScene* b = build();
+        BuildPanel* panel = b->m_pBuildPanel;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, BuildPanel::kSpeedUpTag, panel->getX(), panel->getY()));
+        screen.tick();
+        AddSpeedConfirmDialog* dialog = b->m_pConfirmDialog;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GE(b->getPopComponentIndexOf(dialog), 0) << toastText();
+        // The world's funds price of 10 per started minute left.
+        const ORVL::TLeagueBuildingDb& upgrading = league.buildings.at(ORVL::fixtures::kLeagueWorldUpgrading);
+        const int64_t left =
+            upgrading.upgradeStartTime +
+            data()->m_stConfData.leagueBuildings.at(upgrading.buildingId).at(upgrading.level).upgradeSeconds -
+            data()->getServerNow();
+        EXPECT_EQ(ScreenHarness::labelText(dialog->m_pCostText), std::to_string(10 * ((left + 59) / 60)));
+        shootScreen("build-speed-up");
+        tap(dialog, AddSpeedConfirmDialog::kCloseTag);
+        EXPECT_EQ(b->getPopComponentIndexOf(dialog), -1);
+        EXPECT_TRUE(requestsOf(CMD_LEAGUE_BUILDING_UP).empty());
+    }
+    {
+        SCOPED_TRACE("the team arts: a row per art, the upgrading one with its count-down");
+        LeagueBuildScene* b = build();
+        ASSERT_NO_FATAL_FAILURE(tapIcon(b, 7));
+        ASSERT_TRUE(b->m_pSectsList->isVisible());
+        EXPECT_EQ(b->m_vSects.size(), data()->m_stConfData.cheats.size());
+        for (LeagueSectsItem* row : b->m_vSects) {
+            SCOPED_TRACE(row->m_nArtId);
+            EXPECT_EQ(row->m_pTimerText->isVisible(), row->m_nArtId == ORVL::fixtures::kArtsUpgrading);
+        }
+        shootScreen("build-arts");
+    }
+    {
+        SCOPED_TRACE("the upgrading art's card brought into view: its count-down");
+        LeagueBuildScene* b = build();
+        LeagueSectsItem* card = nullptr;
+        for (LeagueSectsItem* row : b->m_vSects)
+            if (row->m_nArtId == ORVL::fixtures::kArtsUpgrading)
+                card = row;
+        ASSERT_NE(card, nullptr);
+        ScrollList* list = b->m_pSectsList;
+        list->setViewPortX(card->getX() + card->getWidth() - list->getWidth());
+        list->updateView();
+        screen.tick();
+        ASSERT_GE(card->getX(), 0);
+        ASSERT_LE(card->getX() + card->getWidth(), list->getWidth());
+        const ORVL::TLeaguePracticeDb& art = league.practices.at(ORVL::fixtures::kArtsUpgrading);
+        const int64_t seconds = data()->m_stConfData.cheats.at(art.practiceId).at(art.level).upgradeSeconds;
+        EXPECT_EQ(ScreenHarness::labelText(card->m_pTimerText),
+                  leagueCountDownText(art.upgradeStartTime + seconds - data()->getServerNow()));
+        shootScreen("build-arts-upgrading");
+    }
+    {
+        SCOPED_TRACE("the back key returns along the history: the members, the hall, the main scene");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_NE(members(), nullptr);
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_NE(halls(), nullptr);
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(back());
+        m = main();
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(settle());
+    }
+    {
+        SCOPED_TRACE("the study room from the main scene: the first tab's five cards");
+        ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kStudyRoomTag, [&] { return room(); }));
+        EXPECT_EQ(room()->m_pList->getList().size(), 5u);
+        shootScreen("study-room");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
+    }
+    {
+        SCOPED_TRACE("the feast from the main scene: three feasts in two rows");
+        ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kFeastTag, [&] { return feast(); }));
+        EXPECT_EQ(feast()->m_pList->getList().size(), 2u);
+        shootScreen("feast");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_EQ(main(), m);
+        ASSERT_TRUE(settle());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command sent is answered by play-league";
 }
