@@ -1,11 +1,15 @@
 #include "LeagueFightScenes.h"
 
+#include "LFMapScene.h"
+#include "SceneIndex.h"
 #include "SceneRegistry.h"
 
 namespace tessel {
 
 // One line per screen of the city battle as each comes; until then their ids
 // keep the placeholders the registry gives every id it lists.
-void registerLeagueFightScenes() {}
+void registerLeagueFightScenes() {
+    SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
+}
 
 } // namespace tessel
