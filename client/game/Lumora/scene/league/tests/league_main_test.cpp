@@ -18,6 +18,7 @@
 #include "LFTips.h"
 #include "LeagueFixtures.h"
 #include "LeagueMainInfoItem.h"
+#include "LFMapScene.h"
 #include "LeagueMainScene.h"
 #include "LeagueMsg.h"
 #include "LeagueResourceItem.h"
@@ -551,20 +552,18 @@ TEST_F(LeagueMainSceneTest, EachButtonDoesItsOneThingAndTheRepliesReachTheirPane
         ASSERT_NO_FATAL_FAILURE(closeOk());
     }
     {
-        SCOPED_TRACE("256 with the user and league ids; code 0 opens the map's placeholder returning here");
+        SCOPED_TRACE("256 with the user and league ids; code 0 opens the city map, pushed over this scene");
         tapMain(LeagueMainScene::kCityBattleTag);
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_GET_CITY_INFO), 2u);
         const auto in = lastRecord<ORVL::TCityBattleLeagueInfoIn>(CMD_GET_CITY_INFO);
         EXPECT_EQ(in.uid, uid());
         EXPECT_EQ(in.leagueId, std::to_string(LeagueListWorld::kLeague));
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LF_MAP);
-        ASSERT_TRUE(placeholder()->hasShownPara());
-        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_LEAGUE_MAIN);
-        EXPECT_EQ(placeholder()->getShownPara().arg, 0);
-        EXPECT_EQ(placeholder()->getShownPara().arg2, 0);
-        EXPECT_EQ(placeholder()->getShownPara().mode, 0);
+        // The map keeps none of the parameters: its back key takes the history.
+        ASSERT_NE(dynamic_cast<LFMapScene*>(screen.current()), nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_EQ(main(), m);
     }
 }
 
