@@ -95,6 +95,8 @@ bool LFCityShop::sortProduct(const ORVL::TCityProduceCF& a, const ORVL::TCityPro
 }
 
 void LFCityShop::loadPanelInfo() {
+    // The reload after a purchase leaves the list where the player scrolled it.
+    const int scrolled = m_pList->m_nViewPortY;
     clearList();
     if (m_pOwner == nullptr || m_pOwner->m_pCommData == nullptr)
         return;
@@ -117,6 +119,7 @@ void LFCityShop::loadPanelInfo() {
     if (!cells.empty())
         addLine();
     m_pList->updateView();
+    m_pList->setViewPortY(scrolled);
 }
 
 void LFCityShop::clearList() {
