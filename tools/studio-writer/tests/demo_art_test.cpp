@@ -156,6 +156,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city shop cell", 562, {1}},
         {"city shop purchase panel", 192, {1, 2, 3, 4}},
         {"city panel", 559, {1, 2, 3, 5, 6, 7, 8}},
+        {"city map", 569, {0, 1, 2, 3, 4}},
+        {"city challenge list", 565, {1}},
+        {"city shop", 560, {2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
