@@ -17,6 +17,7 @@
 #include "CityBattleDb.h"
 #include "CityBattleMapWorld.h"
 #include "CityBattleMsg.h"
+#include "CityBattleShopWorld.h"
 #include "CityBattleWorld.h"
 #include "CommData.h"
 #include "ConfLeague.h"
@@ -493,13 +494,23 @@ TEST_F(CityMapScene, TheRepliesShowTheirResults) {
         screen.tick(2);
         ASSERT_EQ(screen.current(), map);
     }
-    {
-        SCOPED_TRACE("sign-in without the tribute key: the short text");
+    const struct {
+        std::string tribute;
+        std::string toast;
+    } tributes[] = {
+        {"", "签到成功"},
+        {"0", "签到成功"},
+        {"-2147483648", "签到成功"},
+        {"2147483647", "签到成功，获得2147483647帮贡"},
+        {"99999999999", "签到成功，获得99999999999帮贡"},
+    };
+    for (const auto& t : tributes) {
+        SCOPED_TRACE("sign-in with the tribute \"" + t.tribute + "\": the text as configured");
         hideToast();
-        M::setSignTribute(*data, "");
+        M::setSignTribute(*data, t.tribute);
         TTransNotify n = reply(CMD_SIGN_CITY_BATTLE, 0);
         map->execute(EVENT_NET_REPLY, &n);
-        EXPECT_EQ(toast(), "签到成功");
+        EXPECT_EQ(toast(), t.toast);
     }
     const struct {
         int cmd;
@@ -719,7 +730,14 @@ TEST_F(CityMapShop, ProductsOfHeldCitiesFirstThreeToALine) {
         {"cities 3, 5, 8 with 3 held", {5, 3, 8}, {3}, {{3, 8, 5}}},
         {"cities 3, 5, 8 with 3 and 5 held", {3, 8, 5}, {3, 5}, {{5, 3, 8}}},
         {"a city the map lacks counts as 0", {99, 1}, {}, {{1, 99}}},
+        {"cities at the ends of int32", {INT32_MIN, 2, INT32_MAX}, {}, {{INT32_MAX, 2, INT32_MIN}}},
     };
+    // Cities of the ends of int32 on the map, held by nobody.
+    for (int32_t id : {INT32_MIN, INT32_MAX}) {
+        ORVL::TCityInfo city;
+        city.cityId = id;
+        data->m_vCities.push_back(city);
+    }
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         std::vector<ORVL::TCityProduceCF> products;
@@ -754,6 +772,37 @@ TEST_F(CityMapShop, ProductsOfHeldCitiesFirstThreeToALine) {
         screen.tick();
         EXPECT_FALSE(open(shop));
     }
+}
+
+// The map with its notice, the shop and the challenge list over it, as a player sees them.
+TEST_F(CityMapShop, TheShopAndTheChallengeListAsAPlayerSeesThem) {
+    ASSERT_NO_FATAL_FAILURE(start(kFriday + 12 * kHour));
+    screen.setPixels(true);
+    screen.tickWithin(500, [] { return false; });
+    // The map is larger than the screen: the owner line of the city at the
+    // bottom edge of the centred map is cut until the player drags it up.
+    screen.allowCut("无");
+    const ScreenHarness::Shot plain = screen.shoot("city-map-notice", "city-battle");
+    EXPECT_TRUE(plain.ok()) << plain.problem;
+    screen.setPixels(false);
+    CityBattleShopWorld::add(*data, 888);
+    hideToast();
+    map->m_pCityShop->show();
+    screen.setPixels(true);
+    screen.tick();
+    const ScreenHarness::Shot shop = screen.shoot("city-shop", "city-battle");
+    EXPECT_TRUE(shop.ok()) << shop.problem;
+    screen.setPixels(false);
+    closeAll();
+    W::put(*data);
+    map->showCityInfoPanel(6);
+    closeAll();
+    map->showChallengePanel();
+    hideToast();
+    screen.setPixels(true);
+    screen.tick();
+    const ScreenHarness::Shot list = screen.shoot("city-challenge-list", "city-battle");
+    EXPECT_TRUE(list.ok()) << list.problem;
 }
 
 } // namespace
