@@ -44,6 +44,7 @@
 #include "StandinServer.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "StudioModel.h"
 #include "Toast.h"
 #include "fake_clock.h"
 
@@ -65,8 +66,7 @@ const std::string kGreen = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
 
 class CityMapTest : public ::testing::Test {
 protected:
-    void start(int64_t serverNow) {
-        ScreenHarness::Options options;
+    void start(int64_t serverNow, ScreenHarness::Options options = {}) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
         for (ESceneIndex index : {SCENE_LEAGUE_MAIN, SCENE_HALL, SCENE_FIGHT})
@@ -591,6 +591,42 @@ TEST_F(CityMapScene, TheRepliesShowTheirResults) {
         EXPECT_EQ(screen.current(), map);
         ASSERT_NO_FATAL_FAILURE(tapDialog(map->m_pOkDialog, 1));
     }
+}
+
+// A project without the map's layout, banner, glow and help objects, nor the
+// elements of the challenge list and the shop: each missing piece is left out
+// with a log line; the screen shows, notices and opens its panels.
+TEST_F(CityMapScene, AProjectWithoutItsArtStillShowsAndOpensItsPanels) {
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {569u, 565u, 560u, 561u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+        for (size_t id : {1868u, 1925u, 1310u})
+            if (project.sprites.size() > id)
+                project.sprites[id].actions.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(start(kFriday + 18 * kHour, options));
+    EXPECT_EQ(map->m_pBackBtn, nullptr);
+    EXPECT_EQ(map->m_pSignBtn, nullptr);
+    EXPECT_EQ(map->m_pSignGlow, nullptr);
+    EXPECT_EQ(map->m_pFullMap->m_vMapItems.size(), static_cast<size_t>(W::kCityCount));
+    M::setJoinStatus(*data, 0);
+    hideToast();
+    map->showNotify();
+    EXPECT_EQ(toast(), "") << "no glow: the player is not offered the sign-in";
+    map->showCityInfoPanel(6);
+    map->showChallengePanel();
+    EXPECT_TRUE(open(map->m_pChallengePanel));
+    data->m_stConfData.cityProduces = CityBattleShopWorld::products();
+    map->m_pCityShop->show();
+    EXPECT_TRUE(open(map->m_pCityShop));
+    EXPECT_EQ(map->m_pCityShop->m_pList->getList().size(), 2u);
+    screen.tick(3);
+    closeAll();
 }
 
 // The city opened last stays across shows; an unknown id keeps it.
