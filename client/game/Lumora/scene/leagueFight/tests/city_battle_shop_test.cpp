@@ -1,5 +1,5 @@
 // The city shop's cell and purchase panel on the real client, headless, over the
-// map screen (its least form records what the cell asks of it), against the
+// map screen (its purchase panel opens on the row the cell asks for), against the
 // in-process stand-in server, with the test clock and the device at UTC+8 on
 // Friday 13 March 2026, a battle day. One started client per case.
 #include <gtest/gtest.h>

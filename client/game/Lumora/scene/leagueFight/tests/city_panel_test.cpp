@@ -1,5 +1,5 @@
 // The city panel and its city info view on the real client, headless through
-// the screen harness over the least map screen, against the stand-in server,
+// the screen harness over the map screen, against the stand-in server,
 // with the test clock on Friday 13 March 2026 at noon and the device at UTC+8.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ const std::string kG = run("4278255360");
 
 class CityBattlePiecesPanel : public ::testing::Test {
 protected:
-    // The player at the post in the own league, the panel on the least map screen.
+    // The player at the post in the own league, the panel on the map screen.
     void start(int32_t post, ScreenHarness::Options options = {}) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
