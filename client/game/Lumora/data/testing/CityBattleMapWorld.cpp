@@ -63,12 +63,12 @@ void CityBattleMapWorld::hold(CommData& data, const std::vector<int32_t>& cityId
 void CityBattleMapWorld::setJoinStatus(CommData& data, int32_t state) {
     auto& roster = data.m_stCityBattleLeague.leaguers;
     const std::string uid = std::to_string(data.m_stLoginParam.uid);
-    if (state < 0) {
-        roster.erase(uid);
-        return;
-    }
     roster[uid].uid = uid;
     roster[uid].joinStatus = state;
+}
+
+void CityBattleMapWorld::removeJoin(CommData& data) {
+    data.m_stCityBattleLeague.leaguers.erase(std::to_string(data.m_stLoginParam.uid));
 }
 
 void CityBattleMapWorld::setDeclareMax(CommData& data, const std::string& value) {

@@ -23,8 +23,9 @@ struct CityBattleMapWorld {
     static void declare(CommData& data, const std::vector<int32_t>& cityIds);
     // The own league's held cities, in order; each city's owner follows.
     static void hold(CommData& data, const std::vector<int32_t>& cityIds);
-    // The player's roster entry with that state; a negative state removes it.
+    // The player's roster entry with that state, or without an entry.
     static void setJoinStatus(CommData& data, int32_t state);
+    static void removeJoin(CommData& data);
     // "city_battle_xz_max" and "city_battle_sign_tribute"; an empty value removes the key.
     static void setDeclareMax(CommData& data, const std::string& value);
     static void setSignTribute(CommData& data, const std::string& value);

@@ -192,20 +192,26 @@ TEST_F(CityMapScene, TheSignButtonShowsOnlyWhileThePlayerMaySignIn) {
     const struct {
         const char* name;
         int64_t now;
-        int32_t state; // negative: no roster entry
+        bool entry;
+        int32_t state;
         bool maySign;
     } rows[] = {
-        {"sign-in, no roster entry", kFriday + 18 * kHour, -1, true},
-        {"sign-in, state 0", kFriday + 18 * kHour, 0, true},
-        {"sign-in, signed", kFriday + 18 * kHour, 1, false},
-        {"sign-in, placed", kFriday + 18 * kHour, 2, false},
-        {"layout, no roster entry", kFriday + 20 * kHour + 1800, -1, false},
-        {"another day, state 0", kFriday - 12 * kHour, 0, false},
+        {"sign-in, no roster entry", kFriday + 18 * kHour, false, 0, true},
+        {"sign-in, state 0", kFriday + 18 * kHour, true, 0, true},
+        {"sign-in, signed", kFriday + 18 * kHour, true, 1, false},
+        {"sign-in, placed", kFriday + 18 * kHour, true, 2, false},
+        {"sign-in, state INT32_MIN", kFriday + 18 * kHour, true, INT32_MIN, false},
+        {"sign-in, state INT32_MAX", kFriday + 18 * kHour, true, INT32_MAX, false},
+        {"layout, no roster entry", kFriday + 20 * kHour + 1800, false, 0, false},
+        {"another day, state 0", kFriday - 12 * kHour, true, 0, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         setServerNow(r.now);
-        M::setJoinStatus(*data, r.state);
+        if (r.entry)
+            M::setJoinStatus(*data, r.state);
+        else
+            M::removeJoin(*data);
         map->showNotify();
         EXPECT_EQ(map->m_pSignBtn->isVisible(), r.maySign);
         EXPECT_EQ(map->m_pSignGlow->isVisible(), r.maySign);
@@ -344,7 +350,7 @@ TEST_F(CityMapScene, EachShowGivesTheNoticeOfThePhase) {
         {"sign-in, held only, may sign in", kFriday + 18 * kHour,
          [&] {
              M::declare(*data, {});
-             M::setJoinStatus(*data, -1);
+             M::removeJoin(*data);
          },
          "外围战布阵开启，请点击右下角签到！", false},
         {"sign-in, signed", kFriday + 18 * kHour, [&] { M::setJoinStatus(*data, 1); }, "", false},
@@ -385,7 +391,7 @@ TEST_F(CityMapScene, EachShowGivesTheNoticeOfThePhase) {
         M::setJoinStatus(*data, 1);
         map->showFightReportPanel(1);
         M::removeRoyal(*data);
-        M::setJoinStatus(*data, -1);
+        M::removeJoin(*data);
         hideToast();
         map->showNotify();
         EXPECT_EQ(toast(), "");
