@@ -20,9 +20,9 @@
 namespace tessel {
 
 namespace lftofightlistpanel {
-constexpr int kTimeFont = 16;
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kOneDigitMinuteEnd = 599;
+constexpr int kLfChallengeTimeFont = 16;
+constexpr int64_t kLfChallengeHourSeconds = 3600;
+constexpr int64_t kLfChallengeOneDigitMinuteEnd = 599;
 } // namespace lftofightlistpanel
 
 using namespace lftofightlistpanel;
@@ -38,7 +38,7 @@ LFToFightListPanel::LFToFightListPanel(SceneBase* owner) : CommonPopPanel(owner)
     addToRecycleList(m_pEmptyText);
 
     m_pTimeText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kTimeBase), startSentence());
-    m_pTimeText->setFontHeight(kTimeFont);
+    m_pTimeText->setFontHeight(kLfChallengeTimeFont);
     m_pTimeText->setAlign(1);
     append(m_pTimeText);
     addToRecycleList(m_pTimeText);
@@ -57,11 +57,12 @@ LFToFightListPanel::~LFToFightListPanel() {
 std::string LFToFightListPanel::startSentence() {
     const LeagueFightTime& line = *getLeagueFightTime();
     const int64_t start = static_cast<int64_t>(line.m_nBeginSecond) + line.m_nSignDuration;
-    const int64_t hour = start / kSecondsPerHour;
-    const int64_t rest = start % kSecondsPerHour;
+    const int64_t hour = start / kLfChallengeHourSeconds;
+    const int64_t rest = start % kLfChallengeHourSeconds;
     const int64_t minute = rest / 60;
-    return getChineseWeekName(line.m_nWeekDay) + std::to_string(hour) + ":" + (rest <= kOneDigitMinuteEnd ? "0" : "") +
-           std::to_string(minute) + "开始外围战，随机匹配对手，最终胜利帮派获得夺城权";
+    return getChineseWeekName(line.m_nWeekDay) + std::to_string(hour) + ":" +
+           (rest <= kLfChallengeOneDigitMinuteEnd ? "0" : "") + std::to_string(minute) +
+           "开始外围战，随机匹配对手，最终胜利帮派获得夺城权";
 }
 
 void LFToFightListPanel::handle(float dt) {

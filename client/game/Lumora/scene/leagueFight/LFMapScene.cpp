@@ -41,16 +41,16 @@ namespace lfmapscene {
 constexpr int64_t kLfMapWhite = 0xFFFFFFFFll;
 constexpr int64_t kLfMapOrange = 0xFFFF9933ll;
 constexpr int64_t kLfMapGreen = 0xFF00FF00ll;
-constexpr int kNoticeFont = 18;
-constexpr float kNoticeSeconds = 2.0f;
+constexpr int kLfMapNoticeFont = 18;
+constexpr float kLfMapNoticeSeconds = 2.0f;
 // The replay of a city-battle fight: kind, flag, origin, background.
-constexpr int32_t kReplayKind = FIGHT_TYPE_REPLAY;
-constexpr int32_t kReplayFlag = 0;
-constexpr int32_t kReplayOrigin = 7;
-constexpr int32_t kReplayBackground = -1;
+constexpr int32_t kLfMapReplayKind = FIGHT_TYPE_REPLAY;
+constexpr int32_t kLfMapReplayFlag = 0;
+constexpr int32_t kLfMapReplayOrigin = 7;
+constexpr int32_t kLfMapReplayBackground = -1;
 
 std::string lfMapRun(int64_t colour) {
-    return metaTag(kNoticeFont, colour);
+    return metaTag(kLfMapNoticeFont, colour);
 }
 
 void lfMapShowIf(Component* c, bool on) {
@@ -176,7 +176,7 @@ void LFMapScene::showNotify() {
     bool rich = false;
     const std::string text = noticeText(rich);
     if (!text.empty())
-        Toast::show(text, rich, kNoticeSeconds, 0.0f);
+        Toast::show(text, rich, kLfMapNoticeSeconds, 0.0f);
 }
 
 void LFMapScene::refreshBtnStatus() {
@@ -361,9 +361,10 @@ void LFMapScene::declarationRefresh() {
     const int64_t remaining = std::max<int64_t>(0, confNumber(ORVLDef::CITY_BATTLE_XZ_MAX) - declared);
     m_pFullMap->initMap();
     if (remaining >= 1)
-        Toast::show("宣战成功,本轮还可对 " + std::to_string(remaining) + " 座城池宣战", false, kNoticeSeconds, 0.0f);
+        Toast::show("宣战成功,本轮还可对 " + std::to_string(remaining) + " 座城池宣战", false, kLfMapNoticeSeconds,
+                    0.0f);
     else
-        Toast::show("宣战成功,本轮宣战城池次数已用完", false, kNoticeSeconds, 0.0f);
+        Toast::show("宣战成功,本轮宣战城池次数已用完", false, kLfMapNoticeSeconds, 0.0f);
     cityRefresh();
 }
 
@@ -378,7 +379,7 @@ bool LFMapScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    const auto toast = [](const std::string& text) { Toast::show(text, false, kNoticeSeconds, 0.0f); };
+    const auto toast = [](const std::string& text) { Toast::show(text, false, kLfMapNoticeSeconds, 0.0f); };
     switch (notify.cmd) {
     case CMD_QUERY_ALL_INFO_TEAM:
     case CMD_LOAD_WORLD_MSG:
@@ -454,10 +455,10 @@ bool LFMapScene::execute(int event, void* payload) {
             break;
         }
         showFightReportPanel(lfMapReportPage(notify.cmd));
-        m_stFightPara.m_nFightType = kReplayKind;
-        m_stFightPara.m_nSkipType = kReplayFlag;
-        m_stFightPara.m_eBattleFrom = kReplayOrigin;
-        m_stFightPara.m_nBgIndex = kReplayBackground;
+        m_stFightPara.m_nFightType = kLfMapReplayKind;
+        m_stFightPara.m_nSkipType = kLfMapReplayFlag;
+        m_stFightPara.m_eBattleFrom = kLfMapReplayOrigin;
+        m_stFightPara.m_nBgIndex = kLfMapReplayBackground;
         TScenePara para;
         para.extra = &m_stFightPara;
         SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
