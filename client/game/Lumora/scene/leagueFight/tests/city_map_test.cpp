@@ -24,6 +24,7 @@
 #include "LFChallengeItem.h"
 #include "LFCityPanel.h"
 #include "LFCityShop.h"
+#include "LFCityShopConfirmPanel.h"
 #include "LFCityShopItem.h"
 #include "LFComm.h"
 #include "LFFullMap.h"
@@ -791,6 +792,24 @@ TEST_F(CityMapShop, ProductsOfHeldCitiesFirstThreeToALine) {
         EXPECT_TRUE(open(shop));
         EXPECT_EQ(lines(), r.lines);
         EXPECT_EQ(ScreenHarness::labelText(shop->m_pYuanbaoText), std::to_string(data->getYuanBao(1)));
+    }
+    {
+        SCOPED_TRACE("a tap on a held city's buy button in the shop opens the purchase panel on its product");
+        data->m_stConfData.cityProduces = {product(1, 4001), product(2, 4002)};
+        M::hold(*data, {2});
+        shop->show();
+        screen.tick();
+        auto* line = dynamic_cast<LFCityShopLine*>(shop->m_pList->getList().at(0));
+        ASSERT_NE(line, nullptr);
+        LFCityShopItem* cell = line->m_vCells.at(0);
+        ASSERT_EQ(cell->m_stProduct.cityId, 2);
+        const int x = shop->getX() + shop->m_pList->getX() + line->getX() + cell->getX();
+        const int y = shop->getY() + shop->m_pList->getY() + line->getY() + cell->getY();
+        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag, x, y));
+        screen.tick();
+        EXPECT_TRUE(open(map->m_pShopConfirmPanel));
+        EXPECT_EQ(map->m_pShopConfirmPanel->m_stProduct.itemId, 4002);
+        map->m_pShopConfirmPanel->hide();
     }
     {
         SCOPED_TRACE("a purchase: the new balance, the list where it was");
