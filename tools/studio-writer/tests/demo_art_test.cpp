@@ -162,6 +162,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"strategy set", 581, {0}},
         {"city report panel", 564, {1, 3, 4}},
         {"city report duel row", 568, {2}},
+        {"city map", 569, {0, 1, 2, 3, 4}},
+        {"city challenge list", 565, {1}},
+        {"city shop", 560, {2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

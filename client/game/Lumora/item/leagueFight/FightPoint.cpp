@@ -41,14 +41,6 @@ int stateOf(int field, bool held, int phase) {
 
 } // namespace fight_point
 
-TFightPoints::TFightPoints()
-    : m_vFightTypes{FIGHT_TYPE_OUTER, FIGHT_TYPE_ALLEY, FIGHT_TYPE_TOWER, FIGHT_TYPE_STREET, FIGHT_TYPE_HALL} {}
-
-const TFightPoints& fightPoints() {
-    static const TFightPoints list;
-    return list;
-}
-
 FightPoint::FightPoint(CProject* project, eFightType type, Component* owner) : m_pOwner(owner), m_nFightType(type) {
     setProject(project);
     loadMapScene(kStudioScene, true);

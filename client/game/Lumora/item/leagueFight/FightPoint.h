@@ -2,12 +2,11 @@
 // 583): the field's name, the stars a win gives and a state picture for the
 // phase of the week's battle; during the field's own bout it counts down the
 // seconds left and, at one second or less, asks its strategy screen once for
-// the league's record again. TFightPoints is the fixed order of the five
-// fields. Main thread only.
+// the league's record again. The screen stands its markers in the order of
+// getFightPoints (LFComm.h). Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "LFComm.h"
 #include "StudioWindow.h"
@@ -16,13 +15,6 @@ namespace tessel {
 
 class CSprite;
 class StringItem;
-
-// The battle fields in the order they are fought; one shared constant list.
-struct TFightPoints {
-    TFightPoints();
-    std::vector<eFightType> m_vFightTypes;
-};
-const TFightPoints& fightPoints();
 
 class FightPoint : public StudioWindow {
 public:

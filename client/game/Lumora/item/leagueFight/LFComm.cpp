@@ -195,4 +195,12 @@ void getLeagueCurStatus3(LFCommConf& commConf, const tm& now, std::string& text,
     text = "交战中，剩余" + std::to_string(left) + "秒";
 }
 
+TFightPoints::TFightPoints()
+    : m_vFightTypes{FIGHT_TYPE_OUTER, FIGHT_TYPE_ALLEY, FIGHT_TYPE_TOWER, FIGHT_TYPE_STREET, FIGHT_TYPE_HALL} {}
+
+const TFightPoints& getFightPoints() {
+    static const TFightPoints points;
+    return points;
+}
+
 } // namespace tessel

@@ -61,6 +61,15 @@ enum eFightType : int32_t {
     FIGHT_TYPE_HALL = ORVL::CITY_BATTLE_SCENE_DTZ,
 };
 
+// The five battles of a city in the order the strategy screen shows their
+// markers. One list for the whole program: nothing changes it once built.
+struct TFightPoints {
+    TFightPoints();
+    std::vector<eFightType> m_vFightTypes;
+};
+// The shared list (built on first use).
+const TFightPoints& getFightPoints();
+
 // The key-value game configuration (TConfData.commConf). A key read and absent is
 // added with an empty value, as the configuration store's reads do.
 using LFCommConf = std::map<std::string, std::string>;

@@ -1,5 +1,7 @@
 #include "LeagueFightScenes.h"
 
+#include "LFMapScene.h"
+#include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "StrategySetScene.h"
 
@@ -9,6 +11,7 @@ namespace tessel {
 // keep the placeholders the registry gives every id it lists.
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
+    SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
 }
 
 } // namespace tessel

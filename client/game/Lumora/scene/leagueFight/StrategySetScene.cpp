@@ -253,7 +253,7 @@ void StrategySetScene::refreshScene() {
         m_pNoCityText->setVisible(true);
         return;
     }
-    const std::vector<eFightType>& fields = fightPoints().m_vFightTypes;
+    const std::vector<eFightType>& fields = getFightPoints().m_vFightTypes;
     for (size_t i = 0; i < fields.size(); ++i) {
         auto* point = new FightPoint(getProject(), fields[i], this);
         point->m_bClickable = true;

@@ -18,6 +18,8 @@
 #include "LFTips.h"
 #include "LeagueFixtures.h"
 #include "LeagueMainInfoItem.h"
+#include "LFFullMap.h"
+#include "LFMapScene.h"
 #include "LeagueMainScene.h"
 #include "LeagueMsg.h"
 #include "LeagueResourceItem.h"
@@ -551,20 +553,31 @@ TEST_F(LeagueMainSceneTest, EachButtonDoesItsOneThingAndTheRepliesReachTheirPane
         ASSERT_NO_FATAL_FAILURE(closeOk());
     }
     {
-        SCOPED_TRACE("256 with the user and league ids; code 0 opens the map's placeholder returning here");
+        SCOPED_TRACE("256 with the user and league ids; code 0 opens the city map, pushed over this scene");
+        ORVL::fixtures::CitysInfoBuilder cities;
+        for (int32_t id = 1; id <= 13; ++id)
+            cities.city(ORVL::fixtures::cityInfo(id, "", 100 * id));
+        screen.server()->scenario().queueReply(CMD_GET_CITY_INFO,
+                                               standin::recordReply(CMD_GET_CITY_INFO, cities.build()).reply);
         tapMain(LeagueMainScene::kCityBattleTag);
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_GET_CITY_INFO), 2u);
         const auto in = lastRecord<ORVL::TCityBattleLeagueInfoIn>(CMD_GET_CITY_INFO);
         EXPECT_EQ(in.uid, uid());
         EXPECT_EQ(in.leagueId, std::to_string(LeagueListWorld::kLeague));
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LF_MAP);
-        ASSERT_TRUE(placeholder()->hasShownPara());
-        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_LEAGUE_MAIN);
-        EXPECT_EQ(placeholder()->getShownPara().arg, 0);
-        EXPECT_EQ(placeholder()->getShownPara().arg2, 0);
-        EXPECT_EQ(placeholder()->getShownPara().mode, 0);
+        // The map draws the reply's cities, centred, and sends nothing itself.
+        auto* map = dynamic_cast<LFMapScene*>(screen.current());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->m_pFullMap->m_vMapItems.size(), 13u);
+        EXPECT_EQ(map->m_pFullMap->getX(), (map->getWidth() - map->m_pFullMap->getWidth()) / 2);
+        EXPECT_EQ(map->m_pFullMap->getY(), (map->getHeight() - map->m_pFullMap->getHeight()) / 2);
+        screen.tick(3);
+        for (uint32_t cmd = CMD_GET_CITY_INFO; cmd <= CMD_CITY_PRODUCT_BUY; ++cmd)
+            EXPECT_EQ(sent(cmd), cmd == CMD_GET_CITY_INFO ? 2u : 0u) << cmd;
+        // The map keeps none of the parameters: its back key takes the history.
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_EQ(main(), m);
     }
 }
 

@@ -48,6 +48,7 @@
 #include "LeagueListScene.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueApointmentPanel.h"
+#include "LFMapScene.h"
 #include "LeagueMainScene.h"
 #include "LeagueMemItem.h"
 #include "LeagueMemScene.h"
@@ -353,13 +354,11 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_EQ(main(), m) << "the back key closed only the chat";
     }
     {
-        SCOPED_TRACE("the city battle's entry: 256, answered, lands on the map's placeholder");
+        SCOPED_TRACE("the city battle's entry: 256, answered, lands on the city map");
         tap(m, LeagueMainScene::kCityBattleTag);
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_GET_CITY_INFO).size(), 1u);
-        ASSERT_TRUE(screen.tickUntil([&] { return placeholder() != nullptr; }, 20));
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_LF_MAP);
-        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_LEAGUE_MAIN);
+        ASSERT_TRUE(screen.tickUntil([&] { return dynamic_cast<LFMapScene*>(screen.current()) != nullptr; }, 20));
     }
     {
         SCOPED_TRACE("the back key returns from the map to the main scene");

@@ -1,6 +1,6 @@
 // The city-battle map and its markers on the real client headless, over the
-// least map scene that records what the markers ask of it, in the city-battle
-// world, with the test clock and the device at UTC+8. The drag, the fling and the
+// map scene, whose city panel shows the city a marker's tap asks for, in the
+// city-battle world, with the test clock and the device at UTC+8. The drag, the fling and the
 // taps come as touches through the harness; the map's velocity is the root
 // tracker's.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "CommData.h"
 #include "LFFullMap.h"
 #include "LFMapItem.h"
+#include "LFCityPanel.h"
 #include "LFMapScene.h"
 #include "LMGameSystem.h"
 #include "LeagueFixtures.h"
@@ -47,7 +48,9 @@ protected:
         setServerNow(kFriday + 12 * kHour);
         scene = new LFMapScene(screen.mainProject());
         screen.show(scene);
-        map = newMap(orect(0, 0, ScreenHarness::kWidth, ScreenHarness::kHeight));
+        // The scene's own map, over the whole screen, from the left top corner.
+        map = scene->m_pFullMap;
+        map->setPosition(0, 0);
         screen.setPixels(false);
         screen.tick();
     }
@@ -67,6 +70,8 @@ protected:
                 return m;
         return nullptr;
     }
+    // The scene's city panel is on its pop-ups.
+    bool cityPanelOpen() { return scene->getPopComponentIndexOf(scene->m_pCityPanel) >= 0; }
     static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     // (object, action) of each link picture, by the project action it copies.
     std::vector<std::pair<int, int>> links() {
@@ -363,7 +368,7 @@ TEST_F(CityBattlePiecesMap, TouchesDragFlingAndTap) {
                 EXPECT_EQ(y, -240) << "a fling changes no y";
             EXPECT_EQ(map->m_nDragState, LFFullMap::DRAG_IDLE);
         }
-        EXPECT_TRUE(scene->m_vCalls.empty()) << "no fling is a tap";
+        EXPECT_FALSE(cityPanelOpen()) << "no fling is a tap";
     }
     {
         SCOPED_TRACE("a fling stops at the edge, and a new touch stops it");
@@ -398,28 +403,31 @@ TEST_F(CityBattlePiecesMap, TouchesDragFlingAndTap) {
         for (const auto& r : rows) {
             SCOPED_TRACE(std::to_string(r.dx) + "," + std::to_string(r.dy) + " in " + std::to_string(r.ms) + " ms");
             placeMap(0, 0);
-            scene->m_vCalls.clear();
+            scene->m_pCityPanel->hide();
+            scene->m_stCity = ORVL::TCityInfo();
             data->m_nCityBattleCityId = 0;
             pressAndRelease(p.first, p.second, p.first + r.dx, p.second + r.dy, r.ms);
             if (r.tap) {
-                EXPECT_EQ(scene->m_vCalls, std::vector<std::string>{"showCityInfoPanel(7)"});
+                EXPECT_TRUE(cityPanelOpen());
+                EXPECT_EQ(scene->m_stCity.cityId, 7);
+                EXPECT_EQ(scene->m_pCityPanel->m_stCity.cityId, 7);
                 EXPECT_EQ(data->m_nCityBattleCityId, 7);
             } else {
-                EXPECT_TRUE(scene->m_vCalls.empty());
+                EXPECT_FALSE(cityPanelOpen());
                 EXPECT_EQ(data->m_nCityBattleCityId, 0);
             }
             flingSteps(map->getX());
         }
         SCOPED_TRACE("a tap on the map between the cities reaches nobody");
-        scene->m_vCalls.clear();
+        scene->m_pCityPanel->hide();
         placeMap(0, 0);
         pressAndRelease(330, 120, 330, 120, 100);
-        EXPECT_TRUE(scene->m_vCalls.empty());
+        EXPECT_FALSE(cityPanelOpen());
         SCOPED_TRACE("nor a tap on a marker's plate: the city's picture is its only clickable part");
         CSprite* plate = m->m_pCityPlate;
         const int px = m->getX() + plate->getX() + plate->getWidth() / 2, py = m->getY() + plate->getY() + 5;
         pressAndRelease(px, py, px, py, 100);
-        EXPECT_TRUE(scene->m_vCalls.empty());
+        EXPECT_FALSE(cityPanelOpen());
     }
 }
 

@@ -1,5 +1,5 @@
 // The city shop's cell and purchase panel on the real client, headless, over the
-// map screen (its least form records what the cell asks of it), against the
+// map screen (its purchase panel opens on the row the cell asks for), against the
 // in-process stand-in server, with the test clock and the device at UTC+8 on
 // Friday 13 March 2026, a battle day. One started client per case.
 #include <gtest/gtest.h>
@@ -196,16 +196,19 @@ TEST_F(CityBattlePiecesShop, TheCellShowsItsRowAndOnlyAHeldCityOffersTheBuyButto
         map->remove(c);
     }
     {
-        SCOPED_TRACE("the buy button asks the map screen for the row's panel; the lock line does nothing");
-        map->m_vCalls.clear();
+        SCOPED_TRACE("the buy button opens the map screen's purchase panel on the row; the lock line does nothing");
+        const auto purchaseOpen = [&] { return map->getPopComponentIndexOf(map->m_pShopConfirmPanel) >= 0; };
         LFCityShopItem* held = cell(row(World::kThreeLeft), 20, 20);
         LFCityShopItem* locked = cell(row(World::kRivalRow), 300, 20);
         ASSERT_TRUE(screen.tapComponent(locked->m_pLockLabel, locked->getX(), locked->getY()));
         screen.tick();
-        EXPECT_TRUE(map->m_vCalls.empty());
+        EXPECT_FALSE(purchaseOpen());
         ASSERT_TRUE(screen.tapSprite(held, LFCityShopItem::kBuyTag, held->getX(), held->getY()));
         screen.tick();
-        EXPECT_EQ(map->m_vCalls, std::vector<std::string>{"showCityShopConfirmPanel(3, 2102)"});
+        EXPECT_TRUE(purchaseOpen());
+        EXPECT_EQ(map->m_pShopConfirmPanel->m_stProduct.cityId, 3);
+        EXPECT_EQ(map->m_pShopConfirmPanel->m_stProduct.itemId, 2102);
+        map->m_pShopConfirmPanel->hide();
     }
     {
         SCOPED_TRACE("a purchase answered elsewhere shows on the next refresh");

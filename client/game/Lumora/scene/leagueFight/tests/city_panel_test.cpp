@@ -1,5 +1,5 @@
 // The city panel and its city info view on the real client, headless through
-// the screen harness over the least map screen, against the stand-in server,
+// the screen harness over the map screen, against the stand-in server,
 // with the test clock on Friday 13 March 2026 at noon and the device at UTC+8.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "LFCityInfo.h"
 #include "LFCityPanel.h"
 #include "LFMapScene.h"
+#include "LFReportPanel.h"
+#include "LFToFightListPanel.h"
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
 #include "RequestRecords.h"
@@ -49,7 +51,7 @@ const std::string kG = run("4278255360");
 
 class CityBattlePiecesPanel : public ::testing::Test {
 protected:
-    // The player at the post in the own league, the panel on the least map screen.
+    // The player at the post in the own league, the panel on the map screen.
     void start(int32_t post, ScreenHarness::Options options = {}) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
@@ -428,17 +430,25 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
     ORVL::TEnterCityBattleOut entered;
     entered.city = city(W::kOpenCity);
     screen.server()->scenario().setReply(kCmdEnterCityBattle, standin::recordReply(kCmdEnterCityBattle, entered).reply);
+    ORVL::TDestroyCityOut destroyed;
+    destroyed.city = city(W::kDeclaredCity);
+    screen.server()->scenario().setReply(258, standin::recordReply(258, destroyed).reply);
+    ORVL::TRepairCityOut repaired;
+    repaired.city = city(W::kHeldCity);
+    screen.server()->scenario().setReply(259, standin::recordReply(259, repaired).reply);
+    // Each row names the map screen's panel it opens or the request it queues.
     const struct {
         const char* name;
         int32_t cityId;
         int tag;
-        std::vector<std::string> calls;
+        CommonPopPanel* opens;
+        int32_t cmd;
     } rows[] = {
-        {"the challengers list", W::kDeclaredCity, LFCityPanel::kChallengersTag, {"showChallengePanel()"}},
-        {"the reports on page 1", W::kDeclaredCity, LFCityPanel::kReportsTag, {"showFightReportPanel(1)"}},
-        {"attack the defences", W::kDeclaredCity, LFCityPanel::kDestroyTag, {"doCityDestroyRequest()"}},
-        {"repair", W::kHeldCity, LFCityPanel::kRepairTag, {"doCityRepairRequest()"}},
-        {"declare war", W::kOpenCity, LFCityPanel::kDeclareTag, {}},
+        {"the challengers list", W::kDeclaredCity, LFCityPanel::kChallengersTag, map->m_pChallengePanel, 0},
+        {"the reports on page 1", W::kDeclaredCity, LFCityPanel::kReportsTag, map->m_pReportPanel, 0},
+        {"attack the defences", W::kDeclaredCity, LFCityPanel::kDestroyTag, nullptr, 258},
+        {"repair", W::kHeldCity, LFCityPanel::kRepairTag, nullptr, 259},
+        {"declare war", W::kOpenCity, LFCityPanel::kDeclareTag, nullptr, kCmdEnterCityBattle},
     };
     {
         SCOPED_TRACE("show twice: one copy on top, centred under the mask; no owner, no show");
@@ -461,15 +471,23 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        map->m_vCalls.clear();
+        // The map screen's city is the one its own panel opened last.
+        map->m_stCity = city(row.cityId);
         showCity(row.cityId);
         const size_t before = clicks();
         ASSERT_NO_FATAL_FAILURE(tapPanel(row.tag));
-        EXPECT_EQ(map->m_vCalls, row.calls);
+        if (row.opens != nullptr) {
+            EXPECT_GE(map->getPopComponentIndexOf(row.opens), 0);
+            row.opens->hide();
+        }
+        if (row.cmd != 0)
+            EXPECT_TRUE(queuedWithWaiting(row.cmd));
         EXPECT_EQ(clicks(), before + 1);
         EXPECT_TRUE(open()) << "the panel stays open";
     }
-    EXPECT_TRUE(queuedWithWaiting(kCmdEnterCityBattle));
+    EXPECT_EQ(map->m_pReportPanel->m_nCityId, W::kDeclaredCity);
+    EXPECT_EQ(map->m_pReportPanel->m_nType, 1);
+    EXPECT_EQ(map->m_pChallengePanel->m_vChallengerIds, city(W::kDeclaredCity).challengerLeagueIds);
     ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }));
     screen.tick();
@@ -478,7 +496,12 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
     EXPECT_EQ(sent.leagueId, W::kOwnLeagueText);
     EXPECT_EQ(sent.cityId, W::kOpenCity);
     EXPECT_EQ(screen.requestsOf(kCmdEnterCityBattle).size(), 1u);
+    EXPECT_EQ(screentest::lastRequestRecord<ORVL::TDestroyCityIn>(screen, 258).cityId, W::kDeclaredCity);
+    EXPECT_EQ(screentest::lastRequestRecord<ORVL::TRepairCityIn>(screen, 259).cityId, W::kHeldCity);
     EXPECT_TRUE(open());
+    // The map screen's answers reopen its own panel on the city: the declaration's last.
+    EXPECT_EQ(map->m_pCityPanel->m_stCity.cityId, W::kOpenCity);
+    map->m_pCityPanel->hide();
     {
         SCOPED_TRACE("close");
         const size_t before = clicks();

@@ -296,12 +296,12 @@ TEST_F(StrategySet, FieldMarkersFollowThePhaseFieldAndSide) {
     };
     {
         SCOPED_TRACE("the strategy screen's markers stand in battle field order with their stars");
-        ASSERT_EQ(fightPoints().m_vFightTypes.size(), 5u);
+        ASSERT_EQ(getFightPoints().m_vFightTypes.size(), 5u);
         ASSERT_EQ(s->m_vFightPoints.size(), 5u);
         const char* stars[] = {"+0", "+2", "+2", "+2", "+5"};
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(fightPoints().m_vFightTypes[i], i + 1);
+            EXPECT_EQ(getFightPoints().m_vFightTypes[i], i + 1);
             FightPoint* p = s->m_vFightPoints[i];
             EXPECT_EQ(p->m_nFightType, i + 1);
             EXPECT_EQ(text(p->m_pStarText), stars[i]);
