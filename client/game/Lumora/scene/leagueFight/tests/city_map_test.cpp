@@ -530,7 +530,8 @@ TEST_F(CityMapScene, TheRepliesShowTheirResults) {
         map->execute(EVENT_NET_REPLY, &n);
         EXPECT_TRUE(open(map->m_pReportPanel));
         EXPECT_EQ(map->m_pReportPanel->m_nCityId, 11);
-        EXPECT_EQ(map->m_pReportPanel->m_nType, p.page == 1 ? 1 : 2);
+        // The inner tab takes its field from the phase.
+        EXPECT_EQ(map->m_pReportPanel->m_nType == 1, p.page == 1);
         EXPECT_EQ(screen.current(), map);
     }
     {

@@ -469,8 +469,13 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
         EXPECT_EQ(orphan.m_stCity.cityId, 0) << "nothing copied without an owner";
         orphan.hide();
     }
+    ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        // The report panel asks for its matches on opening: each row starts with
+        // an idle queue, so its own request is the one the queue holds whatever
+        // the stand-in's thread does meanwhile.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }));
         // The map screen's city is the one its own panel opened last.
         map->m_stCity = city(row.cityId);
         showCity(row.cityId);
@@ -488,7 +493,6 @@ TEST_F(CityBattlePiecesPanel, TheButtonsCloseAskTheMapScreenAndDeclareWar) {
     EXPECT_EQ(map->m_pReportPanel->m_nCityId, W::kDeclaredCity);
     EXPECT_EQ(map->m_pReportPanel->m_nType, 1);
     EXPECT_EQ(map->m_pChallengePanel->m_vChallengerIds, city(W::kDeclaredCity).challengerLeagueIds);
-    ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }));
     screen.tick();
     const auto sent = screentest::lastRequestRecord<ORVL::TEnterCityBattleIn>(screen, kCmdEnterCityBattle);
