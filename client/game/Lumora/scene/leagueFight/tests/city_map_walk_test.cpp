@@ -21,6 +21,7 @@
 #include "BaseList.h"
 #include "CAction.h"
 #include "CXFightScene.h"
+#include "CityInfoStatus.h"
 #include "CityBattleDb.h"
 #include "CityBattleMsg.h"
 #include "FightDefs.h"
@@ -222,6 +223,20 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_FALSE(shown(m, m->m_pCityPanel)) << "no fling is a tap";
     }
     {
+        SCOPED_TRACE("in the sign-in the sign button signs in (261) and the strategy button takes its place");
+        ASSERT_EQ(m->getPopComponentsCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(tapComponent(m->m_pSignBtn));
+        screen.tick();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_SIGN_CITY_BATTLE).size(), 1u);
+        const auto in = recordOf<ORVL::TSignCityBattleIn>(requestsOf(CMD_SIGN_CITY_BATTLE).back());
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.leagueId, own);
+        EXPECT_EQ(toastText(), "签到成功，获得30帮贡");
+        EXPECT_FALSE(m->m_pSignBtn->isVisible());
+        EXPECT_TRUE(m->m_pStrategyBtn->isVisible());
+    }
+    {
         SCOPED_TRACE("the declared city's panel: destroy (258), then its challengers");
         ASSERT_NO_FATAL_FAILURE(tapCity(m, standin::kPlayDestroyedCity));
         LFCityPanel* panel = m->m_pCityPanel;
@@ -266,6 +281,7 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         ASSERT_EQ(requestsOf(CMD_JOIN_CITY_BATTLE).size(), 1u);
         EXPECT_EQ(toastText(), "宣战成功,本轮宣战城池次数已用完");
         EXPECT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
+        EXPECT_TRUE(m->m_pStrategyBtn->isVisible()) << "still signed in";
         if (shown(m, m->m_pCityPanel))
             ASSERT_NO_FATAL_FAILURE(closeCity(m));
     }
@@ -306,20 +322,6 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(data()->m_stLoginData.yuanBao, yuanbao - standin::kPlayCityProductPrice);
         while (m->getPopComponentsCount() > 0)
             ASSERT_NO_FATAL_FAILURE(tapPanel(shop, LFCityShop::kCloseTag));
-    }
-    {
-        SCOPED_TRACE("in the sign-in the sign button signs in (261) and the strategy button takes its place");
-        ASSERT_EQ(m->getPopComponentsCount(), 0);
-        ASSERT_NO_FATAL_FAILURE(tapComponent(m->m_pSignBtn));
-        screen.tick();
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(requestsOf(CMD_SIGN_CITY_BATTLE).size(), 1u);
-        const auto in = recordOf<ORVL::TSignCityBattleIn>(requestsOf(CMD_SIGN_CITY_BATTLE).back());
-        EXPECT_EQ(in.uid, uid());
-        EXPECT_EQ(in.leagueId, own);
-        EXPECT_EQ(toastText(), "签到成功，获得30帮贡");
-        EXPECT_FALSE(m->m_pSignBtn->isVisible());
-        EXPECT_TRUE(m->m_pStrategyBtn->isVisible());
     }
     setServerNow(kBout);
     LFReportPanel* report = m->m_pReportPanel;
@@ -398,7 +400,12 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         ASSERT_EQ(s->m_vFightPoints.size(), 5u);
         for (FightPoint* p : s->m_vFightPoints)
             EXPECT_TRUE(p->isVisible());
-        EXPECT_FALSE(s->m_pCityList->getList().empty()) << "the league's cities";
+        std::vector<int32_t> declared, held;
+        for (Component* row : s->m_pCityList->getList())
+            if (auto* c = dynamic_cast<CityInfoStatus*>(row))
+                (c->m_nType == CityInfoStatus::kDeclared ? declared : held).push_back(c->m_nCityId);
+        EXPECT_EQ(declared, (std::vector<int32_t>{11, 3, standin::kPlayDeclaredNext})) << "the walk's declaration too";
+        EXPECT_EQ(held, (std::vector<int32_t>{7, 8, 10}));
         shoot("walk-strategy-layout");
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play-league";
