@@ -1,16 +1,17 @@
 // The city battle's walk on "play-league", in one client, as a player goes: the
 // home's league button lands on the league main scene, whose city battle entry
 // (256) shows the map with one marker per city; the map is dragged and flung by
-// the harness's touches; a city's marker opens its panel, whose buttons destroy
-// (258), list the challengers and, on a held city, repair (259); a city nobody
-// declared on is declared on (260); the shop sells one product (279); in the
-// sign-in the sign button signs in (261) and gives way to the strategy button.
+// the harness's touches; in the sign-in the sign button signs in (261) and gives
+// way to the strategy button; a city's marker opens its panel, whose buttons
+// destroy (258), list the challengers and, on a held city, repair (259); a city
+// nobody declared on is declared on (260); the shop sells one product (279).
 // With the clock in a bout the city's report panel expands a match (263, 264)
 // and replays its one-round report (265) on the fight scene, back to the map;
 // the strategy button lands on the strategy home's placeholder; the strategy
-// set scene in layout shows its markers. Every command is answered by the
-// scenario; the map with its panel, the expanded report and the strategy set
-// scene are kept as screenshots under screenshots/city-battle/.
+// set scene in layout lists the league's cities and shows its markers. Every
+// command is answered by the scenario; the map with its panel, the expanded
+// report and the strategy set scene are kept as screenshots under
+// screenshots/city-battle/.
 #include "../../comm/tests/home_screen.h"
 
 #include <algorithm>
@@ -282,8 +283,8 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(toastText(), "宣战成功,本轮宣战城池次数已用完");
         EXPECT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
         EXPECT_TRUE(m->m_pStrategyBtn->isVisible()) << "still signed in";
-        if (shown(m, m->m_pCityPanel))
-            ASSERT_NO_FATAL_FAILURE(closeCity(m));
+        ASSERT_TRUE(shown(m, m->m_pCityPanel));
+        ASSERT_NO_FATAL_FAILURE(closeCity(m));
     }
     {
         SCOPED_TRACE("the shop: one of the held city's first product (279), its price off the yuanbao");
@@ -356,12 +357,8 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         const auto in = recordOf<ORVL::TQueryCityPreliminariesPkReportParamIn>(
             requestsOf(CMD_QUERY_CITY_PRELIM_PK_REPORT_WWZ).back());
         EXPECT_EQ(in.uidA, uid());
-        if (dynamic_cast<CXFightScene*>(screen.current()) == nullptr) {
-            // The reply filed the report and expanded the match again: the cached one plays.
-            duel = rowAt<LFReportUserItem>(report->m_pUserList, 0);
-            ASSERT_NO_FATAL_FAILURE(tapRow(report, report->m_pUserList, duel, LFReportUserItem::kPlayTag));
-            screen.tick(2);
-        }
+        // The map takes the report's reply and plays it at once.
+        screen.tick(2);
         auto* fight = dynamic_cast<CXFightScene*>(screen.current());
         ASSERT_NE(fight, nullptr) << "the replay is on show";
         EXPECT_EQ(fight->getFightType(), FIGHT_TYPE_REPLAY);
