@@ -129,6 +129,13 @@ void LFReportUserItem::refreshInfo() {
             add(getPetAction(*config, m_stDuel.userB.aux4, lfreportuseritem::kPortraitKind, true, m_stDuel.userB.level),
                 kRightPortraitTag);
     }
+    // The badge sits on the winner's portrait: drawn after the pictures made anew above.
+    for (Component* onTop : {static_cast<Component*>(m_pStreakBadge), static_cast<Component*>(m_pStreakText)}) {
+        if (onTop == nullptr || getComponentIndexOf(onTop) < 0)
+            continue;
+        remove(onTop);
+        append(onTop);
+    }
 }
 
 } // namespace tessel

@@ -568,6 +568,13 @@ TEST_F(CityMapReport, TheDuelRowsShowStreaksResultsAndTheOwnMark) {
             EXPECT_EQ(duel->m_pStreakBadge->getY(), base->getY());
             EXPECT_EQ(duel->m_pStreakText->getX(), duel->m_pStreakBadge->getX());
             EXPECT_EQ(duel->m_pStreakText->getY(), duel->m_pStreakBadge->getY() + 6);
+            // Above the winner's portrait, which the row makes anew on each refresh.
+            for (Component* portrait :
+                 {static_cast<Component*>(duel->m_pLeftPortrait), static_cast<Component*>(duel->m_pRightPortrait)}) {
+                ASSERT_NE(portrait, nullptr);
+                EXPECT_GT(duel->getComponentIndexOf(duel->m_pStreakBadge), duel->getComponentIndexOf(portrait));
+                EXPECT_GT(duel->getComponentIndexOf(duel->m_pStreakText), duel->getComponentIndexOf(portrait));
+            }
         }
         ASSERT_NE(duel->m_pMineMark, nullptr);
         EXPECT_EQ(duel->m_pMineMark->isVisible(), c.mine);
