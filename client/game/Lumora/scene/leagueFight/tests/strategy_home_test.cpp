@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CABase.h"
 #include "CSprite.h"
 #include "CityBattleHomeWorld.h"
 #include "CommData.h"
@@ -22,6 +23,7 @@
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "SocialLeast.h"
+#include "StandinServer.h"
 #include "StrategyHomeScene.h"
 #include "StringItem.h"
 #include "Toast.h"
@@ -119,6 +121,26 @@ protected:
 // The signed-in count and the layout marker follow the league record at each show.
 TEST_F(StrategyHome, CountAndMarkerFollowTheLeagueRecord) {
     ASSERT_NO_FATAL_FAILURE(start());
+    {
+        SCOPED_TRACE("the labels at their places, the league's roll bar");
+        const struct {
+            StringItem* label;
+            int base;
+        } places[] = {{home->m_pSignCountLabel, StrategyHomeScene::kSignCountBase},
+                      {home->m_pStatusTitleLabel, StrategyHomeScene::kStatusTitleBase},
+                      {home->m_pStatusValueLabel, StrategyHomeScene::kStatusValueBase}};
+        for (const auto& p : places) {
+            SCOPED_TRACE("base " + std::to_string(p.base));
+            CABase* area = home->getBaseInLayout(0, p.base);
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(p.label->getX(), area->getX());
+            EXPECT_EQ(p.label->getY(), area->getY());
+            EXPECT_EQ(p.label->getFontHeight(), 16);
+        }
+        EXPECT_TRUE(home->m_bHasRollMsgBar);
+        EXPECT_EQ(home->m_nRollMsgBarPos, 0);
+        EXPECT_EQ(home->m_nRollMsgBarType, 1);
+    }
     ASSERT_NE(home->m_pLayoutMarker, nullptr);
     EXPECT_FALSE(home->m_pLayoutMarker->isFocusable());
     EXPECT_FALSE(home->m_pLayoutMarker->m_bPressEffect);
@@ -137,6 +159,9 @@ TEST_F(StrategyHome, CountAndMarkerFollowTheLeagueRecord) {
         EXPECT_EQ(text(home->m_pSignCountLabel), "0/0");
         EXPECT_EQ(markerFrame(), 1);
     }
+    screen.tick(3);
+    for (uint32_t cmd = 256; cmd <= 279; ++cmd)
+        EXPECT_TRUE(screen.requestsOf(cmd).empty()) << "the home sends nothing of its own: " << cmd;
 }
 
 // The two phase-gated buttons by phase; the others by tag; back along the history.
