@@ -165,6 +165,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city map", 569, {0, 1, 2, 3, 4}},
         {"city challenge list", 565, {1}},
         {"city shop", 560, {2}},
+        {"strategy home", 573, {0, 2, 3, 4, 5, 6}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

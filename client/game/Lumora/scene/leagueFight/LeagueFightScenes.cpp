@@ -3,6 +3,7 @@
 #include "LFMapScene.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
+#include "StrategyHomeScene.h"
 #include "StrategySetScene.h"
 
 namespace tessel {
@@ -11,6 +12,7 @@ namespace tessel {
 // keep the placeholders the registry gives every id it lists.
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
+    SceneRegistry::registerScene(SCENE_STRATEGY_HOME, [](CProject* project) { return new StrategyHomeScene(project); });
     SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
 }
 

@@ -1,8 +1,7 @@
 // The city map screen on the real client headless, shown through the scene
 // manager in the city-battle world, against the in-process stand-in server,
-// with the test clock and the device at UTC+8. The league main scene, the hall,
-// the strategy screen and the fight screen are placeholders here, so each tap
-// shows where it leads.
+// with the test clock and the device at UTC+8. The league main scene, the hall
+// and the fight screen are placeholders here, so each tap shows where it leads.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -43,6 +42,7 @@
 #include "SocialLeast.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
+#include "StrategyHomeScene.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
 #include "StudioModel.h"
@@ -298,10 +298,19 @@ TEST_F(CityMapScene, TheButtonsLeadWhereTheirTagsSay) {
         EXPECT_TRUE(map->m_pStrategyBtn->isVisible());
     }
     {
-        SCOPED_TRACE("strategy: the strategy home pushed");
+        SCOPED_TRACE("strategy: the strategy home pushed, counting the sign-in just answered");
         ASSERT_NO_FATAL_FAILURE(tap(map->m_pStrategyBtn));
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_STRATEGY_HOME);
+        auto* home = screen.currentScene<StrategyHomeScene>(SCENE_STRATEGY_HOME);
+        ASSERT_NE(home, nullptr);
+        size_t signedIn = 0;
+        for (const auto& entry : data->m_stCityBattleLeague.leaguers)
+            signedIn += entry.second.joinStatus != 0 ? 1 : 0;
+        EXPECT_GE(signedIn, 1u);
+        EXPECT_EQ(ScreenHarness::labelText(home->m_pSignCountLabel),
+                  std::to_string(signedIn) + "/" + std::to_string(data->m_stCityBattleLeague.leaguers.size()));
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_EQ(screen.current(), map) << "pushed on the history";
     }
 }
 
