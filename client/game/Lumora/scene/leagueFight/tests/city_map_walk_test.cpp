@@ -7,7 +7,7 @@
 // nobody declared on is declared on (260); the shop sells one product (279).
 // With the clock in a bout the city's report panel expands a match (263, 264)
 // and replays its one-round report (265) on the fight scene, back to the map;
-// the strategy button lands on the strategy home's placeholder; the strategy
+// the strategy button opens the strategy home and back; the strategy
 // set scene in layout lists the league's cities and shows its markers. Every
 // command is answered by the scenario; the map with its panel, the expanded
 // report and the strategy set scene are kept as screenshots under
@@ -42,10 +42,10 @@
 #include "LeagueMainScene.h"
 #include "LeagueMsg.h"
 #include "List.h"
-#include "PlaceholderScene.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinPlayLeagueScenario.h"
+#include "StrategyHomeScene.h"
 #include "StrategySetScene.h"
 
 namespace city_map_walk_test {
@@ -375,15 +375,18 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(requestsOf(CMD_QUERY_CITY_PRELIM_PK_REPORT_WWZ).size(), 1u) << "the replay asks nothing more";
     }
     {
-        SCOPED_TRACE("the strategy button: the strategy home's placeholder");
+        SCOPED_TRACE("the strategy button: the strategy home, pushed; the back key returns to the map");
         while (m->getPopComponentsCount() > 0)
             m->removePopComponent(m->getPopComponent(0));
         ASSERT_TRUE(m->m_pStrategyBtn->isVisible());
         ASSERT_EQ(m->getPopComponentsCount(), 0);
         ASSERT_NO_FATAL_FAILURE(tapComponent(m->m_pStrategyBtn));
         screen.tick();
-        ASSERT_NE(placeholder(), nullptr);
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_STRATEGY_HOME);
+        ASSERT_NE(screen.currentScene<StrategyHomeScene>(SCENE_STRATEGY_HOME), nullptr);
+        EXPECT_EQ(history().back(), SCENE_STRATEGY_HOME);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_EQ(screen.current(), m);
     }
     {
         SCOPED_TRACE("the strategy set scene in layout: the league's cities and the five fields' markers");
