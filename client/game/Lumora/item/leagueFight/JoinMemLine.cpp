@@ -1,0 +1,36 @@
+#include "JoinMemLine.h"
+
+#include "CABase.h"
+#include "JoinMemItem.h"
+
+namespace tessel {
+
+JoinMemLine::JoinMemLine(CProject* project) {
+    setProject(project);
+    loadMapScene(kStudioScene, true);
+}
+
+JoinMemLine::~JoinMemLine() {
+    clearResource();
+}
+
+void JoinMemLine::bindData(const ORVL::THotDataInfo& hot, const ORVL::TLeaguePlayersDb& member) {
+    auto* cell = new JoinMemItem(getProject());
+    cell->bindData(hot, member);
+    if (CABase* place = getBaseInLayout(0, static_cast<int>(m_vCells.size()))) {
+        cell->setPosition(place->getX(), place->getY());
+        cell->setSize(place->getWidth(), place->getHeight());
+    }
+    append(cell);
+    m_vCells.push_back(cell);
+}
+
+void JoinMemLine::clearResource() {
+    for (JoinMemItem* cell : m_vCells) {
+        remove(cell);
+        delete cell;
+    }
+    m_vCells.clear();
+}
+
+} // namespace tessel
