@@ -74,7 +74,7 @@ void JoinMemItem::bindData(const ORVL::THotDataInfo& hot, const ORVL::TLeaguePla
     if (ConfigManager* config = panelConfig())
         m_pHeadAction = getPetAction(*config, general, kPortraitKind, true, quality);
     if (m_pHeadAction != nullptr) {
-        if (CABase* frame = getBaseInLayout(1, kHeadFrameBase))
+        if (CABase* frame = panelLayoutBase(*this, kStudioScene, 1, kHeadFrameBase))
             m_pHeadAction->setPosition(frame->getX() + kHeadInset, frame->getY() + kHeadInset);
         m_pHeadAction->setFocusable(false);
         append(m_pHeadAction);

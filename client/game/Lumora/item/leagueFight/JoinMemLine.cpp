@@ -2,6 +2,7 @@
 
 #include "CABase.h"
 #include "JoinMemItem.h"
+#include "PanelLayout.h"
 
 namespace tessel {
 
@@ -17,7 +18,8 @@ JoinMemLine::~JoinMemLine() {
 void JoinMemLine::bindData(const ORVL::THotDataInfo& hot, const ORVL::TLeaguePlayersDb& member) {
     auto* cell = new JoinMemItem(getProject());
     cell->bindData(hot, member);
-    if (CABase* place = getBaseInLayout(0, static_cast<int>(m_vCells.size()))) {
+    // A project without the place leaves the cell where it was made.
+    if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, static_cast<int>(m_vCells.size()))) {
         cell->setPosition(place->getX(), place->getY());
         cell->setSize(place->getWidth(), place->getHeight());
     }

@@ -29,6 +29,7 @@
 #include "SceneManager.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"
+#include "StudioModel.h"
 #include "StringItem.h"
 #include "fake_clock.h"
 
@@ -143,6 +144,18 @@ TEST_F(JoinMem, MembersInOrderTwoToARowWithoutThoseLackingHotData) {
         const std::vector<std::vector<std::string>> expected = {
             {W::kAlleyUid, own}, {W::kHallUid, W::kWaitingMaxUid}, {W::kAbsentUid}};
         EXPECT_EQ(rows(s), expected);
+        ASSERT_TRUE(screen.tapSprite(s, JoinMemScene::kBackTag));
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE("A, B, C and D in order without hot data for B");
+        data->m_stLeagueData.players.clear();
+        for (const char* uid : {W::kAlleyUid, W::kOuterUid, W::kHallUid, W::kWaitingMaxUid})
+            data->m_stLeagueData.players.push_back(ORVL::fixtures::leagueMember(uid, 1));
+        JoinMemScene* s = show();
+        ASSERT_NE(s, nullptr);
+        const std::vector<std::vector<std::string>> expected = {{W::kAlleyUid, W::kHallUid}, {W::kWaitingMaxUid}};
+        EXPECT_EQ(rows(s), expected);
     }
 }
 
@@ -196,6 +209,7 @@ TEST_F(JoinMem, CellShowsStateNamePowerPortraitAndMark) {
         int general;
         int quality;
     } cases[] = {
+        // The assigned states are (joined).
         {W::kOuterUid, "(长安 外围战)", kGreen, true, "铁臂", "4100", 10002, 4},
         {W::kAlleyUid, "(大理 巷内战)", kGreen, true, "飞燕", "6100", 10002, 2},
         {W::kHallUid, "(开封 大厅战)", kGreen, true, "玉箫", "3000", 10002, 4},
@@ -259,6 +273,7 @@ TEST_F(JoinMem, HeaderShowsCountAndOwnState) {
         uint32_t assignColour;
         const char* time;
     } cases[] = {
+        // The assignment of state 2 and the count are (joined).
         {"assigned", 2, W::kInnerCity, 3, W::kOwnMoment, "已签到", "大理 塔楼战", kGreen, "17:00"},
         {"waiting", 1, 0, 0, W::kOwnMoment + 59, "已签到", "待分配", kGreen, "17:00"},
         {"not signed in", 0, 0, 0, W::kOwnMoment, "未签到", "未分配", kWhite, "剩余00:00"},
@@ -306,6 +321,63 @@ TEST_F(JoinMem, BackReturnsToTheOpeningScreen) {
     EXPECT_EQ(SceneManager::getInstance()->getHistory().size(), depth - 1);
     EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_STRATEGY_HOME);
     EXPECT_NE(dynamic_cast<PlaceholderScene*>(screen.current()), nullptr);
+}
+
+// A sprite of the screen other than the back button does nothing.
+TEST_F(JoinMem, OtherSpritesDoNothing) {
+    ScreenHarness::Options options;
+    options.standin = true;
+    options.editDemoProject = [](StudioProject& project) {
+        auto& layer = project.scenes.at(JoinMemScene::kStudioScene).layers.at(1);
+        layer.elements.push_back(layer.elements.at(0));
+        layer.placements.push_back({1, 600, 6});
+    };
+    ASSERT_TRUE(screen.start(options)) << screen.error();
+    data = screen.root()->m_pCommData;
+    data->m_stLoginParam.uid = kUid;
+    W::put(*data);
+    screen.setPixels(false);
+    JoinMemScene* s = show();
+    ASSERT_NE(s, nullptr);
+    const std::vector<ESceneIndex> history = SceneManager::getInstance()->getHistory();
+    ASSERT_TRUE(screen.tapSprite(s, 1));
+    screen.tick();
+    EXPECT_EQ(SceneManager::getInstance()->getHistory(), history);
+    EXPECT_EQ(screen.current(), s);
+    EXPECT_EQ(rows(s).size(), 5u);
+}
+
+// A project without the screen's, the row's and the cell's layouts and
+// without the mark's pictures: the screen still lists its rows and texts, and
+// no cell has a mark.
+TEST_F(JoinMem, AProjectWithoutTheArtShowsTheTexts) {
+    ScreenHarness::Options options;
+    options.standin = true;
+    options.editDemoProject = [](StudioProject& project) {
+        for (int id : {JoinMemScene::kStudioScene, JoinMemLine::kStudioScene, JoinMemItem::kStudioScene})
+            for (auto& layer : project.scenes.at(id).layers) {
+                layer.elements.clear();
+                layer.placements.clear();
+            }
+        project.sprites.at(JoinMemItem::kSignObject).actions.clear();
+    };
+    ASSERT_TRUE(screen.start(options)) << screen.error();
+    data = screen.root()->m_pCommData;
+    data->m_stLoginParam.uid = kUid;
+    W::put(*data);
+    data->m_llServerTimeOffset = kSigning - static_cast<int64_t>(screen.now() / 1000);
+    screen.setPixels(false);
+    screen.showScene(SCENE_JOIN_MEM);
+    screen.tick();
+    auto* s = screen.currentScene<JoinMemScene>(SCENE_JOIN_MEM);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(rows(s).size(), 5u);
+    EXPECT_EQ(text(s->m_pSignCountLabel), "7/10");
+    JoinMemItem* cell = cellOf(s, W::kOuterUid);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(text(cell->m_pStateLabel), "(长安 外围战)"); // (joined)
+    EXPECT_EQ(cell->m_pSignMark, nullptr);
+    EXPECT_NE(cell->m_pHeadAction, nullptr);
 }
 
 TEST_F(JoinMem, Screenshot) {
