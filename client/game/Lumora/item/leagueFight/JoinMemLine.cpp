@@ -2,6 +2,8 @@
 
 #include "CABase.h"
 #include "JoinMemItem.h"
+#include "LeagueDb.h"
+#include "NoticeMsg.h"
 #include "PanelLayout.h"
 
 namespace tessel {

@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "LeagueDb.h"
-#include "NoticeMsg.h"
 #include "StudioWindow.h"
+
+namespace ORVL {
+struct THotDataInfo;
+struct TLeaguePlayersDb;
+} // namespace ORVL
 
 namespace tessel {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "HotDataKeys.h"
 #include "JoinMemLine.h"
 #include "LFComm.h"
+#include "LeagueDb.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
-#include "LeagueDb.h"
 #include "SceneBase.h"
+
+namespace ORVL {
+struct TLeaguePlayersDb;
+}
 
 namespace tessel {
 
