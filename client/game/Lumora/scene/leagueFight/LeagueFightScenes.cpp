@@ -1,6 +1,7 @@
 #include "LeagueFightScenes.h"
 
 #include "LFMapScene.h"
+#include "OrderMemScene.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "StrategySetScene.h"
@@ -11,6 +12,7 @@ namespace tessel {
 // keep the placeholders the registry gives every id it lists.
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
+    SceneRegistry::registerScene(SCENE_ORDER_MEM, [](CProject* project) { return new OrderMemScene(project); });
     SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
 }
 
