@@ -50,7 +50,12 @@ ORVL::TCityBattleLeagueInfo CityBattleOrderWorld::savedRecord(const std::string&
     ORVL::fixtures::CityBattleLeagueBuilder b = city_battle_order_world::roster(ownUid);
     b.warCity(kDeclaredCity, {cityArea(1, 0, {kOuter}), cityArea(2, 0, uids)})
         .ownedCity(kHeldCity, {cityArea(3, 0, {kOtherCity})});
-    return b.build();
+    ORVL::TCityBattleLeagueInfo out = b.build();
+    // Portraits of generals 1 to 8, in the roster's order.
+    int32_t general = 0;
+    for (auto& member : out.leaguers)
+        member.second.figureGeneralId = std::to_string(++general);
+    return out;
 }
 
 void CityBattleOrderWorld::put(CommData& data, int32_t post) {
