@@ -29,6 +29,7 @@ const uint32_t kCmdDestroy = 258;
 const uint32_t kCmdRepair = 259;
 const uint32_t kCmdJoin = 260;
 const uint32_t kCmdSign = 261;
+const uint32_t kCmdLayout = 262;
 const uint32_t kCmdLeaguePairsJoint = 278;
 const uint32_t kCmdProductBuy = 279;
 // The first of each field's three commands (league pairings, duels, report).
@@ -311,6 +312,17 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
     joined.leagueFunds = playFoundedLeague(uid).funds;
     out.push_back(recordReply(scb::kCmdJoin, joined));
     out.push_back(bareReply(scb::kCmdSign, signedIn));
+
+    // The saved layout: the player placed after the member laid out there.
+    ORVL::TCityBattleLeagueInfo saved = signedIn;
+    for (ORVL::TCityBattleSceneInfo& c : saved.warCities)
+        if (c.cityId == kPlaySavedLayoutCity)
+            c.areas[kPlaySavedLayoutField].memberUids.push_back(uid);
+    ORVL::TCityBattleLeaguerInfo& self = saved.leaguers[uid];
+    self.joinStatus = 2;
+    self.cityId = kPlaySavedLayoutCity;
+    self.areaId = kPlaySavedLayoutField;
+    out.push_back(bareReply(scb::kCmdLayout, saved));
 
     const ORVL::TPKReport report = scb::fightReport(profile, login);
     for (int32_t field = 1; field <= scb::kFields; ++field) {

@@ -40,6 +40,10 @@ const int32_t kPlayDeclaredCities[] = {11, 3};
 const int32_t kPlayDeclaredNext = 6;
 const int32_t kPlayDestroyedCity = 11;
 const int32_t kPlayRepairedCity = 7;
+// The layout (262) is answered with the signed-in record, the player added after
+// the member already on kPlaySavedLayoutCity's field kPlaySavedLayoutField.
+const int32_t kPlaySavedLayoutCity = 11;
+const int32_t kPlaySavedLayoutField = 2;
 // The west league's fighters the duels pit play's members against.
 extern const char* const kPlayCityWestFighters[4];
 // The products of the city shops (7: three, 8: two, 10: one, 11: one); the

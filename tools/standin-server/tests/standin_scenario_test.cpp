@@ -732,7 +732,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      191, 196,
                                      190, 57,
                                      183, 189, 57,
-                                     257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
+                                     257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205}),
               cmds);
@@ -4126,6 +4126,24 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
         ASSERT_TRUE(s.take(cmd, token, nullptr, r));
         ASSERT_EQ(0, r.status);
         checkRecord(decodedValue<ORVL::TCityBattleLeagueInfo>(r.data), 1);
+    }
+    {
+        SCOPED_TRACE("262: the record carrying the saved layout");
+        ASSERT_TRUE(s.take(262, token, nullptr, r));
+        ASSERT_EQ(0, r.status);
+        const auto saved = decodedValue<ORVL::TCityBattleLeagueInfo>(r.data);
+        checkRecord(saved, 2);
+        const auto& self = saved.leaguers.at(uid);
+        EXPECT_EQ(self.cityId, standin::kPlaySavedLayoutCity);
+        EXPECT_EQ(self.areaId, standin::kPlaySavedLayoutField);
+        ORVL::TCityBattleSceneInfo city;
+        for (const ORVL::TCityBattleSceneInfo& c : saved.warCities)
+            if (c.cityId == standin::kPlaySavedLayoutCity)
+                city = c;
+        ASSERT_EQ(city.areas.count(standin::kPlaySavedLayoutField), 1u);
+        const auto& uids = city.areas.at(standin::kPlaySavedLayoutField).memberUids;
+        ASSERT_EQ(uids.size(), 2u);
+        EXPECT_EQ(uids.back(), uid) << "after the member laid out before";
     }
 }
 

@@ -42,6 +42,10 @@ enum EDialogValue : int32_t {
     DLG_RELOGIN = 11004,
     DLG_EXIT_APP = 11005,
     DLG_EQUIP_FULL = 11028,
+    DLG_LAYOUT_RESET = 11043,
+    DLG_LAYOUT_RESET_CANCEL = 11044,
+    DLG_LAYOUT_SAVE = 11045,
+    DLG_LAYOUT_SAVE_CANCEL = 11046,
 };
 
 // What the back key does.

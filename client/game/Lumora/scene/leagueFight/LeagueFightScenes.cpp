@@ -2,6 +2,7 @@
 
 #include "JoinMemScene.h"
 #include "LFMapScene.h"
+#include "OrderMemScene.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "StrategyHomeScene.h"
@@ -14,6 +15,7 @@ namespace tessel {
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
     SceneRegistry::registerScene(SCENE_STRATEGY_HOME, [](CProject* project) { return new StrategyHomeScene(project); });
+    SceneRegistry::registerScene(SCENE_ORDER_MEM, [](CProject* project) { return new OrderMemScene(project); });
     SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
     SceneRegistry::registerScene(SCENE_JOIN_MEM, [](CProject* project) { return new JoinMemScene(project); });
 }

@@ -35,6 +35,7 @@
 #include "ProtocolTransfer.h"
 #include "RequestRecords.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -80,6 +81,8 @@ protected:
         ScreenHarness::Options options;
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
+        // The layout click's cases read what the layout screen was shown with.
+        SceneRegistry::registerScene(SCENE_ORDER_MEM, {});
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
         if (withCities)
