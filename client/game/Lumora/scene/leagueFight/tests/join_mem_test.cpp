@@ -25,7 +25,7 @@
 #include "LMGameSystem.h"
 #include "LeagueFixtures.h"
 #include "PanelLayout.h"
-#include "PlaceholderScene.h"
+#include "StrategyHomeScene.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"
@@ -320,7 +320,7 @@ TEST_F(JoinMem, BackReturnsToTheOpeningScreen) {
     screen.tick();
     EXPECT_EQ(SceneManager::getInstance()->getHistory().size(), depth - 1);
     EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_STRATEGY_HOME);
-    EXPECT_NE(dynamic_cast<PlaceholderScene*>(screen.current()), nullptr);
+    EXPECT_NE(screen.currentScene<StrategyHomeScene>(SCENE_STRATEGY_HOME), nullptr);
 }
 
 // A sprite of the screen other than the back button does nothing.
