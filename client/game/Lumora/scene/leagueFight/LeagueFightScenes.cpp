@@ -1,5 +1,6 @@
 #include "LeagueFightScenes.h"
 
+#include "CityInfoScene.h"
 #include "LFMapScene.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
@@ -12,6 +13,7 @@ namespace tessel {
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
     SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
+    SceneRegistry::registerScene(SCENE_CITY_INFO, [](CProject* project) { return new CityInfoScene(project); });
 }
 
 } // namespace tessel
