@@ -384,6 +384,19 @@ TEST_F(CityInfoScreen, TheDeclareButtonSends260AndShowsItsAnswer) {
             << "the screen refreshed from the reply's city";
         EXPECT_EQ(text(s->m_pFundsLabel), std::string(kKeyTag) + "[meta fontSize=\"16\" fontColor=\"4294967295\" /]0");
     }
+    {
+        SCOPED_TRACE("another command's reply is taken without action; no payload is not taken");
+        const int dialogs = s->m_nOkDialogValue;
+        TTransNotify other;
+        other.cmd = CMD_BATTLE_LEAGUE_INFO;
+        other.code = 1203;
+        EXPECT_TRUE(s->execute(EVENT_NET_REPLY, &other));
+        EXPECT_FALSE(s->execute(EVENT_NET_REPLY, nullptr));
+        screen.tick();
+        EXPECT_EQ(s->m_nOkDialogValue, dialogs);
+        EXPECT_FALSE(shown(s->m_pJoinStatus->m_pDeclareButton));
+        EXPECT_EQ(s->m_nCityId, W::kFreeCity);
+    }
 }
 
 // No configured city: no row, city 0, the empty details and the no-challenger
