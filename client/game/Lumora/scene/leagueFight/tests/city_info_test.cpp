@@ -37,6 +37,7 @@
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
 #include "StringItem.h"
+#include "StudioModel.h"
 #include "StudioDialog.h"
 #include "Toast.h"
 #include "fake_clock.h"
@@ -68,8 +69,7 @@ const char* const kKeyTag = "[meta fontSize=\"16\" fontColor=\"4294961248\" /]å¸
 
 class CityInfoScreen : public ::testing::Test {
 protected:
-    void start(int32_t position = 6) {
-        ScreenHarness::Options options;
+    void start(int32_t position = 6, ScreenHarness::Options options = ScreenHarness::Options()) {
         options.standin = true;
         ASSERT_TRUE(screen.start(options)) << screen.error();
         // The landed registry's scene for 20107 in this program, whatever the set-up of others.
@@ -416,6 +416,32 @@ TEST_F(CityInfoScreen, AnEmptyCityTableShowsTheScreenWithoutACity) {
     screen.tick();
     s->refresh();
     EXPECT_EQ(s->m_nCityId, 0);
+}
+
+// A project whose screen and block have no layout elements nor sprites: every
+// piece is left out or takes no room, and the screen still lists, refreshes and
+// declares nothing by itself.
+TEST_F(CityInfoScreen, AProjectWithoutTheLayoutsShowsTheScreen) {
+    ScreenHarness::Options options;
+    options.editDemoProject = [](StudioProject& project) {
+        for (size_t id : {577u, 580u})
+            if (project.scenes.size() > id)
+                for (auto& layer : project.scenes[id].layers) {
+                    layer.elements.clear();
+                    layer.placements.clear();
+                }
+    };
+    ASSERT_NO_FATAL_FAILURE(start(6, options));
+    CityInfoScene* s = show();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_pJoinStatus->m_pDeclareButton, nullptr);
+    EXPECT_EQ(s->m_pJoinStatus->m_pStateMarker, nullptr);
+    EXPECT_EQ(s->m_pStatusList->getHeight(), 0);
+    EXPECT_EQ(rows(s).size(), 5u);
+    EXPECT_EQ(s->m_nCityId, W::kHeldCity);
+    s->refresh();
+    EXPECT_EQ(text(s->m_pJoinStatus->m_pCostLabel).find(kKeyTag), 0u);
+    EXPECT_TRUE(screen.requestsOf(CMD_JOIN_CITY_BATTLE).empty());
 }
 
 // The screen with challengers and the declare button, as a player sees it.
