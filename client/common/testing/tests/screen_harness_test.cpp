@@ -18,6 +18,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "ScrollPanel.h"
 #include "StandinServer.h"
@@ -75,7 +76,8 @@ TEST(ScreenHarness, StartsTheRealRootOnTheGeneratedProjectAndTicksOnTheTestClock
     screen.tick(3);
     EXPECT_EQ(screen.now() - before, 3u * static_cast<uint64_t>(appGetTimePerFrame()));
 
-    // A screen no feature here builds, left as its placeholder.
+    // A screen left as its placeholder.
+    SceneRegistry::registerScene(SCENE_CITY_INFO, {});
     screen.showScene(SCENE_CITY_INFO);
     std::vector<PlaceholderScene*> scenes = screen.findAll<PlaceholderScene>();
     ASSERT_EQ(scenes.size(), 1u);

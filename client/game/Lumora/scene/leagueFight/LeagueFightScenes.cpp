@@ -1,6 +1,7 @@
 #include "LeagueFightScenes.h"
 
 #include "JoinMemScene.h"
+#include "CityInfoScene.h"
 #include "LFMapScene.h"
 #include "OrderMemScene.h"
 #include "SceneIndex.h"
@@ -18,6 +19,7 @@ void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_ORDER_MEM, [](CProject* project) { return new OrderMemScene(project); });
     SceneRegistry::registerScene(SCENE_LF_MAP, [](CProject* project) { return new LFMapScene(project); });
     SceneRegistry::registerScene(SCENE_JOIN_MEM, [](CProject* project) { return new JoinMemScene(project); });
+    SceneRegistry::registerScene(SCENE_CITY_INFO, [](CProject* project) { return new CityInfoScene(project); });
 }
 
 } // namespace tessel

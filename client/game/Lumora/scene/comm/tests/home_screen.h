@@ -26,6 +26,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "StandinDefaultScenario.h"
 #include "StandinPlayScenario.h"
@@ -52,6 +53,8 @@ protected:
         ASSERT_TRUE(screen.start(options)) << screen.error();
         standin::addEntries(server().scenario(), standin::playScenario());
         server().scenario().setAnyListedZone(true);
+        // The neutral screen stays a placeholder whatever is built for its index.
+        SceneRegistry::registerScene(kNeutralScene, {});
     }
     void TearDown() override { LeastCheck::reset(); }
     // A case's own changes to the started client (an edited demo project).

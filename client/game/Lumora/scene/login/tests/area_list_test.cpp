@@ -24,6 +24,8 @@ protected:
     void SetUp() override {
         ZonesScreenTest::SetUp();
         SceneRegistry::registerScene(SCENE_LOGIN_SELECT, SceneFactory());
+        // The screen these cases leave the list for stays a placeholder.
+        SceneRegistry::registerScene(SCENE_CITY_INFO, SceneFactory());
     }
 
     LoginAreaListScene* loginAndShow(const std::vector<ORVL::TServerCF>& zones, const std::vector<int32_t>& recent) {
