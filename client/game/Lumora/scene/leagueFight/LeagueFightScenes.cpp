@@ -1,7 +1,7 @@
 #include "LeagueFightScenes.h"
 
-#include "JoinMemScene.h"
 #include "CityInfoScene.h"
+#include "JoinMemScene.h"
 #include "LFMapScene.h"
 #include "OrderMemScene.h"
 #include "SceneIndex.h"
