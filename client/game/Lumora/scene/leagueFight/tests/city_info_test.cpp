@@ -27,7 +27,6 @@
 #include "LMGameSystem.h"
 #include "LeagueDb.h"
 #include "LeagueFixtures.h"
-#include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneIndex.h"
@@ -36,6 +35,7 @@
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
+#include "StrategyHomeScene.h"
 #include "StringItem.h"
 #include "StudioModel.h"
 #include "StudioDialog.h"
@@ -231,9 +231,7 @@ TEST_F(CityInfoScreen, RowsChallengersAndFundsFollowTheChosenCity) {
         SCOPED_TRACE("tag 0 goes back");
         ASSERT_TRUE(screen.tapSprite(s, CityInfoScene::kBackTag));
         screen.tick(2);
-        auto* home = dynamic_cast<PlaceholderScene*>(screen.current());
-        ASSERT_NE(home, nullptr);
-        EXPECT_EQ(home->getSceneIndex(), SCENE_STRATEGY_HOME);
+        EXPECT_NE(screen.currentScene<StrategyHomeScene>(SCENE_STRATEGY_HOME), nullptr);
     }
 }
 
