@@ -101,7 +101,7 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
-    const std::string own = standin::kPlayCityOwnLeague;
+    const std::string own_league = standin::kPlayCityOwnLeague;
     LeagueMainScene* main = nullptr;
     {
         SCOPED_TRACE("the home's league button: the league main scene");
@@ -201,7 +201,7 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_EQ(requestsOf(CMD_JOIN_CITY_BATTLE).size(), 1u);
         const auto in = recordOf<ORVL::TEnterCityBattleIn>(requestsOf(CMD_JOIN_CITY_BATTLE).back());
         EXPECT_EQ(in.uid, uid());
-        EXPECT_EQ(in.leagueId, own);
+        EXPECT_EQ(in.leagueId, own_league);
         EXPECT_EQ(in.cityId, standin::kPlayDeclaredNext);
         EXPECT_EQ(toastText(), "宣战成功");
         EXPECT_FALSE(block->m_pDeclareButton->isVisible()) << "declared";
@@ -218,7 +218,76 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         chat->hide();
         screen.tick();
     }
-    EXPECT_EQ(screen.unansweredRequests(), "") << "every command so far is answered by play-league";
+    setServerNow(kLayout);
+    ASSERT_EQ(getCurrLFStatus(), LF_TIME_LAYOUT);
+    {
+        SCOPED_TRACE("the home's order button: the member order screen without a city; back to the home");
+        ASSERT_NO_FATAL_FAILURE(tapHome(home, StrategyHomeScene::kOrderMemTag));
+        auto* order = current<OrderMemScene>(SCENE_ORDER_MEM);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->m_nCityId, 0);
+        ASSERT_NO_FATAL_FAILURE(back(home));
+    }
+    {
+        SCOPED_TRACE(
+            "the strategy set scene's field: the member order of the city's battle, a placement and a save (262)");
+        ASSERT_NO_FATAL_FAILURE(tapHome(home, StrategyHomeScene::kStrategyTag));
+        ASSERT_TRUE(settle());
+        auto* set = current<StrategySetScene>(SCENE_STRATEGY_SET);
+        ASSERT_NE(set, nullptr);
+        FightPoint* field = nullptr;
+        for (FightPoint* p : set->m_vFightPoints)
+            if (p->m_nFightType == standin::kPlaySavedLayoutField)
+                field = p;
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(screen.tapComponent(field, set->getX(), set->getY()));
+        screen.tick();
+        auto* order = current<OrderMemScene>(SCENE_ORDER_MEM);
+        ASSERT_NE(order, nullptr) << toastText();
+        EXPECT_EQ(order->m_nCityId, standin::kPlaySavedLayoutCity);
+        EXPECT_EQ(order->m_nFightType, standin::kPlaySavedLayoutField);
+        ASSERT_TRUE(screen.tapSprite(order, OrderMemScene::kAdjustTag));
+        screen.tick();
+        ASSERT_TRUE(order->m_bEditing) << toastText();
+        const std::vector<std::string> before = order->m_vLayoutUids;
+        // In the layout the inner battles take the members of the won outer battle.
+        OrderMemListItem* pick = nullptr;
+        for (Component* c : order->m_pCandidateList->getList())
+            if (auto* cell = dynamic_cast<OrderMemListItem*>(c))
+                if (pick == nullptr && cell->m_stMember.areaId == FIGHT_TYPE_OUTER)
+                    pick = cell;
+        ASSERT_NE(pick, nullptr) << "a member of the outer battle among the candidates";
+        const std::string picked = pick->m_stMember.uid;
+        ASSERT_TRUE(screen.tapComponent(pick, order->m_pCandidateList->getX(), order->m_pCandidateList->getY()));
+        screen.tick();
+        std::vector<std::string> placed = before;
+        placed.push_back(picked);
+        ASSERT_EQ(order->m_vLayoutUids, placed) << toastText();
+        shoot("walk-order-editing");
+        ASSERT_TRUE(screen.tapSprite(order, OrderMemScene::kSaveTag));
+        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(tapDialog(order->m_pOkCancelDialog, 1));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LAYOUT_CITY_BATTLE).size(), 1u);
+        const auto in = recordOf<ORVL::TLayoutCityBattleIn>(requestsOf(CMD_LAYOUT_CITY_BATTLE).back());
+        EXPECT_EQ(in.uid, uid());
+        EXPECT_EQ(in.leagueId, own_league);
+        EXPECT_EQ(in.cityId, standin::kPlaySavedLayoutCity);
+        EXPECT_EQ(in.areaId, standin::kPlaySavedLayoutField);
+        EXPECT_EQ(in.memberUids, placed);
+        EXPECT_EQ(toastText(), "调整成功");
+        std::vector<std::string> saved = before;
+        saved.push_back(uid());
+        EXPECT_EQ(order->m_vLayoutUids, saved) << "the layout of the scenario's saved record";
+        ASSERT_NO_FATAL_FAILURE(back(set));
+        ASSERT_NO_FATAL_FAILURE(back(home));
+        // The map is made anew on its return.
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(current<LFMapScene>(SCENE_LF_MAP), nullptr) << "back along the history to the map";
+        EXPECT_EQ(history().back(), SCENE_LF_MAP);
+    }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play-league";
 }
 
 } // namespace
