@@ -27,7 +27,6 @@
 #include "LMGameSystem.h"
 #include "LeagueDb.h"
 #include "LeagueFixtures.h"
-#include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneIndex.h"
@@ -231,9 +230,9 @@ TEST_F(CityInfoScreen, RowsChallengersAndFundsFollowTheChosenCity) {
         SCOPED_TRACE("tag 0 goes back");
         ASSERT_TRUE(screen.tapSprite(s, CityInfoScene::kBackTag));
         screen.tick(2);
-        auto* home = dynamic_cast<PlaceholderScene*>(screen.current());
-        ASSERT_NE(home, nullptr);
-        EXPECT_EQ(home->getSceneIndex(), SCENE_STRATEGY_HOME);
+        // The strategy home, whichever screen is built for it.
+        ASSERT_NE(screen.current(), nullptr);
+        EXPECT_EQ(screen.current(), SceneManager::getInstance()->getScene(SCENE_STRATEGY_HOME));
     }
 }
 
