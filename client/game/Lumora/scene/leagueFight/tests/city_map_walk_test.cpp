@@ -12,7 +12,7 @@
 // command is answered by the scenario; the map with its panel, the expanded
 // report and the strategy set scene are kept as screenshots under
 // screenshots/city-battle/.
-#include "../../comm/tests/home_screen.h"
+#include "city_walk_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -52,30 +52,18 @@ namespace city_map_walk_test {
 namespace {
 
 using namespace tessel;
-using hometest::HomeScreenTest;
+using citywalk::CityWalkTest;
+using citywalk::kLayout;
+using citywalk::kSignIn;
 using screentest::ScreenHarness;
 
 // Friday 13 March 2026 at UTC+8: 18:00 in the sign-in, 20:30 in the layout,
 // 21:02 in the first bout after it.
-const int64_t kSignIn = 1773396000;
-const int64_t kLayout = kSignIn + 2 * 3600 + 1800;
 const int64_t kBout = kSignIn + 3 * 3600 + 120;
 
-class CityMapWalkTest : public HomeScreenTest {
+class CityMapWalkTest : public CityWalkTest {
 protected:
-    void SetUp() override {
-        HomeScreenTest::SetUp();
-        // "play-league" in place of "play".
-        server().scenario().clear();
-        standin::addEntries(server().scenario(), standin::playLeagueScenario());
-        server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
-    }
     LFMapScene* map() { return dynamic_cast<LFMapScene*>(screen.current()); }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
     bool shown(LFMapScene* m, Component* panel) { return m->getPopComponentIndexOf(panel) >= 0; }
     void tapPanel(StudioWindow* panel, int tag) {
         ASSERT_TRUE(screen.tapSprite(panel, tag, panel->getX(), panel->getY())) << "no sprite " << tag;
@@ -145,14 +133,6 @@ protected:
                 return &c;
         return nullptr;
     }
-    void shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        const ScreenHarness::Shot shot = screen.shoot(name, "city-battle");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-    }
-    std::string uid() { return std::to_string(data()->m_stLoginParam.uid); }
 };
 
 TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndTheStrategyScenes) {

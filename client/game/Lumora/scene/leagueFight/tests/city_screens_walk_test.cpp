@@ -9,7 +9,7 @@
 // time, and every command is answered by the scenario. The home, the city
 // information, the joined members and the order screen while editing are kept
 // as screenshots under screenshots/city-battle/.
-#include "../../comm/tests/home_screen.h"
+#include "city_walk_screen.h"
 
 #include <string>
 #include <vector>
@@ -42,31 +42,22 @@ namespace city_screens_walk_test {
 namespace {
 
 using namespace tessel;
-using hometest::HomeScreenTest;
+using citywalk::CityWalkTest;
+using citywalk::kLayout;
+using citywalk::kSignIn;
 using screentest::ScreenHarness;
 
 // Friday 13 March 2026 at UTC+8: 15:00 before the sign-in, when war is declared;
 // 18:00 in the sign-in, 20:30 in the layout.
-const int64_t kSignIn = 1773396000;
 const int64_t kBeforeSignIn = kSignIn - 3 * 3600;
-const int64_t kLayout = kSignIn + 2 * 3600 + 1800;
 
-class CityScreensWalkTest : public HomeScreenTest {
+class CityScreensWalkTest : public CityWalkTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
-        // "play-league" in place of "play".
-        server().scenario().clear();
-        standin::addEntries(server().scenario(), standin::playLeagueScenario());
-        server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+        CityWalkTest::SetUp();
         // The home's tests keep the city information's id as their neutral placeholder;
         // this walk needs the real screen there.
         SceneRegistry::registerScene(SCENE_CITY_INFO, [](CProject* p) { return new CityInfoScene(p); });
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
     }
     template <class T> T* current(ESceneIndex id) { return screen.currentScene<T>(id); }
     void tapHome(StrategyHomeScene* home, int tag) {
@@ -87,14 +78,6 @@ protected:
                    dialog->getY() + button->getY() + button->getHeight() / 2);
         screen.tick(2);
     }
-    void shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        const ScreenHarness::Shot shot = screen.shoot(name, "city-battle");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-    }
-    std::string uid() { return std::to_string(data()->m_stLoginParam.uid); }
 };
 
 TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemberOrder) {
