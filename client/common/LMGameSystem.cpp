@@ -41,6 +41,7 @@
 #include "SoulScenes.h"
 #include "SymposiumScenes.h"
 #include "TaskScenes.h"
+#include "TurntableScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -100,6 +101,7 @@ LMGameSystem::LMGameSystem()
     registerBookScenes();
     registerPvpScenes();
     registerSymposiumScenes();
+    registerTurntableScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

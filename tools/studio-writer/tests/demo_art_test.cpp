@@ -166,6 +166,10 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city challenge list", 565, {1}},
         {"city shop", 560, {2}},
         {"strategy home", 573, {0, 2, 3, 4, 5, 6}},
+        {"level turntable", 295, {0, 2}},
+        {"level turntable result", 297, {0, 1}},
+        {"consume turntable result", 300, {0, 1}},
+        {"turntable error panel", 15, {0}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

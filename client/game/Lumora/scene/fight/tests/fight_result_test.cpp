@@ -129,6 +129,9 @@ TEST_F(ResultTest, ThePanelPicksPageJingleLevelUpPanelsAndNotificationByFightTyp
 }
 
 TEST_F(ResultTest, BloodWinsOnResultTwoTheTurntableHoldsTheResultAndKeysAreTaken) {
+    // The turntable keeps its placeholder here: this case reads what it was shown
+    // with and posts its close itself; the turntable's own tests check the real scene.
+    SceneRegistry::registerScene(SCENE_TURNTABLE, {});
     CXFightScene* scene = openHeld(FIGHT_TYPE_BLOOD, reportWith(1, {1}, {}));
     ASSERT_NE(scene, nullptr);
     auto panel = std::make_unique<FighttingResultPanel>(scene);

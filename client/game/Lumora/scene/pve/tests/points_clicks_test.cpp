@@ -13,6 +13,7 @@
 #include "GNOpenMsg.h"
 #include "NotificationCenter.h"
 #include "PonyRollPopPanel.h"
+#include "CAction.h"
 #include "PreTurntabPanle.h"
 #include "StageTaskPanels.h"
 #include "StringItem.h"
@@ -464,15 +465,19 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
                                 previews->GetAction(17)->getWidth() >= 1 && previews->GetAction(17)->getHeight() >= 1;
         ASSERT_TRUE(hasPreview) << "the demo project gives map 18 a preview";
         ASSERT_NE(r->m_pPreviewPanel, nullptr);
-        EXPECT_EQ(r->m_pPreviewPanel->m_vCalls.back(), "show(17)");
-        EXPECT_TRUE(r->m_pPreviewPanel->isOpen());
+        // The loading panel plays the map's picture (index 17 of the previews) on the road's pop-ups.
+        EXPECT_EQ(r->m_pPreviewPanel->m_nPictureIndex, 17);
+        EXPECT_TRUE(r->hasPopComponent(r->m_pPreviewPanel));
+        ASSERT_NE(r->m_pPreviewPanel->m_pPicture, nullptr);
+        EXPECT_EQ(r->m_pPreviewPanel->m_pPicture->getWidth(), previews->GetAction(17)->getWidth());
+        EXPECT_EQ(r->m_pPreviewPanel->m_pPicture->getHeight(), previews->GetAction(17)->getHeight());
+        EXPECT_LT(r->m_pPreviewPanel->m_nProgress, PreTurntabPanle::kMaxProgress) << "still loading";
         rec18.aux3 = 1;
-        if (r->m_pPreviewPanel != nullptr)
-            r->m_pPreviewPanel->hide();
-        const size_t shows = r->m_pPreviewPanel != nullptr ? r->m_pPreviewPanel->m_vCalls.size() : 0;
+        r->m_pPreviewPanel->hide();
+        const int32_t progress = r->m_pPreviewPanel->m_nProgress;
         r = showRoad(18);
-        EXPECT_EQ(r->m_pPreviewPanel != nullptr ? r->m_pPreviewPanel->m_vCalls.size() : 0, shows)
-            << "progress not above tag 3: no preview";
+        EXPECT_FALSE(r->hasPopComponent(r->m_pPreviewPanel)) << "progress not above tag 3: no preview";
+        EXPECT_EQ(r->m_pPreviewPanel->m_nProgress, progress) << "not shown again";
         r->showAddVitPanel();
         EXPECT_GT(r->getPopComponentsCount(), 0);
         screen.showScene(kNeutralScene, nullptr, false);
