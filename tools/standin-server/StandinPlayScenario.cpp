@@ -51,6 +51,7 @@
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
+#include "StandinTurntableScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -415,6 +416,7 @@ ORVL::TConfData playConfData() {
     addPlayAchievementConf(out);
     addPlaySevenDayConf(out);
     addPlayGiftConf(out);
+    addPlayTurntableConf(out);
     return out;
 }
 
@@ -440,6 +442,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     profile.userTask.tasks[1].taskId = profile.userTask.tasks[0].taskId + 1;
     profile.userTask.tasks[1].status = 0;
     addPlayGiftPlayer(profile);
+    addPlayTurntablePlayer(profile);
 
     ORVL::TLoginDataOut& login = out.loginData;
     login.firstChargeTime = 0;
@@ -954,6 +957,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())
+        out.push_back(e);
+    // The level turntable's draw, granting the prize its pools at 40 and 41 share.
+    for (const ScenarioEntry& e : playTurntableReplies())
         out.push_back(e);
     return out;
 }

@@ -42,6 +42,8 @@
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
+#include "StandinPlayLevelUpScenario.h"
+#include "StandinTurntableScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "CityBattleMsg.h"
@@ -73,6 +75,9 @@
 #include "StandinRecruitScenario.h"
 #include "BeautyGameMsg.h"
 #include "BeautyMsg.h"
+#include "ConfEquips.h"
+#include "ConfItems.h"
+#include "GiftMsg.h"
 #include "StandinChnlPointScenario.h"
 #include "StandinScenario.h"
 #include "StandinScenarioWriter.h"
@@ -734,7 +739,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      183, 189, 57,
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
-                                     231, 233, 106, 104, 204, 205}),
+                                     231, 233, 106, 104, 204, 205,
+                                     114}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
@@ -3508,6 +3514,67 @@ TEST(StandinTournamentScenario, PlayPaysEveryPlacingAndAnswersTheClaimOfThePrevi
 
 // "play-guides": "play"'s answers with the tutorials' player and guide tables, and
 // code 0 for every command the tutorial scenes send; "play" keeps its own player.
+// "play-levelup" is "play" but for its answer to the offline award, whose notice
+// raises the agency level onto the turntable's pools at 40 and 41.
+TEST(StandinPlayLevelUpScenario, ItDiffersFromPlayInTheOfflineAwardsLevelNoticeOnly) {
+    const std::vector<ScenarioEntry> play = standin::playScenario();
+    const std::vector<ScenarioEntry> levelUp = standin::playLevelUpScenario();
+    ASSERT_EQ(play.size(), levelUp.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < play.size(); ++i) {
+        SCOPED_TRACE(play[i].cmd);
+        EXPECT_EQ(play[i].cmd, levelUp[i].cmd);
+        EXPECT_EQ(play[i].key, levelUp[i].key);
+        EXPECT_EQ(play[i].token, levelUp[i].token);
+        EXPECT_EQ(play[i].reply.status, levelUp[i].reply.status);
+        if (play[i].reply.data == levelUp[i].reply.data)
+            continue;
+        ++changed;
+        EXPECT_EQ(standin::kLevelUpCommand, play[i].cmd);
+        const auto offline = decoded<ORVL::TGetOffLineAwardParamOut>(levelUp[i].reply.data);
+        EXPECT_EQ((std::map<int32_t, std::map<int32_t, std::string>>{{1, {{3, "41"}}}}), offline.notify.changes);
+        const auto before = decoded<ORVL::TGetOffLineAwardParamOut>(play[i].reply.data);
+        EXPECT_TRUE(before.notify.changes.empty());
+        EXPECT_EQ(before.awards.size(), offline.awards.size());
+        EXPECT_EQ(before.itemChanges.size(), offline.itemChanges.size());
+    }
+    EXPECT_EQ(1u, changed);
+
+    // The written file answers the offline award with the raise, and the draw with the pools' shared prize.
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEVELUP_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    Reply r;
+    ASSERT_TRUE(s.take(standin::kLevelUpCommand, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ("41", decoded<ORVL::TGetOffLineAwardParamOut>(r.data).notify.changes.at(1).at(3));
+    ASSERT_TRUE(s.take(114, token, nullptr, r));
+    EXPECT_EQ(0, r.status);
+    const auto draw = decoded<ORVL::TUpLvlLotteryParamOut>(r.data);
+    ASSERT_EQ(1u, draw.itemChanges.size());
+    EXPECT_EQ(standin::kPlayTurntablePrize, draw.itemChanges[0].itemId);
+    EXPECT_EQ(standin::kPlayTurntablePrizeCount, draw.itemChanges[0].changeCount);
+
+    // Both pools the raise opens hold that prize once; the draw of 20 is made and 40 is "play"'s own level.
+    const ORVL::TConfData conf = standin::playConfData();
+    EXPECT_EQ(3u, conf.upLvlLotteryPools.size());
+    for (int32_t level : {40, 41}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(1u, conf.upLvlLotteryPools.count(level));
+        const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(conf.upLvlLotteryPools.at(level).packetId);
+        size_t holding = 0;
+        for (const ORVL::TPacketItemCF& prize : packet.items)
+            if (prize.item.itemId == standin::kPlayTurntablePrize && prize.count == standin::kPlayTurntablePrizeCount)
+                ++holding;
+        EXPECT_EQ(1u, holding);
+    }
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    EXPECT_EQ(40, game.profile.profileDb.avatarLvl);
+    EXPECT_EQ((std::map<int32_t, int32_t>{{20, standin::kPlayTurntableDrawnItem}}),
+              game.profile.profileDb.upLvlLotteryGift.drawsByLevel);
+}
+
 TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirCommandsAnswerCodeZero) {
     Scenario s;
     std::string error;
