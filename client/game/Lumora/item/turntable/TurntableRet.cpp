@@ -6,6 +6,7 @@
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommonUtils.h"
 #include "ConfActivities.h"
 #include "ConfigManager.h"
 #include "ImageText.h"
