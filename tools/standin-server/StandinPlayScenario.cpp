@@ -51,6 +51,7 @@
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
+#include "StandinExchangeScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -415,6 +416,7 @@ ORVL::TConfData playConfData() {
     addPlayAchievementConf(out);
     addPlaySevenDayConf(out);
     addPlayGiftConf(out);
+    addPlayExchangeConf(out);
     return out;
 }
 
@@ -487,6 +489,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayArenaHubPlayer(profile);
     addPlaySectChoicePlayer(profile, login);
     addPlayLeaguePlayer(profile, login);
+    addPlayExchangePlayer(profile, login);
     return out;
 }
 
@@ -954,6 +957,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())
+        out.push_back(e);
+    // The token exchange's pawns, keyed by each token held at its threshold.
+    for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
         out.push_back(e);
     return out;
 }

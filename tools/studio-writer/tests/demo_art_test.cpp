@@ -166,6 +166,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city challenge list", 565, {1}},
         {"city shop", 560, {2}},
         {"strategy home", 573, {0, 2, 3, 4, 5, 6}},
+        {"token exchange", 437, {2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
