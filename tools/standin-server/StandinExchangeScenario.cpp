@@ -22,7 +22,7 @@ const int32_t kExchangeGainedGems[3] = {5, 40, 100};
 // As the demo art captions their portraits.
 const char* const kExchangeNames[3] = {"杨过", "无崖子", "扫地僧"};
 
-bool pawnable(const ORVL::TSpeciesInfoCF& row) {
+bool exchangePawnable(const ORVL::TSpeciesInfoCF& row) {
     return row.quality >= kExchangeFirstQuality && row.quality <= kExchangeLastQuality;
 }
 
@@ -50,7 +50,8 @@ std::vector<ScenarioEntry> exchangeReplies(const ORVL::TProfileDb& profile, cons
     out.push_back(recordReply(kExchangeCommand, ORVL::TBuyMysticShopGemParamOut()));
     for (const auto& [id, count] : login.petSouls) {
         auto row = conf.speciesInfos.find(id);
-        if (row == conf.speciesInfos.end() || !pawnable(row->second) || count == 0 || count < row->second.param21)
+        if (row == conf.speciesInfos.end() || !exchangePawnable(row->second) || count == 0 ||
+            count < row->second.param21)
             continue;
         out.push_back(
             keyedBy(1, std::to_string(id), recordReply(kExchangeCommand, exchangeReply(profile, login, conf, id))));
@@ -60,7 +61,7 @@ std::vector<ScenarioEntry> exchangeReplies(const ORVL::TProfileDb& profile, cons
 
 void addPlayExchangeConf(ORVL::TConfData& conf) {
     for (auto& [id, row] : conf.speciesInfos) {
-        if (!pawnable(row))
+        if (!exchangePawnable(row))
             continue;
         row.param21 = kExchangeNeeds[row.quality - kExchangeFirstQuality];
         row.param22 = kExchangeGainedGems[row.quality - kExchangeFirstQuality];
