@@ -9,7 +9,7 @@
 
 namespace standin {
 
-namespace {
+namespace standin_exchange_scenario {
 
 // Notify kinds and the profile code of the gems.
 const int32_t kExchangeNotifyProfile = 1;
@@ -26,7 +26,9 @@ bool exchangePawnable(const ORVL::TSpeciesInfoCF& row) {
     return row.quality >= kExchangeFirstQuality && row.quality <= kExchangeLastQuality;
 }
 
-} // namespace
+} // namespace standin_exchange_scenario
+
+using namespace standin_exchange_scenario;
 
 ORVL::TBuyMysticShopGemParamOut exchangeReply(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login,
                                               const ORVL::TConfData& conf, int32_t tokenId) {

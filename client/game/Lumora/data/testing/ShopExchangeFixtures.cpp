@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace {
+namespace shop_exchange_fixtures {
 
 struct ExchangeSpeciesRow {
     int32_t id;
@@ -30,7 +30,9 @@ const ExchangeSpeciesRow kExchangeSpeciesRows[] = {
     {ShopExchangeFixtures::kHero, "主角", 3, 1, 1},
 };
 
-} // namespace
+} // namespace shop_exchange_fixtures
+
+using namespace shop_exchange_fixtures;
 
 void ShopExchangeFixtures::addConf(ORVL::TConfData& conf) {
     conf.speciesInfos.clear();

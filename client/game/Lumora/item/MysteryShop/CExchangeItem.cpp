@@ -12,7 +12,7 @@
 
 namespace tessel {
 
-namespace {
+namespace exchange_item {
 
 const int kExchangeCellNameFont = 16;
 const int kExchangeCellCountFont = 20;
@@ -25,7 +25,9 @@ const int64_t kExchangeCellWhite = 4294967295LL; // 0xFFFFFFFF
 const int kExchangeCellPortraitKind = 2;
 const int kExchangeCellPortraitPick = 3;
 
-} // namespace
+} // namespace exchange_item
+
+using namespace exchange_item;
 
 CExchangeItem::CExchangeItem(CProject* project) {
     setProject(project);

@@ -29,7 +29,7 @@
 
 namespace tessel {
 
-namespace {
+namespace exchange_scene {
 
 const float kExchangeToastSeconds = 2.0f;
 // Each tab lists the species of quality tab + 3.
@@ -48,7 +48,9 @@ bool validExchangeTab(int tab) {
     return tab >= 0 && tab < CExchangeScene::kTabCount;
 }
 
-} // namespace
+} // namespace exchange_scene
+
+using namespace exchange_scene;
 
 CExchangeScene::CExchangeScene(CProject* project) : SceneBase(project) {
     setProject(project);
