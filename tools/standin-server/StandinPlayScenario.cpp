@@ -52,6 +52,7 @@
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinTurntableScenario.h"
+#include "StandinExchangeScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -417,6 +418,7 @@ ORVL::TConfData playConfData() {
     addPlaySevenDayConf(out);
     addPlayGiftConf(out);
     addPlayTurntableConf(out);
+    addPlayExchangeConf(out);
     return out;
 }
 
@@ -490,6 +492,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayArenaHubPlayer(profile);
     addPlaySectChoicePlayer(profile, login);
     addPlayLeaguePlayer(profile, login);
+    addPlayExchangePlayer(profile, login);
     return out;
 }
 
@@ -960,6 +963,8 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The level turntable's draw, granting the prize its pools at 40 and 41 share.
     for (const ScenarioEntry& e : playTurntableReplies())
+    // The token exchange's pawns, keyed by each token held at its threshold.
+    for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
         out.push_back(e);
     return out;
 }

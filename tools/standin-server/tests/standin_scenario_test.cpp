@@ -33,6 +33,7 @@
 #include "StandinDefaultScenario.h"
 #include "StandinCultivationScenario.h"
 #include "StandinEquipStoreScenario.h"
+#include "StandinExchangeScenario.h"
 #include "StandinForgeBoxingScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
@@ -530,6 +531,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
     std::vector<int32_t> keyedMsgCategories;
+    std::set<int32_t> keyedPawns;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -699,6 +701,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TReadMsgParamIn read;
                 read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
+            } else if (e.cmd == standin::kExchangeCommand) {
+                // The token exchange's pawns, by token (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedPawns.insert(mapId);
+                ORVL::TBuyMysticShopGemParamIn pawn;
+                pawn.petId = mapId;
+                request = taf::jceBytes(pawn);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -740,9 +749,32 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
-                                     114}),
+                                     114, 203}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
+    {
+        // A pawn of every token held at its threshold of three to five stars; of the
+        // exchange's own three tokens only the three-star one is there.
+        const ORVL::TConfData conf = standin::playConfData();
+        const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+        EXPECT_EQ(standin::kPlayExchangeGems, game.profile.profileDb.tokenCount);
+        EXPECT_EQ(standin::kPlayComposeOpenLevel, conf.commConf.at("compose_openlvl"));
+        std::set<int32_t> pawnable;
+        for (const auto& [id, count] : game.loginData.petSouls) {
+            auto row = conf.speciesInfos.find(id);
+            if (row == conf.speciesInfos.end() || row->second.quality < 3 || row->second.quality > 5)
+                continue;
+            EXPECT_EQ(row->second.quality * 10 - 20, row->second.param21) << id;
+            if (count != 0 && count >= row->second.param21)
+                pawnable.insert(id);
+        }
+        EXPECT_EQ(pawnable, keyedPawns);
+        for (int i = 0; i < 3; ++i) {
+            const int16_t token = standin::kPlayExchangeTokens[i];
+            EXPECT_EQ(i + 3, conf.speciesInfos.at(token).quality) << token;
+            EXPECT_EQ(i == 0, keyedPawns.count(token) == 1) << token;
+        }
+    }
     std::set<std::pair<int32_t, int32_t>> gifts;
     std::set<int32_t> books;
     std::set<std::vector<int32_t>> events;

@@ -170,6 +170,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"level turntable result", 297, {0, 1}},
         {"consume turntable result", 300, {0, 1}},
         {"turntable error panel", 15, {0}},
+        {"token exchange", 437, {2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -1,5 +1,6 @@
 #include "ShopScenes.h"
 
+#include "CExchangeScene.h"
 #include "SceneRegistry.h"
 #include "ShopScene.h"
 
@@ -7,6 +8,7 @@ namespace tessel {
 
 void registerShopScenes() {
     SceneRegistry::registerScene(SCENE_SHOP, [](CProject* project) { return new ShopScene(project); });
+    SceneRegistry::registerScene(SCENE_EXCHANGE, [](CProject* project) { return new CExchangeScene(project); });
 }
 
 } // namespace tessel
