@@ -963,6 +963,7 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The level turntable's draw, granting the prize its pools at 40 and 41 share.
     for (const ScenarioEntry& e : playTurntableReplies())
+        out.push_back(e);
     // The token exchange's pawns, keyed by each token held at its threshold.
     for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
         out.push_back(e);
