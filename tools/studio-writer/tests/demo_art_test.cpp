@@ -166,6 +166,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"city challenge list", 565, {1}},
         {"city shop", 560, {2}},
         {"strategy home", 573, {0, 2, 3, 4, 5, 6}},
+        {"package contents", 244, {3, 4}},
+        {"week and month cards", 305, {2, 4, 5, 6}},
+        {"box message panel", 478, {0}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
