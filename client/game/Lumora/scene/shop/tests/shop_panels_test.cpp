@@ -33,6 +33,7 @@
 #include "ShopPanelsFixtures.h"
 #include "SocialGameCommDef.h"
 #include "StringItem.h"
+#include "SystemManager.h"
 #include "Toast.h"
 
 namespace shoppanels {
@@ -398,6 +399,34 @@ TEST_F(ShopPanelsTest, ACellTapOpensThePanelOfWhatItGrants) {
     EXPECT_EQ(owner->getPopComponentsCount(), 2);
     keep.reset();
     EXPECT_EQ(owner->getPopComponentsCount(), 0);
+    screen.tick(2);
+
+    // A screen that keeps its package panel on its recycle list goes with every detail
+    // pop-up made: none touches the screen after it went (the sanitizers watch).
+    auto* screenWithBag = new OwnerScene(screen.mainProject());
+    auto* kept = new BagDetail(screenWithBag);
+    screenWithBag->addToRecycleList(kept);
+    SystemManager::show(screenWithBag); // not the harness's: deleted here, as a scene change does
+    kept->show(first, 1);
+    screen.tick();
+    for (size_t i = 0; i < 4; ++i) {
+        tapCell(kept, i / 2, i % 2);
+        screen.tick();
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+    }
+    EXPECT_NE(kept->m_pGeneralInfoPanel, nullptr);
+    EXPECT_NE(kept->m_pEquipInfoPanel, nullptr);
+    EXPECT_NE(kept->m_pPonyRollPopPanel, nullptr);
+    EXPECT_NE(kept->m_pItemDetailPanel, nullptr);
+    kept->show(first, 1);
+    screen.tick();
+    tapCell(kept, 1, 1);
+    ASSERT_NE(kept->m_pItemDetailPanel, nullptr);
+    EXPECT_TRUE(screenWithBag->hasPopComponent(kept->m_pItemDetailPanel));
+    screen.show(owner);
+    screen.tick();
+    SystemManager::deleteGC(screenWithBag);
     screen.tick(2);
 }
 

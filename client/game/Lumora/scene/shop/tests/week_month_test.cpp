@@ -85,7 +85,6 @@ TEST_F(WeekMonthTest, TheCardIconOpensThePanelThatSlidesInAndReadsDaysPricesAndI
     EXPECT_EQ(digits(panel->m_pWeekPriceDigits), std::to_string(Fix::kWeekPrice));
     EXPECT_EQ(digits(panel->m_pMonthPriceDigits), std::to_string(Fix::kMonthPrice));
     EXPECT_EQ(digits(panel->m_pYuanBaoDigits), std::to_string(Fix::kYuanBao));
-    EXPECT_EQ(ScreenHarness::labelText(panel->m_pDaysText), "4天");
 
     // The slide: from just left of the screen to the centre in 0.5 s, vertically centred throughout.
     tapSprite(panel, CWeekMonthPanel::kCloseSprite, panel->getX(), panel->getY());
@@ -95,6 +94,7 @@ TEST_F(WeekMonthTest, TheCardIconOpensThePanelThatSlidesInAndReadsDaysPricesAndI
     const int centreY = (ScreenHarness::kHeight - panel->getHeight()) / 2;
     setServerNow(at(12, 0, 0)); // the home's replies in between set the server's clock
     h->showWeekMonthPanel();
+    EXPECT_EQ(ScreenHarness::labelText(panel->m_pDaysText), "4天") << "four and a half days to the end";
     EXPECT_EQ(panel->getX(), -panel->getWidth());
     EXPECT_EQ(panel->getY(), centreY);
     screen.tick(3);
