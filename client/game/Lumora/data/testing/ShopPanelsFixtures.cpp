@@ -23,8 +23,8 @@ const Content kContents[] = {
     {ShopPanelsFixtures::kGeneralItem, "燕五", 2, ""},
     {ShopPanelsFixtures::kFragmentItem, ShopPanelsFixtures::kFragmentName, 4, ""},
     {ShopPanelsFixtures::kEquipItem, "玄铁甲", 3, ""},
-    {ShopPanelsFixtures::kBeautyItem, "小翠", 1, "7"},
-    {ShopPanelsFixtures::kPlainItem, "回春丹", 1, "5"},
+    {ShopPanelsFixtures::kBeautyItem, "小翠", 1, "86"},
+    {ShopPanelsFixtures::kPlainItem, "回春丹", 1, "72"},
 };
 
 ORVL::TItemInfoCF contentItem(int32_t id) {

@@ -335,6 +335,14 @@ TEST_F(ShopPanelsTest, APackageListsItsContentsTwoToARowForThePackagesShown) {
         EXPECT_EQ(copiesOnPopups(detail), 0);
         EXPECT_EQ(detail->m_pContentList->getList().size(), 1u) << "hiding deletes nothing";
     }
+
+    // As a player sees two rows of it.
+    detail->show(Fix::packet({Fix::kGeneralItem, Fix::kFragmentItem, Fix::kEquipItem, Fix::kPlainItem}, 2), 3);
+    ASSERT_EQ(detail->m_pContentList->getList().size(), 2u);
+    screen.setPixels(true);
+    screen.tick(3);
+    const ScreenHarness::Shot shot = screen.shoot("package-detail", "shop");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
 }
 
 // A cell's tap opens the pop-up of what its content grants, made on first use
@@ -428,17 +436,6 @@ TEST_F(ShopPanelsTest, ACellTapOpensThePanelOfWhatItGrants) {
     screen.tick();
     SystemManager::deleteGC(screenWithBag);
     screen.tick(2);
-}
-
-TEST_F(ShopPanelsTest, PackageDetailScreenshot) {
-    auto* detail = new BagDetail(owner);
-    std::unique_ptr<BagDetail> keep(detail);
-    detail->show(Fix::packet({Fix::kGeneralItem, Fix::kFragmentItem, Fix::kEquipItem, Fix::kPlainItem}, 2), 3);
-    screen.setPixels(true);
-    screen.tick(3);
-    const ScreenHarness::Shot shot = screen.shoot("package-detail", "shop");
-    EXPECT_TRUE(shot.ok()) << shot.problem;
-    ASSERT_EQ(detail->m_pContentList->getList().size(), 2u);
 }
 
 } // namespace
