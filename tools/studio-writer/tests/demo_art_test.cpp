@@ -171,6 +171,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"consume turntable result", 300, {0, 1}},
         {"turntable error panel", 15, {0}},
         {"token exchange", 437, {2, 3, 4, 5, 6, 7, 8, 9}},
+        {"package contents", 244, {3, 4}},
+        {"week and month cards", 305, {2, 4, 5, 6}},
+        {"box message panel", 478, {0}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

@@ -34,7 +34,8 @@ CItemDetailPanel::CItemDetailPanel(CProject* project, SceneBase* owner) : Common
 }
 
 CItemDetailPanel::~CItemDetailPanel() {
-    hide();
+    // The base takes the panel off its owner's pop-ups, and knows when the owner went
+    // first (a panel kept by a panel on the owner's recycle list is deleted after it).
     removeAll();
     delete m_pNameLabel;
     delete m_pCaptionLabel;

@@ -22,7 +22,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
 #include "SceneManager.h"
-#include "ShopLeast.h"
+#include "CWeekMonthPanel.h"
 #include "SocialLeast.h"
 #include "StoryPlay.h"
 #include "SystemManager.h"

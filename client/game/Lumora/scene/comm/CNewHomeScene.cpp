@@ -19,7 +19,7 @@
 #include "CSymposiumHomeIcon.h"
 #include "PanelLayout.h"
 #include "SdkBridge.h"
-#include "ShopLeast.h"
+#include "CWeekMonthPanel.h"
 #include "SocialLeast.h"
 #include "StoryPlay.h"
 #include "SystemManager.h"

@@ -18,6 +18,7 @@
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "CScene.h"
+#include "CWeekMonthPanel.h"
 #include "ConfBuilder.h"
 #include "ConfAwards.h"
 #include "CPersonInfoPanel.h"
@@ -27,7 +28,6 @@
 #include "List.h"
 #include "PonyRollPopPanel.h"
 #include "ShellPanels.h"
-#include "ShopLeast.h"
 #include "SocialLeast.h"
 
 namespace panels {
@@ -150,6 +150,20 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
              return panel;
          },
          1},
+        {"week and month cards",
+         [&] {
+             auto* panel = new tessel::CWeekMonthPanel(p, owner);
+             panel->show();
+             return panel;
+         },
+         1},
+        {"package contents",
+         [&] {
+             auto* panel = new tessel::BagDetail(owner);
+             panel->show(tessel::confPacket(1001, {{61, 2}, {62, 1}, {63, 4}}), 2);
+             return panel;
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,9 +205,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     plain(new tessel::OffLineExpPanel(o));
     plain(new tessel::SettingPanel(o));
     plain(new tessel::ExchangePanel(o));
-    plain(new tessel::CWeekMonthPanel(project(), o));
-    auto* package = new tessel::BagDetail(o);
-    add(package, [package] { package->show(tessel::confPacket(1001, {{61, 2}}), 1); });
 
     for (Case& c : cases) {
         LeastPopPanel* panel = c.panel.get();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <set>
 
+#include "BagItem.h"
+#include "BagItemContainer.h"
 #include "CCommAwardPanel.h"
 #include "CProject.h"
 #include "ConfigManager.h"
@@ -19,6 +21,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneRegistry.h"
 #include "SocialMsg.h"
+#include "StringItem.h"
 #include "StandinScenario.h"
 #include "Toast.h"
 
@@ -395,9 +398,9 @@ TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
     }
 }
 
-// A package row's name area shows its contents (the least form records the row
-// and mode 1); the same tap on a box item of 1001 to 1999 or a plain item only
-// selects the row.
+// A package row's name area shows its contents on the bag's pop-ups, modal, for
+// one package: its two contents in one row; the same tap on a box item of 1001
+// to 1999 or a plain item only selects the row.
 TEST_F(BagScreenTest, APackageRowShowsItsContentsAndOtherRowsOnlySelect) {
     ASSERT_TRUE(enterBag());
     MyBagScene* b = showBag();
@@ -413,17 +416,24 @@ TEST_F(BagScreenTest, APackageRowShowsItsContentsAndOtherRowsOnlySelect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        b->m_pBagDetail->m_vCalls.clear();
+        b->m_pBagDetail->hide();
         tapRow(c.item, EquipItem2::kAreaSprite);
         EXPECT_EQ(c.item, b->m_stSelectedItem.itemId);
-        EXPECT_EQ(c.shown, b->m_pBagDetail->isOpen());
-        EXPECT_EQ(c.shown ? 1 : 0, b->m_pBagDetail->countOf("show(1001, 1)"));
+        EXPECT_EQ(c.shown, open(b, b->m_pBagDetail));
         EXPECT_TRUE(idle());
     }
-    EXPECT_EQ(BagPlayer::kPackage, b->m_pBagDetail->m_stPackage.item.itemId);
-    EXPECT_EQ(2u, b->m_pBagDetail->m_stPackage.items.size());
-    EXPECT_EQ(1, b->m_pBagDetail->m_nMode);
-    EXPECT_FALSE(b->m_pBagDetail->m_bMaskedAsPop) << "a least form takes nothing modal";
+    BagDetail* detail = b->m_pBagDetail;
+    EXPECT_EQ(BagPlayer::kPackage, detail->m_stPacket.item.itemId);
+    ASSERT_EQ(2u, detail->m_stPacket.items.size());
+    EXPECT_EQ(1, detail->m_nPacketCount);
+    EXPECT_TRUE(detail->m_bMaskedAsPop);
+    ASSERT_EQ(1u, detail->m_pContentList->getList().size());
+    auto* row = dynamic_cast<BagItemContainer*>(detail->m_pContentList->getList()[0]);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(2u, row->m_vItems.size());
+    EXPECT_EQ(BagPlayer::kPill, row->m_vItems[0]->m_stItem.itemId);
+    EXPECT_EQ("  x3", std::string(row->m_vItems[0]->m_pCountText->getString()));
+    EXPECT_EQ(BagPlayer::kTwinA, row->m_vItems[1]->m_stItem.itemId);
 }
 
 // The refill replies (88, 89) and the fragment compose reply (29) rebuild the

@@ -10,7 +10,6 @@
 // request is answered by "play" with code 0.
 #include "bag_screen.h"
 
-
 #include "BeautyChangeScene.h"
 #include "BeautyInfoPanel.h"
 #include "BeautyItem.h"
@@ -94,11 +93,13 @@ TEST_F(BagWalkTest, TheHomesBagUsesOpensAndLooksIntoItemsAndItsTabsLeadOn) {
     {
         SCOPED_TRACE("a package looked into");
         tapRow(standin::kPlayBagPackage, EquipItem2::kAreaSprite);
-        EXPECT_TRUE(b->m_pBagDetail->isOpen());
-        EXPECT_EQ(1, b->m_pBagDetail->countOf("show(1001, 1)"));
+        EXPECT_TRUE(open(b, b->m_pBagDetail));
+        EXPECT_EQ(standin::kPlayBagPackage, b->m_pBagDetail->m_stPacket.item.itemId);
+        EXPECT_EQ(1, b->m_pBagDetail->m_nPacketCount);
+        EXPECT_EQ(1u, b->m_pBagDetail->m_pContentList->getList().size()) << "its two contents in one row";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
-        EXPECT_FALSE(b->m_pBagDetail->isOpen());
+        EXPECT_FALSE(open(b, b->m_pBagDetail));
     }
     {
         SCOPED_TRACE("the tab row");
