@@ -16,6 +16,7 @@
 #include "BeautyScenes.h"
 #include "BookScenes.h"
 #include "EquipScenes.h"
+#include "EventScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
 #include "GiftScenes.h"
@@ -83,6 +84,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerEventScenes();
     registerTaskScenes();
     registerGiftScenes();
     registerPvpRankScenes();

@@ -51,6 +51,7 @@
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
+#include "StandinEventsScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -415,6 +416,7 @@ ORVL::TConfData playConfData() {
     addPlayAchievementConf(out);
     addPlaySevenDayConf(out);
     addPlayGiftConf(out);
+    addPlayEventsConf(out);
     return out;
 }
 
@@ -954,6 +956,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())
+        out.push_back(e);
+    // The events hub's: the chain gift's claim with one award.
+    for (const ScenarioEntry& e : playEventsReplies())
         out.push_back(e);
     return out;
 }

@@ -1,0 +1,23 @@
+#include "EventScenes.h"
+
+#include <cstdint>
+
+#include "BuisinessPages.h"
+#include "BuisinessTypes.h"
+#include "CBuisinessScene.h"
+#include "CWonderfulAnnounceScene.h"
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerEventScenes() {
+    SceneRegistry::registerScene(SCENE_BUISINESS, [](CProject* project) { return new CBuisinessScene(project); });
+    BuisinessPages::enter(
+        SUB_ANNOUNCE,
+        [](SceneBase* hub, CProject* project, int32_t) -> SceneBase* {
+            return new CWonderfulAnnounceScene(hub, project);
+        },
+        [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
+}
+
+} // namespace tessel
