@@ -555,7 +555,11 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
 // stage 4 is passed; a claimed one leaves banner and button as they stood; the
 // button opens the events hub on the activity's sub-tab.
 TEST_F(DrawsRecruitTest, ActivityBannerFollowsTheFirstOpenRecruitActivity) {
+    // The events hub keeps its placeholder in this case: the button's parameters are read.
+    SceneRegistry::registerScene(SCENE_BUISINESS, {});
     RandomGeneralNew* r = recruit();
+    // The relative activities run for the account's first thirty days: the account is a day old.
+    data()->m_stProfile.createTime = data()->getServerNow() - 86400;
     // The chosen activity of each type keeps its window (0: none); the type's other activity has none.
     auto open = [&](int32_t five, int32_t six, int32_t seven) {
         const int32_t ids[] = {five, six, seven};
