@@ -263,6 +263,29 @@ TEST_F(EventsHub, PagesAreMadeOnceShownOnSelectionAndGetWhatTheHubLeaves) {
         EXPECT_EQ(page(7)->clicks.size(), clicks + 1);
     }
     {
+        SCOPED_TRACE("an index without an entry: no page, and its dot kept");
+        data->m_stConfData.chargeDrawActives.push_back(EventsFixtures::chargeTurntableRow(1, kNow - 10, kNow + 10));
+        h = showHub();
+        ASSERT_NE(h->tabAt(4), nullptr);
+        EXPECT_EQ(h->m_pCurSubScene, page(7));
+        h->tabAt(4)->m_pTipDot->setVisible(true);
+        RecordingPage::tipOf(7) = false;
+        h->tabAt(7)->m_pTipDot->setVisible(true);
+        // An empty award: the toast, and every dot asked again.
+        answerAward({});
+        data->onResquestGetActiveAward(8709);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(h->tabAt(4)->m_pTipDot->isVisible());
+        EXPECT_FALSE(h->tabAt(7)->m_pTipDot->isVisible());
+        Toast::hide();
+        ASSERT_NO_FATAL_FAILURE(tapTab(h, 4));
+        EXPECT_EQ(h->m_pCurSubScene, nullptr);
+        EXPECT_EQ(h->m_mapSubScenes.count(4), 1u) << "remembered as no page";
+        EXPECT_EQ(h->m_mapSubScenes.at(4), nullptr);
+        EXPECT_FALSE(page(7)->isVisible());
+        EXPECT_EQ(highlighted(h), std::vector<int32_t>{4});
+    }
+    {
         SCOPED_TRACE("arg2 17: its page without its tab");
         h = showHubAt(17);
         ASSERT_NE(page(17), nullptr);
@@ -338,6 +361,8 @@ TEST_F(EventsHub, AChainGiftShowsItsAwardsAndMovesOnToTheNextStep) {
         EXPECT_FALSE(h->hasPopComponent(h->m_pAwardPanel));
         CAction* effect = stepEffect(h);
         ASSERT_NE(effect, nullptr) << "action 1 of object 747 at scale 4";
+        EXPECT_EQ(effect->getX(), 325);
+        EXPECT_EQ(effect->getY(), 90);
         EXPECT_EQ(h->m_nNextSubScene, 13);
         EXPECT_EQ(page(13), nullptr) << "not before the effect's end";
         ASSERT_TRUE(screen.tickUntil([&] { return page(13) != nullptr; }, 60));
