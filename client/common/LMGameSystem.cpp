@@ -16,6 +16,7 @@
 #include "BeautyScenes.h"
 #include "BookScenes.h"
 #include "EquipScenes.h"
+#include "EventScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
 #include "GiftScenes.h"
@@ -41,7 +42,6 @@
 #include "SoulScenes.h"
 #include "SymposiumScenes.h"
 #include "TaskScenes.h"
-#include "TurntableScenes.h"
 #include "StudioWindow.h"
 #include "SysSetting.h"
 #include "Tips.h"
@@ -84,6 +84,7 @@ LMGameSystem::LMGameSystem()
     registerLoginScenes();
     registerFightScenes();
     registerHomeScenes();
+    registerEventScenes();
     registerTaskScenes();
     registerGiftScenes();
     registerPvpRankScenes();
@@ -101,7 +102,6 @@ LMGameSystem::LMGameSystem()
     registerBookScenes();
     registerPvpScenes();
     registerSymposiumScenes();
-    registerTurntableScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -53,6 +53,7 @@
 #include "StandinGiftScenario.h"
 #include "StandinTurntableScenario.h"
 #include "StandinExchangeScenario.h"
+#include "StandinEventsScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -419,6 +420,7 @@ ORVL::TConfData playConfData() {
     addPlayGiftConf(out);
     addPlayTurntableConf(out);
     addPlayExchangeConf(out);
+    addPlayEventsConf(out);
     return out;
 }
 
@@ -966,6 +968,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The token exchange's pawns, keyed by each token held at its threshold.
     for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
+        out.push_back(e);
+    // The events hub's: the chain gift's claim with one award.
+    for (const ScenarioEntry& e : playEventsReplies())
         out.push_back(e);
     return out;
 }

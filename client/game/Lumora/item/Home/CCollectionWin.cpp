@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "CAction.h"
+#include "CBuisinessScene.h"
 #include "CSprite.h"
+#include "CWonderfulAnnounceScene.h"
 #include "CommData.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
@@ -165,8 +167,7 @@ void CCollectionWonderActive::updateItem() {
 bool CCollectionWonderActive::checkWonderActiveNeedTip() {
     if (CWonderfulAnnounceScene::checkActiveAnnounceNeedTip() || TurntableScene2::checkTurnTableNeedTip() ||
         CCostActiveScene::checkCostNeedTip() || LimitedPackageScene::showGetLimitGiftTip() ||
-        CExchangeActive::checkCostNeedTip(static_cast<ExchangeActiveType>(0)) ||
-        CExchangeActive::checkCostNeedTip(static_cast<ExchangeActiveType>(1)))
+        CExchangeActive::checkCostNeedTip(ITEM_EXCHANGE_ACTIVE) || CExchangeActive::checkCostNeedTip(SCORE_RANK_ACTIVE))
         return true;
     for (int kind = 1; kind <= 6; ++kind) {
         if (CExchangeActive::checkShow(kind))
@@ -179,8 +180,8 @@ bool CCollectionWonderActive::checkWonderActiveNeedTip() {
 bool CCollectionWonderActive::checkWonderActiveOpen() {
     return CBuisinessScene::checkWonderfulAnnounceSceneOpen() || CBuisinessScene::checkTurnTableOpen() ||
            CBuisinessScene::checkChargeAndConsumeOpen() || CBuisinessScene::checkLimitGiftOpen() ||
-           CBuisinessScene::checkExchangeActiveOpen(static_cast<ExchangeActiveType>(0)) ||
-           CBuisinessScene::checkExchangeActiveOpen(static_cast<ExchangeActiveType>(1));
+           CBuisinessScene::checkExchangeActiveOpen(ITEM_EXCHANGE_ACTIVE) ||
+           CBuisinessScene::checkExchangeActiveOpen(SCORE_RANK_ACTIVE);
 }
 
 // ---- CCollectionWin

@@ -14,7 +14,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "CourtyardGPopPanel.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "GetMLTipsPanel.h"
 #include "MeetTexts.h"
 #include "ORVLDef.h"

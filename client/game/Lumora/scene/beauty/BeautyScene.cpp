@@ -22,7 +22,7 @@
 #include "ConfDefs.h"
 #include "CommonUtils.h"
 #include "EquipInfoPanel.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "HouseItem.h"
 #include "MyBeautyAward.h"
 #include "OneKeyBeautyAwardPanel.h"

@@ -23,7 +23,7 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "List.h"
 #include "NotificationCenter.h"
 #include "OXResultPopPanel.h"

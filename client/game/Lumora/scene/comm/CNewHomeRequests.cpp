@@ -15,7 +15,7 @@
 #include "CSymposiumScene.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "ORVLDef.h"
 #include "BeautyMsg.h"
 #include "ProtocolData.h"

@@ -14,7 +14,7 @@
 #include "ConfigManager.h"
 #include "CSymposiumScene.h"
 #include "CourtyardScene.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PvpScene.h"

@@ -1,30 +1,14 @@
-// Not yet built: what the home and its collection icons ask of the operational
-// events: whether an event is open or has something to take. Each answers 0
-// unless a test sets it; calls with an argument are also counted under
-// "Class::function:<argument>". Main thread only.
+// Not yet built: what the home and its collection icons ask of the event pages:
+// whether a page has something to take. Each answers 0 unless a test sets it;
+// calls with an argument are also counted under "Class::function:<argument>".
+// Main thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "BuisinessTypes.h"
+
 namespace tessel {
-
-enum ExchangeActiveType : int32_t {};
-
-class CBuisinessScene {
-public:
-    // The id of the open event of that chain type, 0 when none is open.
-    static int32_t checkChainActiveOpen(int32_t chainType);
-    static bool checkLimitGiftOpen();
-    static bool checkWonderfulAnnounceSceneOpen();
-    static bool checkTurnTableOpen();
-    static bool checkChargeAndConsumeOpen();
-    static bool checkExchangeActiveOpen(ExchangeActiveType type);
-};
-
-class CWonderfulAnnounceScene {
-public:
-    static bool checkActiveAnnounceNeedTip();
-};
 
 class TurntableScene2 {
 public:

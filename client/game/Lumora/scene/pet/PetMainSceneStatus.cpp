@@ -9,7 +9,7 @@
 
 #include "CAction.h"
 #include "ConfigManager.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "StringItem.h"

@@ -18,7 +18,7 @@
 #include "DrawHost.h"
 #include "DrawProfileQuery.h"
 #include "EnergyBar.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ReplySteps.h"

@@ -20,7 +20,7 @@
 #include "ConfigManager.h"
 #include "DrawHost.h"
 #include "DrawProfileQuery.h"
-#include "EventLeast.h"
+#include "CBuisinessScene.h"
 #include "ImageText.h"
 #include "NumberEffects.h"
 #include "ORVLDef.h"

@@ -58,15 +58,14 @@ TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
     LeastCheck::set("AddVitScene::checkAddVitNeedTip", 1);
     EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 1);
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 2);
-    EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(9));
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
-    EXPECT_TRUE(CBuisinessScene::checkChainActiveOpen(9));
-    EXPECT_FALSE(CBuisinessScene::checkChainActiveOpen(8)) << "an answer by argument is that argument's";
-    // The answer is the open event's id: by type first, else the bare name's.
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:7", 705);
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen", 600);
-    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(7), 705);
-    EXPECT_EQ(CBuisinessScene::checkChainActiveOpen(6), 600);
+    EXPECT_FALSE(CExchangeActive::checkShow(9));
+    LeastCheck::set("CExchangeActive::checkShow:9", 1);
+    EXPECT_TRUE(CExchangeActive::checkShow(9));
+    EXPECT_FALSE(CExchangeActive::checkShow(8)) << "an answer by argument is that argument's";
+    // The bare name's answer holds for every argument.
+    LeastCheck::set("CExchangeActive::checkShow", 1);
+    EXPECT_TRUE(CExchangeActive::checkShow(8));
+    EXPECT_EQ(LeastCheck::calls("CExchangeActive::checkShow:8"), 2);
     LeastCheck::reset();
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
 }

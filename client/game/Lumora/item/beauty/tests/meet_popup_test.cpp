@@ -8,6 +8,7 @@
 #include "BeautyListZone.h"
 #include "BeautyZoneRows.h"
 #include "CAction.h"
+#include "EventsFixtures.h"
 #include "ConfigManager.h"
 #include "GetMLTipsPanel.h"
 #include "LeastForms.h"
@@ -213,8 +214,8 @@ TEST_F(MeetBeautiesPopup, MeetPopup) {
     }
 
     // The banner: the player courts 1004 (rank 5) and 1007 (rank 7), at most 1005's 8.
-    const std::string charmEvent = "CBuisinessScene::checkChainActiveOpen:2";
-    const std::string boxingEvent = "CBuisinessScene::checkChainActiveOpen:1";
+    // An event opens with its window around now and closes without a window.
+    auto closeEvent = [&](int32_t event) { data->m_stConfData.chainActives[data->m_nZoneId][event].timeMode = 0; };
     auto bannerShown = [&] {
         EXPECT_EQ(panel->m_pEventText->isVisible(), panel->m_pEventButton->isVisible());
         return panel->m_pEventText->isVisible();
@@ -225,7 +226,7 @@ TEST_F(MeetBeautiesPopup, MeetPopup) {
         show(cf(M::kCharmShort));
         EXPECT_FALSE(bannerShown());
     }
-    LeastCheck::set(charmEvent, M::kCharmEvent);
+    EventsFixtures::addOpenChainActive(*data, 2, M::kCharmEvent);
     {
         SCOPED_TRACE("the charm event, unclaimed: shown while the charm level is below hers");
         show(cf(M::kCharmShort));
@@ -273,8 +274,8 @@ TEST_F(MeetBeautiesPopup, MeetPopup) {
         setState(BeautyPlayer::kNoFavourMax, 2);
         setState(1005, 3);
     }
-    LeastCheck::set(charmEvent, 0);
-    LeastCheck::set(boxingEvent, M::kBoxingEvent);
+    closeEvent(M::kCharmEvent);
+    EventsFixtures::addOpenChainActive(*data, 1, M::kBoxingEvent);
     {
         SCOPED_TRACE("the boxing event while the boxing hall is open");
         show(cf(M::kCharmShort));
@@ -287,7 +288,7 @@ TEST_F(MeetBeautiesPopup, MeetPopup) {
         show(cf(M::kCharmShort));
         EXPECT_FALSE(bannerShown()) << "the hall closed";
     }
-    LeastCheck::set(boxingEvent, 0);
+    closeEvent(M::kBoxingEvent);
 
     {
         SCOPED_TRACE("the charm tips' links");

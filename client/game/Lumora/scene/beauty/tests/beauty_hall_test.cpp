@@ -14,6 +14,7 @@
 #include "CommRefresh.h"
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
+#include "EventsFixtures.h"
 #include "LeastForms.h"
 #include "OneKeyBeautyAwardPanel.h"
 #include "PanelLayout.h"
@@ -132,7 +133,7 @@ TEST_F(BeautyHallTest, Hall) {
         EXPECT_FALSE(h->m_pEventLabel->isVisible());
         ASSERT_NE(h->m_pEventLink, nullptr);
         EXPECT_FALSE(h->m_pEventLink->isVisible());
-        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:4", kHallEvent);
+        EventsFixtures::addOpenChainActive(*data(), 4, kHallEvent);
         h = showHall();
         EXPECT_TRUE(h->m_pEventLabel->isVisible());
         EXPECT_EQ(std::string(h->m_pEventLabel->getString()), "缠绵红颜送好礼");
@@ -144,7 +145,7 @@ TEST_F(BeautyHallTest, Hall) {
         ASSERT_TRUE(isPlaceholder(SCENE_BUISINESS));
         EXPECT_EQ(placeholder()->getShownPara().arg2, BeautyScene::kEventTab);
         EXPECT_EQ(history().back(), SCENE_BUISINESS);
-        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:4", 0);
+        data()->m_stConfData.chainActives[data()->m_nZoneId][kHallEvent].timeMode = 0; // no window: closed
         h = showHall();
     }
     {

@@ -20,6 +20,7 @@
 #include "ConfDefs.h"
 #include "BeautyBatchLovePanel.h"
 #include "ConfigManager.h"
+#include "EventsFixtures.h"
 #include "NotificationCenter.h"
 #include "OXResultPopPanel.h"
 #include "PanelLayout.h"
@@ -87,12 +88,13 @@ protected:
                 out.push_back(icon->getIntValue(0));
         return out;
     }
-    void openEvent(int32_t id) {
-        ORVL::TChainActiveCF event;
-        event.activeId = id;
-        event.chainType = InteractScene::kEventType;
-        data->m_stConfData.chainActives[data->m_nZoneId][id] = event;
-        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:3", id);
+    // The event of the scene's type, open and unclaimed now.
+    void openEvent(int32_t id) { EventsFixtures::addOpenChainActive(*data, InteractScene::kEventType, id); }
+    // Every event of the scene's type without a window.
+    void closeEvents() {
+        for (auto& [key, event] : data->m_stConfData.chainActives[data->m_nZoneId])
+            if (event.chainType == InteractScene::kEventType)
+                event.timeMode = 0;
     }
 };
 
@@ -316,7 +318,7 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
             if (id != P::kWonFree)
                 row.listRank -= 1000;
         data->m_stLoginData.beauties = beauties;
-        LeastCheck::set("CBuisinessScene::checkChainActiveOpen:3", 0);
+        closeEvents();
         s = show(P::kHalfFavour);
         EXPECT_FALSE(s->m_pBannerButton->isVisible());
     }

@@ -5,6 +5,9 @@
 // offline panel, the lock looks and the hero-PvE jump.
 #include "SceneRegistry.h"
 #include "home_screen.h"
+
+#include "BuisinessTypes.h"
+#include "EventsFixtures.h"
 #include "WorldMapScene.h"
 
 #include "BeautyMsg.h"
@@ -64,9 +67,10 @@ struct Expect {
 };
 
 TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
-    // The formation, the shop, the task centre and the login gifts keep their placeholders in this process:
-    // their own tests check the real scenes.
+    // The formation, the shop, the task centre, the login gifts and the events hub keep their placeholders in
+    // this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
+    SceneRegistry::registerScene(SCENE_BUISINESS, {});
     SceneRegistry::registerScene(SCENE_SHOP, {});
     SceneRegistry::registerScene(SCENE_TASK_CENTER, {});
     SceneRegistry::registerScene(SCENE_LOGIN_GIFT, {});
@@ -172,7 +176,7 @@ TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
              data()->m_stLoginData.firstChargeTime = static_cast<int32_t>(data()->getServerNow() - 86400);
              data()->m_stLoginData.firstChargeGifts.clear();
              data()->m_stLoginData.firstChargeGifts[1].claimed = 1;
-             LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
+             EventsFixtures::addOpenChainActive(*data(), CHAIN_COST_ITEM, EventsFixtures::kOpenChainBase + 9);
              h->updateShowOrHideIcon();
          },
          sprite(22),

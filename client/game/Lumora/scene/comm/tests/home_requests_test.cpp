@@ -7,7 +7,6 @@
 #include "CCommAwardPanel.h"
 #include "CommRefresh.h"
 #include "ConfBuilder.h"
-#include "EventLeast.h"
 #include "List.h"
 #include "StudioDialog.h"
 #include "SocialLeast.h"
@@ -358,10 +357,11 @@ TEST_F(HomeRequestsTest, AFailedRequestHidesTheWaitingDialogAndTheHomeTakesTapsA
         {"the league button", CMD_QUERY_MY_LEAGUE, [&] { tapSprite(h, 2); }},
         {"the limit-gift query of a show", CMD_QUERY_LIMIT_GIFT,
          [&] {
-             LeastCheck::set("CBuisinessScene::checkLimitGiftOpen", 1);
+             // The limited-gift entry open only for this row.
+             data()->m_stProfile.taskLimitGift.finishFlag = 0;
              *refreshStamp(*data(), REFRESH_LIMIT_GIFT) = 0;
              h->refreshLimitGift();
-             LeastCheck::set("CBuisinessScene::checkLimitGiftOpen", 0);
+             data()->m_stProfile.taskLimitGift.finishFlag = 1;
          }},
         {"an offline-award choice", CMD_OFFLINE_EXP, [&] { h->sendGetOfflieGift(0); }},
         {"the VIP card money", CMD_GET_VIP_CARD_MONEY, [&] { h->sendGetVipCardMoney(); }},

@@ -5,6 +5,9 @@
 // the first-visit panels closed by taps outside them.
 #include "home_screen.h"
 
+#include "BuisinessTypes.h"
+#include "EventsFixtures.h"
+
 #include "RandomGeneralNew.h"
 #include "ShopScene.h"
 #include "WorldMapScene.h"
@@ -82,7 +85,7 @@ TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
     EXPECT_TRUE(h->m_pFirstChargeTip->isVisible());
     // Every day taken: the button goes and, while event 9 is open, the cost-item button shows.
     login.firstChargeGifts[2].claimed = 1;
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:9", 1);
+    EventsFixtures::addOpenChainActive(*data(), CHAIN_COST_ITEM, EventsFixtures::kOpenChainBase + 9);
     h->updateShowOrHideIcon();
     EXPECT_FALSE(h->sceneSprite(14)->isVisible());
     EXPECT_TRUE(h->sceneSprite(22)->isVisible());

@@ -6,8 +6,8 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag, the world map, the beauty hall, the arena hub and the tournament
-// on their real scenes, the shop on its least form's recruit tab, the sect books on the real
+// (the bag, the world map, the beauty hall, the arena hub, the tournament and
+// the events hub on their real scenes, the shop on its least form's recruit tab, the sect books on the real
 // sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
@@ -21,7 +21,9 @@
 #include "BaseList.h"
 #include "BeautyScene.h"
 #include "BookScene.h"
+#include "CBuisinessScene.h"
 #include "CCollectionWin.h"
+#include "CWonderfulAnnounceScene.h"
 #include "CSymposiumScene.h"
 #include "CElitePveLoadScene.h"
 #include "CHomeMorePanel.h"
@@ -142,9 +144,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(fx, fy), 0x5B6FA8, 12)) << std::hex << shot.rgbAt(fx, fy);
     }
 
-    // The seven-day, login-gift and card icons; the events icon waits for the event checks, not yet built.
+    // The seven-day, login-gift, card and events icons (play's announcement is open).
     CCollectionWin* win = h->m_pCollectionWin;
-    EXPECT_EQ(win->getCollectionNums(), 3);
+    EXPECT_EQ(win->getCollectionNums(), 4);
     auto tapIcon = [&](Component* icon) {
         if (!win->isVisible())
             tapSprite(h, 12);
@@ -204,6 +206,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         {"chat", [&] { tapComponent(h->m_pChatEntry); }, popupOf("ChatRoomPanel")},
         {"seven-day tasks", [&] { tapIcon(h->m_pSevenTaskIcon); }, sceneOf(SCENE_SEVEN_DAY_TASK)},
         {"login gifts", [&] { tapIcon(h->m_pLoginAwardIcon); }, sceneOf(SCENE_LOGIN_GIFT)},
+        {"events", [&] { tapIcon(h->m_pWonderActiveIcon); }, sceneOf(SCENE_BUISINESS)},
         {"more: achievements", [&] { morePanel(0); }, sceneOf(SCENE_ACHIEVEMENT)},
         {"more: mail", [&] { morePanel(3); }, sceneOf(SCENE_PERSONAL_MSG)},
         {"more: friends", [&] { morePanel(2); }, sceneOf(SCENE_FRIEND_MAIN)},
@@ -360,6 +363,12 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(achievements->m_pWaitingDialog, nullptr);
             EXPECT_EQ(achievements->m_nCurType, 1);
             EXPECT_GT(achievements->rowCount(), 0u);
+        } else if (row.want.scene == SCENE_BUISINESS) {
+            // The real events hub, pushed, on play's announcement.
+            auto* hub = screen.currentScene<CBuisinessScene>(SCENE_BUISINESS);
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(history().back(), SCENE_BUISINESS);
+            EXPECT_NE(dynamic_cast<CWonderfulAnnounceScene*>(hub->m_pCurSubScene), nullptr);
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);

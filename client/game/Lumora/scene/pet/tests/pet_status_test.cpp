@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ConfigManager.h"
+#include "EventsFixtures.h"
 #include "LeastForms.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
@@ -76,13 +77,15 @@ TEST_F(PetScreenTest, StatusLinesAndButtonsFollowTheTeamShown) {
 TEST_F(PetScreenTest, TheEventBannerAdvertisesTheFirstOpenUnfinishedEventOnce) {
     const std::string green16 = "[meta fontSize=\"16\" fontColor=\"4278255360\" /]";
     const std::string white16 = "[meta fontSize=\"16\" fontColor=\"4294967295\" /]";
+    // The events hub keeps its placeholder in this case: the button's parameters are read.
+    SceneRegistry::registerScene(SCENE_BUISINESS, {});
     petfix::FormationOptions options;
     options.passedOpeningMaps = false;
     PetMainScene* f = enterFormation(options);
     ASSERT_NE(f, nullptr);
     CommData& d = *data();
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:7", kChainEvent7);
-    LeastCheck::set("CBuisinessScene::checkChainActiveOpen:6", kChainEvent6);
+    EventsFixtures::addOpenChainActive(d, 7, kChainEvent7);
+    EventsFixtures::addOpenChainActive(d, 6, kChainEvent6);
     {
         SCOPED_TRACE("map 3 position 4 not passed: hidden while events run");
         d.m_stProfile.pveStat.maps[3].passedCount = 4;

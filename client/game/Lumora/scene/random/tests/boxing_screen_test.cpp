@@ -272,8 +272,8 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
              false, true, 40, false, 0, "", "", 9},
             {"kind 1 of time kind 2: from the base time", P::kBeautyBelow, 3, P::kBoxingEventRel, 0, false, false, 40,
              true, 1, "练拳得大礼", "1天02：03：04", 9},
-            {"kind 1 past its end", P::kBeautyBelow, 3, P::kBoxingEvent, 0, false, false, 40, true, 1, "练拳得大礼",
-             "0天00：00：00", 9},
+            {"kind 1 past its end is closed", P::kBeautyBelow, 3, P::kBoxingEvent, 0, false, false, 40, false, 0, "",
+             "", 0},
             {"kind 1 claimed", P::kBeautyBelow, 3, P::kBoxingEvent, 0, true, false, 40, false, 0, "", "", 0},
             {"kind 1 with the feature closed", P::kBeautyBelow, 3, P::kBoxingEvent, 0, false, false, 10, false, 0, "",
              "", 0},
@@ -284,8 +284,13 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.name);
             ownOnly(row.beauty, row.state);
-            LeastCheck::set("CBuisinessScene::checkChainActiveOpen:1", row.kind1);
-            LeastCheck::set("CBuisinessScene::checkChainActiveOpen:2", row.kind2);
+            // The row's activities keep their time kinds; the other boxing and charm activities have no window.
+            for (auto& [key, step] : data()->m_stConfData.chainActives[data()->m_nZoneId]) {
+                if (step.chainType != 1 && step.chainType != 2)
+                    continue;
+                const bool relative = key == P::kBoxingEventRel || key == P::kCharmEventRel;
+                step.timeMode = key == row.kind1 || key == row.kind2 ? (relative ? 2 : 1) : 0;
+            }
             data()->m_stProfile.chainActives.clear();
             if (row.kind1 != 0)
                 data()->m_stProfile.chainActives[row.kind1].claimed = row.claimed1;

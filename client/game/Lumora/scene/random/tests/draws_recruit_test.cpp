@@ -555,11 +555,20 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
 // stage 4 is passed; a claimed one leaves banner and button as they stood; the
 // button opens the events hub on the activity's sub-tab.
 TEST_F(DrawsRecruitTest, ActivityBannerFollowsTheFirstOpenRecruitActivity) {
+    // The events hub keeps its placeholder in this case: the button's parameters are read.
+    SceneRegistry::registerScene(SCENE_BUISINESS, {});
     RandomGeneralNew* r = recruit();
+    // The relative activities run for the account's first thirty days: the account is a day old.
+    data()->m_stProfile.createTime = data()->getServerNow() - 86400;
+    // The chosen activity of each type keeps its window (0: none); the type's other activity has none.
     auto open = [&](int32_t five, int32_t six, int32_t seven) {
         const int32_t ids[] = {five, six, seven};
-        for (int k = 0; k < 3; ++k)
-            LeastCheck::set("CBuisinessScene::checkChainActiveOpen:" + std::to_string(5 + k), ids[k]);
+        for (auto& [key, step] : data()->m_stConfData.chainActives[data()->m_nZoneId]) {
+            if (step.chainType < 5 || step.chainType > 7)
+                continue;
+            const bool relative = key == Fx::kActivityRelative + step.chainType;
+            step.timeMode = key == ids[step.chainType - 5] ? (relative ? 2 : 1) : 0;
+        }
     };
     const int32_t id5 = Fx::kActivityAbsolute + 5, id6 = Fx::kActivityAbsolute + 6, id7 = Fx::kActivityRelative + 7;
     const std::string banner6 = "[meta fontSize=\"16\" fontColor=\"4281870597\" /]广集贤士"

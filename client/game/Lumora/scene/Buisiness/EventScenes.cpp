@@ -1,0 +1,25 @@
+#include "EventScenes.h"
+
+#include <cstdint>
+
+#include "BuisinessPages.h"
+#include "BuisinessTypes.h"
+#include "CBuisinessScene.h"
+#include "CWonderfulAnnounceScene.h"
+#include "SceneRegistry.h"
+#include "TurntableScenes.h"
+
+namespace tessel {
+
+void registerEventScenes() {
+    registerTurntableScenes();
+    SceneRegistry::registerScene(SCENE_BUISINESS, [](CProject* project) { return new CBuisinessScene(project); });
+    BuisinessPages::enter(
+        SUB_ANNOUNCE,
+        [](SceneBase* hub, CProject* project, int32_t) -> SceneBase* {
+            return new CWonderfulAnnounceScene(hub, project);
+        },
+        [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
+}
+
+} // namespace tessel
