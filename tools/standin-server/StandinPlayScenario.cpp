@@ -51,6 +51,7 @@
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
+#include "StandinMysteryShopScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -415,6 +416,7 @@ ORVL::TConfData playConfData() {
     addPlayAchievementConf(out);
     addPlaySevenDayConf(out);
     addPlayGiftConf(out);
+    addPlayMysteryShopConf(out);
     return out;
 }
 
@@ -487,6 +489,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayArenaHubPlayer(profile);
     addPlaySectChoicePlayer(profile, login);
     addPlayLeaguePlayer(profile, login);
+    addPlayMysteryShopPlayer(login);
     return out;
 }
 
@@ -757,6 +760,11 @@ std::vector<ScenarioEntry> playScenario() {
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
+        } else if (e.cmd == kMysteryShopCommands[0]) {
+            // The mystery shop's goods, renewed an hour before the reply's server time.
+            out.push_back(recordReply(
+                kMysteryShopCommands[0],
+                playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime))));
         } else if (e.cmd == kCmdTaskInfo) {
             // The task centre's lists.
             out.push_back(recordReply(kCmdTaskInfo, playTaskInfoReply()));
@@ -954,6 +962,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())
+        out.push_back(e);
+    // The mystery shop's: a purchase and a super refresh.
+    for (const ScenarioEntry& e : playMysteryShopReplies(static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     return out;
 }

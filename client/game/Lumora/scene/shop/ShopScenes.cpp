@@ -1,5 +1,6 @@
 #include "ShopScenes.h"
 
+#include "CMysteryShopScene.h"
 #include "SceneRegistry.h"
 #include "ShopScene.h"
 
@@ -7,6 +8,7 @@ namespace tessel {
 
 void registerShopScenes() {
     SceneRegistry::registerScene(SCENE_SHOP, [](CProject* project) { return new ShopScene(project); });
+    SceneRegistry::registerScene(SCENE_MYSTERY_SHOP, [](CProject* project) { return new CMysteryShopScene(project); });
 }
 
 } // namespace tessel
