@@ -1,5 +1,6 @@
 #include "CMysteryShopItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "AwardIcons.h"
@@ -84,9 +85,8 @@ void CMysteryShopItem::init() {
     CSprite* buy = sprite(kBuySprite);
     if (badge != nullptr) {
         // A level past the badge's frames is a server value the art cannot show: the last frame stands.
-        int frame = m_nVipLevel < 0 ? 0 : m_nVipLevel;
-        while (frame > 0 && badge->GetAction(frame) == nullptr)
-            --frame;
+        const int last = std::max(0, badge->GetActionCount() - 1);
+        const int frame = std::max(0, std::min(m_nVipLevel, last));
         if (frame != m_nVipLevel)
             appLog("CMysteryShopItem: no badge frame for VIP %d\n", m_nVipLevel);
         badge->SetSubIndex(frame);

@@ -679,10 +679,23 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
         F::addPlayer(*data());
     }
     {
-        SCOPED_TRACE("a count of INT32_MAX reads whole; an empty shop lists nothing");
-        data()->m_stProfile.mysticShopItems[F::kGemSlot].count = INT32_MAX;
+        SCOPED_TRACE("counts and VIP levels at the ends of int32; an empty shop lists nothing");
+        auto& goods = data()->m_stProfile.mysticShopItems;
+        goods[F::kGemSlot].count = INT32_MAX;
+        goods[F::kFreeSlot].count = INT32_MIN;
+        // A level past the badge's seven frames shows its last; a negative one asks nothing of the player.
+        goods[F::kBeautySlot].aux6 = INT32_MAX;
+        goods[F::kSilverSlot].aux6 = INT32_MIN;
         s = showShop();
         EXPECT_EQ(text(cellAt(F::kGemSlot)->m_pCountText), "x2147483647");
+        EXPECT_EQ(text(cellAt(F::kFreeSlot)->m_pCountText), "x-2147483648");
+        CSprite* badge = spriteOf(cellAt(F::kBeautySlot), CMysteryShopItem::kVipSprite);
+        EXPECT_TRUE(badge->isVisible());
+        EXPECT_EQ(badge->GetSubIndex(), 6);
+        EXPECT_FALSE(spriteOf(cellAt(F::kBeautySlot), CMysteryShopItem::kBuySprite)->isVisible());
+        EXPECT_FALSE(spriteOf(cellAt(F::kSilverSlot), CMysteryShopItem::kVipSprite)->isVisible());
+        EXPECT_TRUE(spriteOf(cellAt(F::kSilverSlot), CMysteryShopItem::kBuySprite)->isVisible());
+        EXPECT_EQ(spriteOf(cellAt(F::kSilverSlot), CMysteryShopItem::kBackSprite)->GetSubIndex(), 1);
         data()->m_stProfile.mysticShopItems.clear();
         s = showShop();
         ASSERT_NE(s, nullptr);
