@@ -332,6 +332,13 @@ TEST_F(MysteryShopTest, RefreshCostsAndTheirChecks) {
             EXPECT_EQ(text(s->m_pCostText), row.cost);
         if (!row.superCost.empty())
             EXPECT_EQ(text(s->m_pSuperCostText), row.superCost);
+        if (row.price == INT32_MAX) {
+            // Twice INT32_MAX held to INT32_MAX: a wrapped 32-bit product would read -2.
+            for (StringItem* figure : {s->m_pCostText, s->m_pSuperCostText}) {
+                ASSERT_FALSE(text(figure).empty());
+                EXPECT_NE(text(figure).front(), '-') << text(figure);
+            }
+        }
         EXPECT_EQ(s->m_pCostIngotIcon->isVisible(), row.ingotIcon);
         EXPECT_EQ(s->m_pCostCardIcon->isVisible(), !row.ingotIcon);
         EXPECT_EQ(s->m_pSuperCostIngotIcon->isVisible(), row.superIngotIcon);
