@@ -533,8 +533,17 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
         screen.setPixels(true);
         screen.tick();
         const ScreenHarness::Shot shot = screen.shoot("mystery-shop", "shop");
-        screen.setPixels(false);
         EXPECT_TRUE(shot.ok()) << shot.problem;
+        // Three rows down: the VIP-bound beauty, the fragments and the bought item.
+        s->m_pGoodsList->setViewPortY(3 * cellAt(F::kFreeSlot)->getHeight());
+        s->m_pGoodsList->updateView();
+        screen.tick();
+        const ScreenHarness::Shot rows = screen.shoot("mystery-shop-vip-and-bought", "shop");
+        EXPECT_TRUE(rows.ok()) << rows.problem;
+        s->m_pGoodsList->setViewPortY(0);
+        s->m_pGoodsList->updateView();
+        screen.setPixels(false);
+        screen.tick();
     }
     const int32_t orange = static_cast<int32_t>(0xFFFF9933);
     struct Row {
