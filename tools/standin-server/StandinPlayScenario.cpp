@@ -54,6 +54,7 @@
 #include "StandinTurntableScenario.h"
 #include "StandinExchangeScenario.h"
 #include "StandinEventsScenario.h"
+#include "StandinMysteryShopScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -421,6 +422,7 @@ ORVL::TConfData playConfData() {
     addPlayTurntableConf(out);
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
+    addPlayMysteryShopConf(out);
     return out;
 }
 
@@ -495,6 +497,7 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlaySectChoicePlayer(profile, login);
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
+    addPlayMysteryShopPlayer(login);
     return out;
 }
 
@@ -765,6 +768,11 @@ std::vector<ScenarioEntry> playScenario() {
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
+        } else if (e.cmd == kMysteryShopCommands[0]) {
+            // The mystery shop's goods, renewed an hour before the reply's server time.
+            out.push_back(recordReply(
+                kMysteryShopCommands[0],
+                playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime))));
         } else if (e.cmd == kCmdTaskInfo) {
             // The task centre's lists.
             out.push_back(recordReply(kCmdTaskInfo, playTaskInfoReply()));
@@ -971,6 +979,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())
+        out.push_back(e);
+    // The mystery shop's: a purchase and a super refresh.
+    for (const ScenarioEntry& e : playMysteryShopReplies(static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     return out;
 }

@@ -27,6 +27,7 @@
 #include "EquipmentMsg.h"
 #include "GeneralMsg.h"
 #include "SocialMsg.h"
+#include "ShopMsg.h"
 #include "SoulMsg.h"
 #include "Jce.h"
 #include "ZipCompress.h"
@@ -749,7 +750,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
-                                     114, 203, 280}),
+                                     114, 203, 280, 202, 218}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
@@ -887,7 +888,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 ||
-            e.cmd == 230)
+            e.cmd == 201 || e.cmd == 230)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -898,6 +899,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.take(4, enter));
     EXPECT_EQ(taf::jceBytes(standin::playModuleConfigReply()), config.data);
     EXPECT_EQ(taf::jceBytes(standin::playEnterGameReply()), enter.data);
+    // The mystery shop's goods in place of the default's empty record, renewed an hour before the reply.
+    Reply goods;
+    ASSERT_TRUE(s.take(201, goods));
+    const auto list = decoded<ORVL::TGetMysticShopItemListParamOut>(goods.data);
+    EXPECT_EQ(list.refreshTime, list.serverTime - 3600);
+    EXPECT_EQ(list.serverTime, standin::playEnterGameReply().serverTime);
+    EXPECT_FALSE(list.notify.changes.at(21).empty());
     // The seven-day query answers with the tasks the player entered with.
     Reply tasks;
     ASSERT_TRUE(s.take(103, tasks));

@@ -84,6 +84,9 @@ const int32_t ITEMID_REDFLOWER = 4;
 // Items with fixed ids (keys of TLoginDataOut.items, ids of TItemInfoCF).
 const int32_t ITEM_ROBBERY_TOKEN = 5;
 const int32_t ITEM_INSIGHT_PILL = 13;
+// The mystery shop's refresh cards: the normal refresh's and the super refresh's.
+const int32_t ITEMID_MYSTIC_SHOP_REFRESH_CARD = 45;
+const int32_t ITEMID_MYSTIC_SHOP_REFRESH_SUPERCARD = 53;
 // Pays a recruit draw when no free one is ready.
 const int32_t ITEM_RECOMMEND_LETTER = 47;
 // Forging materials: 50 for every piece, 51 and 52 besides for qualities 4 and 5.

@@ -104,7 +104,11 @@ int32_t GroupDetailScene::barValue(const std::vector<ORVL::TPrestigeLvlCF>& rows
     const int64_t span = bar[reached].span;
     if (span > 0) {
         const int64_t from = reached == 0 ? 0 : rows[reached - 1].prestigeNeed;
-        value += (int64_t{prestige} - from) * max * bar[reached].percent / (span * 100);
+        // The product of a prestige, a need and a percentage passes 64 bits at the ends of int32.
+        const __int128 part =
+            static_cast<__int128>(int64_t{prestige} - from) * max * bar[reached].percent / (span * 100);
+        const __int128 sum = value + part;
+        value = sum < 0 ? 0 : sum > max ? max : static_cast<int64_t>(sum);
     }
     return groupClamp32(std::max<int64_t>(0, std::min(value, std::max<int64_t>(max, 0))));
 }

@@ -7,6 +7,8 @@
 // panel and icon, and the way back.
 #include "sects_detail_screen.h"
 
+#include <climits>
+
 #include "CProcessGroupEventPanel.h"
 #include "CommData.h"
 #include "CommandTable.h"
@@ -123,6 +125,21 @@ TEST_F(SectsDetailTest, TheFriendlinessBarRanksAndTicksFollowTheRows) {
         }
         for (size_t k = 0; k < 4; ++k)
             EXPECT_EQ(s->m_vRankLabels[k]->getX(), s->m_vMarkers[k]->getX() - 12) << k;
+    }
+    {
+        SCOPED_TRACE("a last need of INT32_MAX: prestige INT32_MIN leaves the bar empty, INT32_MAX fills it");
+        P::setNeeds(data()->m_stConfData, P::kSect, {100, 150, 600, INT32_MAX});
+        const struct {
+            int32_t prestige;
+            int64_t value;
+        } ends[] = {{INT32_MIN, 0}, {INT32_MAX, INT32_MAX}};
+        for (const auto& row : ends) {
+            SCOPED_TRACE(row.prestige);
+            record().prestige = row.prestige;
+            GroupDetailScene* s = openDetail();
+            EXPECT_EQ(s->m_pPrestigeBar->m_llMaxVal, INT32_MAX);
+            EXPECT_EQ(s->m_pPrestigeBar->m_llCurVal, row.value);
+        }
     }
     {
         SCOPED_TRACE("three rows all reached fill the bar: no segment past the last row is read");

@@ -7,8 +7,8 @@
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
 // (the bag, the world map, the beauty hall, the arena hub, the tournament and
-// the events hub on their real scenes, the shop on its least form's recruit tab, the sect books on the real
-// sect map),
+// the events hub on their real scenes, the shop on its least form's recruit tab, the mystery shop with play's
+// goods, the sect books on the real sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
@@ -31,6 +31,7 @@
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
+#include "CMysteryShopScene.h"
 #include "CSymposiumHomeIcon.h"
 #include "InteractScene.h"
 #include "LeagueListScene.h"
@@ -369,6 +370,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             ASSERT_NE(hub, nullptr);
             EXPECT_EQ(history().back(), SCENE_BUISINESS);
             EXPECT_NE(dynamic_cast<CWonderfulAnnounceScene*>(hub->m_pCurSubScene), nullptr);
+        } else if (row.want.scene == SCENE_MYSTERY_SHOP) {
+            // The real mystery shop, pushed; its list query (201) answered by play's goods.
+            auto* shop = screen.currentScene<CMysteryShopScene>(SCENE_MYSTERY_SHOP);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(history().back(), SCENE_MYSTERY_SHOP);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(shop->m_pWaitingDialog, nullptr);
+            EXPECT_EQ(shop->m_pGoodsList->getList().size(), data()->m_stProfile.mysticShopItems.size());
+            EXPECT_FALSE(shop->m_pGoodsList->getList().empty());
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
