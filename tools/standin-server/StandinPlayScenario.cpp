@@ -32,6 +32,7 @@
 #include "StandinChnlPointScenario.h"
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinItemShopScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
@@ -398,6 +399,7 @@ ORVL::TConfData playConfData() {
     addPlaySectsConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
+    addPlayItemShopConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
     addPlaySectRankContestConf(out);
@@ -954,6 +956,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The gifts': the login and level claims with their awards.
     for (const ScenarioEntry& e : playGiftReplies())
+        out.push_back(e);
+    // The item shop's: a purchase (the discounted package) and the purchase counts.
+    for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
 }

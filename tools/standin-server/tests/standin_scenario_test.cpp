@@ -734,7 +734,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      183, 189, 57,
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
-                                     231, 233, 106, 104, 204, 205}),
+                                     231, 233, 106, 104, 204, 205,
+                                     81,  82}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     std::set<std::pair<int32_t, int32_t>> gifts;
