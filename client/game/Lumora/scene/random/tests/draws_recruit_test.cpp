@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "CommRefresh.h"
+#include "ConfigManager.h"
 #include "LeastForms.h"
 #include "ORVLDef.h"
 
@@ -389,6 +390,8 @@ TEST_F(DrawsRecruitTest, PressesSendTheirDrawsOrSayWhyNotAndShowingQueuesTheDueQ
     entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(1, 0, -Fx::kFreeInterval, 0);
     letters(1);
     atSecond(0);
+    // The purchase counts fresh at this second too: the shop's query stays out of the press.
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
     ASSERT_NE(rebuildShop(), nullptr);
     EXPECT_EQ(0, recruit()->m_nFreeState);
     server().scenario().queueReply(CMD_NEW_LOTTERY_SOUL_1, refusal());
@@ -501,10 +504,16 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
     EXPECT_EQ(tens, requestsOf(CMD_NEW_LOTTERY_SOUL_4).size());
     ASSERT_TRUE(effectEnded());
     EXPECT_TRUE(effectsOnShop().empty()) << "both taken off after their length";
+    // The box pop-up reads the award as its id's range says, as it shows it.
+    ORVL::TAwardCF drawn;
+    drawn.type = ORVL::AWARD_PET;
+    drawn.id = 5701;
+    drawn.count = 2;
+    const ORVL::TAwardCF real = ConfigManager::getRealAwardWithAwardItem(drawn);
     const std::vector<ORVL::TAwardCF> shown = shownAwards();
     ASSERT_EQ(1u, shown.size());
-    EXPECT_EQ(ORVL::AWARD_PET, shown[0].type);
-    EXPECT_EQ(5701, shown[0].id);
+    EXPECT_EQ(real.type, shown[0].type);
+    EXPECT_EQ(real.id, shown[0].id);
     EXPECT_EQ(2, shown[0].count);
     ASSERT_NE(shop()->m_pOpenBoxPanel, nullptr);
     EXPECT_TRUE(shop()->hasPopComponent(shop()->m_pOpenBoxPanel)) << "the box pop-up";

@@ -16,7 +16,9 @@
 #include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CSprite.h"
+#include "CommRefresh.h"
 #include "ConfDefs.h"
+#include "List.h"
 #include "NumberEffects.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomGeneralNew.h"
@@ -50,6 +52,8 @@ protected:
         atSecond(at(12, 0, 0));
         RecruitFixtures::addPlayer(*data());
         data()->m_stProfile.dayStamp = static_cast<int32_t>(at(8, 0, 0));
+        // The purchase counts fresh: the shop's own query (82) and its indicator stay out of the draws.
+        updateRefreshTime(*data(), REFRESH_BUY_STATUS);
         return true;
     }
 
@@ -81,8 +85,8 @@ protected:
         return recruit();
     }
 
-    // The awards the shop's award views show: the box pop-up's one, or the award
-    // panel's in its order; none when neither is up.
+    // The awards the shop's award views show (the box pop-up's as it reads its id), or
+    // the award panel's in its order; none when neither is up.
     std::vector<ORVL::TAwardCF> shownAwards() {
         std::vector<ORVL::TAwardCF> out;
         ShopScene* s = shop();
@@ -92,8 +96,11 @@ protected:
             for (OpenBoxRetItem* item : screen.findAll<OpenBoxRetItem>(s->m_pOpenBoxPanel))
                 out.push_back(item->m_stRealAward);
         } else if (s->m_pAwardPanel != nullptr && s->hasPopComponent(s->m_pAwardPanel)) {
-            for (CAwardItem* item : screen.findAll<CAwardItem>(s->m_pAwardPanel))
-                out.push_back(item->getAwardData());
+            for (Component* row : s->m_pAwardPanel->m_pList->getList())
+                if (auto* line = dynamic_cast<CAwardLineItem*>(row))
+                    for (CAwardItem* item : line->m_vItems)
+                        if (item->isVisible())
+                            out.push_back(item->getAwardData());
         }
         return out;
     }
