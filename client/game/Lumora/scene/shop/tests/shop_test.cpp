@@ -651,9 +651,15 @@ TEST_F(ShopStory, TheTriggeredStoryOfTheShop) {
         showAfresh(SCENE_SHOP, &para, true);
     };
     {
-        SCOPED_TRACE("from the home: (3, 1); its end sends 91 {uid, 57, 80, \"\"}; the reply starts (11, 1)");
+        SCOPED_TRACE("from the home: the guide scenes cleared and (3, 1); its end sends 91 {uid, 57, 80, \"\"}; the "
+                     "reply starts (11, 1)");
+        // A tutorial scene left cached goes when the story starts.
+        const auto guide = static_cast<ESceneIndex>(20035);
+        ASSERT_NE(SceneManager::getInstance()->getScene(guide), nullptr);
+        ASSERT_TRUE(SceneManager::getInstance()->isLive(guide));
         enterFrom(SCENE_HOME);
         ASSERT_NE(shop(), nullptr);
+        EXPECT_FALSE(SceneManager::getInstance()->isLive(guide)) << "the guide scenes cleared";
         ASSERT_NE(shop()->m_pStoryPlay, nullptr);
         EXPECT_NE(dialogLine().find(Fx::storyLine(3)), std::string::npos) << dialogLine();
         const size_t before = requestsOf(CMD_ADD_ITEM).size();
