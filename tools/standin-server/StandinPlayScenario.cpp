@@ -32,6 +32,7 @@
 #include "StandinChnlPointScenario.h"
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinItemShopScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
@@ -402,6 +403,7 @@ ORVL::TConfData playConfData() {
     addPlaySectsConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayRobberyPanelsConf(out);
     addPlayArenaConf(out);
+    addPlayItemShopConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayArenaHubConf(out);
     addPlayTournamentConf(out);
     addPlaySectRankContestConf(out);
@@ -982,6 +984,9 @@ std::vector<ScenarioEntry> playScenario() {
         out.push_back(e);
     // The mystery shop's: a purchase and a super refresh.
     for (const ScenarioEntry& e : playMysteryShopReplies(static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // The item shop's: a purchase (the discounted package) and the purchase counts.
+    for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
 }

@@ -349,6 +349,7 @@ public:
     ORVL::TBuyItemOut m_stBuyItemResult;
     std::map<int32_t, ORVL::TBuyStatusDb> m_mapBuyStatus; // purchase counts per sale item
     ORVL::TSaleItemCF m_stPendingSaleItem;                // shop item being bought
+    int32_t m_nPendingBuyCount = 0;                       // count of the shop purchase in flight
     std::vector<std::string> m_vRandomNames; // random role names from the enter-game and create-role replies
     // stamina gained by the latest resume-vitality reply (tag 1 of TUseResumeVitItemParamOut)
     int32_t m_nResumeVitResult = 0;

@@ -166,8 +166,8 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_mapJuZhenPlayers) X(m_stPkGridResult) X(m_sPkStatusText) X(m_nPkStatus) X(m_vArenaOpponents) \
     X(m_stWeekAwardResult) X(m_stRankInfo) X(m_vArenaTopN) X(m_nArenaListValue) X(m_vPrestigeAwards) \
     X(m_vTopAwards) X(m_nPrestigeAwardValue) X(m_vTriggerEventAwards) X(m_nArenaValue) X(m_nPendingRankSectId) \
-    X(m_stPkTarget) X(m_stBuyItemResult) X(m_mapBuyStatus) X(m_stPendingSaleItem) X(m_vRandomNames) \
-    X(m_nResumeVitResult) X(m_nResumeEnergyResult) X(m_nPendingUseItemId) X(m_nUseItemResult) \
+    X(m_stPkTarget) X(m_stBuyItemResult) X(m_mapBuyStatus) X(m_stPendingSaleItem) X(m_nPendingBuyCount) \
+    X(m_vRandomNames) X(m_nResumeVitResult) X(m_nResumeEnergyResult) X(m_nPendingUseItemId) X(m_nUseItemResult) \
     X(m_sChargeOrderId) X(m_sChargeOrderExtra) X(m_vVipCardAwards) X(m_vTurntableItemChanges) \
     X(m_vSignInAwards) X(m_vUseItemAwards) X(m_vActiveCodeAwards) X(m_nChargeGiftValue) \
     X(m_bMysteryShopRefreshed) X(m_mapHonorInfos) X(m_vNewAchievementIds) X(m_vAchievementAwards) \

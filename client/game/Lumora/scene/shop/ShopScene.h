@@ -1,58 +1,135 @@
-// ShopScene: the least form of the item shop (scene 20032), until the shop is
-// built: studio scene 189 hosting the recruit draw on tab 5, the draw's award
-// views, the host's error dialog and the back button. Every other tab draws the
-// class name, the tab and a note that it is not yet built; no sale list, no
-// request of its own. Main thread only.
+// ShopScene: the item shop (scene 20032) on studio scene 189. Four tabs list
+// the zone's sale rows as ShopItem cells (ingot goods, ingot packages, the
+// honour shop and the sect honour shop); the fifth hosts the recruit draw
+// (RandomGeneralNew) and takes its awards as its DrawHost. A buy tap checks
+// the row's daily limit and opens the purchase confirmation, which sends 81;
+// entry asks for the purchase counts (82) when they are stale, drawing the
+// list first from the counts held. Every reply redraws from the player model;
+// a refused one shows the server's text and goes no further. Entered from the
+// home or the soul scene the shop plays its triggered story, whose steps grant
+// an item (91) and start ten-draws (210, 211). Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "ConfItems.h"
 #include "DrawHost.h"
-#include "LeastForms.h"
 #include "SceneBase.h"
+
+namespace ORVL {
+struct TAwardCF;
+struct TSaleItemCF;
+struct TStoryGroupCF;
+} // namespace ORVL
 
 namespace tessel {
 
+class BagDetail;
 class CCommAwardPanel;
+class CSprite;
+class IntegralPromptPanel;
 class OpenBoxRetPanel;
 class RandomGeneralNew;
+class RandomGeneralStoryPlay;
+class ScrollList;
+class ShopConfirmPanel;
+class ShopItem;
+class ShopOpenBoxRetPanel;
 class StringItem;
+struct TTransNotify;
 
-// Not yet built: the item shop; only its recruit tab is there.
+enum EShopTab : int32_t {
+    SHOP_TAB_NONE = -1,
+    SHOP_TAB_ITEMS = 1,
+    SHOP_TAB_PACKAGES = 2,
+    SHOP_TAB_HONOUR = 3,
+    SHOP_TAB_SECT_HONOUR = 4,
+    SHOP_TAB_RECRUIT = 5,
+};
+
 class ShopScene : public SceneBase, public DrawHost {
 public:
     static constexpr int kStudioScene = 189;
-    static constexpr int kRecruitTab = 5;
+    // Layer 0 elements.
+    static constexpr int kListPlace = 1;
+    static constexpr int kBalancePlace = 2;
+    static constexpr int kBalance2Place = 4;
+    static constexpr int kRecruitPlace = 5;
+    // Sprites.
+    static constexpr int kHonourHelpSprite = 2;
     static constexpr int kBackSprite = 4;
+    static constexpr int kRecruitTabSprite = 5;
+    static constexpr int kPackagesTabSprite = 6;
+    static constexpr int kItemsTabSprite = 7;
+    static constexpr int kVipSprite = 9;
+    static constexpr int kDecorationSprite1 = 11;
+    static constexpr int kHonourDecorationSprite = 12;
+    static constexpr int kDecorationSprite2 = 13;
+    static constexpr int kBalance2Width = 200;
+    // Story keys.
+    static constexpr int kStoryFromHome = 3;
+    static constexpr int kStoryFromSoul = 1;
+    static constexpr int kStoryAfterGrant = 11;
+    static constexpr int kStoryAfterBox = 2;
+    // The grant the story's first step asks of the server.
+    static constexpr int32_t kStoryItemId = 57;
+    static constexpr int32_t kStoryItemCount = 80;
 
     explicit ShopScene(CProject* project);
     ~ShopScene() override;
 
-    // The tab is TScenePara.arg; without parameters the recruit tab.
-    void showMap(const TScenePara* para) override;
+    void handle(float dt) override;
+    void notifyPopComponentRemoved(Component* c) override;
+    void showNotify() override;
+    void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    // A reply with a non-zero code gets the error dialog here; code-0 replies go
-    // on to the recruit draw while it shows.
     bool execute(int event, void* payload) override;
-    void paint() override;
+    void showMap(const TScenePara* para) override;
+    bool isStoryTrig(int, int) override { return true; }
+    void storyEndNotify(const ORVL::TStoryGroupCF& group) override;
 
+    void refreshInfo(int tab, bool force);
+    void setTopInfo(int tab);
+    void buildList();
+    void clearList();
+    void onRequestBuyStatus();
     void showOpenBox(const std::vector<ORVL::TAwardCF>& awards) override;
     void showAwardsPanel(const std::vector<ORVL::TAwardCF>& awards) override;
+    void showShopOpenBoxRetPanel();
+    void sendGetMsg();
 
-    RandomGeneralNew* m_pRecruitPanel = nullptr;
+    // Whether the tab takes the row, at server now, with the player's counts.
+    bool listed(int tab, const ORVL::TSaleItemCF& row, int64_t now) const;
+
+    ScrollList* m_pSaleList = nullptr;
+    std::vector<ShopItem*> m_vCells;
+    ShopConfirmPanel* m_pConfirmPanel = nullptr;
+    int32_t m_nEntryTab = SHOP_TAB_RECRUIT;
+    int32_t m_nShownTab = SHOP_TAB_NONE;
+    int32_t m_nFocusSaleId = 0;
     StringItem* m_pBalanceText = nullptr;
     StringItem* m_pBalanceText2 = nullptr;
-    OpenBoxRetPanel* m_pOpenBoxPanel = nullptr;
+    CSprite* m_pVipButton = nullptr;
+    CSprite* m_pBackButton = nullptr;
+    BagDetail* m_pBagDetail = nullptr;
+    ShopOpenBoxRetPanel* m_pBoxMsgPanel = nullptr;
+    IntegralPromptPanel* m_pHonourPrompt = nullptr;
+    RandomGeneralNew* m_pRecruitPanel = nullptr;
     CCommAwardPanel* m_pAwardPanel = nullptr;
-    int32_t m_nShownTab = kRecruitTab;
-    // The awards of the last showOpenBox or showAwardsPanel.
-    std::vector<ORVL::TAwardCF> m_vShownAwards;
+    OpenBoxRetPanel* m_pOpenBoxPanel = nullptr;
+    RandomGeneralStoryPlay* m_pStoryPlay = nullptr;
 
 private:
+    CSprite* sprite(int number);
     void showBalances();
-    LeastTextLines m_stText;
+    void showTabButtons(int tab);
+    // The message lines of the world messages whose template kind is kind.
+    std::vector<std::string> worldMsgLines(int32_t kind) const;
+    bool cellAction(ShopItem& cell, CSprite* touched);
+    bool replyAction(TTransNotify& notify);
+    void storyRequest(int cmd);
+    bool m_bDestroying = false;
 };
 
 } // namespace tessel

@@ -21,7 +21,6 @@
 #include "CProject.h"
 #include "ConfShop.h"
 #include "List.h"
-#include "SaleOrder.h"
 #include "ShellPanels.h"
 #include "ShopExchangeFixtures.h"
 #include "ShopMsg.h"
@@ -580,22 +579,6 @@ TEST_F(TokenExchangeTest, TheComposeButtonOpensTheTokenSceneOnlyPastMapFourStage
         }
         data()->m_stConfData.pveMaps[4] = map;
     }
-}
-
-// The shop's sale rows: larger weights first, also at the int32 ends.
-TEST(ShopListOrder, SortByRittPutsLargerWeightsFirst) {
-    std::vector<ORVL::TSaleItemCF> rows(5);
-    const int32_t weights[5] = {3, INT32_MIN, INT32_MAX, -1, 3};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].saleId = static_cast<int32_t>(i + 1);
-        rows[i].sortWeight = weights[i];
-    }
-    std::sort(rows.begin(), rows.end(), sortByRitht);
-    std::vector<int32_t> sorted;
-    for (const ORVL::TSaleItemCF& row : rows)
-        sorted.push_back(row.sortWeight);
-    EXPECT_EQ((std::vector<int32_t>{INT32_MAX, 3, 3, -1, INT32_MIN}), sorted);
-    EXPECT_FALSE(sortByRitht(rows[1], rows[2])) << "equal weights are not ordered";
 }
 
 } // namespace exchangetest

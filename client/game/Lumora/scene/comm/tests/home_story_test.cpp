@@ -286,7 +286,7 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
             continue;
         }
         if (c.scene == SCENE_SHOP) {
-            // The least shop on the tab asked for.
+            // The shop on the tab asked for.
             auto* shop = screen.currentScene<ShopScene>(SCENE_SHOP);
             ASSERT_NE(shop, nullptr) << name;
             EXPECT_EQ(shop->m_nShownTab, c.arg) << name;

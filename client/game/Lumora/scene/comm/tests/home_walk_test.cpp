@@ -238,10 +238,11 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
         } else if (row.want.scene == SCENE_SHOP) {
-            // The least shop on the recruit tab, pushed; the draw's init query (214) goes without the indicator.
+            // The shop on the recruit tab, pushed; the purchase counts (82) answered and the draw's init
+            // query (214) without the indicator.
             auto* shop = screen.currentScene<ShopScene>(SCENE_SHOP);
             ASSERT_NE(shop, nullptr);
-            EXPECT_EQ(shop->m_nShownTab, ShopScene::kRecruitTab);
+            EXPECT_EQ(shop->m_nShownTab, SHOP_TAB_RECRUIT);
             EXPECT_TRUE(shop->m_pRecruitPanel->isVisible());
             EXPECT_EQ(history().back(), SCENE_SHOP);
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));

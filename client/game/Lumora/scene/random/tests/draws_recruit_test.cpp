@@ -1,4 +1,4 @@
-// The recruit draw under the least shop on "play" with the recruit fixtures:
+// The recruit draw under the shop on "play" with the recruit fixtures:
 // the free-draw status of the three tiers once a server second, prices and
 // affordability over the activity windows and stocks, the four presses and the
 // background queries of showing, the guarantee counter, the draw effect on the
@@ -8,6 +8,8 @@
 #include <functional>
 #include <tuple>
 
+#include "CommRefresh.h"
+#include "ConfigManager.h"
 #include "LeastForms.h"
 #include "ORVLDef.h"
 
@@ -388,6 +390,8 @@ TEST_F(DrawsRecruitTest, PressesSendTheirDrawsOrSayWhyNotAndShowingQueuesTheDueQ
     entry(ORVL::LOTTERY_SOUL_TEN) = Fx::entry(1, 0, -Fx::kFreeInterval, 0);
     letters(1);
     atSecond(0);
+    // The purchase counts fresh at this second too: the shop's query stays out of the press.
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
     ASSERT_NE(rebuildShop(), nullptr);
     EXPECT_EQ(0, recruit()->m_nFreeState);
     server().scenario().queueReply(CMD_NEW_LOTTERY_SOUL_1, refusal());
@@ -411,6 +415,8 @@ TEST_F(DrawsRecruitTest, PressesSendTheirDrawsOrSayWhyNotAndShowingQueuesTheDueQ
     data()->m_stProfile.lotterySoulInited = 0;
     screen.showScene(kNeutralScene, nullptr, false);
     screen.tick();
+    // The purchase counts fresh: the shop's own query (82) stays out of the comparison.
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
     screen.showScene(SCENE_SHOP, nullptr, true);
     std::vector<std::tuple<int, int, bool>> queued;
     for (const TTransTaskParam* task : root()->m_pProtocolTransfer->m_vTasks)
@@ -498,10 +504,17 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
     EXPECT_EQ(tens, requestsOf(CMD_NEW_LOTTERY_SOUL_4).size());
     ASSERT_TRUE(effectEnded());
     EXPECT_TRUE(effectsOnShop().empty()) << "both taken off after their length";
-    ASSERT_EQ(1u, shop()->m_vShownAwards.size());
-    EXPECT_EQ(ORVL::AWARD_PET, shop()->m_vShownAwards[0].type);
-    EXPECT_EQ(5701, shop()->m_vShownAwards[0].id);
-    EXPECT_EQ(2, shop()->m_vShownAwards[0].count);
+    // The box pop-up reads the award as its id's range says, as it shows it.
+    ORVL::TAwardCF drawn;
+    drawn.type = ORVL::AWARD_PET;
+    drawn.id = 5701;
+    drawn.count = 2;
+    const ORVL::TAwardCF real = ConfigManager::getRealAwardWithAwardItem(drawn);
+    const std::vector<ORVL::TAwardCF> shown = shownAwards();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(real.type, shown[0].type);
+    EXPECT_EQ(real.id, shown[0].id);
+    EXPECT_EQ(2, shown[0].count);
     ASSERT_NE(shop()->m_pOpenBoxPanel, nullptr);
     EXPECT_TRUE(shop()->hasPopComponent(shop()->m_pOpenBoxPanel)) << "the box pop-up";
     EXPECT_EQ("2", text(r->m_pLetterCountText)) << "redrawn after the effect";
@@ -529,7 +542,7 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
         answered(CMD_NEW_LOTTERY_SOUL_3, ++sent);
         EXPECT_EQ(1, r->m_nInputLockCount);
         ASSERT_TRUE(effectEnded());
-        EXPECT_EQ(row.shown, ids(shop()->m_vShownAwards));
+        EXPECT_EQ(row.shown, ids(shownAwards()));
         ASSERT_NE(shop()->m_pAwardPanel, nullptr);
         EXPECT_TRUE(shop()->hasPopComponent(shop()->m_pAwardPanel)) << "the award panel, even empty";
         closePopups();
@@ -537,7 +550,6 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
 
     // Code 5: the shop's dialog with the error text, no effect, no award view.
     data()->m_stConfData.errorMessages[5] = "招募暂停";
-    shop()->m_vShownAwards.clear();
     server().scenario().queueReply(CMD_NEW_LOTTERY_SOUL_3, refusal());
     tapDraw(kTenK);
     answered(CMD_NEW_LOTTERY_SOUL_3, ++sent);
@@ -547,7 +559,7 @@ TEST_F(DrawsRecruitTest, ADrawsEffectPlaysOverTheShopThenHandsTheGeneralsOn) {
     EXPECT_NE(screen.joinedTexts(shop()->m_pOkDialog).find("招募暂停"), std::string::npos);
     EXPECT_EQ(DLG_NOTICE, shop()->m_nOkDialogValue);
     screen.tick(30);
-    EXPECT_TRUE(shop()->m_vShownAwards.empty());
+    EXPECT_TRUE(shownAwards().empty());
     EXPECT_FALSE(shop()->m_pOpenBoxPanel != nullptr && shop()->hasPopComponent(shop()->m_pOpenBoxPanel));
 }
 

@@ -1,5 +1,5 @@
 // The draws' walk on "play" as it stands, in one client, as a player goes: the
-// home's shop button opens the least shop on its recruit tab, where the ready
+// home's shop button opens the shop on its recruit tab, where the ready
 // free recruit (209) plays its effect and opens the box pop-up; the adventure
 // button's tab 5 forges a piece picked from a general's own (216) and its tab 6
 // boxes with Ruhua (235) under the boxing animation; the back key returns each
@@ -73,7 +73,7 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         screen.tick(2);
         auto* shop = screen.currentScene<ShopScene>(SCENE_SHOP);
         ASSERT_NE(shop, nullptr);
-        EXPECT_EQ(shop->m_nShownTab, ShopScene::kRecruitTab);
+        EXPECT_EQ(shop->m_nShownTab, SHOP_TAB_RECRUIT);
         RandomGeneralNew* r = shop->m_pRecruitPanel;
         ASSERT_TRUE(r->isVisible());
         // Showing asked for the draw map once (214), without the indicator.
@@ -90,8 +90,9 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         ASSERT_TRUE(screen.tickWithin(5000, [&] { return r->m_nInputLockCount == 0; }));
         ASSERT_NE(shop->m_pOpenBoxPanel, nullptr);
         ASSERT_TRUE(shop->hasPopComponent(shop->m_pOpenBoxPanel));
-        ASSERT_EQ(shop->m_vShownAwards.size(), 1u);
-        EXPECT_EQ(shop->m_vShownAwards[0].id, standin::kPlayDrawSpecies[0]);
+        const std::vector<OpenBoxRetItem*> drawn = screen.findAll<OpenBoxRetItem>(shop->m_pOpenBoxPanel);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0]->m_stRealAward.id, standin::kPlayDrawSpecies[0]);
         EXPECT_EQ(data()->m_stProfile.lotteryActs[ORVL::LOTTERY_SOUL_TEN].freeUsed, 2) << "the reply's entry stored";
         shoot("recruit");
         // The pop-up names and pictures the drawn general, not a piece of equipment.

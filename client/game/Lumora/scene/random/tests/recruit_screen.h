@@ -1,5 +1,5 @@
 // The recruit draw on the real client, headless through the screen harness,
-// after the login road on the stand-in's "play": under the least shop (scene
+// after the login road on the stand-in's "play": under the shop (scene
 // 20032, tab 5) with the recruit fixtures written over play's model, on the
 // test clock aligned to whole server seconds and in a fixed time zone. Helpers
 // show the shop, tap the draw's buttons where the player sees them, read its
@@ -13,9 +13,12 @@
 
 #include "../../comm/tests/home_screen.h"
 #include "CAction.h"
+#include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CSprite.h"
+#include "CommRefresh.h"
 #include "ConfDefs.h"
+#include "List.h"
 #include "NumberEffects.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomGeneralNew.h"
@@ -49,6 +52,8 @@ protected:
         atSecond(at(12, 0, 0));
         RecruitFixtures::addPlayer(*data());
         data()->m_stProfile.dayStamp = static_cast<int32_t>(at(8, 0, 0));
+        // The purchase counts fresh: the shop's own query (82) and its indicator stay out of the draws.
+        updateRefreshTime(*data(), REFRESH_BUY_STATUS);
         return true;
     }
 
@@ -80,6 +85,25 @@ protected:
         return recruit();
     }
 
+    // The awards the shop's award views show (the box pop-up's as it reads its id), or
+    // the award panel's in its order; none when neither is up.
+    std::vector<ORVL::TAwardCF> shownAwards() {
+        std::vector<ORVL::TAwardCF> out;
+        ShopScene* s = shop();
+        if (s == nullptr)
+            return out;
+        if (s->m_pOpenBoxPanel != nullptr && s->hasPopComponent(s->m_pOpenBoxPanel)) {
+            for (OpenBoxRetItem* item : screen.findAll<OpenBoxRetItem>(s->m_pOpenBoxPanel))
+                out.push_back(item->m_stRealAward);
+        } else if (s->m_pAwardPanel != nullptr && s->hasPopComponent(s->m_pAwardPanel)) {
+            for (Component* row : s->m_pAwardPanel->m_pList->getList())
+                if (auto* line = dynamic_cast<CAwardLineItem*>(row))
+                    for (CAwardItem* item : line->m_vItems)
+                        if (item->isVisible())
+                            out.push_back(item->getAwardData());
+        }
+        return out;
+    }
     ORVL::TLotteryActDb& entry(int32_t key) { return data()->m_stProfile.lotteryActs[key]; }
     static std::string text(StringItem* label) {
         const char* s = label != nullptr ? label->getString() : nullptr;

@@ -57,7 +57,7 @@ protected:
 
     // The recipe scene built anew and shown with the parameters (none when arg2 is -1).
     Target* openRecipes(int arg2 = -1, int returnScene = 0, int arg = 0) {
-        showAfresh(SCENE_SHOP, nullptr, false);
+        showAfresh(kNeutralScene, nullptr, false);
         SceneManager::getInstance()->clearScene(SCENE_TARGET);
         TScenePara para;
         para.arg = arg;

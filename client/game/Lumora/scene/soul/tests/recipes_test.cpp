@@ -70,7 +70,7 @@ TEST_F(TokensRecipesTest, Recipes) {
         ASSERT_NE(openRecipes(), nullptr);
         EXPECT_EQ(count(Call::Preload), 1);
         EXPECT_EQ(count(Call::Unload), 0);
-        showAfresh(SCENE_SHOP, nullptr, false);
+        showAfresh(kNeutralScene, nullptr, false);
         SceneManager::getInstance()->clearScene(SCENE_TARGET);
         screen.tick();
         EXPECT_EQ(count(Call::Unload), 1);

@@ -1,0 +1,323 @@
+#include "ShopConfirmPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "CABase.h"
+#include "CAction.h"
+#include "CSprite.h"
+#include "CommData.h"
+#include "ConfItems.h"
+#include "PanelLayout.h"
+#include "Progress.h"
+#include "SceneBase.h"
+#include "SceneRequest.h"
+#include "ShopMsg.h"
+#include "StringItem.h"
+#include "TextUtil.h"
+#include "app_os.h"
+
+namespace tessel {
+
+namespace shop_confirm_panel {
+
+const char* const kWrongCount = "输入错误！";
+const char* const kNoLimit = "无限制";
+
+StringItem* valueText(ShopConfirmPanel& panel, int place) {
+    StringItem* text = panelValueLabel(panel, ShopConfirmPanel::kStudioScene, place, "0", 0, kFactory);
+    text->setAlign(1);
+    text->setFocusable(false);
+    panel.addToRecycleList(text);
+    return text;
+}
+
+void keyText(ShopConfirmPanel& panel, int place, const char* text) {
+    StringItem* label = panelKeyLabel(panel, ShopConfirmPanel::kStudioScene, place, text, 0, kFactory);
+    label->setFocusable(false);
+    panel.addToRecycleList(label);
+}
+
+CAction* currencyIcon(ShopConfirmPanel& panel, int object, int place) {
+    CAction* icon = copyProjectAction(panel.getProject(), object, 0);
+    if (icon == nullptr)
+        return nullptr;
+    icon->setFocusable(false);
+    if (CABase* at = panelLayoutBase(panel, ShopConfirmPanel::kStudioScene, 0, place))
+        icon->setPosition(at->getX(), at->getY());
+    icon->setVisible(false);
+    panel.append(icon);
+    panel.addToRecycleList(icon);
+    return icon;
+}
+
+// The slider's value truncated towards zero, within 32 bits.
+int32_t wholeCount(float value) {
+    const double whole = std::trunc(static_cast<double>(value));
+    return static_cast<int32_t>(std::clamp(whole, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+} // namespace shop_confirm_panel
+
+namespace shopcp = shop_confirm_panel;
+
+ShopConfirmPanel::ShopConfirmPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwner(owner) {
+    if (owner != nullptr)
+        setProject(owner->getProject());
+    loadMapScene(kStudioScene, true);
+
+    CABase* track = panelLayoutBase(*this, kStudioScene, 0, kTrackPlace);
+    CSprite* bar = copyProjectSprite(getProject(), kBarObject);
+    m_pSlider =
+        new Slider(track, copyProjectSprite(getProject(), kThumbObject), bar != nullptr ? new Progress(bar) : nullptr);
+    m_pSlider->m_fMin = 1.00001f;
+    m_pSlider->m_fMax = 20.0001f;
+    m_pSlider->m_fValue = 1.0f;
+    m_pSlider->doSlideProgress(1.0f);
+    m_pSlider->setTouchIntercept(false);
+    m_pSlider->setOnSliderChangeListener(this);
+    append(m_pSlider);
+    addToRecycleList(m_pSlider);
+
+    const int objects[3] = {kIngotObject, kHonourObject, kSectHonourObject};
+    for (int i = 0; i < 3; ++i) {
+        m_pBalanceIcons[i] = shopcp::currencyIcon(*this, objects[i], kBalanceIconPlace);
+        m_pCostIcons[i] = shopcp::currencyIcon(*this, objects[i], kCostIconPlace);
+    }
+
+    shopcp::keyText(*this, 1, "今日可购");
+    shopcp::keyText(*this, 2, "持有数量");
+    shopcp::keyText(*this, 6, "购买数量");
+    shopcp::keyText(*this, 14, "持有");
+    shopcp::keyText(*this, 8, "消耗");
+    m_pNameText = panelValueLabel(*this, kStudioScene, kNamePlace, "0", kNameColour, kFactory);
+    m_pNameText->setAlign(1);
+    m_pNameText->setFocusable(false);
+    addToRecycleList(m_pNameText);
+    m_pLeftText = shopcp::valueText(*this, kLeftPlace);
+    m_pHeldText = shopcp::valueText(*this, kHeldPlace);
+    m_pCountText = shopcp::valueText(*this, kCountPlace);
+    m_pBalanceText = shopcp::valueText(*this, kBalancePlace);
+    m_pTotalText = shopcp::valueText(*this, kTotalPlace);
+}
+
+ShopConfirmPanel::~ShopConfirmPanel() {
+    clearResource();
+}
+
+CommData* ShopConfirmPanel::commData() const {
+    return m_pOwner != nullptr ? m_pOwner->m_pCommData : nullptr;
+}
+
+CSprite* ShopConfirmPanel::sprite(int number) {
+    return dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, number));
+}
+
+void ShopConfirmPanel::handle(float dt) {
+    StudioWindow::handle(dt);
+}
+
+bool ShopConfirmPanel::execute(int, void*) {
+    return false;
+}
+
+void ShopConfirmPanel::hide() {
+    if (m_pOwner != nullptr && m_pOwner->getPopComponentsCount() > 0)
+        m_pOwner->removePopComponent(this);
+}
+
+void ShopConfirmPanel::clearResource() {
+    if (m_pIcon != nullptr) {
+        remove(m_pIcon);
+        delete m_pIcon;
+        m_pIcon = nullptr;
+    }
+}
+
+bool ShopConfirmPanel::checkOnSale() const {
+    CommData* data = commData();
+    const int64_t now = data != nullptr ? data->getServerNow() : 0;
+    return m_stSaleItem.discountStart <= now && now < m_stSaleItem.discountEnd;
+}
+
+int32_t ShopConfirmPanel::unitPrice() const {
+    return checkOnSale() ? m_stSaleItem.discountPrice : m_stSaleItem.price;
+}
+
+int64_t ShopConfirmPanel::balance() const {
+    CommData* data = commData();
+    if (data == nullptr)
+        return 0;
+    switch (m_stSaleItem.currencyType) {
+    case 1:
+        return data->getYuanBao(1);
+    case 2:
+        return data->m_stProfile.rankBattle.honourBalance;
+    case 3:
+        return data->m_stProfile.rank.honor;
+    default:
+        return 0;
+    }
+}
+
+int32_t ShopConfirmPanel::bought() const {
+    CommData* data = commData();
+    if (data == nullptr)
+        return 0;
+    const auto it = data->m_mapBuyStatus.find(m_stSaleItem.saleId);
+    return it != data->m_mapBuyStatus.end() ? it->second.boughtCount : 0;
+}
+
+int32_t ShopConfirmPanel::largestCount() const {
+    if (m_nLimit == 0)
+        return kUnlimitedMax;
+    // Both are the server's: the difference is taken in 64 bits.
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(m_nLimit) - bought(), INT32_MIN, INT32_MAX));
+}
+
+void ShopConfirmPanel::showCurrency() {
+    // Ingots for shop type 1, sect honour for 3, honour for the rest.
+    const int shown = m_stSaleItem.currencyType == 1 ? 0 : m_stSaleItem.currencyType == 3 ? 2 : 1;
+    for (int i = 0; i < 3; ++i) {
+        if (m_pBalanceIcons[i] != nullptr)
+            m_pBalanceIcons[i]->setVisible(i == shown);
+        if (m_pCostIcons[i] != nullptr)
+            m_pCostIcons[i]->setVisible(i == shown);
+    }
+}
+
+void ShopConfirmPanel::show(const ORVL::TSaleItemCF& row) {
+    if (m_pOwner == nullptr)
+        return;
+    m_stSaleItem = row;
+    showCurrency();
+    CommData* data = commData();
+    m_nLimit = row.buyLimit;
+    if (row.limitByVip == 1)
+        m_nLimit = data != nullptr ? data->getVipItemSaleCount(row.saleId, data->m_stProfile.vip.vipLvl) : 0;
+    m_nBuyCount = 1;
+    const int32_t most = largestCount();
+    const bool counting = m_nLimit == 0 || most >= 1;
+    for (int number : {kMoreSprite, kLessSprite}) {
+        if (CSprite* s = sprite(number)) {
+            s->setFocusable(counting);
+            s->m_bClickable = counting;
+        }
+    }
+    // The sum in double: a float would lose the 0.0001 above small counts.
+    m_pSlider->m_fMax = static_cast<float>(static_cast<double>(most) + 0.0001);
+    m_pSlider->m_fValue = 1.0f;
+    m_pSlider->doSlideProgress(1.0f);
+    loadPanelInfo();
+    showCentredOn(*this, *m_pOwner);
+}
+
+void ShopConfirmPanel::loadPanelInfo() {
+    clearResource();
+    CommData* data = commData();
+    ORVL::TItemInfoCF item;
+    const bool known = data != nullptr && data->getItemInbfoCF(m_stSaleItem.itemId, item) == 1;
+    m_pIcon =
+        copyProjectAction(getProject(), kItemIconObject, TextUtil::strToInt(known ? item.iconId : m_stSaleItem.iconId));
+    if (m_pIcon != nullptr) {
+        m_pIcon->setFocusable(false);
+        if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, kIconPlace))
+            m_pIcon->initBound(place->getX(), place->getY(), place->getWidth(), place->getHeight());
+        append(m_pIcon);
+    }
+    m_pNameText->setString(m_stSaleItem.name.c_str());
+    m_pHeldText->setString(std::to_string(data != nullptr ? data->getItemCount(m_stSaleItem.itemId) : 0).c_str());
+    const int64_t left = static_cast<int64_t>(m_nLimit) - bought();
+    m_pLeftText->setString(m_nLimit == 0 ? shopcp::kNoLimit : std::to_string(left).c_str());
+    m_pBalanceText->setString(std::to_string(balance()).c_str());
+    onBuyCntChanged();
+}
+
+void ShopConfirmPanel::onBuyCntChanged() {
+    // Price and count multiply in 64 bits: a server price near INT32_MAX times 20 passes 32.
+    const int64_t total = static_cast<int64_t>(m_nBuyCount) * unitPrice();
+    m_pCountText->setString(std::to_string(m_nBuyCount).c_str());
+    m_pTotalText->setString(std::to_string(total).c_str());
+    m_pTotalText->setFrontColor(balance() < total ? kShortColour : kEnoughColour);
+}
+
+void ShopConfirmPanel::onRequestBuy() {
+    if (m_pOwner == nullptr)
+        return;
+    if (m_nBuyCount <= 0) {
+        m_pOwner->showOkDialog(shopcp::kWrongCount, DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        return;
+    }
+    CommData* data = commData();
+    if (data == nullptr) {
+        appLog("ShopConfirmPanel: no player model; the purchase is not sent\n");
+        return;
+    }
+    ORVL::TBuySaleItemParamIn in;
+    in.saleId = m_stSaleItem.saleId;
+    in.count = m_nBuyCount;
+    // The reply's screen reads the pending row and count; a request that does not go
+    // out leaves both as they were.
+    const ORVL::TSaleItemCF pendingBefore = data->m_stPendingSaleItem;
+    const int32_t countBefore = data->m_nPendingBuyCount;
+    data->m_stPendingSaleItem = m_stSaleItem;
+    data->m_nPendingBuyCount = m_nBuyCount;
+    if (!queueRequestOn(data, m_pOwner->m_pProtocolTransfer, nullptr, kBuyCommand, in, true)) {
+        data->m_stPendingSaleItem = pendingBefore;
+        data->m_nPendingBuyCount = countBefore;
+    }
+}
+
+void ShopConfirmPanel::onProgressChanged(Slider&, float value) {
+    m_nBuyCount = shopcp::wholeCount(value);
+    onBuyCntChanged();
+}
+
+void ShopConfirmPanel::onStartTrackingTouch(Slider&, float value) {
+    m_nBuyCount = shopcp::wholeCount(value);
+    onBuyCntChanged();
+}
+
+void ShopConfirmPanel::onStopTrackingTouch(Slider&) {}
+
+bool ShopConfirmPanel::itemAction(Component* source, Component* item) {
+    if (Component::itemAction(source, item))
+        return true;
+    auto* touched = dynamic_cast<CSprite*>(source);
+    if (touched == nullptr)
+        return false;
+    int32_t count = m_nBuyCount;
+    switch (touched->m_nType) {
+    case kCancelSprite:
+        if (m_pOwner != nullptr)
+            m_pOwner->playClickSound();
+        hide();
+        return true;
+    case kBuySprite:
+        if (m_pOwner != nullptr)
+            m_pOwner->playClickSound();
+        onRequestBuy();
+        hide();
+        return true;
+    case kMoreSprite:
+        if (m_nBuyCount >= largestCount())
+            return true;
+        ++count;
+        break;
+    case kLessSprite:
+        if (m_nBuyCount < 2)
+            return true;
+        --count;
+        break;
+    default:
+        return true;
+    }
+    m_nBuyCount = count;
+    m_pSlider->m_fValue = static_cast<float>(count);
+    m_pSlider->doSlideProgress(static_cast<float>(count));
+    onBuyCntChanged();
+    return true;
+}
+
+} // namespace tessel

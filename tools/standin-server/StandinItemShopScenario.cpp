@@ -1,0 +1,125 @@
+#include "StandinItemShopScenario.h"
+
+#include <limits>
+#include <string>
+
+#include "ConfShop.h"
+#include "NoticeMsg.h"
+#include "ShopMsg.h"
+#include "StandinDefaultScenario.h"
+
+namespace standin {
+
+namespace {
+
+const uint32_t kCmdBuyItem = 81;
+const uint32_t kCmdBuyStatus = 82;
+const int32_t kIngots = 1, kHonour = 2, kSectHonour = 3;
+const int32_t kSingle = 1, kPackage = 2, kVipPackage = 3;
+// The discounts run for a day either side of the default server time; the
+// counting-down row stops selling two days after it.
+const int32_t kDiscountSpan = 86400;
+const int32_t kCountDownSpan = 2 * 86400 + 3 * 3600;
+
+struct ShopRow {
+    int32_t sale;
+    int32_t item;
+    const char* name;
+    const char* desc;
+    const char* icon;
+    int32_t currency;
+    int32_t kind;
+    int32_t price;
+    int32_t salePrice; // 0: no discount
+    int32_t limitType;
+    int32_t limit;
+    int32_t weight;
+    bool countDown;
+};
+
+const ShopRow kShopRows[] = {
+    {kPlayShopGoodsSale, 8611, "回春丹", "恢复体力", "6", kIngots, kSingle, 20, 0, 0, 0, 50, false},
+    {kPlayShopDiscountGoodsSale, 8612, "洗髓丹", "提升资质", "13", kIngots, kSingle, 100, 60, 1, 5, 40, false},
+    {kPlayShopCountDownSale, 8613, "铁甲符", "限时出售", "30", kIngots, kSingle, 80, 0, 1, 3, 30, true},
+    {kPlayShopPackageSale, kPlayShopPackage, "侠客礼包", "内含丹药", "62", kIngots, kPackage, 300, 200, 1, 2, 60,
+     false},
+    {kPlayShopVipPackageSale, kPlayShopVipPackage, "VIP1礼包", "VIP专享", "72", kIngots, kVipPackage, 500, 0, 2, 1, 20,
+     false},
+    {kPlayShopHonourSale, 8616, "荣誉令", "荣誉兑换", "6", kHonour, kSingle, 50, 0, 0, 0, 10, false},
+    {kPlayShopSectSale, 8617, "门派令", "门派兑换", "13", kSectHonour, kSingle, 40, 0, 0, 0, 10, false},
+};
+
+ORVL::TSaleItemCF saleRow(const ShopRow& r) {
+    ORVL::TSaleItemCF s;
+    s.saleId = r.sale;
+    s.itemId = r.item;
+    s.name = r.name;
+    s.description = r.desc;
+    s.iconId = r.icon;
+    s.currencyType = r.currency;
+    s.category = r.kind;
+    s.price = r.price;
+    s.discountPrice = r.salePrice;
+    if (r.salePrice != 0) {
+        s.discountStart = kDefaultServerTime - kDiscountSpan;
+        s.discountEnd = kDefaultServerTime + kDiscountSpan;
+    }
+    s.limitType = r.limitType;
+    s.buyLimit = r.limit;
+    s.sortWeight = r.weight;
+    s.startTime = 0;
+    s.endTime = r.countDown ? kDefaultServerTime + kCountDownSpan : std::numeric_limits<int32_t>::max();
+    s.showCountdown = r.countDown ? 1 : 0;
+    s.vipLevel = r.kind == kVipPackage ? 1 : 0;
+    if (r.currency == kSectHonour)
+        s.sectIds = {0};
+    return s;
+}
+
+ORVL::TItemInfoCF itemRow(const ShopRow& r) {
+    ORVL::TItemInfoCF item;
+    item.itemId = r.item;
+    item.name = r.name;
+    item.iconId = r.icon;
+    return item;
+}
+
+} // namespace
+
+void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones) {
+    for (const ShopRow& r : kShopRows) {
+        const ORVL::TSaleItemCF sale = saleRow(r);
+        conf.saleItems[r.sale] = sale;
+        for (int32_t zone : zones)
+            conf.saleItemsByZone[zone][r.sale] = sale;
+        conf.itemInfos[r.item] = itemRow(r);
+    }
+    // Each package holds two of the plain goods.
+    for (int32_t packet : {kPlayShopPackage, kPlayShopVipPackage}) {
+        ORVL::TPacketInfoCF p;
+        p.item = conf.itemInfos[packet];
+        for (const ShopRow& r : kShopRows) {
+            if (r.kind != kSingle || r.currency != kIngots)
+                continue;
+            ORVL::TPacketItemCF content;
+            content.item = conf.itemInfos[r.item];
+            content.count = packet == kPlayShopPackage ? 2 : 5;
+            p.items.push_back(content);
+        }
+        conf.packetInfos[packet] = p;
+    }
+}
+
+std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
+    ORVL::TBuySaleItemParamOut bought;
+    bought.buyResult.saleItemId = kPlayShopPackageSale;
+    bought.buyResult.buyStatus.boughtCount = 1;
+    // None counted yet; the balances are the player's, as the reply sets them.
+    ORVL::TQueryUserBuyStatusParamOut counts;
+    counts.yuanBao = login.yuanBao;
+    counts.yuanBaoExtra = login.yuanBaoExtra;
+    counts.honour = profile.rankBattle.honourBalance;
+    return {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+}
+
+} // namespace standin

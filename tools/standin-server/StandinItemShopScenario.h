@@ -1,0 +1,39 @@
+// What "play" holds and answers for the item shop: sale rows on the four list
+// tabs of every zone (ingot goods, a package and a VIP package, an honour row
+// and a sect honour row for players of no sect), two of them discounted around
+// the default server time and one counting down, the packets of the packages,
+// and code-0 answers to the purchase (81: the discounted package bought once)
+// and to the purchase counts (82: none counted, the player's balances). Built
+// into the standin-scenario tool and the tests only, as the fixtures are test code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "LoginMsg.h"
+#include "ProfileDb.h"
+#include "SocialGameCommDef.h"
+#include "StandinScenarioWriter.h"
+
+namespace standin {
+
+// The commands answered by playItemShopReplies, in the order it lists them.
+const uint32_t kItemShopCommands[] = {81, 82};
+
+// Sale rows of "play": ingot goods (one discounted, one counting down), the
+// discounted package, a VIP package, an honour row and a sect honour row.
+const int32_t kPlayShopGoodsSale = 8601;
+const int32_t kPlayShopDiscountGoodsSale = 8602;
+const int32_t kPlayShopCountDownSale = 8603;
+const int32_t kPlayShopPackageSale = 8604;
+const int32_t kPlayShopVipPackageSale = 8605;
+const int32_t kPlayShopHonourSale = 8606;
+const int32_t kPlayShopSectSale = 8607;
+// The package's packet (also its item id) and what it holds.
+const int32_t kPlayShopPackage = 8614;
+const int32_t kPlayShopVipPackage = 8615;
+
+void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones);
+std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
+
+} // namespace standin
