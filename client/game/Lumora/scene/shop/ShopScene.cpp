@@ -126,6 +126,7 @@ ShopScene::ShopScene(CProject* project) : SceneBase(project) {
     }
 
     m_pBagDetail = new BagDetail(this);
+    m_pBagDetail->setTitle(1);
     addToRecycleList(m_pBagDetail);
     setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
 }

@@ -446,7 +446,9 @@ TEST_F(SaleCell, PricesCountDownLimitsAndIcon) {
         ScrollList* list = shop()->m_pSaleList;
         tapComponent(cell->m_pIcon, list->getX() + cell->getX(), list->getY() + cell->getY());
         screen.tick();
-        EXPECT_EQ(cell->m_pBagDetail->countOf("show(" + std::to_string(Fx::kPackage) + ", 1)"), 1);
+        EXPECT_TRUE(shop()->hasPopComponent(cell->m_pBagDetail)) << "the cell's package panel on the shop's pop-ups";
+        EXPECT_EQ(cell->m_pBagDetail->m_stPacket.item.itemId, Fx::kPackage);
+        EXPECT_EQ(cell->m_pBagDetail->m_nPacketCount, 1);
         shop()->removeAllPopComponent();
     }
 }
@@ -597,8 +599,9 @@ TEST_F(ShopPurchase, CountsTotalsThePurchaseAndItsReply) {
         EXPECT_EQ(sent.saleId, Fx::kPackageSale);
         EXPECT_EQ(sent.count, 3);
         EXPECT_EQ(sent.isSuperCard, 0);
-        EXPECT_EQ(shop()->m_pBagDetail->countOf("show(" + std::to_string(Fx::kPackage) + ", 3)"), 1);
-        EXPECT_EQ(shop()->m_pBagDetail->m_nMode, 3);
+        EXPECT_TRUE(shop()->hasPopComponent(shop()->m_pBagDetail));
+        EXPECT_EQ(shop()->m_pBagDetail->m_stPacket.item.itemId, Fx::kPackage);
+        EXPECT_EQ(shop()->m_pBagDetail->m_nPacketCount, 3) << "the bought count multiplies the contents";
         EXPECT_NE(toastText(), "购买成功");
         EXPECT_EQ(data()->m_stPendingSaleItem.saleId, 0) << "the pending row reset";
         shop()->removeAllPopComponent();
@@ -609,11 +612,10 @@ TEST_F(ShopPurchase, CountsTotalsThePurchaseAndItsReply) {
         showShop(SHOP_TAB_ITEMS);
         tapCell(1, ShopItem::kBuySprite);
         const size_t before = requestsOf(CMD_BUY_ITEM).size();
-        const int shows = shop()->m_pBagDetail->countOf("show(" + std::to_string(Fx::kPackage) + ", 3)");
         tapPanel(ShopConfirmPanel::kBuySprite);
         answered(CMD_BUY_ITEM, before + 1);
         EXPECT_EQ(toastText(), "购买成功");
-        EXPECT_EQ(shop()->m_pBagDetail->countOf("show(" + std::to_string(Fx::kPackage) + ", 3)"), shows);
+        EXPECT_FALSE(shop()->hasPopComponent(shop()->m_pBagDetail)) << "no package panel for a single item";
         EXPECT_EQ(listed(), (std::vector<int32_t>{1}));
     }
     {
