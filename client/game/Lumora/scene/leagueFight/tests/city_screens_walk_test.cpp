@@ -11,6 +11,7 @@
 // as screenshots under screenshots/city-battle/.
 #include "city_walk_screen.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@
 #include "CityInfoStatus.h"
 #include "FightDefs.h"
 #include "FightPoint.h"
+#include "HotDataKeys.h"
 #include "JionStauts.h"
+#include "CommData.h"
+#include "JoinMemItem.h"
+#include "JoinMemLine.h"
 #include "JoinMemScene.h"
 #include "LFComm.h"
 #include "LFMapScene.h"
@@ -85,6 +90,8 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
     const std::string own_league = standin::kPlayCityOwnLeague;
+    // The powers the joined members show, by user id.
+    std::map<std::string, std::string> joinedPowers;
     LeagueMainScene* main = nullptr;
     {
         SCOPED_TRACE("the home's league button: the league main scene");
@@ -138,6 +145,11 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_NE(join, nullptr) << toastText();
         ASSERT_NE(join->m_pMemberList, nullptr);
         EXPECT_FALSE(join->m_pMemberList->getList().empty());
+        for (Component* c : join->m_pMemberList->getList())
+            if (auto* line = dynamic_cast<JoinMemLine*>(c))
+                for (JoinMemItem* cell : line->m_vCells)
+                    joinedPowers[cell->m_stMember.uid] = ScreenHarness::labelText(cell->m_pPowerLabel);
+        EXPECT_EQ(joinedPowers.size(), data()->m_stLeagueData.players.size()) << "every member shown";
         shoot("walk-join-members");
         ASSERT_NO_FATAL_FAILURE(back(home));
     }
@@ -190,6 +202,9 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         EXPECT_FALSE(block->m_pDeclareButton->isVisible()) << "declared";
         EXPECT_TRUE(block->m_pStateMarker->isVisible());
         EXPECT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
+        ORVL::TCityBattleLeaguerInfo self;
+        getJoinStatus(uid(), self);
+        EXPECT_EQ(self.joinStatus, 1) << "declaring keeps the sign-in";
         ASSERT_NO_FATAL_FAILURE(back(home));
     }
     {
@@ -232,6 +247,17 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_TRUE(screen.tapSprite(order, OrderMemScene::kAdjustTag));
         screen.tick();
         ASSERT_TRUE(order->m_bEditing) << toastText();
+        for (Component* c : order->m_pCandidateList->getList()) {
+            auto* cell = dynamic_cast<OrderMemListItem*>(c);
+            ASSERT_NE(cell, nullptr);
+            SCOPED_TRACE(cell->m_stMember.uid);
+            EXPECT_EQ(ScreenHarness::labelText(cell->m_pPowerText), joinedPowers[cell->m_stMember.uid])
+                << "the power the joined members show";
+            EXPECT_EQ(
+                cell->m_stMember.figureGeneralId,
+                CommData::getHotDataValue(data()->m_mapHotDataByUin[cell->m_stMember.uid], ORVL::HOT_DATA_HEAD_PIC, ""))
+                << "the portrait the joined members show";
+        }
         const std::vector<std::string> before = order->m_vLayoutUids;
         // In the layout the inner battles take the members of the won outer battle.
         OrderMemListItem* pick = nullptr;
@@ -259,9 +285,10 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         EXPECT_EQ(in.areaId, standin::kPlaySavedLayoutField);
         EXPECT_EQ(in.memberUids, placed);
         EXPECT_EQ(toastText(), "调整成功");
-        std::vector<std::string> saved = before;
-        saved.push_back(uid());
-        EXPECT_EQ(order->m_vLayoutUids, saved) << "the layout of the scenario's saved record";
+        EXPECT_EQ(order->m_vLayoutUids, placed) << "reloaded from the record holding the layout sent";
+        ORVL::TCityBattleLeaguerInfo moved;
+        getJoinStatus(picked, moved);
+        EXPECT_EQ(moved.areaId, standin::kPlaySavedLayoutField) << "the placed member's entry follows";
         ASSERT_NO_FATAL_FAILURE(back(set));
         ASSERT_NO_FATAL_FAILURE(back(home));
         // The map is made anew on its return.
