@@ -381,6 +381,8 @@ ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool si
     for (auto& [m, member] : record.leaguers) {
         member.figureGeneralId = scb::hotValue(hot, m, scb::kHotPortrait);
         member.figureVariant = scb::hotNumber(hot, m, scb::kHotVariant);
+        if (member.joinStatus != 0)
+            member.aux12 = kPlayCitySignMoment;
     }
     return record;
 }

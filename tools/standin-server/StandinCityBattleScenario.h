@@ -48,6 +48,9 @@ const int32_t kPlaySavedLayoutCity = 11;
 const int32_t kPlaySavedLayoutField = 2;
 const int32_t kPlayLayoutRefusedCode = 2621;
 extern const char kPlayLayoutRefusedText[];
+// When the roster's signed-in members signed in (their entries' tag 12): Friday
+// 13 March 2026 17:10 at UTC+8, on the battle day the walks use.
+const int32_t kPlayCitySignMoment = 1773393000;
 // The west league's fighters the duels pit play's members against.
 extern const char* const kPlayCityWestFighters[4];
 // The products of the city shops (7: three, 8: two, 10: one, 11: one); the
@@ -67,8 +70,9 @@ const int32_t kPlayCityRewardPacket = 8201;
 void addPlayCityBattleConf(ORVL::TConfData& conf);
 // The own league's battle record: the league, a roster of the league world's
 // members (uid the player, not signed in unless signedIn; the others signed in
-// or laid out) with the names, powers and portraits of their hot data, the
-// declared and held cities with their fields' results 0, 1 and 2 and laid-out user ids.
+// or laid out; signed in at kPlayCitySignMoment) with the names, powers and
+// portraits of their hot data, the declared and held cities with their fields'
+// results 0, 1 and 2 and laid-out user ids.
 ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool signedIn);
 // 256: the thirteen cities, the three leagues' battle records by league id, the
 // own league's record (the player not signed in).

@@ -4120,6 +4120,7 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
             EXPECT_EQ(values[3], leaguer.figureGeneralId);
             EXPECT_FALSE(leaguer.figureGeneralId.empty()) << "a portrait";
             EXPECT_EQ(values[14], std::to_string(leaguer.figureVariant));
+            EXPECT_EQ(leaguer.joinStatus == 0 ? 0 : standin::kPlayCitySignMoment, leaguer.aux12) << "the sign-in";
             roster.insert(id);
             statuses.insert(leaguer.joinStatus);
             if (leaguer.joinStatus == 2)

@@ -35,6 +35,7 @@
 #include "OrderMemScene.h"
 #include "SceneRegistry.h"
 #include "ScrollList.h"
+#include "ScrollPanel.h"
 #include "SocialLeast.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -150,6 +151,7 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
                 for (JoinMemItem* cell : line->m_vCells)
                     joinedPowers[cell->m_stMember.uid] = ScreenHarness::labelText(cell->m_pPowerLabel);
         EXPECT_EQ(joinedPowers.size(), data()->m_stLeagueData.players.size()) << "every member shown";
+        EXPECT_EQ(ScreenHarness::labelText(join->m_pTimeLabel), "17:10") << "the player's sign-in";
         shoot("walk-join-members");
         ASSERT_NO_FATAL_FAILURE(back(home));
     }
@@ -189,6 +191,9 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_EQ(info->m_nCityId, standin::kPlayDeclaredNext);
         JionStauts* block = info->m_pJoinStatus;
         ASSERT_TRUE(block->m_pDeclareButton->isVisible());
+        // The rows' scroll bar, shown by the drag and the tap, fades before the picture.
+        screen.tick(ScrollPanel::kBarFadeTicks + 1);
+        EXPECT_EQ(rows->m_nScrollBarTicks, 0);
         shoot("walk-city-info");
         ASSERT_TRUE(screen.tapSprite(block, JionStauts::kDeclareTag, block->getX(), block->getY()));
         screen.tick();
