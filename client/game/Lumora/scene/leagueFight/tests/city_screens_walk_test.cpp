@@ -1,12 +1,14 @@
 // The city battle's screens on "play-league", in one client, as a player goes:
 // the home's league button, the main scene's city battle entry (256) and the
 // map's sign-in (261); the map's strategy button opens the strategy home with
-// its count-down; from there the joined members, the city information screen
-// whose declare button declares on the scenario's next city (260), and the chat
-// panel. With the clock in the layout the member order screen opens through the
-// home and through the strategy set scene's field, where the player is placed
-// and the layout saved (262). The back key walks back along the history each
-// time, and every command is answered by the scenario. The home, the city
+// its count-down; from there the joined members (every member, the player's
+// sign-in time), the city information screen whose declare button declares on
+// the scenario's next city (260, the sign-in kept), and the chat panel. With the
+// clock in the layout the member order screen opens through the home and through
+// the strategy set scene's field, its candidates with the powers and portraits
+// the joined members show; a member of the outer battle is placed and the layout
+// saved (262), answered with the layout sent. The back key walks back along the
+// history each time, and every command is answered by the scenario. The home, the city
 // information, the joined members and the order screen while editing are kept
 // as screenshots under screenshots/city-battle/.
 #include "city_walk_screen.h"
