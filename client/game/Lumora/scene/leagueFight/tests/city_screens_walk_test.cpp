@@ -18,18 +18,20 @@
 #include <vector>
 
 #include "BaseList.h"
+#include "CAction.h"
 #include "CityBattleDb.h"
 #include "CityBattleMsg.h"
 #include "CityInfoScene.h"
 #include "CityInfoStatus.h"
+#include "CommData.h"
 #include "FightDefs.h"
 #include "FightPoint.h"
 #include "HotDataKeys.h"
 #include "JionStauts.h"
-#include "CommData.h"
 #include "JoinMemItem.h"
 #include "JoinMemLine.h"
 #include "JoinMemScene.h"
+#include "LFCityInfo.h"
 #include "LFComm.h"
 #include "LFMapScene.h"
 #include "LeagueMainScene.h"
@@ -153,6 +155,8 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
                 for (JoinMemItem* cell : line->m_vCells)
                     joinedPowers[cell->m_stMember.uid] = ScreenHarness::labelText(cell->m_pPowerLabel);
         EXPECT_EQ(joinedPowers.size(), data()->m_stLeagueData.players.size()) << "every member shown";
+        for (Component* row : join->m_pMemberList->getList())
+            EXPECT_LE(row->getX() + row->getWidth(), join->m_pMemberList->getWidth()) << "in view without a scroll";
         EXPECT_EQ(ScreenHarness::labelText(join->m_pTimeLabel), "17:10") << "the player's sign-in";
         shoot("walk-join-members");
         ASSERT_NO_FATAL_FAILURE(back(home));
@@ -193,6 +197,13 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_EQ(info->m_nCityId, standin::kPlayDeclaredNext);
         JionStauts* block = info->m_pJoinStatus;
         ASSERT_TRUE(block->m_pDeclareButton->isVisible());
+        // The block's cost line stands apart from the challenger rows, and the posts'
+        // rewards show their icons.
+        BaseList* challengers = info->m_pChallengeList;
+        EXPECT_TRUE(block->getY() + block->getHeight() <= challengers->getY() ||
+                    challengers->getY() + challengers->getHeight() <= block->getY());
+        ASSERT_NE(info->m_pCityPanel->m_pLeaderIcon, nullptr);
+        EXPECT_GT(info->m_pCityPanel->m_pLeaderIcon->getWidth(), 1);
         // The rows' scroll bar, shown by the drag and the tap, fades before the picture.
         screen.tick(ScrollPanel::kBarFadeTicks + 1);
         EXPECT_EQ(rows->m_nScrollBarTicks, 0);
