@@ -1,6 +1,10 @@
 #include "StandinCityBattleScenario.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "CityBattleFixtures.h"
@@ -21,6 +25,7 @@ const char kPlayCitySouthLeague[] = "77";
 const char kPlayCityWestName[] = "白虎堂";
 const char kPlayCitySouthName[] = "朱雀门";
 const char* const kPlayCityWestFighters[4] = {"66001", "66002", "66003", "66004"};
+const char kPlayLayoutRefusedText[] = "布阵有变，请重新调整后保存";
 
 namespace standin_city_battle_scenario {
 
@@ -35,6 +40,18 @@ const uint32_t kCmdProductBuy = 279;
 // The first of each field's three commands (league pairings, duels, report).
 const uint32_t kFieldCommands[] = {263, 266, 269, 272, 275};
 const int32_t kFields = 5;
+const int32_t kOuterField = 1;
+// Battle states of a member's entry.
+const int32_t kWaiting = 1;
+const int32_t kPlaced = 2;
+const int32_t kHotNick = 2;
+const int32_t kHotPortrait = 3;
+const int32_t kHotPower = 4;
+const int32_t kHotVariant = 14;
+// The layout request's city, field and user ids.
+const int kLayoutCityTag = 2;
+const int kLayoutFieldTag = 3;
+const int kLayoutUidsTag = 4;
 const int32_t kNotifyItems = 2;
 const int32_t kYuanBaoItem = 10001;
 const int32_t kArenaReportFightType = 1;
@@ -98,12 +115,141 @@ ORVL::TCityBattleInfo southLeague() {
     return ORVL::fixtures::cityBattleLeague(kPlayCitySouthLeague, kPlayCitySouthName, 2, 900);
 }
 
-// The members' names as play's hot data (69) gives them; the player's own role name.
+// The members' hot data as play answers it (69), the player's nickname their role name.
+std::map<std::string, ORVL::THotDataInfo> memberHotData(const std::string& uid) {
+    std::map<std::string, ORVL::THotDataInfo> out;
+    for (const ORVL::THotDataInfo& h : ORVL::fixtures::leagueWorldHotData(kDefaultServerTime, uid, 6))
+        out[h.uid] = h;
+    out[uid].uid = uid;
+    out[uid].values[kHotNick] = ORVL::fixtures::fullProfileDb().roleName;
+    return out;
+}
+
+std::string hotValue(const std::map<std::string, ORVL::THotDataInfo>& hot, const std::string& uid, int32_t key) {
+    const auto player = hot.find(uid);
+    if (player == hot.end())
+        return "";
+    const auto value = player->second.values.find(key);
+    return value == player->second.values.end() ? "" : value->second;
+}
+
+int32_t hotNumber(const std::map<std::string, ORVL::THotDataInfo>& hot, const std::string& uid, int32_t key) {
+    return static_cast<int32_t>(std::strtol(hotValue(hot, uid, key).c_str(), nullptr, 10));
+}
+
+// The members' names as play's hot data gives them.
 std::map<std::string, std::string> memberNames(const std::string& uid) {
     std::map<std::string, std::string> out;
-    for (const ORVL::THotDataInfo& h : ORVL::fixtures::leagueWorldHotData(kDefaultServerTime, uid, 6))
-        out[h.uid] = h.values.count(2) ? h.values.at(2) : "";
-    out[uid] = ORVL::fixtures::fullProfileDb().roleName;
+    const std::map<std::string, ORVL::THotDataInfo> hot = memberHotData(uid);
+    for (const auto& entry : hot)
+        out[entry.first] = hotValue(hot, entry.first, kHotNick);
+    return out;
+}
+
+bool holds(const std::vector<std::string>& uids, const std::string& uid) {
+    return std::find(uids.begin(), uids.end(), uid) != uids.end();
+}
+
+void drop(std::vector<std::string>& uids, const std::string& uid) {
+    uids.erase(std::remove(uids.begin(), uids.end(), uid), uids.end());
+}
+
+std::string joined(const std::vector<std::string>& uids) {
+    std::string out;
+    for (size_t i = 0; i < uids.size(); ++i)
+        out += (i == 0 ? "" : ",") + uids[i];
+    return out;
+}
+
+// The record once a city's field is laid out with uids, as a server keeps it: a
+// member stands on one field at a time (the city's outer battle, once fought,
+// stays on record); a member freed from an inner field who fought the city's
+// outer battle returns to it, any other freed member waits again.
+ORVL::TCityBattleLeagueInfo laidOut(ORVL::TCityBattleLeagueInfo record, int32_t cityId, int32_t field,
+                                    const std::vector<std::string>& uids) {
+    ORVL::TCityBattleSceneInfo* city = nullptr;
+    for (std::vector<ORVL::TCityBattleSceneInfo>* list : {&record.warCities, &record.ownedCities})
+        for (ORVL::TCityBattleSceneInfo& c : *list)
+            if (c.cityId == cityId)
+                city = &c;
+    if (city == nullptr)
+        return record;
+    ORVL::TCitySceneInfo& area = city->areas[field];
+    area.areaId = field;
+    const std::vector<std::string> before = area.memberUids;
+    for (const std::string& uid : uids)
+        for (std::vector<ORVL::TCityBattleSceneInfo>* list : {&record.warCities, &record.ownedCities})
+            for (ORVL::TCityBattleSceneInfo& c : *list)
+                for (auto& [id, other] : c.areas)
+                    if (!(c.cityId == cityId && (id == field || (id == kOuterField && field != kOuterField))))
+                        drop(other.memberUids, uid);
+    area.memberUids = uids;
+    const auto outer = city->areas.find(kOuterField);
+    for (const std::string& uid : before) {
+        auto member = record.leaguers.find(uid);
+        if (holds(uids, uid) || member == record.leaguers.end())
+            continue;
+        const bool fought = field != kOuterField && outer != city->areas.end() && holds(outer->second.memberUids, uid);
+        member->second.joinStatus = fought ? kPlaced : kWaiting;
+        member->second.cityId = fought ? cityId : 0;
+        member->second.areaId = fought ? kOuterField : 0;
+    }
+    for (const std::string& uid : uids) {
+        auto member = record.leaguers.find(uid);
+        if (member == record.leaguers.end())
+            continue;
+        member->second.joinStatus = kPlaced;
+        member->second.cityId = cityId;
+        member->second.areaId = field;
+    }
+    return record;
+}
+
+// 262 keyed by city, field and the user ids sent: for every field the league may
+// lay out (a declared city's five, a held city's inner four) its layout as it
+// stands, with one of its members freed, with one signed-in member added, and
+// each signed-in member alone.
+std::vector<ScenarioEntry> layoutReplies(const ORVL::TCityBattleLeagueInfo& record) {
+    std::vector<ScenarioEntry> out;
+    std::vector<std::string> signedIn;
+    for (const auto& [uid, member] : record.leaguers)
+        if (member.joinStatus != 0)
+            signedIn.push_back(uid);
+    auto fields = [&](const ORVL::TCityBattleSceneInfo& city, int32_t first) {
+        for (int32_t field = first; field <= kFields; ++field) {
+            const auto area = city.areas.find(field);
+            const std::vector<std::string> base =
+                area == city.areas.end() ? std::vector<std::string>() : area->second.memberUids;
+            std::vector<std::vector<std::string>> layouts = {base};
+            for (size_t i = 0; i < base.size(); ++i) {
+                std::vector<std::string> freed = base;
+                freed.erase(freed.begin() + static_cast<std::ptrdiff_t>(i));
+                layouts.push_back(freed);
+            }
+            for (const std::string& uid : signedIn) {
+                if (holds(base, uid))
+                    continue;
+                std::vector<std::string> added = base;
+                added.push_back(uid);
+                layouts.push_back(added);
+            }
+            for (const std::string& uid : signedIn)
+                layouts.push_back({uid});
+            std::set<std::string> keys;
+            for (const std::vector<std::string>& uids : layouts) {
+                if (!keys.insert(joined(uids)).second)
+                    continue;
+                ScenarioEntry e = bareReply(kCmdLayout, laidOut(record, city.cityId, field, uids));
+                out.push_back(keyedBy(kLayoutCityTag, std::to_string(city.cityId),
+                                      keyedBy(kLayoutFieldTag, std::to_string(field),
+                                              keyedBy(kLayoutUidsTag, joined(uids), std::move(e)))));
+            }
+        }
+    };
+    for (const ORVL::TCityBattleSceneInfo& city : record.warCities)
+        fields(city, kOuterField);
+    for (const ORVL::TCityBattleSceneInfo& city : record.ownedCities)
+        fields(city, kOuterField + 1);
     return out;
 }
 
@@ -170,6 +316,7 @@ void addPlayCityBattleConf(ORVL::TConfData& conf) {
         packet.items.push_back(item);
     }
     conf.packetInfos[kPlayCityRewardPacket] = packet;
+    conf.errorMessages[kPlayLayoutRefusedCode] = kPlayLayoutRefusedText;
     for (const scb::Product& p : scb::kProducts) {
         ORVL::TCityProduceCF row;
         row.cityId = p.cityId;
@@ -199,7 +346,9 @@ void addPlayCityBattleConf(ORVL::TConfData& conf) {
 
 ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool signedIn) {
     using ORVL::fixtures::cityArea;
-    const std::map<std::string, std::string> names = scb::memberNames(uid);
+    // Names, powers and portraits as the members' hot data gives them, so the
+    // screens reading either show a member alike.
+    const std::map<std::string, ORVL::THotDataInfo> hot = scb::memberHotData(uid);
     const std::vector<std::string> members = ORVL::fixtures::leagueWorldMemberUids(uid, 6);
     ORVL::fixtures::CityBattleLeagueBuilder b;
     b.league(scb::ownLeague());
@@ -207,10 +356,10 @@ ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool si
     // city 7's field 4), the last one not signed in, the others signed in.
     const std::pair<int32_t, int32_t> places[] = {{11, 1}, {11, 2}, {7, 4}};
     std::vector<std::string> laid;
-    int32_t power = 5200;
     for (size_t i = 0; i < members.size(); ++i) {
         const std::string& m = members[i];
-        const std::string name = names.count(m) ? names.at(m) : "";
+        const std::string name = scb::hotValue(hot, m, scb::kHotNick);
+        const int32_t power = scb::hotNumber(hot, m, scb::kHotPower);
         if (m == uid) {
             b.leaguer(m, signedIn ? 1 : 0, name, power);
         } else if (laid.size() < 3) {
@@ -219,7 +368,6 @@ ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool si
         } else {
             b.leaguer(m, i + 1 == members.size() ? 0 : 1, name, power);
         }
-        power -= 300;
     }
     laid.resize(3);
     // Results by field: 1 won, 2 lost, 0 not decided.
@@ -229,7 +377,14 @@ ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool si
     b.ownedCity(7, {cityArea(2, 1), cityArea(3, 2), cityArea(4, 0, {laid[2]})});
     b.ownedCity(8);
     b.ownedCity(10, {cityArea(5, 1)});
-    return b.build();
+    ORVL::TCityBattleLeagueInfo record = b.build();
+    for (auto& [m, member] : record.leaguers) {
+        member.figureGeneralId = scb::hotValue(hot, m, scb::kHotPortrait);
+        member.figureVariant = scb::hotNumber(hot, m, scb::kHotVariant);
+        if (member.joinStatus != 0)
+            member.aux12 = kPlayCitySignMoment;
+    }
+    return record;
 }
 
 ORVL::TCitysInfoOut playCityInfoReply(const std::string& uid) {
@@ -300,10 +455,11 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
     repaired.actionCount = 1;
     out.push_back(recordReply(scb::kCmdRepair, repaired));
 
-    // A third declaration: the own league's record with the city added, the city's
-    // challengers with the own league, the league's funds after the cost.
+    // A third declaration: the own league's record with the city added (the
+    // player's sign-in kept), the city's challengers with the own league, the
+    // league's funds after the cost.
     ORVL::TEnterCityBattleOut joined;
-    joined.leagueBattleInfo = playCityBattleLeague(uid, false);
+    joined.leagueBattleInfo = signedIn;
     ORVL::TCityBattleSceneInfo declared;
     declared.cityId = kPlayDeclaredNext;
     joined.leagueBattleInfo.warCities.push_back(declared);
@@ -313,16 +469,11 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
     out.push_back(recordReply(scb::kCmdJoin, joined));
     out.push_back(bareReply(scb::kCmdSign, signedIn));
 
-    // The saved layout: the player placed after the member laid out there.
-    ORVL::TCityBattleLeagueInfo saved = signedIn;
-    for (ORVL::TCityBattleSceneInfo& c : saved.warCities)
-        if (c.cityId == kPlaySavedLayoutCity)
-            c.areas[kPlaySavedLayoutField].memberUids.push_back(uid);
-    ORVL::TCityBattleLeaguerInfo& self = saved.leaguers[uid];
-    self.joinStatus = 2;
-    self.cityId = kPlaySavedLayoutCity;
-    self.areaId = kPlaySavedLayoutField;
-    out.push_back(bareReply(scb::kCmdLayout, saved));
+    // The layout as sent, for the layouts a player makes from the record's in a
+    // step; any other is refused with kPlayLayoutRefusedCode.
+    for (ScenarioEntry& e : scb::layoutReplies(signedIn))
+        out.push_back(std::move(e));
+    out.push_back(bareReply(scb::kCmdLayout, signedIn, kPlayLayoutRefusedCode));
 
     const ORVL::TPKReport report = scb::fightReport(profile, login);
     for (int32_t field = 1; field <= scb::kFields; ++field) {

@@ -40,10 +40,17 @@ const int32_t kPlayDeclaredCities[] = {11, 3};
 const int32_t kPlayDeclaredNext = 6;
 const int32_t kPlayDestroyedCity = 11;
 const int32_t kPlayRepairedCity = 7;
-// The layout (262) is answered with the signed-in record, the player added after
-// the member already on kPlaySavedLayoutCity's field kPlaySavedLayoutField.
+// The layout (262) is answered with the signed-in record holding the layout sent,
+// for a field the league may lay out and a layout one step from the record's
+// (kPlaySavedLayoutCity's field kPlaySavedLayoutField holds one member, the
+// walks' save); any other layout is refused with kPlayLayoutRefusedCode and its text.
 const int32_t kPlaySavedLayoutCity = 11;
 const int32_t kPlaySavedLayoutField = 2;
+const int32_t kPlayLayoutRefusedCode = 2621;
+extern const char kPlayLayoutRefusedText[];
+// When the roster's signed-in members signed in (their entries' tag 12): Friday
+// 13 March 2026 17:10 at UTC+8, on the battle day the walks use.
+const int32_t kPlayCitySignMoment = 1773393000;
 // The west league's fighters the duels pit play's members against.
 extern const char* const kPlayCityWestFighters[4];
 // The products of the city shops (7: three, 8: two, 10: one, 11: one); the
@@ -63,8 +70,9 @@ const int32_t kPlayCityRewardPacket = 8201;
 void addPlayCityBattleConf(ORVL::TConfData& conf);
 // The own league's battle record: the league, a roster of the league world's
 // members (uid the player, not signed in unless signedIn; the others signed in
-// or laid out), the declared and held cities with their fields' results 0, 1
-// and 2 and laid-out user ids.
+// or laid out; signed in at kPlayCitySignMoment) with the names, powers and
+// portraits of their hot data, the declared and held cities with their fields'
+// results 0, 1 and 2 and laid-out user ids.
 ORVL::TCityBattleLeagueInfo playCityBattleLeague(const std::string& uid, bool signedIn);
 // 256: the thirteen cities, the three leagues' battle records by league id, the
 // own league's record (the player not signed in).
@@ -77,7 +85,8 @@ std::vector<ORVL::TLeaugeUserMatchPair> playCityUserPairs(const std::string& uid
                                                           const ORVL::TLoginDataOut& login);
 // A duel's fight report (265 and the like): one round, as play's arena fight.
 ORVL::TPKReport playCityFightReport(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
-// Code 0 to 257 to 261 and 263 to 279 with the records above; play answers 256
+// Code 0 to 257 to 261 and 263 to 279 with the records above, 262 as said at
+// kPlaySavedLayoutCity; play answers 256
 // among the league main scene's replies, and 60 and 96 of its own.
 std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const ORVL::TProfileDb& profile,
                                                  const ORVL::TLoginDataOut& login);

@@ -154,12 +154,24 @@ bool requestTagText(const std::string& params, int tag, std::string& out) {
             is.read(out, static_cast<uint8_t>(tag));
             return true;
         case taf::DataHead::eList: {
-            // A list of strings or records throws on the first element and reads as no value.
-            std::vector<taf::Int64> values;
-            is.read(values, static_cast<uint8_t>(tag));
             std::string joined;
-            for (size_t i = 0; i < values.size(); ++i)
-                joined += (i == 0 ? "" : ",") + std::to_string(values[i]);
+            try {
+                std::vector<taf::Int64> values;
+                is.read(values, static_cast<uint8_t>(tag));
+                for (size_t i = 0; i < values.size(); ++i)
+                    joined += (i == 0 ? "" : ",") + std::to_string(values[i]);
+            } catch (const std::exception&) {
+                // Not integers: read again from the start as strings; a list of
+                // records throws here too and reads as no value.
+                taf::JceInputStream<taf::BufferReader> again;
+                again.setBuffer(params);
+                again.skipToTag(static_cast<uint8_t>(tag));
+                std::vector<std::string> texts;
+                again.read(texts, static_cast<uint8_t>(tag));
+                joined.clear();
+                for (size_t i = 0; i < texts.size(); ++i)
+                    joined += (i == 0 ? "" : ",") + texts[i];
+            }
             out = joined;
             return true;
         }

@@ -52,9 +52,9 @@ struct Reply {
 using ReplyKey = std::map<int, std::string>;
 
 // The value at a top-level tag of a request record's JCE bytes, as a key compares
-// it: integers as decimal text, strings as they stand, a list of integers as its
-// values joined by commas ("2,1,0"; empty for an empty list). False when the tag
-// is absent, of another kind, or the bytes do not read.
+// it: integers as decimal text, strings as they stand, a list of integers or of
+// strings as its values joined by commas ("2,1,0", "30002,30001"; empty for an
+// empty list). False when the tag is absent, of another kind, or the bytes do not read.
 bool requestTagText(const std::string& params, int tag, std::string& out);
 
 // "none", "stale_request_id", ...: the names the JSON file uses.

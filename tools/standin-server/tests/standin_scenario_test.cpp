@@ -533,6 +533,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::vector<int32_t>> keyedEvents;
     std::vector<int32_t> keyedMsgCategories;
     std::set<int32_t> keyedPawns;
+    std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -709,6 +710,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TBuyMysticShopGemParamIn pawn;
                 pawn.petId = mapId;
                 request = taf::jceBytes(pawn);
+            } else if (e.cmd == 262) {
+                // The layout by city, field and the user ids sent (tags 2 to 4).
+                ASSERT_EQ(3u, e.key.size());
+                ORVL::TLayoutCityBattleIn layout;
+                layout.cityId = std::stoi(e.key.at(2));
+                layout.areaId = std::stoi(e.key.at(3));
+                std::stringstream uids(e.key.at(4));
+                for (std::string uid; std::getline(uids, uid, ',');)
+                    layout.memberUids.push_back(uid);
+                keyedLayoutFields.insert({layout.cityId, layout.areaId});
+                request = taf::jceBytes(layout);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -726,7 +738,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
         EXPECT_FALSE(e.once) << e.cmd;
         if (e.token.empty()) {
-            EXPECT_EQ(r.status, e.cmd == 192 ? 1001 : 0) << e.cmd;
+            // 192 refuses; 262 refuses a layout it holds no keyed answer for.
+            const int status = e.cmd == 192                    ? 1001
+                               : e.cmd == 262 && e.key.empty() ? standin::kPlayLayoutRefusedCode
+                                                               : 0;
+            EXPECT_EQ(r.status, status) << e.cmd;
         } else {
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
@@ -776,6 +792,14 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(i == 0, keyedPawns.count(token) == 1) << token;
         }
     }
+    std::set<std::pair<int32_t, int32_t>> layoutFields;
+    for (int32_t city : standin::kPlayDeclaredCities)
+        for (int32_t field = 1; field <= 5; ++field)
+            layoutFields.insert({city, field});
+    for (int32_t city : standin::kPlayHeldCities)
+        for (int32_t field = 2; field <= 5; ++field)
+            layoutFields.insert({city, field});
+    EXPECT_EQ(layoutFields, keyedLayoutFields) << "every field of a declared city, the inner ones of a held city";
     std::set<std::pair<int32_t, int32_t>> gifts;
     std::set<int32_t> books;
     std::set<std::vector<int32_t>> events;
@@ -4180,9 +4204,14 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
     EXPECT_FALSE(royal->ownerLeagueId.empty());
     EXPECT_NE(own, royal->ownerLeagueId) << "the royal city held by another league";
 
+    // The members' hot data (69): the roster's names, powers and portraits are theirs.
+    ASSERT_TRUE(s.take(69, token, nullptr, r));
+    std::map<std::string, ORVL::THotDataInfo> hot;
+    for (const ORVL::THotDataInfo& h : decoded<ORVL::TBatchGetHotDataParamOut>(r.data).players)
+        hot[h.uid] = h;
     // The own league's record: the league, a roster of exactly its members with their
-    // names, the player not yet signed in; its cities those of the map, with fields of
-    // results 0, 1 and 2 and laid-out members.
+    // names, powers and portraits, the player not yet signed in; its cities those of
+    // the map, with fields of results 0, 1 and 2 and laid-out members.
     const auto checkRecord = [&](const ORVL::TCityBattleLeagueInfo& record, int32_t ownStatus) {
         EXPECT_EQ(own, record.league.leagueId);
         std::set<std::string> roster;
@@ -4191,6 +4220,14 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
             SCOPED_TRACE(id);
             EXPECT_EQ(id, leaguer.uid);
             EXPECT_FALSE(leaguer.roleName.empty());
+            ASSERT_EQ(1u, hot.count(id));
+            std::map<int32_t, std::string> values = hot.at(id).values;
+            EXPECT_EQ(values[2], leaguer.roleName);
+            EXPECT_EQ(values[4], std::to_string(leaguer.power));
+            EXPECT_EQ(values[3], leaguer.figureGeneralId);
+            EXPECT_FALSE(leaguer.figureGeneralId.empty()) << "a portrait";
+            EXPECT_EQ(values[14], std::to_string(leaguer.figureVariant));
+            EXPECT_EQ(leaguer.joinStatus == 0 ? 0 : standin::kPlayCitySignMoment, leaguer.aux12) << "the sign-in";
             roster.insert(id);
             statuses.insert(leaguer.joinStatus);
             if (leaguer.joinStatus == 2)
@@ -4234,23 +4271,91 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
         ASSERT_EQ(0, r.status);
         checkRecord(decodedValue<ORVL::TCityBattleLeagueInfo>(r.data), 1);
     }
-    {
-        SCOPED_TRACE("262: the record carrying the saved layout");
-        ASSERT_TRUE(s.take(262, token, nullptr, r));
+    // 262: the record holding the layout as sent, the members' entries following it;
+    // a layout further from the record's is refused with the configured text.
+    ASSERT_TRUE(s.take(257, token, nullptr, r));
+    const ORVL::TCityBattleLeagueInfo before = decodedValue<ORVL::TCityBattleLeagueInfo>(r.data);
+    const auto fieldOf = [](const ORVL::TCityBattleLeagueInfo& record, int32_t cityId, int32_t field) {
+        for (const auto* cities : {&record.warCities, &record.ownedCities})
+            for (const ORVL::TCityBattleSceneInfo& c : *cities)
+                if (c.cityId == cityId && c.areas.count(field))
+                    return c.areas.at(field).memberUids;
+        return std::vector<std::string>();
+    };
+    const int32_t city = standin::kPlaySavedLayoutCity;
+    const int32_t inner = standin::kPlaySavedLayoutField;
+    const std::vector<std::string> outerUids = fieldOf(before, city, 1);
+    const std::vector<std::string> innerUids = fieldOf(before, city, inner);
+    ASSERT_EQ(1u, outerUids.size());
+    ASSERT_EQ(1u, innerUids.size());
+    const std::string fought = outerUids[0], placed = innerUids[0];
+    std::string elsewhere;
+    for (const auto& [id, leaguer] : before.leaguers)
+        if (leaguer.joinStatus == 2 && leaguer.cityId != city)
+            elsewhere = id;
+    ASSERT_FALSE(elsewhere.empty());
+    const int32_t elsewhereCity = before.leaguers.at(elsewhere).cityId;
+    const int32_t elsewhereField = before.leaguers.at(elsewhere).areaId;
+    struct Move {
+        std::string uid;
+        int32_t state, cityId, field;
+    };
+    struct Case {
+        const char* what;
+        int32_t cityId, field;
+        std::vector<std::string> sent;
+        std::vector<Move> after;
+    } cases[] = {
+        {"the outer battle's member added after the one there",
+         city,
+         inner,
+         {placed, fought},
+         {{fought, 2, city, inner}, {placed, 2, city, inner}}},
+        {"the player added", city, inner, {placed, uid}, {{uid, 2, city, inner}}},
+        {"the one there freed waits again", city, inner, {}, {{placed, 1, 0, 0}}},
+        {"a member of another city moved here", city, inner, {placed, elsewhere}, {{elsewhere, 2, city, inner}}},
+        {"the outer battle laid out anew", city, 1, {fought, uid}, {{uid, 2, city, 1}, {fought, 2, city, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ORVL::TLayoutCityBattleIn in;
+        in.uid = uid;
+        in.leagueId = own;
+        in.cityId = c.cityId;
+        in.areaId = c.field;
+        in.memberUids = c.sent;
+        const std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(262, token, &request, r));
         ASSERT_EQ(0, r.status);
         const auto saved = decodedValue<ORVL::TCityBattleLeagueInfo>(r.data);
-        checkRecord(saved, 2);
-        const auto& self = saved.leaguers.at(uid);
-        EXPECT_EQ(self.cityId, standin::kPlaySavedLayoutCity);
-        EXPECT_EQ(self.areaId, standin::kPlaySavedLayoutField);
-        ORVL::TCityBattleSceneInfo city;
-        for (const ORVL::TCityBattleSceneInfo& c : saved.warCities)
-            if (c.cityId == standin::kPlaySavedLayoutCity)
-                city = c;
-        ASSERT_EQ(city.areas.count(standin::kPlaySavedLayoutField), 1u);
-        const auto& uids = city.areas.at(standin::kPlaySavedLayoutField).memberUids;
-        ASSERT_EQ(uids.size(), 2u);
-        EXPECT_EQ(uids.back(), uid) << "after the member laid out before";
+        checkRecord(saved, saved.leaguers.at(uid).joinStatus);
+        EXPECT_EQ(c.sent, fieldOf(saved, c.cityId, c.field));
+        for (const Move& m : c.after) {
+            SCOPED_TRACE(m.uid);
+            const ORVL::TCityBattleLeaguerInfo& e = saved.leaguers.at(m.uid);
+            EXPECT_EQ(m.state, e.joinStatus);
+            EXPECT_EQ(m.cityId, e.cityId);
+            EXPECT_EQ(m.field, e.areaId);
+        }
+        if (c.field != 1)
+            EXPECT_EQ(outerUids, fieldOf(saved, city, 1)) << "the outer battle stays on record";
+        const bool moved = std::count(c.sent.begin(), c.sent.end(), elsewhere) != 0;
+        EXPECT_EQ(moved ? std::vector<std::string>() : fieldOf(before, elsewhereCity, elsewhereField),
+                  fieldOf(saved, elsewhereCity, elsewhereField))
+            << "a member stands on one field";
+    }
+    {
+        SCOPED_TRACE("a layout two steps from the record's is refused");
+        ORVL::TLayoutCityBattleIn in;
+        in.uid = uid;
+        in.leagueId = own;
+        in.cityId = city;
+        in.areaId = inner;
+        in.memberUids = {uid, fought, placed};
+        const std::string request = taf::jceBytes(in);
+        ASSERT_TRUE(s.take(262, token, &request, r));
+        EXPECT_EQ(standin::kPlayLayoutRefusedCode, r.status);
+        EXPECT_EQ(standin::kPlayLayoutRefusedText, conf.errorMessages.at(standin::kPlayLayoutRefusedCode));
     }
 }
 
@@ -4296,6 +4401,8 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
     ASSERT_EQ(map.leagueBattleInfo.warCities.size() + 1, joined.leagueBattleInfo.warCities.size());
     EXPECT_EQ(standin::kPlayDeclaredNext, joined.leagueBattleInfo.warCities.back().cityId);
     EXPECT_EQ(3u, joined.leagueBattleInfo.warCities.size()) << "city_battle_xz_max";
+    ASSERT_EQ(1u, joined.leagueBattleInfo.leaguers.count(uid));
+    EXPECT_EQ(1, joined.leagueBattleInfo.leaguers.at(uid).joinStatus) << "declaring keeps the sign-in";
 
     // The pairings of the five fields: the own league against leagues of the map; the
     // duels of play's player (three wins in a row) and another member; a report of one round.

@@ -11,6 +11,7 @@
 #include "CHttpTransfer.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
+#include "CityBattleMsg.h"
 #include "GeneralMsg.h"
 #include "Jce.h"
 #include "StandinFrames.h"
@@ -477,6 +478,11 @@ TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
     const std::string bytes = taf::jceBytes(fight);
     ORVL::TQueryBeautyInfoAllBatParamIn list;
     list.uids = {"1"};
+    ORVL::TLayoutCityBattleIn layout;
+    layout.uid = "10001";
+    layout.memberUids = {"30002", "30001"};
+    ORVL::TLayoutCityBattleIn noLayout;
+    noLayout.uid = "10001";
     ORVL::TSyncGeneralTeamParamIn order;
     order.uid = "10001";
     order.generalIds = {2, 1, 0, -3};
@@ -494,7 +500,10 @@ TEST(StandinScenario, RequestTagsReadAsTheTextAKeyCompares) {
         {bytes, 3, true, "70000"},
         {bytes, 4, false, ""},
         {bytes, 300, false, ""},
-        {taf::jceBytes(list), 0, false, ""},
+        {taf::jceBytes(list), 0, true, "1"},
+        {taf::jceBytes(layout), 4, true, "30002,30001"},
+        {taf::jceBytes(noLayout), 4, true, ""},
+        {taf::jceBytes(layout), 0, true, "10001"},
         {taf::jceBytes(order), 1, true, "2,1,0,-3"},
         {taf::jceBytes(noOrder), 1, true, ""},
         {bytes.substr(0, bytes.size() - 2), 3, false, ""},

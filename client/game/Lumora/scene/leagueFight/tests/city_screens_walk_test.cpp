@@ -1,28 +1,37 @@
 // The city battle's screens on "play-league", in one client, as a player goes:
 // the home's league button, the main scene's city battle entry (256) and the
 // map's sign-in (261); the map's strategy button opens the strategy home with
-// its count-down; from there the joined members, the city information screen
-// whose declare button declares on the scenario's next city (260), and the chat
-// panel. With the clock in the layout the member order screen opens through the
-// home and through the strategy set scene's field, where the player is placed
-// and the layout saved (262). The back key walks back along the history each
-// time, and every command is answered by the scenario. The home, the city
+// its count-down; from there the joined members (every member, the player's
+// sign-in time), the city information screen whose declare button declares on
+// the scenario's next city (260, the sign-in kept), and the chat panel. With the
+// clock in the layout the member order screen opens through the home and through
+// the strategy set scene's field, its candidates with the powers and portraits
+// the joined members show; a member of the outer battle is placed and the layout
+// saved (262), answered with the layout sent. The back key walks back along the
+// history each time, and every command is answered by the scenario. The home, the city
 // information, the joined members and the order screen while editing are kept
 // as screenshots under screenshots/city-battle/.
 #include "city_walk_screen.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "BaseList.h"
+#include "CAction.h"
 #include "CityBattleDb.h"
 #include "CityBattleMsg.h"
 #include "CityInfoScene.h"
 #include "CityInfoStatus.h"
+#include "CommData.h"
 #include "FightDefs.h"
 #include "FightPoint.h"
+#include "HotDataKeys.h"
 #include "JionStauts.h"
+#include "JoinMemItem.h"
+#include "JoinMemLine.h"
 #include "JoinMemScene.h"
+#include "LFCityInfo.h"
 #include "LFComm.h"
 #include "LFMapScene.h"
 #include "LeagueMainScene.h"
@@ -30,6 +39,7 @@
 #include "OrderMemScene.h"
 #include "SceneRegistry.h"
 #include "ScrollList.h"
+#include "ScrollPanel.h"
 #include "SocialLeast.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -85,6 +95,8 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
     ASSERT_NE(h, nullptr);
     screen.setPixels(false);
     const std::string own_league = standin::kPlayCityOwnLeague;
+    // The powers the joined members show, by user id.
+    std::map<std::string, std::string> joinedPowers;
     LeagueMainScene* main = nullptr;
     {
         SCOPED_TRACE("the home's league button: the league main scene");
@@ -138,6 +150,14 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_NE(join, nullptr) << toastText();
         ASSERT_NE(join->m_pMemberList, nullptr);
         EXPECT_FALSE(join->m_pMemberList->getList().empty());
+        for (Component* c : join->m_pMemberList->getList())
+            if (auto* line = dynamic_cast<JoinMemLine*>(c))
+                for (JoinMemItem* cell : line->m_vCells)
+                    joinedPowers[cell->m_stMember.uid] = ScreenHarness::labelText(cell->m_pPowerLabel);
+        EXPECT_EQ(joinedPowers.size(), data()->m_stLeagueData.players.size()) << "every member shown";
+        for (Component* row : join->m_pMemberList->getList())
+            EXPECT_LE(row->getX() + row->getWidth(), join->m_pMemberList->getWidth()) << "in view without a scroll";
+        EXPECT_EQ(ScreenHarness::labelText(join->m_pTimeLabel), "17:10") << "the player's sign-in";
         shoot("walk-join-members");
         ASSERT_NO_FATAL_FAILURE(back(home));
     }
@@ -177,6 +197,16 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_EQ(info->m_nCityId, standin::kPlayDeclaredNext);
         JionStauts* block = info->m_pJoinStatus;
         ASSERT_TRUE(block->m_pDeclareButton->isVisible());
+        // The block's cost line stands apart from the challenger rows, and the posts'
+        // rewards show their icons.
+        BaseList* challengers = info->m_pChallengeList;
+        EXPECT_TRUE(block->getY() + block->getHeight() <= challengers->getY() ||
+                    challengers->getY() + challengers->getHeight() <= block->getY());
+        ASSERT_NE(info->m_pCityPanel->m_pLeaderIcon, nullptr);
+        EXPECT_GT(info->m_pCityPanel->m_pLeaderIcon->getWidth(), 1);
+        // The rows' scroll bar, shown by the drag and the tap, fades before the picture.
+        screen.tick(ScrollPanel::kBarFadeTicks + 1);
+        EXPECT_EQ(rows->m_nScrollBarTicks, 0);
         shoot("walk-city-info");
         ASSERT_TRUE(screen.tapSprite(block, JionStauts::kDeclareTag, block->getX(), block->getY()));
         screen.tick();
@@ -190,6 +220,9 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         EXPECT_FALSE(block->m_pDeclareButton->isVisible()) << "declared";
         EXPECT_TRUE(block->m_pStateMarker->isVisible());
         EXPECT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
+        ORVL::TCityBattleLeaguerInfo self;
+        getJoinStatus(uid(), self);
+        EXPECT_EQ(self.joinStatus, 1) << "declaring keeps the sign-in";
         ASSERT_NO_FATAL_FAILURE(back(home));
     }
     {
@@ -232,6 +265,17 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         ASSERT_TRUE(screen.tapSprite(order, OrderMemScene::kAdjustTag));
         screen.tick();
         ASSERT_TRUE(order->m_bEditing) << toastText();
+        for (Component* c : order->m_pCandidateList->getList()) {
+            auto* cell = dynamic_cast<OrderMemListItem*>(c);
+            ASSERT_NE(cell, nullptr);
+            SCOPED_TRACE(cell->m_stMember.uid);
+            EXPECT_EQ(ScreenHarness::labelText(cell->m_pPowerText), joinedPowers[cell->m_stMember.uid])
+                << "the power the joined members show";
+            EXPECT_EQ(
+                cell->m_stMember.figureGeneralId,
+                CommData::getHotDataValue(data()->m_mapHotDataByUin[cell->m_stMember.uid], ORVL::HOT_DATA_HEAD_PIC, ""))
+                << "the portrait the joined members show";
+        }
         const std::vector<std::string> before = order->m_vLayoutUids;
         // In the layout the inner battles take the members of the won outer battle.
         OrderMemListItem* pick = nullptr;
@@ -259,9 +303,10 @@ TEST_F(CityScreensWalkTest, FromTheMapThroughTheStrategyHomeItsScreensAndTheMemb
         EXPECT_EQ(in.areaId, standin::kPlaySavedLayoutField);
         EXPECT_EQ(in.memberUids, placed);
         EXPECT_EQ(toastText(), "调整成功");
-        std::vector<std::string> saved = before;
-        saved.push_back(uid());
-        EXPECT_EQ(order->m_vLayoutUids, saved) << "the layout of the scenario's saved record";
+        EXPECT_EQ(order->m_vLayoutUids, placed) << "reloaded from the record holding the layout sent";
+        ORVL::TCityBattleLeaguerInfo moved;
+        getJoinStatus(picked, moved);
+        EXPECT_EQ(moved.areaId, standin::kPlaySavedLayoutField) << "the placed member's entry follows";
         ASSERT_NO_FATAL_FAILURE(back(set));
         ASSERT_NO_FATAL_FAILURE(back(home));
         // The map is made anew on its return.
