@@ -121,8 +121,10 @@ const SdkSettings& SdkSettings::current() {
     if (!l.done) {
         l.done = true;
         std::string text;
-        if (!sdkReadSmallFile(appGetResRoot() + "/PzSDKSettings.json", text, SdkSettings_cpp::kMaxFile))
+        if (!sdkReadSmallFile(appGetResRoot() + "/PzSDKSettings.json", text, SdkSettings_cpp::kMaxFile)) {
             appLog("sdk: no settings file in the resource root; the environment alone gives the settings");
+            text = "{}";
+        }
         SdkSettings::parse(text, l.settings);
     }
     return l.settings;
