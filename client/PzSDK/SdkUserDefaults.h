@@ -20,9 +20,8 @@ public:
     // of the application, or another data root.
     static void reload();
 
-    // The reader of the file's text: the keys of a JSON object with their values
-    // (strings kept, numbers as their JSON text). False, with a log line, when the
-    // text is not a JSON object; normalised is the object written compactly, empty
-    // on failure.
+    // The reader of the file's text: false, with a log line, when it is not a JSON
+    // object; normalised is the object written back as synchronize writes it
+    // (empty on failure).
     static bool parseDocument(const std::string& text, std::string& normalised);
 };
