@@ -99,7 +99,7 @@ int appXDirDelete(std::string& path);
 
 // The credential store: small secrets (the remembered login digest) kept apart
 // from the data files, one byte item per name. A name is 1 to 125 bytes of any
-// value and an item at most 4096 bytes. On Linux: data root + "/credentials"
+// value and an item at most 64 KiB. On Linux: data root + "/credentials"
 // (made 0700), one file per item named by the lower-case hexadecimal of the
 // name, so no name can form a path; a store writes a temporary file created
 // exclusively with mode 0600 without following links, flushes it and renames it

@@ -21,6 +21,9 @@ PACKAGES=(
   libvorbis-dev
   # misc
   uthash-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
+  # the publisher SDK: its "Config" property list; the openssl command makes the
+  # test authority of the SDK tests
+  libplist-dev openssl
   # a real HTTP server for the download tests (skipped where it is missing)
   nginx-light
 )

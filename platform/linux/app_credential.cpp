@@ -24,7 +24,7 @@ namespace {
 const char kFolder[] = "credentials";
 const char kTempSuffix[] = ".tmp"; // never part of a hexadecimal name
 const size_t kMaxName = 125;       // its hexadecimal and the suffix stay within 255 bytes
-const size_t kMaxItem = 4096;
+const size_t kMaxItem = 64 * 1024; // the SDK's saved-account document with many accounts
 
 bool validName(const std::string& name) {
     if (name.empty() || name.size() > kMaxName) {

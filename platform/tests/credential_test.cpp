@@ -90,15 +90,15 @@ TEST_F(CredentialTest, NamesAndItemsOutsideTheLimitsAreRefusedAndChangeNothing) 
     EXPECT_FALSE(appStoreCredential("", "x"));
     EXPECT_FALSE(appStoreCredential(std::string(126, 'n'), "x"));
     EXPECT_TRUE(appStoreCredential(std::string(125, 'n'), "x")) << "the longest name";
-    EXPECT_FALSE(appStoreCredential("hero", std::string(4097, 'i')));
+    EXPECT_FALSE(appStoreCredential("hero", std::string(64 * 1024 + 1, 'i')));
     ASSERT_TRUE(appLoadCredential("hero", got));
     EXPECT_EQ(got, "old");
-    EXPECT_TRUE(appStoreCredential("hero", std::string(4096, 'i')));
+    EXPECT_TRUE(appStoreCredential("hero", std::string(64 * 1024, 'i')));
     EXPECT_FALSE(appLoadCredential("", got));
     EXPECT_FALSE(appRemoveCredential(""));
 
     // A file grown past the limit behind the store's back is not read into memory.
-    write(folder() + "/6865726f", std::string(5000, 'z'));
+    write(folder() + "/6865726f", std::string(64 * 1024 + 1, 'z'));
     EXPECT_FALSE(appLoadCredential("hero", got));
     EXPECT_TRUE(got.empty());
 }

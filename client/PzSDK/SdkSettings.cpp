@@ -1,0 +1,135 @@
+#include "SdkSettings.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "SdkFiles.h"
+#include "app_os.h"
+
+namespace SdkSettings_cpp {
+
+enum class Form { Any, BaseUrl, Url, Hex20, Hex32 };
+
+struct Field {
+    const char* key;
+    std::string SdkSettings::*member;
+    Form form;
+    bool secret; // its value never reaches a log line
+};
+
+const Field kFields[] = {
+    {"account_base_url", &SdkSettings::accountBaseUrl, Form::BaseUrl, false},
+    {"secure_account_base_url", &SdkSettings::secureAccountBaseUrl, Form::BaseUrl, false},
+    {"payment_base_url", &SdkSettings::paymentBaseUrl, Form::BaseUrl, false},
+    {"sina_callback_url", &SdkSettings::sinaCallbackUrl, Form::Url, false},
+    {"statistics_url", &SdkSettings::statisticsUrl, Form::Url, false},
+    {"tracking_url", &SdkSettings::trackingUrl, Form::Url, false},
+    {"app_key", &SdkSettings::appKey, Form::Hex20, false},
+    {"app_secret", &SdkSettings::appSecret, Form::Hex20, true},
+    {"tracking_salt", &SdkSettings::trackingSalt, Form::Hex32, true},
+    {"provider_filler", &SdkSettings::providerFiller, Form::Any, true},
+    {"ca_file", &SdkSettings::caFile, Form::Any, false},
+    {"bundle_identifier", &SdkSettings::bundleIdentifier, Form::Any, false},
+    {"bundle_version", &SdkSettings::bundleVersion, Form::Any, false},
+    {"display_name", &SdkSettings::displayName, Form::Any, false},
+};
+
+const size_t kMaxFile = 64 * 1024;
+
+bool lowerHex(const std::string& v, size_t length) {
+    if (v.size() != length)
+        return false;
+    for (char c : v)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+bool httpUrl(const std::string& v) {
+    return (v.compare(0, 7, "http://") == 0 && v.size() > 7) || (v.compare(0, 8, "https://") == 0 && v.size() > 8);
+}
+
+bool wellFormed(const std::string& v, Form form) {
+    switch (form) {
+    case Form::BaseUrl:
+        return httpUrl(v) && v.back() == '/';
+    case Form::Url:
+        return httpUrl(v);
+    case Form::Hex20:
+        return lowerHex(v, 20);
+    case Form::Hex32:
+        return lowerHex(v, 32);
+    case Form::Any:
+        break;
+    }
+    return true;
+}
+
+std::string environmentName(const char* key) {
+    std::string name = "PZSDK_";
+    for (const char* p = key; *p != '\0'; ++p)
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    return name;
+}
+
+struct Loaded {
+    bool done = false;
+    SdkSettings settings;
+};
+
+Loaded& loaded() {
+    static Loaded l;
+    return l;
+}
+
+} // namespace SdkSettings_cpp
+
+bool SdkSettings::parse(const std::string& text, SdkSettings& out) {
+    using namespace SdkSettings_cpp;
+    out = SdkSettings();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const bool isObject = !doc.is_discarded() && doc.is_object();
+    if (!isObject)
+        appLog("sdk: the settings file is not a JSON object");
+    for (const Field& field : kFields) {
+        std::string value;
+        const char* fromEnvironment = std::getenv(environmentName(field.key).c_str());
+        if (fromEnvironment != nullptr) {
+            value = fromEnvironment;
+        } else if (isObject) {
+            const auto it = doc.find(field.key);
+            if (it != doc.end()) {
+                if (it->is_string())
+                    value = it->get<std::string>();
+                else
+                    appLog("sdk: the setting \"%s\" is not a string; left empty", field.key);
+            }
+        }
+        if (!value.empty() && !wellFormed(value, field.form)) {
+            appLog("sdk: the setting \"%s\" is not of its form; left empty", field.key);
+            value.clear();
+        }
+        out.*field.member = value;
+    }
+    return isObject;
+}
+
+const SdkSettings& SdkSettings::current() {
+    SdkSettings_cpp::Loaded& l = SdkSettings_cpp::loaded();
+    if (!l.done) {
+        l.done = true;
+        std::string text;
+        if (!sdkReadSmallFile(appGetResRoot() + "/PzSDKSettings.json", text, SdkSettings_cpp::kMaxFile)) {
+            appLog("sdk: no settings file in the resource root; the environment alone gives the settings");
+            text = "{}";
+        }
+        SdkSettings::parse(text, l.settings);
+    }
+    return l.settings;
+}
+
+void SdkSettings::reload() {
+    SdkSettings_cpp::loaded() = SdkSettings_cpp::Loaded();
+}

@@ -1,0 +1,25 @@
+// The fuzz entry over the SDK's readers of outside text: the first byte of an
+// input picks the reader (SdkReaderKind), the rest is its text. Each reader must
+// contain what it cannot read, and what it read must write back stably. Shared
+// by the libFuzzer target and the deterministic replay test.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The first byte's values; a byte with no reader is ignored, so readers added
+// later take further values without moving these.
+enum SdkReaderKind : uint8_t {
+    kSdkReaderAccountStore = 1, // the saved-account store's document
+    kSdkReaderUserDefaults = 2, // the user defaults file
+    kSdkReaderConfigList = 3,   // the "Config" property list
+};
+
+// Aborts on a finding: a store document or defaults file whose reading does not
+// write back stably. Unreadable input is expected and contained.
+void sdkReaderFuzzOne(const uint8_t* data, size_t size);
+
+// Valid inputs to start from, each with its reader byte first.
+std::vector<std::string> sdkReaderFuzzSeeds();

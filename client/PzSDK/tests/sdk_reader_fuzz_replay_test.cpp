@@ -1,0 +1,31 @@
+// Replays the SDK reader fuzz entry over deterministic mutations of valid
+// inputs, so the sanitizer build checks the store, defaults and "Config" readers
+// against hostile text on every run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "jce_fuzz_replay.h"
+#include "sdk_reader_fuzz_entry.h"
+
+namespace {
+
+void run(const std::string& s) {
+    sdkReaderFuzzOne(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+
+TEST(SdkReaderFuzzReplay, PrefixesAndMutationsOfEverySeed) {
+    const std::vector<std::string> seeds = sdkReaderFuzzSeeds();
+    bool kinds[256] = {false};
+    for (const std::string& seed : seeds) {
+        ASSERT_GT(seed.size(), 1u);
+        kinds[static_cast<uint8_t>(seed[0])] = true;
+    }
+    EXPECT_TRUE(kinds[kSdkReaderAccountStore] && kinds[kSdkReaderUserDefaults] && kinds[kSdkReaderConfigList])
+        << "a seed for every reader";
+    jceFuzzReplayPrefixes(seeds, run);
+    jceFuzzReplayMutations(seeds, 2000, run);
+}
+
+} // namespace
