@@ -214,9 +214,10 @@ bool G_ABaseTexture::normalizeTargets(int minWidth, int minHeight, uint32_t targ
 // Every picture passes here before each upload, so the sanitized builds spend
 // much of a screen's start in this loop; its pointer sums stay within the level
 // (the size check below) and each access is still checked, so the pointer
-// overflow check, which doubled its time, is left out here.
+// overflow check, which doubled its time, is left out here, and so are the
+// fuzz builds' coverage counters and comparison hooks.
 #if defined(__clang__)
-__attribute__((no_sanitize("pointer-overflow")))
+__attribute__((no_sanitize("pointer-overflow", "coverage")))
 #endif
 void G_ABaseTexture::normalize(InterpolationType type, int minWidth, int minHeight) {
     if (type != INTERPOLATION_BILINEAR) return;

@@ -63,6 +63,12 @@ bool g_picturePixels = true;
 
 // Level 0 as decoded (before the stretch blends its edges): every pixel opaque,
 // and at most two colours. False when its pixels are not bytes of a known layout.
+// A per-pixel loop that every picture passes: the fuzz builds' coverage
+// counters and comparison hooks on it told the fuzzers nothing and made it
+// several times slower, so it goes without them.
+#if defined(__clang__)
+__attribute__((no_sanitize("coverage")))
+#endif
 bool pictureFacts(G_ABaseTexture* image, bool* opaque, bool* plain) {
     const TTextureLevel& level = image->m_stLevels[0];
     int channels = 0;

@@ -388,6 +388,9 @@ TEST_F(FightPlaybackTest, AScreenshotAfterTheFirstOpeningShowsBothCardsHeadsAndT
 // to its end in one client at the top speed (factor 2.8), since every attack plays
 // its whole animation.
 void FightPlaybackTest::playRandom(uint32_t first, uint32_t last, bool valid) {
+    // No frame of these runs is read: pictures go by their size only, neither
+    // decoded nor uploaded, which is most of what a played attack costs here.
+    runner.harness().setPicturePixels(runner.harness().windowed());
     for (uint32_t seed = first; seed <= last; ++seed) {
         ReportGenerator generator(seed);
         int mended = 0;
