@@ -307,9 +307,13 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
         {"sprite 28: no general of the star on the bench",
          [&] {
              d.m_stLoginData.generals.erase(petfix::kBench);
+             // Tokens enough to recruit a general count as candidates too: none here.
+             const auto souls = d.m_stLoginData.petSouls;
+             d.m_stLoginData.petSouls.clear();
              tapOn(s = ownAt(1), 28);
              EXPECT_EQ(toastText(), "没有可更换的镖师");
              EXPECT_EQ(scene(), s);
+             d.m_stLoginData.petSouls = souls;
              d.m_stLoginData.generals[petfix::kBench] = petfix::general(petfix::kBench, 12, 5, 800);
          }},
         {"sprite 28: the roster for the position, not pushed, with the star",
