@@ -368,7 +368,9 @@ std::vector<ORVL::TAwardCF> playTreasureAwards() {
             tessel::confAward(1, tessel::CampaignBuilder::kShovel, 2), tessel::confAward(2, 0, 123456)};
 }
 
-ORVL::TConfData playConfData() {
+namespace {
+
+ORVL::TConfData buildPlayConfData() {
     ORVL::TConfData conf = defaultConfData();
     // A zone's own settings replace the shared ones, so every set carries the keys.
     std::vector<std::map<std::string, std::string>*> sets = {&conf.commConf};
@@ -428,13 +430,25 @@ ORVL::TConfData playConfData() {
     return out;
 }
 
+} // namespace
+
+// "play" is a function of the scenario's constants alone (the server time is
+// fixed), and every screen case asks for it, mostly many times over (each reply
+// that carries the configuration): it is built once a process.
+const ORVL::TConfData& playConfData() {
+    static const ORVL::TConfData conf = buildPlayConfData();
+    return conf;
+}
+
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply() {
     ORVL::TGetVersionByModuleInfoParamOut out = defaultModuleConfigReply();
     out.configData = tessel::confGzip(playConfData());
     return out;
 }
 
-ORVL::TEnterGameParamOut playEnterGameReply() {
+namespace {
+
+ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     ORVL::TEnterGameParamOut out = defaultEnterGameReply();
     out.configData = tessel::confGzip(playConfData());
     ORVL::TProfileDb& profile = out.profile.profileDb;
@@ -501,6 +515,13 @@ ORVL::TEnterGameParamOut playEnterGameReply() {
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
     return out;
+}
+
+} // namespace
+
+const ORVL::TEnterGameParamOut& playEnterGameReply() {
+    static const ORVL::TEnterGameParamOut reply = buildPlayEnterGameReply();
+    return reply;
 }
 
 namespace {
@@ -752,7 +773,9 @@ ORVL::TQueryUserProfileParamOut playProfileReply() {
     return out;
 }
 
-std::vector<ScenarioEntry> playScenario() {
+namespace {
+
+std::vector<ScenarioEntry> buildPlayScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : defaultScenario()) {
         if (e.cmd == kCmdModuleConfig) {
@@ -989,6 +1012,13 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
     return out;
+}
+
+} // namespace
+
+std::vector<ScenarioEntry> playScenario() {
+    static const std::vector<ScenarioEntry> entries = buildPlayScenario();
+    return entries;
 }
 
 ScenarioRules playScenarioRules() {

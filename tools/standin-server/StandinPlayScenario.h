@@ -90,7 +90,8 @@ tessel::CampaignBuilder playCampaign(ORVL::TConfData conf, ORVL::TProfileDb prof
 // rows, books and events (StandinSectsScenario.h); the league list's rows and keys
 // (StandinLeagueScenario.h) and the league world's (LeagueFixtures.h); the task
 // centre's definitions, thresholds and refresh keys (StandinTaskScenario.h).
-ORVL::TConfData playConfData();
+// Built once a process.
+const ORVL::TConfData& playConfData();
 // The configuration download of "play": the configuration above, gzip-packed.
 ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // The player of "play": guide id 12, level 40, the campaign's records (the current
@@ -104,7 +105,8 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // tokens and free war drums (StandinRobberyPanelsScenario.h); the arena hub's
 // wage, season and last record inside a band of the season whose award waits
 // (StandinArenaHubScenario.h).
-ORVL::TEnterGameParamOut playEnterGameReply();
+// Built once a process.
+const ORVL::TEnterGameParamOut& playEnterGameReply();
 
 // The rank list (71) of "play", one plain answer for every ranking kind: kPlayRankedPlayers
 // players "排行 1" to "排行 250" (uids from 20001), levels 60 down to 11, head pictures
