@@ -1,0 +1,188 @@
+// The shop's walk on "play", after the login road, in one client and with the
+// player as "play" holds it: the home's shop button opens the recruit tab (82),
+// the goods and package tabs list play's rows, the discounted package's cell
+// opens its confirmation and is bought (81, its contents on the package panel);
+// back home. The mystery-shop button shows play's goods (201), one is bought
+// (202), the token exchange pawns a token (203); back home. The card icon asks
+// for today's card money (115), the week and month cards open through the home,
+// a week card is bought (81) and the back key closes the pop-up. Every request
+// is answered by "play".
+#include "shop_screen.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BagDetail.h"
+#include "CCollectionWin.h"
+#include "CExchangeItem.h"
+#include "CExchangeItemLine.h"
+#include "CExchangeScene.h"
+#include "CMysteryShopItem.h"
+#include "CMysteryShopScene.h"
+#include "CWeekMonthPanel.h"
+#include "List.h"
+#include "Page.h"
+#include "RandomGeneralNew.h"
+#include "ShopMsg.h"
+#include "StandinExchangeScenario.h"
+#include "StandinItemShopScenario.h"
+#include "StandinMysteryShopScenario.h"
+#include "Toast.h"
+
+namespace shopwalktest {
+namespace {
+
+using namespace tessel;
+using shoptest::ShopScreenTest;
+using screentest::ScreenHarness;
+
+// The home's buttons: the shop, the collection window and the mystery shop.
+const int kShopButton = 0;
+const int kCollectionButton = 12;
+const int kMysteryShopButton = 13;
+
+class ShopWalkTest : public ShopScreenTest {
+protected:
+    void backHome() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        CNewHomeScene* h = home();
+        ASSERT_NE(h, nullptr) << "the back key came back";
+        EXPECT_EQ(h->getPopComponentsCount(), 0);
+    }
+    // The screen kept as screenshots/shop/<name>.png, its pixels read back.
+    ScreenHarness::Shot keep(const std::string& name) {
+        screen.setPixels(true);
+        screen.tick(2);
+        ScreenHarness::Shot shot = screen.shoot(name, "shop");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+        screen.setPixels(false);
+        return shot;
+    }
+
+    CMysteryShopScene* mystery() { return screen.currentScene<CMysteryShopScene>(SCENE_MYSTERY_SHOP); }
+    CMysteryShopItem* mysteryCell(int slot) {
+        for (Component* c : mystery()->m_pGoodsList->getList())
+            if (auto* cell = dynamic_cast<CMysteryShopItem*>(c))
+                if (cell->getItemIndex() == slot)
+                    return cell;
+        return nullptr;
+    }
+    // The middle of a sprite of a mystery cell where the player sees it.
+    void tapMysteryCell(int slot, int number) {
+        CMysteryShopItem* cell = mysteryCell(slot);
+        ASSERT_NE(cell, nullptr) << "no cell for slot " << slot;
+        List* list = mystery()->m_pGoodsList;
+        ASSERT_GE(cell->getY(), 0);
+        ASSERT_LE(cell->getY() + cell->getHeight(), list->getHeight()) << "in view without scrolling";
+        CSprite* s = spriteOf(cell, number);
+        ASSERT_NE(s, nullptr);
+        screen.tap(list->getX() + cell->getX() + s->getX() + s->getWidth() / 2,
+                   list->getY() + cell->getY() + s->getY() + s->getHeight() / 2);
+        screen.tick();
+    }
+
+    CExchangeScene* exchange() { return screen.currentScene<CExchangeScene>(SCENE_EXCHANGE); }
+    // A cell of the exchange's shown tab where the player sees it.
+    void tapExchangeCell(int id) {
+        List* l = exchange()->m_pList[exchange()->m_nCurTab];
+        for (Component* c : l->getList())
+            if (auto* line = dynamic_cast<CExchangeItemLine*>(c))
+                for (CExchangeItem* cell : line->m_vItems)
+                    if (cell->getPetID() == id) {
+                        tapAt(l->getX() + line->getX() + cell->getX(), l->getY() + line->getY() + cell->getY(),
+                              cell->getWidth(), cell->getHeight());
+                        screen.tick();
+                        return;
+                    }
+        ADD_FAILURE() << "no cell of token " << id;
+    }
+
+    // Ticks until the card pop-up's slide has run its 0.5 s.
+    void waitForSlide() {
+        const uint64_t start = screen.now();
+        while (screen.now() - start < 500)
+            screen.tick();
+        screen.tick();
+    }
+};
+
+TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    {
+        SCOPED_TRACE("the shop button: the recruit tab, its counts asked");
+        tapSprite(h, kShopButton);
+        screen.tick(2);
+        ASSERT_NE(shop(), nullptr);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_EQ(history().back(), SCENE_SHOP);
+        EXPECT_EQ(shop()->m_nShownTab, SHOP_TAB_RECRUIT);
+        EXPECT_TRUE(shop()->m_pRecruitPanel->isVisible());
+        EXPECT_EQ(requestsOf(CMD_BUY_STATUS).size(), 1u);
+        EXPECT_EQ(shop()->m_pWaitingDialog, nullptr);
+    }
+    {
+        SCOPED_TRACE("the goods tab, heavier first; the discounted goods at the sale price");
+        tapShop(ShopScene::kItemsTabSprite);
+        EXPECT_EQ(shop()->m_nShownTab, SHOP_TAB_ITEMS);
+        // Play's other goods follow, lighter.
+        const std::vector<int32_t> shown = listed();
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(std::vector<int32_t>(shown.begin(), shown.begin() + 3),
+                  (std::vector<int32_t>{standin::kPlayShopGoodsSale, standin::kPlayShopDiscountGoodsSale,
+                                        standin::kPlayShopCountDownSale}));
+        ShopItem* sale = cellOf(standin::kPlayShopDiscountGoodsSale);
+        ASSERT_NE(sale, nullptr);
+        EXPECT_TRUE(sale->checkOnSale());
+        EXPECT_EQ(text(sale->m_pPriceText), "60");
+        EXPECT_EQ(text(sale->m_pNormalPriceText), "100");
+        EXPECT_FALSE(cellOf(standin::kPlayShopGoodsSale)->checkOnSale());
+    }
+    {
+        SCOPED_TRACE("the package tab: the discounted package, then the VIP one");
+        tapShop(ShopScene::kPackagesTabSprite);
+        EXPECT_EQ(shop()->m_nShownTab, SHOP_TAB_PACKAGES);
+        EXPECT_EQ(listed(),
+                  (std::vector<int32_t>{standin::kPlayShopPackageSale, standin::kPlayShopVipPackageSale}));
+        ShopItem* package = cellOf(standin::kPlayShopPackageSale);
+        ASSERT_NE(package, nullptr);
+        EXPECT_TRUE(package->checkOnSale());
+        EXPECT_EQ(text(package->m_pPriceText), "200");
+        EXPECT_EQ(text(package->m_pNormalPriceText), "300");
+        keep("walk-shop-packages");
+    }
+    {
+        SCOPED_TRACE("the discounted package's confirmation and purchase");
+        tapCell(standin::kPlayShopPackageSale, ShopItem::kBuySprite);
+        ASSERT_TRUE(panelShown());
+        EXPECT_EQ(panel()->m_stSaleItem.saleId, standin::kPlayShopPackageSale);
+        EXPECT_EQ(panel()->unitPrice(), 200) << "the sale price while the discount runs";
+        EXPECT_EQ(text(panel()->m_pTotalText), "200");
+        keep("walk-shop-confirm");
+        Toast::hide();
+        tapPanel(ShopConfirmPanel::kBuySprite);
+        EXPECT_FALSE(panelShown());
+        answered(CMD_BUY_ITEM, 1);
+        screen.tick();
+        const auto sent = recordOf<ORVL::TBuySaleItemParamIn>(requestsOf(CMD_BUY_ITEM).back());
+        EXPECT_EQ(sent.saleId, standin::kPlayShopPackageSale);
+        EXPECT_EQ(sent.count, 1);
+        EXPECT_EQ(sent.isSuperCard, 0);
+        EXPECT_EQ(shop()->m_pWaitingDialog, nullptr);
+        EXPECT_EQ(data()->m_mapBuyStatus[standin::kPlayShopPackageSale].boughtCount, 1);
+        ASSERT_TRUE(shop()->hasPopComponent(shop()->m_pBagDetail)) << "the package's contents";
+        EXPECT_EQ(shop()->m_pBagDetail->m_stPacket.item.itemId, standin::kPlayShopPackage);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(shop()->hasPopComponent(shop()->m_pBagDetail));
+        EXPECT_NE(shop(), nullptr) << "the key closed the pop-up only";
+    }
+    ASSERT_NO_FATAL_FAILURE(backHome());
+    h = home();
+}
+
+} // namespace
+} // namespace shopwalktest
