@@ -977,7 +977,8 @@ std::vector<ScenarioEntry> playScenario() {
     for (const ScenarioEntry& e : playTurntableReplies())
         out.push_back(e);
     // The token exchange's pawns, keyed by each token held at its threshold.
-    for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
+    for (const ScenarioEntry& e :
+         playExchangeReplies(game.profile.profileDb, game.loginData, conf, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())

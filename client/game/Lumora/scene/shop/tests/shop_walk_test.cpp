@@ -10,6 +10,7 @@
 #include "shop_screen.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ namespace shopwalktest {
 namespace {
 
 using namespace tessel;
-using shoptest::ShopScreenTest;
 using screentest::ScreenHarness;
+using shoptest::ShopScreenTest;
 
 // The home's buttons: the shop, the collection window and the mystery shop.
 const int kShopButton = 0;
@@ -145,8 +146,7 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         SCOPED_TRACE("the package tab: the discounted package, then the VIP one");
         tapShop(ShopScene::kPackagesTabSprite);
         EXPECT_EQ(shop()->m_nShownTab, SHOP_TAB_PACKAGES);
-        EXPECT_EQ(listed(),
-                  (std::vector<int32_t>{standin::kPlayShopPackageSale, standin::kPlayShopVipPackageSale}));
+        EXPECT_EQ(listed(), (std::vector<int32_t>{standin::kPlayShopPackageSale, standin::kPlayShopVipPackageSale}));
         ShopItem* package = cellOf(standin::kPlayShopPackageSale);
         ASSERT_NE(package, nullptr);
         EXPECT_TRUE(package->checkOnSale());
@@ -181,7 +181,127 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_NE(shop(), nullptr) << "the key closed the pop-up only";
     }
     ASSERT_NO_FATAL_FAILURE(backHome());
-    h = home();
+    EXPECT_EQ(requestsOf(CMD_BUY_STATUS).size(), 1u) << "the counts fetched once";
+
+    {
+        SCOPED_TRACE("the mystery-shop button: the goods the player entered with, renewed when due (201)");
+        tapSprite(home(), kMysteryShopButton);
+        screen.tick(2);
+        ASSERT_NE(mystery(), nullptr);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_EQ(history().back(), SCENE_MYSTERY_SHOP);
+        EXPECT_EQ(mystery()->m_pWaitingDialog, nullptr);
+        // Play's player entered with goods renewed half an hour before: the count-down
+        // runs out on the shop, which asks for the new goods.
+        const int64_t due = static_cast<int64_t>(data()->m_stProfile.mysteryShopRefreshTime) + 3600;
+        const int64_t left = due - data()->getServerNow();
+        ASSERT_GT(left, 0);
+        ASSERT_LE(left, 1800);
+        EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 0u) << "not due yet";
+        screen.advance(static_cast<uint64_t>(left) * 1000 + 500);
+        screen.tick(2);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_REFRESH_MYSTERY_SHOP));
+        screen.tick(2);
+        ASSERT_NE(mystery(), nullptr);
+        EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 1u);
+        EXPECT_EQ(toastText(), "少侠，货物已经刷新了哦！");
+        Toast::hide();
+        EXPECT_EQ(mystery()->m_pWaitingDialog, nullptr);
+        EXPECT_EQ(mystery()->m_pGoodsList->getList().size(), 6u);
+        EXPECT_EQ(data()->m_stProfile.mysticShopItems.size(), 6u);
+        EXPECT_EQ(text(mystery()->m_pGemsText), std::to_string(standin::kPlayExchangeGems));
+        // The entry's tip fades after its 3.7 s; the goods are then in plain view.
+        const uint64_t start = screen.now();
+        while (screen.now() - start < 4000)
+            screen.tick();
+        keep("walk-mystery-shop");
+    }
+    {
+        SCOPED_TRACE("a purchase of gem goods, at once");
+        Toast::hide();
+        tapMysteryCell(2, CMysteryShopItem::kBuySprite);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_MYSTERY_ITEM));
+        screen.tick(2);
+        const auto sent = recordOf<ORVL::TBuyMysticShopItemParamIn>(requestsOf(CMD_BUY_MYSTERY_ITEM).back());
+        EXPECT_EQ(sent.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(sent.slot, 2);
+        EXPECT_EQ(sent.awardId, 1102);
+        EXPECT_EQ(sent.count, 2);
+        EXPECT_EQ(toastText(), "少侠物品购买成功!");
+        EXPECT_EQ(mystery()->m_pWaitingDialog, nullptr);
+        Toast::hide();
+    }
+    {
+        SCOPED_TRACE("the token exchange: a three-star token pawned at once");
+        tapSprite(mystery(), CMysteryShopScene::kExchangeSprite);
+        screen.tick(2);
+        ASSERT_NE(exchange(), nullptr);
+        EXPECT_EQ(history().back(), SCENE_EXCHANGE);
+        const int16_t token = standin::kPlayExchangeTokens[0];
+        tapExchangeCell(token);
+        ASSERT_NE(exchange()->m_pSelected, nullptr);
+        EXPECT_EQ(exchange()->m_pSelected->getPetID(), token);
+        const int64_t clock = data()->getServerNow();
+        tapSprite(exchange(), CExchangeScene::kPawnButton);
+        screen.tick();
+        EXPECT_EQ(exchange()->m_pOkCancelDialog, nullptr) << "three stars ask nothing";
+        ASSERT_TRUE(pumpUntilAnswered(standin::kExchangeCommand));
+        screen.tick(2);
+        const auto sent = recordOf<ORVL::TBuyMysticShopGemParamIn>(requestsOf(standin::kExchangeCommand).back());
+        EXPECT_EQ(sent.petId, token);
+        // Play's thresholds and gems for three stars: 10 of the token for 5 gems.
+        EXPECT_EQ(toastText(), "少侠恭喜您获得了5个侠令!");
+        EXPECT_EQ(text(exchange()->m_pGemsText), std::to_string(standin::kPlayExchangeGems + 5));
+        EXPECT_EQ(exchange()->m_pWaitingDialog, nullptr);
+        EXPECT_LE(std::abs(data()->getServerNow() - clock), 5) << "the reply keeps the server's clock";
+        Toast::hide();
+        tapSprite(exchange(), CExchangeScene::kBackButton);
+        screen.tick(2);
+        ASSERT_NE(mystery(), nullptr) << "back on the mystery shop";
+    }
+    ASSERT_NO_FATAL_FAILURE(backHome());
+
+    {
+        SCOPED_TRACE("the card icon asks for today's card money");
+        h = home();
+        CCollectionWin* win = h->m_pCollectionWin;
+        tapSprite(h, kCollectionButton);
+        ASSERT_TRUE(win->isVisible());
+        h->m_pCardIcon->updateItem();
+        ASSERT_EQ(h->m_pCardIcon->getIconStatus(), 0) << "play's card money not taken today";
+        tapComponent(h->m_pCardIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_GET_VIP_CARD_MONEY));
+        screen.tick(2);
+        EXPECT_EQ(h->m_pWaitingDialog, nullptr);
+        EXPECT_TRUE(h->m_pWeekMonthPanel == nullptr || !h->m_pWeekMonthPanel->isOpen()) << "money to take: no pop-up";
+    }
+    {
+        SCOPED_TRACE("the cards through the home, a week card bought, the back key closes");
+        h->showWeekMonthPanel();
+        CWeekMonthPanel* panel = h->m_pWeekMonthPanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isOpen());
+        waitForSlide();
+        EXPECT_EQ(panel->getX(), (ScreenHarness::kWidth - panel->getWidth()) / 2);
+        Toast::hide();
+        const size_t before = requestsOf(CMD_BUY_ITEM).size();
+        tapSprite(panel, CWeekMonthPanel::kWeekSprite, panel->getX(), panel->getY());
+        ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_ITEM, before + 1));
+        screen.tick(2);
+        const auto sent = recordOf<ORVL::TBuySaleItemParamIn>(requestsOf(CMD_BUY_ITEM).back());
+        EXPECT_EQ(sent.count, 1);
+        EXPECT_EQ(sent.isSuperCard, 1);
+        EXPECT_EQ(toastText(), "少侠，您的超值卡购买成功，记得每日领取哦!");
+        EXPECT_TRUE(panel->isOpen());
+        EXPECT_EQ(h->m_pWaitingDialog, nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(panel->isOpen());
+        EXPECT_FALSE(h->hasPopComponent(panel));
+        EXPECT_EQ(home(), h) << "the key closed the pop-up only";
+    }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
 
 } // namespace
