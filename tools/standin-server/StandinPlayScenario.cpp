@@ -771,7 +771,7 @@ std::vector<ScenarioEntry> playScenario() {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
         } else if (e.cmd == kMysteryShopCommands[0]) {
-            // The mystery shop's goods, renewed an hour before the reply's server time.
+            // The mystery shop's goods, renewed kPlayMysteryAge before the reply's server time.
             out.push_back(recordReply(
                 kMysteryShopCommands[0],
                 playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime))));

@@ -41,6 +41,7 @@
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinMysteryShopScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
@@ -923,11 +924,15 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.take(4, enter));
     EXPECT_EQ(taf::jceBytes(standin::playModuleConfigReply()), config.data);
     EXPECT_EQ(taf::jceBytes(standin::playEnterGameReply()), enter.data);
-    // The mystery shop's goods in place of the default's empty record, renewed an hour before the reply.
+    // The mystery shop's goods in place of the default's empty record, renewed
+    // within the renewal interval before the reply, so not due again at once.
     Reply goods;
     ASSERT_TRUE(s.take(201, goods));
     const auto list = decoded<ORVL::TGetMysticShopItemListParamOut>(goods.data);
-    EXPECT_EQ(list.refreshTime, list.serverTime - 3600);
+    EXPECT_EQ(list.refreshTime, list.serverTime - standin::kPlayMysteryAge);
+    EXPECT_GT(standin::kPlayMysteryAge, 0);
+    EXPECT_LT(standin::kPlayMysteryAge,
+              std::stoi(standin::playConfData().commConf.at("mystic_shop_refresh_interval")));
     EXPECT_EQ(list.serverTime, standin::playEnterGameReply().serverTime);
     EXPECT_FALSE(list.notify.changes.at(21).empty());
     // The seven-day query answers with the tasks the player entered with.

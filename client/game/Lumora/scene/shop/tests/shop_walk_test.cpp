@@ -216,6 +216,15 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         while (screen.now() - start < 4000)
             screen.tick();
         keep("walk-mystery-shop");
+        for (int slot = 1; slot <= 6; ++slot) {
+            SCOPED_TRACE(slot);
+            ASSERT_NE(mysteryCell(slot), nullptr);
+            EXPECT_NE(text(mysteryCell(slot)->m_pNameText), "神秘物品") << "every good named from play's rows";
+        }
+        screen.advance(31000);
+        screen.tick(2);
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 1u) << "the new goods are not due again";
     }
     {
         SCOPED_TRACE("a purchase of gem goods, at once");
