@@ -49,6 +49,18 @@ const ShopRow kShopRows[] = {
     {kPlayShopSectSale, 8617, "门派令", "门派兑换", "13", kSectHonour, kSingle, 40, 0, 0, 0, 10, false},
 };
 
+struct CardRow {
+    int32_t sale;
+    int32_t item;
+    const char* name;
+    int32_t price;
+};
+
+const CardRow kCardRows[] = {
+    {kPlayShopWeekCardSale, kPlayShopWeekCard, "超值周卡", kPlayShopWeekCardPrice},
+    {kPlayShopMonthCardSale, kPlayShopMonthCard, "超值月卡", kPlayShopMonthCardPrice},
+};
+
 ORVL::TSaleItemCF saleRow(const ShopRow& r) {
     ORVL::TSaleItemCF s;
     s.saleId = r.sale;
@@ -93,6 +105,26 @@ void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zone
         for (int32_t zone : zones)
             conf.saleItemsByZone[zone][r.sale] = sale;
         conf.itemInfos[r.item] = itemRow(r);
+    }
+    // The week and month cards: their items (priced for the card pop-up) and their
+    // sale rows, which the shop's lists leave out.
+    for (const CardRow& c : kCardRows) {
+        ORVL::TItemInfoCF item;
+        item.itemId = c.item;
+        item.name = c.name;
+        item.yuanBaoPrice = c.price;
+        conf.itemInfos[c.item] = item;
+        ORVL::TSaleItemCF sale;
+        sale.saleId = c.sale;
+        sale.itemId = c.item;
+        sale.name = c.name;
+        sale.currencyType = kIngots;
+        sale.category = kSingle;
+        sale.price = c.price;
+        sale.endTime = std::numeric_limits<int32_t>::max();
+        conf.saleItems[c.sale] = sale;
+        for (int32_t zone : zones)
+            conf.saleItemsByZone[zone][c.sale] = sale;
     }
     // Each package holds two of the plain goods.
     for (int32_t packet : {kPlayShopPackage, kPlayShopVipPackage}) {

@@ -22,6 +22,7 @@
 #include "CMysteryShopItem.h"
 #include "CMysteryShopScene.h"
 #include "CWeekMonthPanel.h"
+#include "ImageText.h"
 #include "List.h"
 #include "Page.h"
 #include "RandomGeneralNew.h"
@@ -100,6 +101,9 @@ protected:
         ADD_FAILURE() << "no cell of token " << id;
     }
 
+    static std::string digits(ImageText* text) {
+        return text != nullptr && text->getString() != nullptr ? text->getString() : "";
+    }
     // Ticks until the card pop-up's slide has run its 0.5 s.
     void waitForSlide() {
         const uint64_t start = screen.now();
@@ -293,12 +297,15 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         ASSERT_TRUE(panel->isOpen());
         waitForSlide();
         EXPECT_EQ(panel->getX(), (ScreenHarness::kWidth - panel->getWidth()) / 2);
+        EXPECT_EQ(digits(panel->m_pWeekPriceDigits), std::to_string(standin::kPlayShopWeekCardPrice));
+        EXPECT_EQ(digits(panel->m_pMonthPriceDigits), std::to_string(standin::kPlayShopMonthCardPrice));
         Toast::hide();
         const size_t before = requestsOf(CMD_BUY_ITEM).size();
         tapSprite(panel, CWeekMonthPanel::kWeekSprite, panel->getX(), panel->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_ITEM, before + 1));
         screen.tick(2);
         const auto sent = recordOf<ORVL::TBuySaleItemParamIn>(requestsOf(CMD_BUY_ITEM).back());
+        EXPECT_EQ(sent.saleId, standin::kPlayShopWeekCardSale);
         EXPECT_EQ(sent.count, 1);
         EXPECT_EQ(sent.isSuperCard, 1);
         EXPECT_EQ(toastText(), "少侠，您的超值卡购买成功，记得每日领取哦!");
