@@ -53,16 +53,6 @@ protected:
         ASSERT_NE(h, nullptr) << "the back key came back";
         EXPECT_EQ(h->getPopComponentsCount(), 0);
     }
-    // The screen kept as screenshots/shop/<name>.png, its pixels read back.
-    ScreenHarness::Shot keep(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "shop");
-        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
-
     CMysteryShopScene* mystery() { return screen.currentScene<CMysteryShopScene>(SCENE_MYSTERY_SHOP); }
     CMysteryShopItem* mysteryCell(int slot) {
         for (Component* c : mystery()->m_pGoodsList->getList())
@@ -156,7 +146,7 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_TRUE(package->checkOnSale());
         EXPECT_EQ(text(package->m_pPriceText), "200");
         EXPECT_EQ(text(package->m_pNormalPriceText), "300");
-        keep("walk-shop-packages");
+        shoot("walk-shop-packages");
     }
     {
         SCOPED_TRACE("the discounted package's confirmation and purchase");
@@ -165,7 +155,7 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(panel()->m_stSaleItem.saleId, standin::kPlayShopPackageSale);
         EXPECT_EQ(panel()->unitPrice(), 200) << "the sale price while the discount runs";
         EXPECT_EQ(text(panel()->m_pTotalText), "200");
-        keep("walk-shop-confirm");
+        shoot("walk-shop-confirm");
         Toast::hide();
         tapPanel(ShopConfirmPanel::kBuySprite);
         EXPECT_FALSE(panelShown());
@@ -219,7 +209,7 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         const uint64_t start = screen.now();
         while (screen.now() - start < 4000)
             screen.tick();
-        keep("walk-mystery-shop");
+        shoot("walk-mystery-shop");
         for (int slot = 1; slot <= 6; ++slot) {
             SCOPED_TRACE(slot);
             ASSERT_NE(mysteryCell(slot), nullptr);
