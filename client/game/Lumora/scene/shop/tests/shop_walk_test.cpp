@@ -2,11 +2,12 @@
 // player as "play" holds it: the home's shop button opens the recruit tab (82),
 // the goods and package tabs list play's rows, the discounted package's cell
 // opens its confirmation and is bought (81, its contents on the package panel);
-// back home. The mystery-shop button shows play's goods (201), one is bought
-// (202), the token exchange pawns a token (203); back home. The card icon asks
-// for today's card money (115), the week and month cards open through the home,
-// a week card is bought (81) and the back key closes the pop-up. Every request
-// is answered by "play".
+// back home. The mystery-shop button shows the goods the player entered with
+// until their renewal is due, then play's goods (201); one is bought (202) and
+// the token exchange pawns a token (203); back home. The card icon asks for
+// today's card money (115), the week and month cards open through the home, a
+// week card is bought (81) and the back key closes the pop-up. Every request is
+// answered by "play".
 #include "shop_screen.h"
 
 #include <cstdint>
@@ -135,6 +136,8 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(text(sale->m_pPriceText), "60");
         EXPECT_EQ(text(sale->m_pNormalPriceText), "100");
         EXPECT_FALSE(cellOf(standin::kPlayShopGoodsSale)->checkOnSale());
+        EXPECT_EQ(cellOf(standin::kPlayShopWeekCardSale), nullptr) << "the cards sell on their pop-up only";
+        EXPECT_EQ(cellOf(standin::kPlayShopMonthCardSale), nullptr);
     }
     {
         SCOPED_TRACE("the package tab: the discounted package, then the VIP one");
