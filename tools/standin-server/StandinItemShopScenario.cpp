@@ -151,7 +151,15 @@ std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, 
     counts.yuanBao = login.yuanBao;
     counts.yuanBaoExtra = login.yuanBaoExtra;
     counts.honour = profile.rankBattle.honourBalance;
-    return {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+    std::vector<ScenarioEntry> out = {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+    // A card's purchase (keyed by its sale id, tag 1) counts that card, not the package.
+    for (const CardRow& c : kCardRows) {
+        ORVL::TBuySaleItemParamOut card;
+        card.buyResult.saleItemId = c.sale;
+        card.buyResult.buyStatus.boughtCount = 1;
+        out.push_back(keyedBy(1, std::to_string(c.sale), recordReply(kCmdBuyItem, card)));
+    }
+    return out;
 }
 
 } // namespace standin

@@ -3,7 +3,8 @@
 // and a sect honour row for players of no sect), two of them discounted around
 // the default server time and one counting down, the packets of the packages;
 // the week and month cards with their prices and sale rows; code-0 answers to
-// the purchase (81: the discounted package bought once) and to the purchase
+// the purchase (81: the discounted package bought once, a card's purchase
+// that card bought once) and to the purchase
 // counts (82: none counted, the player's balances). Built into the
 // standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once

@@ -41,6 +41,7 @@
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinItemShopScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
@@ -704,6 +705,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TReadMsgParamIn read;
                 read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
+            } else if (e.cmd == 81) {
+                // The cards' purchases, by sale (tag 1), each counting its own card.
+                ASSERT_EQ(1u, e.key.size());
+                EXPECT_TRUE(mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale)
+                    << mapId;
+                EXPECT_EQ(mapId, decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult.saleItemId);
+                ORVL::TBuySaleItemParamIn buy;
+                buy.saleId = mapId;
+                buy.count = 1;
+                buy.isSuperCard = 1;
+                request = taf::jceBytes(buy);
             } else if (e.cmd == standin::kExchangeCommand) {
                 // The token exchange's pawns, by token (tag 1).
                 ASSERT_EQ(1u, e.key.size());

@@ -302,6 +302,8 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(sent.count, 1);
         EXPECT_EQ(sent.isSuperCard, 1);
         EXPECT_EQ(toastText(), "少侠，您的超值卡购买成功，记得每日领取哦!");
+        EXPECT_EQ(data()->m_mapBuyStatus[standin::kPlayShopWeekCardSale].boughtCount, 1);
+        EXPECT_EQ(data()->m_mapBuyStatus[standin::kPlayShopPackageSale].boughtCount, 1) << "the package's count kept";
         EXPECT_TRUE(panel->isOpen());
         EXPECT_EQ(h->m_pWaitingDialog, nullptr);
         screen.pressKey(SceneBase::kKeyBack);
