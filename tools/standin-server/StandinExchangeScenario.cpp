@@ -31,8 +31,9 @@ bool exchangePawnable(const ORVL::TSpeciesInfoCF& row) {
 using namespace standin_exchange_scenario;
 
 ORVL::TBuyMysticShopGemParamOut exchangeReply(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login,
-                                              const ORVL::TConfData& conf, int32_t tokenId) {
+                                              const ORVL::TConfData& conf, int32_t tokenId, int32_t serverTime) {
     ORVL::TBuyMysticShopGemParamOut out;
+    out.serverTime = serverTime;
     auto row = conf.speciesInfos.find(tokenId);
     if (row == conf.speciesInfos.end())
         return out;
@@ -47,16 +48,18 @@ ORVL::TBuyMysticShopGemParamOut exchangeReply(const ORVL::TProfileDb& profile, c
 }
 
 std::vector<ScenarioEntry> exchangeReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login,
-                                           const ORVL::TConfData& conf) {
+                                           const ORVL::TConfData& conf, int32_t serverTime) {
     std::vector<ScenarioEntry> out;
-    out.push_back(recordReply(kExchangeCommand, ORVL::TBuyMysticShopGemParamOut()));
+    ORVL::TBuyMysticShopGemParamOut empty;
+    empty.serverTime = serverTime;
+    out.push_back(recordReply(kExchangeCommand, empty));
     for (const auto& [id, count] : login.petSouls) {
         auto row = conf.speciesInfos.find(id);
         if (row == conf.speciesInfos.end() || !exchangePawnable(row->second) || count == 0 ||
             count < row->second.param21)
             continue;
-        out.push_back(
-            keyedBy(1, std::to_string(id), recordReply(kExchangeCommand, exchangeReply(profile, login, conf, id))));
+        out.push_back(keyedBy(1, std::to_string(id),
+                              recordReply(kExchangeCommand, exchangeReply(profile, login, conf, id, serverTime))));
     }
     return out;
 }
@@ -92,8 +95,8 @@ void addPlayExchangePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login
 }
 
 std::vector<ScenarioEntry> playExchangeReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login,
-                                               const ORVL::TConfData& conf) {
-    return exchangeReplies(profile, login, conf);
+                                               const ORVL::TConfData& conf, int32_t serverTime) {
+    return exchangeReplies(profile, login, conf, serverTime);
 }
 
 } // namespace standin

@@ -49,6 +49,18 @@ const ShopRow kShopRows[] = {
     {kPlayShopSectSale, 8617, "门派令", "门派兑换", "13", kSectHonour, kSingle, 40, 0, 0, 0, 10, false},
 };
 
+struct CardRow {
+    int32_t sale;
+    int32_t item;
+    const char* name;
+    int32_t price;
+};
+
+const CardRow kCardRows[] = {
+    {kPlayShopWeekCardSale, kPlayShopWeekCard, "超值周卡", kPlayShopWeekCardPrice},
+    {kPlayShopMonthCardSale, kPlayShopMonthCard, "超值月卡", kPlayShopMonthCardPrice},
+};
+
 ORVL::TSaleItemCF saleRow(const ShopRow& r) {
     ORVL::TSaleItemCF s;
     s.saleId = r.sale;
@@ -94,6 +106,26 @@ void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zone
             conf.saleItemsByZone[zone][r.sale] = sale;
         conf.itemInfos[r.item] = itemRow(r);
     }
+    // The week and month cards: their items (priced for the card pop-up) and their
+    // sale rows, which the shop's lists leave out.
+    for (const CardRow& c : kCardRows) {
+        ORVL::TItemInfoCF item;
+        item.itemId = c.item;
+        item.name = c.name;
+        item.yuanBaoPrice = c.price;
+        conf.itemInfos[c.item] = item;
+        ORVL::TSaleItemCF sale;
+        sale.saleId = c.sale;
+        sale.itemId = c.item;
+        sale.name = c.name;
+        sale.currencyType = kIngots;
+        sale.category = kSingle;
+        sale.price = c.price;
+        sale.endTime = std::numeric_limits<int32_t>::max();
+        conf.saleItems[c.sale] = sale;
+        for (int32_t zone : zones)
+            conf.saleItemsByZone[zone][c.sale] = sale;
+    }
     // Each package holds two of the plain goods.
     for (int32_t packet : {kPlayShopPackage, kPlayShopVipPackage}) {
         ORVL::TPacketInfoCF p;
@@ -119,7 +151,15 @@ std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, 
     counts.yuanBao = login.yuanBao;
     counts.yuanBaoExtra = login.yuanBaoExtra;
     counts.honour = profile.rankBattle.honourBalance;
-    return {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+    std::vector<ScenarioEntry> out = {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+    // A card's purchase (keyed by its sale id, tag 1) counts that card, not the package.
+    for (const CardRow& c : kCardRows) {
+        ORVL::TBuySaleItemParamOut card;
+        card.buyResult.saleItemId = c.sale;
+        card.buyResult.buyStatus.boughtCount = 1;
+        out.push_back(keyedBy(1, std::to_string(c.sale), recordReply(kCmdBuyItem, card)));
+    }
+    return out;
 }
 
 } // namespace standin

@@ -1,10 +1,12 @@
 // What "play" holds and answers for the item shop: sale rows on the four list
 // tabs of every zone (ingot goods, a package and a VIP package, an honour row
 // and a sect honour row for players of no sect), two of them discounted around
-// the default server time and one counting down, the packets of the packages,
-// and code-0 answers to the purchase (81: the discounted package bought once)
-// and to the purchase counts (82: none counted, the player's balances). Built
-// into the standin-scenario tool and the tests only, as the fixtures are test code.
+// the default server time and one counting down, the packets of the packages;
+// the week and month cards with their prices and sale rows; code-0 answers to
+// the purchase (81: the discounted package bought once, a card's purchase
+// that card bought once) and to the purchase
+// counts (82: none counted, the player's balances). Built into the
+// standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,13 @@ const int32_t kPlayShopPackageSale = 8604;
 const int32_t kPlayShopVipPackageSale = 8605;
 const int32_t kPlayShopHonourSale = 8606;
 const int32_t kPlayShopSectSale = 8607;
+// The week and month cards' sale rows, items and ingot prices.
+const int32_t kPlayShopWeekCardSale = 8608;
+const int32_t kPlayShopMonthCardSale = 8609;
+const int32_t kPlayShopWeekCard = 10002;
+const int32_t kPlayShopMonthCard = 10003;
+const int32_t kPlayShopWeekCardPrice = 98;
+const int32_t kPlayShopMonthCardPrice = 328;
 // The package's packet (also its item id) and what it holds.
 const int32_t kPlayShopPackage = 8614;
 const int32_t kPlayShopVipPackage = 8615;

@@ -30,6 +30,15 @@ int32_t firstEquipment(const ORVL::TConfData& conf) {
     return 0;
 }
 
+// The first configured general whose id reads as a general's (ids 1001 to 1999
+// read as items), 0 without one.
+int32_t firstGeneral(const ORVL::TConfData& conf) {
+    for (const auto& [id, row] : conf.speciesInfos)
+        if (id > 0 && (id < 1001 || id > 1999) && !row.petName.empty())
+            return id;
+    return 0;
+}
+
 } // namespace standinmysteryshopscenario
 
 void addPlayMysteryShopConf(ORVL::TConfData& conf) {
@@ -69,10 +78,11 @@ ORVL::TGetMysticShopItemListParamOut playMysteryShopListReply(const ORVL::TConfD
     out.serverTime = serverTime;
     out.refreshTime = serverTime - kPlayMysteryAge;
     const int32_t equipment = k::firstEquipment(conf);
+    const int32_t general = k::firstGeneral(conf);
     std::map<int32_t, std::string>& slots = out.notify.changes[k::kNotifyMysticShop];
     slots[1] = k::slotText(ORVL::AWARD_ITEM, 1101, 5, 0, k::kGems, 0, 0);
     slots[2] = k::slotText(ORVL::AWARD_ITEM, 1102, 2, 30, k::kGems, 0, 0);
-    slots[3] = k::slotText(ORVL::AWARD_PET, 1002, 1, 120, k::kIngots, 0, 0);
+    slots[3] = k::slotText(ORVL::AWARD_PET, general, 1, 120, k::kIngots, 0, 0);
     slots[4] = k::slotText(ORVL::AWARD_BEAUTY, 1001, 1, 200, k::kIngots, 0, kPlayMysterySuperVip + 2);
     slots[5] = k::slotText(ORVL::AWARD_EQUIP_CHIP, equipment, 10, 40, k::kGems, 1, 0);
     slots[6] = k::slotText(ORVL::AWARD_EQUIP, equipment, 1, 80, k::kIngots, 0, 0);

@@ -2,7 +2,7 @@
 // refresh cards, one super refresh card) and the super refresh's agency level
 // at or below the player's, the super refresh granted from VIP 3, the two cards
 // with their ingot prices and a few of each held; the list query (201)
-// answering goods renewed an hour before the reply's server time, of both
+// answering goods renewed 20 minutes before the reply's server time, of both
 // currencies, free, bought and VIP-bound; code-0 answers to a purchase (202) and
 // a super refresh (218). Built into the standin-scenario tool and the tests
 // only, as the fixtures are test code.
@@ -29,7 +29,9 @@ const int32_t kPlayMysteryCards = 3;
 const int32_t kPlayMysterySuperCards = 1;
 const int32_t kPlayMysteryCardPrice = 20;
 const int32_t kPlayMysterySuperCardPrice = 50;
-const int32_t kPlayMysteryAge = 3600;
+// Shorter than play's renewal interval (3600 s): the goods a reply brings are
+// not due again at once, so the shop does not ask for them every 30 s.
+const int32_t kPlayMysteryAge = 1200;
 
 void addPlayMysteryShopConf(ORVL::TConfData& conf);
 void addPlayMysteryShopPlayer(ORVL::TLoginDataOut& login);

@@ -794,7 +794,7 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
         } else if (e.cmd == kMysteryShopCommands[0]) {
-            // The mystery shop's goods, renewed an hour before the reply's server time.
+            // The mystery shop's goods, renewed kPlayMysteryAge before the reply's server time.
             out.push_back(recordReply(
                 kMysteryShopCommands[0],
                 playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime))));
@@ -1000,7 +1000,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     for (const ScenarioEntry& e : playTurntableReplies())
         out.push_back(e);
     // The token exchange's pawns, keyed by each token held at its threshold.
-    for (const ScenarioEntry& e : playExchangeReplies(game.profile.profileDb, game.loginData, conf))
+    for (const ScenarioEntry& e :
+         playExchangeReplies(game.profile.profileDb, game.loginData, conf, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())

@@ -41,6 +41,8 @@
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
+#include "StandinItemShopScenario.h"
+#include "StandinMysteryShopScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
@@ -703,6 +705,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TReadMsgParamIn read;
                 read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
+            } else if (e.cmd == 81) {
+                // The cards' purchases, by sale (tag 1), each counting its own card.
+                ASSERT_EQ(1u, e.key.size());
+                EXPECT_TRUE(mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale)
+                    << mapId;
+                EXPECT_EQ(mapId, decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult.saleItemId);
+                ORVL::TBuySaleItemParamIn buy;
+                buy.saleId = mapId;
+                buy.count = 1;
+                buy.isSuperCard = 1;
+                request = taf::jceBytes(buy);
             } else if (e.cmd == standin::kExchangeCommand) {
                 // The token exchange's pawns, by token (tag 1).
                 ASSERT_EQ(1u, e.key.size());
@@ -923,11 +936,15 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.take(4, enter));
     EXPECT_EQ(taf::jceBytes(standin::playModuleConfigReply()), config.data);
     EXPECT_EQ(taf::jceBytes(standin::playEnterGameReply()), enter.data);
-    // The mystery shop's goods in place of the default's empty record, renewed an hour before the reply.
+    // The mystery shop's goods in place of the default's empty record, renewed
+    // within the renewal interval before the reply, so not due again at once.
     Reply goods;
     ASSERT_TRUE(s.take(201, goods));
     const auto list = decoded<ORVL::TGetMysticShopItemListParamOut>(goods.data);
-    EXPECT_EQ(list.refreshTime, list.serverTime - 3600);
+    EXPECT_EQ(list.refreshTime, list.serverTime - standin::kPlayMysteryAge);
+    EXPECT_GT(standin::kPlayMysteryAge, 0);
+    EXPECT_LT(standin::kPlayMysteryAge,
+              std::stoi(standin::playConfData().commConf.at("mystic_shop_refresh_interval")));
     EXPECT_EQ(list.serverTime, standin::playEnterGameReply().serverTime);
     EXPECT_FALSE(list.notify.changes.at(21).empty());
     // The seven-day query answers with the tasks the player entered with.

@@ -53,8 +53,8 @@ protected:
     }
     // The stand-in's next answer: the pawn of the token from the holdings now.
     void answerPawnOf(int32_t tokenId) {
-        const ORVL::TBuyMysticShopGemParamOut out =
-            standin::exchangeReply(data()->m_stProfile, data()->m_stLoginData, data()->m_stConfData, tokenId);
+        const ORVL::TBuyMysticShopGemParamOut out = standin::exchangeReply(
+            data()->m_stProfile, data()->m_stLoginData, data()->m_stConfData, tokenId, data()->getServerNow());
         standin::addEntries(server().scenario(), {standin::recordReply(standin::kExchangeCommand, out, 0, true)});
     }
     // One answer of code 0 whose notify sets the gems.
