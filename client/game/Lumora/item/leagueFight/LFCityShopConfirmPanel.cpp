@@ -1,7 +1,6 @@
 #include "LFCityShopConfirmPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "CABase.h"
@@ -11,8 +10,8 @@
 #include "CommData.h"
 #include "ConfItems.h"
 #include "LFCityShopItem.h"
+#include "CountSlider.h"
 #include "PanelLayout.h"
-#include "Progress.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
@@ -55,13 +54,7 @@ CAction* currencyIcon(StudioWindow& panel, int place) {
     return icon;
 }
 
-// The slider's value truncated towards zero; a bound past 32 bits (a limit near
-// INT32_MAX rounds up in float) stays within them.
-int32_t wholeAmount(float value) {
-    const double whole = std::trunc(static_cast<double>(value));
-    return static_cast<int32_t>(std::clamp(whole, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-}
-
+// a × b in 64 bits, held within 32.
 int32_t clampedProduct(int32_t a, int32_t b) {
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) * b, INT32_MIN, INT32_MAX));
 }
@@ -75,18 +68,7 @@ LFCityShopConfirmPanel::LFCityShopConfirmPanel(SceneBase* mapScene) : CommonPopP
         setProject(mapScene->getProject());
     loadMapScene(kStudioScene, true);
 
-    CABase* track = panelLayoutBase(*this, kStudioScene, 0, kTrackPlace);
-    CSprite* bar = copyProjectSprite(getProject(), kBarSprite);
-    m_pSlider =
-        new Slider(track, copyProjectSprite(getProject(), kThumbSprite), bar != nullptr ? new Progress(bar) : nullptr);
-    m_pSlider->m_fMin = 1.00001f;
-    m_pSlider->m_fMax = 20.0001f;
-    m_pSlider->m_fValue = 1.0f;
-    m_pSlider->doSlideProgress(1.0f);
-    m_pSlider->setTouchIntercept(false);
-    m_pSlider->setOnSliderChangeListener(this);
-    append(m_pSlider);
-    addToRecycleList(m_pSlider);
+    m_pSlider = makeCountSlider(*this, kStudioScene, kTrackPlace, kBarSprite, kThumbSprite, this);
 
     m_pIconBounds = panelLayoutBase(*this, kStudioScene, 0, kIconPlace);
     m_pHeldCurrencyIcon = lfscp::currencyIcon(*this, kHeldIconPlace);
@@ -209,12 +191,12 @@ void LFCityShopConfirmPanel::onRequestBuy() {
 }
 
 void LFCityShopConfirmPanel::onProgressChanged(Slider&, float value) {
-    m_nBuyCount = lfscp::wholeAmount(value);
+    m_nBuyCount = sliderCount(value);
     onBuyCntChanged();
 }
 
 void LFCityShopConfirmPanel::onStartTrackingTouch(Slider&, float value) {
-    m_nBuyCount = lfscp::wholeAmount(value);
+    m_nBuyCount = sliderCount(value);
     onBuyCntChanged();
 }
 

@@ -1,7 +1,6 @@
 #include "ShopConfirmPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "CABase.h"
@@ -9,8 +8,8 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "ConfItems.h"
+#include "CountSlider.h"
 #include "PanelLayout.h"
-#include "Progress.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "ShopMsg.h"
@@ -52,12 +51,6 @@ CAction* currencyIcon(ShopConfirmPanel& panel, int object, int place) {
     return icon;
 }
 
-// The slider's value truncated towards zero, within 32 bits.
-int32_t wholeCount(float value) {
-    const double whole = std::trunc(static_cast<double>(value));
-    return static_cast<int32_t>(std::clamp(whole, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-}
-
 } // namespace shop_confirm_panel
 
 namespace shopcp = shop_confirm_panel;
@@ -67,18 +60,7 @@ ShopConfirmPanel::ShopConfirmPanel(SceneBase* owner) : CommonPopPanel(owner), m_
         setProject(owner->getProject());
     loadMapScene(kStudioScene, true);
 
-    CABase* track = panelLayoutBase(*this, kStudioScene, 0, kTrackPlace);
-    CSprite* bar = copyProjectSprite(getProject(), kBarObject);
-    m_pSlider =
-        new Slider(track, copyProjectSprite(getProject(), kThumbObject), bar != nullptr ? new Progress(bar) : nullptr);
-    m_pSlider->m_fMin = 1.00001f;
-    m_pSlider->m_fMax = 20.0001f;
-    m_pSlider->m_fValue = 1.0f;
-    m_pSlider->doSlideProgress(1.0f);
-    m_pSlider->setTouchIntercept(false);
-    m_pSlider->setOnSliderChangeListener(this);
-    append(m_pSlider);
-    addToRecycleList(m_pSlider);
+    m_pSlider = makeCountSlider(*this, kStudioScene, kTrackPlace, kBarObject, kThumbObject, this);
 
     const int objects[3] = {kIngotObject, kHonourObject, kSectHonourObject};
     for (int i = 0; i < 3; ++i) {
@@ -270,12 +252,12 @@ void ShopConfirmPanel::onRequestBuy() {
 }
 
 void ShopConfirmPanel::onProgressChanged(Slider&, float value) {
-    m_nBuyCount = shopcp::wholeCount(value);
+    m_nBuyCount = sliderCount(value);
     onBuyCntChanged();
 }
 
 void ShopConfirmPanel::onStartTrackingTouch(Slider&, float value) {
-    m_nBuyCount = shopcp::wholeCount(value);
+    m_nBuyCount = sliderCount(value);
     onBuyCntChanged();
 }
 
