@@ -50,7 +50,7 @@ bool wellFormedId(const std::string& id) {
 std::string newId() {
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        appLog("sdk: the random generator failed; no installation identifier");
+        appLog("sdk: the random generator failed; no identifier");
         return std::string();
     }
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40); // version 4, random
@@ -176,6 +176,17 @@ std::string PzUUID::localeIdentifier() {
         return locale;
     }
     return std::string();
+}
+
+std::string PzUUID::language() {
+    const std::string locale = localeIdentifier();
+    if (locale == "en_US" || locale == "zh_CN" || locale == "zh_TW")
+        return locale;
+    return "en_US";
+}
+
+std::string PzUUID::newUUID() {
+    return PzUUID_cpp::newId();
 }
 
 std::string PzUUID::pointSizeStr() {

@@ -31,6 +31,12 @@ public:
     static std::string carrierName();   // "Unknown": no carrier on this platform
     // LC_ALL, LC_MESSAGES or LANG (the first set) without encoding or modifier.
     static std::string localeIdentifier();
+    // The services' language: the locale identifier when it is "en_US", "zh_CN"
+    // or "zh_TW", else "en_US".
+    static std::string language();
+    // A new random identifier in the upper-case form 8-4-4-4-12 (request nonces,
+    // the plain client's agent); empty, with a log line, when the generator fails.
+    static std::string newUUID();
     // The screen in SDK points, "%.fx%.f": 320 high, as wide as the screen's aspect.
     static std::string pointSizeStr();
 };

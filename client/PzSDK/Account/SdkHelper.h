@@ -18,5 +18,8 @@ unsigned unicodeLength(const std::string& text);
 // Percent-encoding of the UTF-8 bytes: everything but letters, digits, "-", ".",
 // "_" and "~" as "%" and two upper-case hexadecimal digits.
 std::string URLEncodedString(const std::string& text);
+// The reverse: each "%" and two hexadecimal digits becomes its byte; anything
+// else, a "+" and a malformed escape included, stays as it stands.
+std::string URLDecodedString(const std::string& text);
 // "help.html" in the SDK's data folder.
 std::string htmlPath();

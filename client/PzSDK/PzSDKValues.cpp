@@ -1,0 +1,6 @@
+#include "PzSDKValues.h"
+
+PzSDKValues& PzSDKValues::current() {
+    static PzSDKValues values;
+    return values;
+}

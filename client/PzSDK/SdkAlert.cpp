@@ -1,0 +1,25 @@
+#include "SdkAlert.h"
+
+#include "app_os.h"
+
+namespace SdkAlert_cpp {
+
+SdkAlertPresenter*& presenter() {
+    static SdkAlertPresenter* value = nullptr;
+    return value;
+}
+
+} // namespace SdkAlert_cpp
+
+void sdkSetAlertPresenter(SdkAlertPresenter* presenter) {
+    SdkAlert_cpp::presenter() = presenter;
+}
+
+void sdkShowAlert(const SdkAlert& alert) {
+    SdkAlertPresenter* presenter = SdkAlert_cpp::presenter();
+    if (presenter == nullptr) {
+        appLog("sdk: alert \"%s\" not shown: the SDK's screens are not yet built", alert.title.c_str());
+        return;
+    }
+    presenter->present(alert);
+}
