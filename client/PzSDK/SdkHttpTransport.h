@@ -1,0 +1,64 @@
+// The SDK's HTTP transport on libcurl. One transfer thread owns a multi handle
+// and runs every fetch; requests are queued from any thread, and each
+// completion is posted to the main thread with appPostMainTask (the tick runs
+// one posted task per frame), so handlers never run on the transfer thread.
+// Certificates are always verified (peer and host) against the system's CA
+// bundle or the "ca_file" setting; a failed check is an error of its own and
+// never retried unverified. Redirects to http or https are followed up to a
+// bound; one to any other scheme ends the fetch with -1002 and the address.
+// Log lines carry the method, host, path, status and time only: never a query,
+// a body or a header.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Error codes of a fetch that did not complete as asked.
+constexpr int kSdkHttpNoConnection = -1009;     // host not found, connection refused or lost
+constexpr int kSdkHttpTimedOut = -1001;         // the request's time-out ran out
+constexpr int kSdkHttpBadStatus = -1011;        // a plain request answered outside 200 to 299
+constexpr int kSdkHttpUnsupportedUrl = -1002;   // a scheme other than http or https
+constexpr int kSdkHttpTooManyRedirects = -1007; // more than kSdkHttpMaxRedirects
+constexpr int kSdkHttpBadCertificate = -1202;   // the server's certificate failed verification
+constexpr int kSdkHttpOtherFailure = -1005;     // any other transport failure
+
+constexpr int kSdkHttpMaxRedirects = 10;
+// The time-out of every signed request, in milliseconds.
+constexpr long kSdkSignedTimeoutMs = 10000;
+
+struct SdkHttpRequest {
+    std::string method = "GET"; // "GET", "POST", "PUT", "DELETE", ...
+    std::string url;            // absolute http or https address, query included
+    std::vector<std::pair<std::string, std::string>> headers; // sent as given, in order
+    std::string body;           // sent for any method but GET when not empty
+    long timeoutMs = 0;         // whole fetch; 0: no limit of our own
+    // A plain request (the plain HTTP client's): a status outside 200 to 299
+    // ends it with kSdkHttpBadStatus, the status and body kept in the reply.
+    // Otherwise every completed load is a success, whatever its status.
+    bool plain = false;
+};
+
+struct SdkHttpReply {
+    int error = 0;          // 0, or one of the codes above
+    int status = 0;         // the last response's status; 0 when none completed
+    std::string body;       // the last response's body (also for kSdkHttpBadStatus)
+    std::string url;        // the address answered last (after redirects)
+    std::string failingUrl; // kSdkHttpUnsupportedUrl: the address that could not be opened
+    std::string contentType;
+    // A short description of the error for log lines: no query, body or header.
+    std::string description;
+
+    bool ok() const { return error == 0; }
+};
+
+using SdkHttpCompletion = std::function<void(const SdkHttpReply&)>;
+
+// Queues one fetch; any thread. The completion runs on the main thread, once,
+// in a posted task; it is dropped unrun when the transport stops first.
+void sdkHttpSend(SdkHttpRequest request, SdkHttpCompletion done);
+
+// Stops the transfer thread, abandoning fetches in flight (their completions
+// are never posted). The next sdkHttpSend starts it again. Tests and exit.
+void sdkHttpStop();
