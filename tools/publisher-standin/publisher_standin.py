@@ -597,6 +597,10 @@ class Listener(socketserver.ThreadingMixIn, http.server.HTTPServer):
             super().finish_request(request, client_address)
         except (ConnectionError, ssl.SSLError, TimeoutError):
             pass
+        finally:
+            # The wrapper took the socket over, so it is the one to close.
+            if self.tls is not None:
+                request.close()
 
     def handle_error(self, request, client_address):
         pass
@@ -618,6 +622,17 @@ def parse_arguments(argv):
     return args, consumers
 
 
+def start_listeners(state, tls):
+    """The six listeners, serving on daemon threads; their ports go into state."""
+    listeners = {}
+    for service in ("account", "secure", "payment", "statistics", "tracking", "control"):
+        listeners[service] = Listener(service, state, tls if service in ("account", "secure", "payment") else None)
+        state.ports[service] = listeners[service].server_address[1]
+    for listener in listeners.values():
+        threading.Thread(target=listener.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True).start()
+    return listeners
+
+
 def main(argv):
     args, consumers = parse_arguments(argv)
     try:
@@ -626,16 +641,11 @@ def main(argv):
     except (OSError, ssl.SSLError) as e:
         print("publisher-standin: cannot load the certificate: %s" % e, file=sys.stderr)
         return 2
-    state = State(consumers, args.tracking_salt)
-    listeners = {}
-    for service in ("account", "secure", "payment", "statistics", "tracking", "control"):
-        listeners[service] = Listener(service, state, tls if service in ("account", "secure", "payment") else None)
-        state.ports[service] = listeners[service].server_address[1]
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())
-    for listener in listeners.values():
-        threading.Thread(target=listener.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True).start()
+    state = State(consumers, args.tracking_salt)
+    start_listeners(state, tls)
     print(json.dumps(state.ports), flush=True)
     while not stop.wait(0.2):
         pass
