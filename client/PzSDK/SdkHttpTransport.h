@@ -29,11 +29,11 @@ constexpr int kSdkHttpMaxRedirects = 10;
 constexpr long kSdkSignedTimeoutMs = 10000;
 
 struct SdkHttpRequest {
-    std::string method = "GET"; // "GET", "POST", "PUT", "DELETE", ...
-    std::string url;            // absolute http or https address, query included
+    std::string method = "GET";                               // "GET", "POST", "PUT", "DELETE", ...
+    std::string url;                                          // absolute http or https address, query included
     std::vector<std::pair<std::string, std::string>> headers; // sent as given, in order
-    std::string body;           // sent for any method but GET when not empty
-    long timeoutMs = 0;         // whole fetch; 0: no limit of our own
+    std::string body;                                         // sent for any method but GET when not empty
+    long timeoutMs = 0;                                       // whole fetch; 0: no limit of our own
     // A plain request (the plain HTTP client's): a status outside 200 to 299
     // ends it with kSdkHttpBadStatus, the status and body kept in the reply.
     // Otherwise every completed load is a success, whatever its status.

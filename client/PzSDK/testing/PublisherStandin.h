@@ -27,16 +27,16 @@ namespace pzsdk_testing {
 struct StandinRequest {
     std::string service; // "account", "secure", "payment", "statistics", "tracking"
     std::string method;
-    std::string path;    // as received, without the query
-    std::string query;   // raw query text
+    std::string path;                                        // as received, without the query
+    std::string query;                                       // raw query text
     std::vector<std::pair<std::string, std::string>> params; // decoded, query then form body
     bool hasAuthorization = false;
     std::map<std::string, std::string> authorization; // decoded fields, "realm" included
-    std::string signature;   // "ok", "bad" or "none"
-    std::string signatureV2; // "ok", "bad" or "none"
-    std::string digest;      // tracking digest: "ok", "bad" or "none"
+    std::string signature;                            // "ok", "bad" or "none"
+    std::string signatureV2;                          // "ok", "bad" or "none"
+    std::string digest;                               // tracking digest: "ok", "bad" or "none"
     std::string userAgent;
-    int status = 0;          // the status the stand-in answered
+    int status = 0; // the status the stand-in answered
 
     // The first value of a parameter; "" when absent (use has() to tell).
     std::string param(const std::string& name) const;
@@ -79,12 +79,12 @@ public:
 
     // Control path. Each returns false (and fails the test) when the stand-in
     // did not accept the call.
-    bool reset();                                   // the start state, switches off, record empty
+    bool reset(); // the start state, switches off, record empty
     bool addUser(const StandinUser& user);
-    bool setSwitch(const std::string& jsonObject);  // raw switch object, README's keys
-    bool expireToken(const std::string& tokenKey);  // its credentials check answers "Invalid signature"
-    bool refusePassword(bool on = true);            // authenticate answers text without "oauth_token"
-    bool dropAccessSecret(bool on = true);          // the access token reply lacks "oauth_token_secret"
+    bool setSwitch(const std::string& jsonObject); // raw switch object, README's keys
+    bool expireToken(const std::string& tokenKey); // its credentials check answers "Invalid signature"
+    bool refusePassword(bool on = true);           // authenticate answers text without "oauth_token"
+    bool dropAccessSecret(bool on = true);         // the access token reply lacks "oauth_token_secret"
     bool answerPath(const std::string& path, int status, const std::string& body);
     bool answerNotJson(const std::string& path, int status = 200);
     bool delayPath(const std::string& path, int ms);

@@ -1,0 +1,237 @@
+// The SDK's HTTP transport against the publisher stand-in over loopback: what
+// comes back, each error code, certificate checks, redirects, the main thread,
+// and what its log lines leave out.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PublisherStandin.h"
+#include "SdkHttpTransport.h"
+
+namespace sdk_transport_test {
+
+using pzsdk_testing::StandinRequest;
+
+// The reply of one fetch and the thread its completion ran on.
+struct Outcome {
+    bool done = false;
+    int calls = 0;
+    SdkHttpReply reply;
+    std::thread::id thread;
+};
+
+std::shared_ptr<Outcome> sendOne(SdkHttpRequest request) {
+    auto out = std::make_shared<Outcome>();
+    sdkHttpSend(std::move(request), [out](const SdkHttpReply& reply) {
+        out->done = true;
+        ++out->calls;
+        out->reply = reply;
+        out->thread = std::this_thread::get_id();
+    });
+    return out;
+}
+
+SdkHttpRequest get(const std::string& url) {
+    SdkHttpRequest r;
+    r.url = url;
+    return r;
+}
+
+// A loopback port nobody listens on: bound, read and closed again.
+int closedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class SdkTransport : public pzsdk_testing::SdkStandinTest {
+protected:
+    SdkHttpReply fetch(SdkHttpRequest request) {
+        std::shared_ptr<Outcome> out = sendOne(std::move(request));
+        EXPECT_TRUE(pzsdk_testing::pumpUntil([&] { return out->done; }));
+        return out->reply;
+    }
+};
+
+TEST_F(SdkTransport, StatusBodyAndWhatWasSentArriveOnTheMainThread) {
+    SdkHttpRequest post;
+    post.method = "POST";
+    post.url = standin().statisticsUrl() + "s/ua_e?";
+    post.headers = {{"User-Agent", "Talvik/1.0.0 (test)"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    post.body = "p=Apple%2C%E4%B8%AD%20x&q=a%26b";
+    std::shared_ptr<Outcome> out = sendOne(post);
+    EXPECT_EQ(0, out->calls) << "a completion never runs inside the call";
+    ASSERT_TRUE(pzsdk_testing::pumpUntil([&] { return out->done; }));
+    EXPECT_EQ(1, out->calls);
+    EXPECT_EQ(std::this_thread::get_id(), out->thread);
+    EXPECT_TRUE(out->reply.ok());
+    EXPECT_EQ(200, out->reply.status);
+    EXPECT_EQ(R"({"err_msg": "", "result": "success!"})", out->reply.body);
+    EXPECT_EQ("application/json", out->reply.contentType);
+
+    // A signed service answers 401 to an unsigned call: a completed load, not an error.
+    SdkHttpRequest unsigned401;
+    unsigned401.method = "POST";
+    unsigned401.url = standin().secureAccountBaseUrl() + "oauth/request_token";
+    const SdkHttpReply refused = fetch(unsigned401);
+    EXPECT_EQ(0, refused.error);
+    EXPECT_EQ(401, refused.status);
+    EXPECT_EQ("Invalid signature", refused.body);
+
+    const std::vector<StandinRequest> seen = standin().requests();
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ("POST", seen[0].method);
+    EXPECT_EQ("/s/ua_e", seen[0].path);
+    EXPECT_EQ("Talvik/1.0.0 (test)", seen[0].userAgent);
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"p", u8"Apple,中 x"}, {"q", "a&b"}}), seen[0].params);
+    EXPECT_EQ("secure", seen[1].service);
+    EXPECT_EQ("POST", seen[1].method);
+}
+
+TEST_F(SdkTransport, CompletionsOfFetchesQueuedOnOtherThreadsRunOnTheMainThread) {
+    std::vector<std::shared_ptr<Outcome>> outs(3);
+    std::vector<std::thread> senders;
+    for (size_t i = 0; i < outs.size(); ++i)
+        senders.emplace_back(
+            [&, i] { outs[i] = sendOne(get(standin().statisticsUrl() + "stat/report?n=" + std::to_string(i))); });
+    for (std::thread& t : senders)
+        t.join();
+    ASSERT_TRUE(pzsdk_testing::pumpUntil([&] {
+        int done = 0;
+        for (auto& o : outs)
+            done += o->calls;
+        return done == 3;
+    }));
+    for (size_t i = 0; i < outs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(1, outs[i]->calls);
+        EXPECT_EQ(std::this_thread::get_id(), outs[i]->thread);
+        EXPECT_EQ(200, outs[i]->reply.status);
+    }
+}
+
+TEST_F(SdkTransport, EachFailureHasItsCode) {
+    const std::string stats = standin().statisticsUrl();
+    ASSERT_TRUE(standin().answerPath("/accounts/getCode", 500, "service down"));
+    ASSERT_TRUE(standin().delayPath("/stat/session_end", 3000));
+    ASSERT_TRUE(standin().redirectPath("/finish", "pzsdk://127.0.0.1/tencent/ok%7C7%7Cqq%7B%7D"));
+    ASSERT_TRUE(standin().redirectPath("/loop", "/loop"));
+
+    struct Row {
+        const char* name;
+        SdkHttpRequest request;
+        int error;
+        int status;
+        std::string body;
+        std::string failingUrl;
+    };
+    SdkHttpRequest plain500 = get(standin().accountBaseUrl() + "accounts/getCode?phone=1&type=register");
+    plain500.plain = true;
+    SdkHttpRequest signed500 = plain500; // a signed request completes whatever the status
+    signed500.plain = false;
+    SdkHttpRequest plain200 = get(stats + "stat/session_start");
+    plain200.plain = true;
+    SdkHttpRequest slow = get(stats + "stat/session_end");
+    slow.timeoutMs = 200;
+    const Row rows[] = {
+        {"refused connection", get("http://127.0.0.1:" + std::to_string(closedPort()) + "/stat/report"),
+         kSdkHttpNoConnection, 0, "", ""},
+        {"time-out", slow, kSdkHttpTimedOut, 0, "", ""},
+        {"plain call outside 200 to 299", plain500, kSdkHttpBadStatus, 500, "service down", ""},
+        {"the same status signed", signed500, 0, 500, "service down", ""},
+        {"plain call inside 200 to 299", plain200, 0, 200, R"({"err_msg": "", "result": "success!"})", ""},
+        {"redirect to another scheme", get(stats + "finish?a=1"), kSdkHttpUnsupportedUrl, 302, "",
+         "pzsdk://127.0.0.1/tencent/ok%7C7%7Cqq%7B%7D"},
+        {"another scheme at once", get("ftp://127.0.0.1/x"), kSdkHttpUnsupportedUrl, 0, "", "ftp://127.0.0.1/x"},
+        {"endless redirects", get(stats + "loop"), kSdkHttpTooManyRedirects, 302, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SdkHttpReply reply = fetch(row.request);
+        EXPECT_EQ(row.error, reply.error);
+        EXPECT_EQ(row.status, reply.status);
+        EXPECT_EQ(row.body, reply.body);
+        EXPECT_EQ(row.failingUrl, reply.failingUrl);
+        EXPECT_EQ(row.error != 0, !reply.description.empty());
+    }
+    int loops = 0;
+    for (const StandinRequest& r : standin().requests())
+        loops += r.path == "/loop";
+    EXPECT_EQ(kSdkHttpMaxRedirects + 1, loops) << "the bound, then no further hop";
+}
+
+TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) {
+    useCaFile(standin().otherCaFile());
+    for (const std::string& base : {standin().accountBaseUrl(), standin().secureAccountBaseUrl()}) {
+        SCOPED_TRACE(base);
+        SdkHttpRequest r = get(base + "oauth/request_token");
+        r.method = "POST";
+        const SdkHttpReply reply = fetch(r);
+        EXPECT_EQ(kSdkHttpBadCertificate, reply.error);
+        EXPECT_EQ(0, reply.status);
+    }
+    EXPECT_TRUE(standin().requests().empty());
+
+    // The test authority itself is accepted, so the failure above was the certificate's.
+    useCaFile(standin().caFile());
+    EXPECT_EQ(200, fetch(get(standin().accountBaseUrl() + "accounts/getCode?phone=1&type=register")).status);
+    EXPECT_EQ(1u, standin().requests().size());
+}
+
+TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
+    const std::string account = standin().accountBaseUrl();
+    ASSERT_TRUE(standin().redirectPath("/stat/report", account + "accounts/getCode?phone=9&type=register"));
+    ASSERT_TRUE(standin().redirectPath("/accounts/getPassword", "/account/getProtectInfo?name=x", 303));
+    SdkHttpRequest post = get(standin().statisticsUrl() + "stat/report");
+    post.method = "POST";
+    post.body = "a=1";
+    const SdkHttpReply crossScheme = fetch(post);
+    EXPECT_EQ(0, crossScheme.error);
+    EXPECT_EQ(200, crossScheme.status);
+    EXPECT_EQ(account + "accounts/getCode?phone=9&type=register", crossScheme.url);
+
+    SdkHttpRequest relative = get(account + "accounts/getPassword");
+    relative.method = "POST";
+    const SdkHttpReply seeOther = fetch(relative);
+    EXPECT_EQ(404, seeOther.status) << "getProtectInfo of an unknown name";
+
+    const std::vector<StandinRequest> seen = standin().requests();
+    ASSERT_EQ(4u, seen.size());
+    EXPECT_EQ("POST", seen[0].method);
+    EXPECT_EQ("GET", seen[1].method);
+    EXPECT_EQ("9", seen[1].param("phone"));
+    EXPECT_FALSE(seen[1].has("a")) << "the body stays behind";
+    EXPECT_EQ("/account/getProtectInfo", seen[3].path);
+    EXPECT_EQ("GET", seen[3].method);
+}
+
+TEST_F(SdkTransport, LogLinesHoldMethodHostPathStatusAndTimeButNoQueryBodyOrHeader) {
+    SdkHttpRequest r = get(standin().accountBaseUrl() + "accounts/getCode?phone=QUERYSECRET&type=register");
+    r.method = "POST";
+    r.headers = {{"Authorization", "OAuth oauth_token=\"HEADERSECRET\""}};
+    r.body = "password=BODYSECRET";
+    testing::internal::CaptureStderr();
+    const SdkHttpReply reply = fetch(r);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(200, reply.status);
+    EXPECT_NE(std::string::npos, log.find("POST 127.0.0.1 /accounts/getCode 200 ")) << log;
+    EXPECT_NE(std::string::npos, log.find(" ms")) << log;
+    for (const char* secret : {"QUERYSECRET", "HEADERSECRET", "BODYSECRET", "phone=", "?"})
+        EXPECT_EQ(std::string::npos, log.find(secret)) << secret << " in " << log;
+}
+
+} // namespace sdk_transport_test

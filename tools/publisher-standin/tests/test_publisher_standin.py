@@ -1,0 +1,324 @@
+"""The stand-in's own signer and parsers, pinned by fixed vectors, so that it
+and the client cannot agree on the same mistake."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+
+import publisher_standin as ps  # noqa: E402
+import json  # noqa: E402
+import urllib.parse  # noqa: E402
+
+KEY = "0123456789abcdef0123"
+SECRET = "fedcba9876543210fedc"
+OAUTH = {
+    "oauth_consumer_key": KEY,
+    "oauth_nonce": "6F9619FF-8B86-D011-B42D-00C04FC964FF",
+    "oauth_signature_method": "HMAC-SHA1",
+    "oauth_timestamp": "1700000000",
+    "oauth_version": "1.0",
+}
+
+
+class SignerTest(unittest.TestCase):
+    def test_request_token_vector(self):
+        fields = dict(OAUTH, realm="https://127.0.0.1:8443/", oauth_signature="ignored")
+        text = ps.base_string("POST", "https://127.0.0.1:8443/oauth/request_token", fields, [])
+        self.assertEqual(
+            "POST&https%3A%2F%2F127.0.0.1%3A8443%2Foauth%2Frequest_token&oauth_consumer_key%3D0123456789abcdef0123"
+            "%26oauth_nonce%3D6F9619FF-8B86-D011-B42D-00C04FC964FF%26oauth_signature_method%3DHMAC-SHA1"
+            "%26oauth_timestamp%3D1700000000%26oauth_version%3D1.0", text)
+        self.assertEqual("SxFfIiaUKrxKBGh2+NuvBLa2r3g=", ps.sign(text, SECRET, ""))
+
+    def test_whole_pair_sort_puts_a_longer_name_first(self):
+        fields = dict(OAUTH, oauth_token="tk")
+        text = ps.base_string("POST", "https://127.0.0.1:8443/x", fields, [("a", "1"), ("a-b", "2")])
+        self.assertTrue(text.startswith("POST&https%3A%2F%2F127.0.0.1%3A8443%2Fx&a-b%3D2%26a%3D1%26oauth_consumer"), text)
+        self.assertEqual("822rlessvzRkQvg64YtZAyU3tcQ=", ps.sign(text, SECRET, "ts"))
+
+    def test_encoding_and_decoding_round_trip(self):
+        cases = [("a&b=c", "a%26b%3Dc"), ("+ %", "%2B%20%25"), ("~-._", "~-._"), ("中", "%E4%B8%AD"),
+                 ("!*'();:@$,/?#[]", "%21%2A%27%28%29%3B%3A%40%24%2C%2F%3F%23%5B%5D")]
+        for plain, encoded in cases:
+            with self.subTest(plain=plain):
+                self.assertEqual(encoded, ps.encode(plain))
+                self.assertEqual([("n", plain)], ps.split_pairs("n=" + encoded))
+
+    def test_authorization_fields_are_decoded(self):
+        header = ('OAuth realm="", oauth_consumer_key="k", oauth_token="t%2B1", '
+                  'oauth_signature="ab%2Bc%3D", oauth_signature_v2="x%3D"')
+        self.assertEqual({"realm": "", "oauth_consumer_key": "k", "oauth_token": "t+1", "oauth_signature": "ab+c=",
+                          "oauth_signature_v2": "x="}, ps.parse_authorization(header))
+        self.assertIsNone(ps.parse_authorization("Basic abc"))
+        self.assertIsNone(ps.parse_authorization(None))
+
+    def test_tracking_digest_is_salt_key_and_data(self):
+        import hashlib
+        salt = "0" * 32
+        self.assertEqual(hashlib.md5((salt + "dataSdkAction|ios").encode()).hexdigest(),
+                         ps.tracking_digest(salt, "SdkAction|ios"))
+
+
+if __name__ == "__main__":
+    unittest.main()
+
+
+# A client signer of the test's own, written apart from the stand-in's.
+def client_encode(text):
+    out = []
+    for byte in text.encode("utf-8"):
+        ch = chr(byte)
+        out.append(ch if ch.isascii() and (ch.isalnum() or ch in "-._~") else "%%%02X" % byte)
+    return "".join(out)
+
+
+def client_header(method, url, consumer, token, realm, covered, v2_params=None, ts="1700000000", nonce="N-1"):
+    import base64 as b64
+    import hashlib as hl
+    import hmac as hm
+    pairs = {"oauth_consumer_key": consumer[0], "oauth_signature_method": "HMAC-SHA1", "oauth_timestamp": ts,
+             "oauth_nonce": nonce, "oauth_version": "1.0"}
+    if token[0]:
+        pairs["oauth_token"] = token[0]
+
+    def signature(params):
+        texts = sorted([client_encode(k) + "=" + client_encode(v) for k, v in pairs.items()] +
+                       [client_encode(k) + "=" + client_encode(v) for k, v in params])
+        text = method + "&" + client_encode(url.split("?")[0]) + "&" + client_encode("&".join(texts))
+        key = client_encode(consumer[1]) + "&" + client_encode(token[1])
+        return b64.b64encode(hm.new(key.encode(), text.encode(), hl.sha1).digest()).decode()
+
+    header = 'OAuth realm="%s", oauth_consumer_key="%s", ' % (client_encode(realm), consumer[0])
+    if token[0]:
+        header += 'oauth_token="%s", ' % client_encode(token[0])
+    header += ('oauth_signature_method="HMAC-SHA1", oauth_signature="%s", oauth_timestamp="%s", oauth_nonce="%s", '
+               'oauth_version="1.0"' % (client_encode(signature(covered)), ts, nonce))
+    if v2_params is not None:
+        header += ', oauth_signature_v2="%s"' % client_encode(signature(v2_params))
+    return header
+
+
+def form(params):
+    return "&".join(client_encode(k) + "=" + client_encode(v) for k, v in params)
+
+
+def pairs_of(text):
+    return dict(p.split("=", 1) for p in text.split("&") if "=" in p)
+
+
+class ServiceTest(unittest.TestCase):
+    """The services over loopback, TLS with a test authority made here."""
+
+    @classmethod
+    def setUpClass(cls):
+        import ssl
+        import subprocess
+        import tempfile
+        cls.dir = tempfile.TemporaryDirectory()
+        d = cls.dir.name
+        quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "check": True}
+        ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2"]
+        subprocess.run(["openssl", "req", "-x509"] + ec + ["-keyout", d + "/ca.key", "-out", d + "/ca.pem",
+                                                           "-subj", "/CN=Test CA"], **quiet)
+        subprocess.run(["openssl", "req"] + ec + ["-keyout", d + "/s.key", "-out", d + "/s.csr",
+                                                  "-subj", "/CN=127.0.0.1"], **quiet)
+        with open(d + "/ext", "w") as f:
+            f.write("subjectAltName=IP:127.0.0.1\n")
+        subprocess.run(["openssl", "x509", "-req", "-in", d + "/s.csr", "-CA", d + "/ca.pem", "-CAkey",
+                        d + "/ca.key", "-CAcreateserial", "-out", d + "/s.pem", "-days", "2", "-extfile",
+                        d + "/ext"], **quiet)
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(d + "/s.pem", d + "/s.key")
+        cls.client_tls = ssl.create_default_context(cafile=d + "/ca.pem")
+        cls.state = ps.State({KEY: SECRET}, "5" * 32)
+        cls.listeners = ps.start_listeners(cls.state, tls)
+
+    @classmethod
+    def tearDownClass(cls):
+        for listener in cls.listeners.values():
+            listener.shutdown()
+            listener.server_close()
+        cls.dir.cleanup()
+
+    def setUp(self):
+        self.call("control", "POST", "/reset")
+        self.call("control", "POST", "/users", json.dumps({"name": "hero1", "password": "pw&=1", "phone": "13900000000"}))
+
+    def base(self, service):
+        scheme = "https" if service in ("account", "secure", "payment") else "http"
+        return "%s://127.0.0.1:%d" % (scheme, self.state.ports[service])
+
+    def call(self, service, method, path, body="", headers=None):
+        import http.client
+        port = self.state.ports[service]
+        if service in ("account", "secure", "payment"):
+            conn = http.client.HTTPSConnection("127.0.0.1", port, context=self.client_tls, timeout=10)
+        else:
+            conn = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+        conn.request(method, path, body=body.encode("utf-8") if body else None, headers=headers or {})
+        response = conn.getresponse()
+        result = response.status, response.read().decode("utf-8"), response.getheader("Location")
+        conn.close()
+        return result
+
+    def signed(self, service, method, path, token, realm, params=(), covered=True, query="", v2=False):
+        url = self.base(service) + path
+        header = client_header(method, url, (KEY, SECRET), token, realm, list(params) if covered else [],
+                               list(params) if v2 else None)
+        headers = {"Authorization": header, "User-Agent": "Talvik/1.0.0"}
+        if method == "GET":
+            return self.call(service, method, path + ("?" + form(params) if params else ""), headers=headers)
+        headers["Content-Type"] = "application/x-www-form-urlencoded"
+        return self.call(service, method, path, form(params), headers)
+
+    def record(self):
+        return json.loads(self.call("control", "GET", "/requests")[1])["requests"]
+
+    def login_to_access(self):
+        secure = self.base("secure") + "/"
+        status, text, _ = self.signed("secure", "POST", "/oauth/request_token", ("", ""), secure)
+        self.assertEqual(200, status, text)
+        rt = pairs_of(text)
+        params = [("device_identifier", "D"), ("oauth_token", rt["oauth_token"]), ("udid", "D"), ("nudid", "D"),
+                  ("login_type", "0"), ("login_name", "hero1"), ("login_password", "pw&=1")]
+        status, text, _ = self.signed("secure", "POST", "/oauth/authenticate",
+                                      (rt["oauth_token"], rt["oauth_token_secret"]), secure, params)
+        self.assertEqual(200, status, text)
+        if "oauth_token" not in pairs_of(text):
+            return status, text
+        authorized = pairs_of(text)["oauth_token"]
+        status, text, _ = self.signed("secure", "POST", "/oauth/access_token", (authorized, rt["oauth_token_secret"]),
+                                      secure)
+        return status, text
+
+    def test_password_login_reaches_the_session_with_every_signature_accepted(self):
+        status, text = self.login_to_access()
+        self.assertEqual(200, status, text)
+        access = pairs_of(text)
+        token = (access["oauth_token"], access["oauth_token_secret"])
+        account = self.base("account") + "/"
+        status, text, _ = self.signed("account", "GET", "/account/verify_credentials", token, account)
+        self.assertEqual(200, status, text)
+        result = json.loads(text)["result"]
+        self.assertEqual(3001, result["game"]["id"])
+        self.assertEqual("hero1", result["player"]["nickname"])
+        status, text, _ = self.signed("account", "POST", "/account/openid_sessionid", token, account)
+        self.assertEqual("open-%d" % result["player"]["id"], json.loads(text)["result"]["openid"])
+        seen = self.record()
+        self.assertEqual(["/oauth/request_token", "/oauth/authenticate", "/oauth/access_token",
+                          "/account/verify_credentials", "/account/openid_sessionid"], [r["path"] for r in seen])
+        self.assertEqual(["ok"] * 5, [r["signature"] for r in seen])
+        self.assertEqual("pw&=1", dict(seen[1]["params"])["login_password"])
+        self.assertEqual(self.base("secure") + "/", seen[0]["authorization"]["realm"])
+        self.assertNotIn("oauth_token", seen[0]["authorization"])
+        self.assertEqual("Talvik/1.0.0", seen[0]["user_agent"])
+
+    def test_switches_change_the_login_replies(self):
+        self.call("control", "POST", "/switch", json.dumps({"drop_access_secret": True}))
+        status, text = self.login_to_access()
+        self.assertIn("oauth_token=", text)
+        self.assertNotIn("oauth_token_secret", text)
+        self.call("control", "POST", "/switch", json.dumps({"refuse_password": True}))
+        status, text = self.login_to_access()
+        self.assertEqual((200, "/oauth/authenticate"), (status, self.record()[-1]["path"]))
+        self.assertNotIn("oauth_token", text)
+
+        self.call("control", "POST", "/reset")
+        self.call("control", "POST", "/users", json.dumps({"name": "hero1", "password": "pw&=1"}))
+        access = pairs_of(self.login_to_access()[1])
+        self.call("control", "POST", "/switch", json.dumps({"expire_token": access["oauth_token"]}))
+        status, text, _ = self.signed("account", "GET", "/account/verify_credentials",
+                                      (access["oauth_token"], access["oauth_token_secret"]), self.base("account") + "/")
+        self.assertEqual((401, "Invalid signature"), (status, text))
+        self.assertEqual("ok", self.record()[-1]["signature"], "expired, not badly signed")
+
+    def test_signatures_are_refused_by_the_covered_rule_key_and_token(self):
+        account = self.base("account") + "/"
+        register = [("type", "0"), ("channel_id", "c&1"), ("device_identifier", "D"), ("nickname", "n"),
+                    ("password", "p")]
+        cases = [
+            # (what, path, params, covered, expect)
+            ("a call signed before its parameters", "/account/register", register, False, 200),
+            ("the same call covering them", "/account/register", register, True, 401),
+            ("a covered call without them", "/version/checkupdate", [("game_uri", "g")], False, 401),
+        ]
+        for what, path, params, covered, expect in cases:
+            with self.subTest(what):
+                self.call("control", "POST", "/reset")
+                method = "GET" if path == "/version/checkupdate" else "POST"
+                status, text, _ = self.signed("account", method, path, ("", ""), "" if method == "GET" else account,
+                                              params, covered)
+                self.assertEqual(expect, status, text)
+                self.assertEqual("ok" if expect == 200 else "bad", self.record()[-1]["signature"])
+        status, text, _ = self.call("account", "POST", "/account/register", form(register),
+                                    {"Authorization": client_header("POST", account + "account/register",
+                                                                    (KEY, "0" * 20), ("", ""), account, [])})
+        self.assertEqual((401, "Invalid signature"), (status, text), "another app secret")
+        status, _, _ = self.signed("account", "POST", "/ios/device_info", ("nosuchtoken", "x"), account)
+        self.assertEqual(401, status, "a token it never issued")
+        status, _, _ = self.call("account", "POST", "/ios/device_info", "")
+        self.assertEqual(401, status, "no header at all")
+
+    def test_the_second_signature_covers_every_parameter(self):
+        account = self.base("account") + "/"
+        params = [("game_uri", "g"), ("channel_id", "1")]
+        status, text, _ = self.signed("account", "GET", "/version/checkupdate", ("", ""), "", params, True, v2=True)
+        self.assertEqual(200, status, text)
+        self.assertEqual(("ok", "ok"), (self.record()[-1]["signature"], self.record()[-1]["signature_v2"]))
+        header = client_header("POST", account + "account/register", (KEY, SECRET), ("", ""), account, [], [])
+        status, _, _ = self.call("account", "POST", "/account/register", form([("type", "0")]),
+                                 {"Authorization": header})
+        self.assertEqual(401, status)
+        self.assertEqual(("ok", "bad"), (self.record()[-1]["signature"], self.record()[-1]["signature_v2"]))
+
+    def test_plain_account_calls_codes_and_recovery(self):
+        status, text, _ = self.call("account", "GET", "/accounts/getCode?phone=13900000000&type=getPassword")
+        self.assertEqual(200, status, text)
+        state = json.loads(self.call("control", "GET", "/state")[1])
+        code = state["codes"]["13900000000"]
+        self.assertEqual(6, len(code))
+        self.assertEqual(400, self.call("account", "GET", "/accounts/getCode?phone=1&type=other")[0])
+        wrong = form([("type", "mobile"), ("password", "new"), ("code", "x"), ("mobile", "13900000000")])
+        status, text, _ = self.call("account", "POST", "/accounts/getPassword", wrong)
+        self.assertEqual(400, status)
+        self.assertIn("err_detail", json.loads(text))
+        right = form([("type", "mobile"), ("password", "new"), ("code", code), ("mobile", "13900000000")])
+        self.assertEqual(200, self.call("account", "POST", "/accounts/getPassword", right)[0])
+        status, text, _ = self.call("account", "GET", "/account/getProtectInfo?name=hero1")
+        self.assertEqual("13900000000", json.loads(text)["result"]["mobile"])
+        self.assertEqual(404, self.call("account", "GET", "/account/getProtectInfo?name=nobody")[0])
+
+    def test_qq_finishing_redirects_to_an_address_that_carries_a_usable_token(self):
+        status, _, location = self.signed("account", "GET", "/tencent/social_login_callback", ("", ""),
+                                          self.base("secure") + "/", [("openid", "7")], covered=False)
+        self.assertEqual(302, status)
+        self.assertTrue(location.startswith(ps.QQ_FINISH_SCHEME + "://"), location)
+        path = urllib.parse.unquote(urllib.parse.urlsplit(location).path)
+        pieces = path.split("|")
+        self.assertEqual("/tencent/ok", pieces[0])
+        token = json.loads(pieces[-1])
+        status, text, _ = self.signed("account", "GET", "/account/verify_credentials",
+                                      (token["token_key"], token["token_secret"]), self.base("account") + "/")
+        self.assertEqual(200, status, text)
+
+    def test_statistics_device_information_and_tracking_digest(self):
+        self.assertEqual("success!", json.loads(self.call("statistics", "POST", "/s/ua_e?", "p=x")[1])["result"])
+        self.call("control", "POST", "/switch", json.dumps({"device_info": "six"}))
+        self.assertEqual(6, len(json.loads(self.call("statistics", "POST", "/s/ua_e?", "p=x")[1])["result"]
+                                .split("%2C")))
+        data = "SdkAction|ios|1102|k"
+        digest = ps.tracking_digest("5" * 32, data)
+        self.assertEqual(200, self.call("tracking", "GET", "/track/active?data=%s&encrypt_str=%s"
+                                        % (client_encode(data), digest))[0])
+        self.assertEqual(401, self.call("tracking", "GET", "/track/active?data=%s&encrypt_str=%s"
+                                        % (client_encode(data + "x"), digest))[0])
+        self.assertEqual(["ok", "bad"], [r["digest"] for r in self.record()[-2:]])
+
+    def test_control_refuses_an_unknown_switch_and_reset_clears_the_record(self):
+        self.call("statistics", "GET", "/stat/report?a=1")
+        self.assertEqual(1, len(self.record()))
+        self.assertEqual(400, self.call("control", "POST", "/switch", json.dumps({"no_such": 1}))[0])
+        self.call("control", "POST", "/reset")
+        self.assertEqual([], self.record())
