@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "SdkUrlCoding.h"
+
 // A Latin letter, then 5 to 15 Latin letters or digits.
 bool checkUserName(const std::string& text);
 // 6 to 20 UTF-16 units, any characters.
@@ -15,11 +17,5 @@ bool isValidate(const std::string& text, const std::string& pattern);
 // The text's length in GB 18030 bytes (a Chinese character 2, ASCII 1); 0 for a
 // text that is not UTF-8.
 unsigned unicodeLength(const std::string& text);
-// Percent-encoding of the UTF-8 bytes: everything but letters, digits, "-", ".",
-// "_" and "~" as "%" and two upper-case hexadecimal digits.
-std::string URLEncodedString(const std::string& text);
-// The reverse: each "%" and two hexadecimal digits becomes its byte; anything
-// else, a "+" and a malformed escape included, stays as it stands.
-std::string URLDecodedString(const std::string& text);
 // "help.html" in the SDK's data folder.
 std::string htmlPath();

@@ -1,0 +1,613 @@
+#include "NetManager.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Account.h"
+#include "HovTalkingInfo.h"
+#include "OAAsynchronousDataFetcher.h"
+#include "PzConfig.h"
+#include "PzDataSimple.h"
+#include "PzSDKValues.h"
+#include "PzUUID.h"
+#include "SdkHttpTransport.h"
+#include "SdkJson.h"
+#include "SdkSettings.h"
+#include "SdkText.h"
+#include "SdkUrlCoding.h"
+#include "SdkUserDefaults.h"
+#include "app_os.h"
+
+namespace NetManager_cpp {
+
+std::unique_ptr<NetManager>& instance() {
+    static std::unique_ptr<NetManager> manager;
+    return manager;
+}
+
+SdkError serverError(const std::string& domain, int code) {
+    SdkError error;
+    error.domain = domain;
+    error.code = code;
+    return error;
+}
+
+// The "err_detail" of a refusal's body, read as text.
+std::string errDetail(const std::string& body) {
+    nlohmann::json reply;
+    sdkParseJson(body, reply, "refusal");
+    return sdkJsonText(reply, "err_detail");
+}
+
+// A completion copied before the call, so one that starts another call of its
+// group (and so replaces the stored one) runs to its end.
+void call(SdkCompletion completion, const nlohmann::json& result, const SdkError* error) {
+    if (completion)
+        completion(result, error);
+}
+
+std::string queryFrom(const OAParameters& parameters) {
+    std::string text;
+    for (const auto& kv : parameters) {
+        if (!text.empty())
+            text += '&';
+        text += URLEncodedString(kv.first) + "=" + URLEncodedString(kv.second);
+    }
+    return text;
+}
+
+// The path of an absolute address: after the authority, up to "?" or "#".
+std::string pathOf(const std::string& address) {
+    size_t start = address.find(':');
+    if (start == std::string::npos)
+        return std::string();
+    ++start;
+    if (address.compare(start, 2, "//") == 0) {
+        start = address.find('/', start + 2);
+        if (start == std::string::npos)
+            return std::string();
+    }
+    const size_t end = address.find_first_of("?#", start);
+    return address.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string plainAgent() {
+    const SdkSettings& settings = SdkSettings::current();
+    return "Talvik/1.0.0 (iOS:" + PzUUID::systemVersion() + "; package:" + settings.bundleIdentifier +
+           ";lang:" + PzUUID::language() + ";app_version:" + settings.bundleVersion +
+           ";sdk_version:1.1.0;channel:" + PzSDKValues::current().channel +
+           ";device_brand:apple; device_model:" + PzUUID::deviceName() + "; resolution:" + PzUUID::pointSizeStr() +
+           "; udid: " + PzUUID::newUUID() + "; is_social_game:false;game_name:" + settings.displayName + ")";
+}
+
+} // namespace NetManager_cpp
+
+NetManager& NetManager::shareManager() {
+    std::unique_ptr<NetManager>& manager = NetManager_cpp::instance();
+    if (!manager)
+        manager.reset(new NetManager());
+    return *manager;
+}
+
+void NetManager::resetForTesting() {
+    NetManager_cpp::instance().reset();
+}
+
+NetManager::NetManager() : userInfo(new nlohmann::json(nlohmann::json::object())) {
+    m_plainAgent = NetManager_cpp::plainAgent();
+    consumer.key = PzSDKValues::current().appKey;
+    consumer.secret = PzSDKValues::current().appSecret;
+}
+
+NetManager::~NetManager() = default;
+
+void NetManager::failTo(const SdkCompletion& completion, const SdkHttpReply& reply) {
+    SdkError error;
+    error.domain = reply.description;
+    error.code = reply.error;
+    if (reply.error == kSdkHttpBadStatus)
+        error.recoverySuggestion = reply.body;
+    NetManager_cpp::call(completion, nlohmann::json(), &error);
+}
+
+void NetManager::sendSigned(const std::string& method, const std::string& url, const OAToken* signToken,
+                            const std::string& realm, const OAParameters& parameters, bool covered, Finished finished,
+                            Failed failed) {
+    OAHovURLRequest request(url, consumer, signToken, realm);
+    request.setHTTPMethod(method);
+    if (!covered)
+        request.prepare(); // the services check these calls' main signature over the OAuth pairs only
+    if (!parameters.empty())
+        request.setParameters(parameters);
+    oaFetchAsync(request, std::move(finished), std::move(failed));
+}
+
+void NetManager::sendPlain(const std::string& method, const std::string& path, const OAParameters& parameters,
+                           std::function<void(const SdkHttpReply& reply)> done) {
+    SdkHttpRequest request;
+    request.method = method;
+    request.plain = true;
+    request.url = SdkSettings::current().accountBaseUrl + path;
+    request.headers = {{"User-Agent", m_plainAgent}};
+    const std::string form = NetManager_cpp::queryFrom(parameters);
+    if (method == "GET") {
+        if (!form.empty())
+            request.url += "?" + form;
+    } else {
+        request.body = form;
+        request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+    }
+    sdkHttpSend(request, std::move(done));
+}
+
+// The password login, one step after the other.
+
+void NetManager::loginWithName(const std::string& name, const std::string& password, const std::string& type,
+                               SdkCompletion completion) {
+    userName = name;
+    userPwd = password;
+    userType = type;
+    block = std::move(completion);
+    requestToken();
+}
+
+void NetManager::requestToken() {
+    const std::string& secure = SdkSettings::current().secureAccountBaseUrl;
+    sendSigned(
+        "POST", secure + "oauth/request_token", nullptr, secure, OAParameters(), true,
+        [this](int, const std::string& body) {
+            token = OAToken::fromReply(body);
+            authenticate();
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+void NetManager::authenticate() {
+    const std::string& secure = SdkSettings::current().secureAccountBaseUrl;
+    const std::string device = PzUUID::uuid();
+    const OAParameters parameters = {
+        {"device_identifier", device},
+        {"oauth_token", token.key},
+        {"udid", device},
+        {"nudid", device},
+        {"login_type", userType},
+        {"login_name", userName},
+        {"login_password", userPwd},
+    };
+    sendSigned(
+        "POST", secure + "oauth/authenticate", &token, secure, parameters, true,
+        [this](int, const std::string& body) {
+            const OAToken reply = OAToken::fromReply(body);
+            if (reply.key.empty()) {
+                const SdkError error = NetManager_cpp::serverError(body, -1);
+                NetManager_cpp::call(block, nlohmann::json(), &error);
+                return;
+            }
+            token.key = reply.key; // the request token's secret stays
+            accessToken();
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+void NetManager::accessToken() {
+    const std::string& secure = SdkSettings::current().secureAccountBaseUrl;
+    sendSigned(
+        "POST", secure + "oauth/access_token", &token, secure, OAParameters(), true,
+        [this](int, const std::string& body) {
+            token = OAToken::fromReply(body);
+            if (token.key.empty() || token.secret.empty()) {
+                SdkAlert alert;
+                alert.title = u8"登录失败";
+                alert.message = u8"登录失败,请检查appkey和appsecret是否设置正确";
+                alert.buttons = {u8"确定"};
+                sdkShowAlert(alert);
+                return;
+            }
+            (*userInfo)["tokenKey"] = token.key;
+            (*userInfo)["tokenSecret"] = token.secret;
+            loginAccountVerifyWithToken(token, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+void NetManager::loginAccountVerifyWithToken(const OAToken& verifyToken, SdkCompletion completion) {
+    if (completion)
+        block = std::move(completion);
+    token = verifyToken;
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    sendSigned(
+        "GET", account + "account/verify_credentials", &token, account, OAParameters(), true,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "credentials check");
+            const nlohmann::json* result = sdkJsonMember(reply, "result");
+            if (result == nullptr) {
+                PzDataSimple::sharedData().transmitOn(1103);
+                if (body == "Invalid signature") {
+                    const SdkError error = NetManager_cpp::serverError(u8"token过期", 2);
+                    NetManager_cpp::call(block, nlohmann::json(), &error);
+                }
+                return;
+            }
+            finishLoginWithToken(*result);
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+void NetManager::finishLoginWithToken(const nlohmann::json& result) {
+    static const nlohmann::json kNone;
+    const nlohmann::json* game = sdkJsonMember(result, "game");
+    const nlohmann::json* player = sdkJsonMember(result, "player");
+    const std::string gameId = sdkJsonText(game != nullptr ? *game : kNone, "id");
+    HovTalkingInfo& info = HovTalkingInfo::shareInstance();
+    info.gid = gameId;
+    info.pid = sdkJsonText(player != nullptr ? *player : kNone, "id");
+    userLogin = std::make_shared<UserInfo>(UserInfo::userInfoWithContent(player != nullptr ? *player : kNone));
+    (*userInfo)["game_id"] = gameId;
+    openIdSession();
+}
+
+void NetManager::openIdSession() {
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    sendSigned(
+        "POST", account + "account/openid_sessionid", &token, account, OAParameters(), true,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "session");
+            static const nlohmann::json kNone;
+            const nlohmann::json* result = sdkJsonMember(reply, "result");
+            (*userInfo)["open_id"] = sdkJsonText(result != nullptr ? *result : kNone, "openid");
+            (*userInfo)["session_id"] = sdkJsonText(result != nullptr ? *result : kNone, "sessionid");
+            const nlohmann::json record = *userInfo;
+            NetManager_cpp::call(block, record, nullptr);
+            appLog(u8"行为统计 - 登录成功");
+            PzDataSimple::sharedData().transmitOn(1102);
+            std::string deviceToken;
+            SdkUserDefaults::stringForKey("devicetoken", deviceToken);
+            reportDeviceToken(deviceToken);
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+void NetManager::logout() {
+    userLogin.reset();
+}
+
+void NetManager::reportDeviceToken(const std::string& deviceToken) {
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    const HovTalkingInfo& info = HovTalkingInfo::shareInstance();
+    const OAParameters parameters = {{"appid", info.gid}, {"uid", info.pid}, {"deviceToken", deviceToken}};
+    sendSigned("POST", account + "ios/device_info", &token, account, parameters, false, nullptr, nullptr);
+}
+
+// Social logins.
+
+void NetManager::snsLoginType(int type, SdkCompletion completion) {
+    block = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    OAParameters parameters;
+    std::string path = "sns/sinaGrantUrl";
+    if (type == 4) {
+        path = "sns/social_login";
+        const std::string& filler = SdkSettings::current().providerFiller;
+        parameters = {{"channel_id", PzSDKValues::current().channel},
+                      {"device_identifier", PzUUID::uuid()},
+                      {"type", "4"},
+                      {"nickname", filler},
+                      {"password", filler}};
+    }
+    sendSigned(
+        "POST", account + path, nullptr, account, parameters, false,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "social login");
+            NetManager_cpp::call(block, reply, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+bool NetManager::tokenFromQQAddress(const std::string& address, OAToken& out) {
+    const std::string path = URLDecodedString(NetManager_cpp::pathOf(address));
+    const size_t first = path.find('|');
+    if (first == std::string::npos || path.compare(0, first, "/tencent/ok") != 0)
+        return false;
+    nlohmann::json reply;
+    if (!sdkParseJson(path.substr(path.rfind('|') + 1), reply, "QQ finishing") || !reply.is_object())
+        return false;
+    out = OAToken();
+    out.key = sdkJsonText(reply, "token_key");
+    out.secret = sdkJsonText(reply, "token_secret");
+    return true;
+}
+
+void NetManager::snsQQLoginInfo(const OAParameters& info, SdkCompletion completion) {
+    block = std::move(completion);
+    const SdkSettings& settings = SdkSettings::current();
+    sendSigned(
+        "GET", settings.accountBaseUrl + "tencent/social_login_callback", nullptr, settings.secureAccountBaseUrl, info,
+        false, [](int, const std::string&) {},
+        [this](const SdkHttpReply& reply) {
+            // The service finishes by sending the browser to an address no web
+            // page has; that address carries the token.
+            OAToken qqToken;
+            if (reply.error != kSdkHttpUnsupportedUrl || !tokenFromQQAddress(reply.failingUrl, qqToken))
+                return;
+            loginAccountVerifyWithToken(qqToken, nullptr);
+        });
+}
+
+void NetManager::snsSinaLoginWithURL(const std::string& url, SdkCompletion completion) {
+    block = std::move(completion);
+    const size_t mark = url.rfind('#');
+    const std::string fragment = mark == std::string::npos ? url : url.substr(mark + 1);
+    OAParameters parameters;
+    size_t start = 0;
+    while (start <= fragment.size()) {
+        size_t end = fragment.find('&', start);
+        if (end == std::string::npos)
+            end = fragment.size();
+        const std::string piece = fragment.substr(start, end - start);
+        const size_t eq = piece.find('=');
+        if (eq != std::string::npos)
+            parameters.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
+        start = end + 1;
+    }
+    parameters.emplace_back("udid", PzUUID::uuid());
+    parameters.emplace_back("channel_id", PzSDKValues::current().channel);
+    const SdkSettings& settings = SdkSettings::current();
+    sendSigned(
+        "GET", settings.sinaCallbackUrl, nullptr, settings.secureAccountBaseUrl, parameters, false,
+        [this](int status, const std::string& body) {
+            if (status != 200) {
+                const SdkError error = NetManager_cpp::serverError(body, -1);
+                NetManager_cpp::call(block, nlohmann::json(), &error);
+                return;
+            }
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "Sina finishing");
+            static const nlohmann::json kNone;
+            const nlohmann::json* result = sdkJsonMember(reply, "result");
+            OAToken sinaToken;
+            sinaToken.key = sdkJsonText(result != nullptr ? *result : kNone, "token_key");
+            sinaToken.secret = sdkJsonText(result != nullptr ? *result : kNone, "token_secret");
+            loginAccountVerifyWithToken(sinaToken, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(block, reply); });
+}
+
+// Registrations.
+
+void NetManager::quickRegisterWithName(const std::string& name, const std::string& pwd, SdkCompletion completion) {
+    registerBlock = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    const OAParameters parameters = {{"type", "0"},
+                                     {"channel_id", PzSDKValues::current().channel},
+                                     {"device_identifier", PzUUID::uuid()},
+                                     {"nickname", name},
+                                     {"password", pwd}};
+    sendSigned(
+        "POST", account + "account/register", nullptr, account, parameters, false,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            if (!sdkParseJson(body, reply, "quick registration")) {
+                SdkAlert alert;
+                alert.title = u8"注册失败";
+                alert.message = u8"注册失败,请检查appkey和appsecret是否设置正确";
+                alert.buttons = {u8"确定"};
+                sdkShowAlert(alert);
+                return;
+            }
+            if (sdkJsonMember(reply, "err_code") != nullptr) {
+                const SdkError error = NetManager_cpp::serverError(sdkJsonText(reply, "err_detail"), -1);
+                NetManager_cpp::call(registerBlock, nlohmann::json(), &error);
+                return;
+            }
+            NetManager_cpp::call(registerBlock, reply, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(registerBlock, reply); });
+}
+
+void NetManager::phoneRegisterWithPhone(const std::string& phone, const std::string& pwd, const std::string& verify,
+                                        SdkCompletion completion) {
+    registerBlock = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    const OAParameters parameters = {{"type", "3"},
+                                     {"channel_id", PzSDKValues::current().channel},
+                                     {"device_identifier", PzUUID::uuid()},
+                                     {"mobile", phone},
+                                     {"password", pwd},
+                                     {"verify_code", verify},
+                                     {"verify_type", "register"}};
+    sendSigned(
+        "POST", account + "account/register", nullptr, account, parameters, false,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "phone registration");
+            NetManager_cpp::call(registerBlock, reply, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(registerBlock, reply); });
+}
+
+// Codes and recovery, over the plain client.
+
+void NetManager::getCodeWithPhone(const std::string& phone, int type, SdkCompletion completion) {
+    static const char* const kTypes[] = {"register", "getPassword", "bindPhone"};
+    if (type < 0 || type > 2) {
+        appLog("sdk: a code of kind %d is not asked", type);
+        return;
+    }
+    sendPlain("GET", "accounts/getCode", {{"phone", phone}, {"type", kTypes[type]}},
+              [completion](const SdkHttpReply& reply) {
+                  if (!reply.ok()) {
+                      failTo(completion, reply);
+                      return;
+                  }
+                  nlohmann::json result;
+                  sdkParseJson(reply.body, result, "code");
+                  NetManager_cpp::call(completion, result, nullptr);
+              });
+}
+
+void NetManager::forgetName(const std::string& name, SdkCompletion completion) {
+    sendPlain("GET", "account/getProtectInfo", {{"name", name}}, [completion](const SdkHttpReply& reply) {
+        if (!reply.ok()) {
+            failTo(completion, reply);
+            return;
+        }
+        nlohmann::json result;
+        sdkParseJson(reply.body, result, "protection");
+        NetManager_cpp::call(completion, result, nullptr);
+    });
+}
+
+void NetManager::forgetPhone(const std::string& phone, const std::string& password, const std::string& verify,
+                             SdkCompletion completion) {
+    PzDataSimple::sharedData().transmitOn(1052);
+    sendPlain("POST", "accounts/getPassword",
+              {{"type", "mobile"}, {"password", password}, {"code", verify}, {"mobile", phone}},
+              [completion](const SdkHttpReply& reply) {
+                  if (reply.error == kSdkHttpBadStatus) {
+                      const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(reply.body), -1);
+                      NetManager_cpp::call(completion, nlohmann::json(), &error);
+                      return;
+                  }
+                  if (!reply.ok()) {
+                      failTo(completion, reply); // no reply to read a refusal from
+                      return;
+                  }
+                  nlohmann::json result;
+                  sdkParseJson(reply.body, result, "password reset");
+                  NetManager_cpp::call(completion, result, nullptr);
+              });
+}
+
+void NetManager::forgetMbName(const std::string& name, const std::string& password, const std::string& question,
+                              const std::string& answer, SdkCompletion completion) {
+    sendPlain("POST", "accounts/getPassword",
+              {{"type", "mb"},
+               {"name", name},
+               {"password", password},
+               {"security_question", question},
+               {"security_answer", answer},
+               {"step", "4"}},
+              [completion](const SdkHttpReply& reply) {
+                  if (!reply.ok()) {
+                      failTo(completion, reply);
+                      return;
+                  }
+                  nlohmann::json result;
+                  sdkParseJson(reply.body, result, "password reset");
+                  NetManager_cpp::call(completion, result, nullptr);
+              });
+}
+
+// The security update and the bindings.
+
+void NetManager::updateUserInfoWithContent(const OAParameters& content, int, SdkCompletion completion) {
+    tempBlock = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    sendSigned(
+        "POST", account + "account/update_security", &token, account, content, false,
+        [this](int status, const std::string& body) {
+            if (status == 200) {
+                NetManager_cpp::call(tempBlock, nlohmann::json(), nullptr);
+                return;
+            }
+            const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
+            NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+        },
+        [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
+}
+
+void NetManager::bindMobile(const std::string& mobile, const std::string& code, const std::string& password,
+                            SdkCompletion completion) {
+    tempBlock = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    const OAParameters parameters = {{"mobile", mobile}, {"code", code}, {"password", password}, {"type", "mobile"}};
+    sendSigned(
+        "POST", account + "accounts/accountBind", &token, account, parameters, false,
+        [this](int status, const std::string& body) {
+            if (status != 200) {
+                const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
+                NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+                return;
+            }
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "binding");
+            NetManager_cpp::call(tempBlock, reply, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
+}
+
+void NetManager::bindMBWithQuestion(const std::string& question, const std::string& answer, const std::string& password,
+                                    SdkCompletion completion) {
+    tempBlock = std::move(completion);
+    const std::string& account = SdkSettings::current().accountBaseUrl;
+    const OAParameters parameters = {
+        {"security_question", question}, {"security_answer", answer}, {"password", password}, {"type", "mb"}};
+    sendSigned(
+        "POST", account + "accounts/accountBind", &token, account, parameters, false,
+        [this](int status, const std::string& body) {
+            if (status != 200) {
+                const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
+                NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+                return;
+            }
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "binding");
+            NetManager_cpp::call(tempBlock, reply, nullptr);
+        },
+        [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
+}
+
+// The update check.
+
+void NetManager::checkUpdate() {
+    const SdkSettings& settings = SdkSettings::current();
+    const std::string url = settings.accountBaseUrl +
+                            "version/checkupdate?game_uri=" + URLEncodedString(settings.bundleIdentifier) +
+                            "&channel_id=" + URLEncodedString(PzSDKValues::current().channel) +
+                            "&internal_version=" + URLEncodedString(PzConfig::shareInstance().appVersion);
+    sendSigned(
+        "GET", url, &token, std::string(), OAParameters(), true,
+        [this](int status, const std::string& body) {
+            if (status != 200)
+                return;
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "update check");
+            const nlohmann::json* result = sdkJsonMember(reply, "result");
+            if (result == nullptr || !result->is_object()) {
+                appLog("sdk: the update check's reply has no result");
+                return;
+            }
+            if (sdkJsonInteger(*result, "is_latest", 0) == 1) {
+                appLog(u8"当前已是最新版本");
+                return;
+            }
+            PzDataSimple::sharedData().transmitOn(1121);
+            urlString = sdkJsonText(*result, "url");
+            SdkAlert alert;
+            alert.title = u8"发现更新";
+            alert.message = sdkJsonText(*result, "msg");
+            alert.delegate = this;
+            if (sdkJsonInteger(*result, "is_force", 0) == 1) {
+                alert.buttons = {u8"更新"};
+                alert.tag = 2;
+            } else {
+                alert.buttons = {u8"取消", u8"更新"};
+                alert.tag = 1;
+            }
+            sdkShowAlert(alert);
+        },
+        [](const SdkHttpReply&) {});
+}
+
+void NetManager::alertClickedButtonAtIndex(int tag, int buttonIndex) {
+    if ((tag == 1 && buttonIndex == 1) || (tag == 2 && buttonIndex == 0)) {
+        appOpenURL(sdkTextToGame(urlString)); // opens http and https addresses only
+        PzDataSimple::sharedData().transmitOn(1122);
+    } else if (tag == 1 && buttonIndex == 0) {
+        PzDataSimple::sharedData().transmitOn(1123);
+    }
+}

@@ -1,0 +1,68 @@
+#include "SdkJson.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "app_os.h"
+
+bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
+    out = nlohmann::json::parse(body, nullptr, false);
+    if (out.is_discarded()) {
+        appLog("sdk: the %s reply is not JSON", what);
+        out = nlohmann::json();
+        return false;
+    }
+    return true;
+}
+
+const nlohmann::json* sdkJsonMember(const nlohmann::json& object, const char* key) {
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string sdkJsonText(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = sdkJsonMember(object, key);
+    if (value == nullptr || value->is_null())
+        return std::string();
+    if (value->is_string())
+        return value->get<std::string>();
+    if (value->is_number_integer())
+        return value->dump();
+    if (value->is_number_float()) {
+        const double v = value->get<double>();
+        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.0f", v);
+            return text;
+        }
+        return value->dump();
+    }
+    appLog("sdk: the reply field \"%s\" is neither text nor a number; read as missing", key);
+    return std::string();
+}
+
+long long sdkJsonInteger(const nlohmann::json& object, const char* key, long long fallback) {
+    const nlohmann::json* value = sdkJsonMember(object, key);
+    if (value == nullptr)
+        return fallback;
+    if (value->is_number_integer())
+        return value->get<long long>();
+    if (value->is_number_float()) {
+        const double v = value->get<double>();
+        return std::isfinite(v) && std::fabs(v) < 9e18 ? static_cast<long long>(v) : fallback;
+    }
+    if (value->is_string()) {
+        const std::string text = value->get<std::string>();
+        char* end = nullptr;
+        const long long v = std::strtoll(text.c_str(), &end, 10);
+        if (!text.empty() && end != nullptr && *end == '\0')
+            return v;
+    }
+    appLog("sdk: the reply field \"%s\" is not an integer; read as missing", key);
+    return fallback;
+}

@@ -1,0 +1,6 @@
+#include "HovTalkingInfo.h"
+
+HovTalkingInfo& HovTalkingInfo::shareInstance() {
+    static HovTalkingInfo info;
+    return info;
+}
