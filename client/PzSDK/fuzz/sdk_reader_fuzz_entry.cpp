@@ -4,8 +4,16 @@
 #include <cstdlib>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "Account.h"
 #include "AccountManager.h"
+#include "HovSDKTalkingData.h"
+#include "NetManager.h"
+#include "OAHovURLRequest.h"
 #include "SdkAppPackage.h"
+#include "SdkJson.h"
+#include "SdkUrlCoding.h"
 #include "SdkUserDefaults.h"
 
 namespace sdk_reader_fuzz_entry_cpp {
@@ -36,6 +44,56 @@ void configList(const std::string& bytes) {
     sdkParseConfigList(bytes, values);
 }
 
+void tokenReply(const std::string& text) {
+    const OAToken once = OAToken::fromReply(text);
+    const std::string written = "oauth_token=" + URLEncodedString(once.key) +
+                                "&oauth_token_secret=" + URLEncodedString(once.secret) +
+                                "&oauth_session_handle=" + URLEncodedString(once.sessionHandle);
+    const OAToken twice = OAToken::fromReply(written);
+    if (once.key != twice.key || once.secret != twice.secret || once.sessionHandle != twice.sessionHandle)
+        finding("a token reply does not write back stably");
+}
+
+// Every field the HTTP API's handlers read, read the way they read it.
+void apiReply(const std::string& text) {
+    nlohmann::json reply;
+    if (!sdkParseJson(text, reply, "fuzzed"))
+        return;
+    static const nlohmann::json kNone;
+    const nlohmann::json* result = sdkJsonMember(reply, "result");
+    const nlohmann::json& r = result != nullptr ? *result : kNone;
+    const nlohmann::json* game = sdkJsonMember(r, "game");
+    const nlohmann::json* player = sdkJsonMember(r, "player");
+    sdkJsonText(game != nullptr ? *game : kNone, "id");
+    sdkJsonText(player != nullptr ? *player : kNone, "id");
+    UserInfo::userInfoWithContent(player != nullptr ? *player : kNone);
+    for (const char* key : {"openid", "sessionid", "token_key", "token_secret", "url", "msg"}) {
+        const std::string value = sdkJsonText(r, key);
+        const nlohmann::json* member = sdkJsonMember(r, key);
+        if (member != nullptr && member->is_string() && value != member->get<std::string>())
+            finding("a text field does not read as its text");
+    }
+    sdkJsonInteger(r, "is_latest", 0);
+    sdkJsonInteger(r, "is_force", 0);
+    sdkJsonText(reply, "err_detail");
+}
+
+void statsReply(const std::string& text) {
+    std::vector<std::string> parts;
+    if (!HovSDKTalkingData::parseDeviceInformation(text, parts))
+        return;
+    if (parts.size() != 6)
+        finding("a device information reply is not six parts");
+    for (const std::string& part : parts)
+        if (part.find("%2C") != std::string::npos)
+            finding("a device information part holds the separator");
+}
+
+void qqAddress(const std::string& text) {
+    OAToken token;
+    NetManager::tokenFromQQAddress(text, token);
+}
+
 std::string seed(SdkReaderKind kind, const std::string& text) {
     return std::string(1, static_cast<char>(kind)) + text;
 }
@@ -56,6 +114,18 @@ void sdkReaderFuzzOne(const uint8_t* data, size_t size) {
         break;
     case kSdkReaderConfigList:
         configList(text);
+        break;
+    case kSdkReaderTokenReply:
+        tokenReply(text);
+        break;
+    case kSdkReaderApiReply:
+        apiReply(text);
+        break;
+    case kSdkReaderStatsReply:
+        statsReply(text);
+        break;
+    case kSdkReaderQQAddress:
+        qqAddress(text);
         break;
     default:
         break;
@@ -103,5 +173,18 @@ std::vector<std::string> sdkReaderFuzzSeeds() {
         seed(kSdkReaderAccountStore, "[\"{\\\"name\\\":\\\"x\\\"}\",7,\"{}\"]"),
         seed(kSdkReaderUserDefaults, "{\"kAppChannel\":\"appstore\",\"point\":12,\"devicetoken\":\"\"}"),
         seed(kSdkReaderConfigList, plist),
+        seed(kSdkReaderTokenReply, "oauth_token=k%2B1&oauth_token_secret=s%3D2&oauth_callback_confirmed=true"),
+        seed(kSdkReaderTokenReply, "oauth_token=k&oauth_session_handle=h&x"),
+        seed(kSdkReaderApiReply, "{\"result\":{\"game\":{\"id\":3001},\"player\":{\"id\":\"10002\",\"nickname\":"
+                                 "\"hero01\",\"level\":1.0,\"phone\":null}}}"),
+        seed(kSdkReaderApiReply, "{\"result\":{\"openid\":\"open-1\",\"sessionid\":7,\"is_latest\":\"0\","
+                                 "\"is_force\":1,\"url\":\"https://dl.example/\",\"msg\":[1]}}"),
+        seed(kSdkReaderApiReply, "{\"err_code\":0,\"err_detail\":\"refused\"}"),
+        seed(kSdkReaderStatsReply,
+             "{\"err_msg\":\"\",\"result\":\"Apple%2CModel%2C640*960%2CIOS%2C7.1%2CChina Mobile\"}"),
+        seed(kSdkReaderStatsReply, "{\"err_msg\":\"\",\"result\":\"success!\"}"),
+        seed(kSdkReaderQQAddress, "pzsdk://127.0.0.1/tencent/ok%7C12%7Cqq%7C%7B%22token_key%22%3A%22k%22%2C"
+                                  "%22token_secret%22%3A%22s%22%7D"),
+        seed(kSdkReaderQQAddress, "pzsdk:/tencent/ok|{\"token_key\":1}"),
     };
 }

@@ -15,10 +15,15 @@ enum SdkReaderKind : uint8_t {
     kSdkReaderAccountStore = 1, // the saved-account store's document
     kSdkReaderUserDefaults = 2, // the user defaults file
     kSdkReaderConfigList = 3,   // the "Config" property list
+    kSdkReaderTokenReply = 4,   // a form-encoded token reply of the login
+    kSdkReaderApiReply = 5,     // a JSON reply of the HTTP API
+    kSdkReaderStatsReply = 6,   // a JSON reply of the statistics service
+    kSdkReaderQQAddress = 7,    // the failing address of a QQ finishing
 };
 
-// Aborts on a finding: a store document or defaults file whose reading does not
-// write back stably. Unreadable input is expected and contained.
+// Aborts on a finding: a store document, defaults file or token reply whose
+// reading does not write back stably, or a device information reply read into
+// other than six whole parts. Unreadable input is expected and contained.
 void sdkReaderFuzzOne(const uint8_t* data, size_t size);
 
 // Valid inputs to start from, each with its reader byte first.

@@ -161,8 +161,8 @@ void HovSDKTalkingData::sessionEncode() {
     });
 }
 
-bool HovSDKTalkingData::handleReply(const std::string& body) {
-    using namespace HovSDKTalkingData_cpp;
+bool HovSDKTalkingData::parseDeviceInformation(const std::string& body, std::vector<std::string>& parts) {
+    parts.clear();
     nlohmann::json reply;
     if (!sdkParseJson(body, reply, "statistics"))
         return false;
@@ -172,11 +172,21 @@ bool HovSDKTalkingData::handleReply(const std::string& body) {
     const std::string result = sdkJsonText(reply, "result");
     if (result == "success!")
         return false;
-    const std::vector<std::string> parts = splitAt(result, "%2C");
-    if (parts.size() < 6) {
-        appLog("sdk: a device information reply of %zu parts is ignored", parts.size());
+    std::vector<std::string> split = HovSDKTalkingData_cpp::splitAt(result, "%2C");
+    if (split.size() < 6) {
+        appLog("sdk: a device information reply of %zu parts is ignored", split.size());
         return false;
     }
+    split.resize(6);
+    parts.swap(split);
+    return true;
+}
+
+bool HovSDKTalkingData::handleReply(const std::string& body) {
+    using namespace HovSDKTalkingData_cpp;
+    std::vector<std::string> parts;
+    if (!parseDeviceInformation(body, parts))
+        return false;
     HovTalkingInfo& info = HovTalkingInfo::shareInstance();
     for (size_t i = 0; i < 6; ++i) {
         info.*kDeviceFields[i] = parts[i];

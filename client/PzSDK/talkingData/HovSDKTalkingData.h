@@ -46,6 +46,9 @@ public:
     // joined by "%2C" fills the record and the user defaults; anything else
     // changes nothing. False when nothing was stored.
     bool handleReply(const std::string& body);
+    // The reader under handleReply: the six parts of a device information
+    // reply; false (parts empty) for any other reply.
+    static bool parseDeviceInformation(const std::string& body, std::vector<std::string>& parts);
 
 private:
     HovSDKTalkingData() = default;

@@ -1,6 +1,7 @@
 // Replays the SDK reader fuzz entry over deterministic mutations of valid
-// inputs, so the sanitizer build checks the store, defaults and "Config" readers
-// against hostile text on every run.
+// inputs, so the sanitizer build checks every reader of outside text (the store,
+// the defaults, the "Config" list, the token replies, the JSON replies and the
+// QQ address) against hostile text on every run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,8 +23,8 @@ TEST(SdkReaderFuzzReplay, PrefixesAndMutationsOfEverySeed) {
         ASSERT_GT(seed.size(), 1u);
         kinds[static_cast<uint8_t>(seed[0])] = true;
     }
-    EXPECT_TRUE(kinds[kSdkReaderAccountStore] && kinds[kSdkReaderUserDefaults] && kinds[kSdkReaderConfigList])
-        << "a seed for every reader";
+    for (uint8_t kind = kSdkReaderAccountStore; kind <= kSdkReaderQQAddress; ++kind)
+        EXPECT_TRUE(kinds[kind]) << "a seed for reader " << int(kind);
     jceFuzzReplayPrefixes(seeds, run);
     jceFuzzReplayMutations(seeds, 2000, run);
 }
