@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "PzUUID.h"
 #include "SdkAlert.h"
 #include "SdkHttpTransport.h"
+#include "SdkJson.h"
 #include "SdkSettings.h"
 #include "SdkUserDefaults.h"
 #include "app_os.h"
@@ -536,6 +538,48 @@ TEST_F(SdkApi, SocialLoginsStartAndFinish) {
         EXPECT_EQ(out->error.domain, "denied");
         EXPECT_EQ(out->error.code, -1);
     }
+}
+
+TEST_F(SdkApi, ThePlainClientsAgentAndTheRepliesFieldsReadAsText) {
+    const std::string agent = net().sdkUserAgent();
+    const std::regex form("Talvik/1\\.0\\.0 \\(iOS:[^;]*; package:[^;]*;lang:(en_US|zh_CN|zh_TW);app_version:[^;]*;"
+                          "sdk_version:1\\.1\\.0;channel:appstore;device_brand:apple; device_model:[^;]*; "
+                          "resolution:[0-9]+x320; udid: [0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}; "
+                          "is_social_game:false;game_name:[^;]*\\)");
+    EXPECT_TRUE(std::regex_match(agent, form)) << agent;
+    EXPECT_EQ(agent.find(PzUUID::uuid()), std::string::npos) << "a random identifier, not the device's";
+
+    const nlohmann::json reply = nlohmann::json::parse(
+        R"({"s":"x y","i":3001,"neg":-2147483648,"big":2147483647,"f":3001.0,"half":1.5,"b":true,"o":{},"n":null,)"
+        R"("digits":"12","word":"1x"})");
+    struct Row {
+        const char* key;
+        std::string text;
+        long long integer; // -7: read as missing
+    };
+    const Row rows[] = {
+        {"s", "x y", -7},
+        {"i", "3001", 3001},
+        {"neg", "-2147483648", INT32_MIN},
+        {"big", "2147483647", INT32_MAX},
+        {"f", "3001", 3001},
+        {"half", "1.5", 1},
+        {"b", "", -7},
+        {"o", "", -7},
+        {"n", "", -7},
+        {"digits", "12", 12},
+        {"word", "1x", -7},
+        {"absent", "", -7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(sdkJsonText(reply, row.key), row.text);
+        EXPECT_EQ(sdkJsonInteger(reply, row.key, -7), row.integer);
+    }
+    EXPECT_EQ(sdkJsonText(nlohmann::json::array(), "s"), "") << "not an object";
+    nlohmann::json parsed;
+    EXPECT_FALSE(sdkParseJson("{\"a\":", parsed, "cut"));
+    EXPECT_TRUE(parsed.is_null());
 }
 
 TEST_F(SdkApi, TheQQAddressCarriesTheTokenInItsLastPiece) {
