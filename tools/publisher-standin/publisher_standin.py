@@ -15,6 +15,7 @@ import hashlib
 import hmac
 import http.server
 import json
+import os
 import secrets
 import signal
 import socketserver
@@ -647,7 +648,9 @@ def main(argv):
     state = State(consumers, args.tracking_salt)
     start_listeners(state, tls)
     print(json.dumps(state.ports), flush=True)
-    while not stop.wait(0.2):
+    # A test program that dies without stopping it leaves no server behind.
+    parent = os.getppid()
+    while not stop.wait(0.2) and os.getppid() == parent:
         pass
     # The serving threads are daemons: they end with the process.
     return 0
