@@ -22,7 +22,7 @@ constexpr int kSdkHttpBadStatus = -1011;        // a plain request answered outs
 constexpr int kSdkHttpUnsupportedUrl = -1002;   // a scheme other than http or https
 constexpr int kSdkHttpTooManyRedirects = -1007; // more than kSdkHttpMaxRedirects
 constexpr int kSdkHttpBadCertificate = -1202;   // the server's certificate failed verification
-constexpr int kSdkHttpOtherFailure = -1005;     // any other transport failure
+constexpr int kSdkHttpOtherFailure = -1005;     // the connection lost unanswered, or any other failure
 
 constexpr int kSdkHttpMaxRedirects = 10;
 // The time-out of every signed request, in milliseconds.

@@ -380,6 +380,10 @@ bool PublisherStandin::delayPath(const std::string& path, int ms) {
     return setSwitch(nlohmann::json{{"delay", {{"path", path}, {"ms", ms}}}}.dump());
 }
 
+bool PublisherStandin::closePath(const std::string& path) {
+    return setSwitch(nlohmann::json{{"close", {{"path", path}}}}.dump());
+}
+
 bool PublisherStandin::redirectPath(const std::string& path, const std::string& location, int status) {
     return setSwitch(nlohmann::json{{"redirect", {{"path", path}, {"location", location}, {"status", status}}}}.dump());
 }

@@ -88,6 +88,7 @@ public:
     bool answerPath(const std::string& path, int status, const std::string& body);
     bool answerNotJson(const std::string& path, int status = 200);
     bool delayPath(const std::string& path, int ms);
+    bool closePath(const std::string& path); // recorded, then closed unanswered
     bool redirectPath(const std::string& path, const std::string& location, int status = 302);
     bool offerNewerVersion(bool force, const std::string& url, const std::string& msg);
     bool deviceInfoReply(const std::string& mode); // "success" or "six"

@@ -130,6 +130,7 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
     ASSERT_TRUE(standin().delayPath("/stat/session_end", 3000));
     ASSERT_TRUE(standin().redirectPath("/finish", "pzsdk://127.0.0.1/tencent/ok%7C7%7Cqq%7B%7D"));
     ASSERT_TRUE(standin().redirectPath("/loop", "/loop"));
+    ASSERT_TRUE(standin().closePath("/oauth/access_token"));
 
     struct Row {
         const char* name;
@@ -151,6 +152,8 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
         {"refused connection", get("http://127.0.0.1:" + std::to_string(closedPort()) + "/stat/report"),
          kSdkHttpNoConnection, 0, "", ""},
         {"time-out", slow, kSdkHttpTimedOut, 0, "", ""},
+        {"closed unanswered", get(standin().secureAccountBaseUrl() + "oauth/access_token"), kSdkHttpOtherFailure, 0, "",
+         ""},
         {"plain call outside 200 to 299", plain500, kSdkHttpBadStatus, 500, "service down", ""},
         {"the same status signed", signed500, 0, 500, "service down", ""},
         {"plain call inside 200 to 299", plain200, 0, 200, R"({"err_msg": "", "result": "success!"})", ""},
