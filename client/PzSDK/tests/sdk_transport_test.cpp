@@ -15,6 +15,7 @@
 
 #include "PublisherStandin.h"
 #include "SdkHttpTransport.h"
+#include "app_render.h"
 
 namespace sdk_transport_test {
 
@@ -235,6 +236,24 @@ TEST_F(SdkTransport, LogLinesHoldMethodHostPathStatusAndTimeButNoQueryBodyOrHead
     EXPECT_NE(std::string::npos, log.find(" ms")) << log;
     for (const char* secret : {"QUERYSECRET", "HEADERSECRET", "BODYSECRET", "phone=", "?"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret << " in " << log;
+}
+
+} // namespace sdk_transport_test
+
+namespace sdk_transport_test {
+
+TEST_F(SdkTransport, StopDropsAFetchInFlightAndTheNextSendStartsTheThreadAgain) {
+    ASSERT_TRUE(standin().delayPath("/stat/session_end", 2000));
+    std::shared_ptr<Outcome> slow = sendOne(get(standin().statisticsUrl() + "stat/session_end"));
+    ASSERT_TRUE(pzsdk_testing::pumpUntil([&] { return standin().requests().size() == 1; }));
+    sdkHttpStop(); // joins the thread: whatever it posted is queued by now
+    for (int i = 0; i < 3; ++i)
+        appRender();
+    EXPECT_EQ(0, slow->calls);
+
+    const SdkHttpReply again = fetch(get(standin().statisticsUrl() + "stat/report"));
+    EXPECT_EQ(200, again.status);
+    EXPECT_EQ(0, slow->calls);
 }
 
 } // namespace sdk_transport_test
