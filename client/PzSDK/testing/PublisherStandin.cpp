@@ -431,6 +431,14 @@ std::vector<StandinRequest> PublisherStandin::requests() {
     return out;
 }
 
+std::vector<StandinRequest> PublisherStandin::requestsTo(const std::string& path) {
+    std::vector<StandinRequest> out;
+    for (StandinRequest& r : requests())
+        if (r.path == path)
+            out.push_back(std::move(r));
+    return out;
+}
+
 std::string PublisherStandin::codeFor(const std::string& phone) {
     std::string text;
     if (!control("GET", "/state", "", &text))

@@ -95,6 +95,8 @@ public:
 
     // The request record since the last reset, in arrival order.
     std::vector<StandinRequest> requests();
+    // Those of the record to one path ("/oauth/authenticate"), in arrival order.
+    std::vector<StandinRequest> requestsTo(const std::string& path);
     // The verification code last issued for a phone; "" when none.
     std::string codeFor(const std::string& phone);
 

@@ -172,10 +172,8 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
         EXPECT_EQ(row.failingUrl, reply.failingUrl);
         EXPECT_EQ(row.error != 0, !reply.description.empty());
     }
-    int loops = 0;
-    for (const StandinRequest& r : standin().requests())
-        loops += r.path == "/loop";
-    EXPECT_EQ(kSdkHttpMaxRedirects + 1, loops) << "the bound, then no further hop";
+    EXPECT_EQ(static_cast<size_t>(kSdkHttpMaxRedirects + 1), standin().requestsTo("/loop").size())
+        << "the bound, then no further hop";
 }
 
 TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) {
