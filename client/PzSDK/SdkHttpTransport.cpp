@@ -39,6 +39,7 @@ struct Job {
     std::string location;
     std::string contentType;
     int redirects = 0;
+    bool leftOrigin = false; // a redirect went to another scheme, host or port
     Clock::time_point started;
 
     ~Job() {
@@ -149,6 +150,32 @@ void hostAndPath(const std::string& url, std::string& host, std::string& path) {
         curl_free(part);
     }
     curl_url_cleanup(u);
+}
+
+bool sameName(const std::string& a, const char* lower) {
+    const size_t n = std::char_traits<char>::length(lower);
+    if (a.size() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != lower[i])
+            return false;
+    return true;
+}
+
+// Scheme, host and port (the scheme's default when none is written).
+std::string originOf(const std::string& url) {
+    std::string out;
+    CURLU* u = curl_url();
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(u, part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                out += std::string(text) + "|";
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(u);
+    return out;
 }
 
 long elapsedMs(const Job& job) {
@@ -274,10 +301,6 @@ private:
         job.method = job.request.method.empty() ? "GET" : job.request.method;
         job.body = job.request.body;
         job.easy = curl_easy_init();
-        for (const auto& h : job.request.headers)
-            job.headers = curl_slist_append(job.headers, (h.first + ": " + h.second).c_str());
-        // No "Expect: 100-continue" pause before a larger body.
-        job.headers = curl_slist_append(job.headers, "Expect:");
         if (job.easy == nullptr) {
             complete(job, kSdkHttpOtherFailure, "out of handles");
             return false;
@@ -314,6 +337,7 @@ private:
             const long left = job.request.timeoutMs - spent;
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, left > 1 ? left : 1L);
         }
+        setHeaders(job);
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, job.headers);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
@@ -331,6 +355,21 @@ private:
         }
         curl_multi_add_handle(job.multi, e);
         return true;
+    }
+
+    // The caller's headers, but no credentials once a redirect left the origin
+    // (they were signed for, and belong to, the first address).
+    static void setHeaders(Job& job) {
+        if (job.headers != nullptr)
+            curl_slist_free_all(job.headers);
+        job.headers = nullptr;
+        for (const auto& h : job.request.headers) {
+            if (job.leftOrigin && (sameName(h.first, "authorization") || sameName(h.first, "cookie")))
+                continue;
+            job.headers = curl_slist_append(job.headers, (h.first + ": " + h.second).c_str());
+        }
+        // No "Expect: 100-continue" pause before a larger body.
+        job.headers = curl_slist_append(job.headers, "Expect:");
     }
 
     // A hop ended. True when the job goes on with another hop.
@@ -380,6 +419,8 @@ private:
             job.method = "GET";
             job.body.clear();
         }
+        if (originOf(target) != originOf(job.url))
+            job.leftOrigin = true;
         job.url = target;
         return startHop(job);
     }

@@ -194,13 +194,14 @@ TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) 
     EXPECT_EQ(1u, standin().requests().size());
 }
 
-TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
+TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAPostBecomesAGetAndCredentialsStayAtTheirOrigin) {
     const std::string account = standin().accountBaseUrl();
     ASSERT_TRUE(standin().redirectPath("/stat/report", account + "accounts/getCode?phone=9&type=register"));
     ASSERT_TRUE(standin().redirectPath("/accounts/getPassword", "/account/getProtectInfo?name=x", 303));
     SdkHttpRequest post = get(standin().statisticsUrl() + "stat/report");
     post.method = "POST";
     post.body = "a=1";
+    post.headers = {{"Authorization", "OAuth oauth_token=\"t\""}, {"User-Agent", "agent"}};
     const SdkHttpReply crossScheme = fetch(post);
     EXPECT_EQ(0, crossScheme.error);
     EXPECT_EQ(200, crossScheme.status);
@@ -208,6 +209,7 @@ TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
 
     SdkHttpRequest relative = get(account + "accounts/getPassword");
     relative.method = "POST";
+    relative.headers = post.headers;
     const SdkHttpReply seeOther = fetch(relative);
     EXPECT_EQ(404, seeOther.status) << "getProtectInfo of an unknown name";
 
@@ -217,6 +219,10 @@ TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
     EXPECT_EQ("GET", seen[1].method);
     EXPECT_EQ("9", seen[1].param("phone"));
     EXPECT_FALSE(seen[1].has("a")) << "the body stays behind";
+    EXPECT_TRUE(seen[0].hasAuthorization);
+    EXPECT_FALSE(seen[1].hasAuthorization) << "credentials stay with the address they were made for";
+    EXPECT_EQ("agent", seen[1].userAgent);
+    EXPECT_TRUE(seen[3].hasAuthorization) << "a redirect on the same origin keeps them";
     EXPECT_EQ("/account/getProtectInfo", seen[3].path);
     EXPECT_EQ("GET", seen[3].method);
 }
