@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "PublisherStandin.h"
@@ -46,18 +47,26 @@ SdkHttpRequest get(const std::string& url) {
     return r;
 }
 
-// A loopback port nobody listens on: bound, read and closed again.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+// A loopback port bound but never listening: connections to it are refused,
+// and no other process can take it while the guard lives.
+class RefusingPort {
+public:
+    RefusingPort() : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            m_port = ntohs(addr.sin_port);
+    }
+    ~RefusingPort() { close(m_fd); }
+    int port() const { return m_port; }
+
+private:
+    int m_fd;
+    int m_port = 0;
+};
 
 class SdkTransport : public pzsdk_testing::SdkStandinTest {
 protected:
@@ -147,10 +156,12 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
     signed500.plain = false;
     SdkHttpRequest plain200 = get(stats + "stat/session_start");
     plain200.plain = true;
+    const RefusingPort refusing;
+    ASSERT_NE(0, refusing.port());
     SdkHttpRequest slow = get(stats + "stat/session_end");
     slow.timeoutMs = 200;
     const Row rows[] = {
-        {"refused connection", get("http://127.0.0.1:" + std::to_string(closedPort()) + "/stat/report"),
+        {"refused connection", get("http://127.0.0.1:" + std::to_string(refusing.port()) + "/stat/report"),
          kSdkHttpNoConnection, 0, "", ""},
         {"time-out", slow, kSdkHttpTimedOut, 0, "", ""},
         {"closed unanswered", get(standin().secureAccountBaseUrl() + "oauth/access_token"), kSdkHttpOtherFailure, 0, "",
