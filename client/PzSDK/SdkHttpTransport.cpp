@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 struct Job {
     SdkHttpRequest request;
     SdkHttpCompletion done;
-    std::string caFile; // taken when queued, so the thread never reads the settings
+    std::string caFile;     // taken when queued, so the thread never reads the settings
+    CURLM* multi = nullptr; // of the transfer thread that runs it
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string url;    // the address of the current hop
@@ -38,6 +39,7 @@ struct Job {
     std::string location;
     std::string contentType;
     int redirects = 0;
+    bool leftOrigin = false; // a redirect went to another scheme, host or port
     Clock::time_point started;
 
     ~Job() {
@@ -150,6 +152,32 @@ void hostAndPath(const std::string& url, std::string& host, std::string& path) {
     curl_url_cleanup(u);
 }
 
+bool sameName(const std::string& a, const char* lower) {
+    const size_t n = std::char_traits<char>::length(lower);
+    if (a.size() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != lower[i])
+            return false;
+    return true;
+}
+
+// Scheme, host and port (the scheme's default when none is written).
+std::string originOf(const std::string& url) {
+    std::string out;
+    CURLU* u = curl_url();
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(u, part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                out += std::string(text) + "|";
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
 long elapsedMs(const Job& job) {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - job.started).count());
 }
@@ -182,6 +210,14 @@ bool isRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// One transfer thread's multi handle and stop flag (the flag read under the
+// transport's lock). A stop hands them to the stopping caller, so a send made
+// meanwhile starts a thread of its own and never shares them.
+struct Run {
+    CURLM* multi = nullptr;
+    bool stopping = false;
+};
+
 class Transport {
 public:
     ~Transport() { stop(); }
@@ -193,66 +229,69 @@ public:
         job->caFile = SdkSettings::current().caFile;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(std::move(job));
-        if (!m_thread.joinable()) {
-            m_stopping = false;
-            m_multi = curl_multi_init();
-            m_thread = std::thread(&Transport::loop, this);
-        } else if (m_multi != nullptr) {
-            curl_multi_wakeup(m_multi);
+        if (!m_run) {
+            m_run = std::make_shared<Run>();
+            m_run->multi = curl_multi_init();
+            m_thread = std::thread(&Transport::loop, this, m_run);
+        } else {
+            curl_multi_wakeup(m_run->multi);
         }
     }
 
     void stop() {
         std::thread thread;
+        std::shared_ptr<Run> run;
+        std::deque<std::unique_ptr<Job>> dropped;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_thread.joinable())
+            if (!m_run)
                 return;
-            m_stopping = true;
-            curl_multi_wakeup(m_multi);
+            m_run->stopping = true;
+            curl_multi_wakeup(m_run->multi);
+            run = std::move(m_run);
             thread = std::move(m_thread);
+            dropped.swap(m_queue);
         }
         thread.join();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.clear();
-        curl_multi_cleanup(m_multi);
-        m_multi = nullptr;
+        curl_multi_cleanup(run->multi);
     }
 
 private:
-    void loop() {
+    void loop(std::shared_ptr<Run> run) {
+        CURLM* multi = run->multi;
         std::list<std::unique_ptr<Job>> running;
         for (;;) {
             std::deque<std::unique_ptr<Job>> fresh;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_stopping)
+                if (run->stopping)
                     break;
                 fresh.swap(m_queue);
             }
             for (std::unique_ptr<Job>& job : fresh) {
+                job->multi = multi;
                 if (begin(*job))
                     running.push_back(std::move(job));
             }
             int active = 0;
-            curl_multi_perform(m_multi, &active);
+            curl_multi_perform(multi, &active);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE)
                     continue;
                 for (auto it = running.begin(); it != running.end(); ++it) {
                     if ((*it)->easy != msg->easy_handle)
                         continue;
-                    curl_multi_remove_handle(m_multi, (*it)->easy);
+                    curl_multi_remove_handle(multi, (*it)->easy);
                     if (!finished(**it, msg->data.result))
                         running.erase(it);
                     break;
                 }
             }
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         for (std::unique_ptr<Job>& job : running)
-            curl_multi_remove_handle(m_multi, job->easy);
+            curl_multi_remove_handle(multi, job->easy);
     }
 
     // Sets up the first hop; a fetch that cannot start completes at once.
@@ -262,10 +301,6 @@ private:
         job.method = job.request.method.empty() ? "GET" : job.request.method;
         job.body = job.request.body;
         job.easy = curl_easy_init();
-        for (const auto& h : job.request.headers)
-            job.headers = curl_slist_append(job.headers, (h.first + ": " + h.second).c_str());
-        // No "Expect: 100-continue" pause before a larger body.
-        job.headers = curl_slist_append(job.headers, "Expect:");
         if (job.easy == nullptr) {
             complete(job, kSdkHttpOtherFailure, "out of handles");
             return false;
@@ -302,6 +337,7 @@ private:
             const long left = job.request.timeoutMs - spent;
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, left > 1 ? left : 1L);
         }
+        setHeaders(job);
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, job.headers);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
@@ -317,8 +353,23 @@ private:
                 curl_easy_setopt(e, CURLOPT_POSTFIELDS, job.body.data());
             }
         }
-        curl_multi_add_handle(m_multi, e);
+        curl_multi_add_handle(job.multi, e);
         return true;
+    }
+
+    // The caller's headers, but no credentials once a redirect left the origin
+    // (they were signed for, and belong to, the first address).
+    static void setHeaders(Job& job) {
+        if (job.headers != nullptr)
+            curl_slist_free_all(job.headers);
+        job.headers = nullptr;
+        for (const auto& h : job.request.headers) {
+            if (job.leftOrigin && (sameName(h.first, "authorization") || sameName(h.first, "cookie")))
+                continue;
+            job.headers = curl_slist_append(job.headers, (h.first + ": " + h.second).c_str());
+        }
+        // No "Expect: 100-continue" pause before a larger body.
+        job.headers = curl_slist_append(job.headers, "Expect:");
     }
 
     // A hop ended. True when the job goes on with another hop.
@@ -368,6 +419,8 @@ private:
             job.method = "GET";
             job.body.clear();
         }
+        if (originOf(target) != originOf(job.url))
+            job.leftOrigin = true;
         job.url = target;
         return startHop(job);
     }
@@ -386,8 +439,7 @@ private:
     std::mutex m_mutex;
     std::deque<std::unique_ptr<Job>> m_queue;
     std::thread m_thread;
-    bool m_stopping = false;
-    CURLM* m_multi = nullptr;
+    std::shared_ptr<Run> m_run; // the running thread's; null when none runs
 };
 
 Transport& transport() {

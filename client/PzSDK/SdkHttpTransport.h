@@ -5,7 +5,9 @@
 // Certificates are always verified (peer and host) against the system's CA
 // bundle or the "ca_file" setting; a failed check is an error of its own and
 // never retried unverified. Redirects to http or https are followed up to a
-// bound; one to any other scheme ends the fetch with -1002 and the address.
+// bound (without the "Authorization" and "Cookie" headers once they leave the
+// first address's scheme, host and port); one to any other scheme ends the
+// fetch with -1002 and the address.
 // Log lines carry the method, host, path, status and time only: never a query,
 // a body or a header.
 #pragma once
@@ -22,7 +24,7 @@ constexpr int kSdkHttpBadStatus = -1011;        // a plain request answered outs
 constexpr int kSdkHttpUnsupportedUrl = -1002;   // a scheme other than http or https
 constexpr int kSdkHttpTooManyRedirects = -1007; // more than kSdkHttpMaxRedirects
 constexpr int kSdkHttpBadCertificate = -1202;   // the server's certificate failed verification
-constexpr int kSdkHttpOtherFailure = -1005;     // any other transport failure
+constexpr int kSdkHttpOtherFailure = -1005;     // the connection lost unanswered, or any other failure
 
 constexpr int kSdkHttpMaxRedirects = 10;
 // The time-out of every signed request, in milliseconds.

@@ -15,6 +15,7 @@ import hashlib
 import hmac
 import http.server
 import json
+import os
 import secrets
 import signal
 import socketserver
@@ -135,6 +136,7 @@ class State:
             "drop_access_secret": False,
             "answers": {},
             "delays": {},
+            "closes": {},
             "redirects": {},
             "newer_version": None,
             "device_info": "success",
@@ -171,8 +173,8 @@ class State:
                 s["refuse_password"] = bool(value)
             elif name == "drop_access_secret":
                 s["drop_access_secret"] = bool(value)
-            elif name in ("answer", "delay", "redirect"):
-                table = {"answer": "answers", "delay": "delays", "redirect": "redirects"}[name]
+            elif name in ("answer", "delay", "redirect", "close"):
+                table = {"answer": "answers", "delay": "delays", "redirect": "redirects", "close": "closes"}[name]
                 for item in value if isinstance(value, list) else [value]:
                     s[table][normal_path(item["path"])] = item
             elif name == "newer_version":
@@ -261,6 +263,11 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
         with state.lock:
             state.records.append(entry)
             delay = state.switches["delays"].get(raw_path)
+            drop = raw_path in state.switches["closes"]
+        if drop:
+            # A transport failure for the client: the connection ends unanswered.
+            self.close_connection = True
+            return
         if delay:
             time.sleep(int(delay.get("ms", 0)) / 1000.0)
         with state.lock:
@@ -647,7 +654,9 @@ def main(argv):
     state = State(consumers, args.tracking_salt)
     start_listeners(state, tls)
     print(json.dumps(state.ports), flush=True)
-    while not stop.wait(0.2):
+    # A test program that dies without stopping it leaves no server behind.
+    parent = os.getppid()
+    while not stop.wait(0.2) and os.getppid() == parent:
         pass
     # The serving threads are daemons: they end with the process.
     return 0

@@ -12,6 +12,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -380,6 +382,10 @@ bool PublisherStandin::delayPath(const std::string& path, int ms) {
     return setSwitch(nlohmann::json{{"delay", {{"path", path}, {"ms", ms}}}}.dump());
 }
 
+bool PublisherStandin::closePath(const std::string& path) {
+    return setSwitch(nlohmann::json{{"close", {{"path", path}}}}.dump());
+}
+
 bool PublisherStandin::redirectPath(const std::string& path, const std::string& location, int status) {
     return setSwitch(nlohmann::json{{"redirect", {{"path", path}, {"location", location}, {"status", status}}}}.dump());
 }
@@ -424,6 +430,14 @@ std::vector<StandinRequest> PublisherStandin::requests() {
         r.status = e.value("status", 0);
         out.push_back(std::move(r));
     }
+    return out;
+}
+
+std::vector<StandinRequest> PublisherStandin::requestsTo(const std::string& path) {
+    std::vector<StandinRequest> out;
+    for (StandinRequest& r : requests())
+        if (r.path == path)
+            out.push_back(std::move(r));
     return out;
 }
 

@@ -88,12 +88,15 @@ public:
     bool answerPath(const std::string& path, int status, const std::string& body);
     bool answerNotJson(const std::string& path, int status = 200);
     bool delayPath(const std::string& path, int ms);
+    bool closePath(const std::string& path); // recorded, then closed unanswered
     bool redirectPath(const std::string& path, const std::string& location, int status = 302);
     bool offerNewerVersion(bool force, const std::string& url, const std::string& msg);
     bool deviceInfoReply(const std::string& mode); // "success" or "six"
 
     // The request record since the last reset, in arrival order.
     std::vector<StandinRequest> requests();
+    // Those of the record to one path ("/oauth/authenticate"), in arrival order.
+    std::vector<StandinRequest> requestsTo(const std::string& path);
     // The verification code last issued for a phone; "" when none.
     std::string codeFor(const std::string& phone);
 

@@ -11,10 +11,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "PublisherStandin.h"
 #include "SdkHttpTransport.h"
+#include "app_render.h"
 
 namespace sdk_transport_test {
 
@@ -45,18 +47,26 @@ SdkHttpRequest get(const std::string& url) {
     return r;
 }
 
-// A loopback port nobody listens on: bound, read and closed again.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+// A loopback port bound but never listening: connections to it are refused,
+// and no other process can take it while the guard lives.
+class RefusingPort {
+public:
+    RefusingPort() : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            m_port = ntohs(addr.sin_port);
+    }
+    ~RefusingPort() { close(m_fd); }
+    int port() const { return m_port; }
+
+private:
+    int m_fd;
+    int m_port = 0;
+};
 
 class SdkTransport : public pzsdk_testing::SdkStandinTest {
 protected:
@@ -130,6 +140,7 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
     ASSERT_TRUE(standin().delayPath("/stat/session_end", 3000));
     ASSERT_TRUE(standin().redirectPath("/finish", "pzsdk://127.0.0.1/tencent/ok%7C7%7Cqq%7B%7D"));
     ASSERT_TRUE(standin().redirectPath("/loop", "/loop"));
+    ASSERT_TRUE(standin().closePath("/oauth/access_token"));
 
     struct Row {
         const char* name;
@@ -145,12 +156,16 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
     signed500.plain = false;
     SdkHttpRequest plain200 = get(stats + "stat/session_start");
     plain200.plain = true;
+    const RefusingPort refusing;
+    ASSERT_NE(0, refusing.port());
     SdkHttpRequest slow = get(stats + "stat/session_end");
     slow.timeoutMs = 200;
     const Row rows[] = {
-        {"refused connection", get("http://127.0.0.1:" + std::to_string(closedPort()) + "/stat/report"),
+        {"refused connection", get("http://127.0.0.1:" + std::to_string(refusing.port()) + "/stat/report"),
          kSdkHttpNoConnection, 0, "", ""},
         {"time-out", slow, kSdkHttpTimedOut, 0, "", ""},
+        {"closed unanswered", get(standin().secureAccountBaseUrl() + "oauth/access_token"), kSdkHttpOtherFailure, 0, "",
+         ""},
         {"plain call outside 200 to 299", plain500, kSdkHttpBadStatus, 500, "service down", ""},
         {"the same status signed", signed500, 0, 500, "service down", ""},
         {"plain call inside 200 to 299", plain200, 0, 200, R"({"err_msg": "", "result": "success!"})", ""},
@@ -168,10 +183,8 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
         EXPECT_EQ(row.failingUrl, reply.failingUrl);
         EXPECT_EQ(row.error != 0, !reply.description.empty());
     }
-    int loops = 0;
-    for (const StandinRequest& r : standin().requests())
-        loops += r.path == "/loop";
-    EXPECT_EQ(kSdkHttpMaxRedirects + 1, loops) << "the bound, then no further hop";
+    EXPECT_EQ(static_cast<size_t>(kSdkHttpMaxRedirects + 1), standin().requestsTo("/loop").size())
+        << "the bound, then no further hop";
 }
 
 TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) {
@@ -192,13 +205,14 @@ TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) 
     EXPECT_EQ(1u, standin().requests().size());
 }
 
-TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
+TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAPostBecomesAGetAndCredentialsStayAtTheirOrigin) {
     const std::string account = standin().accountBaseUrl();
     ASSERT_TRUE(standin().redirectPath("/stat/report", account + "accounts/getCode?phone=9&type=register"));
     ASSERT_TRUE(standin().redirectPath("/accounts/getPassword", "/account/getProtectInfo?name=x", 303));
     SdkHttpRequest post = get(standin().statisticsUrl() + "stat/report");
     post.method = "POST";
     post.body = "a=1";
+    post.headers = {{"Authorization", "OAuth oauth_token=\"t\""}, {"User-Agent", "agent"}};
     const SdkHttpReply crossScheme = fetch(post);
     EXPECT_EQ(0, crossScheme.error);
     EXPECT_EQ(200, crossScheme.status);
@@ -206,6 +220,7 @@ TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
 
     SdkHttpRequest relative = get(account + "accounts/getPassword");
     relative.method = "POST";
+    relative.headers = post.headers;
     const SdkHttpReply seeOther = fetch(relative);
     EXPECT_EQ(404, seeOther.status) << "getProtectInfo of an unknown name";
 
@@ -215,6 +230,10 @@ TEST_F(SdkTransport, RedirectsToHttpOrHttpsAreFollowedAndAPostBecomesAGet) {
     EXPECT_EQ("GET", seen[1].method);
     EXPECT_EQ("9", seen[1].param("phone"));
     EXPECT_FALSE(seen[1].has("a")) << "the body stays behind";
+    EXPECT_TRUE(seen[0].hasAuthorization);
+    EXPECT_FALSE(seen[1].hasAuthorization) << "credentials stay with the address they were made for";
+    EXPECT_EQ("agent", seen[1].userAgent);
+    EXPECT_TRUE(seen[3].hasAuthorization) << "a redirect on the same origin keeps them";
     EXPECT_EQ("/account/getProtectInfo", seen[3].path);
     EXPECT_EQ("GET", seen[3].method);
 }
@@ -232,6 +251,24 @@ TEST_F(SdkTransport, LogLinesHoldMethodHostPathStatusAndTimeButNoQueryBodyOrHead
     EXPECT_NE(std::string::npos, log.find(" ms")) << log;
     for (const char* secret : {"QUERYSECRET", "HEADERSECRET", "BODYSECRET", "phone=", "?"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret << " in " << log;
+}
+
+} // namespace sdk_transport_test
+
+namespace sdk_transport_test {
+
+TEST_F(SdkTransport, StopDropsAFetchInFlightAndTheNextSendStartsTheThreadAgain) {
+    ASSERT_TRUE(standin().delayPath("/stat/session_end", 2000));
+    std::shared_ptr<Outcome> slow = sendOne(get(standin().statisticsUrl() + "stat/session_end"));
+    ASSERT_TRUE(pzsdk_testing::pumpUntil([&] { return standin().requests().size() == 1; }));
+    sdkHttpStop(); // joins the thread: whatever it posted is queued by now
+    for (int i = 0; i < 3; ++i)
+        appRender();
+    EXPECT_EQ(0, slow->calls);
+
+    const SdkHttpReply again = fetch(get(standin().statisticsUrl() + "stat/report"));
+    EXPECT_EQ(200, again.status);
+    EXPECT_EQ(0, slow->calls);
 }
 
 } // namespace sdk_transport_test
