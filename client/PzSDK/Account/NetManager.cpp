@@ -1,5 +1,6 @@
 #include "NetManager.h"
 
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -326,13 +327,23 @@ void NetManager::snsQQLoginInfo(const OAParameters& info, SdkCompletion completi
     const SdkSettings& settings = SdkSettings::current();
     sendSigned(
         "GET", settings.accountBaseUrl + "tencent/social_login_callback", nullptr, settings.secureAccountBaseUrl, info,
-        false, [](int, const std::string&) {},
+        false,
+        [this](int status, const std::string&) {
+            // A load that ends on a real page carries no token: the web page
+            // waiting on this completion still has to hear that it failed.
+            SdkHttpReply reply;
+            reply.error = -1;
+            reply.description = "QQ login ended without a token (status " + std::to_string(status) + ")";
+            failTo(block, reply);
+        },
         [this](const SdkHttpReply& reply) {
             // The service finishes by sending the browser to an address no web
             // page has; that address carries the token.
             OAToken qqToken;
-            if (reply.error != kSdkHttpUnsupportedUrl || !tokenFromQQAddress(reply.failingUrl, qqToken))
+            if (reply.error != kSdkHttpUnsupportedUrl || !tokenFromQQAddress(reply.failingUrl, qqToken)) {
+                failTo(block, reply);
                 return;
+            }
             loginAccountVerifyWithToken(qqToken, nullptr);
         });
 }

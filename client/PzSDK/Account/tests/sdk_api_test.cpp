@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -513,6 +514,33 @@ TEST_F(SdkApi, SocialLoginsStartAndFinish) {
         EXPECT_EQ(callback.param("access_token"), "a+b");
         const StandinRequest check = to({"/account/verify_credentials"}).at(0);
         EXPECT_EQ(check.signature, "ok") << "signed with the token the address carried";
+    }
+    {
+        // The web page that started the finishing waits on its completion, so
+        // every other ending has to reach it as a failure.
+        SCOPED_TRACE("QQ finishing that ends without the token");
+        struct Ending {
+            const char* what;
+            std::function<bool()> arrange;
+        };
+        const std::vector<Ending> endings = {
+            {"a page answered", [&] { return standin().answerPath("/tencent/social_login_callback", 200, "{}"); }},
+            {"another unopenable address",
+             [&] { return standin().redirectPath("/tencent/social_login_callback", "pzsdk://127.0.0.1/tencent/no"); }},
+            {"the connection closed", [&] { return standin().closePath("/tencent/social_login_callback"); }},
+        };
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(ending.what);
+            ASSERT_TRUE(standin().reset());
+            ASSERT_TRUE(ending.arrange());
+            auto out = std::make_shared<Outcome>();
+            net().snsQQLoginInfo({{"openid", "q1"}}, into(out));
+            ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
+            EXPECT_EQ(out->calls, 1);
+            EXPECT_TRUE(out->failed);
+            EXPECT_TRUE(out->result.is_null());
+            EXPECT_TRUE(to({"/account/verify_credentials"}).empty());
+        }
     }
     for (const char* address : {"uid=77&code=x%20y", "https://h/land?x=1#uid=77&code=x%20y"}) {
         SCOPED_TRACE(address);
