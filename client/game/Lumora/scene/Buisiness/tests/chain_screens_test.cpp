@@ -11,6 +11,7 @@
 
 #include "BeautyActiveItem.h"
 #include "CCommAwardPanel.h"
+#include "CItemDetailPanel.h"
 #include "ChainActiveScenes.h"
 #include "CommandTable.h"
 #include "ConfActivities.h"
@@ -436,6 +437,13 @@ TEST_F(ChainScreens, TheEquipmentOffersSellOneAfterAnother) {
         EXPECT_EQ(toast(), "购买成功");
         EXPECT_EQ(p->m_stCurOffer.goodsId, c);
         EXPECT_EQ(text(p->m_pOfferCountLabel), "2/3");
+
+        BeautyActiveItem* cell = p->m_pOfferItem;
+        ASSERT_TRUE(screen.tapComponent(cell->m_pIcon, originX(p) + cell->getX(), originY(p) + cell->getY()));
+        screen.tick();
+        ASSERT_NE(cell->m_pItemDetailPanel, nullptr) << "the offer's item opens its detail";
+        EXPECT_TRUE(h->hasPopComponent(cell->m_pItemDetailPanel)) << "on the hub";
+        cell->m_pItemDetailPanel->hide();
 
         screen.setPixels(true);
         screen.tick(2);
