@@ -56,6 +56,7 @@
 #include "StandinExchangeScenario.h"
 #include "StandinEventsScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinChainPagesScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -427,6 +428,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
     addPlayMysteryShopConf(out);
+    addPlayChainPagesConf(out);
     return out;
 }
 
@@ -514,6 +516,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
+    addPlayChainPagesPlayer(profile);
     return out;
 }
 
