@@ -7,12 +7,15 @@
 
 #include <climits>
 
+#include "ActiveOfficerItem.h"
 #include "BeautyActiveItem.h"
 #include "BoxingScene.h"
 #include "CommandTable.h"
 #include "DandyScene.h"
 #include "ImageText.h"
 #include "MeiliScene.h"
+#include "StudioModel.h"
+#include "YTTXActiveScene.h"
 
 namespace eventstest {
 namespace {
@@ -300,6 +303,50 @@ TEST_F(ChainPages, TheGoButtonsLeadToWhereProgressIsEarned) {
         if (boxing)
             EXPECT_EQ(ShownScene::arg2(), 6) << "the adventure hub on its charm boxing";
     }
+}
+
+// The boxing and the fate pages' studio scenes without any element: a project
+// file is outside input.
+class ChainPagesLackingArt : public ChainPagesScreen {
+protected:
+    std::function<void(StudioProject&)> projectEdit() const override {
+        return [](StudioProject& project) {
+            for (int scene : {BoxingScene::kStudioScene, YTTXActiveScene::kStudioScene})
+                for (StudioMapLayer& layer : project.scenes.at(static_cast<size_t>(scene)).layers)
+                    layer.placements.clear();
+        };
+    }
+};
+
+TEST_F(ChainPagesLackingArt, APageWithoutItsElementsLogsThemAndShowsNoCellNorButton) {
+    world();
+    open(CHAIN_BOXING, 10, 3);
+    record(CHAIN_BOXING, 2, false, 10);
+    open(CHAIN_YTTX, 1, 3).param4 = {{0, F::kOwnedFate}};
+    record(CHAIN_YTTX, 2, false, 0);
+    testing::internal::CaptureStderr();
+    auto* boxing = showPage<BoxingScene>(SUB_CHAIN_BOXING);
+    screen.tick(35);
+    auto* fates = showPage<YTTXActiveScene>(SUB_CHAIN_YTTX);
+    screen.tick(3);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(boxing, nullptr);
+    ASSERT_NE(fates, nullptr);
+    EXPECT_TRUE(boxing->m_vAwardRows.empty());
+    EXPECT_EQ(boxing->m_pClaimButton, nullptr);
+    EXPECT_EQ(boxing->m_pGoButton, nullptr);
+    EXPECT_NE(text(boxing->m_pCountDownLabel), "00天00时00分00秒") << "the count-down runs on an empty bound";
+    EXPECT_EQ(text(boxing->m_pProgressLabel), "已练拳次数10次");
+    EXPECT_TRUE(screen.findAll<BeautyActiveItem>(fates).empty());
+    EXPECT_TRUE(screen.findAll<ActiveOfficerItem>(fates).empty());
+    EXPECT_EQ(fates->m_pClaimSprite, nullptr);
+    for (const char* line :
+         {"studio scene 589 has no layout element 3 on layer 0", "studio scene 589 has no sprite of type 1",
+          "studio scene 589 has no sprite of type 3", "studio scene 595 has no layout element 2 on layer 0",
+          "studio scene 595 has no layout element 13 on layer 0",
+          "studio scene 595 has no layout element 15 on layer 0", "studio scene 595 has no sprite of type 0"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(screen.current(), hub());
 }
 
 } // namespace
