@@ -8,6 +8,7 @@
 #include "CommData.h"
 #include "ConfActivities.h"
 #include "ConfBuilder.h"
+#include "ConfItems.h"
 #include "ConfShop.h"
 #include "EventMsg.h"
 #include "PlayerState.h"
@@ -21,8 +22,16 @@ int32_t clamped(int64_t v) {
     return static_cast<int32_t>(std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, v)));
 }
 
-const char* const kPlainNames[] = {"玄铁", "精铁", "金疮药", "回春丹", "洗髓丹", "还魂草"};
+const char* const kPlainNames[] = {"突破丹", "悟道丹", "修为丹", "贡献令", "进阶石", "回春丹"};
+// Their icons on the common icon sprite.
+const char* const kPlainIcons[] = {"6", "13", "30", "46", "62", "72"};
 const char* const kPacketNames[] = {"一件礼包", "两件礼包", "三件礼包", "四件礼包", "五件礼包", "风流礼包"};
+
+ORVL::TItemInfoCF plainItem(int32_t i) {
+    ORVL::TItemInfoCF item = confItem(EventsChainFixtures::kPlainItem + i, kPlainNames[i]);
+    item.iconId = kPlainIcons[i];
+    return item;
+}
 
 } // namespace eventschainfixtures
 
@@ -60,10 +69,10 @@ void EventsChainFixtures::addConf(ORVL::TConfData& conf) {
     for (int32_t id : {kGeneralItem, kChipItem, kEquipItem, kBeautyItem, kBookItem, kBook, kLostEquipItem})
         b.item(id, itemName(id));
     for (int32_t i = 0; i < 6; ++i)
-        b.item(kPlainItem + i, itemName(kPlainItem + i));
-    b.species(kGeneral, "燕南天", 4).species(kOwnedSpecies, "花无缺", 3);
+        b.put(&ORVL::TConfData::itemInfos, kPlainItem + i, eventschainfixtures::plainItem(i));
+    b.species(kGeneral, "黄蓉", 4).species(kOwnedSpecies, "郭靖", 3);
     b.equipment(kChip, "宝刀", 3, 1).equipment(kEquip, "青锋剑", 3, 1);
-    b.beauty(static_cast<int16_t>(kBeauty), "苏樱", 3);
+    b.beauty(static_cast<int16_t>(kBeauty), "木婉清", 3);
     const std::vector<std::pair<int32_t, int32_t>> six = {{kGeneralItem, 1}, {kChipItem, 5000}, {kEquipItem, 1},
                                                           {kBeautyItem, 1},  {kBookItem, 1},    {kPlainItem, 120000}};
     for (int32_t n = 1; n <= 6; ++n) {

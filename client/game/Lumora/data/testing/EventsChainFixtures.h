@@ -23,17 +23,17 @@ class CommData;
 
 struct EventsChainFixtures {
     // Items that stand for something else, and the ids they stand for.
-    static constexpr int32_t kGeneralItem = 20811, kGeneral = 811;
+    static constexpr int32_t kGeneralItem = 20007, kGeneral = 7;
     static constexpr int32_t kChipItem = 30812, kChip = 812;
     static constexpr int32_t kEquipItem = 5813, kEquip = 813;
-    static constexpr int32_t kBeautyItem = 41814, kBeauty = 1814;
+    static constexpr int32_t kBeautyItem = 41007, kBeauty = 1007;
     static constexpr int32_t kBookItem = 50815, kBook = 815;
     // An equipment item whose equipment has no row.
     static constexpr int32_t kLostEquipItem = 5899;
     // Plain items kPlainItem to kPlainItem + 5.
     static constexpr int32_t kPlainItem = 1880;
     // Species: kGeneral (not owned) and kOwnedSpecies (owned by addPlayer).
-    static constexpr int32_t kOwnedSpecies = 816;
+    static constexpr int32_t kOwnedSpecies = 8;
     // Packet of n entries (1 to 6): kPacketBase + n, also an item (the packet's name).
     static constexpr int32_t kPacketBase = 8860;
     // The six entries' order: general, fragment, equipment, beauty, book, plain.

@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
@@ -21,6 +22,7 @@ void registerEventScenes() {
             return new CWonderfulAnnounceScene(hub, project);
         },
         [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
+    registerChainActiveScenes();
     registerChainPageScenes();
 }
 

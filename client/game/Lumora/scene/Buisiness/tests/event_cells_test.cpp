@@ -124,7 +124,7 @@ TEST_F(EventCells, TheIconOpensWhatTheItemStandsForOnTheHubOnePanelAKind) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(h->hasPopComponent(card)) << "on the hub, not the page";
     EXPECT_FALSE(page->hasPopComponent(card));
-    EXPECT_EQ(ScreenHarness::labelText(card->m_pNameLabel), "燕南天");
+    EXPECT_EQ(ScreenHarness::labelText(card->m_pNameLabel), "黄蓉");
     EXPECT_EQ(general->m_pItemDetailPanel, nullptr) << "not the item's panel";
     card->hide();
     tapIcon(general, general->m_pIcon);
@@ -170,7 +170,7 @@ TEST_F(EventCells, TheIconOpensWhatTheItemStandsForOnTheHubOnePanelAKind) {
     tapIcon(plain, plain->m_pIcon);
     ASSERT_NE(plain->m_pItemDetailPanel, nullptr);
     EXPECT_TRUE(h->hasPopComponent(plain->m_pItemDetailPanel));
-    EXPECT_EQ(ScreenHarness::labelText(plain->m_pItemDetailPanel->m_pNameLabel), "玄铁");
+    EXPECT_EQ(ScreenHarness::labelText(plain->m_pItemDetailPanel->m_pNameLabel), Fx::itemName(Fx::kPlainItem));
     plain->m_pItemDetailPanel->hide();
 }
 
@@ -185,7 +185,7 @@ TEST_F(EventCells, TheGeneralCellMarksAnOwnedGeneralAsBoundAndOpensItsCard) {
     ASSERT_NE(markBase, nullptr);
     EXPECT_EQ(cell->m_pOwnedMark->getX(), markBase->getX());
     EXPECT_EQ(cell->m_pOwnedMark->getY(), markBase->getY() + 20);
-    EXPECT_EQ(ScreenHarness::labelText(cell->m_pNameLabel), "花无缺");
+    EXPECT_EQ(ScreenHarness::labelText(cell->m_pNameLabel), "郭靖");
     EXPECT_TRUE(sameRect(cell->m_pNameLabel, cell->getBaseInLayout(0, ActiveOfficerItem::kNameBase)));
     EXPECT_GT(cell->getComponentIndexOf(cell->m_pOwnedMark), cell->getComponentIndexOf(cell->m_pIcon));
 
@@ -194,12 +194,12 @@ TEST_F(EventCells, TheGeneralCellMarksAnOwnedGeneralAsBoundAndOpensItsCard) {
     EXPECT_TRUE(cell->m_pOwnedMark->isVisible()) << "ownership as it was at binding";
     cell->bindData(other);
     EXPECT_FALSE(cell->m_pOwnedMark->isVisible());
-    EXPECT_EQ(ScreenHarness::labelText(cell->m_pNameLabel), "燕南天");
+    EXPECT_EQ(ScreenHarness::labelText(cell->m_pNameLabel), "黄蓉");
 
     tapIcon(cell, cell->m_pIcon);
     ASSERT_NE(cell->m_pGeneralInfoPanel, nullptr);
     EXPECT_TRUE(h->hasPopComponent(cell->m_pGeneralInfoPanel));
-    EXPECT_EQ(ScreenHarness::labelText(cell->m_pGeneralInfoPanel->m_pNameLabel), "燕南天");
+    EXPECT_EQ(ScreenHarness::labelText(cell->m_pGeneralInfoPanel->m_pNameLabel), "黄蓉");
 
     auto* unbound = place<ActiveOfficerItem>(owned, false); // over the first: taps are done
     EXPECT_EQ(unbound->m_pIcon, nullptr);
