@@ -57,6 +57,7 @@
 #include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinChainPagesScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -429,6 +430,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayEventsConf(out);
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
+    addPlayChainPagesConf(out);
     return out;
 }
 
@@ -517,6 +519,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
+    addPlayChainPagesPlayer(profile);
     return out;
 }
 

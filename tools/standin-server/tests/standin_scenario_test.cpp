@@ -94,6 +94,7 @@
 #include "StandinSectChoiceScenario.h"
 #include "StandinSectsScenario.h"
 #include "StandinSoulComposeScenario.h"
+#include "StandinChainPagesScenario.h"
 #include "StandinTokenScenario.h"
 #include "StandinServer.h"
 #include "fake_clock.h"
@@ -4540,4 +4541,40 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
     EXPECT_EQ(std::to_string(static_cast<int64_t>(game.loginData.yuanBao) - bought->price),
               purchase.notify.changes.at(2).at(10001));
     EXPECT_GE(game.loginData.yuanBao, bought->price) << "the player can afford it";
+}
+
+TEST(StandinChainPagesScenario, PlayHoldsAReachedStepOfEachChainPageInItsWindowInEveryZone) {
+    const ORVL::TConfData& conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const int64_t now = game.serverTime;
+    for (int32_t type : standin::kPlayChainPageTypes) {
+        SCOPED_TRACE(type);
+        const int32_t id = standin::kPlayChainPageStepBase + type;
+        for (int32_t zone = 1; zone <= 7; ++zone) {
+            SCOPED_TRACE(zone);
+            ASSERT_TRUE(conf.chainActives.count(zone) && conf.chainActives.at(zone).count(id));
+            const ORVL::TChainActiveCF& step = conf.chainActives.at(zone).at(id);
+            EXPECT_EQ(step.chainType, type);
+            EXPECT_EQ(step.timeMode, 1);
+            EXPECT_LT(step.openTime, now);
+            EXPECT_LT(step.startTime, now);
+            EXPECT_GT(step.countdownTime, now);
+            EXPECT_GT(step.closeTime, now);
+            ASSERT_TRUE(conf.packetInfos.count(step.packetId));
+            EXPECT_FALSE(conf.packetInfos.at(step.packetId).items.empty());
+            for (const ORVL::TPacketItemCF& content : conf.packetInfos.at(step.packetId).items)
+                EXPECT_TRUE(conf.itemInfos.count(content.item.itemId)) << "a named content " << content.item.itemId;
+            ASSERT_TRUE(conf.itemInfos.count(step.packetId)) << "the packet's name";
+        }
+        ASSERT_TRUE(game.profile.profileDb.chainActives.count(id));
+        const ORVL::TChainActiveDb& record = game.profile.profileDb.chainActives.at(id);
+        EXPECT_EQ(record.state, 2) << "reached";
+        EXPECT_FALSE(record.claimed);
+    }
+    // The type-7 step's fate is owned whole, so its page's claim is live.
+    const ORVL::TChainActiveCF& fateStep = conf.chainActives.at(1).at(standin::kPlayChainPageStepBase + 7);
+    ASSERT_TRUE(fateStep.param4.count(0));
+    ASSERT_TRUE(conf.fates.count(fateStep.param4.at(0)));
+    for (int32_t general : conf.fates.at(fateStep.param4.at(0)).memberIds)
+        EXPECT_TRUE(game.loginData.generals.count(general)) << general;
 }

@@ -174,6 +174,12 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"package contents", 244, {3, 4}},
         {"week and month cards", 305, {2, 4, 5, 6}},
         {"box message panel", 478, {0}},
+        {"counted chain page", 588, {0, 1}},
+        {"boxing page", 589, {1, 3}},
+        {"charm page", 590, {1, 4}},
+        {"rose page", 591, {1, 4}},
+        {"fate chain page", 595, {0}},
+        {"cost-item row", 602, {5, 6, 7, 8}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);

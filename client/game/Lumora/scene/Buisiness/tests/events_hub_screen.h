@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ protected:
     void SetUp() override {
         ScreenHarness::Options options;
         options.standin = true;
+        options.editDemoProject = projectEdit();
         ASSERT_TRUE(screen.start(options)) << screen.error();
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
@@ -119,6 +121,8 @@ protected:
             SceneRegistry::registerScene(index, {});
         screen.setPixels(false);
     }
+    // A case lacking some art changes the demo project (none by default: no project is written).
+    virtual std::function<void(StudioProject&)> projectEdit() const { return {}; }
     // No event open: the limited gift's flag set, every table empty.
     void closeEverything() {
         data->m_stConfData = ORVL::TConfData();
