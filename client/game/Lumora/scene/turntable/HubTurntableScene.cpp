@@ -84,8 +84,13 @@ Counters countersOf(const ORVL::TChargeDb& charge, bool chargeTurntable) {
     return c;
 }
 
+// A date of the device's calendar: timeToStr gives the year from 0 and the month
+// from 1, strftime takes them from 1900 and from 0.
 std::string dateText(int32_t at, const char* pattern) {
-    return tm2str(timeToStr(static_cast<long>(at)), pattern);
+    tm fields = timeToStr(static_cast<long>(at));
+    fields.tm_year -= 1900;
+    fields.tm_mon -= 1;
+    return tm2str(fields, pattern);
 }
 
 StringItem* greenLabel(StudioWindow& page, CABase* element, int fontHeight, int align) {
@@ -150,13 +155,14 @@ void HubTurntableScene::buildLabels() {
     images.m_pBar = panelProjectSprite(getProject(), kBarObject);
     m_pProgressBar->setImages(images);
     m_pProgressBar->m_nValTextFontHeight = kBarValueFont;
-    m_pProgressBar->setValTextAlign(VALTEXT_CENTER);
-    m_pProgressBar->setValTextVisible(true);
     m_pProgressBar->setFocusable(false);
     if (CABase* place = layoutElement(0, m_stLayout.barElement)) {
         m_pProgressBar->setBarSize(place->getWidth(), place->getHeight(), 0, 0, 0);
         m_pProgressBar->setPosition(place->getX(), place->getY() - 2);
     }
+    // The value text takes the bar's width when it is made, so after the size.
+    m_pProgressBar->setValTextAlign(VALTEXT_CENTER);
+    m_pProgressBar->setValTextVisible(true);
     append(m_pProgressBar);
     addToRecycleList(m_pProgressBar);
     m_pPeriodSprite = sceneSprite(kPeriodSprite);
@@ -333,6 +339,8 @@ void HubTurntableScene::showOpenPeriod(const HubTurntableRow& row, int32_t cost)
     for (size_t i = 0; i < shown; ++i) {
         Component* cell = newPrizeCell(m_vGifts[i]);
         cell->registerItemActionCallback(this, itemaction_selector(HubTurntableScene::processSelItem));
+        // Taken by touch, so a tap reaches the callback.
+        cell->setFocusable(true);
         cell->Component::m_bClickable = true;
         append(cell);
         if (CABase* anchor = m_vSlotAnchors[i])

@@ -112,8 +112,8 @@ public:
     void runTable();
     void moveFlagCallback(float dt);
     void moveFlagEnd();
-    // A prize cell's tap: its detail pop-up on the hub.
-    bool processSelItem(XAPPNode* source, XAPPNode* node);
+    // A prize cell's tap: its detail pop-up on the hub; nothing for another node.
+    bool processSelItem(XAPPNode* source, XAPPNode* target);
     void clear();
     void loadMsgCallBack(float dt);
     void reSetMsg();

@@ -171,8 +171,12 @@ void HubTurntableScene::NotifyActionEnd(Component* c) {
     loadMsgCallBack(0.0f);
 }
 
-bool HubTurntableScene::processSelItem(XAPPNode*, XAPPNode* node) {
-    if (const ORVL::TAwardCF* award = prizeCellAward(node))
+bool HubTurntableScene::processSelItem(XAPPNode* source, XAPPNode* target) {
+    // A click hands the callback the clicked node first, then its target (this page).
+    const ORVL::TAwardCF* award = prizeCellAward(source);
+    if (award == nullptr)
+        award = prizeCellAward(target);
+    if (award != nullptr)
         showDetail(*award);
     return true;
 }
