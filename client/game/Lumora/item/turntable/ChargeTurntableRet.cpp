@@ -6,6 +6,7 @@
 #include "CSprite.h"
 #include "ConfActivities.h"
 #include "ConfItems.h"
+#include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"

@@ -14,6 +14,7 @@
 #include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
+#include "CommonUtils.h"
 #include "CommandTable.h"
 #include "CommUtil.h"
 #include "ConfActivities.h"

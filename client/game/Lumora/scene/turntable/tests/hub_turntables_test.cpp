@@ -34,6 +34,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinScenarioWriter.h"
+#include "StudioDialog.h"
 #include "TurntableItem.h"
 #include "TurntableRet.h"
 #include "TurntableScene2.h"
@@ -208,6 +209,7 @@ TEST_F(HubTurntables, TheWheelByItsRowAndRecord) {
         EXPECT_EQ(sprite(consume, 2)->m_nSubIndex, 0);
         EXPECT_EQ(sprite(consume, 3)->m_nSubIndex, 0);
         EXPECT_TRUE(sprite(consume, 2)->m_bPressEffect);
+        EXPECT_TRUE(hub()->tabAt(SUB_TURNTABLE)->m_pTipDot->isVisible()) << "seen, with draws left";
         ASSERT_EQ(consume->m_vPrizeCells.size(), 8u);
         const std::string name0 = F::prizeName(F::kFirstPrize);
         EXPECT_EQ(cellName(consume->m_vPrizeCells[0]), name0) << "count 1: the name alone";
@@ -284,6 +286,7 @@ TEST_F(HubTurntables, TheWheelByItsRowAndRecord) {
              EXPECT_EQ(sprite(p, 3)->m_nSubIndex, 2);
              EXPECT_FALSE(sprite(p, 2)->m_bPressEffect);
              EXPECT_EQ(p->m_vPrizeCells.size(), 8u);
+             EXPECT_FALSE(hub()->tabAt(SUB_TURNTABLE)->m_pTipDot->isVisible()) << "the hub's dots refreshed";
          }},
         {"without the limit's key the limit text is empty", [&] { conf.commConf.erase("charge_draw_times_limit"); },
          [&](HubTurntableScene* p) { EXPECT_EQ(ScreenHarness::labelText(p->m_pLimitText), ""); }},
