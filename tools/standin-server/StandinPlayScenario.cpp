@@ -54,6 +54,7 @@
 #include "StandinGiftScenario.h"
 #include "StandinTurntableScenario.h"
 #include "StandinExchangeScenario.h"
+#include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
 #include "StandinHubTurntableScenario.h"
 #include "StandinMysteryShopScenario.h"
@@ -429,6 +430,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayEventsConf(out);
     addPlayHubTurntableConf(out);
     addPlayMysteryShopConf(out);
+    addPlayChainConf(out);
     return out;
 }
 
@@ -467,6 +469,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     profile.userTask.tasks[1].status = 0;
     addPlayGiftPlayer(profile);
     addPlayTurntablePlayer(profile);
+    addPlayChainPlayer(profile);
 
     ORVL::TLoginDataOut& login = out.loginData;
     login.firstChargeTime = 0;
@@ -1016,6 +1019,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The item shop's: a purchase (the discounted package) and the purchase counts.
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The chain pages': the equipment step's purchase.
+    for (const ScenarioEntry& e : playChainReplies())
         out.push_back(e);
     return out;
 }

@@ -51,6 +51,8 @@
 #include "StandinTurntableScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinCityBattleScenario.h"
+#include "ConfActivities.h"
+#include "StandinChainScenario.h"
 #include "CityBattleMsg.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
@@ -790,7 +792,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      231, 233, 106, 104, 204, 205,
                                      114, 203, 280,
                                      237, 240, 255,
-                                     202, 218, 81, 82}),
+                                     202, 218, 81, 82,
+                                     283}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -1131,6 +1134,41 @@ TEST(StandinPlayScenario, TheGiftsHoldOneClaimableLoginDayAndOneClaimableLevel) 
     EXPECT_EQ(1u, decoded<ORVL::TReceiveTotalLoginRewardParamOut>(replies[0].reply.data).awards.size());
     EXPECT_EQ(0, replies[1].reply.status);
     EXPECT_EQ(1u, decoded<ORVL::TReceiveLevelRewardParamOut>(replies[1].reply.data).awards.size());
+}
+
+// The chain pages on "play": a step of kinds 4, 5 and 8 open in every listed
+// zone, the kind-4 one reached and unclaimed, the kind-8 one selling three
+// offers, and the purchase answered with offer A noted bought.
+TEST(StandinChainScenario, PlayHoldsTheThreeStepsAndAnswersThePurchase) {
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const int64_t now = game.serverTime;
+    const int32_t kinds[3] = {4, 5, 8};
+    for (int32_t zone = 1; zone <= 7; ++zone) {
+        SCOPED_TRACE(zone);
+        for (int i = 0; i < 3; ++i) {
+            const ORVL::TChainActiveCF& step = conf.chainActives.at(zone).at(standin::kPlayChainSteps[i]);
+            EXPECT_EQ(kinds[i], step.chainType);
+            EXPECT_LT(step.startTime, now);
+            EXPECT_GT(step.closeTime, now);
+            EXPECT_GT(step.countdownTime, now);
+            EXPECT_EQ(4u, conf.packetInfos.at(step.packetId).items.size());
+            EXPECT_EQ(i == 2 ? 3u : 0u, step.bindShops.size());
+        }
+    }
+    const auto& records = game.profile.profileDb.chainActives;
+    EXPECT_EQ(2, records.at(standin::kPlayChainSteps[0]).state);
+    EXPECT_FALSE(records.at(standin::kPlayChainSteps[0]).claimed);
+    EXPECT_EQ(1, records.at(standin::kPlayChainSteps[1]).state);
+    EXPECT_TRUE(records.at(standin::kPlayChainSteps[2]).auxMap5.empty());
+    const std::vector<standin::ScenarioEntry> replies = standin::playChainReplies();
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ(283u, replies[0].cmd);
+    EXPECT_EQ(0, replies[0].reply.status);
+    const auto out = decoded<ORVL::TBindShopBuyParamOut>(replies[0].reply.data);
+    const ORVL::TChainActiveDb bought =
+        decoded<ORVL::TChainActiveDb>(out.notify.changes.at(26).at(standin::kPlayChainSteps[2]));
+    EXPECT_EQ(1u, bought.auxMap5.count(standin::kPlayChainFirstOffer));
 }
 
 // The player and configuration of "play", as the home's buttons and first show need them.
