@@ -6,18 +6,25 @@
 // Every command the walk sent is answered by play.
 #include "../../comm/tests/home_screen.h"
 
+#include <algorithm>
+
 #include "BaseList.h"
 #include "CBuisinessScene.h"
 #include "CBuisinessTabItem.h"
 #include "CCollectionWin.h"
 #include "CCommAwardPanel.h"
+#include "ChainActivePage.h"
+#include "ChainActiveScenes.h"
 #include "ChargeTurntableScene.h"
 #include "CommandTable.h"
 #include "List.h"
 #include "Page.h"
+#include "StandinChainScenario.h"
 #include "StandinHubTurntableScenario.h"
 #include "TurntableItem.h"
 #include "TurntableRet.h"
+#include "ShopMsg.h"
+#include "Toast.h"
 #include "TurntableScene2.h"
 
 namespace eventstest {
@@ -32,7 +39,13 @@ protected:
     CBuisinessScene* hub() { return screen.currentScene<CBuisinessScene>(SCENE_BUISINESS); }
     void tapTab(CBuisinessScene* h, int32_t index) {
         ASSERT_NE(h->tabAt(index), nullptr) << "no tab " << index;
-        ASSERT_TRUE(screen.tapComponent(h->tabAt(index), h->m_pTabList->getX(), h->m_pTabList->getY()));
+        // Scrolled into view as a player would drag the tab row.
+        BaseList* list = h->m_pTabList;
+        list->setViewPortY(0);
+        CBuisinessTabItem* tab = h->tabAt(index);
+        if (tab->getY() + tab->getHeight() > list->getHeight())
+            list->setViewPortY(std::min(tab->getY() + tab->getHeight() - list->getHeight(), list->getMaxViewPortY()));
+        ASSERT_TRUE(screen.tapComponent(tab, list->getX(), list->getY()));
         screen.tick();
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
@@ -56,7 +69,8 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     screen.tick(2);
     CBuisinessScene* events = hub();
     ASSERT_NE(events, nullptr);
-    for (int32_t index : {SUB_TURNTABLE, SUB_CHARGE_TURNTABLE})
+    for (int32_t index :
+         {SUB_TURNTABLE, SUB_CHARGE_TURNTABLE, SUB_CHAIN_FENGLIU, SUB_CHAIN_GET_GENERAL, SUB_CHAIN_EQUIP})
         EXPECT_NE(events->tabAt(index), nullptr) << "tab " << index;
     EXPECT_TRUE(events->tabAt(SUB_TURNTABLE)->m_pTipDot->isVisible());
 
@@ -99,6 +113,37 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(charge->m_vPrizeCells.size(), 8u);
     EXPECT_EQ(data()->m_mapLocalConfig["chargeturnTable"][data()->m_nZoneId], 1);
+
+    // The reached kind-4 step is claimed: the hub's award panel shows.
+    ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_CHAIN_FENGLIU));
+    auto* chain = dynamic_cast<FengLiuScene*>(events->m_pCurSubScene);
+    ASSERT_NE(chain, nullptr);
+    CSprite* claim = ScreenHarness::spriteOf(chain, chain->m_look.claimSprite);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->GetSubIndex(), ChainActivePage::kClaimActive) << "reached and not claimed";
+    ASSERT_NO_FATAL_FAILURE(tapPage(chain, chain->m_look.claimSprite));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick();
+    EXPECT_EQ(requestsOf(CMD_GET_ACTIVE_AWARD).size(), 1u);
+    ASSERT_NE(events->m_pAwardPanel, nullptr);
+    ASSERT_TRUE(events->hasPopComponent(events->m_pAwardPanel)) << "the claim's awards";
+    screen.pressKey(SceneBase::kKeyBack);
+    screen.tick(2);
+    EXPECT_FALSE(events->hasPopComponent(events->m_pAwardPanel));
+    ASSERT_EQ(hub(), events);
+
+    // The kind-8 step's current offer is bought.
+    ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_CHAIN_EQUIP));
+    auto* offers = dynamic_cast<EquipActiveScene*>(events->m_pCurSubScene);
+    ASSERT_NE(offers, nullptr);
+    Toast::hide();
+    ASSERT_NO_FATAL_FAILURE(tapPage(offers, EquipActiveScene::kBuySprite));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick();
+    ASSERT_EQ(requestsOf(CMD_BUY_ITEM_ON_ACTIVE).size(), 1u);
+    const auto buy = recordOf<ORVL::TBindShopBuyParamIn>(requestsOf(CMD_BUY_ITEM_ON_ACTIVE)[0]);
+    EXPECT_EQ(buy.offerId, standin::kPlayChainFirstOffer) << "offer A, none bought yet";
+    EXPECT_EQ(ScreenHarness::labelText(Toast::getInstance()->m_pLabel), "购买成功");
 
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
