@@ -56,6 +56,7 @@
 #include "StandinExchangeScenario.h"
 #include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
+#include "StandinHubTurntableScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinChainPagesScenario.h"
 
@@ -428,6 +429,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayTurntableConf(out);
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
+    addPlayHubTurntableConf(out);
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
     addPlayChainPagesConf(out);
@@ -1011,6 +1013,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())
+        out.push_back(e);
+    // The hub turntables': the charge record, the consume draws (one and ten) and a charge draw.
+    for (const ScenarioEntry& e : playHubTurntableReplies())
         out.push_back(e);
     // The mystery shop's: a purchase and a super refresh.
     for (const ScenarioEntry& e : playMysteryShopReplies(static_cast<int32_t>(game.serverTime)))

@@ -40,6 +40,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
+#include "StandinHubTurntableScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
 #include "StandinMysteryShopScenario.h"
@@ -537,6 +538,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
     std::vector<int32_t> keyedMsgCategories;
+    std::vector<int32_t> keyedDraws;
     std::set<int32_t> keyedPawns;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     size_t probes = 0;
@@ -726,6 +728,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TBuyMysticShopGemParamIn pawn;
                 pawn.petId = mapId;
                 request = taf::jceBytes(pawn);
+            } else if (e.cmd == 240) {
+                // The consume turntable's ten draws, by the count (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedDraws.push_back(mapId);
+                ORVL::TDrawConsumeActiveGiftParamIn draw;
+                draw.times = mapId;
+                request = taf::jceBytes(draw);
             } else if (e.cmd == 262) {
                 // The layout by city, field and the user ids sent (tags 2 to 4).
                 ASSERT_EQ(3u, e.key.size());
@@ -782,9 +791,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
-                                     114, 203, 280, 202, 218, 81, 82,
+                                     114, 203, 280,
+                                     237, 240, 255,
+                                     202, 218, 81, 82,
                                      283}),
               cmds);
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
         // A pawn of every token held at its threshold of three to five stars; of the

@@ -14,6 +14,7 @@
 #include "Page.h"
 #include "PanelLayout.h"
 #include "SystemManager.h"
+#include "TurntableScene2.h"
 
 namespace tessel {
 

@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "HubTurntablePages.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
 #include "SceneRegistry.h"
@@ -22,6 +23,7 @@ void registerEventScenes() {
             return new CWonderfulAnnounceScene(hub, project);
         },
         [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
+    registerHubTurntablePages();
     registerChainActiveScenes();
     registerChainPageScenes();
 }

@@ -13,10 +13,6 @@ bool withArgument(const std::string& name, int32_t argument) {
 }
 } // namespace
 
-bool TurntableScene2::checkTurnTableNeedTip() {
-    return LeastCheck::answer("TurntableScene2::checkTurnTableNeedTip") != 0;
-}
-
 bool CCostActiveScene::checkCostNeedTip() {
     return LeastCheck::answer("CCostActiveScene::checkCostNeedTip") != 0;
 }

@@ -10,11 +10,6 @@
 
 namespace tessel {
 
-class TurntableScene2 {
-public:
-    static bool checkTurnTableNeedTip();
-};
-
 class CCostActiveScene {
 public:
     static bool checkCostNeedTip();

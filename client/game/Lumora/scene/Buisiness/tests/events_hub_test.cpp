@@ -264,6 +264,8 @@ TEST_F(EventsHub, PagesAreMadeOnceShownOnSelectionAndGetWhatTheHubLeaves) {
     }
     {
         SCOPED_TRACE("an index without an entry: no page, and its dot kept");
+        // The charge turntable's page is entered at start-up; this row takes it out.
+        BuisinessPages::remove(SUB_CHARGE_TURNTABLE);
         data->m_stConfData.chargeDrawActives.push_back(EventsFixtures::chargeTurntableRow(1, kNow - 10, kNow + 10));
         h = showHub();
         ASSERT_NE(h->tabAt(4), nullptr);
