@@ -7,6 +7,7 @@
 // project lacking the strip's page and the entrance's place.
 #include "hall_screen.h"
 
+#include <iterator>
 #include <algorithm>
 
 #include "BeautyStuntPanel.h"
@@ -130,6 +131,11 @@ TEST_F(BeautyHallTest, Hall) {
     }
     {
         SCOPED_TRACE("the event label and link only while the type-4 event is open; the link opens the hub");
+        // "play" opens a type-4 step of its own: the closed case starts without it.
+        for (auto& zone : data()->m_stConfData.chainActives)
+            for (auto it = zone.second.begin(); it != zone.second.end();)
+                it = it->second.chainType == 4 ? zone.second.erase(it) : std::next(it);
+        h = showHall();
         EXPECT_FALSE(h->m_pEventLabel->isVisible());
         ASSERT_NE(h->m_pEventLink, nullptr);
         EXPECT_FALSE(h->m_pEventLink->isVisible());
@@ -279,7 +285,8 @@ TEST_F(BeautyHallTest, Hall) {
         closePopups();
     }
     {
-        SCOPED_TRACE("the stories 32 (then 35 after 0.2 s), 36 after the stunts it opened, and 33, played to their ends");
+        SCOPED_TRACE(
+            "the stories 32 (then 35 after 0.2 s), 36 after the stunts it opened, and 33, played to their ends");
         // One line each, closed by a tap, under guide type 9, its key and step 1.
         ORVL::TConfData& conf = data()->m_stConfData;
         for (int key : {BeautyScene::kStoryStunts, BeautyScene::kStoryToMeet, BeautyScene::kStoryAfterStunts,
@@ -595,8 +602,7 @@ TEST_F(BeautyHallTest, Hall) {
         queue(server(), standin::beautyStuntReply(BeautyPlayer::kStuntWhole));
         const size_t sent = requestsOf(CMD_BEAUTY_STUNT).size();
         BeautyStuntItem* whole = rows[0];
-        tapSprite(whole, BeautyStuntItem::kStateSprite,
-                  stunts->getX() + stunts->m_pList->getX() + whole->getX(),
+        tapSprite(whole, BeautyStuntItem::kStateSprite, stunts->getX() + stunts->m_pList->getX() + whole->getX(),
                   stunts->getY() + stunts->m_pList->getY() + whole->getY());
         answered(CMD_BEAUTY_STUNT, sent + 1);
         EXPECT_EQ(recordOf<ORVL::TSetBeautyBattlefieldParamIn>(requestsOf(CMD_BEAUTY_STUNT).back()).battlefieldId,
