@@ -21,9 +21,11 @@
 #include "RollText.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
+#include "SelectPrivateChatFriendPanel.h"
 #include "SocialMsg.h"
 #include "StringItem.h"
 #include "Toast.h"
+#include "WorldChatPopPanel.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -812,30 +814,47 @@ void ChatRoomPanel::editBoxEditingDidEnd(CCEditBox*) {}
 void ChatRoomPanel::editBoxTextChanged(CCEditBox*, const std::string&) {}
 void ChatRoomPanel::editBoxReturn(CCEditBox*) {}
 
-// ---- The sender pop-up and the friend picker: not yet built. These least forms
-// keep what the panel asked of them and log it; nothing is shown.
+// ---- The sender pop-up and the friend picker, both made on first use and owned
+// through the recycle list.
 
 void ChatRoomPanel::showWorldChatPopPanel(const ORVL::THotDataInfo& player) {
-    m_stSenderPopLeast = player;
-    ++m_nSenderPopLeastShows;
-    appLog("chat room: not yet built: the sender pop-up (uin %s)\n", player.uid.c_str());
+    if (m_pSenderPopPanel == nullptr) {
+        m_pSenderPopPanel = new WorldChatPopPanel(this);
+        addToRecycleList(m_pSenderPopPanel);
+    }
+    m_pSenderPopPanel->bindData(player);
+    m_pSenderPopPanel->show(m_nTouchX, m_nTouchY);
+    m_pSenderPopPanel->setShow(true);
 }
 
-bool ChatRoomPanel::senderPopTakesTouch(int, int) {
-    return false; // not yet built: the sender pop-up is never shown
+bool ChatRoomPanel::senderPopTakesTouch(int x, int y) {
+    if (m_pSenderPopPanel == nullptr || !m_pSenderPopPanel->isShow())
+        return false;
+    if (m_pSenderPopPanel->isTouch(x, y)) {
+        m_pSenderPopPanel->touchEventUp(x - m_pSenderPopPanel->getX(), y - m_pSenderPopPanel->getY());
+    } else {
+        m_pSenderPopPanel->hide();
+        m_pSenderPopPanel->setShow(false);
+    }
+    return true;
 }
 
-void ChatRoomPanel::forwardToSenderPop(int, void*) {
-    // Not yet built: the sender pop-up takes the friend request's reply.
+void ChatRoomPanel::forwardToSenderPop(int event, void* payload) {
+    if (m_pSenderPopPanel != nullptr)
+        m_pSenderPopPanel->execute(event, payload);
 }
 
 void ChatRoomPanel::showSelectPrivateChatFriendPanel() {
-    ++m_nFriendPickerLeastShows;
-    appLog("chat room: not yet built: the friend picker\n");
+    if (m_pFriendPicker == nullptr) {
+        m_pFriendPicker = new SelectPrivateChatFriendPanel(m_pScene, this);
+        addToRecycleList(m_pFriendPicker);
+    }
+    m_pFriendPicker->show();
 }
 
 void ChatRoomPanel::hideFriendPicker() {
-    // Not yet built: the friend picker is never shown.
+    if (m_pFriendPicker != nullptr)
+        m_pFriendPicker->hide();
 }
 
 } // namespace tessel

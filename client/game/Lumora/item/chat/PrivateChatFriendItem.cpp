@@ -52,7 +52,8 @@ PrivateChatFriendItem::~PrivateChatFriendItem() {
 void PrivateChatFriendItem::setData(const ORVL::THotDataInfo& friendInfo) {
     namespace cell = privatechatfrienditem;
     m_stHotData = friendInfo;
-    const int32_t head = TextUtil::strToInt(CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_HEAD_PIC, cell::kNoHead));
+    const int32_t head =
+        TextUtil::strToInt(CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_HEAD_PIC, cell::kNoHead));
     const int32_t style =
         TextUtil::strToInt(CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_HEAD_STYLE, cell::kNoStyle));
     ConfigManager* config = panelConfig();
@@ -72,9 +73,9 @@ void PrivateChatFriendItem::setData(const ORVL::THotDataInfo& friendInfo) {
     // Drawn over the portrait; the tap goes through it to the portrait.
     if (CSprite* frame = takeSceneSprite(*this, kStudioScene, kFrameSprite))
         frame->setFocusable(false);
-    m_pNickText = cell::addCellLabel(*this, kStudioScene, kNickBase,
-                                     CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_NICK, cell::kNoNick),
-                                     kNickFontHeight);
+    m_pNickText =
+        cell::addCellLabel(*this, kStudioScene, kNickBase,
+                           CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_NICK, cell::kNoNick), kNickFontHeight);
 }
 
 bool PrivateChatFriendItem::itemAction(Component*, Component*) {
@@ -84,8 +85,8 @@ bool PrivateChatFriendItem::itemAction(Component*, Component*) {
 AddFriendComponent::AddFriendComponent(CProject* project, StudioWindow* father) : m_pFather(father) {
     setProject(project);
     loadMapScene(kStudioScene);
-    m_pText = privatechatfrienditem::addCellLabel(*this, kStudioScene, kTextBase,
-                                                  privatechatfrienditem::kAddFriendText, kFontHeight);
+    m_pText = privatechatfrienditem::addCellLabel(*this, kStudioScene, kTextBase, privatechatfrienditem::kAddFriendText,
+                                                  kFontHeight);
 }
 
 AddFriendComponent::~AddFriendComponent() {
@@ -109,8 +110,7 @@ void AddFriendComponent::hideFatherPanel() {
         picker->hide();
 }
 
-SelectPrivateFriendListItem::SelectPrivateFriendListItem(CProject* project, StudioWindow* father)
-    : m_pFather(father) {
+SelectPrivateFriendListItem::SelectPrivateFriendListItem(CProject* project, StudioWindow* father) : m_pFather(father) {
     setProject(project);
     loadMapScene(kStudioScene);
 }
