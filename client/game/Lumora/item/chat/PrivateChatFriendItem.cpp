@@ -71,8 +71,9 @@ void PrivateChatFriendItem::setData(const ORVL::THotDataInfo& friendInfo) {
     append(m_pPortrait);
     addToRecycleList(m_pPortrait);
     // Drawn over the portrait; the tap goes through it to the portrait.
-    if (CSprite* frame = takeSceneSprite(*this, kStudioScene, kFrameSprite))
-        frame->setFocusable(false);
+    m_pFrame = takeSceneSprite(*this, kStudioScene, kFrameSprite);
+    if (m_pFrame != nullptr)
+        m_pFrame->setFocusable(false);
     m_pNickText =
         cell::addCellLabel(*this, kStudioScene, kNickBase,
                            CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_NICK, cell::kNoNick), kNickFontHeight);

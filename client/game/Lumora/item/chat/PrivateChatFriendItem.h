@@ -16,6 +16,7 @@ namespace tessel {
 
 class CAction;
 class CProject;
+class CSprite;
 class StringItem;
 
 class PrivateChatFriendItem : public StudioWindow {
@@ -41,6 +42,7 @@ public:
     ORVL::THotDataInfo m_stHotData;
     StudioWindow* m_pFather = nullptr;
     CAction* m_pPortrait = nullptr;
+    CSprite* m_pFrame = nullptr;
     StringItem* m_pNickText = nullptr;
 };
 

@@ -127,6 +127,9 @@ void WorldChatPopPanel::updateAddFriendBtn() {
     if (auto* background = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBackgroundSprite))) {
         background->m_bPressEffect = false;
         background->SetSubIndex(m_nIsFriend);
+        // A picture only: its number is the view button's tag, so a tap between
+        // the buttons would otherwise open the player's team.
+        background->setFocusable(false);
     }
 }
 
