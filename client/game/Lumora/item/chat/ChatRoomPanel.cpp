@@ -715,7 +715,9 @@ bool ChatRoomPanel::touchEventUp(int x, int y) {
     return CommonPopPanel::touchEventUp(x, y);
 }
 
-bool ChatRoomPanel::gotoFriendItemAction(XAPPNode*, XAPPNode* line) {
+// The line is the callback's first argument: an item callback gets the clicked
+// component, then its target.
+bool ChatRoomPanel::gotoFriendItemAction(XAPPNode* line, XAPPNode*) {
     auto* item = dynamic_cast<ChatMsgItem*>(line);
     if (item != nullptr && item->getNameTouch()) {
         ORVL::THotDataInfo player;

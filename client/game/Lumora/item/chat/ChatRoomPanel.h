@@ -112,7 +112,7 @@ public:
     void msgGetWorldExecute(float dt);
     void msgGetPrivateExecute(float dt);
     // Item callback of every world, league and private line.
-    bool gotoFriendItemAction(XAPPNode* panel, XAPPNode* line);
+    bool gotoFriendItemAction(XAPPNode* line, XAPPNode* panel);
 
     void updateChatTypeSprite();
     void onRequestQureyMyLeague();

@@ -30,7 +30,9 @@ std::string nickOf(const ORVL::THotDataInfo& player) {
 
 } // namespace worldchatpop
 
-WorldChatPopPanel::WorldChatPopPanel(StudioWindow* owner) : CommonPopPanel(owner), m_pOwner(owner) {
+// The base is told no owner: the room deletes the pop-up through its recycle list
+// after its own parts are gone, so the pop-up must not reach back into it then.
+WorldChatPopPanel::WorldChatPopPanel(StudioWindow* owner) : CommonPopPanel(nullptr), m_pOwner(owner) {
     if (owner != nullptr)
         setProject(owner->getProject());
     loadMapScene(kStudioScene);
@@ -60,8 +62,8 @@ void WorldChatPopPanel::show(int x, int y) {
 }
 
 void WorldChatPopPanel::hide() {
-    if (m_pOwner != nullptr && m_pOwner->getPopComponentsCount() > 0)
-        removeFromPopups(m_pOwner);
+    if (m_pOwner != nullptr && m_pOwner->getPopComponentsCount() > 0 && m_pOwner->hasPopComponent(this))
+        m_pOwner->removePopComponent(this);
 }
 
 void WorldChatPopPanel::hideAndForget() {
