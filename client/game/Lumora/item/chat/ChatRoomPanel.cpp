@@ -713,7 +713,7 @@ bool ChatRoomPanel::touchEventUp(int x, int y) {
     return CommonPopPanel::touchEventUp(x, y);
 }
 
-bool ChatRoomPanel::gotoFriendItemAction(XAPPNode*, XAPPNode* line) {
+bool ChatRoomPanel::gotoFriendItemAction(XAPPNode* line, XAPPNode*) {
     auto* item = dynamic_cast<ChatMsgItem*>(line);
     if (item != nullptr && item->getNameTouch()) {
         ORVL::THotDataInfo player;
@@ -750,9 +750,9 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
+        row->setString(partner.m_sNickname.c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
-        row->setString(partner.m_sNickname.c_str());
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.
         row->Component::m_bClickable = true;
         row->setActionListener(this);

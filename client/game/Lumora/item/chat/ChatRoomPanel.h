@@ -111,8 +111,8 @@ public:
     void msgGetLogicExecute(float dt);
     void msgGetWorldExecute(float dt);
     void msgGetPrivateExecute(float dt);
-    // Item callback of every world, league and private line.
-    bool gotoFriendItemAction(XAPPNode* panel, XAPPNode* line);
+    // Item callback of every world, league and private line: the released line, then the panel.
+    bool gotoFriendItemAction(XAPPNode* line, XAPPNode* panel);
 
     void updateChatTypeSprite();
     void onRequestQureyMyLeague();
