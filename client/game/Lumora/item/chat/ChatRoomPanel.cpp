@@ -715,8 +715,6 @@ bool ChatRoomPanel::touchEventUp(int x, int y) {
     return CommonPopPanel::touchEventUp(x, y);
 }
 
-// The line is the callback's first argument: an item callback gets the clicked
-// component, then its target.
 bool ChatRoomPanel::gotoFriendItemAction(XAPPNode* line, XAPPNode*) {
     auto* item = dynamic_cast<ChatMsgItem*>(line);
     if (item != nullptr && item->getNameTouch()) {
@@ -754,9 +752,9 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
+        row->setString(partner.m_sNickname.c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
-        row->setString(partner.m_sNickname.c_str());
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.
         row->Component::m_bClickable = true;
         row->setActionListener(this);

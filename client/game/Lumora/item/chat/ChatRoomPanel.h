@@ -111,7 +111,7 @@ public:
     void msgGetLogicExecute(float dt);
     void msgGetWorldExecute(float dt);
     void msgGetPrivateExecute(float dt);
-    // Item callback of every world, league and private line.
+    // Item callback of every world, league and private line: the released line, then the panel.
     bool gotoFriendItemAction(XAPPNode* line, XAPPNode* panel);
 
     void updateChatTypeSprite();
@@ -160,6 +160,11 @@ public:
     StringItem* m_pPartnerName = nullptr;
     ORVL::THotDataInfo m_stPartner;
     bool m_bFirstShow = true;
+    // Not yet built: the sender pop-up. The player it was last asked to show.
+    ORVL::THotDataInfo m_stSenderPopLeast;
+    int m_nSenderPopLeastShows = 0;
+    // Not yet built: the friend picker. How often it was asked to show.
+    int m_nFriendPickerLeastShows = 0;
 
 private:
     CommData* commData() const;
