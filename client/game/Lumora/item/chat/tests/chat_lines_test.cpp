@@ -13,6 +13,7 @@
 #include "ConfTasks.h"
 #include "ProfileExt.h"
 #include "StringItem.h"
+#include "WorldChatPopPanel.h"
 
 namespace chattest {
 namespace {
@@ -163,21 +164,22 @@ TEST_F(ChatLines, ANameReleaseOpensTheSenderPopUpButNeverOnOnesOwnLine) {
         SCOPED_TRACE("one's own name: nothing");
         tapLine(mine, mine->m_nNameLeft + 4, 8);
         EXPECT_FALSE(mine->getNameTouch());
-        EXPECT_EQ(chat->m_nSenderPopLeastShows, 0);
+        EXPECT_EQ(chat->m_pSenderPopPanel, nullptr);
     }
     {
         SCOPED_TRACE("past another's name: nothing");
         tapLine(theirs, theirs->m_nNameRight + 40, 8);
         EXPECT_FALSE(theirs->getNameTouch());
-        EXPECT_EQ(chat->m_nSenderPopLeastShows, 0);
+        EXPECT_EQ(chat->m_pSenderPopPanel, nullptr);
     }
     {
         SCOPED_TRACE("on another's name: the pop-up for that uin and nickname");
         tapLine(theirs, theirs->m_nNameLeft + 4, 8);
         EXPECT_TRUE(theirs->getNameTouch());
-        EXPECT_EQ(chat->m_nSenderPopLeastShows, 1);
-        EXPECT_EQ(chat->m_stSenderPopLeast.uid, "3000000000");
-        EXPECT_EQ(CommData::getHotDataValue(chat->m_stSenderPopLeast, ORVL::HOT_DATA_NICK, ""), "远客");
+        ASSERT_NE(chat->m_pSenderPopPanel, nullptr);
+        EXPECT_TRUE(chat->m_pSenderPopPanel->isShow());
+        EXPECT_EQ(chat->m_pSenderPopPanel->m_stPlayer.uid, "3000000000");
+        EXPECT_EQ(CommData::getHotDataValue(chat->m_pSenderPopPanel->m_stPlayer, ORVL::HOT_DATA_NICK, ""), "远客");
     }
 }
 

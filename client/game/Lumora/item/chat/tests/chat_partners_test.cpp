@@ -8,6 +8,7 @@
 
 #include "CSprite.h"
 #include "CommData.h"
+#include "SelectPrivateChatFriendPanel.h"
 #include "StringItem.h"
 
 namespace chattest {
@@ -90,7 +91,8 @@ TEST_F(ChatPartners, TheRecentPartnersStackAboveTheirButtonAndATouchClosesThem) 
         tapOwn(chat, chat->m_pPickFriendBtn);
         EXPECT_FALSE(chat->m_bRecentOpen);
         EXPECT_TRUE(chat->m_vRecentRows.empty());
-        EXPECT_EQ(chat->m_nFriendPickerLeastShows, 1) << "the picker's own click goes on";
+        ASSERT_NE(chat->m_pFriendPicker, nullptr) << "the picker's own click goes on";
+        EXPECT_TRUE(h->hasPopComponent(chat->m_pFriendPicker));
     }
 }
 
