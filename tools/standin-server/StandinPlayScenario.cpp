@@ -56,6 +56,7 @@
 #include "StandinExchangeScenario.h"
 #include "StandinEventsScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinChatScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -427,6 +428,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
     addPlayMysteryShopConf(out);
+    addPlayChatConf(out);
     return out;
 }
 
@@ -805,21 +807,23 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             out.push_back(e);
         }
     }
-    // The friends the robbery board's friend help lists; no requests to befriend.
+    // The friends: the robbery board's friend help lists the first two; no requests to befriend.
     ORVL::TFriendGetListParamOut friends;
-    friends.friends = playRobberyFriends();
+    friends.friends = playFriends();
     out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, playRankListReply()));
     out.push_back(recordReply(kCmdQueryAllInfoTeam, playViewedTeamReply()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
     out.push_back(recordReply(kCmdReadMsg, ORVL::TReadMsgParamOut()));
-    out.push_back(recordReply(kCmdRecvChatMsg, ORVL::TRecvSpeakerParamOut()));
+    ORVL::TRecvSpeakerParamOut worldChat;
+    worldChat.messages = playWorldChat();
+    out.push_back(recordReply(kCmdRecvChatMsg, worldChat));
     out.push_back(recordReply(kCmdOfflineExp, ORVL::TGetOffLineAwardParamOut()));
     out.push_back(recordReply(kCmdVipCardMoney, ORVL::TGetVipCardMoneyParamOut()));
     out.push_back(recordReply(kCmdQueryMyLeague, ORVL::TLeagueMineParamOut(), kPlayLeagueCode));
     out.push_back(bareReply(kCmdRecvLeagueMsg, std::vector<SocialGame::MsgCont>()));
-    out.push_back(bareReply(kCmdPrivateChatRecv, ORVL::TUserPrivateMsgInfo()));
+    out.push_back(bareReply(kCmdPrivateChatRecv, playPrivateChatInfo(playPrivateChat())));
     // Entering a map answers the player's own record of it; another map gets an empty one.
     const ORVL::TEnterGameParamOut game = playEnterGameReply();
     out.push_back(recordReply(kCmdEnterMap, ORVL::TEnterPveMapParamOut()));
@@ -1011,6 +1015,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The item shop's: a purchase (the discounted package) and the purchase counts.
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The chat's sends: the world (101) and a private message (245).
+    for (const ScenarioEntry& e : playChatReplies(defaultLoginReply().uid))
         out.push_back(e);
     return out;
 }
