@@ -57,6 +57,7 @@
 #include "StandinEventsScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinChatScenario.h"
+#include "StandinChatWalkScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -429,6 +430,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayEventsConf(out);
     addPlayMysteryShopConf(out);
     addPlayChatConf(out);
+    addPlayChatWalkConf(out);
     return out;
 }
 
@@ -911,9 +913,10 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
         out.push_back(e);
-    // The bag's: using an item, the box messages.
+    // The bag's: using an item, the box messages; the chat walk's 96 adds a notice that scrolls.
+    const ScenarioEntry chatWorldMsgs = playChatWalkWorldMsgReply();
     for (const ScenarioEntry& e : playBagReplies())
-        out.push_back(e);
+        out.push_back(e.cmd == chatWorldMsgs.cmd ? chatWorldMsgs : e);
     // A book put on a general (30); taking off and the beauties are answered above.
     for (const ScenarioEntry& e : outfitReplies())
         if (e.cmd == kOutfitCommands[0])
