@@ -8,6 +8,7 @@
 
 #include "CommData.h"
 #include "CommandTable.h"
+#include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "SocialMsg.h"
 
@@ -52,6 +53,35 @@ TEST_F(ChatRoom, ListsRunFromTheOldestOnTopToTheNewestAtTheBottom) {
         EXPECT_EQ(chat->m_pLeagueList->m_nViewPortY, 0);
         EXPECT_TRUE(chat->m_pLeagueList->isVisible());
         EXPECT_FALSE(chat->m_pWorldList->isVisible());
+    }
+    {
+        SCOPED_TRACE("the league tab of a league without its member list asks 192, without the indicator");
+        data()->m_stLeagueData.players.clear();
+        answerOnce(standin::recordReply(CMD_QUERY_MY_LEAGUE, ORVL::TLeagueMineParamOut(), 0, true));
+        const size_t before = sentOf(CMD_QUERY_MY_LEAGUE);
+        tapTag(chat, ChatRoomPanel::kWorldTabTag);
+        tapTag(chat, ChatRoomPanel::kLeagueTabTag);
+        ProtocolTransfer* queue = root()->m_pProtocolTransfer;
+        bool asked = false, waiting = false;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            if (task->cmd == CMD_QUERY_MY_LEAGUE) {
+                asked = true;
+                waiting = waiting || task->showWaiting;
+            }
+        if (queue->m_stCurTask.cmd == CMD_QUERY_MY_LEAGUE) {
+            asked = true;
+            waiting = waiting || queue->m_stCurTask.showWaiting;
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(waiting);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(sentOf(CMD_QUERY_MY_LEAGUE), before + 1);
+        EXPECT_EQ(h, home()) << "an answered 192 leaves the home as it is";
+        data()->m_stLeagueData.players = {ORVL::fixtures::leagueMember("9", 6)};
+        tapTag(chat, ChatRoomPanel::kWorldTabTag);
+        tapTag(chat, ChatRoomPanel::kLeagueTabTag);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(sentOf(CMD_QUERY_MY_LEAGUE), before + 1) << "a listed league asks nothing";
     }
     {
         SCOPED_TRACE("the system tab: of 40 texts the first 30, index 29 on top; one text shows");
