@@ -176,8 +176,11 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(sentOf(CMD_PRIVATE_CHAT_RECV), before.priv);
     }
     {
-        SCOPED_TRACE("private: 246 {zone id, uid} every 10 s");
+        SCOPED_TRACE("private: 246 {zone id, uid} every 10 s; its answer fills the tab");
         tapTag(chat, ChatRoomPanel::kPrivateTabTag);
+        // Six partners, one received and one sent message each.
+        answerOnce(standin::bareReply(
+            CMD_PRIVATE_CHAT_RECV, ORVL::fixtures::privateChats(ORVL::fixtures::privateTalks(6, 501, 1000)), 0, true));
         const Counts before = counts();
         run(10100);
         ASSERT_NO_FATAL_FAILURE(settle());
@@ -187,6 +190,12 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(in.uid, uidText());
         EXPECT_EQ(sentOf(CMD_RECV_CHAT_MSG), before.world);
         EXPECT_EQ(sentOf(CMD_LOAD_WORLD_MSG), before.system);
+        screen.tick();
+        const std::vector<std::string> lines = texts(chat->m_pPrivateList);
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_NE(lines.front().find("侠客1:"), std::string::npos) << lines.front();
+        EXPECT_NE(lines.back().find("侠客6"), std::string::npos) << lines.back();
+        EXPECT_EQ(data()->m_vPrivateChatPartners.size(), 5u) << "the five most recent partners";
     }
     {
         SCOPED_TRACE("the host hidden stops every poll and leaves the panel open; shown again, one timer each");
