@@ -812,11 +812,9 @@ void ChatRoomPanel::editBoxTextChanged(CCEditBox*, const std::string&) {}
 void ChatRoomPanel::editBoxReturn(CCEditBox*) {}
 
 // ---- The sender pop-up and the friend picker: not yet built. These least forms
-// keep what the panel asked of them and log it; nothing is shown.
+// log what the panel asked of them; nothing is shown.
 
 void ChatRoomPanel::showWorldChatPopPanel(const ORVL::THotDataInfo& player) {
-    m_stSenderPopLeast = player;
-    ++m_nSenderPopLeastShows;
     appLog("chat room: not yet built: the sender pop-up (uin %s)\n", player.uid.c_str());
 }
 
@@ -829,7 +827,6 @@ void ChatRoomPanel::forwardToSenderPop(int, void*) {
 }
 
 void ChatRoomPanel::showSelectPrivateChatFriendPanel() {
-    ++m_nFriendPickerLeastShows;
     appLog("chat room: not yet built: the friend picker\n");
 }
 

@@ -160,11 +160,6 @@ public:
     StringItem* m_pPartnerName = nullptr;
     ORVL::THotDataInfo m_stPartner;
     bool m_bFirstShow = true;
-    // Not yet built: the sender pop-up. The player it was last asked to show.
-    ORVL::THotDataInfo m_stSenderPopLeast;
-    int m_nSenderPopLeastShows = 0;
-    // Not yet built: the friend picker. How often it was asked to show.
-    int m_nFriendPickerLeastShows = 0;
 
 private:
     CommData* commData() const;

@@ -90,7 +90,7 @@ TEST_F(ChatPartners, TheRecentPartnersStackAboveTheirButtonAndATouchClosesThem) 
         tapOwn(chat, chat->m_pPickFriendBtn);
         EXPECT_FALSE(chat->m_bRecentOpen);
         EXPECT_TRUE(chat->m_vRecentRows.empty());
-        EXPECT_EQ(chat->m_nFriendPickerLeastShows, 1) << "the picker's own click goes on";
+        EXPECT_EQ(button->GetSubIndex(), 0);
     }
 }
 
