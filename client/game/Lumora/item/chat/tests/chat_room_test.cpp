@@ -29,8 +29,20 @@ TEST_F(ChatRoom, ListsRunFromTheOldestOnTopToTheNewestAtTheBottom) {
         world.push_back(chatMessage(1000 + i, 500 - i, "第" + std::to_string(i) + "句"));
     data()->m_vWorldChat = world;
     data()->m_bNewChatArrived = true;
-    ChatRoomPanel* chat = open(h);
+    tapComponent(h->m_pChatEntry);
+    ChatRoomPanel* chat = h->m_pChatRoomPanel;
     ASSERT_NE(chat, nullptr);
+    {
+        SCOPED_TRACE("the opening: masked, centred, grown from nothing in 0.3 s");
+        EXPECT_LT(chat->getScaleX(), 1.0f);
+        EXPECT_TRUE(h->m_bPopMaskEnabled);
+        EXPECT_EQ(h->m_nPopMaskColor, 0xA0000000u);
+        EXPECT_EQ(chat->getX(), (h->getWidth() - chat->getWidth()) / 2);
+        EXPECT_EQ(chat->getY(), (h->getHeight() - chat->getHeight()) / 2);
+        run(400);
+        EXPECT_FLOAT_EQ(chat->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(chat->getScaleY(), 1.0f);
+    }
     {
         SCOPED_TRACE("world: the oldest on top, the newest at the bottom, the view at the bottom");
         const std::vector<std::string> lines = texts(chat->m_pWorldList);
@@ -256,8 +268,11 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(toastText(), "获取战队信息失败，请稍后再试") << "no team data for 4242: its own toast";
     }
     {
-        SCOPED_TRACE("hide stops every poll");
-        tapTag(chat, ChatRoomPanel::kCloseTag);
+        SCOPED_TRACE("the back key hides the panel, and hiding stops every poll");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_FALSE(chat->isOpen());
+        EXPECT_EQ(h->getPopComponentIndexOf(chat), -1);
         const Counts before = counts();
         run(20100);
         ASSERT_NO_FATAL_FAILURE(settle());
