@@ -761,18 +761,28 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ(
-        (std::vector<uint32_t>{
-            6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58,  71,  60,  78,  91,  94,  102, 108, 115, 192,
-            198, 246, 7,   72,  11,  9,   10,  17,  40,  59,  64,  88,  90,  92,  116, 46,  172, 215, 25,  31,  32,
-            41,  208, 27,  29,  24,  26,  89,  122, 96,  30,  217, 28,  247, 42,  43,  44,  209, 210, 211, 212, 214,
-            234, 235, 13,  175, 21,  118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110, 142, 143, 144, 145, 146,
-            147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169,
-            170, 171, 173, 125, 127, 128, 129, 133, 130, 126, 131, 134, 135, 138, 69,  176, 177, 182, 193, 194, 282,
-            181, 199, 256, 184, 185, 186, 195, 281, 178, 179, 180, 191, 196, 190, 57,  183, 189, 57,  257, 258, 259,
-            260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 231,
-            233, 106, 104, 204, 205, 114, 203, 280, 202, 218, 81,  82,  101, 245}),
-        cmds);
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
+                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
+                                     116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
+                                     42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
+                                     13,  175, 21,
+                                     118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110,
+                                     142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
+                                     156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
+                                     125, 127, 128, 129, 133,
+                                     130, 126, 131, 134, 135, 138,
+                                     69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
+                                     184, 185, 186, 195, 281,
+                                     178, 179, 180,
+                                     191, 196,
+                                     190, 57,
+                                     183, 189, 57,
+                                     257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
+                                     275, 276, 277, 278, 279,
+                                     231, 233, 106, 104, 204, 205,
+                                     114, 203, 280, 202, 218, 81, 82,
+                                     101, 245}),
+              cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
         // A pawn of every token held at its threshold of three to five stars; of the
@@ -916,8 +926,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(slots, keyedSlots) << "every position of the team of three and the one after it";
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
-        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 || e.cmd == 201 ||
-            e.cmd == 230)
+        if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 ||
+            e.cmd == 201 || e.cmd == 230)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -935,7 +945,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     const auto list = decoded<ORVL::TGetMysticShopItemListParamOut>(goods.data);
     EXPECT_EQ(list.refreshTime, list.serverTime - standin::kPlayMysteryAge);
     EXPECT_GT(standin::kPlayMysteryAge, 0);
-    EXPECT_LT(standin::kPlayMysteryAge, std::stoi(standin::playConfData().commConf.at("mystic_shop_refresh_interval")));
+    EXPECT_LT(standin::kPlayMysteryAge,
+              std::stoi(standin::playConfData().commConf.at("mystic_shop_refresh_interval")));
     EXPECT_EQ(list.serverTime, standin::playEnterGameReply().serverTime);
     EXPECT_FALSE(list.notify.changes.at(21).empty());
     // The seven-day query answers with the tasks the player entered with.

@@ -169,7 +169,6 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
         m_pPartnerName->setString(data->m_vPrivateChatPartners[0].m_sNickname.c_str());
         m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
-    showPrivateChatComponent(false);
 }
 
 ChatRoomPanel::~ChatRoomPanel() {

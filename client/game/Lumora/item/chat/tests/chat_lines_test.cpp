@@ -142,7 +142,7 @@ TEST_F(ChatLines, TheUinIsTheUnsignedNumberTheRecordCarries) {
     }
 }
 
-TEST_F(ChatLines, ANameReleaseOpensTheSenderPopUpButNeverOnOnesOwnLine) {
+TEST_F(ChatLines, ANameReleaseMarksTheNameTouchedButNeverOnOnesOwnLine) {
     CNewHomeScene* h = enter();
     ASSERT_NE(h, nullptr);
     const uint32_t own = data()->m_stLoginParam.uid;
@@ -151,7 +151,7 @@ TEST_F(ChatLines, ANameReleaseOpensTheSenderPopUpButNeverOnOnesOwnLine) {
     ASSERT_NE(chat, nullptr);
     List* list = chat->m_pWorldList;
     ASSERT_EQ(list->getList().size(), 2u);
-    // Screen point of (x, y) in a line of the world list.
+    // A tap at (x, y) of a line of the world list.
     const auto tapLine = [&](Component* line, int x, int y) {
         screen.tap(chat->getX() + list->getX() + line->getX() + x,
                    chat->getY() + list->getY() + line->getY() - list->m_nViewPortY + y);
@@ -160,26 +160,35 @@ TEST_F(ChatLines, ANameReleaseOpensTheSenderPopUpButNeverOnOnesOwnLine) {
     auto* theirs = dynamic_cast<ChatMsgItem*>(list->getList()[1]);
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
-    {
-        SCOPED_TRACE("one's own name: nothing");
-        tapLine(mine, mine->m_nNameLeft + 4, 8);
-        EXPECT_FALSE(mine->getNameTouch());
-        EXPECT_EQ(chat->m_pSenderPopPanel, nullptr);
-    }
-    {
-        SCOPED_TRACE("past another's name: nothing");
-        tapLine(theirs, theirs->m_nNameRight + 40, 8);
-        EXPECT_FALSE(theirs->getNameTouch());
-        EXPECT_EQ(chat->m_pSenderPopPanel, nullptr);
-    }
-    {
-        SCOPED_TRACE("on another's name: the pop-up for that uin and nickname");
-        tapLine(theirs, theirs->m_nNameLeft + 4, 8);
-        EXPECT_TRUE(theirs->getNameTouch());
-        ASSERT_NE(chat->m_pSenderPopPanel, nullptr);
-        EXPECT_TRUE(chat->m_pSenderPopPanel->isShow());
-        EXPECT_EQ(chat->m_pSenderPopPanel->m_stPlayer.uid, "3000000000");
-        EXPECT_EQ(CommData::getHotDataValue(chat->m_pSenderPopPanel->m_stPlayer, ORVL::HOT_DATA_NICK, ""), "远客");
+    struct Row {
+        const char* name;
+        ChatMsgItem* line;
+        int x;
+        bool touched;
+    } rows[] = {{"one's own name", mine, mine->m_nNameLeft + 4, false},
+                {"another's name", theirs, theirs->m_nNameLeft + 4, true},
+                {"past another's name", theirs, theirs->m_nNameRight + 40, false},
+                {"the left edge of the name", theirs, theirs->m_nNameLeft, true},
+                {"before the name", theirs, theirs->m_nNameLeft - 2, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A shown pop-up takes the next release (and closes on one outside it): a tap
+        // beside the lines closes it first.
+        if (chat->m_pSenderPopPanel != nullptr && chat->m_pSenderPopPanel->isShow()) {
+            screen.tap(chat->getX() + list->getX() + list->getWidth() - 4,
+                       chat->getY() + list->getY() + list->getHeight() - 4);
+            screen.tick();
+            ASSERT_FALSE(chat->m_pSenderPopPanel->isShow());
+        }
+        tapLine(row.line, row.x, 8);
+        EXPECT_EQ(row.line->getNameTouch(), row.touched);
+        EXPECT_EQ(chat->m_nTouchX, list->getX() + row.line->getX() + row.x) << "the release is remembered";
+        const bool shown = chat->m_pSenderPopPanel != nullptr && chat->m_pSenderPopPanel->isShow();
+        EXPECT_EQ(shown, row.touched) << "the pop-up opens on a name";
+        if (shown) {
+            EXPECT_EQ(chat->m_pSenderPopPanel->m_stPlayer.uid, "3000000000");
+            EXPECT_EQ(CommData::getHotDataValue(chat->m_pSenderPopPanel->m_stPlayer, ORVL::HOT_DATA_NICK, ""), "远客");
+        }
     }
 }
 

@@ -91,6 +91,7 @@ TEST_F(ChatPartners, TheRecentPartnersStackAboveTheirButtonAndATouchClosesThem) 
         tapOwn(chat, chat->m_pPickFriendBtn);
         EXPECT_FALSE(chat->m_bRecentOpen);
         EXPECT_TRUE(chat->m_vRecentRows.empty());
+        EXPECT_EQ(button->GetSubIndex(), 0);
         ASSERT_NE(chat->m_pFriendPicker, nullptr) << "the picker's own click goes on";
         EXPECT_TRUE(h->hasPopComponent(chat->m_pFriendPicker));
     }

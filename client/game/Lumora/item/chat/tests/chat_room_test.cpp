@@ -8,6 +8,7 @@
 
 #include "CommData.h"
 #include "CommandTable.h"
+#include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "SocialMsg.h"
 
@@ -28,8 +29,20 @@ TEST_F(ChatRoom, ListsRunFromTheOldestOnTopToTheNewestAtTheBottom) {
         world.push_back(chatMessage(1000 + i, 500 - i, "第" + std::to_string(i) + "句"));
     data()->m_vWorldChat = world;
     data()->m_bNewChatArrived = true;
-    ChatRoomPanel* chat = open(h);
+    tapComponent(h->m_pChatEntry);
+    ChatRoomPanel* chat = h->m_pChatRoomPanel;
     ASSERT_NE(chat, nullptr);
+    {
+        SCOPED_TRACE("the opening: masked, centred, grown from nothing in 0.3 s");
+        EXPECT_LT(chat->getScaleX(), 1.0f);
+        EXPECT_TRUE(h->m_bPopMaskEnabled);
+        EXPECT_EQ(h->m_nPopMaskColor, 0xA0000000u);
+        EXPECT_EQ(chat->getX(), (h->getWidth() - chat->getWidth()) / 2);
+        EXPECT_EQ(chat->getY(), (h->getHeight() - chat->getHeight()) / 2);
+        run(400);
+        EXPECT_FLOAT_EQ(chat->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(chat->getScaleY(), 1.0f);
+    }
     {
         SCOPED_TRACE("world: the oldest on top, the newest at the bottom, the view at the bottom");
         const std::vector<std::string> lines = texts(chat->m_pWorldList);
@@ -52,6 +65,35 @@ TEST_F(ChatRoom, ListsRunFromTheOldestOnTopToTheNewestAtTheBottom) {
         EXPECT_EQ(chat->m_pLeagueList->m_nViewPortY, 0);
         EXPECT_TRUE(chat->m_pLeagueList->isVisible());
         EXPECT_FALSE(chat->m_pWorldList->isVisible());
+    }
+    {
+        SCOPED_TRACE("the league tab of a league without its member list asks 192, without the indicator");
+        data()->m_stLeagueData.players.clear();
+        answerOnce(standin::recordReply(CMD_QUERY_MY_LEAGUE, ORVL::TLeagueMineParamOut(), 0, true));
+        const size_t before = sentOf(CMD_QUERY_MY_LEAGUE);
+        tapTag(chat, ChatRoomPanel::kWorldTabTag);
+        tapTag(chat, ChatRoomPanel::kLeagueTabTag);
+        ProtocolTransfer* queue = root()->m_pProtocolTransfer;
+        bool asked = false, waiting = false;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            if (task->cmd == CMD_QUERY_MY_LEAGUE) {
+                asked = true;
+                waiting = waiting || task->showWaiting;
+            }
+        if (queue->m_stCurTask.cmd == CMD_QUERY_MY_LEAGUE) {
+            asked = true;
+            waiting = waiting || queue->m_stCurTask.showWaiting;
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(waiting);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(sentOf(CMD_QUERY_MY_LEAGUE), before + 1);
+        EXPECT_EQ(h, home()) << "an answered 192 leaves the home as it is";
+        data()->m_stLeagueData.players = {ORVL::fixtures::leagueMember("9", 6)};
+        tapTag(chat, ChatRoomPanel::kWorldTabTag);
+        tapTag(chat, ChatRoomPanel::kLeagueTabTag);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(sentOf(CMD_QUERY_MY_LEAGUE), before + 1) << "a listed league asks nothing";
     }
     {
         SCOPED_TRACE("the system tab: of 40 texts the first 30, index 29 on top; one text shows");
@@ -146,8 +188,11 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(sentOf(CMD_PRIVATE_CHAT_RECV), before.priv);
     }
     {
-        SCOPED_TRACE("private: 246 {zone id, uid} every 10 s");
+        SCOPED_TRACE("private: 246 {zone id, uid} every 10 s; its answer fills the tab");
         tapTag(chat, ChatRoomPanel::kPrivateTabTag);
+        // Six partners, one received and one sent message each.
+        answerOnce(standin::bareReply(
+            CMD_PRIVATE_CHAT_RECV, ORVL::fixtures::privateChats(ORVL::fixtures::privateTalks(6, 501, 1000)), 0, true));
         const Counts before = counts();
         run(10100);
         ASSERT_NO_FATAL_FAILURE(settle());
@@ -157,6 +202,12 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(in.uid, uidText());
         EXPECT_EQ(sentOf(CMD_RECV_CHAT_MSG), before.world);
         EXPECT_EQ(sentOf(CMD_LOAD_WORLD_MSG), before.system);
+        screen.tick();
+        const std::vector<std::string> lines = texts(chat->m_pPrivateList);
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_NE(lines.front().find("侠客1:"), std::string::npos) << lines.front();
+        EXPECT_NE(lines.back().find("侠客6"), std::string::npos) << lines.back();
+        EXPECT_EQ(data()->m_vPrivateChatPartners.size(), 5u) << "the five most recent partners";
     }
     {
         SCOPED_TRACE("the host hidden stops every poll and leaves the panel open; shown again, one timer each");
@@ -217,8 +268,11 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         EXPECT_EQ(toastText(), "获取战队信息失败，请稍后再试") << "no team data for 4242: its own toast";
     }
     {
-        SCOPED_TRACE("hide stops every poll");
-        tapTag(chat, ChatRoomPanel::kCloseTag);
+        SCOPED_TRACE("the back key hides the panel, and hiding stops every poll");
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        EXPECT_FALSE(chat->isOpen());
+        EXPECT_EQ(h->getPopComponentIndexOf(chat), -1);
         const Counts before = counts();
         run(20100);
         ASSERT_NO_FATAL_FAILURE(settle());

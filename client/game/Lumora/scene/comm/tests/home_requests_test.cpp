@@ -85,8 +85,9 @@ TEST_F(HomeRequestsTest, TheTournamentEntryIsAskedUnderItsGuardAndNotAgainOnceAn
     // Weekly cycles with the second tournament three days in: number 5 starts two
     // weeks and 300 s after B, and started 10 s ago.
     const int64_t begin = 1600000000, day = 86400;
-    data()->m_stConfData =
-        ConfBuilder(data()->m_stConfData).symposiumClock({begin, 7 * day, 3 * day, 10800, 10800, 21600, day}).build();
+    data()->m_stConfData = ConfBuilder(data()->m_stConfData)
+                               .symposiumClock({begin, 7 * day, 3 * day, 10800, 10800, 21600, day})
+                               .build();
     setServerNow(begin + 14 * day + 300 + 10);
     CNewHomeScene::m_bHasRequestWuLinState = false;
     { CNewHomeScene second(screen.mainProject()); }
@@ -189,16 +190,16 @@ TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
          },
          h->m_pMoreTip, false, true},
         {"105, nothing new", CMD_GET_ALL_ACHI, 0, [&] { data()->m_mapHonorInfos.clear(); }, h->m_pMoreTip, true, true},
-        {"105, no honour types", CMD_GET_ALL_ACHI, 0, [&] { data()->m_stConfData.honorsByType.clear(); }, h->m_pMoreTip,
-         false, false},
+        {"105, no honour types", CMD_GET_ALL_ACHI, 0, [&] { data()->m_stConfData.honorsByType.clear(); },
+         h->m_pMoreTip, false, false},
         {"201, due", CMD_REFRESH_MYSTERY_SHOP, 0, [&] { localShop = data()->getServerNow() - 7200; },
          h->m_pMysteryShopTip, false, true},
         {"201, due but failed", CMD_REFRESH_MYSTERY_SHOP, 7, [&] { localShop = data()->getServerNow() - 7200; },
          h->m_pMysteryShopTip, false, false},
-        {"201, seen", CMD_REFRESH_MYSTERY_SHOP, 0, [&] { localShop = data()->getServerNow(); }, h->m_pMysteryShopTip,
-         true, true},
-        {"230, no daily list", CMD_GET_TASK_INFO, 0, [&] { data()->m_mapTaskLists.erase(1); }, h->m_pDayTaskTip, false,
-         true},
+        {"201, seen", CMD_REFRESH_MYSTERY_SHOP, 0, [&] { localShop = data()->getServerNow(); },
+         h->m_pMysteryShopTip, true, true},
+        {"230, no daily list", CMD_GET_TASK_INFO, 0, [&] { data()->m_mapTaskLists.erase(1); }, h->m_pDayTaskTip,
+         false, true},
         {"230, a chest taken", CMD_GET_TASK_INFO, 0, [&] { data()->m_mapTaskLists[1].claimedScoreAwards[10] = 1; },
          h->m_pDayTaskTip, true, false},
         {"230, failed", CMD_GET_TASK_INFO, 9, [&] { data()->m_mapTaskLists[1].claimedScoreAwards[10] = 1; },
