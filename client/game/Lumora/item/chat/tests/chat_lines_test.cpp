@@ -190,6 +190,22 @@ TEST_F(ChatLines, ANameReleaseMarksTheNameTouchedButNeverOnOnesOwnLine) {
             EXPECT_EQ(CommData::getHotDataValue(chat->m_pSenderPopPanel->m_stPlayer, ORVL::HOT_DATA_NICK, ""), "远客");
         }
     }
+    {
+        SCOPED_TRACE("the league channel: one's own name never counts either");
+        joinLeague({leagueMember(std::to_string(own), 6)});
+        data()->m_vLeagueChat = {chatMessage(3000000000u, 2, "来", "远客"), chatMessage(own, 1, "我")};
+        tapTag(chat, ChatRoomPanel::kLeagueTabTag);
+        list = chat->m_pLeagueList;
+        ASSERT_EQ(list->getList().size(), 2u);
+        auto* ownLine = dynamic_cast<ChatMsgItem*>(list->getList()[0]);
+        auto* other = dynamic_cast<ChatMsgItem*>(list->getList()[1]);
+        ASSERT_NE(ownLine, nullptr);
+        ASSERT_NE(other, nullptr);
+        tapLine(ownLine, ownLine->m_nNameLeft + 4, 8);
+        EXPECT_FALSE(ownLine->getNameTouch());
+        tapLine(other, other->m_nNameLeft + 4, 8);
+        EXPECT_TRUE(other->getNameTouch());
+    }
 }
 
 TEST_F(ChatLines, TheLeagueTabWithALeadersLineReadsWell) {
