@@ -59,6 +59,8 @@
 #include "StandinHubTurntableScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinChainPagesScenario.h"
+#include "StandinChatScenario.h"
+#include "StandinChatWalkScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -433,6 +435,8 @@ ORVL::TConfData buildPlayConfData() {
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
     addPlayChainPagesConf(out);
+    addPlayChatConf(out);
+    addPlayChatWalkConf(out);
     return out;
 }
 
@@ -813,21 +817,23 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             out.push_back(e);
         }
     }
-    // The friends the robbery board's friend help lists; no requests to befriend.
+    // The friends: the robbery board's friend help lists the first two; no requests to befriend.
     ORVL::TFriendGetListParamOut friends;
-    friends.friends = playRobberyFriends();
+    friends.friends = playFriends();
     out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, playRankListReply()));
     out.push_back(recordReply(kCmdQueryAllInfoTeam, playViewedTeamReply()));
     out.push_back(bareReply(kCmdSetGuideId, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddItem, ORVL::TAddItemByClientParamOut()));
     out.push_back(recordReply(kCmdReadMsg, ORVL::TReadMsgParamOut()));
-    out.push_back(recordReply(kCmdRecvChatMsg, ORVL::TRecvSpeakerParamOut()));
+    ORVL::TRecvSpeakerParamOut worldChat;
+    worldChat.messages = playWorldChat();
+    out.push_back(recordReply(kCmdRecvChatMsg, worldChat));
     out.push_back(recordReply(kCmdOfflineExp, ORVL::TGetOffLineAwardParamOut()));
     out.push_back(recordReply(kCmdVipCardMoney, ORVL::TGetVipCardMoneyParamOut()));
     out.push_back(recordReply(kCmdQueryMyLeague, ORVL::TLeagueMineParamOut(), kPlayLeagueCode));
     out.push_back(bareReply(kCmdRecvLeagueMsg, std::vector<SocialGame::MsgCont>()));
-    out.push_back(bareReply(kCmdPrivateChatRecv, ORVL::TUserPrivateMsgInfo()));
+    out.push_back(bareReply(kCmdPrivateChatRecv, playPrivateChatInfo(playPrivateChat())));
     // Entering a map answers the player's own record of it; another map gets an empty one.
     const ORVL::TEnterGameParamOut game = playEnterGameReply();
     out.push_back(recordReply(kCmdEnterMap, ORVL::TEnterPveMapParamOut()));
@@ -915,9 +921,10 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     for (const ScenarioEntry& e : playEquipReplies())
         out.push_back(e);
-    // The bag's: using an item, the box messages.
+    // The bag's: using an item, the box messages; the chat walk's 96 adds a notice that scrolls.
+    const ScenarioEntry chatWorldMsgs = playChatWalkWorldMsgReply();
     for (const ScenarioEntry& e : playBagReplies())
-        out.push_back(e);
+        out.push_back(e.cmd == chatWorldMsgs.cmd ? chatWorldMsgs : e);
     // A book put on a general (30); taking off and the beauties are answered above.
     for (const ScenarioEntry& e : outfitReplies())
         if (e.cmd == kOutfitCommands[0])
@@ -1025,6 +1032,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The chain pages': the equipment step's purchase.
     for (const ScenarioEntry& e : playChainReplies())
+        out.push_back(e);
+    // The chat's sends: the world (101) and a private message (245).
+    for (const ScenarioEntry& e : playChatReplies(defaultLoginReply().uid))
         out.push_back(e);
     return out;
 }

@@ -75,6 +75,7 @@
 #include "StandinBeautyInteractScenario.h"
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
+#include "StandinChatScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
@@ -794,7 +795,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      114, 203, 280,
                                      237, 240, 255,
                                      202, 218, 81, 82,
-                                     283}),
+                                     283, 101, 245}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -3167,7 +3168,7 @@ TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
     // The friend list holds the friends; a fight with the first one's help is won and changes nothing.
     ASSERT_TRUE(s.take(58, r));
     const auto friends = decoded<ORVL::TFriendGetListParamOut>(r.data);
-    ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayRobberyFriendCount));
+    ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayFriendCount)) << "all of play's friends";
     EXPECT_TRUE(friends.requests.empty()) << "no one asks to befriend";
     EXPECT_EQ(friends.friends[0].uid, standin::kPlayRobberyFriendUids[0]);
     EXPECT_EQ(friends.friends[0].values.at(4), std::to_string(standin::kPlayRobberyFriendPower[0]));

@@ -36,7 +36,6 @@ void dynamicListLoad(List* list, int32_t kind, CProject* project) {
     int index = 0;
     for (const ORVL::TTitleRecordDb& record : found->second) {
         auto* row = new ChatMsgItem(project, record);
-        row->setSize(list->getWidth(), ChatMsgItem::kHeight);
         list->insertListItem(row, index++);
     }
     list->updateView();

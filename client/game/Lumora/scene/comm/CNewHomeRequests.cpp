@@ -23,6 +23,7 @@
 #include "SceneRequest.h"
 #include "SceneManager.h"
 #include "CWeekMonthPanel.h"
+#include "ChatRoomPanel.h"
 #include "SocialLeast.h"
 #include "StoryPlay.h"
 #include "SystemManager.h"

@@ -20,6 +20,7 @@
 #include "PanelLayout.h"
 #include "SdkBridge.h"
 #include "CWeekMonthPanel.h"
+#include "ChatRoomPanel.h"
 #include "SocialLeast.h"
 #include "StoryPlay.h"
 #include "SystemManager.h"

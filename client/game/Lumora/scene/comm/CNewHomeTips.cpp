@@ -19,7 +19,7 @@
 #include "PanelLayout.h"
 #include "PvpScene.h"
 #include "RandomBeauty.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "TextUtil.h"
 #include "VipLeast.h"
 

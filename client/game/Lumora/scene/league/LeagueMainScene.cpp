@@ -34,7 +34,7 @@
 #include "ResourceDonatePanel.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "Toast.h"

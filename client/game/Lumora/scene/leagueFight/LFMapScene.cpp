@@ -28,7 +28,7 @@
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "ShellPanels.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "Toast.h"

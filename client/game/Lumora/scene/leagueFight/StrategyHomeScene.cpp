@@ -14,7 +14,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "StringItem.h"
 #include "Toast.h"
 

@@ -1,12 +1,11 @@
 // Least forms of the social panels the home opens: the scrolling notices, the
-// offline compensation with its three choice buttons, the settings, the chat
-// room and the redeem-code exchange. Not yet built: stand-in boxes that draw
+// offline compensation with its three choice buttons, the settings and the
+// redeem-code exchange. Not yet built: stand-in boxes that draw
 // their class name and record every call (LeastPopPanel); the offline panel's
 // buttons report their clicks to the owner, so its choices work, and its box
 // grows to hold them. Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "LeastForms.h"
@@ -14,9 +13,6 @@
 namespace tessel {
 
 class CSprite;
-
-// The chat room's tabs; the league channel is tab 2.
-enum ChatType : int32_t { CHAT_TYPE_WORLD = 0, CHAT_TYPE_SYSTEM = 1, CHAT_TYPE_LEAGUE = 2, CHAT_TYPE_PRIVATE = 3 };
 
 // Not yet built: the scrolling notices.
 class ScrollMsgPanel : public LeastPopPanel {
@@ -39,18 +35,6 @@ public:
 class SettingPanel : public LeastPopPanel {
 public:
     explicit SettingPanel(StudioWindow* owner);
-};
-
-// Not yet built: the chat room.
-class ChatRoomPanel : public LeastPopPanel {
-public:
-    ChatRoomPanel(CProject* project, SceneBase* owner);
-    using LeastPopPanel::show;
-    void show(ChatType tab);
-    void trunToPrivateChat();
-    void setFirstShow(bool first);
-    // Records "execute(event, cmd)" for a reply; takes nothing.
-    bool execute(int event, void* payload) override;
 };
 
 // Not yet built: the redeem-code exchange.

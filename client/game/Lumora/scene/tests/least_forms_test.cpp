@@ -180,18 +180,14 @@ TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
 }
 
 TEST_F(LeastFormsTest, AStandInPopUpRecordsItsCallsAndClosesOnTheBackKey) {
-    ChatRoomPanel chat(project, scene);
-    EXPECT_FALSE(chat.isOpen());
-    chat.show(CHAT_TYPE_PRIVATE);
-    EXPECT_TRUE(chat.isOpen());
-    chat.setFirstShow(true);
-    TTransNotify notify;
-    notify.cmd = 246;
-    chat.execute(EVENT_NET_REPLY, &notify);
+    LeastPopPanel box(scene, "LeastPopPanel");
+    EXPECT_FALSE(box.isOpen());
+    box.show();
+    EXPECT_TRUE(box.isOpen());
+    box.record("setFirstShow(true)");
     EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack)) << "the top pop-up takes the key";
-    EXPECT_FALSE(chat.isOpen());
-    EXPECT_EQ(chat.m_vCalls,
-              (std::vector<std::string>{"show(3)", "setFirstShow(true)", "execute(12001, 246)", "hide()"}));
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_EQ(box.m_vCalls, (std::vector<std::string>{"show()", "setFirstShow(true)", "hide()"}));
 }
 
 TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner) {

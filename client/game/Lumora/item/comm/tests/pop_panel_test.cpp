@@ -28,6 +28,7 @@
 #include "List.h"
 #include "PonyRollPopPanel.h"
 #include "ShellPanels.h"
+#include "ChatRoomPanel.h"
 #include "SocialLeast.h"
 
 namespace panels {
@@ -122,6 +123,13 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
              return panel;
          },
          2},
+        {"chat room",
+         [&] {
+             auto* panel = new tessel::ChatRoomPanel(p, owner);
+             panel->show(tessel::CHAT_TYPE_WORLD);
+             return panel;
+         },
+         1},
         {"least form",
          [&] {
              auto* panel = new tessel::LeastPopPanel(owner, "LeastPopPanel");
@@ -197,8 +205,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto plain = [&](LeastPopPanel* panel) { add(panel, [panel] { panel->show(); }); };
     auto* charge = new tessel::CChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
-    auto* chat = new tessel::ChatRoomPanel(project(), o);
-    add(chat, [chat] { chat->show(tessel::CHAT_TYPE_WORLD); });
     plain(new tessel::LeastCharmUpdatePanel(o));
     plain(new tessel::FaqPanel(o));
     plain(new tessel::ScrollMsgPanel(o));

@@ -9,7 +9,7 @@
 #include "ConfBuilder.h"
 #include "List.h"
 #include "StudioDialog.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "SceneRegistry.h"
 
 namespace hometest {
@@ -244,10 +244,9 @@ TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
     for (int i = 0; i < h->getComponentsCount(); ++i)
         notes += h->getComponent(i) == h->m_pPrivateMsgTip;
     EXPECT_EQ(notes, 1) << "made once";
-    const int turns = h->m_pChatRoomPanel->countOf("trunToPrivateChat()");
     tapComponent(h->m_pChatEntry);
     EXPECT_TRUE(h->m_pChatRoomPanel->isOpen());
-    EXPECT_EQ(h->m_pChatRoomPanel->countOf("trunToPrivateChat()"), turns + 1);
+    EXPECT_EQ(h->m_pChatRoomPanel->m_nChatType, CHAT_TYPE_PRIVATE) << "opened on the world tab, then the private";
     EXPECT_FALSE(h->m_pPrivateMsgTip->isVisible());
     h->m_pChatRoomPanel->hide();
 

@@ -53,6 +53,7 @@
 #include "ScrollList.h"
 #include "SevenDayTaskScene.h"
 #include "ShopScene.h"
+#include "ChatRoomPanel.h"
 #include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
 #include "CSymposiumMainWin.h"
@@ -86,6 +87,8 @@ protected:
         Component* top = h->getPopComponent();
         if (auto* least = dynamic_cast<LeastPopPanel*>(top))
             return least->getClassName();
+        if (dynamic_cast<ChatRoomPanel*>(top) != nullptr)
+            return "ChatRoomPanel";
         return top == nullptr ? std::string() : std::string(typeid(*top).name());
     }
     void waitForScene(ESceneIndex index) {

@@ -29,7 +29,8 @@
 #include "PanelLayout.h"
 #include "PlaceholderScene.h"
 #include "ResourceDonatePanel.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
+#include "SocialMsg.h"
 #include "fake_clock.h"
 
 namespace leaguetest {
@@ -501,25 +502,37 @@ TEST_F(LeagueMainSceneTest, EachButtonDoesItsOneThingAndTheRepliesReachTheirPane
     }
     {
         SCOPED_TRACE("the chat on the league tab, made once; the chat replies reach it only while it is open");
+        SocialGame::MsgCont line;
+        line.senderUid = 2048;
+        line.text = "议事";
+        data->m_vLeagueChat.clear();
         tapMain(LeagueMainScene::kChatTag);
         ChatRoomPanel* chat = m->m_pChatPanel;
         ASSERT_NE(chat, nullptr);
         EXPECT_TRUE(chat->isOpen());
-        EXPECT_EQ(chat->countOf("show(2)"), 1);
-        for (int cmd : {60, 96, 101, 102, 197, 198, 245, 246}) {
-            TTransNotify n = reply(cmd, 0);
+        EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE);
+        for (int cmd : {101, 197, 245}) {
+            SCOPED_TRACE(cmd);
+            hideToast();
+            TTransNotify n = reply(cmd, 9999);
             m->execute(EVENT_NET_REPLY, &n);
-            EXPECT_EQ(chat->countOf("execute(12001, " + std::to_string(cmd) + ")"), 1) << cmd;
+            EXPECT_EQ(toast(), "操作失败，错误码：9999") << "a refused send reaches the chat";
         }
+        data->m_vLeagueChat = {line};
+        TTransNotify n = reply(CMD_RECV_LEAGUE_MSG, 0);
+        m->execute(EVENT_NET_REPLY, &n);
+        EXPECT_EQ(chat->m_pLeagueList->getList().size(), 1u);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
         EXPECT_FALSE(chat->isOpen());
-        TTransNotify n = reply(CMD_RECV_LEAGUE_MSG, 0);
+        data->m_vLeagueChat = {line, line};
         m->execute(EVENT_NET_REPLY, &n);
-        EXPECT_EQ(chat->countOf("execute(12001, 198)"), 1) << "closed, it hears nothing";
+        EXPECT_EQ(chat->m_pLeagueList->getList().size(), 1u) << "closed, it hears nothing";
+        chat->trunToPrivateChat();
         tapMain(LeagueMainScene::kChatTag);
         EXPECT_EQ(m->m_pChatPanel, chat);
-        EXPECT_EQ(chat->countOf("show(2)"), 2);
+        EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE);
+        EXPECT_EQ(chat->m_pLeagueList->getList().size(), 2u) << "the show rebuilds from the model";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
     }

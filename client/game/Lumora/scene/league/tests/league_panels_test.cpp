@@ -3,9 +3,12 @@
 #include "league_screen.h"
 
 #include <climits>
+#include <cstdlib>
 
 #include "CLeagueDynamicInfoPanel.h"
 #include "ChatMsgItem.h"
+#include "ConfTasks.h"
+#include "TextItem.h"
 #include "List.h"
 #include "ConfLeague.h"
 #include "ConfigManager.h"
@@ -184,26 +187,34 @@ TEST_F(LeaguePanelsTest, TheConfirmPanelStacksOnceAndLeavesTheDecisionToItsOwner
     }
 }
 
+// The one event template of the dynamics cases: its text is the record's number.
+const int16_t kEventTemplate = 901;
+
 // count messages of the league (kind 1) or the members (kind 2), numbered from first.
 std::vector<ORVL::TTitleRecordDb> eventMessages(int count, int first) {
     std::vector<ORVL::TTitleRecordDb> out(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         out[static_cast<size_t>(i)].msgId = first + i;
-        out[static_cast<size_t>(i)].title.templateId = static_cast<int16_t>(first + i);
+        out[static_cast<size_t>(i)].title.templateId = kEventTemplate;
+        out[static_cast<size_t>(i)].title.params["n"] = std::to_string(first + i);
     }
     return out;
 }
+// The numbers the lines show, top to bottom.
 std::vector<int32_t> rowIds(List* list) {
     std::vector<int32_t> ids;
     for (Component* row : list->getList())
         if (auto* item = dynamic_cast<ChatMsgItem*>(row))
-            ids.push_back(item->m_stRecord.msgId);
+            ids.push_back(std::atoi(item->m_pText->getString()));
     return ids;
 }
 
 TEST_F(LeaguePanelsTest, TheDynamicsPanelShowsWhatIsHeldAndTheReplyRebuildsTheCurrentTab) {
     ASSERT_NO_FATAL_FAILURE(startOwner());
     CLeagueDynamicInfoPanel* panel = owner->m_pDynamic;
+    ORVL::TTitleTemplateCF eventTemplate;
+    eventTemplate.title = "${n}";
+    data->m_stConfData.titleTemplates[kEventTemplate] = eventTemplate;
     using Events = std::map<int32_t, std::vector<ORVL::TTitleRecordDb>>;
     const auto queueEvents = [&](const Events& events, int status) {
         screen.server()->scenario().queueReply(

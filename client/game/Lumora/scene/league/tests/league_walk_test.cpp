@@ -60,8 +60,8 @@
 #include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
 #include "ScrollList.h"
-#include "SocialLeast.h"
 #include "CLeagueDynamicInfoPanel.h"
+#include "ChatRoomPanel.h"
 #include "PlaceholderScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
@@ -347,7 +347,7 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         tap(m, LeagueMainScene::kChatTag);
         ASSERT_NE(m->m_pChatPanel, nullptr);
         EXPECT_TRUE(m->m_pChatPanel->isOpen());
-        EXPECT_EQ(m->m_pChatPanel->countOf("show(2)"), 1);
+        EXPECT_EQ(m->m_pChatPanel->m_nChatType, CHAT_TYPE_LEAGUE);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
         EXPECT_FALSE(m->m_pChatPanel->isOpen());

@@ -39,7 +39,8 @@
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "ShellPanels.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
+#include "SocialMsg.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
 #include "StrategyHomeScene.h"
@@ -244,11 +245,13 @@ TEST_F(CityMapScene, TheButtonsLeadWhereTheirTagsSay) {
         ChatRoomPanel* chat = map->m_pChatPanel;
         ASSERT_NE(chat, nullptr);
         EXPECT_TRUE(chat->isOpen());
+        EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE);
+        chat->trunToPrivateChat();
         chat->hide();
         screen.tick();
         ASSERT_NO_FATAL_FAILURE(tap(map->m_pChatBtn));
         EXPECT_EQ(map->m_pChatPanel, chat);
-        EXPECT_EQ(chat->countOf("show(2)"), 2);
+        EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE) << "the league tab again, whatever was shown last";
         chat->hide();
         screen.tick();
     }
@@ -586,12 +589,20 @@ TEST_F(CityMapScene, TheRepliesShowTheirResults) {
         TTransNotify n = reply(CMD_RECV_LEAGUE_MSG, 0);
         map->execute(EVENT_NET_REPLY, &n);
         EXPECT_EQ(map->m_pChatPanel, nullptr) << "never opened: ignored";
+        // 198 rebuilds the league list from the model while the panel shows it.
+        SocialGame::MsgCont line;
+        line.senderUid = 2048;
+        line.text = "守城";
+        data->m_vLeagueChat.clear();
         map->showChatPopPanel();
+        ASSERT_TRUE(map->m_pChatPanel->m_pLeagueList->getList().empty());
+        data->m_vLeagueChat = {line};
         map->execute(EVENT_NET_REPLY, &n);
-        EXPECT_EQ(map->m_pChatPanel->countOf("execute(12001, " + std::to_string(CMD_RECV_LEAGUE_MSG) + ")"), 1);
+        EXPECT_EQ(map->m_pChatPanel->m_pLeagueList->getList().size(), 1u);
         map->m_pChatPanel->hide();
+        data->m_vLeagueChat = {line, line};
         map->execute(EVENT_NET_REPLY, &n);
-        EXPECT_EQ(map->m_pChatPanel->countOf("execute(12001, " + std::to_string(CMD_RECV_LEAGUE_MSG) + ")"), 1);
+        EXPECT_EQ(map->m_pChatPanel->m_pLeagueList->getList().size(), 1u) << "closed, it hears nothing";
     }
     for (int cmd : {258, 259, 260, 261, 263, 264, 265, 276, 278, 279}) {
         SCOPED_TRACE("error of " + std::to_string(cmd));

@@ -40,7 +40,7 @@
 #include "SceneRegistry.h"
 #include "ScrollList.h"
 #include "ScrollPanel.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinPlayLeagueScenario.h"

@@ -22,7 +22,9 @@
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
-#include "SocialLeast.h"
+#include "ChatRoomPanel.h"
+#include "List.h"
+#include "SocialMsg.h"
 #include "StandinServer.h"
 #include "StrategyHomeScene.h"
 #include "StringItem.h"
@@ -299,30 +301,40 @@ TEST_F(StrategyHome, ChatRepliesReachTheOpenChatPanelOnly) {
     ChatRoomPanel* chat = home->m_pChatPanel;
     ASSERT_NE(chat, nullptr);
     EXPECT_TRUE(chat->isOpen());
-    EXPECT_EQ(chat->countOf("show(2)"), 1);
+    EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE);
+    SocialGame::MsgCont line;
+    line.senderUid = 2048;
+    line.text = "攻城";
+    // Whether the reply reached the panel, by what it changes there: a send's answer
+    // empties the box, 198 rebuilds the league list, 102 clears the new-chat flag.
     const auto passed = [&](int cmd, int code) {
+        CommData* data = home->m_pCommData;
+        chat->m_pEditBox->setText("再会");
+        data->m_bNewChatArrived = true;
+        data->m_vLeagueChat.assign(chat->m_pLeagueList->getList().size() + 1, line);
         TTransNotify n;
         n.cmd = cmd;
         n.code = code;
-        const int32_t before = chat->countOf("execute(12001, " + std::to_string(cmd) + ")");
         home->execute(EVENT_NET_REPLY, &n);
-        return chat->countOf("execute(12001, " + std::to_string(cmd) + ")") - before;
+        int length = 0;
+        const bool emptied = std::string(chat->m_pEditBox->getText(length)).empty();
+        const bool rebuilt = chat->m_pLeagueList->getList().size() == data->m_vLeagueChat.size();
+        return emptied || rebuilt || !data->m_bNewChatArrived;
     };
-    for (int cmd : {CMD_QUERY_ALL_INFO_TEAM, CMD_LOAD_WORLD_MSG, CMD_CHAT_MSG, CMD_RECV_CHAT_MSG, CMD_SEND_LEAGUE_MSG,
-                    CMD_RECV_LEAGUE_MSG, CMD_PRIVATE_CHAT_SEND, CMD_PRIVATE_CHAT_RECV}) {
+    for (int cmd : {CMD_CHAT_MSG, CMD_RECV_CHAT_MSG, CMD_SEND_LEAGUE_MSG, CMD_RECV_LEAGUE_MSG, CMD_PRIVATE_CHAT_SEND}) {
         SCOPED_TRACE("command " + std::to_string(cmd));
-        EXPECT_EQ(passed(cmd, 0), 1);
-        EXPECT_EQ(passed(cmd, 1), 0) << "another code";
+        EXPECT_TRUE(passed(cmd, 0));
+        EXPECT_FALSE(passed(cmd, 1)) << "another code";
     }
-    EXPECT_EQ(passed(CMD_BATTLE_LEAGUE_INFO, 0), 0) << "not a chat command";
+    EXPECT_FALSE(passed(CMD_BATTLE_LEAGUE_INFO, 0)) << "not a chat command";
     chat->hide();
-    EXPECT_EQ(passed(CMD_RECV_LEAGUE_MSG, 0), 0) << "closed";
+    EXPECT_FALSE(passed(CMD_RECV_LEAGUE_MSG, 0)) << "closed";
     {
         SCOPED_TRACE("the chat button again: the same panel, shown again");
         ASSERT_NO_FATAL_FAILURE(tapTag(StrategyHomeScene::kChatTag));
         EXPECT_EQ(home->m_pChatPanel, chat);
         EXPECT_TRUE(chat->isOpen());
-        EXPECT_EQ(chat->countOf("show(2)"), 2);
+        EXPECT_EQ(chat->m_nChatType, CHAT_TYPE_LEAGUE);
     }
 }
 

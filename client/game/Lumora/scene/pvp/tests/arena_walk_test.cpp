@@ -32,6 +32,7 @@
 #include "RefreshConfirmPanel.h"
 #include "StandinArenaHubScenario.h"
 #include "StandinArenaScenario.h"
+#include "StandinChatScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 
 namespace arenatest {
@@ -220,7 +221,7 @@ TEST_F(ArenaWalkTest, TheHubTheBoardAFightAndThePanelsOfPlay) {
         JieBiaoHelp* help = b->m_pHelpPanel;
         ASSERT_TRUE(b->hasPopComponent(help));
         std::vector<Component*> rows = help->m_pList->getList();
-        ASSERT_EQ(rows.size(), static_cast<size_t>(standin::kPlayRobberyFriendCount)) << "play's friends";
+        ASSERT_EQ(rows.size(), static_cast<size_t>(standin::kPlayFriendCount)) << "all of play's friends";
         auto* first = dynamic_cast<JieBiaoHelpItem*>(rows.front());
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getUin(), standin::kPlayRobberyFriendUids[0]) << "the strongest first";
