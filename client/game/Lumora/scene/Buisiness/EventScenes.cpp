@@ -7,6 +7,7 @@
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
 #include "ChainActiveScenes.h"
+#include "CostActiveScenes.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -22,6 +23,7 @@ void registerEventScenes() {
         },
         [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
     registerChainActiveScenes();
+    registerCostActiveScenes();
 }
 
 } // namespace tessel

@@ -17,10 +17,6 @@ bool TurntableScene2::checkTurnTableNeedTip() {
     return LeastCheck::answer("TurntableScene2::checkTurnTableNeedTip") != 0;
 }
 
-bool CCostActiveScene::checkCostNeedTip() {
-    return LeastCheck::answer("CCostActiveScene::checkCostNeedTip") != 0;
-}
-
 bool LimitedPackageScene::showGetLimitGiftTip() {
     return LeastCheck::answer("LimitedPackageScene::showGetLimitGiftTip") != 0;
 }

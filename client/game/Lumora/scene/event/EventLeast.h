@@ -15,11 +15,6 @@ public:
     static bool checkTurnTableNeedTip();
 };
 
-class CCostActiveScene {
-public:
-    static bool checkCostNeedTip();
-};
-
 class LimitedPackageScene {
 public:
     static bool showGetLimitGiftTip();
