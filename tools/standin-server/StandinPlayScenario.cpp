@@ -55,6 +55,7 @@
 #include "StandinTurntableScenario.h"
 #include "StandinExchangeScenario.h"
 #include "StandinEventsScenario.h"
+#include "StandinCostActiveScenario.h"
 #include "StandinMysteryShopScenario.h"
 
 #include <algorithm>
@@ -427,6 +428,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
     addPlayMysteryShopConf(out);
+    addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
     return out;
 }
 
@@ -514,6 +516,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
+    addPlayCostActivePlayer(profile);
     return out;
 }
 
@@ -1011,6 +1014,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The item shop's: a purchase (the discounted package) and the purchase counts.
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The charge and consume gifts': the charge state and a tier's claim.
+    for (const ScenarioEntry& e : playCostActiveReplies(game.loginData))
         out.push_back(e);
     return out;
 }

@@ -779,7 +779,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
-                                     114, 203, 280, 202, 218, 81, 82}),
+                                     114, 203, 280, 202, 218, 81, 82, 237, 239}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
