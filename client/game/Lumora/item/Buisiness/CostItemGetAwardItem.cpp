@@ -22,6 +22,7 @@
 #include "SceneRequest.h"
 #include "StringItem.h"
 #include "Toast.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -58,8 +59,9 @@ CostItemGetAwardItem::CostItemGetAwardItem(CProject* project, SceneBase* parentS
     m_pDoneLabel->setAlign(k::kAlignCentre);
     m_pProgressLabel = keep(newNormalValueString(base(kProgressBase), ""));
     m_pProgressLabel->setAlign(k::kAlignCentre);
+    // A missing slot is told when a content would go there.
     for (int i = 0; i < kGiftSlots; ++i)
-        m_vAwardBases.push_back(base(kFirstGiftBase + i));
+        m_vAwardBases.push_back(getBaseInLayout(0, kFirstGiftBase + i));
     auto button = [this](int type) { return dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, type)); };
     m_pClaimButton = button(kClaimSprite);
     m_pGiveButton = button(kGiveSprite);
@@ -89,11 +91,16 @@ void CostItemGetAwardItem::bindData(const ORVL::TChainActiveCF& row) {
     if (packet != packets.end()) {
         const auto& contents = packet->second.items;
         for (size_t i = 0; i < contents.size() && i < m_vAwardBases.size(); ++i) {
+            // A project file is outside input: a content without its slot is left out.
+            if (m_vAwardBases[i] == nullptr) {
+                appLog("studio scene %d has no layout element %d on layer 0; gift content %zu left out\n", kStudioScene,
+                       kFirstGiftBase + static_cast<int>(i), i);
+                continue;
+            }
             auto* cell = new BeautyActiveItem(getProject(), m_pParentScene);
             cell->setGrandFather(m_pParentScene);
             cell->bindData(contents[i]);
-            if (m_vAwardBases[i] != nullptr)
-                cell->initBound(m_vAwardBases[i]);
+            cell->initBound(m_vAwardBases[i]);
             append(cell);
             m_vGiftCells.push_back(cell);
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BeautyActiveItem.h"
+#include "CCommAwardPanel.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfActivities.h"
@@ -28,6 +29,7 @@
 #include "RequestRecords.h"
 #include "SceneIndex.h"
 #include "SocialGameCommDef.h"
+#include "StudioModel.h"
 #include "StudioDialog.h"
 
 namespace eventstest {
@@ -341,6 +343,53 @@ TEST_F(CostItemList, TheListIsShotInsideTheHub) {
     const auto shot = screen.shoot("cost_item_list", "events");
     screen.setPixels(false);
     EXPECT_TRUE(shot.ok()) << shot.problem;
+}
+
+// A project whose row scene lacks its second gift slot (layout element 3): that
+// content is left out with one log line, the others keep their slots.
+class CostItemListMissingSlot : public CostItemList {
+protected:
+    void SetUp() override {
+        ScreenHarness::Options options;
+        options.standin = true;
+        options.editDemoProject = [](StudioProject& project) {
+            const size_t row = CostItemGetAwardItem::kStudioScene;
+            if (project.scenes.size() <= row || project.scenes[row].layers.empty())
+                return;
+            auto& placements = project.scenes[row].layers[0].placements;
+            placements.erase(std::remove_if(placements.begin(), placements.end(),
+                                            [](const StudioPlacement& p) { return p.element == 3; }),
+                             placements.end());
+        };
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+        data = screen.root()->m_pCommData;
+        data->m_stLoginParam.uid = kUid;
+        data->m_nZoneId = kZone;
+        data->m_stProfile.avatarLvl = 40;
+        atStartOfSecond();
+        for (ESceneIndex index : {SCENE_HOME, SCENE_HALL})
+            SceneRegistry::registerScene(index, {});
+        screen.setPixels(false);
+        world();
+    }
+};
+
+TEST_F(CostItemListMissingSlot, AContentWithoutItsSlotIsLeftOutWithOneLogLine) {
+    putStep(Fx::kCostStepBase, 1, 1, 3);
+    testing::internal::CaptureStderr();
+    CostItemGetAwardScene* p = open();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(rows(p).size(), 1u);
+    CostItemGetAwardItem* row = rows(p)[0];
+    ASSERT_EQ(row->m_vGiftCells.size(), 2u);
+    EXPECT_EQ(row->m_vGiftCells[0]->m_stItemInfo.itemId, Fx::kPlainItem);
+    EXPECT_EQ(row->m_vGiftCells[1]->m_stItemInfo.itemId, Fx::kPlainItem + 2);
+    EXPECT_EQ(row->m_vGiftCells[1]->getX(), row->m_vAwardBases[2]->getX());
+    const std::string line = "studio scene 602 has no layout element 3 on layer 0; gift content 1 left out";
+    const size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "one line";
 }
 
 } // namespace
