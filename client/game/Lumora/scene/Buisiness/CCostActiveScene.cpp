@@ -267,6 +267,9 @@ bool CCostActiveScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     auto* reply = static_cast<TTransNotify*>(payload);
+    // A lost request is left to the queue's network dialog: the page shows nothing for it.
+    if (reply->cmd == CMD_TRANSFER_FAILED)
+        return false;
     reply->handled = true;
     if (reply->cmd == CMD_LOAD_WORLD_MSG) {
         if (reply->code == 0)

@@ -121,6 +121,26 @@ TEST_F(CostActive, ShowingMarksTheZoneAsksTheChargeStateAndPollsTheMessagesWhile
     EXPECT_EQ(rows(p).size(), 3u) << "the reply refreshed the page through the hub";
     EXPECT_FALSE(tipOf(SUB_CHARGE_GIFT)) << "seen, and no reached tier waits";
     EXPECT_EQ(h->m_pWaitingDialog, nullptr);
+    {
+        SCOPED_TRACE("replies are taken; a lost request is left to the queue's network dialog");
+        TTransNotify refused;
+        refused.cmd = CMD_REFRESH_CHARGE_INFO;
+        refused.code = kRefusal;
+        h->execute(EVENT_NET_REPLY, &refused);
+        EXPECT_TRUE(refused.handled);
+        ASSERT_NE(p->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("充值活动暂不可用"), std::string::npos);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("充值活动暂不可用"), std::string::npos);
+        StudioDialog* ok = p->m_pOkDialog;
+        ASSERT_TRUE(screen.tapSprite(ok, 1, ok->getX(), ok->getY()));
+        screen.tick();
+        TTransNotify lost;
+        lost.cmd = CMD_TRANSFER_FAILED;
+        lost.code = -1;
+        h->execute(EVENT_NET_REPLY, &lost);
+        EXPECT_FALSE(lost.handled);
+        EXPECT_EQ(p->m_pOkDialog, nullptr);
+    }
 
     {
         SCOPED_TRACE("the messages of channel 15, the last on top; every 20 s while shown");
@@ -206,6 +226,7 @@ TEST_F(CostActive, TheFirstEventAheadIsShownWithItsPeriodSumIngotsAndTiers) {
         tapTab(h, SUB_CHARGE_GIFT);
         ASSERT_TRUE(settle());
         ASSERT_NE(p->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("充值活动暂不可用"), std::string::npos);
         EXPECT_EQ(rows(p).size(), before);
         EXPECT_EQ(text(p->m_pSumLabel), "600");
     }
@@ -372,6 +393,7 @@ TEST_F(CostActive, AReachedTierIsClaimedForTheHubAndItsPacketShown) {
         ASSERT_TRUE(tapClaim(p, tiers[1]));
         ASSERT_TRUE(settle());
         ASSERT_NE(p->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("充值活动暂不可用"), std::string::npos);
         EXPECT_EQ(rows(p), tiers);
         EXPECT_EQ(p->m_pAwardPanel, nullptr);
         StudioDialog* ok = p->m_pOkDialog;

@@ -125,6 +125,7 @@ TEST_F(CostItemList, TheOpenStepsAreListedLargerSortValueFirstAndRebuiltAfterAGr
         ASSERT_TRUE(tapRow(p, before[0], CostItemGetAwardItem::kClaimSprite));
         ASSERT_TRUE(settle());
         ASSERT_NE(p->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("少侠暂时不能领取"), std::string::npos);
         EXPECT_EQ(rows(p), before);
         closeOkDialog(p);
     }
@@ -286,6 +287,7 @@ TEST_F(CostItemList, TheButtonsClaimGiveUseAndBuy) {
         ASSERT_EQ(screen.requestsOf(CMD_QUERY_MY_LEAGUE).size(), before + 1);
         EXPECT_EQ(screentest::lastRequestRecord<ORVL::TLeagueMineParamIn>(screen, CMD_QUERY_MY_LEAGUE).uid, "10001");
         ASSERT_NE(p->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(p->m_pOkDialog).find("少侠暂时不能领取"), std::string::npos);
         EXPECT_EQ(screen.current(), h);
         closeOkDialog(p);
     }
