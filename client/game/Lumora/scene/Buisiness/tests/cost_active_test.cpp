@@ -18,6 +18,7 @@
 #include "CommandTable.h"
 #include "ConfActivities.h"
 #include "ConfBuilder.h"
+#include "ConfigManager.h"
 #include "EventMsg.h"
 #include "EventsCostFixtures.h"
 #include "List.h"
@@ -111,6 +112,9 @@ TEST_F(CostActive, ShowingMarksTheZoneAsksTheChargeStateAndPollsTheMessagesWhile
     const size_t asked = screen.requestsOf(CMD_REFRESH_CHARGE_INFO).size();
     tapTab(h, SUB_CHARGE_GIFT);
     EXPECT_EQ(data->m_mapLocalConfig[CCostActiveScene::kSeenKey][kZone], 1);
+    data->m_mapLocalConfig.clear();
+    ASSERT_TRUE(h->m_pConfigManager->loadLocConfig());
+    EXPECT_EQ(data->m_mapLocalConfig[CCostActiveScene::kSeenKey][kZone], 1) << "saved";
     EXPECT_NE(h->m_pWaitingDialog, nullptr) << "237 waits, bound to the hub";
     ASSERT_TRUE(settle());
     ASSERT_EQ(screen.requestsOf(CMD_REFRESH_CHARGE_INFO).size(), asked + 1);
