@@ -64,17 +64,20 @@ void addPlayHubTurntableConf(ORVL::TConfData& conf) {
     conf = b.build();
 }
 
+void addPlayHubTurntableCharge(ORVL::TChargeDb& charge) {
+    namespace k = standinhubturntable;
+    charge.consumeTurntableId = kPlayConsumeTurntable;
+    charge.consumeDraws = kPlayConsumeDraws;
+    charge.consumeTotal = kPlayConsumeDraws * k::kUnitAmount;
+    charge.consumeProgress = 30;
+    charge.aux16 = kPlayChargeTurntable;
+    charge.chargeDraws = kPlayChargeDraws;
+    charge.chargeTotal = kPlayChargeDraws * k::kUnitAmount;
+    charge.chargeProgress = 70;
+}
+
 std::vector<ScenarioEntry> playHubTurntableReplies() {
     namespace k = standinhubturntable;
-    ORVL::TRefreshChargeInfoParamOut charge;
-    charge.charge.consumeTurntableId = kPlayConsumeTurntable;
-    charge.charge.consumeDraws = kPlayConsumeDraws;
-    charge.charge.consumeTotal = kPlayConsumeDraws * k::kUnitAmount;
-    charge.charge.consumeProgress = 30;
-    charge.charge.aux16 = kPlayChargeTurntable;
-    charge.charge.chargeDraws = kPlayChargeDraws;
-    charge.charge.chargeTotal = kPlayChargeDraws * k::kUnitAmount;
-    charge.charge.chargeProgress = 70;
     ORVL::TDrawConsumeActiveGiftParamOut one;
     one.awards = {k::prize(kPlayConsumePrize, kPlayConsumeWonSlot)};
     ORVL::TDrawConsumeActiveGiftParamOut ten;
@@ -83,10 +86,9 @@ std::vector<ScenarioEntry> playHubTurntableReplies() {
     ORVL::TDrawChargeActiveGiftParamOut chargeOne;
     chargeOne.awards = {k::prize(kPlayChargePrize, kPlayChargeWonSlot)};
     return {
-        recordReply(kHubTurntableCommands[0], charge),
-        recordReply(kHubTurntableCommands[1], one),
-        keyedBy(1, std::to_string(kPlayTenDraws), recordReply(kHubTurntableCommands[2], ten)),
-        recordReply(kHubTurntableCommands[3], chargeOne),
+        recordReply(kHubTurntableCommands[0], one),
+        keyedBy(1, std::to_string(kPlayTenDraws), recordReply(kHubTurntableCommands[1], ten)),
+        recordReply(kHubTurntableCommands[2], chargeOne),
     };
 }
 

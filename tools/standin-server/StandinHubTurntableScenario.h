@@ -1,8 +1,9 @@
 // What "play" holds and answers for the events hub's two turntables: a consume
 // and a charge activity in their draw periods around play's server time, with
 // eight prizes each (their items named), the draw limit's key and the winners'
-// message template; the charge record's answer (237) with draws left on both;
-// a single consume draw (240) granting slot 3's prize, ten consume draws (240
+// message template; the charge record's turntable fields, with draws left on
+// both, which play's one answer to 237 carries (with the charge and consume
+// gifts' state); a single consume draw (240) granting slot 3's prize, ten consume draws (240
 // with ten) granting ten prizes of the wheel, and a single charge draw (255)
 // granting slot 2's prize. Built into the standin-scenario tool and the tests
 // only, as the fixtures are test code.
@@ -18,7 +19,7 @@ namespace standin {
 
 // The commands answered by playHubTurntableReplies, in the order it lists them
 // (the ten-draw answer of 240 is keyed by its count at tag 1).
-const uint32_t kHubTurntableCommands[] = {237, 240, 240, 255};
+const uint32_t kHubTurntableCommands[] = {240, 240, 255};
 
 const int32_t kPlayConsumeTurntable = 8851;
 const int32_t kPlayChargeTurntable = 8852;
@@ -35,6 +36,8 @@ const int32_t kPlayConsumeDraws = 5;
 const int32_t kPlayChargeDraws = 4;
 
 void addPlayHubTurntableConf(ORVL::TConfData& conf);
+// Sets the turntables' fields of the charge record: draws left, totals, progress.
+void addPlayHubTurntableCharge(ORVL::TChargeDb& charge);
 std::vector<ScenarioEntry> playHubTurntableReplies();
 
 } // namespace standin

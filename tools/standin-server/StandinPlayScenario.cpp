@@ -57,6 +57,7 @@
 #include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
 #include "StandinHubTurntableScenario.h"
+#include "StandinCostActiveScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinChainPagesScenario.h"
 #include "StandinChatScenario.h"
@@ -437,6 +438,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayChainPagesConf(out);
     addPlayChatConf(out);
     addPlayChatWalkConf(out);
+    addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
     return out;
 }
 
@@ -526,6 +528,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
     addPlayChainPagesPlayer(profile);
+    addPlayCostActivePlayer(profile);
     return out;
 }
 
@@ -1035,6 +1038,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The chat's sends: the world (101) and a private message (245).
     for (const ScenarioEntry& e : playChatReplies(defaultLoginReply().uid))
+        out.push_back(e);
+    // The charge and consume gifts': the charge state and a tier's claim.
+    for (const ScenarioEntry& e : playCostActiveReplies(game.loginData))
         out.push_back(e);
     return out;
 }

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
+#include "CCostActiveScene.h"
 #include "EventLeast.h"
 #include "ORVLDef.h"
 #include "Page.h"

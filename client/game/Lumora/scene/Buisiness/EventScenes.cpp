@@ -9,6 +9,7 @@
 #include "HubTurntablePages.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
+#include "CostActiveScenes.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -26,6 +27,7 @@ void registerEventScenes() {
     registerHubTurntablePages();
     registerChainActiveScenes();
     registerChainPageScenes();
+    registerCostActiveScenes();
 }
 
 } // namespace tessel

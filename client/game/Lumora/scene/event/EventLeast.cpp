@@ -13,10 +13,6 @@ bool withArgument(const std::string& name, int32_t argument) {
 }
 } // namespace
 
-bool CCostActiveScene::checkCostNeedTip() {
-    return LeastCheck::answer("CCostActiveScene::checkCostNeedTip") != 0;
-}
-
 bool LimitedPackageScene::showGetLimitGiftTip() {
     return LeastCheck::answer("LimitedPackageScene::showGetLimitGiftTip") != 0;
 }

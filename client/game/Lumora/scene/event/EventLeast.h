@@ -10,11 +10,6 @@
 
 namespace tessel {
 
-class CCostActiveScene {
-public:
-    static bool checkCostNeedTip();
-};
-
 class LimitedPackageScene {
 public:
     static bool showGetLimitGiftTip();
