@@ -172,6 +172,8 @@ TEST_F(SdkWidgets, ButtonTitlesFollowTheStateAndFallBackToNormal) {
         EXPECT_EQ(b.currentTitle(), r.title);
         EXPECT_EQ(b.titleLabel()->text(), r.title) << "what is drawn";
         EXPECT_EQ(b.titleLabel()->textColor(), r.color);
+        // The engine's label keeps the button's height, so its one line is centred there.
+        EXPECT_EQ(b.titleLabel()->engineLabel()->getHeight(), b.getHeight());
     }
 }
 
