@@ -19,6 +19,7 @@
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
 #include "SdkTextField.h"
+#include "StringItem.h"
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
