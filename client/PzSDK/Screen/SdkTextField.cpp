@@ -2,6 +2,7 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "EditBoxPrompt.h"
 #include "SdkButton.h"
 #include "SdkImageView.h"
 #include "SdkText.h"
