@@ -319,6 +319,38 @@ TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {
     EXPECT_FALSE(screen.isOverlayInstalled()) << "nothing left to show";
 }
 
+TEST_F(SdkWidgets, ModalPagesSlideOverTheRootAndTheWaitToastHoldsTheTouches) {
+    SdkScreen& screen = SdkScreen::shared();
+    auto root = screen.rootViewController();
+    auto page = std::make_shared<NamedPage>("ChargeCenterViewController");
+    std::weak_ptr<SdkViewController> watch = page;
+    int presented = 0, dismissed = 0;
+    root->presentViewController(page, true, [&presented] { ++presented; });
+    EXPECT_EQ(root->presentedViewController(), page);
+    EXPECT_EQ(page->presentingViewController(), root.get());
+    EXPECT_EQ(screen.topPage(), page);
+    EXPECT_TRUE(screen.isModalShown());
+    EXPECT_EQ(presented, 0) << "it is still sliding";
+    step(0.4f);
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(page->view()->frame(), SdkRect(0, 0, sdkWindowWidthPoints(), 320)) << "the whole window";
+    page->dismissViewControllerAnimated(true, [&dismissed] { ++dismissed; });
+    page.reset();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(screen.topPage(), nullptr);
+    step(0.4f);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(watch.expired());
+
+    screen.showActivityToast(u8"拼命加载中...");
+    EXPECT_TRUE(screen.isActivityToastShown());
+    EXPECT_TRUE(screen.isModalShown()) << "no touch reaches what waits under it";
+    screen.hideActivityToast();
+    EXPECT_FALSE(screen.isModalShown());
+    step(0.1f);
+    EXPECT_FALSE(screen.isOverlayInstalled());
+}
+
 TEST_F(SdkWidgets, AlertsServeTheCoresAlertInterface) {
     RecordingDelegate delegate;
     SdkAlert alert;
