@@ -317,6 +317,16 @@ TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {
     step(0.5f);
     EXPECT_TRUE(watch.expired());
     EXPECT_FALSE(screen.isOverlayInstalled()) << "nothing left to show";
+
+    // Without the overlay's tick the scheduler's frame lets go of a page closed at once.
+    auto quick = std::make_shared<NamedPage>("LoginViewController");
+    std::weak_ptr<SdkViewController> watchQuick = quick;
+    screen.presentPopup(quick, 0);
+    screen.dismissPopup(0);
+    quick.reset();
+    EXPECT_FALSE(screen.isOverlayInstalled());
+    screen.window()->getScheduler()->update(1.0f / 30.0f);
+    EXPECT_TRUE(watchQuick.expired());
 }
 
 TEST_F(SdkWidgets, ModalPagesSlideOverTheRootAndTheWaitToastHoldsTheTouches) {
