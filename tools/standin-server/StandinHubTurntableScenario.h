@@ -15,6 +15,10 @@
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
+namespace ORVL {
+struct TChargeDb;
+}
+
 namespace standin {
 
 // The commands answered by playHubTurntableReplies, in the order it lists them
