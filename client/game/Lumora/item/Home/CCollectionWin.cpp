@@ -10,6 +10,7 @@
 #include "CommUtil.h"
 #include "ConfigManager.h"
 #include "EventLeast.h"
+#include "LimitedPackageScene.h"
 #include "ORVLDef.h"
 #include "Page.h"
 #include "PanelLayout.h"

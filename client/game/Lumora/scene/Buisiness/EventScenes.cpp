@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "EventSalePages.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -20,6 +21,7 @@ void registerEventScenes() {
             return new CWonderfulAnnounceScene(hub, project);
         },
         [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
+    registerEventSalePages();
 }
 
 } // namespace tessel

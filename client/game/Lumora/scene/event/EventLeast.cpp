@@ -21,10 +21,6 @@ bool CCostActiveScene::checkCostNeedTip() {
     return LeastCheck::answer("CCostActiveScene::checkCostNeedTip") != 0;
 }
 
-bool LimitedPackageScene::showGetLimitGiftTip() {
-    return LeastCheck::answer("LimitedPackageScene::showGetLimitGiftTip") != 0;
-}
-
 bool CExchangeActive::checkCostNeedTip(ExchangeActiveType type) {
     return withArgument("CExchangeActive::checkCostNeedTip", type);
 }

@@ -20,11 +20,6 @@ public:
     static bool checkCostNeedTip();
 };
 
-class LimitedPackageScene {
-public:
-    static bool showGetLimitGiftTip();
-};
-
 class CExchangeActive {
 public:
     static bool checkCostNeedTip(ExchangeActiveType type);

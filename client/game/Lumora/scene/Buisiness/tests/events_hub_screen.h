@@ -108,6 +108,7 @@ protected:
     void SetUp() override {
         ScreenHarness::Options options;
         options.standin = true;
+        editOptions(options);
         ASSERT_TRUE(screen.start(options)) << screen.error();
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
@@ -119,6 +120,8 @@ protected:
             SceneRegistry::registerScene(index, {});
         screen.setPixels(false);
     }
+    // What a case changes of the started client's options (its art, mostly).
+    virtual void editOptions(ScreenHarness::Options&) {}
     // No event open: the limited gift's flag set, every table empty.
     void closeEverything() {
         data->m_stConfData = ORVL::TConfData();
