@@ -33,6 +33,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsSaleScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
@@ -426,6 +427,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayTurntableConf(out);
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
+    addPlayEventsSaleConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayMysteryShopConf(out);
     return out;
 }
@@ -514,6 +516,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
+    addPlayEventsSalePlayer(profile);
     return out;
 }
 
@@ -790,6 +793,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         } else if (e.cmd == kCmdAllAchievements) {
             // The honour states of the achievements' rows, one level claimable.
             out.push_back(playAllAchievementsReply());
+        } else if (e.cmd == kLimitGiftStockCommand) {
+            // The limited packages' stock in place of the default's empty one.
+            out.push_back(recordReply(kLimitGiftStockCommand, playLimitGiftStockReply()));
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -1011,6 +1017,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The item shop's: a purchase (the discounted package) and the purchase counts.
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
+        out.push_back(e);
+    // The limited packages': the take of the met package.
+    for (const ScenarioEntry& e : playEventsSaleReplies())
         out.push_back(e);
     return out;
 }

@@ -42,6 +42,7 @@
 #include "StandinGreetScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
@@ -779,7 +780,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274,
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
-                                     114, 203, 280, 202, 218, 81, 82}),
+                                     114, 203, 280, 202, 218, 81, 82, 242}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
@@ -925,7 +926,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 ||
-            e.cmd == 201 || e.cmd == 230)
+            e.cmd == 201 || e.cmd == 230 || e.cmd == 244)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -1120,6 +1121,50 @@ TEST(StandinPlayScenario, TheGiftsHoldOneClaimableLoginDayAndOneClaimableLevel) 
     EXPECT_EQ(0, replies[1].reply.status);
     EXPECT_EQ(1u, decoded<ORVL::TReceiveLevelRewardParamOut>(replies[1].reply.data).awards.size());
 }
+
+// "play"'s limited sale is open around its server time with rows of every zone
+// marked for it, and its limited packages stand with stock, one met and untaken:
+// 244 answers the stock and 242 takes one.
+TEST(StandinPlayScenario, TheLimitedSaleIsOpenAndOnePackageCanBeTaken) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    const int64_t now = game.serverTime;
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.begin()->second}) {
+        EXPECT_LE(std::stoll(settings->at("limit_buy_begin")), now);
+        EXPECT_GT(std::stoll(settings->at("limit_buy_end")), now);
+    }
+    for (int32_t sale : standin::kPlaySaleRows) {
+        SCOPED_TRACE(sale);
+        for (const auto& zone : conf.saleItemsByZone) {
+            const ORVL::TSaleItemCF& row = zone.second.at(sale);
+            EXPECT_EQ(2, row.listing);
+            EXPECT_EQ(1, row.currencyType);
+            EXPECT_TRUE(row.startTime <= now && now <= row.endTime && row.discountStart <= now &&
+                        now <= row.discountEnd);
+            if (row.category == 2 || row.category == 3)
+                EXPECT_TRUE(conf.packetInfos.count(row.itemId)) << "the package's contents";
+        }
+    }
+    const ORVL::TTaskLimitGiftDb& gifts = game.profile.profileDb.taskLimitGift;
+    EXPECT_EQ(0, gifts.finishFlag) << "the entry open";
+    ASSERT_EQ(3u, conf.limitGifts.size());
+    for (const ORVL::TLimitGiftCF& g : conf.limitGifts)
+        EXPECT_TRUE(conf.packetInfos.count(g.packetId)) << g.giftId;
+    int takeable = 0;
+    for (const auto& entry : gifts.giftTasks)
+        takeable += entry.second.status == 1 && entry.second.takenCount <= 0;
+    EXPECT_EQ(1, takeable);
+    const auto stock = standin::playLimitGiftStockReply().limitGifts;
+    EXPECT_EQ(standin::kPlayGiftStock[0], stock.at(standin::kPlayTakeableGift).remaining);
+    const std::vector<standin::ScenarioEntry> replies = standin::playEventsSaleReplies();
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ(242u, replies[0].cmd);
+    EXPECT_EQ(0, replies[0].reply.status);
+    const auto take = decoded<ORVL::TGetLimitGiftParamOut>(replies[0].reply.data);
+    EXPECT_EQ(1u, take.awards.size());
+    EXPECT_EQ(standin::kPlayGiftStock[0] - 1, take.limitGifts.at(standin::kPlayTakeableGift).remaining);
+}
+
 
 // The player and configuration of "play", as the home's buttons and first show need them.
 TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
