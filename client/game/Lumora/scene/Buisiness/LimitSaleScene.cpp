@@ -173,8 +173,8 @@ void LimitSaleScene::onBought() {
             m_pBagDetail->show(it->second, m_pCommData->m_nPendingBuyCount);
         else
             appLog("LimitSaleScene: no packet %d for the package bought\n", pending.itemId);
+        m_pCommData->m_stPendingSaleItem = ORVL::TSaleItemCF();
     }
-    m_pCommData->m_stPendingSaleItem = ORVL::TSaleItemCF();
     Toast::show(lsscene::kBought, false, lsscene::kToastSeconds, 0.0f);
     refresh();
 }

@@ -24,12 +24,17 @@ protected:
         showHubAt(SUB_LIMIT_SALE);
         return salePage();
     }
-    // As the player drags the row to the list's start (or the list to its end), then taps its buy button.
+    // Its buy button, the row brought into view first.
     void tapBuy(int32_t saleId) {
         LimitSaleScene* p = salePage();
         ASSERT_NE(p, nullptr);
         LimitSaleItem* row = saleRow(saleId);
         ASSERT_NE(row, nullptr);
+        bringIntoView(p, row);
+        tapRowSprite(p, p->m_pList, row, LimitSaleItem::kBuySprite);
+    }
+    // As the player drags the row to the list's start (or the list to its end).
+    void bringIntoView(LimitSaleScene* p, LimitSaleItem* row) {
         int at = 0;
         for (size_t i = 0; i < p->m_vRows.size() && p->m_vRows[i] != row; ++i)
             at += p->m_vRows[i]->getWidth();
@@ -39,7 +44,6 @@ protected:
         p->m_pList->setViewPortX(std::max(0, std::min(at, content - p->m_pList->getWidth())));
         p->m_pList->updateView();
         screen.tick();
-        tapRowSprite(p, p->m_pList, row, LimitSaleItem::kBuySprite);
     }
     // Away to the announcement's tab and back: the sale is shown anew.
     void reselect(CBuisinessScene* h) {
@@ -182,7 +186,6 @@ TEST_F(LimitSale, BuyingThroughTheConfirmationAndItsReplies) {
         EXPECT_EQ(sent.count, 1);
         EXPECT_EQ(toast(), "购买成功，可前往背包查看");
         EXPECT_FALSE(popShown(p->m_pBagDetail));
-        EXPECT_EQ(data->m_stPendingSaleItem.saleId, 0) << "the pending row reset";
         EXPECT_NE(saleRow(Sale::kDearSale), before) << "the rows built again";
         EXPECT_EQ(hub()->m_pWaitingDialog, nullptr);
     }
@@ -199,7 +202,21 @@ TEST_F(LimitSale, BuyingThroughTheConfirmationAndItsReplies) {
         ASSERT_TRUE(popShown(p->m_pBagDetail));
         EXPECT_EQ(p->m_pBagDetail->m_stPacket.item.itemId, Sale::kSalePacket);
         EXPECT_EQ(p->m_pBagDetail->m_nPacketCount, 2);
+        EXPECT_EQ(data->m_stPendingSaleItem.saleId, 0) << "the pending package reset";
         p->m_pBagDetail->hide();
+    }
+    {
+        SCOPED_TRACE("a package's icon opens its contents once; a single item's icon is not clickable");
+        LimitSaleItem* row = saleRow(Sale::kPackageSale);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->m_pIcon, nullptr);
+        bringIntoView(p, row);
+        tapComponentOfRow(p, p->m_pList, row, row->m_pIcon);
+        ASSERT_TRUE(popShown(row->m_pBagDetail)) << "the row's own panel, on the hub";
+        EXPECT_EQ(row->m_pBagDetail->m_stPacket.item.itemId, Sale::kSalePacket);
+        EXPECT_EQ(row->m_pBagDetail->m_nPacketCount, 1);
+        row->m_pBagDetail->hide();
+        EXPECT_FALSE(saleRow(Sale::kDearSale)->m_pIcon->Component::m_bClickable);
     }
     {
         SCOPED_TRACE("a refusal: the server's text; the rows kept");
