@@ -297,6 +297,59 @@ TEST_F(LimitSale, RowsBoundAfterTheWindowShowItsEnd) {
     EXPECT_EQ(salePage()->m_pConfirmPanel, nullptr);
 }
 
+// A project lacking what the pages read (a project file is outside input): the
+// sale's list area, the rows' icon and price places and their sprites, the
+// packages' picture place and take button. Each look-up logs its line; the pages
+// and rows are built without them, and nothing reads through a missing element.
+class LimitSaleWithoutElements : public LimitSale {
+protected:
+    void editOptions(ScreenHarness::Options& options) override {
+        options.editDemoProject = [](tessel::StudioProject& project) {
+            auto dropPlaces = [&](size_t scene, std::initializer_list<int> elements) {
+                if (project.scenes.size() <= scene || project.scenes[scene].layers.empty())
+                    return;
+                auto& places = project.scenes[scene].layers[0].placements;
+                for (int element : elements)
+                    places.erase(std::remove_if(places.begin(), places.end(),
+                                                [&](const tessel::StudioPlacement& p) { return p.element == element; }),
+                                 places.end());
+                project.scenes[scene].layers.resize(1);
+            };
+            dropPlaces(LimitSaleScene::kStudioScene, {LimitSaleScene::kListPlace});
+            dropPlaces(LimitSaleItem::kStudioScene, {LimitSaleItem::kIconPlace, LimitSaleItem::kOldPricePlace});
+            dropPlaces(LimitedPackageItem::kStudioScene, {LimitedPackageItem::kPicturePlace});
+        };
+    }
+};
+
+TEST_F(LimitSaleWithoutElements, ThePagesAreBuiltWithoutWhatTheProjectLacks) {
+    openSale();
+    LimitSaleScene* p = showSale();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(listed().size(), 6u) << "the rows are made";
+    for (LimitSaleItem* row : p->m_vRows) {
+        EXPECT_EQ(row->m_pBuyButton, nullptr);
+        EXPECT_EQ(row->m_pLimitSprite, nullptr);
+    }
+    EXPECT_EQ(text(saleRow(Sale::kDailySale)->m_pLimitLabel), "2/2") << "the texts still follow the row";
+    Sale::addLimitGifts(data->m_stConfData);
+    Sale::setGiftStates(data->m_stProfile);
+    ORVL::TQueryLimitGiftInfo2ParamOut stock;
+    stock.limitGifts[Sale::kFirstGift].remaining = 4;
+    answer(CMD_QUERY_LIMIT_GIFT, stock);
+    showHubAt(SUB_LIMIT_GIFT);
+    ASSERT_TRUE(settle());
+    LimitedPackageScene* gifts = giftPage();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->m_vRows.size(), 3u);
+    EXPECT_EQ(giftRow(Sale::kFirstGift)->m_pGetButton, nullptr);
+    EXPECT_EQ(text(giftRow(Sale::kFirstGift)->m_pSurplusLabel), "剩余数量：4");
+    ASSERT_TRUE(screen.tapComponent(giftRow(Sale::kFirstGift), gifts->getX() + gifts->m_pList->getX(),
+                                    gifts->getY() + gifts->m_pList->getY()));
+    screen.tick();
+    EXPECT_TRUE(requestsOf(CMD_GET_LIMIT_GIFT).empty()) << "no take button, no take";
+}
+
 // The strike line's art as a line: the shared placeholder is a captioned tile.
 class LimitSaleShot : public LimitSale {
 protected:
