@@ -14,6 +14,7 @@ const int32_t kLimitSaleListing = 2;
 const int32_t kPackage = 2;
 const int32_t kPlayGiftPackets[] = {9561, 9562, 9563};
 const int32_t kPlayGiftContent = 8611;
+const int32_t kLimitGiftNotice = 23;
 
 struct SaleRow {
     int32_t sale;
@@ -99,15 +100,16 @@ void addPlayEventsSaleConf(ORVL::TConfData& conf, const std::vector<int32_t>& zo
 
 void addPlayEventsSalePlayer(ORVL::TProfileDb& profile) {
     profile.taskLimitGift.finishFlag = 0; // the entry open
+    // Keyed by package id, as the change notices of kind 23 key them.
     auto& tasks = profile.taskLimitGift.giftTasks;
     tasks.clear();
-    tasks[1].giftId = kPlayTakeableGift;
-    tasks[1].status = 1;
-    tasks[1].readyCount = 1;
-    tasks[2].giftId = kPlayTakenGift;
-    tasks[2].status = 2;
-    tasks[2].readyCount = 1;
-    tasks[2].takenCount = 1;
+    tasks[kPlayTakeableGift].giftId = kPlayTakeableGift;
+    tasks[kPlayTakeableGift].status = 1;
+    tasks[kPlayTakeableGift].readyCount = 1;
+    tasks[kPlayTakenGift].giftId = kPlayTakenGift;
+    tasks[kPlayTakenGift].status = 2;
+    tasks[kPlayTakenGift].readyCount = 1;
+    tasks[kPlayTakenGift].takenCount = 1;
 }
 
 ORVL::TQueryLimitGiftInfo2ParamOut playLimitGiftStockReply() {
@@ -123,6 +125,8 @@ std::vector<ScenarioEntry> playEventsSaleReplies() {
     take.awards = {tessel::confAward(2, 0, kPlayGiftAwardSilver)};
     take.limitGifts = playLimitGiftStockReply().limitGifts;
     take.limitGifts[kPlayTakeableGift].remaining -= 1;
+    // The player's record of the package: taken once (gift id, aux, status, ready, taken).
+    take.notify.changes[ess::kLimitGiftNotice][kPlayTakeableGift] = std::to_string(kPlayTakeableGift) + "|0|2|1|1";
     return {recordReply(kEventsSaleCommands[0], take)};
 }
 

@@ -4,7 +4,8 @@
 // (limit types 0, 1 and 2, a package among them); three limited gift packages
 // with their packets, the player's entry open with one package met and
 // untaken and one taken, and the server's stock, which 244 answers; and the
-// take (242) answered with code 0, an award and the stock less the one taken.
+// take (242) answered with code 0, an award, the stock less the one taken and
+// the change notice that marks the package taken.
 // Built into the standin-scenario tool and the tests only.
 #pragma once
 

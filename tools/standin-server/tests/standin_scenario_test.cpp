@@ -1163,6 +1163,10 @@ TEST(StandinPlayScenario, TheLimitedSaleIsOpenAndOnePackageCanBeTaken) {
     const auto take = decoded<ORVL::TGetLimitGiftParamOut>(replies[0].reply.data);
     EXPECT_EQ(1u, take.awards.size());
     EXPECT_EQ(standin::kPlayGiftStock[0] - 1, take.limitGifts.at(standin::kPlayTakeableGift).remaining);
+    EXPECT_EQ(std::to_string(standin::kPlayTakeableGift) + "|0|2|1|1",
+              take.notify.changes.at(23).at(standin::kPlayTakeableGift))
+        << "the notice marks the taken package under its id, the key of its record";
+    EXPECT_EQ(standin::kPlayTakeableGift, gifts.giftTasks.at(standin::kPlayTakeableGift).giftId);
 }
 
 
