@@ -33,6 +33,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsSaleScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
 #include "StandinBeautyInteractScenario.h"
@@ -433,6 +434,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeConf(out);
     addPlayEventsConf(out);
     addPlayHubTurntableConf(out);
+    addPlayEventsSaleConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
     addPlayChainPagesConf(out);
@@ -529,6 +531,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayMysteryShopPlayer(login);
     addPlayChainPagesPlayer(profile);
     addPlayCostActivePlayer(profile);
+    addPlayEventsSalePlayer(profile);
     return out;
 }
 
@@ -805,6 +808,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         } else if (e.cmd == kCmdAllAchievements) {
             // The honour states of the achievements' rows, one level claimable.
             out.push_back(playAllAchievementsReply());
+        } else if (e.cmd == kLimitGiftStockCommand) {
+            // The limited packages' stock in place of the default's empty one.
+            out.push_back(recordReply(kLimitGiftStockCommand, playLimitGiftStockReply()));
         } else if (e.cmd == kCmdUserTaskInfo) {
             // The seven-day query answers with the tasks the player entered with.
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
@@ -1041,6 +1047,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The charge and consume gifts': the charge state and a tier's claim.
     for (const ScenarioEntry& e : playCostActiveReplies(game.loginData))
+        out.push_back(e);
+    // The limited packages': the take of the met package.
+    for (const ScenarioEntry& e : playEventsSaleReplies())
         out.push_back(e);
     return out;
 }

@@ -43,6 +43,7 @@
 #include "StandinHubTurntableScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
@@ -795,7 +796,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      114, 203, 280,
                                      237, 240, 255,
                                      202, 218, 81, 82,
-                                     283, 101, 245, 239}),
+                                     283, 101, 245, 239, 242}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
@@ -942,7 +943,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ(secondSlots, keyedSecondSlots) << "every slot of the second team";
     for (const ScenarioEntry& e : standin::defaultScenario()) {
         if (e.cmd == 2 || e.cmd == 4 || e.cmd == 6 || e.cmd == 103 || e.cmd == 105 || e.cmd == 111 ||
-            e.cmd == 201 || e.cmd == 230)
+            e.cmd == 201 || e.cmd == 230 || e.cmd == 244)
             continue;
         Reply r;
         ASSERT_TRUE(s.take(e.cmd, r)) << e.cmd;
@@ -1172,6 +1173,54 @@ TEST(StandinChainScenario, PlayHoldsTheThreeStepsAndAnswersThePurchase) {
         decoded<ORVL::TChainActiveDb>(out.notify.changes.at(26).at(standin::kPlayChainSteps[2]));
     EXPECT_EQ(1u, bought.auxMap5.count(standin::kPlayChainFirstOffer));
 }
+
+// "play"'s limited sale is open around its server time with rows of every zone
+// marked for it, and its limited packages stand with stock, one met and untaken:
+// 244 answers the stock and 242 takes one.
+TEST(StandinPlayScenario, TheLimitedSaleIsOpenAndOnePackageCanBeTaken) {
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TConfData conf = standin::playConfData();
+    const int64_t now = game.serverTime;
+    for (const auto* settings : {&conf.commConf, &conf.commConfByZone.begin()->second}) {
+        EXPECT_LE(std::stoll(settings->at("limit_buy_begin")), now);
+        EXPECT_GT(std::stoll(settings->at("limit_buy_end")), now);
+    }
+    for (int32_t sale : standin::kPlaySaleRows) {
+        SCOPED_TRACE(sale);
+        for (const auto& zone : conf.saleItemsByZone) {
+            const ORVL::TSaleItemCF& row = zone.second.at(sale);
+            EXPECT_EQ(2, row.listing);
+            EXPECT_EQ(1, row.currencyType);
+            EXPECT_TRUE(row.startTime <= now && now <= row.endTime && row.discountStart <= now &&
+                        now <= row.discountEnd);
+            if (row.category == 2 || row.category == 3)
+                EXPECT_TRUE(conf.packetInfos.count(row.itemId)) << "the package's contents";
+        }
+    }
+    const ORVL::TTaskLimitGiftDb& gifts = game.profile.profileDb.taskLimitGift;
+    EXPECT_EQ(0, gifts.finishFlag) << "the entry open";
+    ASSERT_EQ(3u, conf.limitGifts.size());
+    for (const ORVL::TLimitGiftCF& g : conf.limitGifts)
+        EXPECT_TRUE(conf.packetInfos.count(g.packetId)) << g.giftId;
+    int takeable = 0;
+    for (const auto& entry : gifts.giftTasks)
+        takeable += entry.second.status == 1 && entry.second.takenCount <= 0;
+    EXPECT_EQ(1, takeable);
+    const auto stock = standin::playLimitGiftStockReply().limitGifts;
+    EXPECT_EQ(standin::kPlayGiftStock[0], stock.at(standin::kPlayTakeableGift).remaining);
+    const std::vector<standin::ScenarioEntry> replies = standin::playEventsSaleReplies();
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ(242u, replies[0].cmd);
+    EXPECT_EQ(0, replies[0].reply.status);
+    const auto take = decoded<ORVL::TGetLimitGiftParamOut>(replies[0].reply.data);
+    EXPECT_EQ(1u, take.awards.size());
+    EXPECT_EQ(standin::kPlayGiftStock[0] - 1, take.limitGifts.at(standin::kPlayTakeableGift).remaining);
+    EXPECT_EQ(std::to_string(standin::kPlayTakeableGift) + "|0|2|1|1",
+              take.notify.changes.at(23).at(standin::kPlayTakeableGift))
+        << "the notice marks the taken package under its id, the key of its record";
+    EXPECT_EQ(standin::kPlayTakeableGift, gifts.giftTasks.at(standin::kPlayTakeableGift).giftId);
+}
+
 
 // The player and configuration of "play", as the home's buttons and first show need them.
 TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {

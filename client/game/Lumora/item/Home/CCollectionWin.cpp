@@ -11,6 +11,7 @@
 #include "ConfigManager.h"
 #include "CCostActiveScene.h"
 #include "EventLeast.h"
+#include "LimitedPackageScene.h"
 #include "ORVLDef.h"
 #include "Page.h"
 #include "PanelLayout.h"

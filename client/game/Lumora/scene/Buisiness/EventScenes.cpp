@@ -10,6 +10,7 @@
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
 #include "CostActiveScenes.h"
+#include "EventSalePages.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -28,6 +29,7 @@ void registerEventScenes() {
     registerChainActiveScenes();
     registerChainPageScenes();
     registerCostActiveScenes();
+    registerEventSalePages();
 }
 
 } // namespace tessel

@@ -13,10 +13,6 @@ bool withArgument(const std::string& name, int32_t argument) {
 }
 } // namespace
 
-bool LimitedPackageScene::showGetLimitGiftTip() {
-    return LeastCheck::answer("LimitedPackageScene::showGetLimitGiftTip") != 0;
-}
-
 bool CExchangeActive::checkCostNeedTip(ExchangeActiveType type) {
     return withArgument("CExchangeActive::checkCostNeedTip", type);
 }

@@ -10,11 +10,6 @@
 
 namespace tessel {
 
-class LimitedPackageScene {
-public:
-    static bool showGetLimitGiftTip();
-};
-
 class CExchangeActive {
 public:
     static bool checkCostNeedTip(ExchangeActiveType type);

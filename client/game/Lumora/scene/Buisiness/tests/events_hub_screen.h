@@ -110,6 +110,7 @@ protected:
         ScreenHarness::Options options;
         options.standin = true;
         options.editDemoProject = projectEdit();
+        editOptions(options);
         ASSERT_TRUE(screen.start(options)) << screen.error();
         data = screen.root()->m_pCommData;
         data->m_stLoginParam.uid = kUid;
@@ -123,6 +124,8 @@ protected:
     }
     // A case lacking some art changes the demo project (none by default: no project is written).
     virtual std::function<void(StudioProject&)> projectEdit() const { return {}; }
+    // What a case changes of the started client's options (its art, mostly).
+    virtual void editOptions(ScreenHarness::Options&) {}
     // No event open: the limited gift's flag set, every table empty.
     void closeEverything() {
         data->m_stConfData = ORVL::TConfData();

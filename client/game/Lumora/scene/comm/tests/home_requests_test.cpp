@@ -106,6 +106,8 @@ TEST_F(HomeRequestsTest, RepliesAreTakenWithTheirTextsAndScenes) {
     SceneRegistry::registerScene(SCENE_LEAGUE_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
+    // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     h->removeAllPopComponent();
 
     // League 1001: the league cleared and the list opened, even with the chat room open.

@@ -78,6 +78,8 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
     EXPECT_FLOAT_EQ(h->sceneSprite(18)->getScaleX(), 1.12f);
     EXPECT_EQ(h->m_pGameCenter, nullptr) << "the own-account platform has no game centre";
 
+    // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     screen.tick(2);
     const ScreenHarness::Shot shot = screen.shoot("home", "home");
     ASSERT_TRUE(shot.ok()) << shot.problem;

@@ -17,6 +17,8 @@
 
 #include "CNewHomeScene.h"
 #include "Component.h"
+#include "LMGameSystem.h"
+#include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
 
@@ -107,6 +109,11 @@ TEST(RandomWalkRules, AnExceptionAWaitingDialogPastItsTimeAndAnUnchangedScreenEa
     ScreenHarness& screen = walk.harness();
     auto* home = screen.currentScene<tessel::CNewHomeScene>(tessel::SCENE_HOME);
     ASSERT_NE(home, nullptr);
+    // The home's own queries answered first, so no reply of theirs hides the dialog shown below.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] {
+        tessel::ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        return !queue->isBusy() && queue->queuedCount() == 0;
+    }));
 
     // An exception out of a tick, reported with the seed, the replay and the step.
     ThrowingPart thrower;

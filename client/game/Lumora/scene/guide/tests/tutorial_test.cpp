@@ -44,6 +44,8 @@ protected:
         // Earlier tests landing on 20037 keep their placeholder or check the real scene.
         SceneRegistry::registerScene(SCENE_WORLD_MAP_GUIDE, {});
         ASSERT_NE(enterHome(), nullptr);
+        // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         data()->m_stConfData = standin::newPlayerConfData();
         data()->m_stProfile.masterId = 0;
     }

@@ -28,6 +28,7 @@
 #include "Page.h"
 #include "RandomGeneralNew.h"
 #include "ShopMsg.h"
+#include "StandinEventsSaleScenario.h"
 #include "StandinExchangeScenario.h"
 #include "StandinItemShopScenario.h"
 #include "StandinMysteryShopScenario.h"
@@ -140,10 +141,12 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(cellOf(standin::kPlayShopMonthCardSale), nullptr);
     }
     {
-        SCOPED_TRACE("the package tab: the discounted package, then the VIP one");
+        SCOPED_TRACE("the package tab: the discounted package, the VIP one, then the limited sale's, which the shop "
+                     "sells too");
         tapShop(ShopScene::kPackagesTabSprite);
         EXPECT_EQ(shop()->m_nShownTab, SHOP_TAB_PACKAGES);
-        EXPECT_EQ(listed(), (std::vector<int32_t>{standin::kPlayShopPackageSale, standin::kPlayShopVipPackageSale}));
+        EXPECT_EQ(listed(), (std::vector<int32_t>{standin::kPlayShopPackageSale, standin::kPlayShopVipPackageSale,
+                                                  standin::kPlaySaleRows[1]}));
         ShopItem* package = cellOf(standin::kPlayShopPackageSale);
         ASSERT_NE(package, nullptr);
         EXPECT_TRUE(package->checkOnSale());
