@@ -1,0 +1,33 @@
+// A picture of the SDK's resource bundle, stretched to the frame. An image the
+// bundle lacks draws a flat rectangle, so the page still shows where it is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "SdkView.h"
+
+class SdkImageView : public SdkView {
+public:
+    SdkImageView();
+    explicit SdkImageView(const SdkRect& frame, const std::string& imageName = std::string());
+    ~SdkImageView() override;
+    const char* sdkClassName() const override { return "SdkImageView"; }
+
+    // A name of the bundle ("logo.png"); empty shows nothing.
+    void setImageNamed(const std::string& name);
+    const std::string& imageName() const { return m_sName; }
+    // Whether the bundle had the picture (false: the flat rectangle is drawn).
+    bool hasImage() const { return m_nTexture != 0; }
+    // The flat rectangle's colour.
+    static constexpr uint32_t kMissingColor = 0xFF8A8A8Au;
+
+    void paint() override;
+
+private:
+    void release();
+
+    std::string m_sName;
+    unsigned m_nTexture = 0;
+    int m_nTexW = 0, m_nTexH = 0;
+};

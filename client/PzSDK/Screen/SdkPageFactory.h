@@ -1,0 +1,33 @@
+// The SDK's pages made by class name, so the facade can open pages whose code
+// lands later: a class registered here is made by its maker, any other is a
+// placeholder page that shows its class name and keeps what it was given.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "NetManager.h"
+
+class SdkViewController;
+
+// What a page is given when it is made; each page reads what it needs.
+struct SdkPageArgs {
+    SdkCompletion completion;      // the login callback or the charge callback
+    std::function<void()> dismiss; // the settings' dismiss block
+    int mode = 0;                  // the payment centre's mode
+    std::string serverId;          // UTF-8
+    std::string extraInfo;
+    float price = 0;
+    std::string desc;
+    int orientation = 0;                // the floating button's
+    std::function<void()> touchHandler; // the floating button's
+};
+
+using SdkPageMaker = std::function<std::shared_ptr<SdkViewController>(const SdkPageArgs&)>;
+
+// Replaces an earlier maker of the same class; a null maker removes it.
+void sdkRegisterPage(const std::string& className, SdkPageMaker maker);
+bool sdkHasPage(const std::string& className);
+// The page of that class, or a placeholder of that class name.
+std::shared_ptr<SdkViewController> sdkMakePage(const std::string& className, const SdkPageArgs& args);

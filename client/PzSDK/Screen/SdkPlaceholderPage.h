@@ -1,0 +1,38 @@
+// Stands in for an SDK page whose code is not built yet: it shows its class
+// name and "not yet built" on a plain page, keeps what it was given, and a tap
+// on its close button takes it away (off its navigation stack, or the pop-up
+// or modal page it is in).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "SdkPageFactory.h"
+#include "SdkViewController.h"
+
+class SdkButton;
+class SdkLabel;
+
+class SdkPlaceholderPage : public SdkViewController {
+public:
+    SdkPlaceholderPage(const std::string& className, const SdkPageArgs& args);
+    std::string className() const override { return m_sClassName; }
+
+    const SdkPageArgs& args() const { return m_args; }
+    // The lines the page shows.
+    std::string shownText() const;
+    SdkButton* closeButton() const { return m_pClose; }
+
+    static constexpr const char* kNotYetBuilt = "not yet built";
+
+protected:
+    SdkView* loadView() override;
+
+private:
+    void close();
+
+    std::string m_sClassName;
+    SdkPageArgs m_args;
+    SdkLabel* m_pName = nullptr;
+    SdkButton* m_pClose = nullptr;
+};

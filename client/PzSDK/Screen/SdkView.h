@@ -1,0 +1,106 @@
+// The SDK's screen layer: its views are engine components laid out in points.
+// The SDK window is 320 points high (a phone's landscape height) and as wide as
+// the game's aspect; one scale maps points to the engine's logical units. A view
+// owns its subviews; one taken off its parent is deleted at the layer's next
+// tick, so an action may remove the view that runs it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+
+struct SdkRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    SdkRect() = default;
+    SdkRect(float x_, float y_, float w_, float h_) : x(x_), y(y_), w(w_), h(h_) {}
+    bool operator==(const SdkRect& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+    bool operator!=(const SdkRect& o) const { return !(*this == o); }
+};
+
+// Points of the SDK window's height.
+constexpr float kSdkWindowHeightPoints = 320.0f;
+
+// Logical units per point: the view's height over 320.
+float sdkPointScale();
+int sdkPointsToUnits(float points);
+float sdkUnitsToPoints(int units);
+// The window's size in points.
+float sdkWindowWidthPoints();
+float sdkWindowHeightPoints();
+
+class SdkView : public tessel::Component {
+public:
+    SdkView();
+    explicit SdkView(const SdkRect& frame);
+    ~SdkView() override;
+    SdkView(const SdkView&) = delete;
+    SdkView& operator=(const SdkView&) = delete;
+
+    // The class name the layer's tests find views by ("SdkView", "SdkLabel", ...).
+    virtual const char* sdkClassName() const { return "SdkView"; }
+
+    void setFrame(const SdkRect& frame);
+    const SdkRect& frame() const { return m_frame; }
+    // (0, 0, width, height).
+    SdkRect bounds() const { return SdkRect(0, 0, m_frame.w, m_frame.h); }
+    void setCenter(float x, float y);
+
+    // Takes ownership; a view that has a parent is moved.
+    void addSubview(SdkView* view);
+    // Off the parent and deleted at the layer's next tick.
+    void removeFromSuperview();
+    // Off the parent, ownership to the caller.
+    SdkView* detachFromSuperview();
+    SdkView* superview() const { return m_pSuperview; }
+    const std::vector<SdkView*>& subviews() const { return m_vSubviews; }
+    void bringSubviewToFront(SdkView* view);
+
+    void setTag(int tag) { m_nTag = tag; }
+    int tag() const { return m_nTag; }
+    // The interface-file name of an outlet, for finding it in tests.
+    void setOutlet(const std::string& name) { m_sOutlet = name; }
+    const std::string& outlet() const { return m_sOutlet; }
+    // This view or the first below it, depth first; null when none.
+    SdkView* viewWithTag(int tag);
+    SdkView* viewWithOutlet(const std::string& name);
+
+    void setHidden(bool hidden);
+    bool isHidden() const { return m_bHidden; }
+    // 0 to 1; a view at alpha 0 takes no touch.
+    void setAlphaValue(float alpha);
+    float alphaValue() const { return m_fAlpha; }
+    // 0xAARRGGBB; 0 is clear.
+    void setBackgroundColor(uint32_t argb);
+    uint32_t backgroundColor() const { return m_nBackground; }
+    void setUserInteractionEnabled(bool enabled) { m_bInteraction = enabled; }
+    bool isUserInteractionEnabled() const { return m_bInteraction; }
+    // Shown, opaque enough to see and all its parents too.
+    bool isShownOnScreen() const;
+    // The frame's origin in window points.
+    void windowOrigin(float& x, float& y) const;
+
+    // Placing the subviews after a frame change; the base does nothing.
+    virtual void layoutSubviews() {}
+
+    bool touchEventDown(int x, int y) override;
+    bool touchEventMoved(int x, int y) override;
+    bool touchEventUp(int x, int y) override;
+
+protected:
+    // Applies the frame to the component (position and size in units).
+    void applyFrame();
+
+private:
+    SdkRect m_frame;
+    SdkView* m_pSuperview = nullptr;
+    std::vector<SdkView*> m_vSubviews; // owned
+    int m_nTag = 0;
+    std::string m_sOutlet;
+    bool m_bHidden = false;
+    float m_fAlpha = 1.0f;
+    uint32_t m_nBackground = 0;
+    bool m_bInteraction = true;
+};
