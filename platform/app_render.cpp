@@ -101,6 +101,10 @@ void dispatchOneEvent(EventFace* app) {
         g_overlay->touch(type, x, y);
         return;
     }
+    if (g_overlay != nullptr && g_overlay->key != nullptr && (type == INPUT_KEY_PRESS || type == INPUT_KEY_RELEASE) &&
+        g_overlay->key(type, x)) {
+        return;
+    }
 
     switch (type) {
     case INPUT_TOUCH_DOWN:

@@ -88,10 +88,13 @@ void appOnSizeChanged(int width, int height);
 // A full-screen layer above the application (the movie player). While one is
 // set, the tick gives it the touches it dispatches instead of the instance, and
 // calls tick() after the frame, letterbox bars included, so it draws on top;
-// tick() answers whether it drew. The layer may remove itself from either call.
+// tick() answers whether it drew. key, when set, sees each key event first and
+// answers whether it took it (the application then does not see it). The layer
+// may remove itself from any call.
 struct AppOverlay {
     void (*touch)(int type, int x, int y);  // logical coordinates of the whole view
     bool (*tick)(bool paused);
+    bool (*key)(int type, int code) = nullptr;  // type 11 press, 12 release
 };
 void appSetOverlay(const AppOverlay* overlay);  // null removes it
 

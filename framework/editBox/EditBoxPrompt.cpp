@@ -119,6 +119,10 @@ EditBoxPrompt::~EditBoxPrompt() {
     delete m_pPanel;
 }
 
+EditBoxPrompt* EditBoxPrompt::openPrompt() {
+    return g_openPrompt;
+}
+
 bool EditBoxPrompt::open() {
     SystemManager* root = SystemManager::getSystemInstance();
     if (root == nullptr) {

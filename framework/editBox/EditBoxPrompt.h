@@ -43,6 +43,8 @@ public:
     const char* getShownText();                              // dots when secure
 
     static int buttonWidth() { return 120; }
+    // The prompt open now, or null (a layer drawn above the root shows it on top).
+    static EditBoxPrompt* openPrompt();
 
 private:
     void close(bool confirmed);

@@ -53,7 +53,7 @@ Playback* g_playback = nullptr;
 
 void overlayTouch(int type, int x, int y);
 bool overlayTick(bool paused);
-const AppOverlay kOverlay = {overlayTouch, overlayTick};
+const AppOverlay kOverlay = {overlayTouch, overlayTick, nullptr};
 
 std::string gbkToUtf8(const char* gbk) {
     GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();

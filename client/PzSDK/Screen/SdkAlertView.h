@@ -21,6 +21,7 @@ public:
     const std::string& title() const { return m_alert.title; }
     const std::string& message() const { return m_alert.message; }
     const std::vector<SdkButton*>& buttons() const { return m_vButtons; }
+    bool touchesBegan(float x, float y) override;
 
 private:
     void tapped(int index);

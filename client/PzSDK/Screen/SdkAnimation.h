@@ -29,3 +29,5 @@ void sdkCancelDelayed(int id);
 // Delayed calls and animations still to run.
 int sdkPendingDelayedCount();
 int sdkRunningAnimationCount();
+// Drops every animation and delayed call without running them (between tests).
+void sdkDropAnimationsForTesting();

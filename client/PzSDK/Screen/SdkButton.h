@@ -48,9 +48,10 @@ public:
     // Runs the actions as a touch-up-inside would (for the layer's own controls).
     void sendActions();
 
-    bool touchEventDown(int x, int y) override;
-    bool touchEventMoved(int x, int y) override;
-    bool touchEventUp(int x, int y) override;
+    bool touchesBegan(float x, float y) override;
+    void touchesMoved(float x, float y, bool inside) override;
+    void touchesEnded(float x, float y, bool inside) override;
+    void touchesCancelled() override;
     void layoutSubviews() override;
 
 private:

@@ -25,7 +25,7 @@ public:
     void paint() override;
 
 private:
-    void release();
+    void dropTexture();
 
     std::string m_sName;
     unsigned m_nTexture = 0;

@@ -8,6 +8,8 @@
 // game. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,20 +81,29 @@ private:
     SdkScreen();
     ~SdkScreen();
     void updateOverlay();
-    void layoutPage(SdkViewController* page);
-    void attachPage(const std::shared_ptr<SdkViewController>& page);
-    void detachPage(const std::shared_ptr<SdkViewController>& page);
     void collect();
 
+    struct Shown {
+        std::shared_ptr<SdkViewController> page;
+        SdkView* holder = nullptr; // the full-window view that takes the touches around the page
+        bool popup = false;
+    };
+    Shown* shownOf(const SdkViewController* page);
+    void takeOff(const std::shared_ptr<SdkViewController>& page, bool animated, float seconds,
+                 std::function<void()> completion);
+    void refreshLists();
+
     SdkWindowView* m_pWindow = nullptr;
-    SdkView* m_pPages = nullptr;    // pop-up and modals, in order
-    SdkView* m_pOwnViews = nullptr; // floating views
+    SdkView* m_pRootLayer = nullptr; // the root page's view
+    SdkView* m_pOwnViews = nullptr;  // floating views
+    SdkView* m_pPages = nullptr;     // pop-up and modals, in order
     SdkView* m_pToasts = nullptr;
     SdkView* m_pAlerts = nullptr;
-    SdkView* m_pDim = nullptr; // under the pop-up
     std::shared_ptr<SdkViewController> m_pRoot;
+    std::vector<Shown> m_vShown;
     std::shared_ptr<SdkViewController> m_pPopup;
     std::vector<std::shared_ptr<SdkViewController>> m_vModals;
+    SdkView* m_pTouchView = nullptr;
     std::vector<std::string> m_vToasts;
     SdkView* m_pActivityToast = nullptr;
     std::vector<SdkView*> m_vReleasedViews;
@@ -100,7 +111,6 @@ private:
     bool m_bInstalled = false;
     bool m_bTouchIsGame = false;   // the touch under way began on the game
     bool m_bTouchIsPrompt = false; // the touch under way went to the edit box's prompt
-    uint64_t m_nLastTick = 0;
     bool m_bHasTicked = false;
 };
 

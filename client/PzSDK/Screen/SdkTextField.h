@@ -67,6 +67,8 @@ public:
 
     tessel::CCEditBox* editBox() const { return m_pBox; }
     void layoutSubviews() override;
+    bool touchesBegan(float x, float y) override;
+    void touchesEnded(float x, float y, bool inside) override;
 
 private:
     friend class SdkTextFieldBoxDelegate;

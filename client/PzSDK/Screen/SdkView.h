@@ -85,15 +85,37 @@ public:
     // Placing the subviews after a frame change; the base does nothing.
     virtual void layoutSubviews() {}
 
+    // Touches in this view's points. The window hands a touch to the deepest
+    // shown view under it that takes touches, then up its parents until one
+    // answers true; that view gets the moves and the end (inside: whether the
+    // touch ends within its bounds).
+    virtual bool touchesBegan(float x, float y);
+    virtual void touchesMoved(float x, float y, bool inside);
+    virtual void touchesEnded(float x, float y, bool inside);
+    virtual void touchesCancelled() {}
+    // The deepest shown view taking touches at (x, y) in this view's points, or null.
+    SdkView* hitTest(float x, float y);
+    // Whether a view still exists (a touch's view may go away mid-gesture).
+    static bool isLive(const SdkView* view);
+
+    // The engine's touch calls are the window's: the views take none of their own.
     bool touchEventDown(int x, int y) override;
     bool touchEventMoved(int x, int y) override;
     bool touchEventUp(int x, int y) override;
+
+    // What an animation step shows: the component's place and alpha only (the
+    // view's frame and alpha are the animation's end from its start).
+    void showFrame(const SdkRect& frame);
+    void showAlpha(float alpha);
+    void paintBackground() override;
 
 protected:
     // Applies the frame to the component (position and size in units).
     void applyFrame();
 
 private:
+    void detachFromSuperviewOf(SdkView* view);
+
     SdkRect m_frame;
     SdkView* m_pSuperview = nullptr;
     std::vector<SdkView*> m_vSubviews; // owned

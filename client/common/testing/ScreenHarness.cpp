@@ -572,8 +572,8 @@ bool ScreenHarness::enterGame(const std::string& account) {
     return true;
 }
 
-bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8) {
-    tap(box->getX() + box->getWidth() / 2, box->getY() + box->getHeight() / 2);
+bool ScreenHarness::typeInto(tessel::CCEditBox* box, const std::string& utf8, int originX, int originY) {
+    tap(originX + box->getX() + box->getWidth() / 2, originY + box->getY() + box->getHeight() / 2);
     tessel::EditBoxPrompt* prompt = box->getImpl()->getPrompt();
     if (prompt == nullptr) {
         return fail("the edit box opened no input prompt");

@@ -131,10 +131,11 @@ public:
     bool tapComponent(tessel::Component* c, int originX = 0, int originY = 0);
     // The sprite of that number in the window's scene, or null.
     static tessel::CSprite* spriteOf(tessel::StudioWindow* window, int number);
-    // As a player types: a tap on the edit box (of a screen at the origin) opens
-    // its input prompt, utf8 is typed through the prompt's test interface and
-    // confirmed. False, with error() set, when no prompt opened.
-    bool typeInto(tessel::CCEditBox* box, const std::string& utf8);
+    // As a player types: a tap on the edit box (whose parent lies at (originX,
+    // originY) on the screen) opens its input prompt, utf8 is typed through the
+    // prompt's test interface and confirmed. False, with error() set, when no
+    // prompt opened.
+    bool typeInto(tessel::CCEditBox* box, const std::string& utf8, int originX = 0, int originY = 0);
     // As the window driver types: utf8 (then Return, when asked) goes into the
     // platform's text queue for whichever input prompt is open, and a tick takes it.
     void typeText(const std::string& utf8, bool thenReturn = false);

@@ -35,7 +35,7 @@ public:
     bool tap(SdkView* view);
     // Types utf8 into the field and confirms, as the harness's typeInto does.
     bool type(SdkTextField* field, const std::string& utf8);
-    // Opens the field's prompt and confirms it unchanged: the return key.
+    // Opens the field's prompt and confirms it with the field's text: the return key.
     bool pressReturn(SdkTextField* field);
 
     // A label's text (UTF-8); a button's current title; empty for others.

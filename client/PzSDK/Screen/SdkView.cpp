@@ -1,0 +1,248 @@
+#include "SdkView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "SdkAnimation.h"
+#include "SdkScreen.h"
+#include "app_gl.h"
+#include "app_render.h"
+
+namespace SdkView_cpp {
+
+std::unordered_set<const SdkView*>& liveViews() {
+    static std::unordered_set<const SdkView*> live;
+    return live;
+}
+
+bool inside(const SdkRect& r, float x, float y) {
+    return x >= 0 && y >= 0 && x < r.w && y < r.h;
+}
+
+} // namespace SdkView_cpp
+
+float sdkPointScale() {
+    const int h = getViewHeight();
+    return h > 0 ? static_cast<float>(h) / kSdkWindowHeightPoints : 1.0f;
+}
+
+int sdkPointsToUnits(float points) {
+    return static_cast<int>(std::lround(points * sdkPointScale()));
+}
+
+float sdkUnitsToPoints(int units) {
+    return static_cast<float>(units) / sdkPointScale();
+}
+
+float sdkWindowWidthPoints() {
+    return sdkUnitsToPoints(getViewWidth());
+}
+
+float sdkWindowHeightPoints() {
+    return getViewHeight() > 0 ? kSdkWindowHeightPoints : 0.0f;
+}
+
+SdkView::SdkView() : SdkView(SdkRect()) {}
+
+SdkView::SdkView(const SdkRect& frame) : m_frame(frame) {
+    SdkView_cpp::liveViews().insert(this);
+    applyFrame();
+}
+
+SdkView::~SdkView() {
+    SdkView_cpp::liveViews().erase(this);
+    sdkCancelAnimations(this);
+    if (m_pSuperview != nullptr) {
+        m_pSuperview->detachFromSuperviewOf(this);
+    }
+    std::vector<SdkView*> subviews;
+    subviews.swap(m_vSubviews);
+    for (SdkView* v : subviews) {
+        remove(v);
+        v->m_pSuperview = nullptr;
+        delete v;
+    }
+}
+
+bool SdkView::isLive(const SdkView* view) {
+    return view != nullptr && SdkView_cpp::liveViews().count(view) != 0;
+}
+
+void SdkView::applyFrame() {
+    showFrame(m_frame);
+}
+
+void SdkView::showFrame(const SdkRect& frame) {
+    Component::setPosition(sdkPointsToUnits(frame.x), sdkPointsToUnits(frame.y));
+    Component::setSize(std::max(0, sdkPointsToUnits(frame.w)), std::max(0, sdkPointsToUnits(frame.h)));
+}
+
+void SdkView::setFrame(const SdkRect& frame) {
+    const SdkRect from = m_frame;
+    const bool resized = frame.w != m_frame.w || frame.h != m_frame.h;
+    m_frame = frame;
+    if (!sdkAnimateFrame(this, from, frame)) {
+        applyFrame();
+    }
+    if (resized) {
+        layoutSubviews();
+    }
+}
+
+void SdkView::setCenter(float x, float y) {
+    setFrame(SdkRect(x - m_frame.w / 2, y - m_frame.h / 2, m_frame.w, m_frame.h));
+}
+
+void SdkView::addSubview(SdkView* view) {
+    if (view == nullptr || view == this) {
+        return;
+    }
+    if (view->m_pSuperview != nullptr) {
+        view->m_pSuperview->detachFromSuperviewOf(view);
+    }
+    view->m_pSuperview = this;
+    m_vSubviews.push_back(view);
+    append(view);
+}
+
+void SdkView::detachFromSuperviewOf(SdkView* view) {
+    auto it = std::find(m_vSubviews.begin(), m_vSubviews.end(), view);
+    if (it != m_vSubviews.end()) {
+        m_vSubviews.erase(it);
+    }
+    remove(view);
+    view->m_pSuperview = nullptr;
+}
+
+SdkView* SdkView::detachFromSuperview() {
+    if (m_pSuperview != nullptr) {
+        m_pSuperview->detachFromSuperviewOf(this);
+    }
+    return this;
+}
+
+void SdkView::removeFromSuperview() {
+    if (m_pSuperview == nullptr) {
+        return;
+    }
+    detachFromSuperview();
+    SdkScreen::shared().releaseLater(this);
+}
+
+void SdkView::bringSubviewToFront(SdkView* view) {
+    auto it = std::find(m_vSubviews.begin(), m_vSubviews.end(), view);
+    if (it == m_vSubviews.end()) {
+        return;
+    }
+    m_vSubviews.erase(it);
+    m_vSubviews.push_back(view);
+    remove(view);
+    append(view);
+}
+
+SdkView* SdkView::viewWithTag(int tag) {
+    if (m_nTag == tag) {
+        return this;
+    }
+    for (SdkView* v : m_vSubviews) {
+        if (SdkView* found = v->viewWithTag(tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+SdkView* SdkView::viewWithOutlet(const std::string& name) {
+    if (!name.empty() && m_sOutlet == name) {
+        return this;
+    }
+    for (SdkView* v : m_vSubviews) {
+        if (SdkView* found = v->viewWithOutlet(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SdkView::setHidden(bool hidden) {
+    m_bHidden = hidden;
+    Component::setVisible(!hidden);
+}
+
+void SdkView::setAlphaValue(float alpha) {
+    alpha = std::min(1.0f, std::max(0.0f, alpha));
+    const float from = m_fAlpha;
+    m_fAlpha = alpha;
+    if (!sdkAnimateAlpha(this, from, alpha)) {
+        showAlpha(alpha);
+    }
+}
+
+void SdkView::showAlpha(float alpha) {
+    Component::setAlpha(alpha);
+}
+
+void SdkView::setBackgroundColor(uint32_t argb) {
+    m_nBackground = argb;
+}
+
+bool SdkView::isShownOnScreen() const {
+    for (const SdkView* v = this; v != nullptr; v = v->m_pSuperview) {
+        if (v->m_bHidden || v->m_fAlpha <= 0.01f) {
+            return false;
+        }
+        if (v->m_pSuperview == nullptr && v != SdkScreen::shared().window()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdkView::windowOrigin(float& x, float& y) const {
+    x = 0;
+    y = 0;
+    for (const SdkView* v = this; v != nullptr; v = v->m_pSuperview) {
+        x += v->m_frame.x;
+        y += v->m_frame.y;
+    }
+}
+
+void SdkView::paintBackground() {
+    if ((m_nBackground >> 24) != 0) {
+        fillRect(0, 0, getWidth(), getHeight(), m_nBackground, 1);
+    }
+}
+
+SdkView* SdkView::hitTest(float x, float y) {
+    if (m_bHidden || m_fAlpha <= 0.01f || !m_bInteraction || !SdkView_cpp::inside(bounds(), x, y)) {
+        return nullptr;
+    }
+    for (auto it = m_vSubviews.rbegin(); it != m_vSubviews.rend(); ++it) {
+        SdkView* v = *it;
+        if (SdkView* hit = v->hitTest(x - v->m_frame.x, y - v->m_frame.y)) {
+            return hit;
+        }
+    }
+    return this;
+}
+
+bool SdkView::touchesBegan(float, float) {
+    return false;
+}
+
+void SdkView::touchesMoved(float, float, bool) {}
+
+void SdkView::touchesEnded(float, float, bool) {}
+
+bool SdkView::touchEventDown(int, int) {
+    return false;
+}
+
+bool SdkView::touchEventMoved(int, int) {
+    return false;
+}
+
+bool SdkView::touchEventUp(int, int) {
+    return false;
+}
