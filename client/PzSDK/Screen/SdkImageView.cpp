@@ -22,10 +22,11 @@ void SdkImageView::dropTexture() {
     }
     m_nTexture = 0;
     m_nTexW = m_nTexH = 0;
+    m_bHasImage = false;
 }
 
 void SdkImageView::setImageNamed(const std::string& name) {
-    if (name == m_sName && (m_nTexture != 0 || name.empty())) {
+    if (name == m_sName && (m_bHasImage || name.empty())) {
         return;
     }
     dropTexture();
@@ -44,6 +45,7 @@ void SdkImageView::setImageNamed(const std::string& name) {
         return;
     }
     appGenerateTexture(image);
+    m_bHasImage = true;
     m_nTexture = image->m_nTextureId;
     m_nTexW = static_cast<int>(image->getWidth(0));
     m_nTexH = static_cast<int>(image->getHeight(0));
@@ -58,7 +60,7 @@ void SdkImageView::paint() {
     if (m_sName.empty() || w <= 0 || h <= 0) {
         return;
     }
-    if (m_nTexture == 0) {
+    if (!m_bHasImage) {
         fillRect(0, 0, w, h, kMissingColor, 1);
         return;
     }

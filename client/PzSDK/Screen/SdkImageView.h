@@ -18,7 +18,7 @@ public:
     void setImageNamed(const std::string& name);
     const std::string& imageName() const { return m_sName; }
     // Whether the bundle had the picture (false: the flat rectangle is drawn).
-    bool hasImage() const { return m_nTexture != 0; }
+    bool hasImage() const { return m_bHasImage; }
     // The flat rectangle's colour.
     static constexpr uint32_t kMissingColor = 0xFF8A8A8Au;
 
@@ -28,6 +28,7 @@ private:
     void dropTexture();
 
     std::string m_sName;
+    bool m_bHasImage = false;
     unsigned m_nTexture = 0;
     int m_nTexW = 0, m_nTexH = 0;
 };

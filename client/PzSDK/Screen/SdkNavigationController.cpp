@@ -55,7 +55,7 @@ SdkView* SdkNavigationController::loadView() {
         if (m_pContent == nullptr) {
             return;
         }
-        m_pBar->setFrame(SdkRect(0, 0, view()->frame().w, kBarHeight));
+        m_pBar->setFrame(SdkRect(0, 0, m_pBar->superview()->frame().w, kBarHeight));
         m_pContent->setFrame(pageFrame());
         for (SdkView* page : m_pContent->subviews()) {
             page->setFrame(m_pContent->bounds());
@@ -102,7 +102,8 @@ SdkView* SdkNavigationController::loadView() {
 }
 
 SdkRect SdkNavigationController::pageFrame() const {
-    const SdkRect b = const_cast<SdkNavigationController*>(this)->view()->bounds();
+    // The bar's parent is the stack's view; it exists from the start of loadView on.
+    const SdkRect b = m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
     return m_bBarHidden ? b : SdkRect(0, kBarHeight, b.w, b.h - kBarHeight);
 }
 

@@ -76,6 +76,7 @@ private:
 
 SdkView* layer(SdkView* window) {
     SdkView* v = new SdkView(window->bounds());
+    v->setPassesTouches(true);
     window->addSubview(v);
     return v;
 }
@@ -112,6 +113,7 @@ public:
 protected:
     SdkView* loadView() override {
         SdkView* v = new SdkView(SdkRect(0, 0, sdkWindowWidthPoints(), sdkWindowHeightPoints()));
+        v->setPassesTouches(true);
         return v;
     }
 };
@@ -469,7 +471,7 @@ void SdkScreen::collect() {
         pages.swap(m_vReleasedPages);
         for (SdkView* v : views) {
             // A view put back on a parent since is no longer let go of.
-            if (SdkView::isLive(v) && v->superview() == nullptr) {
+            if (SdkView::isLive(v) && v->superview() == nullptr && !v->isOwnedByPage()) {
                 delete v;
             }
         }

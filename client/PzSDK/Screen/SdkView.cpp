@@ -61,7 +61,9 @@ SdkView::~SdkView() {
     for (SdkView* v : subviews) {
         remove(v);
         v->m_pSuperview = nullptr;
-        delete v;
+        if (!v->m_bOwnedByPage) {
+            delete v;
+        }
     }
 }
 
@@ -127,7 +129,9 @@ void SdkView::removeFromSuperview() {
         return;
     }
     detachFromSuperview();
-    SdkScreen::shared().releaseLater(this);
+    if (!m_bOwnedByPage) {
+        SdkScreen::shared().releaseLater(this);
+    }
 }
 
 void SdkView::bringSubviewToFront(SdkView* view) {
@@ -224,7 +228,7 @@ SdkView* SdkView::hitTest(float x, float y) {
             return hit;
         }
     }
-    return this;
+    return m_bPassesTouches ? nullptr : this;
 }
 
 bool SdkView::touchesBegan(float, float) {

@@ -50,7 +50,8 @@ public:
 
     // Takes ownership; a view that has a parent is moved.
     void addSubview(SdkView* view);
-    // Off the parent and deleted at the layer's next tick.
+    // Off the parent and deleted at the layer's next tick (a page's own view is
+    // only taken off: its page deletes it).
     void removeFromSuperview();
     // Off the parent, ownership to the caller.
     SdkView* detachFromSuperview();
@@ -76,6 +77,12 @@ public:
     void setBackgroundColor(uint32_t argb);
     uint32_t backgroundColor() const { return m_nBackground; }
     void setUserInteractionEnabled(bool enabled) { m_bInteraction = enabled; }
+    // A view that lets touches through to what lies under it, its subviews
+    // still taking theirs (the window's full-size layers).
+    void setPassesTouches(bool passes) { m_bPassesTouches = passes; }
+    // Set by the page whose view this is; a parent going away leaves it to the page.
+    void setOwnedByPage(bool owned) { m_bOwnedByPage = owned; }
+    bool isOwnedByPage() const { return m_bOwnedByPage; }
     bool isUserInteractionEnabled() const { return m_bInteraction; }
     // Shown, opaque enough to see and all its parents too.
     bool isShownOnScreen() const;
@@ -125,4 +132,6 @@ private:
     float m_fAlpha = 1.0f;
     uint32_t m_nBackground = 0;
     bool m_bInteraction = true;
+    bool m_bPassesTouches = false;
+    bool m_bOwnedByPage = false;
 };

@@ -21,6 +21,7 @@ SdkView* SdkViewController::view() {
         if (m_pView == nullptr) {
             m_pView = new SdkView;
         }
+        m_pView->setOwnedByPage(true);
         viewDidLoad();
     }
     return m_pView;

@@ -1,0 +1,371 @@
+// The SDK's screen layer without a started client: drawn through the recorder,
+// its scheduler stepped by hand as the game's root steps it each frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "CCEditBox.h"
+#include "SdkAlertView.h"
+#include "SdkAnimation.h"
+#include "SdkButton.h"
+#include "SdkImageView.h"
+#include "SdkLabel.h"
+#include "SdkNavigationController.h"
+#include "SdkPageFactory.h"
+#include "SdkPlaceholderPage.h"
+#include "SdkScreen.h"
+#include "SdkTextField.h"
+#include "app_os.h"
+#include "app_render.h"
+#include "draw_recorder.h"
+
+namespace sdk_screen_test {
+
+class SdkScreenCase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DrawRecorder::reset();
+        setViewWidth(800);
+        setViewHeight(480);
+        SdkScreen::resetForTesting();
+    }
+    void TearDown() override {
+        SdkScreen::resetForTesting();
+        DrawRecorder::reset();
+    }
+    // Moves the game's scheduler on by seconds, a frame at a time, drawing the window after each.
+    static void step(float seconds) {
+        const float frame = 1.0f / 30.0f;
+        for (float t = 0; t < seconds - 1e-4f; t += frame) {
+            SdkScreen::shared().window()->getScheduler()->update(frame);
+            SdkScreen::shared().onTick(false);
+        }
+    }
+    static std::vector<std::string> drawnTexts() {
+        std::vector<std::string> out;
+        for (const DrawCall& c : DrawRecorder::callsOf("drawText")) {
+            out.push_back(c.text);
+        }
+        return out;
+    }
+    static bool drawn(const std::string& gbk) {
+        for (const std::string& t : drawnTexts()) {
+            if (t == gbk) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+class RecordingDelegate : public SdkAlertDelegate {
+public:
+    void alertClickedButtonAtIndex(int tag, int index) override { taken.push_back({tag, index}); }
+    std::vector<std::pair<int, int>> taken;
+};
+
+using SdkText = SdkScreenCase;
+using SdkWidgets = SdkScreenCase;
+
+// Literals without u8 are GBK in this program; the SDK's are UTF-8.
+TEST_F(SdkText, ChineseLabelsToastsAndFieldTextsReachTheEngineAsGbk) {
+    auto* label = new SdkLabel(SdkRect(10, 10, 200, 24));
+    label->setText(u8"拼命加载中...");
+    SdkScreen::shared().rootViewController()->view()->addSubview(label);
+    SdkScreen::shared().showToast(u8"请先登录");
+    SdkScreen::shared().onTick(false);
+    EXPECT_TRUE(drawn("拼命加载中...")) << "the label's GBK bytes";
+    EXPECT_TRUE(drawn("请先登录")) << "the toast's GBK bytes";
+    for (const std::string& t : drawnTexts()) {
+        EXPECT_NE(t, std::string(u8"请先登录")) << "no UTF-8 reaches the engine";
+    }
+    EXPECT_EQ(SdkScreen::shared().toastsShown(), std::vector<std::string>{u8"请先登录"}) << "kept as the SDK's text";
+
+    SdkTextField field;
+    field.setText(u8"张三");
+    int length = 0;
+    EXPECT_EQ(std::string(field.editBox()->getText(length)), std::string("张三")) << "the edit box holds GBK";
+    EXPECT_EQ(field.text(), std::string(u8"张三")) << "and the field answers UTF-8";
+}
+
+TEST_F(SdkWidgets, PointsMapToEngineUnitsByTheWindowHeight) {
+    struct Row {
+        int viewW, viewH;
+        float scale, windowWidthPoints;
+        int x, y, w, h; // units of the frame (10, 20, 100, 40)
+    };
+    const Row rows[] = {
+        {800, 480, 1.5f, 533.33f, 15, 30, 150, 60},
+        {1024, 640, 2.0f, 512.0f, 20, 40, 200, 80},
+        {480, 320, 1.0f, 480.0f, 10, 20, 100, 40},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.viewW);
+        setViewWidth(r.viewW);
+        setViewHeight(r.viewH);
+        EXPECT_FLOAT_EQ(sdkPointScale(), r.scale);
+        EXPECT_NEAR(sdkWindowWidthPoints(), r.windowWidthPoints, 0.01f);
+        EXPECT_FLOAT_EQ(sdkWindowHeightPoints(), 320.0f);
+        SdkView v(SdkRect(10, 20, 100, 40));
+        EXPECT_EQ(v.getX(), r.x);
+        EXPECT_EQ(v.getY(), r.y);
+        EXPECT_EQ(v.getWidth(), r.w);
+        EXPECT_EQ(v.getHeight(), r.h);
+        EXPECT_NEAR(SdkScreen::shared().window()->frame().w, r.windowWidthPoints, 0.01f)
+            << "the window follows the view";
+    }
+}
+
+TEST_F(SdkWidgets, APictureTheBundleLacksDrawsAFlatRectangle) {
+    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+    ASSERT_NE(package, nullptr);
+    appSetResRoot(package);
+    struct Row {
+        const char* name;
+        bool found;
+    };
+    for (const Row& r : {Row{"logo.png", true}, Row{"no-such-picture.png", false}}) {
+        SCOPED_TRACE(r.name);
+        DrawRecorder::clear();
+        SdkImageView image(SdkRect(0, 0, 40, 20), r.name);
+        EXPECT_EQ(image.hasImage(), r.found);
+        image.draw();
+        const auto fills = DrawRecorder::callsOf("fillRect");
+        const auto bitmaps = DrawRecorder::callsOf("drawBitmap");
+        if (r.found) {
+            ASSERT_EQ(bitmaps.size(), 1u);
+            EXPECT_EQ(bitmaps[0].args[4], 60) << "stretched to the frame's units";
+            EXPECT_TRUE(fills.empty());
+        } else {
+            ASSERT_EQ(fills.size(), 1u);
+            EXPECT_EQ(fills[0].color, SdkImageView::kMissingColor);
+            EXPECT_EQ(fills[0].args[2], 60);
+            EXPECT_EQ(fills[0].args[3], 30);
+            EXPECT_TRUE(bitmaps.empty());
+        }
+    }
+}
+
+TEST_F(SdkWidgets, ButtonTitlesFollowTheStateAndFallBackToNormal) {
+    SdkButton b(SdkRect(0, 0, 80, 30));
+    b.setTitle(u8"登录");
+    b.setTitle(u8"不可用", kSdkStateDisabled);
+    b.setTitleColor(0xFF00FF00u, kSdkStateSelected);
+    struct Row {
+        bool enabled, selected;
+        const char* title;
+        uint32_t color;
+    };
+    const Row rows[] = {
+        {true, false, u8"登录", 0xFFFFFFFFu},
+        {false, false, u8"不可用", 0xFFFFFFFFu},
+        {true, true, u8"登录", 0xFF00FF00u},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.title);
+        b.setEnabled(r.enabled);
+        b.setSelected(r.selected);
+        EXPECT_EQ(b.currentTitle(), r.title);
+        EXPECT_EQ(b.titleLabel()->text(), r.title) << "what is drawn";
+        EXPECT_EQ(b.titleLabel()->textColor(), r.color);
+    }
+}
+
+TEST_F(SdkWidgets, DelayedCallsRunOnTheGameClockAndKeepTheirPageAlive) {
+    auto page = std::make_shared<SdkViewController>();
+    std::weak_ptr<SdkViewController> watch = page;
+    int ran = 0;
+    sdkAfter(
+        3.0f, [&ran] { ++ran; }, page);
+    auto other = std::make_shared<SdkViewController>();
+    std::weak_ptr<SdkViewController> watchOther = other;
+    const int cancelled = sdkAfter(
+        1.0f, [&ran] { ran += 100; }, other);
+    page.reset();
+    other.reset();
+    sdkCancelDelayed(cancelled);
+    EXPECT_TRUE(watchOther.expired()) << "a cancelled call lets go of its page";
+    step(2.9f);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(watch.expired()) << "held until the call has run";
+    step(0.2f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(watch.expired());
+    step(5.0f);
+    EXPECT_EQ(ran, 1) << "once";
+    EXPECT_EQ(sdkPendingDelayedCount(), 0);
+}
+
+TEST_F(SdkWidgets, AnimationsMoveAlphaAndFramesOverTheirDuration) {
+    auto* v = new SdkView(SdkRect(0, 0, 100, 20));
+    SdkScreen::shared().rootViewController()->view()->addSubview(v);
+    std::vector<bool> ends;
+    sdkAnimate(
+        0.3f,
+        [v] {
+            v->setAlphaValue(0);
+            v->setFrame(SdkRect(100, 0, 100, 20));
+        },
+        [&ends](bool finished) { ends.push_back(finished); });
+    EXPECT_FLOAT_EQ(v->alphaValue(), 0.0f) << "the view answers its end at once";
+    EXPECT_FLOAT_EQ(v->getAlpha(), 1.0f) << "and shows its start";
+    EXPECT_EQ(v->getX(), 0);
+    step(0.15f);
+    EXPECT_NEAR(v->getAlpha(), 0.5f, 0.12f);
+    EXPECT_GT(v->getX(), 40);
+    EXPECT_LT(v->getX(), 110);
+    step(0.2f);
+    EXPECT_FLOAT_EQ(v->getAlpha(), 0.0f);
+    EXPECT_EQ(v->getX(), 150);
+    EXPECT_EQ(ends, std::vector<bool>{true});
+
+    // A later move of the same view takes over: the first ends unfinished.
+    ends.clear();
+    sdkAnimate(
+        1.0f, [v] { v->setAlphaValue(1); }, [&ends](bool finished) { ends.push_back(finished); });
+    step(0.1f);
+    sdkAnimate(
+        0.1f, [v] { v->setAlphaValue(0.5f); }, [&ends](bool finished) { ends.push_back(finished); });
+    step(0.2f);
+    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
+    EXPECT_FLOAT_EQ(v->getAlpha(), 0.5f);
+    // Outside a block a change is at once.
+    v->setAlphaValue(1);
+    EXPECT_FLOAT_EQ(v->getAlpha(), 1.0f);
+    EXPECT_EQ(sdkRunningAnimationCount(), 0);
+}
+
+class NamedPage : public SdkViewController {
+public:
+    explicit NamedPage(std::string name) : m_sName(std::move(name)) { setTitle(m_sName); }
+    std::string className() const override { return m_sName; }
+
+private:
+    std::string m_sName;
+};
+
+TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
+    auto root = std::make_shared<NamedPage>("A");
+    auto nav = SdkNavigationController::create(root);
+    nav->setViewFrame(SdkRect(0, 0, 273, 268));
+    EXPECT_TRUE(nav->barLeftButton()->isHidden()) << "nothing to go back to";
+    EXPECT_EQ(nav->barTitleLabel()->text(), "A");
+
+    nav->pushViewController(std::make_shared<NamedPage>("B"), true);
+    EXPECT_TRUE(nav->lastChangeAnimated());
+    step(0.4f);
+    auto c = std::make_shared<NamedPage>("C");
+    std::weak_ptr<SdkViewController> watchC = c;
+    nav->pushViewController(c, false);
+    EXPECT_FALSE(nav->lastChangeAnimated());
+    c.reset();
+    EXPECT_EQ(nav->stackClassNames(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(nav->barTitleLabel()->text(), "C");
+    EXPECT_EQ(nav->barLeftButton()->currentTitle(), u8"< 返回");
+    EXPECT_EQ(nav->view()->subviews().front()->subviews().size(), 1u) << "only the top page's view is shown";
+    EXPECT_EQ(nav->topViewController()->view()->frame(), SdkRect(0, 0, 273, 268 - 44)) << "below the bar";
+
+    auto popped = nav->popViewControllerAnimated(false);
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(popped->className(), "C");
+    EXPECT_EQ(popped->navigationController(), nullptr);
+    popped.reset();
+    EXPECT_FALSE(watchC.expired()) << "a popped page lives to the layer's next tick";
+    SdkScreen::shared().onTick(false);
+    EXPECT_TRUE(watchC.expired());
+
+    nav->pushViewController(std::make_shared<NamedPage>("D"), false);
+    nav->popToRootViewControllerAnimated(true);
+    EXPECT_EQ(nav->stackClassNames(), std::vector<std::string>{"A"});
+    EXPECT_EQ(nav->popViewControllerAnimated(false), nullptr) << "the root stays";
+    step(0.4f);
+    EXPECT_EQ(nav->view()->subviews().front()->subviews().size(), 1u);
+
+    nav->setNavigationBarHidden(true);
+    EXPECT_EQ(root->view()->frame(), SdkRect(0, 0, 273, 268)) << "a hidden bar gives the page the whole view";
+}
+
+TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {
+    SdkScreen& screen = SdkScreen::shared();
+    EXPECT_FALSE(screen.isOverlayInstalled());
+    auto nav = SdkNavigationController::create(std::make_shared<NamedPage>("AutoLoginViewController"));
+    nav->setNavigationBarHidden(true);
+    nav->setViewFrame(SdkRect(0, 0, 273, 268));
+    std::weak_ptr<SdkViewController> watch = nav;
+    screen.presentPopup(nav, 2);
+    EXPECT_TRUE(screen.isOverlayInstalled());
+    EXPECT_TRUE(screen.isModalShown());
+    EXPECT_EQ(screen.popup(), nav);
+    const float w = sdkWindowWidthPoints();
+    EXPECT_NEAR(nav->view()->frame().x, (w - 273) / 2, 0.01f);
+    EXPECT_FLOAT_EQ(nav->view()->frame().y, 26.0f);
+    EXPECT_EQ(nav->view()->frame().w, 273.0f);
+    step(0.4f);
+
+    screen.dismissPopup(2);
+    nav.reset();
+    EXPECT_EQ(screen.popup(), nullptr);
+    EXPECT_FALSE(screen.isModalShown()) << "the game has its touches back at once";
+    EXPECT_FALSE(watch.expired()) << "kept while it fades";
+    step(0.5f);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(screen.isOverlayInstalled()) << "nothing left to show";
+}
+
+TEST_F(SdkWidgets, AlertsServeTheCoresAlertInterface) {
+    RecordingDelegate delegate;
+    SdkAlert alert;
+    alert.title = u8"错误";
+    alert.message = u8"登录出错";
+    alert.buttons = {u8"确定"};
+    alert.tag = 7;
+    alert.delegate = &delegate;
+    sdkShowAlert(alert);
+    SdkAlertView* top = SdkScreen::shared().topAlert();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->title(), u8"错误");
+    EXPECT_EQ(top->message(), u8"登录出错");
+    ASSERT_EQ(top->buttons().size(), 1u);
+    EXPECT_EQ(top->buttons()[0]->currentTitle(), u8"确定");
+    EXPECT_TRUE(SdkScreen::shared().isModalShown());
+    SdkScreen::shared().onTick(false);
+    EXPECT_TRUE(drawn("登录出错"));
+}
+
+TEST_F(SdkWidgets, ThePageFactoryMakesRegisteredPagesElseAPlaceholderThatKeepsWhatItWasGiven) {
+    int completions = 0;
+    SdkPageArgs args;
+    args.completion = [&completions](const nlohmann::json&, const SdkError*) { ++completions; };
+    args.mode = 1;
+    args.serverId = u8"服务器1";
+    args.extraInfo = "zoneid=3&uin=2048";
+    args.price = 10.0f;
+    args.desc = u8"购买元宝100个";
+    auto page = sdkMakePage("ChargeCenterViewController", args);
+    auto* placeholder = dynamic_cast<SdkPlaceholderPage*>(page.get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(page->className(), "ChargeCenterViewController");
+    EXPECT_EQ(placeholder->args().mode, 1);
+    EXPECT_EQ(placeholder->args().serverId, u8"服务器1");
+    EXPECT_EQ(placeholder->args().extraInfo, "zoneid=3&uin=2048");
+    EXPECT_FLOAT_EQ(placeholder->args().price, 10.0f);
+    EXPECT_EQ(placeholder->args().desc, u8"购买元宝100个");
+    ASSERT_TRUE(placeholder->args().completion);
+    placeholder->args().completion(nlohmann::json(), nullptr);
+    EXPECT_EQ(completions, 1) << "the very completion it was given";
+    page->view();
+    EXPECT_NE(placeholder->shownText().find("ChargeCenterViewController"), std::string::npos);
+    EXPECT_NE(placeholder->shownText().find("not yet built"), std::string::npos);
+
+    sdkRegisterPage("LoginViewController",
+                    [](const SdkPageArgs&) { return std::make_shared<NamedPage>("LoginViewController"); });
+    EXPECT_NE(dynamic_cast<NamedPage*>(sdkMakePage("LoginViewController", args).get()), nullptr);
+    sdkRegisterPage("LoginViewController", nullptr);
+    EXPECT_NE(dynamic_cast<SdkPlaceholderPage*>(sdkMakePage("LoginViewController", args).get()), nullptr);
+}
+
+} // namespace sdk_screen_test
