@@ -5,6 +5,7 @@
 // the program; no started client (the SDK window runs on the platform's tick).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,12 +23,14 @@
 
 #include "Account.h"
 #include "AccountManager.h"
+#include "CCScheduler.h"
 #include "HovTalkingInfo.h"
 #include "NetManager.h"
 #include "PublisherStandin.h"
 #include "PzConfig.h"
 #include "PzSDK.h"
 #include "PzSDKValues.h"
+#include "PzScreenRecorder.h"
 #include "SdkBackgroundTime.h"
 #include "SdkNavigationController.h"
 #include "SdkPlaceholderPage.h"
@@ -307,6 +310,59 @@ TEST_F(SdkFacade, TheLoginOpensTheAutomaticLoginOnlyForAnAccountStoredForTheAppK
         SdkScreen::shared().dismissPopup(0);
         appRender();
     }
+}
+
+TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpensThem) {
+    PzSDK::initSdk();
+    logIn();
+    int dismissed = 0;
+    PzSDK::showSettingView([&] { ++dismissed; });
+    SdkPlaceholderPage* page = popupPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->className(), "SettingViewController");
+    ASSERT_TRUE(static_cast<bool>(NetManager::shareManager().dismissBlock));
+    NetManager::shareManager().dismissBlock();
+    EXPECT_EQ(dismissed, 1) << "the HTTP API holds the caller's block";
+    // While a pop-up is shown, another opening leaves it.
+    std::shared_ptr<SdkViewController> shown = SdkScreen::shared().popup();
+    PzSDK::showSettingView([] {});
+    EXPECT_EQ(SdkScreen::shared().popup(), shown);
+    SdkScreen::shared().dismissPopup(0);
+    appRender();
+
+    PzSDK::showFloatView();
+    auto* button = dynamic_cast<SdkPlaceholderPage*>(PzSDK::shareInstance().floatView.get());
+    ASSERT_NE(button, nullptr);
+    button->args().touchHandler();
+    ASSERT_NE(popupPage(), nullptr);
+    EXPECT_EQ(popupPage()->className(), "SettingViewController");
+    EXPECT_TRUE(SdkScreen::shared().toastsShown().empty());
+}
+
+TEST_F(SdkFacade, ARecordingTakesTheScreenOnTheGamesClockAndLandsInTheAlbum) {
+    int reads = 0;
+    PzScreenRecorder::setFrameSource([&](std::vector<uint8_t>& rgba, int& w, int& h) {
+        w = 32;
+        h = 16;
+        rgba.assign(32 * 16 * 4, static_cast<uint8_t>(reads++ * 30));
+        return true;
+    });
+    PzSDK& sdk = PzSDK::shareInstance();
+    sdk.startRecord();
+    ASSERT_NE(sdk.recorder(), nullptr);
+    ASSERT_TRUE(sdk.recorder()->isRecording());
+    // The game's frames: its clock and its scheduler move a 60th on.
+    for (int i = 0; i < 200 && sdk.recorder()->framesWritten() < 6; ++i) {
+        clock.advance(17);
+        SdkScreen::shared().window()->getScheduler()->update(1.0f / 60);
+    }
+    EXPECT_GE(sdk.recorder()->framesWritten(), 6);
+    sdk.stopRecord();
+    PzScreenRecorder::setFrameSource(nullptr);
+    EXPECT_FALSE(sdk.recorder()->isRecording());
+    struct stat copy;
+    EXPECT_EQ(stat((dataRoot() + "/album/pzsdk-recording.mp4").c_str(), &copy), 0);
+    EXPECT_GT(copy.st_size, 0);
 }
 
 TEST_F(SdkFacade, ThePaymentCentreOpensAFreshPageWithWhatItWasGiven) {
