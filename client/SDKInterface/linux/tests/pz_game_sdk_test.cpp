@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -142,6 +144,8 @@ TEST_F(SdkBridgeFacade, TheChargeUsesTheTextsItsPlatformIdNamesAndPricesTheGoldI
         {"5 gold", 5, 0.0f, u8"购买元宝5个"},
         {"15 gold", 15, 1.0f, u8"购买元宝15个"},
         {"100 gold", 100, 10.0f, u8"购买元宝100个"},
+        {"INT32_MAX gold", INT32_MAX, 214748364.0f, u8"购买元宝2147483647个"},
+        {"INT32_MIN gold", INT32_MIN, -214748364.0f, u8"购买元宝-2147483648个"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
