@@ -133,6 +133,7 @@ bool addTween(Tween t) {
 }
 
 void Ticker::update(float dt) {
+    SdkScreen::shared().collect();
     State& s = state();
     std::vector<std::function<void()>> done;
     for (size_t i = 0; i < s.tweens.size();) {
@@ -208,6 +209,10 @@ void sdkAnimate(float seconds, const std::function<void()>& changes, std::functi
         changes();
     }
     s.collecting = 0;
+}
+
+void sdkKeepTicking() {
+    SdkAnimation_cpp::ensureTicker();
 }
 
 bool sdkAnimationCollecting() {

@@ -29,5 +29,7 @@ void sdkCancelDelayed(int id);
 // Delayed calls and animations still to run.
 int sdkPendingDelayedCount();
 int sdkRunningAnimationCount();
+// Makes sure the layer's update runs on the game's scheduler each frame.
+void sdkKeepTicking();
 // Drops every animation and delayed call without running them (between tests).
 void sdkDropAnimationsForTesting();

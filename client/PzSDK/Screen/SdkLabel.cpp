@@ -77,6 +77,11 @@ void SdkLabel::refresh() {
     } else {
         m_pItem->setString(gbk.c_str());
     }
+    // The engine's label sizes itself to its text: the label's frame wins, so
+    // one line is centred in its height.
+    if (m_nLines == 1) {
+        m_pItem->setSize(getWidth(), getHeight());
+    }
     m_pItem->setAlign(static_cast<int>(m_eAlign));
 }
 

@@ -50,6 +50,8 @@ public:
     SdkButton* barLeftButton() const { return m_pBarLeft; }
     SdkButton* barRightButton() const { return m_pBarRight; }
 
+    // Shows the top page's title and buttons again (its title changed).
+    void refreshBar();
     // Sizes the controller's view; its pages fill it below the bar.
     void setViewFrame(const SdkRect& frame);
 
@@ -61,7 +63,6 @@ protected:
 
 private:
     void show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward);
-    void refreshBar();
     SdkRect pageFrame() const;
 
     std::vector<std::shared_ptr<SdkViewController>> m_vStack;

@@ -76,12 +76,14 @@ public:
     void releaseLater(const std::shared_ptr<SdkViewController>& page);
     // Takes the alert view off the window (its button was taken).
     void closeAlert(SdkAlertView* alert);
+    // Deletes what was let go of; the overlay's tick and the scheduler's each
+    // frame call it, never from inside a touch.
+    void collect();
 
 private:
     SdkScreen();
     ~SdkScreen();
     void updateOverlay();
-    void collect();
 
     struct Shown {
         std::shared_ptr<SdkViewController> page;

@@ -2,6 +2,7 @@
 
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
+#include "EditBoxPrompt.h"
 #include "SdkButton.h"
 #include "SdkImageView.h"
 #include "SdkText.h"
@@ -27,6 +28,8 @@ SdkTextField::SdkTextField() : SdkTextField(SdkRect(0, 0, 200, 30)) {}
 SdkTextField::SdkTextField(const SdkRect& frame) : SdkView(frame) {
     m_pBox = tessel::CCEditBox::create(tessel::osize(getWidth(), getHeight()), sdkPointsToUnits(m_fFontSize));
     m_pBox->setFontColor(0xFF000000u);
+    // The box's own labels take the box's height as their font until told.
+    m_pBox->getImpl()->setFont("", sdkPointsToUnits(m_fFontSize));
     m_pBoxDelegate = new SdkTextFieldBoxDelegate(this);
     m_pBox->setDelegate(m_pBoxDelegate);
     append(m_pBox);
@@ -77,6 +80,7 @@ void SdkTextField::setSecureTextEntry(bool secure) {
 void SdkTextField::setFontSize(float points) {
     m_fFontSize = points;
     m_pBox->setFontSize(sdkPointsToUnits(points));
+    m_pBox->getImpl()->setFont("", sdkPointsToUnits(points));
 }
 
 void SdkTextField::setMaxLength(int characters) {

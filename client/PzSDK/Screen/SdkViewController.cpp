@@ -33,6 +33,13 @@ SdkView* SdkViewController::loadView() {
     return v;
 }
 
+void SdkViewController::setTitle(const std::string& utf8) {
+    m_sTitle = utf8;
+    if (SdkNavigationController* nav = navigationController()) {
+        nav->refreshBar();
+    }
+}
+
 SdkNavigationController* SdkViewController::navigationController() const {
     std::shared_ptr<SdkViewController> nav = m_pNavigation.lock();
     return static_cast<SdkNavigationController*>(nav.get());

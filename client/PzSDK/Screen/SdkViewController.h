@@ -36,7 +36,8 @@ public:
     SdkView* view();
     bool isViewLoaded() const { return m_pView != nullptr; }
 
-    void setTitle(const std::string& utf8) { m_sTitle = utf8; }
+    // A page on a stack with a bar shows it there.
+    void setTitle(const std::string& utf8);
     const std::string& title() const { return m_sTitle; }
 
     // The navigation controller whose stack holds this page, or null.

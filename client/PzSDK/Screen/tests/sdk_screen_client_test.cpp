@@ -3,6 +3,8 @@
 // layer's buttons and alerts, typing into its fields, return, and toasts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +162,9 @@ TEST_F(SdkWidgets, ButtonsRunTheirActionsOnTouchUpInsideOnly) {
     nav->topViewController()->view()->addSubview(button);
     harness.tick(2);
     ASSERT_EQ(driver.findByTag(11), button);
+    // The views are engine components: the harness's own finding reaches them.
+    const auto buttons = harness.findAll<SdkButton>(SdkScreen::shared().window());
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end());
 
     ASSERT_TRUE(driver.tap(button));
     EXPECT_EQ(taps, 1);

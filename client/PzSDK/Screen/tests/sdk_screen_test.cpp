@@ -19,6 +19,7 @@
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
 #include "SdkTextField.h"
+#include "StringItem.h"
 #include "app_os.h"
 #include "app_render.h"
 #include "draw_recorder.h"
@@ -172,6 +173,8 @@ TEST_F(SdkWidgets, ButtonTitlesFollowTheStateAndFallBackToNormal) {
         EXPECT_EQ(b.currentTitle(), r.title);
         EXPECT_EQ(b.titleLabel()->text(), r.title) << "what is drawn";
         EXPECT_EQ(b.titleLabel()->textColor(), r.color);
+        // The engine's label keeps the button's height, so its one line is centred there.
+        EXPECT_EQ(b.titleLabel()->engineLabel()->getHeight(), b.getHeight());
     }
 }
 
@@ -314,6 +317,48 @@ TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {
     step(0.5f);
     EXPECT_TRUE(watch.expired());
     EXPECT_FALSE(screen.isOverlayInstalled()) << "nothing left to show";
+
+    // Without the overlay's tick the scheduler's frame lets go of a page closed at once.
+    auto quick = std::make_shared<NamedPage>("LoginViewController");
+    std::weak_ptr<SdkViewController> watchQuick = quick;
+    screen.presentPopup(quick, 0);
+    screen.dismissPopup(0);
+    quick.reset();
+    EXPECT_FALSE(screen.isOverlayInstalled());
+    screen.window()->getScheduler()->update(1.0f / 30.0f);
+    EXPECT_TRUE(watchQuick.expired());
+}
+
+TEST_F(SdkWidgets, ModalPagesSlideOverTheRootAndTheWaitToastHoldsTheTouches) {
+    SdkScreen& screen = SdkScreen::shared();
+    auto root = screen.rootViewController();
+    auto page = std::make_shared<NamedPage>("ChargeCenterViewController");
+    std::weak_ptr<SdkViewController> watch = page;
+    int presented = 0, dismissed = 0;
+    root->presentViewController(page, true, [&presented] { ++presented; });
+    EXPECT_EQ(root->presentedViewController(), page);
+    EXPECT_EQ(page->presentingViewController(), root.get());
+    EXPECT_EQ(screen.topPage(), page);
+    EXPECT_TRUE(screen.isModalShown());
+    EXPECT_EQ(presented, 0) << "it is still sliding";
+    step(0.4f);
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(page->view()->frame(), SdkRect(0, 0, sdkWindowWidthPoints(), 320)) << "the whole window";
+    page->dismissViewControllerAnimated(true, [&dismissed] { ++dismissed; });
+    page.reset();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(screen.topPage(), nullptr);
+    step(0.4f);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(watch.expired());
+
+    screen.showActivityToast(u8"拼命加载中...");
+    EXPECT_TRUE(screen.isActivityToastShown());
+    EXPECT_TRUE(screen.isModalShown()) << "no touch reaches what waits under it";
+    screen.hideActivityToast();
+    EXPECT_FALSE(screen.isModalShown());
+    step(0.1f);
+    EXPECT_FALSE(screen.isOverlayInstalled());
 }
 
 TEST_F(SdkWidgets, AlertsServeTheCoresAlertInterface) {
