@@ -170,14 +170,22 @@ protected:
         SdkStandinTest::TearDown();
     }
 
-    // The action ids of the statistics reports the stand-in received.
+    // The action ids of the statistics reports the stand-in received, sorted.
     std::vector<std::string> reportedActions() {
         std::vector<std::string> out;
         for (const StandinRequest& r : standin().requestsTo("/stat/report"))
             out.push_back(r.param("action_id"));
+        std::sort(out.begin(), out.end()); // reports go out side by side: their order is the network's
         return out;
     }
     // Ticks until the stand-in holds `count` requests to the path.
+    // Starts the SDK and waits for what the start sends, so nothing of it
+    // reaches the stand-in after the case's end.
+    void startSdk() {
+        PzSDK::initSdk();
+        ASSERT_TRUE(waitFor("/stat/report", 1));
+        ASSERT_TRUE(waitFor("/version/checkupdate", 1));
+    }
     bool waitFor(const std::string& path, size_t count) {
         return pumpUntil([&] { return standin().requestsTo(path).size() >= count; });
     }
@@ -200,8 +208,7 @@ protected:
 
 TEST_F(SdkFacade, AFirstStartLogsItsVersionRecords1002AndChecksForAnUpdateOnce) {
     testing::internal::CaptureStderr();
-    PzSDK::initSdk();
-    ASSERT_TRUE(waitFor("/stat/report", 1));
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     ASSERT_TRUE(waitFor("/version/checkupdate", 1));
     settle();
     const std::string log = testing::internal::GetCapturedStderr();
@@ -218,8 +225,7 @@ TEST_F(SdkFacade, AFirstStartLogsItsVersionRecords1002AndChecksForAnUpdateOnce) 
 }
 
 TEST_F(SdkFacade, TheFloatingButtonIsMadeOnceAndItsHideAlwaysRecords) {
-    PzSDK::initSdk();
-    ASSERT_TRUE(waitFor("/stat/report", 1));
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     PzSDK::hideFloatView();                              // no button yet
     PzSDK::willAnimateRotationToInterfaceOrientation(4); // no button: only the next one's orientation
     PzSDK::showFloatView();
@@ -227,7 +233,7 @@ TEST_F(SdkFacade, TheFloatingButtonIsMadeOnceAndItsHideAlwaysRecords) {
     PzSDK::showFloatView();
     ASSERT_TRUE(waitFor("/stat/report", 3));
     settle();
-    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3015", "3010"}));
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3010", "3015"}));
     EXPECT_EQ(PzSDK::shareInstance().floatView, first) << "one button";
     auto* page = dynamic_cast<SdkPlaceholderPage*>(first.get());
     ASSERT_NE(page, nullptr);
@@ -245,7 +251,7 @@ TEST_F(SdkFacade, TheFloatingButtonIsMadeOnceAndItsHideAlwaysRecords) {
     EXPECT_EQ(window->viewWithOutlet("PzFloatView"), nullptr);
     EXPECT_FALSE(PzSDK::shareInstance().floatView);
     ASSERT_TRUE(waitFor("/stat/report", 4));
-    EXPECT_EQ(reportedActions().back(), "3015");
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3010", "3015", "3015"}));
 }
 
 TEST_F(SdkFacade, SettingsAndPaymentWithoutALoggedInUserToastAndRecordNothing) {
@@ -264,8 +270,7 @@ TEST_F(SdkFacade, SettingsAndPaymentWithoutALoggedInUserToastAndRecordNothing) {
 }
 
 TEST_F(SdkFacade, TheLoginOpensTheAutomaticLoginOnlyForAnAccountStoredForTheAppKey) {
-    PzSDK::initSdk();
-    ASSERT_TRUE(waitFor("/stat/report", 1));
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     struct Row {
         const char* name;
         const char* storedFor; // the app key the stored account logged in for; null: none
@@ -306,14 +311,15 @@ TEST_F(SdkFacade, TheLoginOpensTheAutomaticLoginOnlyForAnAccountStoredForTheAppK
         page->args().completion(nlohmann::json::object(), nullptr);
         EXPECT_EQ(called, 1) << "the page holds the caller's block";
         ASSERT_TRUE(waitFor("/stat/report", ++reports));
-        EXPECT_EQ(reportedActions().back(), "1101");
+        const std::vector<std::string> actions = reportedActions();
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), "1101"), static_cast<long>(reports - 1));
         SdkScreen::shared().dismissPopup(0);
         appRender();
     }
 }
 
 TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpensThem) {
-    PzSDK::initSdk();
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     logIn();
     int dismissed = 0;
     PzSDK::showSettingView([&] { ++dismissed; });
@@ -337,6 +343,8 @@ TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpens
     ASSERT_NE(popupPage(), nullptr);
     EXPECT_EQ(popupPage()->className(), "SettingViewController");
     EXPECT_TRUE(SdkScreen::shared().toastsShown().empty());
+    ASSERT_TRUE(waitFor("/stat/report", 2));
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3010"})) << "the settings record nothing";
 }
 
 TEST_F(SdkFacade, ARecordingTakesTheScreenOnTheGamesClockAndLandsInTheAlbum) {
@@ -366,8 +374,7 @@ TEST_F(SdkFacade, ARecordingTakesTheScreenOnTheGamesClockAndLandsInTheAlbum) {
 }
 
 TEST_F(SdkFacade, ThePaymentCentreOpensAFreshPageWithWhatItWasGiven) {
-    PzSDK::initSdk();
-    ASSERT_TRUE(waitFor("/stat/report", 1));
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     logIn();
     PzSDK::showChargeViewWithServerId("s1", "zone=1", [](const nlohmann::json&, const SdkError*) {});
     std::shared_ptr<SdkViewController> first = PzSDK::shareInstance().chargeCenter();
@@ -443,8 +450,7 @@ TEST_F(SdkFacade, ABackgroundStayEndsTheSessionOnlyOnceTheRemainingTimeReaches57
         {"30 s: exactly 570 s remain", 30, 1},
         {"40 s", 40, 1},
     };
-    PzSDK::initSdk();
-    ASSERT_TRUE(waitFor("/stat/report", 1));
+    ASSERT_NO_FATAL_FAILURE(startSdk());
     SteppedClock stepped(1700000000000ull);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -455,6 +461,8 @@ TEST_F(SdkFacade, ABackgroundStayEndsTheSessionOnlyOnceTheRemainingTimeReaches57
         for (int t = 0; t < row.staySeconds; t += PzSDK::kPollSeconds)
             SteppedClock::advance(PzSDK::kPollSeconds * 1000);
         EXPECT_NEAR(sdkBackgroundTimeRemaining(), 600 - row.staySeconds, 0.001);
+        if (row.ends == 1)
+            ASSERT_TRUE(waitFor("/stat/session_end", 1));
         settle();
         EXPECT_EQ(standin().requestsTo("/stat/session_end").size(), row.ends);
         EXPECT_EQ(sdk.talkingSended(), row.ends == 1);
@@ -463,6 +471,10 @@ TEST_F(SdkFacade, ABackgroundStayEndsTheSessionOnlyOnceTheRemainingTimeReaches57
         // A poller still asleep wakes, finds the stay over and ends.
         SteppedClock::advance(PzSDK::kPollSeconds * 1000);
         EXPECT_EQ(PzSDK::backgroundPollersRunning(), 0);
+        if (row.ends == 1) {
+            ASSERT_TRUE(waitFor("/stat/session_start", 1));
+            ASSERT_TRUE(waitFor("/track/active", 1));
+        }
         settle();
         EXPECT_EQ(standin().requestsTo("/stat/session_start").size(), row.ends);
         EXPECT_EQ(standin().requestsTo("/stat/session_end").size(), row.ends);

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -113,6 +114,7 @@ protected:
         std::vector<std::string> out;
         for (const StandinRequest& r : standin().requestsTo("/stat/report"))
             out.push_back(r.param("action_id"));
+        std::sort(out.begin(), out.end()); // reports go out side by side: their order is the network's
         return out;
     }
     // The placeholder page on top of the pop-up, or the payment centre.
@@ -122,6 +124,13 @@ protected:
     }
     SdkPlaceholderPage* chargePage() {
         return dynamic_cast<SdkPlaceholderPage*>(PzSDK::shareInstance().chargeCenter().get());
+    }
+    // Waits until the stand-in holds `reports` action reports and the start's
+    // update check, so nothing a case sent reaches it after the case.
+    void awaitSent(size_t reports) {
+        ASSERT_TRUE(pumpUntil([&] {
+            return reportedActions().size() >= reports && !standin().requestsTo("/version/checkupdate").empty();
+        }));
     }
     // Ticks so that anything posted would have gone out.
     void settle() {
@@ -167,6 +176,8 @@ TEST_F(SdkBridgeFacade, TheChargeUsesTheTextsItsPlatformIdNamesAndPricesTheGoldI
     EXPECT_EQ(chargePage()->args().serverId, "first");
     EXPECT_EQ(chargePage()->args().extraInfo, "fifth");
     SdkBridge::install(nullptr);
+    ASSERT_NO_FATAL_FAILURE(awaitSent(7));
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201", "2201", "2201", "2201", "2201", "2201"}));
 }
 
 TEST_F(SdkBridgeFacade, TheVipScenesChargeOpensThePaymentCentreInModeOneAndRecords2201) {
@@ -180,7 +191,7 @@ TEST_F(SdkBridgeFacade, TheVipScenesChargeOpensThePaymentCentreInModeOneAndRecor
     EXPECT_EQ(page->args().extraInfo, "zoneid=3&uin=2048");
     EXPECT_FLOAT_EQ(page->args().price, 6.0f);
     EXPECT_EQ(page->args().desc, u8"购买元宝60个");
-    ASSERT_TRUE(pumpUntil([&] { return reportedActions().size() >= 2; }));
+    ASSERT_NO_FATAL_FAILURE(awaitSent(2));
     EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201"}));
     EXPECT_TRUE(observer.names.empty()) << "the opening posts nothing";
 
@@ -190,10 +201,12 @@ TEST_F(SdkBridgeFacade, TheVipScenesChargeOpensThePaymentCentreInModeOneAndRecor
     sdkDoChargeJNI("", "\xd6\xd0\xd0\xc4", "x", 10, "");
     ASSERT_NE(chargePage(), nullptr);
     EXPECT_EQ(chargePage()->args().serverId, u8"中心");
+    ASSERT_NO_FATAL_FAILURE(awaitSent(3));
 }
 
 TEST_F(SdkBridgeFacade, AChargeWhileLoggedOutToastsAndPostsNothing) {
     sdkDoChargeJNI("", "", "zoneid=3&uin=2048", 60, "");
+    ASSERT_NO_FATAL_FAILURE(awaitSent(1));
     settle();
     EXPECT_EQ(SdkScreen::shared().toastsShown(), std::vector<std::string>{u8"请先登录"});
     EXPECT_FALSE(PzSDK::shareInstance().chargeCenter());
@@ -261,10 +274,12 @@ TEST_F(SdkBridgeFacade, ALoginResultPostsTheUserOrTheFailure) {
         SdkScreen::shared().dismissPopup(0);
         appRender();
     }
+    ASSERT_NO_FATAL_FAILURE(awaitSent(4)); // the start's and three openings'
 }
 
 TEST_F(SdkBridgeFacade, TheDelegatesClosesLogAndOnlyThePaymentCentrePosts) {
     getGameSdk();
+    ASSERT_NO_FATAL_FAILURE(awaitSent(1));
     testing::internal::CaptureStderr();
     PzSDK::shareInstance().close(2);
     PzSDK::shareInstance().close(1);
@@ -291,6 +306,7 @@ TEST_F(SdkBridgeFacade, TheApplicationStatusesReachTheFacade) {
 
     // Launched: the game's own key and secret replace the list's; a session starts.
     doSdkStatus(0, nullptr, nullptr);
+    ASSERT_NO_FATAL_FAILURE(awaitSent(1));
     EXPECT_EQ(PzSDK::shareInstance().appKey, standin().appKey());
     EXPECT_EQ(PzSDK::shareInstance().appSecret, standin().appSecret());
     ASSERT_TRUE(pumpUntil([&] {
@@ -328,7 +344,7 @@ TEST_F(SdkBridgeFacade, ChangingAccountAndTheLoginCallbackStartNothing) {
     // The next bridge call starts it, once.
     sdkHideSpriteJNI();
     sdkHideSpriteJNI();
-    ASSERT_TRUE(pumpUntil([&] { return reportedActions().size() >= 3; }));
+    ASSERT_NO_FATAL_FAILURE(awaitSent(3));
     settle();
     EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3015", "3015"}));
     EXPECT_EQ(standin().requestsTo("/version/checkupdate").size(), 1u);
@@ -346,6 +362,7 @@ TEST_F(SdkText, ALoginResultsTextsReachTheObserversInTheGamesEncoding) {
     ASSERT_EQ(observer.names, std::vector<std::string>{kSdkLoginSuccess});
     EXPECT_EQ(observer.user.getsID(), "\xd3\xce\xcf\xb7");
     EXPECT_EQ(observer.user.getsToken(), "\xcd\xe6\xbc\xd2");
+    ASSERT_NO_FATAL_FAILURE(awaitSent(2));
 }
 
 } // namespace pz_game_sdk_test
