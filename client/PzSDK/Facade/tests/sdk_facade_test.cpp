@@ -316,6 +316,18 @@ TEST_F(SdkFacade, TheLoginOpensTheAutomaticLoginOnlyForAnAccountStoredForTheAppK
         SdkScreen::shared().dismissPopup(0);
         appRender();
     }
+    // The direct openings: the automatic login as asked, the login page over a
+    // given page; neither records an action.
+    PzSDK::showAutoLoginView([](const nlohmann::json&, const SdkError*) {});
+    ASSERT_NE(popupPage(), nullptr);
+    EXPECT_EQ(popupPage()->className(), "AutoLoginViewController");
+    SdkScreen::shared().dismissPopup(0);
+    appRender();
+    PzSDK::showLoginViewInController(PzSDK::getRootController(), [](const nlohmann::json&, const SdkError*) {});
+    ASSERT_NE(popupPage(), nullptr);
+    EXPECT_EQ(popupPage()->className(), "LoginViewController");
+    settle();
+    EXPECT_EQ(standin().requestsTo("/stat/report").size(), reports);
 }
 
 TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpensThem) {
