@@ -1,6 +1,8 @@
 #include "SdkSettings.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +76,52 @@ std::string environmentName(const char* key) {
     return name;
 }
 
+const int kDefaultAllowance = 600;
+const long long kMaxAllowance = 86400;
+
+// A decimal text of at most 18 digits after an optional sign into 64 bits.
+bool decimal(const std::string& text, long long& out) {
+    size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (i == text.size() || text.size() - i > 18)
+        return false;
+    long long value = 0;
+    for (size_t k = i; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9')
+            return false;
+        value = value * 10 + (text[k] - '0');
+    }
+    out = text[0] == '-' ? -value : value;
+    return true;
+}
+
+int allowanceFrom(const nlohmann::json* doc) {
+    const char* key = "background_allowance";
+    long long value = 0;
+    bool found = false;
+    bool ok = false;
+    if (const char* fromEnvironment = std::getenv("PZSDK_BACKGROUND_ALLOWANCE")) {
+        found = true;
+        ok = decimal(fromEnvironment, value);
+    } else if (doc != nullptr && doc->contains(key)) {
+        found = true;
+        const nlohmann::json& v = (*doc)[key];
+        if (v.is_number_integer()) {
+            ok = true;
+            value = v.is_number_unsigned() ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), kMaxAllowance))
+                                           : v.get<long long>();
+        } else if (v.is_string()) {
+            ok = decimal(v.get<std::string>(), value);
+        }
+    }
+    if (!found)
+        return kDefaultAllowance;
+    if (!ok) {
+        appLog("sdk: the setting \"%s\" is not a whole number; %d s taken", key, kDefaultAllowance);
+        return kDefaultAllowance;
+    }
+    return static_cast<int>(std::max(0LL, std::min(kMaxAllowance, value)));
+}
+
 struct Loaded {
     bool done = false;
     SdkSettings settings;
@@ -113,6 +161,7 @@ bool SdkSettings::parse(const std::string& text, SdkSettings& out) {
         }
         out.*field.member = value;
     }
+    out.backgroundAllowanceSeconds = allowanceFrom(isObject ? &doc : nullptr);
     return isObject;
 }
 

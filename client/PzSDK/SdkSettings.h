@@ -23,6 +23,10 @@ struct SdkSettings {
     std::string bundleIdentifier;     // "bundle_identifier"
     std::string bundleVersion;        // "bundle_version"
     std::string displayName;          // "display_name"
+    // "background_allowance": the seconds a background stay may last, a whole
+    // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
+    // or not a number.
+    int backgroundAllowanceSeconds = 600;
 
     // The settings of this start, read on first use.
     static const SdkSettings& current();

@@ -7,6 +7,7 @@ namespace tessel {
 const char kSdkOpenLogin[] = "SDK_OPEN_LOGIN";
 const char kSdkLoginSuccess[] = "SDK_LOGIN_SUCCESS";
 const char kSdkLoginFailed[] = "SDK_LOGIN_FAILED";
+const char kSdkChargeNotify[] = "SDK_CHARGE_NOTIFY";
 
 namespace {
 
@@ -38,6 +39,19 @@ int getSdkPlatformID() {
 
 void sdkDoLoginJNI() {
     SdkBridge::get()->showLogin();
+}
+
+void sdkDoChargeJNI(const char* first, const char* second, const char* third, int gold, const char* fifth) {
+    auto text = [](const char* value) { return value != nullptr ? value : ""; };
+    SdkBridge::get()->doCharge(text(first), text(second), text(third), gold, text(fifth));
+}
+
+void sdkDoLoginOutJNI() {
+    SdkBridge::get()->doLogout();
+}
+
+void showChargeWin() {
+    SdkBridge::get()->showChargeWin();
 }
 
 void sdkChangeAccountJNI() {

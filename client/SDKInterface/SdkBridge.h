@@ -27,6 +27,7 @@ struct TSdkNotify {
 extern const char kSdkOpenLogin[];    // "SDK_OPEN_LOGIN"
 extern const char kSdkLoginSuccess[]; // "SDK_LOGIN_SUCCESS"
 extern const char kSdkLoginFailed[];  // "SDK_LOGIN_FAILED"
+extern const char kSdkChargeNotify[]; // "SDK_CHARGE_NOTIFY"
 
 class SdkBridge {
 public:
@@ -35,6 +36,19 @@ public:
     // The publisher SDK's platform id, read once by XAPP(); 0 selects the own-account login.
     virtual int getSdkPlatformID() { return 0; }
     virtual void showLogin() {}
+    virtual void doLogout() {}
+    virtual void showChargeWin() {}
+    // The five arguments of sdkDoChargeJNI, unchanged: the bridge picks which
+    // texts name the server and the extra information.
+    virtual void doCharge(const char* first, const char* second, const char* third, int gold, const char* fifth) {
+        (void)first;
+        (void)second;
+        (void)third;
+        (void)gold;
+        (void)fifth;
+    }
+    // Starts the publisher SDK; a bridge without one has nothing to start.
+    virtual void initSdk() {}
     virtual void changeAccount() {}
     virtual void showFloatSprite() {}
     virtual void hideFloatSprite() {}
@@ -68,6 +82,10 @@ public:
 // The bridge functions.
 int getSdkPlatformID();
 void sdkDoLoginJNI();
+// A purchase of gold: null texts arrive as empty ones.
+void sdkDoChargeJNI(const char* first, const char* second, const char* third, int gold, const char* fifth);
+void sdkDoLoginOutJNI();
+void showChargeWin();
 void sdkChangeAccountJNI();
 void sdkShowSpriteJNI();
 void sdkHideSpriteJNI();

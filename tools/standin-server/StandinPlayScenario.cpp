@@ -74,6 +74,7 @@ namespace {
 
 const uint32_t kCmdLogin = 2;
 const uint32_t kCmdRegister = 3;
+const uint32_t kCmdSdkLogin = 301;
 const uint32_t kCmdEnterGame = 4;
 const uint32_t kCmdCreateRole = 5;
 const uint32_t kCmdSetRookieEnd = 68;
@@ -801,6 +802,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         } else if (e.cmd == kCmdLogin) {
             out.push_back(recordReply(kCmdLogin, playLoginReply()));
             out.push_back(recordReply(kCmdRegister, playRegisterReply()));
+            // The SDK road's login at the platform gate answers as the own-account login.
+            out.push_back(recordReply(kCmdSdkLogin, playLoginReply()));
         } else if (e.cmd == kCmdEnterGame) {
             out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
         } else if (e.cmd == kCmdProfile) {

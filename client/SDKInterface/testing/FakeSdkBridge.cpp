@@ -100,6 +100,23 @@ void FakeSdkBridge::showLogin() {
     }
 }
 
+void FakeSdkBridge::doLogout() {
+    m_vCalls.push_back("doLogout");
+}
+
+void FakeSdkBridge::showChargeWin() {
+    m_vCalls.push_back("showChargeWin");
+}
+
+void FakeSdkBridge::doCharge(const char* first, const char* second, const char* third, int gold, const char* fifth) {
+    m_vCalls.push_back(std::string("doCharge ") + first + "|" + second + "|" + third + "|" + std::to_string(gold) +
+                       "|" + fifth);
+}
+
+void FakeSdkBridge::initSdk() {
+    m_vCalls.push_back("initSdk");
+}
+
 void FakeSdkBridge::changeAccount() {
     m_vCalls.push_back("changeAccount");
 }

@@ -35,6 +35,11 @@ public:
 
     int getSdkPlatformID() override;
     void showLogin() override;
+    void doLogout() override;
+    void showChargeWin() override;
+    // Recorded as "doCharge first|second|third|gold|fifth".
+    void doCharge(const char* first, const char* second, const char* third, int gold, const char* fifth) override;
+    void initSdk() override;
     void changeAccount() override;
     void showFloatSprite() override;
     void hideFloatSprite() override;

@@ -73,6 +73,9 @@ TEST_F(SdkBridgeTest, TheDefaultBridgeAnswersPlatformZeroAndPostsNothing) {
     sdkHideSpriteJNI();
     showGameCenter();
     sdkQuitAppJNI();
+    sdkDoChargeJNI(nullptr, "s", "zoneid=1&uin=2", 10, nullptr);
+    sdkDoLoginOutJNI();
+    showChargeWin();
     EXPECT_FALSE(sdkHandleOpenURL("lumora://x"));
     EXPECT_TRUE(doLoginCallback(true, nullptr, nullptr));
     appRender();
@@ -124,6 +127,29 @@ TEST_F(SdkBridgeTest, EachScriptedAnswerArrivesAtTheNextTickNeverInsideTheCall) 
               (std::vector<std::string>{kSdkLoginSuccess, kSdkLoginFailed, kSdkLoginFailed, kSdkOpenLogin}));
     EXPECT_FALSE(observer.hadPayload) << "the last failure came without a payload";
     EXPECT_EQ(fake.count("showLogin"), 5);
+}
+
+TEST_F(SdkBridgeTest, TheChargeLogoutAndChargeWindowFunctionsReachTheInstalledBridge) {
+    FakeSdkBridge fake(103);
+    struct Row {
+        const char* name;
+        void (*call)();
+        const char* recorded;
+    };
+    const Row rows[] = {
+        {"charge", [] { sdkDoChargeJNI("a", "b", "zoneid=3&uin=2048", 15, "e"); },
+         "doCharge a|b|zoneid=3&uin=2048|15|e"},
+        {"charge with null texts", [] { sdkDoChargeJNI(nullptr, nullptr, nullptr, -1, nullptr); }, "doCharge |||-1|"},
+        {"logout", [] { sdkDoLoginOutJNI(); }, "doLogout"},
+        {"charge window", [] { showChargeWin(); }, "showChargeWin"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t before = fake.calls().size();
+        row.call();
+        ASSERT_EQ(fake.calls().size(), before + 1);
+        EXPECT_EQ(fake.calls().back(), row.recorded);
+    }
 }
 
 TEST_F(SdkBridgeTest, AFailureRecordReachesTheObserverWhole) {

@@ -774,7 +774,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
     }
-    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
+    EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   301, 4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
@@ -976,11 +976,13 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     ASSERT_TRUE(s.take(230, taskLists));
     EXPECT_EQ(taf::jceBytes(standin::playTaskInfoReply()), taskLists.data);
     // A registration opens the new player's session; the login keeps the road's.
-    Reply login, registration;
+    Reply login, registration, sdkLogin;
     ASSERT_TRUE(s.take(2, login));
     ASSERT_TRUE(s.take(3, registration));
+    ASSERT_TRUE(s.take(301, sdkLogin));
     EXPECT_EQ(taf::jceBytes(standin::playLoginReply()), login.data);
     EXPECT_EQ(taf::jceBytes(standin::playRegisterReply()), registration.data);
+    EXPECT_EQ(login.data, sdkLogin.data) << "the SDK road's login answers as the own-account login";
 }
 
 // The new player's answers in "play": entering without a role (code 2, names
