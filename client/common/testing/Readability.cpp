@@ -78,6 +78,13 @@ bool allowedText(const std::vector<ReadabilityAllowance>& allowed, ReadabilityAl
     return false;
 }
 
+bool inRollingArea(const std::vector<ReadabilityAllowance>& allowed, const Box& ink) {
+    for (const ReadabilityAllowance& p : allowed)
+        if (p.kind == ReadabilityAllowance::Rolling && !intersect(ink, Box{p.x, p.y, p.w, p.h}).empty())
+            return true;
+    return false;
+}
+
 // The same text drawn twice a step apart is one outlined or shadowed label.
 bool sameLabel(const DrawnItem& a, const DrawnItem& b) {
     return a.text == b.text && std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3;
@@ -152,7 +159,7 @@ void pastEdges(const std::vector<DrawnItem>& frame, const std::vector<size_t>& t
                const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t index : texts) {
         const DrawnItem& text = frame[index];
-        if (allowedText(allowed, ReadabilityAllowance::PastEdge, text.text))
+        if (allowedText(allowed, ReadabilityAllowance::PastEdge, text.text) || inRollingArea(allowed, inkOf(text)))
             continue;
         const Box ink = inkOf(text);
         const Box clip = clipOf(text, screenW, screenH);

@@ -8,8 +8,8 @@
 //   - a visible control that takes taps and shows only a plain box (a picture
 //     of at most two colours or a fill) and no text.
 // Only the top layer is read: what a fill over the whole screen (a pop-up's
-// translucent mask, or an opaque curtain) dims or hides is the screen behind it. Texts inside a rotation or scale, nearly transparent ones and pictures whose
-// facts are unknown are left out rather than guessed at. Pure functions.
+// translucent mask, or an opaque curtain) dims or hides is the screen behind it. Texts inside a rotation or scale,
+// nearly transparent ones and pictures whose facts are unknown are left out rather than guessed at. Pure functions.
 #pragma once
 
 #include <string>
@@ -28,9 +28,12 @@ struct ReadabilityControl {
 // two texts (GBK, as drawn; either order) placed over each other, a text laid
 // under a picture, or a text its clip cuts (a row scrolled half out of its list).
 struct ReadabilityAllowance {
-    enum Kind { Overlap, Covered, PastEdge };
+    // Rolling: a ticker's area (x, y, w, h) whose texts scroll through it, so a
+    // text touching it may be cut by its edges mid-move.
+    enum Kind { Overlap, Covered, PastEdge, Rolling };
     Kind kind = Overlap;
-    std::string first, second; // second: Overlap only
+    std::string first, second;      // second: Overlap only
+    int x = 0, y = 0, w = 0, h = 0; // Rolling only
 };
 
 // A GBK text as UTF-8, as the messages and the studio's captions write it.

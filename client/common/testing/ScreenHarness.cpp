@@ -705,13 +705,45 @@ void ScreenHarness::allowCut(const std::string& text) {
     m_vAllowed.push_back(ReadabilityAllowance{ReadabilityAllowance::PastEdge, text, std::string()});
 }
 
+namespace {
+
+// The screen areas of the shown tickers: their lines scroll in and out through
+// the edges, so a shot taken mid-move cuts one, as a player sees it move.
+void harnessRollingAreas(tessel::Component* c, int ox, int oy, std::vector<ReadabilityAllowance>& out) {
+    for (int i = 0; i < c->getComponentsCount(); ++i) {
+        tessel::Component* child = c->getComponent(i);
+        if (child == nullptr || !child->isVisible())
+            continue;
+        const int x = ox + child->getX(), y = oy + child->getY();
+        if (dynamic_cast<tessel::RollText*>(child) != nullptr) {
+            ReadabilityAllowance area;
+            area.kind = ReadabilityAllowance::Rolling;
+            area.x = x;
+            area.y = y;
+            area.w = child->getWidth();
+            area.h = child->getHeight();
+            out.push_back(area);
+            continue;
+        }
+        harnessRollingAreas(child, x, y, out);
+    }
+    for (int i = 0; i < c->getPopComponentsCount(); ++i)
+        if (tessel::Component* pop = c->getPopComponent(i))
+            harnessRollingAreas(pop, ox + pop->getX(), oy + pop->getY(), out);
+}
+
+} // namespace
+
 std::vector<std::string> ScreenHarness::readabilityProblems() const {
     std::vector<ReadabilityControl> controls;
     // Every component is focusable; a control is one that answers a tap.
     for (const Target& t : tapTargets())
         if (t.reacts)
             controls.push_back(ReadabilityControl{t.x, t.y, t.w, t.h, t.what});
-    return screentest::readabilityProblems(m_vDrawn, controls, kWidth, kHeight, m_vAllowed);
+    std::vector<ReadabilityAllowance> allowed = m_vAllowed;
+    if (m_pRoot != nullptr)
+        harnessRollingAreas(m_pRoot, 0, 0, allowed);
+    return screentest::readabilityProblems(m_vDrawn, controls, kWidth, kHeight, allowed);
 }
 
 int ScreenHarness::Shot::lightIn(int x, int y, int w, int h, int floor) const {

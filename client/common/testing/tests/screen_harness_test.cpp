@@ -16,6 +16,7 @@
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "RollText.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
@@ -181,12 +182,16 @@ TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
     ASSERT_TRUE(screen.start()) << screen.error();
     auto* probe = new ProbeScene(screen.mainProject());
     auto* flat = new FlatScreen();
-    const std::vector<FlatScreen::Box> squares = {
-        {0, 0, 40, 40, 0xFFFF0000}, {100, 0, 40, 40, 0xFF00FF00}, {200, 0, 40, 40, 0xFF0000FF},
-        {300, 0, 40, 40, 0xFFFFFF00}, {400, 0, 40, 40, 0xFF00FFFF}};
-    const std::vector<FlatScreen::Box> stripes = {
-        {0, 0, 800, 100, 0xFFFF0000}, {0, 100, 800, 100, 0xFF00FF00}, {0, 200, 800, 100, 0xFF0000FF},
-        {0, 300, 800, 100, 0xFFFFFF00}, {0, 400, 800, 80, 0xFF00FFFF}};
+    const std::vector<FlatScreen::Box> squares = {{0, 0, 40, 40, 0xFFFF0000},
+                                                  {100, 0, 40, 40, 0xFF00FF00},
+                                                  {200, 0, 40, 40, 0xFF0000FF},
+                                                  {300, 0, 40, 40, 0xFFFFFF00},
+                                                  {400, 0, 40, 40, 0xFF00FFFF}};
+    const std::vector<FlatScreen::Box> stripes = {{0, 0, 800, 100, 0xFFFF0000},
+                                                  {0, 100, 800, 100, 0xFF00FF00},
+                                                  {0, 200, 800, 100, 0xFF0000FF},
+                                                  {0, 300, 800, 100, 0xFFFFFF00},
+                                                  {0, 400, 800, 80, 0xFF00FFFF}};
     const struct {
         const char* name;
         const char* folder;
@@ -294,6 +299,36 @@ struct ReadabilityScreen : SceneBase {
     StringItem *first, *second, *price, *edge;
     StudioWindow* cover;
 };
+
+// A ticker's lines scroll in and out through its edges: a text cut where a
+// shown ticker lies is its move, not a fault; elsewhere the cut still counts.
+TEST(ScreenHarnessScreenshot, ATextCutWhereATickerRollsIsItsMove) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    CProject* project = screen.addProject("ReadabilityTest.dtx", readabilityProject());
+    ASSERT_NE(project, nullptr) << screen.error();
+    auto* scene = new ReadabilityScreen(project);
+    screen.show(scene);
+    scene->edge->setPosition(700, 200);
+    screen.tick(2);
+    auto cut = [&] {
+        for (const std::string& line : screen.readabilityProblems())
+            if (line.find("runs past the screen") != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(cut());
+    auto* ticker = new RollText(ROLL_VERTICAL);
+    ticker->initBound(690, 190, 110, 40);
+    scene->append(ticker);
+    screen.tick(2);
+    EXPECT_FALSE(cut()) << "the text rolls through the ticker's edge";
+    ticker->setVisible(false);
+    screen.tick(2);
+    EXPECT_TRUE(cut()) << "a hidden ticker excuses nothing";
+    scene->remove(ticker);
+    delete ticker;
+}
 
 // The check names each fault with both parties; allowances take the ones a
 // screen means; a plain control cannot be allowed away.

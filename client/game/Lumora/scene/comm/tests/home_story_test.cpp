@@ -323,6 +323,8 @@ class HomePopPanelTest : public HomeStoryTest {};
 TEST_F(HomePopPanelTest, TheFirstVisitPanelsCloseOnATapOutsideOneAtATime) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
+    // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     ASSERT_TRUE(h->m_pScrollMsgPanel->isOpen());
     ASSERT_GE(data()->m_stProfile.offlineStrength, 1) << "play's player overflowed stamina offline";
     const std::vector<ESceneIndex> before = history();

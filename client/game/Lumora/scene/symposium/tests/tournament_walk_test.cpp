@@ -394,6 +394,8 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
     {
         SCOPED_TRACE("the icon again: the scene as the manager kept it; the back key returns home");
         h = home();
+        // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         const size_t records = requestsOf(CMD_GET_PK_RECORD).size();
         tapComponent(h->m_pSymposiumIcon);
         screen.tick(2);
