@@ -8,6 +8,7 @@
 #include "CWonderfulAnnounceScene.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
+#include "NewYearScenes.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -24,6 +25,7 @@ void registerEventScenes() {
         [](int32_t) { return CWonderfulAnnounceScene::checkActiveAnnounceNeedTip(); });
     registerChainActiveScenes();
     registerChainPageScenes();
+    registerNewYearTurntableScene();
 }
 
 } // namespace tessel
