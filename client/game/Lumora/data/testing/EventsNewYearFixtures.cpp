@@ -18,10 +18,21 @@ namespace tessel {
 constexpr int32_t EventsNewYearFixtures::kPackets[kLevels];
 constexpr int32_t EventsNewYearFixtures::kLevelTurns[kLevels];
 constexpr int32_t EventsNewYearFixtures::kPrizeCounts[10];
+constexpr int32_t EventsNewYearFixtures::kGiftPackets[3];
+constexpr int32_t EventsNewYearFixtures::kPastDeposits[6];
 
 namespace eventsnewyearfixtures {
 
 const char* const kLevelNames[] = {"初入江湖", "小有名气", "名动一方", "威震天下"};
+
+ORVL::TCornucopiaAwardCF bowlAward(bool taken) {
+    ORVL::TCornucopiaAwardCF a;
+    a.award.type = 1;
+    a.award.id = EventsNewYearFixtures::kVoucherItem;
+    a.award.count = 1;
+    a.taken = taken;
+    return a;
+}
 
 } // namespace eventsnewyearfixtures
 
@@ -65,6 +76,44 @@ void EventsNewYearFixtures::addPlayer(CommData& data) {
     data.m_stProfile.newYearLottery.level = 1;
     data.m_stProfile.newYearLottery.turns = kDrawsMade;
     data.m_stLoginData.items[kKeyItem] = kKeys;
+}
+
+void EventsNewYearFixtures::addCornucopiaConf(ORVL::TConfData& conf) {
+    ConfBuilder b(std::move(conf));
+    b.item(kVoucherItem, "礼券");
+    const int32_t vouchers[] = {3, 8, 12};
+    for (int i = 0; i < 3; ++i)
+        b.packet(kGiftPackets[i], {{kVoucherItem, vouchers[i]}});
+    b.edit([](ORVL::TConfData& c) {
+        c.cornucopiaGifts.clear();
+        const int32_t thresholds[] = {100, 1000, 5000};
+        for (int i = 0; i < 3; ++i) {
+            ORVL::TCornucopiaGiftCF row;
+            row.threshold = thresholds[i];
+            row.packetId = kGiftPackets[i];
+            c.cornucopiaGifts.push_back(row);
+        }
+    });
+    conf = b.build();
+}
+
+void EventsNewYearFixtures::addCornucopiaPlayer(CommData& data, int32_t now) {
+    namespace k = eventsnewyearfixtures;
+    ORVL::TNewYearLottery& state = data.m_stProfile.newYearLottery;
+    state.bowls.clear();
+    for (int32_t day = 1; day <= 6; ++day) {
+        ORVL::TCornucopiaDb& bowl = state.bowls[day];
+        bowl.yuanBaoSpent = kPastDeposits[day - 1];
+        bowl.silverSpent = kPastDeposits[day - 1] / 10;
+    }
+    state.bowls[7].yuanBaoSpent = 15;
+    state.bowls[7].gifts = {k::bowlAward(true), k::bowlAward(false)};
+    state.bowls[8].gifts = {k::bowlAward(true)};
+    state.bowls[8].markFlag = 1;
+    state.bowls[kToday].yuanBaoSpent = 250;
+    state.bowls[kToday].gifts = {k::bowlAward(false)};
+    state.currentBowl = kToday;
+    state.claimTime = now + kClaimDays * 86400;
 }
 
 } // namespace tessel

@@ -34,6 +34,20 @@ struct EventsNewYearFixtures {
 
     static void addConf(ORVL::TConfData& conf);
     static void addPlayer(CommData& data);
+
+    // The cornucopia: gift rows of thresholds 100, 1000 and 5000 whose packets
+    // give 3, 8 and 12 vouchers (kVoucherItem), and fifteen bowls with today at
+    // kToday: past days with deposits 0, 15, 1999, 2000, 4999, 5000 (days 1 to 6,
+    // silver a tenth of each), day 7 with 15 and an untaken award, day 8 with
+    // every award taken and a tag 4 mark, today with 250 and an untaken award,
+    // later days empty; the claim time kClaimDays days after now.
+    static constexpr int32_t kGiftPackets[3] = {9171, 9172, 9173};
+    static constexpr int32_t kVoucherItem = 9170;
+    static constexpr int32_t kToday = 9;
+    static constexpr int32_t kPastDeposits[6] = {0, 15, 1999, 2000, 4999, 5000};
+    static constexpr int32_t kClaimDays = 3;
+    static void addCornucopiaConf(ORVL::TConfData& conf);
+    static void addCornucopiaPlayer(CommData& data, int32_t now);
 };
 
 } // namespace tessel

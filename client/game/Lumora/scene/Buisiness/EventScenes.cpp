@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "JuBaoPenScenes.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
 #include "NewYearScenes.h"
@@ -26,6 +27,7 @@ void registerEventScenes() {
     registerChainActiveScenes();
     registerChainPageScenes();
     registerNewYearTurntableScene();
+    registerJuBaoPenScene();
 }
 
 } // namespace tessel
