@@ -53,6 +53,7 @@
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinTurntableScenario.h"
+#include "StandinNewYearScenario.h"
 #include "StandinExchangeScenario.h"
 #include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
@@ -431,6 +432,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
     addPlayChainPagesConf(out);
+    addPlayNewYearConf(out);
     return out;
 }
 
@@ -520,6 +522,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
     addPlayChainPagesPlayer(profile);
+    addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1020,6 +1023,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The chain pages': the equipment step's purchase.
     for (const ScenarioEntry& e : playChainReplies())
+        out.push_back(e);
+    // The new-year turntable's draw changing the level, the cornucopia's claims.
+    for (const ScenarioEntry& e : playNewYearReplies())
         out.push_back(e);
     return out;
 }

@@ -783,7 +783,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
                                      114, 203, 280, 202, 218, 81, 82,
-                                     283}),
+                                     283,
+                                     137, 139, 140}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {
