@@ -189,6 +189,14 @@ TEST_F(Cornucopia, TheBowlsTheTextsAndThePeriods) {
         }
     }
     {
+        SCOPED_TRACE("the deposit period with its fifteen bowls, as a screenshot");
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("cornucopia", "events");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    {
         SCOPED_TRACE("the scroll position stays over a refresh");
         s->m_pList->setViewPortY(120);
         const int kept = s->m_pList->m_nViewPortY;

@@ -348,8 +348,19 @@ TEST_F(NewYearTurntable, TheStagePanelTheMessagesAndTheWays) {
         EXPECT_EQ(std::string(s->m_vMsgRows[0]->m_pTextBox->getString()), "『甲』在新年转盘中抽中了年礼1");
     }
     {
-        SCOPED_TRACE("the stage panel: a level without stage takes no position; past the ninth it hides");
+        SCOPED_TRACE("the wheel with its messages, then the stage panel on it, as screenshots");
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot wheel = screen.shoot("newyear-turntable", "events");
+        EXPECT_TRUE(wheel.ok()) << wheel.problem;
         ASSERT_NO_FATAL_FAILURE(tapScene(s, S::kStageSprite));
+        screen.tick(2);
+        const ScreenHarness::Shot stages = screen.shoot("newyear-turntable-stages", "events");
+        EXPECT_TRUE(stages.ok()) << stages.problem;
+        screen.setPixels(false);
+    }
+    {
+        SCOPED_TRACE("the stage panel: a level without stage takes no position; past the ninth it hides");
         CNewYearAwardPanel* panel = s->m_pStagePanel;
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(s->hasPopComponent(panel));
