@@ -290,6 +290,41 @@ TEST_F(NewYearTurntable, FailuresStopTheSpinAndReleaseTheLock) {
         }
     }
     {
+        SCOPED_TRACE("a transfer failure (13000) mid-spin: the dialog, the spin stopped, the lock released");
+        // The spin of a draw whose request the queue then gives up on.
+        s->runTable();
+        ASSERT_EQ(s->m_nInputLockCount, 1);
+        TTransNotify failed;
+        failed.cmd = CMD_TRANSFER_FAILED;
+        failed.code = -1;
+        s->execute(EVENT_NET_REPLY, &failed);
+        EXPECT_EQ(s->m_nInputLockCount, 0);
+        EXPECT_NE(okDialogText(s), "");
+        const int32_t slot = s->m_nCurSlot;
+        screen.tick(200);
+        EXPECT_EQ(s->m_nCurSlot, slot);
+        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+    }
+    {
+        SCOPED_TRACE("draws left from the server's numbers, in 64 bits and kept in range");
+        struct Row {
+            int32_t leave;
+            int32_t made;
+            std::string left;
+        };
+        const ORVL::TZhuanPanCF saved = data->m_stConfData.zhuanPans[0];
+        for (const Row& r : {Row{10, 3, "7"}, Row{INT32_MAX, INT32_MIN, std::to_string(INT32_MAX)},
+                             Row{INT32_MIN, INT32_MAX, std::to_string(INT32_MIN)}, Row{INT32_MAX, 0, "2147483647"}}) {
+            SCOPED_TRACE(std::to_string(r.leave) + " - " + std::to_string(r.made));
+            data->m_stConfData.zhuanPans[0].nextLevelTurns = r.leave;
+            data->m_stProfile.newYearLottery.turns = r.made;
+            s->updateDynamicInfo();
+            EXPECT_EQ(text(s->m_pLevelLeftText), r.left);
+        }
+        data->m_stConfData.zhuanPans[0] = saved;
+        data->m_stProfile.newYearLottery.turns = F::kDrawsMade;
+    }
+    {
         SCOPED_TRACE("without item 31: frame 2, no touches, x0");
         data->m_stLoginData.items.erase(F::kKeyItem);
         s->updateDynamicInfo();
