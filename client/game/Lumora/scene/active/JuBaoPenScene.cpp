@@ -45,7 +45,6 @@ const int32_t kDaySeconds = 86400;
 const int kButtonOn = 0;
 const int kButtonOff = 2;
 const int32_t kAwardTitle = 1;
-const int kScene = JuBaoPenScene::kStudioScene;
 
 const ORVL::TCornucopiaDb kEmptyBowl{};
 
