@@ -323,6 +323,17 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         s->removePopComponent(s->m_pAwardPanel);
     }
     {
+        SCOPED_TRACE("no bowl today: sprite 1 sends nothing");
+        const ORVL::TCornucopiaDb today = state().bowls[F::kToday];
+        state().bowls.erase(F::kToday);
+        s->refresh();
+        screen.tapSprite(s, S::kClaimSprite);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_CORNUCOPIA_AWARD), 2u);
+        state().bowls[F::kToday] = today;
+        s->refresh();
+    }
+    {
         SCOPED_TRACE("the deposit period: a past day without award toasts its deposit; a later day nothing");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 3));
