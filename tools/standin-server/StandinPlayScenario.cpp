@@ -54,6 +54,7 @@
 #include "StandinTaskScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinTurntableScenario.h"
+#include "StandinNewYearScenario.h"
 #include "StandinExchangeScenario.h"
 #include "StandinChainScenario.h"
 #include "StandinEventsScenario.h"
@@ -442,6 +443,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayChatConf(out);
     addPlayChatWalkConf(out);
     addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
+    addPlayNewYearConf(out);
     return out;
 }
 
@@ -533,6 +535,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayChainPagesPlayer(profile);
     addPlayCostActivePlayer(profile);
     addPlayEventsSalePlayer(profile);
+    addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1053,6 +1056,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The limited packages': the take of the met package.
     for (const ScenarioEntry& e : playEventsSaleReplies())
+        out.push_back(e);
+    // The new-year turntable's draw changing the level, the cornucopia's claims.
+    for (const ScenarioEntry& e : playNewYearReplies())
         out.push_back(e);
     return out;
 }

@@ -796,7 +796,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      114, 203, 280,
                                      237, 240, 255,
                                      202, 218, 81, 82,
-                                     283, 101, 245, 239, 242}),
+                                     283, 101, 245, 239, 242,
+                                     137, 139, 140}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";

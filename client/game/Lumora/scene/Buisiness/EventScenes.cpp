@@ -11,6 +11,8 @@
 #include "ChainPageScenes.h"
 #include "CostActiveScenes.h"
 #include "EventSalePages.h"
+#include "JuBaoPenScenes.h"
+#include "NewYearScenes.h"
 #include "SceneRegistry.h"
 #include "TurntableScenes.h"
 
@@ -30,6 +32,8 @@ void registerEventScenes() {
     registerChainPageScenes();
     registerCostActiveScenes();
     registerEventSalePages();
+    registerNewYearTurntableScene();
+    registerJuBaoPenScene();
 }
 
 } // namespace tessel

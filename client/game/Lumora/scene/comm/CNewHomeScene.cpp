@@ -1,6 +1,7 @@
 #include "CNewHomeScene.h"
 
 #include <ctime>
+#include <vector>
 
 #include "CAction.h"
 #include "CCActions.h"
@@ -10,6 +11,8 @@
 #include "CCollectionWin.h"
 #include "CCommAwardPanel.h"
 #include "CHomeMorePanel.h"
+#include "CMap.h"
+#include "CScene.h"
 #include "CHomePetListBar.h"
 #include "CPersonInfoPanel.h"
 #include "CPetSliderComponent.h"
@@ -50,6 +53,8 @@ const int kTakeMoneySprite = 1093;
 const int kLoginAwardSprite = 1491;
 const int kChipSetSprite = 9;
 const int kGameCentreBase = 15;
+// The cornucopia's sprite, by the id it carries from the studio file.
+const int kJuBaoPenSpriteId = 1188;
 
 const opoint kMoreButtonPos(712, 387);
 const opoint kMoreIconPos(732, 411);
@@ -266,6 +271,20 @@ void CNewHomeScene::reAppendBtn() {
     for (const auto& b : buttons) {
         if (CABase* sprite = sceneSprite(b.sprite))
             sprite->registerItemActionCallback(this, b.action);
+    }
+    // A layout sprite's tap comes with the scene as item, which itemAction takes
+    // without looking at the sprite: the cornucopia's sprite leaves the layout
+    // and reports its own click, as the game centre does.
+    if (CMap* layer = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr) {
+        for (CABase* placed : std::vector<CABase*>(layer->m_vPlaced)) {
+            if (placed == nullptr || placed->m_nId != kJuBaoPenSpriteId)
+                continue;
+            if (CSprite* bowl = takeSceneSprite(*this, kStudioScene, placed->m_nType)) {
+                bowl->Component::m_bClickable = true;
+                bowl->setActionListener(this);
+            }
+            break;
+        }
     }
     placeDots();
 
