@@ -4,6 +4,7 @@
 
 #include "CAction.h"
 #include "CBuisinessScene.h"
+#include "CExchangeActive.h"
 #include "CSprite.h"
 #include "CWonderfulAnnounceScene.h"
 #include "CommData.h"

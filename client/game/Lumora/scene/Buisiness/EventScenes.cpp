@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "ExchangeActiveTipsEntry.h"
 #include "HubTurntablePages.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
@@ -26,6 +27,8 @@ void registerEventScenes() {
     registerHubTurntablePages();
     registerChainActiveScenes();
     registerChainPageScenes();
+    // Last: entering a page replaces its dot check.
+    enterExchangeActiveTips();
 }
 
 } // namespace tessel

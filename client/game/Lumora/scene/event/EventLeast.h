@@ -1,6 +1,5 @@
 // Not yet built: what the home and its collection icons ask of the event pages:
-// whether a page has something to take. Each answers 0 unless a test sets it;
-// calls with an argument are also counted under "Class::function:<argument>".
+// whether a page has something to take. Each answers 0 unless a test sets it.
 // Main thread only.
 #pragma once
 
@@ -18,14 +17,6 @@ public:
 class LimitedPackageScene {
 public:
     static bool showGetLimitGiftTip();
-};
-
-class CExchangeActive {
-public:
-    static bool checkCostNeedTip(ExchangeActiveType type);
-    static bool checkShow(int32_t kind);
-    static bool checkYTTXShow(int32_t kind);
-    static bool checkCostItemGetAwardShow();
 };
 
 } // namespace tessel
