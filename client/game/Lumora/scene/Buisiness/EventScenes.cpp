@@ -6,6 +6,7 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "ExchangeActivePages.h"
 #include "ExchangeActiveTipsEntry.h"
 #include "HubTurntablePages.h"
 #include "ChainActiveScenes.h"
@@ -27,6 +28,7 @@ void registerEventScenes() {
     registerHubTurntablePages();
     registerChainActiveScenes();
     registerChainPageScenes();
+    registerExchangeActivePages();
     // Last: entering a page replaces its dot check.
     enterExchangeActiveTips();
 }
