@@ -40,7 +40,6 @@ protected:
     static constexpr int32_t kZone = 7;
     static constexpr int64_t kNow = 1797436800;
     static constexpr int32_t kNow32 = static_cast<int32_t>(kNow);
-    static constexpr int32_t kYttxStep = EventsFixtures::kOpenChainBase + 7;
     static constexpr int32_t kFateOwned = 8941, kFateMissing = 8942, kGeneral = 8943, kNotOwned = 8944;
 
     void SetUp() override {
