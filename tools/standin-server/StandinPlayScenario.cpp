@@ -59,6 +59,7 @@
 #include "StandinHubTurntableScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinChainPagesScenario.h"
+#include "StandinExchangeActiveScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -433,6 +434,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayMysteryShopConf(out);
     addPlayChainConf(out);
     addPlayChainPagesConf(out);
+    addPlayExchangeActiveConf(out);
     return out;
 }
 
@@ -522,6 +524,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayExchangePlayer(profile, login);
     addPlayMysteryShopPlayer(login);
     addPlayChainPagesPlayer(profile);
+    addPlayExchangeActivePlayer(login);
     return out;
 }
 
@@ -1026,6 +1029,11 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The chain pages': the equipment step's purchase.
     for (const ScenarioEntry& e : playChainReplies())
         out.push_back(e);
+    // The exchange and score-rank pages': the event ranking, the score and both claims,
+    // and both events on the charge record.
+    for (const ScenarioEntry& e : playExchangeActiveReplies())
+        out.push_back(e);
+    addPlayExchangeActiveCharge(out);
     return out;
 }
 
