@@ -27,6 +27,7 @@
 #include "ImageText.h"
 #include "List.h"
 #include "NoticeMsg.h"
+#include "PlaceholderScene.h"
 #include "ProfileDb.h"
 #include "ReplySteps.h"
 #include "RequestRecords.h"
@@ -281,11 +282,27 @@ TEST_F(ExchangePage, TheRulesChargeAndItemClicks) {
     screen.tick();
     ASSERT_NE(p->m_pItemDetailPanel, nullptr);
     EXPECT_TRUE(h->hasPopComponent(p->m_pItemDetailPanel));
+    EXPECT_EQ(text(p->m_pItemDetailPanel->m_pNameLabel), "兑换令") << "the cell's event item";
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick();
     tapPageSprite(p, CExchangeActive::kChargeSprite);
     screen.tick();
-    EXPECT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_VIP);
+    ASSERT_EQ(SceneManager::getInstance()->getHistory().back(), SCENE_VIP) << "pushed";
+    auto* vip = dynamic_cast<PlaceholderScene*>(SceneManager::getInstance()->getScene(SCENE_VIP));
+    ASSERT_NE(vip, nullptr);
+    ASSERT_TRUE(vip->hasShownPara());
+    EXPECT_EQ(vip->getShownPara().arg, 1) << "the charge page";
+    screen.pressKey(SceneBase::kKeyBack);
+    screen.tick(2);
+
+    // The exchange page's rules are its own panel.
+    tapTab(h, SUB_ITEM_EXCHANGE);
+    settle();
+    auto* exchange = dynamic_cast<CExchangeActive*>(h->m_pCurSubScene);
+    ASSERT_NE(exchange, nullptr);
+    tapPageSprite(exchange, CExchangeActive::kRulesSprite);
+    ASSERT_NE(exchange->m_pExchangeRulePanel, nullptr);
+    EXPECT_TRUE(h->hasPopComponent(exchange->m_pExchangeRulePanel));
 }
 
 TEST_F(EventLists, TheStatePanelsAndTheRankingRowsByOwnPlace) {
