@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "ConfActivities.h"
+#include "NoticeMsg.h"
 
 namespace tessel {
 
@@ -44,6 +46,18 @@ ORVL::TRankAndExchangeActiveCF EventsExchangeFixtures::event(int32_t id, int32_t
                      gift(0, 4, 10, 0, kPacketRankFour), gift(0, 10000, 0, kScoreGiftNeed, kPacketItemNeed)};
     }
     return row;
+}
+
+std::vector<ORVL::THotDataInfo> EventsExchangeFixtures::ranking(int32_t n) {
+    std::vector<ORVL::THotDataInfo> out;
+    for (int32_t i = 0; i < n; ++i) {
+        ORVL::THotDataInfo entry;
+        entry.uid = std::to_string(20000 + i);
+        entry.values[2] = "侠客" + std::to_string(i + 1);
+        entry.values[10000] = std::to_string(1000 - i);
+        out.push_back(entry);
+    }
+    return out;
 }
 
 } // namespace tessel

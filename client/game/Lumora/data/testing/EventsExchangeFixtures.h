@@ -1,11 +1,13 @@
 // The exchange and score-rank events' fixtures: event rows of both kinds with
-// gift rows of every condition. Times are clamped to the int32 range. Ids are in the 89xx
+// gift rows of every condition, and event rankings. Times are clamped to the int32 range. Ids are in the 89xx
 // range. Tests only.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace ORVL {
+struct THotDataInfo;
 struct TRankAndExchangeActiveCF;
 } // namespace ORVL
 
@@ -24,6 +26,9 @@ struct EventsExchangeFixtures {
     // period began an hour ago and ends in an hour; its display runs from an hour
     // ago to two hours on.
     static ORVL::TRankAndExchangeActiveCF event(int32_t id, int32_t kind, int64_t now);
+    // n event-ranking entries in place order: entry i named "侠客<i + 1>" (key 2) with
+    // the event value 1000 - i (key 10000).
+    static std::vector<ORVL::THotDataInfo> ranking(int32_t n);
 };
 
 } // namespace tessel

@@ -91,17 +91,7 @@ protected:
         screen.server()->scenario().setReply(CMD_GET_RANK_LIST,
                                              standin::recordReply(CMD_GET_RANK_LIST, out, code).reply);
     }
-    static std::vector<ORVL::THotDataInfo> ranking(int n) {
-        std::vector<ORVL::THotDataInfo> out;
-        for (int i = 0; i < n; ++i) {
-            ORVL::THotDataInfo entry;
-            entry.uid = std::to_string(20000 + i);
-            entry.values[2] = "侠客" + std::to_string(i + 1);
-            entry.values[10000] = std::to_string(1000 - i);
-            out.push_back(entry);
-        }
-        return out;
-    }
+    static std::vector<ORVL::THotDataInfo> ranking(int n) { return X::ranking(n); }
     // The hub on the page of the index, its first replies in.
     CExchangeActive* open(int32_t index) {
         h = showHub();
