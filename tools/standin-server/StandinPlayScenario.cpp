@@ -64,6 +64,7 @@
 #include "StandinChainPagesScenario.h"
 #include "StandinChatScenario.h"
 #include "StandinChatWalkScenario.h"
+#include "StandinExchangeActiveScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -444,6 +445,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayChatWalkConf(out);
     addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayNewYearConf(out);
+    addPlayExchangeActiveConf(out);
     return out;
 }
 
@@ -536,6 +538,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayCostActivePlayer(profile);
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
+    addPlayExchangeActivePlayer(login);
     return out;
 }
 
@@ -1060,6 +1063,11 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The new-year turntable's draw changing the level, the cornucopia's claims.
     for (const ScenarioEntry& e : playNewYearReplies())
         out.push_back(e);
+    // The exchange and score-rank pages': the event ranking, the score and both claims,
+    // and both events on the charge record.
+    for (const ScenarioEntry& e : playExchangeActiveReplies())
+        out.push_back(e);
+    addPlayExchangeActiveCharge(out);
     return out;
 }
 

@@ -40,6 +40,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
+#include "StandinExchangeActiveScenario.h"
 #include "StandinHubTurntableScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
@@ -543,6 +544,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedDraws;
     std::set<int32_t> keyedPawns;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
+    std::vector<int32_t> keyedRankTypes;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -737,6 +739,15 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 ORVL::TDrawConsumeActiveGiftParamIn draw;
                 draw.times = mapId;
                 request = taf::jceBytes(draw);
+            } else if (e.cmd == 71) {
+                // The event ranking, by the rank type (tag 1).
+                ASSERT_EQ(1u, e.key.size());
+                keyedRankTypes.push_back(mapId);
+                ORVL::TGetRankListParamIn rank;
+                rank.rankType = mapId;
+                rank.count = 50;
+                rank.listFlag = 1;
+                request = taf::jceBytes(rank);
             } else if (e.cmd == 262) {
                 // The layout by city, field and the user ids sent (tags 2 to 4).
                 ASSERT_EQ(3u, e.key.size());
@@ -797,8 +808,10 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      237, 240, 255,
                                      202, 218, 81, 82,
                                      283, 101, 245, 239, 242,
-                                     137, 139, 140}),
+                                     137, 139, 140,
+                                     248, 249, 250}),
               cmds);
+    EXPECT_EQ(std::vector<int32_t>{standin::kPlayEventRankType}, keyedRankTypes) << "the event ranking";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
     {

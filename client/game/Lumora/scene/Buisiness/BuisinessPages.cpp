@@ -27,6 +27,14 @@ void BuisinessPages::enter(int32_t index, BuisinessPageMaker make, BuisinessTipC
     buisiness_pages::table()[index] = entry;
 }
 
+void BuisinessPages::setTip(int32_t index, BuisinessTipCheck tip) {
+    if (index < 0 || index >= SUB_SCENE_COUNT) {
+        appLog("BuisinessPages: no sub-scene %d\n", index);
+        return;
+    }
+    buisiness_pages::table()[index].tip = tip;
+}
+
 void BuisinessPages::remove(int32_t index) {
     buisiness_pages::table().erase(index);
 }

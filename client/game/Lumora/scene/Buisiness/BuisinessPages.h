@@ -25,6 +25,9 @@ class BuisinessPages {
 public:
     // Replaces the entry of the index (0 to 17; others are ignored with a log line).
     static void enter(int32_t index, BuisinessPageMaker make, BuisinessTipCheck tip);
+    // Sets the dot check of the index and keeps its page maker: the dots of
+    // several pages are decided by one feature's checks, entered after the pages.
+    static void setTip(int32_t index, BuisinessTipCheck tip);
     // Takes the entry away.
     static void remove(int32_t index);
     // The entry of the index, or null.

@@ -6,6 +6,8 @@
 #include "BuisinessTypes.h"
 #include "CBuisinessScene.h"
 #include "CWonderfulAnnounceScene.h"
+#include "ExchangeActivePages.h"
+#include "ExchangeActiveTipsEntry.h"
 #include "HubTurntablePages.h"
 #include "ChainActiveScenes.h"
 #include "ChainPageScenes.h"
@@ -34,6 +36,9 @@ void registerEventScenes() {
     registerEventSalePages();
     registerNewYearTurntableScene();
     registerJuBaoPenScene();
+    registerExchangeActivePages();
+    // Last: entering a page replaces its dot check.
+    enterExchangeActiveTips();
 }
 
 } // namespace tessel

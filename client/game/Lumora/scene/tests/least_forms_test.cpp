@@ -6,7 +6,6 @@
 #include "scene_base_fixture.h"
 
 #include "BeautyScene.h"
-#include "EventLeast.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
 #include "SocialLeast.h"
@@ -58,14 +57,6 @@ TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
     LeastCheck::set("AddVitScene::checkAddVitNeedTip", 1);
     EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 1);
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 2);
-    EXPECT_FALSE(CExchangeActive::checkShow(9));
-    LeastCheck::set("CExchangeActive::checkShow:9", 1);
-    EXPECT_TRUE(CExchangeActive::checkShow(9));
-    EXPECT_FALSE(CExchangeActive::checkShow(8)) << "an answer by argument is that argument's";
-    // The bare name's answer holds for every argument.
-    LeastCheck::set("CExchangeActive::checkShow", 1);
-    EXPECT_TRUE(CExchangeActive::checkShow(8));
-    EXPECT_EQ(LeastCheck::calls("CExchangeActive::checkShow:8"), 2);
     LeastCheck::reset();
     EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
 }
