@@ -805,9 +805,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      275, 276, 277, 278, 279,
                                      231, 233, 106, 104, 204, 205,
                                      114, 203, 280,
-                                     237, 240, 255,
+                                     240, 255,
                                      202, 218, 81, 82,
-                                     283, 101, 245, 239, 242,
+                                     283, 101, 245, 237, 239, 242,
                                      137, 139, 140,
                                      248, 249, 250}),
               cmds);
