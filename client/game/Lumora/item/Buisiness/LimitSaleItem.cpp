@@ -12,6 +12,7 @@
 #include "CommData.h"
 #include "ConfItems.h"
 #include "PanelLayout.h"
+#include "SaleOrder.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -196,19 +197,7 @@ void LimitSaleItem::placeStrikeLine() {
 
 bool LimitSaleItem::getNextVipCanBuyNum(int& count, int& vipLevel) {
     CommData* data = commData();
-    if (data == nullptr)
-        return false;
-    const int32_t current = data->getVipItemSaleCount(m_stSaleItem.saleId, data->m_stProfile.vip.vipLvl);
-    const int levels = static_cast<int>(data->m_stConfData.vipPrivileges.size());
-    for (int i = 0; i < levels; ++i) {
-        const int32_t n = data->getVipItemSaleCount(m_stSaleItem.saleId, i);
-        if (n > current) {
-            count = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(n) - current, 0, INT32_MAX));
-            vipLevel = i;
-            return true;
-        }
-    }
-    return false;
+    return data != nullptr && nextVipSaleCount(*data, m_stSaleItem.saleId, count, vipLevel);
 }
 
 bool LimitSaleItem::onClickBuyItemAction(XAPPNode*, XAPPNode*) {

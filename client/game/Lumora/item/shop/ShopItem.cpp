@@ -12,6 +12,7 @@
 #include "ConfItems.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
+#include "SaleOrder.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -279,19 +280,7 @@ void ShopItem::saleEndCallBack(float) {
 
 bool ShopItem::getNextVipCanBuyNum(int& count, int& level) {
     CommData* data = commData();
-    if (data == nullptr)
-        return false;
-    const int32_t current = data->getVipItemSaleCount(m_stSaleItem.saleId, data->m_stProfile.vip.vipLvl);
-    const int rows = static_cast<int>(data->m_stConfData.vipPrivileges.size());
-    for (int i = 0; i < rows; ++i) {
-        const int32_t c = data->getVipItemSaleCount(m_stSaleItem.saleId, i);
-        if (c > current) {
-            count = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(c) - current, 0, INT32_MAX));
-            level = i;
-            return true;
-        }
-    }
-    return false;
+    return data != nullptr && nextVipSaleCount(*data, m_stSaleItem.saleId, count, level);
 }
 
 bool ShopItem::gotoPicSelItemAction(XAPPNode*, XAPPNode*) {
