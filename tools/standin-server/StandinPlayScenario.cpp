@@ -33,6 +33,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsPagesWalkScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
@@ -446,6 +447,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayNewYearConf(out);
     addPlayExchangeActiveConf(out);
+    addPlayEventsPagesWalkConf(out);
     return out;
 }
 
