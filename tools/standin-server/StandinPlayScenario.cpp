@@ -1041,6 +1041,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())
         out.push_back(e);
+    // The chain pages' claims, each marking its step claimed.
+    for (const ScenarioEntry& e : playEventsPagesWalkReplies())
+        out.push_back(e);
     // The hub turntables': the charge record, the consume draws (one and ten) and a charge draw.
     for (const ScenarioEntry& e : playHubTurntableReplies())
         out.push_back(e);

@@ -233,6 +233,8 @@ TEST_F(EventsPagesWalkTest, OnPlayThePagesBuyTakeAndClaimAndTheGiveButtonShowsTh
         ASSERT_EQ(requestsOf(CMD_GET_ACTIVE_AWARD).size(), 1u);
         EXPECT_EQ(recordOf<ORVL::TChainActiveAwardParamIn>(requestsOf(CMD_GET_ACTIVE_AWARD)[0]).activeId,
                   standin::kPlayChainPageStepBase + 1);
+        EXPECT_EQ(boxing->m_pClaimButton->GetSubIndex(), 2) << "claimed, as the reply's notice marks it";
+        EXPECT_FALSE(events->tabAt(SUB_CHAIN_BOXING)->m_pTipDot->isVisible());
         ASSERT_NE(events->m_pAwardPanel, nullptr);
         ASSERT_TRUE(events->hasPopComponent(events->m_pAwardPanel));
         screen.pressKey(SceneBase::kKeyBack);
