@@ -24,9 +24,7 @@
 #include "CommandTable.h"
 #include "CostItemGetAwardItem.h"
 #include "CostItemGetAwardScene.h"
-#include "DandyScene.h"
 #include "EventMsg.h"
-#include "GJXSActiveScene.h"
 #include "GiftMsg.h"
 #include "LeagueMsg.h"
 #include "LimitSaleItem.h"
@@ -34,7 +32,6 @@
 #include "LimitedPackageItem.h"
 #include "LimitedPackageScene.h"
 #include "List.h"
-#include "MeiliScene.h"
 #include "Page.h"
 #include "ScrollList.h"
 #include "ShopConfirmPanel.h"
@@ -45,7 +42,6 @@
 #include "StandinEventsSaleScenario.h"
 #include "StandinPlayLeagueScenario.h"
 #include "StudioDialog.h"
-#include "YTTXActiveScene.h"
 
 namespace eventstest {
 namespace {
