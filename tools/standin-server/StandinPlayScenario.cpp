@@ -33,6 +33,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinEventsPagesWalkScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinBeautyHallScenario.h"
 #include "StandinMeetBeautyScenario.h"
@@ -446,6 +447,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayCostActiveConf(out, {1, 2, 3, 4, 5, 6, 7});
     addPlayNewYearConf(out);
     addPlayExchangeActiveConf(out);
+    addPlayEventsPagesWalkConf(out);
     return out;
 }
 
@@ -1038,6 +1040,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The events hub's: the chain gift's claim with one award.
     for (const ScenarioEntry& e : playEventsReplies())
+        out.push_back(e);
+    // The chain pages' claims, each marking its step claimed.
+    for (const ScenarioEntry& e : playEventsPagesWalkReplies())
         out.push_back(e);
     // The hub turntables': the charge record, the consume draws (one and ten) and a charge draw.
     for (const ScenarioEntry& e : playHubTurntableReplies())

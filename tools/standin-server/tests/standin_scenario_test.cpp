@@ -543,6 +543,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::vector<int32_t> keyedMsgCategories;
     std::vector<int32_t> keyedDraws;
     std::set<int32_t> keyedPawns;
+    std::set<int32_t> keyedClaims;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     std::vector<int32_t> keyedRankTypes;
     size_t probes = 0;
@@ -748,6 +749,17 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 rank.count = 50;
                 rank.listFlag = 1;
                 request = taf::jceBytes(rank);
+            } else if (e.cmd == 280) {
+                // The chain pages' claims, by step (tag 1), each marking its own step claimed.
+                ASSERT_EQ(1u, e.key.size());
+                keyedClaims.insert(mapId);
+                const auto out = decoded<ORVL::TChainActiveAwardParamOut>(e.reply.data);
+                ASSERT_EQ(1u, out.notify.changes.count(26)) << mapId;
+                ASSERT_EQ(1u, out.notify.changes.at(26).count(mapId)) << mapId;
+                EXPECT_TRUE(decoded<ORVL::TChainActiveDb>(out.notify.changes.at(26).at(mapId)).claimed) << mapId;
+                ORVL::TChainActiveAwardParamIn claim;
+                claim.activeId = mapId;
+                request = taf::jceBytes(claim);
             } else if (e.cmd == 262) {
                 // The layout by city, field and the user ids sent (tags 2 to 4).
                 ASSERT_EQ(3u, e.key.size());
@@ -784,6 +796,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         } else {
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
         }
+    }
+    {
+        std::set<int32_t> pageSteps;
+        for (int32_t type : standin::kPlayChainPageTypes)
+            pageSteps.insert(standin::kPlayChainPageStepBase + type);
+        EXPECT_EQ(pageSteps, keyedClaims) << "a claim for each of the chain pages' steps";
     }
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   301, 4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
                                      108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
