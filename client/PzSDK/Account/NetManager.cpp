@@ -534,29 +534,18 @@ void NetManager::updateUserInfoWithContent(const OAParameters& content, int, Sdk
 void NetManager::bindMobile(const std::string& mobile, const std::string& code, const std::string& password,
                             SdkCompletion completion) {
     tempBlock = std::move(completion);
-    const std::string& account = SdkSettings::current().accountBaseUrl;
-    const OAParameters parameters = {{"mobile", mobile}, {"code", code}, {"password", password}, {"type", "mobile"}};
-    sendSigned(
-        "POST", account + "accounts/accountBind", &token, account, parameters, false,
-        [this](int status, const std::string& body) {
-            if (status != 200) {
-                const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
-                NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
-                return;
-            }
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "binding");
-            NetManager_cpp::call(tempBlock, reply, nullptr);
-        },
-        [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
+    postBinding({{"mobile", mobile}, {"code", code}, {"password", password}, {"type", "mobile"}});
 }
 
 void NetManager::bindMBWithQuestion(const std::string& question, const std::string& answer, const std::string& password,
                                     SdkCompletion completion) {
     tempBlock = std::move(completion);
+    postBinding({{"security_question", question}, {"security_answer", answer}, {"password", password}, {"type", "mb"}});
+}
+
+// Both bindings: the JSON on 200, else the "err_detail" error.
+void NetManager::postBinding(const OAParameters& parameters) {
     const std::string& account = SdkSettings::current().accountBaseUrl;
-    const OAParameters parameters = {
-        {"security_question", question}, {"security_answer", answer}, {"password", password}, {"type", "mb"}};
     sendSigned(
         "POST", account + "accounts/accountBind", &token, account, parameters, false,
         [this](int status, const std::string& body) {

@@ -117,6 +117,7 @@ private:
     void openIdSession();
     void finishLoginWithToken(const nlohmann::json& result);
     static void failTo(const SdkCompletion& completion, const SdkHttpReply& reply);
+    void postBinding(const OAParameters& parameters);
 
     std::string m_plainAgent;
 };
