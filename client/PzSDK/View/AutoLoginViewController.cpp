@@ -42,6 +42,12 @@ std::string textOf(const nlohmann::json& result, const char* key) {
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
+// The page for a request's completion: held until the answer came, not after,
+// since the HTTP API keeps the last completion of its group.
+std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page) {
+    return std::make_shared<std::shared_ptr<SdkViewController>>(std::move(page));
+}
+
 } // namespace AutoLoginViewController_cpp
 
 void AutoLoginViewController::registerPage() {
@@ -126,9 +132,12 @@ void AutoLoginViewController::autoLogin() {
         token.key = info->tokenKey;
         token.secret = info->tokenSecret;
     }
-    std::shared_ptr<SdkViewController> self = shared_from_this();
+    auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
     NetManager::shareManager().loginAccountVerifyWithToken(
-        token, [this, self](const nlohmann::json& result, const SdkError* error) { onVerified(result, error); });
+        token, [this, self](const nlohmann::json& result, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                onVerified(result, error);
+        });
 }
 
 void AutoLoginViewController::onVerified(const nlohmann::json& result, const SdkError* error) {
@@ -137,10 +146,12 @@ void AutoLoginViewController::onVerified(const nlohmann::json& result, const Sdk
         return;
     }
     if (error->code == AutoLoginViewController_cpp::kTokenExpired) {
-        std::shared_ptr<SdkViewController> self = shared_from_this();
-        NetManager::shareManager().loginWithName(
-            account.name, account.pwd, "0",
-            [this, self](const nlohmann::json& r, const SdkError* e) { onPasswordLogin(r, e); });
+        auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
+        NetManager::shareManager().loginWithName(account.name, account.pwd, "0",
+                                                 [this, self](const nlohmann::json& r, const SdkError* e) {
+                                                     if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                                         onPasswordLogin(r, e);
+                                                 });
         return;
     }
     appLog("sdk: the automatic login's verification failed (%d)", error->code);
