@@ -293,6 +293,7 @@ TEST_F(SdkAutoLogin, ARefusedTokenFallsBackToThePasswordAndEveryFailureLeadsToTh
             EXPECT_EQ(topClass(), "AutoLoginViewController");
             harness.tick(35);
             EXPECT_EQ(topClass(), "LoginViewController");
+            EXPECT_TRUE(nav_->lastChangeAnimated());
             break;
         }
         case kErrorAlert: {
@@ -302,6 +303,7 @@ TEST_F(SdkAutoLogin, ARefusedTokenFallsBackToThePasswordAndEveryFailureLeadsToTh
             EXPECT_EQ(alert->message(), u8"登录出错");
             EXPECT_NE(driver.joinedTexts(alert).find(u8"确定"), std::string::npos);
             EXPECT_EQ(topClass(), "LoginViewController");
+            EXPECT_TRUE(nav_->lastChangeAnimated());
             break;
         }
         }
