@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -119,6 +122,13 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
            "<key>kAppkey</key><string>"
         << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
         << "</string></dict></plist>";
+    // The SDK's resource bundle, as the application package carries it.
+    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+    ASSERT_NE(package, nullptr);
+    std::error_code copyError;
+    std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
+                          std::filesystem::copy_options::recursive, copyError);
+    ASSERT_FALSE(copyError) << copyError.message();
     SdkUserDefaults::reload();
     NotificationCenter::sharedNotificationCenter()->addObserver(&observer, notification_selector(Observer::success),
                                                                 kSdkLoginSuccess, nullptr);
