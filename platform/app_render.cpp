@@ -390,6 +390,10 @@ void appPostMainTask(app_task* task) {
     mainTasks().add(task);
 }
 
+int appPendingMainTaskCount() {
+    return mainTasks().pendingCount();
+}
+
 void appResetPlatformForTesting() {
     clearEvents();
     mainTasks().destroy();

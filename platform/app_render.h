@@ -102,6 +102,8 @@ void appSetOverlay(const AppOverlay* overlay);  // null removes it
 // from any thread. The queue owns the task.
 class app_task;
 void appPostMainTask(app_task* task);
+// Tasks posted and not yet run (tests wait for a reply to be posted).
+int appPendingMainTaskCount();
 
 // Returns the platform to its start state (no instance, empty queues, default
 // geometry, first-tick timing); a registered instance is deleted, as appFinish

@@ -26,12 +26,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EventFace.h"
 #include "SdkHttpTransport.h"
 #include "SdkSettings.h"
 #include "app_os.h"
-#include "app_render.h"
-#include "draw_recorder.h"
 
 extern char** environ;
 
@@ -39,43 +36,6 @@ namespace PublisherStandin_cpp {
 
 const int kStartMs = 15000; // openssl and the interpreter's start, under sanitizers and load
 const int kControlMs = 10000;
-
-// A platform instance that does nothing, so that ticks run posted tasks.
-class TickApp : public EventFace {
-public:
-    bool isVisible() override { return false; }
-    void setX(int) override {}
-    void setY(int) override {}
-    void setPosition(int, int) override {}
-    int getX() override { return 0; }
-    int getY() override { return 0; }
-    void setWidth(int v) override { m_w = v; }
-    void setHeight(int v) override { m_h = v; }
-    void setSize(int w, int h) override {
-        m_w = w;
-        m_h = h;
-    }
-    int getWidth() override { return m_w; }
-    int getHeight() override { return m_h; }
-    void handle(float) override {}
-    void draw() override {}
-    bool keyPressed(int) override { return false; }
-    bool keyReleased(int) override { return false; }
-    bool touchEventDown(int, int) override { return false; }
-    bool touchEventMoved(int, int) override { return false; }
-    bool touchEventUp(int, int) override { return false; }
-    void setFPS(int v) override { m_fps = v; }
-    int getFPS() override { return m_fps; }
-    int getFreshSX() override { return 0; }
-    int getFreshSY() override { return 0; }
-    int getFreshEX() override { return 0; }
-    int getFreshEY() override { return 0; }
-    void clearFreshRect() override {}
-    void addToFreshRect(int, int, int, int) override {}
-
-private:
-    int m_w = 800, m_h = 480, m_fps = 30;
-};
 
 std::string randomHex(size_t n) {
     std::random_device device;
@@ -451,31 +411,7 @@ std::string PublisherStandin::codeFor(const std::string& phone) {
     return textOf(doc["codes"].value(phone, nlohmann::json()));
 }
 
-bool pumpUntil(const std::function<bool()>& done, int maxMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-    for (;;) {
-        appRender();
-        DrawRecorder::reset();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        // Waiting on the peer's I/O, not on the clock: the test clock stands still.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-void SdkStandinTest::SetUp() {
-    PublisherStandin& s = standin();
-    ASSERT_TRUE(s.running());
-    ASSERT_TRUE(s.reset());
-    appResetPlatformForTesting();
-    DrawRecorder::reset();
-    appInit(new TickApp()); // the platform owns it
-    char tmpl[] = "/tmp/pzsdk-case-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dataRoot = tmpl;
-    appSetAppDataRoot(m_dataRoot);
+void pointSdkSettingsAt(const PublisherStandin& s) {
     const std::pair<const char*, std::string> settings[] = {
         {"PZSDK_ACCOUNT_BASE_URL", s.accountBaseUrl()},
         {"PZSDK_SECURE_ACCOUNT_BASE_URL", s.secureAccountBaseUrl()},
@@ -490,17 +426,6 @@ void SdkStandinTest::SetUp() {
     };
     for (const auto& kv : settings)
         setenv(kv.first, kv.second.c_str(), 1);
-    SdkSettings::reload();
-}
-
-void SdkStandinTest::TearDown() {
-    sdkHttpStop();
-    appResetPlatformForTesting();
-    removeTree(m_dataRoot);
-}
-
-void SdkStandinTest::useCaFile(const std::string& path) {
-    setenv("PZSDK_CA_FILE", path.c_str(), 1);
     SdkSettings::reload();
 }
 

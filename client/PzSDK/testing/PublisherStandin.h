@@ -4,7 +4,9 @@
 // case (through SdkStandinTest) resets it over the control path, gets a fresh
 // data root, the test clock and the SDK settings pointing at the stand-in's
 // loopback ports, and ticks the platform so posted completions run on the main
-// thread. No game library.
+// thread. No game library. The stand-in itself (lumora_pzsdk_standin) links no
+// drawing back end, so a started-client program can use it; the fixture and
+// pumpUntil (lumora_pzsdk_testing) run on the drawing recording.
 #pragma once
 
 #include <cstdint>
@@ -113,6 +115,10 @@ private:
     std::string m_caFile, m_otherCaFile;
     std::string m_appKey, m_appSecret, m_trackingSalt;
 };
+
+// Points the SDK's settings (environment PZSDK_*) at the stand-in: its ports,
+// consumer, salt and test authority.
+void pointSdkSettingsAt(const PublisherStandin& standin);
 
 // Ticks the platform until done() holds or maxMs of real time passed (a
 // bound on network I/O, never a wait for the clock); true when done() held.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AutoLoginViewController.h"
 #include "CSDKUserInfo.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
@@ -80,6 +81,8 @@ PzGameSdk* getGameSdk() {
 void PzGameSdk::initSdk() {
     if (!m_pDelegate) {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
+        // The account pages built so far replace their placeholders.
+        AutoLoginViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }

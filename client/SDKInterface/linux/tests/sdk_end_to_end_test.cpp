@@ -1,0 +1,232 @@
+// The SDK road from end to end in the real client: the game bridge over the
+// publisher SDK installed before the client starts, the game's stand-in on
+// "play" and the publisher stand-in. The SDK login scene opens the automatic
+// login by itself, the stored token logs in, command 301 reaches the platform
+// gate and the enter-game screen follows; after a logout with the token
+// expired, the scene's login button leads the stored password to log in again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Account.h"
+#include "AccountManager.h"
+#include "AutoLoginViewController.h"
+#include "CSDKUserInfo.h"
+#include "CSdkLoginScene.h"
+#include "CommData.h"
+#include "LMGameSystem.h"
+#include "LoginMsg.h"
+#include "LoginSelectScene.h"
+#include "NetManager.h"
+#include "NotificationCenter.h"
+#include "PublisherStandin.h"
+#include "PzGameSdk.h"
+#include "PzSDKValues.h"
+#include "SceneManager.h"
+#include "ScreenHarness.h"
+#include "SdkBridge.h"
+#include "SdkLabel.h"
+#include "SdkScreen.h"
+#include "SdkScreenDriver.h"
+#include "SdkUserDefaults.h"
+#include "StandinPlayScenario.h"
+#include "StandinServer.h"
+#include "app_os.h"
+#include "app_render.h"
+
+using namespace tessel;
+
+namespace sdk_end_to_end_test {
+
+const char* const kName = "hero01";
+const char* const kPassword = "secret1";
+const uint32_t kCmdSdkLogin = 301;
+
+struct Observer : XAPPobject {
+    void success(void* payload) {
+        ++successes;
+        user = *static_cast<CSDKUserInfo*>(payload);
+    }
+    int successes = 0;
+    CSDKUserInfo user;
+};
+
+class SdkEndToEndTest : public ::testing::Test {
+protected:
+    pzsdk_testing::PublisherStandin& standin() { return pzsdk_testing::PublisherStandin::shared(); }
+
+    // Waits on the stand-ins in real time and ticks once for each reply posted.
+    bool settleUntil(const std::function<bool()>& done, int maxMs = 15000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            if (appPendingMainTaskCount() > 0)
+                harness.tick();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    ORVL::TPlatformLoginParamIn lastSdkLogin(size_t count) {
+        ORVL::TPlatformLoginParamIn in;
+        std::vector<standin::RecordedRequest> requests = harness.requestsOf(kCmdSdkLogin);
+        EXPECT_EQ(requests.size(), count);
+        if (requests.size() != count)
+            return in;
+        EXPECT_EQ(requests.back().path, standin::StandinServer::kPlatformGatePath);
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(requests.back().params);
+        in.readFrom(is);
+        return in;
+    }
+
+    screentest::ScreenHarness harness;
+    SdkScreenDriver driver{harness};
+    Observer observer;
+};
+
+TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheGameFollows) {
+    ASSERT_TRUE(standin().running());
+    ASSERT_TRUE(standin().reset());
+    pzsdk_testing::StandinUser user;
+    user.name = kName;
+    user.password = kPassword;
+    ASSERT_TRUE(standin().addUser(user));
+    pzsdk_testing::pointSdkSettingsAt(standin());
+    PzGameSdk::install(); // the root reads the platform id once, as it is made
+
+    screentest::ScreenHarness::Options options;
+    options.standin = true;
+    ASSERT_TRUE(harness.start(options)) << harness.error();
+    harness.setPixels(false);
+    standin::addEntries(harness.server()->scenario(), standin::playScenario());
+    harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+    EXPECT_EQ(harness.root()->m_nSdkPlatformId, 103);
+    // The game's "Config" list carries the stand-in's consumer.
+    std::ofstream(appGetResRoot() + "/Config.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
+           "<key>kAppkey</key><string>"
+        << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
+        << "</string></dict></plist>";
+    // The SDK's resource bundle, as the application package carries it.
+    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+    ASSERT_NE(package, nullptr);
+    std::error_code copyError;
+    std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
+                          std::filesystem::copy_options::recursive, copyError);
+    ASSERT_FALSE(copyError) << copyError.message();
+    SdkUserDefaults::reload();
+    NotificationCenter::sharedNotificationCenter()->addObserver(&observer, notification_selector(Observer::success),
+                                                                kSdkLoginSuccess, nullptr);
+
+    // An account stored with a token the stand-in issued, the game held on a
+    // blank screen meanwhile.
+    harness.show(new Component);
+    // The SDK started with the root, before the list was there: its services
+    // are made again with the list's consumer.
+    PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+    NetManager::resetForTesting();
+    std::string tokenKey, tokenSecret;
+    bool issued = false;
+    NetManager::shareManager().loginWithName(kName, kPassword, "0", [&](const nlohmann::json& r, const SdkError* e) {
+        issued = true;
+        if (e == nullptr) {
+            tokenKey = r.value("tokenKey", "");
+            tokenSecret = r.value("tokenSecret", "");
+        }
+    });
+    ASSERT_TRUE(settleUntil([&] { return issued && !standin().requestsTo("/track/active").empty(); }));
+    ASSERT_FALSE(tokenKey.empty());
+    NetManager::resetForTesting();
+    Account account;
+    account.name = kName;
+    account.pwd = kPassword;
+    LoginInfo info;
+    info.appkey = standin().appKey();
+    info.tokenKey = tokenKey;
+    info.tokenSecret = tokenSecret;
+    account.addLoginInfo(info);
+    ASSERT_TRUE(AccountManager::storeAccount(account));
+
+    // The SDK login scene opens the automatic login by itself.
+    harness.showScene(SCENE_LOGIN, nullptr, true);
+    harness.tick();
+    auto* scene = dynamic_cast<CSdkLoginScene*>(harness.current());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(harness.tickUntil([] { return SdkScreen::shared().popup() != nullptr; }, 30));
+    auto* label = driver.find<SdkLabel>("accountLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), kName);
+    harness.tick(15);
+    harness.setPixels(true);
+    harness.tick(2);
+    const screentest::ScreenHarness::Shot shot = harness.shoot("auto-login", "sdk");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
+    EXPECT_TRUE(harness.readabilityProblems().empty());
+    harness.setPixels(false);
+
+    struct Round {
+        const char* name;
+        bool expire; // the token expired first: the stored password logs in
+    };
+    const Round rounds[] = {{"the stored token", false}, {"the stored password after a logout", true}};
+    size_t logins = 0;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        if (round.expire) {
+            SceneManager::getInstance()->logout();
+            harness.tick();
+            scene = dynamic_cast<CSdkLoginScene*>(harness.current());
+            ASSERT_NE(scene, nullptr);
+            ASSERT_TRUE(standin().expireToken(tokenKey));
+            harness.tick(5);
+            EXPECT_EQ(SdkScreen::shared().popup(), nullptr) << "the automatic opening happens once a run";
+            ASSERT_TRUE(harness.tapSprite(scene, 0));
+            ASSERT_TRUE(harness.tickUntil([] { return SdkScreen::shared().popup() != nullptr; }, 30));
+        }
+        const size_t passwordLogins = standin().requestsTo("/oauth/authenticate").size();
+        ASSERT_TRUE(harness.tickUntil(
+            [&] {
+                auto* shown = driver.find<SdkLabel>("showLable");
+                return shown != nullptr && shown->text() == u8"拼命加载中...";
+            },
+            120));
+        ASSERT_TRUE(settleUntil([&] { return observer.successes > static_cast<int>(logins); }));
+        ++logins;
+        auto* shown = driver.find<SdkLabel>("showLable");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), std::string(kName) + u8" 欢迎回来");
+        EXPECT_EQ(standin().requestsTo("/oauth/authenticate").size(), passwordLogins + (round.expire ? 1 : 0));
+
+        // The game's platform login, then the enter-game screen.
+        ASSERT_TRUE(harness.tickWithin(5000, [&] { return harness.requestsOf(kCmdSdkLogin).size() >= logins; }));
+        const ORVL::TPlatformLoginParamIn in = lastSdkLogin(logins);
+        EXPECT_EQ(in.platformId, 5012);
+        EXPECT_EQ(in.sdkUserId, observer.user.getsID());
+        EXPECT_EQ(in.sdkToken, observer.user.getsToken());
+        EXPECT_EQ(in.sdkExtra, observer.user.getSecretToken());
+        EXPECT_FALSE(in.sdkUserId.empty());
+        EXPECT_FALSE(in.sdkExtra.empty());
+        ASSERT_TRUE(harness.tickWithin(5000, [&] {
+            return harness.currentScene<LoginSelectScene>(SCENE_LOGIN_SELECT) != nullptr &&
+                   SdkScreen::shared().popup() == nullptr;
+        }));
+    }
+    NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkLoginSuccess);
+}
+
+} // namespace sdk_end_to_end_test
