@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 
 #include <plist/plist.h>
@@ -44,25 +44,20 @@ bool sdkParseConfigList(const std::string& bytes, std::map<std::string, std::str
         appLog("sdk: the Config list is not a property list dictionary");
         return false;
     }
-    plist_dict_iter iter = nullptr;
-    plist_dict_new_iter(root, &iter);
-    while (iter != nullptr) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(root, iter, &key, &value);
-        if (key == nullptr)
-            break;
-        if (value != nullptr && plist_get_node_type(value) == PLIST_STRING) {
-            // By length: a string holding a zero byte must not reach the
-            // library's copying reader, which asserts on it.
-            uint64_t length = 0;
-            const char* text = plist_get_string_ptr(value, &length);
-            if (text != nullptr)
-                out[key] = std::string(text, static_cast<size_t>(length));
-        }
-        std::free(key);
+    // The keys the SDK reads, each looked up: the library's key reader (what
+    // iterating the dictionary copies keys with) asserts on a key holding a
+    // zero byte.
+    for (const char* key : {"kAppChannel", "kPzVersion", "kAppkey", "kAppSecret"}) {
+        plist_t value = plist_dict_get_item(root, key);
+        if (value == nullptr || plist_get_node_type(value) != PLIST_STRING)
+            continue;
+        // By length: a string holding a zero byte must not reach the
+        // library's copying reader, which asserts on it.
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(value, &length);
+        if (text != nullptr)
+            out[key] = std::string(text, static_cast<size_t>(length));
     }
-    std::free(iter);
     return true;
 }
 

@@ -9,8 +9,9 @@
 // Resource root + "/Config.plist".
 std::string sdkConfigListPath();
 
-// The string values of a property list dictionary (XML or binary) by key; keys
-// holding another type are left out. False, with a log line, when the bytes are
+// The string values the SDK reads of a property list dictionary (XML or binary):
+// "kAppChannel", "kPzVersion", "kAppkey" and "kAppSecret", by key; keys holding
+// another type are left out. False, with a log line, when the bytes are
 // not a property list dictionary.
 bool sdkParseConfigList(const std::string& bytes, std::map<std::string, std::string>& out);
 // The same over a file; false when it is missing or unreadable.
