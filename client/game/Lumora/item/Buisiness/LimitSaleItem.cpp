@@ -120,16 +120,12 @@ void LimitSaleItem::showIcon() {
         delete m_pIcon;
         m_pIcon = nullptr;
     }
-    CommData* data = commData();
-    ORVL::TItemInfoCF item;
-    const bool known = data != nullptr && data->getItemInbfoCF(m_stSaleItem.itemId, item) == 1;
-    m_pIcon =
-        copyProjectAction(getProject(), kItemIconObject, TextUtil::strToInt(known ? item.iconId : m_stSaleItem.iconId));
+    m_pIcon = copyProjectAction(getProject(), kItemIconObject, saleIconFrame(commData(), m_stSaleItem));
     if (m_pIcon == nullptr)
         return;
     if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, kIconPlace))
         m_pIcon->initBound(place->getX(), place->getY(), place->getWidth(), place->getHeight());
-    const bool package = m_stSaleItem.category == 2 || m_stSaleItem.category == 3;
+    const bool package = isSalePackage(m_stSaleItem);
     m_pIcon->setFocusable(package);
     m_pIcon->Component::m_bClickable = package;
     if (package)

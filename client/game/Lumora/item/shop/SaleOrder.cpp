@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "CommData.h"
+#include "ConfItems.h"
 #include "ConfShop.h"
+#include "TextUtil.h"
 
 namespace tessel {
 
@@ -25,6 +27,16 @@ bool nextVipSaleCount(const CommData& data, int32_t saleId, int& count, int& vip
         }
     }
     return false;
+}
+
+int saleIconFrame(const CommData* data, const ORVL::TSaleItemCF& row) {
+    ORVL::TItemInfoCF item;
+    const bool known = data != nullptr && data->getItemInbfoCF(row.itemId, item) == 1;
+    return TextUtil::strToInt(known ? item.iconId : row.iconId);
+}
+
+bool isSalePackage(const ORVL::TSaleItemCF& row) {
+    return row.category == 2 || row.category == 3;
 }
 
 } // namespace tessel

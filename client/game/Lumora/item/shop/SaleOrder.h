@@ -21,4 +21,10 @@ bool sortByRitht(const ORVL::TSaleItemCF& a, const ORVL::TSaleItemCF& b);
 // and how many more it allows (clamped to the int32 range); false when none does.
 bool nextVipSaleCount(const CommData& data, int32_t saleId, int& count, int& vipLevel);
 
+// The icon frame a sale row shows: its item's when the item is configured, else
+// the row's own; and whether the row sells a package (goods kinds 2 and 3),
+// whose icon opens its contents.
+int saleIconFrame(const CommData* data, const ORVL::TSaleItemCF& row);
+bool isSalePackage(const ORVL::TSaleItemCF& row);
+
 } // namespace tessel
