@@ -39,8 +39,8 @@ void appEndScale() {
     glPopMatrix();
 }
 
-void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w, int h, int x1, int y1, int x2,
-                int y2, int x3, int y3, int x4, int y4) {
+void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w, int h, int x1, int y1, int x2, int y2,
+                int x3, int y3, int x4, int y4) {
     const float left = static_cast<float>(x), right = static_cast<float>(x + w);
     const float top = static_cast<float>(-y), bottom = static_cast<float>(-(y + h));
     // Strip order: bottom-left, bottom-right, top-left, top-right.
@@ -54,7 +54,8 @@ void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w,
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textureId));
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (gltap::g_drawCalls)
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (gltap::g_sink != nullptr)
         gltap::picture(textureId, left, -top, right, -bottom);
 }
@@ -63,7 +64,8 @@ void drawBitmap(int textureId, const GLVertexBuffer& vertices, const GLTexCoordB
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textureId));
     glVertexPointer(3, GL_FLOAT, 0, vertices.v);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords.t);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (gltap::g_drawCalls)
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (gltap::g_sink != nullptr) {
         // Vertices are (x, -y): the quad's box in logical coordinates.
         float left = vertices.v[0][0], right = left, top = -vertices.v[0][1], bottom = top;
@@ -85,13 +87,14 @@ void drawUntextured(uint32_t color, const GLfloat* vertices, GLenum mode, int co
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glDrawArrays(mode, 0, count);
+    if (gltap::g_drawCalls)
+        glDrawArrays(mode, 0, count);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
     appEndTexColor();
 }
 
-}  // namespace
+} // namespace
 
 void drawRect(int x, int y, int w, int h, uint32_t color, int) {
     // Left edge 0.1 right of x, bottom edge at y + h - 1, right edge at x + w.
@@ -110,12 +113,15 @@ void drawLine(int x1, int y1, int x2, int y2, uint32_t color, int width) {
 }
 
 void createTextureId(int count, unsigned int* names, int, int) {
-    if (count > 0 && names) glGenTextures(count, names);
+    if (count > 0 && names)
+        glGenTextures(count, names);
 }
 
 bool deleteTextureId(unsigned int name) {
-    if (name == 0) return false;
-    if (gltap::g_sink != nullptr) gltap::textureDeleted(static_cast<int>(name));
+    if (name == 0)
+        return false;
+    if (gltap::g_sink != nullptr)
+        gltap::textureDeleted(static_cast<int>(name));
     glDeleteTextures(1, &name);
     return glGetError() == GL_NO_ERROR;
 }

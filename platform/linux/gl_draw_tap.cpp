@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "app_gl.h"
 
@@ -10,6 +11,7 @@ namespace gltap {
 
 std::vector<DrawnItem>* g_sink = nullptr;
 int g_transformDepth = 0;
+bool g_drawCalls = true;
 
 namespace {
 
@@ -80,7 +82,7 @@ void picture(int textureId, float left, float top, float right, float bottom) {
             item.ink[3] = text->second.ink[3];
             item.inkColumns = text->second.inkColumns;
         }
-        g_sink->push_back(item);
+        g_sink->push_back(std::move(item));
         return;
     }
     DrawnItem item = base(DrawnItem::Picture, x, y, w, h);
@@ -92,7 +94,7 @@ void picture(int textureId, float left, float top, float right, float bottom) {
         item.plain = facts->second.plain;
         item.text = facts->second.source;
     }
-    g_sink->push_back(item);
+    g_sink->push_back(std::move(item));
 }
 
 void fill(int x, int y, int w, int h, unsigned color) {
@@ -101,7 +103,7 @@ void fill(int x, int y, int w, int h, unsigned color) {
     item.opaque = (color >> 24) == 0xFF;
     item.plain = true;
     item.alpha = globalAlpha * static_cast<float>(color >> 24 & 0xFF) / 255.0f;
-    g_sink->push_back(item);
+    g_sink->push_back(std::move(item));
 }
 
 void textRendered(int textureId, const char* gbk, int w, int h, const unsigned char* rgba) {
@@ -143,6 +145,10 @@ void appSetDrawTapForTesting(std::vector<DrawnItem>* sink) {
         gltap::texts().clear();
         gltap::pictures().clear();
     }
+}
+
+void appSetDrawCallsForTesting(bool on) {
+    gltap::g_drawCalls = on;
 }
 
 bool appWantsTextureFacts() {

@@ -16,13 +16,13 @@ struct DrawnItem {
     // Text: for each column of the ink box, whether any of its pixels is ink (the
     // gaps between words are not), so a picture over a gap hides nothing.
     std::vector<unsigned char> inkColumns;
-    int clip[4] = {0, 0, 0, 0};     // the scissor box it was drawn in (x, y, w, h), logical
-    float alpha = 1.0f;             // the alpha stack's value times the tint's alpha
-    bool transformed = false;       // inside a rotation or a scale: the quad is not where it shows
-    bool known = false;             // Picture: the facts below were taken when it was uploaded
-    bool opaque = false;            // Picture: every pixel opaque; Fill: its colour is
-    bool plain = false;             // Picture: at most two colours (a flat box and its border)
-    std::string text;               // Text: the GBK string; Picture: the file it was decoded from, when known
+    int clip[4] = {0, 0, 0, 0}; // the scissor box it was drawn in (x, y, w, h), logical
+    float alpha = 1.0f;         // the alpha stack's value times the tint's alpha
+    bool transformed = false;   // inside a rotation or a scale: the quad is not where it shows
+    bool known = false;         // Picture: the facts below were taken when it was uploaded
+    bool opaque = false;        // Picture: every pixel opaque; Fill: its colour is
+    bool plain = false;         // Picture: at most two colours (a flat box and its border)
+    std::string text;           // Text: the GBK string; Picture: the file it was decoded from, when known
     int textureId = 0;
 };
 
@@ -31,10 +31,16 @@ struct DrawnItem {
 // is set have their ink measured, so set it before the screens are drawn.
 void appSetDrawTapForTesting(std::vector<DrawnItem>* sink);
 
+// Off, the primitives still set their GL state and reach the tap, but issue no
+// draw call: for frames no one reads, where the software rasterizer's work per
+// call is most of a tick. On by default.
+void appSetDrawCallsForTesting(bool on);
+
 // For the primitives of the GL implementation.
 namespace gltap {
 extern std::vector<DrawnItem>* g_sink;
 extern int g_transformDepth;
+extern bool g_drawCalls;
 void picture(int textureId, float left, float top, float right, float bottom);
 void fill(int x, int y, int w, int h, unsigned color);
 void textRendered(int textureId, const char* gbk, int w, int h, const unsigned char* rgba);

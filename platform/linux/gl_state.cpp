@@ -140,7 +140,8 @@ void fillRect(int x, int y, int w, int h, uint32_t color, int) {
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, v);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    if (gltap::g_drawCalls)
+        glDrawArrays(GL_TRIANGLES, 0, 6);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_TEXTURE_2D);
     appEndTexColor();

@@ -427,7 +427,8 @@ void ScreenHarness::tick(int n) {
         const uint64_t begin = lumora_test::FakeClock::now();
         m_vDrawn.clear();
         bool drew = false;
-        if (m_bPixels) {
+        m_bLastFramePixels = m_bPixels || m_bWindowed;
+        if (m_bLastFramePixels) {
             int backingW = kWidth, backingH = kHeight;
             if (m_pDriver != nullptr) {
                 m_pDriver->backingSize(&backingW, &backingH);
@@ -440,7 +441,10 @@ void ScreenHarness::tick(int n) {
             std::memcpy(saved, globalScissorBox, sizeof saved);
             std::memset(globalScissorBox, 0, sizeof globalScissorBox);
             glScissor(0, 0, 0, 0);
+            // Nothing of this frame can show, so the rasterizer is not asked either.
+            appSetDrawCallsForTesting(false);
             drew = appRender();
+            appSetDrawCallsForTesting(true);
             std::memcpy(globalScissorBox, saved, sizeof saved);
             glScissor(saved[0], saved[1], saved[2], saved[3]);
         }
@@ -665,6 +669,10 @@ ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::str
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         shot.problem = dir + ": " + ec.message();
+        return shot;
+    }
+    if (!m_bLastFramePixels) {
+        shot.problem = shot.path + ": the last frame was drawn with pixels off (setPixels(true), then tick)";
         return shot;
     }
     if (!screenshot(shot.path)) {

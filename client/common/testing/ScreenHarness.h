@@ -150,9 +150,11 @@ public:
     bool closed() const { return m_bClosed; }
     // True when the harness shows its frames in a window.
     bool windowed() const { return m_bWindowed; }
-    // With pixels off, ticks still run every component's draw and GL call, under an
-    // empty scissor box, so the GL fills no pixel: for long runs whose frames no
-    // case reads (the software rasterizer costs most of a tick). On by default.
+    // With pixels off, ticks still run every component's draw and set the GL state,
+    // under an empty scissor box, but make no draw call, so the GL fills no pixel
+    // (the software rasterizer costs most of a tick). Off by default, since few
+    // frames are read: a case that shoots or reads the screen turns pixels on and
+    // ticks first. A window always gets its pixels.
     void setPixels(bool on) { m_bPixels = on; }
     bool pixels() const { return m_bPixels; }
     // Off, pictures shown from then on are read for their size only, neither
@@ -301,7 +303,8 @@ private:
     bool m_bWindowed = false;
     bool m_bClosed = false;
     int64_t m_nNextFrameUs = 0; // the window's next frame slot, in real microseconds
-    bool m_bPixels = true;
+    bool m_bPixels = false;
+    bool m_bLastFramePixels = false; // whether the last tick drew its pixels
     std::vector<tessel::Component*> m_vOwnedScenes;
     std::vector<DrawnItem> m_vDrawn;                      // the last frame's drawing
     mutable std::vector<ReadabilityAllowance> m_vAllowed; // what the screen under test does on purpose

@@ -179,6 +179,7 @@ std::vector<uint8_t> rgbOnly(const std::vector<uint8_t>& rgba) {
 // One client for the table: each row paints the screen, then keeps a screenshot.
 TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
     ScreenHarness screen;
+    screen.setPixels(true);
     ASSERT_TRUE(screen.start()) << screen.error();
     auto* probe = new ProbeScene(screen.mainProject());
     auto* flat = new FlatScreen();
@@ -304,6 +305,7 @@ struct ReadabilityScreen : SceneBase {
 // shown ticker lies is its move, not a fault; elsewhere the cut still counts.
 TEST(ScreenHarnessScreenshot, ATextCutWhereATickerRollsIsItsMove) {
     ScreenHarness screen;
+    screen.setPixels(true); // the check reads each text's clip, which a frame without pixels leaves empty
     ASSERT_TRUE(screen.start()) << screen.error();
     CProject* project = screen.addProject("ReadabilityTest.dtx", readabilityProject());
     ASSERT_NE(project, nullptr) << screen.error();
@@ -334,6 +336,7 @@ TEST(ScreenHarnessScreenshot, ATextCutWhereATickerRollsIsItsMove) {
 // screen means; a plain control cannot be allowed away.
 TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicturesPastEdgesAndBlankControls) {
     ScreenHarness screen;
+    screen.setPixels(true);
     ASSERT_TRUE(screen.start()) << screen.error();
     CProject* project = screen.addProject("ReadabilityTest.dtx", readabilityProject());
     ASSERT_NE(project, nullptr) << screen.error();

@@ -114,6 +114,7 @@ protected:
 };
 
 TEST_F(RefillPopupTest, EachShowingReadsTheHeldCountAndTheDiscountWindow) {
+    screen.setPixels(true);
     struct Row {
         const char* name;
         int type;

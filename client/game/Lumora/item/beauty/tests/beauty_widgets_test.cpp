@@ -147,6 +147,7 @@ class BeautyHallStrip : public BeautyWidgets {};
 // ---- the common bar
 
 TEST_F(BeautyHallBar, CommonBar) {
+    screen.setPixels(true);
     start();
     // The hall, the meet screen and the adventure tabs keep their placeholders here,
     // which record the parameters they were shown with.

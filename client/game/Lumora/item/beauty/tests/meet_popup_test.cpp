@@ -23,6 +23,7 @@ namespace {
 class MeetBeautiesPopup : public MeetScreen {};
 
 TEST_F(MeetBeautiesPopup, MeetPopup) {
+    screen.setPixels(true);
     start();
     {
         ORVL::TComposeBeautyParamOut pursued;

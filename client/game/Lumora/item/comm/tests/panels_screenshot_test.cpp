@@ -30,6 +30,10 @@ const uint32_t kBarBackColour = 0x5A2323;
 
 class Screenshot : public PanelScreen {
 protected:
+    void SetUp() override {
+        screen.setPixels(true);
+        PanelScreen::SetUp();
+    }
     // Keeps the frame under screenshots/panels and reads it back.
     void capture(const std::string& name) {
         shot = screen.shoot(name, "panels");
@@ -55,8 +59,8 @@ ORVL::TAwardCF screenshotAward(int32_t type, int32_t id, int32_t count) {
 TEST_F(Screenshot, TheAwardPanelWithFiveEntries) {
     tessel::CCommAwardPanel panel(owner, 1, true);
     panel.setTitleAndCmd("恭喜获得", "以下奖励", -1, std::nullopt, true);
-    panel.appendAwards({screenshotAward(2, 0, 500), screenshotAward(1, 57, 3), screenshotAward(8, 5, 1), screenshotAward(9, PanelPlayer::kSwordId, 1),
-                        screenshotAward(1, 50012, 1)});
+    panel.appendAwards({screenshotAward(2, 0, 500), screenshotAward(1, 57, 3), screenshotAward(8, 5, 1),
+                        screenshotAward(9, PanelPlayer::kSwordId, 1), screenshotAward(1, 50012, 1)});
     panel.show();
     screen.tick(12);
     capture("award_panel");

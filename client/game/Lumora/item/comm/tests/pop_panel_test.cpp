@@ -186,6 +186,7 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
 }
 
 TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCloses) {
+    screen.setPixels(true);
     auto* o = new ClickOwner(project());
     screen.show(o);
     screen.tick();

@@ -76,6 +76,7 @@ TEST_F(Profile, TheBarShowsStaminaSilverAndTheHero) {
 
 // The server's extremes stay one line each, shortened, inside the bar's boxes.
 TEST_F(Profile, TheBarShortensTheExtremesOfTheServerToOneLineEach) {
+    screen.setPixels(true);
     const struct {
         int32_t value;
         std::set<std::string> shown; // the ten-thousand form, or the hundred-million one in a narrow box
@@ -94,8 +95,8 @@ TEST_F(Profile, TheBarShortensTheExtremesOfTheServerToOneLineEach) {
         data->m_stLoginData.items[57] = c.value;
         bar->refreshUserProfile();
         // The stamina pair is too long for its box: the stamina alone.
-        for (tessel::StringItem* label : {bar->m_pSilverText, bar->m_pYuanBaoText, bar->m_pItemCountText,
-                                          bar->m_pStrengthText}) {
+        for (tessel::StringItem* label :
+             {bar->m_pSilverText, bar->m_pYuanBaoText, bar->m_pItemCountText, bar->m_pStrengthText}) {
             EXPECT_EQ(c.shown.count(text(label)), 1u) << text(label);
             EXPECT_EQ(label->getLineCount(), 1);
             EXPECT_LE(label->m_nTextWidth, label->getWidth());

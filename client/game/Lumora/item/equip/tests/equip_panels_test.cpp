@@ -113,6 +113,7 @@ TEST_F(EquipPanels, DetailShowsThePieceForItsGeneral) {
 }
 
 TEST_F(EquipPanels, DetailButtonsReplaceTakeOffAndStrengthen) {
+    screen.setPixels(true);
     auto* panel = new EquipInfoPanel(host);
     host->addToRecycleList(panel);
     // The hero (position 1) wears its weapon; the formation selected its position.

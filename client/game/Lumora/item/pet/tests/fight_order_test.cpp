@@ -110,6 +110,7 @@ protected:
 };
 
 TEST_F(FightOrderTest, SwapSendsTheOldPositionsAndEquipmentFollowsItsGeneral) {
+    screen.setPixels(true);
     ASSERT_NE(enterRoad(17), nullptr);
     setTeam({kA, kB, kC, kD});
     openFromRoad();

@@ -334,6 +334,7 @@ TEST_F(RenewTest, RequestsCarryTheSaleIdAndTheAdvancedFlagOnlyWhenSet) {
 }
 
 TEST_F(RenewTest, AfterARebuildEachAptitudeIsMarkedOnceAndARefusalMarksNone) {
+    screen.setPixels(true);
     enter(4);
     holdItem(PetOptRenew::kNormalItem, 3);
     setAptitudes(general().general.ability, 50, 50, 50, 50, 50);

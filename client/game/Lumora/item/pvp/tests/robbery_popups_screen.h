@@ -129,8 +129,11 @@ protected:
     }
     // The screen kept as screenshots/arena/<name>.png, checked to be painted and readable.
     void shoot(const std::string& name) {
+        const bool pixelsWere = screen.pixels();
+        screen.setPixels(true);
         screen.tick(2);
         const screentest::ScreenHarness::Shot shot = screen.shoot(name, "arena");
+        screen.setPixels(pixelsWere);
         EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
     }
     // The price's digits on the last frame lie clear of the currency icon. The line is

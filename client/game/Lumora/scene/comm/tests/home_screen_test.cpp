@@ -22,6 +22,7 @@ void expectAt(Component* c, int x, int y, const char* what) {
 }
 
 TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
+    screen.setPixels(true);
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->m_nShowMode, -1);
@@ -118,8 +119,8 @@ TEST_F(HomeScreenTest, TheBackgroundFollowsTheLocalTimeOfTheServerClock) {
     ASSERT_NE(h, nullptr);
     struct Case {
         int h, m, s, frame;
-    } cases[] = {{6, 0, 0, 1},   {9, 29, 59, 1}, {9, 30, 0, 0}, {17, 59, 59, 0},
-                 {18, 0, 0, 1},  {19, 59, 59, 1}, {20, 0, 0, 2}, {5, 59, 59, 2}};
+    } cases[] = {{6, 0, 0, 1},  {9, 29, 59, 1},  {9, 30, 0, 0}, {17, 59, 59, 0},
+                 {18, 0, 0, 1}, {19, 59, 59, 1}, {20, 0, 0, 2}, {5, 59, 59, 2}};
     for (const Case& c : cases) {
         setServerNow(at(c.h, c.m, c.s));
         h->setHomeBg();

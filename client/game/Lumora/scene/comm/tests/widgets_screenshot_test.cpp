@@ -28,6 +28,7 @@ bool nearWhite(uint32_t rgb) {
 
 TEST(WidgetsScreenshot, APagedSwipeABarAtHalfAndRightAlignedDigits) {
     ScreenHarness screen;
+    screen.setPixels(true);
     ASSERT_TRUE(screen.start()) << screen.error();
     CProject* project = screen.addProject(pagedtest::kProjectName, pagedtest::testProject());
     ASSERT_NE(project, nullptr) << screen.error();

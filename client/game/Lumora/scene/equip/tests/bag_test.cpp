@@ -42,6 +42,7 @@ int32_t weightOf(MyBagScene* b, int32_t itemId) {
 // selected and summarised; the use buttons follow the use kind; a description
 // under 6 bytes reads "无"; an empty bag lists nothing and says "暂无道具".
 TEST_F(BagScreenTest, ListsHeldBagItemsHeaviestFirstBesideTheSummary) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterBag());
     MyBagScene* b = showBag();
     ASSERT_NE(b, nullptr);
@@ -256,6 +257,7 @@ TEST_F(BagScreenTest, AUseSendsTheItemAndItsReplyShowsTheGainOrTheAwards) {
 // closes every pop-up and shows the server's text on the no-box pop-up, whose
 // shop button opens the sale entry of the missing item, or only closes.
 TEST_F(BagScreenTest, ABoxOpensTheResultPopUpAndARefusalTheNoBoxPopUp) {
+    screen.setPixels(true);
     // The shop keeps its placeholder in this process, so its parameters are read; its own tests check the real scene.
     SceneRegistry::registerScene(SCENE_SHOP, {});
     ASSERT_TRUE(enterBag());

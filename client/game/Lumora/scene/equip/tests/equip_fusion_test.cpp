@@ -193,6 +193,7 @@ TEST_F(FusionScreenTest, TheListsAndRightPanelShowTheStarClassesPricesAndSelecti
 // The melt request and its answer; the selection survives the rebuild of its list
 // when the tabs are switched; a full store and a refusal.
 TEST_F(FusionScreenTest, AMeltSendsTheSelectedPieceAndItsAnswerRebuildsTheList) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterFusion());
     setStore({{kWeapon4, 1}, {P::equipId(3, 4), 0}, {P::equipId(1, 5), 2}, {kRich5, 0}});
     answerFusion();

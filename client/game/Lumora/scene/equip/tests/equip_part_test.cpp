@@ -128,6 +128,7 @@ TEST_F(EquipStoreScreenTest, FragmentRowsCountHeldAgainstNeededAndOfferComposeOr
 // list. A refusal shows the server's text. The store tab's mark follows "newEquip";
 // "newEquipChip" is cleared and saved.
 TEST_F(EquipStoreScreenTest, AFullStoreAndTheVipPrivilegeGateTheFillUpPopUp) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterEquipment());
     for (int button : {EquipPartItem::kComposeSprite, EquipPartItem::kFillSprite}) {
         SCOPED_TRACE(button);

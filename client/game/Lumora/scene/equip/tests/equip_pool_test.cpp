@@ -167,6 +167,7 @@ TEST_F(PoolFourPlacesTest, CardsShowOpenAndClosedPoolsAndTheTabsFollowTheirCondi
 // the refusals and dialogs before a refine, the request and the answer's effect;
 // the screenshots of both scenes.
 TEST_F(FusionScreenTest, ThePoolUpgradeTicksEntriesChecksTheCapAndRefines) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterFusion());
     data()->m_stConfData.errorMessages[EquipPoolUpgradeScene::kCapErrorCode] = "装备池等级已达上限";
     setStore({{P::equipId(1, 5), 0},

@@ -24,6 +24,7 @@ const ESceneIndex kBag = SCENE_MY_BAG;
 // whole silver; selling sends the piece's id and level (tag 3) and nothing at
 // tag 2, and closes; both close buttons close without a request.
 TEST_F(EquipStoreScreenTest, TheSalePanelPricesThePieceAndSendsItsIdAndLevel) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterEquipment());
     const int32_t armour = EquipPlayer::equipId(3, 3); // base 101, factor 1.0
     const int32_t weapon = EquipPlayer::equipId(1, 3); // base 100, factor 2.0

@@ -70,8 +70,11 @@ protected:
         screen.tick();
     }
     ScreenHarness::Shot shoot(const std::string& name) {
+        const bool pixelsWere = screen.pixels();
+        screen.setPixels(true);
         screen.tick(2);
         ScreenHarness::Shot shot = screen.shoot(name, "guide");
+        screen.setPixels(pixelsWere);
         EXPECT_TRUE(shot.ok()) << shot.problem;
         return shot;
     }

@@ -107,8 +107,11 @@ protected:
         return sent;
     }
     ScreenHarness::Shot shoot(const std::string& name) {
+        const bool pixelsWere = screen.pixels();
+        screen.setPixels(true);
         screen.tick(2);
         ScreenHarness::Shot shot = screen.shoot(name, "tutorials");
+        screen.setPixels(pixelsWere);
         EXPECT_TRUE(shot.ok()) << shot.problem;
         return shot;
     }

@@ -19,6 +19,7 @@ namespace inherittest {
 // without a receiver again; a refusal's dialog; the result rows by the answer's
 // size.
 TEST_F(InheritScreenTest, CandidatesCostRulesTheRequestAndTheResult) {
+    screen.setPixels(true);
     InheritScene* s = enterInherit();
     ASSERT_NE(s, nullptr);
     {

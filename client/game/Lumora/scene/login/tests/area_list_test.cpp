@@ -224,6 +224,7 @@ TEST_F(AreaListTest, AZoneStateWithoutAFrameHidesTheStateSprite) {
 // A name far wider than its cell stays one line inside the cell: the picture
 // outside the cell is the same as with a short name, and the name is drawn.
 TEST_F(AreaListTest, ALongZoneNameStaysOnOneLineInsideItsCell) {
+    screen.setPixels(true);
     std::string longName;
     for (int i = 0; i < 30; ++i) {
         longName += "江湖";

@@ -50,8 +50,11 @@ protected:
     // Settles the screen for two frames and keeps it as screenshots/login/<name>.png;
     // fails when the picture is not a painted screen.
     ScreenHarness::Shot shoot(const std::string& name) {
+        const bool pixelsWere = screen.pixels();
+        screen.setPixels(true);
         screen.tick(2);
         ScreenHarness::Shot shot = screen.shoot(name, "login");
+        screen.setPixels(pixelsWere);
         EXPECT_TRUE(shot.ok()) << shot.problem;
         return shot;
     }
@@ -117,8 +120,9 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
             EXPECT_GT(shot.lightIn(box->getX(), box->getY(), box->getWidth(), box->getHeight()), kTextPixels)
                 << "no prompt in the box at " << box->getY();
         }
-        expectCaptions(shot, login, {LoginScene::TAG_AUTO_LOGIN, LoginScene::TAG_REMEMBER, LoginScene::TAG_REGISTER,
-                                     LoginScene::TAG_LOGIN});
+        expectCaptions(
+            shot, login,
+            {LoginScene::TAG_AUTO_LOGIN, LoginScene::TAG_REMEMBER, LoginScene::TAG_REGISTER, LoginScene::TAG_LOGIN});
     }
     // As a player types: a tap on the account box, the name, a tap straight on the
     // password box (ending the first edit), the password and Return.
@@ -209,10 +213,8 @@ TEST_F(LoginRoadTest, LogoLoginZonePickAndEnterTheGameAsAPlayerDoes) {
         EXPECT_EQ(sent[i].path, standin::StandinServer::kGatePath);
         EXPECT_TRUE(sent[i].recordOk) << "request " << i << ": " << sent[i].recordError;
     }
-    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[0]).moduleVersions,
-              (Versions{{2, ""}, {32, ""}}));
-    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[1]).moduleVersions,
-              (Versions{{1, ""}, {16, ""}}));
+    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[0]).moduleVersions, (Versions{{2, ""}, {32, ""}}));
+    EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[1]).moduleVersions, (Versions{{1, ""}, {16, ""}}));
     EXPECT_EQ(recordOf<ORVL::TGetVersionByModuleInfoParamIn>(sent[2]).moduleVersions,
               (Versions{{0, ""}, {1, "1.0.0"}}));
     const auto loginIn = recordOf<ORVL::TLoginParamIn>(sent[3]);
@@ -284,9 +286,9 @@ TEST_F(LoginRoadTest, ADeadServerIsReportedWithinTwoSecondsOnEveryScreen) {
         const uint64_t start = screen.now();
         SceneBase* sender = step.act();
         ASSERT_NE(sender, nullptr) << screen.error();
-        ASSERT_TRUE(screen.tickWithin(kTwoSeconds - (screen.now() - start),
-                                      [&] { return sender->m_pOkDialog != nullptr; }))
-            << "no word within two seconds";
+        ASSERT_TRUE(screen.tickWithin(kTwoSeconds - (screen.now() - start), [&] {
+            return sender->m_pOkDialog != nullptr;
+        })) << "no word within two seconds";
         EXPECT_TRUE(showsText(sender->m_pOkDialog, step.text));
         EXPECT_EQ(sender->m_pWaitingDialog, nullptr);
         EXPECT_EQ(server->requestCount(), heard) << "nothing reached the server";
@@ -342,8 +344,8 @@ TEST_F(LoginRoadTest, TheRolePanelForAnAccountWithoutARole) {
     CNewSelectRoleScene* panel = owner->panel;
     CSelectRolePanel* heads = panel->m_pHeadPanel;
     for (CRoleHead* head : heads->m_vHeads)
-        EXPECT_GT(shot.lightIn(panel->getX() + heads->getX() + head->getX(), panel->getY() + heads->getY() + head->getY(),
-                               head->getWidth(), head->getHeight()),
+        EXPECT_GT(shot.lightIn(panel->getX() + heads->getX() + head->getX(),
+                               panel->getY() + heads->getY() + head->getY(), head->getWidth(), head->getHeight()),
                   kTextPixels)
             << "head " << head->getRoleIndex();
     expectCaptions(shot, panel, {4});

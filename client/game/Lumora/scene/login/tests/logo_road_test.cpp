@@ -112,9 +112,8 @@ TEST_F(LogoRoadTest, AVersionUrlReplyMovesTheGateForTheNextRequest) {
     gates.platformPort = moved.port() + 1;
     ProtocolData& protocol = *screen.root()->m_pCommData->m_pProtocolData;
     protocol.genRequestString(243, ORVL::TGetVersionUrlParamOut()); // the reply is current
-    OrvlProtocol frame = ReplyHarness::replyFrame(243, static_cast<uint32_t>(
-                                                           screen.root()->m_pCommData->getLastRequestIdByCmd(243)),
-                                                  taf::jceBytes(gates));
+    OrvlProtocol frame = ReplyHarness::replyFrame(
+        243, static_cast<uint32_t>(screen.root()->m_pCommData->getLastRequestIdByCmd(243)), taf::jceBytes(gates));
     TTransTaskParam task;
     task.cmd = 243;
     const TProtocolParseResult parsed = protocol.parseResponse(task, frame);
@@ -189,6 +188,7 @@ TEST_F(LogoRoadTest, AGateThatFailsOrNeverAnswersLeavesTheBarAtZeroAndSaysSoAtTh
 }
 
 TEST_F(LogoRoadTest, TheLoadingScreenShowsTheBarTheBeautyAndTheBubble) {
+    screen.setPixels(true);
     ASSERT_TRUE(start());
     // The server holds the first reply back: the bar and the beauty stay on screen.
     standin::Reply silent;
@@ -206,9 +206,9 @@ TEST_F(LogoRoadTest, TheLoadingScreenShowsTheBarTheBeautyAndTheBubble) {
     ASSERT_TRUE(shot.ok()) << shot.problem;
     auto is = [&](int x, int y, uint32_t want) {
         const uint32_t got = shot.rgbAt(x, y);
-        return ScreenHarness::nearRgb(got, want, 24) ? ::testing::AssertionSuccess()
-                                                     : ::testing::AssertionFailure()
-                                                           << "(" << x << ", " << y << ") is " << std::hex << got;
+        return ScreenHarness::nearRgb(got, want, 24)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << std::hex << got;
     };
     // The demo art: black around the backdrop, the bar filled to half over its
     // track, the marker at the fill's edge, the beauty's picture in the panel.

@@ -433,6 +433,7 @@ TEST_F(ChnlPointTest, StripsShowEachPointsFrameIconAndDigits) {
 }
 
 TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
+    screen.setPixels(true);
     PetChnlPointScene* s = open(P::kFullGeneral, 1);
     ASSERT_NE(s, nullptr);
     ChnlInfoPanel* info = s->m_pInfoPanel;

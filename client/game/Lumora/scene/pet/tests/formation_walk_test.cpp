@@ -87,6 +87,7 @@ protected:
 };
 
 TEST_F(FormationWalkTest, TheFormationOfPlay) {
+    screen.setPixels(true);
     ASSERT_NE(enterHome(), nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     const std::vector<ORVL::TTeamGeneralDb> team = data()->m_stLoginData.team;

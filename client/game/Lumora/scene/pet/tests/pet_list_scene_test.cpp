@@ -145,6 +145,7 @@ std::string aptitude(int32_t colour, int32_t value) {
 }
 
 TEST_F(RosterTest, HeaderAndListFollowTheParameters) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterRoster());
     int32_t floor = 0;
     {

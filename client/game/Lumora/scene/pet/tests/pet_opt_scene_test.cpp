@@ -160,6 +160,7 @@ TEST_F(PetOptTest, UsableBooksCountToTheCapAndAtTheCapEveryButtonRefuses) {
 
 // The gains of the levels the books reach, in the attribute formula's steps.
 TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterPlayer());
     ASSERT_NE(openHost(PET_OPT_ADD_EXP), nullptr);
     struct Row {

@@ -332,6 +332,7 @@ TEST_F(EliteCircleTest, NoRowsMeansNoItemsAndNothingShown) {
 }
 
 TEST_F(EliteCircleTest, TheCircleTurnedAndAChestTipArePainted) {
+    screen.setPixels(true);
     showHost(30, 5);
     host->circle->setFocusPveItem(4); // the chest to claim at the top
     host->updatePveLevelItem(item(4));

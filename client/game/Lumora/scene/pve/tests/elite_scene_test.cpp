@@ -476,6 +476,7 @@ TEST_F(EliteScreenTest, ShortAndLongChainsStayInBounds) {
 }
 
 TEST_F(EliteScreenTest, ScreenshotOfTheCircleTurnedToAChest) {
+    screen.setPixels(true);
     // Frontier 10, the silver chest: the circle turned nine stages, the tip on the chest.
     grow(30, 10);
     CElitePveScene* e = showElite();
@@ -497,6 +498,7 @@ TEST_F(EliteScreenTest, ScreenshotOfTheCircleTurnedToAChest) {
 }
 
 TEST_F(EliteScreenTest, IntroTabEntersTheEliteStages) {
+    screen.setPixels(true);
     placeholderFor(SCENE_ELITE_PVE);
     TScenePara para;
     para.arg2 = SUB_SCENE_ELITE_PVE;

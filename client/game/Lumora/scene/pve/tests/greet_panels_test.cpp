@@ -184,6 +184,7 @@ TEST_F(GreetTest, APlayerShowsHisHeadNicknameAndLevelWhereHeHasThem) {
 }
 
 TEST_F(GreetTest, SendGreetsEachShownPlayerOnceAndCloseLeavesWithItsSound) {
+    screen.setPixels(true);
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     {

@@ -132,6 +132,7 @@ TEST_F(MapAwardTest, GetButtonChecksInOrderAndSendsNothing) {
 }
 
 TEST_F(MapAwardTest, ShuffleTurnsOnlyTheUnclaimedCardFaceDownByTheClock) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterWithCampaign());
     // The tutorial's scene: its hook asks the next story once the card is back.
     CMapTreasureScene* t = showTreasure(1, CMapTreasureScene::kTutorialMode);

@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
+    screen.setPixels(true);
     PointsScene* r = enterRoad(17);
     ASSERT_NE(r, nullptr);
     addMaps();

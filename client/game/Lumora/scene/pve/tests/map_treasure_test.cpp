@@ -80,6 +80,7 @@ TEST_F(MapTreasureTest, LayoutStandsWhereTheSceneDrawsIt) {
 }
 
 TEST_F(MapTreasureTest, MarkersReadEachMapsChest) {
+    screen.setPixels(true);
     ASSERT_TRUE(enterWithCampaign());
     const struct {
         const char* name;

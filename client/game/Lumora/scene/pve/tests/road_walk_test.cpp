@@ -35,6 +35,7 @@ namespace roadtest {
 class RoadWalkTest : public RoadScreenTest {};
 
 TEST_F(RoadWalkTest, TheRoadOfPlay) {
+    screen.setPixels(true);
     ASSERT_NE(enterHome(), nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
     // The home's adventure entry leads here through the world map, not built yet:

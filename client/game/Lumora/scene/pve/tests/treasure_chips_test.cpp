@@ -83,6 +83,7 @@ protected:
 // written) and, with all eight shown collected, the open button asks for the
 // chapter's treasure and closes the pop-up.
 TEST_F(TreasureChipsTest, ANewChipFliesInAndThenTheTreasureOpens) {
+    screen.setPixels(true);
     holdChips({}, {103});
     ConfigManager* config = root()->m_pConfigManager;
     const std::string file = config->getLocConfigPath();

@@ -15,6 +15,7 @@ namespace worldmaptest {
 class WorldMapWalkTest : public WorldMapScreenTest {};
 
 TEST_F(WorldMapWalkTest, FromTheHomeToTheRoadAndBack) {
+    screen.setPixels(true);
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));

@@ -35,8 +35,11 @@ class DrawsWalkTest : public HomeScreenTest {
 protected:
     // The screen kept as screenshots/draws/<name>.png, checked to be painted.
     void shoot(const std::string& name) {
+        const bool pixelsWere = screen.pixels();
+        screen.setPixels(true);
         screen.tick(2);
         const ScreenHarness::Shot shot = screen.shoot(name, "draws");
+        screen.setPixels(pixelsWere);
         EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
     }
     void answered(uint32_t cmd, size_t count) {
