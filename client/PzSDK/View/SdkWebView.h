@@ -18,6 +18,7 @@
 
 class SdkLabel;
 class SdkWebView;
+struct SdkHttpReply;
 
 // Told of the view's loads; set by the page that owns the view, so it outlives it.
 class SdkWebViewDelegate {
@@ -76,6 +77,8 @@ public:
 
 private:
     void fetch(const std::string& url, int redirects, unsigned generation);
+    void answered(const SdkHttpReply& reply, const std::string& url, int redirects);
+    void fail(int code, const std::string& description);
     void refresh();
 
     SdkWebViewDelegate* m_pDelegate = nullptr;
