@@ -155,9 +155,16 @@ TEST_F(SdkPayCalls, BothOrderFormsAreSignedPostsInTheirOrderAndTheReplyGoesToThe
     logIn();
     net().createPaymentsWithServerid(u8"一区", 6.0f, u8"购买元宝60个", "zoneid=1&uin=9", "6", into(m_seen));
     ASSERT_TRUE(pumpUntil([&] { return m_seen->handOffs > 0; }));
+    testing::internal::CaptureStderr();
     net().createPaymentsWithServerid("s1", 30.0f, "", "x", "3", "12345678901234567", "123456789012345678",
                                      into(m_seen));
-    ASSERT_TRUE(pumpUntil([&] { return m_seen->handOffs > 1; }));
+    const bool answered = pumpUntil([&] { return m_seen->handOffs > 1; });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(answered);
+    EXPECT_NE(log.find("id " + m_seen->orderId), std::string::npos) << "the order id is logged";
+    for (const std::string& secret : {std::string("12345678901234567"), std::string("123456789012345678"),
+                                      m_seen->info.value("payment_url", "?"), m_seen->info.value("extra", "?")})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log";
 
     const std::vector<StandinRequest> sent = orders();
     ASSERT_EQ(sent.size(), 2u);
