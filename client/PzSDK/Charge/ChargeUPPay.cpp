@@ -29,8 +29,12 @@ void ChargeUPPay::showPayWithOrder(const std::string&, SdkViewController* contro
         appLog("sdk: no payment plug-in is installed; the card network's order is not paid here");
         return;
     }
-    // The plug-in holds the channel weakly, through the channel's own ownership.
-    const std::shared_ptr<UPPayPluginDelegate> self(shared_from_this(), static_cast<UPPayPluginDelegate*>(this));
+    // The plug-in holds the channel weakly, through the channel's own owner; a
+    // channel no shared pointer owns gets no result.
+    const std::shared_ptr<ChargeMethod> owner = weak_from_this().lock();
+    std::shared_ptr<UPPayPluginDelegate> self;
+    if (owner)
+        self = std::shared_ptr<UPPayPluginDelegate>(owner, static_cast<UPPayPluginDelegate*>(this));
     plugin->startPay(sdkJsonText(info, "extra"), kMode, controller, self);
 }
 

@@ -154,10 +154,10 @@ TEST_F(SdkPayChannels, NoPageOpensWithoutAUsableAddressAndTheCardChannelOpensNot
 
 TEST_F(SdkPayChannels, TheCardNetworkChannelHandsItsTransactionToThePlugInAndLogsTheResult) {
     auto channel = std::make_shared<ChargeUPPay>();
-    {
-        SCOPED_TRACE("no plug-in installed");
-        channel->showPayWithOrder("PZ1", m_centre.get(), {{"extra", "TN1"}});
-    }
+    testing::internal::CaptureStderr();
+    channel->showPayWithOrder("PZ1", m_centre.get(), {{"extra", "TN1"}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no payment plug-in"), std::string::npos)
+        << "one log line when none is installed";
     pzsdk_testing::RecordingPayPlugin plugin;
     channel->showPayWithOrder("PZ1", m_centre.get(), {{"id", "PZ1"}});
     channel->showPayWithOrder("PZ1", m_centre.get(), nlohmann::json());
@@ -177,6 +177,12 @@ TEST_F(SdkPayChannels, TheCardNetworkChannelHandsItsTransactionToThePlugInAndLog
 
     channel.reset();
     EXPECT_FALSE(plugin.report("late")) << "a channel gone hears nothing";
+
+    ChargeUPPay unowned; // no shared owner: handed on, but without a delegate
+    unowned.showPayWithOrder("PZ2", m_centre.get(), {{"extra", 42}});
+    ASSERT_EQ(plugin.calls.size(), 2u);
+    EXPECT_EQ(plugin.calls[1].transactionNumber, "42");
+    EXPECT_FALSE(plugin.report("x"));
 }
 
 TEST_F(SdkPayChannels, TheNotesReadAsGivenWithTheSettingsNumbersInTheirPlaces) {
