@@ -194,9 +194,9 @@ TEST(SdkPayHelp, HelpDocumentShowsAsTextWithBlocksAsLineBreaksAndTheBasicEntitie
     const Row rows[] = {
         {"", ""},
         {"plain", "plain"},
-        {"<html><head><title>t</title><style>p{color:red}</style></head><body><h1>帮助</h1><p>第一段</p>"
-         "<p>第二 <b>段</b></p></body></html>",
-         "t\n帮助\n第一段\n第二 段"},
+        {u8"<html><head><title>t</title><style>p{color:red}</style></head><body><h1>帮助</h1><p>第一段</p>"
+         u8"<p>第二 <b>段</b></p></body></html>",
+         u8"t\n帮助\n第一段\n第二 段"},
         {"<div>a</div><div>b<br>c<br/>d</div>", "a\nb\nc\nd"},
         {"<ul><li>one</li><li>two</li></ul>", "one\ntwo"},
         {"&lt;b&gt; &amp; &quot;q&quot; &#39;s&#39; &apos;a&apos; &nbsp;", "<b> & \"q\" 's' 'a' &nbsp;"},
