@@ -256,6 +256,20 @@ void SdkWebView::fail(int code, const std::string& description) {
     }
 }
 
+void SdkWebPageView::layoutSubviews() {
+    for (SdkView* v : subviews()) {
+        SdkWebView* web = dynamic_cast<SdkWebView*>(v);
+        if (web != nullptr && web->resizesWithParent())
+            web->setFrame(bounds());
+    }
+}
+
+SdkWebPageView* sdkMakeWebPageView() {
+    auto* v = new SdkWebPageView(SdkRect(0, 0, sdkWindowWidthPoints(), sdkWindowHeightPoints()));
+    v->setBackgroundColor(0xFFFFFFFFu);
+    return v;
+}
+
 std::string sdkWebViewRedirectTarget(const std::string& from, const std::string& location) {
     const size_t fromMark = from.find('#');
     const std::string fromFragment = fromMark == std::string::npos ? "" : from.substr(fromMark);
