@@ -18,7 +18,6 @@
 #include "SdkText.h"
 #include "app_native.h"
 #include "app_os.h"
-#include "app_render.h"
 
 namespace SdkWebView_cpp {
 
