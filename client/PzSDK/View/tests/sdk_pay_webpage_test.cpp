@@ -16,6 +16,7 @@
 
 #include "AlipayWebViewController.h"
 #include "NetManager.h"
+#include "PayHelpCache.h"
 #include "PayHelpViewController.h"
 #include "PublisherStandin.h"
 #include "PzDataSimple.h"
@@ -112,6 +113,14 @@ protected:
 
     std::string page(const std::string& path) { return standin().paymentBaseUrl() + path; }
 
+    // The help cache refreshed from this answer of the service.
+    void refreshHelp(const std::string& answer) {
+        ASSERT_TRUE(standin().setSwitch("{\"payment_help\": " + answer + "}"));
+        bool done = false;
+        pay_help_cache::refresh([&] { done = true; });
+        ASSERT_TRUE(settleUntil([&] { return done; }));
+    }
+
     screentest::ScreenHarness harness;
     SdkScreenDriver driver{harness};
     std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
@@ -186,21 +195,21 @@ TEST_F(SdkPayChannels, WebPageTakesTheWaitMarkDownWhenItsLoadFails) {
 TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
     struct Row {
         const char* name;
-        bool write;
-        const char* html;
+        const char* answer; // the service's help answer, null for none fetched
         const char* text;
     };
     const Row rows[] = {
-        {"a cached document", true, u8"<h2>充值帮助</h2><p>1. 到账&amp;查询</p>", u8"充值帮助\n1. 到账&查询"},
-        {"an empty document", true, "", ""},
-        {"no document", false, "", ""},
+        {"a cached document", u8R"({"version": "5", "content": "<h2>充值帮助</h2><p>1. 到账&amp;查询</p>"})",
+         u8"充值帮助\n1. 到账&查询"},
+        {"an empty document", R"({"version": "5", "content": ""})", ""},
+        {"no document", nullptr, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         ::remove(htmlPath().c_str());
-        if (row.write)
-            ASSERT_TRUE(sdkWriteFileAtomically(htmlPath(), row.html));
+        if (row.answer != nullptr)
+            ASSERT_NO_FATAL_FAILURE(refreshHelp(row.answer));
         ASSERT_NO_FATAL_FAILURE(presentStack());
         auto help = std::make_shared<PayHelpViewController>();
         nav->pushViewController(help, true);
@@ -209,8 +218,12 @@ TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
         EXPECT_EQ(help->webView()->state(), kSdkWebViewDocument);
         EXPECT_EQ(help->webView()->documentText(), row.text);
         EXPECT_EQ(help->webView()->browserHandOffs(), 0);
-        // A newer answer replacing the file while the page is open.
-        ASSERT_TRUE(sdkWriteFileAtomically(htmlPath(), "<p>newer</p>"));
+        const size_t fetched = standin().requests().size();
+        // A newer answer replaces the file while the page is open.
+        ASSERT_NO_FATAL_FAILURE(refreshHelp(R"({"version": "9", "content": "<p>newer</p>"})"));
+        std::string cached;
+        ASSERT_TRUE(pay_help_cache::readDocument(cached));
+        EXPECT_EQ(cached, "<p>newer</p>");
         harness.tick(5);
         EXPECT_EQ(help->webView()->documentText(), row.text);
         ASSERT_NE(help->backButton(), nullptr);
@@ -219,7 +232,7 @@ TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
         ASSERT_TRUE(driver.tap(help->backButton()));
         harness.tick(15);
         EXPECT_EQ(nav->viewControllers().size(), 1u);
-        EXPECT_TRUE(standin().requests().empty()) << "the page fetches nothing";
+        EXPECT_EQ(standin().requests().size(), fetched + 1) << "the page itself fetches nothing";
     }
 }
 
