@@ -44,6 +44,7 @@ struct Outcome {
     int calls = 0;
     nlohmann::json result;
     bool error = false;
+    bool closedBeforeCall = false; // the page or the pop-up went before the completion ran
 };
 
 class SdkPayWebPages : public ::testing::Test {
@@ -100,7 +101,22 @@ protected:
             ++out->calls;
             out->result = result;
             out->error = error != nullptr;
+            out->closedBeforeCall = SdkScreen::shared().modals().empty() || SdkScreen::shared().popup() == nullptr;
         };
+    }
+
+    // After the completion ran: the page goes, then the login pop-up.
+    void expectPageThenPopupClose() {
+        EXPECT_FALSE(outcome->closedBeforeCall) << "the completion runs before anything closes";
+        bool popupFirst = false;
+        ASSERT_TRUE(harness.tickUntil(
+            [&] {
+                const SdkScreen& screen = SdkScreen::shared();
+                popupFirst = popupFirst || (!screen.modals().empty() && screen.popup() == nullptr);
+                return screen.modals().empty() && screen.popup() == nullptr;
+            },
+            60));
+        EXPECT_FALSE(popupFirst) << "the pop-up closes after the page";
     }
 
     // A shown label of that text anywhere in the window, or null.
@@ -271,8 +287,7 @@ TEST_F(SdkPayProviderPage, TheQQPageLandsOnProxyAndLogsInThenClosesItselfAndTheP
     EXPECT_EQ(callbacks[0].param("expires_in"), "7776000");
     EXPECT_EQ(callbacks[0].param("access_token").compare(0, 6, "qq-at-"), 0);
     EXPECT_EQ(callbacks[0].param("game_id"), "3001");
-    ASSERT_TRUE(harness.tickUntil(
-        [] { return SdkScreen::shared().modals().empty() && SdkScreen::shared().popup() == nullptr; }, 60));
+    ASSERT_NO_FATAL_FAILURE(expectPageThenPopupClose());
     EXPECT_EQ(outcome->calls, 1);
 }
 
@@ -345,8 +360,7 @@ TEST_F(SdkPayProviderPage, SinaLandingOtherPagesCloseNoNetworkAndARefusal) {
         EXPECT_EQ(signedCalls[0].param("udid"), PzUUID::uuid());
         if (row.kind == kSina)
             EXPECT_FALSE(outcome->result.value("open_id", "").empty());
-        ASSERT_TRUE(harness.tickUntil(
-            [] { return SdkScreen::shared().modals().empty() && SdkScreen::shared().popup() == nullptr; }, 60));
+        ASSERT_NO_FATAL_FAILURE(expectPageThenPopupClose());
         if (row.kind == kSina) {
             // Shown for 3.0 s from the landing.
             EXPECT_NE(shownLabel(u8"正在登录..."), nullptr);
