@@ -33,6 +33,8 @@ public:
     bool isScrollEnabled() const { return m_bScrollEnabled; }
     void setBounces(bool bounces) { m_bBounces = bounces; }
     bool bounces() const { return m_bBounces; }
+    // Always: what lies outside the bounds is not drawn.
+    bool clipsToBounds() const { return m_bClipRectSetting; }
     // Whether the touch under way has turned into a drag.
     bool isDragging() const { return m_bDragging; }
 

@@ -140,6 +140,8 @@ public:
     float shownX() const { return m_fShownX; }
     float shownY() const { return m_fShownY; }
     float shownScale() const { return m_fShownScale; }
+    float shownOriginX() const { return m_fShownOriginX; }
+    float shownOriginY() const { return m_fShownOriginY; }
     void paintBackground() override;
     void paintComponents() override;
 
