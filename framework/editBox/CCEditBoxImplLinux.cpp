@@ -207,7 +207,10 @@ void CCEditBoxImplLinux::openKeyboard() {
     if (!m_pPrompt->open()) {
         delete m_pPrompt;
         m_pPrompt = nullptr;
+        return;
     }
+    if (m_pDelegate != nullptr)
+        m_pDelegate->editBoxEditingDidBegin(m_pEditBox);
 }
 
 void CCEditBoxImplLinux::closeKeyboard() {
@@ -218,12 +221,15 @@ void CCEditBoxImplLinux::closeKeyboard() {
     }
 }
 
+// The editing ends on a confirm (the text already set) and on a cancel, before
+// the confirmed text is reported: that report may take the box away.
 void CCEditBoxImplLinux::promptClosed(bool confirmed, const std::string& text) {
     m_pPrompt = nullptr;
-    if (!confirmed)
-        return;
-    setText(text.c_str());
+    if (confirmed)
+        setText(text.c_str());
     if (m_pDelegate != nullptr)
+        m_pDelegate->editBoxEditingDidEnd(m_pEditBox);
+    if (confirmed && m_pDelegate != nullptr)
         m_pDelegate->editBoxTextChanged(m_pEditBox, m_sText);
 }
 

@@ -132,6 +132,11 @@ void scheduleCapture() {
 
 PzSDK::PzSDK() {
     appLog(u8"--PzSDK--版本号: %s, 连接'正式'环境", kVersion);
+    // The pages reach the facade through these; each call takes the instance of then.
+    SdkFacadeCalls calls;
+    calls.close = [](int which) { PzSDK::shareInstance().close(which); };
+    calls.rootController = [] { return PzSDK::getRootController(); };
+    sdkSetFacadeCalls(std::move(calls));
 }
 
 PzSDK::~PzSDK() = default;
