@@ -218,11 +218,13 @@ void CCEditBoxImplLinux::closeKeyboard() {
         EditBoxPrompt* prompt = m_pPrompt;
         m_pPrompt = nullptr;
         prompt->dismiss();
+        if (m_pDelegate != nullptr)
+            m_pDelegate->editBoxEditingDidEnd(m_pEditBox);
     }
 }
 
-// The editing ends on a confirm (the text already set) and on a cancel, before
-// the confirmed text is reported: that report may take the box away.
+// The editing ends before the confirmed text is told, so a delegate that moves
+// the focus to another box on the text sees this one's editing over first.
 void CCEditBoxImplLinux::promptClosed(bool confirmed, const std::string& text) {
     m_pPrompt = nullptr;
     if (confirmed)

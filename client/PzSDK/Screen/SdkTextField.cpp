@@ -18,8 +18,16 @@ public:
             m_pField->boxReturned();
         }
     }
-    void editBoxEditingDidBegin(tessel::CCEditBox*) override { m_pField->boxBegan(); }
-    void editBoxEditingDidEnd(tessel::CCEditBox*) override { m_pField->boxEnded(); }
+    void editBoxEditingDidBegin(tessel::CCEditBox*) override {
+        if (m_pField->m_fnBegin) {
+            m_pField->m_fnBegin(m_pField);
+        }
+    }
+    void editBoxEditingDidEnd(tessel::CCEditBox*) override {
+        if (m_pField->m_fnEnd) {
+            m_pField->m_fnEnd(m_pField);
+        }
+    }
 
 private:
     SdkTextField* m_pField;
@@ -112,35 +120,12 @@ void SdkTextField::setClearButtonMode(SdkFieldViewMode mode) {
 }
 
 bool SdkTextField::becomeFirstResponder() {
-    if (isEditing()) {
-        return true;
-    }
-    if (m_pDelegate != nullptr && !m_pDelegate->textFieldShouldBeginEditing(this)) {
-        return false;
-    }
     m_pBox->touchEventUp(0, 0);
     return isEditing();
 }
 
 void SdkTextField::resignFirstResponder() {
-    if (tessel::EditBoxPrompt* prompt = m_pBox->getImpl()->getPrompt()) {
-        prompt->cancel();
-    }
-}
-
-void SdkTextField::boxBegan() {
-    refreshClear();
-    if (m_pDelegate != nullptr) {
-        m_pDelegate->textFieldDidBeginEditing(this);
-    }
-}
-
-void SdkTextField::boxEnded() {
-    refreshClear();
-    if (m_pDelegate != nullptr) {
-        m_pDelegate->textFieldShouldEndEditing(this);
-        m_pDelegate->textFieldDidEndEditing(this);
-    }
+    m_pBox->getImpl()->closeKeyboard();
 }
 
 bool SdkTextField::isEditing() const {
@@ -161,9 +146,6 @@ void SdkTextField::boxChanged() {
 void SdkTextField::boxReturned() {
     if (m_fnReturn) {
         m_fnReturn(this);
-    }
-    if (m_pDelegate != nullptr && SdkView::isLive(this)) {
-        m_pDelegate->textFieldShouldReturn(this);
     }
 }
 

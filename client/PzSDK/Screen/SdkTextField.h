@@ -13,33 +13,7 @@ namespace tessel {
 class CCEditBox;
 }
 class SdkButton;
-class SdkTextField;
 class SdkTextFieldBoxDelegate;
-
-// What a page hears of its fields. Editing is the input prompt being open: it
-// begins with a tap or becomeFirstResponder and ends when the prompt closes,
-// confirmed or not (the confirmed text is the field's by then); the return
-// comes after the end.
-class SdkTextFieldDelegate {
-public:
-    virtual ~SdkTextFieldDelegate() = default;
-    // False keeps the prompt shut.
-    virtual bool textFieldShouldBeginEditing(SdkTextField* field) {
-        (void)field;
-        return true;
-    }
-    virtual void textFieldDidBeginEditing(SdkTextField* field) { (void)field; }
-    // Asked as the prompt closes; it closes whatever the answer.
-    virtual bool textFieldShouldEndEditing(SdkTextField* field) {
-        (void)field;
-        return true;
-    }
-    virtual void textFieldDidEndEditing(SdkTextField* field) { (void)field; }
-    virtual bool textFieldShouldReturn(SdkTextField* field) {
-        (void)field;
-        return true;
-    }
-};
 
 enum SdkFieldViewMode {
     kSdkViewModeNever = 0,
@@ -75,12 +49,13 @@ public:
     // moves the focus to its next field here.
     void setOnReturn(std::function<void(SdkTextField*)> onReturn) { m_fnReturn = std::move(onReturn); }
     void setOnChange(std::function<void(SdkTextField*)> onChange) { m_fnChange = std::move(onChange); }
-    // Not owned; null for none.
-    void setDelegate(SdkTextFieldDelegate* delegate) { m_pDelegate = delegate; }
-    SdkTextFieldDelegate* delegate() const { return m_pDelegate; }
+    // Told when the field's prompt opens and when it closes (confirmed,
+    // cancelled or resigned); a page lifts its form while a low field is edited.
+    void setOnBeginEditing(std::function<void(SdkTextField*)> f) { m_fnBegin = std::move(f); }
+    void setOnEndEditing(std::function<void(SdkTextField*)> f) { m_fnEnd = std::move(f); }
     // Opens the input prompt, as a tap does; false when none could open.
     bool becomeFirstResponder();
-    // Closes an open prompt as its cancel does (what was typed in it is dropped).
+    // Closes an open prompt without taking its text.
     void resignFirstResponder();
     bool isEditing() const;
     // What a confirmed prompt does: the return action.
@@ -105,8 +80,6 @@ private:
     friend class SdkTextFieldBoxDelegate;
     void boxChanged();
     void boxReturned();
-    void boxBegan();
-    void boxEnded();
     void refreshClear();
 
     tessel::CCEditBox* m_pBox = nullptr; // owned, a child component
@@ -117,6 +90,5 @@ private:
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
     float m_fFontSize = 14.0f;
-    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
-    SdkTextFieldDelegate* m_pDelegate = nullptr;
+    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange, m_fnBegin, m_fnEnd;
 };
