@@ -1,5 +1,7 @@
 #include "SdkTextField.h"
 
+#include <algorithm>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "EditBoxPrompt.h"
@@ -200,8 +202,11 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(t.h)));
+    // The box draws its text at its top: a box of one line's height, centred,
+    // puts the text on the caption's line.
+    const float lineH = std::min(t.h, m_fFontSize * 1.3f);
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + (t.h - lineH) / 2));
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(lineH)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);
