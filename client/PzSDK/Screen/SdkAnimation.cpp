@@ -17,13 +17,25 @@ struct Group {
     std::function<void(bool)> completion;
 };
 
+enum class Kind { Alpha, Frame, Origin };
+
 struct Tween {
     SdkView* view = nullptr;
-    bool frame = false; // else alpha
-    SdkRect fromFrame, toFrame;
+    Kind kind = Kind::Alpha;
+    SdkRect fromFrame, toFrame; // the origin's moves use x and y
     float fromAlpha = 0, toAlpha = 0;
     float seconds = 0, elapsed = 0;
     int group = 0;
+};
+
+enum class LayerKind { Scale, Position };
+
+// Shown over the view's own value; when it ends the view shows its own again.
+struct LayerTween {
+    SdkView* view = nullptr;
+    LayerKind kind = LayerKind::Scale;
+    float from[2] = {0, 0}, to[2] = {0, 0};
+    float seconds = 0, elapsed = 0;
 };
 
 struct Delayed {
@@ -42,6 +54,7 @@ public:
 
 struct State {
     std::vector<Tween> tweens;
+    std::vector<LayerTween> layerTweens;
     std::map<int, Group> groups;
     std::vector<Delayed> delayed;
     int nextId = 1;
@@ -96,13 +109,50 @@ void endTweenOfGroup(int group, bool finished, std::vector<std::function<void()>
 }
 
 void show(const Tween& t, float progress) {
-    if (t.frame) {
+    switch (t.kind) {
+    case Kind::Frame:
         t.view->showFrame(
             SdkRect(lerp(t.fromFrame.x, t.toFrame.x, progress), lerp(t.fromFrame.y, t.toFrame.y, progress),
                     lerp(t.fromFrame.w, t.toFrame.w, progress), lerp(t.fromFrame.h, t.toFrame.h, progress)));
-    } else {
+        break;
+    case Kind::Origin:
+        t.view->showBoundsOrigin(lerp(t.fromFrame.x, t.toFrame.x, progress),
+                                 lerp(t.fromFrame.y, t.toFrame.y, progress));
+        break;
+    case Kind::Alpha:
         t.view->showAlpha(lerp(t.fromAlpha, t.toAlpha, progress));
+        break;
     }
+}
+
+void showLayer(const LayerTween& t, float progress) {
+    const float a = lerp(t.from[0], t.to[0], progress);
+    if (t.kind == LayerKind::Scale) {
+        t.view->showLayerScale(a);
+        return;
+    }
+    const SdkRect& f = t.view->frame();
+    t.view->showFrame(SdkRect(a - f.w / 2, lerp(t.from[1], t.to[1], progress) - f.h / 2, f.w, f.h));
+}
+
+// The view shows its own value again.
+void endLayer(const LayerTween& t) {
+    if (t.kind == LayerKind::Scale) {
+        t.view->showLayerScale(t.view->layerScale());
+    } else {
+        t.view->showFrame(t.view->frame());
+    }
+}
+
+void addLayerTween(LayerTween t) {
+    State& s = state();
+    ensureTicker();
+    auto& list = s.layerTweens;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&t](const LayerTween& o) { return o.view == t.view && o.kind == t.kind; }),
+               list.end());
+    showLayer(t, 0.0f);
+    list.push_back(t);
 }
 
 bool addTween(Tween t) {
@@ -113,7 +163,7 @@ bool addTween(Tween t) {
     std::vector<std::function<void()>> done;
     // A newer move of the same view and kind takes over from where the old one stands.
     for (auto it = s.tweens.begin(); it != s.tweens.end();) {
-        if (it->view == t.view && it->frame == t.frame) {
+        if (it->view == t.view && it->kind == t.kind) {
             const int group = it->group;
             it = s.tweens.erase(it);
             endTweenOfGroup(group, false, done);
@@ -146,6 +196,20 @@ void Ticker::update(float dt) {
             s.tweens.erase(s.tweens.begin() + static_cast<long>(i));
             endTweenOfGroup(group, true, done);
         } else {
+            ++i;
+        }
+    }
+    // After the views' own moves, so that what a layer animation shows wins.
+    for (size_t i = 0; i < s.layerTweens.size();) {
+        LayerTween& t = s.layerTweens[i];
+        t.elapsed += dt;
+        const float progress = t.seconds > 0 ? std::min(1.0f, t.elapsed / t.seconds) : 1.0f;
+        if (progress >= 1.0f) {
+            const LayerTween ended = t;
+            s.layerTweens.erase(s.layerTweens.begin() + static_cast<long>(i));
+            endLayer(ended);
+        } else {
+            showLayer(t, progress);
             ++i;
         }
     }
@@ -230,15 +294,80 @@ bool sdkAnimateAlpha(SdkView* view, float from, float to) {
 bool sdkAnimateFrame(SdkView* view, const SdkRect& from, const SdkRect& to) {
     SdkAnimation_cpp::Tween t;
     t.view = view;
-    t.frame = true;
+    t.kind = SdkAnimation_cpp::Kind::Frame;
     t.fromFrame = from;
     t.toFrame = to;
     return SdkAnimation_cpp::addTween(t);
 }
 
+bool sdkAnimateBoundsOrigin(SdkView* view, float fromX, float fromY, float toX, float toY) {
+    SdkAnimation_cpp::Tween t;
+    t.view = view;
+    t.kind = SdkAnimation_cpp::Kind::Origin;
+    t.fromFrame = SdkRect(fromX, fromY, 0, 0);
+    t.toFrame = SdkRect(toX, toY, 0, 0);
+    return SdkAnimation_cpp::addTween(t);
+}
+
+void sdkAddLayerScaleAnimation(SdkView* view, float from, float to, float seconds) {
+    if (view == nullptr) {
+        return;
+    }
+    SdkAnimation_cpp::LayerTween t;
+    t.view = view;
+    t.kind = SdkAnimation_cpp::LayerKind::Scale;
+    t.from[0] = from;
+    t.to[0] = to;
+    t.seconds = seconds;
+    SdkAnimation_cpp::addLayerTween(t);
+}
+
+void sdkAddLayerPositionAnimation(SdkView* view, float fromX, float fromY, float toX, float toY, float seconds) {
+    using namespace SdkAnimation_cpp;
+    if (view == nullptr) {
+        return;
+    }
+    // The place is the layer's now: a move of the view still under way gives way.
+    State& s = state();
+    std::vector<std::function<void()>> done;
+    for (auto it = s.tweens.begin(); it != s.tweens.end();) {
+        if (it->view == view && it->kind == Kind::Frame) {
+            const int group = it->group;
+            it = s.tweens.erase(it);
+            endTweenOfGroup(group, false, done);
+        } else {
+            ++it;
+        }
+    }
+    LayerTween t;
+    t.view = view;
+    t.kind = LayerKind::Position;
+    t.from[0] = fromX;
+    t.from[1] = fromY;
+    t.to[0] = toX;
+    t.to[1] = toY;
+    t.seconds = seconds;
+    addLayerTween(t);
+    for (auto& fn : done) {
+        fn();
+    }
+}
+
+bool sdkHasLayerAnimation(const SdkView* view) {
+    for (const SdkAnimation_cpp::LayerTween& t : SdkAnimation_cpp::state().layerTweens) {
+        if (t.view == view) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void sdkCancelAnimations(SdkView* view) {
     using namespace SdkAnimation_cpp;
     State& s = state();
+    auto& layers = s.layerTweens;
+    layers.erase(std::remove_if(layers.begin(), layers.end(), [view](const LayerTween& t) { return t.view == view; }),
+                 layers.end());
     std::vector<std::function<void()>> done;
     for (auto it = s.tweens.begin(); it != s.tweens.end();) {
         if (it->view == view) {
@@ -279,12 +408,14 @@ int sdkPendingDelayedCount() {
 }
 
 int sdkRunningAnimationCount() {
-    return static_cast<int>(SdkAnimation_cpp::state().tweens.size());
+    const SdkAnimation_cpp::State& s = SdkAnimation_cpp::state();
+    return static_cast<int>(s.tweens.size() + s.layerTweens.size());
 }
 
 void sdkDropAnimationsForTesting() {
     SdkAnimation_cpp::State& s = SdkAnimation_cpp::state();
     s.tweens.clear();
+    s.layerTweens.clear();
     s.groups.clear();
     std::vector<SdkAnimation_cpp::Delayed> delayed;
     delayed.swap(s.delayed); // what they keep alive goes after the lists are empty

@@ -19,6 +19,17 @@ class SdkView;
 // Within sdkAnimate: records the move; outside it: false (apply at once).
 bool sdkAnimateAlpha(SdkView* view, float from, float to);
 bool sdkAnimateFrame(SdkView* view, const struct SdkRect& from, const struct SdkRect& to);
+bool sdkAnimateBoundsOrigin(SdkView* view, float fromX, float fromY, float toX, float toY);
+
+// Layer animations: what the view shows runs linearly from one value to the
+// other over seconds, whatever its own value is; the caller sets the view's
+// value to the end first so that it stays there. A newer one of the same kind
+// on the same view replaces the older. The position is the view's centre in
+// its superview's points.
+void sdkAddLayerScaleAnimation(SdkView* view, float from, float to, float seconds);
+void sdkAddLayerPositionAnimation(SdkView* view, float fromX, float fromY, float toX, float toY, float seconds);
+// Whether a layer animation runs on the view now.
+bool sdkHasLayerAnimation(const SdkView* view);
 // Ends a view's animations where they stand (the view is going away).
 void sdkCancelAnimations(SdkView* view);
 

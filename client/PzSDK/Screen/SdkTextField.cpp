@@ -1,5 +1,7 @@
 #include "SdkTextField.h"
 
+#include <algorithm>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "EditBoxPrompt.h"
@@ -16,6 +18,16 @@ public:
         // The prompt closes only by its confirm (the return key) or its cancel.
         if (SdkView::isLive(m_pField)) {
             m_pField->boxReturned();
+        }
+    }
+    void editBoxEditingDidBegin(tessel::CCEditBox*) override {
+        if (m_pField->m_fnBegin) {
+            m_pField->m_fnBegin(m_pField);
+        }
+    }
+    void editBoxEditingDidEnd(tessel::CCEditBox*) override {
+        if (m_pField->m_fnEnd) {
+            m_pField->m_fnEnd(m_pField);
         }
     }
 
@@ -114,6 +126,10 @@ bool SdkTextField::becomeFirstResponder() {
     return isEditing();
 }
 
+void SdkTextField::resignFirstResponder() {
+    m_pBox->getImpl()->closeKeyboard();
+}
+
 bool SdkTextField::isEditing() const {
     return m_pBox->getImpl()->getPrompt() != nullptr;
 }
@@ -186,8 +202,11 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(t.h)));
+    // The box draws its text at its top: a box of one line's height, centred,
+    // puts the text on the caption's line.
+    const float lineH = std::min(t.h, m_fFontSize * 1.3f);
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + (t.h - lineH) / 2));
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(lineH)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);

@@ -76,8 +76,59 @@ void SdkView::applyFrame() {
 }
 
 void SdkView::showFrame(const SdkRect& frame) {
+    m_fShownX = frame.x;
+    m_fShownY = frame.y;
     Component::setPosition(sdkPointsToUnits(frame.x), sdkPointsToUnits(frame.y));
     Component::setSize(std::max(0, sdkPointsToUnits(frame.w)), std::max(0, sdkPointsToUnits(frame.h)));
+    // The transform turns and scales about the middle of what is shown.
+    const int cx = sdkPointsToUnits(frame.w / 2), cy = sdkPointsToUnits(frame.h / 2);
+    Component::setScaleCenter(cx, cy);
+    Component::setRotateCenter(cx, cy);
+}
+
+void SdkView::setBoundsOrigin(float x, float y) {
+    const float fromX = m_fOriginX, fromY = m_fOriginY;
+    m_fOriginX = x;
+    m_fOriginY = y;
+    if (!sdkAnimateBoundsOrigin(this, fromX, fromY, x, y)) {
+        showBoundsOrigin(x, y);
+    }
+}
+
+void SdkView::showBoundsOrigin(float x, float y) {
+    m_fShownOriginX = x;
+    m_fShownOriginY = y;
+}
+
+void SdkView::setLayerScale(float scale) {
+    m_fScale = scale;
+    showLayerScale(scale);
+}
+
+void SdkView::showLayerScale(float scale) {
+    m_fShownScale = scale;
+    Component::setScaleX(scale);
+    Component::setScaleY(scale);
+}
+
+void SdkView::setRotationDegrees(float degrees) {
+    m_fRotation = degrees;
+    Component::setRotateAngle(degrees);
+}
+
+bool SdkView::hasLayerAnimation() const {
+    return sdkHasLayerAnimation(this);
+}
+
+void SdkView::paintComponents() {
+    const int dx = sdkPointsToUnits(m_fShownOriginX), dy = sdkPointsToUnits(m_fShownOriginY);
+    if (dx != 0 || dy != 0) {
+        appGlTranslate(-dx, -dy);
+    }
+    Component::paintComponents();
+    if (dx != 0 || dy != 0) {
+        appGlTranslate(dx, dy);
+    }
 }
 
 void SdkView::setFrame(const SdkRect& frame) {
@@ -132,6 +183,24 @@ void SdkView::removeFromSuperview() {
     if (!m_bOwnedByPage) {
         SdkScreen::shared().releaseLater(this);
     }
+}
+
+void SdkView::insertSubviewBelow(SdkView* view, SdkView* sibling) {
+    if (view == nullptr || view == this || view == sibling) {
+        return;
+    }
+    if (view->m_pSuperview != nullptr) {
+        view->m_pSuperview->detachFromSuperviewOf(view);
+    }
+    auto it = std::find(m_vSubviews.begin(), m_vSubviews.end(), sibling);
+    if (it == m_vSubviews.end()) {
+        addSubview(view);
+        return;
+    }
+    // The engine draws its children in order: the sibling's index is behind it.
+    view->m_pSuperview = this;
+    m_vSubviews.insert(it, view);
+    insert(view, getComponentIndexOf(sibling));
 }
 
 void SdkView::bringSubviewToFront(SdkView* view) {
@@ -209,7 +278,18 @@ void SdkView::windowOrigin(float& x, float& y) const {
     for (const SdkView* v = this; v != nullptr; v = v->m_pSuperview) {
         x += v->m_frame.x;
         y += v->m_frame.y;
+        if (v->m_pSuperview != nullptr) {
+            x -= v->m_pSuperview->m_fOriginX;
+            y -= v->m_pSuperview->m_fOriginY;
+        }
     }
+}
+
+void SdkView::convertFromWindow(float& x, float& y) const {
+    float ox = 0, oy = 0;
+    windowOrigin(ox, oy);
+    x -= ox;
+    y -= oy;
 }
 
 void SdkView::paintBackground() {
@@ -224,7 +304,7 @@ SdkView* SdkView::hitTest(float x, float y) {
     }
     for (auto it = m_vSubviews.rbegin(); it != m_vSubviews.rend(); ++it) {
         SdkView* v = *it;
-        if (SdkView* hit = v->hitTest(x - v->m_frame.x, y - v->m_frame.y)) {
+        if (SdkView* hit = v->hitTest(x + m_fOriginX - v->m_frame.x, y + m_fOriginY - v->m_frame.y)) {
             return hit;
         }
     }

@@ -58,6 +58,9 @@ public:
     SdkView* superview() const { return m_pSuperview; }
     const std::vector<SdkView*>& subviews() const { return m_vSubviews; }
     void bringSubviewToFront(SdkView* view);
+    // Takes ownership and puts view just behind sibling in drawing order (on
+    // top when sibling is not a subview); a view that has a parent is moved.
+    void insertSubviewBelow(SdkView* view, SdkView* sibling);
 
     void setTag(int tag) { m_nTag = tag; }
     int tag() const { return m_nTag; }
@@ -88,6 +91,23 @@ public:
     bool isShownOnScreen() const;
     // The frame's origin in window points.
     void windowOrigin(float& x, float& y) const;
+    // A point of the window in this view's own points.
+    void convertFromWindow(float& x, float& y) const;
+
+    // The point of the subviews' space at the top-left corner (a scroll view's
+    // content offset; 0, 0 for other views). Inside sdkAnimate it moves.
+    void setBoundsOrigin(float x, float y);
+    float boundsOriginX() const { return m_fOriginX; }
+    float boundsOriginY() const { return m_fOriginY; }
+
+    // The layer's transform: a scale about the centre and a turn about it (in
+    // degrees, clockwise on the screen). Neither changes the frame or touches.
+    void setLayerScale(float scale);
+    float layerScale() const { return m_fScale; }
+    void setRotationDegrees(float degrees);
+    float rotationDegrees() const { return m_fRotation; }
+    // Whether a layer animation moves the shown place or scale now.
+    bool hasLayerAnimation() const;
 
     // Placing the subviews after a frame change; the base does nothing.
     virtual void layoutSubviews() {}
@@ -114,7 +134,16 @@ public:
     // view's frame and alpha are the animation's end from its start).
     void showFrame(const SdkRect& frame);
     void showAlpha(float alpha);
+    void showBoundsOrigin(float x, float y);
+    void showLayerScale(float scale);
+    // The origin shown now (an animation's step); the frame's own otherwise.
+    float shownX() const { return m_fShownX; }
+    float shownY() const { return m_fShownY; }
+    float shownScale() const { return m_fShownScale; }
+    float shownOriginX() const { return m_fShownOriginX; }
+    float shownOriginY() const { return m_fShownOriginY; }
     void paintBackground() override;
+    void paintComponents() override;
 
 protected:
     // Applies the frame to the component (position and size in units).
@@ -134,4 +163,9 @@ private:
     bool m_bInteraction = true;
     bool m_bPassesTouches = false;
     bool m_bOwnedByPage = false;
+    float m_fOriginX = 0, m_fOriginY = 0;           // the subviews' space at the corner
+    float m_fShownOriginX = 0, m_fShownOriginY = 0; // what is drawn now
+    float m_fShownX = 0, m_fShownY = 0;
+    float m_fScale = 1, m_fShownScale = 1;
+    float m_fRotation = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "AutoLoginViewController.h"
 #include "CSDKUserInfo.h"
+#include "LoginViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
 #include "PzConfig.h"
@@ -83,6 +84,7 @@ void PzGameSdk::initSdk() {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
+        LoginViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }

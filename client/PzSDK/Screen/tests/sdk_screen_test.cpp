@@ -12,12 +12,15 @@
 #include "SdkAlertView.h"
 #include "SdkAnimation.h"
 #include "SdkButton.h"
+#include "SdkDropList.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
+#include "SdkScrollView.h"
+#include "SdkTableView.h"
 #include "SdkTextField.h"
 #include "StringItem.h"
 #include "app_os.h"
@@ -411,6 +414,240 @@ TEST_F(SdkWidgets, ThePageFactoryMakesRegisteredPagesElseAPlaceholderThatKeepsWh
     EXPECT_NE(dynamic_cast<NamedPage*>(sdkMakePage("LoginViewController", args).get()), nullptr);
     sdkRegisterPage("LoginViewController", nullptr);
     EXPECT_NE(dynamic_cast<SdkPlaceholderPage*>(sdkMakePage("LoginViewController", args).get()), nullptr);
+}
+
+// A touch of the window at a point (in points), as the overlay gets it.
+void touchAt(int type, float x, float y) {
+    const float scale = sdkPointScale();
+    SdkScreen::shared().onTouch(type, static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
+
+void tapAt(float x, float y) {
+    touchAt(INPUT_TOUCH_DOWN, x, y);
+    touchAt(INPUT_TOUCH_UP, x, y);
+}
+
+// Rows named "row N" in subtitle cells of the reuse name "cell", each with a
+// delete button at its end; it counts the cells it made and what was tapped.
+class RowSource : public SdkTableViewDataSource, public SdkTableViewDelegate {
+public:
+    int tableViewNumberOfRows(SdkTableView*) override { return rows; }
+    SdkTableViewCell* tableViewCellForRow(SdkTableView* table, int row) override {
+        SdkTableViewCell* cell = table->dequeueReusableCellWithIdentifier("cell");
+        if (cell == nullptr) {
+            cell = new SdkTableViewCell(kSdkCellStyleSubtitle, "cell");
+            auto* del = new SdkButton(SdkRect(0, 0, 40, 40));
+            del->addAction([this, cell](SdkButton*) { deleted.push_back(cell->detailTextLabel()->text()); });
+            cell->setAccessoryView(del);
+            ++made;
+        }
+        cell->detailTextLabel()->setText("row " + std::to_string(row));
+        return cell;
+    }
+    void tableViewDidSelectRow(SdkTableView*, int row) override { selected.push_back(row); }
+
+    int rows = 0;
+    int made = 0;
+    std::vector<int> selected;
+    std::vector<std::string> deleted;
+};
+
+TEST_F(SdkWidgets, ScrollViewsMoveTheirContentAtOnceOrOverAThirdOfASecond) {
+    auto* scroll = new SdkScrollView(SdkRect(10, 20, 200, 100));
+    SdkScreen::shared().rootViewController()->view()->addSubview(scroll);
+    auto* inner = new SdkButton(SdkRect(0, 60, 50, 20));
+    int taps = 0;
+    inner->addAction([&taps](SdkButton*) { ++taps; });
+    scroll->addSubview(inner);
+    EXPECT_TRUE(scroll->clipsToBounds()) << "what lies outside its bounds is not drawn";
+
+    scroll->setContentOffset(0, 50, true);
+    EXPECT_FLOAT_EQ(scroll->contentOffsetY(), 50.0f) << "the offset answers its end at once";
+    float ox = 0, oy = 0;
+    inner->windowOrigin(ox, oy);
+    EXPECT_FLOAT_EQ(oy, 30.0f) << "and touches find the content there";
+    step(0.15f);
+    EXPECT_GT(scroll->shownOriginY(), 10.0f);
+    EXPECT_LT(scroll->shownOriginY(), 40.0f);
+    step(0.2f);
+    EXPECT_FLOAT_EQ(scroll->shownOriginY(), 50.0f);
+    tapAt(30, 40); // the button's middle, 50 points up from where it was laid
+    EXPECT_EQ(taps, 1);
+    tapAt(30, 90);
+    EXPECT_EQ(taps, 1) << "its place before the scroll holds nothing now";
+
+    // Not animated: at once, past the end too (a page lifts a field over the keyboard).
+    scroll->setContentOffset(0, 0);
+    EXPECT_FLOAT_EQ(scroll->shownOriginY(), 0.0f);
+    scroll->setContentOffset(0, 500);
+    EXPECT_FLOAT_EQ(scroll->contentOffsetY(), 500.0f);
+}
+
+TEST_F(SdkWidgets, TablesStackTheirRowsReuseTheirCellsAndFindTheRowUnderATouch) {
+    RowSource source;
+    source.rows = 5;
+    auto* table = new SdkTableView(SdkRect(20, 10, 200, 111));
+    table->setDataSource(&source);
+    table->setDelegate(&source);
+    table->setRowHeight(37);
+    table->setBounces(false);
+    SdkScreen::shared().rootViewController()->view()->addSubview(table);
+    table->reloadData();
+    ASSERT_EQ(table->numberOfRows(), 5);
+    EXPECT_EQ(source.made, 5);
+    EXPECT_EQ(table->visibleCells().size(), 3u) << "three of 37 points show in 111";
+    EXPECT_EQ(table->cellForRow(3), nullptr);
+    EXPECT_FLOAT_EQ(table->contentHeight(), 185.0f);
+    SdkTableViewCell* second = table->cellForRow(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->frame(), SdkRect(0, 37, 200, 37));
+    EXPECT_EQ(second->accessoryView()->frame(), SdkRect(160, -1.5f, 40, 40)) << "at the right end, centred";
+
+    // The row under a point, in the table's points and in the window's.
+    const struct {
+        float x, y, offset;
+        int row;
+    } points[] = {{5, 0, 0, 0},    {5, 36.9f, 0, 0}, {5, 37, 0, 1},  {5, 110, 0, 2}, {5, 0, 74, 2},
+                  {5, 110, 74, 4}, {5, -1, 0, -1},   {-1, 5, 0, -1}, {200, 5, 0, -1}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + " at " + std::to_string(p.offset));
+        table->setContentOffset(0, p.offset);
+        EXPECT_EQ(table->indexPathForRowAtPoint(p.x, p.y), p.row);
+        EXPECT_EQ(table->indexPathForRowAtWindowPoint(p.x + 20, p.y + 10), p.row);
+    }
+    table->setContentOffset(0, 0);
+
+    // A tap selects its row; the row's button takes its own tap.
+    tapAt(40, 10 + 37 + 18);
+    EXPECT_EQ(source.selected, std::vector<int>{1});
+    EXPECT_EQ(table->indexPathForSelectedRow(), 1);
+    EXPECT_TRUE(table->cellForRow(1)->isSelected());
+    table->deselectRowAtIndexPath(1, false);
+    EXPECT_EQ(table->indexPathForSelectedRow(), -1);
+    EXPECT_FALSE(table->cellForRow(1)->isSelected());
+    tapAt(20 + 180, 10 + 74 + 18);
+    EXPECT_EQ(source.deleted, std::vector<std::string>{"row 2"});
+    EXPECT_EQ(source.selected, std::vector<int>{1});
+
+    // A drag scrolls (no bouncing: it stops at the last row) and selects nothing.
+    touchAt(INPUT_TOUCH_DOWN, 40, 100);
+    touchAt(INPUT_TOUCH_MOVE, 40, 60);
+    touchAt(INPUT_TOUCH_MOVE, 40, -200);
+    touchAt(INPUT_TOUCH_UP, 40, -200);
+    EXPECT_FLOAT_EQ(table->contentOffsetY(), 74.0f);
+    EXPECT_EQ(source.selected, std::vector<int>{1});
+    EXPECT_NE(table->cellForRow(4), nullptr);
+
+    // A reload asks again and takes its cells from the pool: none made anew.
+    source.rows = 4;
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(), 4);
+    EXPECT_EQ(source.made, 5);
+    EXPECT_EQ(table->indexPathForSelectedRow(), -1);
+    source.rows = 0;
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(), 0);
+    EXPECT_EQ(table->indexPathForRowAtPoint(5, 5), -1);
+}
+
+TEST_F(SdkWidgets, TheDropListGrowsBehindItsFieldThenTakesTheBackdropAndShrinksAway) {
+    RowSource source;
+    source.rows = 8;
+    auto* page = new SdkView(SdkRect(100, 20, 273, 268));
+    SdkScreen::shared().rootViewController()->view()->addSubview(page);
+    auto* field = new SdkView(SdkRect(30, 40, 200, 30));
+    auto* below = new SdkButton(SdkRect(30, 90, 200, 30));
+    page->addSubview(field);
+    page->addSubview(below);
+    int backdropTaps = 0;
+    {
+        SdkDropList list(&source, &source);
+        list.setBackdropAction([&backdropTaps] { ++backdropTaps; });
+        EXPECT_EQ(list.tableView(), nullptr) << "made on the first opening";
+
+        list.open(field, 3);
+        SdkTableView* table = list.tableView();
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(list.isOpen());
+        EXPECT_EQ(table->superview(), page);
+        const std::vector<SdkView*>& order = page->subviews();
+        EXPECT_EQ(order[0], table) << "behind the field";
+        EXPECT_EQ(order[1], field);
+        EXPECT_EQ(table->frame(), SdkRect(30, 70, 200, 111)) << "under the field, three rows at most";
+        EXPECT_EQ(table->rowHeight(), 37.0f);
+        EXPECT_EQ(list.backdrop()->superview(), nullptr) << "not before it has grown";
+        step(0.15f);
+        EXPECT_GT(table->getHeight(), 0);
+        EXPECT_LT(table->getHeight(), sdkPointsToUnits(111));
+        step(0.2f);
+        EXPECT_EQ(table->getHeight(), sdkPointsToUnits(111));
+        ASSERT_EQ(list.backdrop()->superview(), page);
+        EXPECT_EQ(order[0], list.backdrop()) << "behind the table";
+        EXPECT_EQ(order[1], table);
+        EXPECT_EQ(list.backdrop()->frame(), SdkScreen::shared().window()->bounds());
+
+        // A touch outside the list lands on the backdrop, not on what lies under it.
+        tapAt(100 + 130, 20 + 250);
+        EXPECT_EQ(backdropTaps, 1);
+        list.close();
+        EXPECT_FALSE(list.isOpen());
+        step(0.35f);
+        EXPECT_EQ(table->superview(), nullptr);
+        EXPECT_EQ(list.backdrop()->superview(), nullptr);
+
+        // Kept for the next opening; one opened again while it closes stays open.
+        source.rows = 2;
+        list.open(field, 3);
+        EXPECT_EQ(list.tableView(), table);
+        EXPECT_EQ(table->numberOfRows(), 2);
+        list.close();
+        list.open(field, 0);
+        step(0.35f);
+        EXPECT_EQ(table->superview(), page);
+        EXPECT_EQ(table->frame().h, 74.0f);
+        EXPECT_EQ(list.backdrop()->superview(), page);
+        source.rows = 0;
+        list.close();
+        step(0.35f);
+        list.open(field, 3);
+        step(0.35f);
+        EXPECT_EQ(table->frame().h, 0.0f) << "no rows, no height";
+    }
+    // The list went with its owner, its views too.
+    ASSERT_EQ(page->subviews().size(), 2u);
+    EXPECT_EQ(page->subviews()[0], field);
+}
+
+TEST_F(SdkWidgets, LayerAnimationsShowScaleAndPlaceThenTheViewsOwn) {
+    auto* v = new SdkView(SdkRect(0, 0, 40, 40));
+    SdkScreen::shared().rootViewController()->view()->addSubview(v);
+    v->setLayerScale(0.95f);
+    sdkAddLayerScaleAnimation(v, 1.0f, 0.95f, 0.2f);
+    EXPECT_FLOAT_EQ(v->shownScale(), 1.0f);
+    EXPECT_TRUE(v->hasLayerAnimation());
+    step(0.1f);
+    EXPECT_NEAR(v->shownScale(), 0.975f, 0.01f);
+    step(0.15f);
+    EXPECT_FLOAT_EQ(v->shownScale(), 0.95f);
+    EXPECT_FLOAT_EQ(v->getScaleX(), 0.95f);
+    EXPECT_FALSE(v->hasLayerAnimation());
+
+    // A move of the view under way gives way to a place animation, which ends on the view's own place.
+    sdkAnimate(0.3f, [v] { v->setCenter(200, 100); });
+    v->setCenter(100, 20);
+    sdkAddLayerPositionAnimation(v, 20, 20, 100, 20, 0.5f);
+    EXPECT_FLOAT_EQ(v->shownX(), 0.0f);
+    step(0.25f);
+    EXPECT_NEAR(v->shownX() + 20, 60.0f, 4.0f);
+    EXPECT_FLOAT_EQ(v->shownY(), 0.0f);
+    step(0.3f);
+    EXPECT_FLOAT_EQ(v->shownX(), 80.0f);
+    EXPECT_EQ(v->frame(), SdkRect(80, 0, 40, 40));
+    EXPECT_EQ(sdkRunningAnimationCount(), 0);
+
+    v->setRotationDegrees(90);
+    EXPECT_FLOAT_EQ(v->getRotateAngle(), 90.0f);
+    EXPECT_EQ(v->getRotateX(), sdkPointsToUnits(20)) << "about its middle";
 }
 
 } // namespace sdk_screen_test
