@@ -20,6 +20,7 @@
 #include "PzSDKValues.h"
 #include "PzScreenRecorder.h"
 #include "SdkAnimation.h"
+#include "SdkAccountPages.h"
 #include "SdkAppPackage.h"
 #include "SdkBackgroundTime.h"
 #include "SdkButton.h"
@@ -132,6 +133,8 @@ void scheduleCapture() {
 
 PzSDK::PzSDK() {
     appLog(u8"--PzSDK--版本号: %s, 连接'正式'环境", kVersion);
+    // The account pages report the closed login view through the shared instance of then.
+    sdkSetLoginViewClosedReporter([] { shareInstance().close(1); });
 }
 
 PzSDK::~PzSDK() = default;

@@ -18,6 +18,16 @@ public:
             m_pField->boxReturned();
         }
     }
+    void editBoxEditingDidBegin(tessel::CCEditBox*) override {
+        if (m_pField->m_fnBegin) {
+            m_pField->m_fnBegin(m_pField);
+        }
+    }
+    void editBoxEditingDidEnd(tessel::CCEditBox*) override {
+        if (m_pField->m_fnEnd) {
+            m_pField->m_fnEnd(m_pField);
+        }
+    }
 
 private:
     SdkTextField* m_pField;
@@ -112,6 +122,10 @@ void SdkTextField::setClearButtonMode(SdkFieldViewMode mode) {
 bool SdkTextField::becomeFirstResponder() {
     m_pBox->touchEventUp(0, 0);
     return isEditing();
+}
+
+void SdkTextField::resignFirstResponder() {
+    m_pBox->getImpl()->closeKeyboard();
 }
 
 bool SdkTextField::isEditing() const {

@@ -5,11 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AlreadBindMobileViewController.h"
 #include "AutoLoginViewController.h"
+#include "BindMobileVerifyViewController.h"
+#include "BindMobileViewController.h"
 #include "CSDKUserInfo.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
+#include "PhoneRegisterSecondViewController.h"
+#include "PhoneRegisterViewController.h"
 #include "PzConfig.h"
+#include "RegisterViewController.h"
 #include "SceneManager.h"
 #include "SdkAppPackage.h"
 #include "SdkSettings.h"
@@ -83,6 +89,12 @@ void PzGameSdk::initSdk() {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
+        RegisterViewController::registerPage();
+        PhoneRegisterViewController::registerPage();
+        PhoneRegisterSecondViewController::registerPage();
+        BindMobileViewController::registerPage();
+        BindMobileVerifyViewController::registerPage();
+        AlreadBindMobileViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }
