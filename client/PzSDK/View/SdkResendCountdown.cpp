@@ -4,12 +4,15 @@
 
 #include "SdkAnimation.h"
 #include "SdkButton.h"
+#include "app_os.h"
 
 void SdkResendCountdown::start(SdkButton* button, const std::string& normalTitle) {
     stop();
     m_pButton = button;
     m_sNormalTitle = normalTitle;
     m_nTime = kSeconds;
+    m_ullStartMs = appGetCurTime();
+    m_nTicks = 0;
     m_pButton->setEnabled(false);
     schedule();
     // Fired at once: the button reads the full count before the first second.
@@ -22,8 +25,13 @@ void SdkResendCountdown::stop() {
     m_nTimer = 0;
 }
 
+// Each step is due a whole number of seconds after the start, so steps that
+// fire a frame late do not add up.
 void SdkResendCountdown::schedule() {
-    m_nTimer = sdkAfter(1.0f, [this] {
+    ++m_nTicks;
+    const int64_t due = static_cast<int64_t>(m_ullStartMs) + 1000LL * m_nTicks;
+    const int64_t left = due - static_cast<int64_t>(appGetCurTime());
+    m_nTimer = sdkAfter(left > 0 ? static_cast<float>(left) / 1000.0f : 0.0f, [this] {
         m_nTimer = 0;
         schedule();
         updateTime();

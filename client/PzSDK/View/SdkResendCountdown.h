@@ -5,6 +5,7 @@
 // (with its page). Runs on the SDK's delayed calls, on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class SdkButton;
@@ -33,4 +34,6 @@ private:
     std::string m_sNormalTitle;
     int m_nTime = 0;
     int m_nTimer = 0; // the pending delayed call, 0 for none
+    uint64_t m_ullStartMs = 0;
+    int m_nTicks = 0; // steps scheduled since the start
 };
