@@ -1,5 +1,7 @@
 #include "SdkTextField.h"
 
+#include <algorithm>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "EditBoxPrompt.h"
@@ -200,8 +202,13 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(t.h)));
+    // The box draws its text from just above its top: with its top a third of
+    // the font above the middle, the text stands on the caption's line. Taps
+    // anywhere on the field open it (touchesEnded).
+    const float top = std::max(0.0f, t.h / 2 - m_fFontSize / 3);
+    const float line = std::max(0.0f, std::min(t.h - top, m_fFontSize * kLineHeight));
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + top));
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(line)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);

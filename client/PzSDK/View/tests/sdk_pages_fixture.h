@@ -78,6 +78,10 @@ protected:
     void TearDown() override {
         RegisterViewController::setRandomSourceForTesting(nullptr);
         SdkScreen::resetForTesting();
+        nav_.reset();
+        // A completion never called (an answer that only alerts) holds its
+        // page: it goes while the client is still up.
+        NetManager::resetForTesting();
     }
 
     PublisherStandin& standin() { return PublisherStandin::shared(); }
@@ -175,6 +179,16 @@ protected:
         const uint64_t end = harness.now() + static_cast<uint64_t>(seconds * 1000);
         while (harness.now() < end)
             harness.tick();
+    }
+
+    // A screenshot of what is shown now, checked painted and readable.
+    void shootPage(const std::string& name) {
+        harness.setPixels(true);
+        harness.tick(2);
+        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        EXPECT_TRUE(harness.readabilityProblems().empty());
+        harness.setPixels(false);
     }
 
     // Logs the user in through the HTTP API, as the login page does.

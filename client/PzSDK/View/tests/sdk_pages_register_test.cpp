@@ -80,6 +80,7 @@ TEST_F(SdkPagesRegister, InputIsCheckedInOrderAndARefusalSendsNothing) {
         RegisterViewController* page = openRegister();
         EXPECT_EQ(page->name->text(), "D12345") << "modulo 1,000,000,000";
         EXPECT_EQ(page->pwd->text(), "");
+        shootPage("register");
         // Return in the name moves to the password, whose editing lifts the page.
         ASSERT_TRUE(driver.type(page->name, "hero01"));
         EXPECT_TRUE(page->pwd->isEditing());
@@ -95,7 +96,7 @@ TEST_F(SdkPagesRegister, InputIsCheckedInOrderAndARefusalSendsNothing) {
 }
 
 TEST_F(SdkPagesRegister, ARegistrationIsStoredVerifiedHandedOnAndClosesThePopup) {
-    enum Road { kDone, kToast, kVerifyFails };
+    enum Road { kDone, kToast, kVerifyFails, kAlert };
     struct Row {
         const char* what;
         const char* closed; // a path closed unanswered; null for none
@@ -108,6 +109,7 @@ TEST_F(SdkPagesRegister, ARegistrationIsStoredVerifiedHandedOnAndClosesThePopup)
         {"the name is taken: the service's text", nullptr, true, kToast, u8"用户名已被注册"},
         {"no answer to the registration", "/account/register", false, kToast, u8"网络连接失败"},
         {"the verification fails", "/account/verify_credentials", false, kVerifyFails, u8"登录出错，请重新登录"},
+        {"an answer that is not JSON: the HTTP API's alert", nullptr, false, kAlert, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -116,6 +118,8 @@ TEST_F(SdkPagesRegister, ARegistrationIsStoredVerifiedHandedOnAndClosesThePopup)
             ASSERT_TRUE(standin().addUser(StandinUser{"newhero1", "other01", "", "", ""}));
         if (row.closed != nullptr)
             ASSERT_TRUE(standin().closePath(row.closed));
+        if (row.road == kAlert)
+            ASSERT_TRUE(standin().answerNotJson("/account/register"));
         RegisterViewController* page = openRegister();
         ASSERT_TRUE(driver.type(page->name, "newhero1"));
         ASSERT_TRUE(driver.type(page->pwd, "secret1"));
@@ -149,6 +153,16 @@ TEST_F(SdkPagesRegister, ARegistrationIsStoredVerifiedHandedOnAndClosesThePopup)
             EXPECT_FALSE(storedAccount("newhero1", stored));
             EXPECT_EQ(topClass(), "RegisterViewController");
             EXPECT_EQ(page->name->text(), "newhero1") << "the fields are kept";
+            break;
+        case kAlert:
+            ASSERT_TRUE(settleUntil([&] { return driver.topAlert() != nullptr; }));
+            EXPECT_EQ(driver.topAlert()->title(), u8"注册失败");
+            EXPECT_FALSE(SdkScreen::shared().isActivityToastShown()) << "no wait mark is left under the alert";
+            ASSERT_TRUE(driver.tapAlertButton(0));
+            passSeconds(0.2);
+            EXPECT_FALSE(SdkScreen::shared().isModalShown() && SdkScreen::shared().topPage() == nullptr);
+            ASSERT_TRUE(driver.tap(page->registerButton)) << "the page takes taps again";
+            EXPECT_TRUE(settleUntil([&] { return standin().requestsTo("/account/register").size() == 2; }));
             break;
         case kVerifyFails:
             EXPECT_EQ(nextToast(before), row.toast);
@@ -277,6 +291,23 @@ TEST_F(SdkPagesRegister, PhoneStepTwoCountsDownAndARegistrationLogsInOnce) {
         EXPECT_FALSE(reported("1028"));
         EXPECT_EQ(outcome->calls, 0);
         ASSERT_TRUE(driver.tapAlertButton(0));
+        EXPECT_EQ(topClass(), "PhoneRegisterSecondViewController");
+    }
+    {
+        SCOPED_TRACE("no answer to the registration");
+        ASSERT_NO_FATAL_FAILURE(freshRow());
+        PhoneRegisterSecondViewController* page = openStepTwo();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(standin().closePath("/account/register"));
+        ASSERT_TRUE(driver.type(page->verify, standin().codeFor(phone, "register")));
+        ASSERT_TRUE(driver.type(page->pwd, "secret1"));
+        shootPage("phone-register-step-2");
+        const size_t before = toastCount();
+        ASSERT_TRUE(driver.tap(page->registerButton));
+        EXPECT_EQ(nextToast(before), u8"网络连接失败");
+        EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
+        EXPECT_TRUE(AccountManager::allAccount().empty());
+        EXPECT_EQ(outcome->calls, 0);
         EXPECT_EQ(topClass(), "PhoneRegisterSecondViewController");
     }
     {
