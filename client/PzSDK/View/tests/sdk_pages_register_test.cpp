@@ -346,6 +346,16 @@ TEST_F(SdkPagesRegister, PhoneStepTwoCountsDownAndARegistrationLogsInOnce) {
         EXPECT_FALSE(outcome->result.value("session_id", "").empty());
         EXPECT_TRUE(reported("1028"));
         EXPECT_EQ(standin().requestsTo("/oauth/authenticate").at(0).param("login_name"), phone);
+        // The stored token is the registration's: the phone's own access token.
+        OAToken token;
+        token.key = registrationToken;
+        token.secret = stored.infoWithAppkey(standin().appKey())->tokenSecret;
+        bool verified = false;
+        NetManager::shareManager().loginAccountVerifyWithToken(
+            token, [&](const nlohmann::json&, const SdkError* e) { verified = e == nullptr; });
+        ASSERT_TRUE(settleUntil([&] { return verified; }));
+        EXPECT_EQ(NetManager::shareManager().userLogin->nickname, phone);
+        EXPECT_EQ(outcome->calls, 1);
     }
 }
 
