@@ -5,12 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AlreadBindMobileViewController.h"
 #include "AutoLoginViewController.h"
+#include "BindMobileVerifyViewController.h"
+#include "BindMobileViewController.h"
 #include "CSDKUserInfo.h"
 #include "LoginViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
+#include "PhoneRegisterSecondViewController.h"
+#include "PhoneRegisterViewController.h"
 #include "PzConfig.h"
+#include "RegisterViewController.h"
 #include "SceneManager.h"
 #include "SdkAppPackage.h"
 #include "SdkSettings.h"
@@ -85,6 +91,12 @@ void PzGameSdk::initSdk() {
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
         LoginViewController::registerPage();
+        RegisterViewController::registerPage();
+        PhoneRegisterViewController::registerPage();
+        PhoneRegisterSecondViewController::registerPage();
+        BindMobileViewController::registerPage();
+        BindMobileVerifyViewController::registerPage();
+        AlreadBindMobileViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }
