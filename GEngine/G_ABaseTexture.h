@@ -24,8 +24,8 @@ enum G_TEX_GEN_TYPE : uint32_t {
 // Fixed underlying types: callers may pass values the engine refuses, which an
 // enum without one could not even hold.
 enum ByteOrder : int {
-    BYTE_ORDER_MEMORY = 0,  // first byte in the low 8 bits (0xAABBGGRR for RGBA)
-    BYTE_ORDER_HIGH = 1,    // first byte in the high 8 bits (0xRRGGBBAA for RGBA)
+    BYTE_ORDER_MEMORY = 0, // first byte in the low 8 bits (0xAABBGGRR for RGBA)
+    BYTE_ORDER_HIGH = 1,   // first byte in the high 8 bits (0xRRGGBBAA for RGBA)
 };
 
 enum InterpolationType : int {
@@ -49,12 +49,12 @@ constexpr uint32_t G_GL_LUMINANCE_ALPHA = 0x190A;
 constexpr int G_MAX_LEVELS = 11;
 constexpr int G_MAX_TEXTURE_SIZE = 1024;
 
-extern const uint32_t TWO_N_POWER[17];        // 1, 2, 4, ... 65536
-extern const uint32_t TWO_N_POWER_ACCUM[16];  // 1, 3, 7, ... 65535
+extern const uint32_t TWO_N_POWER[17];       // 1, 2, 4, ... 65536
+extern const uint32_t TWO_N_POWER_ACCUM[16]; // 1, 3, 7, ... 65535
 
 struct TTextureLevel {
-    unsigned char* m_pData = nullptr;  // owned
-    uint32_t m_nSize = 0;              // bytes
+    unsigned char* m_pData = nullptr; // owned
+    uint32_t m_nSize = 0;             // bytes
     uint32_t m_nWidth = 0;
     uint32_t m_nHeight = 0;
 };
@@ -105,6 +105,8 @@ public:
     int m_nBytesPerPixel = 0;
     int m_nImageType = 0;
     uint32_t m_nTextureId = 0;
+    // Read for its size only (no pixels): its texture name draws nothing.
+    bool m_bHollow = false;
     uint32_t m_nPixelType = G_GL_RGB;
     uint32_t m_nPixelFormat = G_GL_RGB;
     uint32_t m_nFilter = G_TEX_LINEAR;
@@ -122,4 +124,4 @@ private:
     G_ABaseTexture& operator=(const G_ABaseTexture&) = delete;
 };
 
-}  // namespace GEngine
+} // namespace GEngine

@@ -38,7 +38,7 @@ public:
     uint32_t getHeight(int level) override;
 };
 
-}  // namespace GEngine
+} // namespace GEngine
 
 // Reads the whole file and decodes it, sniffing the format; the path becomes the
 // image's name. None when the file cannot be read or does not decode.
@@ -54,3 +54,14 @@ void appGenerateTexture(GEngine::G_ABaseTexture* image);
 // decoding, stretching and uploading cost most of every screen change. Pictures
 // uploaded before keep their pixels. On by default.
 void appSetPicturePixels(bool on);
+// On, the pictures decoded through appDecodeDeferrableTexture are read and named
+// as with picture pixels off (hollow), until one is drawn while deferral is off
+// (appPictureWantsPixels): its owner then decodes and uploads it whole. For tests
+// whose frames mostly draw no pixels. Off by default.
+void appSetPictureDeferral(bool on);
+// Whether a hollow picture drawn now should get its pixels.
+bool appPictureWantsPixels();
+// appDecodeTexture for owners that decode a hollow picture again when it is
+// drawn while appPictureWantsPixels() (the studio's pictures).
+GEngine::G_ABaseTexture* appDecodeDeferrableTexture(const char* path);
+GEngine::G_ABaseTexture* appDecodeDeferrableTexture(const unsigned char* bytes, int length, int eImageType);

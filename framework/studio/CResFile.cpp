@@ -58,11 +58,11 @@ GEngine::G_ABaseTexture* CResFile::decodeFrom(bool embedded) {
     freeTexture();
     if (embedded) {
         if (m_pData && m_nDataLen > 0) {
-            m_pTexture = appDecodeTexture(m_pData, m_nDataLen, 0);
+            m_pTexture = appDecodeDeferrableTexture(m_pData, m_nDataLen, 0);
         }
     } else if (m_pProject) {
         const std::string path = m_pProject->GetResDir() + "/" + m_sFileName;
-        m_pTexture = appDecodeTexture(path.c_str());
+        m_pTexture = appDecodeDeferrableTexture(path.c_str());
     }
     return m_pTexture;
 }
@@ -92,6 +92,11 @@ void CResFile::CreatImage() {
 }
 
 int CResFile::getTextureId() {
+    // A picture read for its size only while frames drew no pixels gets them
+    // when it is drawn in a frame that shows them.
+    if (m_pTexture && m_pTexture->m_bHollow && appPictureWantsPixels()) {
+        freeTexture();
+    }
     if (!m_pTexture || m_pTexture->m_nTextureId == 0) {
         CreatImage();
     }

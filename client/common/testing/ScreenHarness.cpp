@@ -134,6 +134,7 @@ bool ScreenHarness::start(const Options& options) {
     // and texts the screens upload carry what the readability check reads.
     appSetDrawTapForTesting(&m_vDrawn);
     m_bWindowed = driver != &kEglDisplayDriver;
+    appSetPictureDeferral(!(m_bPixels || m_bWindowed));
 
     m_pRoot = dynamic_cast<tessel::LMGameSystem*>(XAPP());
     if (m_pRoot == nullptr) {
@@ -208,6 +209,7 @@ ScreenHarness::~ScreenHarness() {
     appSetFileFallbackForTesting(std::string(), std::string());
     appSetDrawTapForTesting(nullptr);
     appSetPicturePixels(true);
+    appSetPictureDeferral(false);
     if (!m_sTempDir.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_sTempDir, ignored);
@@ -428,6 +430,8 @@ void ScreenHarness::tick(int n) {
         m_vDrawn.clear();
         bool drew = false;
         m_bLastFramePixels = m_bPixels || m_bWindowed;
+        // Pictures first shown in frames without pixels are decoded when a frame shows them.
+        appSetPictureDeferral(!m_bLastFramePixels);
         if (m_bLastFramePixels) {
             int backingW = kWidth, backingH = kHeight;
             if (m_pDriver != nullptr) {
