@@ -234,6 +234,25 @@ TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
     EXPECT_EQ(ScreenHarness::screenshotRoot().substr(ScreenHarness::screenshotRoot().size() - 12), "/screenshots");
 }
 
+// Frames without pixels (the default) draw nothing and read the studio's pictures
+// for their size only: a shot of one is refused, and the first frame with pixels
+// decodes and shows the pictures first drawn without them.
+TEST(ScreenHarnessScreenshot, PicturesFirstShownWithoutPixelsShowOnceTheyAreOn) {
+    ScreenHarness screen;
+    ASSERT_TRUE(screen.start()) << screen.error();
+    ASSERT_FALSE(screen.pixels());
+    auto* probe = new ProbeScene(screen.mainProject());
+    screen.show(probe);
+    screen.tick(2);
+    const ScreenHarness::Shot refused = screen.shoot("probe-without-pixels");
+    EXPECT_NE(refused.problem.find("pixels off"), std::string::npos) << refused.problem;
+    screen.setPixels(true);
+    screen.tick();
+    const ScreenHarness::Shot shot = screen.shoot("probe-with-pixels");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
+    EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(330, 330), 0x3FA34D)) << "the demo button";
+}
+
 // The readability check's own screen, on a small project of its own: a plain
 // and a captioned button in the scene's layout, and over the scene two texts
 // of which the second can be moved onto the first, a price that a window of
