@@ -1,5 +1,9 @@
 #include "SdkImageView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "G_Texture.h"
 #include "SdkAppPackage.h"
 #include "app_gl.h"
@@ -54,6 +58,10 @@ void SdkImageView::setImageNamed(const std::string& name) {
     delete image;
 }
 
+SdkSize SdkImageView::imageSize() const {
+    return m_bHasImage ? SdkSize(static_cast<float>(m_nTexW), static_cast<float>(m_nTexH)) : SdkSize();
+}
+
 void SdkImageView::paint() {
     SdkView::paint();
     const int w = getWidth(), h = getHeight();
@@ -64,6 +72,46 @@ void SdkImageView::paint() {
         fillRect(0, 0, w, h, kMissingColor, 1);
         return;
     }
+    const SdkEdgeInsets& c = m_capInsets;
+    if (c.top > 0 || c.left > 0 || c.bottom > 0 || c.right > 0) {
+        paintNinePieces(w, h);
+        return;
+    }
     drawBitmap(static_cast<int>(m_nTexture), m_nTexW, m_nTexH, 0, 0, w, h, 0, 0, m_nTexW, 0, 0, m_nTexH, m_nTexW,
                m_nTexH);
+}
+
+void SdkImageView::paintNinePieces(int w, int h) {
+    // Source edges in the picture's pixels, caps kept within the picture.
+    auto clampCaps = [](float a, float b, float size) {
+        a = std::max(0.0f, a);
+        b = std::max(0.0f, b);
+        if (a + b > size && a + b > 0) {
+            const float k = size / (a + b);
+            a *= k;
+            b *= k;
+        }
+        return std::make_pair(a, b);
+    };
+    const auto sx = clampCaps(m_capInsets.left, m_capInsets.right, static_cast<float>(m_nTexW));
+    const auto sy = clampCaps(m_capInsets.top, m_capInsets.bottom, static_cast<float>(m_nTexH));
+    // The caps on the screen: their points in units, shrunk alike when the frame is smaller.
+    const auto dx = clampCaps(sdkPointsToUnits(sx.first), sdkPointsToUnits(sx.second), static_cast<float>(w));
+    const auto dy = clampCaps(sdkPointsToUnits(sy.first), sdkPointsToUnits(sy.second), static_cast<float>(h));
+    const int srcX[4] = {0, static_cast<int>(std::lround(sx.first)), m_nTexW - static_cast<int>(std::lround(sx.second)),
+                         m_nTexW};
+    const int srcY[4] = {0, static_cast<int>(std::lround(sy.first)), m_nTexH - static_cast<int>(std::lround(sy.second)),
+                         m_nTexH};
+    const int dstX[4] = {0, static_cast<int>(std::lround(dx.first)), w - static_cast<int>(std::lround(dx.second)), w};
+    const int dstY[4] = {0, static_cast<int>(std::lround(dy.first)), h - static_cast<int>(std::lround(dy.second)), h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int x = dstX[col], y = dstY[row], pw = dstX[col + 1] - x, ph = dstY[row + 1] - y;
+            const int u1 = srcX[col], u2 = srcX[col + 1], v1 = srcY[row], v2 = srcY[row + 1];
+            if (pw <= 0 || ph <= 0 || u2 <= u1 || v2 <= v1) {
+                continue;
+            }
+            drawBitmap(static_cast<int>(m_nTexture), m_nTexW, m_nTexH, x, y, pw, ph, u1, v1, u2, v1, u1, v2, u2, v2);
+        }
+    }
 }

@@ -22,6 +22,25 @@ private:
     std::function<void()> m_fnRelayout;
 };
 
+// A bar button: a picture of its own size, else a title in the bar's slot.
+void showBarButton(SdkButton* button, const SdkBarButton& spec, const std::string& title, bool left, float barWidth) {
+    if (!spec.image.empty()) {
+        const float bw = spec.width > 0 ? spec.width : 32, bh = spec.height > 0 ? spec.height : 32;
+        button->setTitle(std::string());
+        button->setImageNamed(spec.image, kSdkStateNormal);
+        button->setImageNamed(spec.highlightedImage.empty() ? spec.image : spec.highlightedImage, kSdkStateHighlighted);
+        button->setHidden(false);
+        const float x = left ? 8 : barWidth - 8 - bw;
+        button->setFrame(SdkRect(x, (SdkNavigationController::kBarHeight - bh) / 2, bw, bh));
+        return;
+    }
+    button->setImageNamed(std::string(), kSdkStateNormal);
+    button->setImageNamed(std::string(), kSdkStateHighlighted);
+    button->setTitle(title);
+    button->setHidden(title.empty());
+    button->setFrame(SdkRect(left ? 4 : barWidth - 70, 0, 66, SdkNavigationController::kBarHeight));
+}
+
 } // namespace SdkNavigationController_cpp
 
 SdkNavigationController::SdkNavigationController() = default;
@@ -57,9 +76,7 @@ SdkView* SdkNavigationController::loadView() {
         }
         m_pBar->setFrame(SdkRect(0, 0, m_pBar->superview()->frame().w, kBarHeight));
         m_pContent->setFrame(pageFrame());
-        for (SdkView* page : m_pContent->subviews()) {
-            page->setFrame(m_pContent->bounds());
-        }
+        layoutPages();
         refreshBar();
     });
     v->setFrame(SdkRect(0, 0, sdkWindowWidthPoints(), sdkWindowHeightPoints()));
@@ -101,6 +118,32 @@ SdkView* SdkNavigationController::loadView() {
     return v;
 }
 
+void SdkNavigationController::setBarTintColor(uint32_t argb) {
+    view();
+    m_pBar->setBackgroundColor(argb);
+}
+
+void SdkNavigationController::setBarTitleColor(uint32_t argb) {
+    view();
+    m_pBarTitle->setTextColor(argb);
+}
+
+SdkRect SdkNavigationController::frameForPage(const SdkViewController* page) const {
+    const SdkRect full = m_pContent->bounds();
+    if (page != nullptr && page->extendsUnderBar() && !m_bBarHidden) {
+        return SdkRect(0, -kBarHeight, full.w, full.h + kBarHeight);
+    }
+    return full;
+}
+
+void SdkNavigationController::layoutPages() {
+    for (const auto& page : m_vStack) {
+        if (page->isViewLoaded() && page->view()->superview() == m_pContent) {
+            page->view()->setFrame(frameForPage(page.get()));
+        }
+    }
+}
+
 SdkRect SdkNavigationController::pageFrame() const {
     // The bar's parent is the stack's view; it exists from the start of loadView on.
     const SdkRect b = m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
@@ -110,9 +153,7 @@ SdkRect SdkNavigationController::pageFrame() const {
 void SdkNavigationController::setViewFrame(const SdkRect& frame) {
     view()->setFrame(frame);
     m_pContent->setFrame(pageFrame());
-    for (SdkView* page : m_pContent->subviews()) {
-        page->setFrame(m_pContent->bounds());
-    }
+    layoutPages();
     refreshBar();
 }
 
@@ -184,7 +225,7 @@ void SdkNavigationController::popToRootViewControllerAnimated(bool animated) {
 void SdkNavigationController::show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward) {
     m_bLastAnimated = animated;
     std::shared_ptr<SdkViewController> coming = topViewController();
-    const SdkRect full = m_pContent->bounds();
+    const SdkRect full = frameForPage(coming.get());
     SdkView* comingView = coming != nullptr ? coming->view() : nullptr;
     if (comingView != nullptr) {
         if (forward) {
@@ -225,13 +266,14 @@ void SdkNavigationController::show(const std::shared_ptr<SdkViewController>& lea
     // Forward: the new page slides in from the right; back: the old one slides out.
     std::shared_ptr<SdkViewController> self = shared_from_this();
     if (forward) {
-        comingView->setFrame(SdkRect(full.w, 0, full.w, full.h));
+        comingView->setFrame(SdkRect(full.w, full.y, full.w, full.h));
         sdkAnimate(
             kSlideSeconds, [comingView, full] { comingView->setFrame(full); }, [self, done](bool) { done(); });
     } else if (leaving != nullptr && leaving->isViewLoaded()) {
         SdkView* lv = leaving->view();
+        const SdkRect from = lv->frame();
         sdkAnimate(
-            kSlideSeconds, [lv, full] { lv->setFrame(SdkRect(full.w, 0, full.w, full.h)); },
+            kSlideSeconds, [lv, from] { lv->setFrame(SdkRect(from.w, from.y, from.w, from.h)); },
             [self, done](bool) { done(); });
     } else {
         done();
@@ -243,9 +285,7 @@ void SdkNavigationController::setNavigationBarHidden(bool hidden) {
     view();
     m_pBar->setHidden(hidden);
     m_pContent->setFrame(pageFrame());
-    for (SdkView* page : m_pContent->subviews()) {
-        page->setFrame(m_pContent->bounds());
-    }
+    layoutPages();
 }
 
 void SdkNavigationController::setLeftBarButton(const SdkBarButton& button) {
@@ -277,11 +317,9 @@ void SdkNavigationController::refreshBar() {
     if (left.empty() && m_vStack.size() > 1) {
         left = u8"< 返回";
     }
-    m_pBarLeft->setTitle(left);
-    m_pBarLeft->setHidden(left.empty());
-    m_pBarLeft->setFrame(SdkRect(4, 0, 66, kBarHeight));
-    const std::string right = level < m_vRight.size() ? m_vRight[level].title : std::string();
-    m_pBarRight->setTitle(right);
-    m_pBarRight->setHidden(right.empty());
-    m_pBarRight->setFrame(SdkRect(w - 70, 0, 66, kBarHeight));
+    const SdkBarButton none;
+    const SdkBarButton& leftButton = level < m_vLeft.size() ? m_vLeft[level] : none;
+    const SdkBarButton& rightButton = level < m_vRight.size() ? m_vRight[level] : none;
+    SdkNavigationController_cpp::showBarButton(m_pBarLeft, leftButton, left, true, w);
+    SdkNavigationController_cpp::showBarButton(m_pBarRight, rightButton, rightButton.title, false, w);
 }

@@ -17,6 +17,10 @@ class SdkLabel;
 struct SdkBarButton {
     std::string title;
     std::function<void()> action;
+    // A picture button in place of the title when set, of that size in points.
+    std::string image;
+    std::string highlightedImage;
+    float width = 0, height = 0;
 };
 
 class SdkNavigationController : public SdkViewController {
@@ -46,6 +50,9 @@ public:
     // there is a page under it, none at the root).
     void setLeftBarButton(const SdkBarButton& button);
     void setRightBarButton(const SdkBarButton& button);
+    // The bar's colour and its title's.
+    void setBarTintColor(uint32_t argb);
+    void setBarTitleColor(uint32_t argb);
     SdkLabel* barTitleLabel() const { return m_pBarTitle; }
     SdkButton* barLeftButton() const { return m_pBarLeft; }
     SdkButton* barRightButton() const { return m_pBarRight; }
@@ -64,6 +71,9 @@ protected:
 private:
     void show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward);
     SdkRect pageFrame() const;
+    // A page's frame in the content: under the bar for a page that extends there.
+    SdkRect frameForPage(const SdkViewController* page) const;
+    void layoutPages();
 
     std::vector<std::shared_ptr<SdkViewController>> m_vStack;
     std::vector<SdkBarButton> m_vLeft, m_vRight; // per stack level

@@ -13,6 +13,7 @@ namespace tessel {
 class CCEditBox;
 }
 class SdkButton;
+class SdkImageView;
 class SdkTextFieldBoxDelegate;
 
 enum SdkFieldViewMode {
@@ -49,6 +50,16 @@ public:
     // moves the focus to its next field here.
     void setOnReturn(std::function<void(SdkTextField*)> onReturn) { m_fnReturn = std::move(onReturn); }
     void setOnChange(std::function<void(SdkTextField*)> onChange) { m_fnChange = std::move(onChange); }
+    // Asked before the prompt opens (a tap or becomeFirstResponder); false keeps it shut.
+    void setShouldBeginEditing(std::function<bool(SdkTextField*)> should) { m_fnShouldBegin = std::move(should); }
+    // Closes an open prompt keeping the field's text (the page ends editing).
+    void resignFirstResponder();
+    // The edit box's input mode and return key (tessel::EditBoxInputMode, KeyboardReturnType).
+    void setKeyboardType(int inputMode);
+    void setReturnKeyType(int returnType);
+    // A bundle picture drawn over the field's bounds under its text; empty for none.
+    void setBackgroundImageNamed(const std::string& name);
+    const std::string& backgroundImageName() const;
     // Opens the input prompt, as a tap does; false when none could open.
     bool becomeFirstResponder();
     bool isEditing() const;
@@ -78,11 +89,13 @@ private:
 
     tessel::CCEditBox* m_pBox = nullptr; // owned, a child component
     SdkTextFieldBoxDelegate* m_pBoxDelegate = nullptr;
-    SdkView* m_pLeftView = nullptr; // a subview
-    SdkButton* m_pClear = nullptr;  // a subview
+    SdkView* m_pLeftView = nullptr;             // a subview
+    SdkButton* m_pClear = nullptr;              // a subview
+    SdkImageView* m_pBackgroundImage = nullptr; // a subview, made when first set
     SdkFieldViewMode m_eLeftMode = kSdkViewModeNever;
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
     float m_fFontSize = 14.0f;
     std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
+    std::function<bool(SdkTextField*)> m_fnShouldBegin;
 };
