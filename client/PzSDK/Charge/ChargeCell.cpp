@@ -22,5 +22,7 @@ void ChargeCell::setHighlighted(bool) {}
 
 void ChargeCell::layoutSubviews() {
     SdkCollectionViewCell::layoutSubviews();
-    m_pTitleLabel->setFrame(bounds());
+    if (m_pTitleLabel != nullptr) { // the backgrounds are set before the label is made
+        m_pTitleLabel->setFrame(bounds());
+    }
 }

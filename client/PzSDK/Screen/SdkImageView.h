@@ -28,6 +28,8 @@ public:
     SdkSize imageSize() const;
     // Whether the bundle had the picture (false: the flat rectangle is drawn).
     bool hasImage() const { return m_bHasImage; }
+    // The texture drawn (0 for none).
+    unsigned texture() const { return m_nTexture; }
     // The flat rectangle's colour.
     static constexpr uint32_t kMissingColor = 0xFF8A8A8Au;
 
@@ -42,5 +44,6 @@ private:
     SdkEdgeInsets m_capInsets;
     bool m_bHasImage = false;
     unsigned m_nTexture = 0;
-    int m_nTexW = 0, m_nTexH = 0;
+    int m_nTexW = 0, m_nTexH = 0; // the uploaded texture's pixels
+    int m_nImgW = 0, m_nImgH = 0; // the picture's own pixels (its points)
 };

@@ -69,6 +69,7 @@ std::string SdkTextField::text() const {
 }
 
 void SdkTextField::setPlaceholder(const std::string& utf8) {
+    m_sPlaceholder = utf8;
     m_pBox->setPlaceHolder(sdkTextToGame(utf8).c_str());
 }
 

@@ -33,6 +33,7 @@ public:
     void setText(const std::string& utf8);
     std::string text() const;
     void setPlaceholder(const std::string& utf8);
+    const std::string& placeholder() const { return m_sPlaceholder; }
     void setSecureTextEntry(bool secure);
     bool isSecureTextEntry() const { return m_bSecure; }
     void setFontSize(float points);
@@ -95,6 +96,7 @@ private:
     SdkFieldViewMode m_eLeftMode = kSdkViewModeNever;
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
+    std::string m_sPlaceholder;
     float m_fFontSize = 14.0f;
     std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
     std::function<bool(SdkTextField*)> m_fnShouldBegin;

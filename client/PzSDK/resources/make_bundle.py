@@ -19,8 +19,31 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(width, height, rgba):
-    rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+# The payment centre's pictures: (width, height, fill, border) with a 2-pixel
+# border, so a stretched picture shows its caps kept and its middle grown. The
+# pay button is as wide as its two 120-point caps and one middle column.
+FRAMED = {
+    "button.png": (241, 35, (240, 130, 30, 255), (190, 90, 10, 255)),
+    "button_selected.png": (241, 35, (200, 100, 20, 255), (150, 70, 5, 255)),
+    "c_pay_btn.png": (66, 36, (250, 250, 250, 255), (200, 200, 200, 255)),
+    "c_pay_btn_s.png": (66, 36, (240, 130, 30, 255), (190, 90, 10, 255)),
+    "input_bg.png": (64, 30, (255, 255, 255, 255), (190, 190, 190, 255)),
+    "c_pay_bg.png": (64, 50, (238, 238, 238, 255), (220, 220, 220, 255)),
+}
+
+
+def framed_rows(width, height, fill, border):
+    rows = []
+    for y in range(height):
+        row = b"".join(bytes(border if (x < 2 or y < 2 or x >= width - 2 or y >= height - 2) else fill)
+                       for x in range(width))
+        rows.append(b"\x00" + row)
+    return b"".join(rows)
+
+
+def png(width, height, rgba, rows=None):
+    if rows is None:
+        rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
@@ -34,7 +57,11 @@ def main():
         # A distinct grey per name, so two images mixed up show in a screenshot.
         shade = 64 + (i * 11) % 160
         with open(os.path.join(folder, name), "wb") as f:
-            f.write(png(16, 16, (shade, shade, shade, 255)))
+            if name in FRAMED:
+                w, h, fill, border = FRAMED[name]
+                f.write(png(w, h, fill, framed_rows(w, h, fill, border)))
+            else:
+                f.write(png(16, 16, (shade, shade, shade, 255)))
 
 
 if __name__ == "__main__":
