@@ -22,25 +22,6 @@ private:
     std::function<void()> m_fnRelayout;
 };
 
-// A bar button: a picture of its own size, else a title in the bar's slot.
-void showBarButton(SdkButton* button, const SdkBarButton& spec, const std::string& title, bool left, float barWidth) {
-    if (!spec.image.empty()) {
-        const float bw = spec.width > 0 ? spec.width : 32, bh = spec.height > 0 ? spec.height : 32;
-        button->setTitle(std::string());
-        button->setImageNamed(spec.image, kSdkStateNormal);
-        button->setImageNamed(spec.highlightedImage.empty() ? spec.image : spec.highlightedImage, kSdkStateHighlighted);
-        button->setHidden(false);
-        const float x = left ? 8 : barWidth - 8 - bw;
-        button->setFrame(SdkRect(x, (SdkNavigationController::kBarHeight - bh) / 2, bw, bh));
-        return;
-    }
-    button->setImageNamed(std::string(), kSdkStateNormal);
-    button->setImageNamed(std::string(), kSdkStateHighlighted);
-    button->setTitle(title);
-    button->setHidden(title.empty());
-    button->setFrame(SdkRect(left ? 4 : barWidth - 70, 0, 66, SdkNavigationController::kBarHeight));
-}
-
 } // namespace SdkNavigationController_cpp
 
 SdkNavigationController::SdkNavigationController() = default;
@@ -313,13 +294,28 @@ void SdkNavigationController::refreshBar() {
     m_pBarTitle->setText(top != nullptr ? top->title() : std::string());
     m_pBarTitle->setFrame(SdkRect(70, 0, std::max(0.0f, w - 140), kBarHeight));
     const size_t level = m_vStack.empty() ? 0 : m_vStack.size() - 1;
-    std::string left = level < m_vLeft.size() ? m_vLeft[level].title : std::string();
-    if (left.empty() && m_vStack.size() > 1) {
+    const SdkBarButton none;
+    const SdkBarButton& leftItem = level < m_vLeft.size() ? m_vLeft[level] : none;
+    std::string left = leftItem.title;
+    if (left.empty() && leftItem.image.empty() && m_vStack.size() > 1) {
         left = u8"< 返回";
     }
-    const SdkBarButton none;
-    const SdkBarButton& leftButton = level < m_vLeft.size() ? m_vLeft[level] : none;
-    const SdkBarButton& rightButton = level < m_vRight.size() ? m_vRight[level] : none;
-    SdkNavigationController_cpp::showBarButton(m_pBarLeft, leftButton, left, true, w);
-    SdkNavigationController_cpp::showBarButton(m_pBarRight, rightButton, rightButton.title, false, w);
+    dressBarButton(m_pBarLeft, leftItem, left, 4);
+    const SdkBarButton& rightItem = level < m_vRight.size() ? m_vRight[level] : none;
+    dressBarButton(m_pBarRight, rightItem, rightItem.title, w - 70);
+}
+
+void SdkNavigationController::dressBarButton(SdkButton* button, const SdkBarButton& item, const std::string& title,
+                                             float x) {
+    button->setTitle(item.image.empty() ? title : std::string());
+    button->setImageNamed(item.image);
+    button->setImageNamed(item.highlightedImage.empty() ? item.image : item.highlightedImage, kSdkStateHighlighted);
+    button->setHidden(title.empty() && item.image.empty());
+    if (item.image.empty()) {
+        button->setFrame(SdkRect(x, 0, 66, kBarHeight));
+        return;
+    }
+    // A picture button keeps its own size, against the bar's edge it sits at.
+    const float bx = x < 10 ? x + 4 : x + 66 - 4 - item.width;
+    button->setFrame(SdkRect(bx, (kBarHeight - item.height) / 2, item.width, item.height));
 }
