@@ -472,11 +472,51 @@ def account_bind(h, state, params, auth):
 
 
 def social_login(h, state, params, auth):
-    return json_reply({"result": {"redirect": "https://127.0.0.1:%d/tencent/authorize" % state.ports["secure"]}})
+    return json_reply({"result": {"redirect": qq_authorize_address(state, params)}})
 
 
 def sina_grant(h, state, params, auth):
     return json_reply({"result": {"redirect": "https://127.0.0.1:%d/sina/authorize" % state.ports["account"]}})
+
+
+# The provider pages the login's "redirect" names. QQ: an authorisation page
+# whose query carries the login's values and a return address with the game id
+# in its own query; it sends the browser to that return address ("proxy.htm")
+# with the token in the fragment. Sina: a page that sends the browser to the
+# account host's "sina_sns_callback" with the grant's pairs in the fragment.
+STANDIN_GAME_ID = 3001
+QQ_EXPIRES_IN = "7776000"
+
+
+def qq_authorize_address(state, params):
+    back = "https://127.0.0.1:%d/tencent/proxy.htm?game_id=%d" % (state.ports["secure"], STANDIN_GAME_ID)
+    query = urllib.parse.urlencode([
+        ("state", "standin-state"),
+        ("device_identifier", params.get("device_identifier", "")),
+        ("channel_id", params.get("channel_id", "")),
+        ("imei", "standin-imei"),
+        ("redirect_uri", back),
+    ], quote_via=urllib.parse.quote)
+    return "https://127.0.0.1:%d/tencent/authorize?%s" % (state.ports["secure"], query)
+
+
+def qq_authorize(h, state, params, auth):
+    back = params.get("redirect_uri", "")
+    if not back.startswith("https://127.0.0.1:%d/tencent/proxy.htm" % state.ports["secure"]):
+        return text_reply("Bad redirect_uri", 400)
+    token = "qq-at-%d" % state.new_id()
+    return 302, "text/plain", "", {"Location": "%s#access_token=%s&expires_in=%s" % (back, token, QQ_EXPIRES_IN)}
+
+
+def qq_proxy_page(h, state, params, auth):
+    return 200, "text/html; charset=utf-8", "<html><body>QQ</body></html>", {}
+
+
+def sina_authorize(h, state, params, auth):
+    uid = state.new_id()
+    fragment = "uid=%d&access_token=sina-at-%d&expires_in=%s" % (uid, uid, QQ_EXPIRES_IN)
+    location = "https://127.0.0.1:%d/sina_sns_callback#%s" % (state.ports["account"], fragment)
+    return 302, "text/plain", "", {"Location": location}
 
 
 def social_user(state, name):
@@ -650,6 +690,9 @@ ROUTES = {
     ("account", "/sns/sinaGrantUrl"): sina_grant,
     ("account", "/tencent/social_login_callback"): qq_callback,
     ("account", "/sina_sns_callback"): sina_callback,
+    ("secure", "/tencent/authorize"): qq_authorize,
+    ("secure", "/tencent/proxy.htm"): qq_proxy_page,
+    ("account", "/sina/authorize"): sina_authorize,
     ("account", "/version/checkupdate"): check_update,
     ("account", "/accounts/getCode"): get_code,
     ("account", "/account/getProtectInfo"): protect_info,
