@@ -111,10 +111,10 @@ void SdkNavigationController::setBarTitleColor(uint32_t argb) {
 
 SdkRect SdkNavigationController::frameForPage(const SdkViewController* page) const {
     const SdkRect full = m_pContent->bounds();
-    if (page != nullptr && page->extendsUnderBar() && !m_bBarHidden) {
-        return SdkRect(0, -kBarHeight, full.w, full.h + kBarHeight);
+    if (m_bBarHidden || (page != nullptr && page->extendsUnderBar())) {
+        return full;
     }
-    return full;
+    return SdkRect(0, kBarHeight, full.w, full.h - kBarHeight);
 }
 
 void SdkNavigationController::layoutPages() {
@@ -126,9 +126,9 @@ void SdkNavigationController::layoutPages() {
 }
 
 SdkRect SdkNavigationController::pageFrame() const {
-    // The bar's parent is the stack's view; it exists from the start of loadView on.
-    const SdkRect b = m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
-    return m_bBarHidden ? b : SdkRect(0, kBarHeight, b.w, b.h - kBarHeight);
+    // The whole stack's view (it exists from the start of loadView on); each page
+    // starts below the bar unless it extends under it.
+    return m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
 }
 
 void SdkNavigationController::setViewFrame(const SdkRect& frame) {

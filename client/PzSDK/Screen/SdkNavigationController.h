@@ -89,7 +89,8 @@ private:
     void show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward);
     void dressBarButton(SdkButton* button, const SdkBarButton& item, const std::string& title, float x);
     SdkRect pageFrame() const;
-    // A page's frame in the content: under the bar for a page that extends there.
+    // A page's frame in the stack's view: below the bar, or under it for a page
+    // that extends there.
     SdkRect frameForPage(const SdkViewController* page) const;
     void layoutPages();
 

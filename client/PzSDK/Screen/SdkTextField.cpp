@@ -122,9 +122,8 @@ bool SdkTextField::becomeFirstResponder() {
 }
 
 void SdkTextField::resignFirstResponder() {
-    if (tessel::EditBoxPrompt* prompt = m_pBox->getImpl()->getPrompt()) {
-        prompt->dismiss();
-    }
+    // Through the box, which forgets its prompt before the prompt goes.
+    m_pBox->getImpl()->closeKeyboard();
     refreshClear();
 }
 

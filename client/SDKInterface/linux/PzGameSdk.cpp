@@ -7,6 +7,7 @@
 
 #include "AutoLoginViewController.h"
 #include "CSDKUserInfo.h"
+#include "ChargeCenterViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
 #include "PzConfig.h"
@@ -81,8 +82,9 @@ PzGameSdk* getGameSdk() {
 void PzGameSdk::initSdk() {
     if (!m_pDelegate) {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
-        // The account pages built so far replace their placeholders.
+        // The pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
+        ChargeCenterViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }
