@@ -1,5 +1,7 @@
 #include "SdkTextField.h"
 
+#include <algorithm>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "EditBoxPrompt.h"
@@ -127,6 +129,11 @@ void SdkTextField::resignFirstResponder() {
     refreshClear();
 }
 
+void SdkTextField::setContentVerticallyCentred(bool centred) {
+    m_bCentred = centred;
+    layoutSubviews();
+}
+
 void SdkTextField::setKeyboardType(int inputMode) {
     m_pBox->setInputMode(inputMode);
 }
@@ -223,8 +230,14 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(t.h)));
+    int shift = 0;
+    if (m_bCentred) {
+        // The box draws its line 3 units above its top, one font high.
+        const int font = sdkPointsToUnits(m_fFontSize), height = sdkPointsToUnits(t.h);
+        shift = std::max(0, (height - font) / 2 + 3);
+    }
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y) + shift);
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), std::max(0, sdkPointsToUnits(t.h) - shift)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);

@@ -58,6 +58,8 @@ public:
     // The edit box's input mode and return key (tessel::EditBoxInputMode, KeyboardReturnType).
     void setKeyboardType(int inputMode);
     void setReturnKeyType(int returnType);
+    // The text and placeholder in the middle of the field's height rather than at its top.
+    void setContentVerticallyCentred(bool centred);
     // A bundle picture drawn over the field's bounds under its text; empty for none.
     void setBackgroundImageNamed(const std::string& name);
     const std::string& backgroundImageName() const;
@@ -96,6 +98,7 @@ private:
     SdkFieldViewMode m_eLeftMode = kSdkViewModeNever;
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
+    bool m_bCentred = false;
     std::string m_sPlaceholder;
     float m_fFontSize = 14.0f;
     std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
