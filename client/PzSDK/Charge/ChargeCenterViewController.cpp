@@ -36,9 +36,11 @@
 
 namespace ChargeCenterViewController_cpp {
 
+// Held for the process: the page outlives a close (the next opening replaces
+// it) and must not go at exit after the statics its views use.
 std::shared_ptr<ChargeCenterViewController>& shared() {
-    static std::shared_ptr<ChargeCenterViewController> page;
-    return page;
+    static auto* page = new std::shared_ptr<ChargeCenterViewController>();
+    return *page;
 }
 
 // What a section of the grid holds, by mode and channel.

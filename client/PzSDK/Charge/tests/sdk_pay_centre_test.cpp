@@ -119,12 +119,15 @@ protected:
             PzSDK::showChargeViewWithServerId("s1", "zoneid=3&uin=2048", price, desc, block);
         }
         ASSERT_NE(page(), nullptr);
-        harness.advance(400); // the page's slide
+        rest(); // the page's slide
         if (waitForProfile) {
             ASSERT_TRUE(settleUntil([&] { return page()->profileFlag != 0; }));
-            harness.advance(400); // the default amount's scroll
+            rest(); // the default amount's scroll
         }
     }
+
+    // Frames enough for the page's animations (0.3 s) to run out.
+    void rest() { harness.tick(30); }
 
     ChargeCenterViewController* page() {
         return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
@@ -190,7 +193,7 @@ protected:
         } else {
             ASSERT_TRUE(driver.type(f, text));
         }
-        harness.advance(400);
+        rest();
     }
     void pay() {
         ASSERT_TRUE(driver.tap(payButton()));
@@ -334,7 +337,7 @@ TEST_F(SdkPayCentre, TabsAndSectionsFollowTheModeAndTheChannel) {
     ASSERT_NO_FATAL_FAILURE(freshRow(cardFirst));
     ASSERT_NO_FATAL_FAILURE(open(0));
     ASSERT_TRUE(driver.tap(page()->payMethodMenu->itemLabel(1)));
-    harness.advance(400);
+    rest();
     EXPECT_EQ(page()->item->identifier, "6");
     EXPECT_EQ(grid()->numberOfItemsInSection(0), 4);
     EXPECT_EQ(grid()->numberOfItemsInSection(1), 1);
@@ -359,27 +362,27 @@ TEST_F(SdkPayCentre, EditingLiftsThePageByItsRowsOfAmountsAndReturnOrAnAmountBri
         EXPECT_EQ(grid()->indexPathsForSelectedItems().size(), 1u);
         // A tap on the field opens its prompt: the amounts lose their selection and the page rises.
         ASSERT_TRUE(driver.tap(field(0)));
-        harness.advance(400);
+        rest();
         EXPECT_EQ(v->frame().y, row.lifted);
         EXPECT_TRUE(page()->inputFromKey);
         EXPECT_TRUE(grid()->indexPathsForSelectedItems().empty());
         tessel::EditBoxPrompt* prompt = tessel::EditBoxPrompt::openPrompt();
         ASSERT_NE(prompt, nullptr);
         prompt->confirm(); // the return key
-        harness.advance(400);
+        rest();
         EXPECT_EQ(v->frame().y, 0.0f) << "back after return";
 
         // Raised again, then an amount chosen: down, the field cleared.
         typeInto(field(0), "70");
         ASSERT_TRUE(driver.tap(field(0)));
-        harness.advance(400);
+        rest();
         EXPECT_EQ(v->frame().y, row.lifted);
         ASSERT_NE(tessel::EditBoxPrompt::openPrompt(), nullptr);
         tessel::EditBoxPrompt::openPrompt()->cancel();
         harness.tick();
         // The last row: the rows above may sit under the bar now.
         ASSERT_TRUE(driver.tap(cellAt(0, row.amounts - 1)));
-        harness.advance(400);
+        rest();
         EXPECT_EQ(v->frame().y, 0.0f) << "back after an amount";
         EXPECT_FALSE(page()->inputFromKey);
         EXPECT_EQ(field(0)->text(), "");
@@ -450,7 +453,7 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
          [this] {
              ASSERT_TRUE(driver.tap(field(0)));
              tessel::EditBoxPrompt::openPrompt()->confirm();
-             harness.advance(400);
+             rest();
          },
          ""},
         {"an amount chosen again", [this] { ASSERT_TRUE(driver.tap(cellAt(0, 2))); }, "50"},
@@ -536,19 +539,20 @@ TEST_F(SdkPayCentre, AFailedOrUnusableProfileShowsTheNoConnectionViewWhileHelpAn
 
         // The help centre still opens, and its back button comes back.
         ASSERT_TRUE(driver.tap(nav()->barRightButton()));
-        harness.advance(400);
+        rest();
         EXPECT_EQ(driver.navigationStack(nav()),
                   (std::vector<std::string>{"ChargeCenterViewController", "PayHelpViewController"}));
         ASSERT_TRUE(driver.tap(nav()->barLeftButton()));
-        harness.advance(400);
+        rest();
         EXPECT_EQ(driver.navigationStack(nav()), std::vector<std::string>{"ChargeCenterViewController"});
 
         // And the back button closes the page and tells the delegate.
         ASSERT_TRUE(driver.tap(nav()->barLeftButton()));
-        harness.advance(400);
+        rest();
         EXPECT_TRUE(SdkScreen::shared().modals().empty());
         EXPECT_EQ(delegate->closed, 1);
-        EXPECT_EQ(rowReports(4), sorted({"2201", "3015", "2004", "2106"}));
+        EXPECT_EQ(rowReports(5), sorted({"2201", "3015", "2004", "3015", "2106"}))
+            << "shown again: the button hidden again";
     }
 }
 
@@ -565,7 +569,7 @@ TEST_F(SdkPayCentre, TheTabsTheCellsTheButtonAndTheFooterRecordTheirEvents) {
     EXPECT_EQ(page()->showPayMethod[1]->payMethod, page()->showPayMethod[3]->payMethod);
     for (int i : {1, 2, 3, 4, 0}) {
         ASSERT_TRUE(driver.tap(page()->payMethodMenu->itemLabel(i))) << i;
-        harness.advance(400);
+        rest();
         EXPECT_EQ(page()->item, page()->showPayMethod[static_cast<size_t>(i)]);
     }
     EXPECT_EQ(rowReports(6), sorted({"2001", "3015", "2050", "2040", "2020", "2010"})) << "none for the fifth tab";
@@ -585,7 +589,7 @@ TEST_F(SdkPayCentre, TheTabsTheCellsTheButtonAndTheFooterRecordTheirEvents) {
     EXPECT_NE(driver.topAlert()->message().find(u8"手机充值卡支付注意事项"), std::string::npos);
     takeAlert();
     ASSERT_TRUE(driver.tap(nav()->barRightButton()));
-    harness.advance(400);
+    rest();
     EXPECT_EQ(nav()->topViewController()->className(), "PayHelpViewController");
     EXPECT_EQ(rowReports(4), sorted({"2009", "2002", "2005", "2004"}));
     ASSERT_TRUE(settleUntil([&] { return !standin().requestsTo("/paymentprofile/help").empty(); }));

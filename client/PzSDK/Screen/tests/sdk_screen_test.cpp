@@ -253,6 +253,13 @@ private:
     std::string m_sName;
 };
 
+// A page whose content starts under the bar (the payment centre).
+class UnderBarPage : public NamedPage {
+public:
+    UnderBarPage() : NamedPage("U") {}
+    bool extendsUnderBar() const override { return true; }
+};
+
 TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
     auto root = std::make_shared<NamedPage>("A");
     auto nav = SdkNavigationController::create(root);
@@ -272,7 +279,8 @@ TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
     EXPECT_EQ(nav->barTitleLabel()->text(), "C");
     EXPECT_EQ(nav->barLeftButton()->currentTitle(), u8"< 返回");
     EXPECT_EQ(nav->view()->subviews().front()->subviews().size(), 1u) << "only the top page's view is shown";
-    EXPECT_EQ(nav->topViewController()->view()->frame(), SdkRect(0, 0, 273, 268 - 44)) << "below the bar";
+    // Pages lie in the stack's whole view: a page starts below the bar.
+    EXPECT_EQ(nav->topViewController()->view()->frame(), SdkRect(0, 44, 273, 268 - 44)) << "below the bar";
 
     auto popped = nav->popViewControllerAnimated(false);
     ASSERT_NE(popped, nullptr);
@@ -292,6 +300,20 @@ TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
 
     nav->setNavigationBarHidden(true);
     EXPECT_EQ(root->view()->frame(), SdkRect(0, 0, 273, 268)) << "a hidden bar gives the page the whole view";
+
+    // With the bar shown, a page that extends under it takes the whole view
+    // and the bar stays over it; one pushed above it starts below the bar.
+    nav->setNavigationBarHidden(false);
+    auto under = std::make_shared<UnderBarPage>();
+    nav->pushViewController(under, false);
+    EXPECT_EQ(under->view()->frame(), SdkRect(0, 0, 273, 268));
+    EXPECT_EQ(nav->view()->subviews().back(), nav->view()->viewWithOutlet("navigationBar")) << "the bar on top";
+    auto above = std::make_shared<NamedPage>("E");
+    nav->pushViewController(above, true);
+    step(0.4f);
+    EXPECT_EQ(above->view()->frame(), SdkRect(0, 44, 273, 268 - 44));
+    nav->popViewControllerAnimated(false);
+    EXPECT_EQ(under->view()->frame(), SdkRect(0, 0, 273, 268));
 }
 
 TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {

@@ -252,6 +252,8 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
 
 class SdkPayEndToEndTest : public SdkEndToEndTest {
 protected:
+    // Frames enough for the pages' animations (0.3 s) to run out.
+    void rest() { harness.tick(30); }
     ChargeCenterViewController* centre() {
         return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
     }
@@ -270,7 +272,7 @@ protected:
         for (size_t i = 0; i < c->showPayMethod.size(); ++i) {
             if (c->showPayMethod[i]->identifier == channel) {
                 ASSERT_TRUE(driver.tap(c->payMethodMenu->itemLabel(static_cast<int>(i))));
-                harness.advance(400);
+                rest();
                 ASSERT_EQ(c->item->identifier, channel);
                 return;
             }
@@ -282,7 +284,7 @@ protected:
         ASSERT_NE(centre(), nullptr);
         ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
         ASSERT_EQ(centre()->profileFlag, 1);
-        harness.advance(400);
+        rest();
     }
 };
 
@@ -331,6 +333,7 @@ TEST_F(SdkPayEndToEndTest, TheVipChargeOpensTheFixedPriceCentreWhoseWebOrderLand
     EXPECT_EQ(orders[0].param("extral_info"), "zoneid=1&uin=2048");
     ASSERT_TRUE(settleUntil([&] {
         harness.advance(50);
+        harness.tick();
         return nav->viewControllers().size() == 1;
     }));
     EXPECT_EQ(nav->topViewController().get(), c) << "back on the centre";
@@ -338,7 +341,7 @@ TEST_F(SdkPayEndToEndTest, TheVipChargeOpensTheFixedPriceCentreWhoseWebOrderLand
 
     // The back button: the page goes and the game is told.
     ASSERT_TRUE(driver.tap(nav->barLeftButton()));
-    harness.advance(400);
+    rest();
     EXPECT_TRUE(SdkScreen::shared().modals().empty());
     ASSERT_EQ(observer.charges, 1);
     EXPECT_EQ(observer.notify.result, 2001);
@@ -351,7 +354,7 @@ TEST_F(SdkPayEndToEndTest, TheVipChargeOpensTheFixedPriceCentreWhoseWebOrderLand
     ASSERT_NO_FATAL_FAILURE(chooseTab("41"));
     shoot("pay-centre-free-card");
     ASSERT_TRUE(driver.tap(centre()->navigationController()->barLeftButton()));
-    harness.advance(400);
+    rest();
     EXPECT_EQ(observer.charges, 2);
     NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkChargeNotify);
 }
