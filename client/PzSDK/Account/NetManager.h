@@ -117,8 +117,10 @@ public:
     // The shortest decimal text that reads back as the same float ("6" for 6,
     // "12.5", "0.1").
     static std::string priceText(float price);
-    // The payment centre installs where order replies go (null: nowhere). Kept
-    // outside the shared instance, so resetForTesting leaves it.
+    // Where order replies go (null: nowhere): the payment centre installs one
+    // that calls its shared page's selected item's payMethod->showPayWithOrder
+    // with the order id, the page and the info. Kept outside the shared
+    // instance, so resetForTesting leaves it.
     static void setOrderHandOff(SdkOrderHandOff handOff);
 
     void alertClickedButtonAtIndex(int tag, int buttonIndex) override;

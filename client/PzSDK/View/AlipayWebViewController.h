@@ -40,6 +40,7 @@ public:
     static bool isSuccessAddress(const std::string& address);
 
 protected:
+    SdkView* loadView() override { return sdkMakeWebPageView(); }
     void viewDidLoad() override;
 
 private:

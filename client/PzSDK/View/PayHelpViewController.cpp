@@ -10,7 +10,6 @@
 #include "SdkHelper.h"
 #include "SdkNavigationController.h"
 #include "SdkWebView.h"
-#include "app_render.h"
 
 namespace PayHelpViewController_cpp {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SdkViewController.h"
+#include "SdkWebView.h"
 
 class SdkButton;
 class SdkWebView;
@@ -33,6 +34,7 @@ public:
     int supportedInterfaceOrientations() const override { return kSdkOrientationLandscape; }
 
 protected:
+    SdkView* loadView() override { return sdkMakeWebPageView(); }
     void viewDidLoad() override;
 
 private:

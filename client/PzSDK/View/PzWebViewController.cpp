@@ -14,7 +14,6 @@
 #include "SdkScreen.h"
 #include "SdkUrlCoding.h"
 #include "app_os.h"
-#include "app_render.h"
 
 namespace PzWebViewController_cpp {
 

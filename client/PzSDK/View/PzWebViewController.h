@@ -47,6 +47,7 @@ public:
     static bool infoFromQQAddress(const std::string& address, OAParameters& out);
 
 protected:
+    SdkView* loadView() override { return sdkMakeWebPageView(); }
     void viewDidLoad() override;
 
 private:

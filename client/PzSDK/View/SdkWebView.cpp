@@ -18,7 +18,6 @@
 #include "SdkText.h"
 #include "app_native.h"
 #include "app_os.h"
-#include "app_render.h"
 
 namespace SdkWebView_cpp {
 
@@ -254,6 +253,20 @@ void SdkWebView::fail(int code, const std::string& description) {
         error.code = code;
         m_pDelegate->webViewDidFailLoadWithError(this, error);
     }
+}
+
+void SdkWebPageView::layoutSubviews() {
+    for (SdkView* v : subviews()) {
+        SdkWebView* web = dynamic_cast<SdkWebView*>(v);
+        if (web != nullptr && web->resizesWithParent())
+            web->setFrame(bounds());
+    }
+}
+
+SdkWebPageView* sdkMakeWebPageView() {
+    auto* v = new SdkWebPageView(SdkRect(0, 0, sdkWindowWidthPoints(), sdkWindowHeightPoints()));
+    v->setBackgroundColor(0xFFFFFFFFu);
+    return v;
 }
 
 std::string sdkWebViewRedirectTarget(const std::string& from, const std::string& location) {

@@ -96,6 +96,17 @@ private:
     SdkLabel* m_pDocumentLabel = nullptr; // a subview
 };
 
+// The view of a page that holds a web view: it keeps each web view that resizes
+// with its parent at its bounds.
+class SdkWebPageView : public SdkView {
+public:
+    explicit SdkWebPageView(const SdkRect& frame) : SdkView(frame) {}
+    void layoutSubviews() override;
+};
+
+// A page's view for a web page: white, the size of the window.
+SdkWebPageView* sdkMakeWebPageView();
+
 // An HTML document as text: tags and comments dropped, the contents of script
 // and style dropped, block elements (p, div, br, li, tr, h1 to h6, table, ul,
 // ol) as line breaks, runs of blanks as one, and the five basic character

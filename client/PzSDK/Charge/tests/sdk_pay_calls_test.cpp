@@ -326,18 +326,28 @@ using SdkPayHelp = HelpCacheCase;
 
 TEST_F(SdkPayHelp, ANewerVersionReplacesTheDocumentAndAnOlderOrEqualOneChangesNothing) {
     const struct {
+        const char* stored;
         const char* answerVersion;
         bool replaced;
-    } rows[] = {{"5", true}, {"3", false}, {"2", false}};
+    } rows[] = {
+        {"3", "5", true},
+        {"3", "3", false},
+        {"3", "2", false},
+        {"2147483647", "2147483648", true}, // compared in 64 bits
+        {"2147483647", "-2147483648", false},
+        {"-2147483648", "2147483647", true},
+        {"3", "99999999999999999999999", true}, // saturates, still newer
+        {"3", "v9", false},                     // no leading digits: 0
+    };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.answerVersion);
+        SCOPED_TRACE(std::string(row.stored) + " then " + row.answerVersion);
         ASSERT_TRUE(standin().reset());
-        store("3", "<p>old</p>");
+        store(row.stored, "<p>old</p>");
         answer(std::string(R"({"version": ")") + row.answerVersion + R"(", "content": "<p>new</p>"})");
-        EXPECT_EQ(refresh(), "3");
+        EXPECT_EQ(refresh(), row.stored);
         EXPECT_EQ(document(), row.replaced ? "<p>new</p>" : "<p>old</p>");
         SdkUserDefaults::reload(); // what was synchronised, as the next start reads it
-        EXPECT_EQ(version(), row.replaced ? row.answerVersion : "3");
+        EXPECT_EQ(version(), row.replaced ? row.answerVersion : row.stored);
     }
     struct stat st {};
     ASSERT_EQ(::stat(htmlPath().c_str(), &st), 0);

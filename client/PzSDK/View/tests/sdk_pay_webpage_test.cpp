@@ -150,6 +150,8 @@ TEST_F(SdkPayChannels, WebPageTitledByChannelWaitsForItsLoadAndPopsToTheRootOnAS
         harness.tick();
         EXPECT_EQ(nav->barTitleLabel()->text(), row.title);
         EXPECT_TRUE(SdkScreen::shared().isActivityToastShown()) << "the wait mark stands while the page loads";
+        EXPECT_EQ(web->webView()->frame(), web->view()->bounds()) << "the web view follows the page below the bar";
+        EXPECT_EQ(web->view()->frame().h, sdkWindowHeightPoints() - SdkNavigationController::kBarHeight);
         ASSERT_NE(web->backButton(), nullptr);
         EXPECT_EQ(web->backButton()->frame().w, 32.0f);
         EXPECT_EQ(web->backButton()->frame().h, 32.0f);
