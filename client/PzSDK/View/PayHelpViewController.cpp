@@ -6,17 +6,11 @@
 #include <string>
 
 #include "SdkButton.h"
+#include "PayHelpCache.h"
 #include "SdkFiles.h"
 #include "SdkHelper.h"
 #include "SdkNavigationController.h"
 #include "SdkWebView.h"
-
-namespace PayHelpViewController_cpp {
-
-// The largest help document read; a bigger file shows an empty page.
-constexpr size_t kMaxDocumentBytes = 1 << 20;
-
-} // namespace PayHelpViewController_cpp
 
 PayHelpViewController::PayHelpViewController() : url(htmlPath()) {}
 
@@ -34,7 +28,7 @@ void PayHelpViewController::viewDidLoad() {
     m_pWebView->setOutlet("webView");
     v->addSubview(m_pWebView);
     std::string document;
-    if (!url.empty() && !sdkReadSmallFile(url, document, PayHelpViewController_cpp::kMaxDocumentBytes))
+    if (!url.empty() && !sdkReadSmallFile(url, document, pay_help_cache::kMaxDocumentBytes))
         document.clear();
     m_pWebView->loadDocument(document);
 }

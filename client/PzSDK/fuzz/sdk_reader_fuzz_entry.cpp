@@ -16,10 +16,12 @@
 #include "HovSDKTalkingData.h"
 #include "NetManager.h"
 #include "OAHovURLRequest.h"
+#include "PzWebViewController.h"
 #include "SdkAppPackage.h"
 #include "SdkJson.h"
 #include "SdkUrlCoding.h"
 #include "SdkUserDefaults.h"
+#include "SdkWebView.h"
 
 namespace sdk_reader_fuzz_entry_cpp {
 
@@ -114,6 +116,37 @@ void paymentProfile(const std::string& text) {
             finding("an entry is offered under another channel");
 }
 
+void helpDocument(const std::string& text) {
+    // Tags, entities and blank runs only ever shrink.
+    if (sdkHtmlDocumentText(text).size() > text.size())
+        finding("a help document's text is longer than the document");
+}
+
+// The first line is the address that answered, the rest the Location.
+void webAddress(const std::string& text) {
+    const size_t cut = text.find('\n');
+    const std::string from = text.substr(0, cut);
+    const std::string location = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+    const std::string target = sdkWebViewRedirectTarget(from, location);
+    // A target the web view would load (scheme, "://") is its own base.
+    const size_t colon = target.find(':');
+    const bool loadable = colon != std::string::npos && target.compare(colon, 3, "://") == 0;
+    if (loadable && sdkWebViewRedirectTarget(target, "") != target)
+        finding("a redirect target does not resolve to itself");
+    OAParameters info;
+    if (!PzWebViewController::infoFromQQAddress(text, info))
+        return;
+    static const char* const kOrder[] = {"state", "device_identifier", "channel_id", "imei", "game_id"};
+    size_t next = 0;
+    for (const auto& pair : info) {
+        while (next < 5 && pair.first != kOrder[next])
+            next++;
+        if (next == 5)
+            finding("a QQ login address gives a value out of place");
+        next++;
+    }
+}
+
 std::string seed(SdkReaderKind kind, const std::string& text) {
     return std::string(1, static_cast<char>(kind)) + text;
 }
@@ -149,6 +182,12 @@ void sdkReaderFuzzOne(const uint8_t* data, size_t size) {
         break;
     case kSdkReaderPaymentProfile:
         paymentProfile(text);
+        break;
+    case kSdkReaderHelpDocument:
+        helpDocument(text);
+        break;
+    case kSdkReaderWebAddress:
+        webAddress(text);
         break;
     default:
         break;
@@ -229,5 +268,9 @@ std::vector<std::string> sdkReaderFuzzSeeds() {
         seed(kSdkReaderPaymentProfile, "{\"result\":[{\"name\":\"a\",\"identifier\":41,\"list_values\":[10,\"30\"],"
                                        "\"default_value\":30},{\"identifier\":\"6\",\"list_values\":\"x\"},"
                                        "{\"identifier\":99},7]}"),
+        seed(kSdkReaderHelpDocument, u8"<html><style>p{}</style><h1>帮助</h1><p>a &amp; b<br/>c</p><!-- x --></html>"),
+        seed(kSdkReaderWebAddress, "https://127.0.0.1:3/tencent/authorize?state=s&imei=i&redirect_uri="
+                                   "https%3A%2F%2F127.0.0.1%3A3%2Fproxy.htm%3Fgame_id%3D17\n../a/./b?c#d"),
+        seed(kSdkReaderWebAddress, "https://h/a/b#f\n//o/x"),
     };
 }

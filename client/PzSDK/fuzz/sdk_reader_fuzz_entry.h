@@ -20,12 +20,17 @@ enum SdkReaderKind : uint8_t {
     kSdkReaderStatsReply = 6,     // a JSON reply of the statistics service
     kSdkReaderQQAddress = 7,      // the failing address of a QQ finishing
     kSdkReaderPaymentProfile = 8, // the payment profile reply, read into offered channels
+    kSdkReaderHelpDocument = 9,   // the payment help document, shown as text
+    kSdkReaderWebAddress = 10,    // a page address: a redirect's target and a QQ login address's values
 };
 
 // Aborts on a finding: a store document, defaults file or token reply whose
 // reading does not write back stably, or a device information reply read into
 // other than six whole parts, or a profile entry offered under a channel
-// whose id is not its own. Unreadable input is expected and contained.
+// whose id is not its own, or a help document's text longer than the
+// document, or a redirect target that does not resolve to itself, or QQ login
+// values other than the five it gathers, in their order. Unreadable input is
+// expected and contained.
 void sdkReaderFuzzOne(const uint8_t* data, size_t size);
 
 // Valid inputs to start from, each with its reader byte first.

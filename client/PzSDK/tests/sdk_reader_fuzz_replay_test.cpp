@@ -23,7 +23,7 @@ TEST(SdkReaderFuzzReplay, PrefixesAndMutationsOfEverySeed) {
         ASSERT_GT(seed.size(), 1u);
         kinds[static_cast<uint8_t>(seed[0])] = true;
     }
-    for (uint8_t kind = kSdkReaderAccountStore; kind <= kSdkReaderPaymentProfile; ++kind)
+    for (uint8_t kind = kSdkReaderAccountStore; kind <= kSdkReaderWebAddress; ++kind)
         EXPECT_TRUE(kinds[kind]) << "a seed for reader " << int(kind);
     jceFuzzReplayPrefixes(seeds, run);
     jceFuzzReplayMutations(seeds, 2000, run);

@@ -303,6 +303,38 @@ class ServiceTest(unittest.TestCase):
                                       (token["token_key"], token["token_secret"]), self.base("account") + "/")
         self.assertEqual(200, status, text)
 
+    def test_provider_pages_send_the_browser_to_their_landing_addresses(self):
+        status, text, _ = self.signed("account", "POST", "/sns/social_login", ("", ""), self.base("account") + "/",
+                                      [("channel_id", "C"), ("device_identifier", "D"), ("type", "4")], covered=False)
+        self.assertEqual(200, status, text)
+        page = urllib.parse.urlsplit(json.loads(text)["result"]["redirect"])
+        self.assertEqual("/tencent/authorize", page.path)
+        self.assertNotIn("?", page.query, "the return address is escaped in the query")
+        query = dict(urllib.parse.parse_qsl(page.query))
+        self.assertEqual(("standin-state", "D", "C", "standin-imei"),
+                         (query["state"], query["device_identifier"], query["channel_id"], query["imei"]))
+        self.assertTrue(query["redirect_uri"].endswith("/tencent/proxy.htm?game_id=3001"), query["redirect_uri"])
+        status, _, location = self.call("secure", "GET", page.path + "?" + page.query)
+        self.assertEqual(302, status)
+        landing = urllib.parse.urlsplit(location)
+        self.assertEqual("/tencent/proxy.htm", landing.path)
+        fragment = dict(urllib.parse.parse_qsl(landing.fragment))
+        self.assertEqual("7776000", fragment["expires_in"])
+        self.assertTrue(fragment["access_token"].startswith("qq-at-"))
+        self.assertEqual(200, self.call("secure", "GET", landing.path + "?" + landing.query)[0])
+        elsewhere = urllib.parse.quote("https://elsewhere.example/proxy.htm", safe="")
+        self.assertEqual(400, self.call("secure", "GET", "/tencent/authorize?redirect_uri=" + elsewhere)[0])
+
+        status, text, _ = self.signed("account", "POST", "/sns/sinaGrantUrl", ("", ""), self.base("account") + "/",
+                                      covered=False)
+        self.assertEqual(200, status, text)
+        page = urllib.parse.urlsplit(json.loads(text)["result"]["redirect"])
+        status, _, location = self.call("account", "GET", page.path)
+        self.assertEqual(302, status)
+        landing = urllib.parse.urlsplit(location)
+        self.assertEqual(("/sina_sns_callback", self.state.ports["account"]), (landing.path, landing.port))
+        self.assertEqual({"uid", "access_token", "expires_in"}, set(dict(urllib.parse.parse_qsl(landing.fragment))))
+
     def test_statistics_device_information_and_tracking_digest(self):
         self.assertEqual("success!", json.loads(self.call("statistics", "POST", "/s/ua_e?", "p=x")[1])["result"])
         self.call("control", "POST", "/switch", json.dumps({"device_info": "six"}))

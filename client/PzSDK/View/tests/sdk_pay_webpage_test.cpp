@@ -16,6 +16,7 @@
 
 #include "AlipayWebViewController.h"
 #include "NetManager.h"
+#include "PayHelpCache.h"
 #include "PayHelpViewController.h"
 #include "PublisherStandin.h"
 #include "PzDataSimple.h"
@@ -43,6 +44,7 @@ struct Outcome {
     int calls = 0;
     nlohmann::json result;
     bool error = false;
+    bool closedBeforeCall = false; // the page or the pop-up went before the completion ran
 };
 
 class SdkPayWebPages : public ::testing::Test {
@@ -99,7 +101,22 @@ protected:
             ++out->calls;
             out->result = result;
             out->error = error != nullptr;
+            out->closedBeforeCall = SdkScreen::shared().modals().empty() || SdkScreen::shared().popup() == nullptr;
         };
+    }
+
+    // After the completion ran: the page goes, then the login pop-up.
+    void expectPageThenPopupClose() {
+        EXPECT_FALSE(outcome->closedBeforeCall) << "the completion runs before anything closes";
+        bool popupFirst = false;
+        ASSERT_TRUE(harness.tickUntil(
+            [&] {
+                const SdkScreen& screen = SdkScreen::shared();
+                popupFirst = popupFirst || (!screen.modals().empty() && screen.popup() == nullptr);
+                return screen.modals().empty() && screen.popup() == nullptr;
+            },
+            60));
+        EXPECT_FALSE(popupFirst) << "the pop-up closes after the page";
     }
 
     // A shown label of that text anywhere in the window, or null.
@@ -111,6 +128,14 @@ protected:
     }
 
     std::string page(const std::string& path) { return standin().paymentBaseUrl() + path; }
+
+    // The help cache refreshed from this answer of the service.
+    void refreshHelp(const std::string& answer) {
+        ASSERT_TRUE(standin().setSwitch("{\"payment_help\": " + answer + "}"));
+        bool done = false;
+        pay_help_cache::refresh([&] { done = true; });
+        ASSERT_TRUE(settleUntil([&] { return done; }));
+    }
 
     screentest::ScreenHarness harness;
     SdkScreenDriver driver{harness};
@@ -186,21 +211,21 @@ TEST_F(SdkPayChannels, WebPageTakesTheWaitMarkDownWhenItsLoadFails) {
 TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
     struct Row {
         const char* name;
-        bool write;
-        const char* html;
+        const char* answer; // the service's help answer, null for none fetched
         const char* text;
     };
     const Row rows[] = {
-        {"a cached document", true, u8"<h2>充值帮助</h2><p>1. 到账&amp;查询</p>", u8"充值帮助\n1. 到账&查询"},
-        {"an empty document", true, "", ""},
-        {"no document", false, "", ""},
+        {"a cached document", u8R"({"version": "5", "content": "<h2>充值帮助</h2><p>1. 到账&amp;查询</p>"})",
+         u8"充值帮助\n1. 到账&查询"},
+        {"an empty document", R"({"version": "5", "content": ""})", ""},
+        {"no document", nullptr, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         ::remove(htmlPath().c_str());
-        if (row.write)
-            ASSERT_TRUE(sdkWriteFileAtomically(htmlPath(), row.html));
+        if (row.answer != nullptr)
+            ASSERT_NO_FATAL_FAILURE(refreshHelp(row.answer));
         ASSERT_NO_FATAL_FAILURE(presentStack());
         auto help = std::make_shared<PayHelpViewController>();
         nav->pushViewController(help, true);
@@ -209,8 +234,12 @@ TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
         EXPECT_EQ(help->webView()->state(), kSdkWebViewDocument);
         EXPECT_EQ(help->webView()->documentText(), row.text);
         EXPECT_EQ(help->webView()->browserHandOffs(), 0);
-        // A newer answer replacing the file while the page is open.
-        ASSERT_TRUE(sdkWriteFileAtomically(htmlPath(), "<p>newer</p>"));
+        const size_t fetched = standin().requests().size();
+        // A newer answer replaces the file while the page is open.
+        ASSERT_NO_FATAL_FAILURE(refreshHelp(R"({"version": "9", "content": "<p>newer</p>"})"));
+        std::string cached;
+        ASSERT_TRUE(pay_help_cache::readDocument(cached));
+        EXPECT_EQ(cached, "<p>newer</p>");
         harness.tick(5);
         EXPECT_EQ(help->webView()->documentText(), row.text);
         ASSERT_NE(help->backButton(), nullptr);
@@ -219,7 +248,7 @@ TEST_F(SdkPayHelp, HelpPageShowsTheCachedDocumentAsTextAndKeepsItWhileOpen) {
         ASSERT_TRUE(driver.tap(help->backButton()));
         harness.tick(15);
         EXPECT_EQ(nav->viewControllers().size(), 1u);
-        EXPECT_TRUE(standin().requests().empty()) << "the page fetches nothing";
+        EXPECT_EQ(standin().requests().size(), fetched + 1) << "the page itself fetches nothing";
     }
 }
 
@@ -258,8 +287,7 @@ TEST_F(SdkPayProviderPage, TheQQPageLandsOnProxyAndLogsInThenClosesItselfAndTheP
     EXPECT_EQ(callbacks[0].param("expires_in"), "7776000");
     EXPECT_EQ(callbacks[0].param("access_token").compare(0, 6, "qq-at-"), 0);
     EXPECT_EQ(callbacks[0].param("game_id"), "3001");
-    ASSERT_TRUE(harness.tickUntil(
-        [] { return SdkScreen::shared().modals().empty() && SdkScreen::shared().popup() == nullptr; }, 60));
+    ASSERT_NO_FATAL_FAILURE(expectPageThenPopupClose());
     EXPECT_EQ(outcome->calls, 1);
 }
 
@@ -332,8 +360,7 @@ TEST_F(SdkPayProviderPage, SinaLandingOtherPagesCloseNoNetworkAndARefusal) {
         EXPECT_EQ(signedCalls[0].param("udid"), PzUUID::uuid());
         if (row.kind == kSina)
             EXPECT_FALSE(outcome->result.value("open_id", "").empty());
-        ASSERT_TRUE(harness.tickUntil(
-            [] { return SdkScreen::shared().modals().empty() && SdkScreen::shared().popup() == nullptr; }, 60));
+        ASSERT_NO_FATAL_FAILURE(expectPageThenPopupClose());
         if (row.kind == kSina) {
             // Shown for 3.0 s from the landing.
             EXPECT_NE(shownLabel(u8"正在登录..."), nullptr);

@@ -13,6 +13,7 @@
 #include "PublisherStandin.h"
 #include "PzWebViewController.h"
 #include "SdkHttpTransport.h"
+#include "SdkLabel.h"
 #include "SdkScreen.h"
 #include "SdkWebView.h"
 #include "app_native.h"
@@ -46,6 +47,16 @@ public:
     std::vector<std::string> seen;
     std::string address;
 };
+
+// The texts the view draws now: its shown labels, top to bottom.
+std::vector<std::string> drawnTexts(SdkWebView& view) {
+    std::vector<std::string> texts;
+    for (SdkView* v : view.subviews())
+        if (SdkLabel* label = dynamic_cast<SdkLabel*>(v))
+            if (!label->isHidden() && !label->text().empty())
+                texts.push_back(label->text());
+    return texts;
+}
 
 class SdkPayChannels : public pzsdk_testing::SdkStandinTest {
 protected:
@@ -83,12 +94,14 @@ TEST_F(SdkPayChannels, WebViewLoadsOnlyWebAddressesAndTellsStartThenFinishWhatev
     EXPECT_EQ(events.address, page("page/ok"));
     EXPECT_EQ(view->lastStatus(), 200);
     EXPECT_EQ(view->state(), kSdkWebViewLoaded);
+    EXPECT_EQ(drawnTexts(*view), (std::vector<std::string>{page("page/ok"), u8"已加载"}));
 
     // An error status is a finished load too: the page decides by its address.
     ASSERT_NO_FATAL_FAILURE(load(page("no/such/page?x=1#f")));
     EXPECT_EQ(events.seen, (std::vector<std::string>{"start", "finish"}));
     EXPECT_EQ(view->lastStatus(), 404);
     EXPECT_EQ(events.address, page("no/such/page?x=1#f")) << "the fragment stays in the address";
+    EXPECT_EQ(drawnTexts(*view), (std::vector<std::string>{page("no/such/page?x=1"), u8"已加载 (404)"}));
     EXPECT_EQ(standin().requestsTo("/no/such/page").size(), 1u);
 
     // Even in a window no other scheme reaches any handler.
@@ -100,6 +113,7 @@ TEST_F(SdkPayChannels, WebViewLoadsOnlyWebAddressesAndTellsStartThenFinishWhatev
         ASSERT_NO_FATAL_FAILURE(load(other));
         EXPECT_EQ(events.seen, (std::vector<std::string>{"start", "fail " + std::to_string(kSdkHttpUnsupportedUrl)}));
         EXPECT_EQ(view->state(), kSdkWebViewFailed);
+        EXPECT_EQ(drawnTexts(*view).back().rfind(u8"加载失败", 0), 0u);
     }
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(standin().requests().size(), 2u) << "nothing else went out";
@@ -155,6 +169,7 @@ TEST_F(SdkPayChannels, WebViewTellsATransportFailureAndDropsTheAnswerOfALoadItRe
     events = Events();
     view->loadRequest(page("page/slow"));
     view->loadRequest(page("page/fast"));
+    EXPECT_EQ(drawnTexts(*view), (std::vector<std::string>{page("page/fast"), u8"正在加载..."}));
     ASSERT_TRUE(pumpUntil([&] { return events.ended(); }));
     ASSERT_TRUE(pumpUntil([&] { return !standin().requestsTo("/page/slow").empty(); }));
     pumpUntil([] { return false; }, 600); // the slow answer arrives and is dropped
@@ -184,6 +199,7 @@ TEST_F(SdkPayChannels, WebViewHandsAPageAddressToTheBrowserOnceAndOnlyInAWindow)
     EXPECT_EQ(help.browserHandOffs(), 0);
     EXPECT_EQ(opened().size(), 1u) << "a document is never handed on";
     EXPECT_EQ(help.state(), kSdkWebViewDocument);
+    EXPECT_EQ(drawnTexts(help), (std::vector<std::string>{"x"})) << "a document draws its text alone";
 }
 
 TEST(SdkPayHelp, HelpDocumentShowsAsTextWithBlocksAsLineBreaksAndTheBasicEntitiesDecoded) {
