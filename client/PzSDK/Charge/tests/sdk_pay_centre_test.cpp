@@ -490,7 +490,9 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
         float price;
         const char* sent;
     };
-    for (const Fixed& f : {Fixed{12.7f, "12"}, Fixed{0.5f, ""}, Fixed{-3.0f, ""}}) {
+    // The bridge's prices of INT32_MAX and INT32_MIN gold: a tenth, as floats.
+    for (const Fixed& f : {Fixed{12.7f, "12"}, Fixed{0.5f, ""}, Fixed{-3.0f, ""}, Fixed{214748364.0f, "214748368"},
+                           Fixed{-214748364.0f, ""}}) {
         SCOPED_TRACE(f.price);
         ASSERT_NO_FATAL_FAILURE(freshRow(json::array({entry(u8"支付宝", 6, {10}, "10")})));
         ASSERT_NO_FATAL_FAILURE(standin().setSwitch(R"({"order_reply": "no_payment_url"})"));
