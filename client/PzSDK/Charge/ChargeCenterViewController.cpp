@@ -18,6 +18,7 @@
 #include "ChargeTextfieldCell.h"
 #include "ChargeYeePay.h"
 #include "CustomTextField.h"
+#include "EditBoxPrompt.h"
 #include "HelpReusableView.h"
 #include "PayHelpCache.h"
 #include "PayHelpViewController.h"
@@ -311,6 +312,7 @@ void ChargeCenterViewController::registerGridViews() {
         cell->textField()->setShouldBeginEditing(
             [this](SdkTextField* field) { return textFieldShouldBeginEditing(field); });
         cell->textField()->setOnReturn([this](SdkTextField* field) { textFieldShouldReturn(field); });
+        cell->textField()->setOnEndEditing([this](SdkTextField* field) { textFieldDidEndEditing(field); });
         return cell;
     });
     collectionView->registerCell("buttonCell", [this](const SdkRect& f) {
@@ -501,6 +503,9 @@ void ChargeCenterViewController::horizMenuItemSelectedAtIndex(SdkHorizMenu*, int
         ChargeCenterViewController_cpp::record(action);
     }
     item = showPayMethod[static_cast<size_t>(index)];
+    // The new tab's field starts empty under its preselected amount, which is
+    // what a payment then takes (as after choosing an amount).
+    inputFromKey = false;
     collectionView->reloadData();
     setDefaultValue();
 }
@@ -535,10 +540,12 @@ bool ChargeCenterViewController::textFieldShouldBeginEditing(SdkTextField*) {
 bool ChargeCenterViewController::textFieldShouldReturn(SdkTextField* field) {
     if (isCardChannel() && field == fieldAt(0)) {
         // The next prompt opens once this one has closed.
+        m_bFocusMoving = true;
         std::weak_ptr<SdkViewController> weak = shared_from_this();
         sdkAfter(0, [weak] {
             auto page = std::static_pointer_cast<ChargeCenterViewController>(weak.lock());
             if (page != nullptr) {
+                page->m_bFocusMoving = false;
                 if (SdkTextField* password = page->fieldAt(1)) {
                     password->becomeFirstResponder();
                 }
@@ -551,6 +558,12 @@ bool ChargeCenterViewController::textFieldShouldReturn(SdkTextField* field) {
         field->resignFirstResponder();
     }
     return true;
+}
+
+void ChargeCenterViewController::textFieldDidEndEditing(SdkTextField*) {
+    if (!m_bFocusMoving && tessel::EditBoxPrompt::openPrompt() == nullptr) {
+        moveViewTo(0);
+    }
 }
 
 // ---- paying ----

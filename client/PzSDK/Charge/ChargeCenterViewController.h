@@ -114,6 +114,8 @@ public:
     // The fields.
     bool textFieldShouldBeginEditing(SdkTextField* field);
     bool textFieldShouldReturn(SdkTextField* field);
+    // A prompt closed by its cancel: the page comes down as after a return.
+    void textFieldDidEndEditing(SdkTextField* field);
 
 protected:
     SdkView* loadView() override;
@@ -130,4 +132,5 @@ private:
     int lastSection() const { return sectionCount() - 1; }
 
     SdkImageView* m_pTabBackground = nullptr;
+    bool m_bFocusMoving = false; // from the card number's prompt to the password's
 };

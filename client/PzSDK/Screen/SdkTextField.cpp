@@ -120,7 +120,19 @@ bool SdkTextField::becomeFirstResponder() {
         return false;
     }
     m_pBox->touchEventUp(0, 0);
-    return isEditing();
+    m_bWasEditing = isEditing();
+    return m_bWasEditing;
+}
+
+void SdkTextField::handle(float dt) {
+    SdkView::handle(dt);
+    if (m_bWasEditing && !isEditing()) {
+        m_bWasEditing = false;
+        if (m_fnEndEditing) {
+            std::function<void(SdkTextField*)> told = m_fnEndEditing;
+            told(this);
+        }
+    }
 }
 
 void SdkTextField::resignFirstResponder() {

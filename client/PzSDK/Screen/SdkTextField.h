@@ -51,6 +51,9 @@ public:
     // moves the focus to its next field here.
     void setOnReturn(std::function<void(SdkTextField*)> onReturn) { m_fnReturn = std::move(onReturn); }
     void setOnChange(std::function<void(SdkTextField*)> onChange) { m_fnChange = std::move(onChange); }
+    // Told at the next frame once the prompt has closed, by its confirm (after the
+    // return action) or its cancel.
+    void setOnEndEditing(std::function<void(SdkTextField*)> onEnd) { m_fnEndEditing = std::move(onEnd); }
     // Asked before the prompt opens (a tap or becomeFirstResponder); false keeps it shut.
     void setShouldBeginEditing(std::function<bool(SdkTextField*)> should) { m_fnShouldBegin = std::move(should); }
     // Closes an open prompt keeping the field's text (the page ends editing).
@@ -83,6 +86,7 @@ public:
     void layoutSubviews() override;
     bool touchesBegan(float x, float y) override;
     void touchesEnded(float x, float y, bool inside) override;
+    void handle(float dt) override;
 
 private:
     friend class SdkTextFieldBoxDelegate;
@@ -103,4 +107,6 @@ private:
     float m_fFontSize = 14.0f;
     std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
     std::function<bool(SdkTextField*)> m_fnShouldBegin;
+    std::function<void(SdkTextField*)> m_fnEndEditing;
+    bool m_bWasEditing = false;
 };

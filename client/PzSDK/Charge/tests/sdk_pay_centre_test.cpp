@@ -343,6 +343,25 @@ TEST_F(SdkPayCentre, TabsAndSectionsFollowTheModeAndTheChannel) {
     EXPECT_EQ(grid()->numberOfItemsInSection(1), 1);
     EXPECT_EQ(static_cast<CustomTextField*>(field(0))->title(), u8"其他金额:");
     EXPECT_EQ(grid()->indexPathsForSelectedItems(), std::vector<SdkIndexPath>{SdkIndexPath(0, 0)});
+
+    // A field tapped and left, then another tab and back: the preselected
+    // amount shown is the one paid, not refused as an empty field.
+    ASSERT_TRUE(standin().setSwitch(R"({"order_reply": "no_payment_url"})"));
+    ASSERT_TRUE(driver.tap(field(0)));
+    ASSERT_NE(tessel::EditBoxPrompt::openPrompt(), nullptr);
+    tessel::EditBoxPrompt::openPrompt()->cancel();
+    rest();
+    EXPECT_TRUE(page()->inputFromKey);
+    EXPECT_EQ(page()->view()->frame().y, 0.0f) << "a cancelled prompt brings the page down too";
+    ASSERT_TRUE(driver.tap(page()->payMethodMenu->itemLabel(0)));
+    rest();
+    ASSERT_TRUE(driver.tap(page()->payMethodMenu->itemLabel(1)));
+    rest();
+    pay();
+    EXPECT_EQ(driver.topAlert(), nullptr);
+    ASSERT_TRUE(settleUntil([&] { return *orderReplies > 0; }));
+    ASSERT_EQ(orders().size(), 1u);
+    EXPECT_EQ(orders()[0].param("price"), "10");
 }
 
 TEST_F(SdkPayCentre, EditingLiftsThePageByItsRowsOfAmountsAndReturnOrAnAmountBringsItBack) {
