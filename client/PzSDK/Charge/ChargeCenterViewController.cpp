@@ -561,9 +561,15 @@ bool ChargeCenterViewController::textFieldShouldReturn(SdkTextField* field) {
 }
 
 void ChargeCenterViewController::textFieldDidEndEditing(SdkTextField*) {
-    if (!m_bFocusMoving && tessel::EditBoxPrompt::openPrompt() == nullptr) {
-        moveViewTo(0);
-    }
+    // Looked at on the next frame, whichever of the end and the return is told
+    // first: a return that moves the focus on keeps the page up.
+    std::weak_ptr<SdkViewController> weak = shared_from_this();
+    sdkAfter(0, [weak] {
+        auto page = std::static_pointer_cast<ChargeCenterViewController>(weak.lock());
+        if (page != nullptr && !page->m_bFocusMoving && tessel::EditBoxPrompt::openPrompt() == nullptr) {
+            page->moveViewTo(0);
+        }
+    });
 }
 
 // ---- paying ----

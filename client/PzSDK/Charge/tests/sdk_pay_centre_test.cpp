@@ -391,18 +391,20 @@ TEST_F(SdkPayCentre, EditingLiftsThePageByItsRowsOfAmountsAndReturnOrAnAmountBri
         rest();
         EXPECT_EQ(v->frame().y, 0.0f) << "back after return";
 
-        // Raised again, then an amount chosen: down, the field cleared.
+        // Raised again and the prompt cancelled: down as well. Then an amount
+        // chosen: the typed amount is cleared.
         typeInto(field(0), "70");
         ASSERT_TRUE(driver.tap(field(0)));
         rest();
         EXPECT_EQ(v->frame().y, row.lifted);
         ASSERT_NE(tessel::EditBoxPrompt::openPrompt(), nullptr);
         tessel::EditBoxPrompt::openPrompt()->cancel();
-        harness.tick();
-        // The last row: the rows above may sit under the bar now.
+        rest();
+        EXPECT_EQ(v->frame().y, 0.0f) << "back after a cancel";
+        EXPECT_EQ(field(0)->text(), "70");
         ASSERT_TRUE(driver.tap(cellAt(0, row.amounts - 1)));
         rest();
-        EXPECT_EQ(v->frame().y, 0.0f) << "back after an amount";
+        EXPECT_EQ(v->frame().y, 0.0f);
         EXPECT_FALSE(page()->inputFromKey);
         EXPECT_EQ(field(0)->text(), "");
         EXPECT_EQ(grid()->indexPathsForSelectedItems(), std::vector<SdkIndexPath>{SdkIndexPath(0, row.amounts - 1)});
