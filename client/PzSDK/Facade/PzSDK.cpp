@@ -47,9 +47,11 @@ std::atomic<int>& pollersRunning() {
     return count;
 }
 
+// Lives for the process: its pages (the payment centre) hold views, text
+// fields and animations whose own statics may be gone at exit.
 std::unique_ptr<PzSDK>& instance() {
-    static std::unique_ptr<PzSDK> sdk;
-    return sdk;
+    static auto* sdk = new std::unique_ptr<PzSDK>();
+    return *sdk;
 }
 
 const float kPopupWidth = 273.0f;

@@ -64,9 +64,11 @@ struct State {
     tessel::CCScheduler* scheduler = nullptr;
 };
 
+// Lives for the process: pages held by statics (the facade's payment centre)
+// may still delete their views at exit, after a static state would be gone.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void ensureTicker() {

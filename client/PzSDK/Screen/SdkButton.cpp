@@ -50,6 +50,11 @@ void SdkButton::setImageNamed(const std::string& name, SdkControlState state) {
     refresh();
 }
 
+void SdkButton::setImageNamed(const std::string& name, SdkControlState state, const SdkEdgeInsets& capInsets) {
+    m_mCaps[state] = capInsets;
+    setImageNamed(name, state);
+}
+
 void SdkButton::setTitleFontSize(float points) {
     m_pTitle->setFontSize(points);
 }
@@ -91,6 +96,9 @@ void SdkButton::refresh() {
     if (it == m_mImages.end()) {
         it = m_mImages.find(kSdkStateNormal);
     }
+    const int shown = it == m_mImages.end() ? kSdkStateNormal : it->first;
+    auto caps = m_mCaps.find(shown);
+    m_pImage->setCapInsets(caps == m_mCaps.end() ? SdkEdgeInsets() : caps->second);
     m_pImage->setImageNamed(it == m_mImages.end() ? std::string() : it->second);
 }
 

@@ -31,6 +31,9 @@ public:
     void setTitleColor(uint32_t argb, SdkControlState state = kSdkStateNormal);
     uint32_t titleColorForState(SdkControlState state) const;
     void setImageNamed(const std::string& name, SdkControlState state = kSdkStateNormal);
+    // The state's picture drawn stretchable from these cap insets.
+    void setImageNamed(const std::string& name, SdkControlState state, const SdkEdgeInsets& capInsets);
+    SdkImageView* imageView() const { return m_pImage; }
     void setTitleFontSize(float points);
 
     // Touch-up-inside.
@@ -60,6 +63,7 @@ private:
     std::map<int, std::string> m_mTitles;
     std::map<int, uint32_t> m_mColors;
     std::map<int, std::string> m_mImages;
+    std::map<int, SdkEdgeInsets> m_mCaps;
     std::vector<Action> m_vActions;
     bool m_bEnabled = true;
     bool m_bSelected = false;

@@ -51,6 +51,27 @@ void SdkLabel::setTextColor(uint32_t argb) {
     refresh();
 }
 
+void SdkLabel::setBold(bool bold) {
+    m_bBold = bold;
+    refresh();
+}
+
+void SdkLabel::setHighlightedTextColor(uint32_t argb) {
+    m_nHighlightedColor = argb;
+    refresh();
+}
+
+void SdkLabel::setHighlighted(bool highlighted) {
+    if (m_bHighlighted != highlighted) {
+        m_bHighlighted = highlighted;
+        refresh();
+    }
+}
+
+uint32_t SdkLabel::shownTextColor() const {
+    return m_bHighlighted && m_nHighlightedColor != 0 ? m_nHighlightedColor : m_nColor;
+}
+
 void SdkLabel::setAlignment(SdkTextAlignment alignment) {
     m_eAlign = alignment;
     refresh();
@@ -69,7 +90,8 @@ void SdkLabel::refresh() {
     m_pItem->setPosition(0, 0);
     m_pItem->setSize(getWidth(), getHeight());
     m_pItem->setFontHeight(SdkLabel_cpp::fontUnits(m_fFontSize));
-    m_pItem->setFrontColor(m_nColor);
+    m_pItem->setFrontColor(shownTextColor());
+    m_pItem->setFontBold(m_bBold);
     m_pItem->setMultiLine(m_nLines != 1);
     const std::string gbk = sdkTextToGame(m_sText);
     if (m_nLines != 1) {

@@ -26,6 +26,14 @@ public:
     float fontSize() const { return m_fFontSize; }
     void setTextColor(uint32_t argb);
     uint32_t textColor() const { return m_nColor; }
+    void setBold(bool bold);
+    bool isBold() const { return m_bBold; }
+    // The text colour while highlighted (a selected cell's labels); 0 keeps the plain one.
+    void setHighlightedTextColor(uint32_t argb);
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_bHighlighted; }
+    // The colour drawn now.
+    uint32_t shownTextColor() const;
     void setAlignment(SdkTextAlignment alignment);
     SdkTextAlignment alignment() const { return m_eAlign; }
     // 1 keeps one line; 0 wraps to the width.
@@ -48,6 +56,9 @@ private:
     std::string m_sText;
     float m_fFontSize = 17.0f;
     uint32_t m_nColor = 0xFF000000u;
+    uint32_t m_nHighlightedColor = 0;
+    bool m_bBold = false;
+    bool m_bHighlighted = false;
     SdkTextAlignment m_eAlign = kSdkAlignLeft;
     int m_nLines = 1;
     tessel::StringItem* m_pItem = nullptr; // owned

@@ -57,9 +57,7 @@ SdkView* SdkNavigationController::loadView() {
         }
         m_pBar->setFrame(SdkRect(0, 0, m_pBar->superview()->frame().w, kBarHeight));
         m_pContent->setFrame(pageFrame());
-        for (SdkView* page : m_pContent->subviews()) {
-            page->setFrame(m_pContent->bounds());
-        }
+        layoutPages();
         refreshBar();
     });
     v->setFrame(SdkRect(0, 0, sdkWindowWidthPoints(), sdkWindowHeightPoints()));
@@ -101,18 +99,42 @@ SdkView* SdkNavigationController::loadView() {
     return v;
 }
 
+void SdkNavigationController::setBarTintColor(uint32_t argb) {
+    view();
+    m_pBar->setBackgroundColor(argb);
+}
+
+void SdkNavigationController::setBarTitleColor(uint32_t argb) {
+    view();
+    m_pBarTitle->setTextColor(argb);
+}
+
+SdkRect SdkNavigationController::frameForPage(const SdkViewController* page) const {
+    const SdkRect full = m_pContent->bounds();
+    if (m_bBarHidden || (page != nullptr && page->extendsUnderBar())) {
+        return full;
+    }
+    return SdkRect(0, kBarHeight, full.w, full.h - kBarHeight);
+}
+
+void SdkNavigationController::layoutPages() {
+    for (const auto& page : m_vStack) {
+        if (page->isViewLoaded() && page->view()->superview() == m_pContent) {
+            page->view()->setFrame(frameForPage(page.get()));
+        }
+    }
+}
+
 SdkRect SdkNavigationController::pageFrame() const {
-    // The bar's parent is the stack's view; it exists from the start of loadView on.
-    const SdkRect b = m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
-    return m_bBarHidden ? b : SdkRect(0, kBarHeight, b.w, b.h - kBarHeight);
+    // The whole stack's view (it exists from the start of loadView on); each page
+    // starts below the bar unless it extends under it.
+    return m_pBar != nullptr && m_pBar->superview() != nullptr ? m_pBar->superview()->bounds() : SdkRect();
 }
 
 void SdkNavigationController::setViewFrame(const SdkRect& frame) {
     view()->setFrame(frame);
     m_pContent->setFrame(pageFrame());
-    for (SdkView* page : m_pContent->subviews()) {
-        page->setFrame(m_pContent->bounds());
-    }
+    layoutPages();
     refreshBar();
 }
 
@@ -184,7 +206,7 @@ void SdkNavigationController::popToRootViewControllerAnimated(bool animated) {
 void SdkNavigationController::show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward) {
     m_bLastAnimated = animated;
     std::shared_ptr<SdkViewController> coming = topViewController();
-    const SdkRect full = m_pContent->bounds();
+    const SdkRect full = frameForPage(coming.get());
     SdkView* comingView = coming != nullptr ? coming->view() : nullptr;
     if (comingView != nullptr) {
         if (forward) {
@@ -225,13 +247,14 @@ void SdkNavigationController::show(const std::shared_ptr<SdkViewController>& lea
     // Forward: the new page slides in from the right; back: the old one slides out.
     std::shared_ptr<SdkViewController> self = shared_from_this();
     if (forward) {
-        comingView->setFrame(SdkRect(full.w, 0, full.w, full.h));
+        comingView->setFrame(SdkRect(full.w, full.y, full.w, full.h));
         sdkAnimate(
             kSlideSeconds, [comingView, full] { comingView->setFrame(full); }, [self, done](bool) { done(); });
     } else if (leaving != nullptr && leaving->isViewLoaded()) {
         SdkView* lv = leaving->view();
+        const SdkRect from = lv->frame();
         sdkAnimate(
-            kSlideSeconds, [lv, full] { lv->setFrame(SdkRect(full.w, 0, full.w, full.h)); },
+            kSlideSeconds, [lv, from] { lv->setFrame(SdkRect(from.w, from.y, from.w, from.h)); },
             [self, done](bool) { done(); });
     } else {
         done();
@@ -243,9 +266,7 @@ void SdkNavigationController::setNavigationBarHidden(bool hidden) {
     view();
     m_pBar->setHidden(hidden);
     m_pContent->setFrame(pageFrame());
-    for (SdkView* page : m_pContent->subviews()) {
-        page->setFrame(m_pContent->bounds());
-    }
+    layoutPages();
 }
 
 void SdkNavigationController::setLeftBarButton(const SdkBarButton& button) {

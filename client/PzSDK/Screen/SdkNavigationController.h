@@ -67,6 +67,9 @@ public:
     // there is a page under it, none at the root).
     void setLeftBarButton(const SdkBarButton& button);
     void setRightBarButton(const SdkBarButton& button);
+    // The bar's colour and its title's.
+    void setBarTintColor(uint32_t argb);
+    void setBarTitleColor(uint32_t argb);
     SdkLabel* barTitleLabel() const { return m_pBarTitle; }
     SdkButton* barLeftButton() const { return m_pBarLeft; }
     SdkButton* barRightButton() const { return m_pBarRight; }
@@ -86,6 +89,10 @@ private:
     void show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward);
     void dressBarButton(SdkButton* button, const SdkBarButton& item, const std::string& title, float x);
     SdkRect pageFrame() const;
+    // A page's frame in the stack's view: below the bar, or under it for a page
+    // that extends there.
+    SdkRect frameForPage(const SdkViewController* page) const;
+    void layoutPages();
 
     std::vector<std::shared_ptr<SdkViewController>> m_vStack;
     std::vector<SdkBarButton> m_vLeft, m_vRight; // per stack level

@@ -81,6 +81,7 @@ std::string SdkTextField::text() const {
 }
 
 void SdkTextField::setPlaceholder(const std::string& utf8) {
+    m_sPlaceholder = utf8;
     m_pBox->setPlaceHolder(sdkTextToGame(utf8).c_str());
 }
 
@@ -122,8 +123,38 @@ void SdkTextField::setClearButtonMode(SdkFieldViewMode mode) {
 }
 
 bool SdkTextField::becomeFirstResponder() {
+    if (isEditing()) {
+        return true;
+    }
+    if (m_fnShouldBegin && !m_fnShouldBegin(this)) {
+        return false;
+    }
     m_pBox->touchEventUp(0, 0);
     return isEditing();
+}
+
+void SdkTextField::setKeyboardType(int inputMode) {
+    m_pBox->setInputMode(inputMode);
+}
+
+void SdkTextField::setReturnKeyType(int returnType) {
+    m_pBox->setReturnType(returnType);
+}
+
+void SdkTextField::setBackgroundImageNamed(const std::string& name) {
+    if (m_pBackgroundImage == nullptr) {
+        m_pBackgroundImage = new SdkImageView(bounds());
+        addSubview(m_pBackgroundImage);
+        // Under the text and the other subviews.
+        remove(m_pBackgroundImage);
+        insert(m_pBackgroundImage, 0);
+    }
+    m_pBackgroundImage->setImageNamed(name);
+}
+
+const std::string& SdkTextField::backgroundImageName() const {
+    static const std::string none;
+    return m_pBackgroundImage != nullptr ? m_pBackgroundImage->imageName() : none;
 }
 
 void SdkTextField::resignFirstResponder() {
@@ -215,6 +246,9 @@ void SdkTextField::layoutSubviews() {
         m_pLeftView->setHidden(m_eLeftMode == kSdkViewModeNever);
     }
     m_pClear->setFrame(clearButtonRectForBounds(b));
+    if (m_pBackgroundImage != nullptr) {
+        m_pBackgroundImage->setFrame(b);
+    }
     refreshClear();
 }
 

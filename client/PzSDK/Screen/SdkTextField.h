@@ -13,6 +13,7 @@ namespace tessel {
 class CCEditBox;
 }
 class SdkButton;
+class SdkImageView;
 class SdkTextFieldBoxDelegate;
 
 enum SdkFieldViewMode {
@@ -35,6 +36,7 @@ public:
     void setText(const std::string& utf8);
     std::string text() const;
     void setPlaceholder(const std::string& utf8);
+    const std::string& placeholder() const { return m_sPlaceholder; }
     void setSecureTextEntry(bool secure);
     bool isSecureTextEntry() const { return m_bSecure; }
     void setFontSize(float points);
@@ -56,6 +58,14 @@ public:
     // cancelled or resigned); a page lifts its form while a low field is edited.
     void setOnBeginEditing(std::function<void(SdkTextField*)> f) { m_fnBegin = std::move(f); }
     void setOnEndEditing(std::function<void(SdkTextField*)> f) { m_fnEnd = std::move(f); }
+    // Asked before the prompt opens (a tap or becomeFirstResponder); false keeps it shut.
+    void setShouldBeginEditing(std::function<bool(SdkTextField*)> should) { m_fnShouldBegin = std::move(should); }
+    // The edit box's input mode and return key (tessel::EditBoxInputMode, KeyboardReturnType).
+    void setKeyboardType(int inputMode);
+    void setReturnKeyType(int returnType);
+    // A bundle picture drawn over the field's bounds under its text; empty for none.
+    void setBackgroundImageNamed(const std::string& name);
+    const std::string& backgroundImageName() const;
     // Opens the input prompt, as a tap does; false when none could open.
     bool becomeFirstResponder();
     // Closes an open prompt without taking its text.
@@ -87,11 +97,14 @@ private:
 
     tessel::CCEditBox* m_pBox = nullptr; // owned, a child component
     SdkTextFieldBoxDelegate* m_pBoxDelegate = nullptr;
-    SdkView* m_pLeftView = nullptr; // a subview
-    SdkButton* m_pClear = nullptr;  // a subview
+    SdkView* m_pLeftView = nullptr;             // a subview
+    SdkButton* m_pClear = nullptr;              // a subview
+    SdkImageView* m_pBackgroundImage = nullptr; // a subview, made when first set
     SdkFieldViewMode m_eLeftMode = kSdkViewModeNever;
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
+    std::string m_sPlaceholder;
     float m_fFontSize = 14.0f;
     std::function<void(SdkTextField*)> m_fnReturn, m_fnChange, m_fnBegin, m_fnEnd;
+    std::function<bool(SdkTextField*)> m_fnShouldBegin;
 };

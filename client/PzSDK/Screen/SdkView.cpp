@@ -293,8 +293,22 @@ void SdkView::convertFromWindow(float& x, float& y) const {
 }
 
 void SdkView::paintBackground() {
-    if ((m_nBackground >> 24) != 0) {
-        fillRect(0, 0, getWidth(), getHeight(), m_nBackground, 1);
+    if ((m_nBackground >> 24) == 0) {
+        return;
+    }
+    const int w = getWidth(), h = getHeight();
+    const int r = std::min(std::min(w, h) / 2, sdkPointsToUnits(m_fCornerRadius));
+    if (r <= 0) {
+        fillRect(0, 0, w, h, m_nBackground, 1);
+        return;
+    }
+    // The middle band, then each corner row inset by the circle.
+    fillRect(0, r, w, h - 2 * r, m_nBackground, 1);
+    for (int i = 0; i < r; ++i) {
+        const float dy = static_cast<float>(r - i) - 0.5f;
+        const int inset = r - static_cast<int>(std::lround(std::sqrt(std::max(0.0f, r * r - dy * dy))));
+        fillRect(inset, i, w - 2 * inset, 1, m_nBackground, 1);
+        fillRect(inset, h - 1 - i, w - 2 * inset, 1, m_nBackground, 1);
     }
 }
 

@@ -20,6 +20,22 @@ struct SdkRect {
     bool operator!=(const SdkRect& o) const { return !(*this == o); }
 };
 
+struct SdkSize {
+    float w = 0, h = 0;
+    SdkSize() = default;
+    SdkSize(float w_, float h_) : w(w_), h(h_) {}
+    bool operator==(const SdkSize& o) const { return w == o.w && h == o.h; }
+};
+
+struct SdkEdgeInsets {
+    float top = 0, left = 0, bottom = 0, right = 0;
+    SdkEdgeInsets() = default;
+    SdkEdgeInsets(float t, float l, float b, float r) : top(t), left(l), bottom(b), right(r) {}
+    bool operator==(const SdkEdgeInsets& o) const {
+        return top == o.top && left == o.left && bottom == o.bottom && right == o.right;
+    }
+};
+
 // Points of the SDK window's height.
 constexpr float kSdkWindowHeightPoints = 320.0f;
 
@@ -79,6 +95,9 @@ public:
     // 0xAARRGGBB; 0 is clear.
     void setBackgroundColor(uint32_t argb);
     uint32_t backgroundColor() const { return m_nBackground; }
+    // Rounds the background's corners by that many points (0: square).
+    void setCornerRadius(float points) { m_fCornerRadius = points; }
+    float cornerRadius() const { return m_fCornerRadius; }
     void setUserInteractionEnabled(bool enabled) { m_bInteraction = enabled; }
     // A view that lets touches through to what lies under it, its subviews
     // still taking theirs (the window's full-size layers).
@@ -160,6 +179,7 @@ private:
     bool m_bHidden = false;
     float m_fAlpha = 1.0f;
     uint32_t m_nBackground = 0;
+    float m_fCornerRadius = 0;
     bool m_bInteraction = true;
     bool m_bPassesTouches = false;
     bool m_bOwnedByPage = false;

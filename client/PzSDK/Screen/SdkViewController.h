@@ -62,6 +62,9 @@ public:
     // Rotation answers; the window does not rotate.
     virtual bool shouldAutorotate() const { return true; }
     virtual int supportedInterfaceOrientations() const { return kSdkOrientationLandscape; }
+    // A page on a stack with a bar fills the whole stack, the bar over its top
+    // (its content starts below the status and bar heights it leaves itself).
+    virtual bool extendsUnderBar() const { return false; }
 
     // Called when the page's view goes on or off the screen.
     virtual void viewWillAppear(bool animated) { (void)animated; }

@@ -2,16 +2,19 @@
 // "充值说明" (payment instructions) button at the right.
 #pragma once
 
-#include "SdkView.h"
+#include <cstdint>
+
+#include "SdkCollectionReusableView.h"
 
 class SdkButton;
 
-class HelpReusableView : public SdkView {
+class HelpReusableView : public SdkCollectionReusableView {
 public:
     explicit HelpReusableView(const SdkRect& frame);
     const char* sdkClassName() const override { return "HelpReusableView"; }
 
     SdkButton* button() const { return m_pButton; }
+    void layoutSubviews() override;
     static constexpr uint32_t kOrange = 0xFFFF7F00u;
 
 private:

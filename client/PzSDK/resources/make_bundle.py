@@ -19,8 +19,69 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(width, height, rgba):
-    rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+# The payment centre's pictures: (width, height, fill, border) with a 2-pixel
+# border, so a stretched picture shows its caps kept and its middle grown. The
+# pay button is as wide as its two 120-point caps and one middle column.
+FRAMED = {
+    "button.png": (241, 35, (240, 130, 30, 255), (190, 90, 10, 255)),
+    "button_selected.png": (241, 35, (200, 100, 20, 255), (150, 70, 5, 255)),
+    "c_pay_btn.png": (66, 36, (250, 250, 250, 255), (200, 200, 200, 255)),
+    "c_pay_btn_s.png": (66, 36, (240, 130, 30, 255), (190, 90, 10, 255)),
+}
+
+# Stretched over wide rows: drawn at about their size, so the stretch adds no blur.
+WIDE = {
+    # (width, height, fill, border colour, border pixels on the sides, at the bottom)
+    "input_bg.png": (480, 30, (255, 255, 255, 255), (190, 190, 190, 255), 1, 1),
+    "c_pay_bg.png": (568, 50, (238, 238, 238, 255), (215, 215, 215, 255), 0, 2),
+}
+
+
+def wide_rows(width, height, fill, border, side, bottom):
+    rows = []
+    for y in range(height):
+        row = b"".join(bytes(border if (x < side or x >= width - side or y < side or y >= height - bottom) else fill)
+                       for x in range(width))
+        rows.append(b"\x00" + row)
+    return b"".join(rows)
+
+
+# The bar's picture buttons, 32 points square: a back chevron and an "i" in a ring.
+def glyph_rows(name):
+    ink, size = (70, 70, 70, 255), 32
+    rows = []
+    for y in range(size):
+        row = b""
+        for x in range(size):
+            cx, cy = x + 0.5, y + 0.5
+            if name.startswith("c_back"):
+                # Two strokes from (20, 6) to (10, 16) to (20, 26), 3 pixels wide.
+                on = abs((cx - 10) - abs(cy - 16)) < 2.2 and 6 <= cy <= 26 and cx <= 21
+            else:
+                r = ((cx - 16) ** 2 + (cy - 16) ** 2) ** 0.5
+                on = (12.5 <= r <= 15) or ((cx - 16) ** 2 + (cy - 10) ** 2 <= 4) or (14.5 <= cx <= 17.5 and 13 <= cy <= 24)
+            pressed = name.endswith("_s.png")
+            colour = ((200, 100, 20, 255) if pressed else ink) if on else (0, 0, 0, 0)
+            row += bytes(colour)
+        rows.append(b"\x00" + row)
+    return b"".join(rows)
+
+
+GLYPHS = ("c_back.png", "c_back_s.png", "c_info.png", "c_info_s.png")
+
+
+def framed_rows(width, height, fill, border):
+    rows = []
+    for y in range(height):
+        row = b"".join(bytes(border if (x < 2 or y < 2 or x >= width - 2 or y >= height - 2) else fill)
+                       for x in range(width))
+        rows.append(b"\x00" + row)
+    return b"".join(rows)
+
+
+def png(width, height, rgba, rows=None):
+    if rows is None:
+        rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
     return png_rows(width, height, rows)
 
 
@@ -57,7 +118,18 @@ def main():
         # A distinct grey per name, so two images mixed up show in a screenshot.
         shade = 64 + (i * 11) % 160
         with open(os.path.join(folder, name), "wb") as f:
-            f.write(mark(name, shade // 2) if name in MARKS else png(16, 16, (shade, shade, shade, 255)))
+            if name in FRAMED:
+                w, h, fill, border = FRAMED[name]
+                f.write(png(w, h, fill, framed_rows(w, h, fill, border)))
+            elif name in WIDE:
+                w, h, fill, border, side, bottom = WIDE[name]
+                f.write(png(w, h, fill, wide_rows(w, h, fill, border, side, bottom)))
+            elif name in GLYPHS:
+                f.write(png(32, 32, None, glyph_rows(name)))
+            elif name in MARKS:
+                f.write(mark(name, shade // 2))
+            else:
+                f.write(png(16, 16, (shade, shade, shade, 255)))
 
 
 if __name__ == "__main__":

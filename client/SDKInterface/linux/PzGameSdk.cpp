@@ -10,6 +10,7 @@
 #include "BindMobileVerifyViewController.h"
 #include "BindMobileViewController.h"
 #include "CSDKUserInfo.h"
+#include "ChargeCenterViewController.h"
 #include "LoginViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
@@ -88,7 +89,7 @@ PzGameSdk* getGameSdk() {
 void PzGameSdk::initSdk() {
     if (!m_pDelegate) {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
-        // The account pages built so far replace their placeholders.
+        // The pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
         LoginViewController::registerPage();
         RegisterViewController::registerPage();
@@ -97,6 +98,7 @@ void PzGameSdk::initSdk() {
         BindMobileViewController::registerPage();
         BindMobileVerifyViewController::registerPage();
         AlreadBindMobileViewController::registerPage();
+        ChargeCenterViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }

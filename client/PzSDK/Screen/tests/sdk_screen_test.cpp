@@ -13,6 +13,8 @@
 #include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkDropList.h"
+#include "SdkCollectionView.h"
+#include "SdkHorizMenu.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -254,6 +256,13 @@ private:
     std::string m_sName;
 };
 
+// A page whose content starts under the bar (the payment centre).
+class UnderBarPage : public NamedPage {
+public:
+    UnderBarPage() : NamedPage("U") {}
+    bool extendsUnderBar() const override { return true; }
+};
+
 TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
     auto root = std::make_shared<NamedPage>("A");
     auto nav = SdkNavigationController::create(root);
@@ -273,7 +282,8 @@ TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
     EXPECT_EQ(nav->barTitleLabel()->text(), "C");
     EXPECT_EQ(nav->barLeftButton()->currentTitle(), u8"< 返回");
     EXPECT_EQ(nav->view()->subviews().front()->subviews().size(), 1u) << "only the top page's view is shown";
-    EXPECT_EQ(nav->topViewController()->view()->frame(), SdkRect(0, 0, 273, 268 - 44)) << "below the bar";
+    // Pages lie in the stack's whole view: a page starts below the bar.
+    EXPECT_EQ(nav->topViewController()->view()->frame(), SdkRect(0, 44, 273, 268 - 44)) << "below the bar";
 
     auto popped = nav->popViewControllerAnimated(false);
     ASSERT_NE(popped, nullptr);
@@ -293,6 +303,20 @@ TEST_F(SdkWidgets, NavigationPushesPopsAndPopsToTheRoot) {
 
     nav->setNavigationBarHidden(true);
     EXPECT_EQ(root->view()->frame(), SdkRect(0, 0, 273, 268)) << "a hidden bar gives the page the whole view";
+
+    // With the bar shown, a page that extends under it takes the whole view
+    // and the bar stays over it; one pushed above it starts below the bar.
+    nav->setNavigationBarHidden(false);
+    auto under = std::make_shared<UnderBarPage>();
+    nav->pushViewController(under, false);
+    EXPECT_EQ(under->view()->frame(), SdkRect(0, 0, 273, 268));
+    EXPECT_EQ(nav->view()->subviews().back(), nav->view()->viewWithOutlet("navigationBar")) << "the bar on top";
+    auto above = std::make_shared<NamedPage>("E");
+    nav->pushViewController(above, true);
+    step(0.4f);
+    EXPECT_EQ(above->view()->frame(), SdkRect(0, 44, 273, 268 - 44));
+    nav->popViewControllerAnimated(false);
+    EXPECT_EQ(under->view()->frame(), SdkRect(0, 0, 273, 268));
 }
 
 TEST_F(SdkWidgets, ThePopupIsCentredOverADimmedGameAndTakesTheTouches) {
@@ -650,6 +674,287 @@ TEST_F(SdkWidgets, LayerAnimationsShowScaleAndPlaceThenTheViewsOwn) {
     v->setRotationDegrees(90);
     EXPECT_FLOAT_EQ(v->getRotateAngle(), 90.0f);
     EXPECT_EQ(v->getRotateX(), sdkPointsToUnits(20)) << "about its middle";
+// ---- the grid, the tab menu and stretchable pictures ----
+
+// A touch in window points, as the overlay gets it in units.
+void touch(int type, float x, float y) {
+    SdkScreen::shared().onTouch(type, static_cast<int>(x * 1.5f), static_cast<int>(y * 1.5f));
+}
+
+void tapView(SdkView* v, float dx = 0) {
+    float x = 0, y = 0;
+    v->windowOrigin(x, y);
+    touch(INPUT_TOUCH_DOWN, x + v->frame().w / 2, y + v->frame().h / 2);
+    touch(INPUT_TOUCH_MOVE, x + v->frame().w / 2 + dx, y + v->frame().h / 2);
+    touch(INPUT_TOUCH_UP, x + v->frame().w / 2 + dx, y + v->frame().h / 2);
+}
+
+// Sections of amounts: a header and footer each, item sizes per section.
+class GridSource : public SdkCollectionViewDataSource, public SdkCollectionViewDelegateFlowLayout {
+public:
+    std::vector<int> items{7, 1};
+    std::vector<SdkSize> sizes{SdkSize(66, 36), SdkSize(478, 30)};
+    std::vector<float> lineSpacing{6, 0};
+    float header = 30, footer = 30;
+    int cellsMade = 0;
+    std::vector<SdkIndexPath> selected, deselected;
+
+    int numberOfSectionsInCollectionView(SdkCollectionView*) override { return static_cast<int>(items.size()); }
+    int numberOfItemsInSection(SdkCollectionView*, int s) override { return items[static_cast<size_t>(s)]; }
+    SdkCollectionViewCell* cellForItemAtIndexPath(SdkCollectionView* g, const SdkIndexPath& p) override {
+        return g->dequeueReusableCell("cell", p);
+    }
+    SdkCollectionReusableView* viewForSupplementaryElementOfKind(SdkCollectionView* g, const std::string& kind,
+                                                                 const SdkIndexPath& p) override {
+        return g->dequeueReusableSupplementaryView(kind, kind == kSdkCollectionElementKindSectionHeader ? "top" : "end",
+                                                   p);
+    }
+    SdkSize sizeForItemAtIndexPath(SdkCollectionView*, const SdkIndexPath& p) override {
+        return sizes[static_cast<size_t>(p.section)];
+    }
+    float minimumLineSpacingForSectionAtIndex(SdkCollectionView*, int s) override {
+        return lineSpacing[static_cast<size_t>(s)];
+    }
+    SdkSize referenceSizeForHeaderInSection(SdkCollectionView* g, int s) override {
+        return s == 0 ? SdkSize(g->frame().w, header) : SdkSize();
+    }
+    SdkSize referenceSizeForFooterInSection(SdkCollectionView* g, int s) override {
+        return s + 1 == static_cast<int>(items.size()) ? SdkSize(g->frame().w, footer) : SdkSize();
+    }
+    void didSelectItemAtIndexPath(SdkCollectionView*, const SdkIndexPath& p) override { selected.push_back(p); }
+    void didDeselectItemAtIndexPath(SdkCollectionView*, const SdkIndexPath& p) override { deselected.push_back(p); }
+
+    SdkCollectionView* make(const SdkRect& frame) {
+        SdkCollectionViewFlowLayout layout;
+        layout.sectionInset = SdkEdgeInsets(10, 10, 10, 10);
+        layout.minimumInteritemSpacing = 11;
+        layout.minimumLineSpacing = 11;
+        auto* grid = new SdkCollectionView(frame, layout);
+        grid->setDataSource(this);
+        grid->setDelegate(this);
+        grid->registerCell("cell", [this](const SdkRect& f) {
+            ++cellsMade;
+            return new SdkCollectionViewCell(f);
+        });
+        for (const char* kind : {kSdkCollectionElementKindSectionHeader, kSdkCollectionElementKindSectionFooter}) {
+            grid->registerSupplementaryView(kind,
+                                            kind == std::string(kSdkCollectionElementKindSectionHeader) ? "top" : "end",
+                                            [](const SdkRect& f) { return new SdkCollectionReusableView(f); });
+        }
+        SdkScreen::shared().rootViewController()->view()->addSubview(grid);
+        grid->reloadData();
+        return grid;
+    }
+};
+
+using SdkGrid = SdkScreenCase;
+
+TEST_F(SdkGrid, RowsFillTheSectionWidthBetweenItsInsetsWithHeadersAndFootersAroundThem) {
+    GridSource source;
+    SdkCollectionView* grid = source.make(SdkRect(0, 0, 500, 200));
+    // Width 480 inside the insets takes six 66-point items at 11 apart; the
+    // spare 84 points are shared by the five gaps (16.8 each).
+    struct Row {
+        SdkIndexPath path;
+        SdkRect frame;
+    };
+    const Row rows[] = {
+        {{0, 0}, SdkRect(10, 40, 66, 36)},
+        {{0, 1}, SdkRect(10 + 82.8f, 40, 66, 36)},
+        {{0, 5}, SdkRect(500 - 10 - 66, 40, 66, 36)},
+        {{0, 6}, SdkRect(10 + (480 - 66) / 2.0f, 40 + 36 + 6, 66, 36)}, // alone in its row: centred
+        {{1, 0}, SdkRect(11, 82 + 36 + 10 + 10, 478, 30)},
+        {{1, 1}, SdkRect()},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.path.section << "/" << r.path.item);
+        const SdkRect f = grid->layoutFrameForItem(r.path);
+        EXPECT_NEAR(f.x, r.frame.x, 0.01f);
+        EXPECT_NEAR(f.y, r.frame.y, 0.01f);
+        EXPECT_EQ(f.w, r.frame.w);
+        EXPECT_EQ(f.h, r.frame.h);
+        if (r.frame.w > 0) {
+            ASSERT_NE(grid->cellForItemAtIndexPath(r.path), nullptr);
+            EXPECT_EQ(grid->cellForItemAtIndexPath(r.path)->frame(), f) << "the cell sits where the layout put it";
+        } else {
+            EXPECT_EQ(grid->cellForItemAtIndexPath(r.path), nullptr);
+        }
+    }
+    EXPECT_EQ(grid->layoutFrameForSupplementary(kSdkCollectionElementKindSectionHeader, 0), SdkRect(0, 0, 500, 30));
+    EXPECT_EQ(grid->layoutFrameForSupplementary(kSdkCollectionElementKindSectionHeader, 1), SdkRect());
+    EXPECT_EQ(grid->layoutFrameForSupplementary(kSdkCollectionElementKindSectionFooter, 0), SdkRect());
+    EXPECT_EQ(grid->layoutFrameForSupplementary(kSdkCollectionElementKindSectionFooter, 1),
+              SdkRect(0, 138 + 30 + 10, 500, 30));
+    EXPECT_EQ(grid->supplementaryView(kSdkCollectionElementKindSectionFooter, 1)->reuseIdentifier(), "end");
+    EXPECT_EQ(grid->contentSize(), SdkSize(500, 208));
+}
+
+TEST_F(SdkGrid, AReloadHandsTheSameViewsOutAgainAndKeepsASelectionThatStillExists) {
+    GridSource source;
+    SdkCollectionView* grid = source.make(SdkRect(0, 0, 500, 200));
+    EXPECT_EQ(source.cellsMade, 8);
+    grid->selectItemAtIndexPath({0, 6}, false, kSdkScrollPositionNone);
+    EXPECT_TRUE(grid->cellForItemAtIndexPath({0, 6})->isSelected());
+
+    source.items = {3, 1};
+    grid->reloadData();
+    EXPECT_EQ(source.cellsMade, 8) << "four cells wait for reuse";
+    EXPECT_EQ(grid->numberOfItemsInSection(0), 3);
+    EXPECT_TRUE(grid->indexPathsForSelectedItems().empty()) << "item 6 is gone";
+
+    source.items = {9, 1};
+    grid->selectItemAtIndexPath({0, 2}, false, kSdkScrollPositionNone);
+    grid->reloadData();
+    EXPECT_EQ(source.cellsMade, 10) << "only the two cells more are new";
+    EXPECT_TRUE(grid->cellForItemAtIndexPath({0, 2})->isSelected());
+    EXPECT_FALSE(grid->cellForItemAtIndexPath({0, 3})->isSelected()) << "a reused cell starts unselected";
+
+    // A name nobody registered gives no view (logged), not a crash.
+    EXPECT_EQ(grid->dequeueReusableCell("unknown", {0, 0}), nullptr);
+}
+
+TEST_F(SdkGrid, ATapSelectsOneItemAndTellsTheDelegateWhileSelectingByCodeScrollsAndTellsNobody) {
+    GridSource source;
+    source.items = {30, 1}; // five rows: taller than the grid
+    SdkCollectionView* grid = source.make(SdkRect(0, 0, 500, 120));
+    tapView(grid->cellForItemAtIndexPath({0, 1}));
+    tapView(grid->cellForItemAtIndexPath({0, 2}));
+    EXPECT_EQ(source.selected, (std::vector<SdkIndexPath>{{0, 1}, {0, 2}}));
+    EXPECT_EQ(source.deselected, (std::vector<SdkIndexPath>{{0, 1}}));
+    EXPECT_EQ(grid->indexPathsForSelectedItems(), (std::vector<SdkIndexPath>{{0, 2}}));
+    EXPECT_FALSE(grid->cellForItemAtIndexPath({0, 1})->isSelected());
+
+    // A drag that starts on a cell scrolls the grid and selects nothing.
+    source.selected.clear();
+    SdkCollectionViewCell* c = grid->cellForItemAtIndexPath({0, 7});
+    float x = 0, y = 0;
+    c->windowOrigin(x, y);
+    touch(INPUT_TOUCH_DOWN, x + 30, y + 20);
+    touch(INPUT_TOUCH_MOVE, x + 30, y + 5);
+    touch(INPUT_TOUCH_MOVE, x + 30, y - 20);
+    touch(INPUT_TOUCH_UP, x + 30, y - 20);
+    EXPECT_TRUE(source.selected.empty());
+    EXPECT_NEAR(grid->contentOffsetY(), 40, 1.0f);
+
+    source.selected.clear();
+    grid->selectItemAtIndexPath({0, 24}, true, kSdkScrollPositionTop);
+    EXPECT_TRUE(source.selected.empty());
+    step(0.5f);
+    EXPECT_NEAR(grid->contentOffsetY(), grid->layoutFrameForItem({0, 24}).y, 0.01f) << "the item's row at the top";
+    grid->selectItemAtIndexPath({1, 0}, false, kSdkScrollPositionTop);
+    EXPECT_NEAR(grid->contentOffsetY(), grid->contentSize().h - 120, 0.01f) << "kept within the content";
+    EXPECT_EQ(grid->indexPathsForSelectedItems(), (std::vector<SdkIndexPath>{{1, 0}}));
+}
+
+class MenuSource : public SdkHorizMenuDataSource, public SdkHorizMenuDelegate {
+public:
+    std::vector<std::string> titles;
+    std::vector<int> told;
+    int numberOfItemsForMenu(SdkHorizMenu*) override { return static_cast<int>(titles.size()); }
+    std::string titleForItemAtIndex(SdkHorizMenu*, int i) override { return titles[static_cast<size_t>(i)]; }
+    void horizMenuItemSelectedAtIndex(SdkHorizMenu*, int i) override { told.push_back(i); }
+};
+
+using SdkTabMenu = SdkScreenCase;
+
+TEST_F(SdkTabMenu, ATapSelectsTheTitleUnderItAndADragScrollsTheTitlesWiderThanTheMenu) {
+    MenuSource source;
+    source.titles = {u8"充值卡", u8"支付宝", u8"财付通", u8"银联", u8"另一种很长的支付方式"};
+    auto* menu = new SdkHorizMenu(SdkRect(0, 0, 200, 50));
+    menu->setDataSource(&source);
+    menu->setDelegate(&source);
+    SdkScreen::shared().rootViewController()->view()->addSubview(menu);
+    menu->reloadData();
+    ASSERT_EQ(menu->itemCount(), 5);
+    EXPECT_EQ(menu->selectedIndex(), -1);
+    EXPECT_EQ(menu->itemLabel(1)->text(), u8"支付宝");
+    menu->setSelectedIndex(0, false);
+    menu->setSelectedIndex(9, false);
+    EXPECT_EQ(menu->selectedIndex(), 0);
+    EXPECT_TRUE(source.told.empty()) << "selecting by code tells nobody";
+    EXPECT_EQ(menu->itemLabel(0)->textColor(), SdkHorizMenu::kSelectedTitleColor);
+
+    tapView(menu->itemLabel(1));
+    EXPECT_EQ(source.told, std::vector<int>{1});
+    EXPECT_EQ(menu->selectedIndex(), 1);
+    EXPECT_EQ(menu->itemLabel(0)->textColor(), SdkHorizMenu::kTitleColor);
+
+    // Dragged left by 60 points: the titles move and nothing is chosen.
+    touch(INPUT_TOUCH_DOWN, 150, 25);
+    touch(INPUT_TOUCH_MOVE, 120, 25);
+    touch(INPUT_TOUCH_MOVE, 90, 25);
+    touch(INPUT_TOUCH_UP, 90, 25);
+    EXPECT_EQ(source.told, std::vector<int>{1});
+    EXPECT_NEAR(menu->contentOffsetX(), 60, 0.01f);
+    menu->setContentOffsetX(1e6f);
+    float width = 0;
+    for (int i = 0; i < menu->itemCount(); ++i) {
+        width += menu->itemLabel(i)->frame().w;
+    }
+    EXPECT_NEAR(menu->contentOffsetX(), width - 200, 0.01f) << "the last title ends at the menu's right";
+    tapView(menu->itemLabel(4));
+    EXPECT_EQ(source.told, (std::vector<int>{1, 4}));
+}
+
+TEST_F(SdkWidgets, AStretchablePictureKeepsItsCapsAndStretchesOnlyItsMiddle) {
+    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+    ASSERT_NE(package, nullptr);
+    appSetResRoot(package);
+    // button.png is 241 x 35 pixels; at 1.5 units a point the caps of 120 and
+    // 17 points are 180 and 26 units.
+    struct Row {
+        float w;
+        std::vector<int> columns; // the pieces' x edges on the screen, in units
+    };
+    const Row rows[] = {
+        {300, {0, 180, 270, 450}},
+        {241, {0, 180, 182, 362}},
+        {100, {0, 75, 75, 150}}, // narrower than the caps: both shrink alike, no middle
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.w);
+        DrawRecorder::clear();
+        SdkImageView image(SdkRect(0, 0, r.w, 35), "button.png");
+        image.setCapInsets(SdkEdgeInsets(17, 120, 17, 120));
+        ASSERT_TRUE(image.hasImage());
+        image.draw();
+        const auto pieces = DrawRecorder::callsOf("drawBitmap");
+        const bool middle = r.columns[2] > r.columns[1];
+        ASSERT_EQ(pieces.size(), middle ? 9u : 6u);
+        for (const DrawCall& c : pieces) {
+            // {texW, texH, x, y, w, h, x1, y1, x2, y2, x3, y3, ...}; the upload stretched the
+            // picture to a power of two, so its pixels are read back in the picture's own.
+            const float kx = 241.0f / c.args[0], ky = 35.0f / c.args[1];
+            const int x = c.args[2], y = c.args[3], w = c.args[4], h = c.args[5];
+            const float srcL = c.args[6] * kx, srcR = c.args[8] * kx, srcT = c.args[7] * ky, srcB = c.args[11] * ky;
+            if (x == 0) {
+                EXPECT_EQ(w, r.columns[1]);
+                EXPECT_NEAR(srcL, 0, 0.6f);
+                EXPECT_NEAR(srcR, 120, 0.6f) << "the left cap whole";
+            } else if (x == r.columns[2]) {
+                EXPECT_EQ(w, r.columns[3] - r.columns[2]);
+                EXPECT_NEAR(srcL, 121, 0.6f) << "the right cap whole";
+                EXPECT_NEAR(srcR, 241, 0.6f);
+            } else {
+                EXPECT_EQ(x, r.columns[1]);
+                EXPECT_NEAR(srcR - srcL, 1, 1.0f) << "only the middle column grows (a texture pixel or two)";
+            }
+            if (y == 0) {
+                EXPECT_EQ(h, 26);
+                EXPECT_NEAR(srcB - srcT, 17, 0.6f);
+            } else if (y == 27) {
+                EXPECT_EQ(h, 26) << "53 units high in all";
+                EXPECT_NEAR(srcB - srcT, 17, 0.6f);
+            } else {
+                EXPECT_EQ(std::make_pair(y, h), std::make_pair(26, 1));
+            }
+        }
+    }
+    // Without caps the whole picture is stretched once.
+    DrawRecorder::clear();
+    SdkImageView plain(SdkRect(0, 0, 300, 35), "button.png");
+    plain.draw();
+    EXPECT_EQ(DrawRecorder::callsOf("drawBitmap").size(), 1u);
 }
 
 } // namespace sdk_screen_test

@@ -83,10 +83,13 @@ TEST_F(SdkWidgets, TheCleanButtonOriginMovesTheClearButtonAndZeroGivesItBack) {
 }
 
 TEST_F(SdkWidgets, TheHelpFooterCarriesAnOrangeInstructionsButtonAtTheRight) {
-    HelpReusableView footer(SdkRect(0, 6, 300, 30));
+    // A footer low in the grid: the button stays in the footer's own points.
+    HelpReusableView footer(SdkRect(0, 260, 300, 30));
     SdkButton* b = footer.button();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->frame(), SdkRect(300 - 90, 6, 80, 30));
+    EXPECT_EQ(b->frame(), SdkRect(300 - 90, 0, 80, 30));
+    footer.setFrame(SdkRect(0, 300, 400, 30));
+    EXPECT_EQ(b->frame(), SdkRect(400 - 90, 0, 80, 30)) << "and at the right of a wider footer";
     EXPECT_EQ(b->titleForState(kSdkStateNormal), u8"充值说明");
     EXPECT_EQ(b->titleColorForState(kSdkStateNormal), HelpReusableView::kOrange);
     EXPECT_EQ(b->titleLabel()->fontSize(), 14.0f);

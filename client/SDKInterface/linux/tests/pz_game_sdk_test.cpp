@@ -30,6 +30,7 @@
 #include "PzSDKValues.h"
 #include "SdkBridge.h"
 #include "SdkNavigationController.h"
+#include "ChargeCenterViewController.h"
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
 #include "SdkSettings.h"
@@ -123,8 +124,8 @@ protected:
         auto* nav = dynamic_cast<SdkNavigationController*>(SdkScreen::shared().popup().get());
         return nav != nullptr ? dynamic_cast<LoginViewController*>(nav->topViewController().get()) : nullptr;
     }
-    SdkPlaceholderPage* chargePage() {
-        return dynamic_cast<SdkPlaceholderPage*>(PzSDK::shareInstance().chargeCenter().get());
+    ChargeCenterViewController* chargePage() {
+        return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
     }
     // Waits until the stand-in holds `reports` action reports and the start's
     // update check, so nothing a case sent reaches it after the case.
@@ -160,12 +161,12 @@ TEST_F(SdkBridgeFacade, TheChargeUsesTheTextsItsPlatformIdNamesAndPricesTheGoldI
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sdkDoChargeJNI("first", "second", "third", row.gold, "fifth");
-        SdkPlaceholderPage* page = chargePage();
+        ChargeCenterViewController* page = chargePage();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->args().serverId, "second");
-        EXPECT_EQ(page->args().extraInfo, "third");
-        EXPECT_FLOAT_EQ(page->args().price, row.price);
-        EXPECT_EQ(page->args().desc, row.desc);
+        EXPECT_EQ(page->serverId, "second");
+        EXPECT_EQ(page->extraInfo, "third");
+        EXPECT_FLOAT_EQ(page->price, row.price);
+        EXPECT_EQ(page->desc, row.desc);
         SdkScreen::shared().modals().back()->dismissViewControllerAnimated(false);
         appRender();
     }
@@ -174,26 +175,28 @@ TEST_F(SdkBridgeFacade, TheChargeUsesTheTextsItsPlatformIdNamesAndPricesTheGoldI
     SdkBridge::install(&other);
     sdkDoChargeJNI("first", "second", "third", 20, "fifth");
     ASSERT_NE(chargePage(), nullptr);
-    EXPECT_EQ(chargePage()->args().serverId, "first");
-    EXPECT_EQ(chargePage()->args().extraInfo, "fifth");
+    EXPECT_EQ(chargePage()->serverId, "first");
+    EXPECT_EQ(chargePage()->extraInfo, "fifth");
     SdkBridge::install(nullptr);
-    ASSERT_NO_FATAL_FAILURE(awaitSent(7));
-    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201", "2201", "2201", "2201", "2201", "2201"}));
+    // Each opening records 2201 and hides the floating button (3015).
+    ASSERT_NO_FATAL_FAILURE(awaitSent(13));
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201", "2201", "2201", "2201", "2201", "2201",
+                                                           "3015", "3015", "3015", "3015", "3015", "3015"}));
 }
 
 TEST_F(SdkBridgeFacade, TheVipScenesChargeOpensThePaymentCentreInModeOneAndRecords2201) {
     logIn();
     sdkDoChargeJNI("", "", "zoneid=3&uin=2048", 60, "");
-    SdkPlaceholderPage* page = chargePage();
+    ChargeCenterViewController* page = chargePage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->className(), "ChargeCenterViewController");
-    EXPECT_EQ(page->args().mode, 1);
-    EXPECT_EQ(page->args().serverId, "");
-    EXPECT_EQ(page->args().extraInfo, "zoneid=3&uin=2048");
-    EXPECT_FLOAT_EQ(page->args().price, 6.0f);
-    EXPECT_EQ(page->args().desc, u8"购买元宝60个");
-    ASSERT_NO_FATAL_FAILURE(awaitSent(2));
-    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201"}));
+    EXPECT_EQ(page->mode, 1);
+    EXPECT_EQ(page->serverId, "");
+    EXPECT_EQ(page->extraInfo, "zoneid=3&uin=2048");
+    EXPECT_FLOAT_EQ(page->price, 6.0f);
+    EXPECT_EQ(page->desc, u8"购买元宝60个");
+    ASSERT_NO_FATAL_FAILURE(awaitSent(3));
+    EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "2201", "3015"}));
     EXPECT_TRUE(observer.names.empty()) << "the opening posts nothing";
 
     // The server id crosses from the game's encoding.
@@ -201,8 +204,8 @@ TEST_F(SdkBridgeFacade, TheVipScenesChargeOpensThePaymentCentreInModeOneAndRecor
     appRender();
     sdkDoChargeJNI("", "\xd6\xd0\xd0\xc4", "x", 10, "");
     ASSERT_NE(chargePage(), nullptr);
-    EXPECT_EQ(chargePage()->args().serverId, u8"中心");
-    ASSERT_NO_FATAL_FAILURE(awaitSent(3));
+    EXPECT_EQ(chargePage()->serverId, u8"中心");
+    ASSERT_NO_FATAL_FAILURE(awaitSent(5));
 }
 
 TEST_F(SdkBridgeFacade, AChargeWhileLoggedOutToastsAndPostsNothing) {

@@ -4,6 +4,8 @@
 // login by itself, the stored token logs in, command 301 reaches the platform
 // gate and the enter-game screen follows; after a logout with the token
 // expired, the scene's login button leads the stored password to log in again.
+// A charge as the VIP scene asks for it opens the payment centre, whose web
+// order lands on the payer's success page and whose back button tells the game.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +25,9 @@
 #include "AccountManager.h"
 #include "AutoLoginViewController.h"
 #include "CSDKUserInfo.h"
+#include "ChargeCenterViewController.h"
+#include "ChargeInfoCell.h"
+#include "ChargeProfileItem.h"
 #include "CSdkLoginScene.h"
 #include "CommData.h"
 #include "LMGameSystem.h"
@@ -36,7 +41,11 @@
 #include "SceneManager.h"
 #include "ScreenHarness.h"
 #include "SdkBridge.h"
+#include "SdkButton.h"
+#include "SdkHorizMenu.h"
 #include "SdkLabel.h"
+#include "SdkNavigationController.h"
+#include "PzSDK.h"
 #include "SdkScreen.h"
 #include "SdkScreenDriver.h"
 #include "SdkUserDefaults.h"
@@ -58,8 +67,14 @@ struct Observer : XAPPobject {
         ++successes;
         user = *static_cast<CSDKUserInfo*>(payload);
     }
+    void charge(void* payload) {
+        ++charges;
+        notify = *static_cast<TSdkNotify*>(payload);
+    }
     int successes = 0;
     CSDKUserInfo user;
+    int charges = 0;
+    TSdkNotify notify;
 };
 
 class SdkEndToEndTest : public ::testing::Test {
@@ -78,6 +93,42 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    // The stand-ins, the bridge installed before the client starts, the game's
+    // "Config" list with the stand-in's consumer and the SDK's resource bundle.
+    void startWithSdk() {
+        ASSERT_TRUE(standin().running());
+        ASSERT_TRUE(standin().reset());
+        pzsdk_testing::StandinUser user;
+        user.name = kName;
+        user.password = kPassword;
+        ASSERT_TRUE(standin().addUser(user));
+        pzsdk_testing::pointSdkSettingsAt(standin());
+        PzGameSdk::install(); // the root reads the platform id once, as it is made
+
+        screentest::ScreenHarness::Options options;
+        options.standin = true;
+        ASSERT_TRUE(harness.start(options)) << harness.error();
+        harness.setPixels(false);
+        standin::addEntries(harness.server()->scenario(), standin::playScenario());
+        harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+        EXPECT_EQ(harness.root()->m_nSdkPlatformId, 103);
+        // The game's "Config" list carries the stand-in's consumer.
+        std::ofstream(appGetResRoot() + "/Config.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
+               "<key>kAppkey</key><string>"
+            << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
+            << "</string></dict></plist>";
+        // The SDK's resource bundle, as the application package carries it.
+        const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+        ASSERT_NE(package, nullptr);
+        std::error_code copyError;
+        std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
+                              std::filesystem::copy_options::recursive, copyError);
+        ASSERT_FALSE(copyError) << copyError.message();
+        SdkUserDefaults::reload();
     }
 
     ORVL::TPlatformLoginParamIn lastSdkLogin(size_t count) {
@@ -99,37 +150,7 @@ protected:
 };
 
 TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheGameFollows) {
-    ASSERT_TRUE(standin().running());
-    ASSERT_TRUE(standin().reset());
-    pzsdk_testing::StandinUser user;
-    user.name = kName;
-    user.password = kPassword;
-    ASSERT_TRUE(standin().addUser(user));
-    pzsdk_testing::pointSdkSettingsAt(standin());
-    PzGameSdk::install(); // the root reads the platform id once, as it is made
-
-    screentest::ScreenHarness::Options options;
-    options.standin = true;
-    ASSERT_TRUE(harness.start(options)) << harness.error();
-    harness.setPixels(false);
-    standin::addEntries(harness.server()->scenario(), standin::playScenario());
-    harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
-    EXPECT_EQ(harness.root()->m_nSdkPlatformId, 103);
-    // The game's "Config" list carries the stand-in's consumer.
-    std::ofstream(appGetResRoot() + "/Config.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-           "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-           "<key>kAppkey</key><string>"
-        << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
-        << "</string></dict></plist>";
-    // The SDK's resource bundle, as the application package carries it.
-    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
-    ASSERT_NE(package, nullptr);
-    std::error_code copyError;
-    std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
-                          std::filesystem::copy_options::recursive, copyError);
-    ASSERT_FALSE(copyError) << copyError.message();
-    SdkUserDefaults::reload();
+    ASSERT_NO_FATAL_FAILURE(startWithSdk());
     NotificationCenter::sharedNotificationCenter()->addObserver(&observer, notification_selector(Observer::success),
                                                                 kSdkLoginSuccess, nullptr);
 
@@ -227,6 +248,115 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
         }));
     }
     NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkLoginSuccess);
+}
+
+class SdkPayEndToEndTest : public SdkEndToEndTest {
+protected:
+    // Frames enough for the pages' animations (0.3 s) to run out.
+    void rest() { harness.tick(30); }
+    ChargeCenterViewController* centre() {
+        return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
+    }
+    void shoot(const std::string& name) {
+        harness.tick(15);
+        harness.setPixels(true);
+        harness.tick(2);
+        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+        EXPECT_TRUE(harness.readabilityProblems().empty()) << name;
+        harness.setPixels(false);
+    }
+    // Chooses the tab of the channel and lets the grid settle.
+    void chooseTab(const std::string& channel) {
+        ChargeCenterViewController* c = centre();
+        for (size_t i = 0; i < c->showPayMethod.size(); ++i) {
+            if (c->showPayMethod[i]->identifier == channel) {
+                ASSERT_TRUE(driver.tap(c->payMethodMenu->itemLabel(static_cast<int>(i))));
+                rest();
+                ASSERT_EQ(c->item->identifier, channel);
+                return;
+            }
+        }
+        FAIL() << "no tab for channel " << channel;
+    }
+    // Opened: the profile answered and the page came to rest.
+    void awaitCentre() {
+        ASSERT_NE(centre(), nullptr);
+        ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
+        ASSERT_EQ(centre()->profileFlag, 1);
+        rest();
+    }
+};
+
+TEST_F(SdkPayEndToEndTest, TheVipChargeOpensTheFixedPriceCentreWhoseWebOrderLandsAndWhoseBackTellsTheGame) {
+    ASSERT_NO_FATAL_FAILURE(startWithSdk());
+    NotificationCenter::sharedNotificationCenter()->addObserver(&observer, notification_selector(Observer::charge),
+                                                                kSdkChargeNotify, nullptr);
+    harness.show(new Component);
+    // The SDK login through the HTTP API with the list's consumer.
+    PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+    NetManager::resetForTesting();
+    bool loggedIn = false;
+    NetManager::shareManager().loginWithName(
+        kName, kPassword, "0", [&](const nlohmann::json&, const SdkError* e) { loggedIn = e == nullptr; });
+    ASSERT_TRUE(settleUntil([&] { return loggedIn && !standin().requestsTo("/track/active").empty(); }));
+
+    // 60 gold as the VIP scene asks for it: the fixed price of 6 yuan.
+    sdkDoChargeJNI("", "1", "zoneid=1&uin=2048", 60, "");
+    ASSERT_NO_FATAL_FAILURE(awaitCentre());
+    ChargeCenterViewController* c = centre();
+    EXPECT_EQ(c->mode, 1);
+    auto* info = dynamic_cast<ChargeInfoCell*>(c->collectionView->cellForItemAtIndexPath(SdkIndexPath(0, 0)));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->product()->text(), u8"购买元宝60个");
+    EXPECT_EQ(info->price()->text(), u8"6.00元");
+    ASSERT_NO_FATAL_FAILURE(chooseTab("41"));
+    shoot("pay-centre-fixed-card");
+    ASSERT_NO_FATAL_FAILURE(chooseTab("6"));
+    shoot("pay-centre-fixed-alipay");
+
+    // The pay button orders; the web page follows the payment address to its
+    // success page and pops back to the centre.
+    SdkNavigationController* nav = c->navigationController();
+    ASSERT_NE(nav, nullptr);
+    auto* button = dynamic_cast<SdkButton*>(driver.findByOutlet("button", c->collectionView));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->currentTitle(), u8"立即充值");
+    ASSERT_TRUE(driver.tap(button));
+    ASSERT_TRUE(settleUntil([&] { return !standin().requestsTo("/pay/alipayweb_url_success").empty(); }));
+    const std::vector<pzsdk_testing::StandinRequest> orders = standin().requestsTo("/payments/create");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].param("price"), "6");
+    EXPECT_EQ(orders[0].param("paymethod"), "6");
+    EXPECT_EQ(orders[0].param("product_name"), u8"购买元宝60个");
+    EXPECT_EQ(orders[0].param("server_id"), "1");
+    EXPECT_EQ(orders[0].param("extral_info"), "zoneid=1&uin=2048");
+    ASSERT_TRUE(settleUntil([&] {
+        harness.advance(50);
+        harness.tick();
+        return nav->viewControllers().size() == 1;
+    }));
+    EXPECT_EQ(nav->topViewController().get(), c) << "back on the centre";
+    EXPECT_EQ(observer.charges, 0) << "the game learns nothing of the payment itself";
+
+    // The back button: the page goes and the game is told.
+    ASSERT_TRUE(driver.tap(nav->barLeftButton()));
+    rest();
+    EXPECT_TRUE(SdkScreen::shared().modals().empty());
+    ASSERT_EQ(observer.charges, 1);
+    EXPECT_EQ(observer.notify.result, 2001);
+
+    // The free-amount centre as the facade opens it, on both kinds of tab.
+    PzSDK::showChargeViewWithServerId("1", "zoneid=1&uin=2048", [](const nlohmann::json&, const SdkError*) {});
+    ASSERT_NO_FATAL_FAILURE(awaitCentre());
+    EXPECT_EQ(centre()->mode, 0);
+    shoot("pay-centre-free-alipay");
+    ASSERT_NO_FATAL_FAILURE(chooseTab("41"));
+    shoot("pay-centre-free-card");
+    ASSERT_TRUE(driver.tap(centre()->navigationController()->barLeftButton()));
+    rest();
+    EXPECT_EQ(observer.charges, 2);
+    NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkChargeNotify);
 }
 
 } // namespace sdk_end_to_end_test
