@@ -674,6 +674,9 @@ TEST_F(SdkWidgets, LayerAnimationsShowScaleAndPlaceThenTheViewsOwn) {
     v->setRotationDegrees(90);
     EXPECT_FLOAT_EQ(v->getRotateAngle(), 90.0f);
     EXPECT_EQ(v->getRotateX(), sdkPointsToUnits(20)) << "about its middle";
+}
+
+
 // ---- the grid, the tab menu and stretchable pictures ----
 
 // A touch in window points, as the overlay gets it in units.
