@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "AccountManager.h"
+#include "AccountPageKit.h"
 #include "HovSDKTalkingData.h"
 #include "NetManager.h"
 #include "PzDataSimple.h"
@@ -132,6 +133,8 @@ void scheduleCapture() {
 
 PzSDK::PzSDK() {
     appLog(u8"--PzSDK--版本号: %s, 连接'正式'环境", kVersion);
+    // The account pages tell the facade of a login view the player closed.
+    account_page::setLoginViewClosedReporter([] { PzSDK::shareInstance().close(1); });
 }
 
 PzSDK::~PzSDK() = default;

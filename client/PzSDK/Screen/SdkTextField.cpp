@@ -110,8 +110,13 @@ void SdkTextField::setClearButtonMode(SdkFieldViewMode mode) {
 }
 
 bool SdkTextField::becomeFirstResponder() {
+    const bool wasEditing = isEditing();
     m_pBox->touchEventUp(0, 0);
-    return isEditing();
+    const bool editing = isEditing();
+    if (editing && !wasEditing && m_fnBegin) {
+        m_fnBegin(this);
+    }
+    return editing;
 }
 
 bool SdkTextField::isEditing() const {

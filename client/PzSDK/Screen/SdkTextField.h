@@ -49,6 +49,9 @@ public:
     // moves the focus to its next field here.
     void setOnReturn(std::function<void(SdkTextField*)> onReturn) { m_fnReturn = std::move(onReturn); }
     void setOnChange(std::function<void(SdkTextField*)> onChange) { m_fnChange = std::move(onChange); }
+    // Called when the field's prompt opens (a tap or becomeFirstResponder); a
+    // page scrolls the edited field into view here.
+    void setOnBeginEditing(std::function<void(SdkTextField*)> onBegin) { m_fnBegin = std::move(onBegin); }
     // Opens the input prompt, as a tap does; false when none could open.
     bool becomeFirstResponder();
     bool isEditing() const;
@@ -84,5 +87,5 @@ private:
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
     float m_fFontSize = 14.0f;
-    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange;
+    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange, m_fnBegin;
 };

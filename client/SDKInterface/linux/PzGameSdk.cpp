@@ -6,6 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "AutoLoginViewController.h"
+#include "BindMBViewController.h"
+#include "ForgetPasswordViewController.h"
+#include "NOFindViewController.h"
+#include "PhoneFindViewController.h"
+#include "QuestionFindViewController.h"
+#include "SettingViewController.h"
 #include "CSDKUserInfo.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
@@ -83,6 +89,12 @@ void PzGameSdk::initSdk() {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
+        ForgetPasswordViewController::registerPage();
+        NOFindViewController::registerPage();
+        PhoneFindViewController::registerPage();
+        QuestionFindViewController::registerPage();
+        SettingViewController::registerPage();
+        BindMBViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }
