@@ -41,6 +41,11 @@ SdkView* BindMBViewController::loadView() {
     addLabel(bgScrollView, SdkRect(16, 2, 50, 22), u8"帐号:", "nameCaption");
     name = addLabel(bgScrollView, SdkRect(66, 2, kWidth - 82, 22), std::string(), "name");
     name->setTextColor(0xFFFF8C00u);
+    answer = addField(bgScrollView, SdkRect(16, 72, kWidth - 32, kFieldHeight), u8"答案:", "answer");
+    password = addField(bgScrollView, SdkRect(16, 116, kWidth - 32, kFieldHeight), u8"密码:", "password", true);
+    bindButton = addButton(bgScrollView, SdkRect(16, 170, kWidth - 32, 36), u8"绑定", "bindButton", [this] { bind(); });
+    // The question field and its arrow go on top, so the list opening behind
+    // the field lies over the fields below it.
     qustion = addField(bgScrollView, SdkRect(16, 28, kWidth - 32, kFieldHeight), std::string(), "qustion");
     qustion->setClearButtonMode(kSdkViewModeNever); // the arrow sits at its right end
     buttonQustion = new SdkButton(SdkRect(kWidth - 16 - 30, 28, 30, kFieldHeight));
@@ -48,9 +53,6 @@ SdkView* BindMBViewController::loadView() {
     buttonQustion->setOutlet("buttonQustion");
     buttonQustion->addAction([this](SdkButton*) { qustionList(); });
     bgScrollView->addSubview(buttonQustion);
-    answer = addField(bgScrollView, SdkRect(16, 72, kWidth - 32, kFieldHeight), u8"答案:", "answer");
-    password = addField(bgScrollView, SdkRect(16, 116, kWidth - 32, kFieldHeight), u8"密码:", "password", true);
-    bindButton = addButton(bgScrollView, SdkRect(16, 170, kWidth - 32, 36), u8"绑定", "bindButton", [this] { bind(); });
     qustion->setOnBeginEditing([this](SdkTextField*) {
         bgScrollView->setContentOffset(0, 0, true);
         closeList();
