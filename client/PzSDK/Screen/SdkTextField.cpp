@@ -1,5 +1,7 @@
 #include "SdkTextField.h"
 
+#include <algorithm>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "EditBoxPrompt.h"
@@ -81,6 +83,7 @@ void SdkTextField::setFontSize(float points) {
     m_fFontSize = points;
     m_pBox->setFontSize(sdkPointsToUnits(points));
     m_pBox->getImpl()->setFont("", sdkPointsToUnits(points));
+    layoutSubviews();
 }
 
 void SdkTextField::setMaxLength(int characters) {
@@ -191,8 +194,11 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(t.h)));
+    // The box draws its text and placeholder at its top: a box one line high,
+    // centred in the text's place, shows them in the field's middle.
+    const float lineH = std::min(t.h, m_fFontSize + 8);
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + (t.h - lineH) / 2));
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(lineH)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);

@@ -123,6 +123,8 @@ TEST_F(SdkPagesAccountCentre, RowsOpenThePagesOfWhatIsBound) {
             ASSERT_TRUE(standin().delayPath("/account/getProtectInfo", 4000));
         SettingViewController* centre = openCentre(row.user);
         ASSERT_NE(centre, nullptr);
+        EXPECT_EQ(nav_->view()->frame().w, 273.0f) << "the pop-up takes the page's own size";
+        EXPECT_EQ(nav_->view()->frame().h, 268.0f);
         EXPECT_EQ(centre->accountCaption->text(), u8"岚舟帐号:");
         EXPECT_EQ(centre->accountLabel->text(), row.user.phone.empty() ? row.user.name : row.user.phone);
         EXPECT_EQ(centre->accountLabel->textColor(), 0xFFFF8C00u);
