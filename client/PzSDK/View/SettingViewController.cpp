@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Account.h"
 #include "AccountPageKit.h"
 #include "AlreadBindMBViewController.h"
 #include "PasswordModifyViewController.h"
