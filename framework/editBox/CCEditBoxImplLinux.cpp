@@ -207,7 +207,10 @@ void CCEditBoxImplLinux::openKeyboard() {
     if (!m_pPrompt->open()) {
         delete m_pPrompt;
         m_pPrompt = nullptr;
+        return;
     }
+    if (m_pDelegate != nullptr)
+        m_pDelegate->editBoxEditingDidBegin(m_pEditBox);
 }
 
 void CCEditBoxImplLinux::closeKeyboard() {
@@ -215,15 +218,20 @@ void CCEditBoxImplLinux::closeKeyboard() {
         EditBoxPrompt* prompt = m_pPrompt;
         m_pPrompt = nullptr;
         prompt->dismiss();
+        if (m_pDelegate != nullptr)
+            m_pDelegate->editBoxEditingDidEnd(m_pEditBox);
     }
 }
 
+// The editing ends before the confirmed text is told, so a delegate that moves
+// the focus to another box on the text sees this one's editing over first.
 void CCEditBoxImplLinux::promptClosed(bool confirmed, const std::string& text) {
     m_pPrompt = nullptr;
-    if (!confirmed)
-        return;
-    setText(text.c_str());
+    if (confirmed)
+        setText(text.c_str());
     if (m_pDelegate != nullptr)
+        m_pDelegate->editBoxEditingDidEnd(m_pEditBox);
+    if (confirmed && m_pDelegate != nullptr)
         m_pDelegate->editBoxTextChanged(m_pEditBox, m_sText);
 }
 

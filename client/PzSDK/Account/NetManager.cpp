@@ -225,10 +225,11 @@ void NetManager::loginAccountVerifyWithToken(const OAToken& verifyToken, SdkComp
             const nlohmann::json* result = sdkJsonMember(reply, "result");
             if (result == nullptr) {
                 PzDataSimple::sharedData().transmitOn(1103);
-                if (body == "Invalid signature") {
-                    const SdkError error = NetManager_cpp::serverError(u8"token过期", 2);
-                    NetManager_cpp::call(block, nlohmann::json(), &error);
-                }
+                // Any other refusal reaches the caller too, which would otherwise
+                // wait on it for ever (the login page's wait mark holds the pop-up).
+                const SdkError error = body == "Invalid signature" ? NetManager_cpp::serverError(u8"token过期", 2)
+                                                                   : NetManager_cpp::serverError(body, -1);
+                NetManager_cpp::call(block, nlohmann::json(), &error);
                 return;
             }
             finishLoginWithToken(*result);

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "AccountManager.h"
-#include "AccountPageKit.h"
 #include "HovSDKTalkingData.h"
 #include "NetManager.h"
 #include "PzDataSimple.h"
@@ -23,8 +22,8 @@
 #include "SdkAnimation.h"
 #include "SdkAppPackage.h"
 #include "SdkBackgroundTime.h"
-#include "SdkButton.h"
 #include "SdkNavigationController.h"
+#include "PzFloatView.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
 #include "SdkUserDefaults.h"
@@ -54,7 +53,6 @@ std::unique_ptr<PzSDK>& instance() {
 
 const float kPopupWidth = 273.0f;
 const float kPopupHeight = 268.0f;
-const float kFloatSide = 44.0f;
 const char kDeviceTokenKey[] = "devicetoken";
 const char kAlbumFolder[] = "album";
 
@@ -133,8 +131,11 @@ void scheduleCapture() {
 
 PzSDK::PzSDK() {
     appLog(u8"--PzSDK--版本号: %s, 连接'正式'环境", kVersion);
-    // The account pages tell the facade of a login view the player closed.
-    account_page::setLoginViewClosedReporter([] { PzSDK::shareInstance().close(1); });
+    // The pages reach the facade through these; each call takes the instance of then.
+    SdkFacadeCalls calls;
+    calls.close = [](int which) { PzSDK::shareInstance().close(which); };
+    calls.rootController = [] { return PzSDK::getRootController(); };
+    sdkSetFacadeCalls(std::move(calls));
 }
 
 PzSDK::~PzSDK() = default;
@@ -272,40 +273,31 @@ void PzSDK::showSettingView(std::function<void()> block) {
 
 void PzSDK::showFloatView() {
     PzSDK& sdk = shareInstance();
-    if (sdk.floatView)
+    // A button the window let go of (its tests' reset) no longer counts.
+    if (sdk.floatView != nullptr && SdkView::isLive(sdk.floatView) && sdk.floatView->superview() != nullptr)
         return;
     // Linux's window does not rotate: the root's orientation is the last one
     // the game reported.
-    std::function<void()> touched = [] { PzSDK::showSettingView([] {}); };
-    SdkPageArgs args;
-    args.orientation = sdk.orientation;
-    args.touchHandler = touched;
-    sdk.floatView = sdkMakePage("PzFloatView", args);
-    // The button on the window: a tap runs the button's touch handler.
-    SdkButton* button = new SdkButton(SdkRect(0, 0, PzSDK_cpp::kFloatSide, PzSDK_cpp::kFloatSide));
-    button->setOutlet("PzFloatView");
-    button->setTitle(sdk.floatView->className());
-    button->addAction([touched](SdkButton*) { touched(); });
-    sdk.m_pFloatButton = button;
-    SdkScreen::shared().addWindowView(button);
+    sdk.floatView = new PzFloatView(sdk.orientation);
+    sdk.floatView->floatViewTouchHandler = [] { PzSDK::showSettingView([] {}); };
+    SdkScreen::shared().addWindowView(sdk.floatView);
     PzSDK_cpp::record(3010);
 }
 
 void PzSDK::hideFloatView() {
     PzSDK& sdk = shareInstance();
-    if (sdk.floatView) {
-        if (sdk.m_pFloatButton != nullptr)
-            sdk.m_pFloatButton->removeFromSuperview();
-        sdk.m_pFloatButton = nullptr;
-        sdk.floatView.reset();
+    if (sdk.floatView != nullptr) {
+        if (SdkView::isLive(sdk.floatView))
+            sdk.floatView->removeFromSuperview();
+        sdk.floatView = nullptr;
     }
     PzSDK_cpp::record(3015);
 }
 
 void PzSDK::willAnimateRotationToInterfaceOrientation(int newOrientation) {
     PzSDK& sdk = shareInstance();
-    if (sdk.floatView) {
-        // The floating button's page is not yet built; it takes no rotation.
+    if (sdk.floatView != nullptr && SdkView::isLive(sdk.floatView)) {
+        sdk.floatView->setInterfaceOrientation(newOrientation);
         return;
     }
     sdk.orientation = newOrientation;

@@ -15,6 +15,7 @@
 #include "NetManager.h"
 #include "PzConfig.h"
 
+class PzFloatView;
 class PzScreenRecorder;
 class SdkView;
 class SdkViewController;
@@ -67,8 +68,8 @@ public:
     std::string appSecret;
     std::shared_ptr<SdkViewController> rootViewController;
     std::weak_ptr<PayBackDelegate> delegate;
-    std::shared_ptr<SdkViewController> floatView; // the floating button while shown
-    int orientation = 0;                          // for a floating button made later
+    PzFloatView* floatView = nullptr; // the floating button while shown; the window owns it
+    int orientation = 0;              // for a floating button made later
 
     // ---- instance operations ----
     std::string channel() const { return config.channel; }
@@ -115,7 +116,6 @@ private:
     static void pollBackgroundTime(int taskId);
 
     bool m_bTalkingSended = false;
-    SdkView* m_pFloatButton = nullptr; // owned by the window
     std::shared_ptr<SdkViewController> m_pChargeCenter;
     std::unique_ptr<PzScreenRecorder> m_pRecorder;
 };

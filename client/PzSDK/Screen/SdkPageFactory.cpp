@@ -3,6 +3,7 @@
 #include <map>
 
 #include "SdkPlaceholderPage.h"
+#include "SdkScreen.h"
 #include "app_os.h"
 
 namespace SdkPageFactory_cpp {
@@ -10,6 +11,11 @@ namespace SdkPageFactory_cpp {
 std::map<std::string, SdkPageMaker>& makers() {
     static std::map<std::string, SdkPageMaker> m;
     return m;
+}
+
+SdkFacadeCalls& facadeCalls() {
+    static SdkFacadeCalls calls;
+    return calls;
 }
 
 } // namespace SdkPageFactory_cpp
@@ -35,4 +41,23 @@ std::shared_ptr<SdkViewController> sdkMakePage(const std::string& className, con
         appLog("sdk: the page %s was not made; a placeholder stands in", className.c_str());
     }
     return std::make_shared<SdkPlaceholderPage>(className, args);
+}
+
+void sdkSetFacadeCalls(SdkFacadeCalls calls) {
+    SdkPageFactory_cpp::facadeCalls() = std::move(calls);
+}
+
+void sdkFacadeClose(int which) {
+    const SdkFacadeCalls& calls = SdkPageFactory_cpp::facadeCalls();
+    if (calls.close) {
+        calls.close(which);
+    } else {
+        appLog("sdk: no facade to tell of the closing (%d)", which);
+    }
+}
+
+std::shared_ptr<SdkViewController> sdkFacadeRootController() {
+    const SdkFacadeCalls& calls = SdkPageFactory_cpp::facadeCalls();
+    std::shared_ptr<SdkViewController> root = calls.rootController ? calls.rootController() : nullptr;
+    return root ? root : SdkScreen::shared().rootViewController();
 }

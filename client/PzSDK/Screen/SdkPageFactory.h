@@ -32,3 +32,16 @@ void sdkRegisterPage(const std::string& className, SdkPageMaker maker);
 bool sdkHasPage(const std::string& className);
 // The page of that class, or a placeholder of that class name.
 std::shared_ptr<SdkViewController> sdkMakePage(const std::string& className, const SdkPageArgs& args);
+
+// What the pages ask of the SDK's facade, which opens them and so lies above
+// their library: it sets these when it is made. Unset, close tells nobody and
+// the root is the window's root page.
+struct SdkFacadeCalls {
+    std::function<void(int which)> close; // 1: the login view closed, 2: the payment centre
+    std::function<std::shared_ptr<SdkViewController>()> rootController;
+};
+void sdkSetFacadeCalls(SdkFacadeCalls calls);
+// The facade's close: 1 tells its delegate the login view was closed.
+void sdkFacadeClose(int which);
+// The page the SDK's pages are presented over.
+std::shared_ptr<SdkViewController> sdkFacadeRootController();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SdkLabel.h"
-#include "app_render.h"
+#include "app_gl.h"
 
 namespace SdkTableView_cpp {
 

@@ -20,6 +20,16 @@ public:
             m_pField->boxReturned();
         }
     }
+    void editBoxEditingDidBegin(tessel::CCEditBox*) override {
+        if (m_pField->m_fnBegin) {
+            m_pField->m_fnBegin(m_pField);
+        }
+    }
+    void editBoxEditingDidEnd(tessel::CCEditBox*) override {
+        if (m_pField->m_fnEnd) {
+            m_pField->m_fnEnd(m_pField);
+        }
+    }
 
 private:
     SdkTextField* m_pField;
@@ -83,7 +93,6 @@ void SdkTextField::setFontSize(float points) {
     m_fFontSize = points;
     m_pBox->setFontSize(sdkPointsToUnits(points));
     m_pBox->getImpl()->setFont("", sdkPointsToUnits(points));
-    layoutSubviews();
 }
 
 void SdkTextField::setMaxLength(int characters) {
@@ -113,13 +122,12 @@ void SdkTextField::setClearButtonMode(SdkFieldViewMode mode) {
 }
 
 bool SdkTextField::becomeFirstResponder() {
-    const bool wasEditing = isEditing();
     m_pBox->touchEventUp(0, 0);
-    const bool editing = isEditing();
-    if (editing && !wasEditing && m_fnBegin) {
-        m_fnBegin(this);
-    }
-    return editing;
+    return isEditing();
+}
+
+void SdkTextField::resignFirstResponder() {
+    m_pBox->getImpl()->closeKeyboard();
 }
 
 bool SdkTextField::isEditing() const {
@@ -194,9 +202,9 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    // The box draws its text and placeholder at its top: a box one line high,
-    // centred in the text's place, shows them in the field's middle.
-    const float lineH = std::min(t.h, m_fFontSize + 8);
+    // The box draws its text at its top: a box of one line's height, centred,
+    // puts the text on the caption's line.
+    const float lineH = std::min(t.h, m_fFontSize * 1.3f);
     m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + (t.h - lineH) / 2));
     m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(lineH)));
     if (m_pLeftView != nullptr) {

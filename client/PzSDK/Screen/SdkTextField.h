@@ -49,11 +49,14 @@ public:
     // moves the focus to its next field here.
     void setOnReturn(std::function<void(SdkTextField*)> onReturn) { m_fnReturn = std::move(onReturn); }
     void setOnChange(std::function<void(SdkTextField*)> onChange) { m_fnChange = std::move(onChange); }
-    // Called when the field's prompt opens (a tap or becomeFirstResponder); a
-    // page scrolls the edited field into view here.
-    void setOnBeginEditing(std::function<void(SdkTextField*)> onBegin) { m_fnBegin = std::move(onBegin); }
+    // Told when the field's prompt opens and when it closes (confirmed,
+    // cancelled or resigned); a page lifts its form while a low field is edited.
+    void setOnBeginEditing(std::function<void(SdkTextField*)> f) { m_fnBegin = std::move(f); }
+    void setOnEndEditing(std::function<void(SdkTextField*)> f) { m_fnEnd = std::move(f); }
     // Opens the input prompt, as a tap does; false when none could open.
     bool becomeFirstResponder();
+    // Closes an open prompt without taking its text.
+    void resignFirstResponder();
     bool isEditing() const;
     // What a confirmed prompt does: the return action.
     void pressReturn();
@@ -87,5 +90,5 @@ private:
     SdkFieldViewMode m_eClearMode = kSdkViewModeNever;
     bool m_bSecure = false;
     float m_fFontSize = 14.0f;
-    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange, m_fnBegin;
+    std::function<void(SdkTextField*)> m_fnReturn, m_fnChange, m_fnBegin, m_fnEnd;
 };

@@ -22,6 +22,14 @@ enum SdkOrientationMask {
     kSdkOrientationAll = kSdkOrientationPortrait | kSdkOrientationPortraitUpsideDown | kSdkOrientationLandscape,
 };
 
+// Interface orientations, as values (the mask's bit numbers).
+enum SdkInterfaceOrientation {
+    kSdkInterfaceOrientationPortrait = 1,
+    kSdkInterfaceOrientationPortraitUpsideDown = 2,
+    kSdkInterfaceOrientationLandscapeRight = 3,
+    kSdkInterfaceOrientationLandscapeLeft = 4,
+};
+
 class SdkViewController : public std::enable_shared_from_this<SdkViewController> {
 public:
     SdkViewController();

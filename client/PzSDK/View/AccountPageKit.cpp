@@ -10,15 +10,11 @@
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
+#include "SdkPageFactory.h"
 #include "SdkScreen.h"
 #include "SdkViewController.h"
 
 namespace AccountPageKit_cpp {
-
-std::function<void()>& loginViewClosedReporter() {
-    static std::function<void()> reporter;
-    return reporter;
-}
 
 SdkButton* cornerButton(SdkView* parent, float x, const std::string& title, const std::string& outlet,
                         std::function<void()> action) {
@@ -116,13 +112,8 @@ void closeCentre(SdkViewController* page, bool bySender) {
         dismiss();
 }
 
-void setLoginViewClosedReporter(std::function<void()> reporter) {
-    AccountPageKit_cpp::loginViewClosedReporter() = std::move(reporter);
-}
-
 void reportLoginViewClosed() {
-    if (AccountPageKit_cpp::loginViewClosedReporter())
-        AccountPageKit_cpp::loginViewClosedReporter()();
+    sdkFacadeClose(1);
 }
 
 std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page) {

@@ -1,8 +1,7 @@
 // What the account pages of the SDK pop-up share: the page's frame with its
 // heading, back and close buttons, the captioned fields and the action
-// buttons they are laid out with, the wait mark over the page, the close of
-// the pop-up, and the report of a login view the player closed (the facade's
-// close with 1, which the facade installs here as it is made). Main thread.
+// buttons they are laid out with, the wait mark over the page, and the close
+// of the pop-up with the report of a login view the player closed. Main thread.
 #pragma once
 
 #include <functional>
@@ -55,8 +54,7 @@ void closePopup(SdkViewController* page);
 // callback the facade left with the HTTP API runs once and is cleared.
 void closeCentre(SdkViewController* page, bool bySender);
 
-// The facade's "login view closed" report; null removes it.
-void setLoginViewClosedReporter(std::function<void()> reporter);
+// Tells the facade the player closed the login view (its close with 1).
 void reportLoginViewClosed();
 
 // The page kept alive until a request's completion ran once; the HTTP API keeps

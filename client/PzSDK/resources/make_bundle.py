@@ -21,8 +21,31 @@ def chunk(kind, data):
 
 def png(width, height, rgba):
     rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+    return png_rows(width, height, rows)
+
+
+def png_rows(width, height, rows):
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+# Marks drawn on a clear ground, so a small control reads as what it does: the
+# drop list's arrows and the delete cross.
+def mark(name, shade):
+    def inside(x, y):
+        if name == "arrow_down.png":
+            return 5 <= y <= 10 and abs(x - 7.5) <= (10 - y) * 0.9
+        if name == "arrow_up.png":
+            return 5 <= y <= 10 and abs(x - 7.5) <= (y - 5) * 0.9
+        return 3 <= x <= 12 and 3 <= y <= 12 and (abs(x - y) <= 1 or abs(x + y - 15) <= 1)
+    rows = b""
+    for y in range(16):
+        rows += b"\x00" + b"".join(bytes((shade, shade, shade, 255) if inside(x, y) else (0, 0, 0, 0))
+                                  for x in range(16))
+    return png_rows(16, 16, rows)
+
+
+MARKS = {"arrow_down.png", "arrow_up.png", "del.png", "del_selected.png"}
 
 
 def main():
@@ -34,7 +57,7 @@ def main():
         # A distinct grey per name, so two images mixed up show in a screenshot.
         shade = 64 + (i * 11) % 160
         with open(os.path.join(folder, name), "wb") as f:
-            f.write(png(16, 16, (shade, shade, shade, 255)))
+            f.write(mark(name, shade // 2) if name in MARKS else png(16, 16, (shade, shade, shade, 255)))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "QuestionFindViewController.h"
 #include "SettingViewController.h"
 #include "CSDKUserInfo.h"
+#include "LoginViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
 #include "PzConfig.h"
@@ -89,6 +90,7 @@ void PzGameSdk::initSdk() {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
+        LoginViewController::registerPage();
         ForgetPasswordViewController::registerPage();
         NOFindViewController::registerPage();
         PhoneFindViewController::registerPage();

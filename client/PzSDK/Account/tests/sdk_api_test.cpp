@@ -224,18 +224,19 @@ TEST_F(SdkLogin, AnAccessTokenWithoutSecretShowsTheAlertAndNeverCompletes) {
     EXPECT_FALSE(sawPath("/account/verify_credentials"));
 }
 
-TEST_F(SdkLogin, ACredentialsCheckWithoutResultSends1103AndAnExpiredTokenIsCode2) {
+TEST_F(SdkLogin, ACredentialsCheckWithoutResultSends1103AndFailsWithCode2ForAnExpiredTokenElseMinus1) {
     ASSERT_TRUE(login());
     const OAToken access = net().token;
     struct Row {
         const char* what;
         std::string answer; // "": the token expired, so the service answers "Invalid signature"
-        bool completes;
+        std::string domain;
+        int code;
     };
     const Row rows[] = {
-        {"an expired token", "", true},
-        {"a JSON reply without result", "{\"err_detail\":\"busy\"}", false},
-        {"another text", "Invalid signature!", false},
+        {"an expired token", "", u8"token过期", 2},
+        {"a JSON reply without result", "{\"err_detail\":\"busy\"}", "{\"err_detail\":\"busy\"}", -1},
+        {"another text", "Invalid signature!", "Invalid signature!", -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -249,12 +250,11 @@ TEST_F(SdkLogin, ACredentialsCheckWithoutResultSends1103AndAnExpiredTokenIsCode2
         // 1103 goes out from the handler that would call the completion.
         ASSERT_TRUE(pumpUntil([&] { return to({"/stat/report"}).size() > before; }));
         EXPECT_EQ(actions().back(), "1103");
-        EXPECT_EQ(out->calls, row.completes ? 1 : 0);
-        if (row.completes) {
-            EXPECT_TRUE(out->failed);
-            EXPECT_EQ(out->error.domain, u8"token过期");
-            EXPECT_EQ(out->error.code, 2);
-        }
+        // Every such reply reaches the completion, so no caller waits for ever.
+        EXPECT_EQ(out->calls, 1);
+        EXPECT_TRUE(out->failed);
+        EXPECT_EQ(out->error.domain, row.domain);
+        EXPECT_EQ(out->error.code, row.code);
     }
     EXPECT_EQ(to({"/account/openid_sessionid"}).size(), 1u) << "only the first login's";
 }

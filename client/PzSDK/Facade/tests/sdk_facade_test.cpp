@@ -28,10 +28,12 @@
 #include "NetManager.h"
 #include "PublisherStandin.h"
 #include "PzConfig.h"
+#include "PzFloatView.h"
 #include "PzSDK.h"
 #include "PzSDKValues.h"
 #include "PzScreenRecorder.h"
 #include "SdkBackgroundTime.h"
+#include "SdkImageView.h"
 #include "SdkNavigationController.h"
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
@@ -229,27 +231,26 @@ TEST_F(SdkFacade, TheFloatingButtonIsMadeOnceAndItsHideAlwaysRecords) {
     PzSDK::hideFloatView();                              // no button yet
     PzSDK::willAnimateRotationToInterfaceOrientation(4); // no button: only the next one's orientation
     PzSDK::showFloatView();
-    std::shared_ptr<SdkViewController> first = PzSDK::shareInstance().floatView;
+    PzFloatView* first = PzSDK::shareInstance().floatView;
     PzSDK::showFloatView();
     ASSERT_TRUE(waitFor("/stat/report", 3));
     settle();
     EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3010", "3015"}));
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(PzSDK::shareInstance().floatView, first) << "one button";
-    auto* page = dynamic_cast<SdkPlaceholderPage*>(first.get());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->className(), "PzFloatView");
-    EXPECT_EQ(page->args().orientation, 4);
-    EXPECT_TRUE(static_cast<bool>(page->args().touchHandler));
+    EXPECT_FLOAT_EQ(first->imageView->rotationDegrees(), 270.0f) << "landscape left, as the rotation said";
+    EXPECT_TRUE(static_cast<bool>(first->floatViewTouchHandler));
     SdkView* window = SdkScreen::shared().window();
-    ASSERT_NE(window->viewWithOutlet("PzFloatView"), nullptr);
+    ASSERT_EQ(window->viewWithOutlet("PzFloatView"), first);
 
-    // A rotation while the button is shown leaves the stored orientation.
-    PzSDK::willAnimateRotationToInterfaceOrientation(8);
+    // A rotation while the button is shown turns it and leaves the stored orientation.
+    PzSDK::willAnimateRotationToInterfaceOrientation(3);
     EXPECT_EQ(PzSDK::shareInstance().orientation, 4);
+    EXPECT_FLOAT_EQ(first->imageView->rotationDegrees(), 90.0f);
     PzSDK::hideFloatView();
     appRender();
     EXPECT_EQ(window->viewWithOutlet("PzFloatView"), nullptr);
-    EXPECT_FALSE(PzSDK::shareInstance().floatView);
+    EXPECT_EQ(PzSDK::shareInstance().floatView, nullptr);
     ASSERT_TRUE(waitFor("/stat/report", 4));
     EXPECT_EQ(reportedActions(), (std::vector<std::string>{"1002", "3010", "3015", "3015"}));
 }
@@ -349,9 +350,9 @@ TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpens
     appRender();
 
     PzSDK::showFloatView();
-    auto* button = dynamic_cast<SdkPlaceholderPage*>(PzSDK::shareInstance().floatView.get());
+    PzFloatView* button = PzSDK::shareInstance().floatView;
     ASSERT_NE(button, nullptr);
-    button->args().touchHandler();
+    button->floatViewTouchHandler();
     ASSERT_NE(popupPage(), nullptr);
     EXPECT_EQ(popupPage()->className(), "SettingViewController");
     EXPECT_TRUE(SdkScreen::shared().toastsShown().empty());

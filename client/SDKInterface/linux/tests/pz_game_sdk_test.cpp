@@ -20,6 +20,7 @@
 #include "Account.h"
 #include "CSDKUserInfo.h"
 #include "HovTalkingInfo.h"
+#include "LoginViewController.h"
 #include "NetManager.h"
 #include "NotificationCenter.h"
 #include "PublisherStandin.h"
@@ -117,10 +118,10 @@ protected:
         std::sort(out.begin(), out.end()); // reports go out side by side: their order is the network's
         return out;
     }
-    // The placeholder page on top of the pop-up, or the payment centre.
-    SdkPlaceholderPage* loginPage() {
+    // The login page on top of the pop-up, or null.
+    LoginViewController* loginPage() {
         auto* nav = dynamic_cast<SdkNavigationController*>(SdkScreen::shared().popup().get());
-        return nav != nullptr ? dynamic_cast<SdkPlaceholderPage*>(nav->topViewController().get()) : nullptr;
+        return nav != nullptr ? dynamic_cast<LoginViewController*>(nav->topViewController().get()) : nullptr;
     }
     SdkPlaceholderPage* chargePage() {
         return dynamic_cast<SdkPlaceholderPage*>(PzSDK::shareInstance().chargeCenter().get());
@@ -244,14 +245,14 @@ TEST_F(SdkBridgeFacade, ALoginResultPostsTheUserOrTheFailure) {
         SCOPED_TRACE(row.name);
         observer.names.clear();
         sdkDoLoginJNI();
-        SdkPlaceholderPage* page = loginPage();
+        LoginViewController* page = loginPage();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(static_cast<bool>(page->args().completion));
+        ASSERT_TRUE(static_cast<bool>(page->block));
         testing::internal::CaptureStderr();
         SdkError error;
         error.domain = "refused";
         error.code = -1;
-        page->args().completion(row.result, row.error ? &error : nullptr);
+        page->block(row.result, row.error ? &error : nullptr);
         const std::string log = testing::internal::GetCapturedStderr();
         ASSERT_EQ(observer.names, std::vector<std::string>{row.posted});
         if (row.error) {
@@ -356,9 +357,9 @@ class SdkText : public SdkBridgeFacade {};
 
 TEST_F(SdkText, ALoginResultsTextsReachTheObserversInTheGamesEncoding) {
     sdkDoLoginJNI();
-    SdkPlaceholderPage* page = loginPage();
+    LoginViewController* page = loginPage();
     ASSERT_NE(page, nullptr);
-    page->args().completion({{"game_id", u8"游戏"}, {"open_id", u8"玩家"}, {"session_id", "s"}}, nullptr);
+    page->block({{"game_id", u8"游戏"}, {"open_id", u8"玩家"}, {"session_id", "s"}}, nullptr);
     ASSERT_EQ(observer.names, std::vector<std::string>{kSdkLoginSuccess});
     EXPECT_EQ(observer.user.getsID(), "\xd3\xce\xcf\xb7");
     EXPECT_EQ(observer.user.getsToken(), "\xcd\xe6\xbc\xd2");
