@@ -5,6 +5,7 @@
 #include "Account.h"
 #include "AccountPageKit.h"
 #include "AlreadBindMBViewController.h"
+#include "AlreadBindMobileViewController.h"
 #include "PasswordModifyViewController.h"
 #include "PzDataSimple.h"
 #include "SdkButton.h"
@@ -109,18 +110,17 @@ void SettingViewController::tableViewDidSelectRow(SdkTableView* table, int row) 
         PzDataSimple::sharedData().transmitOn(4020);
         push(std::make_shared<PasswordModifyViewController>());
         break;
-    case 1: {
+    case 1:
         PzDataSimple::sharedData().transmitOn(4030);
-        SdkPageArgs args;
         if (hasInfo("mobile")) {
-            args.info = std::make_shared<const nlohmann::json>(info);
-            push(sdkMakePage("AlreadBindMobileViewController", args));
+            auto page = std::make_shared<AlreadBindMobileViewController>();
+            page->setInfo(info);
+            push(page);
         } else {
             updateInfoFlag = true;
-            push(sdkMakePage("BindMobileViewController", args));
+            push(sdkMakePage("BindMobileViewController", SdkPageArgs()));
         }
         break;
-    }
     case 2:
         PzDataSimple::sharedData().transmitOn(4040);
         if (hasInfo("security_question")) {
