@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "SdkAnimation.h"
@@ -75,7 +76,7 @@ void BindMBViewController::viewDidLoad() {
     qustion->setText(qustions.front());
     answer->setTitle(u8"答案:");
     password->setTitle(u8"密码:");
-    name->setText(account_page::shownAccount());
+    name->setText(sdkShownAccount());
 }
 
 SdkTableView* BindMBViewController::tableView() const {
@@ -186,5 +187,5 @@ void BindMBViewController::back() {
 }
 
 void BindMBViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

@@ -8,6 +8,7 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "SdkAnimation.h"
@@ -49,7 +50,7 @@ SdkView* PasswordModifyViewController::loadView() {
 }
 
 void PasswordModifyViewController::viewDidLoad() {
-    name->setText(account_page::shownAccount());
+    name->setText(sdkShownAccount());
     oldPassword->setTitle(u8"旧密码:");
     aNewPassword->setTitle(u8"新密码:");
     aNewPassword->setPlaceholder(u8"请输入密码,长度为6-20位");
@@ -114,5 +115,5 @@ void PasswordModifyViewController::back() {
 }
 
 void PasswordModifyViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

@@ -9,6 +9,7 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
@@ -204,8 +205,8 @@ void PhoneFindViewController::saveAccount(const nlohmann::json& result) {
     account.pwd = m_sNewPassword;
     LoginInfo info;
     info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = account_page::textOf(result, "tokenKey");
-    info.tokenSecret = account_page::textOf(result, "tokenSecret");
+    info.tokenKey = sdkJsonString(result, "tokenKey");
+    info.tokenSecret = sdkJsonString(result, "tokenSecret");
     account.addLoginInfo(info);
     if (!AccountManager::storeAccount(account))
         appLog("sdk: the recovered account could not be stored");
@@ -217,7 +218,5 @@ void PhoneFindViewController::back() {
 }
 
 void PhoneFindViewController::quit(bool bySender) {
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

@@ -8,6 +8,7 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
@@ -144,8 +145,8 @@ void QuestionFindViewController::saveAccount(const nlohmann::json& result) {
     account.pwd = m_sNewPassword;
     LoginInfo info;
     info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = account_page::textOf(result, "tokenKey");
-    info.tokenSecret = account_page::textOf(result, "tokenSecret");
+    info.tokenKey = sdkJsonString(result, "tokenKey");
+    info.tokenSecret = sdkJsonString(result, "tokenSecret");
     account.addLoginInfo(info);
     if (!AccountManager::storeAccount(account))
         appLog("sdk: the recovered account could not be stored");
@@ -157,7 +158,5 @@ void QuestionFindViewController::back() {
 }
 
 void QuestionFindViewController::quit(bool bySender) {
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

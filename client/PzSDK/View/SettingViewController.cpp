@@ -4,6 +4,7 @@
 
 #include "Account.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "AlreadBindMBViewController.h"
 #include "AlreadBindMobileViewController.h"
 #include "PasswordModifyViewController.h"
@@ -61,7 +62,7 @@ SdkView* SettingViewController::loadView() {
 
 void SettingViewController::viewDidLoad() {
     updateInfoFlag = true;
-    accountLabel->setText(account_page::shownAccount());
+    accountLabel->setText(sdkShownAccount());
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     tableView->reloadData();
@@ -100,7 +101,7 @@ SdkTableViewCell* SettingViewController::tableViewCellForRow(SdkTableView* table
 }
 
 bool SettingViewController::hasInfo(const char* key) const {
-    return !account_page::textOf(info, key).empty();
+    return !sdkJsonString(info, key).empty();
 }
 
 void SettingViewController::tableViewDidSelectRow(SdkTableView* table, int row) {
@@ -168,5 +169,5 @@ void SettingViewController::back() {
 }
 
 void SettingViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

@@ -199,7 +199,7 @@ TEST_F(SdkPagesAccountCentre, AFailedFetchIsRetriedTheCallGoesNowhereAndTheClose
     ASSERT_TRUE(settleUntil([&] { return countReported("3012") == 2 && reported("4020") && reported("4040"); }));
 
     // The close button: the pop-up goes and the dismiss callback runs once.
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", centre->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", centre->view())));
     settleTicks(15);
     EXPECT_EQ(SdkScreen::shared().popup(), nullptr);
     EXPECT_EQ(dismissed, 1);

@@ -167,7 +167,7 @@ TEST_F(SdkPagesRecovery, StepOneOpensTheRecoveryOfWhatIsBound) {
     auto told = std::make_shared<ClosedLogin>();
     PzSDK::shareInstance().delegate = told;
     ForgetPasswordViewController* first = openStepOne();
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", first->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", first->view())));
     ASSERT_TRUE(settleUntil([&] { return reported("1051"); }));
     EXPECT_EQ(told->closed, 1);
     settleTicks(15);
