@@ -1,6 +1,5 @@
 #include "PhoneFindViewController.h"
 
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -14,7 +13,6 @@
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
 #include "SdkAlert.h"
-#include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
@@ -36,10 +34,6 @@ bool succeeded(const nlohmann::json& reply) {
 }
 
 } // namespace PhoneFindViewController_cpp
-
-PhoneFindViewController::~PhoneFindViewController() {
-    stopTimer();
-}
 
 void PhoneFindViewController::registerPage() {
     sdkRegisterPage("PhoneFindViewController", [](const SdkPageArgs& args) {
@@ -74,7 +68,7 @@ void PhoneFindViewController::viewDidLoad() {
 
 void PhoneFindViewController::viewDidDisappear(bool animated) {
     SdkViewController::viewDidDisappear(animated);
-    stopTimer();
+    timer.stop();
 }
 
 void PhoneFindViewController::getVerifyCode() {
@@ -99,37 +93,7 @@ void PhoneFindViewController::getVerifyCode() {
 }
 
 void PhoneFindViewController::startTimer() {
-    stopTimer();
-    time = kCountdownSeconds;
-    btn->setEnabled(false);
-    // One call a second from now on, counted from the start so the ticks do not drift.
-    std::weak_ptr<SdkViewController> weak = shared_from_this();
-    for (int second = 1; second <= kCountdownSeconds + 1; ++second) {
-        m_vTimerCalls.push_back(sdkAfter(static_cast<float>(second), [weak] {
-            if (std::shared_ptr<SdkViewController> page = weak.lock())
-                static_cast<PhoneFindViewController*>(page.get())->updateTime();
-        }));
-    }
-    updateTime();
-}
-
-void PhoneFindViewController::updateTime() {
-    if (time < 0) {
-        stopTimer();
-        btn->setTitle(u8"获取验证码");
-        btn->setEnabled(true);
-        return;
-    }
-    char title[48];
-    std::snprintf(title, sizeof title, u8"重新获取(%d)", time);
-    btn->setTitle(title, kSdkStateDisabled);
-    --time;
-}
-
-void PhoneFindViewController::stopTimer() {
-    for (int id : m_vTimerCalls)
-        sdkCancelDelayed(id);
-    m_vTimerCalls.clear();
+    timer.start(btn, u8"获取验证码");
 }
 
 void PhoneFindViewController::registerDone() {
