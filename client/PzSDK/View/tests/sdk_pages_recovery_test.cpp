@@ -269,15 +269,21 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryCountsDownResetsUnderThePhoneAndLogsIn) {
 }
 
 TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
-    enum Fault { kCode, kResetRefused, kLogin };
+    enum Fault { kCode, kResetRefused, kNotConfirmed, kLogin };
     struct Row {
         const char* name;
         Fault fault;
-        const char* toast;
+        const char* toast;             // null: none
+        const char* success = nullptr; // the reset's "success" as the service sends it
     };
     const Row rows[] = {
         {"the code request fails", kCode, u8"验证失败"},
         {"the service refuses the reset", kResetRefused, u8"验证码错误"},
+        {"success 0", kNotConfirmed, nullptr, "0"},
+        {"success INT32_MIN", kNotConfirmed, nullptr, "-2147483648"},
+        {"success INT32_MAX", kNotConfirmed, nullptr, "2147483647"},
+        {"success 2^32 + 1, 1 in 32 bits", kNotConfirmed, nullptr, "4294967297"},
+        {"success as the text \"1\"", kNotConfirmed, nullptr, "\"1\""},
         {"the login after the reset fails", kLogin, u8"登录失败"},
     };
     for (const Row& row : rows) {
@@ -288,6 +294,9 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
             ASSERT_TRUE(standin().refusePath("/accounts/getCode", "busy", 400));
         if (row.fault == kResetRefused)
             ASSERT_TRUE(standin().refusePath("/accounts/getPassword", u8"验证码错误", 400));
+        if (row.fault == kNotConfirmed)
+            ASSERT_TRUE(standin().answerPath("/accounts/getPassword", 200,
+                                             std::string(R"({"result": {"success": )") + row.success + "}}"));
         ASSERT_TRUE(stepOneTo(kPhone, "PhoneFindViewController"));
         auto* page = topAs<PhoneFindViewController>();
         if (row.fault == kCode) {
@@ -304,8 +313,15 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
         ASSERT_TRUE(driver.type(page->verify, standin().codeFor(kPhone, "getPassword")));
         harness.typeText("newpass9", true);
         ASSERT_TRUE(driver.tap(page->doneButton));
-        ASSERT_TRUE(settleUntil([&] { return lastToast() == row.toast; }));
+        if (row.toast != nullptr)
+            ASSERT_TRUE(settleUntil([&] { return lastToast() == row.toast; }));
+        else
+            ASSERT_TRUE(settleUntil([&] { return !SdkScreen::shared().isActivityToastShown(); }));
         settleTicks(5);
+        if (row.toast == nullptr) {
+            EXPECT_EQ(lastToast(), "");
+            EXPECT_TRUE(standin().requestsTo("/oauth/request_token").empty());
+        }
         EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
         EXPECT_EQ(topClass(), "PhoneFindViewController");
         EXPECT_EQ(outcome->calls, 0);
