@@ -89,7 +89,21 @@ void SdkTableViewCell::paintBackground() {
     if ((fill >> 24) != 0) {
         fillRect(0, 0, getWidth(), getHeight(), fill, 1);
     }
-    fillRect(0, getHeight() - 1, getWidth(), 1, kSeparatorColor, 1);
+}
+
+// The lines between rows go over the cells, so a cell rounded a unit taller
+// than its row never hides the one above it.
+void SdkTableView::paintComponents() {
+    SdkView::paintComponents();
+    const float scale = sdkPointScale();
+    for (int row = 1; row <= numberOfRows(); ++row) {
+        const float y = static_cast<float>(row) * m_fRowHeight - shownOriginY();
+        if (y <= 0 || y > frame().h) {
+            continue;
+        }
+        const int uy = static_cast<int>(std::lround(y * scale)) - 1;
+        fillRect(0, uy, getWidth(), 1, SdkTableView_cpp::kSeparatorColor, 1);
+    }
 }
 
 SdkTableView::SdkTableView(const SdkRect& frame) : SdkScrollView(frame) {}

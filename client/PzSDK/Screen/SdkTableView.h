@@ -102,6 +102,7 @@ public:
     int indexPathForSelectedRow() const { return m_nSelected; }
 
     void layoutSubviews() override;
+    void paintComponents() override;
 
 protected:
     void tapped(float x, float y) override;
