@@ -86,6 +86,7 @@ TEST_F(SdkPagesPhoneBind, StepTwoCountsDownResendsAndBinds) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->verifyTextfield->title(), u8"验证码:");
         EXPECT_EQ(page->pwd->title(), u8"密码:");
+        shootPage("bind-phone-step-2");
         EXPECT_EQ(page->getCodeButton->currentTitle(), u8"重新获取(120)");
         passSeconds(29.7); // 30 s after the page opened
         EXPECT_EQ(page->getCodeButton->currentTitle(), u8"重新获取(90)");
@@ -205,6 +206,8 @@ TEST_F(SdkPagesPhoneBind, ThePhoneBoundPageShowsTheLevelAndThePhone) {
         EXPECT_EQ(page->name->text(), kPhone) << "the phone before the nickname";
         EXPECT_EQ(page->level->text(), row.level);
         EXPECT_EQ(page->mobile->text(), kPhone);
+        if (row.level == std::string(u8"高"))
+            shootPage("phone-bound");
         ASSERT_TRUE(driver.tap(driver.findByOutlet("closeButton", page->view())));
         passSeconds(0.4);
         EXPECT_EQ(SdkScreen::shared().popup(), nullptr);

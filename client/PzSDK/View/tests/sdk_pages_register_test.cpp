@@ -274,6 +274,10 @@ TEST_F(SdkPagesRegister, PhoneStepTwoCountsDownAndARegistrationLogsInOnce) {
         EXPECT_TRUE(page->btn->isEnabled()) << "enabled at 121 s";
         EXPECT_EQ(page->btn->currentTitle(), u8"重新获取");
         EXPECT_FALSE(page->countdown().isRunning());
+        ASSERT_TRUE(driver.tap(driver.findByOutlet("closeButton", page->view())));
+        passSeconds(0.4);
+        EXPECT_EQ(SdkScreen::shared().popup(), nullptr);
+        EXPECT_EQ(closed->loginClosed, 1) << "the player's close reports the closed login view";
     }
     {
         SCOPED_TRACE("a refusal with err_detail");
