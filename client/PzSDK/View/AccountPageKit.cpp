@@ -73,10 +73,6 @@ void toast(const std::string& utf8, SdkView* over) {
     sdkShowToast(utf8, over);
 }
 
-std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page) {
-    return std::make_shared<std::shared_ptr<SdkViewController>>(std::move(page));
-}
-
 const nlohmann::json* resultOf(const nlohmann::json& reply) {
     if (!reply.is_object())
         return nullptr;

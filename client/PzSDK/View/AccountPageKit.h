@@ -1,13 +1,11 @@
-// The layout and the request plumbing of the recovery, account-centre and
+// The layout and the reply reading of the recovery, account-centre and
 // question-binding pages, over the account pages' shared parts
 // (SdkAccountPages): the page's frame with its heading, back and close
 // buttons, captioned fields and buttons placed by frame, the wait mark over
-// the page, the hold of a page until its request answered, and a reply's
-// "result" object. Main thread.
+// the page and a reply's "result" object. Main thread.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,7 +15,6 @@
 class CustomTextField;
 class SdkButton;
 class SdkLabel;
-class SdkViewController;
 
 namespace account_page {
 
@@ -48,10 +45,6 @@ SdkLabel* addLabel(SdkView* parent, const SdkRect& frame, const std::string& tex
 void showWait(SdkView* over);
 void hideWait();
 void toast(const std::string& utf8, SdkView* over);
-
-// The page kept alive until a request's completion ran once; the HTTP API keeps
-// the last completion of a group, so the hold is dropped when it has run.
-std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page);
 
 // The "result" object of a reply, or null.
 const nlohmann::json* resultOf(const nlohmann::json& reply);

@@ -151,10 +151,10 @@ void BindMBViewController::bind() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().bindMBWithQuestion(qustion->text(), given, secret,
-                                                  [this, self](const nlohmann::json& reply, const SdkError* error) {
-                                                      if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                                  [this, hold](const nlohmann::json& reply, const SdkError* error) {
+                                                      if (std::shared_ptr<SdkViewController> page = hold.take())
                                                           onBound(reply, error);
                                                   });
 }

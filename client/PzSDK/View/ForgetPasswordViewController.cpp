@@ -49,10 +49,10 @@ void ForgetPasswordViewController::nextSetup() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetName(entered,
-                                          [this, self, entered](const nlohmann::json& reply, const SdkError* error) {
-                                              if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                          [this, hold, entered](const nlohmann::json& reply, const SdkError* error) {
+                                              if (std::shared_ptr<SdkViewController> page = hold.take())
                                                   onProtectInfo(entered, reply, error);
                                           });
 }

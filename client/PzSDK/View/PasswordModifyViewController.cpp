@@ -69,11 +69,11 @@ void PasswordModifyViewController::buttonHandler() {
         return;
     }
     const OAParameters content = {{"type", "2"}, {"old_password", oldText}, {"new_password", newText}};
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().updateUserInfoWithContent(
         content, PasswordModifyViewController_cpp::kPasswordChange,
-        [this, self, newText](const nlohmann::json&, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        [this, hold, newText](const nlohmann::json&, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onChanged(newText, error);
         });
 }

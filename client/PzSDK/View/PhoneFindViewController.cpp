@@ -73,10 +73,10 @@ void PhoneFindViewController::viewDidDisappear(bool animated) {
 
 void PhoneFindViewController::getVerifyCode() {
     PzDataSimple::sharedData().transmitOn(1054);
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().getCodeWithPhone(phone, PhoneFindViewController_cpp::kCodeForPassword,
-                                                [this, self](const nlohmann::json&, const SdkError* error) {
-                                                    std::shared_ptr<SdkViewController> page = std::move(*self);
+                                                [this, hold](const nlohmann::json&, const SdkError* error) {
+                                                    std::shared_ptr<SdkViewController> page = hold.take();
                                                     if (!page)
                                                         return;
                                                     if (error != nullptr) {
@@ -108,10 +108,10 @@ void PhoneFindViewController::registerDone() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetPhone(
-        phone, newPassword, code, [this, self, newPassword](const nlohmann::json& reply, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        phone, newPassword, code, [this, hold, newPassword](const nlohmann::json& reply, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onReset(newPassword, reply, error);
         });
 }
@@ -136,10 +136,10 @@ void PhoneFindViewController::onReset(const std::string& newPassword, const nloh
     changed.pwd = newPassword;
     AccountManager::modifyPwd(changed);
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().loginWithName(
-        phone, newPassword, "0", [this, self, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        phone, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onLogin(newPassword, result, e);
         });
 }

@@ -90,11 +90,11 @@ void QuestionFindViewController::registerDone() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetMbName(
         name, newPassword, question, given,
-        [this, self, newPassword](const nlohmann::json& reply, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        [this, hold, newPassword](const nlohmann::json& reply, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onReset(newPassword, reply, error);
         });
 }
@@ -112,10 +112,10 @@ void QuestionFindViewController::onReset(const std::string& newPassword, const n
     changed.pwd = newPassword;
     AccountManager::modifyPwd(changed);
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().loginWithName(
-        name, newPassword, "0", [this, self, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        name, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onLogin(newPassword, result, e);
         });
 }
