@@ -5,18 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
+#include "app_os.h"
 #include "CustomTextField.h"
 #include "NOFindViewController.h"
 #include "PhoneFindViewController.h"
 #include "PzDataSimple.h"
 #include "QuestionFindViewController.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHttpTransport.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
-#include "app_os.h"
 
 void ForgetPasswordViewController::registerPage() {
     sdkRegisterPage("ForgetPasswordViewController", [](const SdkPageArgs& args) {

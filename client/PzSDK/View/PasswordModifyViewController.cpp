@@ -8,16 +8,16 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
+#include "app_os.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
+#include "SdkAccountPages.h"
 #include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkScrollView.h"
-#include "app_os.h"
 
 namespace PasswordModifyViewController_cpp {
 

@@ -8,17 +8,17 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
+#include "app_os.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
+#include "SdkAccountPages.h"
 #include "SdkAlert.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
-#include "app_os.h"
 
 namespace PhoneFindViewController_cpp {
 

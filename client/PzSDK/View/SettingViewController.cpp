@@ -4,11 +4,12 @@
 
 #include "Account.h"
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "AlreadBindMBViewController.h"
 #include "AlreadBindMobileViewController.h"
+#include "app_os.h"
 #include "PasswordModifyViewController.h"
 #include "PzDataSimple.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"
@@ -16,7 +17,6 @@
 #include "SdkPageFactory.h"
 #include "SdkSettings.h"
 #include "SdkText.h"
-#include "app_os.h"
 
 namespace SettingViewController_cpp {
 
