@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
-#include "app_os.h"
 #include "CustomTextField.h"
 #include "NOFindViewController.h"
 #include "PhoneFindViewController.h"
@@ -17,6 +16,7 @@
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
+#include "app_os.h"
 
 void ForgetPasswordViewController::registerPage() {
     sdkRegisterPage("ForgetPasswordViewController", [](const SdkPageArgs& args) {

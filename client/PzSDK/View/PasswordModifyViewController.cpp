@@ -8,7 +8,6 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "app_os.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "SdkAccountPages.h"
@@ -18,6 +17,7 @@
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkScrollView.h"
+#include "app_os.h"
 
 namespace PasswordModifyViewController_cpp {
 

@@ -8,7 +8,6 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "app_os.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
@@ -19,6 +18,7 @@
 #include "SdkHttpTransport.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
+#include "app_os.h"
 
 namespace PhoneFindViewController_cpp {
 

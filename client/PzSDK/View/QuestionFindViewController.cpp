@@ -8,7 +8,6 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "app_os.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
@@ -20,6 +19,7 @@
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScrollView.h"
+#include "app_os.h"
 
 namespace QuestionFindViewController_cpp {
 

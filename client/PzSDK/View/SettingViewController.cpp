@@ -6,7 +6,6 @@
 #include "AccountPageKit.h"
 #include "AlreadBindMBViewController.h"
 #include "AlreadBindMobileViewController.h"
-#include "app_os.h"
 #include "PasswordModifyViewController.h"
 #include "PzDataSimple.h"
 #include "SdkAccountPages.h"
@@ -17,6 +16,7 @@
 #include "SdkPageFactory.h"
 #include "SdkSettings.h"
 #include "SdkText.h"
+#include "app_os.h"
 
 namespace SettingViewController_cpp {
 
