@@ -40,6 +40,7 @@ const Field kFields[] = {
     {"unionpay_service_phone", &SdkSettings::unionpayServicePhone, Form::Any, false},
     {"unionpay_web_address", &SdkSettings::unionpayWebAddress, Form::Url, false},
     {"publisher_service_phone", &SdkSettings::publisherServicePhone, Form::Any, false},
+    {"service_phone", &SdkSettings::servicePhone, Form::Any, false},
 };
 
 const size_t kMaxFile = 64 * 1024;

@@ -28,6 +28,7 @@ struct SdkSettings {
     std::string unionpayServicePhone;  // "unionpay_service_phone"
     std::string unionpayWebAddress;    // "unionpay_web_address"
     std::string publisherServicePhone; // "publisher_service_phone"
+    std::string servicePhone;         // "service_phone": the customer-service number the account centre calls
     // "background_allowance": the seconds a background stay may last, a whole
     // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
     // or not a number.

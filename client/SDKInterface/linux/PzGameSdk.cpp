@@ -7,6 +7,12 @@
 
 #include "AlreadBindMobileViewController.h"
 #include "AutoLoginViewController.h"
+#include "BindMBViewController.h"
+#include "ForgetPasswordViewController.h"
+#include "NOFindViewController.h"
+#include "PhoneFindViewController.h"
+#include "QuestionFindViewController.h"
+#include "SettingViewController.h"
 #include "BindMobileVerifyViewController.h"
 #include "BindMobileViewController.h"
 #include "CSDKUserInfo.h"
@@ -92,6 +98,12 @@ void PzGameSdk::initSdk() {
         // The pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
         LoginViewController::registerPage();
+        ForgetPasswordViewController::registerPage();
+        NOFindViewController::registerPage();
+        PhoneFindViewController::registerPage();
+        QuestionFindViewController::registerPage();
+        SettingViewController::registerPage();
+        BindMBViewController::registerPage();
         RegisterViewController::registerPage();
         PhoneRegisterViewController::registerPage();
         PhoneRegisterSecondViewController::registerPage();
