@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <deque>
@@ -50,8 +51,13 @@ struct Job {
     }
 };
 
+// Fetches sent whose reply is not posted yet, and posted replies not yet run.
+std::atomic<size_t> g_unposted{0};
+std::atomic<size_t> g_posted{0};
+
 struct DoneTask : app_task {
-    DoneTask(SdkHttpCompletion d, SdkHttpReply r) : done(std::move(d)), reply(std::move(r)) {}
+    DoneTask(SdkHttpCompletion d, SdkHttpReply r) : done(std::move(d)), reply(std::move(r)) { ++g_posted; }
+    ~DoneTask() override { --g_posted; }
     void run() override {
         if (done)
             done(reply);
@@ -227,6 +233,7 @@ public:
         job->request = std::move(request);
         job->done = std::move(done);
         job->caFile = SdkSettings::current().caFile;
+        ++g_unposted;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(std::move(job));
         if (!m_run) {
@@ -254,6 +261,7 @@ public:
         }
         thread.join();
         curl_multi_cleanup(run->multi);
+        g_unposted = 0; // abandoned: never posted
     }
 
 private:
@@ -436,6 +444,7 @@ private:
         if (error != 0)
             reply.description = description;
         appPostMainTask(new DoneTask(std::move(job.done), std::move(reply)));
+        --g_unposted;
     }
 
     std::mutex m_mutex;
@@ -455,6 +464,10 @@ Transport& transport() {
 
 void sdkHttpSend(SdkHttpRequest request, SdkHttpCompletion done) {
     SdkHttpTransport_cpp::transport().send(std::move(request), std::move(done));
+}
+
+size_t sdkHttpUnanswered() {
+    return SdkHttpTransport_cpp::g_unposted + SdkHttpTransport_cpp::g_posted;
 }
 
 void sdkHttpStop() {

@@ -65,6 +65,10 @@ using SdkHttpCompletion = std::function<void(const SdkHttpReply&)>;
 // in a posted task; it is dropped unrun when the transport stops first.
 void sdkHttpSend(SdkHttpRequest request, SdkHttpCompletion done);
 
+// Fetches sent whose completion has not run yet (nor been dropped): what a test
+// waits on before it reads what the replies did.
+size_t sdkHttpUnanswered();
+
 // Stops the transfer thread, abandoning fetches in flight (their completions
 // are never posted). The next sdkHttpSend starts it again. Tests and exit.
 void sdkHttpStop();

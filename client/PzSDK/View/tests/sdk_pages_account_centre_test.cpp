@@ -21,6 +21,7 @@
 #include "PzSDK.h"
 #include "SdkAlertView.h"
 #include "SdkButton.h"
+#include "SdkHttpTransport.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -92,7 +93,7 @@ protected:
     }
     bool fetched(size_t n) {
         return settleUntil([&] { return standin().requestsTo("/account/getProtectInfo").size() >= n; }) &&
-               settleUntil([&] { return appPendingMainTaskCount() == 0; });
+               settleUntil([&] { return sdkHttpUnanswered() == 0 && appPendingMainTaskCount() == 0; });
     }
 
     int dismissed = 0;
