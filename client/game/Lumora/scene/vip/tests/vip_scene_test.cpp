@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -316,6 +317,59 @@ TEST(VipSceneAwardTypes, ByItemType) {
         SCOPED_TRACE(row[0]);
         EXPECT_EQ(PersonalMsgItem::getAwardTypeByItemType(row[0]), row[1]);
     }
+}
+
+} // namespace viptest
+
+namespace viptest {
+
+TEST_F(VipScene, RepliesAndTheServerOrdersSecondExtra) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    data()->m_stLoginParam.uid = 2048;
+    data()->m_stLoginData.yuanBao = 77;
+    {
+        SCOPED_TRACE("a refused 117 or 237 shows the server's text in the OK dialog");
+        for (uint32_t cmd : {CMD_REFRESH_VIP_STATUS, CMD_REFRESH_CHARGE_INFO}) {
+            SCOPED_TRACE(cmd);
+            server().scenario().queueReply(cmd, refusal(5));
+            VIPScene* s = openVip(1);
+            ASSERT_NE(s->m_pOkDialog, nullptr);
+            EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+            tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+            screen.tick();
+        }
+    }
+    const struct {
+        const char* name;
+        int32_t sdkPlatform;
+        std::map<std::string, std::string> session;
+        std::string extra2;
+    } rows[] = {
+        {"platform 1002: the session pairs present",
+         3,
+         {{"sdk_token", "T"}, {"sdk_name", "N"}},
+         "sdk_token=T|sdk_name=N|"},
+        {"another SDK platform: empty", 103, {{"sdk_token", "T"}}, ""},
+        {"no SDK: the user, balance and the root's pair", 0, {}, "u=2048|l=77|c=0|n=|"},
+    };
+    VIPScene* s = openVip(1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        root()->m_nSdkPlatformId = row.sdkPlatform;
+        data()->m_stLoginParam.sessionInfo = row.session;
+        data()->m_sChargeOrderId = "order-1";
+        data()->m_sChargeOrderExtra = "info-1";
+        tapOffer(300);
+        TTransNotify notify;
+        notify.cmd = CMD_SDK_ORDER;
+        s->execute(EVENT_NET_REPLY, &notify);
+        ASSERT_FALSE(bridge.calls().empty());
+        EXPECT_EQ(bridge.calls().back(), "doCharge order-1|info-1|zoneid=" + std::to_string(data()->m_nZoneId) +
+                                             "&uin=2048|300|" + row.extra2);
+        run(4);
+    }
+    root()->m_nSdkPlatformId = 0;
 }
 
 } // namespace viptest
