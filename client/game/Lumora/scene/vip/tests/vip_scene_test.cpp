@@ -12,14 +12,19 @@
 #include <vector>
 
 #include "../../comm/tests/home_screen.h"
+#include "BagDetail.h"
 #include "CABase.h"
+#include "CAwardItem.h"
+#include "CSprite.h"
 #include "CCommAwardPanel.h"
 #include "ChargeItem.h"
 #include "ChargeWin.h"
 #include "CommRefresh.h"
 #include "EnergyBar.h"
 #include "FakeSdkBridge.h"
+#include "List.h"
 #include "NoticeMsg.h"
+#include "PanelLayout.h"
 #include "NotificationCenter.h"
 #include "PersonalMsgItem.h"
 #include "ProfileExt.h"
@@ -370,6 +375,252 @@ TEST_F(VipScene, RepliesAndTheServerOrdersSecondExtra) {
         run(4);
     }
     root()->m_nSdkPlatformId = 0;
+}
+
+} // namespace viptest
+
+namespace viptest {
+
+namespace {
+
+// Stands in for a privileges page's free-package button or package icon: a
+// sprite with the page's level (value 1) and the free flag (value 0) whose click
+// calls the scene back, as the pages register them.
+CSprite* pageButton(VIPScene* s, int32_t level, bool free, SEL_ItemActionCallback callback, int x) {
+    CSprite* b = copyProjectSprite(s->getProject(), VIPScene::kBackObject);
+    b->setIntValue(0, free ? 1 : 0);
+    b->setIntValue(1, level);
+    b->setPosition(x, 400);
+    b->m_bClickable = true;
+    b->Component::m_bClickable = true;
+    b->setFocusable(true);
+    b->setShowPriority(20);
+    b->registerItemActionCallback(s, callback);
+    s->append(b);
+    s->sortSubComponent();
+    return b;
+}
+
+} // namespace
+
+TEST_F(VipScene, FreeGiftPackagesAndTheFreeAmountQuestion) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    VIPScene* s = openVip(0);
+    const int32_t level = 3;
+    CSprite* gift = pageButton(s, level, true, itemaction_selector(VIPScene::requestGetFreeAward), 100);
+    CSprite* contents = pageButton(s, level, true, itemaction_selector(VIPScene::showAwardPanel), 300);
+    {
+        SCOPED_TRACE("50 stored pieces of equipment: the equipment-full dialog and nothing sent");
+        data()->m_vEquipStore.resize(50);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(s->m_pOkDialog).find("装备库满，请清理装备！"), std::string::npos);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_EQUIP_FULL);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(1), 20049);
+        EXPECT_EQ(sent(CMD_BUY_ITEM), buys);
+        tapSprite(s->m_pOkDialog, 2, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+        screen.tick();
+        if (vip() != s) {
+            SceneManager::getInstance()->backScene(nullptr);
+            screen.tick();
+        }
+        ASSERT_EQ(vip(), s);
+    }
+    {
+        SCOPED_TRACE("49: 81 for the level's free package; its reply shows what came, by award type, then redraws");
+        data()->m_vEquipStore.resize(49);
+        const int32_t types[] = {1, 2, 3, 4, 5, 102, 104, 10002, 10003, 7};
+        ORVL::TBuySaleItemParamOut out;
+        for (size_t i = 0; i < std::size(types); ++i) {
+            ORVL::TItemChangeLog change;
+            change.itemId = 600 + static_cast<int32_t>(i);
+            change.changeCount = static_cast<int32_t>(i) + 1;
+            change.itemType = types[i];
+            out.buyResult.itemChanges.push_back(change);
+        }
+        server().scenario().queueReply(CMD_BUY_ITEM, standin::recordReply(CMD_BUY_ITEM, out).reply);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_EQ(sent(CMD_BUY_ITEM), buys + 1);
+        const auto in = recordOf<ORVL::TBuySaleItemParamIn>(requestsOf(CMD_BUY_ITEM).back());
+        EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(in.saleId, Fx::freeSaleId(level));
+        EXPECT_EQ(in.count, 1);
+        ASSERT_NE(s->m_pGiftAwardPanel, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pGiftAwardPanel));
+        EXPECT_EQ(text(s->m_pGiftAwardPanel->m_pTitleLabel), "获得礼包物品如下");
+        const int32_t awardTypes[] = {1, 8, 9, 24, 21, 2, 18, 26, 27, 17};
+        std::vector<CAwardItem*> shown;
+        for (Component* line : s->m_pGiftAwardPanel->m_pList->getList())
+            for (CAwardItem* item : static_cast<CAwardLineItem*>(line)->m_vItems)
+                shown.push_back(item);
+        ASSERT_EQ(shown.size(), std::size(types));
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ORVL::TAwardCF& a = shown[i]->getAwardData();
+            EXPECT_EQ(a.type, awardTypes[i]);
+            EXPECT_EQ(a.id, 600 + static_cast<int32_t>(i));
+            EXPECT_EQ(a.count, static_cast<int32_t>(i) + 1);
+            EXPECT_EQ(a.param4, 10000);
+        }
+        s->m_pGiftAwardPanel->hide();
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE("a refused 81 shows the server's text and no award panel");
+        server().scenario().queueReply(CMD_BUY_ITEM, refusal(7));
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_FALSE(s->hasPopComponent(s->m_pGiftAwardPanel));
+        tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE(
+            "the package icon shows its contents in mode 1; a package the configuration lacks, an empty panel");
+        tapComponent(contents, s->getX(), s->getY());
+        screen.tick();
+        ASSERT_NE(s->m_pBagDetail, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pBagDetail));
+        EXPECT_EQ(s->m_pBagDetail->m_stPacket.items.size(), 3u);
+        EXPECT_EQ(s->m_pBagDetail->m_nPacketCount, 1);
+        s->m_pBagDetail->hide();
+        screen.tick();
+        const size_t packets = data()->m_stConfData.packetInfos.size();
+        data()->m_stConfData.packetInfos.erase(Fx::freePacket(level));
+        tapComponent(contents, s->getX(), s->getY());
+        screen.tick();
+        EXPECT_TRUE(s->hasPopComponent(s->m_pBagDetail));
+        EXPECT_TRUE(s->m_pBagDetail->m_stPacket.items.empty());
+        EXPECT_EQ(data()->m_stConfData.packetInfos.size(), packets - 1) << "nothing is put into the configuration";
+        s->m_pBagDetail->hide();
+        screen.tick();
+    }
+    s->remove(gift);
+    s->remove(contents);
+    delete gift;
+    delete contents;
+    s = openVip(1);
+    {
+        SCOPED_TRACE(
+            "the free-amount cell with a doubled offer never charged asks; OK opens the panel, cancel nothing");
+        tapOffer(0);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(s->m_pOkCancelDialog).find("标记超值的金额首冲翻倍，确认选择其他金额？"),
+                  std::string::npos);
+        tapSprite(s->m_pOkCancelDialog, 2, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick();
+        EXPECT_EQ(s->m_pRandomChargePanel, nullptr);
+        tapOffer(0);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick();
+        ASSERT_NE(s->m_pRandomChargePanel, nullptr);
+        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        s->m_pRandomChargePanel->hide();
+        screen.tick();
+    }
+    const struct {
+        const char* name;
+        bool charged;
+        int32_t mark;
+    } rows[] = {{"every doubled offer charged: the panel at once", true, 1}, {"none doubled", false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        data()->m_stLoginData.chargeCounts.clear();
+        for (ORVL::TChargeCF& c : data()->m_stConfData.charges) {
+            if (row.charged && c.doubleMark > 0)
+                data()->m_stLoginData.chargeCounts[c.goldAmount] = 1;
+            if (!row.charged)
+                c.doubleMark = row.mark;
+        }
+        server().scenario().setReply(CMD_REFRESH_CHARGE_INFO, chargeInfo(0));
+        s = openVip(1);
+        tapOffer(0);
+        EXPECT_EQ(s->m_pOkCancelDialog, nullptr);
+        ASSERT_NE(s->m_pRandomChargePanel, nullptr);
+        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        s->m_pRandomChargePanel->hide();
+        screen.tick();
+    }
+}
+
+TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    VIPScene* s = openVip(1);
+    {
+        SCOPED_TRACE("SDK_CHARGE_START shows the waiting dialog, which goes 3 s later");
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeStart, nullptr);
+        EXPECT_NE(s->m_pWaitingDialog, nullptr);
+        run(4);
+        EXPECT_EQ(s->m_pWaitingDialog, nullptr);
+    }
+    {
+        SCOPED_TRACE("SDK_CHARGE_CALLBACK: the waiting goes at once, a pair now and the poll 3 s on");
+        tapOffer(6);
+        ASSERT_NE(s->m_pWaitingDialog, nullptr);
+        const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS), charge0 = sent(CMD_REFRESH_CHARGE_INFO);
+        TSdkNotify outcome;
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeCallback, &outcome);
+        settle();
+        EXPECT_EQ(s->m_pWaitingDialog, nullptr) << "the scene's and the 117's indicator both gone";
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
+        EXPECT_EQ(sent(CMD_REFRESH_CHARGE_INFO), charge0 + 1);
+        run(4);
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 2);
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeCallback, &outcome);
+        settle();
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 2) << "observed once";
+    }
+    {
+        SCOPED_TRACE("2003 sends the pair at once, as 2001 does");
+        bridge.answerCharge(VIPScene::kChargeDone, 0);
+        const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS);
+        tapOffer(6);
+        screen.tick();
+        settle();
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
+    }
+    {
+        SCOPED_TRACE("a failed transfer shows the error text of its code");
+        standin::Reply broken;
+        broken.fault = standin::Fault::Http500;
+        server().scenario().setReply(CMD_REFRESH_VIP_STATUS, broken);
+        run(4);
+        settle();
+        server().scenario().setReply(
+            CMD_REFRESH_VIP_STATUS,
+            standin::recordReply(CMD_REFRESH_VIP_STATUS, TBareReply<ORVL::TDataNotify>()).reply);
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        if (s->m_pOkDialog != nullptr) {
+            tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+            screen.tick();
+        }
+    }
+    {
+        SCOPED_TRACE("2004's OK: a fresh game data object and the login scene, pushed");
+        run(40);
+        bridge.answerCharge(VIPScene::kChargeRelogin, 0);
+        tapOffer(6);
+        screen.tick(2);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        CommData* before = data();
+        tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick(2);
+        EXPECT_NE(data(), before);
+        EXPECT_NE(screen.current(), nullptr);
+        EXPECT_EQ(history().back(), SCENE_LOGIN);
+    }
 }
 
 } // namespace viptest
