@@ -148,6 +148,16 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
         EXPECT_EQ(s->m_pChargeWin->m_pOfferList->getList().size(), Fx::charges().size() + 1);
     }
     {
+        SCOPED_TRACE("the back button goes back along the history");
+        const std::vector<ESceneIndex> road = history();
+        ASSERT_NE(vip()->m_pBackButton, nullptr);
+        tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY());
+        screen.tick(2);
+        EXPECT_EQ(vip(), nullptr);
+        EXPECT_EQ(history().size() + 1, road.size());
+        openVip(1);
+    }
+    {
         SCOPED_TRACE("clicks on tags 4 and 2 choose the tabs with the same header frames as the parameters");
         tapTab(VIPScene::kVipTabTag);
         EXPECT_TRUE(vip()->m_pVipWin->isVisible());
@@ -473,6 +483,17 @@ TEST_F(VipScene, FreeGiftPackagesAndTheFreeAmountQuestion) {
         screen.tick();
     }
     {
+        SCOPED_TRACE("a level without a free package buys nothing");
+        CSprite* none = pageButton(s, Fx::kNoFreeLevel, true, itemaction_selector(VIPScene::requestGetFreeAward), 500);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(none, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        EXPECT_EQ(sent(CMD_BUY_ITEM), buys);
+        s->remove(none);
+        delete none;
+    }
+    {
         SCOPED_TRACE("a refused 81 shows the server's text and no award panel");
         server().scenario().queueReply(CMD_BUY_ITEM, refusal(7));
         tapComponent(gift, s->getX(), s->getY());
@@ -606,6 +627,16 @@ TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
             tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
             screen.tick();
         }
+    }
+    {
+        SCOPED_TRACE("destroyed with the free-amount panel open: nothing is left pointing at it");
+        s->showRandomChargePanel();
+        screen.tick();
+        screen.showScene(kNeutralScene, nullptr, false);
+        screen.tick();
+        SceneManager::getInstance()->clearScene(SCENE_VIP);
+        screen.tick(3);
+        s = openVip(1);
     }
     {
         SCOPED_TRACE("2004's OK: a fresh game data object and the login scene, pushed");
