@@ -204,25 +204,29 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
         int32_t level, charged, need4;
         std::string text;
         int64_t max;
+        int32_t yuanBao, extra;
     } rows[] = {
-        {"level 3, 350 of 500", 3, 350, 500, "升级到4级还需要购买150元宝", 500},
-        {"the top level", Fx::kTopLevel, 9000, 500, "VIP等级已满", Fx::need(Fx::kTopLevel)},
-        {"charged INT32_MIN", 3, INT32_MIN, 500, "升级到4级还需要购买2147484148元宝", 500},
-        {"charged INT32_MAX", 3, INT32_MAX, 500, "升级到4级还需要购买-2147483147元宝", 500},
+        {"level 3, 350 of 500", 3, 350, 500, "升级到4级还需要购买150元宝", 500, 321, 45},
+        {"the top level", Fx::kTopLevel, 9000, 500, "VIP等级已满", Fx::need(Fx::kTopLevel), 0, 0},
+        {"charged and balances INT32_MIN", 3, INT32_MIN, 500, "升级到4级还需要购买2147484148元宝", 500, INT32_MIN,
+         INT32_MIN},
+        {"charged and balances INT32_MAX", 3, INT32_MAX, 500, "升级到4级还需要购买-2147483147元宝", 500, INT32_MAX,
+         INT32_MAX},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         data()->m_stConfData.vipPrivileges[4].chargeNeeded = row.need4;
         Fx::setVip(*data(), row.level, row.charged);
-        data()->m_stLoginData.yuanBao = 321;
+        data()->m_stLoginData.yuanBao = row.yuanBao;
+        data()->m_stLoginData.yuanBaoExtra = row.extra;
         VIPScene* s = openVip(0);
         settle();
         EXPECT_EQ(text(s->m_pNextLevelText), row.text);
         EXPECT_EQ(s->m_pVipBar->m_llMaxVal, row.max);
         EXPECT_EQ(s->m_pVipBar->m_llCurVal, row.charged);
         EXPECT_EQ(s->m_pVipLevelIcon->GetSubIndex(), row.level);
-        EXPECT_EQ(text(s->m_pYuanBaoText), std::to_string(data()->getYuanBao(2)));
-        EXPECT_EQ(text(s->m_pYuanBaoExtraText), std::to_string(data()->getYuanBao(3)));
+        EXPECT_EQ(text(s->m_pYuanBaoText), std::to_string(row.yuanBao));
+        EXPECT_EQ(text(s->m_pYuanBaoExtraText), std::to_string(row.extra));
     }
 }
 
