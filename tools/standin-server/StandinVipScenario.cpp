@@ -72,9 +72,6 @@ void addPlayVipConf(ORVL::TConfData& conf) {
         it->chargeNeeded = kPlayVipNeeds[level];
         it->privilegeText = svs::kTexts[level % 5];
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ORVL::TVipPrivilegeCF& a, const ORVL::TVipPrivilegeCF& b) {
-        return a.vipLevel < b.vipLevel;
-    });
     for (int32_t level = 1; level <= kPlayVipTopLevel; ++level) {
         for (bool free : {true, false}) {
             if (!free && level == svs::kShopVipPackageLevel)
