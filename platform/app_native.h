@@ -44,6 +44,8 @@ std::string appWebViewAddress(const std::string& url);
 
 // Set by the window driver: only then are addresses handed to the browser.
 void appSetNativeViewsInWindow(bool inWindow);
+// Whether addresses go to the browser now (a window's driver set it).
+bool appNativeViewsInWindow();
 
 // ---- Keyboard shift of the GL view ----
 // No on-screen keyboard exists here, but the arithmetic is kept: the shell gives

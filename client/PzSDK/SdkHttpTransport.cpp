@@ -389,10 +389,12 @@ private:
         long status = 0;
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
         appLog("sdk http %s %s %s %ld %ld ms", job.method.c_str(), host.c_str(), path.c_str(), status, elapsedMs(job));
-        if (isRedirect(status) && !job.location.empty())
+        if (isRedirect(status) && !job.location.empty() && job.request.followRedirects)
             return redirect(job, status);
         SdkHttpReply reply;
         reply.status = static_cast<int>(status);
+        if (isRedirect(status))
+            reply.location = job.location;
         reply.body = std::move(job.received);
         reply.contentType = job.contentType;
         const bool refused = job.request.plain && (status < 200 || status > 299);

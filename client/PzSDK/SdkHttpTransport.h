@@ -40,6 +40,9 @@ struct SdkHttpRequest {
     // ends it with kSdkHttpBadStatus, the status and body kept in the reply.
     // Otherwise every completed load is a success, whatever its status.
     bool plain = false;
+    // False: a redirect ends the fetch as a completed load with its status and
+    // Location, for a caller that follows redirects itself (the web view).
+    bool followRedirects = true;
 };
 
 struct SdkHttpReply {
@@ -49,6 +52,7 @@ struct SdkHttpReply {
     std::string url;        // the address answered last (after redirects)
     std::string failingUrl; // kSdkHttpUnsupportedUrl: the address that could not be opened
     std::string contentType;
+    std::string location; // a redirect's Location, as sent (followRedirects false)
     // A short description of the error for log lines: no query, body or header.
     std::string description;
 

@@ -23,6 +23,11 @@ struct SdkSettings {
     std::string bundleIdentifier;     // "bundle_identifier"
     std::string bundleVersion;        // "bundle_version"
     std::string displayName;          // "display_name"
+    // The numbers and address inside the pay channels' notes, shown as they stand.
+    std::string tenpayServicePhone;    // "tenpay_service_phone"
+    std::string unionpayServicePhone;  // "unionpay_service_phone"
+    std::string unionpayWebAddress;    // "unionpay_web_address"
+    std::string publisherServicePhone; // "publisher_service_phone"
     // "background_allowance": the seconds a background stay may last, a whole
     // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
     // or not a number.

@@ -72,6 +72,10 @@ void appSetNativeViewsInWindow(bool inWindow) {
     g_inWindow = inWindow;
 }
 
+bool appNativeViewsInWindow() {
+    return g_inWindow;
+}
+
 std::string webViewCreate(int x, int y, int width, int height, const std::string& url, int colour, bool flag) {
     (void)flag;
     char key[32];

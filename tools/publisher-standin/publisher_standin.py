@@ -46,7 +46,10 @@ SIGNED_PATHS = {
         "/sina_sns_callback",
         "/version/checkupdate",
     },
-    "payment": set(),
+    "payment": {
+        "/paymentprofile",
+        "/payments/create",
+    },
 }
 
 # The scheme of the address the QQ finishing redirects to: one the client's
@@ -141,6 +144,7 @@ class State:
             "newer_version": None,
             "device_info": "success",
         }
+        reset_payment(self)
 
     def new_id(self):
         self.next_id += 1
@@ -181,6 +185,8 @@ class State:
                 s["newer_version"] = value
             elif name == "device_info":
                 s["device_info"] = value
+            elif name in PAYMENT_SWITCHES:
+                set_payment_switch(self, name, value)
             else:
                 raise ValueError("unknown switch " + name)
 
@@ -338,7 +344,7 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
                     return json_reply({"requests": state.records})
                 elif self.command == "GET" and path == "/state":
                     return json_reply({"users": list(state.users.values()), "codes": state.codes,
-                                       "orders": state.orders})
+                                       "orders": state.orders, "help_versions": state.help_versions})
                 else:
                     return text_reply("Not found", 404)
             return json_reply({"ok": True})
@@ -466,11 +472,51 @@ def account_bind(h, state, params, auth):
 
 
 def social_login(h, state, params, auth):
-    return json_reply({"result": {"redirect": "https://127.0.0.1:%d/tencent/authorize" % state.ports["secure"]}})
+    return json_reply({"result": {"redirect": qq_authorize_address(state, params)}})
 
 
 def sina_grant(h, state, params, auth):
     return json_reply({"result": {"redirect": "https://127.0.0.1:%d/sina/authorize" % state.ports["account"]}})
+
+
+# The provider pages the login's "redirect" names. QQ: an authorisation page
+# whose query carries the login's values and a return address with the game id
+# in its own query; it sends the browser to that return address ("proxy.htm")
+# with the token in the fragment. Sina: a page that sends the browser to the
+# account host's "sina_sns_callback" with the grant's pairs in the fragment.
+STANDIN_GAME_ID = 3001
+QQ_EXPIRES_IN = "7776000"
+
+
+def qq_authorize_address(state, params):
+    back = "https://127.0.0.1:%d/tencent/proxy.htm?game_id=%d" % (state.ports["secure"], STANDIN_GAME_ID)
+    query = urllib.parse.urlencode([
+        ("state", "standin-state"),
+        ("device_identifier", params.get("device_identifier", "")),
+        ("channel_id", params.get("channel_id", "")),
+        ("imei", "standin-imei"),
+        ("redirect_uri", back),
+    ], quote_via=urllib.parse.quote)
+    return "https://127.0.0.1:%d/tencent/authorize?%s" % (state.ports["secure"], query)
+
+
+def qq_authorize(h, state, params, auth):
+    back = params.get("redirect_uri", "")
+    if not back.startswith("https://127.0.0.1:%d/tencent/proxy.htm" % state.ports["secure"]):
+        return text_reply("Bad redirect_uri", 400)
+    token = "qq-at-%d" % state.new_id()
+    return 302, "text/plain", "", {"Location": "%s#access_token=%s&expires_in=%s" % (back, token, QQ_EXPIRES_IN)}
+
+
+def qq_proxy_page(h, state, params, auth):
+    return 200, "text/html; charset=utf-8", "<html><body>QQ</body></html>", {}
+
+
+def sina_authorize(h, state, params, auth):
+    uid = state.new_id()
+    fragment = "uid=%d&access_token=sina-at-%d&expires_in=%s" % (uid, uid, QQ_EXPIRES_IN)
+    location = "https://127.0.0.1:%d/sina_sns_callback#%s" % (state.ports["account"], fragment)
+    return 302, "text/plain", "", {"Location": location}
 
 
 def social_user(state, name):
@@ -554,6 +600,81 @@ def device_encode(h, state, params, auth):
 def track_ok(h, state, params, auth):
     return json_reply({"result": "ok"})
 
+# The payment service: the channel profile, the help document, orders and the
+# payment page an order's address opens.
+
+DEFAULT_PAYMENT_PROFILE = [
+    {"name": "支付宝", "identifier": 6, "list_values": [10, 30, 50, 100, 200, 500], "default_value": "50",
+     "max_value": "5000", "support_values": [10, 30, 50, 100, 200, 500], "codes": []},
+    {"name": "财付通", "identifier": 23, "list_values": [10, 30, 50, 100, 200, 500], "default_value": "30",
+     "max_value": "5000", "support_values": [10, 30, 50, 100, 200, 500], "codes": []},
+    {"name": "充值卡", "identifier": 41, "list_values": [10, 20, 30, 50, 100, 300, 500], "default_value": "50",
+     "max_value": "500", "support_values": [10, 20, 30, 50, 100, 300, 500], "codes": []},
+]
+
+DEFAULT_PAYMENT_HELP = {"version": "1", "content": "<html><body><p>充值帮助</p></body></html>"}
+
+# The success page each web channel's payment page ends on.
+PAYMENT_SUCCESS_PAGES = {"6": "/pay/alipayweb_url_success", "23": "/pay/tenpay_url_success"}
+
+PAYMENT_SWITCHES = ("payment_profile", "payment_help", "order_reply")
+
+
+def reset_payment(state):
+    state.payment_profile = json.loads(json.dumps(DEFAULT_PAYMENT_PROFILE))
+    state.payment_help = dict(DEFAULT_PAYMENT_HELP)
+    state.help_versions = []
+    state.order_reply = "full"
+
+
+def set_payment_switch(state, name, value):
+    if name == "payment_profile":
+        if not isinstance(value, list):
+            raise ValueError("payment_profile takes a list")
+        state.payment_profile = value
+    elif name == "payment_help":
+        if not isinstance(value, dict):
+            raise ValueError("payment_help takes an object")
+        state.payment_help = value
+    elif name == "order_reply":
+        if value not in ("full", "no_result", "no_payment_url"):
+            raise ValueError("order_reply takes full, no_result or no_payment_url")
+        state.order_reply = value
+
+
+def payment_profile(h, state, params, auth):
+    return json_reply({"err_code": 0, "result": state.payment_profile})
+
+
+def payment_help(h, state, params, auth):
+    state.help_versions.append(params.get("version", ""))
+    return json_reply(state.payment_help)
+
+
+def create_payment(h, state, params, auth):
+    order_id = "PZ%d" % state.new_id()
+    order = dict(params)
+    order["id"] = order_id
+    state.orders.append(order)
+    if state.order_reply == "no_result":
+        return json_reply({"err_code": 1, "err_detail": "订单创建失败"})
+    result = {"id": order_id, "extra": "TN" + order_id}
+    if state.order_reply != "no_payment_url":
+        query = urllib.parse.urlencode({"order": order_id, "channel": params.get("paymethod", "")})
+        result["payment_url"] = "https://127.0.0.1:%d/pay/page?%s" % (state.ports["payment"], query)
+    return json_reply({"err_code": 0, "result": result})
+
+
+def payment_page(h, state, params, auth):
+    target = PAYMENT_SUCCESS_PAGES.get(params.get("channel", ""), "/pay/done")
+    location = "https://127.0.0.1:%d%s?order=%s" % (state.ports["payment"], target,
+                                                     urllib.parse.quote(params.get("order", ""), safe=""))
+    return 302, "text/plain", "", {"Location": location}
+
+
+def payment_finished(h, state, params, auth):
+    return 200, "text/html; charset=utf-8", "<html><body><p>支付成功</p></body></html>", {}
+
 
 ROUTES = {
     ("secure", "/oauth/request_token"): request_token,
@@ -569,6 +690,9 @@ ROUTES = {
     ("account", "/sns/sinaGrantUrl"): sina_grant,
     ("account", "/tencent/social_login_callback"): qq_callback,
     ("account", "/sina_sns_callback"): sina_callback,
+    ("secure", "/tencent/authorize"): qq_authorize,
+    ("secure", "/tencent/proxy.htm"): qq_proxy_page,
+    ("account", "/sina/authorize"): sina_authorize,
     ("account", "/version/checkupdate"): check_update,
     ("account", "/accounts/getCode"): get_code,
     ("account", "/account/getProtectInfo"): protect_info,
@@ -578,6 +702,13 @@ ROUTES = {
     ("statistics", "/stat/report"): stat_ok,
     ("statistics", "/s/ua_e"): device_encode,
     ("tracking", "/track/active"): track_ok,
+    ("payment", "/paymentprofile"): payment_profile,
+    ("payment", "/paymentprofile/help"): payment_help,
+    ("payment", "/payments/create"): create_payment,
+    ("payment", "/pay/page"): payment_page,
+    ("payment", "/pay/alipayweb_url_success"): payment_finished,
+    ("payment", "/pay/tenpay_url_success"): payment_finished,
+    ("payment", "/pay/done"): payment_finished,
 }
 
 

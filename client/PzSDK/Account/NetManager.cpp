@@ -1,5 +1,8 @@
 #include "NetManager.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -610,4 +613,181 @@ void NetManager::alertClickedButtonAtIndex(int tag, int buttonIndex) {
     } else if (tag == 1 && buttonIndex == 0) {
         PzDataSimple::sharedData().transmitOn(1123);
     }
+}
+
+// The payment calls.
+
+namespace NetManager_cpp {
+
+SdkOrderHandOff& orderHandOff() {
+    static SdkOrderHandOff handOff;
+    return handOff;
+}
+
+// The order reply as a log line: its order id and the names of its keys, never
+// the payment address or the transaction it carries.
+std::string orderSummary(const nlohmann::json& reply) {
+    std::string line = "sdk: order reply";
+    if (!reply.is_object())
+        return line + " that is not a JSON object";
+    const nlohmann::json* result = sdkJsonMember(reply, "result");
+    std::string keys;
+    for (auto it = reply.begin(); it != reply.end(); ++it)
+        keys += (keys.empty() ? "" : ",") + it.key();
+    line += " keys [" + keys + "]";
+    if (result != nullptr && result->is_object()) {
+        std::string inner;
+        for (auto it = result->begin(); it != result->end(); ++it)
+            inner += (inner.empty() ? "" : ",") + it.key();
+        line += " result [" + inner + "] id " + sdkJsonText(*result, "id");
+    }
+    return line;
+}
+
+} // namespace NetManager_cpp
+
+void NetManager::setOrderHandOff(SdkOrderHandOff handOff) {
+    NetManager_cpp::orderHandOff() = std::move(handOff);
+}
+
+std::string NetManager::productid() {
+    char text[32];
+    const double seconds = static_cast<double>(appGetCurTime()) / 1000.0;
+    std::snprintf(text, sizeof text, "%.0f", seconds * 10000.0);
+    return text;
+}
+
+std::string NetManager::priceText(float price) {
+    char text[48];
+    const double value = static_cast<double>(price);
+    if (std::isfinite(value) && std::fabs(value) < 1e16 && value == std::trunc(value)) {
+        std::snprintf(text, sizeof text, "%.0f", value); // whole prices as digits, never an exponent
+        return text;
+    }
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtof(text, nullptr) == price)
+            break;
+    }
+    return text;
+}
+
+void NetManager::sendPayment(const std::string& method, const std::string& url, const std::string& realm,
+                             const OAParameters& parameters, Finished finished, Failed failed) {
+    OAHovURLRequest request(url, consumer, &token, realm);
+    request.setHTTPMethod(method);
+    request.prepare(); // the main signature covers the OAuth pairs only
+    request.setParameters(parameters);
+    request.signatureV2();
+    oaFetchAsync(request, std::move(finished), std::move(failed));
+}
+
+void NetManager::payProfileWithBlock(SdkCompletion completion) {
+    tempBlock = std::move(completion);
+    const OAParameters parameters = {
+        {"game_id", sdkJsonText(*userInfo, "game_id")},
+        {"channel_id", PzSDKValues::current().channel},
+        {"type", "0"},
+        {"pack_ver", "1.1.0"},
+        {"cli_ver", "1.1.0"},
+        {"auth_game_type", "1"},
+    };
+    sendPayment(
+        "GET", SdkSettings::current().paymentBaseUrl + "paymentprofile", std::string(), parameters,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            if (sdkParseJson(body, reply, "payment profile")) {
+                NetManager_cpp::call(tempBlock, reply, nullptr);
+                return;
+            }
+            const SdkError error = NetManager_cpp::serverError(body, -1);
+            NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+        },
+        [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
+}
+
+void NetManager::payProfileHelpWithVersion(const std::string& version, SdkCompletion completion) {
+    SdkHttpRequest request;
+    request.method = "GET";
+    request.plain = true;
+    request.url = SdkSettings::current().paymentBaseUrl + "paymentprofile/help?version=" + URLEncodedString(version);
+    request.headers = {{"User-Agent", m_plainAgent}};
+    sdkHttpSend(std::move(request), [completion](const SdkHttpReply& reply) {
+        if (!reply.ok()) {
+            failTo(completion, reply);
+            return;
+        }
+        nlohmann::json result;
+        sdkParseJson(reply.body, result, "payment help");
+        NetManager_cpp::call(completion, result, nullptr);
+    });
+}
+
+void NetManager::createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
+                                            const std::string& extraInfo, const std::string& paymethod,
+                                            SdkCompletion completion) {
+    const OAParameters parameters = {
+        {"type", "8"},
+        {"quantity", "1"},
+        {"price", priceText(price)},
+        {"extral_info", extraInfo},
+        {"server_id", serverId},
+        {"channel_id", PzSDKValues::current().channel},
+        {"paymethod", paymethod},
+        {"product_id", productid()},
+        {"product_name", productName},
+        {"auth_game_type", "1"},
+        {"cli_ver", "1.0.0"},
+        {"p_version", "1"},
+    };
+    sendOrder(parameters, std::move(completion));
+}
+
+void NetManager::createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
+                                            const std::string& extraInfo, const std::string& paymethod,
+                                            const std::string& cardNO, const std::string& cardPWD,
+                                            SdkCompletion completion) {
+    OAParameters parameters = {
+        {"type", "8"},
+        {"quantity", "1"},
+        {"price", priceText(price)},
+        {"extral_info", extraInfo},
+        {"server_id", serverId},
+        {"channel_id", PzSDKValues::current().channel},
+        {"paymethod", paymethod},
+        {"product_id", productid()},
+        {"product_name", productName},
+        {"auth_game_type", "1"},
+        {"cli_ver", "1.0.0"},
+        {"p_version", "1"},
+    };
+    parameters.emplace_back("card_no", cardNO);
+    parameters.emplace_back("card_pwd", cardPWD);
+    sendOrder(parameters, std::move(completion));
+}
+
+void NetManager::sendOrder(const OAParameters& parameters, SdkCompletion completion) {
+    chargeBlock = std::move(completion);
+    const std::string& payment = SdkSettings::current().paymentBaseUrl;
+    sendPayment(
+        "POST", payment + "payments/create", payment, parameters,
+        [this](int, const std::string& body) {
+            nlohmann::json reply;
+            sdkParseJson(body, reply, "order");
+            appLog("%s", NetManager_cpp::orderSummary(reply).c_str());
+            NetManager_cpp::call(chargeBlock, reply, nullptr);
+            const nlohmann::json* result = sdkJsonMember(reply, "result");
+            std::string orderId;
+            nlohmann::json info;
+            if (result != nullptr && result->is_object()) {
+                orderId = sdkJsonText(*result, "id");
+                info = *result;
+            } else if (result != nullptr) {
+                appLog("sdk: the order reply's result is not an object");
+            }
+            const SdkOrderHandOff handOff = NetManager_cpp::orderHandOff();
+            if (handOff)
+                handOff(orderId, info);
+        },
+        nullptr); // a transport failure of an order reaches nobody
 }

@@ -33,6 +33,12 @@ struct SdkError {
 // Result (null when none; an object otherwise) and error (null when none).
 typedef std::function<void(const nlohmann::json& result, const SdkError* error)> SdkCompletion;
 
+// Where an order reply goes after the order completion: the payment centre's
+// chosen channel. orderId is the reply's "result" -> "id" ("" when missing);
+// info is the reply's "result" object (null when the reply has none, or it is
+// not an object).
+typedef std::function<void(const std::string& orderId, const nlohmann::json& info)> SdkOrderHandOff;
+
 class NetManager final : public SdkAlertDelegate {
 public:
     static NetManager& shareManager();
@@ -86,6 +92,37 @@ public:
     // Sends the text form of the push token (empty while none is stored).
     void reportDeviceToken(const std::string& deviceToken);
     void checkUpdate();
+
+    // The payment calls, on the payment base address. The profile (signed GET,
+    // no realm) goes to tempBlock: the parsed body, or an error whose domain is
+    // the whole body (code -1) when it is not JSON, or the transport's error.
+    void payProfileWithBlock(SdkCompletion completion);
+    // Plain GET of "paymentprofile/help" with the version as an encoded query
+    // value: the parsed body on 200 to 299, else the error.
+    void payProfileHelpWithVersion(const std::string& version, SdkCompletion completion);
+    // A new order (signed POST, the payment base address as realm); its
+    // completion replaces chargeBlock. Every answer, whatever its status, goes to
+    // chargeBlock and then to the order hand-off; a transport failure reaches
+    // nobody. The card form adds "card_no" and "card_pwd", which are never logged
+    // or kept.
+    void createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
+                                    const std::string& extraInfo, const std::string& paymethod,
+                                    SdkCompletion completion);
+    void createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
+                                    const std::string& extraInfo, const std::string& paymethod,
+                                    const std::string& cardNO, const std::string& cardPWD, SdkCompletion completion);
+    // "%.0f" of the clock's seconds since the epoch times 10000: a new text every
+    // tenth of a millisecond (the platform clock counts whole milliseconds).
+    static std::string productid();
+    // The shortest decimal text that reads back as the same float ("6" for 6,
+    // "12.5", "0.1").
+    static std::string priceText(float price);
+    // Where order replies go (null: nowhere): the payment centre installs one
+    // that calls its shared page's selected item's payMethod->showPayWithOrder
+    // with the order id, the page and the info. Kept outside the shared
+    // instance, so resetForTesting leaves it.
+    static void setOrderHandOff(SdkOrderHandOff handOff);
+
     void alertClickedButtonAtIndex(int tag, int buttonIndex) override;
 
     // The plain client's User-Agent, made once with the instance.
@@ -118,6 +155,11 @@ private:
     void finishLoginWithToken(const nlohmann::json& result);
     static void failTo(const SdkCompletion& completion, const SdkHttpReply& reply);
     void postBinding(const OAParameters& parameters);
+    // Signed with the OAuth pairs only, then the second signature over the
+    // parameters as set.
+    void sendPayment(const std::string& method, const std::string& url, const std::string& realm,
+                     const OAParameters& parameters, Finished finished, Failed failed);
+    void sendOrder(const OAParameters& parameters, SdkCompletion completion);
 
     std::string m_plainAgent;
 };

@@ -273,15 +273,28 @@ void SdkNavigationController::refreshBar() {
     m_pBarTitle->setText(top != nullptr ? top->title() : std::string());
     m_pBarTitle->setFrame(SdkRect(70, 0, std::max(0.0f, w - 140), kBarHeight));
     const size_t level = m_vStack.empty() ? 0 : m_vStack.size() - 1;
-    std::string left = level < m_vLeft.size() ? m_vLeft[level].title : std::string();
-    if (left.empty() && m_vStack.size() > 1) {
+    const SdkBarButton none;
+    const SdkBarButton& leftItem = level < m_vLeft.size() ? m_vLeft[level] : none;
+    std::string left = leftItem.title;
+    if (left.empty() && leftItem.image.empty() && m_vStack.size() > 1) {
         left = u8"< 返回";
     }
-    m_pBarLeft->setTitle(left);
-    m_pBarLeft->setHidden(left.empty());
-    m_pBarLeft->setFrame(SdkRect(4, 0, 66, kBarHeight));
-    const std::string right = level < m_vRight.size() ? m_vRight[level].title : std::string();
-    m_pBarRight->setTitle(right);
-    m_pBarRight->setHidden(right.empty());
-    m_pBarRight->setFrame(SdkRect(w - 70, 0, 66, kBarHeight));
+    dressBarButton(m_pBarLeft, leftItem, left, 4);
+    const SdkBarButton& rightItem = level < m_vRight.size() ? m_vRight[level] : none;
+    dressBarButton(m_pBarRight, rightItem, rightItem.title, w - 70);
+}
+
+void SdkNavigationController::dressBarButton(SdkButton* button, const SdkBarButton& item, const std::string& title,
+                                             float x) {
+    button->setTitle(item.image.empty() ? title : std::string());
+    button->setImageNamed(item.image);
+    button->setImageNamed(item.highlightedImage.empty() ? item.image : item.highlightedImage, kSdkStateHighlighted);
+    button->setHidden(title.empty() && item.image.empty());
+    if (item.image.empty()) {
+        button->setFrame(SdkRect(x, 0, 66, kBarHeight));
+        return;
+    }
+    // A picture button keeps its own size, against the bar's edge it sits at.
+    const float bx = x < 10 ? x + 4 : x + 66 - 4 - item.width;
+    button->setFrame(SdkRect(bx, (kBarHeight - item.height) / 2, item.width, item.height));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SdkViewController.h"
@@ -15,8 +16,28 @@ class SdkButton;
 class SdkLabel;
 
 struct SdkBarButton {
+    SdkBarButton() = default;
+    SdkBarButton(std::string title_, std::function<void()> action_)
+        : title(std::move(title_)), action(std::move(action_)) {}
+    // A picture button of that size.
+    static SdkBarButton picture(const std::string& image, const std::string& highlighted, float width, float height,
+                                std::function<void()> action) {
+        SdkBarButton b("", std::move(action));
+        b.image = image;
+        b.highlightedImage = highlighted;
+        b.width = width;
+        b.height = height;
+        return b;
+    }
+
     std::string title;
     std::function<void()> action;
+    // A picture button in place of the title: the bundle images of the normal
+    // and highlighted states and its size in points, centred on the bar's height.
+    std::string image;
+    std::string highlightedImage;
+    float width = 0;
+    float height = 0;
 };
 
 class SdkNavigationController : public SdkViewController {
@@ -63,6 +84,7 @@ protected:
 
 private:
     void show(const std::shared_ptr<SdkViewController>& leaving, bool animated, bool forward);
+    void dressBarButton(SdkButton* button, const SdkBarButton& item, const std::string& title, float x);
     SdkRect pageFrame() const;
 
     std::vector<std::shared_ptr<SdkViewController>> m_vStack;

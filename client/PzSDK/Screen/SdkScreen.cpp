@@ -360,6 +360,14 @@ void SdkScreen::addWindowView(SdkView* view) {
 }
 
 void SdkScreen::showToast(const std::string& utf8, SdkView* over, float seconds) {
+    placeToast(utf8, over, seconds, false);
+}
+
+void SdkScreen::showToastAtTop(const std::string& utf8, SdkView* over, float seconds) {
+    placeToast(utf8, over, seconds, true);
+}
+
+void SdkScreen::placeToast(const std::string& utf8, SdkView* over, float seconds, bool top) {
     m_vToasts.push_back(utf8);
     appLog("sdk: toast \"%s\"", utf8.c_str());
     window();
@@ -371,7 +379,8 @@ void SdkScreen::showToast(const std::string& utf8, SdkView* over, float seconds)
         oh = over->frame().h;
     }
     const SdkRect f = toast->frame();
-    toast->setFrame(SdkRect(ox + (ow - f.w) / 2, oy + (oh - f.h) / 2, f.w, f.h));
+    // At the top: a little below the view's top edge.
+    toast->setFrame(SdkRect(ox + (ow - f.w) / 2, top ? oy + 10.0f : oy + (oh - f.h) / 2, f.w, f.h));
     m_pToasts->addSubview(toast);
     updateOverlay();
     sdkAfter(seconds, [this, toast] {

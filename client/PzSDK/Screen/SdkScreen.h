@@ -52,6 +52,8 @@ public:
 
     // Toasts: a line of text over the view (the window when null) for seconds.
     void showToast(const std::string& utf8, SdkView* over = nullptr, float seconds = 2.0f);
+    // The same near the view's top edge.
+    void showToastAtTop(const std::string& utf8, SdkView* over = nullptr, float seconds = 2.0f);
     // The toast view's wait mark with an optional line; one at a time.
     void showActivityToast(const std::string& utf8, SdkView* over = nullptr);
     void hideActivityToast();
@@ -84,6 +86,7 @@ private:
     SdkScreen();
     ~SdkScreen();
     void updateOverlay();
+    void placeToast(const std::string& utf8, SdkView* over, float seconds, bool top);
 
     struct Shown {
         std::shared_ptr<SdkViewController> page;

@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Account.h"
 #include "AccountManager.h"
+#include "ChargeChannels.h"
+#include "ChargeMethod.h"
+#include "ChargeProfileItem.h"
 #include "HovSDKTalkingData.h"
 #include "NetManager.h"
 #include "OAHovURLRequest.h"
@@ -94,6 +99,21 @@ void qqAddress(const std::string& text) {
     NetManager::tokenFromQQAddress(text, token);
 }
 
+void paymentProfile(const std::string& text) {
+    nlohmann::json reply;
+    if (!sdkParseJson(text, reply, "fuzzed"))
+        return;
+    static const nlohmann::json kNone;
+    const nlohmann::json* result = sdkJsonMember(reply, "result");
+    std::vector<std::shared_ptr<ChargeProfileItem>> items, offered;
+    chargeOfferedItems(result != nullptr ? *result : kNone, chargeSupportedMethods(), items, offered);
+    if (offered.size() > items.size())
+        finding("more channels offered than entries read");
+    for (const std::shared_ptr<ChargeProfileItem>& item : offered)
+        if (!item->payMethod || item->payMethod->methodId != item->identifier)
+            finding("an entry is offered under another channel");
+}
+
 std::string seed(SdkReaderKind kind, const std::string& text) {
     return std::string(1, static_cast<char>(kind)) + text;
 }
@@ -126,6 +146,9 @@ void sdkReaderFuzzOne(const uint8_t* data, size_t size) {
         break;
     case kSdkReaderQQAddress:
         qqAddress(text);
+        break;
+    case kSdkReaderPaymentProfile:
+        paymentProfile(text);
         break;
     default:
         break;
@@ -203,5 +226,8 @@ std::vector<std::string> sdkReaderFuzzSeeds() {
         seed(kSdkReaderQQAddress, "pzsdk://127.0.0.1/tencent/ok%7C12%7Cqq%7C%7B%22token_key%22%3A%22k%22%2C"
                                   "%22token_secret%22%3A%22s%22%7D"),
         seed(kSdkReaderQQAddress, "pzsdk:/tencent/ok|{\"token_key\":1}"),
+        seed(kSdkReaderPaymentProfile, "{\"result\":[{\"name\":\"a\",\"identifier\":41,\"list_values\":[10,\"30\"],"
+                                       "\"default_value\":30},{\"identifier\":\"6\",\"list_values\":\"x\"},"
+                                       "{\"identifier\":99},7]}"),
     };
 }

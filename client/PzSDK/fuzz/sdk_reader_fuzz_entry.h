@@ -12,18 +12,20 @@
 // The first byte's values; a byte with no reader is ignored, so readers added
 // later take further values without moving these.
 enum SdkReaderKind : uint8_t {
-    kSdkReaderAccountStore = 1, // the saved-account store's document
-    kSdkReaderUserDefaults = 2, // the user defaults file
-    kSdkReaderConfigList = 3,   // the "Config" property list
-    kSdkReaderTokenReply = 4,   // a form-encoded token reply of the login
-    kSdkReaderApiReply = 5,     // a JSON reply of the HTTP API
-    kSdkReaderStatsReply = 6,   // a JSON reply of the statistics service
-    kSdkReaderQQAddress = 7,    // the failing address of a QQ finishing
+    kSdkReaderAccountStore = 1,   // the saved-account store's document
+    kSdkReaderUserDefaults = 2,   // the user defaults file
+    kSdkReaderConfigList = 3,     // the "Config" property list
+    kSdkReaderTokenReply = 4,     // a form-encoded token reply of the login
+    kSdkReaderApiReply = 5,       // a JSON reply of the HTTP API
+    kSdkReaderStatsReply = 6,     // a JSON reply of the statistics service
+    kSdkReaderQQAddress = 7,      // the failing address of a QQ finishing
+    kSdkReaderPaymentProfile = 8, // the payment profile reply, read into offered channels
 };
 
 // Aborts on a finding: a store document, defaults file or token reply whose
 // reading does not write back stably, or a device information reply read into
-// other than six whole parts. Unreadable input is expected and contained.
+// other than six whole parts, or a profile entry offered under a channel
+// whose id is not its own. Unreadable input is expected and contained.
 void sdkReaderFuzzOne(const uint8_t* data, size_t size);
 
 // Valid inputs to start from, each with its reader byte first.

@@ -1,7 +1,7 @@
 // Replays the SDK reader fuzz entry over deterministic mutations of valid
 // inputs, so the sanitizer build checks every reader of outside text (the store,
 // the defaults, the "Config" list, the token replies, the JSON replies and the
-// QQ address) against hostile text on every run.
+// QQ address, the payment profile) against hostile text on every run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,7 +23,7 @@ TEST(SdkReaderFuzzReplay, PrefixesAndMutationsOfEverySeed) {
         ASSERT_GT(seed.size(), 1u);
         kinds[static_cast<uint8_t>(seed[0])] = true;
     }
-    for (uint8_t kind = kSdkReaderAccountStore; kind <= kSdkReaderQQAddress; ++kind)
+    for (uint8_t kind = kSdkReaderAccountStore; kind <= kSdkReaderPaymentProfile; ++kind)
         EXPECT_TRUE(kinds[kind]) << "a seed for reader " << int(kind);
     jceFuzzReplayPrefixes(seeds, run);
     jceFuzzReplayMutations(seeds, 2000, run);

@@ -322,3 +322,41 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual(400, self.call("control", "POST", "/switch", json.dumps({"no_such": 1}))[0])
         self.call("control", "POST", "/reset")
         self.assertEqual([], self.record())
+
+    def test_payment_profile_order_and_payment_page(self):
+        status, text = self.login_to_access()
+        access = pairs_of(text)
+        token = (access["oauth_token"], access["oauth_token_secret"])
+        payment = self.base("payment") + "/"
+        profile = [("game_id", "3001"), ("channel_id", "c"), ("type", "0")]
+        status, text, _ = self.signed("payment", "GET", "/paymentprofile", token, "", profile, covered=False, v2=True)
+        self.assertEqual(200, status, text)
+        self.assertEqual([6, 23, 41], [e["identifier"] for e in json.loads(text)["result"]])
+        self.assertEqual(("ok", "ok"), (self.record()[-1]["signature"], self.record()[-1]["signature_v2"]))
+        status, _, _ = self.signed("payment", "GET", "/paymentprofile", token, "", profile, covered=True, v2=True)
+        self.assertEqual(401, status, "its main signature covers the OAuth pairs only")
+
+        order = [("price", "6"), ("paymethod", "6"), ("card_no", "1"), ("card_pwd", "2")]
+        status, text, _ = self.signed("payment", "POST", "/payments/create", token, payment, order, covered=False,
+                                      v2=True)
+        self.assertEqual(200, status, text)
+        result = json.loads(text)["result"]
+        self.assertEqual("TN" + result["id"], result["extra"])
+        state = json.loads(self.call("control", "GET", "/state")[1])
+        self.assertEqual(("1", "2"), (state["orders"][-1]["card_no"], state["orders"][-1]["card_pwd"]))
+        page = urllib.parse.urlsplit(result["payment_url"])
+        status, _, location = self.call("payment", "GET", page.path + "?" + page.query)
+        self.assertEqual(302, status)
+        self.assertIn("alipayweb_url_success", location)
+
+        self.call("control", "POST", "/switch", json.dumps({"order_reply": "no_payment_url"}))
+        text = self.signed("payment", "POST", "/payments/create", token, payment, order, covered=False, v2=True)[1]
+        self.assertNotIn("payment_url", json.loads(text)["result"])
+        self.call("control", "POST", "/switch", json.dumps({"order_reply": "no_result"}))
+        text = self.signed("payment", "POST", "/payments/create", token, payment, order, covered=False, v2=True)[1]
+        self.assertNotIn("result", json.loads(text))
+
+        self.call("control", "POST", "/switch", json.dumps({"payment_help": {"version": "4", "content": "<p>x</p>"}}))
+        status, text, _ = self.call("payment", "GET", "/paymentprofile/help?version=3")
+        self.assertEqual({"version": "4", "content": "<p>x</p>"}, json.loads(text))
+        self.assertEqual(["3"], json.loads(self.call("control", "GET", "/state")[1])["help_versions"])

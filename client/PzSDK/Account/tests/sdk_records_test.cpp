@@ -331,6 +331,10 @@ TEST_F(SdkRecords, TheShippedPackageHoldsPlaceholdersAndTheBundleImages) {
     EXPECT_EQ(s.appSecret.size(), 20u);
     EXPECT_EQ(s.trackingSalt.size(), 32u);
     EXPECT_EQ(s.providerFiller, "qq");
+    EXPECT_EQ(s.tenpayServicePhone, "0755-86013860") << "the channel's published number";
+    EXPECT_NE(s.unionpayWebAddress.find(".invalid/"), std::string::npos) << "a placeholder of the reserved domain";
+    EXPECT_FALSE(s.unionpayServicePhone.empty());
+    EXPECT_FALSE(s.publisherServicePhone.empty());
 
     std::map<std::string, std::string> list;
     ASSERT_TRUE(sdkReadConfigList(sdkConfigListPath(), list));
