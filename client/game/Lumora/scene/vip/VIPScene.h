@@ -23,6 +23,7 @@ class CCommAwardPanel;
 class CRandomChargePanel;
 class CSprite;
 class ChargeItem;
+class ChargeWin;
 class EnergyBar;
 class StringItem;
 class VIPWin;

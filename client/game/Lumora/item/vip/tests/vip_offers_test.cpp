@@ -129,6 +129,14 @@ protected:
         for (StringItem* label : {vip()->m_pNextLevelText, vip()->m_pYuanBaoText, vip()->m_pYuanBaoExtraText})
             screen.allowCovered(text(label));
     }
+    // The bridge's charge calls ("doCharge ..."), in order.
+    std::vector<std::string> charges() const {
+        std::vector<std::string> out;
+        for (const std::string& call : bridge.calls())
+            if (call.rfind("doCharge ", 0) == 0)
+                out.push_back(call);
+        return out;
+    }
     static std::string text(StringItem* label) {
         return label != nullptr && label->getString() != nullptr ? label->getString() : "";
     }
@@ -215,7 +223,7 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         ScrollList* list = win->m_pOfferList;
         screen.tap(vip()->getX() + win->getX() + 4, vip()->getY() + win->getY() + list->getY() - 3);
         screen.tick();
-        EXPECT_EQ(bridge.count("sdkDoChargeJNI"), 0);
+        EXPECT_TRUE(charges().empty());
         EXPECT_TRUE(win->isVisible());
     }
     {
@@ -231,6 +239,13 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         root()->m_nSdkPlatformId = 0;
     }
     {
+        SCOPED_TRACE("a cell of another type is its picture alone");
+        ChargeItem other(vip(), 0, false, static_cast<eChargeItemType>(3));
+        ASSERT_NE(other.getScene(), nullptr);
+        EXPECT_EQ(other.getScene()->m_nId, ChargeItem::kOtherScene);
+        EXPECT_EQ(other.m_pAmountText, nullptr);
+    }
+    {
         SCOPED_TRACE("the fixtures' offers as a player sees them, 60 charged");
         data()->m_stConfData.charges = Fx::charges();
         answerCharged({{60, 1}});
@@ -241,6 +256,19 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         ScreenHarness::Shot shot = screen.shoot("charge-tab-offers", "vip");
         screen.setPixels(false);
         EXPECT_TRUE(shot.ok()) << shot.problem;
+    }
+    {
+        SCOPED_TRACE("a tap on an offer's icon orders that offer");
+        ChargeWin* win = vip()->m_pChargeWin;
+        ScrollList* list = win->m_pOfferList;
+        ChargeItem* cell = cells().at(3);
+        ASSERT_EQ(cell->getChargeData().goldAmount, 648);
+        tapSprite(cell, ChargeItem::kIconSprite, vip()->getX() + win->getX() + list->getX() + cell->getX(),
+                  vip()->getY() + win->getY() + list->getY() + cell->getY());
+        screen.tick();
+        ASSERT_EQ(charges().size(), 1u);
+        EXPECT_EQ(charges().back().substr(0, 11), "doCharge ||");
+        EXPECT_NE(charges().back().find("|648|"), std::string::npos) << charges().back();
     }
 }
 
