@@ -8,6 +8,7 @@
 #include "ConfShop.h"
 #include "LoginMsg.h"
 #include "ProfileExt.h"
+#include "SocialGameCommDef.h"
 
 namespace tessel {
 
@@ -58,6 +59,10 @@ std::vector<ORVL::TVipPrivilegeCF> VipFixtures::vipRows(const ORVL::TVipPrivileg
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<ORVL::TVipPrivilegeCF> VipFixtures::vipRows() {
+    return vipRows(ORVL::TVipPrivilegeCF());
 }
 
 std::vector<ORVL::TChargeCF> VipFixtures::charges() {

@@ -13,7 +13,14 @@
 #include <map>
 #include <vector>
 
-#include "SocialGameCommDef.h"
+namespace ORVL {
+struct TChargeCF;
+struct TConfData;
+struct TLoginDataOut;
+struct TPacketInfoCF;
+struct TSaleItemCF;
+struct TVipPrivilegeCF;
+} // namespace ORVL
 
 namespace tessel {
 
@@ -38,7 +45,7 @@ struct VipFixtures {
 
     // Rows for levels 0 to kTopLevel, in level order, each carrying privileges' copy.
     static std::vector<ORVL::TVipPrivilegeCF> vipRows(const ORVL::TVipPrivilegeCF& privileges);
-    static std::vector<ORVL::TVipPrivilegeCF> vipRows() { return vipRows(ORVL::TVipPrivilegeCF()); }
+    static std::vector<ORVL::TVipPrivilegeCF> vipRows();
     static std::vector<ORVL::TChargeCF> charges();
     // The VIP packages' sale rows (limit type 2, price 0 free, else a price) by sale id.
     static std::map<int32_t, ORVL::TSaleItemCF> packages();

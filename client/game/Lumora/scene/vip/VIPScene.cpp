@@ -423,8 +423,11 @@ bool VIPScene::requestGetFreeAward(XAPPNode* node, XAPPNode* target) {
 
 void VIPScene::requestFreeGift(int32_t level, bool free) {
     ORVL::TSaleItemCF entry;
-    if (m_pCommData->getVipSaleItemCF(level, free, entry) == 0)
-        appLog("VIPScene: no VIP package of level %d; sale 0 is asked for\n", level);
+    // A level the configuration sells no such package for would ask for sale 0.
+    if (m_pCommData->getVipSaleItemCF(level, free, entry) == 0) {
+        appLog("VIPScene: no %s VIP package of level %d; nothing is bought\n", free ? "free" : "paid", level);
+        return;
+    }
     ORVL::TBuySaleItemParamIn in;
     in.saleId = entry.saleId;
     in.count = 1;

@@ -6,19 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "../../comm/tests/home_screen.h"
+#include "BagDetail.h"
 #include "CABase.h"
+#include "CAwardItem.h"
+#include "CSprite.h"
 #include "CCommAwardPanel.h"
 #include "ChargeItem.h"
 #include "ChargeWin.h"
 #include "CommRefresh.h"
 #include "EnergyBar.h"
 #include "FakeSdkBridge.h"
+#include "List.h"
 #include "NoticeMsg.h"
+#include "PanelLayout.h"
 #include "NotificationCenter.h"
 #include "PersonalMsgItem.h"
 #include "ProfileExt.h"
@@ -142,6 +148,16 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
         EXPECT_EQ(s->m_pChargeWin->m_pOfferList->getList().size(), Fx::charges().size() + 1);
     }
     {
+        SCOPED_TRACE("the back button goes back along the history");
+        const std::vector<ESceneIndex> road = history();
+        ASSERT_NE(vip()->m_pBackButton, nullptr);
+        tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY());
+        screen.tick(2);
+        EXPECT_EQ(vip(), nullptr);
+        EXPECT_EQ(history().size() + 1, road.size());
+        openVip(1);
+    }
+    {
         SCOPED_TRACE("clicks on tags 4 and 2 choose the tabs with the same header frames as the parameters");
         tapTab(VIPScene::kVipTabTag);
         EXPECT_TRUE(vip()->m_pVipWin->isVisible());
@@ -188,25 +204,29 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
         int32_t level, charged, need4;
         std::string text;
         int64_t max;
+        int32_t yuanBao, extra;
     } rows[] = {
-        {"level 3, 350 of 500", 3, 350, 500, "升级到4级还需要购买150元宝", 500},
-        {"the top level", Fx::kTopLevel, 9000, 500, "VIP等级已满", Fx::need(Fx::kTopLevel)},
-        {"charged INT32_MIN", 3, INT32_MIN, 500, "升级到4级还需要购买2147484148元宝", 500},
-        {"charged INT32_MAX", 3, INT32_MAX, 500, "升级到4级还需要购买-2147483147元宝", 500},
+        {"level 3, 350 of 500", 3, 350, 500, "升级到4级还需要购买150元宝", 500, 321, 45},
+        {"the top level", Fx::kTopLevel, 9000, 500, "VIP等级已满", Fx::need(Fx::kTopLevel), 0, 0},
+        {"charged and balances INT32_MIN", 3, INT32_MIN, 500, "升级到4级还需要购买2147484148元宝", 500, INT32_MIN,
+         INT32_MIN},
+        {"charged and balances INT32_MAX", 3, INT32_MAX, 500, "升级到4级还需要购买-2147483147元宝", 500, INT32_MAX,
+         INT32_MAX},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         data()->m_stConfData.vipPrivileges[4].chargeNeeded = row.need4;
         Fx::setVip(*data(), row.level, row.charged);
-        data()->m_stLoginData.yuanBao = 321;
+        data()->m_stLoginData.yuanBao = row.yuanBao;
+        data()->m_stLoginData.yuanBaoExtra = row.extra;
         VIPScene* s = openVip(0);
         settle();
         EXPECT_EQ(text(s->m_pNextLevelText), row.text);
         EXPECT_EQ(s->m_pVipBar->m_llMaxVal, row.max);
         EXPECT_EQ(s->m_pVipBar->m_llCurVal, row.charged);
         EXPECT_EQ(s->m_pVipLevelIcon->GetSubIndex(), row.level);
-        EXPECT_EQ(text(s->m_pYuanBaoText), std::to_string(data()->getYuanBao(2)));
-        EXPECT_EQ(text(s->m_pYuanBaoExtraText), std::to_string(data()->getYuanBao(3)));
+        EXPECT_EQ(text(s->m_pYuanBaoText), std::to_string(row.yuanBao));
+        EXPECT_EQ(text(s->m_pYuanBaoExtraText), std::to_string(row.extra));
     }
 }
 
@@ -315,6 +335,326 @@ TEST(VipSceneAwardTypes, ByItemType) {
     for (const auto& row : table) {
         SCOPED_TRACE(row[0]);
         EXPECT_EQ(PersonalMsgItem::getAwardTypeByItemType(row[0]), row[1]);
+    }
+}
+
+} // namespace viptest
+
+namespace viptest {
+
+TEST_F(VipScene, RepliesAndTheServerOrdersSecondExtra) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    data()->m_stLoginParam.uid = 2048;
+    data()->m_stLoginData.yuanBao = 77;
+    {
+        SCOPED_TRACE("a refused 117 or 237 shows the server's text in the OK dialog");
+        for (uint32_t cmd : {CMD_REFRESH_VIP_STATUS, CMD_REFRESH_CHARGE_INFO}) {
+            SCOPED_TRACE(cmd);
+            server().scenario().queueReply(cmd, refusal(5));
+            VIPScene* s = openVip(1);
+            ASSERT_NE(s->m_pOkDialog, nullptr);
+            EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+            tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+            screen.tick();
+        }
+    }
+    const struct {
+        const char* name;
+        int32_t sdkPlatform;
+        std::map<std::string, std::string> session;
+        std::string extra2;
+    } rows[] = {
+        {"platform 1002: the session pairs present",
+         3,
+         {{"sdk_token", "T"}, {"sdk_name", "N"}},
+         "sdk_token=T|sdk_name=N|"},
+        {"another SDK platform: empty", 103, {{"sdk_token", "T"}}, ""},
+        {"no SDK: the user, balance and the root's pair", 0, {}, "u=2048|l=77|c=0|n=|"},
+    };
+    VIPScene* s = openVip(1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        root()->m_nSdkPlatformId = row.sdkPlatform;
+        data()->m_stLoginParam.sessionInfo = row.session;
+        data()->m_sChargeOrderId = "order-1";
+        data()->m_sChargeOrderExtra = "info-1";
+        tapOffer(300);
+        TTransNotify notify;
+        notify.cmd = CMD_SDK_ORDER;
+        s->execute(EVENT_NET_REPLY, &notify);
+        ASSERT_FALSE(bridge.calls().empty());
+        EXPECT_EQ(bridge.calls().back(), "doCharge order-1|info-1|zoneid=" + std::to_string(data()->m_nZoneId) +
+                                             "&uin=2048|300|" + row.extra2);
+        run(4);
+    }
+    root()->m_nSdkPlatformId = 0;
+}
+
+} // namespace viptest
+
+namespace viptest {
+
+namespace {
+
+// Stands in for a privileges page's free-package button or package icon: a
+// sprite with the page's level (value 1) and the free flag (value 0) whose click
+// calls the scene back, as the pages register them.
+CSprite* pageButton(VIPScene* s, int32_t level, bool free, SEL_ItemActionCallback callback, int x) {
+    CSprite* b = copyProjectSprite(s->getProject(), VIPScene::kBackObject);
+    b->setIntValue(0, free ? 1 : 0);
+    b->setIntValue(1, level);
+    b->setPosition(x, 400);
+    b->m_bClickable = true;
+    b->Component::m_bClickable = true;
+    b->setFocusable(true);
+    b->setShowPriority(20);
+    b->registerItemActionCallback(s, callback);
+    s->append(b);
+    s->sortSubComponent();
+    return b;
+}
+
+} // namespace
+
+TEST_F(VipScene, FreeGiftPackagesAndTheFreeAmountQuestion) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    VIPScene* s = openVip(0);
+    const int32_t level = 3;
+    CSprite* gift = pageButton(s, level, true, itemaction_selector(VIPScene::requestGetFreeAward), 100);
+    CSprite* contents = pageButton(s, level, true, itemaction_selector(VIPScene::showAwardPanel), 300);
+    {
+        SCOPED_TRACE("50 stored pieces of equipment: the equipment-full dialog and nothing sent");
+        data()->m_vEquipStore.resize(50);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(s->m_pOkDialog).find("装备库满，请清理装备！"), std::string::npos);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_EQUIP_FULL);
+        EXPECT_EQ(s->m_pOkDialog->getIntValue(1), 20049);
+        EXPECT_EQ(sent(CMD_BUY_ITEM), buys);
+        tapSprite(s->m_pOkDialog, 2, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+        screen.tick();
+        if (vip() != s) {
+            SceneManager::getInstance()->backScene(nullptr);
+            screen.tick();
+        }
+        ASSERT_EQ(vip(), s);
+    }
+    {
+        SCOPED_TRACE("49: 81 for the level's free package; its reply shows what came, by award type, then redraws");
+        data()->m_vEquipStore.resize(49);
+        const int32_t types[] = {1, 2, 3, 4, 5, 102, 104, 10002, 10003, 7};
+        ORVL::TBuySaleItemParamOut out;
+        for (size_t i = 0; i < std::size(types); ++i) {
+            ORVL::TItemChangeLog change;
+            change.itemId = 600 + static_cast<int32_t>(i);
+            change.changeCount = static_cast<int32_t>(i) + 1;
+            change.itemType = types[i];
+            out.buyResult.itemChanges.push_back(change);
+        }
+        server().scenario().queueReply(CMD_BUY_ITEM, standin::recordReply(CMD_BUY_ITEM, out).reply);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_EQ(sent(CMD_BUY_ITEM), buys + 1);
+        const auto in = recordOf<ORVL::TBuySaleItemParamIn>(requestsOf(CMD_BUY_ITEM).back());
+        EXPECT_EQ(in.uid, std::to_string(data()->m_stLoginParam.uid));
+        EXPECT_EQ(in.saleId, Fx::freeSaleId(level));
+        EXPECT_EQ(in.count, 1);
+        ASSERT_NE(s->m_pGiftAwardPanel, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pGiftAwardPanel));
+        EXPECT_EQ(text(s->m_pGiftAwardPanel->m_pTitleLabel), "获得礼包物品如下");
+        const int32_t awardTypes[] = {1, 8, 9, 24, 21, 2, 18, 26, 27, 17};
+        std::vector<CAwardItem*> shown;
+        for (Component* line : s->m_pGiftAwardPanel->m_pList->getList())
+            for (CAwardItem* item : static_cast<CAwardLineItem*>(line)->m_vItems)
+                shown.push_back(item);
+        ASSERT_EQ(shown.size(), std::size(types));
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ORVL::TAwardCF& a = shown[i]->getAwardData();
+            EXPECT_EQ(a.type, awardTypes[i]);
+            EXPECT_EQ(a.id, 600 + static_cast<int32_t>(i));
+            EXPECT_EQ(a.count, static_cast<int32_t>(i) + 1);
+            EXPECT_EQ(a.param4, 10000);
+        }
+        s->m_pGiftAwardPanel->hide();
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE("a level without a free package buys nothing");
+        CSprite* none = pageButton(s, Fx::kNoFreeLevel, true, itemaction_selector(VIPScene::requestGetFreeAward), 500);
+        const size_t buys = sent(CMD_BUY_ITEM);
+        tapComponent(none, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        EXPECT_EQ(sent(CMD_BUY_ITEM), buys);
+        s->remove(none);
+        delete none;
+    }
+    {
+        SCOPED_TRACE("a refused 81 shows the server's text and no award panel");
+        server().scenario().queueReply(CMD_BUY_ITEM, refusal(7));
+        tapComponent(gift, s->getX(), s->getY());
+        screen.tick();
+        settle();
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_FALSE(s->hasPopComponent(s->m_pGiftAwardPanel));
+        tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE(
+            "the package icon shows its contents in mode 1; a package the configuration lacks, an empty panel");
+        tapComponent(contents, s->getX(), s->getY());
+        screen.tick();
+        ASSERT_NE(s->m_pBagDetail, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pBagDetail));
+        EXPECT_EQ(s->m_pBagDetail->m_stPacket.items.size(), 3u);
+        EXPECT_EQ(s->m_pBagDetail->m_nPacketCount, 1);
+        s->m_pBagDetail->hide();
+        screen.tick();
+        const size_t packets = data()->m_stConfData.packetInfos.size();
+        data()->m_stConfData.packetInfos.erase(Fx::freePacket(level));
+        tapComponent(contents, s->getX(), s->getY());
+        screen.tick();
+        EXPECT_TRUE(s->hasPopComponent(s->m_pBagDetail));
+        EXPECT_TRUE(s->m_pBagDetail->m_stPacket.items.empty());
+        EXPECT_EQ(data()->m_stConfData.packetInfos.size(), packets - 1) << "nothing is put into the configuration";
+        s->m_pBagDetail->hide();
+        screen.tick();
+    }
+    s->remove(gift);
+    s->remove(contents);
+    delete gift;
+    delete contents;
+    s = openVip(1);
+    {
+        SCOPED_TRACE(
+            "the free-amount cell with a doubled offer never charged asks; OK opens the panel, cancel nothing");
+        tapOffer(0);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        EXPECT_NE(screen.joinedTexts(s->m_pOkCancelDialog).find("标记超值的金额首冲翻倍，确认选择其他金额？"),
+                  std::string::npos);
+        tapSprite(s->m_pOkCancelDialog, 2, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick();
+        EXPECT_EQ(s->m_pRandomChargePanel, nullptr);
+        tapOffer(0);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick();
+        ASSERT_NE(s->m_pRandomChargePanel, nullptr);
+        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        s->m_pRandomChargePanel->hide();
+        screen.tick();
+    }
+    const struct {
+        const char* name;
+        bool charged;
+        int32_t mark;
+    } rows[] = {{"every doubled offer charged: the panel at once", true, 1}, {"none doubled", false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        data()->m_stLoginData.chargeCounts.clear();
+        for (ORVL::TChargeCF& c : data()->m_stConfData.charges) {
+            if (row.charged && c.doubleMark > 0)
+                data()->m_stLoginData.chargeCounts[c.goldAmount] = 1;
+            if (!row.charged)
+                c.doubleMark = row.mark;
+        }
+        server().scenario().setReply(CMD_REFRESH_CHARGE_INFO, chargeInfo(0));
+        s = openVip(1);
+        tapOffer(0);
+        EXPECT_EQ(s->m_pOkCancelDialog, nullptr);
+        ASSERT_NE(s->m_pRandomChargePanel, nullptr);
+        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        s->m_pRandomChargePanel->hide();
+        screen.tick();
+    }
+}
+
+TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
+    ASSERT_TRUE(enterVipPlayer());
+    updateRefreshTime(*data(), REFRESH_BUY_STATUS);
+    VIPScene* s = openVip(1);
+    {
+        SCOPED_TRACE("SDK_CHARGE_START shows the waiting dialog, which goes 3 s later");
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeStart, nullptr);
+        EXPECT_NE(s->m_pWaitingDialog, nullptr);
+        run(4);
+        EXPECT_EQ(s->m_pWaitingDialog, nullptr);
+    }
+    {
+        SCOPED_TRACE("SDK_CHARGE_CALLBACK: the waiting goes at once, a pair now and the poll 3 s on");
+        tapOffer(6);
+        ASSERT_NE(s->m_pWaitingDialog, nullptr);
+        const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS), charge0 = sent(CMD_REFRESH_CHARGE_INFO);
+        TSdkNotify outcome;
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeCallback, &outcome);
+        settle();
+        EXPECT_EQ(s->m_pWaitingDialog, nullptr) << "the scene's and the 117's indicator both gone";
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
+        EXPECT_EQ(sent(CMD_REFRESH_CHARGE_INFO), charge0 + 1);
+        run(4);
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 2);
+        NotificationCenter::sharedNotificationCenter()->postNotification(kSdkChargeCallback, &outcome);
+        settle();
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 2) << "observed once";
+    }
+    {
+        SCOPED_TRACE("2003 sends the pair at once, as 2001 does");
+        bridge.answerCharge(VIPScene::kChargeDone, 0);
+        const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS);
+        tapOffer(6);
+        screen.tick();
+        settle();
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
+    }
+    {
+        SCOPED_TRACE("a failed transfer shows the error text of its code");
+        standin::Reply broken;
+        broken.fault = standin::Fault::Http500;
+        server().scenario().setReply(CMD_REFRESH_VIP_STATUS, broken);
+        run(4);
+        settle();
+        server().scenario().setReply(
+            CMD_REFRESH_VIP_STATUS,
+            standin::recordReply(CMD_REFRESH_VIP_STATUS, TBareReply<ORVL::TDataNotify>()).reply);
+        ASSERT_NE(s->m_pOkDialog, nullptr);
+        EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
+        if (s->m_pOkDialog != nullptr) {
+            tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+            screen.tick();
+        }
+    }
+    {
+        SCOPED_TRACE("destroyed with the free-amount panel open: nothing is left pointing at it");
+        s->showRandomChargePanel();
+        screen.tick();
+        screen.showScene(kNeutralScene, nullptr, false);
+        screen.tick();
+        SceneManager::getInstance()->clearScene(SCENE_VIP);
+        screen.tick(3);
+        s = openVip(1);
+    }
+    {
+        SCOPED_TRACE("2004's OK: a fresh game data object and the login scene, pushed");
+        run(40);
+        bridge.answerCharge(VIPScene::kChargeRelogin, 0);
+        tapOffer(6);
+        screen.tick(2);
+        ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+        CommData* before = data();
+        tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
+        screen.tick(2);
+        EXPECT_NE(data(), before);
+        EXPECT_NE(screen.current(), nullptr);
+        EXPECT_EQ(history().back(), SCENE_LOGIN);
     }
 }
 
