@@ -101,6 +101,12 @@ protected:
             auto* cell = dynamic_cast<ChargeItem*>(c);
             const bool free = cell->getChargeType() == CHARGE_ITEM_FREE_AMOUNT;
             if ((amount == 0 && free) || (!free && cell->getChargeData().goldAmount == amount)) {
+                // A cell past the list's right edge is brought into view first, as a drag would.
+                const int over = cell->getX() + cell->getWidth() - list->getWidth();
+                if (over > 0) {
+                    list->setViewPortX(list->m_nViewPortX + over);
+                    screen.tick();
+                }
                 tapComponent(cell, vip()->getX() + win->getX() + list->getX(),
                              vip()->getY() + win->getY() + list->getY());
                 screen.tick();
