@@ -76,8 +76,9 @@ void ChargeItem::init(bool doubled) {
         badge->SetSubIndex(doubled ? kGiftBadgeDoubled : kGiftBadgePlain);
     }
 
+    // Both rows start on the cell's index until the offer is set.
     m_pGiftNum = newDigits(kGiftDigitsObject, kGiftPlace, doubled ? 0 : kPlainGiftDrop, std::to_string(m_nIndex));
-    m_pPriceNum = newDigits(kPriceDigitsObject, kPricePlace, 0, "");
+    m_pPriceNum = newDigits(kPriceDigitsObject, kPricePlace, 0, std::to_string(m_nIndex));
 }
 
 ImageText1* ChargeItem::newDigits(int spriteObject, int place, int drop, const std::string& text) {
