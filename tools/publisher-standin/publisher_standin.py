@@ -23,7 +23,9 @@ import ssl
 import sys
 import threading
 import time
+import urllib.error
 import urllib.parse
+import urllib.request
 
 # The calls whose main signature covers their request parameters (they set
 # them before the first preparation); every other signed call's main signature
@@ -230,6 +232,8 @@ class State:
                 s["device_info"] = value
             elif name in PAYMENT_SWITCHES:
                 set_payment_switch(self, name, value)
+            elif name in NOTICE_SWITCHES:
+                set_notice_switch(self, name, value)
             else:
                 raise ValueError("unknown switch " + name)
 
@@ -703,6 +707,7 @@ def reset_payment(state):
     state.payment_help = dict(DEFAULT_PAYMENT_HELP)
     state.help_versions = []
     state.order_reply = "full"
+    reset_payment_notice(state)
 
 
 def set_payment_switch(state, name, value):
@@ -754,6 +759,58 @@ def payment_finished(h, state, params, auth):
     return 200, "text/html; charset=utf-8", "<html><body><p>支付成功</p></body></html>", {}
 
 
+# The payment notice: an order that reaches its channel's success page is told
+# to the game stand-in (its path "/standin/PaymentNotice"), once, as a form of
+# the order's id, its extra information ("zoneid=Z&uin=U"), the yuanBao bought
+# and the time, so that the game server's answers follow the payment.
+
+NOTICE_SWITCHES = ("game_notice",)
+
+
+def reset_payment_notice(state):
+    state.game_notice = getattr(state, "game_notice_default", "")
+
+
+def set_notice_switch(state, name, value):
+    if not isinstance(value, str):
+        raise ValueError("game_notice takes an address")
+    state.game_notice = value
+
+
+def notice_amount(order):
+    """The yuanBao of an order: the number in its product name ("购买元宝60个"), else ten per unit of price."""
+    digits = "".join(c for c in order.get("product_name", "") if c.isdigit())
+    if digits:
+        return int(digits)
+    try:
+        return int(round(float(order.get("price", "0")) * 10))
+    except ValueError:
+        return 0
+
+
+def post_payment_notice(state, order):
+    if order.get("game_notice") or not state.game_notice:
+        return
+    body = urllib.parse.urlencode({"order": order["id"], "extra": order.get("extral_info", ""),
+                                   "amount": str(notice_amount(order)), "time": str(int(time.time()))})
+    request = urllib.request.Request(state.game_notice, data=body.encode("utf-8"), method="POST",
+                                     headers={"Content-Type": "application/x-www-form-urlencoded"})
+    try:
+        with urllib.request.urlopen(request, timeout=5) as response:
+            order["game_notice"] = "%d %s" % (response.status, response.read().decode("utf-8", errors="replace"))
+    except urllib.error.HTTPError as e:
+        order["game_notice"] = "%d %s" % (e.code, e.read().decode("utf-8", errors="replace"))
+    except (OSError, ValueError) as e:
+        order["game_notice"] = "failed: %s" % e
+
+
+def payment_succeeded(h, state, params, auth):
+    for order in state.orders:
+        if order["id"] == params.get("order", ""):
+            post_payment_notice(state, order)
+    return payment_finished(h, state, params, auth)
+
+
 ROUTES = {
     ("secure", "/oauth/request_token"): request_token,
     ("secure", "/oauth/authenticate"): authenticate,
@@ -784,8 +841,8 @@ ROUTES = {
     ("payment", "/paymentprofile/help"): payment_help,
     ("payment", "/payments/create"): create_payment,
     ("payment", "/pay/page"): payment_page,
-    ("payment", "/pay/alipayweb_url_success"): payment_finished,
-    ("payment", "/pay/tenpay_url_success"): payment_finished,
+    ("payment", "/pay/alipayweb_url_success"): payment_succeeded,
+    ("payment", "/pay/tenpay_url_success"): payment_succeeded,
     ("payment", "/pay/done"): payment_finished,
 }
 
@@ -830,6 +887,7 @@ def parse_arguments(argv):
     parser.add_argument("--tracking-salt", default="")
     parser.add_argument("--demo-account", action="store_true",
                         help="the start state (and every reset) holds the demo account")
+    parser.add_argument("--game-notice", default="", help="the game stand-in's payment notice address")
     args = parser.parse_args(argv)
     consumers = {}
     for item in args.consumer:
@@ -863,6 +921,7 @@ def main(argv):
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())
     state = State(consumers, args.tracking_salt, args.demo_account)
+    state.game_notice_default = state.game_notice = args.game_notice
     start_listeners(state, tls)
     print(json.dumps(state.ports), flush=True)
     # A test program that dies without stopping it leaves no server behind.

@@ -1,4 +1,5 @@
 #include "StandinPlayScenario.h"
+#include "StandinPlayChargeLedger.h"
 
 #include "HotDataKeys.h"
 
@@ -1091,6 +1092,8 @@ std::vector<ScenarioEntry> playScenario() {
 ScenarioRules playScenarioRules() {
     ScenarioRules rules;
     rules.anyListedZone = true;
+    rules.hasChargeLedger = true;
+    rules.chargeLedger = playChargeLedger();
     return rules;
 }
 

@@ -68,6 +68,43 @@ const Reply& Scenario::Cycle::take() {
     return out;
 }
 
+void Scenario::setChargeLedger(const ChargeLedger& ledger) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ledger = ledger;
+    m_bHasLedger = true;
+}
+
+bool Scenario::chargeLedger(ChargeLedger& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bHasLedger)
+        out = m_ledger;
+    return m_bHasLedger;
+}
+
+bool Scenario::creditPayment(const PaymentNotice& notice, int64_t now, std::string& error) {
+    const uint32_t kVipStatus = 117, kChargeState = 237;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bHasLedger) {
+        error = "no charge ledger";
+        return false;
+    }
+    if (notice.uin != m_ledger.uin) {
+        error = "uin " + notice.uin + " is not the ledger's player";
+        return false;
+    }
+    ChargeLedger credited = m_ledger;
+    if (!creditCharge(credited, notice.amount, notice.time != 0 ? notice.time : now, error))
+        return false;
+    m_ledger = credited;
+    Reply vip;
+    vip.data = vipStatusReplyData(m_ledger);
+    m_standing[kVipStatus] = Cycle{{vip}, 0};
+    Reply charge;
+    charge.data = chargeStateReplyData(m_ledger);
+    m_standing[kChargeState] = Cycle{{charge}, 0};
+    return true;
+}
+
 void Scenario::setReply(uint32_t cmd, const Reply& reply) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_standing[cmd] = Cycle{{reply}, 0};
@@ -315,6 +352,10 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         }
         anyListed = doc["any_listed_zone"].get<bool>();
     }
+    ChargeLedger ledger;
+    const bool hasLedger = doc.contains("charge_ledger");
+    if (hasLedger && !chargeLedgerFromJson(doc["charge_ledger"].dump(), ledger, error))
+        return false;
     struct Entry {
         uint32_t cmd;
         Reply reply;
@@ -430,6 +471,8 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
     }
     if (anyListed)
         setAnyListedZone(true);
+    if (hasLedger)
+        setChargeLedger(ledger);
     for (const Entry& e : entries) {
         if (e.cycle)
             addCycleReply(e.cmd, e.reply, e.key, e.token, e.when);

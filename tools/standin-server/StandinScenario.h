@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "StandinChargeLedger.h"
+
 namespace standin {
 
 // Ways to answer wrongly on purpose, to drive the client's failure paths.
@@ -105,9 +107,18 @@ public:
     // picks by itself.
     void setAnyListedZone(bool on);
     bool anyListedZone();
+    // The player's charge ledger, which payment notices credit; setting it
+    // changes no answer. False from chargeLedger while none is set.
+    void setChargeLedger(const ChargeLedger& ledger);
+    bool chargeLedger(ChargeLedger& out);
+    // A payment notice: credits the ledger, then sets the standing answers of 117
+    // and 237 from it. False with why, and nothing changed, without a ledger,
+    // for another player's uin, or for an amount not above 0. The time is the
+    // notice's, else now (seconds since 1970).
+    bool creditPayment(const PaymentNotice& notice, int64_t now, std::string& error);
 
     // Adds the entries of a JSON scenario:
-    //   {"any_listed_zone": false,
+    //   {"any_listed_zone": false, "charge_ledger": {...} (chargeLedgerJson),
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
     //                 "key": {"1": "17"}, "cycle": false,
@@ -150,6 +161,8 @@ private:
     std::map<std::pair<std::string, uint32_t>, std::vector<Keyed>> m_keyed;
     std::map<std::string, ReplyMarks> m_marks; // by session token
     bool m_bAnyListedZone = false;
+    bool m_bHasLedger = false;
+    ChargeLedger m_ledger;
 };
 
 } // namespace standin

@@ -46,6 +46,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
     ordered_json doc;
     if (rules.anyListedZone)
         doc["any_listed_zone"] = true;
+    if (rules.hasChargeLedger)
+        doc["charge_ledger"] = ordered_json::parse(chargeLedgerJson(rules.chargeLedger));
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
 }

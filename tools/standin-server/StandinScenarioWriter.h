@@ -66,7 +66,9 @@ inline ScenarioEntry marking(const std::string& name, const std::string& value, 
 
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {
-    bool anyListedZone = false; // written only when set
+    bool anyListedZone = false;   // written only when set
+    bool hasChargeLedger = false; // the ledger is written only when set
+    ChargeLedger chargeLedger;
 };
 
 // The JSON text of the entries, in order (one-shot answers of a command are

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -25,6 +26,7 @@ using tessel::OrvlProtocol;
 
 const char StandinServer::kGatePath[] = "/g/GateServer";
 const char StandinServer::kPlatformGatePath[] = "/platform/GateServer";
+const char StandinServer::kPaymentNoticePath[] = "/standin/PaymentNotice";
 
 namespace {
 
@@ -533,6 +535,16 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
         send(405, rec.error);
         return;
     }
+    if (rec.path == kPaymentNoticePath) {
+        PaymentNotice notice;
+        if (!parsePaymentNotice(rec.body, notice, rec.error) ||
+            !m_scenario.creditPayment(notice, static_cast<int64_t>(::time(nullptr)), rec.error)) {
+            send(400, rec.error);
+            return;
+        }
+        send(200, "ok");
+        return;
+    }
     if (rec.path != kGatePath && rec.path != kPlatformGatePath) {
         rec.error = "not the gate path";
         send(404, rec.error);
@@ -546,7 +558,8 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     checkSession(rec);
     Reply reply;
     // Keyed answers read the request record only when it decoded; no entry: status 0, no data.
-    rec.scenarioAnswered = m_scenario.take(rec.cmd(), rec.frame.loginToken, rec.recordOk ? &rec.params : nullptr, reply);
+    rec.scenarioAnswered =
+        m_scenario.take(rec.cmd(), rec.frame.loginToken, rec.recordOk ? &rec.params : nullptr, reply);
     rec.fault = reply.fault;
     learnSession(rec.cmd(), reply);
     switch (reply.fault) {

@@ -62,6 +62,10 @@ class StandinServer {
 public:
     static const char kGatePath[];         // "/g/GateServer", the game gate
     static const char kPlatformGatePath[]; // "/platform/GateServer", where the SDK login goes
+    // "/standin/PaymentNotice": the publisher stand-in posts here when an order is
+    // paid (form fields "extra", "amount", "time"); the scenario's charge ledger is
+    // credited (Scenario::creditPayment) and the answer is 200 "ok", else 400 with why.
+    static const char kPaymentNoticePath[];
 
     StandinServer();
     ~StandinServer();

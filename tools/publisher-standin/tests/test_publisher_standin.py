@@ -500,3 +500,94 @@ class ServiceTest(unittest.TestCase):
         status, text, _ = self.call("payment", "GET", "/paymentprofile/help?version=3")
         self.assertEqual({"version": "4", "content": "<p>x</p>"}, json.loads(text))
         self.assertEqual(["3"], json.loads(self.call("control", "GET", "/state")[1])["help_versions"])
+
+
+class NoticeReceiver:
+    """A plain HTTP listener in the game stand-in's place: keeps each notice's form, answers 200 "ok"."""
+
+    def __init__(self):
+        import http.server
+        import threading
+        received = self.received = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                length = int(self.headers.get("Content-Length", "0"))
+                received.append((self.path, dict(urllib.parse.parse_qsl(self.rfile.read(length).decode("utf-8")))))
+                self.send_response(200)
+                self.send_header("Content-Length", "2")
+                self.end_headers()
+                self.wfile.write(b"ok")
+
+            def log_message(self, fmt, *args):
+                pass
+
+        self.server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+        self.url = "http://127.0.0.1:%d/standin/PaymentNotice" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, kwargs={"poll_interval": 0.05}, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class PaymentNoticeTest(unittest.TestCase):
+    """The payment notice over services of its own, with ServiceTest's set-up and
+    helpers (borrowed, not inherited, so that its cases do not run twice)."""
+
+    setUpClass = classmethod(ServiceTest.setUpClass.__func__)
+    tearDownClass = classmethod(ServiceTest.tearDownClass.__func__)
+    setUp = ServiceTest.setUp
+    base, call, signed = ServiceTest.base, ServiceTest.call, ServiceTest.signed
+    login_to_access = ServiceTest.login_to_access
+
+    def order(self, token, price, product, method="6"):
+        payment = self.base("payment") + "/"
+        params = [("price", price), ("extral_info", "zoneid=3&uin=2048"), ("paymethod", method),
+                  ("product_name", product)]
+        text = self.signed("payment", "POST", "/payments/create", token, payment, params, covered=False, v2=True)[1]
+        return json.loads(text)["result"]
+
+    def pay(self, result):
+        page = urllib.parse.urlsplit(result["payment_url"])
+        status, _, location = self.call("payment", "GET", page.path + "?" + page.query)
+        self.assertEqual(302, status)
+        target = urllib.parse.urlsplit(location)
+        return self.call("payment", "GET", target.path + "?" + target.query)[0]
+
+    def notices(self):
+        return {o["id"]: o.get("game_notice") for o in json.loads(self.call("control", "GET", "/state")[1])["orders"]}
+
+    def test_a_paid_order_is_told_to_the_game_once_with_its_extra_and_yuanbao(self):
+        receiver = NoticeReceiver()
+        self.addCleanup(receiver.close)
+        access = pairs_of(self.login_to_access()[1])
+        token = (access["oauth_token"], access["oauth_token_secret"])
+        unsent = self.order(token, "6", "购买元宝60个")
+        self.assertEqual(200, self.pay(unsent))
+        self.assertEqual([], receiver.received, "no address, no notice")
+
+        self.call("control", "POST", "/switch", json.dumps({"game_notice": receiver.url}))
+        rows = [
+            # (price, product name, pay method): the yuanBao told
+            ("6", "购买元宝60个", "6", "60"),
+            ("64", "", "23", "640"),
+            ("0", "购买元宝6个", "6", "6"),
+        ]
+        for price, product, method, amount in rows:
+            with self.subTest(product=product, price=price):
+                result = self.order(token, price, product, method)
+                self.assertEqual(200, self.pay(result))
+                self.assertEqual(200, self.pay(result), "a second visit tells nothing more")
+                path, form = receiver.received[-1]
+                self.assertEqual("/standin/PaymentNotice", path)
+                self.assertEqual((result["id"], "zoneid=3&uin=2048", amount),
+                                 (form["order"], form["extra"], form["amount"]))
+                self.assertTrue(form["time"].isdigit())
+                self.assertEqual("200 ok", self.notices()[result["id"]])
+        self.assertEqual(len(rows), len(receiver.received))
+
+        card = self.order(token, "5", "购买元宝50个", "41")
+        self.assertEqual(200, self.pay(card))
+        self.assertEqual(len(rows), len(receiver.received), "the card channel's page is no success page")
+        self.assertIsNone(self.notices()[unsent["id"]])

@@ -46,6 +46,7 @@
 #include "StandinItemShopScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinPlayChargeLedger.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
@@ -4674,4 +4675,43 @@ TEST(StandinChainPagesScenario, PlayHoldsAReachedStepOfEachChainPageInItsWindowI
     ASSERT_TRUE(conf.fates.count(fateStep.param4.at(0)));
     for (int32_t general : conf.fates.at(fateStep.param4.at(0)).memberIds)
         EXPECT_TRUE(game.loginData.generals.count(general)) << general;
+}
+
+// The file `make run` serves carries play's charge ledger: the player entered
+// never charged, and a payment notice's credit sets 117 and 237 from it, 237
+// keeping the events' fields of play's charge state. A ledger the loader cannot
+// read refuses the whole file.
+TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    standin::ChargeLedger ledger;
+    ASSERT_TRUE(s.chargeLedger(ledger));
+    EXPECT_EQ(standin::chargeLedgerJson(ledger), standin::chargeLedgerJson(standin::playChargeLedger()));
+    EXPECT_EQ(ledger.uin, std::to_string(standin::playLoginReply().uid));
+    EXPECT_EQ(ledger.firstChargeTime, 0);
+    const std::map<int32_t, int32_t> entered = standin::playEnterGameReply().loginData.chargeCounts;
+    EXPECT_EQ(ledger.chargeCounts, entered);
+    EXPECT_EQ(ledger.vipNeeds.size(), standin::playConfData().vipPrivileges.size());
+
+    standin::PaymentNotice notice;
+    ASSERT_TRUE(standin::parsePaymentNotice("extra=zoneid%3D1%26uin%3D" + ledger.uin + "&amount=60&time=1797400000",
+                                            notice, error))
+        << error;
+    ASSERT_TRUE(s.creditPayment(notice, 0, error)) << error;
+    standin::Reply charge;
+    ASSERT_TRUE(s.take(237, charge));
+    ORVL::TRefreshChargeInfoParamOut state;
+    taf::JceInputStream<taf::BufferReader> in;
+    in.setBuffer(charge.data);
+    state.readFrom(in);
+    std::map<int32_t, int32_t> credited = entered;
+    ++credited[60];
+    EXPECT_EQ(state.chargeCounts, credited);
+    EXPECT_EQ(state.charge.exchangeActiveId, standin::kPlayExchangeEvent);
+    EXPECT_EQ(state.notify.changes[17][55], "1797400000");
+
+    Scenario bad;
+    EXPECT_FALSE(bad.loadJson("{\"charge_ledger\": {\"uin\": 5}, \"replies\": []}", error));
+    EXPECT_NE(std::string::npos, error.find("uin")) << error;
 }

@@ -14,6 +14,7 @@
 #include "CityBattleMsg.h"
 #include "GeneralMsg.h"
 #include "Jce.h"
+#include "ShopMsg.h"
 #include "StandinFrames.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -188,6 +189,99 @@ TEST_F(StandinServerTest, TheGameGateAndThePlatformGateAreBothServedAndToldApart
     EXPECT_EQ(301u, reqs[0].cmd());
     EXPECT_EQ("TPlatformLoginParamIn", reqs[0].recordType);
     EXPECT_EQ("/g/GateServer", reqs[1].path);
+}
+
+// A payment notice credits the scenario's charge ledger (loaded from the scenario
+// file, as `make run` serves it) and sets 117 and 237 again from it; a notice the
+// ledger refuses changes nothing. Amounts and totals stay within int32.
+TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerAndSets117And237FromIt) {
+    ORVL::TRefreshChargeInfoParamOut state;
+    state.charge.exchangeActiveId = 7; // an event field the credits keep
+    state.firstChargeGifts[1].claimed = 1;
+    standin::ScenarioRules rules;
+    rules.hasChargeLedger = true;
+    rules.chargeLedger.uin = "2048";
+    rules.chargeLedger.chargeTotal = 50;
+    rules.chargeLedger.yuanBao = 100;
+    rules.chargeLedger.yuanBaoExtra = 5;
+    rules.chargeLedger.vipNeeds = {{0, 0}, {1, 60}, {2, 300}, {3, 1000}};
+    rules.chargeLedger.offers = {{60, {6, 30}}};
+    rules.chargeLedger.chargeState = taf::jceBytes(state);
+    std::string error;
+    ASSERT_TRUE(server.scenario().loadJson(standin::scenarioJson({}, rules), error)) << error;
+    Reply before;
+    before.data = "\x0c";
+    server.scenario().setReply(117, before);
+
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    uint32_t requestId = 0;
+    auto notice = [&](const std::string& body) {
+        EXPECT_TRUE(client.post(body, StandinServer::kPaymentNoticePath));
+        return client.read();
+    };
+    auto answer = [&](uint32_t cmd) {
+        EXPECT_TRUE(client.post(requestBody(cmd, ++requestId, "")));
+        Decoded d = decodeReply(client.read().body);
+        EXPECT_EQ("", d.error);
+        std::string bytes;
+        EXPECT_TRUE(taf::TC_Base64::decode(d.frame.stCallRpcFunSC.data, bytes));
+        return bytes;
+    };
+    {
+        SCOPED_TRACE("refused: another player, no amount, an amount of 0, INT32_MIN, no extra");
+        for (const char* body : {"extra=zoneid%3D3%26uin%3D999&amount=60", "extra=zoneid%3D3%26uin%3D2048",
+                                 "extra=zoneid%3D3%26uin%3D2048&amount=0",
+                                 "extra=zoneid%3D3%26uin%3D2048&amount=-2147483648", "amount=60"}) {
+            SCOPED_TRACE(body);
+            EXPECT_EQ(400, notice(body).status);
+        }
+        EXPECT_EQ("\x0c", answer(117)) << "117 is as the scenario set it";
+    }
+    {
+        SCOPED_TRACE("60 yuanBao: VIP 1 by the table, the first-charge bonus, the time, gifts 1 to 3 untaken");
+        const RawClient::Response r = notice("extra=zoneid%3D3%26uin%3D2048&amount=60&time=1700000000&order=PZ1");
+        EXPECT_EQ(200, r.status);
+        EXPECT_EQ("ok", r.body);
+        const std::string vipBytes = answer(117); // the stream reads it in place
+        taf::JceInputStream<taf::BufferReader> in;
+        in.setBuffer(vipBytes);
+        ORVL::TDataNotify vip;
+        in.read(vip, 0, true);
+        EXPECT_EQ(vip.changes[1][21], "110");
+        EXPECT_EQ(vip.changes[1][22], "1");
+        EXPECT_EQ(vip.changes[17][41], "160");
+        EXPECT_EQ(vip.changes[17][54], "35");
+        EXPECT_EQ(vip.changes[17][55], "1700000000");
+        ORVL::TRefreshChargeInfoParamOut charge;
+        const std::string chargeBytes = answer(237);
+        taf::JceInputStream<taf::BufferReader> in237;
+        in237.setBuffer(chargeBytes);
+        charge.readFrom(in237);
+        EXPECT_EQ(charge.chargeCounts, (std::map<int32_t, int32_t>{{60, 1}}));
+        ASSERT_EQ(charge.firstChargeGifts.size(), 3u);
+        for (const auto& [gift, record] : charge.firstChargeGifts)
+            EXPECT_EQ(record.claimed, 0) << gift;
+        EXPECT_EQ(charge.charge.exchangeActiveId, 7);
+        EXPECT_EQ(charge.notify.changes, vip.changes);
+    }
+    {
+        SCOPED_TRACE("60 again: the repeat bonus, the time kept; then INT32_MAX keeps every sum at INT32_MAX");
+        EXPECT_EQ(200, notice("extra=zoneid%3D3%26uin%3D2048&amount=60&time=1800000000").status);
+        EXPECT_EQ(200, notice("extra=zoneid%3D3%26uin%3D2048&amount=2147483647").status);
+        standin::ChargeLedger ledger;
+        ASSERT_TRUE(server.scenario().chargeLedger(ledger));
+        EXPECT_EQ(ledger.chargeTotal, INT32_MAX);
+        EXPECT_EQ(ledger.vipLevel, 3);
+        EXPECT_EQ(ledger.yuanBao, INT32_MAX);
+        EXPECT_EQ(ledger.yuanBaoExtra, 41);
+        EXPECT_EQ(ledger.firstChargeTime, 1700000000);
+        EXPECT_EQ(ledger.chargeCounts, (std::map<int32_t, int32_t>{{60, 2}, {INT32_MAX, 1}}));
+    }
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 11; }));
+    const std::vector<standin::RecordedRequest> reqs = server.requests();
+    EXPECT_EQ(reqs.front().path, "/standin/PaymentNotice");
+    EXPECT_EQ(reqs.front().error, "uin 999 is not the ledger's player");
 }
 
 // From the login reply on, every frame must carry its token and the server id of
@@ -645,10 +739,10 @@ TEST(StandinScenario, MarksSetByAnAnswerChooseTheSessionsLaterAnswers) {
         const std::string* record;
         std::string token, expect;
     } steps[] = {
-        {18, &map17, "tok", "17 unfed"},       {18, &map3, "tok", "plain"},
-        {19, &map17, "tok", "fed on 17"},      {18, &map17, "tok", "17 after feeding"},
-        {18, &map3, "tok", "after feeding"},   {18, &unread, "tok", "after feeding"}, // marks alone need no record
-        {18, &map17, "other", "17 unfed"},     {20, &map3, "tok", "cleared"},
+        {18, &map17, "tok", "17 unfed"},     {18, &map3, "tok", "plain"},
+        {19, &map17, "tok", "fed on 17"},    {18, &map17, "tok", "17 after feeding"},
+        {18, &map3, "tok", "after feeding"}, {18, &unread, "tok", "after feeding"}, // marks alone need no record
+        {18, &map17, "other", "17 unfed"},   {20, &map3, "tok", "cleared"},
         {18, &map17, "tok", "17 unfed"},
     };
     for (standin::Scenario* s : {&fromCpp, &fromJson}) {
@@ -670,9 +764,9 @@ TEST(StandinScenario, MarksSetByAnAnswerChooseTheSessionsLaterAnswers) {
     once.once = true;
     EXPECT_THROW(standin::scenarioJson({once}), std::invalid_argument);
     EXPECT_THROW(standin::addEntries(marked, {once}), std::invalid_argument);
-    for (const char* bad : {R"({"replies": [{"cmd": 18, "when": {"fed": 2}}]})",
-                            R"({"replies": [{"cmd": 18, "sets": ["fed"]}]})",
-                            R"({"replies": [{"cmd": 18, "when": {"fed": "2"}, "once": true}]})"}) {
+    for (const char* bad :
+         {R"({"replies": [{"cmd": 18, "when": {"fed": 2}}]})", R"({"replies": [{"cmd": 18, "sets": ["fed"]}]})",
+          R"({"replies": [{"cmd": 18, "when": {"fed": "2"}, "once": true}]})"}) {
         EXPECT_FALSE(marked.loadJson(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
     }

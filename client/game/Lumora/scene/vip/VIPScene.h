@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ChargeWin.h"
 #include "SceneBase.h"
 
 namespace tessel {
@@ -38,7 +39,7 @@ enum EVipDialogValue : int32_t {
 extern const char kSdkChargeStart[];    // "SDK_CHARGE_START"
 extern const char kSdkChargeCallback[]; // "SDK_CHARGE_CALLBACK"
 
-class VIPScene : public SceneBase {
+class VIPScene : public SceneBase, public VipChargeOwner {
 public:
     static constexpr int kStudioScene = 284;
     // Layout 0 elements.
@@ -94,7 +95,7 @@ public:
     // level-0 row has no page); 0 when no row has the level.
     int32_t getPageIndex() const;
     // The privileges tab, as a tap on its button selects it.
-    void showVipScene();
+    void showVipScene() override;
     void showChargeTab();
 
     void gotoCharge(ChargeItem* item);

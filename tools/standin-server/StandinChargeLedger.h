@@ -1,0 +1,62 @@
+// The charge ledger of the stand-in's player: what a payment notice from the
+// publisher stand-in credits (the order's extra "zoneid=Z&uin=U" and amount),
+// and the answers of 117 (the VIP status) and 237 (the charge state) that the
+// credited ledger gives from then on. Numbers are summed in 64 bits and kept
+// within int32. Plain data and functions; the scenario keeps one ledger under
+// its lock.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+struct ChargeLedger {
+    std::string uin;         // the player's uid in decimal, as the order's extra carries it
+    int32_t chargeTotal = 0; // yuanBao charged so far
+    int32_t vipLevel = 0;
+    int32_t yuanBao = 0;                                   // the first balance
+    int32_t yuanBaoExtra = 0;                              // the second balance
+    int32_t firstChargeTime = 0;                           // server seconds; 0 before any charge
+    std::map<int32_t, int32_t> chargeCounts;               // amount -> times charged
+    std::vector<std::pair<int32_t, int32_t>> vipNeeds;     // (level, yuanBao charged it needs), in table order
+    std::map<int32_t, std::pair<int32_t, int32_t>> offers; // amount -> (bonus, first-charge bonus)
+    // JCE bytes of the 237 reply record the answers start from: its event fields
+    // stay; the first credit marks its first-charge gifts 1 to 3 untaken.
+    std::string chargeState;
+};
+
+// A payment notice as posted: form fields "extra" (the order's extra
+// information), "amount" (yuanBao) and "time" (server seconds, optional).
+struct PaymentNotice {
+    std::string extra;
+    std::string zone, uin; // of the extra
+    int64_t amount = 0;
+    int64_t time = 0; // 0: not given
+};
+// False with why for a body without an extra naming a uin, or without an amount.
+bool parsePaymentNotice(const std::string& body, PaymentNotice& out, std::string& error);
+
+// Credits amount at now (server seconds): the total, the level the table gives
+// it (never lower), the first balance by the amount and the second by the
+// offer's bonus (its first-charge bonus when never charged before; nothing for
+// an amount no offer has), the amount's count, and, when it was 0, the
+// first-charge time with first-charge gifts 1 to 3 untaken. False with why, changing
+// nothing, for an amount not above 0.
+bool creditCharge(ChargeLedger& ledger, int64_t amount, int64_t now, std::string& error);
+
+// The reply records' JCE bytes: 117's notify (the VIP record, both balances,
+// the first-charge time) and 237's charge state (the counts, the first-charge
+// gifts and the same notify over the ledger's state record).
+std::string vipStatusReplyData(const ChargeLedger& ledger);
+std::string chargeStateReplyData(const ChargeLedger& ledger);
+
+// The ledger as the scenario file's "charge_ledger" object, and back; false with
+// why on a field missing or of the wrong kind.
+std::string chargeLedgerJson(const ChargeLedger& ledger);
+bool chargeLedgerFromJson(const std::string& text, ChargeLedger& out, std::string& error);
+
+} // namespace standin
