@@ -33,6 +33,7 @@
 #include "StudioModel.h"
 
 namespace leaguetest {
+namespace league_arts_test {
 namespace {
 
 const std::string kKey = "[meta fontSize=\"18\" fontColor=\"4294962587\" /]";
@@ -895,4 +896,5 @@ TEST_F(StudyRoomTest, WithoutTheirLayoutsAndPicturesTheRoomAndCardsDrawWhatTheyH
 }
 
 } // namespace
+} // namespace league_arts_test
 } // namespace leaguetest

@@ -30,6 +30,7 @@
 #include "StandinLeagueBuildScenario.h"
 
 namespace leaguetest {
+namespace league_build_test {
 namespace {
 
 const std::string kKey = metaTag(18, 4294962587LL);
@@ -682,4 +683,5 @@ TEST_F(LeagueBuildScreen, WithoutItsLayoutsAndPicturesTheScreenDrawsWhatItHasAnd
 }
 
 } // namespace
+} // namespace league_build_test
 } // namespace leaguetest

@@ -14,6 +14,7 @@
 #include "Slider.h"
 
 namespace leaguetest {
+namespace league_donate_test {
 namespace {
 
 // The opener: makes its panel once and answers the donation.
@@ -278,4 +279,5 @@ TEST_F(LeagueDonateTest, AMemberWhoJoinedTodayWaitsForMidnight) {
 }
 
 } // namespace
+} // namespace league_donate_test
 } // namespace leaguetest

@@ -23,6 +23,7 @@
 #include "StudioModel.h"
 
 namespace leaguetest {
+namespace league_feast_test {
 namespace {
 
 using ORVL::fixtures::kLeagueFeastContribution;
@@ -532,4 +533,5 @@ TEST_F(FeastScene, WithoutItsLayoutsAndPicturesTheSceneShowsWhatItHas) {
 }
 
 } // namespace
+} // namespace league_feast_test
 } // namespace leaguetest

@@ -21,6 +21,7 @@
 #include "fake_clock.h"
 
 namespace leaguetest {
+namespace league_hall_test {
 namespace {
 
 using ORVL::fixtures::leagueMember;
@@ -713,4 +714,5 @@ TEST_F(LeagueHallSceneTest, WithoutItsLayoutsAndMarksTheHallAndPanelShowTheirTex
 }
 
 } // namespace
+} // namespace league_hall_test
 } // namespace leaguetest

@@ -36,6 +36,7 @@
 #include "Toast.h"
 
 namespace leaguetest {
+namespace league_list_test {
 namespace {
 
 using namespace tessel;
@@ -350,4 +351,5 @@ TEST_F(LeagueListTest, SearchApplicationsApplyEnterAndFound) {
 }
 
 } // namespace
+} // namespace league_list_test
 } // namespace leaguetest

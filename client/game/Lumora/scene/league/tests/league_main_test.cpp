@@ -34,6 +34,7 @@
 #include "fake_clock.h"
 
 namespace leaguetest {
+namespace league_main_test {
 namespace {
 
 using ORVL::fixtures::LeagueBuilder;
@@ -832,4 +833,5 @@ TEST_F(LeagueMainGatherTest, TheGatherChecksThenTheDiggingOrCuttingAndItsResult)
 }
 
 } // namespace
+} // namespace league_main_test
 } // namespace leaguetest

@@ -31,6 +31,7 @@
 #include "StudioModel.h"
 
 namespace leaguetest {
+namespace league_members_test {
 namespace {
 
 class LeagueMembersTest : public LeagueScreen {
@@ -855,4 +856,5 @@ TEST_F(LeagueMembersScene, WithoutTheirLayoutsAndPicturesTheScreensDrawWhatTheyH
 }
 
 } // namespace
+} // namespace league_members_test
 } // namespace leaguetest

@@ -25,6 +25,7 @@
 #include "sound_recorder.h"
 
 namespace leaguetest {
+namespace league_panels_test {
 namespace {
 
 // The panel's owner as the hall and the members scene are: its listener, the
@@ -682,4 +683,5 @@ TEST_F(LFTipsTest, TheTipFollowsThePhaseAndHidingRecordsTheDayAndPhase) {
 }
 
 } // namespace
+} // namespace league_panels_test
 } // namespace leaguetest

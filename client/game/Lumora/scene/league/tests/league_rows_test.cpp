@@ -19,6 +19,7 @@
 #include "StudioModel.h"
 
 namespace leaguetest {
+namespace league_rows_test {
 namespace {
 
 using LeagueListRowTest = LeagueScreen;
@@ -437,4 +438,5 @@ TEST_F(LeagueListRowTest, WithoutTheirLayoutsAndPicturesTheRowsAndPanelsDrawWhat
 }
 
 } // namespace
+} // namespace league_rows_test
 } // namespace leaguetest

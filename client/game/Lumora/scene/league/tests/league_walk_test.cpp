@@ -71,6 +71,7 @@
 #include "StandinPlayLeagueScenario.h"
 
 namespace leaguetest {
+namespace league_walk_test {
 namespace {
 
 using namespace tessel;
@@ -799,4 +800,5 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
 }
 
 } // namespace
+} // namespace league_walk_test
 } // namespace leaguetest

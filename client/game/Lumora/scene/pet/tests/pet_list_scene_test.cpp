@@ -259,7 +259,7 @@ TEST_F(RosterTest, HeaderAndListFollowTheParameters) {
         SCOPED_TRACE("the roster with its header, painted");
         openRoster(1, R::kClassGeneral, 0, &floor);
         screen.tick();
-        ScreenHarness::Shot shot = screen.shoot("roster");
+        ScreenHarness::Shot shot = screen.shoot("roster", "pet_list_scene_test");
         EXPECT_TRUE(shot.ok()) << shot.problem;
     }
 }

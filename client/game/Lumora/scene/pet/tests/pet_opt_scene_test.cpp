@@ -236,7 +236,7 @@ TEST_F(PetOptTest, PreviewGivesTheGainsOfTheLevelsReached) {
     EXPECT_EQ(text(tab()->m_pLevelText), white(18) + "10" + green(18) + " + 3");
     EXPECT_EQ(text(tab()->m_pCountText), "3");
     screen.tick(2);
-    const ScreenHarness::Shot shot = screen.shoot("experience_tab_preview");
+    const ScreenHarness::Shot shot = screen.shoot("experience_tab_preview", "pet_opt_scene_test");
     EXPECT_TRUE(shot.ok()) << shot.problem;
 }
 
