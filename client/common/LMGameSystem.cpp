@@ -40,6 +40,7 @@
 #include "ScrollPanel.h"
 #include "SdkBridge.h"
 #include "ShopScenes.h"
+#include "VipScenes.h"
 #include "SoulScenes.h"
 #include "SymposiumScenes.h"
 #include "TaskScenes.h"
@@ -99,6 +100,7 @@ LMGameSystem::LMGameSystem()
     registerBeautyScenes();
     registerInheritScenes();
     registerShopScenes();
+    registerVipScenes();
     registerSoulScenes();
     registerBookScenes();
     registerPvpScenes();

@@ -11,6 +11,7 @@
 
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Component.h"
@@ -121,6 +122,12 @@ public:
     int32_t m_nRoomParamA;
     int32_t m_nSdkPlatformId;
     int32_t m_nDefaultPlatformId;
+    // Sent with m_nDefaultPlatformId in a server order's second extra; empty in this game.
+    std::string m_sDefaultPlatformText;
+    // The integer and the text held after the SDK platform id.
+    std::pair<int32_t, std::string> getDefaultPlatform() const {
+        return {m_nDefaultPlatformId, m_sDefaultPlatformText};
+    }
     float m_fTesselFPSSpeed;
     float m_fCocosFPSSpeed;
 

@@ -33,6 +33,7 @@
 #include "StandinTeamGroupScenario.h"
 #include "StandinInheritScenario.h"
 #include "StandinItemShopScenario.h"
+#include "StandinVipScenario.h"
 #include "StandinEventsPagesWalkScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinBeautyHallScenario.h"
@@ -448,6 +449,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayNewYearConf(out);
     addPlayExchangeActiveConf(out);
     addPlayEventsPagesWalkConf(out);
+    addPlayVipConf(out);
     return out;
 }
 
@@ -1073,6 +1075,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     for (const ScenarioEntry& e : playExchangeActiveReplies())
         out.push_back(e);
     addPlayExchangeActiveCharge(out);
+    // The VIP screen's: the server order and the VIP status.
+    for (const ScenarioEntry& e : playVipReplies())
+        out.push_back(e);
     return out;
 }
 

@@ -71,6 +71,17 @@ void FakeSdkBridge::answerNothing() {
     m_eAnswer = Answer::Nothing;
 }
 
+void FakeSdkBridge::answerCharge(int32_t code, int32_t detail) {
+    m_bChargeAnswer = true;
+    m_stCharge = TSdkNotify();
+    m_stCharge.result = code;
+    m_stCharge.errorCode = detail;
+}
+
+void FakeSdkBridge::answerChargeNothing() {
+    m_bChargeAnswer = false;
+}
+
 int FakeSdkBridge::count(const std::string& call) const {
     return static_cast<int>(std::count(m_vCalls.begin(), m_vCalls.end(), call));
 }
@@ -111,6 +122,8 @@ void FakeSdkBridge::showChargeWin() {
 void FakeSdkBridge::doCharge(const char* first, const char* second, const char* third, int gold, const char* fifth) {
     m_vCalls.push_back(std::string("doCharge ") + first + "|" + second + "|" + third + "|" + std::to_string(gold) +
                        "|" + fifth);
+    if (m_bChargeAnswer)
+        appPostMainTask(new PostAnswer(kSdkChargeNotify, nullptr, &m_stCharge));
 }
 
 void FakeSdkBridge::initSdk() {

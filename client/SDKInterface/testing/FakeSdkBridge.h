@@ -1,13 +1,16 @@
 // FakeSdkBridge: the SDK bridge tests install in place of the default. It
 // answers a chosen platform id and, when the game opens the SDK login, one
 // scripted answer: "SDK_LOGIN_SUCCESS" with a user, "SDK_LOGIN_FAILED" with a
-// failure record or without a payload, "SDK_OPEN_LOGIN", or nothing. The answer
+// failure record or without a payload, "SDK_OPEN_LOGIN", or nothing; and, when
+// the game orders a charge, "SDK_CHARGE_NOTIFY" with a chosen code and detail,
+// or nothing. The answer
 // is posted through the main-thread task queue, so it reaches the observers at
 // the start of a later tick, never inside the call that asked. Every call is
 // recorded by name. Installs itself on construction and steps back on
 // destruction. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@ public:
     void answerFailureWithoutPayload();
     void answerOpenLogin();
     void answerNothing();
+    // What every later charge gets: "SDK_CHARGE_NOTIFY" {"", code, detail}, or nothing.
+    void answerCharge(int32_t code, int32_t detail);
+    void answerChargeNothing();
 
     // Every call, in order: the operation's name, with its argument where one
     // matters ("doAppStatus 2", "handleOpenURL <url>", "loginCallback 1 a b").
@@ -59,6 +65,8 @@ private:
     Answer m_eAnswer = Answer::Nothing;
     CSDKUserInfo m_stUser;
     TSdkNotify m_stFailure;
+    bool m_bChargeAnswer = false;
+    TSdkNotify m_stCharge;
     std::vector<std::string> m_vCalls;
 };
 

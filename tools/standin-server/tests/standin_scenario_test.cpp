@@ -827,7 +827,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      202, 218, 81, 82,
                                      283, 101, 245, 237, 239, 242,
                                      137, 139, 140,
-                                     248, 249, 250}),
+                                     248, 249, 250,
+                                     107, 117}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayEventRankType}, keyedRankTypes) << "the event ranking";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";

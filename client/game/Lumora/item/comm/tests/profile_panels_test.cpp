@@ -18,6 +18,7 @@
 #include "PlaceholderScene.h"
 #include "RandomBeauty.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "UserProfileBar.h"
 
 namespace panels {
@@ -31,6 +32,8 @@ class Profile : public PanelScreen {
 protected:
     void SetUp() override {
         PanelScreen::SetUp();
+        // The VIP buttons' target stays its placeholder, which keeps the parameters it was shown with.
+        tessel::SceneRegistry::registerScene(tessel::SCENE_VIP, {});
         bar = new UserProfileBar(owner, project());
         owner->append(bar);
         bar->showNotify();

@@ -32,6 +32,7 @@
 #include "ReplySteps.h"
 #include "RequestRecords.h"
 #include "SceneIndex.h"
+#include "SceneRegistry.h"
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
@@ -46,6 +47,8 @@ class ExchangeScreen : public EventsHubScreen {
 protected:
     void SetUp() override {
         EventsHubScreen::SetUp();
+        // The charge sprite's target stays its placeholder, which keeps the parameters it was shown with.
+        SceneRegistry::registerScene(SCENE_VIP, {});
         world();
     }
     void world() {

@@ -45,7 +45,7 @@ protected:
     // The scenes the detail opens stay placeholders here, so their parameters are read.
     void placeholdersAround() {
         for (ESceneIndex index : {SCENE_BOOK, SCENE_PET_MAIN, SCENE_MY_BOOK, SCENE_OWN_PET, SCENE_SOUL,
-                                  SCENE_TEAM_MANAGE_GUIDE}) {
+                                  SCENE_TEAM_MANAGE_GUIDE, SCENE_VIP}) {
             SceneRegistry::registerScene(index, {});
             SceneManager::getInstance()->clearScene(index);
         }

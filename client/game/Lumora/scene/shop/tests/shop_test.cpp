@@ -233,6 +233,7 @@ TEST_F(ShopList, TabsFilterOrderFocusAndTheShopsButtons) {
     }
     {
         SCOPED_TRACE("the VIP button shows 20072 with arg 1, pushed; the back button goes back along the history");
+        SceneRegistry::registerScene(SCENE_VIP, {});
         ShopScene* s = showShop(SHOP_TAB_ITEMS);
         tapShop(ShopScene::kVipSprite);
         ASSERT_NE(placeholder(), nullptr);

@@ -1,0 +1,13 @@
+#include "VipScenes.h"
+
+#include "SceneIndex.h"
+#include "SceneRegistry.h"
+#include "VIPScene.h"
+
+namespace tessel {
+
+void registerVipScenes() {
+    SceneRegistry::registerScene(SCENE_VIP, [](CProject* project) { return new VIPScene(project); });
+}
+
+} // namespace tessel

@@ -1,0 +1,47 @@
+// What "play" holds and answers for the VIP screen: the needs and privilege
+// texts of its VIP rows 0 to 4 (their privileges kept) and rows 5 to 12 that
+// carry level 4's privileges, so a raised level keeps what the player had; a
+// free and a paid VIP package of every level with their packets (the shop's
+// own VIP 1 package serves as level 1's paid one), kept out of the zones' sale
+// tables so the shop lists nothing new; the charge offers 6, 60, 300, 648 and
+// 3280 (60 and 648 doubled on their first charge); the banners' package lists
+// for keys 0 to 13; and code-0 answers to the server order (107) and the VIP
+// status (117). Built into the standin-scenario tool and the tests only, as the
+// fixtures are test code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SocialGameCommDef.h"
+#include "StandinScenarioWriter.h"
+
+namespace standin {
+
+// The commands answered by playVipReplies, in the order it lists them.
+const uint32_t kVipCommands[] = {107, 117};
+
+const int32_t kPlayVipTopLevel = 12;
+const int32_t kPlayVipListKeys = 14; // keys 0 to 13
+inline int32_t playVipFreeSale(int32_t level) {
+    return 7300 + level;
+}
+inline int32_t playVipPaidSale(int32_t level) {
+    return 7320 + level;
+}
+inline int32_t playVipFreePacket(int32_t level) {
+    return 7340 + level;
+}
+inline int32_t playVipPaidPacket(int32_t level) {
+    return 7360 + level;
+}
+inline int32_t playVipListPacket(int32_t key) {
+    return 7380 + key;
+}
+// Charged yuanBao needed for each level, 0 to 12.
+const int32_t kPlayVipNeeds[] = {0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
+
+void addPlayVipConf(ORVL::TConfData& conf);
+std::vector<ScenarioEntry> playVipReplies();
+
+} // namespace standin
