@@ -19,6 +19,7 @@
 #include "EventScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
+#include "FriendScenes.h"
 #include "GiftScenes.h"
 #include "GuideScenes.h"
 #include "LocalRecordFile.h"
@@ -104,6 +105,7 @@ LMGameSystem::LMGameSystem()
     registerBookScenes();
     registerPvpScenes();
     registerSymposiumScenes();
+    registerSocialScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

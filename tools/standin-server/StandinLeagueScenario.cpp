@@ -9,6 +9,7 @@
 #include "PlayerFixtures.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFriendsScenario.h"
 #include "StandinLeagueFeastScenario.h"
 
 namespace standin {
@@ -158,6 +159,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
             player.values[2] = ORVL::fixtures::fullProfileDb().roleName;
         hot.players.push_back(player);
     }
+    // The player the friend screens' find panel looks up by id.
+    hot.players.push_back(playSearchablePlayer());
     out.push_back(recordReply(kCmdHotData, hot));
     ORVL::TLeagueCreateParamOut created;
     created.league = playFoundedLeague(uid);

@@ -25,6 +25,7 @@
 #include "StandinOutfitScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinFriendsScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -451,6 +452,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeActiveConf(out);
     addPlayEventsPagesWalkConf(out);
     addPlayVipConf(out);
+    addPlayFriendConf(out);
     return out;
 }
 
@@ -840,9 +842,10 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             out.push_back(e);
         }
     }
-    // The friends: the robbery board's friend help lists the first two; no requests to befriend.
+    // The friends: the robbery board's friend help lists the first two; two ask to befriend the player.
     ORVL::TFriendGetListParamOut friends;
     friends.friends = playFriends();
+    friends.requests = playFriendRequests();
     out.push_back(recordReply(kCmdFriendGetList, friends));
     out.push_back(recordReply(kCmdGetRankList, playRankListReply()));
     out.push_back(recordReply(kCmdQueryAllInfoTeam, playViewedTeamReply()));
@@ -904,7 +907,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     out.push_back(teamInOrderReply(kCmdModifyTeam, game.loginData));
     out.push_back(bareReply(kCmdSetBeauty, ORVL::TDataNotify()));
     out.push_back(recordReply(kCmdAddFriend, ORVL::TFriendGetListParamOut()));
-    out.push_back(bareReply(kCmdHotData, std::vector<ORVL::THotDataInfo>()));
+    // The players offered as friends, asked after the road's first wins and by the random players.
+    out.push_back(bareReply(kCmdHotData, playRandomFriends()));
     out.push_back(recordReply(kCmdUseVitItem, ORVL::TUseResumeVitItemParamOut()));
     out.push_back(bareReply(kCmdMapAwardRefresh, std::vector<ORVL::TPveMapAward>()));
     out.push_back(bareReply(kCmdGetPrestige, ORVL::TPrestigeInfo()));

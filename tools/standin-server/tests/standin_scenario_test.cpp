@@ -38,6 +38,8 @@
 #include "StandinForgeBoxingScenario.h"
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
+#include "StandinFriendsScenario.h"
+#include "StandinVipScenario.h"
 #include "StandinGiftScenario.h"
 #include "StandinGreetScenario.h"
 #include "StandinExchangeActiveScenario.h"
@@ -59,6 +61,7 @@
 #include "CityBattleMsg.h"
 #include "LeagueFixtures.h"
 #include "LeagueMsg.h"
+#include "HotDataKeys.h"
 #include "NoticeMsg.h"
 #include "StandinTournamentScenario.h"
 #include "StandinTaskScenario.h"
@@ -3254,7 +3257,8 @@ TEST(StandinRobberyPanelsScenario, PlayPricesThePanelsAndAnswersTheirCommands) {
     ASSERT_TRUE(s.take(58, r));
     const auto friends = decoded<ORVL::TFriendGetListParamOut>(r.data);
     ASSERT_EQ(friends.friends.size(), static_cast<size_t>(standin::kPlayFriendCount)) << "all of play's friends";
-    EXPECT_TRUE(friends.requests.empty()) << "no one asks to befriend";
+    ASSERT_EQ(friends.requests.size(), 2u) << "two ask to befriend the player";
+    EXPECT_EQ(friends.requests[1].uid, standin::kPlayFriendRequesterUids[1]);
     EXPECT_EQ(friends.friends[0].uid, standin::kPlayRobberyFriendUids[0]);
     EXPECT_EQ(friends.friends[0].values.at(4), std::to_string(standin::kPlayRobberyFriendPower[0]));
     ASSERT_TRUE(s.take(118, r));
@@ -4714,4 +4718,42 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     Scenario bad;
     EXPECT_FALSE(bad.loadJson("{\"charge_ledger\": {\"uin\": 5}, \"replies\": []}", error));
     EXPECT_NE(std::string::npos, error.find("uin")) << error;
+}
+
+TEST(StandinPlayScenario, TheFriendScreensFindTwoRequestersFiveOfferedPlayersTheSearchedOneAndFriendLimits) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    Reply r;
+    ASSERT_TRUE(s.take(58, r));
+    const auto lists = decoded<ORVL::TFriendGetListParamOut>(r.data);
+    EXPECT_EQ(lists.friends.size(), static_cast<size_t>(standin::kPlayFriendCount)) << "the friends stay";
+    ASSERT_EQ(lists.requests.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(lists.requests[i].uid, standin::kPlayFriendRequesterUids[i]);
+        EXPECT_FALSE(lists.requests[i].values.at(ORVL::HOT_DATA_NICK).empty());
+    }
+    ASSERT_TRUE(s.take(64, r));
+    EXPECT_EQ(0, r.status);
+    const auto offered = decodedValue<std::vector<ORVL::THotDataInfo>>(r.data);
+    ASSERT_EQ(offered.size(), 5u);
+    for (size_t i = 0; i < offered.size(); ++i)
+        EXPECT_EQ(offered[i].uid, standin::kPlayRandomFriendUids[i]);
+    ASSERT_TRUE(s.take(69, r));
+    const auto hot = decoded<ORVL::TBatchGetHotDataParamOut>(r.data);
+    ASSERT_FALSE(hot.players.empty());
+    EXPECT_EQ(hot.players.back().uid, standin::kPlaySearchableUid);
+    EXPECT_EQ(hot.players.back().values.at(ORVL::HOT_DATA_NICK), standin::kPlaySearchableNick);
+    EXPECT_EQ(hot.players.front().uid, standin::playLeagueHotData().front().uid) << "the league's players stay";
+    // The friend limit from the player's VIP level up, rising by level.
+    const ORVL::TConfData& conf = standin::playConfData();
+    int rows = 0;
+    for (const ORVL::TVipPrivilegeCF& row : conf.vipPrivileges) {
+        if (row.vipLevel < standin::kPlayVipLevel)
+            continue;
+        SCOPED_TRACE(row.vipLevel);
+        EXPECT_EQ(row.friendLimit, standin::playFriendLimit(row.vipLevel));
+        ++rows;
+    }
+    EXPECT_EQ(rows, standin::kPlayVipTopLevel - standin::kPlayVipLevel + 1);
 }

@@ -13,6 +13,7 @@
 #include "CSprite.h"
 #include "ConfigManager.h"
 #include "PrivateChatFriendItem.h"
+#include "SceneRegistry.h"
 #include "SelectPrivateChatFriendPanel.h"
 
 using namespace tessel;
@@ -153,6 +154,8 @@ TEST_F(ChatPartners, ThePickerListsTheFriendsInRowsOfFiveAndTakesThePartner) {
     }
     {
         SCOPED_TRACE("添加好友: the friend list scene, pushed, without parameters; the picker goes");
+        // The friend list's placeholder: its own tests check the real scene.
+        SceneRegistry::registerScene(SCENE_FRIEND_MAIN, {});
         ASSERT_NO_FATAL_FAILURE(openPicker());
         std::vector<SelectPrivateFriendListItem*> list = rows();
         auto* add = cellAt<AddFriendComponent>(list[1], 2);

@@ -32,6 +32,7 @@
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
 #include "CMysteryShopScene.h"
+#include "FriendMainScene.h"
 #include "CSymposiumHomeIcon.h"
 #include "InteractScene.h"
 #include "LeagueListScene.h"
@@ -325,6 +326,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             screen.tick();
             EXPECT_EQ(rank->m_pWaitingDialog, nullptr);
             EXPECT_STREQ(rank->m_pCaptionTexts[0]->getString(), "战绩");
+        } else if (row.want.scene == SCENE_FRIEND_MAIN) {
+            // The real friend list, pushed; its stale list (58) answered by play's friends, a card each.
+            auto* friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+            ASSERT_NE(friends, nullptr);
+            EXPECT_EQ(history().back(), SCENE_FRIEND_MAIN);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(friends->m_pWaitingDialog, nullptr);
+            EXPECT_FALSE(data()->m_vFriends.empty());
+            EXPECT_EQ(friends->m_pFriendList->getList().size(), data()->m_vFriends.size());
         } else if (row.want.scene == SCENE_LEAGUE_LIST) {
             // The real league list, pushed; its first list (194) answered by play's six leagues.
             auto* list = screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST);

@@ -40,6 +40,8 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     SceneRegistry::registerScene(SCENE_RANK, {});
     // The achievements too: the rows read the parameters they are shown with.
     SceneRegistry::registerScene(SCENE_ACHIEVEMENT, {});
+    // The friend list as well: its own tests and the home's walk check the real scene.
+    SceneRegistry::registerScene(SCENE_FRIEND_MAIN, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent(); // the first-visit notices

@@ -1,0 +1,26 @@
+#include "FriendScenes.h"
+
+#include "CommData.h"
+#include "FriendMainScene.h"
+#include "FriendRandomScene.h"
+#include "FriendRequesterScene.h"
+#include "SceneIndex.h"
+#include "SceneRegistry.h"
+
+namespace tessel {
+
+void registerSocialScenes() {
+    SceneRegistry::registerScene(SCENE_FRIEND_MAIN, [](CProject* project) { return new FriendMainScene(project); });
+    SceneRegistry::registerScene(SCENE_FRIEND_RANDOM, [](CProject* project) { return new FriendRandomScene(project); });
+    SceneRegistry::registerScene(SCENE_FRIEND_REQUESTER,
+                                 [](CProject* project) { return new FriendRequesterScene(project); });
+}
+
+void showFriendTeam(CommData& data, std::string uin, int viewMode) {
+    if (data.isNeedRefreshTeamInfo(uin))
+        data.requestSingleFriendInfo(uin);
+    else
+        data.enterFriendPetScene(uin, viewMode);
+}
+
+} // namespace tessel

@@ -1,0 +1,156 @@
+// The friend screens on the real client, headless through the screen harness,
+// against the in-process stand-in server and the test clock (server now kNow,
+// 2026-05-28 12:53 at UTC+8): a level-40 player of VIP level 2 with the friend
+// limits of FriendFixtures. The home, a friend's beauties, the team view and the
+// friend messages stay placeholders. Helpers show a scene, tap the sprites of a
+// scene, its cells and its pop-ups, queue the stand-in's answers and read what
+// it decoded. One started client per case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CSprite.h"
+#include "CommData.h"
+#include "CommRefresh.h"
+#include "CommandTable.h"
+#include "FriendFixtures.h"
+#include "LMGameSystem.h"
+#include "PlaceholderScene.h"
+#include "ProtocolTransfer.h"
+#include "RequestRecords.h"
+#include "SceneManager.h"
+#include "SceneRegistry.h"
+#include "ScreenHarness.h"
+#include "SocialMsg.h"
+#include "StandinScenarioWriter.h"
+#include "StandinServer.h"
+#include "StringItem.h"
+#include "StudioDialog.h"
+#include "Toast.h"
+
+namespace friendtest {
+
+using namespace tessel;
+using screentest::ScreenHarness;
+using F = FriendFixtures;
+
+class FriendScreen : public ::testing::Test {
+protected:
+    static constexpr uint32_t kUid = 10001;
+    static constexpr int64_t kNow = 1779943980;
+    static constexpr int32_t kVipLevel = 2;
+
+    // Friend lists and messages fresh unless a case says otherwise.
+    void start(ScreenHarness::Options options = {}) {
+        options.standin = true;
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+        data = screen.root()->m_pCommData;
+        data->m_stLoginParam.uid = kUid;
+        data->m_stProfile.avatarLvl = 40;
+        data->m_stProfile.vip.vipLvl = kVipLevel;
+        F::addVipFriendLimits(*data, {10, 20, 30, 40});
+        for (ESceneIndex index : {SCENE_HOME, SCENE_FRIEND_BEAUTY, SCENE_PET_MAIN, SCENE_FRIEND_MSG})
+            SceneRegistry::registerScene(index, {});
+        screen.setPixels(false);
+        setServerNow(kNow);
+        updateRefreshTime(*data, REFRESH_FRIENDS);
+        updateRefreshTime(*data, REFRESH_PERSONAL_MSG);
+    }
+    void setServerNow(int64_t seconds) {
+        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
+    }
+    std::string uid() const { return std::to_string(kUid); }
+    bool idle() {
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        return !queue->isBusy() && queue->queuedCount() == 0;
+    }
+    bool settle() {
+        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
+        screen.tick();
+        return ok;
+    }
+    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
+    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
+    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
+        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
+    }
+    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
+        screen.server()->scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
+    }
+    // The answer of 58 and 59.
+    void queueFriends(const std::vector<ORVL::THotDataInfo>& friends, const std::vector<ORVL::THotDataInfo>& requests,
+                      int status = 0, uint32_t cmd = CMD_FRIEND_GET_LIST) {
+        ORVL::TFriendGetListParamOut out;
+        out.friends = friends;
+        out.requests = requests;
+        queueRecord(cmd, out, status);
+    }
+    void tapSprite(StudioWindow* window, int number, int originX, int originY) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(screen.tapSprite(window, number, originX, originY)) << "no sprite " << number;
+        screen.tick();
+    }
+    void tapScene(StudioWindow* scene, int number) { ASSERT_NO_FATAL_FAILURE(tapSprite(scene, number, 0, 0)); }
+    // A cell's sprite; the cell lies in a list that lies in the scene.
+    void tapCell(Component* list, StudioWindow* cell, int number) {
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(cell, number, list->getX() + cell->getX(), list->getY() + cell->getY()));
+    }
+    std::string toast() {
+        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
+            return "";
+        StringItem* label = Toast::getInstance()->m_pLabel;
+        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
+    }
+    void hideToast() {
+        if (Toast::hasInstance())
+            Toast::hideToast();
+    }
+    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
+    static int frameOf(StudioWindow* w, int tag) {
+        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
+        return sprite != nullptr ? sprite->GetSubIndex() : -1;
+    }
+    static bool shown(StudioWindow* w, int tag) {
+        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
+        return sprite != nullptr && sprite->isVisible();
+    }
+    std::string okText(SceneBase* s) { return s->m_pOkDialog != nullptr ? screen.joinedTexts(s->m_pOkDialog) : ""; }
+    bool okShown(SceneBase* s) { return s->m_pOkDialog != nullptr && s->getPopComponentIndexOf(s->m_pOkDialog) >= 0; }
+    void closeOk(SceneBase* s) { ASSERT_NO_FATAL_FAILURE(tapDialogButton(s->m_pOkDialog, 1)); }
+    void tapDialogButton(StudioDialog* dialog, int index) {
+        ASSERT_NE(dialog, nullptr);
+        CABase* button = dialog->getBaseInLayout(1, index);
+        ASSERT_NE(button, nullptr);
+        screen.tap(dialog->getX() + button->getX() + button->getWidth() / 2,
+                   dialog->getY() + button->getY() + button->getHeight() / 2);
+        screen.tick();
+    }
+    // Whether the queued or running request of cmd shows the waiting indicator.
+    bool queuedWithWaiting(int32_t cmd) {
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
+            return queue->m_stCurTask.showWaiting;
+        for (const TTransTaskParam* task : queue->m_vTasks)
+            if (task->cmd == cmd)
+                return task->showWaiting;
+        ADD_FAILURE() << "no request " << cmd << " queued";
+        return false;
+    }
+    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
+    // A team the team view can show, cached for uin now.
+    void cacheTeam(const std::string& uin) {
+        TTeamAllInfo& team = data->m_mapTeamInfoByUin[uin];
+        team.m_sUin = uin;
+        team.m_vTeamGenerals.resize(1);
+        team.m_nFetchTime = static_cast<int32_t>(kNow);
+    }
+
+    ScreenHarness screen;
+    CommData* data = nullptr;
+};
+
+} // namespace friendtest
