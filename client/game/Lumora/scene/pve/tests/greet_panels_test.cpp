@@ -192,7 +192,7 @@ TEST_F(GreetTest, SendGreetsEachShownPlayerOnceAndCloseLeavesWithItsSound) {
         ASSERT_TRUE(askPlayers(standin::greetPlayers(4)));
         ASSERT_TRUE(panelShows());
         screen.tick(2);
-        const ScreenHarness::Shot shot = screen.shoot("greeting_panel_four_players");
+        const ScreenHarness::Shot shot = screen.shoot("greeting_panel_four_players", "greet_panels_test");
         EXPECT_TRUE(shot.ok()) << shot.problem;
         r->removeAllPopComponent();
     }
