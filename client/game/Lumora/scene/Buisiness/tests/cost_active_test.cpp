@@ -32,6 +32,7 @@
 #include "TextItem.h"
 
 namespace eventstest {
+namespace cost_active_test {
 namespace {
 
 using Fx = EventsCostFixtures;
@@ -457,4 +458,5 @@ TEST_F(CostActive, TheRulesAndChargeSpritesOpenTheRulesPanelAndTheChargePage) {
 }
 
 } // namespace
+} // namespace cost_active_test
 } // namespace eventstest

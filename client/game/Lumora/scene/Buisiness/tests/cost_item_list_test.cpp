@@ -33,6 +33,7 @@
 #include "StudioDialog.h"
 
 namespace eventstest {
+namespace cost_item_list_test {
 namespace {
 
 using Fx = EventsCostFixtures;
@@ -395,4 +396,5 @@ TEST_F(CostItemListMissingSlot, AContentWithoutItsSlotIsLeftOutWithOneLogLine) {
 }
 
 } // namespace
+} // namespace cost_item_list_test
 } // namespace eventstest
