@@ -91,7 +91,7 @@ void addPlayVipConf(ORVL::TConfData& conf) {
         row.bonus = amount / 10;
         row.firstBonus = amount;
         row.picture = id - 1;
-        row.doubleMark = amount == 60 || amount == 648 ? 1 : 0;
+        row.doubleMark = amount == 60 ? 1 : 0;
         conf.charges.push_back(row);
         ++id;
     }

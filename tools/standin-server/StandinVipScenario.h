@@ -4,7 +4,7 @@
 // free and a paid VIP package of every level with their packets (the shop's
 // own VIP 1 package serves as level 1's paid one), kept out of the zones' sale
 // tables so the shop lists nothing new; the charge offers 6, 60, 300, 648 and
-// 3280 (60 and 648 doubled on their first charge); the banners' package lists
+// 3280 (60 alone doubled on its first charge); the banners' package lists
 // for keys 0 to 13; and code-0 answers to the server order (107) and the VIP
 // status (117). Built into the standin-scenario tool and the tests only, as the
 // fixtures are test code.

@@ -544,6 +544,9 @@ std::string ScreenHarness::unansweredRequests() {
     if (!pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; }))
         out = "the request queue did not empty\n";
     for (const standin::RecordedRequest& r : m_pServer->requests()) {
+        // A payment notice comes from the publisher's stand-in, not from the client.
+        if (r.path == standin::StandinServer::kPaymentNoticePath)
+            continue;
         if (!r.scenarioAnswered)
             out += "cmd " + std::to_string(r.cmd()) + " (request " + std::to_string(r.frame.requestId) + ")\n";
     }

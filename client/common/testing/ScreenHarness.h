@@ -180,7 +180,8 @@ public:
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) const;
     // Pumps the request queue until nothing is queued or in flight, then lists each
     // request the stand-in's scenario held no answer for ("cmd 207 (request 41)", one a
-    // line): empty when the scenario answered every one. A walk ends with it.
+    // line): empty when the scenario answered every one; payment notices, which the
+    // publisher's stand-in posts, are not the client's. A walk ends with it.
     std::string unansweredRequests();
     // The login road's last steps against a stand-in that answers them (as "play"
     // does): the login request (command 2) for the account, then the enter-game

@@ -123,12 +123,6 @@ protected:
         }
         return out;
     }
-    // The banner strip's fixed place (0, 39, 800 x 189) lies over the scene's level
-    // text and balances, which the privileges tab shows: the strip covers them on purpose.
-    void allowStripOverSceneTexts() {
-        for (StringItem* label : {vip()->m_pNextLevelText, vip()->m_pYuanBaoText, vip()->m_pYuanBaoExtraText})
-            screen.allowCovered(text(label));
-    }
     // The bridge's charge calls ("doCharge ..."), in order.
     std::vector<std::string> charges() const {
         std::vector<std::string> out;
@@ -252,7 +246,6 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         ASSERT_NE(openChargeTab(), nullptr);
         screen.setPixels(true);
         screen.tick(2);
-        allowStripOverSceneTexts();
         ScreenHarness::Shot shot = screen.shoot("charge-tab-offers", "vip");
         screen.setPixels(false);
         EXPECT_TRUE(shot.ok()) << shot.problem;
@@ -392,7 +385,6 @@ TEST_F(VipBanners, FirstChargeThenVipLevelWithTilesTipsAndTheButton) {
         retab();
         screen.setPixels(true);
         screen.tick(2);
-        allowStripOverSceneTexts();
         ScreenHarness::Shot shot = screen.shoot("charge-tab-vip-banner", "vip");
         screen.setPixels(false);
         EXPECT_TRUE(shot.ok()) << shot.problem;

@@ -1,0 +1,353 @@
+// A charge from end to end in one started client: the publisher SDK installed
+// before the client starts, the game's stand-in on "play" with its player's
+// charge ledger, and the publisher stand-in told where the game stand-in takes
+// payment notices. After an SDK login and the login road, the home's VIP
+// button opens the charge tab; the offer of 60 opens the payment centre at its
+// fixed price, whose Alipay order the publisher pays and reports to the game
+// stand-in; the centre's back button tells the game, whose poll reads the
+// credited state back into the scene.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <time.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CNewHomeScene.h"
+#include "CSprite.h"
+#include "CVipBanner.h"
+#include "ChargeCenterViewController.h"
+#include "ChargeInfoCell.h"
+#include "ChargeProfileItem.h"
+#include "ChargeItem.h"
+#include "ChargeWin.h"
+#include "CommandTable.h"
+#include "CommData.h"
+#include "LMGameSystem.h"
+#include "NetManager.h"
+#include "ProtocolTransfer.h"
+#include "PublisherStandin.h"
+#include "PzGameSdk.h"
+#include "PzSDK.h"
+#include "PzSDKValues.h"
+#include "SceneBase.h"
+#include "SceneManager.h"
+#include "ScreenHarness.h"
+#include "ScrollList.h"
+#include "SdkButton.h"
+#include "SdkHorizMenu.h"
+#include "SdkLabel.h"
+#include "SdkNavigationController.h"
+#include "SdkScreen.h"
+#include "SdkScreenDriver.h"
+#include "SdkUserDefaults.h"
+#include "StandinChargeLedger.h"
+#include "StandinPlayScenario.h"
+#include "StandinServer.h"
+#include "StringItem.h"
+#include "UserProfileBar.h"
+#include "VIPScene.h"
+#include "app_os.h"
+#include "app_render.h"
+
+using namespace tessel;
+
+namespace vip_walk_test {
+
+const char* const kName = "hero01";
+const char* const kPassword = "secret1";
+const int32_t kOffer = 60;
+
+class VipWalkTest : public ::testing::Test {
+protected:
+    pzsdk_testing::PublisherStandin& publisher() { return pzsdk_testing::PublisherStandin::shared(); }
+    CommData* data() { return screen.root()->m_pCommData; }
+    VIPScene* vip() { return screen.currentScene<VIPScene>(SCENE_VIP); }
+    ChargeCenterViewController* centre() {
+        return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
+    }
+
+    // The publisher stand-in answers on its own threads: waits in real time and
+    // ticks once for each reply posted to the main thread.
+    bool settleUntil(const std::function<bool()>& done, int maxMs = 15000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            if (appPendingMainTaskCount() > 0)
+                screen.tick();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool idle() {
+        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+        return !queue->isBusy() && queue->queuedCount() == 0;
+    }
+    void settleGame() {
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+    }
+    // Frames enough for the payment pages' animations (0.3 s) to run out.
+    void rest() { screen.tick(30); }
+    void shoot(const std::string& name, const char* folder) {
+        screen.setPixels(true);
+        screen.tick(2);
+        const screentest::ScreenHarness::Shot shot = screen.shoot(name, folder);
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+        screen.setPixels(false);
+    }
+
+    // Both stand-ins, the bridge installed before the client starts (the root
+    // reads the platform id once), "play" with its ledger, the game's "Config"
+    // list with the publisher's consumer and the SDK's resource bundle.
+    void start() {
+        // Local time is UTC+8, as "play"'s timed events are laid out for it.
+        setenv("TZ", "CST-8", 1);
+        tzset();
+        ASSERT_TRUE(publisher().running());
+        ASSERT_TRUE(publisher().reset());
+        pzsdk_testing::StandinUser user;
+        user.name = kName;
+        user.password = kPassword;
+        ASSERT_TRUE(publisher().addUser(user));
+        pzsdk_testing::pointSdkSettingsAt(publisher());
+        PzGameSdk::install();
+
+        screentest::ScreenHarness::Options options;
+        options.standin = true;
+        ASSERT_TRUE(screen.start(options)) << screen.error();
+        screen.setPixels(false);
+        standin::Scenario& play = screen.server()->scenario();
+        standin::addEntries(play, standin::playScenario());
+        const standin::ScenarioRules rules = standin::playScenarioRules();
+        play.setAnyListedZone(rules.anyListedZone);
+        play.setChargeLedger(rules.chargeLedger);
+        ASSERT_TRUE(publisher().setSwitch(
+            nlohmann::json{{"game_notice", "http://127.0.0.1:" + std::to_string(screen.server()->port()) +
+                                               standin::StandinServer::kPaymentNoticePath}}
+                .dump()));
+        std::ofstream(appGetResRoot() + "/Config.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
+               "<key>kAppkey</key><string>"
+            << publisher().appKey() << "</string><key>kAppSecret</key><string>" << publisher().appSecret()
+            << "</string></dict></plist>";
+        const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+        ASSERT_NE(package, nullptr);
+        std::error_code copyError;
+        std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
+                              std::filesystem::copy_options::recursive, copyError);
+        ASSERT_FALSE(copyError) << copyError.message();
+        SdkUserDefaults::reload();
+    }
+
+    // The SDK login through the publisher's API, then the game's login road to
+    // the home, its first-visit pop-ups closed with the back key.
+    CNewHomeScene* logIn() {
+        screen.show(new Component);
+        PzSDKValues::current() = PzSDKValues{publisher().appKey(), publisher().appSecret(), "appstore"};
+        NetManager::resetForTesting();
+        bool loggedIn = false;
+        NetManager::shareManager().loginWithName(
+            kName, kPassword, "0", [&](const nlohmann::json&, const SdkError* e) { loggedIn = e == nullptr; });
+        if (!settleUntil([&] { return loggedIn && !publisher().requestsTo("/track/active").empty(); })) {
+            ADD_FAILURE() << "the SDK login did not come";
+            return nullptr;
+        }
+        if (!screen.enterGame(kName)) {
+            ADD_FAILURE() << screen.error();
+            return nullptr;
+        }
+        auto* home = screen.currentScene<CNewHomeScene>(SCENE_HOME);
+        if (home == nullptr || !screen.pumpRequestsUntil([&] { return idle(); })) {
+            ADD_FAILURE() << "no home, or its requests stay unanswered";
+            return nullptr;
+        }
+        for (int i = 0; i < 4 && home->getPopComponentsCount() > 0; ++i) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        EXPECT_EQ(home->getPopComponentsCount(), 0);
+        return home;
+    }
+
+    std::vector<ChargeItem*> offers() {
+        std::vector<ChargeItem*> out;
+        for (Component* c : vip()->m_pChargeWin->m_pOfferList->getList()) {
+            auto* cell = dynamic_cast<ChargeItem*>(c);
+            if (cell != nullptr && cell->getChargeType() == CHARGE_ITEM_OFFER)
+                out.push_back(cell);
+        }
+        return out;
+    }
+    ChargeItem* offerOf(int32_t amount) {
+        for (ChargeItem* cell : offers())
+            if (cell->getChargeData().goldAmount == amount)
+                return cell;
+        return nullptr;
+    }
+    static bool doubled(ChargeItem* cell) {
+        return cell->m_pOnceText->isVisible() &&
+               screentest::ScreenHarness::spriteOf(cell, ChargeItem::kMarkSprite)->isVisible();
+    }
+    StudioWindow* banner(const char* name) {
+        CVipBanner* strip = vip()->m_pChargeWin->m_pBanner;
+        auto found = strip->m_mapBanners.find(name);
+        return found == strip->m_mapBanners.end() ? nullptr : found->second;
+    }
+    static std::string text(StringItem* label) { return screentest::ScreenHarness::labelText(label); }
+
+    screentest::ScreenHarness screen;
+    SdkScreenDriver driver{screen};
+};
+
+TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSceneShowsTheCredit) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    CNewHomeScene* home = logIn();
+    ASSERT_NE(home, nullptr);
+    standin::ChargeLedger entered;
+    ASSERT_TRUE(screen.server()->scenario().chargeLedger(entered));
+    ASSERT_EQ(entered.firstChargeTime, 0) << "play's player never charged";
+
+    {
+        SCOPED_TRACE("the home's VIP button: the charge tab, the first-charge banner, five offers, one doubled");
+        UserProfileBar* bar = home->m_pUserProfileBar;
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(screen.tapSprite(bar, 2, home->getX() + bar->getX(), home->getY() + bar->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_NE(vip(), nullptr);
+        EXPECT_TRUE(vip()->m_pChargeWin->isVisible());
+        EXPECT_EQ(vip()->m_pTabSprite->GetSubIndex(), VIPScene::kChargeTabFrame);
+        ASSERT_NE(banner("first_in"), nullptr);
+        EXPECT_TRUE(banner("first_in")->isVisible());
+        EXPECT_EQ(banner("normal_in"), nullptr);
+        ASSERT_EQ(offers().size(), 5u);
+        int marked = 0;
+        for (ChargeItem* cell : offers())
+            marked += doubled(cell) ? 1 : 0;
+        EXPECT_EQ(marked, 1);
+        ASSERT_NE(offerOf(kOffer), nullptr);
+        EXPECT_TRUE(doubled(offerOf(kOffer)));
+        EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(entered.yuanBao));
+        EXPECT_EQ(text(vip()->m_pYuanBaoExtraText), std::to_string(entered.yuanBaoExtra));
+        shoot("charge-tab", "vip");
+    }
+    {
+        SCOPED_TRACE("the offer of 60: the payment centre at its fixed price of 60 yuanBao");
+        ChargeWin* win = vip()->m_pChargeWin;
+        ScrollList* list = win->m_pOfferList;
+        ChargeItem* cell = offerOf(kOffer);
+        ASSERT_TRUE(screen.tapComponent(cell, vip()->getX() + win->getX() + list->getX(),
+                                        vip()->getY() + win->getY() + list->getY()));
+        screen.tick();
+        ASSERT_NE(centre(), nullptr);
+        ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
+        ASSERT_EQ(centre()->profileFlag, 1);
+        rest();
+        EXPECT_EQ(centre()->mode, 1);
+        auto* info =
+            dynamic_cast<ChargeInfoCell*>(centre()->collectionView->cellForItemAtIndexPath(SdkIndexPath(0, 0)));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->product()->text(), u8"购买元宝60个");
+        EXPECT_EQ(info->price()->text(), u8"6.00元");
+    }
+    {
+        SCOPED_TRACE("an order paid on the Alipay tab: the publisher reports it to the game stand-in");
+        ChargeCenterViewController* c = centre();
+        bool chosen = false;
+        for (size_t i = 0; i < c->showPayMethod.size() && !chosen; ++i) {
+            if (c->showPayMethod[i]->identifier == "6") {
+                ASSERT_TRUE(driver.tap(c->payMethodMenu->itemLabel(static_cast<int>(i))));
+                rest();
+                chosen = c->item->identifier == "6";
+            }
+        }
+        ASSERT_TRUE(chosen) << "no Alipay tab";
+        auto* pay = dynamic_cast<SdkButton*>(driver.findByOutlet("button", c->collectionView));
+        ASSERT_NE(pay, nullptr);
+        ASSERT_TRUE(driver.tap(pay));
+        ASSERT_TRUE(settleUntil([&] { return !publisher().requestsTo("/pay/alipayweb_url_success").empty(); }));
+        const std::vector<pzsdk_testing::StandinRequest> orders = publisher().requestsTo("/payments/create");
+        ASSERT_EQ(orders.size(), 1u);
+        EXPECT_EQ(orders[0].param("price"), "6");
+        EXPECT_EQ(orders[0].param("paymethod"), "6");
+        EXPECT_EQ(orders[0].param("extral_info"),
+                  "zoneid=" + std::to_string(data()->m_nZoneId) + "&uin=" + entered.uin);
+        SdkNavigationController* nav = c->navigationController();
+        ASSERT_NE(nav, nullptr);
+        ASSERT_TRUE(settleUntil([&] {
+            screen.advance(50);
+            screen.tick();
+            return nav->viewControllers().size() == 1;
+        }));
+        size_t notices = 0;
+        for (const standin::RecordedRequest& r : screen.server()->requests())
+            notices += r.path == standin::StandinServer::kPaymentNoticePath ? 1 : 0;
+        EXPECT_EQ(notices, 1u);
+        standin::ChargeLedger credited;
+        ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
+        EXPECT_EQ(credited.chargeTotal, entered.chargeTotal + kOffer);
+        EXPECT_NE(credited.firstChargeTime, 0);
+    }
+    {
+        SCOPED_TRACE("the centre's back button tells the game (2001), whose poll's first pair brings the credit");
+        const size_t vipAsks = screen.requestsOf(CMD_REFRESH_VIP_STATUS).size();
+        const size_t chargeAsks = screen.requestsOf(CMD_REFRESH_CHARGE_INFO).size();
+        ASSERT_TRUE(driver.tap(centre()->navigationController()->barLeftButton()));
+        rest();
+        EXPECT_TRUE(SdkScreen::shared().modals().empty());
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_EQ(screen.requestsOf(CMD_REFRESH_VIP_STATUS).size(), vipAsks + 1);
+        EXPECT_EQ(screen.requestsOf(CMD_REFRESH_CHARGE_INFO).size(), chargeAsks + 1);
+        // The stand-in's credit: the total and the first balance by 60, the second
+        // by the offer's first-charge bonus, the level by the VIP table.
+        standin::ChargeLedger credited;
+        ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
+        ASSERT_EQ(entered.offers.count(kOffer), 1u);
+        int32_t level = entered.vipLevel;
+        for (const auto& [row, need] : entered.vipNeeds)
+            if (need <= entered.chargeTotal + kOffer && row > level)
+                level = row;
+        EXPECT_EQ(credited.vipLevel, level);
+        EXPECT_EQ(data()->m_stProfile.vip.chargeTotal, entered.chargeTotal + kOffer);
+        EXPECT_EQ(data()->m_stProfile.vip.vipLvl, level);
+        EXPECT_EQ(vip()->m_pVipLevelIcon->GetSubIndex(), level);
+        EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(entered.yuanBao + kOffer));
+        EXPECT_EQ(text(vip()->m_pYuanBaoExtraText),
+                  std::to_string(entered.yuanBaoExtra + entered.offers.at(kOffer).second));
+        EXPECT_EQ(data()->m_stLoginData.chargeCounts[kOffer], 1);
+        EXPECT_FALSE(doubled(offerOf(kOffer))) << "charged once: no longer doubled";
+        EXPECT_EQ(screentest::ScreenHarness::spriteOf(offerOf(kOffer), ChargeItem::kGiftBadgeSprite)->GetSubIndex(),
+                  ChargeItem::kGiftBadgePlain);
+        ASSERT_NE(banner("normal_in"), nullptr);
+        EXPECT_TRUE(banner("normal_in")->isVisible());
+        EXPECT_FALSE(banner("first_in")->isVisible());
+        shoot("charge-tab-after", "vip");
+    }
+    {
+        SCOPED_TRACE("the poll runs out on fixed-step frames, every pair answered");
+        for (int second = 0; second < 34; ++second) {
+            const uint64_t end = screen.now() + 1000;
+            while (screen.now() < end)
+                screen.tick();
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        }
+        EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(entered.yuanBao + kOffer));
+    }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
+}
+
+} // namespace vip_walk_test
