@@ -36,6 +36,7 @@ const Field kFields[] = {
     {"bundle_identifier", &SdkSettings::bundleIdentifier, Form::Any, false},
     {"bundle_version", &SdkSettings::bundleVersion, Form::Any, false},
     {"display_name", &SdkSettings::displayName, Form::Any, false},
+    {"service_phone", &SdkSettings::servicePhone, Form::Any, false},
 };
 
 const size_t kMaxFile = 64 * 1024;
@@ -107,8 +108,9 @@ int allowanceFrom(const nlohmann::json* doc) {
         const nlohmann::json& v = (*doc)[key];
         if (v.is_number_integer()) {
             ok = true;
-            value = v.is_number_unsigned() ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), kMaxAllowance))
-                                           : v.get<long long>();
+            value = v.is_number_unsigned()
+                        ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), kMaxAllowance))
+                        : v.get<long long>();
         } else if (v.is_string()) {
             ok = decimal(v.get<std::string>(), value);
         }

@@ -23,6 +23,7 @@ struct SdkSettings {
     std::string bundleIdentifier;     // "bundle_identifier"
     std::string bundleVersion;        // "bundle_version"
     std::string displayName;          // "display_name"
+    std::string servicePhone;         // "service_phone": the customer-service number the account centre calls
     // "background_allowance": the seconds a background stay may last, a whole
     // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
     // or not a number.

@@ -55,6 +55,13 @@ QQ_FINISH_SCHEME = "pzsdk"
 
 NOT_JSON_BODY = "<html><body>not json</body></html>"
 
+# The account of hand-run sessions (`--demo-account`, and `POST /demo` for a
+# test that walks the same road): stand-in data, never a real account.
+DEMO_USER = {"name": "lumora01", "password": "lumora2026"}
+
+# What "no_result" answers: a JSON reply the pages must not read as a success.
+NO_RESULT_BODY = '{"err_msg": ""}'
+
 
 def encode(text):
     """Percent-encoding of the signer: UTF-8, all but unreserved characters."""
@@ -116,17 +123,19 @@ def tracking_digest(salt, data):
 class State:
     """Consumers, users, tokens, codes, orders, switches and the record."""
 
-    def __init__(self, consumers, salt):
+    def __init__(self, consumers, salt, demo=False):
         self.lock = threading.Lock()
         self.consumers = dict(consumers)
         self.salt = salt
+        self.demo = demo
         self.ports = {}
         self.reset()
 
     def reset(self):
         self.users = {}
         self.tokens = {}  # key -> {"secret", "kind", "user"}
-        self.codes = {}  # phone -> code
+        self.codes = {}  # phone -> the last code issued, of any kind
+        self.live_codes = {}  # (phone, kind) -> codes issued and not yet used
         self.orders = []
         self.records = []
         self.next_id = 10001
@@ -141,6 +150,8 @@ class State:
             "newer_version": None,
             "device_info": "success",
         }
+        if self.demo:
+            self.add_user(DEMO_USER)
 
     def new_id(self):
         self.next_id += 1
@@ -164,6 +175,35 @@ class State:
         }
         return self.users[name]
 
+    def find_user(self, login):
+        """The user named so, else the one whose bound phone it is; None for neither."""
+        if not login:
+            return None
+        return self.users.get(login) or next((u for u in self.users.values() if u["phone"] == login), None)
+
+    def phone_taken(self, phone, other_than=None):
+        return any(u["phone"] == phone or u["name"] == phone for u in self.users.values() if u is not other_than)
+
+    def issue_code(self, phone, kind):
+        code = "%06d" % secrets.randbelow(1000000)
+        self.codes[phone] = code
+        self.live_codes.setdefault((phone, kind), []).append(code)
+        return code
+
+    def take_code(self, phone, kind, code):
+        """True once for every code issued for the phone and kind; the code is then used up."""
+        live = self.live_codes.get((phone, kind), [])
+        if not code or code not in live:
+            return False
+        live.remove(code)
+        return True
+
+    def codes_by_kind(self):
+        out = {}
+        for (phone, kind), codes in self.live_codes.items():
+            out.setdefault(phone, {})[kind] = list(codes)
+        return out
+
     def set_switches(self, obj):
         s = self.switches
         for name, value in obj.items():
@@ -177,6 +217,9 @@ class State:
                 table = {"answer": "answers", "delay": "delays", "redirect": "redirects", "close": "closes"}[name]
                 for item in value if isinstance(value, list) else [value]:
                     s[table][normal_path(item["path"])] = item
+            elif name in ("refuse", "no_result"):
+                for item in value if isinstance(value, list) else [value]:
+                    s["answers"][normal_path(item["path"])] = canned_answer(name, item)
             elif name == "newer_version":
                 s["newer_version"] = value
             elif name == "device_info":
@@ -187,6 +230,17 @@ class State:
 
 def normal_path(path):
     return path if path.startswith("/") else "/" + path
+
+
+def canned_answer(kind, item):
+    """The "answer" switch that "refuse" (an "err_detail" refusal) or "no_result" stands for."""
+    if kind == "refuse":
+        body = json.dumps({"err_code": int(item.get("code", 1)), "err_detail": str(item["detail"])},
+                          ensure_ascii=False)
+    else:
+        body = NO_RESULT_BODY
+    return {"path": item["path"], "status": int(item.get("status", 200)), "body": body,
+            "once": bool(item.get("once", False))}
 
 
 def json_reply(obj, status=200):
@@ -317,6 +371,8 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
             return int(redirect.get("status", 302)), "text/plain", "", {"Location": redirect["location"]}
         override = state.switches["answers"].get(path)
         if override:
+            if override.get("once"):
+                del state.switches["answers"][path]
             text = NOT_JSON_BODY if override.get("not_json") else override.get("body", "")
             return int(override.get("status", 200)), "text/plain; charset=utf-8", text, {}
         handler = ROUTES.get((service, path))
@@ -336,9 +392,12 @@ class ServiceHandler(http.server.BaseHTTPRequestHandler):
                     state.set_switches(obj)
                 elif self.command == "GET" and path == "/requests":
                     return json_reply({"requests": state.records})
+                elif self.command == "POST" and path == "/demo":
+                    state.add_user(DEMO_USER)
+                    return json_reply(DEMO_USER)
                 elif self.command == "GET" and path == "/state":
                     return json_reply({"users": list(state.users.values()), "codes": state.codes,
-                                       "orders": state.orders})
+                                       "codes_by_kind": state.codes_by_kind(), "orders": state.orders})
                 else:
                     return text_reply("Not found", 404)
             return json_reply({"ok": True})
@@ -365,7 +424,7 @@ def request_token(h, state, params, auth):
 
 def authenticate(h, state, params, auth):
     request = state.tokens.get(auth.get("oauth_token", ""))
-    user = state.users.get(params.get("login_name", ""))
+    user = state.find_user(params.get("login_name", ""))
     if (state.switches["refuse_password"] or request is None or request["kind"] != "request" or user is None
             or user["password"] != params.get("login_password")):
         return text_reply("用户名或密码错误")
@@ -424,10 +483,11 @@ def register(h, state, params, auth):
         return json_reply({"result": issue_login(state, name)})
     if kind == "3":
         phone = params.get("mobile", "")
-        if not phone or state.codes.get(phone) != params.get("verify_code") or params.get("verify_type") != "register":
-            return error_reply("验证码错误", 200)
-        if phone in state.users:
+        if phone and state.phone_taken(phone):
             return error_reply("手机号已被注册", 200)
+        if (not phone or params.get("verify_type") != "register"
+                or not state.take_code(phone, "register", params.get("verify_code"))):
+            return error_reply("验证码错误", 200)
         state.add_user({"name": phone, "password": params.get("password", ""), "phone": phone})
         return json_reply({"result": issue_login(state, phone)})
     return error_reply("注册类型错误", 200)
@@ -437,6 +497,12 @@ def update_security(h, state, params, auth):
     user = access_user(state, auth)
     if user is None:
         return error_reply("未登录", 401)
+    if params.get("type") == "2":
+        # The password change: the old password must be the user's.
+        if params.get("old_password") != user["password"] or not params.get("new_password"):
+            return error_reply("原密码错误")
+        user["password"] = params["new_password"]
+        return json_reply({"result": "ok"})
     for name, field in (("password", "password"), ("mobile", "phone"), ("security_question", "question"),
                         ("security_answer", "answer")):
         if name in params:
@@ -452,7 +518,9 @@ def account_bind(h, state, params, auth):
         return error_reply("密码错误")
     if params.get("type") == "mobile":
         phone = params.get("mobile", "")
-        if not phone or state.codes.get(phone) != params.get("code"):
+        if phone and state.phone_taken(phone, other_than=user):
+            return error_reply("该手机已经被其他用户绑定")
+        if not phone or not state.take_code(phone, "bindPhone", params.get("code")):
             return error_reply("验证码错误")
         user["phone"] = phone
         return json_reply({"result": "ok"})
@@ -506,14 +574,22 @@ CODE_TYPES = {"register", "getPassword", "bindPhone"}
 
 def get_code(h, state, params, auth):
     phone = params.get("phone", "")
-    if not phone or params.get("type") not in CODE_TYPES:
+    kind = params.get("type")
+    if not phone or kind not in CODE_TYPES:
         return error_reply("参数错误")
-    state.codes[phone] = "%06d" % secrets.randbelow(1000000)
+    # A phone that an account already holds gets no code to register or bind it.
+    if kind in ("register", "bindPhone") and state.phone_taken(phone):
+        return error_reply("该手机已经被其他用户绑定")
+    state.issue_code(phone, kind)
     return json_reply({"result": "ok"})
 
 
+# The resets' success, as the recovery pages read it.
+RESET_DONE = {"result": {"success": 1}}
+
+
 def protect_info(h, state, params, auth):
-    user = state.users.get(params.get("name", ""))
+    user = state.find_user(params.get("name", ""))
     if user is None:
         return error_reply("用户不存在", 404)
     return json_reply({"result": {"mobile": user["phone"], "security_question": user["question"]}})
@@ -523,17 +599,18 @@ def get_password(h, state, params, auth):
     if params.get("type") == "mobile":
         phone = params.get("mobile", "")
         user = next((u for u in state.users.values() if phone and u["phone"] == phone), None)
-        if user is None or state.codes.get(phone) != params.get("code"):
+        if user is None or not state.take_code(phone, "getPassword", params.get("code")):
             return error_reply("验证码错误")
         user["password"] = params.get("password", "")
-        return json_reply({"result": "ok"})
+        return json_reply(RESET_DONE)
     if params.get("type") == "mb":
-        user = state.users.get(params.get("name", ""))
-        if (user is None or not user["question"] or user["question"] != params.get("security_question")
+        user = state.find_user(params.get("name", ""))
+        if (user is None or params.get("step") != "4" or not user["question"]
+                or user["question"] != params.get("security_question")
                 or user["answer"] != params.get("security_answer")):
             return error_reply("密保答案错误")
         user["password"] = params.get("password", "")
-        return json_reply({"result": "ok"})
+        return json_reply(RESET_DONE)
     return error_reply("找回类型错误")
 
 
@@ -619,6 +696,8 @@ def parse_arguments(argv):
     parser.add_argument("--key", required=True)
     parser.add_argument("--consumer", action="append", default=[], help="KEY:SECRET")
     parser.add_argument("--tracking-salt", default="")
+    parser.add_argument("--demo-account", action="store_true",
+                        help="the start state (and every reset) holds the demo account")
     args = parser.parse_args(argv)
     consumers = {}
     for item in args.consumer:
@@ -651,7 +730,7 @@ def main(argv):
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())
-    state = State(consumers, args.tracking_salt)
+    state = State(consumers, args.tracking_salt, args.demo_account)
     start_listeners(state, tls)
     print(json.dumps(state.ports), flush=True)
     # A test program that dies without stopping it leaves no server behind.

@@ -236,9 +236,11 @@ void PzSDK::showLoginViewInController(const std::shared_ptr<SdkViewController>& 
     SdkPageArgs args;
     args.completion = std::move(block);
     std::shared_ptr<SdkViewController> page = sdkMakePage("LoginViewController", args);
+    // The page's own size: on the stack its view takes the stack's.
+    const SdkRect pageBounds = page->view()->bounds();
     std::shared_ptr<SdkNavigationController> nav = SdkNavigationController::create(page);
     nav->setNavigationBarHidden(true);
-    nav->setViewFrame(page->view()->bounds());
+    nav->setViewFrame(pageBounds);
     SdkScreen::shared().presentPopup(nav, 2);
 }
 
@@ -257,9 +259,11 @@ void PzSDK::showSettingView(std::function<void()> block) {
     args.dismiss = block;
     std::shared_ptr<SdkViewController> page = sdkMakePage("SettingViewController", args);
     NetManager::shareManager().dismissBlock = std::move(block);
+    // The page's own size: on the stack its view takes the stack's.
+    const SdkRect pageBounds = page->view()->bounds();
     std::shared_ptr<SdkNavigationController> nav = SdkNavigationController::create(page);
     nav->setNavigationBarHidden(true);
-    nav->setViewFrame(page->view()->bounds());
+    nav->setViewFrame(pageBounds);
     if (SdkScreen::shared().popup())
         return; // the root already shows a pop-up
     SdkScreen::shared().presentPopup(nav, 2);

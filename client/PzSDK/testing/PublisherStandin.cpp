@@ -359,6 +359,30 @@ bool PublisherStandin::deviceInfoReply(const std::string& mode) {
     return setSwitch(nlohmann::json{{"device_info", mode}}.dump());
 }
 
+bool PublisherStandin::refusePath(const std::string& path, const std::string& detail, int status, bool once) {
+    return setSwitch(
+        nlohmann::json{{"refuse", {{"path", path}, {"detail", detail}, {"status", status}, {"once", once}}}}.dump());
+}
+
+bool PublisherStandin::answerWithoutResult(const std::string& path) {
+    return setSwitch(nlohmann::json{{"no_result", {{"path", path}}}}.dump());
+}
+
+StandinUser PublisherStandin::addDemoAccount() {
+    StandinUser demo;
+    std::string text;
+    if (!control("POST", "/demo", "", &text))
+        return demo;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        ADD_FAILURE() << "the stand-in's demo account is not readable";
+        return demo;
+    }
+    demo.name = textOf(doc.value("name", nlohmann::json()));
+    demo.password = textOf(doc.value("password", nlohmann::json()));
+    return demo;
+}
+
 std::vector<StandinRequest> PublisherStandin::requests() {
     std::vector<StandinRequest> out;
     std::string text;
@@ -401,14 +425,60 @@ std::vector<StandinRequest> PublisherStandin::requestsTo(const std::string& path
     return out;
 }
 
-std::string PublisherStandin::codeFor(const std::string& phone) {
+nlohmann::json PublisherStandin::stateNow() {
     std::string text;
     if (!control("GET", "/state", "", &text))
-        return "";
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("codes") || !doc["codes"].is_object())
+        return nlohmann::json::object();
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        ADD_FAILURE() << "the stand-in's state is not readable";
+        return nlohmann::json::object();
+    }
+    return doc;
+}
+
+std::string PublisherStandin::codeFor(const std::string& phone) {
+    const nlohmann::json doc = stateNow();
+    if (!doc.contains("codes") || !doc["codes"].is_object())
         return "";
     return textOf(doc["codes"].value(phone, nlohmann::json()));
+}
+
+std::string PublisherStandin::codeFor(const std::string& phone, const std::string& kind) {
+    const nlohmann::json doc = stateNow();
+    const nlohmann::json* codes = nullptr;
+    if (doc.contains("codes_by_kind") && doc["codes_by_kind"].contains(phone) &&
+        doc["codes_by_kind"][phone].contains(kind))
+        codes = &doc["codes_by_kind"][phone][kind];
+    if (codes == nullptr || !codes->is_array() || codes->empty())
+        return "";
+    return textOf(codes->back());
+}
+
+std::vector<StandinUser> PublisherStandin::users() {
+    std::vector<StandinUser> out;
+    const nlohmann::json doc = stateNow();
+    for (const nlohmann::json& u : doc.value("users", nlohmann::json::array())) {
+        if (!u.is_object())
+            continue;
+        StandinUser user;
+        user.name = textOf(u.value("name", nlohmann::json()));
+        user.password = textOf(u.value("password", nlohmann::json()));
+        user.phone = textOf(u.value("phone", nlohmann::json()));
+        user.question = textOf(u.value("question", nlohmann::json()));
+        user.answer = textOf(u.value("answer", nlohmann::json()));
+        out.push_back(std::move(user));
+    }
+    return out;
+}
+
+bool PublisherStandin::user(const std::string& name, StandinUser& out) {
+    for (StandinUser& u : users())
+        if (u.name == name) {
+            out = std::move(u);
+            return true;
+        }
+    return false;
 }
 
 void pointSdkSettingsAt(const PublisherStandin& s) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json_fwd.hpp>
 
 #include "fake_clock.h"
 
@@ -94,6 +95,13 @@ public:
     bool redirectPath(const std::string& path, const std::string& location, int status = 302);
     bool offerNewerVersion(bool force, const std::string& url, const std::string& msg);
     bool deviceInfoReply(const std::string& mode); // "success" or "six"
+    // The path answers {"err_code": 1, "err_detail": detail} with the status;
+    // once: only its next request, the stand-in's own answer after that.
+    bool refusePath(const std::string& path, const std::string& detail, int status = 200, bool once = false);
+    // The path answers 200 with a JSON object that has no "result".
+    bool answerWithoutResult(const std::string& path);
+    // Adds the account of hand-run sessions and returns its name and password.
+    StandinUser addDemoAccount();
 
     // The request record since the last reset, in arrival order.
     std::vector<StandinRequest> requests();
@@ -101,12 +109,20 @@ public:
     std::vector<StandinRequest> requestsTo(const std::string& path);
     // The verification code last issued for a phone; "" when none.
     std::string codeFor(const std::string& phone);
+    // The last code of a kind ("register", "getPassword", "bindPhone") issued
+    // for the phone and not yet used; "" when none.
+    std::string codeFor(const std::string& phone, const std::string& kind);
+    // The users as the stand-in holds them now.
+    std::vector<StandinUser> users();
+    // The user of that name; false (and nothing changed) when there is none.
+    bool user(const std::string& name, StandinUser& out);
 
     ~PublisherStandin();
 
 private:
     PublisherStandin();
     bool start();
+    nlohmann::json stateNow();
     bool control(const std::string& method, const std::string& path, const std::string& body, std::string* reply);
 
     int m_pid = -1;

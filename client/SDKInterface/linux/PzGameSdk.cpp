@@ -6,6 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "AutoLoginViewController.h"
+#include "BindMBViewController.h"
+#include "ForgetPasswordViewController.h"
+#include "NOFindViewController.h"
+#include "PhoneFindViewController.h"
+#include "QuestionFindViewController.h"
+#include "SettingViewController.h"
 #include "CSDKUserInfo.h"
 #include "LoginViewController.h"
 #include "CommData.h"
@@ -85,6 +91,12 @@ void PzGameSdk::initSdk() {
         // The account pages built so far replace their placeholders.
         AutoLoginViewController::registerPage();
         LoginViewController::registerPage();
+        ForgetPasswordViewController::registerPage();
+        NOFindViewController::registerPage();
+        PhoneFindViewController::registerPage();
+        QuestionFindViewController::registerPage();
+        SettingViewController::registerPage();
+        BindMBViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }

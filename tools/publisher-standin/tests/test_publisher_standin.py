@@ -290,6 +290,114 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual("13900000000", json.loads(text)["result"]["mobile"])
         self.assertEqual(404, self.call("account", "GET", "/account/getProtectInfo?name=nobody")[0])
 
+    def access(self):
+        access = pairs_of(self.login_to_access()[1])
+        return access["oauth_token"], access["oauth_token_secret"]
+
+    def code(self, phone, kind):
+        status, text, _ = self.call("account", "GET", "/accounts/getCode?phone=%s&type=%s" % (phone, kind))
+        self.assertEqual(200, status, text)
+        return json.loads(self.call("control", "GET", "/state")[1])["codes_by_kind"][phone][kind][-1]
+
+    def register_phone(self, phone, code):
+        params = [("type", "3"), ("channel_id", "1"), ("device_identifier", "D"), ("mobile", phone),
+                  ("password", "pass01"), ("verify_code", code), ("verify_type", "register")]
+        status, text, _ = self.signed("account", "POST", "/account/register", ("", ""), self.base("account") + "/",
+                                      params, covered=False)
+        self.assertEqual(200, status, text)
+        return json.loads(text)
+
+    def test_codes_are_kept_per_phone_and_kind_and_each_is_taken_once(self):
+        first = self.code("13800000001", "register")
+        second = self.code("13800000001", "register")
+        other_kind = self.code("13800000002", "getPassword")
+        self.assertEqual("验证码错误", self.register_phone("13800000002", other_kind)["err_detail"])
+        self.assertEqual("验证码错误", self.register_phone("13800000001", "")["err_detail"])
+        done = self.register_phone("13800000001", first)["result"]
+        self.assertTrue(done["token_key"] and done["token_secret"])
+        state = json.loads(self.call("control", "GET", "/state")[1])
+        self.assertIn({"name": "13800000001", "phone": "13800000001", "password": "pass01"},
+                      [{k: u[k] for k in ("name", "phone", "password")} for u in state["users"]])
+        self.assertEqual([second], state["codes_by_kind"]["13800000001"]["register"], "the used code is gone")
+        self.assertEqual("手机号已被注册", self.register_phone("13800000001", second)["err_detail"])
+        status, text, _ = self.signed("account", "GET", "/account/verify_credentials",
+                                      (done["token_key"], done["token_secret"]), self.base("account") + "/")
+        self.assertEqual("13800000001", json.loads(text)["result"]["player"]["phone"])
+        for kind in ("register", "bindPhone"):
+            status, text, _ = self.call("account", "GET", "/accounts/getCode?phone=13900000000&type=" + kind)
+            self.assertEqual(400, status, kind + ": the phone is hero1's")
+            self.assertIn("err_detail", json.loads(text))
+
+    def test_resets_find_the_user_by_name_or_bound_phone(self):
+        self.call("control", "POST", "/users", json.dumps({"name": "hero2", "password": "old001",
+                                                           "question": "Q", "answer": "A"}))
+        for name, mobile, question in (("hero1", "13900000000", ""), ("13900000000", "13900000000", ""),
+                                       ("hero2", "", "Q")):
+            status, text, _ = self.call("account", "GET", "/account/getProtectInfo?name=" + name)
+            self.assertEqual({"mobile": mobile, "security_question": question}, json.loads(text)["result"], name)
+        mb = [("type", "mb"), ("name", "hero2"), ("password", "new001"), ("security_question", "Q"),
+              ("security_answer", "A")]
+        self.assertEqual(400, self.call("account", "POST", "/accounts/getPassword", form(mb))[0], "no step 4")
+        status, text, _ = self.call("account", "POST", "/accounts/getPassword", form(mb + [("step", "4")]))
+        self.assertEqual({"result": {"success": 1}}, json.loads(text))
+        code = self.code("13900000000", "getPassword")
+        by_phone = form([("type", "mobile"), ("password", "new002"), ("code", code), ("mobile", "13900000000")])
+        status, text, _ = self.call("account", "POST", "/accounts/getPassword", by_phone)
+        self.assertEqual({"result": {"success": 1}}, json.loads(text))
+        self.assertEqual(400, self.call("account", "POST", "/accounts/getPassword", by_phone)[0], "the code is used")
+        users = {u["name"]: u["password"] for u in json.loads(self.call("control", "GET", "/state")[1])["users"]}
+        self.assertEqual({"hero1": "new002", "hero2": "new001"}, users)
+
+    def test_the_password_change_checks_the_old_password_and_bindings_change_the_user(self):
+        token = self.access()
+        account = self.base("account") + "/"
+
+        def post(path, params):
+            status, text, _ = self.signed("account", "POST", path, token, account, params, covered=False)
+            return status, json.loads(text)
+
+        change = [("type", "2"), ("old_password", "wrong1"), ("new_password", "next01")]
+        status, reply = post("/account/update_security", change)
+        self.assertEqual((400, "原密码错误"), (status, reply["err_detail"]))
+        change[1] = ("old_password", "pw&=1")
+        self.assertEqual((200, {"result": "ok"}), post("/account/update_security", change))
+        mb = [("security_question", "Q"), ("security_answer", "A"), ("password", "pw&=1"), ("type", "mb")]
+        self.assertEqual(400, post("/accounts/accountBind", mb)[0], "the old password no longer binds")
+        mb[2] = ("password", "next01")
+        self.assertEqual(200, post("/accounts/accountBind", mb)[0])
+        code = self.code("13700000000", "bindPhone")
+        phone = [("mobile", "13700000000"), ("code", code), ("password", "next01"), ("type", "mobile")]
+        self.assertEqual(200, post("/accounts/accountBind", phone)[0])
+        self.assertEqual(400, post("/accounts/accountBind", phone)[0], "the code is used")
+        user = json.loads(self.call("control", "GET", "/state")[1])["users"][0]
+        self.assertEqual(("next01", "13700000000", "Q", "A"),
+                         (user["password"], user["phone"], user["question"], user["answer"]))
+
+    def test_refusal_and_no_result_switches_and_the_demo_account(self):
+        path = "/accounts/getCode?phone=13800000000&type=register"
+        self.call("control", "POST", "/switch", json.dumps(
+            {"refuse": {"path": "accounts/getCode", "detail": "太频繁", "once": True}}))
+        status, text, _ = self.call("account", "GET", path)
+        self.assertEqual((200, {"err_code": 1, "err_detail": "太频繁"}), (status, json.loads(text)))
+        self.assertEqual({"result": "ok"}, json.loads(self.call("account", "GET", path)[1]), "once")
+        self.call("control", "POST", "/switch", json.dumps(
+            {"refuse": {"path": "/accounts/accountBind", "detail": "不行", "status": 400},
+                   "no_result": {"path": "/accounts/getCode"}}))
+        for _ in range(2):
+            status, text, _ = self.call("account", "GET", path)
+            self.assertEqual((200, {"err_msg": ""}), (status, json.loads(text)), "kept")
+        token = self.access()
+        status, text, _ = self.signed("account", "POST", "/accounts/accountBind", token, self.base("account") + "/",
+                                      [("type", "mb")], covered=False)
+        self.assertEqual((400, "不行"), (status, json.loads(text)["err_detail"]))
+        status, text, _ = self.call("control", "POST", "/demo")
+        self.assertEqual(ps.DEMO_USER, json.loads(text))
+        self.assertEqual(["hero1", ps.DEMO_USER["name"]],
+                         [u["name"] for u in json.loads(self.call("control", "GET", "/state")[1])["users"]])
+        started = ps.State({}, "", demo=True)
+        started.reset()
+        self.assertEqual([ps.DEMO_USER["name"]], list(started.users))
+
     def test_qq_finishing_redirects_to_an_address_that_carries_a_usable_token(self):
         status, _, location = self.signed("account", "GET", "/tencent/social_login_callback", ("", ""),
                                           self.base("secure") + "/", [("openid", "7")], covered=False)

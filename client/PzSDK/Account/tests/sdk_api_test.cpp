@@ -411,7 +411,7 @@ TEST_F(SdkApi, CodesAndRecoveryGoOverThePlainClient) {
         net().forgetMbName("hero02", "newpass1", u8"家乡", u8"岚舟", into(out));
         ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
         EXPECT_FALSE(out->failed);
-        EXPECT_EQ(out->result["result"], "ok");
+        EXPECT_EQ(out->result["result"]["success"], 1);
         EXPECT_EQ(to({"/accounts/getPassword"}).at(0).param("step"), "4");
     }
     {

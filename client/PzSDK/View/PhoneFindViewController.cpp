@@ -1,0 +1,223 @@
+#include "PhoneFindViewController.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Account.h"
+#include "AccountManager.h"
+#include "AccountPageKit.h"
+#include "CustomTextField.h"
+#include "PzDataSimple.h"
+#include "PzSDKValues.h"
+#include "SdkAlert.h"
+#include "SdkAnimation.h"
+#include "SdkButton.h"
+#include "SdkHelper.h"
+#include "SdkHttpTransport.h"
+#include "SdkNavigationController.h"
+#include "SdkPageFactory.h"
+#include "app_os.h"
+
+namespace PhoneFindViewController_cpp {
+
+// The service's code for a password recovery.
+const int kCodeForPassword = 1;
+
+bool succeeded(const nlohmann::json& reply) {
+    const nlohmann::json* result = account_page::resultOf(reply);
+    if (result == nullptr)
+        return false;
+    auto it = result->find("success");
+    return it != result->end() && it->is_number_integer() && it->get<long long>() == 1;
+}
+
+} // namespace PhoneFindViewController_cpp
+
+PhoneFindViewController::~PhoneFindViewController() {
+    stopTimer();
+}
+
+void PhoneFindViewController::registerPage() {
+    sdkRegisterPage("PhoneFindViewController", [](const SdkPageArgs& args) {
+        auto page = std::make_shared<PhoneFindViewController>();
+        page->setBlock(args.completion);
+        return page;
+    });
+}
+
+SdkView* PhoneFindViewController::loadView() {
+    using namespace account_page;
+    Frame f = makeFrame(
+        u8"手机找回密码", [this] { back(); }, [this] { quit(true); });
+    verify = addField(f.view, SdkRect(16, 50, 150, kFieldHeight), u8"验证码:", "verify");
+    btn = addButton(f.view, SdkRect(172, 50, kWidth - 188, kFieldHeight), u8"获取验证码", "btn",
+                    [this] { getVerifyCode(); });
+    btn->setTitleFontSize(12);
+    btn->setBackgroundColor(0xFF4A90D9u);
+    pwd = addField(f.view, SdkRect(16, 96, kWidth - 32, kFieldHeight), u8"新密码:", "pwd", true);
+    doneButton =
+        addButton(f.view, SdkRect(16, 160, kWidth - 32, 36), u8"完成", "doneButton", [this] { registerDone(); });
+    verify->setOnReturn([this](SdkTextField*) { pwd->becomeFirstResponder(); });
+    return f.view;
+}
+
+void PhoneFindViewController::viewDidLoad() {
+    verify->setTitle(u8"验证码:");
+    pwd->setTitle(u8"新密码:");
+    pwd->setPlaceholder(u8"请输入密码,长度为6-20位");
+    getVerifyCode();
+}
+
+void PhoneFindViewController::viewDidDisappear(bool animated) {
+    SdkViewController::viewDidDisappear(animated);
+    stopTimer();
+}
+
+void PhoneFindViewController::getVerifyCode() {
+    PzDataSimple::sharedData().transmitOn(1054);
+    auto self = account_page::holdUntilAnswered(shared_from_this());
+    NetManager::shareManager().getCodeWithPhone(phone, PhoneFindViewController_cpp::kCodeForPassword,
+                                                [this, self](const nlohmann::json&, const SdkError* error) {
+                                                    std::shared_ptr<SdkViewController> page = std::move(*self);
+                                                    if (!page)
+                                                        return;
+                                                    if (error != nullptr) {
+                                                        account_page::toast(u8"验证失败", view());
+                                                        return;
+                                                    }
+                                                    SdkAlert alert;
+                                                    alert.title = u8"成功";
+                                                    alert.message = u8"验证码获取成功,请注意查收";
+                                                    alert.buttons = {u8"确定"};
+                                                    sdkShowAlert(alert);
+                                                    startTimer();
+                                                });
+}
+
+void PhoneFindViewController::startTimer() {
+    stopTimer();
+    time = kCountdownSeconds;
+    btn->setEnabled(false);
+    // One call a second from now on, counted from the start so the ticks do not drift.
+    std::weak_ptr<SdkViewController> weak = shared_from_this();
+    for (int second = 1; second <= kCountdownSeconds + 1; ++second) {
+        m_vTimerCalls.push_back(sdkAfter(static_cast<float>(second), [weak] {
+            if (std::shared_ptr<SdkViewController> page = weak.lock())
+                static_cast<PhoneFindViewController*>(page.get())->updateTime();
+        }));
+    }
+    updateTime();
+}
+
+void PhoneFindViewController::updateTime() {
+    if (time < 0) {
+        stopTimer();
+        btn->setTitle(u8"获取验证码");
+        btn->setEnabled(true);
+        return;
+    }
+    char title[48];
+    std::snprintf(title, sizeof title, u8"重新获取(%d)", time);
+    btn->setTitle(title, kSdkStateDisabled);
+    --time;
+}
+
+void PhoneFindViewController::stopTimer() {
+    for (int id : m_vTimerCalls)
+        sdkCancelDelayed(id);
+    m_vTimerCalls.clear();
+}
+
+void PhoneFindViewController::registerDone() {
+    const std::string code = verify->text();
+    const std::string newPassword = pwd->text();
+    if (code.empty() || newPassword.empty()) {
+        account_page::toast(u8"请输入验证码或新密码", view());
+        return;
+    }
+    if (!checkPassword(newPassword)) {
+        account_page::toast(u8"请输入密码,长度为6-20位", view());
+        return;
+    }
+    account_page::showWait(view());
+    auto self = account_page::holdUntilAnswered(shared_from_this());
+    NetManager::shareManager().forgetPhone(
+        phone, newPassword, code, [this, self, newPassword](const nlohmann::json& reply, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                onReset(newPassword, reply, error);
+        });
+}
+
+void PhoneFindViewController::onReset(const std::string& newPassword, const nlohmann::json& reply,
+                                      const SdkError* error) {
+    account_page::hideWait();
+    if (error != nullptr) {
+        if (error->code == kSdkHttpNoConnection)
+            account_page::toast(u8"网络连接失败", view());
+        else if (error->code == -1 && !error->domain.empty())
+            account_page::toast(error->domain, view()); // the service's own reason
+        return;
+    }
+    if (!PhoneFindViewController_cpp::succeeded(reply)) {
+        appLog("sdk: the password reset by phone was not confirmed");
+        return;
+    }
+    account_page::toast(u8"密码修改成功！正在登录...", view());
+    Account changed;
+    changed.name = phone;
+    changed.pwd = newPassword;
+    AccountManager::modifyPwd(changed);
+    account_page::showWait(view());
+    auto self = account_page::holdUntilAnswered(shared_from_this());
+    NetManager::shareManager().loginWithName(
+        phone, newPassword, "0", [this, self, newPassword](const nlohmann::json& result, const SdkError* e) {
+            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                onLogin(newPassword, result, e);
+        });
+}
+
+void PhoneFindViewController::onLogin(const std::string& newPassword, const nlohmann::json& result,
+                                      const SdkError* error) {
+    account_page::hideWait();
+    if (error != nullptr) {
+        account_page::toast(u8"登录失败", view());
+        PzDataSimple::sharedData().transmitOn(1103);
+        return;
+    }
+    nlohmann::json copy = result.is_object() ? result : nlohmann::json::object();
+    m_sNewPassword = newPassword;
+    saveAccount(copy);
+    m_sNewPassword.clear();
+    copy.erase("tokenKey");
+    copy.erase("tokenSecret");
+    if (m_block)
+        m_block(copy, nullptr);
+    quit(false);
+}
+
+void PhoneFindViewController::saveAccount(const nlohmann::json& result) {
+    Account account;
+    account.name = phone;
+    account.pwd = m_sNewPassword;
+    LoginInfo info;
+    info.appkey = PzSDKValues::current().appKey;
+    info.tokenKey = account_page::textOf(result, "tokenKey");
+    info.tokenSecret = account_page::textOf(result, "tokenSecret");
+    account.addLoginInfo(info);
+    if (!AccountManager::storeAccount(account))
+        appLog("sdk: the recovered account could not be stored");
+}
+
+void PhoneFindViewController::back() {
+    if (SdkNavigationController* nav = navigationController())
+        nav->popViewControllerAnimated(true);
+}
+
+void PhoneFindViewController::quit(bool bySender) {
+    account_page::closePopup(this);
+    if (bySender)
+        account_page::reportLoginViewClosed();
+}
