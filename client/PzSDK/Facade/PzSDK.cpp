@@ -20,6 +20,7 @@
 #include "PzSDKValues.h"
 #include "PzScreenRecorder.h"
 #include "SdkAnimation.h"
+#include "SdkAccountPages.h"
 #include "SdkAppPackage.h"
 #include "SdkBackgroundTime.h"
 #include "SdkNavigationController.h"
@@ -136,6 +137,8 @@ PzSDK::PzSDK() {
     calls.close = [](int which) { PzSDK::shareInstance().close(which); };
     calls.rootController = [] { return PzSDK::getRootController(); };
     sdkSetFacadeCalls(std::move(calls));
+    // The account pages report the closed login view through the shared instance of then.
+    sdkSetLoginViewClosedReporter([] { shareInstance().close(1); });
 }
 
 PzSDK::~PzSDK() = default;

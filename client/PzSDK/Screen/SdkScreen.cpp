@@ -423,6 +423,10 @@ bool SdkScreen::isActivityToastShown() const {
 void SdkScreen::presentAlert(const SdkAlert& alert) {
     appLog("sdk: alert \"%s\" / \"%s\"", alert.title.c_str(), alert.message.c_str());
     window();
+    // An alert ends the wait it reports on: a wait mark left under it would
+    // take every touch after the alert closed (an answer that only alerts
+    // calls no completion that could take the mark away).
+    hideActivityToast();
     auto* view = new SdkAlertView(alert);
     view->setFrame(m_pAlerts->bounds());
     m_pAlerts->addSubview(view);

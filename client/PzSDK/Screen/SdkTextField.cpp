@@ -202,11 +202,13 @@ void SdkTextField::refreshClear() {
 void SdkTextField::layoutSubviews() {
     const SdkRect b = bounds();
     const SdkRect t = textRect();
-    // The box draws its text at its top: a box of one line's height, centred,
-    // puts the text on the caption's line.
-    const float lineH = std::min(t.h, m_fFontSize * 1.3f);
-    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + (t.h - lineH) / 2));
-    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(lineH)));
+    // The box draws its text from just above its top: with its top a third of
+    // the font above the middle, the text stands on the caption's line. Taps
+    // anywhere on the field open it (touchesEnded).
+    const float top = std::max(0.0f, t.h / 2 - m_fFontSize / 3);
+    const float line = std::max(0.0f, std::min(t.h - top, m_fFontSize * kLineHeight));
+    m_pBox->setPosition(sdkPointsToUnits(t.x), sdkPointsToUnits(t.y + top));
+    m_pBox->setSize(tessel::osize(sdkPointsToUnits(t.w), sdkPointsToUnits(line)));
     if (m_pLeftView != nullptr) {
         const SdkRect l = leftViewRectForBounds(b);
         m_pLeftView->setFrame(l);

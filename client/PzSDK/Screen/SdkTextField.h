@@ -24,6 +24,9 @@ enum SdkFieldViewMode {
 
 class SdkTextField : public SdkView {
 public:
+    // The box's height over its font size.
+    static constexpr float kLineHeight = 1.3f;
+
     SdkTextField();
     explicit SdkTextField(const SdkRect& frame);
     ~SdkTextField() override;

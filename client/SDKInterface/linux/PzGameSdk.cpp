@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AlreadBindMobileViewController.h"
 #include "AutoLoginViewController.h"
 #include "BindMBViewController.h"
 #include "ForgetPasswordViewController.h"
@@ -12,11 +13,16 @@
 #include "PhoneFindViewController.h"
 #include "QuestionFindViewController.h"
 #include "SettingViewController.h"
+#include "BindMobileVerifyViewController.h"
+#include "BindMobileViewController.h"
 #include "CSDKUserInfo.h"
 #include "LoginViewController.h"
 #include "CommData.h"
 #include "NotificationCenter.h"
+#include "PhoneRegisterSecondViewController.h"
+#include "PhoneRegisterViewController.h"
 #include "PzConfig.h"
+#include "RegisterViewController.h"
 #include "SceneManager.h"
 #include "SdkAppPackage.h"
 #include "SdkSettings.h"
@@ -97,6 +103,12 @@ void PzGameSdk::initSdk() {
         QuestionFindViewController::registerPage();
         SettingViewController::registerPage();
         BindMBViewController::registerPage();
+        RegisterViewController::registerPage();
+        PhoneRegisterViewController::registerPage();
+        PhoneRegisterSecondViewController::registerPage();
+        BindMobileViewController::registerPage();
+        BindMobileVerifyViewController::registerPage();
+        AlreadBindMobileViewController::registerPage();
         PzSDK::initSdk();
         PzSDK::shareInstance().delegate = m_pDelegate;
     }

@@ -18,10 +18,14 @@ namespace {
 
 struct Recorder : tessel::CCEditBoxDelegate {
     std::vector<std::string> changed;
+    std::vector<std::string> events; // "begin", "end" and "changed:" with the text, in order
     void editBoxTextChanged(CCEditBox* box, const std::string& text) override {
         (void)box;
         changed.push_back(text);
+        events.push_back("changed:" + text);
     }
+    void editBoxEditingDidBegin(CCEditBox*) override { events.push_back("begin"); }
+    void editBoxEditingDidEnd(CCEditBox*) override { events.push_back("end"); }
 };
 
 class EditBoxTest : public editboxtest::RootTest {
@@ -201,6 +205,17 @@ TEST_F(EditBoxTest, PromptIsModalAndAnsweredByItsButtons) {
 
 // The field, the panel and both buttons are near-black or dark: everything the
 // prompt writes is drawn light, also what the user is typing.
+TEST_F(EditBoxTest, EditingBeginsWithThePromptAndEndsBeforeTheConfirmedTextIsTold) {
+    enter("ok");
+    enter("no", false);
+    ASSERT_NE(nullptr, open());
+    box->getImpl()->closeKeyboard();
+    tessel::SystemManager::gc();
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"begin", "end", "changed:ok", "begin", "end", "begin", "end"}));
+    EXPECT_EQ("ok", text());
+}
+
 TEST_F(EditBoxTest, PromptDrawsItsTextsLightOnItsDarkParts) {
     EditBoxPrompt* prompt = open();
     ASSERT_NE(nullptr, prompt);

@@ -365,6 +365,7 @@ TEST_F(SdkWidgets, ModalPagesSlideOverTheRootAndTheWaitToastHoldsTheTouches) {
 }
 
 TEST_F(SdkWidgets, AlertsServeTheCoresAlertInterface) {
+    SdkScreen::shared().showActivityToast(std::string());
     RecordingDelegate delegate;
     SdkAlert alert;
     alert.title = u8"错误";
@@ -379,6 +380,7 @@ TEST_F(SdkWidgets, AlertsServeTheCoresAlertInterface) {
     EXPECT_EQ(top->message(), u8"登录出错");
     ASSERT_EQ(top->buttons().size(), 1u);
     EXPECT_EQ(top->buttons()[0]->currentTitle(), u8"确定");
+    EXPECT_FALSE(SdkScreen::shared().isActivityToastShown()) << "the alert ends the wait under it";
     EXPECT_TRUE(SdkScreen::shared().isModalShown());
     SdkScreen::shared().onTick(false);
     EXPECT_TRUE(drawn("登录出错"));

@@ -62,6 +62,10 @@ TEST_F(SdkWidgets, TheCaptionedFieldStartsItsText15PointsRightOfTheCaption) {
         EXPECT_EQ(field.titleLabel()->fontSize(), 14.0f);
         // The edit box lies where the text goes.
         EXPECT_EQ(field.editBox()->getX(), static_cast<int>(std::lround(r.textX * 1.5f)));
+        // One line high, its top a third of the font above the middle, so its
+        // text stands on the caption's line.
+        EXPECT_NEAR(field.editBox()->getY(), (18 - 14.0f / 3) * 1.5f, 1.0f);
+        EXPECT_NEAR(field.editBox()->getHeight(), 14.0f * SdkTextField::kLineHeight * 1.5f, 1.0f);
     }
 }
 

@@ -1,0 +1,146 @@
+#include "SdkAccountPages.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Account.h"
+#include "CustomTextField.h"
+#include "NetManager.h"
+#include "SdkButton.h"
+#include "SdkLabel.h"
+#include "SdkScreen.h"
+#include "SdkTextField.h"
+#include "SdkView.h"
+#include "SdkViewController.h"
+
+namespace SdkAccountPages_cpp {
+
+std::function<void()>& loginClosedReporter() {
+    static std::function<void()> reporter;
+    return reporter;
+}
+
+} // namespace SdkAccountPages_cpp
+
+void sdkSetLoginViewClosedReporter(std::function<void()> reporter) {
+    SdkAccountPages_cpp::loginClosedReporter() = std::move(reporter);
+}
+
+void sdkQuitLoginPopup(bool bySender) {
+    SdkScreen::shared().dismissPopup(2);
+    if (bySender && SdkAccountPages_cpp::loginClosedReporter())
+        SdkAccountPages_cpp::loginClosedReporter()();
+}
+
+void sdkQuitAccountCentre(bool bySender) {
+    SdkScreen::shared().dismissPopup(2);
+    if (!bySender)
+        return;
+    // Taken out first: the callback may open the centre again and leave a new one.
+    std::function<void()> dismiss = std::move(NetManager::shareManager().dismissBlock);
+    NetManager::shareManager().dismissBlock = nullptr;
+    if (dismiss)
+        dismiss();
+}
+
+std::string sdkShownAccount() {
+    const std::shared_ptr<UserInfo>& user = NetManager::shareManager().userLogin;
+    if (!user)
+        return std::string();
+    return user->phone.empty() ? user->nickname : user->phone;
+}
+
+std::string sdkJsonString(const nlohmann::json& info, const char* key) {
+    if (!info.is_object() || !info.contains(key))
+        return std::string();
+    const nlohmann::json& v = info[key];
+    if (v.is_string())
+        return v.get<std::string>();
+    return v.is_number() ? v.dump() : std::string();
+}
+
+std::string sdkSecurityLevel(const nlohmann::json& info) {
+    const int bound =
+        (sdkJsonString(info, "mobile").empty() ? 0 : 1) + (sdkJsonString(info, "security_question").empty() ? 0 : 1);
+    return bound == 2 ? u8"高" : bound == 1 ? u8"中" : u8"低";
+}
+
+void sdkLiftWhileEditing(SdkTextField* field, SdkViewController* page) {
+    // The page outlives its field (the field is in the page's view).
+    field->setOnBeginEditing(
+        [page](SdkTextField*) { page->view()->setFrame(SdkRect(0, -20, kSdkPageWidth, kSdkPageHeight)); });
+    field->setOnEndEditing(
+        [page](SdkTextField*) { page->view()->setFrame(SdkRect(0, 0, kSdkPageWidth, kSdkPageHeight)); });
+}
+
+SdkView* sdkMakePageView() {
+    auto* v = new SdkView(SdkRect(0, 0, kSdkPageWidth, kSdkPageHeight));
+    v->setBackgroundColor(0xFFF4F4F4u);
+    return v;
+}
+
+SdkLabel* sdkAddHeading(SdkView* parent, const std::string& utf8) {
+    auto* heading = new SdkLabel(SdkRect(44, 10, kSdkPageWidth - 88, 24));
+    heading->setFontSize(16);
+    heading->setAlignment(kSdkAlignCenter);
+    heading->setTextColor(0xFF333333u);
+    heading->setText(utf8);
+    heading->setOutlet("titleLabel");
+    parent->addSubview(heading);
+    return heading;
+}
+
+namespace SdkAccountPages_cpp {
+
+SdkButton* cornerButton(SdkView* parent, float x, const std::string& utf8, const std::string& outlet,
+                        std::function<void()> action) {
+    auto* button = new SdkButton(SdkRect(x, 6, 32, 32));
+    button->setTitleFontSize(18);
+    button->setTitle(utf8);
+    button->setTitleColor(0xFF666666u);
+    button->setOutlet(outlet);
+    button->addAction([action](SdkButton*) { action(); });
+    parent->addSubview(button);
+    return button;
+}
+
+} // namespace SdkAccountPages_cpp
+
+SdkButton* sdkAddBackButton(SdkView* parent, std::function<void()> action) {
+    return SdkAccountPages_cpp::cornerButton(parent, 6, u8"<", "backButton", std::move(action));
+}
+
+SdkButton* sdkAddCloseButton(SdkView* parent, std::function<void()> action) {
+    return SdkAccountPages_cpp::cornerButton(parent, kSdkPageWidth - 38, u8"×", "closeButton", std::move(action));
+}
+
+CustomTextField* sdkAddField(SdkView* parent, float y, const std::string& outlet, bool secure) {
+    auto* field = new CustomTextField(SdkRect(20, y, kSdkPageWidth - 40, 36));
+    field->setBackgroundColor(0xFFFFFFFFu);
+    field->setSecureTextEntry(secure);
+    field->setClearButtonMode(kSdkViewModeWhileEditing);
+    field->setOutlet(outlet);
+    parent->addSubview(field);
+    return field;
+}
+
+SdkButton* sdkAddWideButton(SdkView* parent, float y, const std::string& utf8, const std::string& outlet,
+                            std::function<void()> action) {
+    auto* button = new SdkButton(SdkRect(20, y, kSdkPageWidth - 40, 36));
+    button->setBackgroundColor(0xFFFF8C00u);
+    button->setTitleFontSize(15);
+    button->setTitle(utf8);
+    button->setTitleColor(0xFFFFFFFFu);
+    button->setOutlet(outlet);
+    button->addAction([action](SdkButton*) { action(); });
+    parent->addSubview(button);
+    return button;
+}
+
+SdkLabel* sdkAddLine(SdkView* parent, float y, const std::string& outlet) {
+    auto* line = new SdkLabel(SdkRect(20, y, kSdkPageWidth - 40, 22));
+    line->setFontSize(14);
+    line->setTextColor(0xFF333333u);
+    line->setOutlet(outlet);
+    parent->addSubview(line);
+    return line;
+}
