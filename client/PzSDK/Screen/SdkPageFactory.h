@@ -20,9 +20,8 @@ struct SdkPageArgs {
     std::string extraInfo;
     float price = 0;
     std::string desc;
-    std::shared_ptr<const nlohmann::json> info; // the account centre's protection info
-    int orientation = 0;                        // the floating button's
-    std::function<void()> touchHandler;         // the floating button's
+    int orientation = 0;                // the floating button's
+    std::function<void()> touchHandler; // the floating button's
 };
 
 using SdkPageMaker = std::function<std::shared_ptr<SdkViewController>(const SdkPageArgs&)>;

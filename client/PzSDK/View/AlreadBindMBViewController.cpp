@@ -1,6 +1,7 @@
 #include "AlreadBindMBViewController.h"
 
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 
@@ -21,9 +22,9 @@ SdkView* AlreadBindMBViewController::loadView() {
 }
 
 void AlreadBindMBViewController::viewDidLoad() {
-    name->setText(account_page::shownAccount());
-    level->setText(account_page::securityLevel(info));
-    question->setText(account_page::textOf(info, "security_question"));
+    name->setText(sdkShownAccount());
+    level->setText(sdkSecurityLevel(info));
+    question->setText(sdkJsonString(info, "security_question"));
 }
 
 void AlreadBindMBViewController::back() {
@@ -32,5 +33,5 @@ void AlreadBindMBViewController::back() {
 }
 
 void AlreadBindMBViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "SdkAnimation.h"
@@ -75,7 +76,7 @@ void BindMBViewController::viewDidLoad() {
     qustion->setText(qustions.front());
     answer->setTitle(u8"答案:");
     password->setTitle(u8"密码:");
-    name->setText(account_page::shownAccount());
+    name->setText(sdkShownAccount());
 }
 
 SdkTableView* BindMBViewController::tableView() const {
@@ -150,10 +151,10 @@ void BindMBViewController::bind() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().bindMBWithQuestion(qustion->text(), given, secret,
-                                                  [this, self](const nlohmann::json& reply, const SdkError* error) {
-                                                      if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                                  [this, hold](const nlohmann::json& reply, const SdkError* error) {
+                                                      if (std::shared_ptr<SdkViewController> page = hold.take())
                                                           onBound(reply, error);
                                                   });
 }
@@ -186,5 +187,5 @@ void BindMBViewController::back() {
 }
 
 void BindMBViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "NOFindViewController.h"
 #include "PhoneFindViewController.h"
@@ -48,10 +49,10 @@ void ForgetPasswordViewController::nextSetup() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetName(entered,
-                                          [this, self, entered](const nlohmann::json& reply, const SdkError* error) {
-                                              if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                          [this, hold, entered](const nlohmann::json& reply, const SdkError* error) {
+                                              if (std::shared_ptr<SdkViewController> page = hold.take())
                                                   onProtectInfo(entered, reply, error);
                                           });
 }
@@ -66,8 +67,8 @@ void ForgetPasswordViewController::onProtectInfo(const std::string& entered, con
     }
     static const nlohmann::json kNone;
     const nlohmann::json* result = account_page::resultOf(reply);
-    const std::string mobile = account_page::textOf(result != nullptr ? *result : kNone, "mobile");
-    const std::string question = account_page::textOf(result != nullptr ? *result : kNone, "security_question");
+    const std::string mobile = sdkJsonString(result != nullptr ? *result : kNone, "mobile");
+    const std::string question = sdkJsonString(result != nullptr ? *result : kNone, "security_question");
     SdkNavigationController* nav = navigationController();
     if (nav == nullptr) {
         appLog("sdk: the recovery page is not on a navigation stack");
@@ -99,7 +100,5 @@ void ForgetPasswordViewController::back() {
 
 void ForgetPasswordViewController::quit(bool bySender) {
     PzDataSimple::sharedData().transmitOn(1051);
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

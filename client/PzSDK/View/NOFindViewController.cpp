@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "PzDataSimple.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -31,7 +32,5 @@ void NOFindViewController::back() {
 }
 
 void NOFindViewController::quit(bool bySender) {
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

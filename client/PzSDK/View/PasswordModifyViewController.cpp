@@ -8,6 +8,7 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "SdkAnimation.h"
@@ -49,7 +50,7 @@ SdkView* PasswordModifyViewController::loadView() {
 }
 
 void PasswordModifyViewController::viewDidLoad() {
-    name->setText(account_page::shownAccount());
+    name->setText(sdkShownAccount());
     oldPassword->setTitle(u8"旧密码:");
     aNewPassword->setTitle(u8"新密码:");
     aNewPassword->setPlaceholder(u8"请输入密码,长度为6-20位");
@@ -68,11 +69,11 @@ void PasswordModifyViewController::buttonHandler() {
         return;
     }
     const OAParameters content = {{"type", "2"}, {"old_password", oldText}, {"new_password", newText}};
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().updateUserInfoWithContent(
         content, PasswordModifyViewController_cpp::kPasswordChange,
-        [this, self, newText](const nlohmann::json&, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        [this, hold, newText](const nlohmann::json&, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onChanged(newText, error);
         });
 }
@@ -114,5 +115,5 @@ void PasswordModifyViewController::back() {
 }
 
 void PasswordModifyViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

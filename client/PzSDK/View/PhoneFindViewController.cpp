@@ -1,6 +1,5 @@
 #include "PhoneFindViewController.h"
 
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -9,11 +8,11 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
 #include "SdkAlert.h"
-#include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
@@ -35,10 +34,6 @@ bool succeeded(const nlohmann::json& reply) {
 }
 
 } // namespace PhoneFindViewController_cpp
-
-PhoneFindViewController::~PhoneFindViewController() {
-    stopTimer();
-}
 
 void PhoneFindViewController::registerPage() {
     sdkRegisterPage("PhoneFindViewController", [](const SdkPageArgs& args) {
@@ -73,15 +68,15 @@ void PhoneFindViewController::viewDidLoad() {
 
 void PhoneFindViewController::viewDidDisappear(bool animated) {
     SdkViewController::viewDidDisappear(animated);
-    stopTimer();
+    timer.stop();
 }
 
 void PhoneFindViewController::getVerifyCode() {
     PzDataSimple::sharedData().transmitOn(1054);
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().getCodeWithPhone(phone, PhoneFindViewController_cpp::kCodeForPassword,
-                                                [this, self](const nlohmann::json&, const SdkError* error) {
-                                                    std::shared_ptr<SdkViewController> page = std::move(*self);
+                                                [this, hold](const nlohmann::json&, const SdkError* error) {
+                                                    std::shared_ptr<SdkViewController> page = hold.take();
                                                     if (!page)
                                                         return;
                                                     if (error != nullptr) {
@@ -98,37 +93,7 @@ void PhoneFindViewController::getVerifyCode() {
 }
 
 void PhoneFindViewController::startTimer() {
-    stopTimer();
-    time = kCountdownSeconds;
-    btn->setEnabled(false);
-    // One call a second from now on, counted from the start so the ticks do not drift.
-    std::weak_ptr<SdkViewController> weak = shared_from_this();
-    for (int second = 1; second <= kCountdownSeconds + 1; ++second) {
-        m_vTimerCalls.push_back(sdkAfter(static_cast<float>(second), [weak] {
-            if (std::shared_ptr<SdkViewController> page = weak.lock())
-                static_cast<PhoneFindViewController*>(page.get())->updateTime();
-        }));
-    }
-    updateTime();
-}
-
-void PhoneFindViewController::updateTime() {
-    if (time < 0) {
-        stopTimer();
-        btn->setTitle(u8"获取验证码");
-        btn->setEnabled(true);
-        return;
-    }
-    char title[48];
-    std::snprintf(title, sizeof title, u8"重新获取(%d)", time);
-    btn->setTitle(title, kSdkStateDisabled);
-    --time;
-}
-
-void PhoneFindViewController::stopTimer() {
-    for (int id : m_vTimerCalls)
-        sdkCancelDelayed(id);
-    m_vTimerCalls.clear();
+    timer.start(btn, u8"获取验证码");
 }
 
 void PhoneFindViewController::registerDone() {
@@ -143,10 +108,10 @@ void PhoneFindViewController::registerDone() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetPhone(
-        phone, newPassword, code, [this, self, newPassword](const nlohmann::json& reply, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        phone, newPassword, code, [this, hold, newPassword](const nlohmann::json& reply, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onReset(newPassword, reply, error);
         });
 }
@@ -171,10 +136,10 @@ void PhoneFindViewController::onReset(const std::string& newPassword, const nloh
     changed.pwd = newPassword;
     AccountManager::modifyPwd(changed);
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().loginWithName(
-        phone, newPassword, "0", [this, self, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        phone, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onLogin(newPassword, result, e);
         });
 }
@@ -204,8 +169,8 @@ void PhoneFindViewController::saveAccount(const nlohmann::json& result) {
     account.pwd = m_sNewPassword;
     LoginInfo info;
     info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = account_page::textOf(result, "tokenKey");
-    info.tokenSecret = account_page::textOf(result, "tokenSecret");
+    info.tokenKey = sdkJsonString(result, "tokenKey");
+    info.tokenSecret = sdkJsonString(result, "tokenSecret");
     account.addLoginInfo(info);
     if (!AccountManager::storeAccount(account))
         appLog("sdk: the recovered account could not be stored");
@@ -217,7 +182,5 @@ void PhoneFindViewController::back() {
 }
 
 void PhoneFindViewController::quit(bool bySender) {
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "NetManager.h"
+#include "SdkResendCountdown.h"
 #include "SdkViewController.h"
 
 class CustomTextField;
@@ -18,10 +18,7 @@ class SdkButton;
 
 class PhoneFindViewController : public SdkViewController {
 public:
-    static constexpr int kCountdownSeconds = 120;
-
     PhoneFindViewController() = default;
-    ~PhoneFindViewController() override;
     static void registerPage();
     std::string className() const override { return "PhoneFindViewController"; }
 
@@ -31,15 +28,14 @@ public:
     void registerDone();
     // Stores the phone's account, its new password and the login's token for the app key.
     void saveAccount(const nlohmann::json& result);
+    // The get-code control's count-down from 120 s.
     void startTimer();
-    void updateTime();
     void back();
     // bySender: the player pressed the close button.
     void quit(bool bySender);
     void viewDidDisappear(bool animated) override;
 
     std::string phone;
-    int time = 0;
     // Outlets, owned by the page's view.
     CustomTextField* verify = nullptr;
     CustomTextField* pwd = nullptr;
@@ -51,11 +47,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void stopTimer();
     void onReset(const std::string& newPassword, const nlohmann::json& reply, const SdkError* error);
     void onLogin(const std::string& newPassword, const nlohmann::json& result, const SdkError* error);
 
     SdkCompletion m_block;
-    std::string m_sNewPassword;     // while the account is stored
-    std::vector<int> m_vTimerCalls; // the count-down's remaining ticks
+    std::string m_sNewPassword; // while the account is stored
+    SdkResendCountdown timer;
 };

@@ -8,6 +8,7 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
@@ -89,11 +90,11 @@ void QuestionFindViewController::registerDone() {
         return;
     }
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().forgetMbName(
         name, newPassword, question, given,
-        [this, self, newPassword](const nlohmann::json& reply, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        [this, hold, newPassword](const nlohmann::json& reply, const SdkError* error) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onReset(newPassword, reply, error);
         });
 }
@@ -111,10 +112,10 @@ void QuestionFindViewController::onReset(const std::string& newPassword, const n
     changed.pwd = newPassword;
     AccountManager::modifyPwd(changed);
     account_page::showWait(view());
-    auto self = account_page::holdUntilAnswered(shared_from_this());
+    const SdkPageHold hold(shared_from_this());
     NetManager::shareManager().loginWithName(
-        name, newPassword, "0", [this, self, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+        name, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
+            if (std::shared_ptr<SdkViewController> page = hold.take())
                 onLogin(newPassword, result, e);
         });
 }
@@ -144,8 +145,8 @@ void QuestionFindViewController::saveAccount(const nlohmann::json& result) {
     account.pwd = m_sNewPassword;
     LoginInfo info;
     info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = account_page::textOf(result, "tokenKey");
-    info.tokenSecret = account_page::textOf(result, "tokenSecret");
+    info.tokenKey = sdkJsonString(result, "tokenKey");
+    info.tokenSecret = sdkJsonString(result, "tokenSecret");
     account.addLoginInfo(info);
     if (!AccountManager::storeAccount(account))
         appLog("sdk: the recovered account could not be stored");
@@ -157,7 +158,5 @@ void QuestionFindViewController::back() {
 }
 
 void QuestionFindViewController::quit(bool bySender) {
-    account_page::closePopup(this);
-    if (bySender)
-        account_page::reportLoginViewClosed();
+    sdkQuitLoginPopup(bySender);
 }

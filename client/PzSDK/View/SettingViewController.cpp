@@ -4,7 +4,9 @@
 
 #include "Account.h"
 #include "AccountPageKit.h"
+#include "SdkAccountPages.h"
 #include "AlreadBindMBViewController.h"
+#include "AlreadBindMobileViewController.h"
 #include "PasswordModifyViewController.h"
 #include "PzDataSimple.h"
 #include "SdkButton.h"
@@ -60,7 +62,7 @@ SdkView* SettingViewController::loadView() {
 
 void SettingViewController::viewDidLoad() {
     updateInfoFlag = true;
-    accountLabel->setText(account_page::shownAccount());
+    accountLabel->setText(sdkShownAccount());
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     tableView->reloadData();
@@ -99,7 +101,7 @@ SdkTableViewCell* SettingViewController::tableViewCellForRow(SdkTableView* table
 }
 
 bool SettingViewController::hasInfo(const char* key) const {
-    return !account_page::textOf(info, key).empty();
+    return !sdkJsonString(info, key).empty();
 }
 
 void SettingViewController::tableViewDidSelectRow(SdkTableView* table, int row) {
@@ -109,18 +111,17 @@ void SettingViewController::tableViewDidSelectRow(SdkTableView* table, int row) 
         PzDataSimple::sharedData().transmitOn(4020);
         push(std::make_shared<PasswordModifyViewController>());
         break;
-    case 1: {
+    case 1:
         PzDataSimple::sharedData().transmitOn(4030);
-        SdkPageArgs args;
         if (hasInfo("mobile")) {
-            args.info = std::make_shared<const nlohmann::json>(info);
-            push(sdkMakePage("AlreadBindMobileViewController", args));
+            auto page = std::make_shared<AlreadBindMobileViewController>();
+            page->setInfo(info);
+            push(page);
         } else {
             updateInfoFlag = true;
-            push(sdkMakePage("BindMobileViewController", args));
+            push(sdkMakePage("BindMobileViewController", SdkPageArgs()));
         }
         break;
-    }
     case 2:
         PzDataSimple::sharedData().transmitOn(4040);
         if (hasInfo("security_question")) {
@@ -168,5 +169,5 @@ void SettingViewController::back() {
 }
 
 void SettingViewController::quit(bool bySender) {
-    account_page::closeCentre(this, bySender);
+    sdkQuitAccountCentre(bySender);
 }

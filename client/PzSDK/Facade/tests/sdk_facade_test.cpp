@@ -327,6 +327,8 @@ TEST_F(SdkFacade, TheLoginOpensTheAutomaticLoginOnlyForAnAccountStoredForTheAppK
     PzSDK::showLoginViewInController(PzSDK::getRootController(), [](const nlohmann::json&, const SdkError*) {});
     ASSERT_NE(popupPage(), nullptr);
     EXPECT_EQ(popupPage()->className(), "LoginViewController");
+    EXPECT_EQ(SdkScreen::shared().popup()->view()->frame().w, 273.0f) << "the page's own size, not the stack's";
+    EXPECT_EQ(SdkScreen::shared().popup()->view()->frame().h, 268.0f);
     settle();
     EXPECT_EQ(standin().requestsTo("/stat/report").size(), reports);
 }
@@ -339,6 +341,8 @@ TEST_F(SdkFacade, TheSettingsOpenForALoggedInUserAndTheFloatingButtonsTouchOpens
     SdkPlaceholderPage* page = popupPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->className(), "SettingViewController");
+    EXPECT_EQ(SdkScreen::shared().popup()->view()->frame().w, 273.0f) << "the page's own size, not the stack's";
+    EXPECT_EQ(SdkScreen::shared().popup()->view()->frame().h, 268.0f);
     ASSERT_TRUE(static_cast<bool>(NetManager::shareManager().dismissBlock));
     NetManager::shareManager().dismissBlock();
     EXPECT_EQ(dismissed, 1) << "the HTTP API holds the caller's block";

@@ -15,6 +15,7 @@
 #include "AccountManager.h"
 #include "AccountPagesTest.h"
 #include "AlreadBindMBViewController.h"
+#include "AlreadBindMobileViewController.h"
 #include "CustomTextField.h"
 #include "PasswordModifyViewController.h"
 #include "PzSDK.h"
@@ -23,7 +24,6 @@
 #include "SdkImageView.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
-#include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
 #include "SdkScrollView.h"
 #include "SdkSettings.h"
@@ -139,8 +139,8 @@ TEST_F(SdkPagesAccountCentre, RowsOpenThePagesOfWhatIsBound) {
         ASSERT_TRUE(tapRow(centre, 1));
         EXPECT_EQ(topClass(), row.phonePage);
         EXPECT_EQ(centre->tableView->indexPathForSelectedRow(), -1);
-        if (auto* placeholder = dynamic_cast<SdkPlaceholderPage*>(top()))
-            EXPECT_EQ(placeholder->args().info != nullptr, std::string(row.phonePage).find("Alread") == 0);
+        if (auto* bound = topAs<AlreadBindMobileViewController>())
+            EXPECT_EQ(bound->info.value("mobile", ""), row.user.phone) << "the centre's info goes with it";
         ASSERT_TRUE(backToCentre());
         ASSERT_TRUE(tapRow(centre, 2));
         EXPECT_EQ(topClass(), row.questionPage);
@@ -199,7 +199,7 @@ TEST_F(SdkPagesAccountCentre, AFailedFetchIsRetriedTheCallGoesNowhereAndTheClose
     ASSERT_TRUE(settleUntil([&] { return countReported("3012") == 2 && reported("4020") && reported("4040"); }));
 
     // The close button: the pop-up goes and the dismiss callback runs once.
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", centre->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", centre->view())));
     settleTicks(15);
     EXPECT_EQ(SdkScreen::shared().popup(), nullptr);
     EXPECT_EQ(dismissed, 1);

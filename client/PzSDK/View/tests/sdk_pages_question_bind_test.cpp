@@ -188,7 +188,7 @@ TEST_F(SdkPagesQuestionBind, BindChecksTheAnswerInBytesAndTheReplyDecides) {
     ASSERT_NO_FATAL_FAILURE(freshRow({makeUser("plain01", "")}));
     BindMBViewController* page = openBinding(makeUser("plain01", ""));
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", page->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", page->view())));
     settleTicks(15);
     EXPECT_EQ(SdkScreen::shared().popup(), nullptr);
     EXPECT_EQ(dismissed, 1);

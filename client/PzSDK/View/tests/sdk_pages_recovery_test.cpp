@@ -93,6 +93,11 @@ protected:
             return false;
         return driver.tapAlertButton(0);
     }
+    // Points one base address of the settings where nothing listens.
+    static void offline(const char* setting) {
+        setenv(setting, "https://127.0.0.1:1/", 1);
+        SdkSettings::reload();
+    }
     Account firstStored() {
         const std::vector<Account> all = AccountManager::allAccount();
         return all.empty() ? Account() : all.front();
@@ -167,7 +172,7 @@ TEST_F(SdkPagesRecovery, StepOneOpensTheRecoveryOfWhatIsBound) {
     auto told = std::make_shared<ClosedLogin>();
     PzSDK::shareInstance().delegate = told;
     ForgetPasswordViewController* first = openStepOne();
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", first->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", first->view())));
     ASSERT_TRUE(settleUntil([&] { return reported("1051"); }));
     EXPECT_EQ(told->closed, 1);
     settleTicks(15);
@@ -269,15 +274,22 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryCountsDownResetsUnderThePhoneAndLogsIn) {
 }
 
 TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
-    enum Fault { kCode, kResetRefused, kLogin };
+    enum Fault { kCode, kResetRefused, kNotConfirmed, kOffline, kLogin };
     struct Row {
         const char* name;
         Fault fault;
-        const char* toast;
+        const char* toast;             // null: none
+        const char* success = nullptr; // the reset's "success" as the service sends it
     };
     const Row rows[] = {
         {"the code request fails", kCode, u8"验证失败"},
         {"the service refuses the reset", kResetRefused, u8"验证码错误"},
+        {"success 0", kNotConfirmed, nullptr, "0"},
+        {"success INT32_MIN", kNotConfirmed, nullptr, "-2147483648"},
+        {"success INT32_MAX", kNotConfirmed, nullptr, "2147483647"},
+        {"success 2^32 + 1, 1 in 32 bits", kNotConfirmed, nullptr, "4294967297"},
+        {"success as the text \"1\"", kNotConfirmed, nullptr, "\"1\""},
+        {"no connection for the reset", kOffline, u8"网络连接失败"},
         {"the login after the reset fails", kLogin, u8"登录失败"},
     };
     for (const Row& row : rows) {
@@ -288,6 +300,9 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
             ASSERT_TRUE(standin().refusePath("/accounts/getCode", "busy", 400));
         if (row.fault == kResetRefused)
             ASSERT_TRUE(standin().refusePath("/accounts/getPassword", u8"验证码错误", 400));
+        if (row.fault == kNotConfirmed)
+            ASSERT_TRUE(standin().answerPath("/accounts/getPassword", 200,
+                                             std::string(R"({"result": {"success": )") + row.success + "}}"));
         ASSERT_TRUE(stepOneTo(kPhone, "PhoneFindViewController"));
         auto* page = topAs<PhoneFindViewController>();
         if (row.fault == kCode) {
@@ -303,9 +318,19 @@ TEST_F(SdkPagesRecovery, PhoneRecoveryFailuresKeepThePageOpen) {
             ASSERT_TRUE(standin().refusePassword(true));
         ASSERT_TRUE(driver.type(page->verify, standin().codeFor(kPhone, "getPassword")));
         harness.typeText("newpass9", true);
+        if (row.fault == kOffline)
+            offline("PZSDK_ACCOUNT_BASE_URL");
         ASSERT_TRUE(driver.tap(page->doneButton));
-        ASSERT_TRUE(settleUntil([&] { return lastToast() == row.toast; }));
+        if (row.toast != nullptr)
+            ASSERT_TRUE(settleUntil([&] { return lastToast() == row.toast; }));
+        else
+            ASSERT_TRUE(settleUntil([&] { return !SdkScreen::shared().isActivityToastShown(); }));
+        pzsdk_testing::pointSdkSettingsAt(standin());
         settleTicks(5);
+        if (row.toast == nullptr) {
+            EXPECT_EQ(lastToast(), "");
+            EXPECT_TRUE(standin().requestsTo("/oauth/request_token").empty());
+        }
         EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
         EXPECT_EQ(topClass(), "PhoneFindViewController");
         EXPECT_EQ(outcome->calls, 0);
@@ -387,6 +412,27 @@ TEST_F(SdkPagesRecovery, QuestionRecoveryTakesAnswersOfSixToFiftyCharacters) {
     EXPECT_EQ(topClass(), "QuestionFindViewController");
     EXPECT_EQ(page->answer->text(), "wrong-answer");
     EXPECT_TRUE(AccountManager::allAccount().empty());
+
+    // No connection for the reset, or for the login after it: "网络连接失败", the page stays.
+    for (const char* setting : {"PZSDK_ACCOUNT_BASE_URL", "PZSDK_SECURE_ACCOUNT_BASE_URL"}) {
+        SCOPED_TRACE(setting);
+        ASSERT_NO_FATAL_FAILURE(freshRow({makeUser("hero01", kPhone, kQuestion, "reading1")}));
+        ASSERT_TRUE(stepOneTo("hero01", "QuestionFindViewController"));
+        page = topAs<QuestionFindViewController>();
+        ASSERT_TRUE(driver.type(page->answer, "reading1"));
+        harness.typeText("newpass9", true);
+        offline(setting);
+        ASSERT_TRUE(driver.tap(page->doneButton));
+        ASSERT_TRUE(settleUntil([&] { return lastToast() == u8"网络连接失败"; }));
+        pzsdk_testing::pointSdkSettingsAt(standin());
+        settleTicks(5);
+        EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
+        EXPECT_EQ(topClass(), "QuestionFindViewController");
+        EXPECT_EQ(outcome->calls, 0);
+        pzsdk_testing::StandinUser held;
+        ASSERT_TRUE(standin().user("hero01", held));
+        EXPECT_EQ(held.password, std::string(setting) == "PZSDK_ACCOUNT_BASE_URL" ? "secret1" : "newpass9");
+    }
 }
 
 } // namespace sdk_pages_recovery_test

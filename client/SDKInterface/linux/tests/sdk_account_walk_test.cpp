@@ -323,7 +323,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
         changed = changed || (u.name == demo.name && u.password == kNewPassword);
     EXPECT_TRUE(changed) << "the service holds the new password";
     ASSERT_TRUE(harness.tickUntil([&] { return top<SettingViewController>() != nullptr; }, 90));
-    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("quitButton", top<SettingViewController>()->view())));
+    ASSERT_TRUE(driver.tap(driver.find<SdkButton>("closeButton", top<SettingViewController>()->view())));
     ASSERT_TRUE(harness.tickUntil([] { return SdkScreen::shared().popup() == nullptr; }, 30));
 
     // The changed account has no token for the game: the login page opens
