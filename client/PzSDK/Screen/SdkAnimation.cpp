@@ -64,9 +64,11 @@ struct State {
     tessel::CCScheduler* scheduler = nullptr;
 };
 
+// Never destroyed: a completion still held at exit may hold the last reference
+// to a page, whose views cancel their animations here as they go.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 void ensureTicker() {
