@@ -9,7 +9,7 @@
 #include "SdkNavigationController.h"
 #include "SdkScreen.h"
 #include "SdkWebView.h"
-#include "app_render.h"
+#include "app_os.h"
 
 AlipayWebViewController::AlipayWebViewController() = default;
 
