@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
+#include "SdkAccountPages.h"
 #include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkDropList.h"

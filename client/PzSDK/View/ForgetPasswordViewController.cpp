@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "NOFindViewController.h"
 #include "PhoneFindViewController.h"
 #include "PzDataSimple.h"
 #include "QuestionFindViewController.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHttpTransport.h"
 #include "SdkLabel.h"

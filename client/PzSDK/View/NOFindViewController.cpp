@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "PzDataSimple.h"
+#include "SdkAccountPages.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"

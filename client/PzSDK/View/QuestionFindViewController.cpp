@@ -8,10 +8,10 @@
 #include "Account.h"
 #include "AccountManager.h"
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
@@ -19,7 +19,6 @@
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScrollView.h"
-#include "SdkText.h"
 #include "app_os.h"
 
 namespace QuestionFindViewController_cpp {

@@ -4,11 +4,11 @@
 
 #include "Account.h"
 #include "AccountPageKit.h"
-#include "SdkAccountPages.h"
 #include "AlreadBindMBViewController.h"
 #include "AlreadBindMobileViewController.h"
 #include "PasswordModifyViewController.h"
 #include "PzDataSimple.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"

@@ -165,6 +165,12 @@ TEST_F(SdkPagesRecovery, StepOneOpensTheRecoveryOfWhatIsBound) {
             EXPECT_EQ(question->question, kQuestion);
             EXPECT_EQ(question->titleLabel->text(), kQuestion);
         }
+        if (topClass() == "NOFindViewController") {
+            EXPECT_FALSE(reported("1051"));
+            ASSERT_TRUE(driver.tap(driver.find<SdkButton>("backButton", top()->view())));
+            ASSERT_TRUE(settleUntil([&] { return reported("1051"); })) << "the dead end's back records 1051";
+            EXPECT_TRUE(harness.tickUntil([&] { return topClass() == "ForgetPasswordViewController"; }, 30));
+        }
     }
 
     // Back and close of step 1 each record 1051; the close is the player's, so the facade hears of it.
