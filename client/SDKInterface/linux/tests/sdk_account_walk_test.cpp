@@ -284,7 +284,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isHidden());
     harness.tick(12);
-    shoot("float-button-home");
+    shoot("walk-float-button-home");
 
     // Dragged near the top edge, it rests on it and keeps the place.
     const SdkRect window = SdkScreen::shared().window()->bounds();
@@ -306,7 +306,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     ASSERT_TRUE(settleUntil([&] { return centre->tableView->cellForRow(0) != nullptr; }));
     EXPECT_EQ(centre->accountCaption->text(), u8"岚舟帐号:");
     EXPECT_EQ(centre->accountLabel->text(), demo.name);
-    shoot("account-centre");
+    shoot("walk-account-centre");
 
     // The password change, checked against the old password by the service.
     ASSERT_TRUE(driver.tap(centre->tableView->cellForRow(0)));
@@ -363,7 +363,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     harness.allowCovered("密码:");
     harness.allowCovered(dots);
     harness.allowOverlap("密码:", demo.name);
-    shoot("login-list");
+    shoot("walk-login-list");
     ASSERT_TRUE(driver.tap(login->listBtn));
     harness.tick(20);
     ASSERT_TRUE(driver.tap(login->registerBtn));
@@ -373,7 +373,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     ASSERT_TRUE(driver.type(registration->name, kNewName));
     ASSERT_TRUE(driver.type(registration->pwd, kNewNamePassword));
     EXPECT_EQ(registration->name->text(), kNewName);
-    shoot("register");
+    shoot("walk-register");
     ASSERT_TRUE(driver.tap(registration->registerButton));
     ASSERT_NO_FATAL_FAILURE(expectInTheGame(4));
     Account latest;
