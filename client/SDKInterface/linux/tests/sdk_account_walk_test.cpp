@@ -295,7 +295,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     EXPECT_FLOAT_EQ(button->frame().y + 20, 20.0f);
     std::string point;
     ASSERT_TRUE(SdkUserDefaults::stringForKey(PzFloatView::kPointKey, point));
-    EXPECT_EQ(point, PzFloatView::pointText(middle, 20));
+    EXPECT_EQ(point, "{" + std::to_string(static_cast<int>(middle)) + ", 20}");
     EXPECT_EQ(SdkScreen::shared().popup(), nullptr) << "a drag opens nothing";
 
     // A tap opens the account centre for the logged-in player.
