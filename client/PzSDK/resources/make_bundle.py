@@ -109,6 +109,24 @@ def mark(name, shade):
 MARKS = {"arrow_down.png", "arrow_up.png", "del.png", "del_selected.png"}
 
 
+# The floating button's logo: an orange disc with a white ring on a clear
+# ground, so the button reads as a round control over the game.
+def logo():
+    size = 32
+    rows = b""
+    for y in range(size):
+        rows += b"\x00"
+        for x in range(size):
+            r = ((x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2) ** 0.5
+            if 7 <= r <= 10:
+                rows += bytes((255, 255, 255, 255))
+            elif r <= 15.5:
+                rows += bytes((240, 130, 20, 255))
+            else:
+                rows += bytes((0, 0, 0, 0))
+    return png_rows(size, size, rows)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_bundle.py <bundle folder>")
@@ -118,7 +136,9 @@ def main():
         # A distinct grey per name, so two images mixed up show in a screenshot.
         shade = 64 + (i * 11) % 160
         with open(os.path.join(folder, name), "wb") as f:
-            if name in FRAMED:
+            if name == "logo.png":
+                f.write(logo())
+            elif name in FRAMED:
                 w, h, fill, border = FRAMED[name]
                 f.write(png(w, h, fill, framed_rows(w, h, fill, border)))
             elif name in WIDE:

@@ -1,7 +1,9 @@
 // The `lumora` program, headless for a few frames: the game takes its own
 // options (the gate) out before the shell parses the rest, so they no longer
 // stop it as unknown, while an option nobody knows still does. The chosen gate
-// shows in the one line the game logs about it.
+// shows in the one line the game logs about it. The program takes the SDK road:
+// its bridge starts the publisher SDK, which in an empty resource folder finds
+// no settings and goes on with empty values.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -21,7 +23,7 @@ extern char** environ;
 namespace {
 
 struct ProgramRun {
-    int status = -1; // exit status; -1 when it did not exit by itself
+    int status = -1;    // exit status; -1 when it did not exit by itself
     std::string output; // stdout and stderr together
 };
 
@@ -137,6 +139,11 @@ TEST_F(LumoraExeTest, GateOptionsReachTheGameAndUnknownOptionsStillStopTheShell)
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("unknown option"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.gateLine), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\nchannel:\n"), std::string::npos) << "the SDK did not start: " << run.output;
+        const std::string missing = "no settings file in the resource root";
+        const size_t first = run.output.find(missing);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(missing, first + 1), std::string::npos) << run.output;
     }
 
     std::vector<std::string> typo = baseArgs();

@@ -208,6 +208,21 @@ TEST_F(SdkWidgets, DelayedCallsRunOnTheGameClockAndKeepTheirPageAlive) {
     EXPECT_EQ(sdkPendingDelayedCount(), 0);
 }
 
+TEST_F(SdkWidgets, AnAnimationStillRunningAtExitLetsTheProcessEndCleanly) {
+    // The page is held only by the completion of its own view's animation:
+    // letting go of it at exit cancels that view's animations as it goes.
+    EXPECT_EXIT(
+        {
+            auto page = std::make_shared<SdkViewController>();
+            SdkView* v = page->view();
+            sdkAnimate(
+                1.0f, [v] { v->setAlphaValue(0); }, [page](bool) {});
+            page.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SdkWidgets, AnimationsMoveAlphaAndFramesOverTheirDuration) {
     auto* v = new SdkView(SdkRect(0, 0, 100, 20));
     SdkScreen::shared().rootViewController()->view()->addSubview(v);
