@@ -34,6 +34,9 @@ void gift(ORVL::TConfData& conf, int32_t id, int32_t expiry, int32_t level, int3
     award.count = 1;
     row.awards = {award};
     conf.giftMsgs[id] = row;
+    // A zone's own rows replace the shared ones, so the zone the player enters holds them too.
+    for (auto& zone : conf.giftMsgsByZone)
+        zone.second[id] = row;
 }
 
 } // namespace mail_scenario
@@ -53,6 +56,8 @@ void addPlayMailConf(ORVL::TConfData& conf) {
         row.category = t.kind;
         row.title = t.title;
         conf.titleTemplates[t.id] = row;
+        for (auto& zone : conf.titleTemplatesByZone)
+            zone.second[t.id] = row;
     }
     const int32_t later = kDefaultServerTime + 30 * 86400;
     gift(conf, kPlayMailTakeableGift, later, 0, 1);
