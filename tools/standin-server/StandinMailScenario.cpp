@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ConfDefs.h"
+#include "ConfItems.h"
+#include "ConfTasks.h"
 #include "NoticeMsg.h"
 #include "ProfileExt.h"
 #include "SocialMsg.h"

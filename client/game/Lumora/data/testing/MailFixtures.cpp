@@ -2,6 +2,8 @@
 
 #include "CommData.h"
 #include "ConfDefs.h"
+#include "ConfItems.h"
+#include "ConfTasks.h"
 #include "SocialGameCommDef.h"
 
 #include <string>

@@ -13,6 +13,8 @@
 #include "CommonUtils.h"
 #include "ConfAwards.h"
 #include "ConfDefs.h"
+#include "ConfItems.h"
+#include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "PersonalMsg.h"

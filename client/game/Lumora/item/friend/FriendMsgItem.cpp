@@ -5,6 +5,7 @@
 
 #include "CABase.h"
 #include "CommonUtils.h"
+#include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
 #include "ProfileExt.h"

@@ -10,6 +10,7 @@
 #include "CommRefresh.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "List.h"
 #include "PanelLayout.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CCommAwardPanel.h"
+#include "CommonUtils.h"
 #include "ConfAwards.h"
 #include "List.h"
 #include "MailFixtures.h"
