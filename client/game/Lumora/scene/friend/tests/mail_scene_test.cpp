@@ -5,6 +5,8 @@
 // pending when a read reply rebuilds the rows. One started client per case.
 #include "friend_screen.h"
 
+#include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -356,6 +358,60 @@ TEST_F(MailScene, GiftRowsTheirTextsViewTakeAndAPendingTakeAcrossARebuild) {
         EXPECT_EQ(sent(CMD_HANDLE_GIFT), before);
         EXPECT_TRUE(okShown(s));
         EXPECT_EQ(okText(s), "装备库满，请清理装备！");
+    }
+}
+
+TEST_F(MailScene, GiftRowsOverTheExtremesOfTheServersNumbers) {
+    ASSERT_NO_FATAL_FAILURE(startMail());
+    const struct {
+        const char* name;
+        int32_t expiry, level;
+        const char* expiryText;
+        const char* levelText; // null: none
+        int raise;
+    } rows[] = {
+        {"INT32_MIN", INT32_MIN, INT32_MIN, "该礼包已过期", nullptr, 10},
+        {"INT32_MAX", INT32_MAX, INT32_MAX, "2038年1月19日前领取有效", "镖局等级2147483647级可领", 0},
+        {"level 2", INT32_MAX, 2, "2038年1月19日前领取有效", "镖局等级2级可领", 0},
+        {"level -1", 0, -1, "该礼包已过期", nullptr, 10},
+    };
+    std::vector<ORVL::TTitleRecordDb> box;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        ORVL::TGiftMsgCF gift;
+        gift.expireTime = rows[i].expiry;
+        gift.needLevel = rows[i].level;
+        data->m_stConfData.giftMsgs[9001 + static_cast<int32_t>(i)] = gift;
+        box.push_back(
+            M::record(7501 + static_cast<int32_t>(i), M::kGiftTemplate, rows[i].name, 9001 + static_cast<int32_t>(i)));
+    }
+    // The row of a level-0 gift: where the take button stands unraised.
+    box.push_back(M::record(7599, M::kGiftTemplate, "base", M::kBagGift));
+    data->m_vMsgRecordsByKind[0] = box;
+    data->m_stProfile.avatarLvl = 40;
+    PersonalMsg* s = open();
+    ASSERT_NE(s, nullptr);
+    const int base = ScreenHarness::spriteOf(row(s->m_pGiftList, 7599), PersonalMsgItem::kTakeTag)->getY();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        PersonalMsgItem* r = row(s->m_pGiftList, 7501 + static_cast<int32_t>(i));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(text(r->m_pExpiryText), rows[i].expiryText);
+        EXPECT_EQ(r->m_pLevelText != nullptr ? text(r->m_pLevelText) : "-",
+                  rows[i].levelText ? rows[i].levelText : "-");
+        EXPECT_EQ(ScreenHarness::spriteOf(r, PersonalMsgItem::kTakeTag)->getY(), base - rows[i].raise);
+    }
+    {
+        SCOPED_TRACE("take with INT32_MAX as the level: the toast, nothing sent");
+        data->m_vMsgRecordsByKind[0] = {box[1]};
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick();
+        s = open();
+        ASSERT_NE(s, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapScene(s, PersonalMsg::kGiftTabTag));
+        hideToast();
+        ASSERT_NO_FATAL_FAILURE(tapRow(s->m_pGiftList, 7502, PersonalMsgItem::kTakeTag));
+        EXPECT_EQ(toast(), "镖局等级达到2147483647级可领取");
+        EXPECT_TRUE(idle());
     }
 }
 
