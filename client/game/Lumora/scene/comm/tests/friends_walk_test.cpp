@@ -9,7 +9,12 @@
 #include "CCommAwardPanel.h"
 #include "CHomeMorePanel.h"
 #include "CommRefresh.h"
+#include "FriendFindPanel.h"
+#include "FriendItem.h"
+#include "FriendLandscapeItem.h"
 #include "FriendMainScene.h"
+#include "FriendRandomScene.h"
+#include "FriendRequesterScene.h"
 #include "List.h"
 #include "PersonalMsg.h"
 #include "PersonalMsgItem.h"
@@ -72,6 +77,63 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_TRUE(friends->m_pMsgIcon->isVisible());
         EXPECT_STREQ(friends->m_pMsgCountText->getString(), "1") << "play's one new friend message";
         shoot("friend-list");
+
+        // A card's team button: the friend's team asked (60) or the cached one shown.
+        Component* card = friends->m_pFriendList->getList().at(0);
+        tapSprite(static_cast<StudioWindow*>(card), FriendItem::kTeamTag, friends->m_pFriendList->getX() + card->getX(),
+                  friends->m_pFriendList->getY() + card->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_FALSE(requestsOf(CMD_QUERY_ALL_INFO_TEAM).empty());
+        if (screen.current() != friends) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+
+        // The random players (64), searched by id (69).
+        tapSprite(friends, FriendMainScene::kRandomTag);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        auto* random = screen.currentScene<FriendRandomScene>(SCENE_FRIEND_RANDOM);
+        ASSERT_NE(random, nullptr);
+        EXPECT_EQ(random->m_pPlayerList->getList().size(), 5u);
+        tapSprite(random, FriendRandomScene::kFindTag);
+        screen.tick();
+        FriendFindPanel* find = random->m_pFindPanel;
+        ASSERT_TRUE(screen.typeInto(find->m_pIdEdit, standin::kPlaySearchableUid, find->getX(), find->getY()))
+            << screen.error();
+        screen.tick();
+        tapSprite(find, FriendFindPanel::kFindTag, find->getX(), find->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(random->m_pPlayerList->getList().size(), 1u);
+        EXPECT_EQ(static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0])->m_stHotData.uid,
+                  standin::kPlaySearchableUid);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+
+        // The requests, the first accepted (59).
+        tapSprite(friends, FriendMainScene::kRequestsTag);
+        screen.tick();
+        auto* requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
+        ASSERT_NE(requests, nullptr);
+        ASSERT_EQ(requests->m_pRequestList->getList().size(), 2u);
+        auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRequestList->getList()[0]);
+        tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRequestList->getX() + first->getX(),
+                  requests->m_pRequestList->getY() + first->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_FALSE(requestsOf(CMD_FRIEND_PROC_REQUEST).empty());
+        EXPECT_FALSE(recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back()).mode);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), nullptr);
         ASSERT_NO_FATAL_FAILURE(backHome());
     }
     {
