@@ -26,6 +26,7 @@
 #include "StandinFusionScenario.h"
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
+#include "StandinMailScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -453,6 +454,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayEventsPagesWalkConf(out);
     addPlayVipConf(out);
     addPlayFriendConf(out);
+    addPlayMailConf(out);
     return out;
 }
 
@@ -1082,6 +1084,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     addPlayExchangeActiveCharge(out);
     // The VIP screen's: the server order and the VIP status.
     for (const ScenarioEntry& e : playVipReplies())
+        out.push_back(e);
+    // The friend list's and the mail's read (94 of count 70), the gift take.
+    for (const ScenarioEntry& e : playMailReplies())
         out.push_back(e);
     return out;
 }

@@ -2,8 +2,10 @@
 
 #include "CommData.h"
 #include "FriendMainScene.h"
+#include "FriendMsgScene.h"
 #include "FriendRandomScene.h"
 #include "FriendRequesterScene.h"
+#include "PersonalMsg.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 
@@ -14,6 +16,8 @@ void registerSocialScenes() {
     SceneRegistry::registerScene(SCENE_FRIEND_RANDOM, [](CProject* project) { return new FriendRandomScene(project); });
     SceneRegistry::registerScene(SCENE_FRIEND_REQUESTER,
                                  [](CProject* project) { return new FriendRequesterScene(project); });
+    SceneRegistry::registerScene(SCENE_FRIEND_MSG, [](CProject* project) { return new FriendMsgScene(project); });
+    SceneRegistry::registerScene(SCENE_PERSONAL_MSG, [](CProject* project) { return new PersonalMsg(project); });
 }
 
 void showFriendTeam(CommData& data, std::string uin, int viewMode) {

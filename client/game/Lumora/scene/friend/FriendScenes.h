@@ -18,7 +18,7 @@ enum EPlayerRelation : int {
     RELATION_OTHER = 3,
 };
 
-// The friend screens in place of their placeholders.
+// The friend screens and the mail in place of their placeholders.
 void registerSocialScenes();
 
 // The team of uin: asked (60, with the waiting indicator) when none is cached or

@@ -38,6 +38,7 @@
 #include "LeagueListScene.h"
 #include "MyBagScene.h"
 #include "Page.h"
+#include "PersonalMsg.h"
 #include "PetGroupViewScene.h"
 #include "GetFriendMoney.h"
 #include "PvpScene.h"
@@ -336,6 +337,15 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(friends->m_pWaitingDialog, nullptr);
             EXPECT_FALSE(data()->m_vFriends.empty());
             EXPECT_EQ(friends->m_pFriendList->getList().size(), data()->m_vFriends.size());
+        } else if (row.want.scene == SCENE_PERSONAL_MSG) {
+            // The real mail, pushed, built from the mail the home read (94) without asking
+            // again, on its messages tab.
+            auto* mail = screen.currentScene<PersonalMsg>(SCENE_PERSONAL_MSG);
+            ASSERT_NE(mail, nullptr);
+            EXPECT_EQ(history().back(), SCENE_PERSONAL_MSG);
+            EXPECT_EQ(mail->m_nCurTab, PersonalMsg::kTabMessages);
+            EXPECT_TRUE(mail->m_pMsgList->isVisible());
+            EXPECT_FALSE(mail->m_pGiftList->isVisible());
         } else if (row.want.scene == SCENE_LEAGUE_LIST) {
             // The real league list, pushed; its first list (194) answered by play's six leagues.
             auto* list = screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST);

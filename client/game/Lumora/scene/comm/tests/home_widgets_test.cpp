@@ -40,8 +40,9 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     SceneRegistry::registerScene(SCENE_RANK, {});
     // The achievements too: the rows read the parameters they are shown with.
     SceneRegistry::registerScene(SCENE_ACHIEVEMENT, {});
-    // The friend list as well: its own tests and the home's walk check the real scene.
+    // The friend list and the mail as well: their own tests and the home's walk check the real scenes.
     SceneRegistry::registerScene(SCENE_FRIEND_MAIN, {});
+    SceneRegistry::registerScene(SCENE_PERSONAL_MSG, {});
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     h->removeAllPopComponent(); // the first-visit notices

@@ -1,0 +1,177 @@
+// The friend list and the mail walked on the real client on "play": the home's
+// more panel opens the friend list, which reads the mail of count 70 once the
+// home's read is stale, with its cards and both badges; back home, the mail
+// with both tabs and a gift taken; every command answered by play.
+#include "home_screen.h"
+
+#include <string>
+
+#include "CCommAwardPanel.h"
+#include "CHomeMorePanel.h"
+#include "CommRefresh.h"
+#include "FriendFindPanel.h"
+#include "FriendItem.h"
+#include "FriendLandscapeItem.h"
+#include "FriendMainScene.h"
+#include "FriendRandomScene.h"
+#include "FriendRequesterScene.h"
+#include "List.h"
+#include "PersonalMsg.h"
+#include "PersonalMsgItem.h"
+#include "ScrollList.h"
+#include "SocialMsg.h"
+#include "StandinFriendsScenario.h"
+#include "StandinMailScenario.h"
+#include "StringItem.h"
+#include "Toast.h"
+
+namespace hometest {
+namespace {
+
+class FriendsWalkTest : public HomeScreenTest {
+protected:
+    void shoot(const std::string& name) {
+        screen.setPixels(true);
+        screen.tick(2);
+        ScreenHarness::Shot shot = screen.shoot(name, "friends");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    void openMore(CNewHomeScene* h, int entry) {
+        tapComponent(h->m_pMoreButton);
+        screen.tick(6);
+        ASSERT_TRUE(h->isMorePanelOpen());
+        CHomeMorePanel* panel = h->m_pMorePanel;
+        tapSprite(panel, entry, panel->getX(), panel->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+    }
+    void backHome() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(home(), nullptr);
+        // The more panel closes in 0.2 s.
+        screen.advance(300);
+        screen.tick();
+    }
+};
+
+TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    // Past the 600 s of the home's read: the friend list reads again, with count 70.
+    screen.advance(601 * 1000);
+    screen.tick();
+    const size_t reads = requestsOf(CMD_READ_MSG).size();
+    {
+        SCOPED_TRACE("the friend list: play's four friends, the request and message badges");
+        ASSERT_NO_FATAL_FAILURE(openMore(h, 2));
+        auto* friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+        ASSERT_NE(friends, nullptr);
+        ASSERT_GT(requestsOf(CMD_READ_MSG).size(), reads);
+        EXPECT_EQ(recordOf<ORVL::TReadMsgParamIn>(requestsOf(CMD_READ_MSG).back()).count, standin::kPlayMailReadCount);
+        EXPECT_EQ(friends->m_pFriendList->getList().size(), 4u);
+        EXPECT_TRUE(spriteOf(friends, FriendMainScene::kNewReqBadgeTag)->isVisible());
+        ASSERT_NE(friends->m_pMsgIcon, nullptr);
+        EXPECT_TRUE(friends->m_pMsgIcon->isVisible());
+        EXPECT_STREQ(friends->m_pMsgCountText->getString(), "1") << "play's one new friend message";
+        shoot("friend-list");
+
+        // A card's team button: the friend's team asked (60) or the cached one shown.
+        Component* card = friends->m_pFriendList->getList().at(0);
+        tapSprite(static_cast<StudioWindow*>(card), FriendItem::kTeamTag, friends->m_pFriendList->getX() + card->getX(),
+                  friends->m_pFriendList->getY() + card->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_FALSE(requestsOf(CMD_QUERY_ALL_INFO_TEAM).empty());
+        if (screen.current() != friends) {
+            screen.pressKey(SceneBase::kKeyBack);
+            screen.tick(2);
+        }
+        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+
+        // The random players (64), searched by id (69).
+        tapSprite(friends, FriendMainScene::kRandomTag);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        auto* random = screen.currentScene<FriendRandomScene>(SCENE_FRIEND_RANDOM);
+        ASSERT_NE(random, nullptr);
+        EXPECT_EQ(random->m_pPlayerList->getList().size(), 5u);
+        tapSprite(random, FriendRandomScene::kFindTag);
+        screen.tick();
+        FriendFindPanel* find = random->m_pFindPanel;
+        ASSERT_TRUE(screen.typeInto(find->m_pIdEdit, standin::kPlaySearchableUid, find->getX(), find->getY()))
+            << screen.error();
+        screen.tick();
+        tapSprite(find, FriendFindPanel::kFindTag, find->getX(), find->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(random->m_pPlayerList->getList().size(), 1u);
+        EXPECT_EQ(static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0])->m_stHotData.uid,
+                  standin::kPlaySearchableUid);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+
+        // The requests, the first accepted (59).
+        tapSprite(friends, FriendMainScene::kRequestsTag);
+        screen.tick();
+        auto* requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
+        ASSERT_NE(requests, nullptr);
+        ASSERT_EQ(requests->m_pRequestList->getList().size(), 2u);
+        auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRequestList->getList()[0]);
+        tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRequestList->getX() + first->getX(),
+                  requests->m_pRequestList->getY() + first->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_FALSE(requestsOf(CMD_FRIEND_PROC_REQUEST).empty());
+        EXPECT_FALSE(recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back()).mode);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), nullptr);
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
+    {
+        SCOPED_TRACE("the mail: both tabs from play's read, a gift taken");
+        ASSERT_NO_FATAL_FAILURE(openMore(h, 3));
+        auto* mail = screen.currentScene<PersonalMsg>(SCENE_PERSONAL_MSG);
+        ASSERT_NE(mail, nullptr);
+        EXPECT_EQ(mail->m_nCurTab, PersonalMsg::kTabMessages);
+        EXPECT_EQ(mail->m_pMsgList->getList().size(), 2u) << "a new and an old message";
+        tapSprite(mail, PersonalMsg::kGiftTabTag);
+        screen.tick();
+        ASSERT_EQ(mail->m_nCurTab, PersonalMsg::kTabGifts);
+        ASSERT_EQ(mail->m_pGiftList->getList().size(), 4u);
+        auto* takeable = static_cast<PersonalMsgItem*>(mail->m_pGiftList->getList()[2]);
+        ASSERT_EQ(takeable->m_nMsgId, standin::kPlayMailTakeableMsg);
+        tapSprite(takeable, PersonalMsgItem::kTakeTag, mail->m_pGiftList->getX() + takeable->getX(),
+                  mail->m_pGiftList->getY() + takeable->getY());
+        screen.tick();
+        ASSERT_GE(mail->getPopComponentIndexOf(mail->m_pAwardPanel), 0);
+        tapSprite(mail->m_pAwardPanel, 1, mail->m_pAwardPanel->getX(), mail->m_pAwardPanel->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_FALSE(requestsOf(CMD_HANDLE_GIFT).empty());
+        EXPECT_EQ(recordOf<ORVL::THandleGiftMsgParamIn>(requestsOf(CMD_HANDLE_GIFT).back()).msgId,
+                  standin::kPlayMailTakeableMsg);
+        EXPECT_EQ(spriteOf(takeable, PersonalMsgItem::kTakeTag)->GetSubIndex(), PersonalMsgItem::kTakenFrame);
+        // The take's toast taken down before the shot, so the rows read whole.
+        if (Toast::hasInstance())
+            Toast::hideToast();
+        // Scrolled to the end: the taken gift, the expired one and one asking a higher level.
+        mail->m_pGiftList->setViewPortY(mail->m_pGiftList->getMaxViewPortY());
+        screen.tick();
+        shoot("mail-gifts");
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
+}
+
+} // namespace
+} // namespace hometest

@@ -1,0 +1,36 @@
+// What "play" holds and answers for the friend list's and the mail's read (94 of
+// count 70): old and new mail (messages, gift mails of which one is expired, one
+// asks a level above the player's and one holds a bag) and friend messages; and
+// the gift take (98) with code 0. Built into the standin-scenario tool and the
+// tests only, as the fixtures are test code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SocialGameCommDef.h"
+#include "StandinScenarioWriter.h"
+
+namespace standin {
+
+// The commands answered by playMailReplies, in the order it lists them (94 keyed).
+const uint32_t kMailCommands[] = {94, 98};
+// The read count the friend list and the mail ask with (tag 2 of the read request).
+const int32_t kPlayMailReadCount = 70;
+
+const int16_t kPlayMailMessageTemplate = 7601; // kind 6
+const int16_t kPlayMailGiftTemplate = 7602;    // kind 2
+const int16_t kPlayMailFriendTemplate = 7603;  // kind 1
+const int32_t kPlayMailTakeableGift = 7611;
+const int32_t kPlayMailExpiredGift = 7612;
+const int32_t kPlayMailHighLevelGift = 7613;
+const int32_t kPlayMailBagGift = 7614;
+const int32_t kPlayMailBag = 3901;
+const int32_t kPlayMailHighLevel = 99;
+// The mail's message ids: old 7621 to 7623, new 7631 to 7635.
+const int32_t kPlayMailTakeableMsg = 7631;
+
+void addPlayMailConf(ORVL::TConfData& conf);
+std::vector<ScenarioEntry> playMailReplies();
+
+} // namespace standin
