@@ -707,8 +707,13 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         const int64_t seconds =
             data()->m_stConfData.leagueBuildings.at(upgrading.buildingId).at(upgrading.level).upgradeSeconds;
         ASSERT_TRUE(panel->m_pTimerText->isVisible());
-        EXPECT_EQ(ScreenHarness::labelText(panel->m_pTimerText),
-                  leagueCountDownText(upgrading.upgradeStartTime + seconds - data()->getServerNow()));
+        // The text is redrawn once a second, on a beat set by when the panel opened
+        // (which follows how many frames the replies before took): it shows what
+        // was left at its last beat, up to one second before now.
+        const int64_t left = upgrading.upgradeStartTime + seconds - data()->getServerNow();
+        const std::string shown = ScreenHarness::labelText(panel->m_pTimerText);
+        EXPECT_TRUE(shown == leagueCountDownText(left) || shown == leagueCountDownText(left + 1))
+            << shown << " for " << left << " s left";
         EXPECT_TRUE(panel->m_pBar->isVisible());
         shootScreen("build-upgrading");
     }
@@ -761,8 +766,11 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         ASSERT_LE(card->getX() + card->getWidth(), list->getWidth());
         const ORVL::TLeaguePracticeDb& art = league.practices.at(ORVL::fixtures::kArtsUpgrading);
         const int64_t seconds = data()->m_stConfData.cheats.at(art.practiceId).at(art.level).upgradeSeconds;
-        EXPECT_EQ(ScreenHarness::labelText(card->m_pTimerText),
-                  leagueCountDownText(art.upgradeStartTime + seconds - data()->getServerNow()));
+        // Redrawn once a second, as the building's: at most one second behind now.
+        const int64_t left = art.upgradeStartTime + seconds - data()->getServerNow();
+        const std::string shown = ScreenHarness::labelText(card->m_pTimerText);
+        EXPECT_TRUE(shown == leagueCountDownText(left) || shown == leagueCountDownText(left + 1))
+            << shown << " for " << left << " s left";
         shootScreen("build-arts-upgrading");
     }
     {
