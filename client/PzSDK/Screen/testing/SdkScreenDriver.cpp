@@ -1,6 +1,8 @@
 #include "SdkScreenDriver.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "ScreenHarness.h"
 #include "SdkAlertView.h"
@@ -9,6 +11,7 @@
 #include "SdkNavigationController.h"
 #include "SdkScreen.h"
 #include "SdkTextField.h"
+#include "app_render.h"
 
 namespace SdkScreenDriver_cpp {
 
@@ -132,4 +135,17 @@ const std::vector<std::string>& SdkScreenDriver::toastsShown() const {
 
 std::vector<std::string> SdkScreenDriver::navigationStack(const SdkNavigationController* nav) const {
     return nav != nullptr ? nav->stackClassNames() : std::vector<std::string>();
+}
+
+bool SdkScreenDriver::settleUntil(const std::function<bool()>& done, int maxMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        if (appPendingMainTaskCount() > 0)
+            m_harness.tick();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 // reads labels, the top alert, the toasts shown and a navigation stack.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     bool tapAlertButton(int index);
     const std::vector<std::string>& toastsShown() const;
     std::vector<std::string> navigationStack(const SdkNavigationController* nav) const;
+
+    // Waits in real time (the publisher stand-in is another process) until done
+    // holds, ticking once for each reply posted meanwhile; false after maxMs.
+    bool settleUntil(const std::function<bool()>& done, int maxMs = 10000);
 
 private:
     screentest::ScreenHarness& m_harness;

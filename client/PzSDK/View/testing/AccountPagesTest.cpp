@@ -15,6 +15,7 @@
 #include "SdkAnimation.h"
 #include "SdkNavigationController.h"
 #include "SdkScreen.h"
+#include "SdkScreenDriver.h"
 #include "SdkViewController.h"
 #include "SettingViewController.h"
 #include "app_render.h"
@@ -56,16 +57,7 @@ void AccountPagesTest::freshRow(const std::vector<pzsdk_testing::StandinUser>& u
 }
 
 bool AccountPagesTest::settleUntil(const std::function<bool()>& done, int maxMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        if (appPendingMainTaskCount() > 0)
-            harness.tick();
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return SdkScreenDriver(harness).settleUntil(done, maxMs);
 }
 
 void AccountPagesTest::settleTicks(int n) {

@@ -111,16 +111,7 @@ protected:
 
     // Waits on the stand-in in real time and ticks once for each reply posted.
     bool settleUntil(const std::function<bool()>& done, int maxMs = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-            if (appPendingMainTaskCount() > 0)
-                harness.tick();
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return SdkScreenDriver(harness).settleUntil(done, maxMs);
     }
 
     // A token the stand-in issued for the player, through the password login.

@@ -80,16 +80,7 @@ protected:
     // The publisher stand-in answers on its own threads: waits in real time and
     // ticks once for each reply posted to the main thread.
     bool settleUntil(const std::function<bool()>& done, int maxMs = 15000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-            if (appPendingMainTaskCount() > 0)
-                screen.tick();
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return SdkScreenDriver(screen).settleUntil(done, maxMs);
     }
     bool idle() {
         ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
