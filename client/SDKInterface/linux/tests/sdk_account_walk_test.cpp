@@ -6,8 +6,8 @@
 // the floating button shows; the button is dragged to an edge and tapped open
 // to the account centre, where the password is changed; after logouts the
 // scene's login button logs in with the changed password, then automatically
-// with the stored token, and registrations by name and by phone each end
-// logged in.
+// with the stored token, registrations by name and by phone each end logged
+// in, and the QQ button logs in through the provider's pages.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,6 +75,8 @@ const char* const kNewName = "walker01";
 const char* const kNewNamePassword = "walker99";
 const char* const kPhone = "13800000007";
 const char* const kPhonePassword = "phone123";
+// The stand-in's QQ user when the provider names no open id.
+const char* const kQQUser = "qq_player";
 
 struct Observer : XAPPobject {
     void success(void* payload) {
@@ -405,6 +407,24 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     ASSERT_TRUE(driver.tapAlertButton(0));
     ASSERT_NO_FATAL_FAILURE(expectInTheGame(5));
     EXPECT_EQ(NetManager::shareManager().userLogin->nickname, kPhone);
+    const std::string phoneOpenId = observer.user.getsToken();
+
+    // The QQ button: the provider's page sends the browser back to its landing
+    // page with the token, the landing logs in as the QQ user and the game
+    // goes on to the home with that identity.
+    ASSERT_NO_FATAL_FAILURE(logoutAndOpenTheLogin());
+    login = switchToTheLoginPage();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(driver.tap(login->qqBtn));
+    ASSERT_NO_FATAL_FAILURE(expectInTheGame(6));
+    ASSERT_EQ(standin().requestsTo("/tencent/authorize").size(), 1u);
+    const std::vector<pzsdk_testing::StandinRequest> callbacks = standin().requestsTo("/tencent/social_login_callback");
+    ASSERT_EQ(callbacks.size(), 1u);
+    EXPECT_EQ(callbacks[0].param("access_token").compare(0, 6, "qq-at-"), 0) << "the token of the redirect's fragment";
+    EXPECT_EQ(NetManager::shareManager().userLogin->nickname, kQQUser);
+    EXPECT_NE(observer.user.getsToken(), phoneOpenId) << "the platform login names the QQ user's open id";
+    EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
+    ASSERT_NO_FATAL_FAILURE(enterHome());
 }
 
 } // namespace sdk_account_walk_test
