@@ -4,12 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Account.h"
+#include "AccountManager.h"
 #include "CustomTextField.h"
+#include "PzSDKValues.h"
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkScreen.h"
 #include "SdkViewController.h"
+#include "app_os.h"
 
 namespace account_page {
 
@@ -78,6 +82,26 @@ const nlohmann::json* resultOf(const nlohmann::json& reply) {
         return nullptr;
     auto it = reply.find("result");
     return it != reply.end() && it->is_object() ? &*it : nullptr;
+}
+
+void storeRecoveredAccount(const std::string& name, const std::string& password, const nlohmann::json& login) {
+    Account account;
+    account.name = name;
+    account.pwd = password;
+    LoginInfo info;
+    info.appkey = PzSDKValues::current().appKey;
+    info.tokenKey = sdkJsonString(login, "tokenKey");
+    info.tokenSecret = sdkJsonString(login, "tokenSecret");
+    account.addLoginInfo(info);
+    if (!AccountManager::storeAccount(account))
+        appLog("sdk: the recovered account could not be stored");
+}
+
+nlohmann::json withoutTokens(const nlohmann::json& login) {
+    nlohmann::json copy = login.is_object() ? login : nlohmann::json::object();
+    copy.erase("tokenKey");
+    copy.erase("tokenSecret");
+    return copy;
 }
 
 } // namespace account_page

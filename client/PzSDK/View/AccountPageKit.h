@@ -48,5 +48,10 @@ void toast(const std::string& utf8, SdkView* over);
 
 // The "result" object of a reply, or null.
 const nlohmann::json* resultOf(const nlohmann::json& reply);
+// Stores name with its new password and the login's token for this app key
+// (a recovery's last step); a failure is logged.
+void storeRecoveredAccount(const std::string& name, const std::string& password, const nlohmann::json& login);
+// The login result as the game gets it: without the token entries.
+nlohmann::json withoutTokens(const nlohmann::json& login);
 
 } // namespace account_page

@@ -10,7 +10,6 @@
 #include "AccountPageKit.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
-#include "PzSDKValues.h"
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
@@ -127,28 +126,16 @@ void QuestionFindViewController::onLogin(const std::string& newPassword, const n
             account_page::toast(u8"网络连接失败", view());
         return;
     }
-    nlohmann::json copy = result.is_object() ? result : nlohmann::json::object();
     m_sNewPassword = newPassword;
-    saveAccount(copy);
+    saveAccount(result);
     m_sNewPassword.clear();
-    copy.erase("tokenKey");
-    copy.erase("tokenSecret");
     if (m_block)
-        m_block(copy, nullptr);
+        m_block(account_page::withoutTokens(result), nullptr);
     quit(false);
 }
 
 void QuestionFindViewController::saveAccount(const nlohmann::json& result) {
-    Account account;
-    account.name = name;
-    account.pwd = m_sNewPassword;
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = sdkJsonString(result, "tokenKey");
-    info.tokenSecret = sdkJsonString(result, "tokenSecret");
-    account.addLoginInfo(info);
-    if (!AccountManager::storeAccount(account))
-        appLog("sdk: the recovered account could not be stored");
+    account_page::storeRecoveredAccount(name, m_sNewPassword, result);
 }
 
 void QuestionFindViewController::back() {
