@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -497,6 +498,26 @@ void pointSdkSettingsAt(const PublisherStandin& s) {
     for (const auto& kv : settings)
         setenv(kv.first, kv.second.c_str(), 1);
     SdkSettings::reload();
+}
+
+void writeConfigList(const std::string& folder, const std::string& key, const std::string& secret) {
+    std::ofstream(folder + "/Config.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+           "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
+           "<key>kAppkey</key><string>"
+        << key << "</string><key>kAppSecret</key><string>" << secret << "</string></dict></plist>";
+}
+
+::testing::AssertionResult copySdkBundleInto(const std::string& resRoot) {
+    const char* package = std::getenv("PZSDK_TEST_PACKAGE");
+    if (package == nullptr)
+        return ::testing::AssertionFailure() << "PZSDK_TEST_PACKAGE is not set";
+    std::error_code error;
+    std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", resRoot + "/PzSDKBundle.bundle",
+                          std::filesystem::copy_options::recursive, error);
+    if (error)
+        return ::testing::AssertionFailure() << "the bundle: " << error.message();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace pzsdk_testing

@@ -136,6 +136,13 @@ private:
 // consumer, salt and test authority.
 void pointSdkSettingsAt(const PublisherStandin& standin);
 
+// The game's "Config" list in folder (a resource root): the App Store channel
+// and the consumer key and secret given.
+void writeConfigList(const std::string& folder, const std::string& key, const std::string& secret);
+// The SDK's resource bundle, as the application package carries it, copied from
+// the build's package (environment PZSDK_TEST_PACKAGE) into resRoot.
+::testing::AssertionResult copySdkBundleInto(const std::string& resRoot);
+
 // Ticks the platform until done() holds or maxMs of real time passed (a
 // bound on network I/O, never a wait for the clock); true when done() held.
 // One posted main-thread task runs per tick.

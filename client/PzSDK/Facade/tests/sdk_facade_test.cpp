@@ -150,12 +150,7 @@ protected:
         // A resource root of the case's own with a "Config" list whose key is the stand-in's.
         m_resRoot = dataRoot() + "/res";
         ASSERT_EQ(mkdir(m_resRoot.c_str(), 0700), 0);
-        std::ofstream(m_resRoot + "/Config.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-               "<key>kAppkey</key><string>"
-            << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
-            << "</string></dict></plist>";
+        pzsdk_testing::writeConfigList(m_resRoot, standin().appKey(), standin().appSecret());
         appSetResRoot(m_resRoot);
         SdkUserDefaults::reload();
         PzConfig::shareInstance() = PzConfig();

@@ -81,11 +81,7 @@ protected:
             return;
         const std::string res = dataRoot() + "/res";
         ASSERT_EQ(mkdir(res.c_str(), 0700), 0);
-        std::ofstream(res + "/Config.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-               "<key>kAppkey</key><string>"
-            << kListKey << "</string><key>kAppSecret</key><string>" << kListSecret << "</string></dict></plist>";
+        pzsdk_testing::writeConfigList(res, kListKey, kListSecret);
         appSetResRoot(res);
         SdkUserDefaults::reload();
         PzConfig::shareInstance() = PzConfig();

@@ -106,18 +106,8 @@ protected:
         standin::addEntries(harness.server()->scenario(), standin::playScenario());
         harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
         ASSERT_EQ(harness.root()->m_nSdkPlatformId, 103);
-        std::ofstream(appGetResRoot() + "/Config.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-               "<key>kAppkey</key><string>"
-            << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
-            << "</string></dict></plist>";
-        const char* package = std::getenv("PZSDK_TEST_PACKAGE");
-        ASSERT_NE(package, nullptr);
-        std::error_code copyError;
-        std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
-                              std::filesystem::copy_options::recursive, copyError);
-        ASSERT_FALSE(copyError) << copyError.message();
+        pzsdk_testing::writeConfigList(appGetResRoot(), standin().appKey(), standin().appSecret());
+        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
         SdkUserDefaults::reload();
         // The SDK started with the root, before the list was there: its
         // services are made again with the list's consumer.

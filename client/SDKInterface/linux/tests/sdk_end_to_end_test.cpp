@@ -106,19 +106,9 @@ protected:
         harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
         EXPECT_EQ(harness.root()->m_nSdkPlatformId, 103);
         // The game's "Config" list carries the stand-in's consumer.
-        std::ofstream(appGetResRoot() + "/Config.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-               "<key>kAppkey</key><string>"
-            << standin().appKey() << "</string><key>kAppSecret</key><string>" << standin().appSecret()
-            << "</string></dict></plist>";
+        pzsdk_testing::writeConfigList(appGetResRoot(), standin().appKey(), standin().appSecret());
         // The SDK's resource bundle, as the application package carries it.
-        const char* package = std::getenv("PZSDK_TEST_PACKAGE");
-        ASSERT_NE(package, nullptr);
-        std::error_code copyError;
-        std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
-                              std::filesystem::copy_options::recursive, copyError);
-        ASSERT_FALSE(copyError) << copyError.message();
+        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
         SdkUserDefaults::reload();
     }
 

@@ -129,18 +129,8 @@ protected:
             nlohmann::json{{"game_notice", "http://127.0.0.1:" + std::to_string(screen.server()->port()) +
                                                standin::StandinServer::kPaymentNoticePath}}
                 .dump()));
-        std::ofstream(appGetResRoot() + "/Config.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>kAppChannel</key><string>appstore</string><key>kPzVersion</key><string>1.0</string>"
-               "<key>kAppkey</key><string>"
-            << publisher().appKey() << "</string><key>kAppSecret</key><string>" << publisher().appSecret()
-            << "</string></dict></plist>";
-        const char* package = std::getenv("PZSDK_TEST_PACKAGE");
-        ASSERT_NE(package, nullptr);
-        std::error_code copyError;
-        std::filesystem::copy(std::string(package) + "/PzSDKBundle.bundle", appGetResRoot() + "/PzSDKBundle.bundle",
-                              std::filesystem::copy_options::recursive, copyError);
-        ASSERT_FALSE(copyError) << copyError.message();
+        pzsdk_testing::writeConfigList(appGetResRoot(), publisher().appKey(), publisher().appSecret());
+        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
         SdkUserDefaults::reload();
     }
 
