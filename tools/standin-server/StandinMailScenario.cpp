@@ -87,7 +87,7 @@ std::vector<ScenarioEntry> playMailReplies() {
                     mail(7633, kPlayMailGiftTemplate, "丁不四", kPlayMailBagGift),
                     mail(7634, kPlayMailMessageTemplate, "贝海石", 0),
                     mail(7635, kPlayMailFriendTemplate, "石中玉", 0)};
-    out.push_back(keyedBy(2, std::to_string(kPlayMailReadCount), recordReply(94, read)));
+    out.push_back(keyedBy(1, std::to_string(kPlayMailCategory), recordReply(94, read)));
     out.push_back(bareReply(98, ORVL::TDataNotify()));
     return out;
 }

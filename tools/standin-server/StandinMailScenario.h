@@ -17,6 +17,9 @@ namespace standin {
 const uint32_t kMailCommands[] = {94, 98};
 // The read count the friend list and the mail ask with (tag 2 of the read request).
 const int32_t kPlayMailReadCount = 70;
+// The mailbox answers every read of its category (tag 1), whatever the count: the
+// home's read of 100 and the friend list's of 70 bring the same mail.
+const int16_t kPlayMailCategory = 0;
 
 const int16_t kPlayMailMessageTemplate = 7601; // kind 6
 const int16_t kPlayMailGiftTemplate = 7602;    // kind 2

@@ -546,7 +546,6 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<std::pair<int32_t, int32_t>> keyedSkills;
     std::set<std::vector<int32_t>> keyedEvents;
     std::vector<int32_t> keyedMsgCategories;
-    std::vector<int32_t> keyedMsgCounts;
     std::vector<int32_t> keyedDraws;
     std::set<int32_t> keyedPawns;
     std::set<int32_t> keyedClaims;
@@ -715,17 +714,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 keyedEvents.insert({answer.eventId, answer.eventType, answer.sectId});
                 request = taf::jceBytes(answer);
             } else if (e.cmd == 94) {
-                // The contest messages, by category (tag 1); the friend list's and the
-                // mail's, by count (tag 2).
+                // The contest messages and the mailbox, by category (tag 1).
                 ASSERT_EQ(1u, e.key.size());
                 ORVL::TReadMsgParamIn read;
-                if (e.key.count(2)) {
-                    read.count = std::stoi(e.key.at(2));
-                    keyedMsgCounts.push_back(read.count);
-                } else {
-                    keyedMsgCategories.push_back(mapId);
-                    read.category = static_cast<int16_t>(mapId);
-                }
+                keyedMsgCategories.push_back(mapId);
+                read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
             } else if (e.cmd == 81) {
                 // The cards' purchases, by sale (tag 1), each counting its own card.
@@ -845,8 +838,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayEventRankType}, keyedRankTypes) << "the event ranking";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
-    EXPECT_EQ(std::vector<int32_t>{3}, keyedMsgCategories) << "the contest messages' read";
-    EXPECT_EQ(std::vector<int32_t>{standin::kPlayMailReadCount}, keyedMsgCounts) << "the friend list's and mail's read";
+    EXPECT_EQ((std::vector<int32_t>{3, standin::kPlayMailCategory}), keyedMsgCategories)
+        << "the contest messages' read and the mailbox";
     {
         // A pawn of every token held at its threshold of three to five stars; of the
         // exchange's own three tokens only the three-star one is there.

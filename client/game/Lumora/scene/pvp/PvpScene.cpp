@@ -117,8 +117,6 @@ void PvpScene::initLabels() {
     m_pRecordRankLabel = keep(newNormalValueString(base(kRecordRankBase), ""));
     m_pHonourLabel = keep(newNormalValueString(base(kHonourBase), ""));
     m_pRankLabel = centred(keep(newNormalValueString(base(kRankBase), "")));
-    m_pMsgCountLabel = centred(keep(newNormalValueString(base(kMsgCountBase), "")));
-    m_pMsgCountLabel->setVisible(false);
     keep(newNormalKeyString(base(kRecordKeyBase), kHubRecordKey));
     keep(newNormalKeyString(base(kRecordRankKeyBase), kHubRecordRankKey));
     keep(newNormalKeyString(base(kHonourKeyBase), kHubHonourKey));
@@ -148,6 +146,13 @@ void PvpScene::initMarks() {
         append(m_pMsgIcon);
         addToRecycleList(m_pMsgIcon);
     }
+    // After the icon, so the count is drawn on it.
+    m_pMsgCountLabel = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kMsgCountBase), "");
+    m_pMsgCountLabel->setAlign(1);
+    m_pMsgCountLabel->setFocusable(false);
+    m_pMsgCountLabel->setVisible(false);
+    append(m_pMsgCountLabel);
+    addToRecycleList(m_pMsgCountLabel);
     m_pFlagAnim = copyProjectAction(project, kFlagObject, 0);
     if (m_pFlagAnim != nullptr) {
         m_pFlagAnim->setPosition(0, 0);

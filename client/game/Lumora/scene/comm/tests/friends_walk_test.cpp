@@ -54,6 +54,9 @@ protected:
         // The more panel closes in 0.2 s.
         screen.advance(300);
         screen.tick();
+        // The home's own reads answered before the next step reads what they filed.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
     }
 };
 
