@@ -139,8 +139,6 @@ PzSDK::PzSDK() {
     calls.close = [](int which) { PzSDK::shareInstance().close(which); };
     calls.rootController = [] { return PzSDK::getRootController(); };
     sdkSetFacadeCalls(std::move(calls));
-    // The account pages report the closed login view through the shared instance of then.
-    sdkSetLoginViewClosedReporter([] { shareInstance().close(1); });
 }
 
 PzSDK::~PzSDK() = default;

@@ -7,28 +7,16 @@
 #include "NetManager.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
+#include "SdkPageFactory.h"
 #include "SdkScreen.h"
 #include "SdkTextField.h"
 #include "SdkView.h"
 #include "SdkViewController.h"
 
-namespace SdkAccountPages_cpp {
-
-std::function<void()>& loginClosedReporter() {
-    static std::function<void()> reporter;
-    return reporter;
-}
-
-} // namespace SdkAccountPages_cpp
-
-void sdkSetLoginViewClosedReporter(std::function<void()> reporter) {
-    SdkAccountPages_cpp::loginClosedReporter() = std::move(reporter);
-}
-
 void sdkQuitLoginPopup(bool bySender) {
     SdkScreen::shared().dismissPopup(2);
-    if (bySender && SdkAccountPages_cpp::loginClosedReporter())
-        SdkAccountPages_cpp::loginClosedReporter()();
+    if (bySender)
+        sdkFacadeClose(1);
 }
 
 void sdkQuitAccountCentre(bool bySender) {

@@ -22,10 +22,6 @@ class SdkViewController;
 constexpr float kSdkPageWidth = 273.0f;
 constexpr float kSdkPageHeight = 268.0f;
 
-// What reports the closing of the login view to the facade (its close with 1);
-// the facade sets it, as this library cannot call it. Null for none.
-void sdkSetLoginViewClosedReporter(std::function<void()> reporter);
-
 // Dismisses the SDK pop-up (style 2); by the player's close button (bySender)
 // the closing of the login view is reported too.
 void sdkQuitLoginPopup(bool bySender);
