@@ -39,7 +39,6 @@ const Field kFields[] = {
     {"tenpay_service_phone", &SdkSettings::tenpayServicePhone, Form::Any, false},
     {"unionpay_service_phone", &SdkSettings::unionpayServicePhone, Form::Any, false},
     {"unionpay_web_address", &SdkSettings::unionpayWebAddress, Form::Url, false},
-    {"publisher_service_phone", &SdkSettings::publisherServicePhone, Form::Any, false},
     {"service_phone", &SdkSettings::servicePhone, Form::Any, false},
 };
 

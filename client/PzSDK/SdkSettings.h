@@ -24,11 +24,12 @@ struct SdkSettings {
     std::string bundleVersion;        // "bundle_version"
     std::string displayName;          // "display_name"
     // The numbers and address inside the pay channels' notes, shown as they stand.
-    std::string tenpayServicePhone;    // "tenpay_service_phone"
-    std::string unionpayServicePhone;  // "unionpay_service_phone"
-    std::string unionpayWebAddress;    // "unionpay_web_address"
-    std::string publisherServicePhone; // "publisher_service_phone"
-    std::string servicePhone;         // "service_phone": the customer-service number the account centre calls
+    std::string tenpayServicePhone;   // "tenpay_service_phone"
+    std::string unionpayServicePhone; // "unionpay_service_phone"
+    std::string unionpayWebAddress;   // "unionpay_web_address"
+    // "service_phone": the publisher's customer-service number, which the account
+    // centre calls and the recharge-card notes name.
+    std::string servicePhone;
     // "background_allowance": the seconds a background stay may last, a whole
     // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
     // or not a number.

@@ -26,7 +26,7 @@ ChargeYeePay::ChargeYeePay() {
         u8"2. 请您选择充值卡面额相符合的充值金额，以免造成充值失败或卡内资金损失，由此造成的损失由用户承担，"
         u8"岚舟游戏不承担任何责任！\n"
         u8"3. 由于网络原因，充值到账可能存在延时，若10分钟内未到账或其他充值卡充值问题请联系岚舟客服：" +
-        SdkSettings::current().publisherServicePhone;
+        SdkSettings::current().servicePhone;
 }
 
 std::string ChargeYeePay::paymenthodWithCard(const std::string& card, const std::string& pwd) {

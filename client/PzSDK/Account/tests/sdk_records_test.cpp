@@ -334,7 +334,7 @@ TEST_F(SdkRecords, TheShippedPackageHoldsPlaceholdersAndTheBundleImages) {
     EXPECT_EQ(s.tenpayServicePhone, "0755-86013860") << "the channel's published number";
     EXPECT_NE(s.unionpayWebAddress.find(".invalid/"), std::string::npos) << "a placeholder of the reserved domain";
     EXPECT_FALSE(s.unionpayServicePhone.empty());
-    EXPECT_FALSE(s.publisherServicePhone.empty());
+    EXPECT_FALSE(s.servicePhone.empty());
 
     std::map<std::string, std::string> list;
     ASSERT_TRUE(sdkReadConfigList(sdkConfigListPath(), list));

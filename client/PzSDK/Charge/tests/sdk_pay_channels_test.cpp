@@ -189,7 +189,7 @@ TEST_F(SdkPayChannels, TheNotesReadAsGivenWithTheSettingsNumbersInTheirPlaces) {
     setenv("PZSDK_TENPAY_SERVICE_PHONE", "0755-1", 1);
     setenv("PZSDK_UNIONPAY_SERVICE_PHONE", "95516", 1);
     setenv("PZSDK_UNIONPAY_WEB_ADDRESS", "https://union.example.invalid/", 1);
-    setenv("PZSDK_PUBLISHER_SERVICE_PHONE", "400-1", 1);
+    setenv("PZSDK_SERVICE_PHONE", "400-1", 1);
     SdkSettings::reload();
     const struct {
         std::shared_ptr<ChargeMethod> channel;
@@ -222,7 +222,7 @@ TEST_F(SdkPayChannels, TheNotesReadAsGivenWithTheSettingsNumbersInTheirPlaces) {
         EXPECT_EQ(row.channel->desc, row.desc);
     }
     for (const char* name : {"PZSDK_TENPAY_SERVICE_PHONE", "PZSDK_UNIONPAY_SERVICE_PHONE", "PZSDK_UNIONPAY_WEB_ADDRESS",
-                             "PZSDK_PUBLISHER_SERVICE_PHONE"})
+                             "PZSDK_SERVICE_PHONE"})
         unsetenv(name);
     SdkSettings::reload();
 }
