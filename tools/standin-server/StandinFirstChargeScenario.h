@@ -1,10 +1,11 @@
 // What "play" holds and answers for the first-charge gift screen: three
-// first-charge rows naming packages 7460 to 7462 (a general, plain items,
-// equipment fragments and a beauty, with show orders out of list order), and
-// the take (238): while the charge ledger has a first charge and the day of the
-// packet asked is open, the ledger answers it (Scenario::take); otherwise the
-// standing answer here refuses with code 1151 and its text. Built into the
-// standin-scenario tool and the tests only, as the fixtures are test code.
+// first-charge rows naming packages 7460 to 7462 (a general, plain items 1971
+// to 1973 with their rows, equipment fragments and a beauty, with show orders
+// out of list order), and the take (238): while the charge ledger has a first
+// charge and the day of the packet asked is open, the ledger answers it
+// (Scenario::take); otherwise the standing answer here refuses with code 1151
+// and its text. Built into the standin-scenario tool and the tests only, as the
+// fixtures are test code.
 #pragma once
 
 #include <cstdint>

@@ -9,9 +9,12 @@ namespace tessel {
 
 namespace first_charge_fixtures {
 
-// Items 301 to 399 are plain items with pictures; 20000 + n is general n,
-// 30000 + n equipment n's fragment, 40000 + n beauty n.
-const int32_t kItem = 305, kGeneral = 20001, kFragment = 30303, kBeauty = 41003;
+// Items 1001 to 1999 are plain items (the three here drawn with common icons 72,
+// 30 and 13); 20000 + n is general n, 30000 + n equipment n's fragment, 40000 +
+// n beauty n.
+const int32_t kItem = 1971, kGeneral = 20001, kFragment = 30303, kBeauty = 41001;
+const char* const kItemNames[] = {"回春丹", "修炼丹", "悟道丹"};
+const char* const kItemIcons[] = {"72", "30", "13"};
 
 ORVL::TPacketInfoCF packet(int32_t id, const std::vector<ORVL::TPacketItemCF>& contents) {
     ORVL::TPacketInfoCF p;
@@ -36,6 +39,10 @@ std::vector<int32_t> FirstChargeFixtures::dayOneShown() {
 
 void FirstChargeFixtures::addConf(ORVL::TConfData& conf, int32_t rows) {
     ConfBuilder b(conf);
+    for (int32_t k = 0; k < 3; ++k) {
+        b.item(fcfx::kItem + k, fcfx::kItemNames[k]);
+        b.edit([k](ORVL::TConfData& c) { c.itemInfos[fcfx::kItem + k].iconId = fcfx::kItemIcons[k]; });
+    }
     b.put(&ORVL::TConfData::packetInfos, dayPacket(1),
           fcfx::packet(dayPacket(1), {packetContent(fcfx::kItem, 10, 5), packetContent(fcfx::kGeneral, 1, 9),
                                       packetContent(fcfx::kFragment, 5, 1)}));

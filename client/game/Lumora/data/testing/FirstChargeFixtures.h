@@ -1,7 +1,8 @@
 // The first-charge screen's fixtures, added on any configuration and player:
 // three first-charge rows (or two) naming packages 9670 to 9672, whose contents
 // stand for an item, a general, an equipment fragment and a beauty with show
-// orders out of list order (day 1: 5, 9 and 1), and the enter-game data's
+// orders out of list order (day 1: 5, 9 and 1), the rows of items 1971 to
+// 1973, and the enter-game data's
 // first-charge time and per-day gift states. Tests only.
 #pragma once
 

@@ -35,6 +35,7 @@ namespace firstchargetest {
 using namespace tessel;
 using Fx = FirstChargeFixtures;
 using Gifts = std::map<int32_t, bool>;
+using screentest::ScreenHarness;
 
 // What a day shows: its take button (at a frame, focusable or not) or its state picture.
 struct DayLook {
@@ -285,6 +286,14 @@ TEST_F(FirstCharge, TakesSendThePacketIdAndShowThePackage) {
     const Gifts open3{{1, false}, {2, false}, {3, false}};
     CFirstInChargeScene* s = open(charged, open3);
     ASSERT_NE(s, nullptr);
+    {
+        SCOPED_TRACE("the three days' packages, every day open, as the player sees them");
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("first-charge-days-open", "first-charge");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
     {
         SCOPED_TRACE("day 1's take sends 238 with its packet id and the indicator; the reply redraws and shows the "
                      "package in its listed order as item awards");
