@@ -70,6 +70,7 @@
 #include "StandinChatScenario.h"
 #include "StandinChatWalkScenario.h"
 #include "StandinExchangeActiveScenario.h"
+#include "StandinFirstChargeScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -453,6 +454,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeActiveConf(out);
     addPlayEventsPagesWalkConf(out);
     addPlayVipConf(out);
+    addPlayFirstChargeConf(out);
     addPlayFriendConf(out);
     addPlayMailConf(out);
     return out;
@@ -1087,6 +1089,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())
+        out.push_back(e);
+    // The first-charge screen's take, refused until the ledger holds an open day.
+    for (const ScenarioEntry& e : playFirstChargeReplies())
         out.push_back(e);
     return out;
 }

@@ -22,6 +22,7 @@
 #include "ChatRoomPanel.h"
 #include "TextUtil.h"
 #include "VipLeast.h"
+#include "CFirstInChargeScene.h"
 
 namespace tessel {
 

@@ -1,7 +1,6 @@
 // Least forms of VIP, charge and vitality that the home and the adventure hub
 // use: sub-scenes 0, 1 and 4 with their dot checks (not yet built: stand-ins
-// whose checks answer 0 unless a test sets them), and the first-charge day
-// count, which is built whole. Main thread only.
+// whose checks answer 0 unless a test sets them). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -47,13 +46,6 @@ public:
 class CRandomChargePanel : public LeastPopPanel {
 public:
     explicit CRandomChargePanel(SceneBase* owner) : LeastPopPanel(owner, "CRandomChargePanel") {}
-};
-
-class CFirstInChargeScene {
-public:
-    // Calendar days at UTC+8 from then to now (server seconds); negative when
-    // then's day comes after now's.
-    static int32_t dayDistance(int32_t now, int32_t then);
 };
 
 } // namespace tessel
