@@ -71,13 +71,14 @@ public:
     void showBaseInfo();
     void showVipActiveTip();
 
-    // Click callbacks: the close sprite, the charge sprite and an item cell.
+    // Click callbacks, called with the clicked node and the panel: the close
+    // sprite, the charge sprite and an item cell (which opens its detail panel).
     bool closeItemAction(XAPPNode* clicked, XAPPNode* target);
     bool chargeItemAction(XAPPNode* clicked, XAPPNode* target);
-    bool processSelItem(XAPPNode* panel, XAPPNode* node);
-    // Every tap on the panel is its own.
-    bool itemAction(Component* source, Component* item) override;
+    bool processSelItem(XAPPNode* clicked, XAPPNode* target);
 
+    // The scene's recharge pop-up when it is this panel (the maker's), else null.
+    static CChargePanel* of(const SceneBase* scene);
     // The run of text in colour, preceded by its size-and-colour tag.
     static std::string colouredRun(uint32_t colour, const std::string& text);
 
