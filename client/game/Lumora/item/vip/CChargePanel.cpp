@@ -245,8 +245,11 @@ void CChargePanel::createVipItemList(int level) {
     const auto& packets = data->m_stConfData.packetInfos;
     for (int32_t id : found->second) {
         auto packet = packets.find(id);
-        if (packet == packets.end())
+        if (packet == packets.end()) {
+            appLog("charge panel: the VIP item list %d names package %d, which the configuration lacks\n", found->first,
+                   id);
             continue;
+        }
         std::vector<ORVL::TPacketItemCF> rows = packet->second.items;
         std::stable_sort(rows.begin(), rows.end(), [](const ORVL::TPacketItemCF& a, const ORVL::TPacketItemCF& b) {
             return a.param3 > b.param3;
