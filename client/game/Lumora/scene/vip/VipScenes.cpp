@@ -1,6 +1,8 @@
 #include "VipScenes.h"
 
+#include "CChargePanel.h"
 #include "CFirstInChargeScene.h"
+#include "RechargePanelMaker.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "VIPScene.h"
@@ -11,6 +13,7 @@ void registerVipScenes() {
     SceneRegistry::registerScene(SCENE_VIP, [](CProject* project) { return new VIPScene(project); });
     SceneRegistry::registerScene(SCENE_FIRST_IN_CHARGE,
                                  [](CProject* project) { return new CFirstInChargeScene(project); });
+    setRechargePanelMaker(&newChargePanel);
 }
 
 } // namespace tessel

@@ -1,5 +1,6 @@
-// Registers the VIP screen over its placeholder in the scene index table.
-// The first-charge gift screen too.
+// Registers the VIP screen and the first-charge gift screen over their
+// placeholders in the scene index table and installs the maker of the scene
+// base's recharge pop-up.
 #pragma once
 
 namespace tessel {
