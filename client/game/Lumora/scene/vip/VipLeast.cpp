@@ -18,10 +18,6 @@ int64_t dayAtZone8(int32_t seconds) {
 }
 } // namespace
 
-int32_t AddVitScene::checkAddVitNeedTip() {
-    return LeastCheck::answer("AddVitScene::checkAddVitNeedTip");
-}
-
 int32_t DatingQueenScene::checkDatingQueenNeedTip() {
     return LeastCheck::answer("DatingQueenScene::checkDatingQueenNeedTip");
 }
