@@ -27,6 +27,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
+#include "StandinSermonsScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -457,6 +458,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayFirstChargeConf(out);
     addPlayFriendConf(out);
     addPlayMailConf(out);
+    addPlaySermonsConf(out);
     return out;
 }
 
@@ -1092,6 +1094,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The first-charge screen's take, refused until the ledger holds an open day.
     for (const ScenarioEntry& e : playFirstChargeReplies())
+        out.push_back(e);
+    // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
+    for (const ScenarioEntry& e : playSermonsReplies())
         out.push_back(e);
     return out;
 }

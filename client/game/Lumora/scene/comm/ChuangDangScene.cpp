@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AddVitScene.h"
 #include "BaseList.h"
 #include "CAction.h"
 #include "CMap.h"
@@ -100,7 +101,7 @@ void ChuangDangItem::refreshFlag() {
     bool due = false;
     switch (m_nSubScene) {
     case SUB_SCENE_ADD_VIT:
-        due = AddVitScene::checkAddVitNeedTip() != 0;
+        due = AddVitScene::checkAddVitNeedTip();
         break;
     case SUB_SCENE_DATING_QUEEN:
         due = DatingQueenScene::checkDatingQueenNeedTip() != 0;
@@ -416,6 +417,10 @@ bool ChuangDangScene::execute(int event, void* payload) {
 bool ChuangDangScene::keyPressed(int key) {
     if (getPopComponentsCount() > 0 && dynamic_cast<StoryDialogPanel*>(getPopComponent(0)) != nullptr)
         return true;
+    // A pop-up on the hub (the role speech, the forge picker) takes the key before the
+    // sub-scene below it, whose back key would leave the hub.
+    if (getPopComponentsCount() > 0)
+        return SceneBase::keyPressed(key);
     SceneBase* sub = getCurSubScene();
     if (sub != nullptr && sub->keyPressed(key))
         return true;

@@ -54,12 +54,13 @@ TEST_F(LeastFormsTest, APlaceholderWithAPopUpLeavesTheKeyToIt) {
 }
 
 TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
-    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 0);
-    LeastCheck::set("AddVitScene::checkAddVitNeedTip", 1);
-    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 1);
-    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 2);
+    const std::string key = "LeastFormsTest::check";
+    EXPECT_EQ(LeastCheck::answer(key), 0);
+    LeastCheck::set(key, 1);
+    EXPECT_EQ(LeastCheck::answer(key), 1);
+    EXPECT_EQ(LeastCheck::calls(key), 2);
     LeastCheck::reset();
-    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
+    EXPECT_EQ(LeastCheck::calls(key), 0);
 }
 
 TEST_F(LeastFormsTest, TheFirstOwnBeautyFollowsTheBeautyOrder) {
@@ -148,7 +149,7 @@ TEST_F(LeastFormsTest, AStoryPlayerStartsTheGroupOfItsModeKeyWhenTheOwnerAllows)
 }
 
 TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
-    AddVitScene sub(project, scene);
+    LeastSubScene sub(project, scene, "AddVitScene");
     EXPECT_EQ(sub.getClassName(), "AddVitScene");
     EXPECT_EQ(sub.m_pParent, scene);
     TScenePara para;

@@ -7,10 +7,6 @@
 
 namespace tessel {
 
-int32_t AddVitScene::checkAddVitNeedTip() {
-    return LeastCheck::answer("AddVitScene::checkAddVitNeedTip");
-}
-
 int32_t DatingQueenScene::checkDatingQueenNeedTip() {
     return LeastCheck::answer("DatingQueenScene::checkDatingQueenNeedTip");
 }

@@ -1,5 +1,5 @@
 // Least forms of VIP, charge and vitality that the home and the adventure hub
-// use: sub-scenes 0, 1 and 4 with their dot checks (not yet built: stand-ins
+// use: sub-scenes 1 and 4 with the sign-in's dot check (not yet built: stand-ins
 // whose checks answer 0 unless a test sets them). Main thread only.
 #pragma once
 
@@ -8,13 +8,6 @@
 #include "LeastForms.h"
 
 namespace tessel {
-
-// Not yet built: feasts and daily vitality (adventure tab 0).
-class AddVitScene : public LeastSubScene {
-public:
-    AddVitScene(CProject* project, SceneBase* parent) : LeastSubScene(project, parent, "AddVitScene") {}
-    static int32_t checkAddVitNeedTip();
-};
 
 // Not yet built: the sign-in (adventure tab 1).
 class DatingQueenScene : public LeastSubScene {

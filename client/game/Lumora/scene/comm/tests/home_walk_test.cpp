@@ -18,6 +18,7 @@
 #include <typeinfo>
 
 #include "Achievement.h"
+#include "AddVitScene.h"
 #include "BaseList.h"
 #include "BeautyScene.h"
 #include "BookScene.h"
@@ -243,6 +244,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(topPopup(h), row.want.popup);
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+            // The sermons' tab asks for its preachers (71, then 80) under the waiting indicator.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
         } else if (row.want.scene == SCENE_SHOP) {
             // The shop on the recruit tab, pushed; the purchase counts (82) answered and the draw's init
             // query (214) without the indicator.
@@ -476,10 +480,14 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         ChuangDangItem* item = hub->tabAt(tab);
         if (item == nullptr)
             continue;
+        // The sermons, shown first, ask for their preachers (71, then 80) under the waiting indicator.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         ++offered;
         tapComponent(item, hub->m_pTabList->getX(), hub->m_pTabList->getY());
         screen.tick();
-        if (tab == SUB_SCENE_ELITE_PVE) {
+        if (tab == SUB_SCENE_ADD_VIT) {
+            EXPECT_NE(dynamic_cast<AddVitScene*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_ELITE_PVE) {
             EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);
         } else if (tab == SUB_SCENE_RANDOM_EQUIP) {
             EXPECT_NE(dynamic_cast<RandomEquipNew*>(hub->getCurSubScene()), nullptr);

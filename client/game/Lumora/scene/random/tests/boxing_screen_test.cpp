@@ -15,6 +15,7 @@
 #include "PlaceholderScene.h"
 #include "PlayerFixtures.h"
 #include "ShellPanels.h"
+#include "StandinSermonsScenario.h"
 #include "SoulMsg.h"
 
 namespace drawstest {
@@ -329,8 +330,9 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
 
 TEST_F(DrawsBoxingTest, NoticeDots) {
     ASSERT_TRUE(enterAsDrawPlayer());
-    // The home's adventure button shows no other reason for its dot.
+    // The home's adventure button shows no other reason for its dot: both sermons taken.
     data()->m_stProfile.dissolute.demeanor = 0;
+    data()->m_stProfile.dailyVitClaims = {standin::kPlaySermonNoon, standin::kPlaySermonAfternoon};
     const struct {
         const char* name;
         bool open;
