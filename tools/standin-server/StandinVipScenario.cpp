@@ -104,6 +104,14 @@ void addPlayVipConf(ORVL::TConfData& conf) {
         conf.packetInfos[playVipListPacket(key)] = svs::packet(playVipListPacket(key), 3 + key % 4);
         conf.vipItemLists[key] = {playVipListPacket(key)};
     }
+    addPlayChargeActiveTip(conf);
+}
+
+void addPlayChargeActiveTip(ORVL::TConfData& conf) {
+    ORVL::TChargeActiveCF tip;
+    tip.text = kPlayChargeTipText;
+    tip.endTime = kPlayChargeTipEnd;
+    conf.chargeActives2.push_back(tip);
 }
 
 std::vector<ScenarioEntry> playVipReplies() {

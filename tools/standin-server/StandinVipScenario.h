@@ -42,7 +42,14 @@ inline int32_t playVipListPacket(int32_t key) {
 // Charged yuanBao needed for each level, 0 to 12.
 const int32_t kPlayVipNeeds[] = {0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
 
+// play's one running charge activity: its tip, listed on the charge pop panel
+// until its end (server seconds, past every test clock).
+const int32_t kPlayChargeTipEnd = 2100000000;
+const char* const kPlayChargeTipText = "充值活动进行中：活动期间每充值100元宝，额外赠送10元宝";
+
+// Also appends play's running charge activity tip (addPlayChargeActiveTip).
 void addPlayVipConf(ORVL::TConfData& conf);
+void addPlayChargeActiveTip(ORVL::TConfData& conf);
 std::vector<ScenarioEntry> playVipReplies();
 
 } // namespace standin

@@ -225,9 +225,9 @@ void SceneBase::hideWaitingDialog() {
     disposeDialog(m_pWaitingDialog);
 }
 
-void SceneBase::showRechargeDialog(CChargePanel::ChargePanelTitleShowType type, const char* text, SceneBase* owner) {
+void SceneBase::showRechargeDialog(IRechargePanel::ChargePanelTitleShowType type, const char* text, SceneBase* owner) {
     if (m_pChargePanel == nullptr) {
-        m_pChargePanel = new CChargePanel(m_pProject, owner);
+        m_pChargePanel = makeRechargePanel(m_pProject, owner);
     }
     m_pChargePanel->show(type, text ? text : "");
 }

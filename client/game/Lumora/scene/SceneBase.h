@@ -106,7 +106,8 @@ public:
     // The request queue shows it with an empty text while a request is out.
     void showWaitingDialog(const char* text);
     void hideWaitingDialog();
-    void showRechargeDialog(CChargePanel::ChargePanelTitleShowType type, const char* text, SceneBase* owner);
+    // The owner's recharge pop-up, made once by the installed maker (else the least form).
+    void showRechargeDialog(IRechargePanel::ChargePanelTitleShowType type, const char* text, SceneBase* owner);
 
     void showEscortUpdatePanel(SceneBase* owner);
     void showCharmUpdatePanel(SceneBase* owner);
@@ -146,7 +147,7 @@ public:
     StudioDialog* m_pWaitingDialog = nullptr;
     StudioDialog* m_pOkCancelDialog = nullptr;
     StudioDialog* m_pUpVipDialog = nullptr;
-    CChargePanel* m_pChargePanel = nullptr;
+    IRechargePanel* m_pChargePanel = nullptr; // the installed maker's, else the least form
     EscortUpdatePanel* m_pEscortUpdatePanel = nullptr;
     ICharmUpdatePanel* m_pCharmUpdatePanel = nullptr; // the installed maker's, else the least form
     FaqPanel* m_pFaqPanel = nullptr;

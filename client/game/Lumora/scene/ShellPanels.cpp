@@ -4,15 +4,19 @@
 
 namespace tessel {
 
-CChargePanel::CChargePanel(CProject* project, SceneBase* owner)
+LeastChargePanel::LeastChargePanel(CProject* project, SceneBase* owner)
     : LeastPopPanel(owner, "CChargePanel"), m_pProject(project) {}
 
-void CChargePanel::show(ChargePanelTitleShowType type, const std::string& text) {
+void LeastChargePanel::show(ChargePanelTitleShowType type, const std::string& text) {
     ++m_nShowCount;
     m_eLastType = type;
     m_sLastText = text;
     record("show(" + std::to_string(static_cast<int>(type)) + ")");
     open();
+}
+
+void LeastChargePanel::hide() {
+    LeastPopPanel::hide();
 }
 
 LeastCharmUpdatePanel::LeastCharmUpdatePanel(SceneBase* owner) : LeastPopPanel(owner, "CharmUpdatePanel") {}

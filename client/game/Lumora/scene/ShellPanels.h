@@ -2,8 +2,8 @@
 // recharge, charm level-up and help. They are least forms: a small box with
 // the class name (LeastPopPanel) that keeps what it was asked to show, so the
 // scene base's calls can be checked; every feature replaces its class with the
-// real panel. The charm level-up one stands in while no maker is installed
-// (CharmPanelMaker.h). Main thread only.
+// real panel. The recharge and charm level-up ones stand in while no maker is
+// installed (RechargePanelMaker.h, CharmPanelMaker.h). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "CommonPopPanel.h"
 #include "EscortUpdatePanel.h"
 #include "LeastPopPanel.h"
+#include "RechargePanelMaker.h"
 
 namespace tessel {
 
@@ -22,15 +23,13 @@ class SceneBase;
 // The help topic of the help panel.
 enum FaqUrlTag : int32_t {};
 
-// Not yet built: the recharge pop-up (VIP information and offers).
-class CChargePanel : public LeastPopPanel {
+// The recharge pop-up while the VIP feature has installed no maker.
+class LeastChargePanel : public LeastPopPanel, public IRechargePanel {
 public:
-    // 0 and 1 pick a title image; any other type shows the text instead.
-    enum ChargePanelTitleShowType : int32_t { CHARGE_TITLE_0 = 0, CHARGE_TITLE_1 = 1, CHARGE_TITLE_TEXT = 2 };
-
-    CChargePanel(CProject* project, SceneBase* owner);
+    LeastChargePanel(CProject* project, SceneBase* owner);
     using LeastPopPanel::show;
-    virtual void show(ChargePanelTitleShowType type, const std::string& text);
+    void show(ChargePanelTitleShowType type, const std::string& text) override;
+    void hide() override;
 
     CProject* m_pProject;
     int32_t m_nShowCount = 0;

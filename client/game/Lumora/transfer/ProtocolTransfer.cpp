@@ -485,8 +485,9 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
     case 706:
     case 406:
         if (screen != nullptr) {
-            screen->showRechargeDialog(result.code == 406 ? CChargePanel::CHARGE_TITLE_1 : CChargePanel::CHARGE_TITLE_0,
-                                       kTextNoGold, screen);
+            const IRechargePanel::ChargePanelTitleShowType title =
+                result.code == 406 ? IRechargePanel::CHARGE_TITLE_1 : IRechargePanel::CHARGE_TITLE_0;
+            screen->showRechargeDialog(title, kTextNoGold, screen);
             lowerInputLock(screen);
         }
         break;

@@ -257,7 +257,7 @@ void CMysteryShopItem::showDetailItemAction() {
 
 void CMysteryShopItem::vipTipItemAction() {
     if (m_pOwnerScene != nullptr)
-        m_pOwnerScene->showRechargeDialog(CChargePanel::CHARGE_TITLE_1, cmysteryshopitem::kVipTooLow, m_pOwnerScene);
+        m_pOwnerScene->showRechargeDialog(IRechargePanel::CHARGE_TITLE_1, cmysteryshopitem::kVipTooLow, m_pOwnerScene);
 }
 
 } // namespace tessel

@@ -260,7 +260,7 @@ bool CBeautyBatchLovePanel::giveFlowerItemAction(XAPPNode*, XAPPNode*) {
     if (state == 0 || state == 1)
         sendFlowerRequest(static_cast<short>(m_nBeautyId), m_nGiveCount);
     else
-        m_pScene->showRechargeDialog(CChargePanel::CHARGE_TITLE_0, kLoveNoYuanBao, m_pScene);
+        m_pScene->showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, kLoveNoYuanBao, m_pScene);
     return true;
 }
 

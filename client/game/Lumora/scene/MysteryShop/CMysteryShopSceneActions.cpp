@@ -78,7 +78,7 @@ bool CMysteryShopScene::canPayRefresh(const char* key, int32_t card) {
     const int64_t unit = row != items.end() ? row->second.yuanBaoPrice : 0;
     // The ingots pay every card of the refresh, not only the missing ones.
     if (m_pCommData->getYuanBao(1) < need * unit) {
-        showRechargeDialog(CChargePanel::CHARGE_TITLE_0, cmysteryshopsceneactions::kNoIngots, this);
+        showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, cmysteryshopsceneactions::kNoIngots, this);
         return false;
     }
     return true;
@@ -118,7 +118,7 @@ void CMysteryShopScene::buyShopItem(CMysteryShopItem* cell) {
     const ORVL::TMysticShopItemDB offer = cell->getItemData();
     if (offer.priceType == CMysteryShopItem::kIngotCurrency) {
         if (m_pCommData->getYuanBao(1) < offer.price) {
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, cmysteryshopsceneactions::kNoIngots, this);
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, cmysteryshopsceneactions::kNoIngots, this);
             return;
         }
     } else if (m_pCommData->m_stProfile.tokenCount < offer.price) {

@@ -528,7 +528,7 @@ bool GroupDetailScene::itemAction(Component* source, Component* item) {
         return true;
     case kTagBuyOne:
         if (yuanbao < m_nGiftPrice)
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！",
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！",
                                this);
         else
             sendGift(1, 1);
@@ -537,7 +537,7 @@ bool GroupDetailScene::itemAction(Component* source, Component* item) {
         if (!m_bVipOk)
             showUpVipDialog(m_sVipDialogText.c_str(), DLG_NOTICE);
         else if (yuanbao < int64_t{m_nGiftPrice} * kTenGifts)
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！",
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！",
                                this);
         else
             sendGift(kTenGifts, kTenGifts);

@@ -131,7 +131,7 @@ bool LvlGiftScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || !isGiftReply(payload, CMD_RECEIVE_LVL_AWARD, code))
         return false;
     if (code == kVipRefused) {
-        showRechargeDialog(CChargePanel::CHARGE_TITLE_1, lvlgiftscene::kVipTooLow, this);
+        showRechargeDialog(IRechargePanel::CHARGE_TITLE_1, lvlgiftscene::kVipTooLow, this);
         return false;
     }
     if (code != 0) {

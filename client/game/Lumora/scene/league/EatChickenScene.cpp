@@ -224,7 +224,7 @@ bool EatChickenScene::itemAction(Component* source, Component* item) {
         return true;
     case kBuyTag:
         if (m_pCommData->getYuanBao(1) < confNumber(ORVLDef::LEAGUE_FOOD_PRICE))
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！", this);
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "当前元宝数量不足，是否去充值！", this);
         else
             onRequestBuyChicken();
         return true;

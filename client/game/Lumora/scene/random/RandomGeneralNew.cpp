@@ -529,7 +529,7 @@ bool RandomGeneralNew::itemAction(Component* source, Component* item) {
         else if (checkUseItem(hundred ? RANDOM_TYPE_HUNDRED : RANDOM_TYPE_TEN_THOUSAND))
             sendRandomGeneralRequest(cmd, false);
         else
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, kYuanbaoShort, m_pParentScene);
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, kYuanbaoShort, m_pParentScene);
         return true;
     }
     case kTenDrawSprite:
@@ -537,7 +537,7 @@ bool RandomGeneralNew::itemAction(Component* source, Component* item) {
         if (checkUseItem(RANDOM_TYPE_TEN_THOUSAND_TEN))
             sendRandomGeneralRequest(CMD_NEW_LOTTERY_SOUL_4, false);
         else
-            showRechargeDialog(CChargePanel::CHARGE_TITLE_0, kYuanbaoShort, m_pParentScene);
+            showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, kYuanbaoShort, m_pParentScene);
         return true;
     default:
         return false;

@@ -354,12 +354,14 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     EXPECT_TRUE(commData->m_bLevelUp);
     escort->hide();
 
-    scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_TEXT, "need gold", scene);
-    CChargePanel* charge = scene->m_pChargePanel;
-    scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_1, "again", scene);
+    scene->showRechargeDialog(IRechargePanel::CHARGE_TITLE_TEXT, "need gold", scene);
+    // No maker is installed without a started root: the least form stands in.
+    auto* charge = dynamic_cast<LeastChargePanel*>(scene->m_pChargePanel);
+    ASSERT_NE(charge, nullptr);
+    scene->showRechargeDialog(IRechargePanel::CHARGE_TITLE_1, "again", scene);
     EXPECT_EQ(scene->m_pChargePanel, charge);
     EXPECT_EQ(charge->m_nShowCount, 2);
-    EXPECT_EQ(charge->m_eLastType, CChargePanel::CHARGE_TITLE_1);
+    EXPECT_EQ(charge->m_eLastType, IRechargePanel::CHARGE_TITLE_1);
     EXPECT_EQ(charge->m_sLastText, "again");
     EXPECT_EQ(charge->m_pOwner, scene);
 
@@ -375,13 +377,14 @@ TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
     scene->showCharmUpdatePanel(scene);
     scene->showEscortUpdatePanel(scene);
     scene->m_pEscortUpdatePanel->hide();
-    scene->showRechargeDialog(CChargePanel::CHARGE_TITLE_0, "", scene);
+    scene->showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "", scene);
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
     scene->removeAllPopComponent(); // the least forms' boxes
     scene->m_nBackMode = BACK_MODE_HOME;
     const std::vector<CommonPopPanel*> panels = {dynamic_cast<CommonPopPanel*>(scene->m_pCharmUpdatePanel),
                                                  scene->m_pEscortUpdatePanel,
-                                                 scene->m_pChargePanel, scene->m_pFaqPanel};
+                                                 dynamic_cast<CommonPopPanel*>(scene->m_pChargePanel),
+                                                 scene->m_pFaqPanel};
     for (CommonPopPanel* panel : panels) {
         ASSERT_NE(panel, nullptr);
         scene->addPopComponent(panel, true);

@@ -1,5 +1,7 @@
 #include "VipScenes.h"
 
+#include "CChargePanel.h"
+#include "RechargePanelMaker.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "VIPScene.h"
@@ -8,6 +10,7 @@ namespace tessel {
 
 void registerVipScenes() {
     SceneRegistry::registerScene(SCENE_VIP, [](CProject* project) { return new VIPScene(project); });
+    setRechargePanelMaker(&newChargePanel);
 }
 
 } // namespace tessel

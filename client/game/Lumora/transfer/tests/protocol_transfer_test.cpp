@@ -472,10 +472,10 @@ TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEv
         bool logo;
     };
     const Case cases[] = {
-        {402, CChargePanel::CHARGE_TITLE_0, 0, false},
-        {407, CChargePanel::CHARGE_TITLE_0, 0, false},
-        {706, CChargePanel::CHARGE_TITLE_0, 0, false},
-        {406, CChargePanel::CHARGE_TITLE_1, 0, false},
+        {402, IRechargePanel::CHARGE_TITLE_0, 0, false},
+        {407, IRechargePanel::CHARGE_TITLE_0, 0, false},
+        {706, IRechargePanel::CHARGE_TITLE_0, 0, false},
+        {406, IRechargePanel::CHARGE_TITLE_1, 0, false},
         {801, -1, DLG_RELOGIN, false},
         {802, -1, DLG_RELOGIN, false},
         {804, -1, DLG_RELOGIN, false},
@@ -499,8 +499,10 @@ TEST_F(ProtocolTransferTest, CentralResultCodesOpenTheirDialogOrSceneAndSendNoEv
         ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == before + 1 && idle(); }));
         EXPECT_TRUE(current->seen.empty());
         if (c.chargeType >= 0) {
-            ASSERT_NE(current->m_pChargePanel, nullptr);
-            EXPECT_EQ(current->m_pChargePanel->m_eLastType, c.chargeType);
+            // No maker is installed without a started root: the least form stands in.
+            auto* charge = dynamic_cast<LeastChargePanel*>(current->m_pChargePanel);
+            ASSERT_NE(charge, nullptr);
+            EXPECT_EQ(charge->m_eLastType, c.chargeType);
         } else {
             EXPECT_EQ(current->m_pChargePanel, nullptr);
         }

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace tessel {
@@ -177,6 +179,23 @@ ConfBuilder& ConfBuilder::vipLevel(int32_t chargeNeeded, int32_t maxFightSpeed) 
     v.chargeNeeded = chargeNeeded;
     v.maxFightSpeed = maxFightSpeed;
     return add(&TConfData::vipPrivileges, v);
+}
+
+ConfBuilder& ConfBuilder::chargeActiveTip(const std::string& text, int32_t endTime) {
+    TChargeActiveCF tip;
+    tip.text = text;
+    tip.endTime = endTime;
+    return add(&TConfData::chargeActives2, tip);
+}
+
+ConfBuilder& ConfBuilder::chargeActiveTipsAround(int32_t now) {
+    // Each end is computed in 64 bits and kept within the record's range.
+    auto clamped = [](int64_t v) {
+        return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v)));
+    };
+    return chargeActiveTip("before", clamped(static_cast<int64_t>(now) - 1))
+        .chargeActiveTip("at", now)
+        .chargeActiveTip("after", clamped(static_cast<int64_t>(now) + 1));
 }
 
 ConfBuilder& ConfBuilder::titleTemplate(int32_t id, int32_t kind, int16_t category, const std::string& title,

@@ -87,6 +87,10 @@ public:
     ConfBuilder& saleItem(int32_t zoneId, int32_t saleId, int32_t itemId, int32_t currency, int32_t price);
     // Appends the row of the next VIP level (position equals level).
     ConfBuilder& vipLevel(int32_t chargeNeeded, int32_t maxFightSpeed = 0);
+    // Appends a charge activity tip (chargeActives2) listed while server now is before endTime.
+    ConfBuilder& chargeActiveTip(const std::string& text, int32_t endTime);
+    // Three tips, "before", "at" and "after", ending one second before, at and one second after now.
+    ConfBuilder& chargeActiveTipsAround(int32_t now);
     ConfBuilder& titleTemplate(int32_t id, int32_t kind, int16_t category, const std::string& title,
                                int16_t channel = 0);
     ConfBuilder& giftMsg(int32_t giftId, int32_t needLevel, int32_t expireTime, std::vector<ORVL::TAwardCF> awards);

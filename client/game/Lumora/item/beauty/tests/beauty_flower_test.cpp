@@ -14,6 +14,7 @@
 #include "ConfDefs.h"
 #include "EnergyBar.h"
 #include "ORVLDef.h"
+#include "CChargePanel.h"
 #include "ShellPanels.h"
 #include "Slider.h"
 
@@ -168,13 +169,14 @@ TEST_F(BeautyInteractionFlowers, FlowerPanel) {
         data->m_stLoginData.yuanBaoExtra = 0;
         ASSERT_TRUE(tap(CBeautyBatchLovePanel::kGiveSprite));
         EXPECT_FALSE(shown());
-        ASSERT_NE(host->m_pChargePanel, nullptr);
-        EXPECT_EQ(host->m_pChargePanel->m_nShowCount, 1);
-        EXPECT_EQ(host->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_0);
-        EXPECT_EQ(host->m_pChargePanel->m_sLastText, "元宝不足");
+        CChargePanel* charge = CChargePanel::of(host);
+        ASSERT_NE(charge, nullptr);
+        EXPECT_TRUE(host->hasPopComponent(charge));
+        EXPECT_EQ(charge->m_eTitleType, IRechargePanel::CHARGE_TITLE_0);
+        EXPECT_EQ(charge->m_sTitleText, "元宝不足");
         screen.tick(5);
         EXPECT_TRUE(screen.requestsOf(CMD_FLOWER).empty());
-        host->m_pChargePanel->hide();
+        charge->hide();
     }
     {
         SCOPED_TRACE("flowers the yuanbao pay for: 33 with the count, for the scene, waiting");

@@ -14,6 +14,7 @@
 #include "BagDetail.h"
 #include "BookSkillPanel.h"
 #include "CAwardItem.h"
+#include "CChargePanel.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -165,6 +166,13 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
              return panel;
          },
          1},
+        {"charge pop panel",
+         [&] {
+             auto* panel = new tessel::CChargePanel(p, owner);
+             panel->show(tessel::IRechargePanel::CHARGE_TITLE_0, "元宝不足");
+             return panel;
+         },
+         1},
         {"package contents",
          [&] {
              auto* panel = new tessel::BagDetail(owner);
@@ -204,8 +212,8 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
         cases.push_back({std::unique_ptr<LeastPopPanel>(panel), std::move(show)});
     };
     auto plain = [&](LeastPopPanel* panel) { add(panel, [panel] { panel->show(); }); };
-    auto* charge = new tessel::CChargePanel(project(), o);
-    add(charge, [charge] { charge->show(tessel::CChargePanel::CHARGE_TITLE_0, "元宝不足"); });
+    auto* charge = new tessel::LeastChargePanel(project(), o);
+    add(charge, [charge] { charge->show(tessel::IRechargePanel::CHARGE_TITLE_0, "元宝不足"); });
     plain(new tessel::LeastCharmUpdatePanel(o));
     plain(new tessel::FaqPanel(o));
     plain(new tessel::ScrollMsgPanel(o));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../comm/tests/home_screen.h"
+#include "CChargePanel.h"
 #include "CFightTip.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -142,8 +143,11 @@ protected:
         for (auto& zone : data()->m_stConfData.commConfByZone)
             zone.second[key] = std::to_string(value);
     }
-    // Shows happened on the shop's recharge panel, and its last title kind and text.
-    int chargeShows() { return shop()->m_pChargePanel != nullptr ? shop()->m_pChargePanel->m_nShowCount : 0; }
+    // 1 while the shop's recharge pop-up stands on its pop-ups, else 0; closePopups takes it off.
+    int chargeOpen() {
+        CChargePanel* charge = CChargePanel::of(shop());
+        return charge != nullptr && shop()->hasPopComponent(charge) ? 1 : 0;
+    }
     void closePopups() {
         shop()->removeAllPopComponent();
         Toast::hide();
@@ -353,21 +357,21 @@ TEST_F(MysteryShopTest, RefreshCostsAndTheirChecks) {
             SCOPED_TRACE(p.sprite);
             server().scenario().setReply(p.cmd, listReply(data()->m_stProfile.mysteryShopRefreshTime));
             const size_t sent = requestsOf(p.cmd).size();
-            const int shows = chargeShows();
+            const int shows = chargeOpen();
             tapShop(p.sprite);
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
             if (p.want == 0) {
                 EXPECT_EQ(requestsOf(p.cmd).size(), sent);
-                ASSERT_EQ(chargeShows(), shows + 1);
-                EXPECT_EQ(s->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_0);
-                EXPECT_EQ(s->m_pChargePanel->m_sLastText, kNoIngots);
+                ASSERT_EQ(chargeOpen(), shows + 1);
+                EXPECT_EQ(CChargePanel::of(s)->m_eTitleType, IRechargePanel::CHARGE_TITLE_0);
+                EXPECT_EQ(CChargePanel::of(s)->m_sTitleText, kNoIngots);
             } else {
                 const std::vector<ORVL::TGetMysticShopItemListParamIn> sentNow = listRequests(p.cmd);
                 ASSERT_EQ(sentNow.size(), sent + 1);
                 EXPECT_EQ(sentNow.back().autoRefresh, 0);
                 EXPECT_EQ(sentNow.back().uid, std::to_string(data()->m_stLoginParam.uid));
-                EXPECT_EQ(chargeShows(), shows);
+                EXPECT_EQ(chargeOpen(), shows);
             }
             closePopups();
         }
@@ -607,7 +611,7 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         EXPECT_EQ(requestsOf(CMD_BUY_MYSTERY_ITEM).size(), sent);
         EXPECT_EQ(toastText(), "");
-        EXPECT_EQ(chargeShows(), 0);
+        EXPECT_EQ(chargeOpen(), 0);
     }
     {
         SCOPED_TRACE("VIP 3 needed at VIP 2: the badge in frame 3 in place of the buy button; its tap the recharge");
@@ -620,9 +624,9 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
         EXPECT_EQ(spriteOf(cellAt(F::kGemSlot), CMysteryShopItem::kBackSprite)->GetSubIndex(), 0);
         EXPECT_FALSE(spriteOf(cellAt(F::kGemSlot), CMysteryShopItem::kVipSprite)->isVisible());
         tapCell(F::kBeautySlot, CMysteryShopItem::kVipSprite);
-        ASSERT_EQ(chargeShows(), 1);
-        EXPECT_EQ(s->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_1);
-        EXPECT_EQ(s->m_pChargePanel->m_sLastText, "vip等级不够");
+        ASSERT_EQ(chargeOpen(), 1);
+        EXPECT_EQ(CChargePanel::of(s)->m_eTitleType, IRechargePanel::CHARGE_TITLE_1);
+        EXPECT_EQ(CChargePanel::of(s)->m_sTitleText, "vip等级不够");
         closePopups();
         data()->m_stProfile.vip.vipLvl = F::kSuperVip;
         s = showShop();
@@ -667,7 +671,7 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
                 EXPECT_EQ(text(cellAt(b.slot)->m_pPriceText), std::to_string(b.price));
             server().scenario().setReply(CMD_BUY_MYSTERY_ITEM, buyReply(111));
             const size_t sent = requestsOf(CMD_BUY_MYSTERY_ITEM).size();
-            const int shows = chargeShows();
+            const int shows = chargeOpen();
             tapCell(b.slot, CMysteryShopItem::kBuySprite);
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
             screen.tick();
@@ -685,10 +689,10 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
             }
             if (b.toast != nullptr)
                 EXPECT_EQ(toastText(), b.toast);
-            EXPECT_EQ(chargeShows(), shows + (b.recharge ? 1 : 0));
+            ASSERT_EQ(chargeOpen(), shows + (b.recharge ? 1 : 0));
             if (b.recharge) {
-                EXPECT_EQ(s->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_0);
-                EXPECT_EQ(s->m_pChargePanel->m_sLastText, kNoIngots);
+                EXPECT_EQ(CChargePanel::of(s)->m_eTitleType, IRechargePanel::CHARGE_TITLE_0);
+                EXPECT_EQ(CChargePanel::of(s)->m_sTitleText, kNoIngots);
             }
             closePopups();
         }

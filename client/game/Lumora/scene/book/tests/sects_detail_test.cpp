@@ -9,6 +9,7 @@
 
 #include <climits>
 
+#include "CChargePanel.h"
 #include "CProcessGroupEventPanel.h"
 #include "CommData.h"
 #include "CommandTable.h"
@@ -237,9 +238,11 @@ TEST_F(SectsDetailTest, TheGiftButtonsFollowStockAndPrivilegeAndSendTheGift) {
             GroupDetailScene* s = openDetail();
             tapDetail(row.tag);
             screen.tick(2);
-            ASSERT_NE(s->m_pChargePanel, nullptr);
-            EXPECT_EQ(s->m_pChargePanel->m_sLastText, "当前元宝数量不足，是否去充值！");
-            EXPECT_TRUE(s->m_pChargePanel->isOpen());
+            CChargePanel* charge = CChargePanel::of(s);
+            ASSERT_NE(charge, nullptr);
+            EXPECT_EQ(charge->m_eTitleType, IRechargePanel::CHARGE_TITLE_0);
+            EXPECT_EQ(charge->m_sTitleText, "当前元宝数量不足，是否去充值！");
+            EXPECT_TRUE(s->hasPopComponent(charge));
             EXPECT_EQ(requestsOf(CMD_UPGRADE_PRESTIGE_EXP).size(), before + 2);
             closePopups();
         }

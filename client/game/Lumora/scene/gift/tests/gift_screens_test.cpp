@@ -13,6 +13,7 @@
 
 #include "CAction.h"
 #include "CAwardItem.h"
+#include "CChargePanel.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -515,9 +516,11 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 1u);
         EXPECT_EQ(lastRecord<ORVL::TReceiveLevelRewardParamIn>(CMD_RECEIVE_LVL_AWARD).level, GiftPlayer::kVipLevel);
-        ASSERT_NE(s->m_pChargePanel, nullptr);
-        EXPECT_EQ(s->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_1);
-        EXPECT_EQ(s->m_pChargePanel->m_sLastText, "不满足VIP等级，请提升VIP等级");
+        CChargePanel* charge = CChargePanel::of(s);
+        ASSERT_NE(charge, nullptr);
+        EXPECT_TRUE(s->hasPopComponent(charge));
+        EXPECT_EQ(charge->m_eTitleType, IRechargePanel::CHARGE_TITLE_1);
+        EXPECT_EQ(charge->m_sTitleText, "不满足VIP等级，请提升VIP等级");
         EXPECT_EQ(frameOf(cellOf(GiftPlayer::kVipLevel), LvlGiftItem::kVipButtonTag), 0);
         closePopups(s);
         queue(CMD_RECEIVE_LVL_AWARD, ORVL::TReceiveLevelRewardParamOut(), 4002);

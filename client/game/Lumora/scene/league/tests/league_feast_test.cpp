@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "CChargePanel.h"
 #include "ChickenContainer.h"
 #include "ChickenItem.h"
 #include "EatChickenScene.h"
@@ -448,7 +449,7 @@ TEST_F(FeastScene, BuyingChecksTheYuanbaoSendsTheNameAndTheReplyScrollsAndToasts
         showAgain();
         hideToast();
         const size_t before = sent(CMD_LEAGUE_BUY_VIT);
-        const int32_t charges = s->m_pChargePanel != nullptr ? s->m_pChargePanel->m_nShowCount : 0;
+        EXPECT_FALSE(CChargePanel::of(s) != nullptr && s->hasPopComponent(CChargePanel::of(s)));
         ORVL::TLeagueBuyVitParamOut out;
         out.addVits = feasts(c.replyFeasts);
         if (c.sends)
@@ -458,10 +459,13 @@ TEST_F(FeastScene, BuyingChecksTheYuanbaoSendsTheNameAndTheReplyScrollsAndToasts
         ASSERT_EQ(sent(CMD_LEAGUE_BUY_VIT), before + (c.sends ? 1 : 0));
         EXPECT_EQ(toast(), c.toast);
         if (!c.sends) {
-            ASSERT_NE(s->m_pChargePanel, nullptr);
-            EXPECT_EQ(s->m_pChargePanel->m_nShowCount, charges + 1);
-            EXPECT_EQ(s->m_pChargePanel->m_eLastType, CChargePanel::CHARGE_TITLE_0);
-            EXPECT_EQ(s->m_pChargePanel->m_sLastText, "当前元宝数量不足，是否去充值！");
+            CChargePanel* charge = CChargePanel::of(s);
+            ASSERT_NE(charge, nullptr);
+            EXPECT_TRUE(s->hasPopComponent(charge));
+            EXPECT_EQ(charge->m_eTitleType, IRechargePanel::CHARGE_TITLE_0);
+            EXPECT_EQ(charge->m_sTitleText, "当前元宝数量不足，是否去充值！");
+            // The pop-up holds the screen's taps until it is closed.
+            charge->hide();
             continue;
         }
         const auto in = lastRecord<ORVL::TLeagueBuyVitParamIn>(CMD_LEAGUE_BUY_VIT);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "CChargePanel.h"
 #include "CommRefresh.h"
 #include "ConfigManager.h"
 #include "LeastForms.h"
@@ -222,7 +223,7 @@ TEST_F(DrawsRecruitTest, PricesAndAffordabilityFollowTheActivityWindowsAndTheSto
         EXPECT_EQ(row.tenDrawPrice, text(r->m_pTenDrawPriceText));
         EXPECT_EQ(row.tenDrawIcon, r->m_pTenDrawCurrencyIcon->GetSubIndex());
         const size_t before = requestsOf(CMD_NEW_LOTTERY_SOUL_4).size();
-        const int32_t charges = r->m_pChargePanel != nullptr ? r->m_pChargePanel->m_nShowCount : 0;
+        EXPECT_FALSE(CChargePanel::of(r) != nullptr && shop()->hasPopComponent(CChargePanel::of(r)));
         if (row.tenDrawSends) {
             pressRefused(kTenDraw, CMD_NEW_LOTTERY_SOUL_4);
             EXPECT_EQ(before + 1, requestsOf(CMD_NEW_LOTTERY_SOUL_4).size());
@@ -231,11 +232,11 @@ TEST_F(DrawsRecruitTest, PricesAndAffordabilityFollowTheActivityWindowsAndTheSto
             tapDraw(kTenDraw);
             screen.tick();
             EXPECT_EQ(before, requestsOf(CMD_NEW_LOTTERY_SOUL_4).size()) << "nothing sent";
-            ASSERT_NE(r->m_pChargePanel, nullptr);
-            EXPECT_EQ(charges + 1, r->m_pChargePanel->m_nShowCount);
-            EXPECT_EQ("当前元宝数量不足，是否去充值！", r->m_pChargePanel->m_sLastText);
-            EXPECT_EQ(CChargePanel::CHARGE_TITLE_0, r->m_pChargePanel->m_eLastType);
-            EXPECT_TRUE(shop()->hasPopComponent(r->m_pChargePanel)) << "on the host";
+            CChargePanel* charge = CChargePanel::of(r);
+            ASSERT_NE(charge, nullptr);
+            EXPECT_EQ("当前元宝数量不足，是否去充值！", charge->m_sTitleText);
+            EXPECT_EQ(IRechargePanel::CHARGE_TITLE_0, charge->m_eTitleType);
+            EXPECT_TRUE(shop()->hasPopComponent(charge)) << "on the host";
             closePopups();
         }
     }
@@ -282,7 +283,9 @@ TEST_F(DrawsRecruitTest, PricesAndAffordabilityFollowTheActivityWindowsAndTheSto
             tapDraw(row.sprite);
             screen.tick();
             EXPECT_EQ(before, requestsOf(row.cmd).size());
-            EXPECT_EQ("当前元宝数量不足，是否去充值！", r->m_pChargePanel->m_sLastText);
+            ASSERT_NE(CChargePanel::of(r), nullptr);
+            EXPECT_EQ("当前元宝数量不足，是否去充值！", CChargePanel::of(r)->m_sTitleText);
+            EXPECT_TRUE(shop()->hasPopComponent(CChargePanel::of(r))) << "on the host";
             closePopups();
         }
     }

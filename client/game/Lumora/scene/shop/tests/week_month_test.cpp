@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CChargePanel.h"
 #include "CCollectionWin.h"
 #include "CWeekMonthPanel.h"
 #include "CommonUtils.h"
@@ -201,9 +202,10 @@ TEST_F(WeekMonthTest, TheBuyButtonsSendTheCardPurchaseAndTheHomeHandsOnItsReplie
         EXPECT_EQ(digits(panel->m_pYuanBaoDigits), c.ingots);
         EXPECT_TRUE(panel->isOpen());
         EXPECT_EQ(h->m_pWaitingDialog, nullptr) << "the waiting indicator is down";
-        EXPECT_EQ(h->m_pChargePanel != nullptr && h->m_pChargePanel->isOpen(), c.recharge);
-        if (h->m_pChargePanel != nullptr)
-            h->m_pChargePanel->hide();
+        CChargePanel* charge = CChargePanel::of(h);
+        EXPECT_EQ(charge != nullptr && h->hasPopComponent(charge), c.recharge);
+        if (charge != nullptr)
+            charge->hide();
     }
     // A 402 that reaches the home while the pop-up is open: its own text.
     TTransNotify refused;
