@@ -8,6 +8,7 @@
 // credited state back into the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 
 #include "BagDetail.h"
 #include "CCEditBox.h"
+#include "CChargePanel.h"
 #include "CCommAwardPanel.h"
 #include "CNewHomeScene.h"
 #include "CRandomChargePanel.h"
@@ -48,6 +50,7 @@
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
+#include "List.h"
 #include "ScrollList.h"
 #include "SdkButton.h"
 #include "SdkHorizMenu.h"
@@ -59,6 +62,7 @@
 #include "StandinChargeLedger.h"
 #include "StandinPlayScenario.h"
 #include "StandinServer.h"
+#include "StandinVipScenario.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
 #include "VIPWin.h"
@@ -519,6 +523,41 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         ASSERT_NO_FATAL_FAILURE(settleGame());
         EXPECT_EQ(screen.requestsOf(CMD_REFRESH_VIP_STATUS).size(), vipAsks + 1) << "the close asks at once";
         ASSERT_NO_FATAL_FAILURE(runSeconds(34));
+    }
+    {
+        SCOPED_TRACE("the charge pop panel over the home: the activity layout with play's running tip");
+        ASSERT_TRUE(screen.tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.current(), home);
+        home->showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "", home);
+        screen.tick();
+        auto* panel = dynamic_cast<CChargePanel*>(home->m_pChargePanel);
+        ASSERT_NE(panel, nullptr) << "the VIP registration's maker made it";
+        EXPECT_TRUE(home->hasPopComponent(panel));
+        EXPECT_TRUE(panel->m_bChargeActive);
+        ASSERT_NE(panel->m_pTipList, nullptr);
+        EXPECT_NE(std::find(panel->m_vActiveTips.begin(), panel->m_vActiveTips.end(), standin::kPlayChargeTipText),
+                  panel->m_vActiveTips.end());
+        EXPECT_EQ(panel->m_pTipList->getList().size(), panel->m_vActiveTips.size());
+        EXPECT_EQ(panel->m_pVipLevelSprite->GetSubIndex(), kCreditedLevel);
+        EXPECT_EQ(panel->m_pNextVipSprite->GetSubIndex(), kCreditedLevel + 1);
+        // The item list scrolls: its last cell is cut at the list's edge on purpose.
+        for (Component* c : panel->m_pItemList->getList())
+            for (StringItem* label : screen.findAll<StringItem>(c))
+                screen.allowCut(text(label));
+        shoot("charge-panel", "vip");
+    }
+    {
+        SCOPED_TRACE("its charge button: the VIP scene's charge tab");
+        auto* panel = dynamic_cast<CChargePanel*>(home->m_pChargePanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(screen.tapSprite(panel, CChargePanel::kChargeSprite, panel->getX(), panel->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_FALSE(home->hasPopComponent(panel));
+        ASSERT_NE(vip(), nullptr);
+        EXPECT_TRUE(vip()->m_pChargeWin->isVisible());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
