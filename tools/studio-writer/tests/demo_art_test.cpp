@@ -169,6 +169,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"level turntable", 295, {0, 2}},
         {"level turntable result", 297, {0, 1}},
         {"consume turntable result", 300, {0, 1}},
+        {"charge pop panel", 463, {0, 1}},
+        {"charge pop panel with activity tips", 464, {0, 1}},
         {"turntable error panel", 15, {0}},
         {"token exchange", 437, {2, 3, 4, 5, 6, 7, 8, 9}},
         {"package contents", 244, {3, 4}},
