@@ -188,11 +188,11 @@ void VIPPanel::refresh() {
 
 bool VIPPanel::requestBuyPackageAward(XAPPNode*, XAPPNode*) {
     CommData* data = panelCommData();
-    ORVL::TSaleItemCF paid;
-    if (data == nullptr || data->getVipSaleItemCF(m_stPrivilege.vipLevel, false, paid) == 0) {
-        appLog("VIPPanel: no paid VIP package of level %d; the shop is not opened\n", m_stPrivilege.vipLevel);
+    if (data == nullptr)
         return true;
-    }
+    // Without a paid package the button is taken and takes no taps; the shop would get sale 0.
+    ORVL::TSaleItemCF paid;
+    data->getVipSaleItemCF(m_stPrivilege.vipLevel, false, paid);
     TScenePara para;
     para.arg = kShopVipPackage;
     para.arg2 = paid.saleId;
