@@ -5,7 +5,11 @@
 // button opens the charge tab; the offer of 60 opens the payment centre at its
 // fixed price, whose Alipay order the publisher pays and reports to the game
 // stand-in; the centre's back button tells the game, whose poll reads the
-// credited state back into the scene.
+// credited state back into the scene. Then a payment notice posted straight to
+// the game stand-in raises the player a level; the privileges tab, rebuilt for
+// it, pages through the levels, shows a package's contents and takes VIP 3's
+// free gift; the free-amount panel orders a typed 100 through the payment
+// centre; and the charge pop panel shows over the home in its activity layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
