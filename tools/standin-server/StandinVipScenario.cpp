@@ -46,6 +46,8 @@ ORVL::TSaleItemCF package(int32_t level, bool free) {
     s.buyLimit = 1;
     s.price = free ? 0 : 100 * level;
     s.vipLevel = level;
+    // Sold by the VIP pages, not listed by the shop.
+    s.listing = 0;
     return s;
 }
 
@@ -78,6 +80,9 @@ void addPlayVipConf(ORVL::TConfData& conf) {
                 continue;
             const ORVL::TSaleItemCF row = svs::package(level, free);
             conf.saleItems[row.saleId] = row;
+            // The client reads its zone's table in place of the shared one; unlisted, the shop shows none of them.
+            for (auto& zone : conf.saleItemsByZone)
+                zone.second[row.saleId] = row;
         }
         conf.packetInfos[playVipFreePacket(level)] = svs::packet(playVipFreePacket(level), 3);
         conf.packetInfos[playVipPaidPacket(level)] = svs::packet(playVipPaidPacket(level), 4);

@@ -2,8 +2,9 @@
 // texts of its VIP rows 0 to 4 (their privileges kept) and rows 5 to 12 that
 // carry level 4's privileges, so a raised level keeps what the player had; a
 // free and a paid VIP package of every level with their packets (the shop's
-// own VIP 1 package serves as level 1's paid one), kept out of the zones' sale
-// tables so the shop lists nothing new; the charge offers 6, 60, 300, 648 and
+// own VIP 1 package serves as level 1's paid one), in the shared and the zones'
+// sale tables (the client reads its zone's) and unlisted, so the shop lists
+// nothing new; the charge offers 6, 60, 300, 648 and
 // 3280 (60 alone doubled on its first charge); the banners' package lists
 // for keys 0 to 13; and code-0 answers to the server order (107) and the VIP
 // status (117). Built into the standin-scenario tool and the tests only, as the

@@ -184,6 +184,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"rose page", 591, {1, 4}},
         {"fate chain page", 595, {0}},
         {"cost-item row", 602, {5, 6, 7, 8}},
+        {"VIP privileges pages", 286, {0, 1}},
+        {"VIP privileges page", 285, {1, 2}},
+        {"free-amount charge panel", 489, {1, 2}},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -207,6 +210,9 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         for (const StudioPicture* picture : looks(sprite))
             EXPECT_FALSE(picture->caption.empty()) << "sprite " << sprite << ": " << picture->fileName;
     }
+    // The VIP pages' package icon, which opens the package's contents.
+    for (const StudioPicture* picture : looks(953))
+        EXPECT_FALSE(picture->caption.empty()) << "sprite 953: " << picture->fileName;
 }
 
 TEST_F(DemoArt, ThePlayerInfoPanelKeepsItsElementsInsideAndItsCountDownsBesideTheirTips) {

@@ -128,6 +128,15 @@ std::map<int32_t, std::vector<int32_t>> VipFixtures::vipItemLists() {
 void VipFixtures::addConf(ORVL::TConfData& conf, int32_t zoneId) {
     conf.vipPrivileges = vipRows();
     conf.charges = charges();
+    // The VIP packages are replaced too: a page takes the first of its level in key order.
+    for (auto* table : {&conf.saleItems, &conf.saleItemsByZone[zoneId]}) {
+        for (auto it = table->begin(); it != table->end();) {
+            if (it->second.limitType == 2 && it->second.vipLevel >= 1)
+                it = table->erase(it);
+            else
+                ++it;
+        }
+    }
     for (const auto& e : packages()) {
         conf.saleItems[e.first] = e.second;
         conf.saleItemsByZone[zoneId][e.first] = e.second;

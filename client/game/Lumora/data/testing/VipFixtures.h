@@ -53,8 +53,9 @@ struct VipFixtures {
     static std::map<int32_t, ORVL::TPacketInfoCF> packets();
     static std::map<int32_t, std::vector<int32_t>> vipItemLists();
 
-    // Everything above put into conf (the VIP table replaced; the rest added),
-    // the packages also into the zone's sale table.
+    // Everything above put into conf (the VIP table and the VIP packages, sale
+    // rows of limit type 2 for a level from 1, replaced; the rest added), the
+    // packages also into the zone's sale table.
     static void addConf(ORVL::TConfData& conf, int32_t zoneId);
     // The enter-game data's charge fields: none for a player who never charged,
     // else the first-charge time and one charge of 6 and of 60.

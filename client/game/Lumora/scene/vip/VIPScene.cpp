@@ -31,7 +31,9 @@
 #include "StringItem.h"
 #include "SystemManager.h"
 #include "Toast.h"
-#include "VipLeast.h"
+#include "CRandomChargePanel.h"
+#include "Page.h"
+#include "VIPWin.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -258,9 +260,10 @@ void VIPScene::refresh() {
     addToFreshRect(0, 0, getWidth(), getHeight());
 }
 
-void VIPScene::pageMoveEnd() {
-    m_nPageIndex = m_pVipWin->m_nPageIndex;
-    m_nVipPageLevel = m_pVipWin->getCurPageLevel();
+void VIPScene::pageMoveEnd(Page*) {
+    m_nPageIndex = m_pVipWin->m_pPage->getCurPageIndex();
+    if (VIPPanel* panel = m_pVipWin->getCurPanel())
+        m_nVipPageLevel = panel->getIntValue(0);
     refresh();
 }
 

@@ -25,6 +25,7 @@ class CSprite;
 class ChargeItem;
 class ChargeWin;
 class EnergyBar;
+class Page;
 class StringItem;
 class VIPWin;
 class XAPPNode;
@@ -108,7 +109,7 @@ public:
     void showRandomChargePanel();
 
     // Callbacks of the privileges pages.
-    void pageMoveEnd();
+    void pageMoveEnd(Page* page);
     bool requestGetFreeAward(XAPPNode* node, XAPPNode* target);
     bool showAwardPanel(XAPPNode* node, XAPPNode* target);
     void showVipGiftPanel();

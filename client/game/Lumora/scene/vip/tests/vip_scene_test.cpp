@@ -36,7 +36,9 @@
 #include "StudioDialog.h"
 #include "VIPScene.h"
 #include "VipFixtures.h"
-#include "VipLeast.h"
+#include "CRandomChargePanel.h"
+#include "Page.h"
+#include "VIPWin.h"
 
 namespace viptest {
 
@@ -179,7 +181,7 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
         EXPECT_TRUE(s->m_pVipWin->isVisible());
         EXPECT_EQ(s->m_pTabSprite->GetSubIndex(), VIPScene::kVipTabFrame);
         EXPECT_EQ(s->m_nPageIndex, 4);
-        EXPECT_EQ(s->m_pVipWin->m_nPageIndex, 4);
+        EXPECT_EQ(s->m_pVipWin->m_pPage->getCurPageIndex(), 4);
     }
     {
         SCOPED_TRACE("a VIP 0 player without a page level: index -1, the level-0 row");
@@ -555,7 +557,7 @@ TEST_F(VipScene, FreeGiftPackagesAndTheFreeAmountQuestion) {
         tapSprite(s->m_pOkCancelDialog, 1, s->m_pOkCancelDialog->getX(), s->m_pOkCancelDialog->getY());
         screen.tick();
         ASSERT_NE(s->m_pRandomChargePanel, nullptr);
-        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pRandomChargePanel));
         s->m_pRandomChargePanel->hide();
         screen.tick();
     }
@@ -578,7 +580,7 @@ TEST_F(VipScene, FreeGiftPackagesAndTheFreeAmountQuestion) {
         tapOffer(0);
         EXPECT_EQ(s->m_pOkCancelDialog, nullptr);
         ASSERT_NE(s->m_pRandomChargePanel, nullptr);
-        EXPECT_EQ(s->m_pRandomChargePanel->countOf("show()"), 1);
+        EXPECT_TRUE(s->hasPopComponent(s->m_pRandomChargePanel));
         s->m_pRandomChargePanel->hide();
         screen.tick();
     }

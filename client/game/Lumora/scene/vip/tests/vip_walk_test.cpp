@@ -5,9 +5,14 @@
 // button opens the charge tab; the offer of 60 opens the payment centre at its
 // fixed price, whose Alipay order the publisher pays and reports to the game
 // stand-in; the centre's back button tells the game, whose poll reads the
-// credited state back into the scene.
+// credited state back into the scene. Then a payment notice posted straight to
+// the game stand-in raises the player a level; the privileges tab, rebuilt for
+// it, pages through the levels, shows a package's contents and takes VIP 3's
+// free gift; the free-amount panel orders a typed 100 through the payment
+// centre; and the charge pop panel shows over the home in its activity layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +28,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BagDetail.h"
+#include "CCEditBox.h"
+#include "CChargePanel.h"
+#include "CCommAwardPanel.h"
 #include "CNewHomeScene.h"
+#include "CRandomChargePanel.h"
 #include "CSprite.h"
 #include "CVipBanner.h"
 #include "ChargeCenterViewController.h"
@@ -35,6 +45,7 @@
 #include "CommData.h"
 #include "LMGameSystem.h"
 #include "NetManager.h"
+#include "Page.h"
 #include "ProtocolTransfer.h"
 #include "PublisherStandin.h"
 #include "PzGameSdk.h"
@@ -43,6 +54,7 @@
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
+#include "List.h"
 #include "ScrollList.h"
 #include "SdkButton.h"
 #include "SdkHorizMenu.h"
@@ -54,11 +66,14 @@
 #include "StandinChargeLedger.h"
 #include "StandinPlayScenario.h"
 #include "StandinServer.h"
+#include "StandinVipScenario.h"
 #include "StringItem.h"
 #include "UserProfileBar.h"
+#include "VIPWin.h"
 #include "VIPScene.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "tests/raw_client.h"
 
 using namespace tessel;
 
@@ -67,6 +82,13 @@ namespace vip_walk_test {
 const char* const kName = "hero01";
 const char* const kPassword = "secret1";
 const int32_t kOffer = 60;
+// Play's player holds VIP 4: the further credit reaches the next level. The
+// free gift taken is VIP 3's, the page shot VIP 2's (three privilege lines and
+// a last empty one in "play"); 100 is typed into the free-amount panel.
+const int32_t kCreditedLevel = 5;
+const int32_t kGiftLevel = 3;
+const int32_t kShotPageLevel = 2;
+const int32_t kTypedAmount = 100;
 
 class VipWalkTest : public ::testing::Test {
 protected:
@@ -189,6 +211,61 @@ protected:
         return found == strip->m_mapBanners.end() ? nullptr : found->second;
     }
     static std::string text(StringItem* label) { return screentest::ScreenHarness::labelText(label); }
+
+    // The home's VIP button (the profile bar's sprite 2): the VIP scene on its charge tab.
+    void tapHomeVipButton(CNewHomeScene* home) {
+        UserProfileBar* bar = home->m_pUserProfileBar;
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(screen.tapSprite(bar, 2, home->getX() + bar->getX(), home->getY() + bar->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_NE(vip(), nullptr);
+    }
+    // A payment notice as the publisher posts it, straight to the game stand-in: the HTTP status.
+    int postPaymentNotice(int64_t amount) {
+        standin_test::RawClient client(screen.server()->port());
+        const std::string extra =
+            "zoneid%3D" + std::to_string(data()->m_nZoneId) + "%26uin%3D" + std::to_string(data()->m_stLoginParam.uid);
+        if (!client.connected() || !client.post("extra=" + extra + "&amount=" + std::to_string(amount),
+                                                standin::StandinServer::kPaymentNoticePath))
+            return 0;
+        return client.read().status;
+    }
+    VIPWin* pages() { return vip()->m_pVipWin; }
+    VIPPanel* page() { return pages()->getCurPanel(); }
+    int pageX() { return vip()->getX() + pages()->getX() + pages()->m_pPage->getX() + page()->getX(); }
+    int pageY() { return vip()->getY() + pages()->getY() + pages()->m_pPage->getY() + page()->getY(); }
+    // A turn button of the pages, and the glide to the next page run out.
+    void turnPage(bool next) {
+        CSprite* button = pages()->m_pTurnButtons[next ? 1 : 0];
+        ASSERT_TRUE(screen.tapComponent(button, vip()->getX() + pages()->getX(), vip()->getY() + pages()->getY()));
+        screen.tick(60);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+    }
+    void turnTo(int32_t level) {
+        for (int i = 0; i < 20 && page() != nullptr && page()->getPageLevel() != level; ++i)
+            ASSERT_NO_FATAL_FAILURE(turnPage(page()->getPageLevel() < level));
+        ASSERT_NE(page(), nullptr);
+        ASSERT_EQ(page()->getPageLevel(), level);
+    }
+    // A tap on the page shown, which the page container hands on over the next frames.
+    void tapOnPage(Component* c) {
+        ASSERT_TRUE(screen.tapComponent(c, pageX(), pageY()));
+        screen.tick(3);
+    }
+    void tapPageSprite(int number) {
+        ASSERT_TRUE(screen.tapSprite(page(), number, pageX(), pageY()));
+        screen.tick(3);
+    }
+    // Fixed-step frames for that many seconds, the requests they queue answered as they go.
+    void runSeconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            const uint64_t end = screen.now() + 1000;
+            while (screen.now() < end)
+                screen.tick();
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        }
+    }
 
     screentest::ScreenHarness screen;
     SdkScreenDriver driver{screen};
@@ -327,6 +404,164 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
             ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         }
         EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(entered.yuanBao + kOffer));
+    }
+    int64_t creditedTotal = 0;
+    {
+        SCOPED_TRACE("a further payment notice to the game stand-in credits the player to the next level");
+        standin::ChargeLedger before;
+        ASSERT_TRUE(screen.server()->scenario().chargeLedger(before));
+        int64_t need = -1, above = -1;
+        for (const auto& [row, needed] : before.vipNeeds) {
+            if (row == kCreditedLevel)
+                need = needed;
+            if (row == kCreditedLevel + 1)
+                above = needed;
+        }
+        ASSERT_EQ(before.vipLevel, kCreditedLevel - 1);
+        EXPECT_EQ(pages()->m_pPage->getItemCount(), kCreditedLevel - 1 + VIPWin::kLevelsAhead) << "built for VIP 4";
+        ASSERT_GT(need, before.chargeTotal);
+        const int64_t amount = need - before.chargeTotal;
+        ASSERT_LT(before.chargeTotal + amount, above);
+        EXPECT_EQ(postPaymentNotice(amount), 200);
+        standin::ChargeLedger credited;
+        ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
+        EXPECT_EQ(credited.vipLevel, kCreditedLevel);
+        EXPECT_EQ(credited.chargeTotal, before.chargeTotal + amount);
+        creditedTotal = credited.chargeTotal;
+    }
+    {
+        SCOPED_TRACE("back home and in again by the VIP button: the scene reads the new level; its pages are rebuilt");
+        ASSERT_TRUE(screen.tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.current(), home);
+        ASSERT_NO_FATAL_FAILURE(tapHomeVipButton(home));
+        EXPECT_EQ(data()->m_stProfile.vip.vipLvl, kCreditedLevel);
+        EXPECT_EQ(data()->m_stProfile.vip.chargeTotal, creditedTotal);
+        EXPECT_EQ(vip()->m_pVipLevelIcon->GetSubIndex(), kCreditedLevel);
+        ASSERT_TRUE(screen.tapSprite(vip(), VIPScene::kVipTabTag, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        EXPECT_TRUE(pages()->isVisible());
+        EXPECT_EQ(pages()->m_nBuiltVipLevel, kCreditedLevel);
+        EXPECT_EQ(pages()->m_pPage->getItemCount(), kCreditedLevel + VIPWin::kLevelsAhead);
+        ASSERT_NE(page(), nullptr);
+        const int32_t first = page()->getPageLevel();
+        ASSERT_NO_FATAL_FAILURE(turnPage(first < kCreditedLevel + VIPWin::kLevelsAhead));
+        EXPECT_NE(page()->getPageLevel(), first);
+        EXPECT_EQ(vip()->m_nVipPageLevel, page()->getPageLevel());
+        EXPECT_EQ(pages()->m_pPageNumber->GetSubIndex(), pages()->m_pPage->getCurPageIndex() + 1);
+        ASSERT_NO_FATAL_FAILURE(turnTo(kCreditedLevel + 1));
+        EXPECT_EQ(page()->m_pBuyButton->GetSubIndex(), VIPPanel::kFrameLocked) << "above the player's level";
+        ASSERT_NO_FATAL_FAILURE(turnTo(kShotPageLevel));
+        EXPECT_EQ(page()->m_vTextRows.size(), 8u) << "three lines and a last empty one, each with its bullet";
+        EXPECT_EQ(page()->m_pBuyButton->GetSubIndex(), VIPPanel::kFrameOpen);
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameOpen);
+        shoot("privileges", "vip");
+    }
+    {
+        SCOPED_TRACE("the paid package's icon shows its contents");
+        ASSERT_NO_FATAL_FAILURE(tapOnPage(page()->m_pPaidGiftIcon));
+        ASSERT_NE(vip()->m_pBagDetail, nullptr);
+        EXPECT_TRUE(vip()->hasPopComponent(vip()->m_pBagDetail));
+        EXPECT_EQ(vip()->m_pBagDetail->m_stPacket.items.size(), 4u);
+        EXPECT_EQ(vip()->m_pBagDetail->m_nPacketCount, 1);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pBagDetail));
+    }
+    {
+        SCOPED_TRACE("the free gift of VIP 3 (81) shows the award panel");
+        ASSERT_NO_FATAL_FAILURE(turnTo(kGiftLevel));
+        const size_t buys = screen.requestsOf(CMD_BUY_ITEM).size();
+        ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1);
+        ASSERT_NE(vip()->m_pGiftAwardPanel, nullptr);
+        EXPECT_TRUE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
+        EXPECT_EQ(vip()->m_pOkDialog, nullptr) << "play answers the gift";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
+    }
+    {
+        SCOPED_TRACE("the free-amount cell opens its panel; a typed 100 opens the payment centre for 100");
+        ASSERT_TRUE(screen.tapSprite(vip(), VIPScene::kChargeTabTag, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ChargeWin* win = vip()->m_pChargeWin;
+        ScrollList* list = win->m_pOfferList;
+        ChargeItem* cell = nullptr;
+        for (Component* c : list->getList())
+            if (auto* item = dynamic_cast<ChargeItem*>(c);
+                item != nullptr && item->getChargeType() == CHARGE_ITEM_FREE_AMOUNT)
+                cell = item;
+        ASSERT_NE(cell, nullptr);
+        const int over = cell->getX() + cell->getWidth() - list->getWidth();
+        if (over > 0) {
+            list->setViewPortX(list->m_nViewPortX + over);
+            screen.tick();
+        }
+        ASSERT_TRUE(screen.tapComponent(cell, vip()->getX() + win->getX() + list->getX(),
+                                        vip()->getY() + win->getY() + list->getY()));
+        screen.tick();
+        EXPECT_EQ(vip()->m_pOkCancelDialog, nullptr) << "the doubled offer is charged: no question";
+        CRandomChargePanel* panel = vip()->m_pRandomChargePanel;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(vip()->hasPopComponent(panel));
+        ASSERT_TRUE(screen.typeInto(panel->m_pEditBox, std::to_string(kTypedAmount), panel->getX(), panel->getY()))
+            << screen.error();
+        ASSERT_TRUE(screen.tapSprite(panel, CRandomChargePanel::kConfirmTag, panel->getX(), panel->getY()));
+        screen.tick();
+        EXPECT_FALSE(vip()->hasPopComponent(panel));
+        ASSERT_NE(centre(), nullptr);
+        ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
+        rest();
+        auto* info =
+            dynamic_cast<ChargeInfoCell*>(centre()->collectionView->cellForItemAtIndexPath(SdkIndexPath(0, 0)));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->product()->text(), u8"购买元宝100个");
+        EXPECT_EQ(info->price()->text(), u8"10.00元");
+        const size_t vipAsks = screen.requestsOf(CMD_REFRESH_VIP_STATUS).size();
+        ASSERT_TRUE(driver.tap(centre()->navigationController()->barLeftButton()));
+        rest();
+        EXPECT_TRUE(SdkScreen::shared().modals().empty());
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_EQ(screen.requestsOf(CMD_REFRESH_VIP_STATUS).size(), vipAsks + 1) << "the close asks at once";
+        ASSERT_NO_FATAL_FAILURE(runSeconds(34));
+    }
+    {
+        SCOPED_TRACE("the charge pop panel over the home: the activity layout with play's running tip");
+        ASSERT_TRUE(screen.tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.current(), home);
+        home->showRechargeDialog(IRechargePanel::CHARGE_TITLE_0, "", home);
+        screen.tick();
+        auto* panel = dynamic_cast<CChargePanel*>(home->m_pChargePanel);
+        ASSERT_NE(panel, nullptr) << "the VIP registration's maker made it";
+        EXPECT_TRUE(home->hasPopComponent(panel));
+        EXPECT_TRUE(panel->m_bChargeActive);
+        ASSERT_NE(panel->m_pTipList, nullptr);
+        EXPECT_NE(std::find(panel->m_vActiveTips.begin(), panel->m_vActiveTips.end(), standin::kPlayChargeTipText),
+                  panel->m_vActiveTips.end());
+        EXPECT_EQ(panel->m_pTipList->getList().size(), panel->m_vActiveTips.size());
+        EXPECT_EQ(panel->m_pVipLevelSprite->GetSubIndex(), kCreditedLevel);
+        EXPECT_EQ(panel->m_pNextVipSprite->GetSubIndex(), kCreditedLevel + 1);
+        // The item list scrolls: its last cell is cut at the list's edge on purpose.
+        for (Component* c : panel->m_pItemList->getList())
+            for (StringItem* label : screen.findAll<StringItem>(c))
+                screen.allowCut(text(label));
+        shoot("charge-panel", "vip");
+    }
+    {
+        SCOPED_TRACE("its charge button: the VIP scene's charge tab");
+        auto* panel = dynamic_cast<CChargePanel*>(home->m_pChargePanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(screen.tapSprite(panel, CChargePanel::kChargeSprite, panel->getX(), panel->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_FALSE(home->hasPopComponent(panel));
+        ASSERT_NE(vip(), nullptr);
+        EXPECT_TRUE(vip()->m_pChargeWin->isVisible());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
 }
