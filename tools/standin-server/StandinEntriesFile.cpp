@@ -203,8 +203,9 @@ std::vector<ScenarioEntry> cachedEntries(const std::string& path, const std::str
         std::ofstream outFile(own, std::ios::binary | std::ios::trunc);
         const std::string bytes = entriesBytes(built, stamp);
         outFile.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // Closed before the check: the last of the bytes reach the file only then.
+        outFile.close();
         if (!outFile) {
-            outFile.close();
             std::remove(own.c_str());
             return built;
         }
