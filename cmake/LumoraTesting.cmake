@@ -25,8 +25,11 @@ include(GoogleTest)
 # LP_NUM_THREADS=0: Mesa's software rasterizer draws in the calling thread. Its
 # default of one thread per core cost a screen case about a tenth of a second
 # more CPU under the sanitizers, and ctest already runs tests in parallel.
+# STANDIN_SCENARIO_CACHE: where a program's first process leaves the stand-in's
+# costly scenarios ("play") for its later processes (StandinEntriesFile.h).
 set(LUMORA_TEST_ENV
     "APP_DISPLAY=egl"
+    "STANDIN_SCENARIO_CACHE=${CMAKE_BINARY_DIR}/bin/standin/cache"
     "LP_NUM_THREADS=0"
     "APP_AUDIO=null"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0:quarantine_size_mb=32"

@@ -15,6 +15,7 @@
 #include "ReplyBuilders.h"
 #include "SocialGameCommDef.h"
 #include "SocialGameCommDefFields.h"
+#include "StandinEntriesFile.h"
 #include "StandinPlayScenario.h"
 #include "ZipCompress.h"
 
@@ -241,7 +242,12 @@ std::vector<ScenarioEntry> withExtremes(const std::vector<ScenarioEntry>& entrie
 }
 
 std::vector<ScenarioEntry> playExtremesScenario(ExtremesReport* report) {
-    return withExtremes(playScenario(), report);
+    if (report != nullptr)
+        return withExtremes(playScenario(), report);
+    // Kept between a program's processes as play is: it walks every reply record of play.
+    static const std::vector<ScenarioEntry> entries =
+        programCachedEntries("play-extremes", [] { return withExtremes(playScenario(), nullptr); });
+    return entries;
 }
 
 } // namespace standin

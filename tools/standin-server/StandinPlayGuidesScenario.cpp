@@ -12,6 +12,7 @@
 #include "GeneralMsg.h"
 #include "NoticeMsg.h"
 #include "SoulMsg.h"
+#include "StandinEntriesFile.h"
 #include "StandinFormationScenario.h"
 #include "StandinPlayScenario.h"
 #include "TeamGuideTables.h"
@@ -151,7 +152,9 @@ ORVL::TEnterGameParamOut playGuidesEnterGameReply() {
     return out;
 }
 
-std::vector<ScenarioEntry> playGuidesScenario() {
+namespace {
+
+std::vector<ScenarioEntry> buildPlayGuidesScenario() {
     const ORVL::TEnterGameParamOut game = playGuidesEnterGameReply();
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : playScenario()) {
@@ -171,6 +174,14 @@ std::vector<ScenarioEntry> playGuidesScenario() {
         if (!hasStandingAnswer(play, e.cmd))
             out.push_back(e);
     return out;
+}
+
+} // namespace
+
+std::vector<ScenarioEntry> playGuidesScenario() {
+    // Kept between a program's processes as play is: it rebuilds play's configuration.
+    static const std::vector<ScenarioEntry> entries = programCachedEntries("play-guides", buildPlayGuidesScenario);
+    return entries;
 }
 
 } // namespace standin

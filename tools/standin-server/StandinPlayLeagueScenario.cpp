@@ -5,6 +5,7 @@
 #include "LeagueArtsFixtures.h"
 #include "LeagueFeastFixtures.h"
 #include "LeagueFixtures.h"
+#include "StandinEntriesFile.h"
 #include "StandinPlayScenario.h"
 
 namespace standin {
@@ -43,7 +44,9 @@ ORVL::TLeagueMineParamOut playLeagueMineReply() {
     return out;
 }
 
-std::vector<ScenarioEntry> playLeagueScenario() {
+namespace {
+
+std::vector<ScenarioEntry> buildPlayLeagueScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : playScenario()) {
         if (isPlainAnswer(e, kCmdEnterGame))
@@ -54,6 +57,14 @@ std::vector<ScenarioEntry> playLeagueScenario() {
             out.push_back(e);
     }
     return out;
+}
+
+} // namespace
+
+std::vector<ScenarioEntry> playLeagueScenario() {
+    // Kept between a program's processes as play is: it rebuilds play's player.
+    static const std::vector<ScenarioEntry> entries = programCachedEntries("play-league", buildPlayLeagueScenario);
+    return entries;
 }
 
 } // namespace standin

@@ -18,6 +18,7 @@
 #include "ShopMsg.h"
 #include "SocialMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinEntriesFile.h"
 #include "StandinCultivationScenario.h"
 #include "StandinForgeBoxingScenario.h"
 #include "StandinEquipStoreScenario.h"
@@ -1104,7 +1105,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
 } // namespace
 
 std::vector<ScenarioEntry> playScenario() {
-    static const std::vector<ScenarioEntry> entries = buildPlayScenario();
+    // Built by a test program's first process and read by the others: building it
+    // was about a fifth of a home-screen case's CPU time under the sanitizers.
+    static const std::vector<ScenarioEntry> entries = programCachedEntries("play", buildPlayScenario);
     return entries;
 }
 
