@@ -157,7 +157,7 @@ void GNOpenMsg::show(int noticeId, int variant) {
 void GNOpenMsg::showEnterAnim() {
     // A show during the entrance starts it over; the stopped one takes its animation out.
     remvoveAllActions();
-    CCFiniteTimeAction* picture = CCDelayTime::create(kEnterSeconds);
+    CCFiniteTimeAction* picture = nullptr;
     if (m_pPicture != nullptr) {
         m_pPicture->setScaleCenter(m_pPicture->getWidth() / 2, m_pPicture->getHeight() / 2);
         m_pPicture->setScaleX(1.0f);
@@ -171,7 +171,7 @@ void GNOpenMsg::showEnterAnim() {
         picture = CCTargetedAction::create(m_pPicture,
                                            CCSpawn::createWithTwoActions(spring, CCFadeIn::create(kEnterSeconds)));
     }
-    CCFiniteTimeAction* shine = CCDelayTime::create(kAnimationSeconds);
+    CCFiniteTimeAction* shine = nullptr;
     if (CAction* animation = copyProjectAction(getProject(), m_nAnimation, 0)) {
         animation->setFocusable(false);
         animation->resetAction();
@@ -179,6 +179,11 @@ void GNOpenMsg::showEnterAnim() {
         opoint at(kCaptionX, kCaptionY);
         shine = TimeAction::create(kAnimationSeconds, this, animation, &at, true);
     }
+    // Waits stand in for the parts the art lacks, made only then so none is left unowned.
+    if (picture == nullptr)
+        picture = CCDelayTime::create(kEnterSeconds);
+    if (shine == nullptr)
+        shine = CCDelayTime::create(kAnimationSeconds);
     runAction(
         CCSequence::create(CCSpawn::createWithTwoActions(
                                picture, CCSequence::createWithTwoActions(CCDelayTime::create(kAnimationDelay), shine)),
