@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "AdventureHost.h"
 #include "DrawHost.h"
 #include "SceneBase.h"
 #include "StudioWindow.h"
@@ -54,7 +55,7 @@ public:
     CAction* m_pRedDot = nullptr;
 };
 
-class ChuangDangScene : public SceneBase, public DrawHost {
+class ChuangDangScene : public SceneBase, public DrawHost, public AdventureHost {
 public:
     static const int kStudioScene = 234;
 
@@ -73,8 +74,9 @@ public:
 
     SceneBase* newScene(int32_t index);
     void setCurSubScene(int32_t index);
-    SceneBase* getCurSubScene();
+    SceneBase* getCurSubScene() override;
     void setState(ChuangDangItem* item);
+    // Both hosts' tab marks: the draws' and the daily sub-scenes'.
     void refershTabFlag() override;
     void clear();
     // The tab item of an index, or null for an index not offered or outside the tabs.
