@@ -27,6 +27,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
+#include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -548,6 +549,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
+    addPlaySignInPlayer(profile, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1087,6 +1089,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())
+        out.push_back(e);
+    // The sign-in's date, reaching the target.
+    for (const ScenarioEntry& e : playSignInReplies(static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
     return out;
 }

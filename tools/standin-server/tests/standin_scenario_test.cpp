@@ -834,7 +834,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      137, 139, 140,
                                      248, 249, 250,
                                      107, 117,
-                                     98}),
+                                     98,
+                                     121}),
               cmds);
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayEventRankType}, keyedRankTypes) << "the event ranking";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";

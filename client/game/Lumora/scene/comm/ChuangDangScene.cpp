@@ -11,6 +11,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
+#include "DatingQueenScene.h"
 #include "EquipInfoPanel.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
@@ -103,7 +104,7 @@ void ChuangDangItem::refreshFlag() {
         due = AddVitScene::checkAddVitNeedTip() != 0;
         break;
     case SUB_SCENE_DATING_QUEEN:
-        due = DatingQueenScene::checkDatingQueenNeedTip() != 0;
+        due = DatingQueenScene::checkDatingQueenNeedTip();
         break;
     case SUB_SCENE_FRIEND_PLAY: {
         CommData* data = panelCommData();

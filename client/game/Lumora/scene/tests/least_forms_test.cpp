@@ -5,6 +5,8 @@
 // reaching their owner.
 #include "scene_base_fixture.h"
 
+#include <string>
+
 #include "BeautyScene.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
@@ -53,12 +55,14 @@ TEST_F(LeastFormsTest, APlaceholderWithAPopUpLeavesTheKeyToIt) {
 }
 
 TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
-    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 0);
-    LeastCheck::set("AddVitScene::checkAddVitNeedTip", 1);
-    EXPECT_EQ(AddVitScene::checkAddVitNeedTip(), 1);
-    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 2);
+    const std::string check = "LeastFormsTest::check";
+    EXPECT_EQ(LeastCheck::answer(check), 0);
+    LeastCheck::set(check, 1);
+    EXPECT_EQ(LeastCheck::answer(check), 1);
+    EXPECT_EQ(LeastCheck::calls(check), 2);
+    EXPECT_EQ(LeastCheck::calls("LeastFormsTest::other"), 0) << "each check counts its own calls";
     LeastCheck::reset();
-    EXPECT_EQ(LeastCheck::calls("AddVitScene::checkAddVitNeedTip"), 0);
+    EXPECT_EQ(LeastCheck::calls(check), 0);
 }
 
 TEST_F(LeastFormsTest, TheFirstOwnBeautyFollowsTheBeautyOrder) {
@@ -147,7 +151,7 @@ TEST_F(LeastFormsTest, AStoryPlayerStartsTheGroupOfItsModeKeyWhenTheOwnerAllows)
 }
 
 TEST_F(LeastFormsTest, TheStandInSubSceneCountsWhatReachesIt) {
-    AddVitScene sub(project, scene);
+    LeastSubScene sub(project, scene, "AddVitScene");
     EXPECT_EQ(sub.getClassName(), "AddVitScene");
     EXPECT_EQ(sub.m_pParent, scene);
     TScenePara para;

@@ -22,10 +22,6 @@ int32_t AddVitScene::checkAddVitNeedTip() {
     return LeastCheck::answer("AddVitScene::checkAddVitNeedTip");
 }
 
-int32_t DatingQueenScene::checkDatingQueenNeedTip() {
-    return LeastCheck::answer("DatingQueenScene::checkDatingQueenNeedTip");
-}
-
 VIPWin::VIPWin(Component* listener) : LeastWidget("VIPWin") {
     setActionListener(listener);
 }
