@@ -27,6 +27,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
+#include "StandinSermonsScenario.h"
 #include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
@@ -456,6 +457,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayVipConf(out);
     addPlayFriendConf(out);
     addPlayMailConf(out);
+    addPlaySermonsConf(out);
     return out;
 }
 
@@ -1089,6 +1091,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())
+        out.push_back(e);
+    // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
+    for (const ScenarioEntry& e : playSermonsReplies())
         out.push_back(e);
     // The sign-in's date, reaching the target.
     for (const ScenarioEntry& e : playSignInReplies(static_cast<int32_t>(game.serverTime)))

@@ -106,6 +106,7 @@
 #include "StandinChainPagesScenario.h"
 #include "StandinTokenScenario.h"
 #include "StandinServer.h"
+#include "StandinSermonsScenario.h"
 #include "fake_clock.h"
 #include "raw_client.h"
 
@@ -746,12 +747,12 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 draw.times = mapId;
                 request = taf::jceBytes(draw);
             } else if (e.cmd == 71) {
-                // The event ranking, by the rank type (tag 1).
-                ASSERT_EQ(1u, e.key.size());
+                // The event ranking, by the rank type (tag 1); the sermons' preachers also by the count (tag 2).
+                ASSERT_TRUE(e.key.size() == 1u || e.key.size() == 2u);
                 keyedRankTypes.push_back(mapId);
                 ORVL::TGetRankListParamIn rank;
                 rank.rankType = mapId;
-                rank.count = 50;
+                rank.count = e.key.size() == 2u ? std::stoi(e.key.at(2)) : 50;
                 rank.listFlag = 1;
                 request = taf::jceBytes(rank);
             } else if (e.cmd == 280) {
@@ -835,9 +836,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      248, 249, 250,
                                      107, 117,
                                      98,
+                                     80, 70,
                                      121}),
               cmds);
-    EXPECT_EQ(std::vector<int32_t>{standin::kPlayEventRankType}, keyedRankTypes) << "the event ranking";
+    EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
+        << "the event ranking and the sermons' preachers";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
     EXPECT_EQ((std::vector<int32_t>{3, standin::kPlayMailCategory}), keyedMsgCategories)
         << "the contest messages' read and the mailbox";

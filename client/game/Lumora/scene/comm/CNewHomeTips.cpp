@@ -3,6 +3,7 @@
 // compensation and the tournament tip.
 #include "CNewHomeScene.h"
 
+#include "AddVitScene.h"
 #include "BookScene.h"
 #include "CAction.h"
 #include "CCollectionWin.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AddVitScene.h"
 #include "BaseList.h"
 #include "CAction.h"
 #include "CMap.h"
@@ -101,7 +102,7 @@ void ChuangDangItem::refreshFlag() {
     bool due = false;
     switch (m_nSubScene) {
     case SUB_SCENE_ADD_VIT:
-        due = AddVitScene::checkAddVitNeedTip() != 0;
+        due = AddVitScene::checkAddVitNeedTip();
         break;
     case SUB_SCENE_DATING_QUEEN:
         due = DatingQueenScene::checkDatingQueenNeedTip();

@@ -18,10 +18,6 @@ int64_t dayAtZone8(int32_t seconds) {
 }
 } // namespace
 
-int32_t AddVitScene::checkAddVitNeedTip() {
-    return LeastCheck::answer("AddVitScene::checkAddVitNeedTip");
-}
-
 VIPWin::VIPWin(Component* listener) : LeastWidget("VIPWin") {
     setActionListener(listener);
 }

@@ -1,7 +1,6 @@
 // Least forms of VIP, charge and vitality that the home and the adventure hub
-// use: sub-scenes 0 and 4 with their dot checks (not yet built: stand-ins
-// whose checks answer 0 unless a test sets them), and the first-charge day
-// count, which is built whole. Main thread only.
+// use: sub-scene 4 (not yet built: a stand-in), and the first-charge day count,
+// which is built whole. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +8,6 @@
 #include "LeastForms.h"
 
 namespace tessel {
-
-// Not yet built: feasts and daily vitality (adventure tab 0).
-class AddVitScene : public LeastSubScene {
-public:
-    AddVitScene(CProject* project, SceneBase* parent) : LeastSubScene(project, parent, "AddVitScene") {}
-    static int32_t checkAddVitNeedTip();
-};
 
 // Not yet built: friend play (adventure tab 4).
 class FriendPlayScene : public LeastSubScene {

@@ -6,6 +6,7 @@
 
 #include "SceneRegistry.h"
 
+#include "AddVitScene.h"
 #include "BaseList.h"
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
@@ -33,6 +34,8 @@ protected:
     }
     ChuangDangScene* showHub(const TScenePara* para = nullptr, bool push = true) {
         showAfresh(SCENE_CHUANG_DANG, para, push);
+        // The sermons' first show asks for the preachers under the waiting indicator.
+        screen.pumpRequestsUntil([&] { return idle(); });
         return screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     }
     static LeastSubScene* sub(ChuangDangScene* hub) { return dynamic_cast<LeastSubScene*>(hub->getCurSubScene()); }
@@ -54,8 +57,7 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     ASSERT_NE(hub->tabAt(0), nullptr);
     ASSERT_NE(hub->tabAt(1), nullptr);
     EXPECT_EQ(hub->m_pTabList->getList().size(), 2u);
-    ASSERT_NE(sub(hub), nullptr);
-    EXPECT_EQ(sub(hub)->getClassName(), "AddVitScene");
+    EXPECT_NE(dynamic_cast<AddVitScene*>(hub->getCurSubScene()), nullptr);
     EXPECT_TRUE(hub->tabAt(0)->m_pHighlight->isVisible());
 
     // A tab tap switches; the current tab tapped again shows nothing anew: a date

@@ -18,6 +18,7 @@
 #include <typeinfo>
 
 #include "Achievement.h"
+#include "AddVitScene.h"
 #include "BaseList.h"
 #include "BeautyScene.h"
 #include "BookScene.h"
@@ -461,10 +462,14 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         ChuangDangItem* item = hub->tabAt(tab);
         if (item == nullptr)
             continue;
+        // The sermons, shown first, ask for their preachers (71, then 80) under the waiting indicator.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         ++offered;
         tapComponent(item, hub->m_pTabList->getX(), hub->m_pTabList->getY());
         screen.tick();
-        if (tab == SUB_SCENE_ELITE_PVE) {
+        if (tab == SUB_SCENE_ADD_VIT) {
+            EXPECT_NE(dynamic_cast<AddVitScene*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_ELITE_PVE) {
             EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);
         } else if (tab == SUB_SCENE_RANDOM_EQUIP) {
             EXPECT_NE(dynamic_cast<RandomEquipNew*>(hub->getCurSubScene()), nullptr);

@@ -15,6 +15,7 @@
 #include "PlaceholderScene.h"
 #include "PlayerFixtures.h"
 #include "ShellPanels.h"
+#include "StandinSermonsScenario.h"
 #include "SoulMsg.h"
 
 namespace drawstest {
@@ -330,8 +331,9 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
 TEST_F(DrawsBoxingTest, NoticeDots) {
     ASSERT_TRUE(enterAsDrawPlayer());
     // The home's adventure button shows no other reason for its dot: no friend-play
-    // award, today's date of the sign-in kept.
+    // award, both sermons taken and today's date of the sign-in kept.
     data()->m_stProfile.dissolute.demeanor = 0;
+    data()->m_stProfile.dailyVitClaims = {standin::kPlaySermonNoon, standin::kPlaySermonAfternoon};
     data()->m_stProfile.continueSignIn.lastSignInTime = data()->getServerNow();
     const struct {
         const char* name;

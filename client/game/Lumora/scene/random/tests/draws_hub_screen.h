@@ -58,6 +58,8 @@ protected:
         TScenePara para;
         para.arg2 = tab;
         showAfresh(SCENE_CHUANG_DANG, &para, true);
+        // The sermons' tab asks for its preachers under the waiting indicator when first shown.
+        screen.pumpRequestsUntil([&] { return idle(); });
         return hub();
     }
     // A hub made anew: its sub-scenes and the forge picker go with the old one.

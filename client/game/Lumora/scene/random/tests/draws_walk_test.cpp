@@ -116,6 +116,8 @@ TEST_F(DrawsWalkTest, TheRecruitDrawForgingAndCharmBoxingOfPlay) {
         h = home();
         tapSprite(h, 3);
         screen.tick(2);
+        // The hub opens on the sermons, which ask for their preachers under the waiting indicator.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         ASSERT_NO_FATAL_FAILURE(tapTab(SUB_SCENE_RANDOM_EQUIP));
         auto* f = dynamic_cast<RandomEquipNew*>(hub()->getCurSubScene());
         ASSERT_NE(f, nullptr);
