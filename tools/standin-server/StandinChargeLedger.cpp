@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -170,6 +171,34 @@ bool creditCharge(ChargeLedger& ledger, int64_t amount, int64_t now, std::string
     return true;
 }
 
+bool takeChargeGift(ChargeLedger& ledger, int64_t packetId, std::string& replyData, std::string& error) {
+    namespace k = standin_charge_ledger;
+    if (ledger.firstChargeTime == 0) {
+        error = "no first charge";
+        return false;
+    }
+    const auto packet = std::find(ledger.giftPackets.begin(), ledger.giftPackets.end(), packetId);
+    if (packet == ledger.giftPackets.end()) {
+        error = "packet " + std::to_string(packetId) + " is no first-charge day's";
+        return false;
+    }
+    const int32_t day = static_cast<int32_t>(packet - ledger.giftPackets.begin()) + 1;
+    ORVL::TRefreshChargeInfoParamOut state = k::stateOf(ledger);
+    auto gift = state.firstChargeGifts.find(day);
+    if (gift == state.firstChargeGifts.end() || gift->second.claimed != 0) {
+        error = "day " + std::to_string(day) + " has no open gift";
+        return false;
+    }
+    gift->second.claimed = 1;
+    ledger.chargeState = taf::jceBytes(state);
+    ORVL::TGetChargeGiftParamOut out;
+    out.giftIndex = static_cast<int32_t>(packetId);
+    out.firstChargeGifts = state.firstChargeGifts;
+    out.notify = k::notifyOf(ledger);
+    replyData = taf::jceBytes(out);
+    return true;
+}
+
 std::string vipStatusReplyData(const ChargeLedger& ledger) {
     // 117 answers with the notify alone, at tag 0.
     taf::JceOutputStream<taf::BufferWriter> os;
@@ -206,6 +235,7 @@ std::string chargeLedgerJson(const ChargeLedger& ledger) {
         offers[std::to_string(amount)] = {bonuses.first, bonuses.second};
     doc["offers"] = std::move(offers);
     doc["charge_state"] = taf::TC_Base64::encode(ledger.chargeState);
+    doc["gift_packets"] = ledger.giftPackets;
     return doc.dump();
 }
 
@@ -300,6 +330,19 @@ bool chargeLedgerFromJson(const std::string& text, ChargeLedger& out, std::strin
             return false;
         }
         ledger.chargeState = taf::TC_Base64::decode(doc["charge_state"].get<std::string>());
+    }
+    if (doc.contains("gift_packets")) {
+        const json& packets = doc["gift_packets"];
+        int32_t id = 0;
+        for (size_t i = 0; packets.is_array() && i < packets.size(); ++i) {
+            if (!int32At(packets[i], id))
+                break;
+            ledger.giftPackets.push_back(id);
+        }
+        if (!packets.is_array() || ledger.giftPackets.size() != packets.size()) {
+            error = "\"charge_ledger\": \"gift_packets\" must be a list of packet ids";
+            return false;
+        }
     }
     out = std::move(ledger);
     return true;

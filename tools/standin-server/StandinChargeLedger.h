@@ -27,6 +27,8 @@ struct ChargeLedger {
     // JCE bytes of the 237 reply record the answers start from: its event fields
     // stay; the first credit marks its first-charge gifts 1 to 3 untaken.
     std::string chargeState;
+    // The packet ids of first-charge days 1 to 3, in day order, that a take (238) names.
+    std::vector<int32_t> giftPackets;
 };
 
 // A payment notice as posted: form fields "extra" (the order's extra
@@ -47,6 +49,12 @@ bool parsePaymentNotice(const std::string& body, PaymentNotice& out, std::string
 // first-charge time with first-charge gifts 1 to 3 untaken. False with why, changing
 // nothing, for an amount not above 0.
 bool creditCharge(ChargeLedger& ledger, int64_t amount, int64_t now, std::string& error);
+
+// A take of the first-charge day whose packet is packetId: marks that day's gift
+// taken in the charge state and gives 238's answer (tag 0 the packet id, the
+// gifts after the take, the notify). False with why, changing nothing, before
+// a first charge, for a packet of no day, or for a day without an open gift.
+bool takeChargeGift(ChargeLedger& ledger, int64_t packetId, std::string& replyData, std::string& error);
 
 // The reply records' JCE bytes: 117's notify (the VIP record, both balances,
 // the first-charge time) and 237's charge state (the counts, the first-charge

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ConfActivities.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenarioWriter.h"
 
@@ -23,6 +24,8 @@ ChargeLedger playChargeLedger() {
         ledger.vipNeeds.push_back({row.vipLevel, row.chargeNeeded});
     for (const ORVL::TChargeCF& offer : conf.charges)
         ledger.offers[offer.goldAmount] = {offer.bonus, offer.firstBonus};
+    for (const ORVL::TFirstChargeGiftCF& row : conf.firstChargeGifts)
+        ledger.giftPackets.push_back(row.packetId);
     for (const ScenarioEntry& e : playScenario()) {
         if (e.cmd == kChargeState && !e.once && e.key.empty() && e.token.empty() && e.when.empty())
             ledger.chargeState = e.reply.data;

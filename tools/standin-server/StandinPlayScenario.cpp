@@ -72,6 +72,7 @@
 #include "StandinChatScenario.h"
 #include "StandinChatWalkScenario.h"
 #include "StandinExchangeActiveScenario.h"
+#include "StandinFirstChargeScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -455,6 +456,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayExchangeActiveConf(out);
     addPlayEventsPagesWalkConf(out);
     addPlayVipConf(out);
+    addPlayFirstChargeConf(out);
     addPlayFriendConf(out);
     addPlayMailConf(out);
     addPlaySermonsConf(out);
@@ -1097,6 +1099,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The sign-in's date, reaching the target.
     for (const ScenarioEntry& e : playSignInReplies(static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // The first-charge screen's take, refused until the ledger holds an open day.
+    for (const ScenarioEntry& e : playFirstChargeReplies())
         out.push_back(e);
     return out;
 }

@@ -1,8 +1,10 @@
 #include "StandinScenario.h"
 
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,29 @@ bool Scenario::creditPayment(const PaymentNotice& notice, int64_t now, std::stri
     Reply charge;
     charge.data = chargeStateReplyData(m_ledger);
     m_standing[kChargeState] = Cycle{{charge}, 0};
+    return true;
+}
+
+bool Scenario::takeLedgerGift(const std::string* params, Reply& out) {
+    const uint32_t kChargeState = 237;
+    std::string packet, data, error;
+    int64_t packetId = 0;
+    if (!m_bHasLedger || params == nullptr || !requestTagText(*params, 1, packet))
+        return false;
+    try {
+        packetId = std::stoll(packet);
+    } catch (const std::exception&) {
+        return false;
+    }
+    ChargeLedger taken = m_ledger;
+    if (!takeChargeGift(taken, packetId, data, error))
+        return false;
+    m_ledger = taken;
+    Reply charge;
+    charge.data = chargeStateReplyData(m_ledger);
+    m_standing[kChargeState] = Cycle{{charge}, 0};
+    out = Reply();
+    out.data = data;
     return true;
 }
 
@@ -319,6 +344,9 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
         once->second.pop_front();
         return give(token, reply, out);
     }
+    const uint32_t kChargeGift = 238;
+    if (cmd == kChargeGift && takeLedgerGift(params, out))
+        return true;
     if (takeKeyed(std::string(), token, cmd, params, out))
         return true;
     auto standing = m_standing.find(cmd);

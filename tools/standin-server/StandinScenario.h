@@ -116,6 +116,9 @@ public:
     // for another player's uin, or for an amount not above 0. The time is the
     // notice's, else now (seconds since 1970).
     bool creditPayment(const PaymentNotice& notice, int64_t now, std::string& error);
+    // A first-charge take (238) is the ledger's to answer, after the session's and
+    // the one-shot answers: while the day of the packet asked (tag 1) is open,
+    // it is taken and answered, and 237's standing answer follows the ledger.
 
     // Adds the entries of a JSON scenario:
     //   {"any_listed_zone": false, "charge_ledger": {...} (chargeLedgerJson),
@@ -148,6 +151,8 @@ private:
     bool takeKeyed(const std::string& listToken, const std::string& token, uint32_t cmd, const std::string* params,
                    Reply& out);
     bool holds(const std::string& token, const ReplyMarks& when) const;
+    // The ledger's answer to a take; false when the ledger cannot give one. Under the lock.
+    bool takeLedgerGift(const std::string* params, Reply& out);
     // The answer's marks set on the frame's session; the answer handed out.
     bool give(const std::string& token, const Reply& reply, Reply& out);
     void mark(const std::string& token, const ReplyMarks& marks);

@@ -83,6 +83,7 @@
 #include "StandinBeautyGamesScenario.h"
 #include "StandinCourtyardScenario.h"
 #include "StandinChatScenario.h"
+#include "StandinFirstChargeScenario.h"
 #include "StandinRobberyPanelsScenario.h"
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
@@ -797,6 +798,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
             // 192 refuses; 262 refuses a layout it holds no keyed answer for.
             const int status = e.cmd == 192                    ? 1001
                                : e.cmd == 262 && e.key.empty() ? standin::kPlayLayoutRefusedCode
+                               : e.cmd == 238                  ? standin::kPlayFirstChargeRefusedCode
                                                                : 0;
             EXPECT_EQ(r.status, status) << e.cmd;
         } else {
@@ -837,7 +839,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      107, 117,
                                      98,
                                      80, 70,
-                                     121}),
+                                     121,
+                                     238}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";
@@ -4721,6 +4724,57 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     EXPECT_EQ(state.chargeCounts, credited);
     EXPECT_EQ(state.charge.exchangeActiveId, standin::kPlayExchangeEvent);
     EXPECT_EQ(state.notify.changes[17][55], "1797400000");
+
+    // The ledger's first-charge days are play's three rows; a take (238) names a day by its packet.
+    EXPECT_EQ(ledger.giftPackets, std::vector<int32_t>(std::begin(standin::kPlayFirstChargePackets),
+                                                       std::end(standin::kPlayFirstChargePackets)));
+    auto take = [&](int32_t packet) {
+        ORVL::TGetChargeGiftParamIn ask;
+        ask.giftIndex = packet;
+        const std::string params = taf::jceBytes(ask);
+        standin::Reply r;
+        EXPECT_TRUE(s.take(238, "", &params, r));
+        return r;
+    };
+    {
+        SCOPED_TRACE("day 2 taken: the packet back in tag 0, day 2 marked, 237 following the ledger");
+        const standin::Reply r = take(standin::kPlayFirstChargePackets[1]);
+        EXPECT_EQ(r.status, 0);
+        const auto out = decoded<ORVL::TGetChargeGiftParamOut>(r.data);
+        EXPECT_EQ(out.giftIndex, standin::kPlayFirstChargePackets[1]);
+        EXPECT_EQ(out.firstChargeGifts.at(1).claimed, 0);
+        EXPECT_EQ(out.firstChargeGifts.at(2).claimed, 1);
+        EXPECT_EQ(out.firstChargeGifts.at(3).claimed, 0);
+        standin::Reply after;
+        ASSERT_TRUE(s.take(237, after));
+        const auto now = decoded<ORVL::TRefreshChargeInfoParamOut>(after.data);
+        EXPECT_EQ(now.firstChargeGifts.at(2).claimed, 1);
+        EXPECT_EQ(now.chargeCounts, credited);
+    }
+    {
+        SCOPED_TRACE("a day taken again, and a packet of no day, get play's refusal");
+        EXPECT_EQ(take(standin::kPlayFirstChargePackets[1]).status, standin::kPlayFirstChargeRefusedCode);
+        EXPECT_EQ(take(standin::playVipListPacket(0)).status, standin::kPlayFirstChargeRefusedCode);
+    }
+    {
+        SCOPED_TRACE("a one-shot answer a test queues comes before the ledger's");
+        standin::Reply queued;
+        queued.status = 7;
+        s.queueReply(238, queued);
+        EXPECT_EQ(take(standin::kPlayFirstChargePackets[0]).status, 7);
+        EXPECT_EQ(take(standin::kPlayFirstChargePackets[0]).status, 0);
+    }
+    {
+        SCOPED_TRACE("the packets go through the file's ledger; a list that is not of packet ids is refused");
+        standin::ChargeLedger back;
+        ASSERT_TRUE(standin::chargeLedgerFromJson(standin::chargeLedgerJson(ledger), back, error)) << error;
+        EXPECT_EQ(back.giftPackets, ledger.giftPackets);
+        EXPECT_FALSE(standin::chargeLedgerFromJson(
+            "{\"uin\": \"1\", \"charge_total\": 0, \"vip_level\": 0, \"yuanbao\": 0, \"yuanbao_extra\": 0, "
+            "\"first_charge_time\": 0, \"gift_packets\": [1, \"2\"]}",
+            back, error));
+        EXPECT_NE(std::string::npos, error.find("gift_packets")) << error;
+    }
 
     Scenario bad;
     EXPECT_FALSE(bad.loadJson("{\"charge_ledger\": {\"uin\": 5}, \"replies\": []}", error));

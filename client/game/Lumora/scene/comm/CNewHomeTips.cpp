@@ -24,6 +24,7 @@
 #include "ChatRoomPanel.h"
 #include "TextUtil.h"
 #include "VipLeast.h"
+#include "CFirstInChargeScene.h"
 
 namespace tessel {
 

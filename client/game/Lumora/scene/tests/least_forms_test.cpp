@@ -14,6 +14,7 @@
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "VipLeast.h"
+#include "CFirstInChargeScene.h"
 
 using namespace tessel;
 

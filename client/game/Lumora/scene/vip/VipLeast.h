@@ -1,6 +1,5 @@
 // Least forms of VIP, charge and vitality that the home and the adventure hub
-// use: sub-scene 4 (not yet built: a stand-in), and the first-charge day count,
-// which is built whole. Main thread only.
+// use: sub-scene 4 (not yet built: a stand-in). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,13 +31,6 @@ public:
 class CRandomChargePanel : public LeastPopPanel {
 public:
     explicit CRandomChargePanel(SceneBase* owner) : LeastPopPanel(owner, "CRandomChargePanel") {}
-};
-
-class CFirstInChargeScene {
-public:
-    // Calendar days at UTC+8 from then to now (server seconds); negative when
-    // then's day comes after now's.
-    static int32_t dayDistance(int32_t now, int32_t then);
 };
 
 } // namespace tessel

@@ -1,5 +1,6 @@
 #include "VipScenes.h"
 
+#include "CFirstInChargeScene.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
 #include "VIPScene.h"
@@ -8,6 +9,8 @@ namespace tessel {
 
 void registerVipScenes() {
     SceneRegistry::registerScene(SCENE_VIP, [](CProject* project) { return new VIPScene(project); });
+    SceneRegistry::registerScene(SCENE_FIRST_IN_CHARGE,
+                                 [](CProject* project) { return new CFirstInChargeScene(project); });
 }
 
 } // namespace tessel

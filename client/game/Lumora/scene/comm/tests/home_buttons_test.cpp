@@ -67,14 +67,15 @@ struct Expect {
 };
 
 TEST_F(HomeButtonsTest, EveryButtonOpensItsSceneOrSaysWhyNot) {
-    // The formation, the shop, the mystery shop, the task centre, the login gifts and the events hub keep their
-    // placeholders in this process: their own tests check the real scenes.
+    // The formation, the shop, the mystery shop, the task centre, the login gifts, the events hub and the first
+    // charge keep their placeholders in this process: their own tests check the real scenes.
     SceneRegistry::registerScene(SCENE_PET_MAIN, {});
     SceneRegistry::registerScene(SCENE_BUISINESS, {});
     SceneRegistry::registerScene(SCENE_SHOP, {});
     SceneRegistry::registerScene(SCENE_MYSTERY_SHOP, {});
     SceneRegistry::registerScene(SCENE_TASK_CENTER, {});
     SceneRegistry::registerScene(SCENE_LOGIN_GIFT, {});
+    SceneRegistry::registerScene(SCENE_FIRST_IN_CHARGE, {});
     ASSERT_NE(enterHome(), nullptr);
     data()->m_stConfData.pveMaps[5].name = "落霞镇";
     data()->m_stConfData.pveMaps[7].name = "青城山";

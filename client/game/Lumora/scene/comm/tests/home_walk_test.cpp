@@ -6,8 +6,8 @@
 // entry, team-bar entry, slider figure and adventure tab is tapped as a player
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
-// (the bag, the world map, the beauty hall, the arena hub, the tournament and
-// the events hub on their real scenes, the shop on its least form's recruit tab, the mystery shop with play's
+// (the bag, the world map, the beauty hall, the arena hub, the tournament, the
+// events hub and the first-charge screen on their real scenes, the shop on its least form's recruit tab, the mystery shop with play's
 // goods, the sect books on the real sect map),
 // and the back key (Escape in a window) comes back. One placeholder is written
 // as a screenshot too. Every request the walk sent found its answer in "play".
@@ -27,6 +27,7 @@
 #include "CWonderfulAnnounceScene.h"
 #include "CSymposiumScene.h"
 #include "CElitePveLoadScene.h"
+#include "CFirstInChargeScene.h"
 #include "CHomeMorePanel.h"
 #include "CHomePetListBar.h"
 #include "CPetHeroItem.h"
@@ -407,6 +408,21 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(shop->m_pWaitingDialog, nullptr);
             EXPECT_EQ(shop->m_pGoodsList->getList().size(), data()->m_stProfile.mysticShopItems.size());
             EXPECT_FALSE(shop->m_pGoodsList->getList().empty());
+        } else if (row.want.scene == SCENE_FIRST_IN_CHARGE) {
+            // The real first-charge screen, pushed, drawn from play's charge state (237): play's player
+            // never charged, so the three days rest and the go-charge button shows.
+            auto* gifts = screen.currentScene<CFirstInChargeScene>(SCENE_FIRST_IN_CHARGE);
+            ASSERT_NE(gifts, nullptr);
+            EXPECT_EQ(history().back(), SCENE_FIRST_IN_CHARGE);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
+            EXPECT_EQ(gifts->m_pWaitingDialog, nullptr);
+            EXPECT_EQ(gifts->getPopComponentsCount(), 0);
+            EXPECT_TRUE(gifts->m_pGotoChargeButton->isVisible());
+            for (int day = 1; day <= 3; ++day) {
+                EXPECT_FALSE(gifts->listOfDay(day)->getList().empty()) << day;
+                EXPECT_TRUE(gifts->stateOfDay(day)->isVisible()) << day;
+            }
         } else if (row.want.scene == SCENE_WORLD_MAP) {
             // The real world map, on the chapter of the furthest open map, on the history.
             auto* map = screen.currentScene<WorldMapScene>(SCENE_WORLD_MAP);
