@@ -141,6 +141,7 @@ AddVitScene::AddVitScene(CProject* project, SceneBase* parent) : SceneBase(nullp
         m_pWorshipButton = button;
         // Its frames show the states, so pressing changes none.
         m_pWorshipButton->m_bPressEffect = false;
+        m_pWorshipButton->m_bClickable = true;
     }
     initTexts();
     initClouds();

@@ -418,6 +418,10 @@ bool ChuangDangScene::execute(int event, void* payload) {
 bool ChuangDangScene::keyPressed(int key) {
     if (getPopComponentsCount() > 0 && dynamic_cast<StoryDialogPanel*>(getPopComponent(0)) != nullptr)
         return true;
+    // A pop-up on the hub (the role speech, the forge picker) takes the key before the
+    // sub-scene below it, whose back key would leave the hub.
+    if (getPopComponentsCount() > 0)
+        return SceneBase::keyPressed(key);
     SceneBase* sub = getCurSubScene();
     if (sub != nullptr && sub->keyPressed(key))
         return true;

@@ -245,6 +245,9 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_EQ(topPopup(h), row.want.popup);
         } else if (row.want.scene == SCENE_CHUANG_DANG) {
             EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+            // The sermons' tab asks for its preachers (71, then 80) under the waiting indicator.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            screen.tick();
         } else if (row.want.scene == SCENE_SHOP) {
             // The shop on the recruit tab, pushed; the purchase counts (82) answered and the draw's init
             // query (214) without the indicator.
