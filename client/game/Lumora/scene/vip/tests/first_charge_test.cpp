@@ -27,6 +27,10 @@
 #include "PlaceholderScene.h"
 #include "ScrollList.h"
 #include "ShopMsg.h"
+#include "StandinChargeLedger.h"
+#include "StandinFirstChargeScenario.h"
+#include "StandinPlayChargeLedger.h"
+#include "StandinPlayScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StudioDialog.h"
 
@@ -424,6 +428,36 @@ TEST_F(FirstCharge, TakesSendThePacketIdAndShowThePackage) {
         ASSERT_NE(s->m_pAwardPanel, nullptr);
         EXPECT_TRUE(s->hasPopComponent(s->m_pAwardPanel));
         EXPECT_TRUE(panelAwards(s).empty());
+        s->m_pAwardPanel->hide();
+        screen.tick();
+    }
+    {
+        SCOPED_TRACE("on play's rows and ledger: a credited first charge opens day 1, whose take the ledger answers");
+        standin::Scenario& scenario = server().scenario();
+        scenario.setChargeLedger(standin::playChargeLedger());
+        data()->m_stConfData.firstChargeGifts = standin::playConfData().firstChargeGifts;
+        data()->m_stLoginData.firstChargeTime = 0;
+        standin::PaymentNotice notice;
+        std::string error;
+        ASSERT_TRUE(standin::parsePaymentNotice("extra=zoneid%3D1%26uin%3D" +
+                                                    std::to_string(data()->m_stLoginParam.uid) +
+                                                    "&amount=60&time=" + std::to_string(data()->getServerNow()),
+                                                notice, error))
+            << error;
+        ASSERT_TRUE(scenario.creditPayment(notice, 0, error)) << error;
+        showAfresh(SCENE_FIRST_IN_CHARGE, nullptr, true);
+        settle();
+        s = scene();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(data()->m_stLoginData.firstChargeTime, notice.time);
+        expectDays(s, {kOpen, state(3), state(2)});
+        tapDay(s, 1);
+        settle();
+        EXPECT_EQ(recordOf<ORVL::TGetChargeGiftParamIn>(requestsOf(CMD_GET_CHARGE_GIFT).back()).giftIndex,
+                  standin::kPlayFirstChargePackets[0]);
+        expectDays(s, {kTaken, state(3), state(2)});
+        ASSERT_TRUE(s->hasPopComponent(s->m_pAwardPanel));
+        EXPECT_EQ(panelAwards(s).size(), 3u);
     }
 }
 
