@@ -18,7 +18,6 @@
 #include "SceneRequest.h"
 #include "StringItem.h"
 #include "Toast.h"
-#include "app_os.h"
 
 namespace tessel {
 
