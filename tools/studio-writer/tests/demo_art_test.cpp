@@ -96,6 +96,8 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"offline panel", 5000, {0, 1, 2}},
         {"adventure hub", 234, {0, 2}},
         {"adventure tab", 236, {0}},
+        {"vitality sermons", 242, {3}},
+        {"sermon make-up pop-up", 243, {0, 2}},
         {"award page", 223, {0, 1}},
         {"failure page", 226, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"award panel", 232, {0, 1, 2}},

@@ -223,6 +223,12 @@ TEST_F(Sermons, AWorshipTakesTheOpenSermonAndAMissedOneIsMadeUpThroughThePopUp) 
         EXPECT_EQ(text(pop->m_pKeyText), "补听传道需消耗");
         EXPECT_EQ(text(pop->m_pPriceText), "20");
         ASSERT_NE(pop->m_pCurrencyIcon, nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(s->hasPopComponent(pop)) << "the back key closes it";
+        ASSERT_EQ(sermons(), s) << "and stays on the hub";
+        tapWorship(s);
+        ASSERT_TRUE(s->hasPopComponent(pop));
         tapSprite(pop, AddVitPopPanel::kCancelSprite, s->getX() + pop->getX(), s->getY() + pop->getY());
         screen.tick();
         EXPECT_FALSE(s->hasPopComponent(pop));
@@ -340,9 +346,13 @@ TEST_F(Sermons, ThePreachersAreAskedOnceADayAndFillTheirSlots) {
         screen.setPixels(false);
     }
     {
-        SCOPED_TRACE("shown again the same day: drawn at once");
+        SCOPED_TRACE("shown again the same day: drawn at once; with the list emptied, asked again");
         ASSERT_NO_FATAL_FAILURE(redraw());
         EXPECT_EQ(preacherQueries(), 1u);
+        data()->m_vRankTab4List.clear();
+        ASSERT_NO_FATAL_FAILURE(redraw());
+        EXPECT_EQ(preacherQueries(), 2u);
+        EXPECT_EQ(data()->m_vRankTab4List.size(), 3u);
     }
     {
         SCOPED_TRACE("a general tapped: 60 while its team is stale, then the general screen in mode 3");
@@ -374,9 +384,9 @@ TEST_F(Sermons, ThePreachersAreAskedOnceADayAndFillTheirSlots) {
         queueBare(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT, ORVL::fixtures::preacherBeauties(two.entries, {0, 0}));
         setServerNow(at(24 + 12, 0, 0));
         ASSERT_NO_FATAL_FAILURE(redraw());
-        EXPECT_EQ(preacherQueries(), 2u) << "a new day";
+        EXPECT_EQ(preacherQueries(), 3u) << "a new day";
         EXPECT_EQ(
-            recordOf<ORVL::TQueryBeautyInfoAllBatParamIn>(requestsOf(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT).at(1)).uids,
+            recordOf<ORVL::TQueryBeautyInfoAllBatParamIn>(requestsOf(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT).at(2)).uids,
             (std::vector<std::string>{"30001", "30002"}));
         EXPECT_EQ(s->m_vPreacherParts.size(), 8u) << "figure, beauty, plate and badge of two";
         EXPECT_EQ(s->m_pPreacherFigures[2], nullptr);
@@ -392,7 +402,7 @@ TEST_F(Sermons, ThePreachersAreAskedOnceADayAndFillTheirSlots) {
         ASSERT_NO_FATAL_FAILURE(redraw());
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_NE(screen.joinedTexts(s->m_pOkDialog).find("排行暂不可用"), std::string::npos);
-        EXPECT_EQ(requestsOf(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT).size(), 2u);
+        EXPECT_EQ(requestsOf(CMD_QUERY_FRIEND_MAIN_BEAUTY_BAT).size(), 3u);
         EXPECT_EQ(hub()->m_pWaitingDialog, nullptr);
     }
 }
