@@ -29,6 +29,7 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
+#include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -553,6 +554,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
+    addPlaySignInPlayer(profile, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1093,11 +1095,14 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())
         out.push_back(e);
-    // The first-charge screen's take, refused until the ledger holds an open day.
-    for (const ScenarioEntry& e : playFirstChargeReplies())
-        out.push_back(e);
     // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
     for (const ScenarioEntry& e : playSermonsReplies())
+        out.push_back(e);
+    // The sign-in's date, reaching the target.
+    for (const ScenarioEntry& e : playSignInReplies(static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // The first-charge screen's take, refused until the ledger holds an open day.
+    for (const ScenarioEntry& e : playFirstChargeReplies())
         out.push_back(e);
     return out;
 }

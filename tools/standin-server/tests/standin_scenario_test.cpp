@@ -838,8 +838,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      248, 249, 250,
                                      107, 117,
                                      98,
-                                     238,
-                                     80, 70}),
+                                     80, 70,
+                                     121,
+                                     238}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";

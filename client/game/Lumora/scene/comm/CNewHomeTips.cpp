@@ -15,6 +15,7 @@
 #include "ConfigManager.h"
 #include "CSymposiumScene.h"
 #include "CourtyardScene.h"
+#include "DatingQueenScene.h"
 #include "CBuisinessScene.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"

@@ -12,6 +12,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
+#include "DatingQueenScene.h"
 #include "EquipInfoPanel.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
@@ -104,7 +105,7 @@ void ChuangDangItem::refreshFlag() {
         due = AddVitScene::checkAddVitNeedTip();
         break;
     case SUB_SCENE_DATING_QUEEN:
-        due = DatingQueenScene::checkDatingQueenNeedTip() != 0;
+        due = DatingQueenScene::checkDatingQueenNeedTip();
         break;
     case SUB_SCENE_FRIEND_PLAY: {
         CommData* data = panelCommData();

@@ -5,6 +5,8 @@
 // reaching their owner.
 #include "scene_base_fixture.h"
 
+#include <string>
+
 #include "BeautyScene.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
