@@ -98,7 +98,8 @@ TEST_F(RoleSpeech, TheExtraVitalityPicksThePreacherAndClosingToastsTheGain) {
         ASSERT_TRUE(speechShown());
         screen.setPixels(true);
         screen.tick(2);
-        screen.shoot("role-speech", "sermons");
+        const ScreenHarness::Shot shot = screen.shoot("role-speech", "sermons");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
         screen.tap(5, 5);
         screen.tick();

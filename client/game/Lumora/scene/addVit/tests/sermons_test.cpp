@@ -342,7 +342,8 @@ TEST_F(Sermons, ThePreachersAreAskedOnceADayAndFillTheirSlots) {
         EXPECT_GT(s->m_pBeautyFigures[0]->getWidth(), 0);
         screen.setPixels(true);
         screen.tick(2);
-        screen.shoot("sermons", "sermons");
+        const ScreenHarness::Shot shot = screen.shoot("sermons", "sermons");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
     }
     {
