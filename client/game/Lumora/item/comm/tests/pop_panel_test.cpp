@@ -215,7 +215,7 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto* charge = new tessel::LeastChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::IRechargePanel::CHARGE_TITLE_0, "元宝不足"); });
     plain(new tessel::LeastCharmUpdatePanel(o));
-    plain(new tessel::FaqPanel(o));
+    plain(new tessel::LeastFaqPanel(o));
     plain(new tessel::ScrollMsgPanel(o));
     plain(new tessel::OffLineExpPanel(o));
     plain(new tessel::SettingPanel(o));

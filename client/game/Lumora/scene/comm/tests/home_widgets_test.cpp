@@ -130,7 +130,7 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
     auto* settings = dynamic_cast<SettingPanel*>(h->m_pSettingPanel);
     EXPECT_EQ(settings->countOf("show()"), 1);
     ASSERT_NE(h->m_pFaqPanel, nullptr);
-    EXPECT_EQ(static_cast<int>(h->m_pFaqPanel->m_eTag), 1);
+    EXPECT_EQ(static_cast<int>(h->m_pFaqPanel->getBoundTag()), 1);
 
     // The achievement entry with honour 1 of group 10001 reached and unclaimed and no guide step: arg 1, arg2 1.
     ORVL::STHonorInfo honour;
