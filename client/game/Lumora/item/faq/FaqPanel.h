@@ -17,10 +17,10 @@ class WebViewItem;
 
 class FaqPanel : public CommonPopPanel, public IFaqPanel {
 public:
-    static const int kStudioScene = 309;
-    static const int kWebArea = 1; // layout 0
-    static const int kCloseSprite = 2;
-    static const uint32_t kBackground = 0xFF1B2F3Au;
+    static constexpr int kStudioScene = 309;
+    static constexpr int kWebArea = 1; // layout 0
+    static constexpr int kCloseSprite = 2;
+    static constexpr uint32_t kBackground = 0xFF1B2F3Au;
 
     explicit FaqPanel(SceneBase* scene);
     ~FaqPanel() override;

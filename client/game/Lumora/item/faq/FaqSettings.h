@@ -10,9 +10,9 @@
 namespace tessel {
 
 struct FaqSettings {
-    static const char kDefaultHost[];      // the placeholder host
-    static const int32_t kHelpPort = 8080; // fixed, as the paths are
-    static const int32_t kDefaultUnlockTaps = 5;
+    static const char kDefaultHost[];          // the placeholder host
+    static constexpr int32_t kHelpPort = 8080; // fixed, as the paths are
+    static constexpr int32_t kDefaultUnlockTaps = 5;
 
     // LUMORA_HELP_HOST: the host of the help panel's pages.
     static std::string helpHost();

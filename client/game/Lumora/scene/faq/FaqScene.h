@@ -11,10 +11,10 @@ class WebViewItem;
 
 class FaqScene : public SceneBase {
 public:
-    static const int kStudioScene = 315;
-    static const int kWebArea = 2; // layout 0
-    static const int kBackSprite = 0;
-    static const uint32_t kBackground = 0xFFFFFFFFu;
+    static constexpr int kStudioScene = 315;
+    static constexpr int kWebArea = 2; // layout 0
+    static constexpr int kBackSprite = 0;
+    static constexpr uint32_t kBackground = 0xFFFFFFFFu;
 
     explicit FaqScene(CProject* project);
     ~FaqScene() override;

@@ -62,6 +62,7 @@
 #include "StandinTournamentScenario.h"
 #include "CSymposiumMainWin.h"
 #include "HelpPageCheck.h"
+#include "SettingPanel.h"
 
 namespace hometest {
 namespace {
@@ -94,6 +95,8 @@ protected:
             return least->getClassName();
         if (dynamic_cast<ChatRoomPanel*>(top) != nullptr)
             return "ChatRoomPanel";
+        if (dynamic_cast<SettingPanel*>(top) != nullptr)
+            return "SettingPanel";
         return top == nullptr ? std::string() : std::string(typeid(*top).name());
     }
     void waitForScene(ESceneIndex index) {
