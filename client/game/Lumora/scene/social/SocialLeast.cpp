@@ -24,6 +24,4 @@ OffLineExpPanel::~OffLineExpPanel() {
         delete button;
 }
 
-SettingPanel::SettingPanel(StudioWindow* owner) : LeastPopPanel(dynamic_cast<SceneBase*>(owner), "SettingPanel") {}
-
 } // namespace tessel

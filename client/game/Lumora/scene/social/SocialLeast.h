@@ -1,6 +1,5 @@
-// Least forms of the social panels the home opens: the scrolling notices, the
-// offline compensation with its three choice buttons, the settings and the
-// redeem-code exchange. Not yet built: stand-in boxes that draw
+// Least forms of the social panels the home opens: the scrolling notices and
+// the offline compensation with its three choice buttons. Not yet built: stand-in boxes that draw
 // their class name and record every call (LeastPopPanel); the offline panel's
 // buttons report their clicks to the owner, so its choices work, and its box
 // grows to hold them. Main thread only.
@@ -29,18 +28,6 @@ public:
     explicit OffLineExpPanel(SceneBase* owner);
     ~OffLineExpPanel() override;
     std::vector<CSprite*> m_vButtons;
-};
-
-// Not yet built: the settings.
-class SettingPanel : public LeastPopPanel {
-public:
-    explicit SettingPanel(StudioWindow* owner);
-};
-
-// Not yet built: the redeem-code exchange.
-class ExchangePanel : public LeastPopPanel {
-public:
-    explicit ExchangePanel(SceneBase* owner) : LeastPopPanel(owner, "ExchangePanel") {}
 };
 
 } // namespace tessel

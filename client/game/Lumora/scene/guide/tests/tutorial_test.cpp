@@ -31,6 +31,7 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "sound_recorder.h"
+#include "SettingPanel.h"
 
 namespace hometest {
 namespace {
