@@ -225,6 +225,11 @@ void FriendInteractScene::hideNotify() {
 }
 
 void FriendInteractScene::startStory(int id) {
+    // Back from a lost fight both the showing (a fight pending, the last one
+    // lost) and the fight's result start story 17; a second start would move the
+    // running story past its line unseen.
+    if (id == m_nStoryId && m_pStoryPlay != nullptr && m_pStoryPlay->m_nStep != StoryPlay::STORY_STEP_IDLE)
+        return;
     m_nStoryId = id;
     m_bStoryStarting = true;
     if (m_pStoryPlay != nullptr)
@@ -375,7 +380,8 @@ void FriendInteractScene::setBeautyInfo(int flag) {
     }
     setMolestState(status);
     const int64_t level = TextUtil::strToInt(CommData::getHotDataValue(visited, ORVL::HOT_DATA_LVL, "1"));
-    const int64_t zoneLevel = std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, level * 3));
+    const int64_t zoneLevel =
+        std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, level * friendinteract::kZoneLevelFactor));
     m_pBeautyZone->setData(m_nBeautyId, static_cast<int32_t>(zoneLevel), flag != 0 && flag != -1);
     for (Component* top : {static_cast<Component*>(nameAt), static_cast<Component*>(m_pBeautyName)}) {
         if (top != nullptr && getComponentIndexOf(top) >= 0) {
@@ -762,10 +768,9 @@ bool FriendInteractScene::replyAction(int cmd, int code) {
         } else {
             const std::string nick =
                 m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";
-            static std::string s_confirmation;
-            s_confirmation = "成功将" + nick + "加为好友";
+            m_sAddedText = "成功将" + nick + "加为好友";
             TScenePara para;
-            para.extra = &s_confirmation;
+            para.extra = &m_sAddedText;
             SceneManager::getInstance()->showScene(SCENE_FRIEND_REQUESTER, &para, true);
         }
         break;

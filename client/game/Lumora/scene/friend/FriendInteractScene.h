@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "FightDefs.h"
 #include "SceneBase.h"
@@ -149,6 +150,8 @@ public:
     bool m_bStoryStarting = false;
     // Read by the fight scene while it is shown.
     tag_FightPara m_stFightPara;
+    // The friend requests' confirmation, read by that scene as it is shown.
+    std::string m_sAddedText;
 
 private:
     void initScene();
