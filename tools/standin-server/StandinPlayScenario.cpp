@@ -29,6 +29,7 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
+#include "StandinFriendFlirtScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -1098,6 +1099,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
     for (const ScenarioEntry& e : playSermonsReplies())
+        out.push_back(e);
+    // The flirt with a friend's beauty: its start (73) with a guard fight, its end (74).
+    for (const ScenarioEntry& e : playFriendFlirtReplies())
         out.push_back(e);
     return out;
 }
