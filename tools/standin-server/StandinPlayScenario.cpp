@@ -30,6 +30,7 @@
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
 #include "StandinSignInScenario.h"
+#include "StandinFriendFlirtScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -1103,6 +1104,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The first-charge screen's take, refused until the ledger holds an open day.
     for (const ScenarioEntry& e : playFirstChargeReplies())
+        out.push_back(e);
+    // The flirt with a friend's beauty: its start (73) with a guard fight, its end (74).
+    for (const ScenarioEntry& e : playFriendFlirtReplies())
         out.push_back(e);
     return out;
 }

@@ -840,7 +840,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      98,
                                      80, 70,
                                      121,
-                                     238}),
+                                     238,
+                                     73, 74}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";

@@ -1,6 +1,7 @@
 #include "FriendScenes.h"
 
 #include "CommData.h"
+#include "FriendInteractScene.h"
 #include "FriendMainScene.h"
 #include "FriendMsgScene.h"
 #include "FriendRandomScene.h"
@@ -16,6 +17,8 @@ void registerSocialScenes() {
     SceneRegistry::registerScene(SCENE_FRIEND_RANDOM, [](CProject* project) { return new FriendRandomScene(project); });
     SceneRegistry::registerScene(SCENE_FRIEND_REQUESTER,
                                  [](CProject* project) { return new FriendRequesterScene(project); });
+    SceneRegistry::registerScene(SCENE_FRIEND_INTERACT,
+                                 [](CProject* project) { return new FriendInteractScene(project); });
     SceneRegistry::registerScene(SCENE_FRIEND_MSG, [](CProject* project) { return new FriendMsgScene(project); });
     SceneRegistry::registerScene(SCENE_PERSONAL_MSG, [](CProject* project) { return new PersonalMsg(project); });
 }
