@@ -29,6 +29,7 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
+#include "StandinFriendPlayScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -460,6 +461,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayFriendConf(out);
     addPlayMailConf(out);
     addPlaySermonsConf(out);
+    addPlayFriendPlayConf(out);
     return out;
 }
 
@@ -553,6 +555,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
+    addPlayFriendPlayPlayer(profile, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1098,6 +1101,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
     for (const ScenarioEntry& e : playSermonsReplies())
+        out.push_back(e);
+    // Play with friends' and a friend's beauties': the beauties (75) and the demeanor reward (236).
+    for (const ScenarioEntry& e : playFriendPlayReplies())
         out.push_back(e);
     return out;
 }

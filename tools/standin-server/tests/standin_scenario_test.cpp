@@ -839,7 +839,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      107, 117,
                                      98,
                                      238,
-                                     80, 70}),
+                                     80, 70,
+                                     75, 236}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";

@@ -13,6 +13,7 @@
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
+#include "FriendPlayScene.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"

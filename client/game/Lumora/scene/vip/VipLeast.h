@@ -1,6 +1,6 @@
-// Least forms that the adventure hub uses: sub-scenes 1 and 4 with the
-// sign-in's dot check (not yet built: stand-ins whose checks answer 0 unless a
-// test sets them). Main thread only.
+// The least form that the adventure hub uses: sub-scene 1 with the sign-in's dot
+// check (not yet built: a stand-in whose check answers 0 unless a test sets it).
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,6 @@ class DatingQueenScene : public LeastSubScene {
 public:
     DatingQueenScene(CProject* project, SceneBase* parent) : LeastSubScene(project, parent, "DatingQueenScene") {}
     static int32_t checkDatingQueenNeedTip();
-};
-
-// Not yet built: friend play (adventure tab 4).
-class FriendPlayScene : public LeastSubScene {
-public:
-    FriendPlayScene(CProject* project, SceneBase* parent) : LeastSubScene(project, parent, "FriendPlayScene") {}
 };
 
 } // namespace tessel

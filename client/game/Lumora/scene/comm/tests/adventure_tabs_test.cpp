@@ -11,6 +11,7 @@
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
 #include "ConfBuilder.h"
+#include "FriendPlayScene.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
 #include "CElitePveLoadScene.h"
@@ -99,7 +100,7 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     para.arg2 = 1;
     para.mode = 10;
     hub = showHub(&para, false);
-    EXPECT_EQ(sub(hub)->getClassName(), "FriendPlayScene");
+    EXPECT_NE(dynamic_cast<FriendPlayScene*>(hub->getCurSubScene()), nullptr);
 
     // An index outside the tabs: nothing highlighted, the content empty, no read out of range.
     para.arg2 = 9;
