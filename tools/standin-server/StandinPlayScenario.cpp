@@ -30,6 +30,7 @@
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
 #include "StandinFriendPlayScenario.h"
+#include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -555,6 +556,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
+    addPlaySignInPlayer(profile, static_cast<int32_t>(out.serverTime));
     addPlayFriendPlayPlayer(profile, static_cast<int32_t>(out.serverTime));
     return out;
 }
@@ -1096,11 +1098,14 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())
         out.push_back(e);
-    // The first-charge screen's take, refused until the ledger holds an open day.
-    for (const ScenarioEntry& e : playFirstChargeReplies())
-        out.push_back(e);
     // The vitality sermons': the preachers (71 keyed), their beauties (80) and a sermon (70).
     for (const ScenarioEntry& e : playSermonsReplies())
+        out.push_back(e);
+    // The sign-in's date, reaching the target.
+    for (const ScenarioEntry& e : playSignInReplies(static_cast<int32_t>(game.serverTime)))
+        out.push_back(e);
+    // The first-charge screen's take, refused until the ledger holds an open day.
+    for (const ScenarioEntry& e : playFirstChargeReplies())
         out.push_back(e);
     // Play with friends' and a friend's beauties': the beauties (75) and the demeanor reward (236).
     for (const ScenarioEntry& e : playFriendPlayReplies())

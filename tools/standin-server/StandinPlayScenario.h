@@ -104,7 +104,7 @@ ORVL::TGetVersionByModuleInfoParamOut playModuleConfigReply();
 // two pending sect events (StandinSectsScenario.h); the robbery
 // tokens and free war drums (StandinRobberyPanelsScenario.h); the arena hub's
 // wage, season and last record inside a band of the season whose award waits
-// (StandinArenaHubScenario.h).
+// (StandinArenaHubScenario.h); the sign-in streak (StandinSignInScenario.h).
 // Built once a process.
 const ORVL::TEnterGameParamOut& playEnterGameReply();
 
@@ -214,7 +214,8 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // 118 (a won fight with a friend's help), 120, 220 and 221 code 0; the arena hub's (StandinArenaHubScenario.h):
 // the season award (66), the wage (67) and the profile extension (110); the task
 // centre's (StandinTaskScenario.h): the task lists (230) in place of the default's,
-// the refresh (231) and the award claims (233).
+// the refresh (231) and the award claims (233); the sign-in's date (121,
+// StandinSignInScenario.h).
 std::vector<ScenarioEntry> playScenario();
 ScenarioRules playScenarioRules();
 

@@ -838,8 +838,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      248, 249, 250,
                                      107, 117,
                                      98,
-                                     238,
                                      80, 70,
+                                     121,
+                                     238,
                                      75, 236}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)

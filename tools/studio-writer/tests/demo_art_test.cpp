@@ -98,6 +98,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"adventure tab", 236, {0}},
         {"vitality sermons", 242, {3}},
         {"sermon make-up pop-up", 243, {0, 2}},
+        {"daily sign-in", 314, {1}},
         {"award page", 223, {0, 1}},
         {"failure page", 226, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"award panel", 232, {0, 1, 2}},

@@ -15,6 +15,7 @@
 #include "ConfigManager.h"
 #include "CSymposiumScene.h"
 #include "CourtyardScene.h"
+#include "DatingQueenScene.h"
 #include "CBuisinessScene.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
@@ -22,7 +23,6 @@
 #include "RandomBeauty.h"
 #include "ChatRoomPanel.h"
 #include "TextUtil.h"
-#include "VipLeast.h"
 #include "CFirstInChargeScene.h"
 
 namespace tessel {

@@ -12,6 +12,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
+#include "DatingQueenScene.h"
 #include "EquipInfoPanel.h"
 #include "FriendPlayScene.h"
 #include "ORVLDef.h"
@@ -29,7 +30,6 @@
 #include "BeautyMsg.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
-#include "VipLeast.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -105,7 +105,7 @@ void ChuangDangItem::refreshFlag() {
         due = AddVitScene::checkAddVitNeedTip();
         break;
     case SUB_SCENE_DATING_QUEEN:
-        due = DatingQueenScene::checkDatingQueenNeedTip() != 0;
+        due = DatingQueenScene::checkDatingQueenNeedTip();
         break;
     case SUB_SCENE_FRIEND_PLAY: {
         CommData* data = panelCommData();

@@ -5,13 +5,14 @@
 // reaching their owner.
 #include "scene_base_fixture.h"
 
+#include <string>
+
 #include "BeautyScene.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
 #include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
-#include "VipLeast.h"
 #include "CFirstInChargeScene.h"
 
 using namespace tessel;

@@ -11,6 +11,7 @@
 #include "BeautyMsg.h"
 #include "ChuangDangScene.h"
 #include "ConfBuilder.h"
+#include "DatingQueenScene.h"
 #include "FriendPlayScene.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
@@ -19,7 +20,6 @@
 #include "SoulMsg.h"
 #include "StoryPlay.h"
 #include "StudioModel.h"
-#include "VipLeast.h"
 
 namespace hometest {
 namespace {
@@ -60,34 +60,21 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     EXPECT_NE(dynamic_cast<AddVitScene*>(hub->getCurSubScene()), nullptr);
     EXPECT_TRUE(hub->tabAt(0)->m_pHighlight->isVisible());
 
-    // A tab tap switches; the current tab tapped again shows nothing anew.
+    // A tab tap switches; the current tab tapped again shows nothing anew: a date
+    // kept since the first show leaves the button as that show drew it.
+    data()->m_stProfile.continueSignIn.lastSignInTime = data()->getServerNow() - 86400;
     tapTab(hub, 1);
-    LeastSubScene* dating = sub(hub);
+    auto* dating = dynamic_cast<DatingQueenScene*>(hub->getCurSubScene());
     ASSERT_NE(dating, nullptr);
-    EXPECT_EQ(dating->getClassName(), "DatingQueenScene");
-    EXPECT_EQ(dating->m_nShowNotifyCount, 1);
+    EXPECT_EQ(dating->m_pParentScene, hub);
+    ASSERT_NE(dating->m_pDateButton, nullptr);
+    EXPECT_EQ(dating->m_pDateButton->GetSubIndex(), DatingQueenScene::kFrameOpen);
     EXPECT_TRUE(hub->tabAt(1)->m_pHighlight->isVisible());
     EXPECT_FALSE(hub->tabAt(0)->m_pHighlight->isVisible());
+    data()->m_stProfile.continueSignIn.lastSignInTime = data()->getServerNow();
     tapTab(hub, 1);
-    EXPECT_EQ(dating->m_nShowNotifyCount, 1);
+    EXPECT_EQ(dating->m_pDateButton->GetSubIndex(), DatingQueenScene::kFrameOpen);
     EXPECT_FALSE(hub->m_mapSubScenes[0]->isVisible());
-
-    // Keys, replies and taps in a sub-scene's window reach the current sub-scene.
-    // The home's own requests may still be answered during a tick (and reach the
-    // sub-scene too), so each count is read just before its own call.
-    const int keys = dating->m_nKeyCount;
-    screen.pressKey(7);
-    screen.tick();
-    EXPECT_EQ(dating->m_nKeyCount, keys + 1);
-    TTransNotify notify;
-    notify.cmd = 999;
-    const int executes = dating->m_nExecuteCount;
-    hub->execute(EVENT_NET_REPLY, &notify);
-    EXPECT_EQ(dating->m_nExecuteCount, executes + 1);
-    CSprite sprite(nullptr);
-    const int taps = dating->m_nItemActionCount;
-    hub->itemAction(&sprite, dating);
-    EXPECT_EQ(dating->m_nItemActionCount, taps + 1);
 
     // Parameters: arg2 3 opens the blood battle's entry page; mode 10 opens tab 4 whatever arg2 says.
     TScenePara para;
@@ -101,6 +88,30 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     para.mode = 10;
     hub = showHub(&para, false);
     EXPECT_NE(dynamic_cast<FriendPlayScene*>(hub->getCurSubScene()), nullptr);
+
+    // Keys, replies and taps in a sub-scene's window reach the current sub-scene: a
+    // probe stands in tab 4's slot while they are counted. The home's own requests
+    // may still be answered during a tick (and reach the sub-scene too), so each
+    // count is read just before its own call.
+    {
+        LeastSubScene probe(hub->getProject(), hub, "ForwardProbe");
+        SceneBase* real = hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY];
+        hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY] = &probe;
+        const int keys = probe.m_nKeyCount;
+        screen.pressKey(7);
+        screen.tick();
+        EXPECT_EQ(probe.m_nKeyCount, keys + 1);
+        TTransNotify notify;
+        notify.cmd = 999;
+        const int executes = probe.m_nExecuteCount;
+        hub->execute(EVENT_NET_REPLY, &notify);
+        EXPECT_EQ(probe.m_nExecuteCount, executes + 1);
+        CSprite sprite(nullptr);
+        const int taps = probe.m_nItemActionCount;
+        hub->itemAction(&sprite, &probe);
+        EXPECT_EQ(probe.m_nItemActionCount, taps + 1);
+        hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY] = real;
+    }
 
     // An index outside the tabs: nothing highlighted, the content empty, no read out of range.
     para.arg2 = 9;

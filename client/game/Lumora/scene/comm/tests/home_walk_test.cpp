@@ -32,6 +32,7 @@
 #include "CPetHeroItem.h"
 #include "CPetSliderComponent.h"
 #include "ChuangDangScene.h"
+#include "DatingQueenScene.h"
 #include "CMysteryShopScene.h"
 #include "CommRefresh.h"
 #include "FriendMainScene.h"
@@ -501,6 +502,8 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
             EXPECT_NE(dynamic_cast<RandomEquipNew*>(hub->getCurSubScene()), nullptr);
         } else if (tab == SUB_SCENE_RANDOM_BEAUTY) {
             EXPECT_NE(dynamic_cast<RandomBeauty*>(hub->getCurSubScene()), nullptr);
+        } else if (tab == SUB_SCENE_DATING_QUEEN) {
+            EXPECT_NE(dynamic_cast<DatingQueenScene*>(hub->getCurSubScene()), nullptr);
         } else {
             auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
             ASSERT_NE(sub, nullptr);

@@ -330,9 +330,11 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
 
 TEST_F(DrawsBoxingTest, NoticeDots) {
     ASSERT_TRUE(enterAsDrawPlayer());
-    // The home's adventure button shows no other reason for its dot: both sermons taken.
+    // The home's adventure button shows no other reason for its dot: no friend-play
+    // award, both sermons taken and today's date of the sign-in kept.
     data()->m_stProfile.dissolute.demeanor = 0;
     data()->m_stProfile.dailyVitClaims = {standin::kPlaySermonNoon, standin::kPlaySermonAfternoon};
+    data()->m_stProfile.continueSignIn.lastSignInTime = data()->getServerNow();
     const struct {
         const char* name;
         bool open;
