@@ -32,6 +32,7 @@ const int kFont = 16;
 const uint32_t kBarTextColour = 0xFFFFFFFFu;
 const int64_t kHintGold = 4294962587LL; // 0xFFFFED9B
 const int64_t kHintBlue = 4281558783LL; // 0xFF3366FF
+const int kHintWidth = 260;
 const char kHurtToast[] = "不久前因调戏好友红颜被打得落花流水，需疗伤一段时间";
 // Sprite ids of a card.
 const int kVisitTag = 0;
@@ -68,6 +69,8 @@ FriendPlayScene::FriendPlayScene(CProject* project, SceneBase* parent) : SceneBa
     m_pFriendList = new ScrollList();
     if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase))
         m_pFriendList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
+    // Cards past the list's edges are cut there.
+    m_pFriendList->setClipRectSetting(true);
     // The tile's tap reaches the scene as the list's selection.
     m_pFriendList->m_pItemListener = this;
     append(m_pFriendList);
@@ -100,6 +103,8 @@ void FriendPlayScene::buildBar() {
     m_pHintText = own(*this, newNormalValueString(place, ""));
     if (place != nullptr)
         m_pHintText->setX(place->getX() + place->getWidth());
+    // The three runs stand on one line: wide enough for twelve characters and their gaps.
+    m_pHintText->setWidth(kHintWidth);
     m_pHintText->setSupportRichTxt(true);
     m_pHintText->setString((metaTag(kFont, kHintGold) + "风流度满必得" + metaTag(kFont, kHintBlue) + "三星以上" +
                             metaTag(kFont, kHintGold) + "异宝")
