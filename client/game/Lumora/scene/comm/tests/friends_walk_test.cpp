@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "BaseList.h"
 #include "CCommAwardPanel.h"
 #include "CHomeMorePanel.h"
 #include "ChuangDangScene.h"
