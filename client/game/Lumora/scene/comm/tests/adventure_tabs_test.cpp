@@ -161,9 +161,11 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
 }
 
 TEST_F(AdventureTest, StoryEndsSendTheirRequestsAndTheFriendBeautyReplyOpensTheFriend) {
-    // These checks read the switch to the stage road from its placeholder, whose
-    // parameters it keeps; the road itself has tests of its own.
+    // These checks read the switches to the stage road and to the flirt with a
+    // friend's beauty from their placeholders, which keep the parameters; both
+    // screens have tests of their own.
     SceneRegistry::registerScene(SCENE_POINTS, {});
+    SceneRegistry::registerScene(SCENE_FRIEND_INTERACT, {});
     ASSERT_NE(enterHome(), nullptr);
     earlyPlayer();
     TScenePara para;
