@@ -15,6 +15,8 @@
 #include "GiftMsg.h"
 #include "ProfileDb.h"
 #include "SocialGameCommDef.h"
+// The flirt points, as the flirt's answers carry them.
+#include "StandinFriendFlirtScenario.h"
 #include "StandinScenarioWriter.h"
 
 namespace standin {
@@ -22,8 +24,6 @@ namespace standin {
 // The commands answered by playFriendPlayReplies, in the order it lists them.
 const uint32_t kFriendPlayCommands[] = {75, 236};
 
-const int32_t kPlayFlirtPoints = 3;
-const int32_t kPlayFlirtPointsMax = 10;
 const int32_t kPlayDemeanor = 40;
 const int32_t kPlayDemeanorMax = 50;
 // A day before play's server time: no injury.

@@ -29,6 +29,7 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
+#include "StandinFriendFlirtScenario.h"
 #include "StandinFriendPlayScenario.h"
 #include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
@@ -1109,6 +1110,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // Play with friends' and a friend's beauties': the beauties (75) and the demeanor reward (236).
     for (const ScenarioEntry& e : playFriendPlayReplies())
+        out.push_back(e);
+    // The flirt with a friend's beauty: its start (73) with a guard fight, its end (74).
+    for (const ScenarioEntry& e : playFriendFlirtReplies())
         out.push_back(e);
     return out;
 }

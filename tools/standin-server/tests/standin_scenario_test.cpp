@@ -841,7 +841,8 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      80, 70,
                                      121,
                                      238,
-                                     75, 236}),
+                                     75, 236,
+                                     73, 74}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";
