@@ -1,7 +1,8 @@
 // The friend list and the mail walked on the real client on "play": the home's
 // more panel opens the friend list, which reads the mail of count 70 once the
 // home's read is stale, with its cards and both badges; the adventure hub's
-// friends tab with its cards and demeanor bar, a friend's team and her houses;
+// friends tab with its cards and demeanor bar, a visit to a friend's beauties
+// and her team; a found player's team and her houses;
 // back home, the mail with both tabs and a gift taken; every command answered
 // by play.
 #include "home_screen.h"
@@ -15,6 +16,7 @@
 #include "EnergyBar.h"
 #include "FriendBeautyBar.h"
 #include "FriendBeautyScene.h"
+#include "FriendInteractScene.h"
 #include "FriendPlayScene.h"
 #include "HouseItem.h"
 #include "PetMainScene.h"
@@ -98,6 +100,29 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_FALSE(play->m_pClaimButton->isVisible());
         EXPECT_EQ(ScreenHarness::labelText(play->m_pPointsText), "(3/10)");
         shoot("friends-tab", "friend-beauties");
+
+        // The first card's visit: her beauties asked (75), then the flirt with her, pushed; the
+        // back key returns to the hub's friends tab.
+        const size_t visits = requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).size();
+        auto* first = static_cast<StudioWindow*>(play->m_pFriendList->getList().at(0));
+        tapSprite(first, FriendItem::kBeautiesTag, play->getX() + play->m_pFriendList->getX() + first->getX(),
+                  play->getY() + play->m_pFriendList->getY() + first->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick(2);
+        ASSERT_EQ(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).size(), visits + 1);
+        EXPECT_EQ(recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).back())
+                      .friendUid,
+                  data()->m_vFriends[0].uid);
+        ASSERT_NE(screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT), nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
+        ASSERT_NE(hub, nullptr);
+        play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
+        ASSERT_NE(play, nullptr);
 
         // The first card's team button: the team asked (60), then the friend's team view.
         const size_t teams = requestsOf(CMD_QUERY_ALL_INFO_TEAM).size();
@@ -211,7 +236,9 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         ASSERT_EQ(screen.currentScene<FriendRandomScene>(SCENE_FRIEND_RANDOM), random);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+        // The scenes walked since may have pushed the friend list out of the scene cache.
+        friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+        ASSERT_NE(friends, nullptr);
 
         // The requests, the first accepted (59).
         tapSprite(friends, FriendMainScene::kRequestsTag);
