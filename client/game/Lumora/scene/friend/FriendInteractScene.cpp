@@ -138,6 +138,9 @@ void FriendInteractScene::initScene() {
         addToRecycleList(m_pBeautyName);
     }
     m_pHeatBarFrame = getBaseInLayout(1, kHeatFrameBase);
+    // A frame, not a control.
+    if (m_pHeatBarFrame != nullptr)
+        m_pHeatBarFrame->setFocusable(false);
     m_pHeatBar = copyProjectSprite(project, kHeatBarObject);
     if (m_pHeatBar != nullptr) {
         if (CABase* at = getBaseInLayout(0, kHeatBarBase))
