@@ -29,8 +29,9 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StandinSermonsScenario.h"
-#include "StandinSignInScenario.h"
 #include "StandinFriendFlirtScenario.h"
+#include "StandinFriendPlayScenario.h"
+#include "StandinSignInScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
@@ -462,6 +463,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayFriendConf(out);
     addPlayMailConf(out);
     addPlaySermonsConf(out);
+    addPlayFriendPlayConf(out);
     return out;
 }
 
@@ -556,6 +558,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
     addPlaySignInPlayer(profile, static_cast<int32_t>(out.serverTime));
+    addPlayFriendPlayPlayer(profile, static_cast<int32_t>(out.serverTime));
     return out;
 }
 
@@ -1104,6 +1107,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
         out.push_back(e);
     // The first-charge screen's take, refused until the ledger holds an open day.
     for (const ScenarioEntry& e : playFirstChargeReplies())
+        out.push_back(e);
+    // Play with friends' and a friend's beauties': the beauties (75) and the demeanor reward (236).
+    for (const ScenarioEntry& e : playFriendPlayReplies())
         out.push_back(e);
     // The flirt with a friend's beauty: its start (73) with a guard fight, its end (74).
     for (const ScenarioEntry& e : playFriendFlirtReplies())

@@ -841,6 +841,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      80, 70,
                                      121,
                                      238,
+                                     75, 236,
                                      73, 74}),
               cmds);
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)

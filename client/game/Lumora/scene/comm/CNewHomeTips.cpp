@@ -23,7 +23,6 @@
 #include "RandomBeauty.h"
 #include "ChatRoomPanel.h"
 #include "TextUtil.h"
-#include "VipLeast.h"
 #include "CFirstInChargeScene.h"
 
 namespace tessel {

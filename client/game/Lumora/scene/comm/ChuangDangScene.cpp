@@ -14,6 +14,7 @@
 #include "ConfigManager.h"
 #include "DatingQueenScene.h"
 #include "EquipInfoPanel.h"
+#include "FriendPlayScene.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
@@ -29,7 +30,6 @@
 #include "BeautyMsg.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
-#include "VipLeast.h"
 #include "app_os.h"
 
 namespace tessel {

@@ -1,6 +1,7 @@
 #include "FriendScenes.h"
 
 #include "CommData.h"
+#include "FriendBeautyScene.h"
 #include "FriendInteractScene.h"
 #include "FriendMainScene.h"
 #include "FriendMsgScene.h"
@@ -20,6 +21,7 @@ void registerSocialScenes() {
     SceneRegistry::registerScene(SCENE_FRIEND_INTERACT,
                                  [](CProject* project) { return new FriendInteractScene(project); });
     SceneRegistry::registerScene(SCENE_FRIEND_MSG, [](CProject* project) { return new FriendMsgScene(project); });
+    SceneRegistry::registerScene(SCENE_FRIEND_BEAUTY, [](CProject* project) { return new FriendBeautyScene(project); });
     SceneRegistry::registerScene(SCENE_PERSONAL_MSG, [](CProject* project) { return new PersonalMsg(project); });
 }
 

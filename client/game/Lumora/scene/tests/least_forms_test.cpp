@@ -13,7 +13,6 @@
 #include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
-#include "VipLeast.h"
 #include "CFirstInChargeScene.h"
 
 using namespace tessel;

@@ -12,6 +12,7 @@
 #include "ChuangDangScene.h"
 #include "ConfBuilder.h"
 #include "DatingQueenScene.h"
+#include "FriendPlayScene.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
 #include "CElitePveLoadScene.h"
@@ -19,7 +20,6 @@
 #include "SoulMsg.h"
 #include "StoryPlay.h"
 #include "StudioModel.h"
-#include "VipLeast.h"
 
 namespace hometest {
 namespace {
@@ -87,26 +87,31 @@ TEST_F(AdventureTest, TabsFollowProgressAndSubScenesStay) {
     para.arg2 = 1;
     para.mode = 10;
     hub = showHub(&para, false);
-    LeastSubScene* friendPlay = sub(hub);
-    ASSERT_NE(friendPlay, nullptr);
-    EXPECT_EQ(friendPlay->getClassName(), "FriendPlayScene");
+    EXPECT_NE(dynamic_cast<FriendPlayScene*>(hub->getCurSubScene()), nullptr);
 
-    // Keys, replies and taps in a sub-scene's window reach the current sub-scene.
-    // The home's own requests may still be answered during a tick (and reach the
-    // sub-scene too), so each count is read just before its own call.
-    const int keys = friendPlay->m_nKeyCount;
-    screen.pressKey(7);
-    screen.tick();
-    EXPECT_EQ(friendPlay->m_nKeyCount, keys + 1);
-    TTransNotify notify;
-    notify.cmd = 999;
-    const int executes = friendPlay->m_nExecuteCount;
-    hub->execute(EVENT_NET_REPLY, &notify);
-    EXPECT_EQ(friendPlay->m_nExecuteCount, executes + 1);
-    CSprite sprite(nullptr);
-    const int taps = friendPlay->m_nItemActionCount;
-    hub->itemAction(&sprite, friendPlay);
-    EXPECT_EQ(friendPlay->m_nItemActionCount, taps + 1);
+    // Keys, replies and taps in a sub-scene's window reach the current sub-scene: a
+    // probe stands in tab 4's slot while they are counted. The home's own requests
+    // may still be answered during a tick (and reach the sub-scene too), so each
+    // count is read just before its own call.
+    {
+        LeastSubScene probe(hub->getProject(), hub, "ForwardProbe");
+        SceneBase* real = hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY];
+        hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY] = &probe;
+        const int keys = probe.m_nKeyCount;
+        screen.pressKey(7);
+        screen.tick();
+        EXPECT_EQ(probe.m_nKeyCount, keys + 1);
+        TTransNotify notify;
+        notify.cmd = 999;
+        const int executes = probe.m_nExecuteCount;
+        hub->execute(EVENT_NET_REPLY, &notify);
+        EXPECT_EQ(probe.m_nExecuteCount, executes + 1);
+        CSprite sprite(nullptr);
+        const int taps = probe.m_nItemActionCount;
+        hub->itemAction(&sprite, &probe);
+        EXPECT_EQ(probe.m_nItemActionCount, taps + 1);
+        hub->m_mapSubScenes[SUB_SCENE_FRIEND_PLAY] = real;
+    }
 
     // An index outside the tabs: nothing highlighted, the content empty, no read out of range.
     para.arg2 = 9;

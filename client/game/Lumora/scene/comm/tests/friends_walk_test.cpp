@@ -1,13 +1,27 @@
 // The friend list and the mail walked on the real client on "play": the home's
 // more panel opens the friend list, which reads the mail of count 70 once the
-// home's read is stale, with its cards and both badges; back home, the mail
-// with both tabs and a gift taken; every command answered by play.
+// home's read is stale, with its cards and both badges; the adventure hub's
+// friends tab with its cards and demeanor bar, a visit to a friend's beauties
+// and her team; a found player's team and her houses;
+// back home, the mail with both tabs and a gift taken; every command answered
+// by play.
 #include "home_screen.h"
 
 #include <string>
 
+#include "BaseList.h"
 #include "CCommAwardPanel.h"
 #include "CHomeMorePanel.h"
+#include "ChuangDangScene.h"
+#include "EnergyBar.h"
+#include "FriendBeautyBar.h"
+#include "FriendBeautyScene.h"
+#include "FriendInteractScene.h"
+#include "FriendPlayScene.h"
+#include "HouseItem.h"
+#include "PetMainScene.h"
+#include "StandinFriendPlayScenario.h"
+#include "BeautyMsg.h"
 #include "CommRefresh.h"
 #include "FriendFindPanel.h"
 #include "FriendItem.h"
@@ -30,10 +44,10 @@ namespace {
 
 class FriendsWalkTest : public HomeScreenTest {
 protected:
-    void shoot(const std::string& name) {
+    void shoot(const std::string& name, const std::string& folder = "friends") {
         screen.setPixels(true);
         screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "friends");
+        ScreenHarness::Shot shot = screen.shoot(name, folder);
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
     }
@@ -63,12 +77,82 @@ protected:
 TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
+    {
+        SCOPED_TRACE("play with friends: the cards and the demeanor bar, a friend's team");
+        tapSprite(h, 3);
+        screen.tick(2);
+        ChuangDangScene* hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
+        ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        ASSERT_NE(hub->tabAt(SUB_SCENE_FRIEND_PLAY), nullptr);
+        tapComponent(hub->tabAt(SUB_SCENE_FRIEND_PLAY), hub->m_pTabList->getX(), hub->m_pTabList->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        auto* play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
+        ASSERT_NE(play, nullptr);
+        // The fourth card runs past the list's right edge.
+        screen.allowCut("无名大侠");
+        screen.allowCut("点击查看");
+        EXPECT_EQ(play->m_pFriendList->getList().size(), data()->m_vFriends.size() + 1) << "the cards, then the tile";
+        EXPECT_EQ(play->m_pDemeanorBar->m_llCurVal, standin::kPlayDemeanor);
+        EXPECT_EQ(play->m_pDemeanorBar->m_llMaxVal, standin::kPlayDemeanorMax);
+        EXPECT_FALSE(play->m_pClaimButton->isVisible());
+        EXPECT_EQ(ScreenHarness::labelText(play->m_pPointsText), "(3/10)");
+        shoot("friends-tab", "friend-beauties");
+
+        // The first card's visit: her beauties asked (75), then the flirt with her, pushed; the
+        // back key returns to the hub's friends tab.
+        const size_t visits = requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).size();
+        auto* first = static_cast<StudioWindow*>(play->m_pFriendList->getList().at(0));
+        tapSprite(first, FriendItem::kBeautiesTag, play->getX() + play->m_pFriendList->getX() + first->getX(),
+                  play->getY() + play->m_pFriendList->getY() + first->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick(2);
+        ASSERT_EQ(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).size(), visits + 1);
+        EXPECT_EQ(recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).back())
+                      .friendUid,
+                  data()->m_vFriends[0].uid);
+        ASSERT_NE(screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT), nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
+        ASSERT_NE(hub, nullptr);
+        play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
+        ASSERT_NE(play, nullptr);
+
+        // The first card's team button: the team asked (60), then the friend's team view.
+        const size_t teams = requestsOf(CMD_QUERY_ALL_INFO_TEAM).size();
+        auto* card = static_cast<StudioWindow*>(play->m_pFriendList->getList().at(0));
+        tapSprite(card, FriendItem::kTeamTag, play->getX() + play->m_pFriendList->getX() + card->getX(),
+                  play->getY() + play->m_pFriendList->getY() + card->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick(2);
+        EXPECT_EQ(requestsOf(CMD_QUERY_ALL_INFO_TEAM).size(), teams + 1);
+        auto* team = screen.currentScene<PetMainScene>(SCENE_PET_MAIN);
+        ASSERT_NE(team, nullptr);
+
+        // A friend's team view: the back key returns to the hub.
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_NE(screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG), nullptr);
+        screen.showScene(SCENE_HOME, nullptr, false);
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
     // Past the 600 s of the home's read: the friend list reads again, with count 70.
     screen.advance(601 * 1000);
     screen.tick();
     const size_t reads = requestsOf(CMD_READ_MSG).size();
     {
         SCOPED_TRACE("the friend list: play's four friends, the request and message badges");
+        // The scenes walked before may have made the home anew.
+        h = home();
+        ASSERT_NE(h, nullptr);
         ASSERT_NO_FATAL_FAILURE(openMore(h, 2));
         auto* friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
@@ -116,9 +200,45 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         ASSERT_EQ(random->m_pPlayerList->getList().size(), 1u);
         EXPECT_EQ(static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0])->m_stHotData.uid,
                   standin::kPlaySearchableUid);
+
+        // The found player's team (60), then her beauty houses (75): a stranger's bar.
+        auto* found = static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0]);
+        tapSprite(found, FriendLandscapeItem::kTeamTag, random->m_pPlayerList->getX() + found->getX(),
+                  random->m_pPlayerList->getY() + found->getY());
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick(2);
+        auto* team = screen.currentScene<PetMainScene>(SCENE_PET_MAIN);
+        ASSERT_NE(team, nullptr);
+        tapSprite(team, 6);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick(2);
+        auto* houses = screen.currentScene<FriendBeautyScene>(SCENE_FRIEND_BEAUTY);
+        ASSERT_NE(houses, nullptr) << ScreenHarness::className(screen.current());
+        EXPECT_EQ(recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).back())
+                      .friendUid,
+                  standin::kPlaySearchableUid);
+        std::vector<int> ids;
+        for (HouseItem* tile : houses->m_vHouseItems)
+            ids.push_back(tile->getIntValue(0));
+        EXPECT_EQ(ids, (std::vector<int>{standin::kPlayFriendConquered, standin::kPlayFriendFlirted,
+                                         standin::kPlayFriendMet}));
+        EXPECT_TRUE(houses->m_pTopBar->m_pAddButton->isVisible()) << "not a friend";
+        EXPECT_FALSE(houses->m_pTopBar->m_pPointsText->isVisible());
+        shoot("houses", "friend-beauties");
+        // The back key: the team view again, then the random players.
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
-        ASSERT_EQ(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), friends);
+        ASSERT_NE(screen.currentScene<PetMainScene>(SCENE_PET_MAIN), nullptr);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_EQ(screen.currentScene<FriendRandomScene>(SCENE_FRIEND_RANDOM), random);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        // The scenes walked since may have pushed the friend list out of the scene cache.
+        friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+        ASSERT_NE(friends, nullptr);
 
         // The requests, the first accepted (59).
         tapSprite(friends, FriendMainScene::kRequestsTag);
@@ -141,6 +261,9 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
     }
     {
         SCOPED_TRACE("the mail: both tabs from play's read, a gift taken");
+        // The scenes walked before may have made the home anew.
+        h = home();
+        ASSERT_NE(h, nullptr);
         ASSERT_NO_FATAL_FAILURE(openMore(h, 3));
         auto* mail = screen.currentScene<PersonalMsg>(SCENE_PERSONAL_MSG);
         ASSERT_NE(mail, nullptr);

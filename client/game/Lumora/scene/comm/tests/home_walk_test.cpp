@@ -7,10 +7,9 @@
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
 // (the bag, the world map, the beauty hall, the arena hub, the tournament, the
-// events hub and the first-charge screen on their real scenes, the shop on its least form's recruit tab, the mystery shop with play's
-// goods, the sect books on the real sect map),
-// and the back key (Escape in a window) comes back. One placeholder is written
-// as a screenshot too. Every request the walk sent found its answer in "play".
+// events hub and the first-charge screen on their real scenes, the shop on its least form's recruit tab, the mystery
+// shop with play's goods, the sect books on the real sect map), and the back key (Escape in a window) comes back. One
+// placeholder is written as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
 #include "home_screen.h"
 #include "WorldMapScene.h"
@@ -35,7 +34,9 @@
 #include "ChuangDangScene.h"
 #include "DatingQueenScene.h"
 #include "CMysteryShopScene.h"
+#include "CommRefresh.h"
 #include "FriendMainScene.h"
+#include "FriendPlayScene.h"
 #include "CSymposiumHomeIcon.h"
 #include "InteractScene.h"
 #include "LeagueListScene.h"
@@ -493,9 +494,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         // The sermons, shown first, ask for their preachers (71, then 80) under the waiting indicator.
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         ++offered;
+        // Play with friends asks for the friend list (58) only when it is stale.
+        const bool friendsStale = checkNeedRefresh(*data(), REFRESH_FRIENDS, 0);
+        const size_t friendQueries = requestsOf(CMD_FRIEND_GET_LIST).size();
         tapComponent(item, hub->m_pTabList->getX(), hub->m_pTabList->getY());
         screen.tick();
-        if (tab == SUB_SCENE_ADD_VIT) {
+        if (tab == SUB_SCENE_FRIEND_PLAY) {
+            EXPECT_NE(dynamic_cast<FriendPlayScene*>(hub->getCurSubScene()), nullptr);
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+            EXPECT_EQ(requestsOf(CMD_FRIEND_GET_LIST).size(), friendQueries + (friendsStale ? 1 : 0));
+        } else if (tab == SUB_SCENE_ADD_VIT) {
             EXPECT_NE(dynamic_cast<AddVitScene*>(hub->getCurSubScene()), nullptr);
         } else if (tab == SUB_SCENE_ELITE_PVE) {
             EXPECT_NE(dynamic_cast<CElitePveLoadScene*>(hub->getCurSubScene()), nullptr);

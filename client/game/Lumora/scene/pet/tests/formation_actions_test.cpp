@@ -45,8 +45,9 @@ protected:
     // The home, its requests answered (the friend list among them), then the
     // fixture over the player and the formation of its own team at position 0.
     PetMainScene* enterActions() {
-        // The own generals scene's, the meet screen's, the token scene's and the friend requests'
-        // landings are read off their placeholders in this process.
+        // The own generals scene's, the meet screen's, the token scene's, the friend requests' and
+        // a friend's beauties' landings are read off their placeholders in this process.
+        SceneRegistry::registerScene(SCENE_FRIEND_BEAUTY, {});
         SceneRegistry::registerScene(SCENE_OWN_PET, {});
         SceneRegistry::registerScene(SCENE_PONY_ROLL, {});
         SceneRegistry::registerScene(SCENE_SOUL, {});
