@@ -28,6 +28,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
+#include "StandinNoticesScenario.h"
 #include "StandinSermonsScenario.h"
 #include "StandinLeagueBuildScenario.h"
 #include "StandinCityBattleScenario.h"
@@ -460,6 +461,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayFriendConf(out);
     addPlayMailConf(out);
     addPlaySermonsConf(out);
+    addPlayNoticesConf(out);
     return out;
 }
 
@@ -553,6 +555,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayEventsSalePlayer(profile);
     addPlayNewYearPlayer(profile, login, static_cast<int32_t>(out.serverTime));
     addPlayExchangeActivePlayer(login);
+    addPlayNoticesPlayer(profile);
     return out;
 }
 

@@ -7,10 +7,9 @@
 // taps it (the slider is turned by
 // setting its angle): each lands on its placeholder scene, sub-scene or panel
 // (the bag, the world map, the beauty hall, the arena hub, the tournament, the
-// events hub and the first-charge screen on their real scenes, the shop on its least form's recruit tab, the mystery shop with play's
-// goods, the sect books on the real sect map),
-// and the back key (Escape in a window) comes back. One placeholder is written
-// as a screenshot too. Every request the walk sent found its answer in "play".
+// events hub and the first-charge screen on their real scenes, the shop on its least form's recruit tab, the mystery
+// shop with play's goods, the sect books on the real sect map), and the back key (Escape in a window) comes back. One
+// placeholder is written as a screenshot too. Every request the walk sent found its answer in "play".
 #include "SceneRegistry.h"
 #include "home_screen.h"
 #include "WorldMapScene.h"
@@ -58,6 +57,8 @@
 #include "SevenDayTaskScene.h"
 #include "ShopScene.h"
 #include "ChatRoomPanel.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 #include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
 #include "CSymposiumMainWin.h"
@@ -129,10 +130,10 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
 
     // The first visit: the notices, then the offline panel (3 stamina overflowed), each closed by the back key.
-    EXPECT_EQ(topPopup(h), "ScrollMsgPanel");
+    EXPECT_NE(dynamic_cast<ScrollMsgPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
-    EXPECT_EQ(topPopup(h), "OffLineExpPanel");
+    EXPECT_NE(dynamic_cast<OffLineExpPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
     ASSERT_NO_FATAL_FAILURE(backHome());
     EXPECT_TRUE(h->sceneSprite(14)->isVisible()) << "never charged: the first-charge button";
     EXPECT_TRUE(h->m_pCollectionTip->isVisible()) << "a seven-day task to claim";
