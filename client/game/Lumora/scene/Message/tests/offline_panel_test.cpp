@@ -114,6 +114,13 @@ TEST_F(OfflinePanel, ItComesAfterTheNoticesItsButtonsReachTheHomeAndItsSpriteClo
     ASSERT_EQ(h->getPopComponent(), panel) << "the notices' closing brings it up";
     EXPECT_EQ(text(panel->m_pTimeText), "1:02") << "play's 3725 seconds away";
     EXPECT_EQ(text(panel->m_pOverflowText), "体力溢出3点");
+    {
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("offline", "home");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
 
     struct ButtonRow {
         CSprite* button;

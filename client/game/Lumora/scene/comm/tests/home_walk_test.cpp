@@ -131,6 +131,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
 
     // The first visit: the notices, then the offline panel (3 stamina overflowed), each closed by the back key.
     EXPECT_NE(dynamic_cast<ScrollMsgPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
+    shoot("play-notices");
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
     EXPECT_NE(dynamic_cast<OffLineExpPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
