@@ -171,9 +171,16 @@ TEST_F(NoticesPanel, TheGoToButtonHidesTheBoardAndShowsItsScenePushed) {
     }
 }
 
-TEST_F(NoticesPanel, WithoutACurrentNoticeNeitherTheBoardNorTheOfflinePanelComesUp) {
+TEST_F(NoticesPanel, OncePerLoginAndWithoutACurrentNoticeNeitherTheBoardNorTheOfflinePanelComesUp) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
+    {
+        SCOPED_TRACE("once per login: the next show of the home opens no board");
+        showAfresh(SCENE_HOME, nullptr, false);
+        h = home();
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(isUp(h, h->m_pScrollMsgPanel));
+    }
     // A new login's flags, and only notices outside their windows.
     const int32_t now = static_cast<int32_t>(kNow);
     setServerNow(kNow);
