@@ -11,6 +11,7 @@
 #include "CScrollMsgTitleItem.h"
 #include "CSprite.h"
 #include "CSrollMsgContentItem.h"
+#include "ConfBuilder.h"
 #include "List.h"
 #include "OffLineExpPanel.h"
 #include "ScrollMsgPanel.h"
@@ -27,23 +28,12 @@ const int32_t kMin = std::numeric_limits<int32_t>::min();
 const int32_t kMax = std::numeric_limits<int32_t>::max();
 const int64_t kNow = 1800000000;
 
-ORVL::TScrollMsgCF notice(const std::string& title, int32_t start, int32_t end, int32_t kind, int32_t scene = 0) {
-    ORVL::TScrollMsgCF row;
-    row.startTime = start;
-    row.endTime = end;
-    row.title = title;
-    row.content = title + "的内容";
-    row.gotoSceneIndex = scene;
-    row.showMode = kind;
-    return row;
-}
-
 class NoticesPanel : public HomeScreenTest {
 protected:
     // The board shown afresh over the home with these rows at server now kNow.
-    ScrollMsgPanel* showWith(CNewHomeScene* h, const std::vector<ORVL::TScrollMsgCF>& rows) {
+    ScrollMsgPanel* showWith(CNewHomeScene* h, const ConfBuilder& rows) {
         setServerNow(kNow);
-        data()->m_stConfData.scrollMsgs = rows;
+        data()->m_stConfData.scrollMsgs = rows.conf().scrollMsgs;
         h->showMsgPanel();
         screen.tick();
         return h->m_pScrollMsgPanel;
@@ -81,19 +71,22 @@ TEST_F(NoticesPanel, OnlyRowsStrictlyInsideTheirWindowOfKindOneOrThreeAreListed)
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     const int32_t now = static_cast<int32_t>(kNow);
-    ORVL::TScrollMsgCF absent = notice("absent", now - 10, now + 10, 0);
-    ScrollMsgPanel* board = showWith(h, {
-                                            notice("starts now", now, now + 10, 1),
-                                            notice("ends now", now - 10, now, 1),
-                                            notice("kind 0", now - 10, now + 10, 0),
-                                            notice("kind 2", now - 10, now + 10, 2),
-                                            absent,
-                                            notice("kind 1", now - 1, now + 1, 1),
-                                            notice("kind 3", now - 10, now + 10, 3),
-                                            notice("widest", kMin, kMax, 1),
-                                            notice("from the far end", kMax, kMax, 1),
-                                            notice("kind 4", now - 10, now + 10, 4),
-                                        });
+    // A row whose show kind the server left out reads as kind 0.
+    ORVL::TScrollMsgCF absent;
+    absent.startTime = now - 10;
+    absent.endTime = now + 10;
+    absent.title = "absent";
+    ScrollMsgPanel* board = showWith(h, ConfBuilder()
+                                            .notice("starts now", now, now + 10, 1)
+                                            .notice("ends now", now - 10, now, 1)
+                                            .notice("kind 0", now - 10, now + 10, 0)
+                                            .notice("kind 2", now - 10, now + 10, 2)
+                                            .add(&ORVL::TConfData::scrollMsgs, absent)
+                                            .notice("kind 1", now - 1, now + 1, 1)
+                                            .notice("kind 3", now - 10, now + 10, 3)
+                                            .notice("widest", kMin, kMax, 1)
+                                            .notice("from the far end", kMax, kMax, 1)
+                                            .notice("kind 4", now - 10, now + 10, 4));
     EXPECT_EQ(titles(board), "kind 1|kind 3|widest");
     EXPECT_TRUE(isUp(h, board));
     for (size_t i = 0; i < rowsOf(board).size(); ++i)
@@ -104,9 +97,10 @@ TEST_F(NoticesPanel, TheSelectionBindsTheContentSurvivesShowsAndSwitchesTheGoToB
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
     const int32_t now = static_cast<int32_t>(kNow);
-    const std::vector<ORVL::TScrollMsgCF> three = {notice("charge", now - 10, now + 10, 1, SCENE_VIP),
-                                                   notice("plain", now - 10, now + 10, 3),
-                                                   notice("third", now - 10, now + 10, 1)};
+    const ConfBuilder three = ConfBuilder()
+                                  .notice("charge", now - 10, now + 10, 1, SCENE_VIP)
+                                  .notice("plain", now - 10, now + 10, 3)
+                                  .notice("third", now - 10, now + 10, 1);
     ScrollMsgPanel* board = showWith(h, three);
     {
         SCOPED_TRACE("the first opening selects row 0, whose notice names a screen");
@@ -135,7 +129,7 @@ TEST_F(NoticesPanel, TheSelectionBindsTheContentSurvivesShowsAndSwitchesTheGoToB
     {
         SCOPED_TRACE("with the index past the rows now listed, none is selected and the text stays");
         board->hide();
-        board = showWith(h, {notice("alone", now - 10, now + 10, 1, SCENE_VIP)});
+        board = showWith(h, ConfBuilder().notice("alone", now - 10, now + 10, 1, SCENE_VIP));
         EXPECT_EQ(selection(board), "0");
         EXPECT_EQ(content(board), "plain的内容");
         EXPECT_EQ(board->m_pContentItem->m_pGotoBtn, nullptr);
@@ -148,7 +142,7 @@ TEST_F(NoticesPanel, TheGoToButtonHidesTheBoardAndShowsItsScenePushed) {
     const int32_t now = static_cast<int32_t>(kNow);
     {
         SCOPED_TRACE("an index the scene table lacks: the board goes, the home stays");
-        ScrollMsgPanel* board = showWith(h, {notice("nowhere", now - 10, now + 10, 1, 29999)});
+        ScrollMsgPanel* board = showWith(h, ConfBuilder().notice("nowhere", now - 10, now + 10, 1, 29999));
         const size_t depth = history().size();
         CSrollMsgContentItem* pane = board->m_pContentItem;
         ASSERT_TRUE(screen.tapComponent(pane->m_pGotoBtn, board->getX() + pane->getX(), board->getY() + pane->getY()));
@@ -159,7 +153,7 @@ TEST_F(NoticesPanel, TheGoToButtonHidesTheBoardAndShowsItsScenePushed) {
     }
     {
         SCOPED_TRACE("the VIP scene, pushed after the home");
-        ScrollMsgPanel* board = showWith(h, {notice("charge", now - 10, now + 10, 3, SCENE_VIP)});
+        ScrollMsgPanel* board = showWith(h, ConfBuilder().notice("charge", now - 10, now + 10, 3, SCENE_VIP));
         CSrollMsgContentItem* pane = board->m_pContentItem;
         ASSERT_TRUE(screen.tapComponent(pane->m_pGotoBtn, board->getX() + pane->getX(), board->getY() + pane->getY()));
         screen.tick();
@@ -184,7 +178,8 @@ TEST_F(NoticesPanel, OncePerLoginAndWithoutACurrentNoticeNeitherTheBoardNorTheOf
     // A new login's flags, and only notices outside their windows.
     const int32_t now = static_cast<int32_t>(kNow);
     setServerNow(kNow);
-    data()->m_stConfData.scrollMsgs = {notice("over", now - 20, now - 10, 1), notice("later", now + 10, now + 20, 3)};
+    data()->m_stConfData.scrollMsgs =
+        ConfBuilder().notice("over", now - 20, now - 10, 1).notice("later", now + 10, now + 20, 3).conf().scrollMsgs;
     data()->m_bHomeMsgPanelShown = false;
     data()->m_bOfflineExpShown = false;
     showAfresh(SCENE_HOME, nullptr, false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CSprite.h"
+#include "ConfBuilder.h"
 #include "OffLineExpPanel.h"
 #include "ScrollMsgPanel.h"
 #include "BeautyMsg.h"
@@ -41,14 +42,9 @@ protected:
         return std::string("[meta fontSize=\"18\" fontColor=\"4294962587\" /]") + label +
                "[meta fontSize=\"18\" fontColor=\"4294967295\" /]" + amount;
     }
-    // VIP rows 0 to 6; from `opens` on (none when below 0) each grants the double choice.
+    // The VIP table granting the double choice from level opens on (none when below 0).
     void vipRows(int opens) {
-        std::vector<ORVL::TVipPrivilegeCF> rows(7);
-        for (int level = 0; level < 7; ++level) {
-            rows[level].vipLevel = level;
-            rows[level].canDoubleOfflineExp = opens >= 0 && level >= opens ? 1 : 0;
-        }
-        data()->m_stConfData.vipPrivileges = rows;
+        data()->m_stConfData = ConfBuilder(data()->m_stConfData).offlineDoubleVipRows(opens).build();
     }
 };
 
