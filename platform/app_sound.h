@@ -24,8 +24,8 @@ void soundStop();       // every sound
 void effectSoundStop(); // every streamed effect; music keeps playing
 bool isFileExist(const char* path);
 
-// Test seam: when a tap is set, soundPlay, effectSoundStop, soundPreloadEffect
-// and soundUnloadEffect report each call to it first and then do their work as
+// Test seam: when a tap is set, soundPlay, effectSoundStop, soundPreloadEffect,
+// soundUnloadEffect and soundStop() (every sound) report each call to it first and then do their work as
 // usual (with any driver, null included); a null member hears nothing. Null
 // removes the tap; it must outlive its use. Main thread only.
 struct AppSoundTap {
@@ -33,6 +33,7 @@ struct AppSoundTap {
     void (*effectStop)();
     void (*preload)(const char* path) = nullptr;
     void (*unload)(const char* path) = nullptr;
+    void (*stop)() = nullptr; // soundStop() of every sound
 };
 void appSetSoundTap(const AppSoundTap* tap);
 

@@ -17,6 +17,7 @@
 #include "BookScenes.h"
 #include "EquipScenes.h"
 #include "EventScenes.h"
+#include "FaqScenes.h"
 #include "FightScenes.h"
 #include "FileLoger.h"
 #include "FriendScenes.h"
@@ -106,6 +107,7 @@ LMGameSystem::LMGameSystem()
     registerPvpScenes();
     registerSymposiumScenes();
     registerSocialScenes();
+    registerFaqScenes();
 }
 
 LMGameSystem::~LMGameSystem() {

@@ -316,6 +316,7 @@ void soundStop(AppSoundHandle handle) {
 }
 
 void soundStop() {
+    if (g_soundTap && g_soundTap->stop) g_soundTap->stop();
     if (!global_audioManager) return;
     {
         std::lock_guard<std::mutex> lock(g_tablesLock);

@@ -1,5 +1,6 @@
 // A recording of the sound calls for tests: while a SoundRecorder lives, every
-// soundPlay, effectSoundStop, soundPreloadEffect and soundUnloadEffect call is
+// soundPlay, effectSoundStop, soundPreloadEffect, soundUnloadEffect and
+// soundStop() (every sound) call is
 // appended to its list (and then runs as usual, so the null driver of the tests
 // still answers). One at a time; the tap goes when it goes. Main thread only.
 #pragma once
@@ -14,8 +15,8 @@ namespace lumora_test {
 class SoundRecorder {
 public:
     struct Call {
-        enum Kind { Play, EffectStop, Preload, Unload } kind;
-        std::string path; // all but EffectStop
+        enum Kind { Play, EffectStop, Preload, Unload, Stop } kind;
+        std::string path; // all but EffectStop and Stop
         bool loop = false;
         float volume = 0.0f;
         bool background = false;
@@ -41,6 +42,7 @@ private:
         calls().push_back({Call::Play, path != nullptr ? path : "", loop, volume, background});
     }
     static void onEffectStop() { calls().push_back({Call::EffectStop, std::string(), false, 0.0f, false}); }
+    static void onStop() { calls().push_back({Call::Stop, std::string(), false, 0.0f, false}); }
     static void onPreload(const char* path) {
         calls().push_back({Call::Preload, path != nullptr ? path : "", false, 0.0f, false});
     }
@@ -49,7 +51,7 @@ private:
     }
 
     static constexpr AppSoundTap kTap{&SoundRecorder::onPlay, &SoundRecorder::onEffectStop, &SoundRecorder::onPreload,
-                                      &SoundRecorder::onUnload};
+                                      &SoundRecorder::onUnload, &SoundRecorder::onStop};
 };
 
 } // namespace lumora_test

@@ -255,7 +255,7 @@ void SceneBase::showCharmUpdatePanel(SceneBase* owner) {
 
 void SceneBase::showFaqPanel(SceneBase* owner, FaqUrlTag tag) {
     if (m_pFaqPanel == nullptr) {
-        m_pFaqPanel = new FaqPanel(owner);
+        m_pFaqPanel = makeFaqPanel(owner);
     }
     m_pFaqPanel->bindUrl(tag);
     m_pFaqPanel->show();

@@ -150,7 +150,7 @@ public:
     IRechargePanel* m_pChargePanel = nullptr; // the installed maker's, else the least form
     EscortUpdatePanel* m_pEscortUpdatePanel = nullptr;
     ICharmUpdatePanel* m_pCharmUpdatePanel = nullptr; // the installed maker's, else the least form
-    FaqPanel* m_pFaqPanel = nullptr;
+    IFaqPanel* m_pFaqPanel = nullptr;                 // the installed maker's, else the least form
     int32_t m_nOkDialogValue = 0;
     int32_t m_nDialogValue = 0;
     int32_t m_nCancelDialogValue = 0;

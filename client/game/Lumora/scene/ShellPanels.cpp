@@ -30,16 +30,20 @@ void LeastCharmUpdatePanel::hide() {
     LeastPopPanel::hide();
 }
 
-FaqPanel::FaqPanel(SceneBase* owner) : LeastPopPanel(owner, "FaqPanel") {}
+LeastFaqPanel::LeastFaqPanel(SceneBase* owner) : LeastPopPanel(owner, "FaqPanel") {}
 
-void FaqPanel::bindUrl(const FaqUrlTag& tag) {
+void LeastFaqPanel::bindUrl(const FaqUrlTag& tag) {
     m_eTag = tag;
     record("bindUrl(" + std::to_string(static_cast<int>(tag)) + ")");
 }
 
-void FaqPanel::show() {
+void LeastFaqPanel::show() {
     ++m_nShowCount;
     LeastPopPanel::show();
+}
+
+void LeastFaqPanel::hide() {
+    LeastPopPanel::hide();
 }
 
 } // namespace tessel

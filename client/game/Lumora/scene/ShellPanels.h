@@ -2,8 +2,8 @@
 // recharge, charm level-up and help. They are least forms: a small box with
 // the class name (LeastPopPanel) that keeps what it was asked to show, so the
 // scene base's calls can be checked; every feature replaces its class with the
-// real panel. The recharge and charm level-up ones stand in while no maker is
-// installed (RechargePanelMaker.h, CharmPanelMaker.h). Main thread only.
+// real panel. Each stands in while no maker is installed (RechargePanelMaker.h,
+// CharmPanelMaker.h, FaqPanelMaker.h). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "CharmPanelMaker.h"
 #include "CommonPopPanel.h"
 #include "EscortUpdatePanel.h"
+#include "FaqPanelMaker.h"
 #include "LeastPopPanel.h"
 #include "RechargePanelMaker.h"
 
@@ -19,9 +20,6 @@ namespace tessel {
 
 class CProject;
 class SceneBase;
-
-// The help topic of the help panel.
-enum FaqUrlTag : int32_t {};
 
 // The recharge pop-up while the VIP feature has installed no maker.
 class LeastChargePanel : public LeastPopPanel, public IRechargePanel {
@@ -47,12 +45,14 @@ public:
     int32_t m_nShowCount = 0;
 };
 
-// Not yet built: the help pop-up.
-class FaqPanel : public LeastPopPanel {
+// The help pop-up while the help library has installed no maker.
+class LeastFaqPanel : public LeastPopPanel, public IFaqPanel {
 public:
-    explicit FaqPanel(SceneBase* owner);
-    virtual void bindUrl(const FaqUrlTag& tag);
+    explicit LeastFaqPanel(SceneBase* owner);
+    void bindUrl(const FaqUrlTag& tag) override;
     void show() override;
+    void hide() override;
+    FaqUrlTag getBoundTag() const override { return m_eTag; }
 
     FaqUrlTag m_eTag = FaqUrlTag();
     int32_t m_nShowCount = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SceneBase.h"
+#include "SettingPanelHost.h"
 
 namespace ORVL {
 struct TAwardCF;
@@ -49,7 +50,7 @@ class UserProfileBar;
 
 enum HomeBgType : int32_t { HOME_BG_DEFAULT = 0, HOME_BG_GUIDE = 1 };
 
-class CNewHomeScene : public SceneBase {
+class CNewHomeScene : public SceneBase, public SettingPanelHost {
 public:
     static const int kStudioScene = 9;
 
@@ -82,10 +83,10 @@ public:
     void hideMorePanel();
     bool isMorePanelOpen();
     void showSettingPanel();
-    void showExchangePanel();
+    void showExchangePanel() override;
     void showChatPopPanel();
     void showWeekMonthPanel();
-    void showMsgPanel();
+    void showMsgPanel() override;
     void showPersonInfoPanel();
 
     // ---- buttons (CNewHomeButtons.cpp)

@@ -8,7 +8,6 @@
 #include "BeautyScene.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
-#include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "VipLeast.h"
@@ -46,7 +45,7 @@ TEST_F(LeastFormsTest, APlaceholderWithAPopUpLeavesTheKeyToIt) {
     manager->showScene(SCENE_MY_BAG, nullptr, true);
     auto* bag = dynamic_cast<PlaceholderScene*>(manager->getScene(SCENE_MY_BAG));
     ASSERT_NE(bag, nullptr);
-    ExchangePanel panel(nullptr);
+    LeastPopPanel panel(nullptr, "LeastPopPanel");
     bag->addPopComponent(&panel, false);
     EXPECT_TRUE(bag->keyPressed(SceneBase::kKeyBack));
     EXPECT_EQ(history().size(), 2u) << "no way back while a pop-up is open";

@@ -366,9 +366,10 @@ TEST_F(SceneBaseTest, PanelsAreMadeOnFirstUseAndFollowTheirFlags) {
     EXPECT_EQ(charge->m_pOwner, scene);
 
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(3));
-    ASSERT_NE(scene->m_pFaqPanel, nullptr);
-    EXPECT_EQ(scene->m_pFaqPanel->m_eTag, static_cast<FaqUrlTag>(3));
-    EXPECT_EQ(scene->m_pFaqPanel->m_nShowCount, 1);
+    auto* faq = dynamic_cast<LeastFaqPanel*>(scene->m_pFaqPanel);
+    ASSERT_NE(faq, nullptr);
+    EXPECT_EQ(faq->m_eTag, static_cast<FaqUrlTag>(3));
+    EXPECT_EQ(faq->m_nShowCount, 1);
 }
 
 TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
@@ -381,10 +382,9 @@ TEST_F(SceneBaseTest, TheBackKeyClosesAShellPanelOnTopAndNeverTheScreen) {
     scene->showFaqPanel(scene, static_cast<FaqUrlTag>(1));
     scene->removeAllPopComponent(); // the least forms' boxes
     scene->m_nBackMode = BACK_MODE_HOME;
-    const std::vector<CommonPopPanel*> panels = {dynamic_cast<CommonPopPanel*>(scene->m_pCharmUpdatePanel),
-                                                 scene->m_pEscortUpdatePanel,
-                                                 dynamic_cast<CommonPopPanel*>(scene->m_pChargePanel),
-                                                 scene->m_pFaqPanel};
+    const std::vector<CommonPopPanel*> panels = {
+        dynamic_cast<CommonPopPanel*>(scene->m_pCharmUpdatePanel), scene->m_pEscortUpdatePanel,
+        dynamic_cast<CommonPopPanel*>(scene->m_pChargePanel), dynamic_cast<CommonPopPanel*>(scene->m_pFaqPanel)};
     for (CommonPopPanel* panel : panels) {
         ASSERT_NE(panel, nullptr);
         scene->addPopComponent(panel, true);

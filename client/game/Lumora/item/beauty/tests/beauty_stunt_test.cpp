@@ -8,6 +8,7 @@
 #include "CSprite.h"
 #include "EnergyBar.h"
 #include "ShellPanels.h"
+#include "HelpPageCheck.h"
 
 using namespace tessel;
 using screentest::ScreenHarness;
@@ -197,9 +198,7 @@ TEST_F(HallPanelsScreen, BeautyHallStunts) {
         screen.tick();
         ASSERT_TRUE(screen.tapSprite(panel, BeautyStuntPanel::kHelpSprite, panel->getX(), panel->getY()));
         screen.tick();
-        ASSERT_NE(host->m_pFaqPanel, nullptr);
-        EXPECT_EQ(host->m_pFaqPanel->m_eTag, static_cast<FaqUrlTag>(11));
-        EXPECT_EQ(host->m_pFaqPanel->m_nShowCount, 1);
+        EXPECT_TRUE(screentest::helpPageShown(host->m_pFaqPanel, host, 11));
         host->m_pFaqPanel->hide();
     }
     {

@@ -25,14 +25,16 @@
 #include "CPersonInfoPanel.h"
 #include "CommonGoToTipPanel.h"
 #include "EquipInfoPanel.h"
+#include "ExchangePanel.h"
+#include "FaqPanel.h"
 #include "LeastForms.h"
 #include "List.h"
 #include "PonyRollPopPanel.h"
+#include "SettingPanel.h"
 #include "ShellPanels.h"
 #include "ChatRoomPanel.h"
 #include "OffLineExpPanel.h"
 #include "ScrollMsgPanel.h"
-#include "SocialLeast.h"
 
 namespace panels {
 namespace {
@@ -201,6 +203,28 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
              return panel;
          },
          1},
+        {"settings",
+         [&] {
+             auto* panel = new tessel::SettingPanel(owner);
+             panel->show();
+             return panel;
+         },
+         1},
+        {"redeem code",
+         [&] {
+             auto* panel = new tessel::ExchangePanel(owner);
+             panel->show();
+             return panel;
+         },
+         1},
+        {"help with its web view",
+         [&] {
+             auto* panel = new tessel::FaqPanel(owner);
+             panel->bindUrl(tessel::FAQ_TAB_SOUL);
+             panel->show();
+             return panel;
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,9 +260,7 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     auto* charge = new tessel::LeastChargePanel(project(), o);
     add(charge, [charge] { charge->show(tessel::IRechargePanel::CHARGE_TITLE_0, "元宝不足"); });
     plain(new tessel::LeastCharmUpdatePanel(o));
-    plain(new tessel::FaqPanel(o));
-    plain(new tessel::SettingPanel(o));
-    plain(new tessel::ExchangePanel(o));
+    plain(new tessel::LeastFaqPanel(o));
 
     for (Case& c : cases) {
         LeastPopPanel* panel = c.panel.get();

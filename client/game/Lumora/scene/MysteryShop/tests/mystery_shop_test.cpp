@@ -29,6 +29,7 @@
 #include "ShellPanels.h"
 #include "ShopMsg.h"
 #include "ShopMysteryFixtures.h"
+#include "HelpPageCheck.h"
 
 namespace mysteryshoptest {
 namespace {
@@ -421,9 +422,7 @@ TEST_F(MysteryShopTest, RefreshCostsAndTheirChecks) {
         SCOPED_TRACE("the other buttons: the token exchange pushed, the help on topic 5, back along the history");
         s = shop();
         tapShop(CMysteryShopScene::kHelpSprite);
-        ASSERT_NE(s->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 5);
-        EXPECT_EQ(s->m_pFaqPanel->m_nShowCount, 1);
+        EXPECT_TRUE(screentest::helpPageShown(s->m_pFaqPanel, s, 5));
         closePopups();
         tapShop(CMysteryShopScene::kExchangeSprite);
         screen.tick();

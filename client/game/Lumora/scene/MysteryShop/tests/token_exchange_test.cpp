@@ -27,6 +27,7 @@
 #include "StandinExchangeScenario.h"
 #include "StudioDialog.h"
 #include "StudioFormat.h"
+#include "HelpPageCheck.h"
 
 namespace exchangetest {
 
@@ -389,9 +390,7 @@ TEST_F(TokenExchangeTest, ASelectionFillsTheRightPanelAndATokenBelowItsThreshold
         SCOPED_TRACE("help opens topic 6; back goes back along the history");
         s = enter();
         tapExchange(CExchangeScene::kHelpButton);
-        ASSERT_NE(nullptr, s->m_pFaqPanel);
-        EXPECT_EQ(CExchangeScene::kHelpTopic, static_cast<int>(s->m_pFaqPanel->m_eTag));
-        EXPECT_TRUE(s->hasPopComponent(s->m_pFaqPanel));
+        EXPECT_TRUE(screentest::helpPageShown(s->m_pFaqPanel, s, CExchangeScene::kHelpTopic));
         s->removeAllPopComponent();
         screen.tick();
         const std::vector<ESceneIndex> before = history();

@@ -5,6 +5,7 @@
 
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
+#include "HelpPageCheck.h"
 
 namespace sectranktest {
 
@@ -326,9 +327,7 @@ TEST_F(SectRankSelectTest, Selection) {
         rank.sectId = 104;
         s = openSelect();
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, PvpRankSelectScene::kTagFaq, 0, 0));
-        ASSERT_NE(s->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 9);
-        EXPECT_TRUE(s->hasPopComponent(s->m_pFaqPanel));
+        EXPECT_TRUE(screentest::helpPageShown(s->m_pFaqPanel, s, 9));
         closePopups(s);
         ASSERT_NE(s->m_pFrame, nullptr);
         EXPECT_FALSE(s->m_pFrame->isFocusable());

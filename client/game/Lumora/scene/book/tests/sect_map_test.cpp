@@ -17,6 +17,7 @@
 #include "StringItem.h"
 #include "StudioWindow.h"
 #include "app_render.h"
+#include "HelpPageCheck.h"
 
 namespace sectstest {
 namespace {
@@ -330,12 +331,11 @@ TEST_F(SectsMapTest, SectMap) {
         s = showSects();
     }
     {
-        SCOPED_TRACE("sprite 3 opens help topic 9; the back sprite, above the map, goes back; the back key shows the home");
+        SCOPED_TRACE(
+            "sprite 3 opens help topic 9; the back sprite, above the map, goes back; the back key shows the home");
         ASSERT_TRUE(screen.tapSprite(s, BookScene::kHelpSprite));
         screen.tick();
-        ASSERT_NE(s->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 9);
-        EXPECT_TRUE(s->hasPopComponent(s->m_pFaqPanel));
+        EXPECT_TRUE(screentest::helpPageShown(s->m_pFaqPanel, s, 9));
         s->removeAllPopComponent();
         ASSERT_NE(s->m_pBackSprite, nullptr);
         EXPECT_GT(s->getComponentIndexOf(s->m_pBackSprite), s->getComponentIndexOf(map));

@@ -59,9 +59,10 @@
 #include "ChatRoomPanel.h"
 #include "OffLineExpPanel.h"
 #include "ScrollMsgPanel.h"
-#include "SocialLeast.h"
 #include "StandinTournamentScenario.h"
 #include "CSymposiumMainWin.h"
+#include "HelpPageCheck.h"
+#include "SettingPanel.h"
 
 namespace hometest {
 namespace {
@@ -94,6 +95,8 @@ protected:
             return least->getClassName();
         if (dynamic_cast<ChatRoomPanel*>(top) != nullptr)
             return "ChatRoomPanel";
+        if (dynamic_cast<SettingPanel*>(top) != nullptr)
+            return "SettingPanel";
         return top == nullptr ? std::string() : std::string(typeid(*top).name());
     }
     void waitForScene(ESceneIndex index) {
@@ -458,18 +461,23 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     screen.tick(2);
     EXPECT_EQ(home(), h);
 
-    // The help entry binds tag 1 and shows the help panel (its least form's box).
+    // The help entry binds tab 1 and shows the help panel with its page; the back key closes it.
     ASSERT_NO_FATAL_FAILURE(morePanel(4));
     screen.tick(8);
-    ASSERT_NE(h->m_pFaqPanel, nullptr);
-    EXPECT_EQ(h->m_pFaqPanel->m_nShowCount, 1);
-    EXPECT_EQ(topPopup(h), "FaqPanel");
+    EXPECT_TRUE(screentest::helpPageShown(h->m_pFaqPanel, h, 1));
     EXPECT_FALSE(h->isMorePanelOpen());
+    auto* help = dynamic_cast<FaqPanel*>(h->m_pFaqPanel);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->m_pWebView, nullptr);
+    const std::string helpView = help->m_pWebView->getKey();
+    screen.pressKey(SceneBase::kKeyBack);
+    screen.tick();
+    EXPECT_FALSE(h->hasPopComponent(help));
+    AppWebViewInfo gone;
+    EXPECT_FALSE(appWebViewInfo(helpView, &gone)) << "closing the help panel deletes its web view";
 
     // The adventure tabs: each offered tab shows its sub-scene; the back key returns home.
-    // The adventure button's tap closes the help box on its way.
     tapSprite(h, 3);
-    EXPECT_FALSE(h->m_pFaqPanel->isOpen());
     screen.tick(2);
     ChuangDangScene* hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     ASSERT_NE(hub, nullptr);

@@ -14,10 +14,10 @@
 #include "CPetSliderComponent.h"
 #include "InteractScene.h"
 #include "PetGroupViewScene.h"
+#include "SettingPanel.h"
 #include "app_render.h"
 #include "CommRefresh.h"
 #include "ShellPanels.h"
-#include "SocialLeast.h"
 #include "HonorMsg.h"
 
 namespace hometest {
@@ -106,6 +106,8 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
         if (c.scene == 0) {
             run(250);
             EXPECT_FALSE(h->isMorePanelOpen()) << c.name;
+            if (c.entry == 1)
+                EXPECT_TRUE(h->hasPopComponent(h->m_pSettingPanel)) << "the settings stand on the home's pop-ups";
             continue;
         }
         screen.tick();
@@ -127,10 +129,8 @@ TEST_F(HomeWidgetsTest, TheMorePanelOpensAnimatedClosesOnTheMaskAndEveryEntryClo
         h = home();
     }
     ASSERT_NE(h, nullptr);
-    auto* settings = dynamic_cast<SettingPanel*>(h->m_pSettingPanel);
-    EXPECT_EQ(settings->countOf("show()"), 1);
     ASSERT_NE(h->m_pFaqPanel, nullptr);
-    EXPECT_EQ(static_cast<int>(h->m_pFaqPanel->m_eTag), 1);
+    EXPECT_EQ(static_cast<int>(h->m_pFaqPanel->getBoundTag()), 1);
 
     // The achievement entry with honour 1 of group 10001 reached and unclaimed and no guide step: arg 1, arg2 1.
     ORVL::STHonorInfo honour;

@@ -20,7 +20,6 @@
 #include "PointsScene.h"
 #include "SceneRegistry.h"
 #include "ScrollMsgPanel.h"
-#include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StudioDialog.h"
 #include "WorldMapGuide.h"
@@ -32,6 +31,7 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "sound_recorder.h"
+#include "SettingPanel.h"
 
 namespace hometest {
 namespace {

@@ -49,6 +49,7 @@
 #include "StudioModel.h"
 #include "Toast.h"
 #include "fake_clock.h"
+#include "HelpPageCheck.h"
 
 namespace citymaptest {
 namespace {
@@ -264,9 +265,7 @@ TEST_F(CityMapScene, TheButtonsLeadWhereTheirTagsSay) {
     {
         SCOPED_TRACE("help: tab 19 of the help panel");
         ASSERT_NO_FATAL_FAILURE(tap(map->m_pHelpBtn));
-        ASSERT_NE(map->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(map->m_pFaqPanel->m_eTag), 19);
-        EXPECT_TRUE(map->m_pFaqPanel->isOpen());
+        EXPECT_TRUE(screentest::helpPageShown(map->m_pFaqPanel, map, 19));
         map->m_pFaqPanel->hide();
         screen.tick();
     }

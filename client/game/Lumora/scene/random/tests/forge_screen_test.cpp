@@ -17,6 +17,7 @@
 #include "NotificationCenter.h"
 #include "PlaceholderScene.h"
 #include "ShellPanels.h"
+#include "HelpPageCheck.h"
 
 namespace drawstest {
 namespace {
@@ -262,10 +263,7 @@ TEST_F(DrawsForgeTest, Forging) {
         EXPECT_EQ(f->m_nEquipId, P::equipId(1, 5)) << "kept with the hub";
         tapIn(f, RandomEquipNew::kHelpSprite);
         screen.tick();
-        ASSERT_NE(f->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(f->m_pFaqPanel->m_eTag), RandomEquipNew::kHelpTopic);
-        EXPECT_EQ(f->m_pFaqPanel->m_nShowCount, 1);
-        EXPECT_TRUE(hub()->hasPopComponent(f->m_pFaqPanel));
+        EXPECT_TRUE(screentest::helpPageShown(f->m_pFaqPanel, hub(), RandomEquipNew::kHelpTopic));
         hub()->removeAllPopComponent();
         screen.tick();
     }

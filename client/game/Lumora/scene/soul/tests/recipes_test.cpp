@@ -21,6 +21,7 @@
 #include "StringItem.h"
 #include "SystemManager.h"
 #include "sound_recorder.h"
+#include "HelpPageCheck.h"
 
 namespace composetest {
 namespace {
@@ -334,9 +335,7 @@ TEST_F(TokensRecipesTest, Recipes) {
         Target* t = openRecipes();
         tapSprite(t, Target::kHelpSprite);
         screen.tick();
-        ASSERT_NE(t->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(t->m_pFaqPanel->m_eTag), 7);
-        EXPECT_TRUE(t->hasPopComponent(t->m_pFaqPanel));
+        EXPECT_TRUE(screentest::helpPageShown(t->m_pFaqPanel, t, 7));
         t->m_pFaqPanel->hide();
         screen.tick();
     }

@@ -22,6 +22,7 @@
 #include "StoryPlay.h"
 #include "StudioDialog.h"
 #include "sound_recorder.h"
+#include "HelpPageCheck.h"
 
 namespace tokenstest {
 namespace {
@@ -402,8 +403,7 @@ TEST_F(TokensSceneTest, Opening) {
         sub->showSymposiumHelp(true);
         tapComponent(sub->m_pHelpButton);
         screen.tick();
-        ASSERT_NE(sub->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(sub->m_pFaqPanel->m_eTag), SoulScene::kHelpTopic);
+        EXPECT_TRUE(screentest::helpPageShown(sub->m_pFaqPanel, sub, SoulScene::kHelpTopic));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "PanelLayout.h"
 #include "ShellPanels.h"
 #include "task_screen.h"
+#include "HelpPageCheck.h"
 
 namespace tasktest {
 
@@ -430,8 +431,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         ASSERT_NE(s, nullptr);
         ASSERT_TRUE(settle());
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kHelpTag));
-        ASSERT_NE(s->m_pFaqPanel, nullptr);
-        EXPECT_EQ(static_cast<int>(s->m_pFaqPanel->m_eTag), 4);
+        EXPECT_TRUE(screentest::helpPageShown(s->m_pFaqPanel, s, 4));
         closePopups(s);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBackTag));
         screen.tick();
