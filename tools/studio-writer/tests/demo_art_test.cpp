@@ -102,6 +102,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"failure page", 226, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"award panel", 232, {0, 1, 2}},
         {"player info panel", 268, {1, 2, 5}},
+        {"feature-open notice", 294, {2, 3}},
         {"item detail panel", 443, {1}},
         {"general panel", 446, {0}},
         {"profile bar", 8, {5}},

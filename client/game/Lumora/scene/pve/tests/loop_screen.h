@@ -162,7 +162,6 @@ protected:
     void passTime(uint64_t ms) {
         screen.tickWithin(ms, [] { return false; });
     }
-    std::string lastCall(LeastPopPanel* panel) { return panel->m_vCalls.empty() ? "" : panel->m_vCalls.back(); }
     // The award panel is on the road's pop-ups for the map, its cards shown (the get
     // button up) or chosen (the get button down).
     static bool awardPanelShows(PointsScene* r, int mapId, int status) {

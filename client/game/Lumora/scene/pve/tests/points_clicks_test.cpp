@@ -517,11 +517,10 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
             r = showRoad(row.map);
             r->showGNOpenMsg(row.feature, row.value1);
             ASSERT_NE(r->m_pGNOpenMsg, nullptr);
-            EXPECT_EQ(r->m_pGNOpenMsg->element(GNOpenMsg::kGoElement)->getIntValue(0), row.feature);
-            EXPECT_EQ(r->m_pGNOpenMsg->element(GNOpenMsg::kGoElement)->getIntValue(1), row.value1);
-            ASSERT_TRUE(r->m_pGNOpenMsg->isOpen());
-            tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kGoElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
-            EXPECT_FALSE(r->m_pGNOpenMsg->isOpen());
+            EXPECT_EQ(noticeShown(r), std::to_string(row.feature) + "," + std::to_string(row.value1));
+            screen.tick(noticeEntranceTicks());
+            tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kOkElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
+            EXPECT_FALSE(r->hasPopComponent(r->m_pGNOpenMsg));
             screen.tick();
             PlaceholderScene* p = placeholder();
             ASSERT_NE(p, nullptr);
@@ -536,13 +535,17 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         r = showRoad(17);
         const Component* before = screen.current();
         r->showGNOpenMsg(11999, 0);
-        tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kGoElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
+        screen.tick(noticeEntranceTicks());
+        tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kOkElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
         screen.tick();
+        EXPECT_FALSE(r->hasPopComponent(r->m_pGNOpenMsg));
         EXPECT_EQ(screen.current(), before) << "another id does nothing";
-        r->showGNOpenMsg(11018, 0);
+        // 11018 keeps its close button hidden; 11019 shows it.
+        r->showGNOpenMsg(11019, 0);
+        screen.tick(noticeEntranceTicks());
         markStoryKeys();
         tapSprite(r->m_pGNOpenMsg, GNOpenMsg::kCloseElement, r->m_pGNOpenMsg->getX(), r->m_pGNOpenMsg->getY());
-        EXPECT_FALSE(r->m_pGNOpenMsg->isOpen());
+        EXPECT_FALSE(r->hasPopComponent(r->m_pGNOpenMsg));
         EXPECT_TRUE(guideStepRan());
     }
     {
@@ -559,7 +562,7 @@ TEST_F(RoadClicksTest, PanelsNoticesAndGuideChecks) {
         EXPECT_TRUE(r->passLvlGuide(true));
         EXPECT_FALSE(data()->m_bLevelUp) << "cleared";
         ASSERT_NE(r->m_pGNOpenMsg, nullptr);
-        EXPECT_EQ(r->m_pGNOpenMsg->m_vCalls.back(), "show(11023,1)") << "the first of two equal keys";
+        EXPECT_EQ(noticeShown(r), "11023,1") << "the first of two equal keys";
         r->m_pGNOpenMsg->hide();
         data()->m_stProfile.avatarLvl = 13;
         data()->m_bLevelUp = true;

@@ -315,7 +315,7 @@ TEST_F(RoadLoopTest, RepliesWithCodeZero) {
         ASSERT_TRUE(answer(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TSetGuideIdWithTypeParamIn(),
                            tessel::TBareReply<ORVL::TDataNotify>()));
         ASSERT_NE(r->m_pGNOpenMsg, nullptr);
-        EXPECT_EQ(lastCall(r->m_pGNOpenMsg), "show(11042,2)");
+        EXPECT_EQ(noticeShown(r), "11042,2");
         r->m_pGNOpenMsg->hide();
     }
     r = showRoad(17);

@@ -190,23 +190,23 @@ TEST_F(RoadReturnTest, FeatureChecksAfterAFirstWin) {
     };
     auto none = [] {};
     const Row rows[] = {
-        {"3 at 5", 3, 5, none, "show(11024,0)", false},
-        {"4 at 5", 4, 5, none, "show(11018,0)", false},
-        {"8 at 8, tag 118 at 0", 8, 8, [&] { data()->m_stProfile.featureOpenFlag = 0; }, "show(11031,0)", false},
+        {"3 at 5", 3, 5, none, "11024,0", false},
+        {"4 at 5", 4, 5, none, "11018,0", false},
+        {"8 at 8, tag 118 at 0", 8, 8, [&] { data()->m_stProfile.featureOpenFlag = 0; }, "11031,0", false},
         {"8 at 8, tag 118 set", 8, 8, [&] { data()->m_stProfile.featureOpenFlag = 1; }, "", false},
         {"3 at 10, level reached", 3, 10,
-         [&] { data()->m_stConfData.commConf["petteampos_open4"] = std::to_string(level); }, "show(11024,1)", false},
+         [&] { data()->m_stConfData.commConf["petteampos_open4"] = std::to_string(level); }, "11024,1", false},
         {"3 at 10, level short", 3, 10,
          [&] { data()->m_stConfData.commConf["petteampos_open4"] = std::to_string(level + 1); }, "", false},
         {"3 at 9", 3, 9, none, "", true},
         {"4 at 10, level reached", 4, 10,
-         [&] { data()->m_stConfData.commConf["petteampos_open5"] = std::to_string(level); }, "show(11024,2)", false},
+         [&] { data()->m_stConfData.commConf["petteampos_open5"] = std::to_string(level); }, "11024,2", false},
         {"4 at 10, level short", 4, 10,
          [&] { data()->m_stConfData.commConf["petteampos_open5"] = std::to_string(level + 1); }, "", false},
         {"4 at 6", 4, 6, none, "", true},
-        {"5 at 3", 5, 3, none, "show(11020,0)", false},
+        {"5 at 3", 5, 3, none, "11020,0", false},
         {"2 at 2", 2, 2, none, "", true},
-        {"8 at 2", 8, 2, none, "show(11032,0)", false},
+        {"8 at 2", 8, 2, none, "11032,0", false},
         {"9 at 4: no row", 9, 4, none, "", false},
     };
     for (const Row& row : rows) {
@@ -214,16 +214,14 @@ TEST_F(RoadReturnTest, FeatureChecksAfterAFirstWin) {
         r = showRoad(row.map);
         row.arrange();
         if (r->m_pGNOpenMsg != nullptr)
-            r->m_pGNOpenMsg->m_vCalls.clear();
+            r->m_pGNOpenMsg->hide();
         const size_t asked = requestsOf(CMD_RANDOM_GET_LIST).size();
         r->m_bFirstFight = true;
         r->m_bMapCleared = false;
         r->m_nProgress = row.progress;
         r->m_nFightLvlId = row.progress - 1;
         r->returnFromFightWin(nullptr);
-        const std::string shown =
-            r->m_pGNOpenMsg != nullptr && !r->m_pGNOpenMsg->m_vCalls.empty() ? r->m_pGNOpenMsg->m_vCalls.back() : "";
-        EXPECT_EQ(shown, row.notice);
+        EXPECT_EQ(noticeShown(r), row.notice);
         if (row.friends)
             EXPECT_TRUE(pumpUntilAnswered(CMD_RANDOM_GET_LIST, asked + 1));
         else
@@ -236,14 +234,11 @@ TEST_F(RoadReturnTest, FeatureChecksAfterAFirstWin) {
         r = showRoad(16);
         const bool open = root()->m_pConfigManager->checkOpen("open_lottery_equip_lvl", false);
         if (r->m_pGNOpenMsg != nullptr)
-            r->m_pGNOpenMsg->m_vCalls.clear();
+            r->m_pGNOpenMsg->hide();
         r->m_bFirstFight = true;
         r->m_nProgress = 5;
         r->returnFromFightWin(nullptr);
-        const bool shown = r->m_pGNOpenMsg != nullptr && !r->m_pGNOpenMsg->m_vCalls.empty();
-        EXPECT_EQ(shown, open);
-        if (shown)
-            EXPECT_EQ(r->m_pGNOpenMsg->m_vCalls.back(), "show(11030,0)");
+        EXPECT_EQ(noticeShown(r), open ? "11030,0" : "");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "CAction.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
+#include "GNOpenMsg.h"
 #include "BeautyMsg.h"
 #include "CampaignMsg.h"
 #include "PointPanel.h"
@@ -24,6 +25,7 @@
 #include "StudioDialog.h"
 #include "StoryPlay.h"
 #include "StringItem.h"
+#include "app_render.h"
 
 namespace roadtest {
 
@@ -47,6 +49,20 @@ protected:
         return road();
     }
     PointsScene* road() { return screen.currentScene<PointsScene>(SCENE_POINTS); }
+    // The feature-open notice on the road's pop-ups as its OK button carries it,
+    // "notice,variant"; empty when the road shows none.
+    static std::string noticeShown(PointsScene* r) {
+        GNOpenMsg* notice = r != nullptr ? r->m_pGNOpenMsg : nullptr;
+        if (notice == nullptr || !r->hasPopComponent(notice) || notice->m_pOkBtn == nullptr)
+            return "";
+        return std::to_string(notice->m_pOkBtn->getIntValue(0)) + "," +
+               std::to_string(notice->m_pOkBtn->getIntValue(1));
+    }
+    // Frames that cover the notice's entrance, after which its buttons show.
+    static int noticeEntranceTicks() {
+        const int64_t frame = appGetTimePerFrame() > 0 ? appGetTimePerFrame() : 1;
+        return static_cast<int>(static_cast<int64_t>(GNOpenMsg::kEnterSeconds * 1000) / frame) + 2;
+    }
     // The road point of a stage on the shown road, or null.
     PointPanel* point(int stage) {
         for (PointPanel* p : road()->m_vPointPanels)
