@@ -95,7 +95,9 @@ if [ "$APP_BIN" = "lumora" ] && [ -x "$SERVER" ]; then
   # The build writes the "play" scenario (the login road, enter game, the home) beside it.
   scenario_args=()
   [ -f "$SCENARIO" ] && scenario_args=(--scenario "$SCENARIO")
-  "$SERVER" --port 0 "${scenario_args[@]}" > "$portfile" 2> build/run/standin.log &
+  # It also serves the help pages on 127.0.0.1:8080 (the port the client's help
+  # addresses name) when that port is free.
+  "$SERVER" --port 0 "${scenario_args[@]}" --help-port 8080 > "$portfile" 2> build/run/standin.log &
   server_pid=$!
   port=""
   for _ in $(seq 100); do
@@ -107,6 +109,8 @@ if [ "$APP_BIN" = "lumora" ] && [ -x "$SERVER" ]; then
     export LUMORA_GATE_URL="http://127.0.0.1:$port/g/GateServer" LUMORA_GATE_PORT="$port"
     # The SDK login's platform gate is the same stand-in on its own path.
     export LUMORA_PLATFORM_URL="http://127.0.0.1:$port/platform/GateServer" LUMORA_PLATFORM_PORT="$port"
+    # The help panel's and the help scene's pages come from the same stand-in.
+    export LUMORA_HELP_HOST=127.0.0.1 LUMORA_HELP_PAGE_HOST=127.0.0.1
     echo "stand-in server on 127.0.0.1:$port (log: build/run/standin.log)"
   fi
 fi

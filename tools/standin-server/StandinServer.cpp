@@ -25,6 +25,8 @@ namespace standin {
 using tessel::OrvlProtocol;
 
 const char StandinServer::kGatePath[] = "/g/GateServer";
+const char StandinServer::kHelpTabPath[] = "/gl?tab=";
+const char StandinServer::kHelpStartPath[] = "/platform/index.html";
 const char StandinServer::kPlatformGatePath[] = "/platform/GateServer";
 const char StandinServer::kPaymentNoticePath[] = "/standin/PaymentNotice";
 
@@ -153,15 +155,40 @@ Head parseHead(const std::string& head) {
     return h;
 }
 
-std::string httpResponse(int status, const std::string& body, bool close) {
+std::string httpResponse(int status, const std::string& body, bool close, const char* type = "text/plain") {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
     out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    out += "Content-Type: text/plain\r\n";
+    out += std::string("Content-Type: ") + type + "\r\n";
     if (close)
         out += "Connection: close\r\n";
     out += "\r\n";
     out += body;
     return out;
+}
+
+// The help pages a window run's web views load: "/gl?tab=N" (N in decimal, 1 to
+// 4 digits), one small page per tab, and the help scene's start page.
+bool isHelpPath(const std::string& path) {
+    return path.compare(0, 3, "/gl") == 0 || path == StandinServer::kHelpStartPath;
+}
+
+bool helpPage(const std::string& path, std::string& page) {
+    auto html = [](const std::string& title, const std::string& text) {
+        return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" +
+               title + "</h1><p>" + text + "</p></body></html>";
+    };
+    if (path == StandinServer::kHelpStartPath) {
+        page = html(u8"帮助", u8"游戏帮助");
+        return true;
+    }
+    const std::string prefix = StandinServer::kHelpTabPath;
+    if (path.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string tab = path.substr(prefix.size());
+    if (tab.empty() || tab.size() > 4 || tab.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    page = html(u8"帮助 " + tab, u8"第 " + tab + u8" 页");
+    return true;
 }
 
 // The same reply framed with chunked transfer coding, cut into small chunks so
@@ -528,6 +555,17 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     };
     if (c.stalled) {
         rec.error = "not answered: an earlier request on this connection went unanswered";
+        return;
+    }
+    if (rec.method == "GET" && isHelpPath(rec.path)) {
+        std::string page;
+        if (!helpPage(rec.path, page)) {
+            rec.error = "no such help page";
+            send(404, rec.error);
+            return;
+        }
+        rec.httpStatus = 200;
+        c.out += httpResponse(200, page, c.closeAfterWrite, "text/html; charset=utf-8");
         return;
     }
     if (rec.method != "POST") {

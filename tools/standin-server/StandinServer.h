@@ -66,6 +66,11 @@ public:
     // paid (form fields "extra", "amount", "time"); the scenario's charge ledger is
     // credited (Scenario::creditPayment) and the answer is 200 "ok", else 400 with why.
     static const char kPaymentNoticePath[];
+    // A GET of "/gl?tab=N" (N of 1 to 4 digits) answers a small HTML page of that
+    // help tab, one of "/platform/index.html" the help scene's start page; any
+    // other "/gl" path is 404.
+    static const char kHelpTabPath[];
+    static const char kHelpStartPath[];
 
     StandinServer();
     ~StandinServer();

@@ -1,8 +1,10 @@
 // standin-server: the local game server for `make run` and manual testing.
-//   standin-server [--port N] [--scenario FILE]
+//   standin-server [--port N] [--scenario FILE] [--help-port M]
 // Port 0 (the default) picks a free port. The first line on stdout is the port
-// listened on (127.0.0.1 only); one line per request goes to stderr. Runs until
-// SIGINT or SIGTERM.
+// listened on (127.0.0.1 only); one line per request goes to stderr. With
+// --help-port, a second listener on 127.0.0.1:M answers the help pages the
+// client's web views load (the client asks port 8080); a port in use is logged
+// and the run goes on without them. Runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,7 @@
 namespace {
 
 int usage() {
-    fprintf(stderr, "usage: standin-server [--port N] [--scenario FILE]\n");
+    fprintf(stderr, "usage: standin-server [--port N] [--scenario FILE] [--help-port M]\n");
     return 2;
 }
 
@@ -31,11 +33,14 @@ bool parsePort(const char* text, int& port) {
 
 int main(int argc, char** argv) {
     int port = 0;
+    int helpPort = -1;
     std::string scenarioPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
             if (!parsePort(argv[++i], port)) return usage();
+        } else if (arg == "--help-port" && i + 1 < argc) {
+            if (!parsePort(argv[++i], helpPort)) return usage();
         } else if (arg == "--scenario" && i + 1 < argc) {
             scenarioPath = argv[++i];
         } else {
@@ -73,9 +78,13 @@ int main(int argc, char** argv) {
     }
     printf("%d\n", server.port());
     fflush(stdout);
+    standin::StandinServer helpPages;
+    if (helpPort >= 0 && !helpPages.start(helpPort, error))
+        fprintf(stderr, "standin-server: no help pages on port %d: %s\n", helpPort, error.c_str());
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
+    helpPages.stop();
     server.stop();
     return 0;
 }

@@ -513,6 +513,34 @@ TEST_F(StandinServerTest, RequestsThatAreNotGateFramesAreRefusedAndRecorded) {
     }
 }
 
+TEST_F(StandinServerTest, HelpPagesAnswerAGetOfATabOrTheStartPage) {
+    struct Case {
+        const char* name;
+        std::string path;
+        int status;
+        const char* holds; // in the page; null: no page
+    } cases[] = {
+        {"tab 7", "/gl?tab=7", 200, "7"},
+        {"tab 19", "/gl?tab=19", 200, "19"},
+        {"the start page", "/platform/index.html", 200, "<html>"},
+        {"no tab", "/gl?tab=", 404, nullptr},
+        {"not a number", "/gl?tab=7x", 404, nullptr},
+        {"five digits", "/gl?tab=12345", 404, nullptr},
+        {"another path", "/gl", 404, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.sendRaw("GET " + c.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        const RawClient::Response r = client.read();
+        EXPECT_EQ(c.status, r.status);
+        if (c.holds != nullptr) {
+            EXPECT_NE(std::string::npos, r.head.find("Content-Type: text/html")) << r.head;
+            EXPECT_NE(std::string::npos, r.body.find(c.holds)) << r.body;
+        }
+    }
+}
+
 TEST_F(StandinServerTest, ConnectionCloseIsHonouredAfterTheAnswer) {
     RawClient client(server.port());
     ASSERT_TRUE(client.post(requestBody(7, 1, ""), "/g/GateServer", "Connection: close\r\n"));
