@@ -63,8 +63,6 @@ std::string worthLine(const char* label, int64_t amount) {
 
 } // namespace offline_exp_panel
 
-using namespace offline_exp_panel;
-
 OffLineExpPanel::OffLineExpPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
     if (scene != nullptr)
         setProject(scene->getProject());
@@ -121,6 +119,7 @@ CSprite* OffLineExpPanel::addChoiceButton(int element, int object, int choice) {
 }
 
 void OffLineExpPanel::initItem() {
+    using namespace offline_exp_panel;
     addKeyText(kTimeKeyPlace, "累计时间", kTimeKeyColour, kFactory, 0);
     addKeyText(kSingleLabelPlace, "等量补偿", kChoiceColour, kChoiceFont, kCentred);
     addKeyText(kOneAndHalfLabelPlace, "1.5倍补偿", kChoiceColour, kChoiceFont, kCentred);
@@ -165,6 +164,7 @@ int64_t OffLineExpPanel::oneAndHalfCost(int32_t overflow) {
 }
 
 void OffLineExpPanel::setOfflineStr(StringItem* timeText) {
+    using namespace offline_exp_panel;
     CommData* data = panelCommData();
     if (data == nullptr)
         return;
