@@ -28,6 +28,7 @@
 #include "StandinFormationScenario.h"
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
+#include "StandinNoticesScenario.h"
 #include "StandinSermonsScenario.h"
 #include "StandinFriendFlirtScenario.h"
 #include "StandinFriendPlayScenario.h"
@@ -464,6 +465,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayMailConf(out);
     addPlaySermonsConf(out);
     addPlayFriendPlayConf(out);
+    addPlayNoticesConf(out);
     return out;
 }
 
@@ -559,6 +561,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlayExchangeActivePlayer(login);
     addPlaySignInPlayer(profile, static_cast<int32_t>(out.serverTime));
     addPlayFriendPlayPlayer(profile, static_cast<int32_t>(out.serverTime));
+    addPlayNoticesPlayer(profile);
     return out;
 }
 

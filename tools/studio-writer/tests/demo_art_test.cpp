@@ -93,7 +93,7 @@ TEST_F(DemoArt, EveryButtonOfTheBuiltScreensSaysWhatItIsForInEachLookAndReadsApa
         {"home", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 22}},
         {"home team bar", 479, {0}},
         {"home more panel", 480, {0, 1, 2, 3, 4, 5, 6}},
-        {"offline panel", 5000, {0, 1, 2}},
+        {"offline panel", 273, {4}},
         {"adventure hub", 234, {0, 2}},
         {"adventure tab", 236, {0}},
         {"vitality sermons", 242, {3}},

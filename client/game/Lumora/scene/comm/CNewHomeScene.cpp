@@ -20,13 +20,14 @@
 #include "CommData.h"
 #include "CommonGoToTipPanel.h"
 #include "CSymposiumHomeIcon.h"
+#include "OffLineExpPanel.h"
 #include "PanelLayout.h"
+#include "ScrollMsgPanel.h"
 #include "SdkBridge.h"
 #include "SettingPanel.h"
 #include "CWeekMonthPanel.h"
 #include "ChatRoomPanel.h"
 #include "ExchangePanel.h"
-#include "SocialLeast.h"
 #include "StoryPlay.h"
 #include "SystemManager.h"
 #include "UserProfileBar.h"
@@ -188,9 +189,8 @@ CNewHomeScene::~CNewHomeScene() {
     delete m_pMoreButtonIcon;
     delete m_pJiangHuLock;
     delete m_pPrivateMsgTip;
-    for (CAction* tip : {m_pMysteryShopTip, m_pCollectionTip, m_pDayTaskTip, m_pChuangDangTip, m_pBeautyTip,
-                         m_pBagTip, m_pGroupBookTip, m_pMoreTip, m_pFirstChargeTip, m_pGeneralTip, m_pShopTip,
-                         m_pPvpTip})
+    for (CAction* tip : {m_pMysteryShopTip, m_pCollectionTip, m_pDayTaskTip, m_pChuangDangTip, m_pBeautyTip, m_pBagTip,
+                         m_pGroupBookTip, m_pMoreTip, m_pFirstChargeTip, m_pGeneralTip, m_pShopTip, m_pPvpTip})
         delete tip;
     delete m_pBgEffect;
 }
@@ -509,8 +509,8 @@ void CNewHomeScene::createSpeakerAction() {
         CCFiniteTimeAction* fades = CCSequence::create(CCFadeIn::create(0.5f), CCFadeOut::create(0.5f), nullptr);
         CCFiniteTimeAction* out = CCSpawn::create(move, fades, nullptr);
         CCFiniteTimeAction* back = CCSpawn::create(
-            move->reverse(), CCSequence::create(CCFadeOut::create(0.5f)->reverse(), CCFadeIn::create(0.5f)->reverse(),
-                                                nullptr),
+            move->reverse(),
+            CCSequence::create(CCFadeOut::create(0.5f)->reverse(), CCFadeIn::create(0.5f)->reverse(), nullptr),
             nullptr);
         return CCRepeatForever::create(static_cast<CCActionInterval*>(
             CCSequence::create(out, CCDelayTime::create(5.0f), back, CCDelayTime::create(5.0f), nullptr)));
@@ -547,8 +547,8 @@ void CNewHomeScene::showMorePanel() {
     if (m_pMoreButtonIcon != nullptr)
         m_pMoreButtonIcon->setRotateAngle(0.0f);
     CCArray* turn = CCArray::create();
-    turn->addObject(CCTargetedAction::create(
-        m_pMorePanel, CCEaseExponentialOut::create(CCScaleTo::create(0.1f, 1.0f))));
+    turn->addObject(
+        CCTargetedAction::create(m_pMorePanel, CCEaseExponentialOut::create(CCScaleTo::create(0.1f, 1.0f))));
     if (m_pMoreButtonIcon != nullptr)
         turn->addObject(CCTargetedAction::create(
             m_pMoreButtonIcon, CCEaseExponentialOut::create(CCRotateBy::create(0.1f, kMoreIconTurn))));
@@ -570,9 +570,9 @@ void CNewHomeScene::hideMorePanel() {
     turn->addObject(CCTargetedAction::create(m_pMorePanel, CCScaleTo::create(0.2f, 0.0f)));
     if (m_pMoreButtonIcon != nullptr)
         turn->addObject(CCTargetedAction::create(m_pMoreButtonIcon, CCRotateBy::create(0.2f, -kMoreIconTurn)));
-    CCAction* close = CCSequence::create(CCSpawn::create(turn),
-                                         CCRemoveAction::create(this, m_pMaskLayer, false, false),
-                                         CCRemoveAction::create(this, m_pMorePanel, false, false), nullptr);
+    CCAction* close =
+        CCSequence::create(CCSpawn::create(turn), CCRemoveAction::create(this, m_pMaskLayer, false, false),
+                           CCRemoveAction::create(this, m_pMorePanel, false, false), nullptr);
     close->setTag(kMoreCloseTag);
     runAction(close);
 }

@@ -7,7 +7,8 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "SceneManager.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 

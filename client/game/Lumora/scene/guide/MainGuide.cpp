@@ -5,7 +5,7 @@
 #include "LoginMsg.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
-#include "SocialLeast.h"
+#include "ScrollMsgPanel.h"
 #include "StudioDialog.h"
 
 namespace tessel {

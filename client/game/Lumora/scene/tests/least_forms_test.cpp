@@ -10,7 +10,6 @@
 #include "BeautyScene.h"
 #include "LeastForms.h"
 #include "PlaceholderScene.h"
-#include "SocialLeast.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "CFirstInChargeScene.h"
@@ -182,24 +181,6 @@ TEST_F(LeastFormsTest, AStandInPopUpRecordsItsCallsAndClosesOnTheBackKey) {
     EXPECT_TRUE(scene->keyPressed(SceneBase::kKeyBack)) << "the top pop-up takes the key";
     EXPECT_FALSE(box.isOpen());
     EXPECT_EQ(box.m_vCalls, (std::vector<std::string>{"show()", "setFirstShow(true)", "hide()"}));
-}
-
-TEST_F(LeastFormsTest, TheOfflinePanelButtonsCarryTheirChoiceAndReportToTheOwner) {
-    OffLineExpPanel panel(scene);
-    ASSERT_EQ(panel.m_vButtons.size(), 3u);
-    panel.show();
-    std::vector<int> values;
-    for (CSprite* button : panel.m_vButtons) {
-        values.push_back(button->getIntValue(0));
-        const int x = panel.getX() + button->getX() + button->getWidth() / 2;
-        const int y = panel.getY() + button->getY() + button->getHeight() / 2;
-        scene->touchEventDown(x, y);
-        scene->touchEventUp(x, y);
-    }
-    EXPECT_EQ(values, (std::vector<int>{5, 4, 3}));
-    ASSERT_EQ(scene->clicks.size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(scene->clicks[i], panel.m_vButtons[i]);
 }
 
 } // namespace

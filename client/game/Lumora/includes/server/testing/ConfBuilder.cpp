@@ -301,4 +301,27 @@ std::string fullConfZlib(int scale) {
     return confZlib(fullConfData(scale));
 }
 
+ConfBuilder& ConfBuilder::offlineDoubleVipRows(int32_t opens, int32_t count) {
+    m_conf.vipPrivileges.clear();
+    for (int32_t level = 0; level < count; ++level) {
+        TVipPrivilegeCF v;
+        v.vipLevel = level;
+        v.canDoubleOfflineExp = opens >= 0 && level >= opens ? 1 : 0;
+        m_conf.vipPrivileges.push_back(v);
+    }
+    return *this;
+}
+
+ConfBuilder& ConfBuilder::notice(const std::string& title, int32_t start, int32_t end, int32_t showMode,
+                                 int32_t scene) {
+    TScrollMsgCF row;
+    row.startTime = start;
+    row.endTime = end;
+    row.title = title;
+    row.content = title + "的内容";
+    row.gotoSceneIndex = scene;
+    row.showMode = showMode;
+    return add(&TConfData::scrollMsgs, row);
+}
+
 } // namespace tessel

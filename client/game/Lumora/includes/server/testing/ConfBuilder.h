@@ -103,6 +103,12 @@ public:
     ConfBuilder& animation(int32_t id, int32_t objectId);
     ConfBuilder& guideStory(int32_t guideType, int32_t step, int32_t groupId);
     ConfBuilder& triggerStory(int32_t guideType, int32_t key1, int32_t key2, int32_t groupId);
+    // VIP levels 0 to count - 1 in place of the table, each granting the double
+    // offline compensation from level opens on (none when opens is below 0).
+    ConfBuilder& offlineDoubleVipRows(int32_t opens, int32_t count = 16);
+    // Appends a notice row shown from start to end (server seconds, both excluded),
+    // of that show kind, going to scene (0: no go-to); its text is title + "的内容".
+    ConfBuilder& notice(const std::string& title, int32_t start, int32_t end, int32_t showMode, int32_t scene = 0);
 
     const ORVL::TConfData& conf() const { return m_conf; }
     ORVL::TConfData build() const { return m_conf; }

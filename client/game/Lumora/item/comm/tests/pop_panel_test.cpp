@@ -3,11 +3,11 @@
 // handle no deleted panel (ASan stops the case otherwise); the award panel is
 // deleted with the general preview it opened still shown. Every least form is a
 // small box with its class name and no mask under it, closed by a tap on it, a
-// tap outside it (which goes on to what lay under it) or the back key; the
-// offline panel's buttons still reach its owner.
+// tap outside it (which goes on to what lay under it) or the back key.
 #include "game_panels.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,7 +33,8 @@
 #include "SettingPanel.h"
 #include "ShellPanels.h"
 #include "ChatRoomPanel.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 
 namespace panels {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(PopPanelTest, APanelDeletedWhileShownLeavesItsOwnersPopUps) {
          [&] {
              auto* panel = new tessel::ChatRoomPanel(p, owner);
              panel->show(tessel::CHAT_TYPE_WORLD);
+             return panel;
+         },
+         1},
+        {"notices board",
+         [&] {
+             ORVL::TScrollMsgCF row;
+             row.endTime = std::numeric_limits<int32_t>::max();
+             row.showMode = 1;
+             row.gotoSceneIndex = tessel::SCENE_VIP;
+             data->m_stConfData.scrollMsgs = {row};
+             auto* panel = new tessel::ScrollMsgPanel(owner);
+             panel->show();
+             return panel;
+         },
+         1},
+        {"offline compensation",
+         [&] {
+             auto* panel = new tessel::OffLineExpPanel(owner);
+             panel->show();
              return panel;
          },
          1},
@@ -241,8 +261,6 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
     add(charge, [charge] { charge->show(tessel::IRechargePanel::CHARGE_TITLE_0, "元宝不足"); });
     plain(new tessel::LeastCharmUpdatePanel(o));
     plain(new tessel::LeastFaqPanel(o));
-    plain(new tessel::ScrollMsgPanel(o));
-    plain(new tessel::OffLineExpPanel(o));
 
     for (Case& c : cases) {
         LeastPopPanel* panel = c.panel.get();
@@ -277,24 +295,8 @@ TEST_F(PopPanelTest, ALeastFormIsASmallUnmaskedBoxThatATapAnywhereOrTheBackKeyCl
         EXPECT_FALSE(panel->isOpen()) << "the back key";
     }
 
-    // The offline panel's buttons report to the owner and leave it open.
-    tessel::OffLineExpPanel* offline = nullptr;
-    for (Case& c : cases)
-        offline = offline != nullptr ? offline : dynamic_cast<tessel::OffLineExpPanel*>(c.panel.get());
-    ASSERT_NE(offline, nullptr);
-    ASSERT_EQ(offline->m_vButtons.size(), 3u);
-    offline->show();
-    screen.tick();
-    for (tessel::CSprite* button : offline->m_vButtons) {
-        screen.tapRect(offline->getX() + button->getX(), offline->getY() + button->getY(), button->getWidth(),
-                       button->getHeight());
-        EXPECT_TRUE(offline->isOpen());
-    }
-    EXPECT_EQ(o->clicks, (std::vector<tessel::Component*>(offline->m_vButtons.begin(), offline->m_vButtons.end())));
-
     // On screen: the box and its class name show, the screen around it is not darkened.
     const int outX = 200, outY = 100;
-    offline->hide();
     screen.tick(2);
     std::vector<uint8_t> before = screen.readScreen();
     LeastPopPanel* box = cases.front().panel.get();

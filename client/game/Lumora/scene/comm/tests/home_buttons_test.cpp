@@ -19,7 +19,7 @@
 #include "CommRefresh.h"
 #include "CSymposiumHomeIcon.h"
 #include "Page.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
 
 namespace hometest {
 namespace {
@@ -271,14 +271,18 @@ TEST_F(HomeButtonsTest, OfflineChoicesCostWhatTheyShouldAndSendTheirChoice) {
     auto choose = [&](int value) {
         Toast::hide();
         OffLineExpPanel* panel = h->m_pOffLineExpPanel;
-        if (!panel->isOpen())
+        if (h->getPopComponentIndexOf(panel) < 0) {
             panel->show();
+            screen.tick();
+        }
         CSprite* button = nullptr;
-        for (CSprite* b : panel->m_vButtons)
-            button = b->getIntValue(0) == value ? b : button;
+        for (int i = 0; i < panel->getComponentsCount(); ++i) {
+            auto* b = dynamic_cast<CSprite*>(panel->getComponent(i));
+            button = b != nullptr && b->getIntValue(0) == value ? b : button;
+        }
         ASSERT_NE(button, nullptr) << value;
         tapComponent(button, panel->getX(), panel->getY());
-        EXPECT_TRUE(panel->isOpen()) << "a button leaves the panel open";
+        EXPECT_GE(h->getPopComponentIndexOf(panel), 0) << "a button leaves the panel open";
     };
     ORVL::TProfileDb& profile = data()->m_stProfile;
     profile.offlineStrength = 0;

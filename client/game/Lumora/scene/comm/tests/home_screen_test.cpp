@@ -81,11 +81,16 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
 
     // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    // The first visit's notices and offline panel dim the whole home under their mask: the back key closes both.
+    for (int i = 0; i < 4 && h->getPopComponentsCount() > 0; ++i) {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+    }
+    ASSERT_EQ(h->getPopComponentsCount(), 0);
     screen.tick(2);
     const ScreenHarness::Shot shot = screen.shoot("home", "home");
     ASSERT_TRUE(shot.ok()) << shot.problem;
-    // The more button's dark back at its corner, drawn over the background (the
-    // notices' box over the middle darkens nothing around it).
+    // The more button's dark back at its corner, drawn over the background.
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(716, 392), 0x503020, 24)) << std::hex << shot.rgbAt(716, 392);
     EXPECT_TRUE(ScreenHarness::nearRgb(shot.rgbAt(714, 470), 0xE0A060, 24)) << std::hex << shot.rgbAt(714, 470);
 }

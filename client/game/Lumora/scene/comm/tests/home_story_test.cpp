@@ -18,7 +18,8 @@
 #include "CCollectionWin.h"
 #include "CommonGoToTipPanel.h"
 #include "CSymposiumHomeIcon.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 
@@ -68,7 +69,7 @@ TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     ASSERT_NE(h->m_pScrollMsgPanel, nullptr) << "the notices come first";
-    EXPECT_TRUE(h->m_pScrollMsgPanel->isOpen());
+    EXPECT_TRUE(h->hasPopComponent(h->m_pScrollMsgPanel));
 
     // The first charge at 10:00 UTC+8, gift day 2 untaken: no dot at 23:00, a dot from 00:00.
     ORVL::TLoginDataOut& login = data()->m_stLoginData;
@@ -128,7 +129,7 @@ TEST_F(HomeStoryTest, DotsAndTheFirstVisitChain) {
     data()->m_nWulinJoinState = 1;
     data()->m_bSymposiumShown = false;
     h->m_pScrollMsgPanel->hide();
-    EXPECT_TRUE(h->m_pOffLineExpPanel->isOpen());
+    EXPECT_TRUE(h->hasPopComponent(h->m_pOffLineExpPanel));
     EXPECT_EQ(h->m_pGoToTipPanel, nullptr);
     h->m_pOffLineExpPanel->hide();
     ASSERT_NE(h->m_pGoToTipPanel, nullptr);
@@ -146,7 +147,7 @@ TEST_F(HomeStoryTest, WithoutOverflowTheTournamentTipFollowsTheNotices) {
     data()->m_nWulinJoinState = 1;
     data()->m_bSymposiumShown = false;
     h->m_pScrollMsgPanel->hide();
-    EXPECT_FALSE(h->m_pOffLineExpPanel->isOpen());
+    EXPECT_FALSE(h->hasPopComponent(h->m_pOffLineExpPanel));
     ASSERT_NE(h->m_pGoToTipPanel, nullptr);
     EXPECT_TRUE(h->hasPopComponent(h->m_pGoToTipPanel));
 }
@@ -316,24 +317,30 @@ TEST_F(HomeStoryTest, StoryEndsByModeAndTag) {
     ASSERT_TRUE(pumpUntilAnswered(CMD_ADD_ITEM));
 }
 
-// The first-visit panels are least forms' boxes: a tap outside closes the one on
-// top, and the panel its closing brings up stays for a tap of its own.
+// The first-visit panels are modal: a tap outside closes nothing and reaches
+// nothing below; each closes by its own close sprite, and the offline panel
+// comes up as the notices go.
 class HomePopPanelTest : public HomeStoryTest {};
 
-TEST_F(HomePopPanelTest, TheFirstVisitPanelsCloseOnATapOutsideOneAtATime) {
+TEST_F(HomePopPanelTest, TheFirstVisitPanelsCloseByTheirOwnSpritesOneAtATime) {
     CNewHomeScene* h = enterHome();
     ASSERT_NE(h, nullptr);
     // The home's queries answered first: the limited gift query holds the waiting indicator while it is out.
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    ASSERT_TRUE(h->m_pScrollMsgPanel->isOpen());
+    ScrollMsgPanel* board = h->m_pScrollMsgPanel;
+    OffLineExpPanel* offline = h->m_pOffLineExpPanel;
+    ASSERT_TRUE(board != nullptr && h->hasPopComponent(board));
     ASSERT_GE(data()->m_stProfile.offlineStrength, 1) << "play's player overflowed stamina offline";
     const std::vector<ESceneIndex> before = history();
-    const int x = 450, y = 150; // the home's background, outside both boxes
-    screen.tap(x, y);
-    EXPECT_FALSE(h->m_pScrollMsgPanel->isOpen());
-    EXPECT_TRUE(h->m_pOffLineExpPanel->isOpen()) << "brought up by the notices' closing, left for its own tap";
-    screen.tap(x, y);
-    EXPECT_FALSE(h->m_pOffLineExpPanel->isOpen());
+    screen.tap(790, 470); // the home's corner, outside both panels
+    EXPECT_TRUE(h->hasPopComponent(board)) << "a tap outside closes nothing";
+    ASSERT_TRUE(screen.tapComponent(board->m_pCloseBtn, board->getX(), board->getY()));
+    EXPECT_FALSE(h->hasPopComponent(board));
+    EXPECT_TRUE(h->hasPopComponent(offline)) << "brought up by the notices' closing, left for its own close";
+    screen.tap(790, 470);
+    EXPECT_TRUE(h->hasPopComponent(offline));
+    ASSERT_TRUE(screen.tapSprite(offline, OffLineExpPanel::kCloseTag, offline->getX(), offline->getY()));
+    EXPECT_FALSE(h->hasPopComponent(offline));
     EXPECT_EQ(h->getPopComponentsCount(), 0);
     screen.tick(2);
     EXPECT_EQ(home(), h);

@@ -60,11 +60,16 @@
 #include "SevenDayTaskScene.h"
 #include "ShopScene.h"
 #include "ChatRoomPanel.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 #include "StandinTournamentScenario.h"
 #include "CSymposiumMainWin.h"
 #include "HelpPageCheck.h"
 #include "SettingPanel.h"
+#include "CScrollMsgTitleItem.h"
+#include "CSrollMsgContentItem.h"
+#include "FaqScene.h"
+#include "VIPScene.h"
 
 namespace hometest {
 namespace {
@@ -135,10 +140,11 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
 
     // The first visit: the notices, then the offline panel (3 stamina overflowed), each closed by the back key.
-    EXPECT_EQ(topPopup(h), "ScrollMsgPanel");
+    EXPECT_NE(dynamic_cast<ScrollMsgPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
+    shoot("play-notices");
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
-    EXPECT_EQ(topPopup(h), "OffLineExpPanel");
+    EXPECT_NE(dynamic_cast<OffLineExpPanel*>(h->getPopComponent()), nullptr) << topPopup(h);
     ASSERT_NO_FATAL_FAILURE(backHome());
     EXPECT_TRUE(h->sceneSprite(14)->isVisible()) << "never charged: the first-charge button";
     EXPECT_TRUE(h->m_pCollectionTip->isVisible()) << "a seven-day task to claim";
@@ -476,6 +482,78 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     EXPECT_FALSE(h->hasPopComponent(help));
     AppWebViewInfo gone;
     EXPECT_FALSE(appWebViewInfo(helpView, &gone)) << "closing the help panel deletes its web view";
+
+    // The settings: the sound and music switches flip (and flip back), and the notices button
+    // shows the board again in the settings' place.
+    auto openSettings = [&]() -> SettingPanel* {
+        morePanel(1);
+        screen.tick(8);
+        return dynamic_cast<SettingPanel*>(h->getPopComponent());
+    };
+    auto openNotices = [&]() -> ScrollMsgPanel* {
+        SettingPanel* settings = openSettings();
+        if (settings == nullptr)
+            return nullptr;
+        tapSprite(settings, SettingPanel::kTagNotices, settings->getX(), settings->getY());
+        screen.tick();
+        EXPECT_FALSE(h->hasPopComponent(settings));
+        return dynamic_cast<ScrollMsgPanel*>(h->getPopComponent());
+    };
+    {
+        SCOPED_TRACE("settings");
+        SettingPanel* settings = openSettings();
+        ASSERT_NE(settings, nullptr);
+        shoot("play-settings");
+        for (int tag : {SettingPanel::kTagSound, SettingPanel::kTagMusic}) {
+            CSprite* toggle = tag == SettingPanel::kTagSound ? settings->m_pSoundSwitch : settings->m_pMusicSwitch;
+            ASSERT_NE(toggle, nullptr) << tag;
+            const int frame = toggle->GetSubIndex();
+            tapSprite(settings, tag, settings->getX(), settings->getY());
+            EXPECT_NE(toggle->GetSubIndex(), frame) << tag;
+            tapSprite(settings, tag, settings->getX(), settings->getY());
+            EXPECT_EQ(toggle->GetSubIndex(), frame) << tag;
+        }
+        EXPECT_TRUE(data()->m_stSetting.soundOn);
+        EXPECT_TRUE(data()->m_stSetting.musicOn);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ScrollMsgPanel* board = openNotices();
+        ASSERT_NE(board, nullptr) << topPopup(h);
+        EXPECT_EQ(board, h->m_pScrollMsgPanel);
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
+    // Two of play's notices lead on, to the VIP scene and to the help scene, each pushed and
+    // left with the back key.
+    for (ESceneIndex target : {SCENE_VIP, SCENE_FAQ}) {
+        SCOPED_TRACE(target);
+        ScrollMsgPanel* board = openNotices();
+        ASSERT_NE(board, nullptr) << topPopup(h);
+        List* titles = board->m_pTitleList;
+        Component* row = nullptr;
+        for (Component* c : titles->getList()) {
+            auto* title = dynamic_cast<CScrollMsgTitleItem*>(c);
+            row = title != nullptr && title->getMsgData().gotoSceneIndex == target ? c : row;
+        }
+        ASSERT_NE(row, nullptr);
+        tapComponent(row, board->getX() + titles->getX(), board->getY() + titles->getY());
+        CSrollMsgContentItem* pane = board->m_pContentItem;
+        ASSERT_EQ(pane->getGotoSceneIndex(), target);
+        tapComponent(pane->m_pGotoBtn, board->getX() + pane->getX(), board->getY() + pane->getY());
+        screen.tick(2);
+        EXPECT_FALSE(h->hasPopComponent(board));
+        ASSERT_FALSE(history().empty());
+        EXPECT_EQ(history().back(), target);
+        if (target == SCENE_VIP) {
+            EXPECT_NE(screen.currentScene<VIPScene>(SCENE_VIP), nullptr);
+        } else {
+            auto* faq = screen.currentScene<FaqScene>(SCENE_FAQ);
+            ASSERT_NE(faq, nullptr);
+            EXPECT_NE(faq->m_pWebView, nullptr);
+        }
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(backHome());
+    }
 
     // The adventure tabs: each offered tab shows its sub-scene; the back key returns home.
     tapSprite(h, 3);

@@ -18,7 +18,6 @@
 #include "app_render.h"
 #include "CommRefresh.h"
 #include "ShellPanels.h"
-#include "SocialLeast.h"
 #include "HonorMsg.h"
 
 namespace hometest {

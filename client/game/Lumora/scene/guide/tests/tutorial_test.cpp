@@ -19,7 +19,7 @@
 #include "MainGuide.h"
 #include "PointsScene.h"
 #include "SceneRegistry.h"
-#include "SocialLeast.h"
+#include "ScrollMsgPanel.h"
 #include "StoryDialogPanel.h"
 #include "StudioDialog.h"
 #include "WorldMapGuide.h"
@@ -102,7 +102,7 @@ TEST_F(TutorialTest, TheHomeTutorialClosesTheNoticesPlaysItsStepsAndEndsTheGuide
     MainGuide* guide = showAt<MainGuide>(SCENE_MAIN_GUIDE, 9);
     ASSERT_NE(guide, nullptr);
     ASSERT_NE(guide->m_pScrollMsgPanel, nullptr);
-    EXPECT_FALSE(guide->m_pScrollMsgPanel->isOpen());
+    EXPECT_FALSE(guide->hasPopComponent(guide->m_pScrollMsgPanel));
     EXPECT_FALSE(data()->m_bHomeMsgPanelShown);
     {
         SCOPED_TRACE("the back key");
@@ -115,7 +115,7 @@ TEST_F(TutorialTest, TheHomeTutorialClosesTheNoticesPlaysItsStepsAndEndsTheGuide
     }
     showAfresh(SCENE_HOME, nullptr, false);
     ASSERT_NE(home(), nullptr);
-    EXPECT_TRUE(home()->m_pScrollMsgPanel->isOpen()) << "the next home show opens the notices";
+    EXPECT_TRUE(home()->hasPopComponent(home()->m_pScrollMsgPanel)) << "the next home show opens the notices";
 
     // Which removed pop-ups continue the guide: step 10 an action step the home
     // tutorial does not list, recorded; step 11 a line of this scene.

@@ -12,7 +12,8 @@
 #include "CommData.h"
 #include "GiftMsg.h"
 #include "ProfileDb.h"
-#include "SocialLeast.h"
+#include "OffLineExpPanel.h"
+#include "ScrollMsgPanel.h"
 #include "StandinPlayLevelUpScenario.h"
 #include "StandinTurntableScenario.h"
 #include "StudioDialog.h"
@@ -35,10 +36,6 @@ protected:
     }
     bool settle() {
         return screen.pumpRequestsUntil([&] { return idle(); }) && (screen.tick(), true);
-    }
-    static std::string topPopup(CNewHomeScene* h) {
-        auto* least = dynamic_cast<LeastPopPanel*>(h->getPopComponent());
-        return least != nullptr ? least->getClassName() : std::string();
     }
     // One draw of the pool on show, played out to its result panel and closed by the panel's OK.
     void drawAndCollect(TurntableScene* t, int32_t level) {
@@ -70,14 +67,16 @@ TEST_F(EventsHubWalkTest, TheFreeOfflineChoiceRaisesTheLevelOntoTheTurntableWhos
     ASSERT_EQ(data()->getAvatarLvl(), 40);
 
     // The first visit: the notices closed by the back key, then the offline panel's free choice.
-    EXPECT_EQ(topPopup(h), "ScrollMsgPanel");
+    EXPECT_NE(dynamic_cast<ScrollMsgPanel*>(h->getPopComponent()), nullptr);
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
-    ASSERT_EQ(topPopup(h), "OffLineExpPanel");
     OffLineExpPanel* offline = h->m_pOffLineExpPanel;
+    ASSERT_EQ(h->getPopComponent(), offline);
     CSprite* freeChoice = nullptr;
-    for (CSprite* b : offline->m_vButtons)
-        freeChoice = b->getIntValue(0) == 5 ? b : freeChoice;
+    for (int i = 0; i < offline->getComponentsCount(); ++i) {
+        auto* b = dynamic_cast<CSprite*>(offline->getComponent(i));
+        freeChoice = b != nullptr && b->getIntValue(0) == 5 ? b : freeChoice;
+    }
     ASSERT_NE(freeChoice, nullptr);
     tapComponent(freeChoice, offline->getX(), offline->getY());
     ASSERT_TRUE(pumpUntilAnswered(CMD_OFFLINE_EXP));
