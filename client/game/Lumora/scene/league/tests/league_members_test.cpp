@@ -419,11 +419,16 @@ TEST_F(LeagueMembersScene, ARowViewsTheTeamAndOnlyOfficersOpenTheAppointment) {
     {
         SCOPED_TRACE("positions 1 to 4 may not appoint");
         // The right is the player's position at the tap.
-        toTop("30006");
-        // An hour on, the hot data is stale: the show asks 69 under the waiting
-        // indicator, which takes every tap until the reply.
-        ASSERT_EQ(sent(CMD_GET_HOT_DATA), 1u);
+        // An hour on, the hot data is stale: coming back from the team, the show
+        // asked 69 under the waiting indicator, which takes every tap until the
+        // reply. Counted once answered (the stand-in records a request when it
+        // arrives) and before the next show, which would ask again while the
+        // first is in flight.
         ASSERT_TRUE(settle());
+        ASSERT_EQ(sent(CMD_GET_HOT_DATA), 1u);
+        toTop("30006");
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_GET_HOT_DATA), 1u) << "answered within the hour: not asked again";
         for (int position : {1, 2, 3, 4}) {
             SCOPED_TRACE(position);
             member(uid()).position = position;
