@@ -30,6 +30,18 @@ CAction* newBeautyAction(CProject* project, int objectId, int index) {
     return copy != nullptr ? copy : new CAction(nullptr);
 }
 
+CAction* newLoopingEffect(CProject* project, int objectId, int x, int y) {
+    CAction* effect = newBeautyAction(project, objectId, 0);
+    effect->Component::m_bClickable = false;
+    effect->setFocusable(false);
+    effect->resetAction();
+    effect->SetSubIndex(0);
+    effect->setVisible(false);
+    effect->setPosition(x, y);
+    effect->StartAnim(true);
+    return effect;
+}
+
 CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId) {
     CABase* own = panelLayoutBase(window, sceneId, 1, spriteId);
     if (own == nullptr)

@@ -37,6 +37,10 @@ CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId);
 // so a widget's picture is always there to place, show and delete.
 CAction* newBeautyAction(CProject* project, int objectId, int index);
 
+// The rub panels' looping effect: action 0 of the object at (x, y), hidden,
+// taking no touch, its animation started from frame 0. The caller owns it.
+CAction* newLoopingEffect(CProject* project, int objectId, int x, int y);
+
 // An award cell of the hall's award pop-ups, on its studio scene. addParts
 // draws, in order: the award's icon at layout element (0, iconElement),
 // tappable through `onTap`; the scene's sprite frameSprite raised over it; the

@@ -61,8 +61,8 @@ SlipPanel::SlipPanel(StudioWindow* owner, CProject* project, CABase* area, int b
     if (area != nullptr)
         initBound(area);
     // Paused until a touch-down.
-    m_pScheduler->scheduleSelector(schedule_selector(SlipPanel::updateSlipTime), this, kTickSeconds,
-                                   kCCRepeatForever, 0.0f, true);
+    m_pScheduler->scheduleSelector(schedule_selector(SlipPanel::updateSlipTime), this, kTickSeconds, kCCRepeatForever,
+                                   0.0f, true);
     setClipRectSetting(true);
     m_pHandHint = newEffect(kHandHintObject, kHandHintX, kHandHintY);
     m_pWarnAction = newEffect(kWarnObject, 0, 0);
@@ -79,15 +79,8 @@ SlipPanel::~SlipPanel() {
 }
 
 CAction* SlipPanel::newEffect(int objectId, int x, int y) {
-    CAction* effect = newBeautyAction(m_pProject, objectId, 0);
-    effect->Component::m_bClickable = false;
-    effect->setFocusable(false);
-    effect->resetAction();
-    effect->SetSubIndex(0);
-    effect->setVisible(false);
-    effect->setPosition(x, y);
+    CAction* effect = newLoopingEffect(m_pProject, objectId, x, y);
     addToRecycleList(effect);
-    effect->StartAnim(true);
     return effect;
 }
 
@@ -198,8 +191,8 @@ void SlipPanel::removeTrails() {
     int trails = 0;
     for (int i = 0; i < getComponentsCount(); ++i) {
         Component* c = getComponent(i);
-        trails += c != m_pPictureBase && c != m_pPictureBlush && c != m_pPictureTop && c != m_pHandHint &&
-                  c != m_pWarnAction;
+        trails +=
+            c != m_pPictureBase && c != m_pPictureBlush && c != m_pPictureTop && c != m_pHandHint && c != m_pWarnAction;
     }
     // Each trail on the panel is held by one running action of the tag.
     for (int i = 0; i < trails; ++i)

@@ -75,16 +75,9 @@ MolestPanel::~MolestPanel() {
 }
 
 CAction* MolestPanel::newEffect(int objectId, int x, int y) {
-    CAction* effect = newBeautyAction(m_pProject, objectId, 0);
-    effect->Component::m_bClickable = false;
-    effect->setFocusable(false);
-    effect->resetAction();
-    effect->SetSubIndex(0);
-    effect->setVisible(false);
-    effect->setPosition(x, y);
+    CAction* effect = newLoopingEffect(m_pProject, objectId, x, y);
     append(effect);
     addToRecycleList(effect);
-    effect->StartAnim(true);
     return effect;
 }
 
