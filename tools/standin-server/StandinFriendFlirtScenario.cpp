@@ -1,9 +1,12 @@
 #include "StandinFriendFlirtScenario.h"
 
 #include <string>
+#include <utility>
 
 #include "BattleReport.h"
 #include "BeautyGameMsg.h"
+#include "ConfBuilder.h"
+#include "ConfDefs.h"
 #include "MessageFixtures.h"
 #include "NoticeMsg.h"
 #include "StandinChatScenario.h"
@@ -44,6 +47,33 @@ ORVL::TAwardCF award(int32_t type, int32_t id, int32_t count) {
 }
 
 } // namespace friendflirtscenario
+
+void addPlayFriendFlirtConf(ORVL::TConfData& conf) {
+    const int32_t flirtScene = 20045;
+    const int32_t speaker = 8005;
+    const std::pair<int32_t, const char*> lines[] = {
+        {15, "护院：何方狂徒，竟敢对我家小姐无礼！"},
+        {16, "护院：少侠好身手，在下不是对手。"},
+        {17, "护院：哼，再敢来便打断你的腿！"},
+        {18, "香香公主：少侠，来陪人家玩玩嘛。"},
+        {19, "香香公主：少侠真坏……"},
+    };
+    tessel::ConfBuilder b(std::move(conf));
+    for (const auto& [key, text] : lines) {
+        const int32_t id = kPlayFlirtStoryBase + key;
+        ORVL::TDialogCF line;
+        line.id = id;
+        line.speakerPic = speaker;
+        line.frameLayout = 1;
+        line.texts = {text};
+        // Both masters' tables: the player's master picks the set of lines.
+        b.dialog(line)
+            .dialog(line, true)
+            .storyGroup(id, flirtScene, {{2, id}}, key, 1)
+            .triggerStory(ORVL::GUIDE_TYPE_BEAUTY, key, 1, id);
+    }
+    conf = b.build();
+}
 
 std::vector<ScenarioEntry> playFriendFlirtReplies() {
     namespace f = friendflirtscenario;

@@ -465,6 +465,7 @@ ORVL::TConfData buildPlayConfData() {
     addPlayMailConf(out);
     addPlaySermonsConf(out);
     addPlayFriendPlayConf(out);
+    addPlayFriendFlirtConf(out);
     addPlayNoticesConf(out);
     return out;
 }

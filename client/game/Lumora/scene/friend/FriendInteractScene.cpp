@@ -238,6 +238,14 @@ void FriendInteractScene::startStory(int id) {
     if (m_pStoryPlay != nullptr)
         m_pStoryPlay->doStory(id, 1);
     m_bStoryStarting = false;
+    // Each story's end moves the flirt on (the fight, the end, the way back): a
+    // story the configuration lacks ends at once, or the flirt would stop there.
+    if (m_pStoryPlay == nullptr || m_pStoryPlay->m_nStep == StoryPlay::STORY_STEP_IDLE) {
+        appLog("FriendInteractScene: no story %d in the configuration, its end follows at once\n", id);
+        ORVL::TStoryGroupCF group;
+        group.triggerType = id;
+        storyEndNotify(group);
+    }
 }
 
 bool FriendInteractScene::isStoryTrig(int, int b) {

@@ -2,11 +2,13 @@
 // more panel opens the friend list, which reads the mail of count 70 once the
 // home's read is stale, with its cards and both badges; the adventure hub's
 // friends tab with its cards and demeanor bar, a visit to a friend's beauties
-// and her team; a found player's team and her houses;
+// with the flirt on her conquered beauty (its guard fight won, its end's
+// awards) and her team; a found player's team and her houses;
 // back home, the mail with both tabs and a gift taken; every command answered
 // by play.
 #include "home_screen.h"
 
+#include <functional>
 #include <string>
 
 #include "BaseList.h"
@@ -17,6 +19,10 @@
 #include "FriendBeautyBar.h"
 #include "FriendBeautyScene.h"
 #include "FriendInteractScene.h"
+#include "StandinFriendFlirtScenario.h"
+#include "StoryDialogPanel.h"
+#include "MolestPanel.h"
+#include "fight_to_result_ok.h"
 #include "FriendPlayScene.h"
 #include "HouseItem.h"
 #include "PetMainScene.h"
@@ -60,6 +66,98 @@ protected:
         screen.tick();
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
+    }
+    // The story line on show, or null.
+    static StoryDialogPanel* storyLine(SceneBase* s) {
+        return s->getPopComponentsCount() > 0 ? dynamic_cast<StoryDialogPanel*>(s->getPopComponent(0)) : nullptr;
+    }
+    void closeStoryLine(SceneBase* s) {
+        ASSERT_NE(storyLine(s), nullptr) << "no story line";
+        screen.tap(400, 240);
+        screen.tick(2);
+    }
+    // Slow strokes (25 pixels a frame of 0.1 s), each a reversal, on the rub panel
+    // until done() or 60 strokes; the finger stays down.
+    void rubUntil(MolestPanel* panel, const std::function<bool()>& done) {
+        const int x = panel->getX() + 100, y = panel->getY() + 200;
+        screen.touchDown(x, y);
+        screen.tick();
+        // Past the first 350 ms, when every move counts.
+        screen.tick(4);
+        for (int i = 0; i < 60 && !done(); ++i) {
+            screen.touchMove(x + (i % 2 == 0 ? 25 : 0), y);
+            screen.tick();
+        }
+    }
+    void lift(MolestPanel* panel) {
+        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
+        screen.tick();
+    }
+    // The flirt with the friend's conquered beauty on "play": the button (73) opens
+    // the rubbing with a guard fight due; the rub reaches the guard's threshold,
+    // whose story leads to the fight, played to its end and won; the rub goes on
+    // (the shot with the heat bar half full) down to 0, and the end (74) shows its
+    // awards and toast and marks her flirted with today.
+    void flirtToItsEnd(FriendInteractScene* flirt) {
+        ASSERT_EQ(flirt->m_nBeautyId, standin::kPlayFlirtBeauty) << "the conquered beauty first";
+        ASSERT_EQ(flirt->m_pFlirtButton->getIntValue(0), 0) << "not flirted with today";
+        const size_t starts = requestsOf(CMD_DISSOLUTE_BEAUTY).size();
+        tapComponent(flirt->m_pFlirtButton);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        ASSERT_EQ(requestsOf(CMD_DISSOLUTE_BEAUTY).size(), starts + 1);
+        const auto asked = recordOf<ORVL::TDissoluteParamIn>(requestsOf(CMD_DISSOLUTE_BEAUTY).back());
+        EXPECT_EQ(asked.friendUid, data()->m_vFriends[0].uid);
+        EXPECT_EQ(asked.beautyId, standin::kPlayFlirtBeauty);
+        MolestPanel* panel = flirt->m_pMolestPanel;
+        // The opening animation plays once; its end leaves the panel rubbing.
+        ASSERT_TRUE(screen.tickUntil([&] { return panel->m_nState == MolestPanel::STATE_RUBBING; }, 600));
+        ASSERT_TRUE(data()->m_bMolestNeedFight) << "play's start has a guard fight due";
+        ASSERT_NE(data()->m_stMolestReport.aux7, 0);
+        rubUntil(panel, [&] { return storyLine(flirt) != nullptr; });
+        lift(panel);
+        ASSERT_EQ(flirt->m_nStoryId, FriendInteractScene::kStoryFightTalk) << "the guard's threshold reached";
+        if (storyLine(flirt) != nullptr)
+            ASSERT_NO_FATAL_FAILURE(closeStoryLine(flirt));
+        ASSERT_NO_FATAL_FAILURE(fighttest::playFightToResultOk(screen, SCENE_FRIEND_INTERACT));
+        ASSERT_EQ(screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT), flirt) << "back on the flirt";
+        EXPECT_EQ(flirt->m_nStoryId, FriendInteractScene::kStoryFightWon);
+        EXPECT_EQ(data()->m_stMolestReport.aux7, 0) << "the fight won";
+        ASSERT_NO_FATAL_FAILURE(closeStoryLine(flirt));
+        EXPECT_EQ(panel->m_nState, MolestPanel::STATE_RUBBING) << "the rubbing goes on";
+
+        const size_t ends = requestsOf(CMD_DISSOLUTE_BEAUTY_END).size();
+        rubUntil(panel, [&] { return panel->m_fProgress <= 50.0f; });
+        EXPECT_TRUE(flirt->m_pHeatBar->isVisible());
+        shoot("flirt-mid-rub", "friend-beauties");
+        lift(panel);
+        // The panel's 0.1 s step, not the stroke, finds the progress at 0 and
+        // puts the panel at rest, whole again.
+        bool low = false;
+        rubUntil(panel, [&] {
+            low = low || panel->m_fProgress <= 10.0f;
+            return low && panel->m_fProgress >= 100.0f;
+        });
+        lift(panel);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(requestsOf(CMD_DISSOLUTE_BEAUTY_END).size(), ends + 1) << "one end";
+        EXPECT_EQ(recordOf<ORVL::TDissoluteParamIn>(requestsOf(CMD_DISSOLUTE_BEAUTY_END).back()).beautyId,
+                  standin::kPlayFlirtBeauty);
+        ASSERT_TRUE(flirt->hasPopComponent(flirt->m_pAwardPanel)) << "the awards";
+        EXPECT_EQ(data()->m_vFightAwards.size(), 2u);
+        EXPECT_EQ(toastText(), "获得10魅力,5风流度");
+        EXPECT_EQ(flirt->m_pFlirtButton->getIntValue(0), FriendInteractScene::kFlirtDoneToday);
+        EXPECT_EQ(panel->m_nState, MolestPanel::STATE_DONE);
+        CCommAwardPanel* awards = flirt->m_pAwardPanel;
+        // Its opening scale runs first; a tap lands where the panel stands whole.
+        screen.tick(10);
+        // Awards only to see: its OK, sprite 0, closes it.
+        tapSprite(awards, 0, awards->getX(), awards->getY());
+        // The panel leaves with its closing animation.
+        EXPECT_TRUE(screen.tickUntil([&] { return !flirt->hasPopComponent(awards); }, 60));
+        if (Toast::hasInstance())
+            Toast::hideToast();
     }
     void backHome() {
         screen.pressKey(SceneBase::kKeyBack);
@@ -114,7 +212,9 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_EQ(recordOf<ORVL::TQueryBeautyInfoWithDissoluteParamIn>(requestsOf(CMD_QUERY_FRIEND_BEAUTY_LIST).back())
                       .friendUid,
                   data()->m_vFriends[0].uid);
-        ASSERT_NE(screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT), nullptr);
+        FriendInteractScene* flirt = screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT);
+        ASSERT_NE(flirt, nullptr);
+        ASSERT_NO_FATAL_FAILURE(flirtToItsEnd(flirt));
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));

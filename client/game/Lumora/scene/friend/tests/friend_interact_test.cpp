@@ -3,7 +3,7 @@
 // configuration row, the icons' flags, the name's column, the friend arrows and
 // their 75, the flirt state by the table of cases, the heat bar, the flirt
 // button's refusals, its greeting and 73 with their replies, the add-friend
-// button and the back sprite.
+// button and the back sprite; stories the configuration lacks.
 #include "flirt_screen.h"
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include "CommonUtils.h"
+#include "ConfDefs.h"
+#include "NotificationCenter.h"
 #include "PlayerFixtures.h"
 
 namespace friendtest {
@@ -315,6 +317,43 @@ TEST_F(FriendInteract, TheFlirtButtonRefusesOnTheClientOrGreetsAndStartsWith73) 
             ASSERT_NO_FATAL_FAILURE(closeOk(s));
             dropBubbles(s);
         }
+    }
+    {
+        SCOPED_TRACE(
+            "stories the configuration lacks end at once: the guard's leads to the fight, the guided start to 73");
+        refill();
+        data->m_stConfData.triggerStoryGroups.erase(ORVL::GUIDE_TYPE_BEAUTY);
+        FF::setPlay(*data, FF::kFriendUins[0], FF::kConquered, 1);
+        data->m_bMolestNeedFight = true;
+        data->m_stMolestReport = FF::guardReport(*data, true);
+        FriendInteractScene* s = showFlirt(FF::kConquered);
+        MolestPanel* panel = s->m_pMolestPanel;
+        panel->m_fFightThreshold = 0.0f;
+        fastFrames();
+        screen.touchDown(panel->getX() + 100, panel->getY() + 200);
+        screen.tick();
+        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
+        screen.tick();
+        panel->m_fProgress = -1.0f;
+        panelTick();
+        ASSERT_NE(placeholder(), nullptr) << "the fight scene, without story 15's line";
+        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FIGHT);
+        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_FRIEND_INTERACT);
+        NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_WIN");
+        NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_LOSS");
+
+        data->m_bMolestNeedFight = false;
+        data->m_stMolestReport = ORVL::TPKReport();
+        FF::setPlay(*data, FF::kFriendUins[0], FF::kConquered, 0);
+        ORVL::TPKReport none;
+        queueRecord(CMD_DISSOLUTE_BEAUTY, startReply(false, none, FF::kConquered));
+        const size_t starts = sent(CMD_DISSOLUTE_BEAUTY);
+        s = showFlirt(FF::kConquered, RELATION_FRIEND, 0, SCENE_CHUANG_DANG);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->m_pMolestPanel->m_bGuided);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_DISSOLUTE_BEAUTY), starts + 1);
+        EXPECT_EQ(s->m_pMolestPanel->m_nState, MolestPanel::STATE_RUBBING);
     }
 }
 
