@@ -1,5 +1,6 @@
 #include "FriendBeautyBar.h"
 
+#include "CABase.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -54,6 +55,10 @@ void FriendBeautyBar::setData(const std::string& nickname, bool isFriend, int32_
             button->setVisible(!isFriend);
     m_pPointsLabel->setVisible(isFriend);
     m_pPointsText->setVisible(isFriend);
+    // Their frames stand only with what they frame.
+    for (int place : {kPointsLabelBase, kPointsBase})
+        if (CABase* frame = getBaseInLayout(0, place))
+            frame->setVisible(isFriend);
 }
 
 bool FriendBeautyBar::itemAction(Component* source, Component* item) {

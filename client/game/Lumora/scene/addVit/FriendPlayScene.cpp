@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CABase.h"
 #include "CCommAwardPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -209,6 +210,9 @@ void FriendPlayScene::setHurtStatus() {
     if (m_pHurtMark != nullptr)
         m_pHurtMark->setVisible(hurt);
     m_pHurtText->setVisible(hurt);
+    // The count-down's frame stands only with it.
+    if (CABase* frame = getBaseInLayout(0, kHurtTextBase))
+        frame->setVisible(hurt);
 }
 
 void FriendPlayScene::sendVisit() {

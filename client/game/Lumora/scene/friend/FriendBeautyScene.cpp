@@ -4,6 +4,9 @@
 #include <string>
 
 #include "BeautyMsg.h"
+#include "CABase.h"
+#include "CMap.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommandTable.h"
@@ -34,11 +37,31 @@ std::string& acceptText() {
     static std::string text;
     return text;
 }
+
+// The hall's places of its stunt entrance and event label.
+const int kStuntBase = 4;
+const int kEventLabelBase = 6;
+
+// Hidden on this scene's own copy of the hall's layout: the hall's buttons,
+// which do nothing here, the back button's place (the button stands on it)
+// and the places of what only the hall shows.
+void hideHallParts(StudioWindow& scene) {
+    CScene* studio = scene.getScene();
+    if (CMap* buttons = studio != nullptr ? studio->GetLayoutMap(1) : nullptr) {
+        for (CABase* sprite : buttons->m_vPlaced)
+            if (sprite != nullptr)
+                sprite->setVisible(false);
+    }
+    for (int place : {FriendBeautyScene::kBackBase, kStuntBase, kEventLabelBase})
+        if (CABase* at = scene.getBaseInLayout(0, place))
+            at->setVisible(false);
+}
 } // namespace friend_beauty_scene
 
 FriendBeautyScene::FriendBeautyScene(CProject* project) : SceneBase(project) {
     setProject(project);
-    loadMapScene(kStudioScene);
+    // A copy of its own: what this scene hides stays in the beauty hall's.
+    loadMapScene(kStudioScene, true);
     m_pTopBar = new FriendBeautyBar(project);
     append(m_pTopBar);
     addToRecycleList(m_pTopBar);
@@ -66,6 +89,7 @@ FriendBeautyScene::FriendBeautyScene(CProject* project) : SceneBase(project) {
         append(back);
         addToRecycleList(back);
     }
+    friend_beauty_scene::hideHallParts(*this);
 }
 
 FriendBeautyScene::~FriendBeautyScene() {

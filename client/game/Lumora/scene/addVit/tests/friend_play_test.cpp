@@ -62,6 +62,8 @@ protected:
         screen.tick(2);
     }
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
+    // The count-down's frame, which stands only with it.
+    static Component* hurtFrame(FriendPlayScene* s) { return s->getBaseInLayout(0, FriendPlayScene::kHurtTextBase); }
     // Server now becomes seconds at the start of a local second, so the next ticks stay in it.
     void setServerSecond(int64_t seconds) {
         screen.advance(1000 - screen.now() % 1000);
@@ -177,6 +179,8 @@ TEST_F(FriendPlay, TheInjuryCountsDownBlocksAVisitAndEndsByItself) {
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(shown(s->m_pHurtMark)) << "play's loss a day ago";
     EXPECT_FALSE(shown(s->m_pHurtText));
+    ASSERT_NE(hurtFrame(s), nullptr);
+    EXPECT_FALSE(shown(hurtFrame(s))) << "no empty frame";
 
     const int64_t now = at(12, 0, 0);
     const struct {
@@ -199,6 +203,7 @@ TEST_F(FriendPlay, TheInjuryCountsDownBlocksAVisitAndEndsByItself) {
         screen.tick();
         EXPECT_EQ(shown(s->m_pHurtMark), row.hurt);
         EXPECT_EQ(shown(s->m_pHurtText), row.hurt);
+        EXPECT_EQ(shown(hurtFrame(s)), row.hurt);
         if (row.text != nullptr)
             EXPECT_EQ(text(s->m_pHurtText), row.text);
         if (row.hurt)
@@ -230,6 +235,7 @@ TEST_F(FriendPlay, TheInjuryCountsDownBlocksAVisitAndEndsByItself) {
     screen.tick();
     EXPECT_FALSE(shown(s->m_pHurtMark));
     EXPECT_FALSE(shown(s->m_pHurtText));
+    EXPECT_FALSE(shown(hurtFrame(s)));
     tapCard(s, 1, FriendItem::kBeautiesTag);
     ASSERT_NO_FATAL_FAILURE(answered(CMD_QUERY_FRIEND_BEAUTY_LIST, visits + 1));
     const auto in =

@@ -480,8 +480,12 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
         } else {
             EXPECT_NE(page<CFightPvpFailedPanel>(panel), nullptr);
         }
-        panel->gotoFightOkAction(nullptr, nullptr);
+        // The page's own OK, tapped as a player does, leaves the lost fight as a won page's does.
+        NoticeRecorder lossNotices;
+        ASSERT_TRUE(runner.harness().tapSprite(panel->getInnerPanel(), 1));
+        EXPECT_EQ(lossNotices.posted, std::vector<std::string>{"FIGHT_RESULT_LOSS"});
         tick();
+        EXPECT_NE(runner.harness().currentScene(SCENE_WORLD_MAP), nullptr);
     }
 }
 

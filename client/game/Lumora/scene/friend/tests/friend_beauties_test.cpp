@@ -1,7 +1,8 @@
 // Another player's beauty houses (20046) against the stand-in: the visit's query
 // and the map it fills by status, the return from the interaction that asks
 // nothing, the bar by relation with its add and team buttons and their replies,
-// the tiles and the back button by relation, and the error dialog.
+// what the screen shows of the hall's layout and of the bar's frames, the tiles
+// and the back button by relation, and the error dialog.
 #include "friend_screen.h"
 
 #include <climits>
@@ -9,12 +10,16 @@
 #include <string>
 
 #include "BeautyMsg.h"
+#include "CMap.h"
+#include "CProject.h"
+#include "CScene.h"
 #include "FriendBeautyBar.h"
 #include "FriendBeautyScene.h"
 #include "FriendScenes.h"
 #include "HotDataKeys.h"
 #include "HouseItem.h"
 #include "SlippingMap.h"
+#include "StudioFormat.h"
 
 namespace friendtest {
 namespace {
@@ -82,6 +87,32 @@ protected:
     }
     void tapBar(FriendBeautyScene* s, int tag) {
         ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pTopBar, tag, s->m_pTopBar->getX(), s->m_pTopBar->getY()));
+    }
+    // The beauty hall's own parts of a studio scene 179 that are visible: its
+    // buttons (layer 1) and the places of its back button, stunt entrance and
+    // event label. None do anything on a visited player's houses.
+    static std::vector<std::string> hallPartsShown(CScene* studio) {
+        std::vector<std::string> shown;
+        if (CMap* buttons = studio != nullptr ? studio->GetLayoutMap(1) : nullptr) {
+            for (CABase* sprite : buttons->m_vPlaced)
+                if (sprite != nullptr && sprite->isVisible())
+                    shown.push_back("button " + std::to_string(sprite->m_nType));
+        }
+        if (CMap* places = studio != nullptr ? studio->GetLayoutMap(0) : nullptr) {
+            for (CABase* place : places->m_vPlaced)
+                if (place != nullptr && place->m_nType != FriendBeautyScene::kMapBase && place->isVisible())
+                    shown.push_back("place " + std::to_string(place->m_nType));
+        }
+        return shown;
+    }
+    // Whether the frames of the points caption and of the points show: with them, never alone.
+    static std::vector<bool> pointsFramesShown(FriendBeautyBar* bar) {
+        std::vector<bool> shown;
+        for (int place : {FriendBeautyBar::kPointsLabelBase, FriendBeautyBar::kPointsBase}) {
+            CABase* frame = bar->getBaseInLayout(0, place);
+            shown.push_back(frame != nullptr && frame->isVisible());
+        }
+        return shown;
     }
 };
 
@@ -171,6 +202,14 @@ TEST_F(FriendBeauties, TheBarTilesAndBackFollowTheRelation) {
         EXPECT_TRUE(bar->m_pPointsLabel->isVisible());
         EXPECT_FALSE(bar->m_pTeamButton->isVisible());
         EXPECT_FALSE(bar->m_pAddButton->isVisible());
+        EXPECT_EQ(pointsFramesShown(bar), (std::vector<bool>{true, true}));
+        // The hall's buttons and places are not shown here; the hall's own scene keeps them.
+        EXPECT_EQ(hallPartsShown(s->getScene()), std::vector<std::string>{});
+        auto* hall = dynamic_cast<CScene*>(s->getProject()->GetObject(FriendBeautyScene::kStudioScene, TYPE_SCENE));
+        ASSERT_NE(hall, nullptr);
+        EXPECT_NE(hall, s->getScene());
+        EXPECT_EQ(hallPartsShown(hall),
+                  (std::vector<std::string>{"button 0", "button 2", "place 3", "place 4", "place 6"}));
         ASSERT_EQ(s->m_vHouseItems.size(), 2u);
         // The scene's own copy of the record goes to the interaction.
         const ORVL::THotDataInfo* copy = s->m_pVisited;
@@ -201,6 +240,8 @@ TEST_F(FriendBeauties, TheBarTilesAndBackFollowTheRelation) {
         EXPECT_TRUE(bar->m_pAddButton->isVisible());
         EXPECT_FALSE(bar->m_pPointsText->isVisible());
         EXPECT_FALSE(bar->m_pPointsLabel->isVisible());
+        EXPECT_EQ(pointsFramesShown(bar), (std::vector<bool>{false, false})) << "no empty frames";
+        EXPECT_EQ(hallPartsShown(s->getScene()), std::vector<std::string>{});
         queueFriends({}, {}, 0, CMD_FRIEND_PROC_REQUEST);
         ASSERT_NO_FATAL_FAILURE(tapBar(s, FriendBeautyBar::kAddTag));
         ASSERT_TRUE(settle());

@@ -7,6 +7,7 @@
 // reply starts story 19, whose end returns to the hub's tutorial step.
 #include "flirt_screen.h"
 
+#include "CFightFailedPanels.h"
 #include "CScene.h"
 #include "CXFightScene.h"
 #include "FightScenes.h"
@@ -102,9 +103,10 @@ TEST_F(GuardFight, TheThresholdStartsTheFightAWinGoesOnALossEndsAndLaterResultsF
             },
             6000));
         screen.tick(2);
-        // A lost fight's page wires no OK of its own; its leaving is the result
-        // panel's OK step, as the fight's own tests take it.
-        battle->getResultPanel()->gotoFightOkAction(nullptr, nullptr);
+        // The lost fight's own page: its OK, tapped, leaves the fight.
+        StudioWindow* page = battle->getResultPanel()->getInnerPanel();
+        ASSERT_NE(dynamic_cast<CFightPvpFailedPanel*>(page), nullptr);
+        ASSERT_TRUE(screen.tapSprite(page, 1));
         screen.tick(2);
         ASSERT_EQ(flirt(), s) << "back on the flirt";
         EXPECT_EQ(s->m_nStoryId, FriendInteractScene::kStoryFightLost);
