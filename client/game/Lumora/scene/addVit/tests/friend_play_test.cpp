@@ -161,9 +161,6 @@ TEST_F(FriendPlay, CardsEndWithTheAddTileAndKeepTheirOffset) {
     screen.tick();
     ASSERT_EQ(cards(s).size(), 1u);
     Component* tile = cards(s).front();
-    std::cerr << "TILE " << tile->getX() << "," << tile->getY() << " " << tile->getWidth() << "x" << tile->getHeight()
-              << " list " << s->m_pFriendList->getX() << "," << s->m_pFriendList->getY() << " s " << s->getX() << ","
-              << s->getY() << " vis " << tile->isVisible() << "\n";
     tapComponent(tile, s->getX() + s->m_pFriendList->getX() - s->m_pFriendList->m_nViewPortX,
                  s->getY() + s->m_pFriendList->getY());
     screen.tick();
