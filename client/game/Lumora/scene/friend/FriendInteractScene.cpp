@@ -235,12 +235,14 @@ void FriendInteractScene::startStory(int id) {
         return;
     m_nStoryId = id;
     m_bStoryStarting = true;
+    m_nStoryEnded = 0;
     if (m_pStoryPlay != nullptr)
         m_pStoryPlay->doStory(id, 1);
     m_bStoryStarting = false;
     // Each story's end moves the flirt on (the fight, the end, the way back): a
     // story the configuration lacks ends at once, or the flirt would stop there.
-    if (m_pStoryPlay == nullptr || m_pStoryPlay->m_nStep == StoryPlay::STORY_STEP_IDLE) {
+    // A group with nothing playable has ended already, through the story play.
+    if ((m_pStoryPlay == nullptr || m_pStoryPlay->m_nStep == StoryPlay::STORY_STEP_IDLE) && m_nStoryEnded != id) {
         appLog("FriendInteractScene: no story %d in the configuration, its end follows at once\n", id);
         ORVL::TStoryGroupCF group;
         group.triggerType = id;
@@ -665,6 +667,7 @@ void FriendInteractScene::onFightLoss(void*) {
 }
 
 void FriendInteractScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
+    m_nStoryEnded = group.triggerType;
     SceneManager* scenes = SceneManager::getInstance();
     switch (group.triggerType) {
     case kStoryFightTalk:

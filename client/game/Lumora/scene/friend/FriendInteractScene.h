@@ -148,6 +148,9 @@ public:
     PonyRollTrigStoryPlay* m_pStoryPlay = nullptr;
     int32_t m_nStoryId = 0;
     bool m_bStoryStarting = false;
+    // The trigger key of the story whose end ran last, cleared as a story starts:
+    // a start sees whether its own story has ended at once.
+    int32_t m_nStoryEnded = 0;
     // Read by the fight scene while it is shown.
     tag_FightPara m_stFightPara;
     // The friend requests' confirmation, read by that scene as it is shown.

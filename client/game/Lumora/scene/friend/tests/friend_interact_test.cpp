@@ -321,34 +321,45 @@ TEST_F(FriendInteract, TheFlirtButtonRefusesOnTheClientOrGreetsAndStartsWith73) 
     {
         SCOPED_TRACE(
             "stories the configuration lacks end at once: the guard's leads to the fight, the guided start to 73");
-        refill();
+        for (const bool groupWithoutLine : {false, true}) {
+            SCOPED_TRACE(groupWithoutLine ? "a group whose line is missing" : "no group");
+            refill();
+            if (groupWithoutLine)
+                data->m_stConfData.dialogs.erase(FF::kStoryGroupBase + FriendInteractScene::kStoryFightTalk);
+            else
+                data->m_stConfData.triggerStoryGroups.erase(ORVL::GUIDE_TYPE_BEAUTY);
+            FF::setPlay(*data, FF::kFriendUins[0], FF::kConquered, 1);
+            data->m_bMolestNeedFight = true;
+            data->m_stMolestReport = FF::guardReport(*data, true);
+            FriendInteractScene* s = showFlirt(FF::kConquered);
+            MolestPanel* panel = s->m_pMolestPanel;
+            panel->m_fFightThreshold = 0.0f;
+            const std::vector<ESceneIndex> before = history();
+            fastFrames();
+            screen.touchDown(panel->getX() + 100, panel->getY() + 200);
+            screen.tick();
+            screen.touchUp(panel->getX() + 100, panel->getY() + 200);
+            screen.tick();
+            panel->m_fProgress = -1.0f;
+            panelTick();
+            ASSERT_NE(placeholder(), nullptr) << "the fight scene, without story 15's line";
+            EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FIGHT);
+            EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_FRIEND_INTERACT);
+            const std::vector<ESceneIndex> after = history();
+            EXPECT_EQ(std::count(after.begin(), after.end(), SCENE_FIGHT),
+                      std::count(before.begin(), before.end(), SCENE_FIGHT) + 1)
+                << "one fight shown, not two";
+            NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_WIN");
+            NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_LOSS");
+        }
         data->m_stConfData.triggerStoryGroups.erase(ORVL::GUIDE_TYPE_BEAUTY);
-        FF::setPlay(*data, FF::kFriendUins[0], FF::kConquered, 1);
-        data->m_bMolestNeedFight = true;
-        data->m_stMolestReport = FF::guardReport(*data, true);
-        FriendInteractScene* s = showFlirt(FF::kConquered);
-        MolestPanel* panel = s->m_pMolestPanel;
-        panel->m_fFightThreshold = 0.0f;
-        fastFrames();
-        screen.touchDown(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        panel->m_fProgress = -1.0f;
-        panelTick();
-        ASSERT_NE(placeholder(), nullptr) << "the fight scene, without story 15's line";
-        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FIGHT);
-        EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_FRIEND_INTERACT);
-        NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_WIN");
-        NotificationCenter::sharedNotificationCenter()->removeObserver(s, "FIGHT_RESULT_LOSS");
-
         data->m_bMolestNeedFight = false;
         data->m_stMolestReport = ORVL::TPKReport();
         FF::setPlay(*data, FF::kFriendUins[0], FF::kConquered, 0);
         ORVL::TPKReport none;
         queueRecord(CMD_DISSOLUTE_BEAUTY, startReply(false, none, FF::kConquered));
         const size_t starts = sent(CMD_DISSOLUTE_BEAUTY);
-        s = showFlirt(FF::kConquered, RELATION_FRIEND, 0, SCENE_CHUANG_DANG);
+        FriendInteractScene* s = showFlirt(FF::kConquered, RELATION_FRIEND, 0, SCENE_CHUANG_DANG);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->m_pMolestPanel->m_bGuided);
         ASSERT_TRUE(settle());
