@@ -11,6 +11,7 @@
 #include "List.h"
 #include "ScreenHarness.h"
 #include "hall_screen.h"
+#include "icon_strip.h"
 
 namespace halltest {
 
@@ -36,16 +37,7 @@ protected:
             if (c->getIntValue(0) == id)
                 icon = c;
         ASSERT_NE(icon, nullptr) << id;
-        list->setViewPortY(0);
-        list->updateView();
-        if (icon->getY() + icon->getHeight() > list->getHeight()) {
-            list->setViewPortY(icon->getY() + icon->getHeight() - list->getHeight());
-            list->updateView();
-        }
-        screen.tick();
-        screen.tap(list->getX() + icon->getX() + icon->getWidth() / 2,
-                   list->getY() + icon->getY() + icon->getHeight() / 2);
-        screen.tick();
+        beautytest::tapStripIcon(screen, list, icon);
         ASSERT_EQ(s->m_nBeautyId, id);
     }
     // A visible child of a panel, tapped in its middle.
