@@ -129,7 +129,7 @@ TEST_F(FriendInteract, TheListOrdersTheBeautiesTheArrowsFollowTheFriendsAndTheNa
         std::string want;
         getErrMsg(7, want);
         EXPECT_TRUE(okShown(s));
-        EXPECT_NE(okDialogText(s).find(want), std::string::npos);
+        EXPECT_NE(okText(s).find(want), std::string::npos);
         EXPECT_EQ(data->m_sVisitedUin, FF::kFriendUins[0]);
         EXPECT_EQ(listed(s).size(), 4u);
         ASSERT_NO_FATAL_FAILURE(closeOk(s));
@@ -244,7 +244,7 @@ TEST_F(FriendInteract, TheFlirtButtonRefusesOnTheClientOrGreetsAndStartsWith73) 
         FriendInteractScene* s = showFlirt(FF::kConquered);
         ASSERT_NO_FATAL_FAILURE(tapFlirtButton(s));
         EXPECT_TRUE(okShown(s));
-        EXPECT_NE(okDialogText(s).find("装备库满，请清理装备！"), std::string::npos);
+        EXPECT_NE(okText(s).find("装备库满，请清理装备！"), std::string::npos);
         EXPECT_EQ(s->m_nOkDialogValue, DLG_EQUIP_FULL);
         EXPECT_EQ(s->m_pOkDialog->getIntValue(1), SCENE_FRIEND_INTERACT);
         EXPECT_EQ(sent(CMD_DISSOLUTE_BEAUTY), 0u);
@@ -308,7 +308,7 @@ TEST_F(FriendInteract, TheFlirtButtonRefusesOnTheClientOrGreetsAndStartsWith73) 
             std::string want;
             getErrMsg(code, want);
             EXPECT_TRUE(okShown(s));
-            EXPECT_NE(okDialogText(s).find(want), std::string::npos);
+            EXPECT_NE(okText(s).find(want), std::string::npos);
             EXPECT_EQ(s->m_nOkDialogValue, code == 146 ? DLG_EQUIP_FULL : DLG_NOTICE);
             EXPECT_EQ(s->m_pMolestPanel->m_nState, MolestPanel::STATE_READY) << "the state kept";
             EXPECT_FALSE(s->m_pOpenAction->isVisible());

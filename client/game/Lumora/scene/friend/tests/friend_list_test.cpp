@@ -144,7 +144,7 @@ TEST_F(FriendList, TheCountReadsTheVipLimitTheStaleListAsksOnceAndTheBadgesShowT
         EXPECT_TRUE(okShown(s));
         std::string want;
         getErrMsg(1003, want);
-        EXPECT_NE(okDialogText(s).find(want), std::string::npos) << okDialogText(s);
+        EXPECT_NE(okText(s).find(want), std::string::npos) << okText(s);
         EXPECT_EQ(cards().size(), 7u);
         ASSERT_NO_FATAL_FAILURE(closeOk(s));
     }

@@ -71,6 +71,8 @@ protected:
         ASSERT_NE(cell, nullptr);
         ASSERT_NO_FATAL_FAILURE(tapSprite(cell, number, list->getX() + cell->getX(), list->getY() + cell->getY()));
     }
+    // The OK dialog's text, by the name the friend cases read it.
+    std::string okText(SceneBase* s) { return okDialogText(s); }
     bool okShown(SceneBase* s) { return s->m_pOkDialog != nullptr && s->getPopComponentIndexOf(s->m_pOkDialog) >= 0; }
     void closeOk(SceneBase* s) { ASSERT_NO_FATAL_FAILURE(tapDialogButton(s->m_pOkDialog, 1)); }
     void tapDialogButton(StudioDialog* dialog, int index) {

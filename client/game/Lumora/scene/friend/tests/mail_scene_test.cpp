@@ -175,7 +175,7 @@ TEST_F(MailScene, OpeningTheTabsTheReadRepliesAndLeaving) {
         EXPECT_TRUE(okShown(s));
         std::string want;
         getErrMsg(11001, want);
-        EXPECT_EQ(okDialogText(s), want);
+        EXPECT_EQ(okText(s), want);
         EXPECT_EQ(ids(s->m_pGiftList), (std::vector<int32_t>{kNewGift}));
         ASSERT_NO_FATAL_FAILURE(closeOk(s));
         screen.pressKey(SceneBase::kKeyBack);
@@ -357,7 +357,7 @@ TEST_F(MailScene, GiftRowsTheirTextsViewTakeAndAPendingTakeAcrossARebuild) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent(CMD_HANDLE_GIFT), before);
         EXPECT_TRUE(okShown(s));
-        EXPECT_EQ(okDialogText(s), "装备库满，请清理装备！");
+        EXPECT_EQ(okText(s), "装备库满，请清理装备！");
     }
 }
 

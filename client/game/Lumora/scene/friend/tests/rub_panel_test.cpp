@@ -303,7 +303,7 @@ TEST_F(FlirtEnd, ProgressZeroSends74AndItsReplyShowsTheAwardsTheToastAndTheNewSt
             std::string want;
             getErrMsg(code, want);
             EXPECT_TRUE(okShown(s));
-            EXPECT_NE(okDialogText(s).find(want), std::string::npos);
+            EXPECT_NE(okText(s).find(want), std::string::npos);
             EXPECT_EQ(s->m_nOkDialogValue, code == 146 ? DLG_EQUIP_FULL : DLG_NOTICE);
             EXPECT_EQ(panel->m_nState, MolestPanel::STATE_RUBBING);
             EXPECT_EQ(toast(), "");
