@@ -223,7 +223,7 @@ TEST_F(SectRankAwardsTest, Panels) {
         ORVL::TDoRankAwardsParamOut week;
         week.ownRank = 8;
         week.rankData = data->m_stProfile.rank;
-        answer(CMD_GET_WEEK_AWARD, week);
+        answerRecord(CMD_GET_WEEK_AWARD, week);
         panel = openAwards(scene);
         DayAwardItem* row = listed<DayAwardItem>(panel->m_pDayAwardPanel)[0];
         ASSERT_TRUE(row->m_bCanClaim);
@@ -241,7 +241,7 @@ TEST_F(SectRankAwardsTest, Panels) {
         data->m_stProfile.rank.topAwardStates = {{kSect, {{3, 0}}}};
         ORVL::TGetHistoryMaxScoreAwardParamOut topOut;
         topOut.rankData = data->m_stProfile.rank;
-        answer(CMD_GET_TOP_AWARD, topOut);
+        answerRecord(CMD_GET_TOP_AWARD, topOut);
         panel = openAwards(scene);
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, CPvpMasterAwardPanel::kTopTabSprite));
         TopAwardItem* top = listed<TopAwardItem>(panel->m_pTopAwardPanel)[0];

@@ -221,7 +221,7 @@ TEST_F(SectRankContestTest, FightCoolDownAndResults) {
     ASSERT_NE(scene, nullptr);
     {
         SCOPED_TRACE("the reply opens the fight, pushed, and starts the cool-down");
-        answer(CMD_JOIN_BY_PK, pkReply(8));
+        answerRecord(CMD_JOIN_BY_PK, pkReply(8));
         ASSERT_NO_FATAL_FAILURE(challenge(scene, 5));
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle() && sent(CMD_JOIN_BY_PK) == 1; }));
         const uint64_t t0 = screen.now();
@@ -278,7 +278,7 @@ TEST_F(SectRankContestTest, FightCoolDownAndResults) {
     }
     {
         SCOPED_TRACE("a second challenge reply during a cool-down restarts it at 3");
-        answer(CMD_JOIN_BY_PK, pkReply(8));
+        answerRecord(CMD_JOIN_BY_PK, pkReply(8));
         scene = openContest();
         ASSERT_NO_FATAL_FAILURE(challenge(scene, 5));
         EXPECT_TRUE(settle());
@@ -314,7 +314,7 @@ TEST_F(SectRankContestTest, FightCoolDownAndResults) {
             scene = openContest();
             ASSERT_NE(scene, nullptr);
             scene->m_nCalmDown = 0;
-            answer(CMD_JOIN_BY_PK, pkReply(r.after, r.charm));
+            answerRecord(CMD_JOIN_BY_PK, pkReply(r.after, r.charm));
             ASSERT_NO_FATAL_FAILURE(challenge(scene, 5));
             if (r.token) {
                 ASSERT_TRUE(scene->hasPopComponent(scene->m_pConfirmPanel));
@@ -342,7 +342,7 @@ TEST_F(SectRankContestTest, FightCoolDownAndResults) {
     }
     {
         SCOPED_TRACE("the scene deleted during a fight hears no result");
-        answer(CMD_JOIN_BY_PK, pkReply(5));
+        answerRecord(CMD_JOIN_BY_PK, pkReply(5));
         scene = openContest();
         scene->m_nCalmDown = 0;
         data->m_stProfile.rank.challengesLeft = 5;
@@ -406,7 +406,7 @@ TEST_F(SectRankContestTest, PrestigeAndAwardsState) {
         out.rankData = data->m_stProfile.rank;
         out.rankData.prestigeAwardCount = 0;
         out.awardValue = 50;
-        answer(CMD_GET_PRESTIGE_AWARD, out);
+        answerRecord(CMD_GET_PRESTIGE_AWARD, out);
         ASSERT_TRUE(screen.tapComponent(scene->m_pPrestigeAwardButton));
         EXPECT_TRUE(settle());
         EXPECT_EQ(sent(CMD_GET_PRESTIGE_AWARD), 1u);
@@ -476,7 +476,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         SCOPED_TRACE("843: pushed out, negated once, to the selection with arg2 -1 and no dialog");
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
-            answer(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodePushedOut);
+            answerRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodePushedOut);
             scene = openContest();
             PlaceholderScene* select = placeholder();
             ASSERT_NE(select, nullptr);
@@ -488,7 +488,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
     }
     {
         SCOPED_TRACE("11 asks for the ladder again and shows the dialog; another code the server's text");
-        answerOnce(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodeRetry);
+        queueRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodeRetry);
         answerLadder(ladder(20, 8), 8);
         const size_t before = sent(CMD_GET_PK_USER);
         scene = openContest();
@@ -498,7 +498,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         closePopups(scene);
         scene->m_pOkDialog = nullptr;
 
-        answerOnce(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), 7);
+        queueRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), 7);
         const size_t again = sent(CMD_GET_PK_USER);
         scene = openContest();
         ASSERT_NE(scene, nullptr);
@@ -527,7 +527,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
             charm.count = n;
             week.rankAwards.awards.push_back(charm);
         }
-        answer(CMD_GET_WEEK_AWARD, week);
+        answerRecord(CMD_GET_WEEK_AWARD, week);
         scene->onRequestWeekAward();
         EXPECT_TRUE(settle());
         const auto claim = lastRecord<ORVL::TDoRankAwardsParamIn>(CMD_GET_WEEK_AWARD);
@@ -543,7 +543,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         silver.type = 2;
         silver.count = 300;
         top.awards = {silver};
-        answer(CMD_GET_TOP_AWARD, top);
+        answerRecord(CMD_GET_TOP_AWARD, top);
         scene->onRequestTopAward(2);
         EXPECT_TRUE(settle());
         const auto topClaim = lastRecord<ORVL::TGetHistoryMaxScoreAwardParamIn>(CMD_GET_TOP_AWARD);
@@ -607,7 +607,7 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         closePopups(scene);
         ORVL::TQueryRankLastNUserParamOut top;
         top.users = {member("91", 2), member("92", 1)};
-        answer(CMD_TOP_N_USER, top);
+        answerRecord(CMD_TOP_N_USER, top);
         ASSERT_NO_FATAL_FAILURE(tapSprite(scene, RankContestScene::kTagTopList));
         EXPECT_TRUE(settle());
         const auto asked = lastRecord<ORVL::TQueryRankLastNUserParamIn>(CMD_TOP_N_USER);

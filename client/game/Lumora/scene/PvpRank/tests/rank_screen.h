@@ -28,6 +28,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SectRankMsg.h"
 #include "SocialMsg.h"
@@ -42,7 +43,7 @@ namespace sectranktest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class RankScreen : public ::testing::Test {
+class RankScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 40001;
     static constexpr int32_t kSect = 104;
@@ -50,26 +51,17 @@ protected:
     static constexpr int64_t kNoon = 1780286400;
 
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         for (ESceneIndex index :
              {SCENE_FIGHT, SCENE_PVP, SCENE_GROUP_DETAIL, SCENE_SHOP, SCENE_PVP_RANK_SELECT, SCENE_HOME})
             SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
         // Away from the half-hourly pay times, whose record refresh a case answers itself.
         setServerNow(kNoon + 100);
         fillSect();
-        standin::ScenarioEntry refresh = standin::bareReply(CMD_REFRESH_RANK_DB, data->m_stProfile.rank);
-        server().scenario().setReply(refresh.cmd, refresh.reply);
+        answerBare(CMD_REFRESH_RANK_DB, data->m_stProfile.rank);
         // The contest's personal messages count as fetched unless a case says otherwise.
         updateRefreshTime(*data, REFRESH_PERSONAL_MSG);
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
-    int64_t serverNow() { return data->m_llServerTimeOffset + static_cast<int64_t>(screen.now() / 1000); }
 
     // Sect 104 named, the player in it at rank 8 with challenges left.
     void fillSect() {
@@ -114,46 +106,21 @@ protected:
     }
 
     // Answers of the stand-in.
-    standin::StandinServer& server() { return *screen.server(); }
-    template <typename T> void answer(uint32_t cmd, const T& record, int status = 0) {
-        standin::ScenarioEntry e = standin::recordReply(cmd, record, status);
-        server().scenario().setReply(e.cmd, e.reply);
-    }
-    template <typename T> void answerOnce(uint32_t cmd, const T& record, int status = 0) {
-        standin::ScenarioEntry e = standin::recordReply(cmd, record, status, true);
-        server().scenario().queueReply(e.cmd, e.reply);
-    }
     void answerLadder(const std::vector<ORVL::TArenaUserData>& users, uint32_t ownRank) {
         ORVL::TGetRankViewParamOut out;
         out.ownRank = ownRank;
         out.users = users;
-        answer(CMD_GET_PK_USER, out);
+        answerRecord(CMD_GET_PK_USER, out);
     }
     void answerMessages() {
         ORVL::TReadMsgParamOut out;
-        answer(CMD_READ_MSG, out);
+        answerRecord(CMD_READ_MSG, out);
     }
-
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    // Every request out and answered, then a tick so the replies are handled.
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
 
     RankContestScene* contest() { return screen.currentScene<RankContestScene>(SCENE_RANK_CONTEST); }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     // The home (a placeholder) shown, the contest dropped and opened anew for the sect.
     RankContestScene* openContest(int32_t sect = kSect) {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_RANK_CONTEST);
+        leaveAndDrop(SCENE_RANK_CONTEST);
         screen.tick();
         hideToast();
         TScenePara para;
@@ -198,33 +165,13 @@ protected:
         ASSERT_LE(y + row->getHeight(), list->getY() + list->getHeight());
         screen.tapRect(list->getX(), y, row->getWidth(), row->getHeight());
     }
+    // A sprite of a window at its own place on the screen, with no tick after (the case
+    // ticks or settles as it needs).
     void tapSprite(StudioWindow* window, int number) {
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(screen.tapSprite(window, number, window->getX(), window->getY())) << "no sprite " << number;
     }
-    void closePopups(SceneBase* scene) {
-        while (scene->getPopComponentsCount() > 0)
-            scene->removePopComponent(scene->getPopComponent());
-    }
-
-    static std::string text(StringItem* label) {
-        if (label == nullptr || label->getString() == nullptr)
-            return "";
-        return label->getString();
-    }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        return text(Toast::getInstance()->m_pLabel);
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
     void post(const char* result) { NotificationCenter::sharedNotificationCenter()->postNotification(result); }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace sectranktest

@@ -100,7 +100,7 @@ TEST_F(SectRankTopAndMessagesTest, Panels) {
         SCOPED_TRACE("the contest's top list: rows by rank, the model left sorted");
         ORVL::TQueryRankLastNUserParamOut top;
         top.users = {member("91", 3), member("92", 1), member("93", 2)};
-        answer(CMD_TOP_N_USER, top);
+        answerRecord(CMD_TOP_N_USER, top);
         ASSERT_NO_FATAL_FAILURE(tapSprite(scene, RankContestScene::kTagTopList));
         EXPECT_TRUE(settle());
         ASSERT_NE(scene->m_pRankFightPanel, nullptr);

@@ -37,6 +37,7 @@
 #include "SceneManager.h"
 #include "ShellPanels.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"
 #include "SectRankMsg.h"
@@ -52,24 +53,19 @@ namespace sectranktest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class SectRankScreen : public ::testing::Test {
+class SectRankScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 40001;
     // 2026-06-01 12:00 at UTC+8.
     static constexpr int64_t kServerBase = 1780286400;
 
     void start() {
-        ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid));
         setServerNow(kServerBase);
         // The contest is the other half of the feature: an empty placeholder here.
         for (ESceneIndex index : {SCENE_HOME, SCENE_FIGHT, SCENE_RANK_CONTEST, SCENE_PVP})
             SceneRegistry::registerScene(index, {});
         fillSects();
-        screen.setPixels(false);
     }
     // Sects 101 to 111 in table order, all open to the contest; known: 101, 104, 105; no sect.
     void fillSects() {
@@ -88,10 +84,6 @@ protected:
         row.contestFlag = contestFlag;
         return row;
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
-    int64_t serverNow() { return data->m_llServerTimeOffset + static_cast<int64_t>(screen.now() / 1000); }
 
     PvpRankSelectScene* select() { return screen.currentScene<PvpRankSelectScene>(SCENE_PVP_RANK_SELECT); }
     // The home (a placeholder) on show, the selection dropped, then made anew and
@@ -120,9 +112,6 @@ protected:
         for (int i = 0; i < seconds; ++i)
             screen.tick(1000 / frameMs + 1);
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
-    std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
-
     std::vector<int32_t> tileSects(PvpRankSelectScene* s) {
         std::vector<int32_t> ids;
         for (Component* c : s->m_pGroupList->getList())
@@ -151,12 +140,6 @@ protected:
         ASSERT_TRUE(screen.tapComponent(tile->m_pEmblem, list->getX() + tile->getX(), list->getY() + tile->getY()));
         screen.tick();
     }
-    // Taps the scene sprite of that type of a window lying at (originX, originY).
-    void tapSprite(StudioWindow* window, int type, int originX, int originY) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(screen.tapSprite(window, type, originX, originY)) << "no sprite " << type;
-        screen.tick();
-    }
     void tapPanel(StudioWindow* panel, int type) {
         ASSERT_NE(panel, nullptr);
         tapSprite(panel, type, panel->getX(), panel->getY());
@@ -167,27 +150,7 @@ protected:
             n += s->getPopComponent(i) == panel ? 1 : 0;
         return n == 1;
     }
-    void closePopups(SceneBase* s) {
-        while (s->getPopComponentsCount() > 0)
-            s->removePopComponent(s->getPopComponent());
-    }
-
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    // Pumps until every request is out and answered, then ticks once so the replies are handled.
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
     size_t sentAll() { return screen.server()->requests().size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
     static ORVL::TArenaUserData member(int32_t sectId, int32_t rank, const std::string& name) {
         ORVL::TArenaUserData u;
         u.uid = std::to_string(50000 + rank);
@@ -201,28 +164,7 @@ protected:
         return u;
     }
 
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        return text(Toast::getInstance()->m_pLabel);
-    }
     bool toastIsRich() { return Toast::hasInstance() && Toast::getInstance()->m_pLabel->isSupportRichTxt(); }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
-    // A label's text; a rich one's runs joined, markup included.
-    static std::string text(StringItem* label) {
-        return screentest::ScreenHarness::labelText(label);
-    }
-    std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
-    void closeOkDialog(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
-    }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace sectranktest

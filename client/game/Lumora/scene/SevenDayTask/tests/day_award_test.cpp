@@ -111,7 +111,7 @@ TEST_F(DayAwardFirstDayTest, RowsTheirGiftsAndCountDowns) {
     data->m_stProfile.userTask.startTime = INT32_MIN;
     redrawAt(s->rowAt(0)->m_pTimerLabel, kNoon, "活动已结束");
     EXPECT_EQ(text(s->rowAt(0)->m_pTimerLabel), "活动已结束");
-    setNow(kNoon);
+    setServerNow(kNoon);
     P::addPlayer(*data, static_cast<int32_t>(kNoon - 2 * 86400));
 
     // Row taps preview beauties 1003, 1017 and 1011.

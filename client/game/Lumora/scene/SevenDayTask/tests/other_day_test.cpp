@@ -190,7 +190,7 @@ TEST_F(DayAwardOtherDayTest, TheCountDownAndTheClaim) {
         redrawAt(s->m_pTimerLabel, l.now, l.want);
         EXPECT_EQ(text(s->m_pTimerLabel), l.want);
     }
-    setNow(kNoon);
+    setServerNow(kNoon);
 
     // A full equipment store turns the claim away first.
     data->m_vEquipStore.resize(50);

@@ -117,7 +117,7 @@ TEST_F(SevenDayOverviewTest, CellsMarksAndTheDayClock) {
     data->m_stProfile.userTask = P::tasks(static_cast<int32_t>(late));
     for (int64_t after : {1799, 1800}) {
         SCOPED_TRACE(after);
-        setNow(late + after);
+        setServerNow(late + after);
         s->refresh();
         EXPECT_EQ(cellOf(s, 1).grey, after < 1800);
         EXPECT_EQ(cellOf(s, 1).shown, after >= 1800) << "day 2 is claimed";
@@ -125,7 +125,7 @@ TEST_F(SevenDayOverviewTest, CellsMarksAndTheDayClock) {
     }
 
     // A day without a row: mark 0, never grey, and it opens its scene.
-    setNow(kNoon);
+    setServerNow(kNoon);
     data->m_stProfile.userTask = P::tasks(static_cast<int32_t>(kNoon));
     auto& zoneRows = data->m_stConfData.dayTasks[kZone];
     for (auto it = zoneRows.begin(); it != zoneRows.end();)

@@ -32,6 +32,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -44,64 +45,43 @@ namespace achievementtest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class AchievementScreen : public ::testing::Test {
+class AchievementScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 40001;
     static constexpr int64_t kNoon = 1780286400;
 
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
-        data->m_llServerTimeOffset = kNoon - static_cast<int64_t>(screen.now() / 1000);
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
+        setServerNow(kNoon);
         AchievementPlayer::addConf(data->m_stConfData);
         AchievementPlayer::addPlayer(*data);
         answerStates(AchievementPlayer::honourStates());
-        server().scenario().setReply(CMD_SET_GUIDE_ID_WITH_TYPE,
-                                     standin::bareReply(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TDataNotify()).reply);
+        answerBare(CMD_SET_GUIDE_ID_WITH_TYPE, ORVL::TDataNotify());
         for (ESceneIndex index : {SCENE_HOME, SCENE_RANK, SCENE_SHOP})
             SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
         screen.showScene(SCENE_HOME, nullptr, true);
         screen.tick();
     }
-    standin::StandinServer& server() { return *screen.server(); }
     // The standing answer to 105.
     void answerStates(const std::map<std::string, ORVL::STHonorInfo>& states) {
         ORVL::STHonorCache cache;
         cache.honors = states;
-        server().scenario().setReply(CMD_GET_ALL_ACHI, standin::bareReply(CMD_GET_ALL_ACHI, cache).reply);
+        answerBare(CMD_GET_ALL_ACHI, cache);
     }
     // The next answer to 106: the level claimed with the items' awards, or a refusal.
     void answerClaim(int32_t honourId, const std::vector<std::pair<int32_t, int32_t>>& items, int code = 0) {
-        server().scenario().queueReply(
-            CMD_GET_ACHI_AWARD,
-            standin::recordReply(CMD_GET_ACHI_AWARD, AchievementPlayer::claimReply(honourId, items), code, true).reply);
+        queueRecord(CMD_GET_ACHI_AWARD, AchievementPlayer::claimReply(honourId, items), code);
     }
-    Achievement* shown() { return screen.currentScene<Achievement>(SCENE_ACHIEVEMENT); }
+    Achievement* achievement() { return screen.currentScene<Achievement>(SCENE_ACHIEVEMENT); }
     // The screen made anew over the home, its honour states stale (105 goes out and is answered).
     Achievement* openAnew(const TScenePara* para = nullptr) {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_ACHIEVEMENT);
+        leaveAndDrop(SCENE_ACHIEVEMENT);
         *refreshStamp(*data, REFRESH_ACHIEVEMENT) = 0;
         screen.showScene(SCENE_ACHIEVEMENT, para, true);
         screen.tick();
         settle();
-        return shown();
+        return achievement();
     }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
 
     void tapTab(Achievement* s, size_t index) {
         ASSERT_NE(s, nullptr);
@@ -137,36 +117,7 @@ protected:
         ASSERT_TRUE(screen.tapComponent(sprite, 0, 0));
         screen.tick();
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
-    // The award panel's shown awards in order, as (type, id, count).
-    static std::vector<std::vector<int32_t>> panelAwards(CCommAwardPanel* panel) {
-        std::vector<std::vector<int32_t>> out;
-        for (Component* c : panel->m_pList->getList())
-            if (auto* line = dynamic_cast<CAwardLineItem*>(c))
-                for (CAwardItem* item : line->m_vItems)
-                    if (item->isVisible())
-                        out.push_back({item->getAwardData().type, item->getAwardData().id, item->getAwardData().count});
-        return out;
-    }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     static bool visible(Component* c) { return c != nullptr && c->isVisible(); }
-    std::string okDialogText(SceneBase* scene) {
-        return scene != nullptr && scene->m_pOkDialog != nullptr ? screen.joinedTexts(scene->m_pOkDialog)
-                                                                 : std::string();
-    }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace achievementtest

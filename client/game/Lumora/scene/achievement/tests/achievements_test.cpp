@@ -133,7 +133,7 @@ TEST_F(AchievementsScreenTest, RowsTabsAndTheirButtons) {
 
     // The go button of 20111 changes nothing; that of the shop shows it pushed, returning here.
     ASSERT_NO_FATAL_FAILURE(tapRowSprite(s, rowOf(s, P::kClaimSecond), AchievementItem::kGoSprite));
-    EXPECT_EQ(shown(), s);
+    EXPECT_EQ(achievement(), s);
     ASSERT_NO_FATAL_FAILURE(tapRowSprite(s, rowOf(s, P::kGuide), AchievementItem::kGoSprite));
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_SHOP);
@@ -254,7 +254,7 @@ TEST_F(AchievementsScreenTest, ClaimsRepliesAndRefusals) {
     screen.showScene(SCENE_ACHIEVEMENT, nullptr, true);
     screen.tick();
     settle();
-    s = shown();
+    s = achievement();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(sent(CMD_GET_ALL_ACHI), 1u);
     // Past 5 s the states are asked for again.
@@ -264,7 +264,7 @@ TEST_F(AchievementsScreenTest, ClaimsRepliesAndRefusals) {
     screen.showScene(SCENE_ACHIEVEMENT, nullptr, true);
     screen.tick();
     settle();
-    s = shown();
+    s = achievement();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(sent(CMD_GET_ALL_ACHI), 2u);
 

@@ -28,6 +28,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
@@ -56,16 +57,12 @@ std::string daysLeft(const std::string& days) {
     return meta(18, 4294962587) + "离领取日期还有:" + meta(18, 4278255360) + days;
 }
 
-class Cornucopia : public ::testing::Test {
+class Cornucopia : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
 
     void start() {
-        ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid));
         setServerNow(kNow);
         F::addCornucopiaConf(data->m_stConfData);
         F::addCornucopiaPlayer(*data, static_cast<int32_t>(kNow));
@@ -73,28 +70,16 @@ protected:
         SceneRegistry::registerScene(SCENE_NEW_YEAR_TURNTABLE, {});
         SceneRegistry::registerScene(SCENE_CHUANG_DANG, {});
         SceneRegistry::registerScene(SCENE_EQUIP_STORE, {});
-        screen.setPixels(false);
-    }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     ORVL::TNewYearLottery& state() { return data->m_stProfile.newYearLottery; }
     S* openAnew() {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_JU_BAO_PEN);
+        leaveAndDrop(SCENE_JU_BAO_PEN);
         screen.tick();
         screen.showScene(SCENE_JU_BAO_PEN, nullptr, false);
         screen.tick();
         auto* s = screen.currentScene<S>(SCENE_JU_BAO_PEN);
         EXPECT_NE(s, nullptr) << "the cornucopia is not shown";
         return s;
-    }
-    bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool ok = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
-        screen.tick();
-        return ok;
     }
     YBAwardItem* cell(S* s, int day) { return static_cast<YBAwardItem*>(s->m_vDayCells[static_cast<size_t>(day - 1)]); }
     void tapCell(S* s, int day) {
@@ -112,39 +97,15 @@ protected:
     void replyWith(int cmd, int status, const std::vector<ORVL::TAwardCF>& awards = {}) {
         ORVL::TGetCornucopiaAwardParamOut out;
         out.awards = awards;
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, out, status, true).reply);
-    }
-    static int frameOf(StudioWindow* w, int sprite) {
-        CSprite* c = ScreenHarness::spriteOf(w, sprite);
-        return c != nullptr ? c->GetSubIndex() : -1;
-    }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    static std::string toastText() {
-        if (!Toast::hasInstance())
-            return std::string();
-        Toast* toast = Toast::getInstance();
-        SystemManager* sys = SystemManager::getSystemInstance();
-        if (sys == nullptr || sys->getComponentIndexOf(toast) < 0)
-            return std::string();
-        return toast->m_pLabel->getString();
+        queueRecord(cmd, out, status);
     }
     void clearToast() {
         if (Toast::hasInstance())
             if (SystemManager* sys = SystemManager::getSystemInstance())
                 sys->remove(Toast::getInstance());
     }
-    std::string okDialogText(SceneBase* s) {
-        return s->m_pOkDialog != nullptr ? screen.joinedTexts(s->m_pOkDialog) : "";
-    }
-    void closeDialog(S* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
-        screen.tick();
-    }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 TEST_F(Cornucopia, TheBowlsTheTextsAndThePeriods) {
@@ -337,10 +298,10 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         SCOPED_TRACE("the deposit period: a past day without award toasts its deposit; a later day nothing");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 3));
-        EXPECT_EQ(toastText(), "该宝盆已存入199元宝及19银两");
+        EXPECT_EQ(toast(), "该宝盆已存入199元宝及19银两");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 12));
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toast(), "");
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent(CMD_ALL_CORNUCOPIA_AWARD), 0u);
     }
@@ -349,7 +310,7 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         state().claimTime = 0;
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 2));
-        EXPECT_EQ(toastText(), "该宝盆已存入1元宝及0银两");
+        EXPECT_EQ(toast(), "该宝盆已存入1元宝及0银两");
     }
     {
         SCOPED_TRACE("from the claim time on: a deposit sends 140, none toasts; an untaken award still 139");
@@ -362,10 +323,10 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         s->removePopComponent(s->m_pAwardPanel);
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 12));
-        EXPECT_EQ(toastText(), "该宝盆当日无存款");
+        EXPECT_EQ(toast(), "该宝盆当日无存款");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 1));
-        EXPECT_EQ(toastText(), "该宝盆当日无存款") << "tag 1 and tag 2 both 0";
+        EXPECT_EQ(toast(), "该宝盆当日无存款") << "tag 1 and tag 2 both 0";
         replyWith(CMD_CORNUCOPIA_AWARD, 0);
         ASSERT_NO_FATAL_FAILURE(tapCell(s, 7));
         ASSERT_TRUE(settle());
@@ -381,7 +342,7 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         EXPECT_EQ(s->m_nOkDialogValue, 11028);
         EXPECT_EQ(s->m_pOkDialog->getIntValue(1), 20044);
         EXPECT_FALSE(s->m_pAwardPanel != nullptr && s->hasPopComponent(s->m_pAwardPanel));
-        ASSERT_NO_FATAL_FAILURE(closeDialog(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
         s = openAnew();
         ASSERT_NE(s, nullptr);
         replyWith(CMD_ALL_CORNUCOPIA_AWARD, 1);
@@ -389,7 +350,7 @@ TEST_F(Cornucopia, TheTapsTheRequestsAndTheReplies) {
         ASSERT_TRUE(settle());
         EXPECT_NE(okDialogText(s), "");
         EXPECT_FALSE(s->m_pAwardPanel != nullptr && s->hasPopComponent(s->m_pAwardPanel));
-        ASSERT_NO_FATAL_FAILURE(closeDialog(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
     {
         SCOPED_TRACE("sprite 4: the new-year turntable, not pushed; sprite 2 and the back key: home, pushed");

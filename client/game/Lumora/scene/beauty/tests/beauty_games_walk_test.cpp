@@ -10,7 +10,7 @@
 // The drinking game during a replay and as he drinks, the quiz with its
 // question of three answers and the courtyard's cards are kept as screenshots
 // under screenshots/beauty/.
-#include "hall_screen.h"
+#include "interact_walk.h"
 
 #include <algorithm>
 
@@ -39,49 +39,13 @@ namespace {
 const uint32_t kGamesWalkOpenPlate = 42;
 const uint32_t kGamesWalkOpenAll = 44;
 
-class BeautyGamesWalkTest : public HallScreenTest {
+class BeautyGamesWalkTest : public InteractWalkTest {
 protected:
     // The colour of the courtyard's background picture.
     static constexpr uint32_t kCourtyardGround = 0x1E2A22;
-    ScreenHarness::Shot shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick();
-        ScreenHarness::Shot shot = screen.shoot(name, "beauty");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
-    InteractScene* interact() { return screen.currentScene<InteractScene>(SCENE_INTERACT); }
+    ScreenHarness::Shot shoot(const std::string& name) { return shootAfter(1, name); }
     DrinkScene* drink() { return screen.currentScene<DrinkScene>(SCENE_DRINK); }
     AnswerScene* quiz() { return screen.currentScene<AnswerScene>(SCENE_ANSWER); }
-    // The beauty's icon on the strip, scrolled into view and tapped.
-    void tapIcon(int id) {
-        InteractScene* s = interact();
-        ASSERT_NE(s, nullptr);
-        List* list = s->m_pIconList;
-        Component* icon = nullptr;
-        for (Component* c : list->getList())
-            if (c->getIntValue(0) == id)
-                icon = c;
-        ASSERT_NE(icon, nullptr) << id;
-        list->setViewPortY(0);
-        list->updateView();
-        if (icon->getY() + icon->getHeight() > list->getHeight()) {
-            list->setViewPortY(icon->getY() + icon->getHeight() - list->getHeight());
-            list->updateView();
-        }
-        screen.tick();
-        screen.tap(list->getX() + icon->getX() + icon->getWidth() / 2,
-                   list->getY() + icon->getY() + icon->getHeight() / 2);
-        screen.tick();
-        ASSERT_EQ(s->m_nBeautyId, id);
-    }
-    void tapIn(Component* parent, Component* c) {
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->isVisible());
-        tapAt(parent->getX() + c->getX(), parent->getY() + c->getY(), c->getWidth(), c->getHeight());
-        screen.tick();
-    }
     // The scene's children copying any action of the project object (or only that one).
     size_t piecesOf(Component* s, int object, int action = -1) {
         CABase* sprite = screen.mainProject()->GetObject(object, TYPE_SPRITE);

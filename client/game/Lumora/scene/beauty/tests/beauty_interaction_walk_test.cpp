@@ -6,7 +6,7 @@
 // play's short report to its end and returns, and the back key returns to the
 // hall. The scene on each tab with the gauge half drained, the flower panel
 // and the result pop-up are kept as screenshots under screenshots/beauty/.
-#include "hall_screen.h"
+#include "interact_walk.h"
 
 #include "BeautyBatchLovePanel.h"
 #include "BeautyFatePanel.h"
@@ -24,45 +24,9 @@
 namespace halltest {
 namespace {
 
-class BeautyInteractionWalkTest : public HallScreenTest {
+class BeautyInteractionWalkTest : public InteractWalkTest {
 protected:
-    ScreenHarness::Shot shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "beauty");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
-    InteractScene* interact() { return screen.currentScene<InteractScene>(SCENE_INTERACT); }
-    // The beauty's icon on the strip, scrolled into view and tapped.
-    void tapIcon(int id) {
-        InteractScene* s = interact();
-        ASSERT_NE(s, nullptr);
-        List* list = s->m_pIconList;
-        Component* icon = nullptr;
-        for (Component* c : list->getList())
-            if (c->getIntValue(0) == id)
-                icon = c;
-        ASSERT_NE(icon, nullptr) << id;
-        list->setViewPortY(0);
-        list->updateView();
-        if (icon->getY() + icon->getHeight() > list->getHeight()) {
-            list->setViewPortY(icon->getY() + icon->getHeight() - list->getHeight());
-            list->updateView();
-        }
-        screen.tick();
-        screen.tap(list->getX() + icon->getX() + icon->getWidth() / 2,
-                   list->getY() + icon->getY() + icon->getHeight() / 2);
-        screen.tick();
-        ASSERT_EQ(s->m_nBeautyId, id);
-    }
-    void tapIn(Component* parent, Component* c) {
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->isVisible());
-        tapAt(parent->getX() + c->getX(), parent->getY() + c->getY(), c->getWidth(), c->getHeight());
-        screen.tick();
-    }
+    ScreenHarness::Shot shoot(const std::string& name) { return shootAfter(2, name); }
     // Strokes of 30 pixels each way every 50 ms of the clock until done holds.
     bool rub(const std::function<bool()>& done, bool lift = true) {
         SlipPanel* gesture = interact()->m_pSlipPanel;

@@ -34,6 +34,7 @@
 #include "StandinServer.h"
 #include "StringItem.h"
 #include "StudioDialog.h"
+#include "icon_strip.h"
 #include "SystemManager.h"
 #include "Toast.h"
 #include "sound_recorder.h"
@@ -103,17 +104,7 @@ protected:
     void tapIcon(int id) {
         BeautyIconItem* icon = iconOf(id);
         ASSERT_NE(icon, nullptr) << id;
-        List* list = scene()->m_pIconList;
-        list->setViewPortY(0);
-        list->updateView();
-        if (icon->getY() + icon->getHeight() > list->getHeight()) {
-            list->setViewPortY(icon->getY() + icon->getHeight() - list->getHeight());
-            list->updateView();
-        }
-        screen.tick();
-        screen.tap(list->getX() + icon->getX() + icon->getWidth() / 2,
-                   list->getY() + icon->getY() + icon->getHeight() / 2);
-        screen.tick();
+        beautytest::tapStripIcon(screen, scene()->m_pIconList, icon);
     }
     // A button of the intimacy tab, tapped where the tab shows it.
     void tapTabButton(CSprite* button) {

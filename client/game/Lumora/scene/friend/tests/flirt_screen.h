@@ -69,7 +69,6 @@ protected:
         return flirt();
     }
     FriendInteractScene* flirt() { return screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT); }
-    std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
 
     std::vector<int> listed(FriendInteractScene* s) {
         std::vector<int> ids;

@@ -23,6 +23,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SocialMsg.h"
 #include "StandinScenarioWriter.h"
@@ -37,7 +38,7 @@ using namespace tessel;
 using screentest::ScreenHarness;
 using F = FriendFixtures;
 
-class FriendScreen : public ::testing::Test {
+class FriendScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int64_t kNow = 1779943980;
@@ -45,41 +46,17 @@ protected:
 
     // Friend lists and messages fresh unless a case says otherwise.
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         data->m_stProfile.avatarLvl = 40;
         data->m_stProfile.vip.vipLvl = kVipLevel;
         F::addVipFriendLimits(*data, {10, 20, 30, 40});
         for (ESceneIndex index : {SCENE_HOME, SCENE_FRIEND_BEAUTY, SCENE_PET_MAIN, SCENE_FRIEND_MSG})
             SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
         setServerNow(kNow);
         updateRefreshTime(*data, REFRESH_FRIENDS);
         updateRefreshTime(*data, REFRESH_PERSONAL_MSG);
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
     std::string uid() const { return std::to_string(kUid); }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
-    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
-    }
     // The answer of 58 and 59.
     void queueFriends(const std::vector<ORVL::THotDataInfo>& friends, const std::vector<ORVL::THotDataInfo>& requests,
                       int status = 0, uint32_t cmd = CMD_FRIEND_GET_LIST) {
@@ -88,37 +65,14 @@ protected:
         out.requests = requests;
         queueRecord(cmd, out, status);
     }
-    void tapSprite(StudioWindow* window, int number, int originX, int originY) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(screen.tapSprite(window, number, originX, originY)) << "no sprite " << number;
-        screen.tick();
-    }
     void tapScene(StudioWindow* scene, int number) { ASSERT_NO_FATAL_FAILURE(tapSprite(scene, number, 0, 0)); }
     // A cell's sprite; the cell lies in a list that lies in the scene.
     void tapCell(Component* list, StudioWindow* cell, int number) {
         ASSERT_NE(cell, nullptr);
         ASSERT_NO_FATAL_FAILURE(tapSprite(cell, number, list->getX() + cell->getX(), list->getY() + cell->getY()));
     }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    static int frameOf(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr ? sprite->GetSubIndex() : -1;
-    }
-    static bool shown(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr && sprite->isVisible();
-    }
-    std::string okText(SceneBase* s) { return s->m_pOkDialog != nullptr ? screen.joinedTexts(s->m_pOkDialog) : ""; }
+    // The OK dialog's text, by the name the friend cases read it.
+    std::string okText(SceneBase* s) { return okDialogText(s); }
     bool okShown(SceneBase* s) { return s->m_pOkDialog != nullptr && s->getPopComponentIndexOf(s->m_pOkDialog) >= 0; }
     void closeOk(SceneBase* s) { ASSERT_NO_FATAL_FAILURE(tapDialogButton(s->m_pOkDialog, 1)); }
     void tapDialogButton(StudioDialog* dialog, int index) {
@@ -131,16 +85,11 @@ protected:
     }
     // Whether the queued or running request of cmd shows the waiting indicator.
     bool queuedWithWaiting(int32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return queue->m_stCurTask.showWaiting;
-        for (const TTransTaskParam* task : queue->m_vTasks)
-            if (task->cmd == cmd)
-                return task->showWaiting;
-        ADD_FAILURE() << "no request " << cmd << " queued";
-        return false;
+        const TTransTaskParam* task = queued(cmd);
+        if (task == nullptr)
+            ADD_FAILURE() << "no request " << cmd << " queued";
+        return task != nullptr && task->showWaiting;
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     // A team the team view can show, cached for uin now.
     void cacheTeam(const std::string& uin) {
         TTeamAllInfo& team = data->m_mapTeamInfoByUin[uin];
@@ -148,9 +97,6 @@ protected:
         team.m_vTeamGenerals.resize(1);
         team.m_nFetchTime = static_cast<int32_t>(kNow);
     }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace friendtest

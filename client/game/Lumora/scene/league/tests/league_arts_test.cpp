@@ -113,7 +113,7 @@ class LeagueArtsScreen : public LeagueScreen {
 protected:
     // The league world with its arts, the player at position; the owner not shown yet.
     void startWorld(int32_t position = 6, ScreenHarness::Options options = {}) {
-        ASSERT_NO_FATAL_FAILURE(startClient(options));
+        ASSERT_NO_FATAL_FAILURE(startLeagueClient(options));
         LeagueWorld::put(*data, static_cast<int32_t>(kNow), position, false);
         setServerNow(kNow);
         ORVL::fixtures::addLeagueArtsConf(data->m_stConfData);

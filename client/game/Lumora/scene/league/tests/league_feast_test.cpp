@@ -49,7 +49,7 @@ protected:
     // before (the model may change there), then the real feast scene shown.
     void startFeast(int32_t position = 6, const std::function<void()>& before = {},
                     ScreenHarness::Options options = {}) {
-        ASSERT_NO_FATAL_FAILURE(startClient(options));
+        ASSERT_NO_FATAL_FAILURE(startLeagueClient(options));
         data->m_stProfile.roleName = kName;
         LeagueWorld::put(*data, static_cast<int32_t>(kNow), position, false);
         ORVL::fixtures::addLeagueFeastConf(data->m_stConfData);

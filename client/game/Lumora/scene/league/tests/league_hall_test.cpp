@@ -63,7 +63,6 @@ protected:
         screen.tick();
     }
     HallScene* hall() { return screen.currentScene<HallScene>(SCENE_HALL); }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     void back() {
         SceneManager::getInstance()->backScene(nullptr);
         screen.tick();

@@ -46,7 +46,7 @@ class LeagueListTest : public LeagueScreen {
 protected:
     // Play's league configuration, with applications to leagues 5 and 9.
     void start() {
-        ASSERT_NO_FATAL_FAILURE(startClient());
+        ASSERT_NO_FATAL_FAILURE(startLeagueClient());
         standin::addPlayLeagueConf(data->m_stConfData);
         data->m_stProfile.leagueSelf.appliedLeagueIds = {5, 9};
         setServerNow(1780010000);
@@ -72,9 +72,6 @@ protected:
                 return task->showWaiting;
         ADD_FAILURE() << "no request " << cmd << " queued";
         return false;
-    }
-    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
     }
     // A row's sprite, the row inside the list.
     void tapRow(LeagueListScene* s, LeagueListItem* row, int number) {

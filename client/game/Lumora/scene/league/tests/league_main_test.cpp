@@ -64,7 +64,6 @@ protected:
         ASSERT_NE(main(), nullptr);
     }
     LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     // Frames of the test clock, each ticked.
     void run(uint64_t ms) {
         screen.tickWithin(ms, [] { return false; });

@@ -56,7 +56,6 @@ protected:
     }
     LeagueMemScene* mem() { return screen.currentScene<LeagueMemScene>(SCENE_LEAGUE_MEM); }
     ApplyManagerScene* apply() { return screen.currentScene<ApplyManagerScene>(SCENE_APPLY_MANAGER); }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     // Away to the home's placeholder and back: one hideNotify, one showNotify.
     void showAgain(ESceneIndex scene) {
         screen.showScene(SCENE_HOME, nullptr, true);
@@ -125,12 +124,6 @@ protected:
     void closeOk(SceneBase* s) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1));
-    }
-    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
-    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
     }
     // A team the team view can show.
     static ORVL::TQueryAllInfoTeamParamOut team() {

@@ -32,6 +32,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -44,7 +45,7 @@ namespace ranktest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class RankScreen : public ::testing::Test {
+class RankScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 40001;
     // 2026-06-01 12:00 at UTC+8.
@@ -53,21 +54,13 @@ protected:
     void start(ScreenHarness::Options options = {}) {
         setenv("TZ", "CST-8", 1);
         tzset();
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         setServerNow(kNoon);
         for (ESceneIndex index : {SCENE_HOME, SCENE_PET_MAIN, SCENE_FIGHT})
             SceneRegistry::registerScene(index, {});
         project = screen.mainProject();
-        screen.setPixels(false);
         screen.showScene(SCENE_HOME, nullptr, true);
         screen.tick();
-    }
-    standin::StandinServer& server() { return *screen.server(); }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
 
     // n players, uid "u1".. "un", nickname "玩家k", level 10 + k, head general k % 3 + 1,
@@ -101,9 +94,7 @@ protected:
     RankScene* rank() { return screen.currentScene<RankScene>(SCENE_RANK); }
     // The leaderboard made anew over the home and shown with arg (none when below 0).
     RankScene* openAnew(int arg) {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_RANK);
+        leaveAndDrop(SCENE_RANK);
         screen.tick();
         return open(arg);
     }
@@ -127,49 +118,7 @@ protected:
         const std::vector<Component*>& rows = s->m_pRankList->getList();
         return i < rows.size() ? dynamic_cast<RankItem*>(rows[i]) : nullptr;
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
-    std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
 
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    const TTransTaskParam* queued(int32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return &queue->m_stCurTask;
-        for (const TTransTaskParam* task : queue->m_vTasks)
-            if (task->cmd == cmd)
-                return task;
-        return nullptr;
-    }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
-        server().scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
-    static std::string text(StringItem* label) {
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
-    void closeOkDialog(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
-        screen.tick();
-    }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        return text(Toast::getInstance()->m_pLabel);
-    }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
     CProject* project = nullptr;
 };
 

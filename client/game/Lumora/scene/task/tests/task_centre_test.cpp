@@ -215,7 +215,7 @@ TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
         EXPECT_FALSE(s->m_pCostDigits->isVisible());
         ORVL::TRefreshTaskParamOut out;
         out.taskSystem.taskLists = TaskPlayer::lists(refreshed);
-        queue(CMD_REFRESH_TASK_INFO, out);
+        queueRecord(CMD_REFRESH_TASK_INFO, out);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_REFRESH_TASK_INFO), 1u);
@@ -233,7 +233,7 @@ TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
         screen.tick();
         ORVL::TRefreshTaskParamOut out;
         out.taskSystem.taskLists = TaskPlayer::lists(refreshed);
-        queue(CMD_REFRESH_TASK_INFO, out);
+        queueRecord(CMD_REFRESH_TASK_INFO, out);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_REFRESH_TASK_INFO), 2u);
@@ -253,7 +253,7 @@ TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
             std::map<int32_t, ORVL::TTaskList> lists = TaskPlayer::lists(c.refreshTime);
             ORVL::TRefreshTaskParamOut out;
             out.taskSystem.taskLists = lists;
-            queue(CMD_REFRESH_TASK_INFO, out);
+            queueRecord(CMD_REFRESH_TASK_INFO, out);
             data->m_mapTaskLists = lists;
             ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
             if (c.text != nullptr)
@@ -271,7 +271,7 @@ TEST_F(TaskCentreRefresh, CountDownTheFreeFlagAndTheReply) {
         SCOPED_TRACE("a refused refresh: the server's text, nothing rebuilt");
         data->m_stConfData.errorMessages[4321] = "刷新次数不足";
         ORVL::TRefreshTaskParamOut out;
-        queue(CMD_REFRESH_TASK_INFO, out, 4321);
+        queueRecord(CMD_REFRESH_TASK_INFO, out, 4321);
         TaskLineItem* first = rows(s).front();
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kFreeRefreshTag));
         ASSERT_TRUE(settle());
@@ -326,7 +326,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         closePopups(s);
         equipment(49);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox3Tag));
-        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        queueRecord(CMD_GET_TASK_SCORE_AWARD, awarded());
         ASSERT_NO_FATAL_FAILURE(takeOnPanel(s));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_GET_TASK_SCORE_AWARD), 1u);
@@ -347,7 +347,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
         ASSERT_EQ(frameOf(s, TaskCenterScene::kBox1Tag), 1);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s, TaskCenterScene::kBox1Tag));
-        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        queueRecord(CMD_GET_TASK_SCORE_AWARD, awarded());
         ASSERT_NO_FATAL_FAILURE(takeOnPanel(s));
         ASSERT_TRUE(settle());
         const auto in = lastRecord<ORVL::TGetTaskScoreAwardParamIn>(CMD_GET_TASK_SCORE_AWARD);
@@ -365,7 +365,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         TaskLineItem* row = rowOf(s, 301);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(frameOf(row, TaskLineItem::kClaimTag), 0);
-        queue(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut());
+        queueRecord(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut());
         ASSERT_NO_FATAL_FAILURE(tapRow(s, row, TaskLineItem::kClaimTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_GET_TASK_SCORE_AWARD), 3u);
@@ -380,7 +380,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
     }
     {
         SCOPED_TRACE("with awards: shown, and the row claimed at the bottom");
-        queue(CMD_GET_TASK_SCORE_AWARD, awarded());
+        queueRecord(CMD_GET_TASK_SCORE_AWARD, awarded());
         ASSERT_NO_FATAL_FAILURE(tapRow(s, rowOf(s, 301), TaskLineItem::kClaimTag));
         ASSERT_TRUE(settle());
         EXPECT_TRUE(onPopups(s, s->m_pAwardPanel));
@@ -396,7 +396,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
     {
         SCOPED_TRACE("refusals of 233 and 230: the server's text in a notice, nothing changed");
         data->m_stConfData.errorMessages[4001] = "奖励已领取";
-        queue(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut(), 4001);
+        queueRecord(CMD_GET_TASK_SCORE_AWARD, ORVL::TGetTaskScoreAwardParamOut(), 4001);
         // 302 done, so its claim button can be tapped.
         data->m_mapTaskLists[3].details[1].state = 2;
         ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
@@ -408,7 +408,7 @@ TEST_F(TaskCentreClaims, BoxesRowsRepliesAndRefusals) {
         EXPECT_EQ(frameOf(rowOf(s, 302), TaskLineItem::kClaimTag), 0);
         ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
         ORVL::TGetAllTaskParamOut none;
-        queue(CMD_GET_TASK_INFO, none, 4002);
+        queueRecord(CMD_GET_TASK_INFO, none, 4002);
         s->requestTaskInfo();
         ASSERT_TRUE(settle());
         ASSERT_NE(s->m_pOkDialog, nullptr);

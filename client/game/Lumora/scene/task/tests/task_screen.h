@@ -22,6 +22,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -38,7 +39,7 @@ namespace tasktest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class TaskScreen : public ::testing::Test {
+class TaskScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int32_t kNow = 1779990000;
@@ -48,30 +49,20 @@ protected:
     // The task player's configuration at kNow, 230 answered with its lists, the home
     // and the go buttons' scene as placeholders, pixels off.
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         data->m_stProfile.avatarLvl = 40;
         TaskPlayer::addConf(data->m_stConfData);
         for (ESceneIndex index : {SCENE_HOME, static_cast<ESceneIndex>(TaskPlayer::kGoScene)})
             SceneRegistry::registerScene(index, {});
         setServerNow(kNow);
         answer230(TaskPlayer::lists(kNow - kSinceRefresh));
-        screen.setPixels(false);
-    }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     void answer230(const std::map<int32_t, ORVL::TTaskList>& lists,
                    const std::map<int32_t, std::vector<ORVL::TAwardCF>>& awards = {}) {
         ORVL::TGetAllTaskParamOut out;
         out.taskSystem.taskLists = lists;
         out.awardsByTask = awards;
-        screen.server()->scenario().setReply(CMD_GET_TASK_INFO, standin::recordReply(CMD_GET_TASK_INFO, out).reply);
-    }
-    template <typename T> void queue(uint32_t cmd, const T& record, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
+        answerRecord(CMD_GET_TASK_INFO, out);
     }
     // Shows the task centre over the home and lets 230 come back.
     TaskCenterScene* open() {
@@ -84,22 +75,6 @@ protected:
         return s;
     }
     TaskCenterScene* scene() { return screen.currentScene<TaskCenterScene>(SCENE_TASK_CENTER); }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    void tapSprite(StudioWindow* window, int number, int x = 0, int y = 0) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(screen.tapSprite(window, number, x, y)) << "no sprite " << number;
-        screen.tick();
-    }
     // The tab of that kind (its picture 1606 + kind); null when it has none.
     CSprite* tabOf(TaskCenterScene* s, int kind) {
         for (Component* c : s->m_pTabList->getList())
@@ -136,42 +111,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             tapSprite(row, number, s->m_pTaskList->getX() + row->getX(), s->m_pTaskList->getY() + row->getY()));
     }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
     static bool onPopups(SceneBase* s, Component* panel) {
         int n = 0;
         for (int i = 0; i < s->getPopComponentsCount(); ++i)
             n += s->getPopComponent(i) == panel ? 1 : 0;
         return n == 1;
     }
-    void closePopups(SceneBase* s) {
-        while (s->getPopComponentsCount() > 0)
-            s->removePopComponent(s->getPopComponent());
-    }
     void tapPanel(StudioWindow* panel, int type) {
         ASSERT_NE(panel, nullptr);
         tapSprite(panel, type, panel->getX(), panel->getY());
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    static int frameOf(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr ? sprite->GetSubIndex() : -1;
-    }
-    static bool shown(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr && sprite->isVisible();
-    }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace tasktest

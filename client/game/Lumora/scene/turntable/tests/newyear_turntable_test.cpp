@@ -30,6 +30,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SocialGameCommDef.h"
 #include "SocialMsg.h"
@@ -48,30 +49,23 @@ using screentest::ScreenHarness;
 using F = EventsNewYearFixtures;
 using S = NewYearTurntableScene;
 
-class NewYearTurntable : public ::testing::Test {
+class NewYearTurntable : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
 
     void start() {
-        ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid));
         F::addConf(data->m_stConfData);
         F::addPlayer(*data);
         SceneRegistry::registerScene(SCENE_HOME, {});
         SceneRegistry::registerScene(SCENE_JU_BAO_PEN, {});
-        screen.server()->scenario().setReply(CMD_LOAD_WORLD_MSG, msgsReply({}));
-        screen.setPixels(false);
+        server().scenario().setReply(CMD_LOAD_WORLD_MSG, msgsReply({}));
     }
     static standin::Reply msgsReply(const std::vector<ORVL::TWorldMsg>& msgs) {
         return standin::bareReply(CMD_LOAD_WORLD_MSG, msgs).reply;
     }
     S* openAnew() {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_NEW_YEAR_TURNTABLE);
+        leaveAndDrop(SCENE_NEW_YEAR_TURNTABLE);
         screen.tick();
         screen.showScene(SCENE_NEW_YEAR_TURNTABLE, nullptr, false);
         screen.tick();
@@ -80,12 +74,6 @@ protected:
         if (s != nullptr)
             EXPECT_TRUE(settle());
         return s;
-    }
-    bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool ok = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
-        screen.tick();
-        return ok;
     }
     // A draw reply naming the prize (item, count), with the level change flag and the lottery after it.
     void queueDraw(int32_t item, int32_t count, int32_t changed, int32_t levelAfter, int status = 0) {
@@ -100,8 +88,7 @@ protected:
         award.id = item;
         award.count = count;
         out.awards.push_back(award);
-        screen.server()->scenario().queueReply(CMD_NEW_YEAR_TURN_TABLE,
-                                               standin::recordReply(CMD_NEW_YEAR_TURN_TABLE, out, status, true).reply);
+        queueRecord(CMD_NEW_YEAR_TURN_TABLE, out, status);
     }
     void tapScene(S* s, int sprite) { ASSERT_TRUE(screen.tapSprite(s, sprite)) << "no sprite " << sprite; }
     // Frames at 1/60 s until the spin lets the lock go; the steps it made.
@@ -116,28 +103,6 @@ protected:
         EXPECT_LT(frames, 5000) << "the spin never ended";
         return steps;
     }
-    static int frameOf(StudioWindow* w, int sprite) {
-        CSprite* c = ScreenHarness::spriteOf(w, sprite);
-        return c != nullptr ? c->GetSubIndex() : -1;
-    }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    static std::string toastText() {
-        if (!Toast::hasInstance())
-            return std::string();
-        Toast* toast = Toast::getInstance();
-        SystemManager* sys = SystemManager::getSystemInstance();
-        if (sys == nullptr || sys->getComponentIndexOf(toast) < 0)
-            return std::string();
-        return toast->m_pLabel->getString();
-    }
-    std::string okDialogText(SceneBase* s) {
-        return s->m_pOkDialog != nullptr ? screen.joinedTexts(s->m_pOkDialog) : "";
-    }
-    void closeOk(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
-        screen.tick();
-    }
     bool awardPanelOpen(S* s) { return s->m_pAwardPanel != nullptr && s->hasPopComponent(s->m_pAwardPanel); }
     void closeAwardPanel(S* s) {
         ASSERT_TRUE(awardPanelOpen(s));
@@ -146,9 +111,6 @@ protected:
         screen.tick();
     }
     int32_t prize(int i) const { return i == 2 ? F::kFragmentItem : F::kFirstPrize + i; }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 TEST_F(NewYearTurntable, TheWheelTheDrawTheStopTheAwardsAndTheLevelChange) {
@@ -278,7 +240,7 @@ TEST_F(NewYearTurntable, FailuresStopTheSpinAndReleaseTheLock) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(s->m_nInputLockCount, 0) << "the lock is released";
         if (r.toast != nullptr)
-            EXPECT_EQ(toastText(), r.toast);
+            EXPECT_EQ(toast(), r.toast);
         const int32_t slot = s->m_nCurSlot;
         for (int i = 0; i < 200; ++i)
             screen.tick();
@@ -286,7 +248,7 @@ TEST_F(NewYearTurntable, FailuresStopTheSpinAndReleaseTheLock) {
         EXPECT_FALSE(awardPanelOpen(s));
         if (r.toast == nullptr) {
             EXPECT_NE(okDialogText(s), "") << "the server's text";
-            ASSERT_NO_FATAL_FAILURE(closeOk(s));
+            ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
         }
     }
     {
@@ -303,7 +265,7 @@ TEST_F(NewYearTurntable, FailuresStopTheSpinAndReleaseTheLock) {
         const int32_t slot = s->m_nCurSlot;
         screen.tick(200);
         EXPECT_EQ(s->m_nCurSlot, slot);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
     {
         SCOPED_TRACE("draws left from the server's numbers, in 64 bits and kept in range");

@@ -44,6 +44,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ShopMsg.h"
 #include "SocialGameCommDef.h"
@@ -82,33 +83,26 @@ public:
     int posted = 0;
 };
 
-class TurntableScreen : public ::testing::Test {
+class TurntableScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
 
     void start() {
-        ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid));
         F::addConf(data->m_stConfData);
         F::addPlayer(*data);
         SceneRegistry::registerScene(SCENE_HOME, {});
         // The equipment-full dialog's button leads there.
         SceneRegistry::registerScene(SCENE_EQUIP_STORE, {});
         // The world messages the scene asks for at once and every 20 s: none, unless a row says otherwise.
-        screen.server()->scenario().setReply(CMD_LOAD_WORLD_MSG, msgsReply({}).reply);
-        screen.setPixels(false);
+        server().scenario().setReply(CMD_LOAD_WORLD_MSG, msgsReply({}).reply);
     }
     static standin::ScenarioEntry msgsReply(const std::vector<ORVL::TWorldMsg>& msgs, int status = 0) {
         return standin::bareReply(CMD_LOAD_WORLD_MSG, msgs, status);
     }
     // A scene of its own, made afresh: the cached one goes first.
     TurntableScene* openAnew(const TScenePara* para = nullptr) {
-        screen.showScene(SCENE_HOME, nullptr, false);
-        screen.tick();
-        SceneManager::getInstance()->clearScene(SCENE_TURNTABLE);
+        leaveAndDrop(SCENE_TURNTABLE);
         screen.tick();
         return open(para);
     }
@@ -121,21 +115,6 @@ protected:
             EXPECT_TRUE(settle());
         return s;
     }
-    bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool ok = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
-        screen.tick();
-        return ok;
-    }
-    const TTransTaskParam* queued(int32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == cmd)
-            return &queue->m_stCurTask;
-        for (const TTransTaskParam* t : queue->m_vTasks)
-            if (t->cmd == cmd)
-                return t;
-        return nullptr;
-    }
     void queueDraw(int32_t itemId, int32_t count, int status = 0) {
         ORVL::TUpLvlLotteryParamOut out;
         if (itemId != 0) {
@@ -144,8 +123,7 @@ protected:
             change.changeCount = count;
             out.itemChanges.push_back(change);
         }
-        screen.server()->scenario().queueReply(CMD_TURNTABLE,
-                                               standin::recordReply(CMD_TURNTABLE, out, status, true).reply);
+        queueRecord(CMD_TURNTABLE, out, status);
     }
     void tapScene(TurntableScene* s, int sprite) { ASSERT_TRUE(screen.tapSprite(s, sprite)) << "no sprite " << sprite; }
     void tapPanel(StudioWindow* panel, int sprite) {
@@ -168,33 +146,7 @@ protected:
     bool untilResult(TurntableScene* s) {
         return screen.tickUntil([&] { return s->hasPopComponent(s->m_pResultPanel); }, 600);
     }
-    static int frameOf(StudioWindow* w, int sprite) {
-        CSprite* c = ScreenHarness::spriteOf(w, sprite);
-        return c != nullptr ? c->GetSubIndex() : -1;
-    }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    static std::string toastText() {
-        if (!Toast::hasInstance())
-            return std::string();
-        Toast* toast = Toast::getInstance();
-        SystemManager* sys = SystemManager::getSystemInstance();
-        if (sys == nullptr || sys->getComponentIndexOf(toast) < 0)
-            return std::string();
-        return toast->m_pLabel->getString();
-    }
-    std::string okDialogText(SceneBase* s) {
-        return s->m_pOkDialog != nullptr ? screen.joinedTexts(s->m_pOkDialog) : "";
-    }
-    void closeOk(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
-        screen.tick();
-    }
     std::map<int32_t, int32_t>& draws() { return data->m_stProfile.upLvlLotteryGift.drawsByLevel; }
-    std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 class LevelTurntable : public TurntableScreen {};
@@ -336,7 +288,7 @@ TEST_F(LevelTurntable, MidSpinTheInputLockHoldsAndTheScreenshot) {
     Toast::hide();
     ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kCloseSprite));
     ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
-    EXPECT_EQ(toastText(), "") << "the lock swallows the taps";
+    EXPECT_EQ(toast(), "") << "the lock swallows the taps";
     EXPECT_EQ(screen.currentScene<TurntableScene>(SCENE_TURNTABLE), s);
     EXPECT_EQ(screen.requestsOf(CMD_TURNTABLE).size(), 1u);
     EXPECT_TRUE(s->m_pMarker->isVisible());
@@ -366,7 +318,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         EXPECT_EQ(frameOf(s, TurntableScene::kBadgeSprite), 1);
         EXPECT_TRUE(s->m_vCells.empty());
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
-        EXPECT_EQ(toastText(), "已达到能够抽奖的最大等级，不可抽奖");
+        EXPECT_EQ(toast(), "已达到能够抽奖的最大等级，不可抽奖");
         EXPECT_EQ(screen.requestsOf(CMD_TURNTABLE).size(), 0u);
         Toast::hide();
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kCloseSprite));
@@ -384,7 +336,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->m_nCaller, 1);
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
-        EXPECT_EQ(toastText(), "镖局等级达到30级可抽奖");
+        EXPECT_EQ(toast(), "镖局等级达到30级可抽奖");
         EXPECT_EQ(screen.requestsOf(CMD_TURNTABLE).size(), 0u);
         Toast::hide();
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kCloseSprite));
@@ -399,7 +351,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         ASSERT_NE(s, nullptr);
         Toast::hide();
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kCloseSprite));
-        EXPECT_EQ(toastText(), "少侠，抽完奖再走不迟！");
+        EXPECT_EQ(toast(), "少侠，抽完奖再走不迟！");
         EXPECT_EQ(screen.currentScene<TurntableScene>(SCENE_TURNTABLE), s);
         EXPECT_EQ(closes.posted, 1);
     }
@@ -414,7 +366,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(s->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_FALSE(data->m_bLevelUp);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
         data->m_stProfile.avatarLvl = F::kEscortLevel;
         data->m_bLevelUp = true;
         s = openAnew();
@@ -437,7 +389,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         EXPECT_EQ(s->m_pOkDialog->getIntValue(1), SCENE_TURNTABLE);
         EXPECT_FALSE(s->hasPopComponent(s->m_pErrorPanel));
         EXPECT_EQ(draws().count(20), 0u);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
         EXPECT_NE(screen.currentScene(SCENE_EQUIP_STORE), nullptr) << "its button opens the equipment store";
         EXPECT_EQ(history().back(), SCENE_EQUIP_STORE);
         s = openAnew();
@@ -458,7 +410,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
         queueDraw(ninth.item.itemId, ninth.count);
         ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
         ASSERT_TRUE(settle());
-        EXPECT_EQ(toastText(), "DesPos error");
+        EXPECT_EQ(toast(), "DesPos error");
         EXPECT_EQ(s->m_nInputLockCount, 0);
         EXPECT_FALSE(s->m_pMarker->isVisible());
         EXPECT_EQ(draws()[20], ninth.item.itemId) << "the server granted it";
@@ -487,7 +439,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
             queueDraw(odd.first, odd.second);
             ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
             ASSERT_TRUE(settle());
-            EXPECT_EQ(toastText(), "DesPos error");
+            EXPECT_EQ(toast(), "DesPos error");
             EXPECT_EQ(s->m_nTargetIndex, -1);
             EXPECT_EQ(s->m_nInputLockCount, 0);
             EXPECT_FALSE(s->hasPopComponent(s->m_pResultPanel));
@@ -553,11 +505,11 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
                 jingle = jingle || call.path.find("jq26.ogg") != std::string::npos;
             EXPECT_EQ(jingle, row.dialog);
             EXPECT_EQ(okDialogText(s), row.dialog ? "你开启了超值特权，每日可领100元宝，持续7天" : "");
-            EXPECT_EQ(toastText(), row.dialog ? "" : "你的超值卡特权时间延长了!");
+            EXPECT_EQ(toast(), row.dialog ? "" : "你的超值卡特权时间延长了!");
             EXPECT_EQ(draws()[30], F::kSuperCard);
             EXPECT_EQ(text(s->m_pLevelLabel), "温馨提示，抽前洗脸") << "every level drawn: the last pool stays";
             if (s->m_pOkDialog != nullptr)
-                ASSERT_NO_FATAL_FAILURE(closeOk(s));
+                ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
         }
         Toast::hide();
     }
@@ -608,7 +560,7 @@ TEST_F(LevelTurntable, WorldMessageLines) {
         getErrMsg(4002, refusal);
         EXPECT_EQ(okDialogText(s), refusal);
         EXPECT_EQ(text(s->m_pWorldMsgText), before);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
 }
 
