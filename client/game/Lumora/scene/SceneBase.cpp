@@ -175,6 +175,12 @@ void SceneBase::showOkDialog(const char* text, int value, int confirmCode) {
     m_pOkDialog->setIntValue(0, confirmCode);
 }
 
+void SceneBase::showErrorDialog(int code) {
+    std::string text;
+    getErrMsg(code, text);
+    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+}
+
 void SceneBase::showEquipFullOkDialog(const char* text, int value, int callerScene) {
     showOkDialog(text, value, EVENT_DIALOG_CONFIRM);
     m_pOkDialog->setIntValue(1, callerScene);

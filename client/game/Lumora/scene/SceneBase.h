@@ -100,6 +100,9 @@ public:
 
     // Dialogs; texts are GBK.
     void showOkDialog(const char* text, int value, int confirmCode);
+    // A refused request: the server's text for code (else the code itself) as a
+    // DLG_NOTICE ok dialog whose confirm button sends EVENT_DIALOG_CONFIRM.
+    void showErrorDialog(int code);
     void showEquipFullOkDialog(const char* text, int value, int callerScene);
     void showOkCancelDialog(const char* text, int okValue, int cancelValue);
     void showUpVipDialog(const char* text, int value);

@@ -287,9 +287,7 @@ int CAddItemPanel::executeMsg(int, void* notify, SceneBase* host) {
         return 0;
     if (reply.code != 0) {
         if (host != nullptr) {
-            std::string text;
-            getErrMsg(reply.code, text);
-            host->showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            host->showErrorDialog(reply.code);
         }
         return 1;
     }

@@ -143,9 +143,7 @@ bool loginReplyAccepted(SceneBase& scene, const TTransNotify& notify, int cmd) {
     if (notify.cmd != cmd)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        scene.showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        scene.showErrorDialog(notify.code);
         return false;
     }
     return true;

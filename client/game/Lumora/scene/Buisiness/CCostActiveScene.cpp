@@ -279,9 +279,7 @@ bool CCostActiveScene::execute(int event, void* payload) {
     if (reply->cmd != CMD_REFRESH_CHARGE_INFO && reply->cmd != CMD_CHARGE_AND_CONSUME_GIFT)
         return false;
     if (reply->code != 0) {
-        std::string text;
-        getErrMsg(reply->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(reply->code);
         return false;
     }
     refresh();

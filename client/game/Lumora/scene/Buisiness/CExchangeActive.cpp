@@ -227,11 +227,7 @@ bool CExchangeActive::execute(int event, void* payload) {
     auto* reply = static_cast<TTransNotify*>(payload);
     reply->handled = true;
     const bool ok = reply->code == 0;
-    auto showError = [&] {
-        std::string text;
-        getErrMsg(reply->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
-    };
+    auto showError = [&] { showErrorDialog(reply->code); };
     switch (reply->cmd) {
     case CMD_GET_RANK_LIST:
     case CMD_LOAD_WORLD_MSG:

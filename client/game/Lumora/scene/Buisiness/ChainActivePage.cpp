@@ -268,9 +268,7 @@ bool ChainActivePage::execute(int event, void* payload) {
         return false;
     auto* reply = static_cast<TTransNotify*>(payload);
     if (reply->code != 0) {
-        std::string text;
-        getErrMsg(reply->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(reply->code);
         return false;
     }
     if (reply->cmd == CMD_GET_ACTIVE_AWARD && m_look.refreshOn280)

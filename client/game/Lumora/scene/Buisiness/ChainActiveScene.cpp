@@ -224,9 +224,7 @@ bool ChainActiveScene::execute(int event, void* payload) {
         return false;
     auto* notify = static_cast<TTransNotify*>(payload);
     if (notify->code != 0) {
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify->code);
     } else if (notify->cmd == CMD_GET_ACTIVE_AWARD) {
         refresh();
     }

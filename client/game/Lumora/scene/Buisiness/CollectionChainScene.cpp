@@ -122,9 +122,7 @@ bool CollectionChainScene::execute(int event, void* payload) {
     if (notify->cmd != CMD_GET_ACTIVE_AWARD)
         return false;
     if (notify->code != 0) {
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify->code);
     } else {
         refresh();
     }

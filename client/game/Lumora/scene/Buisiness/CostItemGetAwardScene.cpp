@@ -79,9 +79,7 @@ bool CostItemGetAwardScene::execute(int event, void* payload) {
         return false;
     auto* reply = static_cast<TTransNotify*>(payload);
     if (reply->code != 0) {
-        std::string text;
-        getErrMsg(reply->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(reply->code);
     } else if (reply->cmd == CMD_GET_ACTIVE_AWARD) {
         refresh();
     }

@@ -240,9 +240,7 @@ bool PersonalMsg::replyAction(int cmd, int code) {
     if (cmd == CMD_HANDLE_GIFT && code != 0)
         m_oPendingMsgId.reset();
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return true;
     }
     if (cmd == CMD_READ_MSG) {

@@ -368,9 +368,7 @@ bool CExchangeScene::returnItemAction(XAPPNode*, XAPPNode*) {
 
 void CExchangeScene::onExchangeReply(int code) {
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return;
     }
     // The rows keep the order of the last entry and show the new counts.

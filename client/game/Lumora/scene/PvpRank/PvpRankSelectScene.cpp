@@ -368,9 +368,7 @@ bool PvpRankSelectScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     const int32_t own = m_pCommData->m_stProfile.rank.sectId;

@@ -772,9 +772,7 @@ bool RankContestScene::execute(int event, void* payload) {
     if (notify.code != 0) {
         if (notify.code == kCodeRetry)
             onRequestRankList();
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     switch (notify.cmd) {

@@ -58,9 +58,7 @@ std::string sevenDayCountDown(const std::string& prefix, int64_t s, LastMinute r
 bool sevenDayClaimReply(SceneBase& scene, const TTransNotify& notify, ORVL::TGetTaskAwardParamOut& out,
                         const char* who) {
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        scene.showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        scene.showErrorDialog(notify.code);
         return false;
     }
     try {

@@ -95,9 +95,7 @@ bool SevenDayTaskScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_GET_USER_TASK_INFO && notify.cmd != CMD_TRANSFER_FAILED)
         return false;
     if (notify.code != 0 || notify.cmd == CMD_TRANSFER_FAILED) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     updateRefreshTime(*m_pCommData, REFRESH_SEVEN_DAY_TASK);

@@ -77,9 +77,7 @@ void Achievement::showReplyError(const TTransNotify& notify) {
         root->showOkDialog(achievementreplies::kNetworkError, DLG_EXIT_APP, DLG_EXIT_APP);
         return;
     }
-    std::string text;
-    getErrMsg(notify.code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(notify.code);
 }
 
 void Achievement::onAwardReply() {

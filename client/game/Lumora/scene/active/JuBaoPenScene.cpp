@@ -335,8 +335,7 @@ bool JuBaoPenScene::execute(int event, void* payload) {
         return true;
     }
     if (notify.code != 0) {
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     ORVL::TGetCornucopiaAwardParamOut out;

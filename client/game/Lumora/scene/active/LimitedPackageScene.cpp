@@ -211,9 +211,7 @@ bool LimitedPackageScene::execute(int event, void* payload) {
         return false;
     auto* notify = static_cast<TTransNotify*>(payload);
     if (notify->code != 0) {
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify->code);
         return true;
     }
     if (notify->cmd == CMD_GET_LIMIT_GIFT) {

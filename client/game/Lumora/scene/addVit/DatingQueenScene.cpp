@@ -111,8 +111,7 @@ void DatingQueenScene::onSignInReply(int code) {
         return;
     }
     if (code != 0) {
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return;
     }
     updateStatus();

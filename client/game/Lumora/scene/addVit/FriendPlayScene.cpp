@@ -278,9 +278,7 @@ bool FriendPlayScene::replyAction(int cmd, int code) {
         return false;
     }
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return true;
     }
     CommData& data = *m_pCommData;

@@ -94,9 +94,7 @@ bool BeautyGameScene::fullFavourTap(int spriteType) {
 }
 
 void BeautyGameScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool BeautyGameScene::sharedReply(TTransNotify& notify, void* payload) {

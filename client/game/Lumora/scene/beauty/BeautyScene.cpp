@@ -563,9 +563,7 @@ void BeautyScene::executeCountAward() {
 }
 
 void BeautyScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool BeautyScene::execute(int event, void* payload) {

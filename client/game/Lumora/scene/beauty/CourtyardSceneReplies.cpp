@@ -56,9 +56,7 @@ void courtReplyMergeAward(std::vector<ORVL::TAwardCF>& list, const ORVL::TAwardC
 } // namespace
 
 void CourtyardScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool CourtyardScene::execute(int event, void* payload) {

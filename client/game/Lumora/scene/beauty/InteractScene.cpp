@@ -574,9 +574,7 @@ void InteractScene::returnFromFightLoss(void*) {
 }
 
 void InteractScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void InteractScene::executeFlower() {

@@ -424,9 +424,7 @@ void BookUpgradeScene::replyXiuLian(TTransNotify& notify) {
         if (m_nGuideMode == kGuideTypeEscoterica) {
             doGuideRequestError();
         } else {
-            std::string text;
-            getErrMsg(notify.code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(notify.code);
         }
         return;
     }
@@ -460,9 +458,7 @@ void BookUpgradeScene::replyXiuLian(TTransNotify& notify) {
 
 void BookUpgradeScene::replyOrgSkill(TTransNotify& notify) {
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return;
     }
     const TPendingSkillUp& pending = m_pCommData->m_stPendingSkillUp;

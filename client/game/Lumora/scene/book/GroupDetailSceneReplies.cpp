@@ -91,9 +91,7 @@ bool GroupDetailScene::execute(int event, void* payload) {
 }
 
 void GroupDetailScene::showServerError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void GroupDetailScene::onGiftReply(const TTransNotify& notify) {

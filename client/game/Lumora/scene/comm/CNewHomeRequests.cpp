@@ -254,7 +254,7 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_GET_USER_TASK_INFO:
         if (code != 0)
-            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(code);
         else
             updateRefreshTime(*m_pCommData, REFRESH_SEVEN_DAY_TASK);
         break;
@@ -294,7 +294,7 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_USE_ACTIVE_CODE:
         if (code != 0) {
-            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(code);
         } else if (!m_pCommData->m_vActiveCodeAwards.empty()) {
             m_pAwardPanel->appendAwards(m_pCommData->m_vActiveCodeAwards);
             m_pAwardPanel->show();
@@ -309,7 +309,7 @@ bool CNewHomeScene::execute(int event, void* payload) {
             m_pCommData->m_stLeagueData = ORVL::TLeagueDataDb();
             SceneManager::getInstance()->showScene(SCENE_LEAGUE_LIST, nullptr, true);
         } else if (code != 0) {
-            showOkDialog(errorText(code).c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(code);
         } else if (!chatOpen() && m_pCommData->m_stLeagueData.leagueId != 0) {
             SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
         }

@@ -465,9 +465,7 @@ bool EquipFusionScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_FUSION_EQUIP)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     std::string toast = "少侠恭喜您获得了";

@@ -264,9 +264,7 @@ bool EquipPoolUpgradeScene::doLimitCheck() {
     auto pool = m_pCommData->m_mapEquipPool.find(m_nPoolType);
     const ORVL::TEquipPoolInfo info = pool != m_pCommData->m_mapEquipPool.end() ? pool->second : ORVL::TEquipPoolInfo();
     if (static_cast<int64_t>(info.level) >= 3 * static_cast<int64_t>(m_pCommData->getAvatarLvl())) {
-        std::string text;
-        getErrMsg(kCapErrorCode, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(kCapErrorCode);
         return false;
     }
     const bool strengthened = m_nSelectedStrengthened > 0;
@@ -336,9 +334,7 @@ bool EquipPoolUpgradeScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_EQUIP_RECLAIM)
         return true;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     clearEffect();

@@ -106,9 +106,7 @@ void EquipStoreListScene::selectRow(Component* row, const ORVL::TEquipmentInfo& 
 
 void EquipStoreListScene::onChangeReply(const TTransNotify& notify, const char* doneText) {
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return;
     }
     if (m_nSelIndex > 0)

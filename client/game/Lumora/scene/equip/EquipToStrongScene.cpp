@@ -342,9 +342,7 @@ bool EquipToStrongScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_EQUIP_UPGRADE)
         return true;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     clearEffect();

@@ -20,9 +20,7 @@ bool FormationChangeScene::execute(int event, void* payload) {
     if (notify.cmd != m_nChangeCmd)
         return true;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     SceneManager::getInstance()->showScene(SCENE_PET_MAIN, nullptr, true);

@@ -367,9 +367,7 @@ bool MyBagScene::noBoxAction(int spriteId) {
 }
 
 void MyBagScene::showError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void MyBagScene::updateMarkers(const std::vector<ORVL::TAwardCF>& awards) {

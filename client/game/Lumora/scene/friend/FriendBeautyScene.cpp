@@ -241,9 +241,7 @@ bool FriendBeautyScene::itemAction(Component* source, Component* item) {
 
 void FriendBeautyScene::replyAction(int cmd, int code) {
     if (code != 0 || cmd == CMD_TRANSFER_FAILED) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return;
     }
     if (cmd == CMD_QUERY_FRIEND_BEAUTY_LIST) {

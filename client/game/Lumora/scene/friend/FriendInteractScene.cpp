@@ -728,9 +728,7 @@ bool FriendInteractScene::keyPressed(int key) {
 // ---- replies
 
 void FriendInteractScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void FriendInteractScene::onFlirtEnded() {

@@ -257,9 +257,7 @@ bool FriendMainScene::replyAction(int cmd, int code) {
         return true;
     }
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return true;
     }
     if (cmd == CMD_QUERY_ALL_INFO_TEAM)

@@ -173,9 +173,7 @@ bool FriendRandomScene::replyAction(int cmd, int code) {
         return true;
     }
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return true;
     }
     switch (cmd) {

@@ -170,9 +170,7 @@ bool FriendRequesterScene::replyAction(int cmd, int code) {
     if (cmd != CMD_FRIEND_PROC_REQUEST && cmd != CMD_QUERY_ALL_INFO_TEAM)
         return true;
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return true;
     }
     if (cmd == CMD_QUERY_ALL_INFO_TEAM) {

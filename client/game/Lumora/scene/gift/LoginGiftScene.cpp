@@ -205,9 +205,7 @@ bool LoginGiftScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || !isGiftReply(payload, CMD_RECEIVE_LOGIN_AWARD, code))
         return false;
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return false;
     }
     if (m_pClaimingItem != nullptr)

@@ -135,9 +135,7 @@ bool LvlGiftScene::execute(int event, void* payload) {
         return false;
     }
     if (code != 0) {
-        std::string text;
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return false;
     }
     if (m_pClaimingItem != nullptr)

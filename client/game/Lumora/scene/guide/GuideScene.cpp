@@ -241,9 +241,7 @@ void GuideScene::setVisualAndFatePetError() {
 }
 
 void GuideScene::createRoleFailed(TTransNotify* reply) {
-    std::string text;
-    getErrMsg(reply->code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(reply->code);
     m_pRoleScene->execute(EVENT_NET_REPLY, reply);
 }
 

@@ -323,9 +323,7 @@ bool InheritScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_INHERIT)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     if (m_pRetPanel == nullptr) {

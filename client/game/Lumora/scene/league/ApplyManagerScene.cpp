@@ -192,9 +192,7 @@ bool ApplyManagerScene::execute(int event, void* payload) {
         refresh();
     }
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     switch (notify.cmd) {

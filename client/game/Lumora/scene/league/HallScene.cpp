@@ -387,9 +387,7 @@ void HallScene::onRequestExitLeague() {
 }
 
 void HallScene::errorDialog(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool HallScene::execute(int event, void* payload) {

@@ -269,9 +269,7 @@ bool LeagueBuildScene::execute(int event, void* payload) {
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     switch (notify.cmd) {

@@ -423,9 +423,7 @@ bool LeagueListScene::execute(int event, void* payload) {
     if (notify.cmd == CMD_TRANSFER_FAILED)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     CommData& data = *m_pCommData;

@@ -364,9 +364,7 @@ void LeagueMainScene::toast(const char* text) {
 }
 
 void LeagueMainScene::errorDialog(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool LeagueMainScene::itemAction(Component* source, Component* item) {

@@ -250,9 +250,7 @@ bool CityInfoScene::execute(int event, void* payload) {
     if (notify.cmd != CMD_JOIN_CITY_BATTLE)
         return true;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
     } else {
         Toast::show("宣战成功", false, 2.0f, 0.0f);
         refresh();

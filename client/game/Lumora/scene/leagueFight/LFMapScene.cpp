@@ -346,9 +346,7 @@ int32_t LFMapScene::confNumber(const char* key) {
 }
 
 void LFMapScene::errorDialog(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void LFMapScene::cityRefresh() {

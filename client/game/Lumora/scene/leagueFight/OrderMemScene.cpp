@@ -442,9 +442,7 @@ bool OrderMemScene::execute(int event, void* payload) {
     if (notify.cmd == CMD_TRANSFER_FAILED)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     if (notify.cmd == CMD_LAYOUT_CITY_BATTLE) {

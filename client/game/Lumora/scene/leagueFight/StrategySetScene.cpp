@@ -329,9 +329,7 @@ bool StrategySetScene::execute(int event, void* payload) {
         return false;
     if (notify.cmd == CMD_BATTLE_LEAGUE_INFO) {
         if (notify.code != 0) {
-            std::string text;
-            getErrMsg(notify.code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(notify.code);
         } else {
             refresh();
         }

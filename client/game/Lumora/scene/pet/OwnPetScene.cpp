@@ -152,9 +152,7 @@ bool OwnPetScene::execute(int event, void* payload) {
 
 void OwnPetScene::replyAction(const TTransNotify& notify) {
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return;
     }
     if (notify.cmd != CMD_PET_DISMISS && notify.cmd != CMD_PET_DISMISS_FULL)

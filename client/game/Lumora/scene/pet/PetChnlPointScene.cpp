@@ -341,9 +341,7 @@ bool PetChnlPointScene::execute(int event, void* payload) {
         else
             showPetChnlPointPanel();
     } else {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
     }
     return true;
 }

@@ -333,9 +333,7 @@ bool PetListScene::itemAction(Component* source, Component* item) {
 }
 
 void PetListScene::showServerError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool PetListScene::replyAction(const TTransNotify& notify) {

@@ -657,9 +657,7 @@ bool PetMainScene::replyAction(TTransNotify& notify) {
         return false;
     }
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return true;
     }
     switch (notify.cmd) {

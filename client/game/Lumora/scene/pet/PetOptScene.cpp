@@ -452,9 +452,7 @@ bool PetOptScene::itemAction(Component* source, Component* item) {
 }
 
 void PetOptScene::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool PetOptScene::execute(int event, void* payload) {

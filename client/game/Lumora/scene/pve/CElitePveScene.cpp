@@ -433,8 +433,7 @@ int CElitePveScene::onFightReply(int code) {
         return 0;
     }
     if (code != 0) {
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return 0;
     }
     m_stFightPara.m_nFightType = FIGHT_TYPE_ELITE;
@@ -457,8 +456,7 @@ int CElitePveScene::onClaimReply(int code) {
         return 0;
     }
     if (code != 0) {
-        getErrMsg(code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(code);
         return 0;
     }
     if (m_pCommData->m_vEliteMeasureAwards.empty()) {

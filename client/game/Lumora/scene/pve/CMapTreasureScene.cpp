@@ -424,9 +424,7 @@ bool CMapTreasureScene::execute(int event, void* payload) {
         return false;
     if (notify->code != 0) {
         notify->handled = true;
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify->code);
         return false;
     }
     if (notify->cmd == CMD_PVE_MAP_AWARD) {

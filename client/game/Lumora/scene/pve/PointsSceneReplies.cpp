@@ -232,8 +232,7 @@ int PointsScene::onReplyFailure(TTransNotify& notify) {
         notify.handled = true;
         return 0;
     }
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
     return 0;
 }
 

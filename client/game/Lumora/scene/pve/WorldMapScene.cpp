@@ -409,9 +409,7 @@ bool WorldMapScene::execute(int event, void* payload) {
     auto* notify = static_cast<TTransNotify*>(payload);
     auto showError = [&] {
         notify->handled = true;
-        std::string text;
-        getErrMsg(notify->code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify->code);
     };
     switch (notify->cmd) {
     case CMD_TRANSFER_FAILED:

@@ -483,9 +483,7 @@ bool JieBiaoScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     switch (notify.cmd) {

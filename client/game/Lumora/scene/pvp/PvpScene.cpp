@@ -535,9 +535,7 @@ bool PvpScene::execute(int event, void* payload) {
     if (notify.code == kCodeNoAssistPay)
         m_pCommData->m_stProfileExt.assistMoney = 0;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     ORVL::TProfileDb& profile = m_pCommData->m_stProfile;

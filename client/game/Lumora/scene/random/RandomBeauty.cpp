@@ -503,9 +503,7 @@ void RandomBeauty::NotifyActionEnd(Component* c) {
 }
 
 void RandomBeauty::showError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool RandomBeauty::execute(int event, void* payload) {

@@ -216,9 +216,7 @@ bool RandomEquipNew::itemAction(Component* source, Component* item) {
 }
 
 void RandomEquipNew::showError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool RandomEquipNew::execute(int event, void* payload) {

@@ -552,9 +552,7 @@ void RandomGeneralNew::sendRandomGeneralRequest(int cmd, bool useFree) {
 }
 
 void RandomGeneralNew::showError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool RandomGeneralNew::execute(int event, void* payload) {

@@ -616,9 +616,7 @@ void SoulScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
 // ---- replies and effects ---------------------------------------------------------
 
 void SoulScene::showServerError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool SoulScene::replyAction(const TTransNotify& notify) {

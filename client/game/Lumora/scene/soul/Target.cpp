@@ -550,9 +550,7 @@ bool Target::itemAction(Component* source, Component* item) {
 }
 
 void Target::showReplyError(int code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 void Target::playComposeEffect() {

@@ -163,9 +163,7 @@ bool CSymposiumScene::execute(int event, void* payload) {
     if (!symposium_requests::handles(cmd))
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     if (const char* text = symposium_requests::betToast(cmd)) {

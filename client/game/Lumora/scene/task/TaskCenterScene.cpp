@@ -640,9 +640,7 @@ bool TaskCenterScene::execute(int event, void* payload) {
         notify.cmd != CMD_GET_TASK_SCORE_AWARD)
         return false;
     if (notify.code != 0) {
-        std::string text;
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         return false;
     }
     if (notify.cmd == CMD_GET_TASK_SCORE_AWARD) {

@@ -3,9 +3,12 @@
 // opened on first use and achievements announced per event.
 #include "scene_base_fixture.h"
 
+#include <climits>
+
 #include "StoryDialogPanel.h"
 
 #include "StringItem.h"
+#include "TextItem.h"
 
 using namespace tessel;
 using namespace scenetest;
@@ -105,6 +108,44 @@ TEST_F(SceneBaseTest, EquipFullDialogKeepsTheCallerScene) {
     ASSERT_NE(scene->m_pOkDialog, nullptr);
     EXPECT_EQ(scene->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
     EXPECT_EQ(scene->m_pOkDialog->getIntValue(1), SCENE_PET_MAIN);
+}
+
+TEST_F(SceneBaseTest, ErrorDialogShowsTheServersTextForTheCode) {
+    commData->m_stConfData.errorMessages[1202] = "体力不足";
+    commData->m_stConfData.errorMessages[INT32_MAX] = "已达上限";
+    const struct {
+        int code;
+        const char* text;
+    } rows[] = {
+        {1202, "体力不足"},
+        {1203, "操作失败，错误码：1203"},
+        {INT32_MIN, "操作失败，错误码：-2147483648"},
+        {INT32_MAX, "已达上限"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        scene->events.clear();
+        scene->showErrorDialog(row.code);
+        StudioDialog* dialog = scene->m_pOkDialog;
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dynamic_cast<TextItem*>(dialog->m_pDialogItem);
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->getString(), row.text);
+        EXPECT_EQ(scene->m_nOkDialogValue, DLG_NOTICE);
+
+        // The confirm button, tapped on the screen, sends the confirm event alone.
+        CSprite* confirm = button(dialog, 2);
+        ASSERT_NE(confirm, nullptr);
+        const int x = dialog->getX() + confirm->getX() + confirm->getWidth() / 2;
+        const int y = dialog->getY() + confirm->getY() + confirm->getHeight() / 2;
+        root->touchEventDown(x, y);
+        root->touchEventUp(x, y);
+        EXPECT_EQ(scene->m_pOkDialog, nullptr);
+        ASSERT_EQ(scene->events.size(), 1u);
+        EXPECT_EQ(scene->events[0].event, EVENT_DIALOG_CONFIRM);
+        EXPECT_FALSE(scene->events[0].hasPayload);
+        frame(0.033f); // the closed dialog is deleted at the end of the tick
+    }
 }
 
 // ---- ok/cancel and up-VIP ----------------------------------------------------

@@ -45,9 +45,7 @@ const int32_t kBeautyAward = 21;
 const int32_t kEquipChipAward = 24;
 
 void showErr(SceneBase& page, int code) {
-    std::string text;
-    getErrMsg(code, text);
-    page.showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    page.showErrorDialog(code);
 }
 
 } // namespace hubturntablespin

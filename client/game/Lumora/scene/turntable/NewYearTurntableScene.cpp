@@ -399,7 +399,6 @@ bool NewYearTurntableScene::execute(int event, void* payload) {
     if (payload == nullptr)
         return false;
     auto& notify = *static_cast<TTransNotify*>(payload);
-    std::string text;
     switch (notify.cmd) {
     case CMD_LOAD_WORLD_MSG:
         if (notify.code == 0) {
@@ -408,8 +407,7 @@ bool NewYearTurntableScene::execute(int event, void* payload) {
         }
         return true;
     case CMD_TRANSFER_FAILED:
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         stopSpin();
         return true;
     case CMD_NEW_YEAR_TURN_TABLE:
@@ -418,8 +416,7 @@ bool NewYearTurntableScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        getErrMsg(notify.code, text);
-        showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+        showErrorDialog(notify.code);
         stopSpin();
         return true;
     }

@@ -79,8 +79,7 @@ void TurntableScene::onReply(int cmd, int code) {
             reSetMsg();
             updataMsg();
         } else {
-            getErrMsg(code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(code);
         }
         break;
     case CMD_TRANSFER_FAILED:

@@ -325,9 +325,7 @@ void CFirstInChargeScene::showAwardPanel(int32_t packetId) {
 }
 
 void CFirstInChargeScene::showError(int32_t code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool CFirstInChargeScene::execute(int event, void* payload) {

@@ -482,9 +482,7 @@ void VIPScene::showVipGiftPanel() {
 }
 
 void VIPScene::showError(int32_t code) {
-    std::string text;
-    getErrMsg(code, text);
-    showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+    showErrorDialog(code);
 }
 
 bool VIPScene::replyAction(int32_t cmd) {

@@ -35,9 +35,7 @@ public:
         if (notify.cmd != CMD_DONATE)
             return false;
         if (notify.code != 0) {
-            std::string text;
-            getErrMsg(notify.code, text);
-            showOkDialog(text.c_str(), DLG_NOTICE, EVENT_DIALOG_CONFIRM);
+            showErrorDialog(notify.code);
             return false;
         }
         ++m_nAnswered;
