@@ -1,5 +1,6 @@
 #include "List.h"
 
+#include "ListItems.h"
 #include "app_gl.h"
 
 namespace tessel {
@@ -53,15 +54,7 @@ void List::removeAllListItem() {
 }
 
 int List::getListItemIndex(Component* item) {
-    if (!item) {
-        return -1;
-    }
-    for (size_t i = 0; i < m_vItems.size(); ++i) {
-        if (m_vItems[i] == item) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return listitems::indexOf(m_vItems, item);
 }
 
 void List::resetList() {
@@ -92,26 +85,7 @@ void List::updateView() {
 // ---- focus and selection ----
 
 void List::setSelectedFocus(int index) {
-    if (index < 0 || m_vItems.empty()) {
-        return;
-    }
-    if (index == m_nSelectedFocus) {
-        if (!validIndex(index) || (m_vItems[index] && m_vItems[index]->haveFocus())) {
-            return;
-        }
-    }
-    Component* oldItem = validIndex(m_nSelectedFocus) ? m_vItems[m_nSelectedFocus] : nullptr;
-    if (oldItem) {
-        oldItem->setFocus(false);
-    }
-    m_nSelectedFocus = index;
-    Component* newItem = validIndex(index) ? m_vItems[index] : nullptr;
-    if (newItem) {
-        newItem->setFocus(true);
-    }
-    if (oldItem != newItem) {
-        itemFocusChangedListener(oldItem, newItem);
-    }
+    listitems::setFocus(*this, m_vItems, m_nSelectedFocus, index);
 }
 
 void List::setFocusItem(Component* item) {
@@ -126,42 +100,19 @@ Component* List::getFocusItem() {
 }
 
 void List::setSelectedFlag(int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(m_vSelectedFlags.size())) {
-        return;
-    }
-    if (on && m_eChoiceType != CHOICE_MULTIPLE) {
-        m_vSelectedFlags.assign(m_vSelectedFlags.size(), false);
-    }
-    m_vSelectedFlags[index] = on;
+    listitems::setChoiceFlag(m_vSelectedFlags, m_eChoiceType == CHOICE_MULTIPLE, index, on);
 }
 
 int List::getFirstFocusableItemIndex() {
-    for (size_t i = 0; i < m_vItems.size(); ++i) {
-        if (m_vItems[i] && m_vItems[i]->isFocusable()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return listitems::firstFocusable(m_vItems);
 }
 
 int List::getPreFocusableItemIndex() {
-    const int count = static_cast<int>(m_vItems.size());
-    for (int i = std::min(m_nSelectedFocus, count) - 1; i >= 0; --i) {
-        if (m_vItems[i] && m_vItems[i]->isFocusable()) {
-            return i;
-        }
-    }
-    return -1;
+    return listitems::previousFocusable(m_vItems, m_nSelectedFocus);
 }
 
 int List::getNextFocusableItemIndex() {
-    const int count = static_cast<int>(m_vItems.size());
-    for (int i = std::max(m_nSelectedFocus + 1, 0); i < count; ++i) {
-        if (m_vItems[i] && m_vItems[i]->isFocusable()) {
-            return i;
-        }
-    }
-    return -1;
+    return listitems::nextFocusable(m_vItems, m_nSelectedFocus);
 }
 
 // ---- tick and painting ----

@@ -163,14 +163,8 @@ int32_t BeautyCountLine::getMyBeautyCount() {
 
 // ---- BeautyCountAwardPanel
 
-BeautyCountAwardPanel::BeautyCountAwardPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
-    m_pList = new BaseList();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListElement))
-        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pList);
+BeautyCountAwardPanel::BeautyCountAwardPanel(SceneBase* scene)
+    : BeautyAwardListPanel(scene, kStudioScene, kListElement, kCloseSprite) {
     m_pKeyText = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kKeyElement), "已追求的红颜");
     m_pKeyText->setAlign(2);
     m_pKeyText->setFontHeight(kCountPanelFontHeight);
@@ -185,30 +179,10 @@ BeautyCountAwardPanel::BeautyCountAwardPanel(SceneBase* scene) : CommonPopPanel(
 }
 
 BeautyCountAwardPanel::~BeautyCountAwardPanel() {
-    clear();
+    // The base deletes the rows and the list.
     removeAll();
-    delete m_pList;
     delete m_pKeyText;
     delete m_pValueText;
-}
-
-void BeautyCountAwardPanel::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-}
-
-void BeautyCountAwardPanel::show() {
-    if (m_pScene == nullptr)
-        return;
-    loadPanelInfo();
-    showCentredOn(*this, *m_pScene);
-}
-
-void BeautyCountAwardPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 void BeautyCountAwardPanel::loadPanelInfo() {
@@ -231,25 +205,6 @@ void BeautyCountAwardPanel::loadPanelInfo() {
 
 int32_t BeautyCountAwardPanel::getMyBeautyCount() {
     return BeautyCountLine::getMyBeautyCount();
-}
-
-void BeautyCountAwardPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool BeautyCountAwardPanel::itemAction(Component* source, Component* item) {
-    Component::itemAction(source, item);
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite != nullptr && item == this && sprite->m_nType == kCloseSprite) {
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-    }
-    return true;
-}
-
-bool BeautyCountAwardPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BeautyPanelParts.h"
-#include "CommonPopPanel.h"
+#include "BeautyAwardListPanel.h"
 #include "ConfItems.h"
 #include "StudioWindow.h"
 
@@ -69,7 +69,7 @@ public:
     std::vector<BeautyCountItem*> m_vItems; // owned
 };
 
-class BeautyCountAwardPanel : public CommonPopPanel {
+class BeautyCountAwardPanel : public BeautyAwardListPanel {
 public:
     static constexpr int kStudioScene = 549;
     static constexpr int kListElement = 0;
@@ -80,21 +80,11 @@ public:
     explicit BeautyCountAwardPanel(SceneBase* scene);
     ~BeautyCountAwardPanel() override;
 
-    // Rebuilds the rows and stands on top of the scene's pop-ups, centred;
-    // nothing without a scene.
-    void show();
-    void hide() override;
-    void loadPanelInfo();
-    // Deletes every row.
-    void clear();
+    // Rebuilds the rows; show() stands the panel on top of the scene's pop-ups,
+    // centred (nothing without a scene).
+    void loadPanelInfo() override;
     static int32_t getMyBeautyCount();
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
-
-    SceneBase* m_pScene;
-    BaseList* m_pList = nullptr;
     StringItem* m_pKeyText = nullptr;
     StringItem* m_pValueText = nullptr;
 };

@@ -1,19 +1,23 @@
 #include "BeautyPanelParts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "AwardIcons.h"
 #include "CAction.h"
+#include "CCActionComposite.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
+#include "GameRandom.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
 #include "StudioWindow.h"
+#include "TimeAction.h"
 
 namespace tessel {
 
@@ -40,6 +44,57 @@ CAction* newLoopingEffect(CProject* project, int objectId, int x, int y) {
     effect->setPosition(x, y);
     effect->StartAnim(true);
     return effect;
+}
+
+namespace beautypanelparts {
+// Trail offsets: kTrailBase + kTrailStep * (0 .. kTrailSteps - 1) on each axis.
+const int kTrailSteps = 15;
+const int kTrailStep = 5;
+const int kTrailBase = -80;
+// Above this progress a stroke takes the first column of the cost table, at or below it the second.
+const float kStrokeLowAtMost = 40.0f;
+const float kGuidedCosts[2] = {10.0f, 8.0f};
+const float kFastCosts[2] = {2.5f, 1.5f};
+const float kSlowCosts[2] = {8.0f, 3.0f};
+} // namespace beautypanelparts
+
+CAction* newRubLayer(CProject* project, int kind, int beautyId, int x, int y) {
+    ConfigManager* config = panelConfig();
+    const int figures = config != nullptr ? config->getPetFemaleSpriteId(kind, true) : 0;
+    CAction* layer = newBeautyAction(project, figures, beautyId - 1000);
+    layer->setFocusable(false);
+    layer->setPosition(x, y);
+    return layer;
+}
+
+void addRubTrail(Component& panel, CProject* project, int trailObject, int x, int y, int tag) {
+    namespace k = beautypanelparts;
+    CAction* trail = newBeautyAction(project, trailObject, 0);
+    trail->resetAction();
+    // Two successive draws, x first.
+    const int dx = k::kTrailStep * (gameRand() % k::kTrailSteps) + k::kTrailBase;
+    const int dy = k::kTrailStep * (gameRand() % k::kTrailSteps) + k::kTrailBase;
+    opoint at(x + dx, y + dy);
+    CCFiniteTimeAction* shown =
+        TimeAction::create(trail->GetActionTotalTimeOfSecond() / 2.0f, &panel, trail, &at, true);
+    CCAction* action = CCSpawn::create(shown, nullptr);
+    action->setTag(tag);
+    panel.runAction(action);
+}
+
+int32_t rubSpeed(float v) {
+    const float limit = 2147483520.0f; // the largest float below 2^31
+    if (!(v == v))
+        return 0;
+    return static_cast<int32_t>(std::max(-limit, std::min(limit, v)));
+}
+
+float rubStrokeCost(float progress, bool guided, int64_t speed, int fastSpeed) {
+    namespace k = beautypanelparts;
+    const int column = progress > k::kStrokeLowAtMost ? 0 : 1;
+    if (guided)
+        return k::kGuidedCosts[column];
+    return std::llabs(speed) >= fastSpeed ? k::kFastCosts[column] : k::kSlowCosts[column];
 }
 
 CSprite* raiseSceneSprite(StudioWindow& window, int sceneId, int spriteId) {

@@ -40,6 +40,21 @@ CAction* newBeautyAction(CProject* project, int objectId, int index);
 // The rub panels' looping effect: action 0 of the object at (x, y), hidden,
 // taking no touch, its animation started from frame 0. The caller owns it.
 CAction* newLoopingEffect(CProject* project, int objectId, int x, int y);
+// A rub panel's picture layer: the female figure set of that kind (the
+// configuration's; none without it) for the beauty, at (x, y), taking no focus.
+// The caller owns it.
+CAction* newRubLayer(CProject* project, int kind, int beautyId, int x, int y);
+// One trail effect (action 0 of trailObject) near (x, y) on the panel for half
+// the effect's length: the panel's action of that tag appends it now, and takes
+// it off and deletes it at its end.
+void addRubTrail(Component& panel, CProject* project, int trailObject, int x, int y, int tag);
+// The velocity tracker's speed truncated to an int, held to the int range (touch
+// points are outside input, and a float outside it has no int); 0 for NaN.
+int32_t rubSpeed(float v);
+// What one stroke takes off a rub panel's progress (of 100): above 40 the first
+// step, else the second; guided, the tutorial's larger steps; else the fast steps
+// from a speed of fastSpeed on, the slow ones below it.
+float rubStrokeCost(float progress, bool guided, int64_t speed, int fastSpeed);
 
 // An award cell of the hall's award pop-ups, on its studio scene. addParts
 // draws, in order: the award's icon at layout element (0, iconElement),

@@ -97,28 +97,8 @@ void OneKeyBeautyAwardLine::bindData(const TBeautAward& award) {
 
 // ---- OneKeyBeautyAwardPanel
 
-OneKeyBeautyAwardPanel::OneKeyBeautyAwardPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
-    if (scene != nullptr)
-        setProject(scene->getProject());
-    loadMapScene(kStudioScene);
-    m_pList = new BaseList();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListElement))
-        m_pList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pList);
-}
-
-OneKeyBeautyAwardPanel::~OneKeyBeautyAwardPanel() {
-    clear();
-    removeAll();
-    delete m_pList;
-}
-
-void OneKeyBeautyAwardPanel::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-}
+OneKeyBeautyAwardPanel::OneKeyBeautyAwardPanel(SceneBase* scene)
+    : BeautyAwardListPanel(scene, kStudioScene, kListElement, kCloseSprite) {}
 
 void OneKeyBeautyAwardPanel::show(const std::vector<TBeautAward>& awards) {
     if (m_pScene == nullptr)
@@ -126,11 +106,6 @@ void OneKeyBeautyAwardPanel::show(const std::vector<TBeautAward>& awards) {
     m_vAwards = awards;
     loadPanelInfo();
     showCentredOn(*this, *m_pScene);
-}
-
-void OneKeyBeautyAwardPanel::hide() {
-    if (m_pScene != nullptr && m_pScene->getPopComponentsCount() > 0)
-        removeFromPopups(m_pScene);
 }
 
 void OneKeyBeautyAwardPanel::loadPanelInfo() {
@@ -144,25 +119,6 @@ void OneKeyBeautyAwardPanel::loadPanelInfo() {
         line->bindData(m_vAwards[i]);
     }
     m_pList->updateView();
-}
-
-void OneKeyBeautyAwardPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool OneKeyBeautyAwardPanel::itemAction(Component* source, Component* item) {
-    Component::itemAction(source, item);
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite != nullptr && item == this && sprite->m_nType == kCloseSprite) {
-        if (m_pScene != nullptr)
-            m_pScene->playClickSound();
-        hide();
-    }
-    return true;
-}
-
-bool OneKeyBeautyAwardPanel::execute(int, void*) {
-    return false;
 }
 
 } // namespace tessel

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BeautyPanelParts.h"
-#include "CommonPopPanel.h"
+#include "BeautyAwardListPanel.h"
 #include "ConfItems.h"
 #include "StudioWindow.h"
 
@@ -68,29 +68,19 @@ public:
     std::vector<OneKeyBeautyAwardItem*> m_vItems; // owned
 };
 
-class OneKeyBeautyAwardPanel : public CommonPopPanel {
+class OneKeyBeautyAwardPanel : public BeautyAwardListPanel {
 public:
     static constexpr int kStudioScene = 546;
     static constexpr int kListElement = 0;
     static constexpr int kCloseSprite = 0;
 
     explicit OneKeyBeautyAwardPanel(SceneBase* scene);
-    ~OneKeyBeautyAwardPanel() override;
 
     // Keeps a copy of the list, fills the rows and stands on top of the scene's
     // pop-ups, centred; nothing without a scene.
     void show(const std::vector<TBeautAward>& awards);
-    void hide() override;
-    void loadPanelInfo();
-    // Deletes every row.
-    void clear();
+    void loadPanelInfo() override;
 
-    void handle(float dt) override;
-    bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
-
-    SceneBase* m_pScene;
-    BaseList* m_pList = nullptr;
     std::vector<TBeautAward> m_vAwards;
 };
 

@@ -6,16 +6,12 @@
 #include "BeautyInteractCalls.h"
 #include "BeautyPanelParts.h"
 #include "CAction.h"
-#include "CCActionComposite.h"
 #include "CCActionManager.h"
 #include "CommData.h"
-#include "ConfigManager.h"
-#include "GameRandom.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
-#include "TimeAction.h"
 #include "VelocityTracker.h"
 #include "app_os.h"
 
@@ -24,11 +20,6 @@ namespace tessel {
 namespace {
 
 const float kSlipWhole = 100.0f;
-// Above this progress a stroke takes the first column of the table, at or below it the second.
-const float kSlipSlowBelow = 40.0f;
-const float kSlipGuideSteps[2] = {10.0f, 8.0f};
-const float kSlipFastSteps[2] = {2.5f, 1.5f};
-const float kSlipSlowSteps[2] = {8.0f, 3.0f};
 // The warning effect shows in mode 1 while the progress is at most this.
 const float kSlipWarnAtMost = 30.0f;
 const int kSlipVelocityUnits = 100;
@@ -39,20 +30,7 @@ const int kSlipKindBlush = 3;
 // Voices: touched before ready, first stroke of a touch.
 const int kSlipVoiceTouched = 3;
 const int kSlipVoiceStroke = 4;
-// Trail offsets: kSlipTrailBase + kSlipTrailStep * (0 .. kSlipTrailSteps - 1) on each axis.
-const int kSlipTrailSteps = 15;
-const int kSlipTrailStep = 5;
-const int kSlipTrailBase = -80;
 const char* const kSlipReadyToXO = "GLOBAL_BEAUTY_READY_TO_XO";
-
-// The tracker's speed truncated to an int; held to the int range (touch points are
-// outside input, and a float outside it has no int).
-int32_t truncatedSpeed(float v) {
-    const float limit = 2147483520.0f; // the largest float below 2^31
-    if (!(v == v))
-        return 0;
-    return static_cast<int32_t>(std::max(-limit, std::min(limit, v)));
-}
 
 } // namespace
 
@@ -85,12 +63,7 @@ CAction* SlipPanel::newEffect(int objectId, int x, int y) {
 }
 
 CAction* SlipPanel::newLayer(int kind) {
-    ConfigManager* config = panelConfig();
-    const int figures = config != nullptr ? config->getPetFemaleSpriteId(kind, true) : 0;
-    CAction* layer = newBeautyAction(m_pProject, figures, m_nBeautyId - 1000);
-    layer->setFocusable(false);
-    layer->setPosition(kLayerX, kLayerY);
-    return layer;
+    return newRubLayer(m_pProject, kind, m_nBeautyId, kLayerX, kLayerY);
 }
 
 bool SlipPanel::hasLayers() const {
@@ -200,10 +173,7 @@ void SlipPanel::removeTrails() {
 }
 
 float SlipPanel::strokeCost(int speed) const {
-    const int column = m_fProgress > kSlipSlowBelow ? 0 : 1;
-    if (m_bGuideMode)
-        return kSlipGuideSteps[column];
-    return std::abs(speed) >= kFastSpeed ? kSlipFastSteps[column] : kSlipSlowSteps[column];
+    return rubStrokeCost(m_fProgress, m_bGuideMode, speed, kFastSpeed);
 }
 
 bool SlipPanel::touchEventMoved(int x, int y) {
@@ -235,7 +205,7 @@ bool SlipPanel::touchEventMoved(int x, int y) {
     VelocityTracker* tracker = root != nullptr ? root->m_pVelocityTracker : nullptr;
     if (widthinRange(x, y) != -1 && tracker != nullptr) {
         tracker->computeCurrentVelocity(kSlipVelocityUnits);
-        m_nVelocity = truncatedSpeed(tracker->m_fXVelocity);
+        m_nVelocity = rubSpeed(tracker->m_fXVelocity);
         const int64_t since = static_cast<int64_t>(appGetCurTime()) - m_llDownTime;
         const bool tap = std::abs(static_cast<int64_t>(x) - m_nDownX) <= kTapSlop && since < kTapMs;
         // Only a stroke's start and its reversals count.
@@ -309,17 +279,7 @@ void SlipPanel::updateSlipTime(float) {
 }
 
 void SlipPanel::addTailAc(int x, int y) {
-    CAction* trail = newBeautyAction(m_pProject, kTrailObject, 0);
-    trail->resetAction();
-    // Two successive draws, x first.
-    const int dx = kSlipTrailStep * (gameRand() % kSlipTrailSteps) + kSlipTrailBase;
-    const int dy = kSlipTrailStep * (gameRand() % kSlipTrailSteps) + kSlipTrailBase;
-    opoint at(x + dx, y + dy);
-    // The action appends the trail now, and takes it off and deletes it at its end.
-    CCFiniteTimeAction* shown = TimeAction::create(trail->GetActionTotalTimeOfSecond() / 2.0f, this, trail, &at, true);
-    CCAction* action = CCSpawn::create(shown, nullptr);
-    action->setTag(kTrailTag);
-    runAction(action);
+    addRubTrail(*this, m_pProject, kTrailObject, x, y, kTrailTag);
 }
 
 } // namespace tessel

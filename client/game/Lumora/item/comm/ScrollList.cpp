@@ -4,6 +4,7 @@
 
 #include "CABase.h"
 #include "CCActions.h"
+#include "ListItems.h"
 #include "app_gl.h"
 
 namespace tessel {
@@ -68,15 +69,7 @@ void ScrollList::removeAllListItem() {
 }
 
 int ScrollList::getListItemIndex(Component* item) {
-    if (item == nullptr) {
-        return -1;
-    }
-    for (size_t i = 0; i < m_vItems.size(); ++i) {
-        if (m_vItems[i] == item) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return listitems::indexOf(m_vItems, item);
 }
 
 void ScrollList::updateView() {
@@ -98,26 +91,7 @@ void ScrollList::updateView() {
 // ---- focus and selection ----
 
 void ScrollList::setSelectedFocus(int index) {
-    if (index < 0 || m_vItems.empty()) {
-        return;
-    }
-    if (index == m_nFocusIndex) {
-        if (!validIndex(index) || (m_vItems[index] != nullptr && m_vItems[index]->haveFocus())) {
-            return;
-        }
-    }
-    Component* oldItem = validIndex(m_nFocusIndex) ? m_vItems[m_nFocusIndex] : nullptr;
-    if (oldItem != nullptr) {
-        oldItem->setFocus(false);
-    }
-    m_nFocusIndex = index;
-    Component* newItem = validIndex(index) ? m_vItems[index] : nullptr;
-    if (newItem != nullptr) {
-        newItem->setFocus(true);
-    }
-    if (oldItem != newItem) {
-        itemFocusChangedListener(oldItem, newItem);
-    }
+    listitems::setFocus(*this, m_vItems, m_nFocusIndex, index);
 }
 
 void ScrollList::setFocusItem(Component* item) {
@@ -132,13 +106,7 @@ Component* ScrollList::getFocusItem() {
 }
 
 void ScrollList::setSelectedFlag(int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(m_vSelected.size())) {
-        return;
-    }
-    if (on && m_eChoiceType != CHOICE_MULTIPLE) {
-        m_vSelected.assign(m_vSelected.size(), false);
-    }
-    m_vSelected[index] = on;
+    listitems::setChoiceFlag(m_vSelected, m_eChoiceType == CHOICE_MULTIPLE, index, on);
 }
 
 bool ScrollList::isSelected(int index) const {
@@ -146,12 +114,7 @@ bool ScrollList::isSelected(int index) const {
 }
 
 int ScrollList::getFirstFocusableItemIndex() {
-    for (size_t i = 0; i < m_vItems.size(); ++i) {
-        if (m_vItems[i] != nullptr && m_vItems[i]->isFocusable()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return listitems::firstFocusable(m_vItems);
 }
 
 int ScrollList::getLastFocusableItemIndex() {
@@ -164,23 +127,11 @@ int ScrollList::getLastFocusableItemIndex() {
 }
 
 int ScrollList::getPreFocusableItemIndex() {
-    const int count = static_cast<int>(m_vItems.size());
-    for (int i = std::min(m_nFocusIndex, count) - 1; i >= 0; --i) {
-        if (m_vItems[i] != nullptr && m_vItems[i]->isFocusable()) {
-            return i;
-        }
-    }
-    return -1;
+    return listitems::previousFocusable(m_vItems, m_nFocusIndex);
 }
 
 int ScrollList::getNextFocusableItemIndex() {
-    const int count = static_cast<int>(m_vItems.size());
-    for (int i = std::max(m_nFocusIndex + 1, 0); i < count; ++i) {
-        if (m_vItems[i] != nullptr && m_vItems[i]->isFocusable()) {
-            return i;
-        }
-    }
-    return -1;
+    return listitems::nextFocusable(m_vItems, m_nFocusIndex);
 }
 
 // ---- tick and painting ----

@@ -30,12 +30,7 @@ StringItem* beautyPanelLabel(BeautyInfoPanel& panel, int id, BeautyPanelLabelMak
 }
 } // namespace
 
-BeautyInfoPanel::BeautyInfoPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
-    if (scene != nullptr) {
-        setProject(scene->getProject());
-        loadMapScene(kStudioScene, true);
-        SceneBase::addDeletedHook(&BeautyInfoPanel::ownerDeleted, &m_stOwnerWatch);
-    }
+BeautyInfoPanel::BeautyInfoPanel(SceneBase* scene) : OwnedInfoPanel(scene, kStudioScene) {
     if (CABase* frame = getBaseInLayout(1, kGradeFrame))
         frame->setFocusable(false);
     m_pNameText = beautyPanelLabel(*this, 1, newBigValueString, "");
@@ -76,7 +71,6 @@ BeautyInfoPanel::BeautyInfoPanel(SceneBase* scene) : CommonPopPanel(scene), m_pS
 }
 
 BeautyInfoPanel::~BeautyInfoPanel() {
-    SceneBase::removeDeletedHook(&m_stOwnerWatch);
     hide();
     clearResource();
     equipui::drop(*this, m_pLevelDecoration);
@@ -87,12 +81,6 @@ BeautyInfoPanel::~BeautyInfoPanel() {
         remove(l);
         delete l;
     }
-}
-
-void BeautyInfoPanel::ownerDeleted(void* watch, SceneBase* scene) {
-    BeautyInfoPanel* self = static_cast<OwnerWatch*>(watch)->panel;
-    if (self->m_pScene == scene)
-        self->m_pScene = nullptr;
 }
 
 void BeautyInfoPanel::clearResource() {
@@ -121,22 +109,6 @@ void BeautyInfoPanel::loadPanelInfo() {
                                             equipui::element(*this, kStudioScene, 0, kSkillPlace), kSkillPlace, this);
     m_pFateSkillIcon = BeautyView::addSkillIcon(
         *this, m_stRow.secondSkillId, equipui::element(*this, kStudioScene, 0, kFateSkillPlace), kFateSkillPlace, this);
-}
-
-void BeautyInfoPanel::hide() {
-    removeFromPopups(m_pScene);
-}
-
-bool BeautyInfoPanel::isOpen() {
-    return m_pScene != nullptr && m_pScene->hasPopComponent(this);
-}
-
-void BeautyInfoPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool BeautyInfoPanel::execute(int, void*) {
-    return false;
 }
 
 void BeautyInfoPanel::toastSkill(int32_t skillId) {

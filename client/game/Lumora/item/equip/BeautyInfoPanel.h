@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BeautyView.h"
-#include "CommonPopPanel.h"
+#include "OwnedInfoPanel.h"
 
 namespace tessel {
 
@@ -20,7 +20,7 @@ class CAction;
 class SceneBase;
 class StringItem;
 
-class BeautyInfoPanel : public CommonPopPanel {
+class BeautyInfoPanel : public OwnedInfoPanel {
 public:
     static constexpr int kStudioScene = 96;
     // Sprites of the scene: close, replace, take off; the grade frame.
@@ -38,16 +38,11 @@ public:
     // The beauty, the general she supports (0: none, no match) and whether the
     // replace and take-off buttons show.
     void show(const ORVL::TBeautyInfo& beauty, int generalId, bool showButtons);
-    void hide() override;
-    bool isOpen();
     // Takes the portrait, the fate marker and both skill icons away.
     void clearResource();
 
-    void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* data) override;
 
-    SceneBase* m_pScene;
     ORVL::TBeautyInfo m_stBeauty;
     ORVL::TBeautyCF m_stRow;
     int32_t m_nGeneralId = 0;
@@ -66,10 +61,6 @@ private:
     void loadPanelInfo();
     void takeOff();
     void toastSkill(int32_t skillId);
-    static void ownerDeleted(void* watch, SceneBase* scene);
-    struct OwnerWatch {
-        BeautyInfoPanel* panel;
-    } m_stOwnerWatch{this};
 };
 
 } // namespace tessel

@@ -60,12 +60,7 @@ bool storeHolds(const CommData* data, int32_t part) {
 }
 } // namespace
 
-EquipInfoPanel::EquipInfoPanel(SceneBase* scene) : CommonPopPanel(scene), m_pOwnerScene(scene) {
-    if (scene != nullptr) {
-        setProject(scene->getProject());
-        loadMapScene(kStudioScene, true);
-        SceneBase::addDeletedHook(&EquipInfoPanel::ownerDeleted, &m_stOwnerWatch);
-    }
+EquipInfoPanel::EquipInfoPanel(SceneBase* scene) : OwnedInfoPanel(scene, kStudioScene) {
     if (CABase* frame = getBaseInLayout(1, kQualityFrame))
         frame->setFocusable(false);
     m_pIconAnchor = equipui::element(*this, kStudioScene, 0, 0);
@@ -95,7 +90,6 @@ EquipInfoPanel::EquipInfoPanel(SceneBase* scene) : CommonPopPanel(scene), m_pOwn
 }
 
 EquipInfoPanel::~EquipInfoPanel() {
-    SceneBase::removeDeletedHook(&m_stOwnerWatch);
     hide();
     clearResource();
     equipui::drop(*this, m_pFrame);
@@ -106,25 +100,19 @@ EquipInfoPanel::~EquipInfoPanel() {
     }
 }
 
-void EquipInfoPanel::ownerDeleted(void* watch, SceneBase* scene) {
-    EquipInfoPanel* self = static_cast<OwnerWatch*>(watch)->panel;
-    if (self->m_pOwnerScene == scene)
-        self->m_pOwnerScene = nullptr;
-}
-
 void EquipInfoPanel::clearResource() {
     equipui::drop(*this, m_pIcon);
     equipui::drop(*this, m_pOwnMark);
 }
 
 void EquipInfoPanel::show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace) {
-    if (m_pOwnerScene == nullptr)
+    if (m_pScene == nullptr)
         return;
     m_stInfo = info;
     m_nGeneralId = generalIndex;
     m_bShowButtons = canReplace != 0;
     loadPanelInfo();
-    showCentredOn(*this, *m_pOwnerScene);
+    showCentredOn(*this, *m_pScene);
 }
 
 void EquipInfoPanel::loadPanelInfo() {
@@ -132,7 +120,7 @@ void EquipInfoPanel::loadPanelInfo() {
     for (int id : kButtons)
         if (CABase* button = getBaseInLayout(1, id))
             button->setVisible(m_bShowButtons);
-    ConfigManager* config = m_pOwnerScene->m_pConfigManager;
+    ConfigManager* config = m_pScene->m_pConfigManager;
     m_pIcon = equipui::addPicture(*this, config, m_stInfo.equipId, m_pIconAnchor);
     if (config != nullptr && config->isMyEquip(m_nGeneralId, m_stInfo.equipId))
         m_pOwnMark = equipui::addOwnMark(*this, m_pIconAnchor);
@@ -154,24 +142,8 @@ void EquipInfoPanel::loadPanelInfo() {
     m_pDescText->setFrontColor(own ? kOwnDescColour : kPanelWhite);
 }
 
-void EquipInfoPanel::hide() {
-    removeFromPopups(m_pOwnerScene);
-}
-
-bool EquipInfoPanel::isOpen() {
-    return m_pOwnerScene != nullptr && m_pOwnerScene->hasPopComponent(this);
-}
-
-void EquipInfoPanel::handle(float dt) {
-    StudioWindow::handle(dt);
-}
-
-bool EquipInfoPanel::execute(int, void*) {
-    return false;
-}
-
 void EquipInfoPanel::takeOff() {
-    CommData* data = m_pOwnerScene->m_pCommData;
+    CommData* data = m_pScene->m_pCommData;
     if (data == nullptr) {
         appLog("EquipInfoPanel: no player model; the take-off of %d is not sent\n", m_stInfo.equipId);
         return;
@@ -180,7 +152,7 @@ void EquipInfoPanel::takeOff() {
     in.petId = static_cast<int16_t>(data->m_nPendingTeamPos);
     in.equipId = m_stInfo.equipId;
     // The pending values name what the reply takes off: written only once the request is queued.
-    if (!queueSceneRequest(*m_pOwnerScene, CMD_EQUIP_DOWN, in, true, false))
+    if (!queueSceneRequest(*m_pScene, CMD_EQUIP_DOWN, in, true, false))
         return;
     data->m_stPendingEquip.equipId = m_stInfo.equipId;
     data->m_stPendingEquip.level = m_stInfo.level;
@@ -191,9 +163,9 @@ bool EquipInfoPanel::itemAction(Component* source, Component* item) {
     if (Component::itemAction(source, item))
         return true;
     auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr || m_pOwnerScene == nullptr)
+    if (sprite == nullptr || m_pScene == nullptr)
         return true;
-    SceneBase* owner = m_pOwnerScene;
+    SceneBase* owner = m_pScene;
     switch (sprite->m_nType) {
     case kCloseSprite:
         owner->playClickSound();

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "CommonPopPanel.h"
+#include "OwnedInfoPanel.h"
 #include "EquipmentInfo.h"
 
 namespace tessel {
@@ -20,7 +20,7 @@ class CAction;
 class SceneBase;
 class StringItem;
 
-class EquipInfoPanel : public CommonPopPanel {
+class EquipInfoPanel : public OwnedInfoPanel {
 public:
     static constexpr int kStudioScene = 95;
     // Sprites of the scene: close, replace, take off, strengthen.
@@ -35,17 +35,11 @@ public:
     // The piece, the general it is shown for (0: none) and whether the replace,
     // take-off and strengthen buttons show.
     void show(const ORVL::TEquipmentInfo& info, int generalIndex, int canReplace);
-    void hide() override;
-    // Whether the panel stands on its owner's pop-ups.
-    bool isOpen();
     // Takes the picture and the own mark away.
     void clearResource();
 
-    void handle(float dt) override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* data) override;
 
-    SceneBase* m_pOwnerScene;
     ORVL::TEquipmentInfo m_stInfo;
     int32_t m_nGeneralId = 0;
     bool m_bShowButtons = false;
@@ -64,10 +58,6 @@ public:
 private:
     void loadPanelInfo();
     void takeOff();
-    static void ownerDeleted(void* watch, SceneBase* scene);
-    struct OwnerWatch {
-        EquipInfoPanel* panel;
-    } m_stOwnerWatch{this};
 };
 
 } // namespace tessel

@@ -5,16 +5,13 @@
 
 #include "BeautyPanelParts.h"
 #include "CAction.h"
-#include "CCActionComposite.h"
 #include "CCActionManager.h"
 #include "CommData.h"
-#include "ConfigManager.h"
 #include "FriendInteractScene.h"
 #include "GameRandom.h"
 #include "PanelLayout.h"
 #include "StudioWindow.h"
 #include "SystemManager.h"
-#include "TimeAction.h"
 #include "VelocityTracker.h"
 #include "app_os.h"
 
@@ -23,11 +20,6 @@ namespace tessel {
 namespace molestpanel {
 
 const float kWhole = 100.0f;
-// Above this progress a stroke takes the first column of the cost table, at or below it the second.
-const float kLowAtMost = 40.0f;
-const float kGuidedCosts[2] = {10.0f, 8.0f};
-const float kFastCosts[2] = {2.5f, 1.5f};
-const float kSlowCosts[2] = {8.0f, 3.0f};
 // The heat effect shows while touched at this progress or less.
 const float kHeatAtMost = 70.0f;
 const int kVelocityUnits = 100;
@@ -36,19 +28,7 @@ const int kLevelDressed = 2;
 const int kLevelUndressed = 3;
 // The beauty's voice on the first stroke of a touch.
 const int kVoiceStroke = 9;
-// Trail offsets: kTrailBase + kTrailStep * (0 .. kTrailSteps - 1) on each axis.
-const int kTrailSteps = 15;
-const int kTrailStep = 5;
-const int kTrailBase = -80;
 const int kThresholdRange = 100;
-
-// The tracker's speed truncated to an int, held to the int range (touch points are outside input).
-int32_t truncatedSpeed(float v) {
-    const float limit = 2147483520.0f; // the largest float below 2^31
-    if (!(v == v))
-        return 0;
-    return static_cast<int32_t>(std::max(-limit, std::min(limit, v)));
-}
 
 } // namespace molestpanel
 
@@ -82,12 +62,7 @@ CAction* MolestPanel::newEffect(int objectId, int x, int y) {
 }
 
 CAction* MolestPanel::newPicture(int level) {
-    ConfigManager* config = panelConfig();
-    const int figures = config != nullptr ? config->getPetFemaleSpriteId(level, true) : 0;
-    CAction* picture = newBeautyAction(m_pProject, figures, m_nBeautyId - 1000);
-    picture->setFocusable(false);
-    picture->setPosition(kPictureX, kPictureY);
-    return picture;
+    return newRubLayer(m_pProject, level, m_nBeautyId, kPictureX, kPictureY);
 }
 
 bool MolestPanel::hasPictures() const {
@@ -176,11 +151,7 @@ bool MolestPanel::touchEventUp(int x, int y) {
 }
 
 float MolestPanel::strokeCost() const {
-    const int column = m_fProgress > molestpanel::kLowAtMost ? 0 : 1;
-    if (m_bGuided)
-        return molestpanel::kGuidedCosts[column];
-    const int64_t speed = std::abs(static_cast<int64_t>(m_nVelocityX));
-    return speed >= kFastSpeed ? molestpanel::kFastCosts[column] : molestpanel::kSlowCosts[column];
+    return rubStrokeCost(m_fProgress, m_bGuided, m_nVelocityX, kFastSpeed);
 }
 
 bool MolestPanel::touchEventMoved(int x, int y) {
@@ -199,7 +170,7 @@ bool MolestPanel::touchEventMoved(int x, int y) {
     VelocityTracker* tracker = root != nullptr ? root->m_pVelocityTracker : nullptr;
     if (widthinRange(x, y) != -1 && tracker != nullptr) {
         tracker->computeCurrentVelocity(molestpanel::kVelocityUnits);
-        m_nVelocityX = molestpanel::truncatedSpeed(tracker->m_fXVelocity);
+        m_nVelocityX = rubSpeed(tracker->m_fXVelocity);
         const int64_t since = static_cast<int64_t>(appGetCurTime()) - m_llDownTime;
         const bool counts = std::abs(static_cast<int64_t>(x) - m_nDownX) > kTapSlop || since >= kTapMs;
         if (counts) {
@@ -275,17 +246,7 @@ void MolestPanel::updateSlipTime(float) {
 }
 
 void MolestPanel::addTailAc(int x, int y) {
-    CAction* trail = newBeautyAction(m_pProject, kTrailObject, 0);
-    trail->resetAction();
-    // Two successive draws, x first.
-    const int dx = molestpanel::kTrailStep * (gameRand() % molestpanel::kTrailSteps) + molestpanel::kTrailBase;
-    const int dy = molestpanel::kTrailStep * (gameRand() % molestpanel::kTrailSteps) + molestpanel::kTrailBase;
-    opoint at(x + dx, y + dy);
-    // The action appends the trail now, and takes it off and deletes it at its end.
-    CCFiniteTimeAction* shown = TimeAction::create(trail->GetActionTotalTimeOfSecond() / 2.0f, this, trail, &at, true);
-    CCAction* action = CCSpawn::create(shown, nullptr);
-    action->setTag(kTrailTag);
-    runAction(action);
+    addRubTrail(*this, m_pProject, kTrailObject, x, y, kTrailTag);
 }
 
 } // namespace tessel

@@ -28,20 +28,6 @@ CSprite* sprite(StudioWindow& panel, int tag) {
     return dynamic_cast<CSprite*>(panelSceneSprite(panel, LFCityShopConfirmPanel::kStudioScene, tag));
 }
 
-StringItem* valueLabel(StudioWindow& panel, int place) {
-    StringItem* label = panelValueLabel(panel, LFCityShopConfirmPanel::kStudioScene, place, "0", 0, kFactory);
-    label->setAlign(1);
-    label->setFocusable(false);
-    panel.addToRecycleList(label);
-    return label;
-}
-
-void keyLabel(StudioWindow& panel, int place, const char* text) {
-    StringItem* label = panelKeyLabel(panel, LFCityShopConfirmPanel::kStudioScene, place, text, 0, kFactory);
-    label->setFocusable(false);
-    panel.addToRecycleList(label);
-}
-
 CAction* currencyIcon(StudioWindow& panel, int place) {
     CAction* icon = copyProjectAction(panel.getProject(), LFCityShopConfirmPanel::kYuanBaoSprite, 0);
     if (icon == nullptr)
@@ -74,20 +60,16 @@ LFCityShopConfirmPanel::LFCityShopConfirmPanel(SceneBase* mapScene) : CommonPopP
     m_pHeldCurrencyIcon = lfscp::currencyIcon(*this, kHeldIconPlace);
     m_pCostCurrencyIcon = lfscp::currencyIcon(*this, kCostIconPlace);
 
-    lfscp::keyLabel(*this, 1, "今日可购");
-    lfscp::keyLabel(*this, 2, "持有数量");
-    lfscp::keyLabel(*this, 6, "购买数量");
-    lfscp::keyLabel(*this, 14, "持有");
-    lfscp::keyLabel(*this, 8, "消耗");
+    addPurchaseCaptions(*this, kStudioScene);
     m_pNameLabel = panelValueLabel(*this, kStudioScene, kNamePlace, "", kNameColour, kFactory);
     m_pNameLabel->setAlign(1);
     m_pNameLabel->setFocusable(false);
     addToRecycleList(m_pNameLabel);
-    m_pRemainLabel = lfscp::valueLabel(*this, kRemainPlace);
-    m_pHeldLabel = lfscp::valueLabel(*this, kHeldPlace);
-    m_pCountLabel = lfscp::valueLabel(*this, kCountPlace);
-    m_pYuanBaoLabel = lfscp::valueLabel(*this, kYuanBaoPlace);
-    m_pTotalLabel = lfscp::valueLabel(*this, kTotalPlace);
+    m_pRemainLabel = addPurchaseValue(*this, kStudioScene, kRemainPlace);
+    m_pHeldLabel = addPurchaseValue(*this, kStudioScene, kHeldPlace);
+    m_pCountLabel = addPurchaseValue(*this, kStudioScene, kCountPlace);
+    m_pYuanBaoLabel = addPurchaseValue(*this, kStudioScene, kYuanBaoPlace);
+    m_pTotalLabel = addPurchaseValue(*this, kStudioScene, kTotalPlace);
 }
 
 LFCityShopConfirmPanel::~LFCityShopConfirmPanel() {
@@ -125,11 +107,7 @@ void LFCityShopConfirmPanel::show(const ORVL::TCityProduceCF& row) {
     for (int tag : {kMinusTag, kPlusTag})
         if (CSprite* s = lfscp::sprite(*this, tag))
             s->setFocusable(true);
-    // The sum in double: a float would lose the 0.0001 above small counts too. With the
-    // minimum at 1.00001 every value truncates to 1 .. the count left.
-    m_pSlider->m_fMax = static_cast<float>(static_cast<double>(m_nMaxCount) + 0.0001);
-    m_pSlider->m_fValue = 1.0f;
-    m_pSlider->doSlideProgress(1.0f);
+    resetCountSlider(*m_pSlider, m_nMaxCount);
     loadPanelInfo();
     showCentredOn(*this, *m_pMapScene);
 }
@@ -208,7 +186,6 @@ bool LFCityShopConfirmPanel::itemAction(Component* source, Component* data) {
     auto* clicked = dynamic_cast<CSprite*>(source);
     if (clicked == nullptr || data != this)
         return false;
-    int32_t amount = m_nBuyCount;
     switch (clicked->m_nType) {
     case kCloseTag:
         if (m_pMapScene != nullptr)
@@ -222,23 +199,15 @@ bool LFCityShopConfirmPanel::itemAction(Component* source, Component* data) {
         hide();
         return true;
     case kPlusTag:
-        if (m_nBuyCount >= m_nMaxCount)
-            return true;
-        ++amount;
-        break;
     case kMinusTag:
-        if (m_nBuyCount < 2)
-            return true;
-        --amount;
-        break;
+        if (stepCount(m_nBuyCount, m_nMaxCount, clicked->m_nType == kPlusTag)) {
+            setSliderCount(*m_pSlider, m_nBuyCount);
+            onBuyCntChanged();
+        }
+        return true;
     default:
         return true;
     }
-    m_nBuyCount = amount;
-    m_pSlider->m_fValue = static_cast<float>(amount);
-    m_pSlider->doSlideProgress(static_cast<float>(amount));
-    onBuyCntChanged();
-    return true;
 }
 
 } // namespace tessel

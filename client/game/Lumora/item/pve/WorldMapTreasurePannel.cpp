@@ -110,7 +110,7 @@ void WorldMapTreasurePannel::ownerDeleted(void* watch, SceneBase* scene) {
     self->m_pOwnerScene = nullptr;
     self->m_pItemDetailPanel->m_pOwnerScene = nullptr;
     self->m_pGeneralInfoPanel->m_pOwnerScene = nullptr;
-    self->m_pEquipInfoPanel->m_pOwnerScene = nullptr;
+    self->m_pEquipInfoPanel->m_pScene = nullptr;
     if (self->m_pGetChipPanel != nullptr)
         self->m_pGetChipPanel->m_pOwnerScene = nullptr;
 }

@@ -24,20 +24,6 @@ namespace shop_confirm_panel {
 const char* const kWrongCount = "输入错误！";
 const char* const kNoLimit = "无限制";
 
-StringItem* valueText(ShopConfirmPanel& panel, int place) {
-    StringItem* text = panelValueLabel(panel, ShopConfirmPanel::kStudioScene, place, "0", 0, kFactory);
-    text->setAlign(1);
-    text->setFocusable(false);
-    panel.addToRecycleList(text);
-    return text;
-}
-
-void keyText(ShopConfirmPanel& panel, int place, const char* text) {
-    StringItem* label = panelKeyLabel(panel, ShopConfirmPanel::kStudioScene, place, text, 0, kFactory);
-    label->setFocusable(false);
-    panel.addToRecycleList(label);
-}
-
 CAction* currencyIcon(ShopConfirmPanel& panel, int object, int place) {
     CAction* icon = copyProjectAction(panel.getProject(), object, 0);
     if (icon == nullptr)
@@ -68,20 +54,16 @@ ShopConfirmPanel::ShopConfirmPanel(SceneBase* owner) : CommonPopPanel(owner), m_
         m_pCostIcons[i] = shopcp::currencyIcon(*this, objects[i], kCostIconPlace);
     }
 
-    shopcp::keyText(*this, 1, "今日可购");
-    shopcp::keyText(*this, 2, "持有数量");
-    shopcp::keyText(*this, 6, "购买数量");
-    shopcp::keyText(*this, 14, "持有");
-    shopcp::keyText(*this, 8, "消耗");
+    addPurchaseCaptions(*this, kStudioScene);
     m_pNameText = panelValueLabel(*this, kStudioScene, kNamePlace, "0", kNameColour, kFactory);
     m_pNameText->setAlign(1);
     m_pNameText->setFocusable(false);
     addToRecycleList(m_pNameText);
-    m_pLeftText = shopcp::valueText(*this, kLeftPlace);
-    m_pHeldText = shopcp::valueText(*this, kHeldPlace);
-    m_pCountText = shopcp::valueText(*this, kCountPlace);
-    m_pBalanceText = shopcp::valueText(*this, kBalancePlace);
-    m_pTotalText = shopcp::valueText(*this, kTotalPlace);
+    m_pLeftText = addPurchaseValue(*this, kStudioScene, kLeftPlace);
+    m_pHeldText = addPurchaseValue(*this, kStudioScene, kHeldPlace);
+    m_pCountText = addPurchaseValue(*this, kStudioScene, kCountPlace);
+    m_pBalanceText = addPurchaseValue(*this, kStudioScene, kBalancePlace);
+    m_pTotalText = addPurchaseValue(*this, kStudioScene, kTotalPlace);
 }
 
 ShopConfirmPanel::~ShopConfirmPanel() {
@@ -187,10 +169,7 @@ void ShopConfirmPanel::show(const ORVL::TSaleItemCF& row) {
             s->m_bClickable = counting;
         }
     }
-    // The sum in double: a float would lose the 0.0001 above small counts.
-    m_pSlider->m_fMax = static_cast<float>(static_cast<double>(most) + 0.0001);
-    m_pSlider->m_fValue = 1.0f;
-    m_pSlider->doSlideProgress(1.0f);
+    resetCountSlider(*m_pSlider, most);
     loadPanelInfo();
     showCentredOn(*this, *m_pOwner);
 }
@@ -269,7 +248,6 @@ bool ShopConfirmPanel::itemAction(Component* source, Component* item) {
     auto* touched = dynamic_cast<CSprite*>(source);
     if (touched == nullptr)
         return false;
-    int32_t count = m_nBuyCount;
     switch (touched->m_nType) {
     case kCancelSprite:
         if (m_pOwner != nullptr)
@@ -283,23 +261,15 @@ bool ShopConfirmPanel::itemAction(Component* source, Component* item) {
         hide();
         return true;
     case kMoreSprite:
-        if (m_nBuyCount >= largestCount())
-            return true;
-        ++count;
-        break;
     case kLessSprite:
-        if (m_nBuyCount < 2)
-            return true;
-        --count;
-        break;
+        if (stepCount(m_nBuyCount, largestCount(), touched->m_nType == kMoreSprite)) {
+            setSliderCount(*m_pSlider, m_nBuyCount);
+            onBuyCntChanged();
+        }
+        return true;
     default:
         return true;
     }
-    m_nBuyCount = count;
-    m_pSlider->m_fValue = static_cast<float>(count);
-    m_pSlider->doSlideProgress(static_cast<float>(count));
-    onBuyCntChanged();
-    return true;
 }
 
 } // namespace tessel

@@ -7,6 +7,7 @@
 #include "CFightAwardPanels.h"
 #include "CFightResultCommPanel.h"
 #include "CommData.h"
+#include "FightReportAwards.h"
 #include "PanelLayout.h"
 
 namespace tessel {
@@ -18,7 +19,7 @@ const int kTipX[3] = {257, 243, 230};
 const int kTipY[3] = {156, 207, 258};
 } // namespace fightbloodaward
 
-const char* const CFightBloodAwardPanel::kUnknownSect = "神秘门派";
+const char* const CFightBloodAwardPanel::kUnknownSect = kFightUnknownSect;
 
 CFightBloodAwardPanel::CFightBloodAwardPanel(CProject* project, FighttingResultPanel* resultPanel)
     : m_pResultPanel(resultPanel) {
@@ -74,38 +75,8 @@ void CFightBloodAwardPanel::getAward(int& silver, int& sectId, std::string& sect
     const ORVL::TPKReport& report = data->m_stPkReport;
     // Tag 11 keeps its record name; the block shows it as it stands.
     tag11 = report.sectId;
-    for (const ORVL::TAwardCF& award : report.awards) {
-        switch (award.type) {
-        case FIGHT_AWARD_ITEM:
-        case FIGHT_AWARD_GENERAL:
-        case FIGHT_AWARD_EQUIP:
-        case FIGHT_AWARD_EQUIP_PIECE:
-            drops.push_back(award);
-            break;
-        case FIGHT_AWARD_MONEY:
-            silver = award.count;
-            break;
-        case FIGHT_AWARD_PRESTIGE:
-            exps[0] = award.count;
-            break;
-        case FIGHT_AWARD_GENERAL_EXP:
-            exps[award.param2] = award.count;
-            break;
-        case FIGHT_AWARD_REPUTATION:
-            sectName = kUnknownSect;
-            for (const ORVL::TSectsCF& sect : data->m_stConfData.sects) {
-                if (sect.id == award.id) {
-                    sectName = sect.name;
-                    break;
-                }
-            }
-            sectId = award.id;
-            reputation = award.count;
-            break;
-        default:
-            break;
-        }
-    }
+    // A secret book is not among the bloody battle's drops.
+    sortReportAwards(report, data, false, silver, sectId, sectName, reputation, exps, drops);
 }
 
 void CFightBloodAwardPanel::calDropAward(const std::vector<ORVL::TAwardCF>& drops) {

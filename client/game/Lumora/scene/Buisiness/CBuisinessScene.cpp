@@ -20,6 +20,7 @@
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
+#include "SubScenePages.h"
 #include "TimeAction.h"
 #include "Toast.h"
 #include "ogeometry.h"
@@ -251,40 +252,13 @@ SceneBase* CBuisinessScene::newScene(eBuisinessSubSceneIndex index) {
     const BuisinessPageEntry* entry = BuisinessPages::find(index);
     if (entry == nullptr || entry->make == nullptr)
         return nullptr;
-    SceneBase* page = entry->make(this, getProject(), index);
-    if (page != nullptr)
-        append(page);
-    return page;
+    return entry->make(this, getProject(), index);
 }
 
 void CBuisinessScene::setCurSubScene(eBuisinessSubSceneIndex index) {
     m_nCurSubScene = index;
-    if (m_mapSubScenes.count(index) == 0) {
-        SceneBase* page = newScene(index);
-        if (page != nullptr) {
-            if (CABase* base = panelLayoutBase(*this, kStudioScene, 0, kPageAreaBase)) {
-                page->setPosition(base->getX(), base->getY());
-                page->setSize(base->getWidth(), base->getHeight());
-            }
-            page->setVisible(false);
-        }
-        m_mapSubScenes[index] = page;
-    }
-    for (auto& entry : m_mapSubScenes) {
-        SceneBase* page = entry.second;
-        if (entry.first == index) {
-            // The page on show is not shown anew.
-            if (page == m_pCurSubScene)
-                break;
-            m_pCurSubScene = page;
-            if (page != nullptr) {
-                page->setVisible(true);
-                page->showNotify();
-            }
-        } else if (page != nullptr) {
-            page->setVisible(false);
-        }
-    }
+    showSubScenePage(*this, kStudioScene, kPageAreaBase, m_mapSubScenes, m_pCurSubScene, index,
+                     [this, index] { return newScene(index); });
 }
 
 void CBuisinessScene::setState(Component* tab) {

@@ -23,6 +23,7 @@
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "ShopMsg.h"
+#include "SpriteTaps.h"
 #include "StringItem.h"
 #include "Toast.h"
 #include "app_os.h"
@@ -95,10 +96,7 @@ void CExchangeScene::initScene() {
     m_pNeedText = add(newNormalValueString(element(kNeedElement), "X0"));
     m_pGainText = add(newNormalValueString(element(kGainElement), "X0"));
 
-    const struct {
-        int sprite;
-        SEL_ItemActionCallback callback;
-    } callbacks[] = {
+    const SpriteTap taps[] = {
         {kThreeStarTab, itemaction_selector(CExchangeScene::ThreeStarTabItemAction)},
         {kFourStarTab, itemaction_selector(CExchangeScene::FourStarTabItemAction)},
         {kFiveStarTab, itemaction_selector(CExchangeScene::FiveStarTabItemAction)},
@@ -108,9 +106,7 @@ void CExchangeScene::initScene() {
         {kHelpButton, itemaction_selector(CExchangeScene::symposiumHelpItemAction)},
         {kBackButton, itemaction_selector(CExchangeScene::returnItemAction)},
     };
-    for (const auto& c : callbacks)
-        if (CABase* sprite = getBaseInLayout(1, c.sprite))
-            sprite->registerItemActionCallback(this, c.callback);
+    registerSpriteTaps(*this, taps);
 
     CABase* area = element(kListElement);
     for (List*& list : m_pList) {

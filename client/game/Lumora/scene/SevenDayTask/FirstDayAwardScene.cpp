@@ -34,19 +34,9 @@ FirstDayAwardScene::FirstDayAwardScene(CProject* project) : SceneBase(project) {
     loadMapScene(kStudioScene, true);
     if (CABase* decor = panelLayoutBase(*this, kStudioScene, 1, kDecorTag))
         decor->setFocusable(false);
-    m_pTaskList = new ScrollList();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase)) {
-        m_pTaskList->setPosition(area->getX(), area->getY());
-        m_pTaskList->setSize(area->getWidth(), area->getHeight());
-    }
-    append(m_pTaskList);
-    m_pReturnButton = takeSceneSprite(*this, kStudioScene, kReturnTag);
-    if (m_pReturnButton != nullptr) {
-        m_pReturnButton->m_bClickable = true;
-        m_pReturnButton->Component::m_bClickable = true;
-        m_pReturnButton->registerItemActionCallback(this,
-                                                    itemaction_selector(FirstDayAwardScene::gotoReturnItemAction));
-    }
+    m_pTaskList = sevenDayList(*this, kStudioScene, kListBase);
+    m_pReturnButton = sevenDayReturnButton(*this, kStudioScene, kReturnTag,
+                                           itemaction_selector(FirstDayAwardScene::gotoReturnItemAction));
     setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
     m_pStoryPlay = new DayTaskTrigStoryPlay(this, SCENE_FIRST_DAY_AWARD);
 }
@@ -65,11 +55,7 @@ CDayTaskItem* FirstDayAwardScene::rowAt(size_t index) const {
 }
 
 void FirstDayAwardScene::clearResource() {
-    std::vector<Component*> rows = m_pTaskList->getList();
-    m_pTaskList->cancelSelectedComponentTouch(m_pTaskList);
-    m_pTaskList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    clearSevenDayList(*m_pTaskList);
 }
 
 void FirstDayAwardScene::createItems() {

@@ -3,13 +3,17 @@
 #include <exception>
 #include <stdexcept>
 
+#include "CABase.h"
+#include "CSprite.h"
 #include "CommData.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfTasks.h"
+#include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "ReplySteps.h"
 #include "SceneBase.h"
+#include "ScrollList.h"
 #include "TaskMsg.h"
 #include "app_os.h"
 
@@ -70,6 +74,34 @@ bool sevenDayClaimReply(SceneBase& scene, const TTransNotify& notify, ORVL::TGet
         return false;
     }
     return true;
+}
+
+ScrollList* sevenDayList(SceneBase& scene, int studioScene, int listBase) {
+    auto* list = new ScrollList();
+    if (CABase* area = panelLayoutBase(scene, studioScene, 0, listBase)) {
+        list->setPosition(area->getX(), area->getY());
+        list->setSize(area->getWidth(), area->getHeight());
+    }
+    scene.append(list);
+    return list;
+}
+
+void clearSevenDayList(ScrollList& list) {
+    std::vector<Component*> cells = list.getList();
+    list.cancelSelectedComponentTouch(&list);
+    list.removeAllListItem();
+    for (Component* cell : cells)
+        delete cell;
+}
+
+CSprite* sevenDayReturnButton(SceneBase& scene, int studioScene, int tag, SEL_ItemActionCallback onTap) {
+    CSprite* button = takeSceneSprite(scene, studioScene, tag);
+    if (button != nullptr) {
+        button->m_bClickable = true;
+        button->Component::m_bClickable = true;
+        button->registerItemActionCallback(&scene, onTap);
+    }
+    return button;
 }
 
 } // namespace tessel

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "XAPPNode.h"
+
 namespace ORVL {
 struct TGetTaskAwardParamOut;
 struct TTaskDb;
@@ -16,7 +18,9 @@ struct TTaskInfo;
 namespace tessel {
 
 class CommData;
+class CSprite;
 class SceneBase;
+class ScrollList;
 struct TTransNotify;
 
 enum ESevenDayTaskStatus : int32_t {
@@ -52,5 +56,14 @@ std::string sevenDayCountDown(const std::string& prefix, int64_t s, LastMinute r
 // only with the decoded record in out.
 bool sevenDayClaimReply(SceneBase& scene, const TTransNotify& notify, ORVL::TGetTaskAwardParamOut& out,
                         const char* who);
+
+// The screen's list over element listBase of layer 0 of its studio scene, appended
+// to the screen; the screen deletes it after removing its children.
+ScrollList* sevenDayList(SceneBase& scene, int studioScene, int listBase);
+// Deletes every cell of the list.
+void clearSevenDayList(ScrollList& list);
+// The sprite tag of layer 1 taken over by the screen, clickable, its tap calling
+// onTap on the screen; null without the sprite.
+CSprite* sevenDayReturnButton(SceneBase& scene, int studioScene, int tag, SEL_ItemActionCallback onTap);
 
 } // namespace tessel

@@ -15,6 +15,7 @@
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "ScrollList.h"
+#include "SevenDayTaskComm.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
 #include "TaskMsg.h"
@@ -28,18 +29,9 @@ SevenDayTaskScene::SevenDayTaskScene(CProject* project) : SceneBase(project) {
         title->setFocusable(false);
         title->SetSubIndex(kTitleFrame);
     }
-    m_pDayList = new ScrollList();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase)) {
-        m_pDayList->setPosition(area->getX(), area->getY());
-        m_pDayList->setSize(area->getWidth(), area->getHeight());
-    }
-    append(m_pDayList);
-    m_pReturnButton = takeSceneSprite(*this, kStudioScene, kReturnTag);
-    if (m_pReturnButton != nullptr) {
-        m_pReturnButton->m_bClickable = true;
-        m_pReturnButton->Component::m_bClickable = true;
-        m_pReturnButton->registerItemActionCallback(this, itemaction_selector(SevenDayTaskScene::gotoReturnItemAction));
-    }
+    m_pDayList = sevenDayList(*this, kStudioScene, kListBase);
+    m_pReturnButton = sevenDayReturnButton(*this, kStudioScene, kReturnTag,
+                                           itemaction_selector(SevenDayTaskScene::gotoReturnItemAction));
     m_pStoryPlay = new DayTaskTrigStoryPlay(this, SCENE_SEVEN_DAY_TASK);
     setHasRollMsgBar(false, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
 }
@@ -57,11 +49,7 @@ CSevenDayItem* SevenDayTaskScene::cellAt(size_t index) const {
 }
 
 void SevenDayTaskScene::clearResource() {
-    std::vector<Component*> cells = m_pDayList->getList();
-    m_pDayList->cancelSelectedComponentTouch(m_pDayList);
-    m_pDayList->removeAllListItem();
-    for (Component* cell : cells)
-        delete cell;
+    clearSevenDayList(*m_pDayList);
 }
 
 void SevenDayTaskScene::refresh() {

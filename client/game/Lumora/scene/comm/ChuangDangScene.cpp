@@ -30,6 +30,7 @@
 #include "BeautyMsg.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
+#include "SubScenePages.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -304,33 +305,8 @@ SceneBase* ChuangDangScene::newScene(int32_t index) {
 
 void ChuangDangScene::setCurSubScene(int32_t index) {
     m_nCurTab = index;
-    if (m_mapSubScenes.count(index) == 0) {
-        SceneBase* made = newScene(index);
-        if (made != nullptr) {
-            if (CABase* base = panelLayoutBase(*this, kStudioScene, 0, kContentBase)) {
-                made->setPosition(base->getX(), base->getY());
-                made->setSize(base->getWidth(), base->getHeight());
-            }
-            made->setVisible(false);
-            append(made);
-        }
-        m_mapSubScenes[index] = made;
-    }
-    for (auto& entry : m_mapSubScenes) {
-        SceneBase* sub = entry.second;
-        if (entry.first == index) {
-            // Tapping the current tab again shows nothing anew.
-            if (sub == m_pCurSubScene)
-                break;
-            m_pCurSubScene = sub;
-            if (sub != nullptr) {
-                sub->setVisible(true);
-                sub->showNotify();
-            }
-        } else if (sub != nullptr) {
-            sub->setVisible(false);
-        }
-    }
+    showSubScenePage(*this, kStudioScene, kContentBase, m_mapSubScenes, m_pCurSubScene, index,
+                     [this, index] { return newScene(index); });
 }
 
 SceneBase* ChuangDangScene::getCurSubScene() {

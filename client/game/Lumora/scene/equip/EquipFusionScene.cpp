@@ -22,6 +22,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
+#include "SpriteTaps.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "Toast.h"
@@ -119,10 +120,7 @@ void EquipFusionScene::initScene() {
     add(newNormalValueString(element(16), kFusionFree))->setAlign(kFusionAlignCentre);
     m_pPaidCostText = add(newNormalKeyString(element(17), ""));
 
-    const struct {
-        int sprite;
-        SEL_ItemActionCallback callback;
-    } callbacks[] = {
+    const SpriteTap taps[] = {
         {kFourStarTab, itemaction_selector(EquipFusionScene::FourStarTabItemAction)},
         {kFiveStarTab, itemaction_selector(EquipFusionScene::FiveStarTabItemAction)},
         {kForgeButton, itemaction_selector(EquipFusionScene::goToForgeAction)},
@@ -130,9 +128,7 @@ void EquipFusionScene::initScene() {
         {kPaidButton, itemaction_selector(EquipFusionScene::HFusionItemAction)},
         {kFreeButton, itemaction_selector(EquipFusionScene::FusionItemAction)},
     };
-    for (const auto& c : callbacks)
-        if (CABase* sprite = getBaseInLayout(1, c.sprite))
-            sprite->registerItemActionCallback(this, c.callback);
+    registerSpriteTaps(*this, taps);
 
     CABase* area = element(kListElement);
     for (List** list : {&m_pFourStarList, &m_pFiveStarList}) {

@@ -11,6 +11,7 @@
 #include "CResultItems.h"
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "FightReportAwards.h"
 #include "FightUtil.h"
 #include "FighttingResultPanel.h"
 #include "PanelLayout.h"
@@ -191,42 +192,7 @@ void CFightPveAwardPanel::getAward(int& silver, int& sectId, std::string& sectNa
                                    std::map<int, int>& exps, int& levelUps, std::vector<ORVL::TAwardCF>& drops) {
     const ORVL::TPKReport& report = playedReport();
     levelUps = report.sectId; // tag 11: the agency levels gained
-    CommData* data = panelCommData();
-    for (const ORVL::TAwardCF& award : report.awards) {
-        switch (award.type) {
-        case FIGHT_AWARD_ITEM:
-        case FIGHT_AWARD_GENERAL:
-        case FIGHT_AWARD_EQUIP:
-        case FIGHT_AWARD_BOOK:
-        case FIGHT_AWARD_EQUIP_PIECE:
-            drops.push_back(award);
-            break;
-        case FIGHT_AWARD_MONEY:
-            silver = award.count;
-            break;
-        case FIGHT_AWARD_PRESTIGE:
-            exps[0] = award.count;
-            break;
-        case FIGHT_AWARD_GENERAL_EXP:
-            exps[award.param2] = award.count;
-            break;
-        case FIGHT_AWARD_REPUTATION:
-            sectName = "神秘门派";
-            if (data != nullptr) {
-                for (const ORVL::TSectsCF& sect : data->m_stConfData.sects) {
-                    if (sect.id == award.id) {
-                        sectName = sect.name;
-                        break;
-                    }
-                }
-            }
-            sectId = award.id;
-            reputation = award.count;
-            break;
-        default:
-            break;
-        }
-    }
+    sortReportAwards(report, panelCommData(), true, silver, sectId, sectName, reputation, exps, drops);
 }
 
 void CFightPveAwardPanel::calPetAward(const std::map<int, int>& exps) {

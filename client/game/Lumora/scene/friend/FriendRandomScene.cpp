@@ -13,8 +13,6 @@
 #include "FriendLandscapeItem.h"
 #include "FriendScenes.h"
 #include "List.h"
-#include "PanelLayout.h"
-#include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "SocialMsg.h"
@@ -28,29 +26,9 @@ void friendRandomToast(const char* text) {
 }
 } // namespace
 
-FriendRandomScene::FriendRandomScene(CProject* project) : SceneBase(project) {
-    setProject(project);
-    loadMapScene(kStudioScene, true);
-    m_pPlayerList = new List();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase))
-        m_pPlayerList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pPlayerList);
-    addToRecycleList(m_pPlayerList);
+FriendRandomScene::FriendRandomScene(CProject* project) : FriendRowsScene(project, kStudioScene) {
     m_pFindPanel = new FriendFindPanel(this);
     addToRecycleList(m_pFindPanel);
-    setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
-}
-
-FriendRandomScene::~FriendRandomScene() {
-    clearList();
-}
-
-void FriendRandomScene::handle(float dt) {
-    SceneBase::handle(dt);
-}
-
-void FriendRandomScene::hideNotify() {
-    SceneBase::hideNotify();
 }
 
 void FriendRandomScene::showMap(const TScenePara* para) {
@@ -65,16 +43,6 @@ void FriendRandomScene::showNotify() {
         m_pCommData->requestRandFriendList(true);
     else
         buildList();
-}
-
-void FriendRandomScene::clearList() {
-    if (m_pPlayerList == nullptr)
-        return;
-    m_pPlayerList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pPlayerList->getList();
-    m_pPlayerList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
 }
 
 void FriendRandomScene::buildList() {
@@ -92,17 +60,13 @@ void FriendRandomScene::buildList() {
     } else {
         friendRandomToast("没有找到该玩家信息");
     }
-    for (const ORVL::THotDataInfo* player : players) {
-        auto* row = new FriendLandscapeItem(getProject(), FriendLandscapeItem::kTypeRandom);
-        row->setData(*player);
-        row->setActionListener(this);
-        m_pPlayerList->insertListItem(row, static_cast<int>(m_pPlayerList->getList().size()));
-    }
-    m_pPlayerList->updateView();
+    for (const ORVL::THotDataInfo* player : players)
+        appendRow(*player, FriendLandscapeItem::kTypeRandom);
+    m_pRowList->updateView();
 }
 
 void FriendRandomScene::addAll() {
-    std::vector<Component*>& rows = m_pPlayerList->getList();
+    std::vector<Component*>& rows = m_pRowList->getList();
     if (rows.empty()) {
         friendRandomToast("暂时没有用户");
         return;
@@ -192,18 +156,6 @@ bool FriendRandomScene::replyAction(int cmd, int code) {
         break;
     }
     return true;
-}
-
-bool FriendRandomScene::execute(int event, void* payload) {
-    if (SceneBase::execute(event, payload))
-        return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
-        return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
-    return replyAction(notify.cmd, notify.code);
 }
 
 } // namespace tessel

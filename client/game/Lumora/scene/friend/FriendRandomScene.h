@@ -8,18 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "SceneBase.h"
+#include "FriendRowsScene.h"
 
 namespace tessel {
 
 class FriendFindPanel;
-class List;
 
-class FriendRandomScene : public SceneBase {
+class FriendRandomScene : public FriendRowsScene {
 public:
     static constexpr int kStudioScene = 195;
-    // Layout 0.
-    static constexpr int kListBase = 1;
     // Layout 1.
     static constexpr int kFriendListTag = 1;
     static constexpr int kRefreshTag = 3;
@@ -29,19 +26,13 @@ public:
     static constexpr int kTeamViewMode = 3;
 
     explicit FriendRandomScene(CProject* project);
-    ~FriendRandomScene() override;
 
-    void handle(float dt) override;
     void showNotify() override;
-    void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
     void showMap(const TScenePara* para) override;
 
     void buildList();
-    void clearList();
 
-    List* m_pPlayerList = nullptr;
     FriendFindPanel* m_pFindPanel = nullptr;
     std::vector<std::string> m_vAppliedUins;
     bool m_bFetchOnShow = false;
@@ -49,7 +40,7 @@ public:
 
 private:
     void addAll();
-    bool replyAction(int cmd, int code);
+    bool replyAction(int cmd, int code) override;
 };
 
 } // namespace tessel

@@ -12,8 +12,6 @@
 #include "FriendLandscapeItem.h"
 #include "FriendScenes.h"
 #include "List.h"
-#include "PanelLayout.h"
-#include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "SocialMsg.h"
@@ -30,28 +28,7 @@ void friendRequesterToast(const std::string& text) {
 }
 } // namespace
 
-FriendRequesterScene::FriendRequesterScene(CProject* project) : SceneBase(project) {
-    setProject(project);
-    loadMapScene(kStudioScene, true);
-    m_pRequestList = new List();
-    if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kListBase))
-        m_pRequestList->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    append(m_pRequestList);
-    addToRecycleList(m_pRequestList);
-    setHasRollMsgBar(true, ROLL_BAR_POS_BOTTOM, ROLL_TYPE_WORLD);
-}
-
-FriendRequesterScene::~FriendRequesterScene() {
-    clearList();
-}
-
-void FriendRequesterScene::handle(float dt) {
-    SceneBase::handle(dt);
-}
-
-void FriendRequesterScene::hideNotify() {
-    SceneBase::hideNotify();
-}
+FriendRequesterScene::FriendRequesterScene(CProject* project) : FriendRowsScene(project, kStudioScene) {}
 
 void FriendRequesterScene::showMap(const TScenePara* para) {
     m_sShowMsg.clear();
@@ -69,30 +46,16 @@ void FriendRequesterScene::showNotify() {
     buildList();
 }
 
-void FriendRequesterScene::clearList() {
-    if (m_pRequestList == nullptr)
-        return;
-    m_pRequestList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pRequestList->getList();
-    m_pRequestList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
-}
-
 void FriendRequesterScene::buildList() {
     clearList();
-    for (const ORVL::THotDataInfo& requester : m_pCommData->m_vFriendRequests) {
-        auto* row = new FriendLandscapeItem(getProject(), FriendLandscapeItem::kTypeRequester);
-        row->setData(requester);
-        row->setActionListener(this);
-        m_pRequestList->insertListItem(row, static_cast<int>(m_pRequestList->getList().size()));
-    }
-    m_pRequestList->updateView();
+    for (const ORVL::THotDataInfo& requester : m_pCommData->m_vFriendRequests)
+        appendRow(requester, FriendLandscapeItem::kTypeRequester);
+    m_pRowList->updateView();
 }
 
 void FriendRequesterScene::genRequestMap(bool flag, std::map<std::string, bool>& out) {
     out.clear();
-    for (Component* c : m_pRequestList->getList())
+    for (Component* c : m_pRowList->getList())
         out[static_cast<FriendLandscapeItem*>(c)->m_stHotData.uid] = flag;
 }
 
@@ -104,7 +67,7 @@ void FriendRequesterScene::sendAddFriendRequest(bool flag, const std::map<std::s
 }
 
 void FriendRequesterScene::answerAll(bool accept) {
-    if (m_pRequestList->getList().empty()) {
+    if (m_pRowList->getList().empty()) {
         friendRequesterToast("暂时没有申请");
         return;
     }
@@ -182,18 +145,6 @@ bool FriendRequesterScene::replyAction(int cmd, int code) {
     // An accepted friend may have left messages: the next read asks the server.
     m_pCommData->m_nStampPersonalMsg = 0;
     return true;
-}
-
-bool FriendRequesterScene::execute(int event, void* payload) {
-    if (SceneBase::execute(event, payload))
-        return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
-        return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
-    return replyAction(notify.cmd, notify.code);
 }
 
 } // namespace tessel

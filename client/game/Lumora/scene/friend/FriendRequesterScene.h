@@ -9,17 +9,13 @@
 #include <map>
 #include <string>
 
-#include "SceneBase.h"
+#include "FriendRowsScene.h"
 
 namespace tessel {
 
-class List;
-
-class FriendRequesterScene : public SceneBase {
+class FriendRequesterScene : public FriendRowsScene {
 public:
     static constexpr int kStudioScene = 194;
-    // Layout 0.
-    static constexpr int kListBase = 1;
     // Layout 1.
     static constexpr int kBackTag = 1;
     static constexpr int kAcceptAllTag = 3;
@@ -28,29 +24,23 @@ public:
     static constexpr int kTeamViewMode = 2;
 
     explicit FriendRequesterScene(CProject* project);
-    ~FriendRequesterScene() override;
 
-    void handle(float dt) override;
     void showNotify() override;
-    void hideNotify() override;
     bool itemAction(Component* source, Component* item) override;
-    bool execute(int event, void* payload) override;
     void showMap(const TScenePara* para) override;
 
     void buildList();
-    void clearList();
     // out: the uin of every row, in list order, to flag.
     void genRequestMap(bool flag, std::map<std::string, bool>& out);
     // 59 with the player's id, flag as its mode and targets, with the waiting indicator.
     void sendAddFriendRequest(bool flag, const std::map<std::string, bool>& targets);
 
-    List* m_pRequestList = nullptr;
     std::string m_sShowMsg;
 
 private:
     void markRequestsSeen();
     void answerAll(bool accept);
-    bool replyAction(int cmd, int code);
+    bool replyAction(int cmd, int code) override;
 };
 
 } // namespace tessel

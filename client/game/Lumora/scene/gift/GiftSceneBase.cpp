@@ -181,6 +181,31 @@ void GiftSceneBase::startStory(int32_t key) {
     m_pStoryPlay->doStory(key, 1);
 }
 
+bool GiftSceneBase::itemAction(Component* source, Component* item) {
+    if (SceneBase::itemAction(source, item))
+        return true;
+    if (auto* line = dynamic_cast<LoginGiftListItem*>(source)) {
+        showRewardDetail(*line);
+        return true;
+    }
+    auto* tapped = dynamic_cast<CSprite*>(source);
+    if (tapped == nullptr)
+        return false;
+    if (item != this)
+        return cellAction(*tapped, item);
+    // Each screen's own tab is already selected, so only the other one opens a screen.
+    const bool login = m_nStudioScene == LoginGiftScene::kStudioScene;
+    if (tapped->m_nType == (login ? kLevelTabTag : kLoginTabTag)) {
+        openOther(login ? SCENE_LVL_GIFT : SCENE_LOGIN_GIFT, 0);
+        return true;
+    }
+    if (tapped->m_nType == kBackTag) {
+        defaultBackAction();
+        return true;
+    }
+    return false;
+}
+
 bool GiftSceneBase::isStoryTrig(int, int) {
     return true;
 }

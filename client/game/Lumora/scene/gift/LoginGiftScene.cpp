@@ -15,7 +15,6 @@
 #include "ConfigManager.h"
 #include "GiftMsg.h"
 #include "LoginGiftItem.h"
-#include "LoginGiftListItem.h"
 #include "ProfileDb.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
@@ -167,35 +166,15 @@ void LoginGiftScene::onRequestGetAward(int32_t tableFlag, int32_t dayKey) {
     queueSceneRequest(*this, CMD_RECEIVE_LOGIN_AWARD, in, true, true);
 }
 
-bool LoginGiftScene::itemAction(Component* source, Component* item) {
-    if (SceneBase::itemAction(source, item))
-        return true;
-    if (auto* line = dynamic_cast<LoginGiftListItem*>(source)) {
-        showRewardDetail(*line);
-        return true;
-    }
-    auto* tapped = dynamic_cast<CSprite*>(source);
-    if (tapped == nullptr)
+bool LoginGiftScene::cellAction(const CSprite& tapped, Component* item) {
+    auto* cell = dynamic_cast<LoginGiftItem*>(item);
+    if (cell == nullptr)
         return false;
-    if (item == this) {
-        if (tapped->m_nType == kLevelTabTag) {
-            openOther(SCENE_LVL_GIFT, 0);
-            return true;
-        }
-        if (tapped->m_nType == kBackTag) {
-            defaultBackAction();
-            return true;
-        }
-        return false;
+    if (tapped.m_nType == LoginGiftItem::kButtonTag) {
+        m_pClaimingItem = cell;
+        onRequestGetAward(cell->m_nTableFlag, cell->m_nDayKey);
     }
-    if (auto* cell = dynamic_cast<LoginGiftItem*>(item)) {
-        if (tapped->m_nType == LoginGiftItem::kButtonTag) {
-            m_pClaimingItem = cell;
-            onRequestGetAward(cell->m_nTableFlag, cell->m_nDayKey);
-        }
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool LoginGiftScene::execute(int event, void* payload) {

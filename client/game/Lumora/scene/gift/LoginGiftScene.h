@@ -54,6 +54,8 @@ public:
     void showRewardDetail(const LoginGiftListItem& line);
     bool isStoryTrig(int a, int b) override;
     void notifyPopComponentRemoved(Component* c) override;
+    // Reward lines, the back button and the other screen's tab; cells go to cellAction.
+    bool itemAction(Component* source, Component* item) override;
 
     int m_nStudioScene;
     ScrollList* m_pGiftList = nullptr;
@@ -76,6 +78,8 @@ protected:
     void openOther(ESceneIndex index, int32_t arg);
     // The reply's error text, or false when the notify is not a gift reply.
     bool isGiftReply(void* payload, int cmd, int& code);
+    // A tap inside one of this screen's cells; false when item is not one.
+    virtual bool cellAction(const CSprite& tapped, Component* item) = 0;
 };
 
 class LoginGiftScene : public GiftSceneBase {
@@ -92,12 +96,14 @@ public:
     void onRequestGetAward(int32_t tableFlag, int32_t dayKey);
     void showMap(const TScenePara* para) override;
     void showNotify() override;
-    bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
     void notifyPopComponentRemoved(Component* c) override;
     void storyEndNotify(const ORVL::TStoryGroupCF& group) override;
 
     LoginGiftItem* m_pClaimingItem = nullptr;
+
+protected:
+    bool cellAction(const CSprite& tapped, Component* item) override;
 };
 
 class LvlGiftScene : public GiftSceneBase {
@@ -117,11 +123,13 @@ public:
     void onRequestGetAward(int32_t level);
     void showMap(const TScenePara* para) override;
     void showNotify() override;
-    bool itemAction(Component* source, Component* item) override;
     bool execute(int event, void* payload) override;
     void storyEndNotify(const ORVL::TStoryGroupCF& group) override;
 
     LvlGiftItem* m_pClaimingItem = nullptr;
+
+protected:
+    bool cellAction(const CSprite& tapped, Component* item) override;
 };
 
 } // namespace tessel

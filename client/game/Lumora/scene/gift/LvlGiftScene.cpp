@@ -11,7 +11,6 @@
 #include "ConfTasks.h"
 #include "GiftMsg.h"
 #include "LoginGiftItem.h"
-#include "LoginGiftListItem.h"
 #include "LoginGiftScene.h"
 #include "ProfileDb.h"
 #include "ProtocolTransfer.h"
@@ -93,35 +92,15 @@ void LvlGiftScene::onRequestGetAward(int32_t level) {
     queueSceneRequest(*this, CMD_RECEIVE_LVL_AWARD, in, true, true);
 }
 
-bool LvlGiftScene::itemAction(Component* source, Component* item) {
-    if (SceneBase::itemAction(source, item))
-        return true;
-    if (auto* line = dynamic_cast<LoginGiftListItem*>(source)) {
-        showRewardDetail(*line);
-        return true;
-    }
-    auto* tapped = dynamic_cast<CSprite*>(source);
-    if (tapped == nullptr)
+bool LvlGiftScene::cellAction(const CSprite& tapped, Component* item) {
+    auto* cell = dynamic_cast<LvlGiftItem*>(item);
+    if (cell == nullptr)
         return false;
-    if (item == this) {
-        if (tapped->m_nType == kLoginTabTag) {
-            openOther(SCENE_LOGIN_GIFT, 0);
-            return true;
-        }
-        if (tapped->m_nType == kBackTag) {
-            defaultBackAction();
-            return true;
-        }
-        return false;
+    if (tapped.m_nType == LvlGiftItem::kVipButtonTag || tapped.m_nType == LvlGiftItem::kButtonTag) {
+        m_pClaimingItem = cell;
+        onRequestGetAward(cell->m_nLevel);
     }
-    if (auto* cell = dynamic_cast<LvlGiftItem*>(item)) {
-        if (tapped->m_nType == LvlGiftItem::kVipButtonTag || tapped->m_nType == LvlGiftItem::kButtonTag) {
-            m_pClaimingItem = cell;
-            onRequestGetAward(cell->m_nLevel);
-        }
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool LvlGiftScene::execute(int event, void* payload) {

@@ -20,23 +20,21 @@
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
 #include "EquipmentInfo.h"
-#include "GenMsg.h"
 #include "GeneralMsg.h"
 #include "List.h"
 #include "PanelLayout.h"
 #include "PonyRollPopPanel.h"
-#include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SocialMsg.h"
 #include "StringItem.h"
 #include "Toast.h"
+#include "TurntableWorldMsgs.h"
 #include "app_os.h"
 
 namespace tessel {
 
 namespace hubturntablespin {
 
-const int32_t kMsgCount = 100;
 const double kSlowStep = 0.025;
 const double kStopAfter = 0.25;
 const int32_t kGeneralAward = 8;
@@ -213,34 +211,11 @@ void HubTurntableScene::showDetail(const ORVL::TAwardCF& award) {
 }
 
 void HubTurntableScene::loadMsgCallBack(float) {
-    ProtocolData* protocol = m_pCommData != nullptr ? m_pCommData->m_pProtocolData : nullptr;
-    if (protocol == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("turntable: no request queue; the winners' messages are not fetched\n");
-        return;
-    }
-    const std::string body = protocol->genRequestLoadWorldMsg(
-        CMD_LOAD_WORLD_MSG, std::to_string(m_pCommData->m_stLoginParam.uid), 0, kMsgCount);
-    if (body.empty()) {
-        appLog("turntable: the winners' message request could not be built\n");
-        return;
-    }
-    m_pProtocolTransfer->addTask(body, CMD_LOAD_WORLD_MSG, false, false);
+    turntableworldmsgs::request(m_pCommData, m_pProtocolTransfer, "turntable");
 }
 
 void HubTurntableScene::reSetMsg() {
-    m_vMsgTexts.clear();
-    if (m_pConfigManager == nullptr)
-        return;
-    const std::map<std::string, std::string> noDefaults;
-    for (const ORVL::TWorldMsg& msg : m_pCommData->m_vWorldMsgs) {
-        ORVL::TTitleTemplateCF tmpl;
-        if (m_pConfigManager->getMsgTitleTemplateCF(msg.templateId, tmpl) != 0 || tmpl.kind != kMsgKind ||
-            tmpl.channel != kMsgChannel)
-            continue;
-        std::string text;
-        if (GenMsg(noDefaults, msg.params, tmpl.title, text) == 0)
-            m_vMsgTexts.push_back(text);
-    }
+    m_vMsgTexts = turntableworldmsgs::texts(m_pCommData, m_pConfigManager, kMsgKind, kMsgChannel);
 }
 
 void HubTurntableScene::updataMsg() {

@@ -19,14 +19,12 @@
 #include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "EventMsg.h"
-#include "GenMsg.h"
 #include "List.h"
 #include "NewYearTurntableItem.h"
 #include "NoticeMsg.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "ProfileDb.h"
-#include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -34,6 +32,7 @@
 #include "StringItem.h"
 #include "TimeAction.h"
 #include "Toast.h"
+#include "TurntableWorldMsgs.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -46,7 +45,6 @@ const int kCentre = 1;
 const int kButtonOn = 0;
 const int kButtonOff = 2;
 const int32_t kAwardTitle = 1;
-const int32_t kMsgCount = 100;
 const int32_t kFastSteps = 25;
 const double kSlowStep = 0.025;
 const double kStopAfter = 0.25;
@@ -442,33 +440,11 @@ bool NewYearTurntableScene::execute(int event, void* payload) {
 }
 
 void NewYearTurntableScene::loadMsgCallBack(float) {
-    ProtocolData* protocol = m_pCommData != nullptr ? m_pCommData->m_pProtocolData : nullptr;
-    if (protocol == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("new-year turntable: no request queue; the world messages are not fetched\n");
-        return;
-    }
-    const std::string body = protocol->genRequestLoadWorldMsg(
-        CMD_LOAD_WORLD_MSG, std::to_string(m_pCommData->m_stLoginParam.uid), 0, newyearturntablescene::kMsgCount);
-    if (body.empty()) {
-        appLog("new-year turntable: the world message request could not be built\n");
-        return;
-    }
-    m_pProtocolTransfer->addTask(body, CMD_LOAD_WORLD_MSG, false, false);
+    turntableworldmsgs::request(m_pCommData, m_pProtocolTransfer, "new-year turntable");
 }
 
 void NewYearTurntableScene::reSetMsg() {
-    m_vMsgTexts.clear();
-    if (m_pConfigManager == nullptr)
-        return;
-    const std::map<std::string, std::string> noRefs;
-    for (const ORVL::TWorldMsg& msg : m_pCommData->m_vWorldMsgs) {
-        ORVL::TTitleTemplateCF tmpl;
-        if (m_pConfigManager->getMsgTitleTemplateCF(msg.templateId, tmpl) != 0 || tmpl.kind != kMsgTemplate)
-            continue;
-        std::string text;
-        if (GenMsg(noRefs, msg.params, tmpl.title, text) == 0)
-            m_vMsgTexts.push_back(text);
-    }
+    m_vMsgTexts = turntableworldmsgs::texts(m_pCommData, m_pConfigManager, kMsgTemplate, std::nullopt);
 }
 
 void NewYearTurntableScene::updataMsg() {

@@ -14,11 +14,9 @@
 #include "CommonUtils.h"
 #include "ConfTasks.h"
 #include "ConfigManager.h"
-#include "GenMsg.h"
 #include "GiftMsg.h"
 #include "NoticeMsg.h"
 #include "ProfileDb.h"
-#include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
 #include "SocialMsg.h"
@@ -26,13 +24,13 @@
 #include "Toast.h"
 #include "TurnTableErrorPanel.h"
 #include "TurntableRet.h"
+#include "TurntableWorldMsgs.h"
 #include "app_os.h"
 
 namespace tessel {
 
 namespace turntablespin {
 
-const int32_t kMsgCount = 100;
 const int32_t kEquipFull = 119;
 const double kSlowStep = 0.025;
 const double kStopAfter = 0.25;
@@ -185,34 +183,11 @@ void TurntableScene::NotifyActionEnd(Component* c) {
 }
 
 void TurntableScene::loadMsgCallBack(float) {
-    ProtocolData* protocol = m_pCommData != nullptr ? m_pCommData->m_pProtocolData : nullptr;
-    if (protocol == nullptr || m_pProtocolTransfer == nullptr) {
-        appLog("turntable: no request queue; the world messages are not fetched\n");
-        return;
-    }
-    const std::string body = protocol->genRequestLoadWorldMsg(
-        CMD_LOAD_WORLD_MSG, std::to_string(m_pCommData->m_stLoginParam.uid), 0, turntablespin::kMsgCount);
-    if (body.empty()) {
-        appLog("turntable: the world message request could not be built\n");
-        return;
-    }
-    m_pProtocolTransfer->addTask(body, CMD_LOAD_WORLD_MSG, false, false);
+    turntableworldmsgs::request(m_pCommData, m_pProtocolTransfer, "turntable");
 }
 
 void TurntableScene::reSetMsg() {
-    m_vWorldMsgLines.clear();
-    if (m_pConfigManager == nullptr)
-        return;
-    const std::map<std::string, std::string> noRefs;
-    for (const ORVL::TWorldMsg& msg : m_pCommData->m_vWorldMsgs) {
-        ORVL::TTitleTemplateCF tmpl;
-        if (m_pConfigManager->getMsgTitleTemplateCF(msg.templateId, tmpl) != 0 || tmpl.kind != kMsgKind ||
-            tmpl.channel != kMsgChannel)
-            continue;
-        std::string text;
-        if (GenMsg(noRefs, msg.params, tmpl.title, text) == 0)
-            m_vWorldMsgLines.push_back(text);
-    }
+    m_vWorldMsgLines = turntableworldmsgs::texts(m_pCommData, m_pConfigManager, kMsgKind, kMsgChannel);
 }
 
 void TurntableScene::updataMsg() {

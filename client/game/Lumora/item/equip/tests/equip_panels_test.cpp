@@ -3,11 +3,13 @@
 // the detail pop-up shows for the general it is shown for, where it stands, its
 // replace, take-off and strengthen buttons by real taps (request 25 as the
 // stand-in decoded it), its screenshot; the unlock pop-up's texts, its showing
-// for a second general, and its confirm (request 32) and cancel.
+// for a second general, and its confirm (request 32) and cancel; both info
+// pop-ups forgetting an owner screen deleted before them.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "BeautyInfoPanel.h"
 #include "BookSkillUnlockPanel.h"
 #include "CAction.h"
 #include "CSprite.h"
@@ -16,6 +18,7 @@
 #include "ProtocolTransfer.h"
 #include "EquipmentMsg.h"
 #include "GeneralMsg.h"
+#include "PlayerState.h"
 #include "equip_screen.h"
 
 namespace equiptest {
@@ -195,6 +198,29 @@ TEST_F(EquipPanels, DetailButtonsReplaceTakeOffAndStrengthen) {
         EXPECT_EQ(sent.petId, 1);
         EXPECT_EQ(sent.equipId, weapon.equipId);
     }
+}
+
+TEST_F(EquipPanels, InfoPanelsForgetAnOwnerDeletedFirst) {
+    // Each panel watches its owner under a hook of its own beside the pop-up base's;
+    // one hook for both would leave a panel holding the deleted screen.
+    auto* owner = new HostScene(screen.mainProject());
+    auto* equip = new EquipInfoPanel(owner);
+    auto* beauty = new BeautyInfoPanel(owner);
+    delete owner;
+    const int pops = host->getPopComponentsCount();
+    for (OwnedInfoPanel* panel : {static_cast<OwnedInfoPanel*>(equip), static_cast<OwnedInfoPanel*>(beauty)}) {
+        EXPECT_EQ(panel->m_pScene, nullptr);
+        EXPECT_FALSE(panel->isOpen());
+        panel->hide();
+    }
+    equip->show(pieceInfo(E::kOwnPartEquip, 3), 0, 0);
+    beauty->show(ORVL::TBeautyInfo(), 0, false);
+    screen.tick();
+    EXPECT_FALSE(equip->isOpen());
+    EXPECT_FALSE(beauty->isOpen());
+    EXPECT_EQ(host->getPopComponentsCount(), pops);
+    delete equip;
+    delete beauty;
 }
 
 TEST_F(EquipPanels, UnlockConfirmSendsForTheLastGeneralAndCancelSendsNothing) {

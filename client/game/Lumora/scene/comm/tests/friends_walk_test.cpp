@@ -286,7 +286,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         auto* random = screen.currentScene<FriendRandomScene>(SCENE_FRIEND_RANDOM);
         ASSERT_NE(random, nullptr);
-        EXPECT_EQ(random->m_pPlayerList->getList().size(), 5u);
+        EXPECT_EQ(random->m_pRowList->getList().size(), 5u);
         tapSprite(random, FriendRandomScene::kFindTag);
         screen.tick();
         FriendFindPanel* find = random->m_pFindPanel;
@@ -297,14 +297,14 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
-        ASSERT_EQ(random->m_pPlayerList->getList().size(), 1u);
-        EXPECT_EQ(static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0])->m_stHotData.uid,
+        ASSERT_EQ(random->m_pRowList->getList().size(), 1u);
+        EXPECT_EQ(static_cast<FriendLandscapeItem*>(random->m_pRowList->getList()[0])->m_stHotData.uid,
                   standin::kPlaySearchableUid);
 
         // The found player's team (60), then her beauty houses (75): a stranger's bar.
-        auto* found = static_cast<FriendLandscapeItem*>(random->m_pPlayerList->getList()[0]);
-        tapSprite(found, FriendLandscapeItem::kTeamTag, random->m_pPlayerList->getX() + found->getX(),
-                  random->m_pPlayerList->getY() + found->getY());
+        auto* found = static_cast<FriendLandscapeItem*>(random->m_pRowList->getList()[0]);
+        tapSprite(found, FriendLandscapeItem::kTeamTag, random->m_pRowList->getX() + found->getX(),
+                  random->m_pRowList->getY() + found->getY());
         screen.tick();
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick(2);
@@ -345,10 +345,10 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         auto* requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
         ASSERT_NE(requests, nullptr);
-        ASSERT_EQ(requests->m_pRequestList->getList().size(), 2u);
-        auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRequestList->getList()[0]);
-        tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRequestList->getX() + first->getX(),
-                  requests->m_pRequestList->getY() + first->getY());
+        ASSERT_EQ(requests->m_pRowList->getList().size(), 2u);
+        auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRowList->getList()[0]);
+        tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRowList->getX() + first->getX(),
+                  requests->m_pRowList->getY() + first->getY());
         screen.tick();
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();

@@ -96,7 +96,7 @@ TEST_F(FriendRandom, OfferedPlayersListOnceAndApplicationsLeaveThemWithTheNextSu
     SceneRegistry::registerScene(SCENE_FRIEND_MAIN, {});
     FriendRandomScene* s = openRandom(F::randomPlayers(uid()));
     ASSERT_NE(s, nullptr);
-    List* list = s->m_pPlayerList;
+    List* list = s->m_pRowList;
     {
         SCOPED_TRACE("64 with the waiting indicator; a player offered twice gets one row");
         ASSERT_EQ(sent(CMD_RANDOM_GET_LIST), 1u);
@@ -197,7 +197,7 @@ TEST_F(FriendRequests, AnswersGoOutAsOne59TheirReplyRebuildsAndTheBackButtonMark
     data->m_vFriendRequests = F::requests();
     FriendRequesterScene* s = openRequests();
     ASSERT_NE(s, nullptr);
-    List* list = s->m_pRequestList;
+    List* list = s->m_pRowList;
     ASSERT_EQ(uids(list), (std::vector<std::string>{"2147483648", "4294967295", "5821"}));
     {
         SCOPED_TRACE(
@@ -301,7 +301,7 @@ TEST_F(FriendRequests, AnswersGoOutAsOne59TheirReplyRebuildsAndTheBackButtonMark
         SCOPED_TRACE("a requester's team: the team view in mode 2");
         openRequests();
         cacheTeam("2147483648");
-        ASSERT_NO_FATAL_FAILURE(tapRow(requestScene()->m_pRequestList, 0, FriendLandscapeItem::kTeamTag));
+        ASSERT_NO_FATAL_FAILURE(tapRow(requestScene()->m_pRowList, 0, FriendLandscapeItem::kTeamTag));
         EXPECT_TRUE(idle());
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_PET_MAIN);
@@ -369,7 +369,7 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(lastRecord<ORVL::TBatchGetHotDataParamIn>(CMD_GET_HOT_DATA).uids,
                   (std::vector<std::string>{F::kSearchedUid}));
-        EXPECT_EQ(uids(s->m_pPlayerList), (std::vector<std::string>{F::kSearchedUid}));
+        EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{F::kSearchedUid}));
         EXPECT_EQ(s->m_sSearchUin, F::kSearchedUid);
     }
     {
@@ -386,7 +386,7 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_NO_FATAL_FAILURE(typeId(p, F::kSearchedUid));
         ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
         ASSERT_TRUE(settle());
-        EXPECT_EQ(uids(s->m_pPlayerList), (std::vector<std::string>{F::kSearchedUid}));
+        EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{F::kSearchedUid}));
     }
     {
         SCOPED_TRACE("an id no list knows: the toast and an empty list");
@@ -397,7 +397,7 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
         ASSERT_TRUE(settle());
         EXPECT_EQ(toast(), "没有找到该玩家信息");
-        EXPECT_TRUE(s->m_pPlayerList->getList().empty());
+        EXPECT_TRUE(s->m_pRowList->getList().empty());
     }
     {
         SCOPED_TRACE("tag 3 closes and keeps the search id; the refresh button clears it");
@@ -410,7 +410,7 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_NO_FATAL_FAILURE(tapScene(s, FriendRandomScene::kRefreshTag));
         ASSERT_TRUE(settle());
         EXPECT_EQ(s->m_sSearchUin, "");
-        EXPECT_EQ(uids(s->m_pPlayerList).size(), 5u);
+        EXPECT_EQ(uids(s->m_pRowList).size(), 5u);
     }
 }
 
