@@ -1,5 +1,7 @@
 #include "RollText.h"
 
+#include <string>
+
 #include "CommData.h"
 #include "SceneManager.h"
 #include "TextItem.h"
@@ -44,6 +46,9 @@ RollText::~RollText() {
 }
 
 void RollText::initBound(int x, int y, int width, int height) {
+    // A screen that places the shared bar elsewhere gets it with the text laid
+    // out for the old size, which the new bounds would cut.
+    const bool resized = width != getWidth() || height != getHeight();
     m_pTextItem->initBound(0, 0, width, height);
     setPosition(x, y);
     setSize(width, height);
@@ -53,6 +58,18 @@ void RollText::initBound(int x, int y, int width, int height) {
         m_pTextItem->m_bHorizontal = true;
         m_pTextItem->m_pLabel->setMultiLine(false);
     }
+    const char* current = m_pTextItem->getString();
+    if (resized && current != nullptr && *current != '\0')
+        relayout();
+}
+
+void RollText::relayout() {
+    const std::string text = m_pTextItem->getString();
+    m_pTextItem->setString(text.c_str(), true);
+    // The same text rolls again from its first line, as a newly loaded one does.
+    initData();
+    m_nState = STATE_LOADED;
+    m_llStateTime = sm_iTickCount;
 }
 
 void RollText::setType(int type) {

@@ -40,7 +40,8 @@ public:
     explicit RollText(RollDirection direction);
     ~RollText() override;
 
-    // Places and sizes the bar and its text; vertically the line pitch becomes the height.
+    // Places and sizes the bar and its text; vertically the line pitch becomes the
+    // height. A new size lays a shown text out again and rolls it from its start.
     void initBound(int x, int y, int width, int height);
     // Chooses the source and asks it at once.
     void setType(int type);
@@ -68,6 +69,8 @@ protected:
 
 private:
     int linePitch();
+    // Lays the current text out for the bar's size and starts its roll again.
+    void relayout();
     // Moves the text one step towards the current segment.
     void move();
 };

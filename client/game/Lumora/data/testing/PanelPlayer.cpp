@@ -66,6 +66,7 @@ ORVL::TConfData PanelPlayer::conf() {
         level.skillId = kBookTwelveSkill;
         c.escotericaLvlsByBook[kBookTwelve] = {level};
         c.itemInfos[57].desc = "招募镖师所用";
+        c.itemInfos[57].iconId = "57"; // its own picture in the demo art, not the stamina icon's number
         c.itemInfos[10000].desc = "通用货币";
 
         ORVL::TSpeciesClassLvlCF classLevel;

@@ -1,13 +1,18 @@
 // Headless screenshots through the harness, in the placeholder art of the
-// generated project: the screenshotAward panel with five entries over a test screen, the
-// general info panel of an owned general with its change and take-down buttons,
-// and a screen with the profile bar and the open player info panel. Each PNG is
-// kept under screenshots/panels and its pixels are read back from the file.
+// generated project: the award panel with five entries over a test screen, the
+// title picture of each award panel kind with the gift panel kept, the general
+// info panel of an owned general with its change and take-down buttons, and a
+// screen with the profile bar and the open player info panel. Each PNG is kept
+// under screenshots/panels and its pixels are read back from the file.
 #include "game_panels.h"
+
+#include <cstdlib>
+#include <set>
 
 #include "CAwardItem.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
+#include "CMap.h"
 #include "CPersonInfoPanel.h"
 #include "CScene.h"
 #include "List.h"
@@ -27,12 +32,22 @@ const uint32_t kMaskedPanel = 0x16120E;
 // The bar images of the generated project.
 const uint32_t kBarFillColour = 0x4CAF50;
 const uint32_t kBarBackColour = 0x5A2323;
+// The silver and recruit token icons of the generated project.
+const uint32_t kSilverIconColour = 0x8C96A0;
+const uint32_t kTokenIconColour = 0xA0603C;
+// The take button without a command.
+const uint32_t kTakeOffColour = 0x6A6A6A;
 
 class Screenshot : public PanelScreen {
 protected:
     void SetUp() override {
         screen.setPixels(true);
         PanelScreen::SetUp();
+        // The owner is the demo project's first screen: its buttons belong to no
+        // screen these panels open over, so the shots show its plain background.
+        if (tessel::CMap* sprites = owner->getScene()->GetLayoutMap(1))
+            for (tessel::CABase* placed : sprites->m_vPlaced)
+                placed->setVisible(false);
     }
     // Keeps the frame under screenshots/panels and reads it back.
     void capture(const std::string& name) {
@@ -75,7 +90,61 @@ TEST_F(Screenshot, TheAwardPanelWithFiveEntries) {
     const int fx = px + panel.m_pList->getX() + row->getX() + first->getX() + first->m_pFrame->getX();
     const int fy = py + panel.m_pList->getY() + row->getY() + first->getY() + first->m_pFrame->getY();
     EXPECT_TRUE(is(fx + 1, fy + 30, kSpriteColour));
+    // The silver and token icons are pictures of their own over the frame.
+    const struct {
+        const char* what;
+        uint32_t colour;
+    } icons[] = {{"silver", kSilverIconColour}, {"recruit token", kTokenIconColour}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(icons[i].what);
+        tessel::CAwardItem* item = row->m_vItems[i];
+        ASSERT_NE(item->m_pIcon, nullptr);
+        const int ix = px + panel.m_pList->getX() + row->getX() + item->getX() + item->m_pIcon->getX();
+        const int iy = py + panel.m_pList->getY() + row->getY() + item->getY() + item->m_pIcon->getY();
+        EXPECT_TRUE(is(ix + 5, iy + 5, icons[i].colour));
+    }
+    // The title picture carries its caption.
+    tessel::CABase* title = panel.getScene()->GetSprite(5);
+    EXPECT_GT(shot.lightIn(px + title->getX(), py + title->getY(), title->getWidth(), title->getHeight()), 20);
+    // Outside the turntables' panels the second line's place is empty and shows nothing.
+    tessel::CABase* secondLine = panel.getBaseInLayout(0, 3);
+    EXPECT_TRUE(is(px + secondLine->getX() + 10, py + secondLine->getY() + 10, kPanelColour));
+    EXPECT_TRUE(is(660, 350, kMaskedScreen)) << "no button of the screen under the mask";
     panel.hide();
+}
+
+// Each title kind shows a picture of its own, a captioned one rather than a plain
+// box; the gift panel of the personal messages, its take button disabled, is kept.
+TEST_F(Screenshot, EachTitleKindShowsItsOwnCaptionedPicture) {
+    std::set<std::string> pictures;
+    for (int kind = 1; kind <= 7; ++kind) {
+        SCOPED_TRACE("title kind " + std::to_string(kind));
+        tessel::CCommAwardPanel panel(owner, kind, true);
+        const bool gift = kind == 2;
+        panel.setTitleAndCmd(gift ? "礼包奖品如下" : "恭喜获得", gift ? "" : "以下奖励", -1, std::nullopt, !gift);
+        panel.appendAwards({screenshotAward(2, 0, 500), screenshotAward(1, 57, 3)});
+        panel.show();
+        screen.tick(12);
+        tessel::CABase* title = panel.getScene()->GetSprite(5);
+        ASSERT_NE(title, nullptr);
+        const int x = panel.getX() + title->getX(), y = panel.getY() + title->getY();
+        const DrawnItem* drawn = nullptr;
+        for (const DrawnItem& d : screen.drawnFrame())
+            if (d.kind == DrawnItem::Picture && std::abs(d.x - x) <= 1 && std::abs(d.y - y) <= 1 &&
+                d.w == title->getWidth())
+                drawn = &d;
+        ASSERT_NE(drawn, nullptr) << "no picture at the title's place";
+        EXPECT_TRUE(drawn->known);
+        EXPECT_FALSE(drawn->plain) << drawn->text << " is a plain box";
+        EXPECT_TRUE(pictures.insert(drawn->text).second) << drawn->text << " is another kind's title";
+        if (gift) {
+            capture("award_panel_gift");
+            tessel::CABase* take = panel.getScene()->GetSprite(1);
+            EXPECT_TRUE(is(panel.getX() + take->getX() + 5, panel.getY() + take->getY() + 5, kTakeOffColour))
+                << "the disabled take button looks disabled";
+        }
+        panel.hide();
+    }
 }
 
 TEST_F(Screenshot, TheGeneralPanelOfAnOwnedGeneralWithItsButtons) {
