@@ -33,6 +33,7 @@
 #include "SdkScreen.h"
 #include "SdkScreenDriver.h"
 #include "app_render.h"
+#include "sdk_login_rows.h"
 
 namespace sdk_auto_login_test {
 
@@ -82,37 +83,6 @@ protected:
     // Waits on the stand-in in real time and ticks once for each reply posted.
     bool settleUntil(const std::function<bool()>& done, int maxMs = 10000) {
         return SdkScreenDriver(harness).settleUntil(done, maxMs);
-    }
-
-    // A token the stand-in issued for the player, through the password login.
-    void issueToken(std::string& key, std::string& secret) {
-        bool done = false;
-        NetManager::shareManager().loginWithName(kName, kPassword, "0",
-                                                 [&](const nlohmann::json& result, const SdkError* error) {
-                                                     done = true;
-                                                     if (error == nullptr) {
-                                                         key = result.value("tokenKey", "");
-                                                         secret = result.value("tokenSecret", "");
-                                                     }
-                                                 });
-        ASSERT_TRUE(settleUntil([&] { return done; }));
-        ASSERT_FALSE(key.empty());
-        // The login's own follow-ups, so none lands in the row's steps.
-        ASSERT_TRUE(settleUntil([&] { return !standin().requestsTo("/track/active").empty(); }));
-        NetManager::resetForTesting();
-    }
-
-    static void store(const std::string& name, const std::string& pwd, const std::string& appKey,
-                      const std::string& tokenKey, const std::string& tokenSecret) {
-        Account account;
-        account.name = name;
-        account.pwd = pwd;
-        LoginInfo info;
-        info.appkey = appKey;
-        info.tokenKey = tokenKey;
-        info.tokenSecret = tokenSecret;
-        account.addLoginInfo(info);
-        ASSERT_TRUE(AccountManager::storeAccount(account));
     }
 
     // Opens the page as the facade does: in a bar-less stack of the pop-up's size.
@@ -180,7 +150,7 @@ TEST_F(SdkAutoLogin, NothingIsSentWithoutAnAccountOrAfterASwitchWithinTheWait) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         if (row.stored)
-            ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), "k", "s"));
+            ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), "k", "s"));
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_TRUE(settleUntil([&] { return reported("1008"); }));
         if (!row.stored)
@@ -204,10 +174,10 @@ TEST_F(SdkAutoLogin, NothingIsSentWithoutAnAccountOrAfterASwitchWithinTheWait) {
 TEST_F(SdkAutoLogin, TheTokenOfTheLatestAccountForTheKeyLogsInGreetsAndCloses) {
     ASSERT_NO_FATAL_FAILURE(freshRow());
     std::string key, secret;
-    ASSERT_NO_FATAL_FAILURE(issueToken(key, secret));
-    ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), key, secret));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::issueToken(harness, kName, kPassword, key, secret));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), key, secret));
     // Used later, for another game's key.
-    ASSERT_NO_FATAL_FAILURE(store("other02", "pw2", "0123456789abcdef0123", "k2", "s2"));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("other02", "pw2", "0123456789abcdef0123", "k2", "s2"));
     const size_t verifiesBefore = standin().requestsTo("/account/verify_credentials").size();
 
     ASSERT_NO_FATAL_FAILURE(open());
@@ -255,8 +225,8 @@ TEST_F(SdkAutoLogin, ARefusedTokenFallsBackToThePasswordAndEveryFailureLeadsToTh
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         std::string key, secret;
-        ASSERT_NO_FATAL_FAILURE(issueToken(key, secret));
-        ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), key, secret));
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::issueToken(harness, kName, kPassword, key, secret));
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), key, secret));
         if (row.expire)
             ASSERT_TRUE(standin().expireToken(key));
         if (row.refuse != nullptr && std::string(row.refuse) == "password")
