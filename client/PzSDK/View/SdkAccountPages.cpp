@@ -84,19 +84,26 @@ bool sdkCodeSent(const nlohmann::json& result, const SdkError* error, SdkView* o
     return result.is_object() && result.contains("result");
 }
 
-void sdkStoreRegisteredAccount(const std::string& name, const std::string& password, const nlohmann::json& reply,
-                               const char* what) {
-    const nlohmann::json registered = reply.is_object() && reply.contains("result") ? reply["result"] : nullptr;
+Account sdkStoreLoginAccount(const std::string& name, const std::string& password, const std::string& tokenKey,
+                             const std::string& tokenSecret, const char* what) {
     Account account;
     account.name = name;
     account.pwd = password;
     LoginInfo info;
     info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = sdkJsonString(registered, "token_key");
-    info.tokenSecret = sdkJsonString(registered, "token_secret");
+    info.tokenKey = tokenKey;
+    info.tokenSecret = tokenSecret;
     account.addLoginInfo(info);
     if (!AccountManager::storeAccount(account))
         appLog("sdk: the %s could not be stored", what);
+    return account;
+}
+
+void sdkStoreRegisteredAccount(const std::string& name, const std::string& password, const nlohmann::json& reply,
+                               const char* what) {
+    const nlohmann::json registered = reply.is_object() && reply.contains("result") ? reply["result"] : nullptr;
+    sdkStoreLoginAccount(name, password, sdkJsonString(registered, "token_key"),
+                         sdkJsonString(registered, "token_secret"), what);
 }
 
 SdkView* sdkMakePageView() {

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Account.h"
+
 class CustomTextField;
 class SdkButton;
 class SdkLabel;
@@ -51,6 +53,10 @@ void sdkPopIfOnTop(SdkViewController* page);
 // a log line naming the request; true when the reply holds a "result".
 bool sdkCodeSent(const nlohmann::json& result, const SdkError* error, SdkView* over, const char* request);
 
+// Stores name with its password and the token pair for this app key, and
+// gives the account as stored; a failure is logged naming what was stored.
+Account sdkStoreLoginAccount(const std::string& name, const std::string& password, const std::string& tokenKey,
+                             const std::string& tokenSecret, const char* what);
 // Stores name with its password and the token a registration's reply carries
 // in its "result" ("token_key", "token_secret") for this app key; a failure is
 // logged naming what was stored.
