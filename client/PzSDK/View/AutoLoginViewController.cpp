@@ -30,12 +30,6 @@ const float kHeight = 268.0f;
 const int kTokenExpired = 2;
 const int kPasswordRefused = -1;
 
-// The page for a request's completion: held until the answer came, not after,
-// since the HTTP API keeps the last completion of its group.
-std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page) {
-    return std::make_shared<std::shared_ptr<SdkViewController>>(std::move(page));
-}
-
 } // namespace AutoLoginViewController_cpp
 
 void AutoLoginViewController::registerPage() {
@@ -120,10 +114,10 @@ void AutoLoginViewController::autoLogin() {
         token.key = info->tokenKey;
         token.secret = info->tokenSecret;
     }
-    auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
+    const SdkPageHold self(shared_from_this());
     NetManager::shareManager().loginAccountVerifyWithToken(
         token, [this, self](const nlohmann::json& result, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+            if (std::shared_ptr<SdkViewController> page = self.take())
                 onVerified(result, error);
         });
 }
@@ -134,21 +128,16 @@ void AutoLoginViewController::onVerified(const nlohmann::json& result, const Sdk
         return;
     }
     if (error->code == AutoLoginViewController_cpp::kTokenExpired) {
-        auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
+        const SdkPageHold self(shared_from_this());
         NetManager::shareManager().loginWithName(account.name, account.pwd, "0",
                                                  [this, self](const nlohmann::json& r, const SdkError* e) {
-                                                     if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                                     if (std::shared_ptr<SdkViewController> page = self.take())
                                                          onPasswordLogin(r, e);
                                                  });
         return;
     }
     appLog("sdk: the automatic login's verification failed (%d)", error->code);
-    SdkAlert alert;
-    alert.title = u8"错误";
-    alert.message = u8"登录出错";
-    alert.buttons = {u8"确定"};
-    sdkShowAlert(alert);
-    pushLoginPage(true);
+    failToLoginPage();
 }
 
 void AutoLoginViewController::onPasswordLogin(const nlohmann::json& result, const SdkError* error) {
@@ -166,6 +155,10 @@ void AutoLoginViewController::onPasswordLogin(const nlohmann::json& result, cons
     // Not left in the loading state: the player gets the error and the login
     // page, as for a failed verification.
     appLog("sdk: the automatic login's password login failed (%d)", error->code);
+    failToLoginPage();
+}
+
+void AutoLoginViewController::failToLoginPage() {
     SdkAlert alert;
     alert.title = u8"错误";
     alert.message = u8"登录出错";
