@@ -43,21 +43,14 @@ using pzsdk_testing::StandinRequest;
 const char* const kName = "hero01";
 const char* const kPassword = "secret1";
 
-struct Outcome {
-    int calls = 0;
-    nlohmann::json result;
-    bool error = false;
-    std::string storedTokenAtCall; // the account store's token for the key when the callback ran
-};
+using sdk_login_rows::Outcome;
+using sdk_login_rows::reported;
+using sdk_login_rows::reportedActions;
 
 class SdkAutoLogin : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.start()) << harness.error();
-        harness.setPixels(false);
-        ASSERT_TRUE(standin().running());
-        pzsdk_testing::pointSdkSettingsAt(standin());
-        PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::startOnStandin(harness));
         AutoLoginViewController::registerPage();
     }
     void TearDown() override { SdkScreen::resetForTesting(); }
@@ -88,17 +81,7 @@ protected:
     // Opens the page as the facade does: in a bar-less stack of the pop-up's size.
     void open() {
         SdkPageArgs args;
-        std::shared_ptr<Outcome> out = outcome;
-        const std::string key = standin().appKey();
-        args.completion = [out, key](const nlohmann::json& result, const SdkError* error) {
-            ++out->calls;
-            out->result = result;
-            out->error = error != nullptr;
-            Account latest;
-            if (AccountManager::getLatestAccountForAppKey(key, latest))
-                if (const LoginInfo* info = latest.infoWithAppkey(key))
-                    out->storedTokenAtCall = info->tokenKey;
-        };
+        args.completion = sdk_login_rows::recordInto(outcome, standin().appKey());
         std::shared_ptr<SdkViewController> page = sdkMakePage("AutoLoginViewController", args);
         page_ = dynamic_cast<AutoLoginViewController*>(page.get());
         ASSERT_NE(page_, nullptr);
@@ -112,17 +95,6 @@ protected:
     // Ticks through the 3 s wait until the page shows its loading line.
     bool waitForLoading() {
         return harness.tickUntil([&] { return page_->showLable->text() == u8"拼命加载中..."; }, 100);
-    }
-
-    std::vector<std::string> reportedActions() {
-        std::vector<std::string> out;
-        for (const StandinRequest& r : standin().requestsTo("/stat/report"))
-            out.push_back(r.param("action_id"));
-        return out;
-    }
-    bool reported(const std::string& action) {
-        const std::vector<std::string> all = reportedActions();
-        return std::find(all.begin(), all.end(), action) != all.end();
     }
 
     std::string topClass() const {

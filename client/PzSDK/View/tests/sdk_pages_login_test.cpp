@@ -53,6 +53,8 @@ const char* const kName = "hero01";
 const char* const kPassword = "secret1";
 const char* const kOtherKey = "0123456789abcdef0123"; // another game's app key
 
+using sdk_login_rows::reportedActions;
+
 struct Outcome {
     int calls = 0;
     nlohmann::json result;
@@ -147,12 +149,6 @@ protected:
         ASSERT_TRUE(driver.tap(page_->loginBtn));
     }
 
-    std::vector<std::string> reportedActions() {
-        std::vector<std::string> out;
-        for (const StandinRequest& r : standin().requestsTo("/stat/report"))
-            out.push_back(r.param("action_id"));
-        return out;
-    }
     size_t reportedCount(const std::string& action) {
         const std::vector<std::string> all = reportedActions();
         return static_cast<size_t>(std::count(all.begin(), all.end(), action));
