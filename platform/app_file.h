@@ -3,6 +3,7 @@
 // the file-system functions of the platform set. Paths are absolute.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -96,6 +97,23 @@ bool appIsInsideDataRoot(const std::string& path);
 // Removes the folder tree at path when appIsInsideDataRoot(path) holds: 0 once
 // it is gone; -1 for any other path, or when the tree could not be removed.
 int appXDirDelete(std::string& path);
+
+// Small private files through a descriptor the caller opened, so each store
+// keeps its own rules for names and links. AppFd closes the descriptor when it
+// goes out of scope. appWriteWhole writes every byte (retried on EINTR); false
+// on an error. appReadRegularFile reads the whole of the regular file open at
+// fd when it holds at most limit bytes; size is its length as found (for the
+// caller's log line), out is left unchanged unless it is read whole.
+struct AppFd {
+    int fd = -1;
+    explicit AppFd(int f) : fd(f) {}
+    ~AppFd();
+    AppFd(const AppFd&) = delete;
+    AppFd& operator=(const AppFd&) = delete;
+};
+bool appWriteWhole(int fd, const std::string& bytes);
+enum class AppFileRead { kRead, kNotRegular, kTooLarge, kShort };
+AppFileRead appReadRegularFile(int fd, size_t limit, std::string& out, long long& size);
 
 // The credential store: small secrets (the remembered login digest) kept apart
 // from the data files, one byte item per name. A name is 1 to 125 bytes of any

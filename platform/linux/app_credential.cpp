@@ -45,18 +45,6 @@ std::string hexOf(const std::string& name) {
     return out;
 }
 
-// Closes a descriptor when it goes out of scope.
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
-
 // The folder, opened without following a link; made 0700 first when create is
 // set. -1 when it is missing and not to be made (missing set) or cannot be
 // opened; only the latter is logged.
@@ -64,7 +52,7 @@ int openFolder(bool create, bool* missing = nullptr) {
     if (missing != nullptr)
         *missing = false;
     const std::string& root = appGetAppDataRoot();
-    Fd rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    AppFd rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (rootFd.fd < 0) {
         appLog("credentials: the data root cannot be opened: %s", std::strerror(errno));
         return -1;
@@ -87,19 +75,6 @@ int openFolder(bool create, bool* missing = nullptr) {
     return fd;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool appStoreCredential(const std::string& name, const std::string& item) {
@@ -109,7 +84,7 @@ bool appStoreCredential(const std::string& name, const std::string& item) {
         appLog("credentials: an item of %zu bytes is over the limit of %zu", item.size(), kMaxItem);
         return false;
     }
-    Fd folder(openFolder(true));
+    AppFd folder(openFolder(true));
     if (folder.fd < 0)
         return false;
     const std::string target = hexOf(name);
@@ -118,12 +93,12 @@ bool appStoreCredential(const std::string& name, const std::string& item) {
     // removes the link itself, and the exclusive create below refuses anything
     // that appears in its place.
     ::unlinkat(folder.fd, temp.c_str(), 0);
-    Fd out(::openat(folder.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    AppFd out(::openat(folder.fd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.fd < 0) {
         appLog("credentials: the temporary file cannot be made: %s", std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(out.fd, item) && ::fsync(out.fd) == 0;
+    bool ok = appWriteWhole(out.fd, item) && ::fsync(out.fd) == 0;
     ok = ::close(out.fd) == 0 && ok;
     out.fd = -1;
     if (ok && ::renameat(folder.fd, temp.c_str(), folder.fd, target.c_str()) == 0) {
@@ -139,49 +114,38 @@ bool appLoadCredential(const std::string& name, std::string& item) {
     item.clear();
     if (!validName(name))
         return false;
-    Fd folder(openFolder(false));
+    AppFd folder(openFolder(false));
     if (folder.fd < 0)
         return false;
     // Non-blocking: a pipe planted under the name must not hang the open.
-    Fd in(::openat(folder.fd, hexOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    AppFd in(::openat(folder.fd, hexOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (in.fd < 0) {
         if (errno != ENOENT)
             appLog("credentials: an item cannot be opened (a link?): %s", std::strerror(errno));
         return false;
     }
-    struct stat st;
-    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    long long size = 0;
+    switch (appReadRegularFile(in.fd, kMaxItem, item, size)) {
+    case AppFileRead::kRead:
+        return true;
+    case AppFileRead::kNotRegular:
         appLog("credentials: an item is not a regular file; ignored");
         return false;
-    }
-    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > kMaxItem) {
-        appLog("credentials: an item of %lld bytes is over the limit of %zu; ignored",
-               static_cast<long long>(st.st_size), kMaxItem);
+    case AppFileRead::kTooLarge:
+        appLog("credentials: an item of %lld bytes is over the limit of %zu; ignored", size, kMaxItem);
         return false;
+    case AppFileRead::kShort:
+        break;
     }
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(in.fd, &bytes[done], bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    if (done != bytes.size()) {
-        appLog("credentials: an item could not be read whole");
-        return false;
-    }
-    item.swap(bytes);
-    return true;
+    appLog("credentials: an item could not be read whole");
+    return false;
 }
 
 bool appRemoveCredential(const std::string& name) {
     if (!validName(name))
         return false;
     bool missing = false;
-    Fd folder(openFolder(false, &missing));
+    AppFd folder(openFolder(false, &missing));
     if (folder.fd < 0)
         return missing;
     if (::unlinkat(folder.fd, hexOf(name).c_str(), 0) == 0 || errno == ENOENT)

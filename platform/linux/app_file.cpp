@@ -277,3 +277,45 @@ int appXDirDelete(std::string& path) {
         return -1;
     return appDeleteDirectory(lexicalPath(path).c_str()) ? 0 : -1;
 }
+
+AppFd::~AppFd() {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool appWriteWhole(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+AppFileRead appReadRegularFile(int fd, size_t limit, std::string& out, long long& size) {
+    size = -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return AppFileRead::kNotRegular;
+    size = static_cast<long long>(st.st_size);
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > limit)
+        return AppFileRead::kTooLarge;
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, &bytes[done], bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    if (done != bytes.size())
+        return AppFileRead::kShort;
+    out.swap(bytes);
+    return AppFileRead::kRead;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,40 @@ std::string errDetail(const std::string& body) {
 void call(SdkCompletion completion, const nlohmann::json& result, const SdkError* error) {
     if (completion)
         completion(result, error);
+}
+
+// A refusal in the service's own words (domain), with no result.
+void refuse(SdkCompletion completion, const std::string& domain, int code) {
+    const SdkError error = serverError(domain, code);
+    call(std::move(completion), nlohmann::json(), &error);
+}
+
+// The body read as JSON (what names it in a log line when it is not) for the completion.
+void callParsed(SdkCompletion completion, const std::string& body, const char* what) {
+    nlohmann::json reply;
+    sdkParseJson(body, reply, what);
+    call(std::move(completion), reply, nullptr);
+}
+
+// A transport failure or an HTTP status other than 200, with the body of a
+// refusal as the recovery suggestion.
+void failTo(SdkCompletion completion, const SdkHttpReply& reply) {
+    SdkError error;
+    error.domain = reply.description;
+    error.code = reply.error;
+    if (reply.error == kSdkHttpBadStatus)
+        error.recoverySuggestion = reply.body;
+    call(std::move(completion), nlohmann::json(), &error);
+}
+
+// A plain call's answer: its failure, else its body as JSON.
+std::function<void(const SdkHttpReply& reply)> jsonTo(SdkCompletion completion, const char* what) {
+    return [completion, what](const SdkHttpReply& reply) {
+        if (!reply.ok())
+            failTo(completion, reply);
+        else
+            callParsed(completion, reply.body, what);
+    };
 }
 
 std::string queryFrom(const OAParameters& parameters) {
@@ -107,12 +142,7 @@ NetManager::NetManager() : userInfo(new nlohmann::json(nlohmann::json::object())
 NetManager::~NetManager() = default;
 
 void NetManager::failTo(const SdkCompletion& completion, const SdkHttpReply& reply) {
-    SdkError error;
-    error.domain = reply.description;
-    error.code = reply.error;
-    if (reply.error == kSdkHttpBadStatus)
-        error.recoverySuggestion = reply.body;
-    NetManager_cpp::call(completion, nlohmann::json(), &error);
+    NetManager_cpp::failTo(completion, reply);
 }
 
 void NetManager::sendSigned(const std::string& method, const std::string& url, const OAToken* signToken,
@@ -184,8 +214,7 @@ void NetManager::authenticate() {
         [this](int, const std::string& body) {
             const OAToken reply = OAToken::fromReply(body);
             if (reply.key.empty()) {
-                const SdkError error = NetManager_cpp::serverError(body, -1);
-                NetManager_cpp::call(block, nlohmann::json(), &error);
+                NetManager_cpp::refuse(block, body, -1);
                 return;
             }
             token.key = reply.key; // the request token's secret stays
@@ -304,11 +333,7 @@ void NetManager::snsLoginType(int type, SdkCompletion completion) {
     }
     sendSigned(
         "POST", account + path, nullptr, account, parameters, false,
-        [this](int, const std::string& body) {
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "social login");
-            NetManager_cpp::call(block, reply, nullptr);
-        },
+        [this](int, const std::string& body) { NetManager_cpp::callParsed(block, body, "social login"); },
         [this](const SdkHttpReply& reply) { failTo(block, reply); });
 }
 
@@ -375,8 +400,7 @@ void NetManager::snsSinaLoginWithURL(const std::string& url, SdkCompletion compl
         "GET", settings.sinaCallbackUrl, nullptr, settings.secureAccountBaseUrl, parameters, false,
         [this](int status, const std::string& body) {
             if (status != 200) {
-                const SdkError error = NetManager_cpp::serverError(body, -1);
-                NetManager_cpp::call(block, nlohmann::json(), &error);
+                NetManager_cpp::refuse(block, body, -1);
                 return;
             }
             nlohmann::json reply;
@@ -414,8 +438,7 @@ void NetManager::quickRegisterWithName(const std::string& name, const std::strin
                 return;
             }
             if (sdkJsonMember(reply, "err_code") != nullptr) {
-                const SdkError error = NetManager_cpp::serverError(sdkJsonText(reply, "err_detail"), -1);
-                NetManager_cpp::call(registerBlock, nlohmann::json(), &error);
+                NetManager_cpp::refuse(registerBlock, sdkJsonText(reply, "err_detail"), -1);
                 return;
             }
             NetManager_cpp::call(registerBlock, reply, nullptr);
@@ -436,11 +459,7 @@ void NetManager::phoneRegisterWithPhone(const std::string& phone, const std::str
                                      {"verify_type", "register"}};
     sendSigned(
         "POST", account + "account/register", nullptr, account, parameters, false,
-        [this](int, const std::string& body) {
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "phone registration");
-            NetManager_cpp::call(registerBlock, reply, nullptr);
-        },
+        [this](int, const std::string& body) { NetManager_cpp::callParsed(registerBlock, body, "phone registration"); },
         [this](const SdkHttpReply& reply) { failTo(registerBlock, reply); });
 }
 
@@ -453,27 +472,11 @@ void NetManager::getCodeWithPhone(const std::string& phone, int type, SdkComplet
         return;
     }
     sendPlain("GET", "accounts/getCode", {{"phone", phone}, {"type", kTypes[type]}},
-              [completion](const SdkHttpReply& reply) {
-                  if (!reply.ok()) {
-                      failTo(completion, reply);
-                      return;
-                  }
-                  nlohmann::json result;
-                  sdkParseJson(reply.body, result, "code");
-                  NetManager_cpp::call(completion, result, nullptr);
-              });
+              NetManager_cpp::jsonTo(completion, "code"));
 }
 
 void NetManager::forgetName(const std::string& name, SdkCompletion completion) {
-    sendPlain("GET", "account/getProtectInfo", {{"name", name}}, [completion](const SdkHttpReply& reply) {
-        if (!reply.ok()) {
-            failTo(completion, reply);
-            return;
-        }
-        nlohmann::json result;
-        sdkParseJson(reply.body, result, "protection");
-        NetManager_cpp::call(completion, result, nullptr);
-    });
+    sendPlain("GET", "account/getProtectInfo", {{"name", name}}, NetManager_cpp::jsonTo(completion, "protection"));
 }
 
 void NetManager::forgetPhone(const std::string& phone, const std::string& password, const std::string& verify,
@@ -483,17 +486,14 @@ void NetManager::forgetPhone(const std::string& phone, const std::string& passwo
               {{"type", "mobile"}, {"password", password}, {"code", verify}, {"mobile", phone}},
               [completion](const SdkHttpReply& reply) {
                   if (reply.error == kSdkHttpBadStatus) {
-                      const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(reply.body), -1);
-                      NetManager_cpp::call(completion, nlohmann::json(), &error);
+                      NetManager_cpp::refuse(completion, NetManager_cpp::errDetail(reply.body), -1);
                       return;
                   }
                   if (!reply.ok()) {
                       failTo(completion, reply); // no reply to read a refusal from
                       return;
                   }
-                  nlohmann::json result;
-                  sdkParseJson(reply.body, result, "password reset");
-                  NetManager_cpp::call(completion, result, nullptr);
+                  NetManager_cpp::callParsed(completion, reply.body, "password reset");
               });
 }
 
@@ -506,15 +506,7 @@ void NetManager::forgetMbName(const std::string& name, const std::string& passwo
                {"security_question", question},
                {"security_answer", answer},
                {"step", "4"}},
-              [completion](const SdkHttpReply& reply) {
-                  if (!reply.ok()) {
-                      failTo(completion, reply);
-                      return;
-                  }
-                  nlohmann::json result;
-                  sdkParseJson(reply.body, result, "password reset");
-                  NetManager_cpp::call(completion, result, nullptr);
-              });
+              NetManager_cpp::jsonTo(completion, "password reset"));
 }
 
 // The security update and the bindings.
@@ -529,8 +521,7 @@ void NetManager::updateUserInfoWithContent(const OAParameters& content, int, Sdk
                 NetManager_cpp::call(tempBlock, nlohmann::json(), nullptr);
                 return;
             }
-            const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
-            NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+            NetManager_cpp::refuse(tempBlock, NetManager_cpp::errDetail(body), -1);
         },
         [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
 }
@@ -554,13 +545,10 @@ void NetManager::postBinding(const OAParameters& parameters) {
         "POST", account + "accounts/accountBind", &token, account, parameters, false,
         [this](int status, const std::string& body) {
             if (status != 200) {
-                const SdkError error = NetManager_cpp::serverError(NetManager_cpp::errDetail(body), -1);
-                NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+                NetManager_cpp::refuse(tempBlock, NetManager_cpp::errDetail(body), -1);
                 return;
             }
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "binding");
-            NetManager_cpp::call(tempBlock, reply, nullptr);
+            NetManager_cpp::callParsed(tempBlock, body, "binding");
         },
         [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
 }
@@ -701,8 +689,7 @@ void NetManager::payProfileWithBlock(SdkCompletion completion) {
                 NetManager_cpp::call(tempBlock, reply, nullptr);
                 return;
             }
-            const SdkError error = NetManager_cpp::serverError(body, -1);
-            NetManager_cpp::call(tempBlock, nlohmann::json(), &error);
+            NetManager_cpp::refuse(tempBlock, body, -1);
         },
         [this](const SdkHttpReply& reply) { failTo(tempBlock, reply); });
 }
@@ -713,34 +700,36 @@ void NetManager::payProfileHelpWithVersion(const std::string& version, SdkComple
     request.plain = true;
     request.url = SdkSettings::current().paymentBaseUrl + "paymentprofile/help?version=" + URLEncodedString(version);
     request.headers = {{"User-Agent", m_plainAgent}};
-    sdkHttpSend(std::move(request), [completion](const SdkHttpReply& reply) {
-        if (!reply.ok()) {
-            failTo(completion, reply);
-            return;
-        }
-        nlohmann::json result;
-        sdkParseJson(reply.body, result, "payment help");
-        NetManager_cpp::call(completion, result, nullptr);
-    });
+    sdkHttpSend(std::move(request), NetManager_cpp::jsonTo(completion, "payment help"));
 }
 
-void NetManager::createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
-                                            const std::string& extraInfo, const std::string& paymethod,
-                                            SdkCompletion completion) {
-    const OAParameters parameters = {
+namespace NetManager_cpp {
+
+// The pairs of an order, both kinds; a card order adds the card's number and password.
+OAParameters orderParameters(const std::string& serverId, float price, const std::string& productName,
+                             const std::string& extraInfo, const std::string& paymethod) {
+    return {
         {"type", "8"},
         {"quantity", "1"},
-        {"price", priceText(price)},
+        {"price", NetManager::priceText(price)},
         {"extral_info", extraInfo},
         {"server_id", serverId},
         {"channel_id", PzSDKValues::current().channel},
         {"paymethod", paymethod},
-        {"product_id", productid()},
+        {"product_id", NetManager::productid()},
         {"product_name", productName},
         {"auth_game_type", "1"},
         {"cli_ver", "1.0.0"},
         {"p_version", "1"},
     };
+}
+
+} // namespace NetManager_cpp
+
+void NetManager::createPaymentsWithServerid(const std::string& serverId, float price, const std::string& productName,
+                                            const std::string& extraInfo, const std::string& paymethod,
+                                            SdkCompletion completion) {
+    const OAParameters parameters = NetManager_cpp::orderParameters(serverId, price, productName, extraInfo, paymethod);
     sendOrder(parameters, std::move(completion));
 }
 
@@ -748,20 +737,7 @@ void NetManager::createPaymentsWithServerid(const std::string& serverId, float p
                                             const std::string& extraInfo, const std::string& paymethod,
                                             const std::string& cardNO, const std::string& cardPWD,
                                             SdkCompletion completion) {
-    OAParameters parameters = {
-        {"type", "8"},
-        {"quantity", "1"},
-        {"price", priceText(price)},
-        {"extral_info", extraInfo},
-        {"server_id", serverId},
-        {"channel_id", PzSDKValues::current().channel},
-        {"paymethod", paymethod},
-        {"product_id", productid()},
-        {"product_name", productName},
-        {"auth_game_type", "1"},
-        {"cli_ver", "1.0.0"},
-        {"p_version", "1"},
-    };
+    OAParameters parameters = NetManager_cpp::orderParameters(serverId, price, productName, extraInfo, paymethod);
     parameters.emplace_back("card_no", cardNO);
     parameters.emplace_back("card_pwd", cardPWD);
     sendOrder(parameters, std::move(completion));

@@ -4,16 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Account.h"
-#include "AccountManager.h"
 #include "CustomTextField.h"
-#include "PzSDKValues.h"
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkScreen.h"
 #include "SdkViewController.h"
-#include "app_os.h"
 
 namespace account_page {
 
@@ -85,16 +81,8 @@ const nlohmann::json* resultOf(const nlohmann::json& reply) {
 }
 
 void storeRecoveredAccount(const std::string& name, const std::string& password, const nlohmann::json& login) {
-    Account account;
-    account.name = name;
-    account.pwd = password;
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = sdkJsonString(login, "tokenKey");
-    info.tokenSecret = sdkJsonString(login, "tokenSecret");
-    account.addLoginInfo(info);
-    if (!AccountManager::storeAccount(account))
-        appLog("sdk: the recovered account could not be stored");
+    sdkStoreLoginAccount(name, password, sdkJsonString(login, "tokenKey"), sdkJsonString(login, "tokenSecret"),
+                         "recovered account");
 }
 
 nlohmann::json withoutTokens(const nlohmann::json& login) {

@@ -7,7 +7,6 @@
 #include "NetManager.h"
 #include "SdkAccountPages.h"
 #include "SdkLabel.h"
-#include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 
 void AlreadBindMobileViewController::registerPage() {
@@ -41,9 +40,7 @@ void AlreadBindMobileViewController::viewDidLoad() {
 }
 
 void AlreadBindMobileViewController::back() {
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this);
 }
 
 void AlreadBindMobileViewController::quit(bool bySender) {

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "AccountManager.h"
+#include "AccountPageKit.h"
 #include "OAHovURLRequest.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
 #include "SdkActivityIndicator.h"
 #include "SdkAlert.h"
 #include "SdkAnimation.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkImageView.h"
 #include "SdkLabel.h"
@@ -27,26 +29,6 @@ const float kHeight = 268.0f;
 // The server's code for an expired token and for a password without a token.
 const int kTokenExpired = 2;
 const int kPasswordRefused = -1;
-
-nlohmann::json withoutToken(const nlohmann::json& result) {
-    nlohmann::json copy = result.is_object() ? result : nlohmann::json::object();
-    copy.erase("tokenKey");
-    copy.erase("tokenSecret");
-    return copy;
-}
-
-std::string textOf(const nlohmann::json& result, const char* key) {
-    if (!result.is_object() || !result.contains(key))
-        return std::string();
-    const nlohmann::json& v = result[key];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
-// The page for a request's completion: held until the answer came, not after,
-// since the HTTP API keeps the last completion of its group.
-std::shared_ptr<std::shared_ptr<SdkViewController>> holdUntilAnswered(std::shared_ptr<SdkViewController> page) {
-    return std::make_shared<std::shared_ptr<SdkViewController>>(std::move(page));
-}
 
 } // namespace AutoLoginViewController_cpp
 
@@ -132,10 +114,10 @@ void AutoLoginViewController::autoLogin() {
         token.key = info->tokenKey;
         token.secret = info->tokenSecret;
     }
-    auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
+    const SdkPageHold self(shared_from_this());
     NetManager::shareManager().loginAccountVerifyWithToken(
         token, [this, self](const nlohmann::json& result, const SdkError* error) {
-            if (std::shared_ptr<SdkViewController> page = std::move(*self))
+            if (std::shared_ptr<SdkViewController> page = self.take())
                 onVerified(result, error);
         });
 }
@@ -146,21 +128,16 @@ void AutoLoginViewController::onVerified(const nlohmann::json& result, const Sdk
         return;
     }
     if (error->code == AutoLoginViewController_cpp::kTokenExpired) {
-        auto self = AutoLoginViewController_cpp::holdUntilAnswered(shared_from_this());
+        const SdkPageHold self(shared_from_this());
         NetManager::shareManager().loginWithName(account.name, account.pwd, "0",
                                                  [this, self](const nlohmann::json& r, const SdkError* e) {
-                                                     if (std::shared_ptr<SdkViewController> page = std::move(*self))
+                                                     if (std::shared_ptr<SdkViewController> page = self.take())
                                                          onPasswordLogin(r, e);
                                                  });
         return;
     }
     appLog("sdk: the automatic login's verification failed (%d)", error->code);
-    SdkAlert alert;
-    alert.title = u8"错误";
-    alert.message = u8"登录出错";
-    alert.buttons = {u8"确定"};
-    sdkShowAlert(alert);
-    pushLoginPage(true);
+    failToLoginPage();
 }
 
 void AutoLoginViewController::onPasswordLogin(const nlohmann::json& result, const SdkError* error) {
@@ -178,6 +155,10 @@ void AutoLoginViewController::onPasswordLogin(const nlohmann::json& result, cons
     // Not left in the loading state: the player gets the error and the login
     // page, as for a failed verification.
     appLog("sdk: the automatic login's password login failed (%d)", error->code);
+    failToLoginPage();
+}
+
+void AutoLoginViewController::failToLoginPage() {
     SdkAlert alert;
     alert.title = u8"错误";
     alert.message = u8"登录出错";
@@ -187,7 +168,7 @@ void AutoLoginViewController::onPasswordLogin(const nlohmann::json& result, cons
 }
 
 void AutoLoginViewController::succeed(const nlohmann::json& result, bool showLogo) {
-    const nlohmann::json copy = AutoLoginViewController_cpp::withoutToken(result);
+    const nlohmann::json copy = account_page::withoutTokens(result);
     if (m_block)
         m_block(copy, nullptr);
     showLable->setFrame(SdkRect(43, 11, 140, 21));
@@ -203,17 +184,8 @@ void AutoLoginViewController::succeed(const nlohmann::json& result, bool showLog
 }
 
 void AutoLoginViewController::saveAccount(const nlohmann::json& result) {
-    Account stored;
-    stored.name = account.name;
-    stored.pwd = account.pwd;
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = AutoLoginViewController_cpp::textOf(result, "tokenKey");
-    info.tokenSecret = AutoLoginViewController_cpp::textOf(result, "tokenSecret");
-    stored.addLoginInfo(info);
-    if (!AccountManager::storeAccount(stored))
-        appLog("sdk: the account could not be stored again");
-    account = stored;
+    account = sdkStoreLoginAccount(account.name, account.pwd, sdkJsonString(result, "tokenKey"),
+                                   sdkJsonString(result, "tokenSecret"), "automatic login's account");
 }
 
 void AutoLoginViewController::chooseAccount() {

@@ -62,6 +62,8 @@ private:
     // Hands the result without its token to the callback, greets and closes later.
     void succeed(const nlohmann::json& result, bool showLogo);
     void pushLoginPage(bool animated);
+    // A login that failed otherwise than by a refused password: the error alert and the login page.
+    void failToLoginPage();
 
     SdkCompletion m_block;
 };

@@ -129,9 +129,7 @@ void BindMobileVerifyViewController::onBound(const SdkError* error) {
 }
 
 void BindMobileVerifyViewController::back() {
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this);
 }
 
 void BindMobileVerifyViewController::quit(bool bySender) {

@@ -11,12 +11,10 @@
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
-#include "SdkHttpTransport.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
-#include "app_os.h"
 
 void BindMobileViewController::registerPage() {
     sdkRegisterPage("BindMobileViewController",
@@ -57,16 +55,7 @@ void BindMobileViewController::buttonHandler() {
 }
 
 void BindMobileViewController::onCode(const std::string& number, const nlohmann::json& result, const SdkError* error) {
-    if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
-            sdkShowToast(u8"网络连接失败", view());
-        else if (error->code == kSdkHttpBadStatus)
-            sdkShowToast(u8"该手机已经被其他用户绑定", view());
-        else
-            appLog("sdk: the binding code request failed (%d)", error->code);
-        return;
-    }
-    if (!result.is_object() || !result.contains("result"))
+    if (!sdkCodeSent(result, error, view(), "binding"))
         return;
     SdkNavigationController* nav = navigationController();
     if (nav == nullptr)
@@ -78,9 +67,7 @@ void BindMobileViewController::onCode(const std::string& number, const nlohmann:
 }
 
 void BindMobileViewController::back() {
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this);
 }
 
 void BindMobileViewController::quit(bool bySender) {

@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "AccountManager.h"
+#include "AccountPageKit.h"
 #include "CustomTextField.h"
 #include "OAHovURLRequest.h"
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
 #include "PzWebViewController.h"
+#include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -29,20 +31,6 @@ const int kNoNetwork = -1009;
 
 const uint32_t kOrange = 0xFFFF8C00u;
 const uint32_t kLinkColor = 0xFF3A6EA5u;
-
-nlohmann::json withoutToken(const nlohmann::json& result) {
-    nlohmann::json copy = result.is_object() ? result : nlohmann::json::object();
-    copy.erase("tokenKey");
-    copy.erase("tokenSecret");
-    return copy;
-}
-
-std::string textOf(const nlohmann::json& result, const char* key) {
-    if (!result.is_object() || !result.contains(key))
-        return std::string();
-    const nlohmann::json& v = result[key];
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
 
 // The provider's login page in the reply: result.redirect, or empty.
 std::string redirectOf(const nlohmann::json& reply) {
@@ -313,7 +301,7 @@ void LoginViewController::onSecondChance(const nlohmann::json& result, const Sdk
 }
 
 void LoginViewController::succeed(const nlohmann::json& result) {
-    const nlohmann::json copy = LoginViewController_cpp::withoutToken(result);
+    const nlohmann::json copy = account_page::withoutTokens(result);
     if (block)
         block(copy, nullptr);
     SdkScreen::shared().hideActivityToast();
@@ -321,16 +309,8 @@ void LoginViewController::succeed(const nlohmann::json& result) {
 }
 
 void LoginViewController::saveAccount(const nlohmann::json& result) {
-    Account account;
-    account.name = m_sTypedName;
-    account.pwd = m_sTypedPwd;
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = LoginViewController_cpp::textOf(result, "tokenKey");
-    info.tokenSecret = LoginViewController_cpp::textOf(result, "tokenSecret");
-    account.addLoginInfo(info);
-    if (!AccountManager::storeAccount(account))
-        appLog("sdk: the account could not be stored after its login");
+    sdkStoreLoginAccount(m_sTypedName, m_sTypedPwd, sdkJsonString(result, "tokenKey"),
+                         sdkJsonString(result, "tokenSecret"), "logged-in account");
 }
 
 // ---- other pages --------------------------------------------------------------

@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Account.h"
-#include "AccountManager.h"
 #include "AccountPageKit.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
@@ -15,7 +13,6 @@
 #include "SdkButton.h"
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
-#include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "app_os.h"
 
@@ -129,45 +126,10 @@ void PhoneFindViewController::onReset(const std::string& newPassword, const nloh
         appLog("sdk: the password reset by phone was not confirmed");
         return;
     }
-    account_page::toast(u8"密码修改成功！正在登录...", view());
-    Account changed;
-    changed.name = phone;
-    changed.pwd = newPassword;
-    AccountManager::modifyPwd(changed);
-    account_page::showWait(view());
-    const SdkPageHold hold(shared_from_this());
-    NetManager::shareManager().loginWithName(
-        phone, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = hold.take())
-                onLogin(newPassword, result, e);
-        });
+    loginWithNewPassword(newPassword);
 }
 
-void PhoneFindViewController::onLogin(const std::string& newPassword, const nlohmann::json& result,
-                                      const SdkError* error) {
-    account_page::hideWait();
-    if (error != nullptr) {
-        account_page::toast(u8"登录失败", view());
-        PzDataSimple::sharedData().transmitOn(1103);
-        return;
-    }
-    m_sNewPassword = newPassword;
-    saveAccount(result);
-    m_sNewPassword.clear();
-    if (m_block)
-        m_block(account_page::withoutTokens(result), nullptr);
-    quit(false);
-}
-
-void PhoneFindViewController::saveAccount(const nlohmann::json& result) {
-    account_page::storeRecoveredAccount(phone, m_sNewPassword, result);
-}
-
-void PhoneFindViewController::back() {
-    if (SdkNavigationController* nav = navigationController())
-        nav->popViewControllerAnimated(true);
-}
-
-void PhoneFindViewController::quit(bool bySender) {
-    sdkQuitLoginPopup(bySender);
+void PhoneFindViewController::onLoginFailed(const SdkError&) {
+    account_page::toast(u8"登录失败", view());
+    PzDataSimple::sharedData().transmitOn(1103);
 }

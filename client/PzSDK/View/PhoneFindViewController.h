@@ -9,30 +9,24 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "NetManager.h"
 #include "SdkResendCountdown.h"
-#include "SdkViewController.h"
+#include "NetManager.h"
+#include "SdkRecoveryPage.h"
 
 class CustomTextField;
 class SdkButton;
 
-class PhoneFindViewController : public SdkViewController {
+class PhoneFindViewController : public SdkRecoveryPage {
 public:
     PhoneFindViewController() = default;
     static void registerPage();
     std::string className() const override { return "PhoneFindViewController"; }
 
-    void setBlock(SdkCompletion block) { m_block = std::move(block); }
     void setPhone(const std::string& value) { phone = value; }
     void getVerifyCode();
     void registerDone();
-    // Stores the phone's account, its new password and the login's token for the app key.
-    void saveAccount(const nlohmann::json& result);
     // The get-code control's count-down from 120 s.
     void startTimer();
-    void back();
-    // bySender: the player pressed the close button.
-    void quit(bool bySender);
     void viewDidDisappear(bool animated) override;
 
     std::string phone;
@@ -43,14 +37,12 @@ public:
     SdkButton* doneButton = nullptr;
 
 protected:
+    const std::string& recoveredName() const override { return phone; }
+    void onLoginFailed(const SdkError& error) override;
     SdkView* loadView() override;
     void viewDidLoad() override;
 
 private:
     void onReset(const std::string& newPassword, const nlohmann::json& reply, const SdkError* error);
-    void onLogin(const std::string& newPassword, const nlohmann::json& result, const SdkError* error);
-
-    SdkCompletion m_block;
-    std::string m_sNewPassword; // while the account is stored
     SdkResendCountdown timer;
 };

@@ -5,18 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Account.h"
-#include "AccountManager.h"
+#include "AccountPageKit.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
-#include "PzSDKValues.h"
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
-#include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
-#include "app_os.h"
 
 namespace PhoneRegisterSecondViewController_cpp {
 
@@ -35,13 +31,6 @@ public:
 AlertRelay& relay() {
     static AlertRelay r;
     return r;
-}
-
-nlohmann::json withoutToken(const nlohmann::json& result) {
-    nlohmann::json copy = result.is_object() ? result : nlohmann::json::object();
-    copy.erase("tokenKey");
-    copy.erase("tokenSecret");
-    return copy;
 }
 
 } // namespace PhoneRegisterSecondViewController_cpp
@@ -163,32 +152,22 @@ void PhoneRegisterSecondViewController::onRegistered(const std::string& password
     sdkShowAlert(alert);
     PzDataSimple::sharedData().transmitOn(1028);
 
-    const nlohmann::json registered = reply.is_object() && reply.contains("result") ? reply["result"] : nullptr;
-    Account account;
-    account.name = phone;
-    account.pwd = password;
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = sdkJsonString(registered, "token_key");
-    info.tokenSecret = sdkJsonString(registered, "token_secret");
-    account.addLoginInfo(info);
-    if (!AccountManager::storeAccount(account))
-        appLog("sdk: the phone's account could not be stored");
+    sdkStoreRegisteredAccount(phone, password, reply, "phone's account");
 
     // The login runs on after the pop-up closed: it holds only the callback,
     // which it calls once whatever the HTTP API does later.
     SdkCompletion block = m_block;
     auto called = std::make_shared<bool>(false);
-    NetManager::shareManager().loginWithName(
-        phone, password, "0", [block, called](const nlohmann::json& result, const SdkError* e) {
-            if (!block || *called)
-                return;
-            *called = true;
-            if (e != nullptr)
-                block(nlohmann::json(), e);
-            else
-                block(PhoneRegisterSecondViewController_cpp::withoutToken(result), nullptr);
-        });
+    NetManager::shareManager().loginWithName(phone, password, "0",
+                                             [block, called](const nlohmann::json& result, const SdkError* e) {
+                                                 if (!block || *called)
+                                                     return;
+                                                 *called = true;
+                                                 if (e != nullptr)
+                                                     block(nlohmann::json(), e);
+                                                 else
+                                                     block(account_page::withoutTokens(result), nullptr);
+                                             });
 }
 
 void PhoneRegisterSecondViewController::alertViewClickedButtonAtIndex(int tag, int) {
@@ -197,9 +176,7 @@ void PhoneRegisterSecondViewController::alertViewClickedButtonAtIndex(int tag, i
 }
 
 void PhoneRegisterSecondViewController::back() {
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this);
 }
 
 void PhoneRegisterSecondViewController::quit(bool bySender) {

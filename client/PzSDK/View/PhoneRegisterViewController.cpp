@@ -11,11 +11,9 @@
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
-#include "SdkHttpTransport.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
-#include "app_os.h"
 
 void PhoneRegisterViewController::registerPage() {
     sdkRegisterPage("PhoneRegisterViewController", [](const SdkPageArgs& args) {
@@ -64,16 +62,7 @@ void PhoneRegisterViewController::onCode(const std::string& number, SdkButton* s
     if (sender != nullptr)
         sender->setEnabled(true);
     SdkScreen::shared().hideActivityToast();
-    if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
-            sdkShowToast(u8"网络连接失败", view());
-        else if (error->code == kSdkHttpBadStatus)
-            sdkShowToast(u8"该手机已经被其他用户绑定", view());
-        else
-            appLog("sdk: the registration code request failed (%d)", error->code);
-        return;
-    }
-    if (!result.is_object() || !result.contains("result"))
+    if (!sdkCodeSent(result, error, view(), "registration"))
         return;
     SdkNavigationController* nav = navigationController();
     if (nav == nullptr)
@@ -87,9 +76,7 @@ void PhoneRegisterViewController::onCode(const std::string& number, SdkButton* s
 }
 
 void PhoneRegisterViewController::back() {
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this);
 }
 
 void PhoneRegisterViewController::quit(bool bySender) {

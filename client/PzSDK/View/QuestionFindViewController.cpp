@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Account.h"
-#include "AccountManager.h"
 #include "AccountPageKit.h"
 #include "CustomTextField.h"
 #include "PzDataSimple.h"
@@ -15,7 +13,6 @@
 #include "SdkHelper.h"
 #include "SdkHttpTransport.h"
 #include "SdkLabel.h"
-#include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScrollView.h"
 #include "app_os.h"
@@ -104,45 +101,10 @@ void QuestionFindViewController::onReset(const std::string& newPassword, const n
             account_page::toast(u8"网络连接失败", view());
         return;
     }
-    account_page::toast(u8"密码修改成功！正在登录...", view());
-    Account changed;
-    changed.name = name;
-    changed.pwd = newPassword;
-    AccountManager::modifyPwd(changed);
-    account_page::showWait(view());
-    const SdkPageHold hold(shared_from_this());
-    NetManager::shareManager().loginWithName(
-        name, newPassword, "0", [this, hold, newPassword](const nlohmann::json& result, const SdkError* e) {
-            if (std::shared_ptr<SdkViewController> page = hold.take())
-                onLogin(newPassword, result, e);
-        });
+    loginWithNewPassword(newPassword);
 }
 
-void QuestionFindViewController::onLogin(const std::string& newPassword, const nlohmann::json& result,
-                                         const SdkError* error) {
-    account_page::hideWait();
-    if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
-            account_page::toast(u8"网络连接失败", view());
-        return;
-    }
-    m_sNewPassword = newPassword;
-    saveAccount(result);
-    m_sNewPassword.clear();
-    if (m_block)
-        m_block(account_page::withoutTokens(result), nullptr);
-    quit(false);
-}
-
-void QuestionFindViewController::saveAccount(const nlohmann::json& result) {
-    account_page::storeRecoveredAccount(name, m_sNewPassword, result);
-}
-
-void QuestionFindViewController::back() {
-    if (SdkNavigationController* nav = navigationController())
-        nav->popViewControllerAnimated(true);
-}
-
-void QuestionFindViewController::quit(bool bySender) {
-    sdkQuitLoginPopup(bySender);
+void QuestionFindViewController::onLoginFailed(const SdkError& error) {
+    if (error.code == kSdkHttpNoConnection)
+        account_page::toast(u8"网络连接失败", view());
 }

@@ -10,14 +10,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "NetManager.h"
-#include "SdkViewController.h"
+#include "SdkRecoveryPage.h"
 
 class CustomTextField;
 class SdkButton;
 class SdkLabel;
 class SdkScrollView;
 
-class QuestionFindViewController : public SdkViewController {
+class QuestionFindViewController : public SdkRecoveryPage {
 public:
     static constexpr int kMinAnswer = 6;
     static constexpr int kMaxAnswer = 50;
@@ -26,15 +26,9 @@ public:
     static void registerPage();
     std::string className() const override { return "QuestionFindViewController"; }
 
-    void setBlock(SdkCompletion block) { m_block = std::move(block); }
     void setName(const std::string& value) { name = value; }
     void setQuestion(const std::string& value) { question = value; }
     void registerDone();
-    // Stores the account under name with its new password and the login's token.
-    void saveAccount(const nlohmann::json& result);
-    void back();
-    // bySender: the player pressed the close button.
-    void quit(bool bySender);
     void hideKeyboard();
 
     std::string name;
@@ -47,13 +41,11 @@ public:
     SdkButton* doneButton = nullptr;
 
 protected:
+    const std::string& recoveredName() const override { return name; }
+    void onLoginFailed(const SdkError& error) override;
     SdkView* loadView() override;
     void viewDidLoad() override;
 
 private:
     void onReset(const std::string& newPassword, const nlohmann::json& reply, const SdkError* error);
-    void onLogin(const std::string& newPassword, const nlohmann::json& result, const SdkError* error);
-
-    SdkCompletion m_block;
-    std::string m_sNewPassword; // while the account is stored
 };

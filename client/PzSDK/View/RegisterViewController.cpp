@@ -7,12 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Account.h"
 #include "AccountManager.h"
 #include "CustomTextField.h"
 #include "OAHovURLRequest.h"
 #include "PzDataSimple.h"
-#include "PzSDKValues.h"
 #include "SdkAccountPages.h"
 #include "SdkAnimation.h"
 #include "SdkButton.h"
@@ -149,17 +147,7 @@ void RegisterViewController::onVerified(const nlohmann::json& result, const SdkE
 }
 
 void RegisterViewController::saveAccount(const nlohmann::json& result) {
-    const nlohmann::json registered = result.is_object() && result.contains("result") ? result["result"] : nullptr;
-    Account account;
-    account.name = name->text();
-    account.pwd = pwd->text();
-    LoginInfo info;
-    info.appkey = PzSDKValues::current().appKey;
-    info.tokenKey = sdkJsonString(registered, "token_key");
-    info.tokenSecret = sdkJsonString(registered, "token_secret");
-    account.addLoginInfo(info);
-    if (!AccountManager::storeAccount(account))
-        appLog("sdk: the registered account could not be stored");
+    sdkStoreRegisteredAccount(name->text(), pwd->text(), result, "registered account");
 }
 
 void RegisterViewController::phoneRegister() {
@@ -175,10 +163,7 @@ void RegisterViewController::phoneRegister() {
 }
 
 void RegisterViewController::back() {
-    // The delayed return finds the page left already: nothing else is popped.
-    SdkNavigationController* nav = navigationController();
-    if (nav != nullptr && nav->topViewController().get() == this)
-        nav->popViewControllerAnimated(true);
+    sdkPopIfOnTop(this); // the delayed return may find the page left already
 }
 
 void RegisterViewController::quit(bool bySender) {

@@ -4,14 +4,19 @@
 
 #include "Account.h"
 #include "CustomTextField.h"
+#include "AccountManager.h"
 #include "NetManager.h"
+#include "PzSDKValues.h"
 #include "SdkButton.h"
+#include "SdkHttpTransport.h"
 #include "SdkLabel.h"
+#include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
 #include "SdkTextField.h"
 #include "SdkView.h"
 #include "SdkViewController.h"
+#include "app_os.h"
 
 void sdkQuitLoginPopup(bool bySender) {
     SdkScreen::shared().dismissPopup(2);
@@ -58,6 +63,47 @@ void sdkLiftWhileEditing(SdkTextField* field, SdkViewController* page) {
         [page](SdkTextField*) { page->view()->setFrame(SdkRect(0, -20, kSdkPageWidth, kSdkPageHeight)); });
     field->setOnEndEditing(
         [page](SdkTextField*) { page->view()->setFrame(SdkRect(0, 0, kSdkPageWidth, kSdkPageHeight)); });
+}
+
+void sdkPopIfOnTop(SdkViewController* page) {
+    SdkNavigationController* nav = page->navigationController();
+    if (nav != nullptr && nav->topViewController().get() == page)
+        nav->popViewControllerAnimated(true);
+}
+
+bool sdkCodeSent(const nlohmann::json& result, const SdkError* error, SdkView* over, const char* request) {
+    if (error != nullptr) {
+        if (error->code == kSdkHttpNoConnection)
+            sdkShowToast(u8"网络连接失败", over);
+        else if (error->code == kSdkHttpBadStatus)
+            sdkShowToast(u8"该手机已经被其他用户绑定", over);
+        else
+            appLog("sdk: the %s code request failed (%d)", request, error->code);
+        return false;
+    }
+    return result.is_object() && result.contains("result");
+}
+
+Account sdkStoreLoginAccount(const std::string& name, const std::string& password, const std::string& tokenKey,
+                             const std::string& tokenSecret, const char* what) {
+    Account account;
+    account.name = name;
+    account.pwd = password;
+    LoginInfo info;
+    info.appkey = PzSDKValues::current().appKey;
+    info.tokenKey = tokenKey;
+    info.tokenSecret = tokenSecret;
+    account.addLoginInfo(info);
+    if (!AccountManager::storeAccount(account))
+        appLog("sdk: the %s could not be stored", what);
+    return account;
+}
+
+void sdkStoreRegisteredAccount(const std::string& name, const std::string& password, const nlohmann::json& reply,
+                               const char* what) {
+    const nlohmann::json registered = reply.is_object() && reply.contains("result") ? reply["result"] : nullptr;
+    sdkStoreLoginAccount(name, password, sdkJsonString(registered, "token_key"),
+                         sdkJsonString(registered, "token_secret"), what);
 }
 
 SdkView* sdkMakePageView() {

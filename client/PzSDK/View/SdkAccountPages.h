@@ -11,12 +11,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Account.h"
+
 class CustomTextField;
 class SdkButton;
 class SdkLabel;
 class SdkTextField;
 class SdkView;
 class SdkViewController;
+struct SdkError;
 
 // The pop-up's size, in points; every account page is laid out in it.
 constexpr float kSdkPageWidth = 273.0f;
@@ -40,6 +43,25 @@ std::string sdkJsonString(const nlohmann::json& info, const char* key);
 
 // The form lift: while the field is edited, the page's view is at y -20.
 void sdkLiftWhileEditing(SdkTextField* field, SdkViewController* page);
+
+// Back from a page that may have been left already (a delayed or a repeated
+// return): its stack pops only while the page is on top, nothing else.
+void sdkPopIfOnTop(SdkViewController* page);
+
+// A phone code's answer on a page: no connection and a refusal (the phone is
+// bound to another account) are toasts over the page's view, any other failure
+// a log line naming the request; true when the reply holds a "result".
+bool sdkCodeSent(const nlohmann::json& result, const SdkError* error, SdkView* over, const char* request);
+
+// Stores name with its password and the token pair for this app key, and
+// gives the account as stored; a failure is logged naming what was stored.
+Account sdkStoreLoginAccount(const std::string& name, const std::string& password, const std::string& tokenKey,
+                             const std::string& tokenSecret, const char* what);
+// Stores name with its password and the token a registration's reply carries
+// in its "result" ("token_key", "token_secret") for this app key; a failure is
+// logged naming what was stored.
+void sdkStoreRegisteredAccount(const std::string& name, const std::string& password, const nlohmann::json& reply,
+                               const char* what);
 
 // A page for a request's completion, kept until the answer came (the HTTP API
 // keeps the last completion of a group, so the page must not live in it).

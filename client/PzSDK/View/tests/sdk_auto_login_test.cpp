@@ -33,6 +33,7 @@
 #include "SdkScreen.h"
 #include "SdkScreenDriver.h"
 #include "app_render.h"
+#include "sdk_login_rows.h"
 
 namespace sdk_auto_login_test {
 
@@ -42,21 +43,14 @@ using pzsdk_testing::StandinRequest;
 const char* const kName = "hero01";
 const char* const kPassword = "secret1";
 
-struct Outcome {
-    int calls = 0;
-    nlohmann::json result;
-    bool error = false;
-    std::string storedTokenAtCall; // the account store's token for the key when the callback ran
-};
+using sdk_login_rows::Outcome;
+using sdk_login_rows::reported;
+using sdk_login_rows::reportedActions;
 
 class SdkAutoLogin : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.start()) << harness.error();
-        harness.setPixels(false);
-        ASSERT_TRUE(standin().running());
-        pzsdk_testing::pointSdkSettingsAt(standin());
-        PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::startOnStandin(harness));
         AutoLoginViewController::registerPage();
     }
     void TearDown() override { SdkScreen::resetForTesting(); }
@@ -84,51 +78,10 @@ protected:
         return SdkScreenDriver(harness).settleUntil(done, maxMs);
     }
 
-    // A token the stand-in issued for the player, through the password login.
-    void issueToken(std::string& key, std::string& secret) {
-        bool done = false;
-        NetManager::shareManager().loginWithName(kName, kPassword, "0",
-                                                 [&](const nlohmann::json& result, const SdkError* error) {
-                                                     done = true;
-                                                     if (error == nullptr) {
-                                                         key = result.value("tokenKey", "");
-                                                         secret = result.value("tokenSecret", "");
-                                                     }
-                                                 });
-        ASSERT_TRUE(settleUntil([&] { return done; }));
-        ASSERT_FALSE(key.empty());
-        // The login's own follow-ups, so none lands in the row's steps.
-        ASSERT_TRUE(settleUntil([&] { return !standin().requestsTo("/track/active").empty(); }));
-        NetManager::resetForTesting();
-    }
-
-    static void store(const std::string& name, const std::string& pwd, const std::string& appKey,
-                      const std::string& tokenKey, const std::string& tokenSecret) {
-        Account account;
-        account.name = name;
-        account.pwd = pwd;
-        LoginInfo info;
-        info.appkey = appKey;
-        info.tokenKey = tokenKey;
-        info.tokenSecret = tokenSecret;
-        account.addLoginInfo(info);
-        ASSERT_TRUE(AccountManager::storeAccount(account));
-    }
-
     // Opens the page as the facade does: in a bar-less stack of the pop-up's size.
     void open() {
         SdkPageArgs args;
-        std::shared_ptr<Outcome> out = outcome;
-        const std::string key = standin().appKey();
-        args.completion = [out, key](const nlohmann::json& result, const SdkError* error) {
-            ++out->calls;
-            out->result = result;
-            out->error = error != nullptr;
-            Account latest;
-            if (AccountManager::getLatestAccountForAppKey(key, latest))
-                if (const LoginInfo* info = latest.infoWithAppkey(key))
-                    out->storedTokenAtCall = info->tokenKey;
-        };
+        args.completion = sdk_login_rows::recordInto(outcome, standin().appKey());
         std::shared_ptr<SdkViewController> page = sdkMakePage("AutoLoginViewController", args);
         page_ = dynamic_cast<AutoLoginViewController*>(page.get());
         ASSERT_NE(page_, nullptr);
@@ -142,17 +95,6 @@ protected:
     // Ticks through the 3 s wait until the page shows its loading line.
     bool waitForLoading() {
         return harness.tickUntil([&] { return page_->showLable->text() == u8"拼命加载中..."; }, 100);
-    }
-
-    std::vector<std::string> reportedActions() {
-        std::vector<std::string> out;
-        for (const StandinRequest& r : standin().requestsTo("/stat/report"))
-            out.push_back(r.param("action_id"));
-        return out;
-    }
-    bool reported(const std::string& action) {
-        const std::vector<std::string> all = reportedActions();
-        return std::find(all.begin(), all.end(), action) != all.end();
     }
 
     std::string topClass() const {
@@ -180,7 +122,7 @@ TEST_F(SdkAutoLogin, NothingIsSentWithoutAnAccountOrAfterASwitchWithinTheWait) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         if (row.stored)
-            ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), "k", "s"));
+            ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), "k", "s"));
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_TRUE(settleUntil([&] { return reported("1008"); }));
         if (!row.stored)
@@ -204,10 +146,10 @@ TEST_F(SdkAutoLogin, NothingIsSentWithoutAnAccountOrAfterASwitchWithinTheWait) {
 TEST_F(SdkAutoLogin, TheTokenOfTheLatestAccountForTheKeyLogsInGreetsAndCloses) {
     ASSERT_NO_FATAL_FAILURE(freshRow());
     std::string key, secret;
-    ASSERT_NO_FATAL_FAILURE(issueToken(key, secret));
-    ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), key, secret));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::issueToken(harness, kName, kPassword, key, secret));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), key, secret));
     // Used later, for another game's key.
-    ASSERT_NO_FATAL_FAILURE(store("other02", "pw2", "0123456789abcdef0123", "k2", "s2"));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("other02", "pw2", "0123456789abcdef0123", "k2", "s2"));
     const size_t verifiesBefore = standin().requestsTo("/account/verify_credentials").size();
 
     ASSERT_NO_FATAL_FAILURE(open());
@@ -255,8 +197,8 @@ TEST_F(SdkAutoLogin, ARefusedTokenFallsBackToThePasswordAndEveryFailureLeadsToTh
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow());
         std::string key, secret;
-        ASSERT_NO_FATAL_FAILURE(issueToken(key, secret));
-        ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey(), key, secret));
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::issueToken(harness, kName, kPassword, key, secret));
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey(), key, secret));
         if (row.expire)
             ASSERT_TRUE(standin().expireToken(key));
         if (row.refuse != nullptr && std::string(row.refuse) == "password")

@@ -37,6 +37,7 @@
 #include "SdkScreenDriver.h"
 #include "SdkSettings.h"
 #include "app_render.h"
+#include "sdk_login_rows.h"
 
 namespace sdk_pages_fixture {
 
@@ -44,12 +45,9 @@ using pzsdk_testing::PublisherStandin;
 using pzsdk_testing::StandinRequest;
 using pzsdk_testing::StandinUser;
 
-struct Outcome {
-    int calls = 0;
-    nlohmann::json result;
-    bool error = false;
-    std::string storedTokenAtCall; // the store's token for the key when the callback ran
-};
+using sdk_login_rows::Outcome;
+using sdk_login_rows::reported;
+using sdk_login_rows::reportedActions;
 
 // Counts the closings of the login view the facade reports.
 class ClosedCounter : public PayBackDelegate {
@@ -62,11 +60,7 @@ public:
 class SdkPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.start()) << harness.error();
-        harness.setPixels(false);
-        ASSERT_TRUE(standin().running());
-        pzsdk_testing::pointSdkSettingsAt(standin());
-        PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::startOnStandin(harness));
         RegisterViewController::registerPage();
         PhoneRegisterViewController::registerPage();
         PhoneRegisterSecondViewController::registerPage();
@@ -103,19 +97,7 @@ protected:
         return SdkScreenDriver(harness).settleUntil(done, maxMs);
     }
 
-    SdkCompletion recorder() {
-        std::shared_ptr<Outcome> out = outcome;
-        const std::string key = standin().appKey();
-        return [out, key](const nlohmann::json& result, const SdkError* error) {
-            ++out->calls;
-            out->result = result;
-            out->error = error != nullptr;
-            Account latest;
-            if (AccountManager::getLatestAccountForAppKey(key, latest))
-                if (const LoginInfo* info = latest.infoWithAppkey(key))
-                    out->storedTokenAtCall = info->tokenKey;
-        };
-    }
+    SdkCompletion recorder() { return sdk_login_rows::recordInto(outcome, standin().appKey()); }
 
     // The pop-up as the facade shows it, with root under page (both made by
     // the factory with the recording callback), page on top.
@@ -140,16 +122,6 @@ protected:
         return nav_ ? dynamic_cast<Page*>(nav_->topViewController().get()) : nullptr;
     }
 
-    std::vector<std::string> reportedActions() {
-        std::vector<std::string> out;
-        for (const StandinRequest& r : standin().requestsTo("/stat/report"))
-            out.push_back(r.param("action_id"));
-        return out;
-    }
-    bool reported(const std::string& action) {
-        const std::vector<std::string> all = reportedActions();
-        return std::find(all.begin(), all.end(), action) != all.end();
-    }
     // Where the action was reported first; -1 when it was not.
     int reportedAt(const std::string& action) {
         const std::vector<std::string> all = reportedActions();

@@ -42,6 +42,7 @@
 #include "SdkTextField.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "sdk_login_rows.h"
 
 namespace sdk_pages_login_test {
 
@@ -51,6 +52,8 @@ using pzsdk_testing::StandinRequest;
 const char* const kName = "hero01";
 const char* const kPassword = "secret1";
 const char* const kOtherKey = "0123456789abcdef0123"; // another game's app key
+
+using sdk_login_rows::reportedActions;
 
 struct Outcome {
     int calls = 0;
@@ -114,37 +117,6 @@ protected:
         return SdkScreenDriver(harness).settleUntil(done, maxMs);
     }
 
-    // A token the stand-in issued for the player, through the password login.
-    void issueToken(std::string& key, std::string& secret) {
-        bool done = false;
-        NetManager::shareManager().loginWithName(kName, kPassword, "0",
-                                                 [&](const nlohmann::json& result, const SdkError* error) {
-                                                     done = true;
-                                                     if (error == nullptr) {
-                                                         key = result.value("tokenKey", "");
-                                                         secret = result.value("tokenSecret", "");
-                                                     }
-                                                 });
-        ASSERT_TRUE(settleUntil([&] { return done; }));
-        ASSERT_FALSE(key.empty());
-        ASSERT_TRUE(settleUntil([&] { return !standin().requestsTo("/track/active").empty(); }));
-        NetManager::resetForTesting();
-    }
-
-    static void store(const std::string& name, const std::string& pwd, const std::string& appKey,
-                      const std::string& tokenKey = "k", const std::string& tokenSecret = "s") {
-        Account account;
-        account.name = name;
-        account.pwd = pwd;
-        if (!appKey.empty()) {
-            LoginInfo info;
-            info.appkey = appKey;
-            info.tokenKey = tokenKey;
-            info.tokenSecret = tokenSecret;
-            account.addLoginInfo(info);
-        }
-        ASSERT_TRUE(AccountManager::storeAccount(account));
-    }
     static const Account* stored(const std::vector<Account>& all, const std::string& name) {
         for (const Account& a : all)
             if (a.name == name)
@@ -177,12 +149,6 @@ protected:
         ASSERT_TRUE(driver.tap(page_->loginBtn));
     }
 
-    std::vector<std::string> reportedActions() {
-        std::vector<std::string> out;
-        for (const StandinRequest& r : standin().requestsTo("/stat/report"))
-            out.push_back(r.param("action_id"));
-        return out;
-    }
     size_t reportedCount(const std::string& action) {
         const std::vector<std::string> all = reportedActions();
         return static_cast<size_t>(std::count(all.begin(), all.end(), action));
@@ -237,11 +203,11 @@ TEST_F(SdkPagesLogin, TheFieldsAndTheDropListFollowTheStoreAndADeletionAsksFirst
 
     // Five saved accounts; the latest with a login for this game fills the fields.
     const char* const names[] = {"acct5", "acct4", kName, "acct2", "acct1"};
-    ASSERT_NO_FATAL_FAILURE(store("acct1", "pw-one", kOtherKey));
-    ASSERT_NO_FATAL_FAILURE(store("acct2", "pw-two", ""));
-    ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, standin().appKey()));
-    ASSERT_NO_FATAL_FAILURE(store("acct4", "pw-four", ""));
-    ASSERT_NO_FATAL_FAILURE(store("acct5", "pw-five", kOtherKey));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("acct1", "pw-one", kOtherKey));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("acct2", "pw-two", ""));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, standin().appKey()));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("acct4", "pw-four", ""));
+    ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("acct5", "pw-five", kOtherKey));
     SdkScreen::shared().dismissPopup(0);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(page_->name->text(), kName);
@@ -397,9 +363,9 @@ TEST_F(SdkPagesLogin, EachLoginRoadEndsAsItsRepliesSay) {
         ASSERT_NO_FATAL_FAILURE(freshRow());
         std::string key, secret;
         // A second saved account with a login for this game, stored first: the latest after the name's is cleared.
-        ASSERT_NO_FATAL_FAILURE(store("acct9", "pw-nine", standin().appKey()));
+        ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount("acct9", "pw-nine", standin().appKey()));
         if (row.setup == kLiveToken || row.setup == kExpiredToken) {
-            ASSERT_NO_FATAL_FAILURE(issueToken(key, secret));
+            ASSERT_NO_FATAL_FAILURE(sdk_login_rows::issueToken(harness, kName, kPassword, key, secret));
             Account account;
             account.name = kName;
             account.pwd = kPassword;
@@ -411,9 +377,9 @@ TEST_F(SdkPagesLogin, EachLoginRoadEndsAsItsRepliesSay) {
             account.addLoginInfo(info);
             ASSERT_TRUE(AccountManager::storeAccount(account));
         } else if (row.setup == kOtherPassword) {
-            ASSERT_NO_FATAL_FAILURE(store(kName, "old-pw", standin().appKey()));
+            ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, "old-pw", standin().appKey()));
         } else if (row.setup == kOtherGame) {
-            ASSERT_NO_FATAL_FAILURE(store(kName, kPassword, kOtherKey));
+            ASSERT_NO_FATAL_FAILURE(sdk_login_rows::storeAccount(kName, kPassword, kOtherKey));
         }
         if (row.setup == kExpiredToken) {
             ASSERT_TRUE(standin().expireToken(key));

@@ -41,6 +41,7 @@
 #include "SdkScreen.h"
 #include "SdkTableView.h"
 #include "SettingViewController.h"
+#include "sdk_secret_search.h"
 
 namespace sdk_pages_safety_test {
 
@@ -49,27 +50,8 @@ using pzsdk_testing::StandinUser;
 
 const char* const kQuestion = u8"我的爱好是什么?";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every text of a result under a key naming a token, a secret or a session.
-void collectSecrets(const nlohmann::json& v, std::set<std::string>& out, bool named = false) {
-    if (v.is_object()) {
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            const std::string& k = it.key();
-            collectSecrets(it.value(), out,
-                           k.find("oken") != std::string::npos || k.find("ecret") != std::string::npos ||
-                               k.find("session") != std::string::npos);
-        }
-    } else if (v.is_array()) {
-        for (const nlohmann::json& e : v)
-            collectSecrets(e, out, named);
-    } else if (named && v.is_string() && !v.get<std::string>().empty()) {
-        out.insert(v.get<std::string>());
-    }
-}
+using sdk_secret_search::collectSecrets;
+using sdk_secret_search::readFile;
 
 class SdkPagesSafety : public account_pages_testing::AccountPagesTest {
 protected:

@@ -31,6 +31,7 @@
 #include "SdkUserDefaults.h"
 #include "SdkView.h"
 #include "app_render.h"
+#include "sdk_secret_search.h"
 
 namespace sdk_safety_test {
 
@@ -62,28 +63,8 @@ std::vector<std::string> filesBelow(const std::string& dir) {
     return files;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every text of a result under a key that names a token, a secret or a session.
-void collectSecrets(const nlohmann::json& v, std::set<std::string>& out, bool secretKey = false) {
-    if (v.is_object()) {
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            const std::string k = it.key();
-            const bool named = k.find("token") != std::string::npos || k.find("Token") != std::string::npos ||
-                               k.find("secret") != std::string::npos || k.find("Secret") != std::string::npos ||
-                               k.find("session") != std::string::npos;
-            collectSecrets(it.value(), out, named);
-        }
-    } else if (v.is_array()) {
-        for (const nlohmann::json& e : v)
-            collectSecrets(e, out, secretKey);
-    } else if (secretKey && v.is_string() && !v.get<std::string>().empty()) {
-        out.insert(v.get<std::string>());
-    }
-}
+using sdk_secret_search::collectSecrets;
+using sdk_secret_search::readFile;
 
 class SdkSafetyTest : public pzsdk_testing::SdkStandinTest {
 protected:

@@ -64,6 +64,7 @@
 #include "StudioWindow.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "sdk_started_client.h"
 
 using namespace tessel;
 
@@ -97,18 +98,7 @@ protected:
 
     // The client on "play" with the SDK's package files in its resource root.
     void startClient() {
-        pzsdk_testing::pointSdkSettingsAt(standin());
-        PzGameSdk::install(); // the root reads the platform id once, as it is made
-        screentest::ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(harness.start(options)) << harness.error();
-        harness.setPixels(false);
-        standin::addEntries(harness.server()->scenario(), standin::playScenario());
-        harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
-        ASSERT_EQ(harness.root()->m_nSdkPlatformId, 103);
-        pzsdk_testing::writeConfigList(appGetResRoot(), standin().appKey(), standin().appSecret());
-        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
-        SdkUserDefaults::reload();
+        ASSERT_NO_FATAL_FAILURE(sdk_started_client::startWithSdk(harness));
         // The SDK started with the root, before the list was there: its
         // services are made again with the list's consumer.
         PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
@@ -119,16 +109,7 @@ protected:
 
     // Waits on the stand-ins in real time and ticks once for each reply posted.
     bool settleUntil(const std::function<bool()>& done, int maxMs = 15000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-            if (appPendingMainTaskCount() > 0)
-                harness.tick();
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return SdkScreenDriver(harness).settleUntil(done, maxMs);
     }
     // Ticks until the test clock moved on by seconds, taking replies as they come.
     void passSeconds(double seconds) {

@@ -53,6 +53,7 @@
 #include "StandinServer.h"
 #include "app_os.h"
 #include "app_render.h"
+#include "sdk_started_client.h"
 
 using namespace tessel;
 
@@ -95,21 +96,7 @@ protected:
         user.name = kName;
         user.password = kPassword;
         ASSERT_TRUE(standin().addUser(user));
-        pzsdk_testing::pointSdkSettingsAt(standin());
-        PzGameSdk::install(); // the root reads the platform id once, as it is made
-
-        screentest::ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(harness.start(options)) << harness.error();
-        harness.setPixels(false);
-        standin::addEntries(harness.server()->scenario(), standin::playScenario());
-        harness.server()->scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
-        EXPECT_EQ(harness.root()->m_nSdkPlatformId, 103);
-        // The game's "Config" list carries the stand-in's consumer.
-        pzsdk_testing::writeConfigList(appGetResRoot(), standin().appKey(), standin().appSecret());
-        // The SDK's resource bundle, as the application package carries it.
-        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
-        SdkUserDefaults::reload();
+        ASSERT_NO_FATAL_FAILURE(sdk_started_client::startWithSdk(harness));
     }
 
     ORVL::TPlatformLoginParamIn lastSdkLogin(size_t count) {
