@@ -131,6 +131,18 @@ protected:
         out.dissolute.beautyPlays[FF::kFriendUins[0]][beautyId].playState = 1;
         return out;
     }
+    // Rubbed down to 0: a touch (the finger lifts first: a lift would also close
+    // a story's line), then the panel's next 0.1 s step reaches the threshold or the end.
+    void drainPanel(FriendInteractScene* s) {
+        MolestPanel* panel = s->m_pMolestPanel;
+        fastFrames();
+        screen.touchDown(panel->getX() + 100, panel->getY() + 200);
+        screen.tick();
+        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
+        screen.tick();
+        panel->m_fProgress = -1.0f;
+        panelTick();
+    }
     // Frames of 1 ms: a stroke runs well inside one 0.1 s step of the panel's tick.
     void fastFrames() { screen.root()->setFPS(1000); }
     // One frame of 0.1 s: one step of a running tick.

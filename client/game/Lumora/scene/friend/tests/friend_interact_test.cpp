@@ -332,16 +332,9 @@ TEST_F(FriendInteract, TheFlirtButtonRefusesOnTheClientOrGreetsAndStartsWith73) 
             data->m_bMolestNeedFight = true;
             data->m_stMolestReport = FF::guardReport(*data, true);
             FriendInteractScene* s = showFlirt(FF::kConquered);
-            MolestPanel* panel = s->m_pMolestPanel;
-            panel->m_fFightThreshold = 0.0f;
+            s->m_pMolestPanel->m_fFightThreshold = 0.0f;
             const std::vector<ESceneIndex> before = history();
-            fastFrames();
-            screen.touchDown(panel->getX() + 100, panel->getY() + 200);
-            screen.tick();
-            screen.touchUp(panel->getX() + 100, panel->getY() + 200);
-            screen.tick();
-            panel->m_fProgress = -1.0f;
-            panelTick();
+            drainPanel(s);
             ASSERT_NE(placeholder(), nullptr) << "the fight scene, without story 15's line";
             EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FIGHT);
             EXPECT_EQ(placeholder()->getShownPara().returnScene, SCENE_FRIEND_INTERACT);

@@ -30,18 +30,6 @@ protected:
         s->m_pMolestPanel->m_fFightThreshold = 0.0f;
         return s;
     }
-    // Rubbed down to 0: the next tick reaches the threshold.
-    void drain(FriendInteractScene* s) {
-        MolestPanel* panel = s->m_pMolestPanel;
-        fastFrames();
-        // The finger lifts first: a lift would also close the story's line.
-        screen.touchDown(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        panel->m_fProgress = -1.0f;
-        panelTick();
-    }
 };
 
 TEST_F(GuardFight, TheThresholdStartsTheFightAWinGoesOnALossEndsAndLaterResultsFindNoFlirt) {
@@ -52,7 +40,7 @@ TEST_F(GuardFight, TheThresholdStartsTheFightAWinGoesOnALossEndsAndLaterResultsF
         SCOPED_TRACE(
             "won: story 15, not the end; the fight with the report and 3, 0, 6, -1; story 16; rubbing goes on");
         FriendInteractScene* s = guarded(true);
-        drain(s);
+        drainPanel(s);
         EXPECT_EQ(sent(CMD_DISSOLUTE_BEAUTY_END), 0u) << "not the end";
         EXPECT_EQ(s->m_nStoryId, FriendInteractScene::kStoryFightTalk);
         EXPECT_EQ(s->m_pMolestPanel->m_fProgress, 100.0f);
@@ -91,7 +79,7 @@ TEST_F(GuardFight, TheThresholdStartsTheFightAWinGoesOnALossEndsAndLaterResultsF
     {
         SCOPED_TRACE("lost: story 17, whose end sends 74 without waiting, shows the hub's tab 4 and deletes the scene");
         FriendInteractScene* s = guarded(false);
-        drain(s);
+        drainPanel(s);
         ASSERT_NO_FATAL_FAILURE(closeStoryLine(s));
         auto* battle = dynamic_cast<CXFightScene*>(screen.current());
         ASSERT_NE(battle, nullptr);
@@ -174,15 +162,7 @@ TEST_F(GuidedVisit, Story18StartsTheFlirtTheTapsWaitAndStory19ReturnsToTheHub) {
         out.charmGain = 10;
         out.dissolute = data->m_stProfile.dissolute;
         queueRecord(CMD_DISSOLUTE_BEAUTY_END, out);
-        MolestPanel* panel = s->m_pMolestPanel;
-        fastFrames();
-        // The finger lifts first: a lift would also close the story's line.
-        screen.touchDown(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        screen.touchUp(panel->getX() + 100, panel->getY() + 200);
-        screen.tick();
-        panel->m_fProgress = -1.0f;
-        panelTick();
+        drainPanel(s);
         ASSERT_TRUE(settle());
         EXPECT_FALSE(s->m_bGuided);
         EXPECT_EQ(s->m_nStoryId, FriendInteractScene::kStoryGuidedEnd);
