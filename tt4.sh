@@ -1,5 +1,0 @@
-mkdir -p /tmp/tt; cd /work/src/build/asan
-export CCACHE_DISABLE=1
-/usr/bin/time -f "O1 %U+%S" /usr/bin/clang++ -I/work/src/build/asan/client/game/Lumora/includes/server/records -I/work/src/client/game/Lumora/includes/server -I/work/src/protocol/jce -g -Wall -Wextra -Werror -g1 -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow -fsanitize=fuzzer-no-link -O1 -std=c++17 -o /tmp/tt/rec.o -c /work/src/build/asan/client/game/Lumora/includes/server/CMakeFiles/lumora_records.dir/Unity/unity_0_cxx.cxx
-/usr/bin/time -f "O0 %U+%S" /usr/bin/clang++ -I/work/src/build/asan/client/game/Lumora/includes/server/records -I/work/src/client/game/Lumora/includes/server -I/work/src/protocol/jce -g -Wall -Wextra -Werror -g1 -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow -fsanitize=fuzzer-no-link -O0 -std=c++17 -o /tmp/tt/rec0.o -c /work/src/build/asan/client/game/Lumora/includes/server/CMakeFiles/lumora_records.dir/Unity/unity_0_cxx.cxx
-ls -la /tmp/tt/rec*.o
