@@ -27,7 +27,8 @@ const Book kBooks[] = {
     {OutfitPlayer::kSectId2, OutfitPlayer::kBookL7, 7, 0},
 };
 
-const char* const kBeautyNames[5] = {"阿紫", "香香", "小昭", "赵敏", "周芷若"};
+// Named as the demo art captions these beauties' portraits, so a card reads its own name.
+const char* const kBeautyNames[5] = {"木婉清", "香香", "阿朱", "阿紫", "王语嫣"};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "../../../scene/comm/tests/home_screen.h"
 #include "CAddItemPanel.h"
 #include "CMap.h"
+#include "CScene.h"
 #include "ShopMsg.h"
 #include "StudioDialog.h"
 
@@ -22,6 +23,10 @@ struct RefillHost : SceneBase {
     explicit RefillHost(CProject* project) : SceneBase(project) {
         setProject(project);
         loadMapScene(0);
+        // Scene 0 is the engine demo's; its buttons are no part of a stage screen.
+        if (CMap* buttons = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr)
+            for (CABase* sprite : buttons->m_vPlaced)
+                sprite->setVisible(false);
         setSize(800, 480);
         m_nBackMode = BACK_MODE_HOME;
     }

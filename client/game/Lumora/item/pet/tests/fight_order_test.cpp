@@ -26,7 +26,7 @@ using screentest::ScreenHarness;
 const int16_t kA = 10001; // the own hero: never a "+N"
 const int16_t kB = 1002;
 const int16_t kC = 1003;
-const int16_t kD = 1044; // added by the test, star 4 with class-up 2
+const int16_t kD = 1007; // added by the test, star 4 with class-up 2, named as its head picture reads
 
 class FightOrderTest : public roadtest::RoadScreenTest {
 protected:
@@ -40,6 +40,9 @@ protected:
         d.star = 4;
         d.general.classPlus = 2;
         login.generals[kD] = d;
+        ORVL::TSpeciesInfoCF& species = data()->m_stConfData.speciesInfos[kD];
+        species.id = kD;
+        species.name = "吕秀才";
         login.team.clear();
         data()->m_vEquipGrid.clear();
         for (int16_t id : ids) {

@@ -76,7 +76,7 @@ TEST_F(BeautyChangeTest, RowsBlockFatesBonusesCardPlaceAndRefusal) {
         EXPECT_NE(rows[0]->m_stView.m_pFateMark, nullptr);
         EXPECT_EQ(rows[1]->m_stView.m_pFateMark, nullptr);
         EXPECT_EQ(beautyText(rows[0]->m_pLevelText), "Lv.38");
-        EXPECT_EQ(beautyText(rows[0]->m_pNameText), "赵敏");
+        EXPECT_EQ(beautyText(rows[0]->m_pNameText), "阿紫");
         EXPECT_EQ(rows[0]->m_pNameText->getFrontColor(), static_cast<uint32_t>(ConfigManager::getColorByLevel(4)));
         EXPECT_EQ(rows[0]->getBaseInLayout(1, BeautyItem::kGradeFrame)->GetSubIndex(), 3);
         EXPECT_NE(rows[0]->m_stView.m_pPortrait, nullptr);

@@ -16,6 +16,8 @@
 #include "CAction.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
+#include "CMap.h"
+#include "CScene.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "ConfigManager.h"
@@ -48,6 +50,10 @@ struct OwnerScene : SceneBase {
     explicit OwnerScene(CProject* project) : SceneBase(project) {
         setProject(project);
         loadMapScene(0);
+        // Scene 0 is the engine demo's; its buttons are no part of the shop.
+        if (CMap* buttons = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr)
+            for (CABase* sprite : buttons->m_vPlaced)
+                sprite->setVisible(false);
         setSize(ScreenHarness::kWidth, ScreenHarness::kHeight);
         m_nBackMode = BACK_MODE_HOME;
     }

@@ -35,9 +35,11 @@ using ORVL::fixtures::wulinPlayer;
 constexpr int32_t kDistinctEmblemAction = 24003;
 
 ORVL::TSectsCF sectRow(int32_t id, int32_t flag) {
+    // Sects 101 to 103 are named as the demo art's emblems read, so a card's emblem and name agree.
+    static const char* const kEmblemNames[] = {"少林派", "武当派", "峨眉派"};
     ORVL::TSectsCF s;
     s.id = id;
-    s.name = "门派" + std::to_string(id);
+    s.name = id >= 101 && id <= 103 ? kEmblemNames[id - 101] : "门派" + std::to_string(id);
     s.contestFlag = flag;
     return s;
 }

@@ -78,10 +78,10 @@ protected:
         ORVL::TSectsCF wudang;
         wudang.id = 102;
         wudang.name = "武当派";
-        ORVL::TSectsCF shaolin;
-        shaolin.id = 105;
-        shaolin.name = "少林派";
-        data->m_stConfData.sects = {wudang, shaolin};
+        ORVL::TSectsCF huashan;
+        huashan.id = 105;
+        huashan.name = "华山派";
+        data->m_stConfData.sects = {wudang, huashan};
         setServerNow(startOf(kNumber) + 10);
         s = openAnew();
         ASSERT_NE(s, nullptr);
@@ -215,7 +215,7 @@ TEST_F(TournamentGuessResultsTest, EachRowShowsItsBetByTheViewedTournamentPhaseA
          10,
          {Bets(kNumber).sect(105)},
          [](const Rows& r) {
-             EXPECT_EQ(text(r.group->m_pSectText), "少林派");
+             EXPECT_EQ(text(r.group->m_pSectText), "华山派");
              EXPECT_EQ(shownFrame(layer1(r.group, GuessRowLayout::kClaimSprite)), -1);
              ASSERT_NE(r.group->m_pAwardText, nullptr);
              EXPECT_FALSE(r.group->m_pAwardText->isVisible());
@@ -266,7 +266,7 @@ TEST_F(TournamentGuessResultsTest, EachRowShowsItsBetByTheViewedTournamentPhaseA
                  EXPECT_EQ(card[i]->getX(), base->getX());
                  EXPECT_EQ(card[i]->getY(), base->getY());
              }
-             EXPECT_EQ(texts(r.top4), (std::vector<std::string>{"武当派", "少林派", "武当派", "少林派", "500"}));
+             EXPECT_EQ(texts(r.top4), (std::vector<std::string>{"武当派", "华山派", "武当派", "华山派", "500"}));
              expectClaimable(layer1(r.top4, RetTop4Guess::kClaimSprite));
              EXPECT_EQ(shownFrame(layer1(r.top4, RetTop4Guess::kStampBase)), -1);
              EXPECT_EQ(shownFrame(r.top4->m_pSecondStamp), -1);
@@ -298,7 +298,7 @@ TEST_F(TournamentGuessResultsTest, EachRowShowsItsBetByTheViewedTournamentPhaseA
              expectClaimLocked(layer1(r.top, GuessRowLayout::kClaimSprite), kClaimNothing);
              EXPECT_EQ(text(r.top->m_pAwardText), "0");
              EXPECT_TRUE(r.top->m_pAwardText->isVisible());
-             EXPECT_EQ(text(r.top->m_pSectText), "少林派");
+             EXPECT_EQ(text(r.top->m_pSectText), "华山派");
              const auto card = cards<RetTopGuessItem>(r.top);
              ASSERT_EQ(card.size(), 1u);
              EXPECT_EQ(shownFrame(card[0]->m_pMark), 1) << "a past tournament shows its marks";

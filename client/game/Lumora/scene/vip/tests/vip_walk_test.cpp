@@ -212,11 +212,11 @@ protected:
     }
     static std::string text(StringItem* label) { return screentest::ScreenHarness::labelText(label); }
 
-    // The home's VIP button (the profile bar's sprite 2): the VIP scene on its charge tab.
+    // The home's VIP button (the profile bar's VIP sprite): the VIP scene on its charge tab.
     void tapHomeVipButton(CNewHomeScene* home) {
         UserProfileBar* bar = home->m_pUserProfileBar;
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(screen.tapSprite(bar, 2, home->getX() + bar->getX(), home->getY() + bar->getY()));
+        ASSERT_TRUE(screen.tapComponent(bar->m_pVipButton, home->getX() + bar->getX(), home->getY() + bar->getY()));
         screen.tick(2);
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_NE(vip(), nullptr);
@@ -283,7 +283,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         SCOPED_TRACE("the home's VIP button: the charge tab, the first-charge banner, five offers, one doubled");
         UserProfileBar* bar = home->m_pUserProfileBar;
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(screen.tapSprite(bar, 2, home->getX() + bar->getX(), home->getY() + bar->getY()));
+        ASSERT_TRUE(screen.tapComponent(bar->m_pVipButton, home->getX() + bar->getX(), home->getY() + bar->getY()));
         screen.tick(2);
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_NE(vip(), nullptr);
