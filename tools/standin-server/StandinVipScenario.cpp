@@ -10,6 +10,8 @@
 #include "ConfShop.h"
 #include "NoticeMsg.h"
 #include "ShopMsg.h"
+#include "StandinBagScenario.h"
+#include "StandinMeetBeautyScenario.h"
 #include "StandinPlayScenario.h"
 
 namespace standin {
@@ -18,19 +20,44 @@ namespace standin_vip_scenario {
 
 const char* const kTexts[] = {"VIP特权一", "VIP特权一\nVIP特权二", "特权一\n特权二\n特权三\n",
                               "特权一\n特权二\n特权三\n特权四", ""};
-const int32_t kChargeAmounts[] = {6, 60, 300, 648, 3280};
 const int32_t kShopVipPackageLevel = 1;
-const int32_t kPackageItem = tessel::CampaignBuilder::kAwardItem;
 
-ORVL::TPacketInfoCF packet(int32_t id, int32_t contents) {
+// play's items that the packages hold, named by their rows in its configuration;
+// a package of n contents takes n of them in turn, from its id's place on.
+const int32_t kPackageItems[] = {
+    tessel::CampaignBuilder::kAwardItem, kPlayBagPill, kPlayBoxKey, kPlayBoxItem, kPlayMeetItem,
+    tessel::CampaignBuilder::kShovel};
+const int32_t kPackageItemCount = static_cast<int32_t>(sizeof(kPackageItems) / sizeof(kPackageItems[0]));
+
+ORVL::TPacketInfoCF packet(const ORVL::TConfData& conf, int32_t id, const std::string& name, int32_t contents) {
     std::vector<std::pair<int32_t, int32_t>> items;
-    for (int32_t k = 0; k < contents; ++k)
-        items.push_back({kPackageItem, k + 1});
+    for (int32_t k = 0; k < contents && k < kPackageItemCount; ++k)
+        items.push_back({kPackageItems[(id + k) % kPackageItemCount], k + 1});
     ORVL::TPacketInfoCF p = tessel::confPacket(id, items);
-    // Distinct show orders, not in list order.
-    for (size_t k = 0; k < p.items.size(); ++k)
+    p.item.name = name;
+    for (size_t k = 0; k < p.items.size(); ++k) {
+        auto named = conf.itemInfos.find(p.items[k].item.itemId);
+        if (named != conf.itemInfos.end())
+            p.items[k].item = named->second;
+        // Distinct show orders, not in list order.
         p.items[k].param3 = static_cast<int32_t>((k * 7 + 3) % 11);
+    }
     return p;
+}
+
+// The shop's usual ladder: gold the offer buys, shown with a tenth of it as its
+// price in yuan (6, 30, 60, 328 and 648). Every charge adds a tenth, as the
+// running activity's tip says; a first charge a fifth, the marked one doubles.
+struct Offer {
+    int32_t gold;
+    int32_t bonus;
+    int32_t firstBonus;
+};
+const Offer kOffers[] = {
+    {60, 6, 12}, {300, 30, 60}, {kPlayDoubledCharge, 60, kPlayDoubledCharge}, {3280, 328, 656}, {6480, 648, 1296}};
+
+std::string packageName(int32_t level, bool free) {
+    return "VIP" + std::to_string(level) + (free ? "免费礼包" : "特惠礼包");
 }
 
 ORVL::TSaleItemCF package(int32_t level, bool free) {
@@ -39,7 +66,7 @@ ORVL::TSaleItemCF package(int32_t level, bool free) {
     s.currencyType = 1;
     s.category = 3;
     s.itemId = free ? playVipFreePacket(level) : playVipPaidPacket(level);
-    s.name = "VIP" + std::to_string(level) + (free ? "免费礼包" : "特惠礼包");
+    s.name = packageName(level, free);
     s.iconId = "72";
     s.endTime = INT32_MAX;
     s.limitType = 2;
@@ -84,24 +111,27 @@ void addPlayVipConf(ORVL::TConfData& conf) {
             for (auto& zone : conf.saleItemsByZone)
                 zone.second[row.saleId] = row;
         }
-        conf.packetInfos[playVipFreePacket(level)] = svs::packet(playVipFreePacket(level), 3);
-        conf.packetInfos[playVipPaidPacket(level)] = svs::packet(playVipPaidPacket(level), 4);
+        conf.packetInfos[playVipFreePacket(level)] =
+            svs::packet(conf, playVipFreePacket(level), svs::packageName(level, true), 3);
+        conf.packetInfos[playVipPaidPacket(level)] =
+            svs::packet(conf, playVipPaidPacket(level), svs::packageName(level, false), 4);
     }
     conf.charges.clear();
     int32_t id = 1;
-    for (int32_t amount : svs::kChargeAmounts) {
+    for (const svs::Offer& offer : svs::kOffers) {
         ORVL::TChargeCF row;
         row.param0 = id;
-        row.goldAmount = amount;
-        row.bonus = amount / 10;
-        row.firstBonus = amount;
+        row.goldAmount = offer.gold;
+        row.bonus = offer.bonus;
+        row.firstBonus = offer.firstBonus;
         row.picture = id - 1;
-        row.doubleMark = amount == 60 ? 1 : 0;
+        row.doubleMark = offer.gold == kPlayDoubledCharge ? 1 : 0;
         conf.charges.push_back(row);
         ++id;
     }
     for (int32_t key = 0; key < kPlayVipListKeys; ++key) {
-        conf.packetInfos[playVipListPacket(key)] = svs::packet(playVipListPacket(key), 3 + key % 4);
+        conf.packetInfos[playVipListPacket(key)] =
+            svs::packet(conf, playVipListPacket(key), "VIP" + std::to_string(key) + "礼包", 3 + key % 4);
         conf.vipItemLists[key] = {playVipListPacket(key)};
     }
     addPlayChargeActiveTip(conf);

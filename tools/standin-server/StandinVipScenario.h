@@ -4,9 +4,10 @@
 // free and a paid VIP package of every level with their packets (the shop's
 // own VIP 1 package serves as level 1's paid one), in the shared and the zones'
 // sale tables (the client reads its zone's) and unlisted, so the shop lists
-// nothing new; the charge offers 6, 60, 300, 648 and
-// 3280 (60 alone doubled on its first charge); the banners' package lists
-// for keys 0 to 13; and code-0 answers to the server order (107) and the VIP
+// nothing new; the charge offers of 60, 300, 600, 3280 and 6480 gold (6 to 648
+// yuan; kPlayDoubledCharge alone doubled on its first charge); the banners'
+// package lists for keys 0 to 13, every package holding named items of play's;
+// and code-0 answers to the server order (107) and the VIP
 // status (117). Built into the standin-scenario tool and the tests only, as the
 // fixtures are test code.
 #pragma once
@@ -39,6 +40,8 @@ inline int32_t playVipPaidPacket(int32_t level) {
 inline int32_t playVipListPacket(int32_t key) {
     return 7380 + key;
 }
+// The one offer whose first charge is doubled: 600 gold for 60 yuan.
+const int32_t kPlayDoubledCharge = 600;
 // Charged yuanBao needed for each level, 0 to 12.
 const int32_t kPlayVipNeeds[] = {0, 60, 300, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
 

@@ -4693,6 +4693,70 @@ TEST(StandinChainPagesScenario, PlayHoldsAReachedStepOfEachChainPageInItsWindowI
         EXPECT_TRUE(game.loginData.generals.count(general)) << general;
 }
 
+// play's charge offers read as a shop's: gold in tens, so each price in yuan is
+// whole and none is 0, one offer doubled on its first charge, and the others'
+// bonuses below the gold; the ledger credits them as the offers say. Every
+// package the VIP screens and the charge pop panel list names its contents by
+// play's item rows, never by a placeholder.
+TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTheirContents) {
+    const ORVL::TConfData& conf = standin::playConfData();
+    const struct {
+        int32_t gold, yuan;
+        bool doubled;
+    } ladder[] = {{60, 6, false}, {300, 30, false}, {600, 60, true}, {3280, 328, false}, {6480, 648, false}};
+    ASSERT_EQ(conf.charges.size(), std::size(ladder));
+    for (size_t i = 0; i < std::size(ladder); ++i) {
+        const ORVL::TChargeCF& offer = conf.charges[i];
+        SCOPED_TRACE(offer.goldAmount);
+        EXPECT_EQ(offer.goldAmount, ladder[i].gold);
+        EXPECT_EQ(offer.goldAmount % 10, 0) << "the price drops no fraction of a yuan";
+        EXPECT_EQ(offer.goldAmount / 10, ladder[i].yuan);
+        EXPECT_EQ(offer.doubleMark > 0, ladder[i].doubled);
+        EXPECT_GT(offer.bonus, 0);
+        EXPECT_GT(offer.firstBonus, offer.bonus);
+        if (ladder[i].doubled)
+            EXPECT_EQ(offer.firstBonus, offer.goldAmount);
+        else
+            EXPECT_LT(offer.firstBonus, offer.goldAmount) << "only the marked offer doubles";
+    }
+
+    {
+        SCOPED_TRACE("the ledger: the doubled offer's first charge adds its gold again, the next its bonus");
+        standin::ChargeLedger ledger = standin::playChargeLedger();
+        const int32_t extra = ledger.yuanBaoExtra;
+        std::string error;
+        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400000, error)) << error;
+        EXPECT_EQ(ledger.yuanBaoExtra, extra + 600);
+        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400001, error)) << error;
+        EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60);
+        ASSERT_TRUE(standin::creditCharge(ledger, 60, 1797400002, error)) << error;
+        EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60 + 12);
+        EXPECT_EQ(ledger.vipLevel, standin::kPlayVipLevel) << "1,320 more charged stays short of VIP 5";
+    }
+
+    std::vector<int32_t> packets;
+    for (int32_t level = 1; level <= standin::kPlayVipTopLevel; ++level)
+        packets.insert(packets.end(), {standin::playVipFreePacket(level), standin::playVipPaidPacket(level)});
+    for (const auto& list : conf.vipItemLists)
+        packets.insert(packets.end(), list.second.begin(), list.second.end());
+    for (int32_t id : packets) {
+        SCOPED_TRACE(id);
+        const auto packet = conf.packetInfos.find(id);
+        ASSERT_NE(packet, conf.packetInfos.end());
+        EXPECT_EQ(packet->second.item.name.rfind("packet ", 0), std::string::npos) << packet->second.item.name;
+        ASSERT_FALSE(packet->second.items.empty());
+        std::set<int32_t> held;
+        for (const ORVL::TPacketItemCF& row : packet->second.items) {
+            const auto item = conf.itemInfos.find(row.item.itemId);
+            ASSERT_NE(item, conf.itemInfos.end()) << row.item.itemId;
+            EXPECT_FALSE(row.item.name.empty());
+            EXPECT_EQ(row.item.name, item->second.name);
+            EXPECT_EQ(row.item.name.rfind("item ", 0), std::string::npos) << row.item.name;
+            EXPECT_TRUE(held.insert(row.item.itemId).second) << "an item twice in one package";
+        }
+    }
+}
+
 // The file `make run` serves carries play's charge ledger: the player entered
 // never charged, and a payment notice's credit sets 117 and 237 from it, 237
 // keeping the events' fields of play's charge state. A ledger the loader cannot

@@ -2,8 +2,8 @@
 // before the client starts, the game's stand-in on "play" with its player's
 // charge ledger, and the publisher stand-in told where the game stand-in takes
 // payment notices. After an SDK login and the login road, the home's VIP
-// button opens the charge tab; the offer of 60 opens the payment centre at its
-// fixed price, whose Alipay order the publisher pays and reports to the game
+// button opens the charge tab; the doubled offer of 600 gold opens the payment
+// centre at its fixed price of 60 yuan, whose Alipay order the publisher pays and reports to the game
 // stand-in; the centre's back button tells the game, whose poll reads the
 // credited state back into the scene. Then a payment notice posted straight to
 // the game stand-in raises the player a level; the privileges tab, rebuilt for
@@ -81,10 +81,11 @@ namespace vip_walk_test {
 
 const char* const kName = "hero01";
 const char* const kPassword = "secret1";
-const int32_t kOffer = 60;
-// Play's player holds VIP 4: the further credit reaches the next level. The
-// free gift taken is VIP 3's, the page shot VIP 2's (three privilege lines and
-// a last empty one in "play"); 100 is typed into the free-amount panel.
+// Play's doubled offer, which leaves its VIP 4 player short of VIP 5; the
+// further credit reaches that level. The free gift taken is VIP 3's, the page
+// shot VIP 2's (three privilege lines and a last empty one in "play"); 100 is
+// typed into the free-amount panel.
+const int32_t kOffer = standin::kPlayDoubledCharge;
 const int32_t kCreditedLevel = 5;
 const int32_t kGiftLevel = 3;
 const int32_t kShotPageLevel = 2;
@@ -271,7 +272,7 @@ protected:
     SdkScreenDriver driver{screen};
 };
 
-TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSceneShowsTheCredit) {
+TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCentreAndTheSceneShowsTheCredit) {
     ASSERT_NO_FATAL_FAILURE(start());
     CNewHomeScene* home = logIn();
     ASSERT_NE(home, nullptr);
@@ -304,7 +305,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         shoot("charge-tab", "vip");
     }
     {
-        SCOPED_TRACE("the offer of 60: the payment centre at its fixed price of 60 yuanBao");
+        SCOPED_TRACE("the offer of 600 gold: the payment centre at its fixed price of 60 yuan");
         ChargeWin* win = vip()->m_pChargeWin;
         ScrollList* list = win->m_pOfferList;
         ChargeItem* cell = offerOf(kOffer);
@@ -319,8 +320,8 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         auto* info =
             dynamic_cast<ChargeInfoCell*>(centre()->collectionView->cellForItemAtIndexPath(SdkIndexPath(0, 0)));
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->product()->text(), u8"购买元宝60个");
-        EXPECT_EQ(info->price()->text(), u8"6.00元");
+        EXPECT_EQ(info->product()->text(), u8"购买元宝600个");
+        EXPECT_EQ(info->price()->text(), u8"60.00元");
     }
     {
         SCOPED_TRACE("an order paid on the Alipay tab: the publisher reports it to the game stand-in");
@@ -340,7 +341,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         ASSERT_TRUE(settleUntil([&] { return !publisher().requestsTo("/pay/alipayweb_url_success").empty(); }));
         const std::vector<pzsdk_testing::StandinRequest> orders = publisher().requestsTo("/payments/create");
         ASSERT_EQ(orders.size(), 1u);
-        EXPECT_EQ(orders[0].param("price"), "6");
+        EXPECT_EQ(orders[0].param("price"), "60");
         EXPECT_EQ(orders[0].param("paymethod"), "6");
         EXPECT_EQ(orders[0].param("extral_info"),
                   "zoneid=" + std::to_string(data()->m_nZoneId) + "&uin=" + entered.uin);
@@ -370,7 +371,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesSixtyThroughThePaymentCentreAndTheSc
         ASSERT_NO_FATAL_FAILURE(settleGame());
         EXPECT_EQ(screen.requestsOf(CMD_REFRESH_VIP_STATUS).size(), vipAsks + 1);
         EXPECT_EQ(screen.requestsOf(CMD_REFRESH_CHARGE_INFO).size(), chargeAsks + 1);
-        // The stand-in's credit: the total and the first balance by 60, the second
+        // The stand-in's credit: the total and the first balance by 600, the second
         // by the offer's first-charge bonus, the level by the VIP table.
         standin::ChargeLedger credited;
         ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
