@@ -66,17 +66,20 @@ std::vector<ORVL::TVipPrivilegeCF> VipFixtures::vipRows() {
 }
 
 std::vector<ORVL::TChargeCF> VipFixtures::charges() {
-    const int32_t amounts[] = {6, 60, 300, 648, 3280};
+    // Gold in tens, so each price in yuan is whole: 6, 30, 60, 328 and 648.
+    const int32_t amounts[] = {60, 300, 600, 3280, 6480};
     std::vector<ORVL::TChargeCF> rows;
     int32_t id = 1;
     for (int32_t amount : amounts) {
+        const bool doubled = amount == kDoubledA || amount == kDoubledB;
         ORVL::TChargeCF row;
         row.param0 = id;
         row.goldAmount = amount;
         row.bonus = amount / 10;
-        row.firstBonus = amount;
+        // A first charge adds a fifth; a marked one doubles.
+        row.firstBonus = doubled ? amount : amount / 5;
         row.picture = id - 1;
-        row.doubleMark = amount == kDoubledA || amount == kDoubledB ? 1 : 0;
+        row.doubleMark = doubled ? 1 : 0;
         rows.push_back(row);
         ++id;
     }
@@ -152,8 +155,8 @@ void VipFixtures::setCharged(ORVL::TLoginDataOut& login, bool charged) {
     if (!charged)
         return;
     login.firstChargeTime = kFirstChargeTime;
-    login.chargeCounts[6] = 1;
     login.chargeCounts[60] = 1;
+    login.chargeCounts[kDoubledA] = 1;
 }
 
 void VipFixtures::setVip(CommData& data, int32_t level, int32_t charged) {

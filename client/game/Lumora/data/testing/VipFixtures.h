@@ -1,11 +1,11 @@
 // The VIP screen's fixtures, added on any configuration and player: the VIP
 // table for levels 0 to 12 (rising needs, privilege texts of one to four lines,
 // one ending in a newline, one empty), a free and a paid VIP package with its
-// packet for levels 1 to 12 (none free at kNoFreeLevel), the charge offers 6,
-// 60, 300, 648 and 3280 (60 and 648 doubled on their first charge), the banner
-// package lists for keys 0 to 13 (packets of three to six contents with
-// distinct show orders), and the enter-game data of a player who never charged
-// or charged before. Ids are in the 95xx range, clear of the other fixtures.
+// packet for levels 1 to 12 (none free at kNoFreeLevel), the charge offers of
+// 60, 300, 600, 3280 and 6480 gold (300 and 3280 doubled on their first
+// charge), the banner package lists for keys 0 to 13 (packets of three to six
+// contents with distinct show orders), and the enter-game data of a player who
+// never charged or charged before. Ids are in the 95xx range, clear of the other fixtures.
 // Tests only.
 #pragma once
 
@@ -30,8 +30,8 @@ struct VipFixtures {
     static constexpr int32_t kTopLevel = 12;
     static constexpr int32_t kNoFreeLevel = 7;
     static constexpr int32_t kListKeys = 14; // keys 0 to 13
-    static constexpr int32_t kDoubledA = 60;
-    static constexpr int32_t kDoubledB = 648;
+    static constexpr int32_t kDoubledA = 300;
+    static constexpr int32_t kDoubledB = 3280;
     static constexpr int32_t kFirstChargeTime = 1797400000;
 
     // Charged yuanBao needed for a level: 0 for level 0, then rising.
@@ -58,7 +58,7 @@ struct VipFixtures {
     // packages also into the zone's sale table.
     static void addConf(ORVL::TConfData& conf, int32_t zoneId);
     // The enter-game data's charge fields: none for a player who never charged,
-    // else the first-charge time and one charge of 6 and of 60.
+    // else the first-charge time and one charge of 60 and of kDoubledA.
     static void setCharged(ORVL::TLoginDataOut& login, bool charged);
     // The player's VIP record: level and charged total.
     static void setVip(CommData& data, int32_t level, int32_t charged);

@@ -240,9 +240,9 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         EXPECT_EQ(other.m_pAmountText, nullptr);
     }
     {
-        SCOPED_TRACE("the fixtures' offers as a player sees them, 60 charged");
+        SCOPED_TRACE("the fixtures' offers as a player sees them, 300 charged");
         data()->m_stConfData.charges = Fx::charges();
-        answerCharged({{60, 1}});
+        answerCharged({{300, 1}});
         ASSERT_NE(openChargeTab(), nullptr);
         screen.setPixels(true);
         screen.tick(2);
@@ -255,13 +255,13 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         ChargeWin* win = vip()->m_pChargeWin;
         ScrollList* list = win->m_pOfferList;
         ChargeItem* cell = cells().at(3);
-        ASSERT_EQ(cell->getChargeData().goldAmount, 648);
+        ASSERT_EQ(cell->getChargeData().goldAmount, 3280);
         tapSprite(cell, ChargeItem::kIconSprite, vip()->getX() + win->getX() + list->getX() + cell->getX(),
                   vip()->getY() + win->getY() + list->getY() + cell->getY());
         screen.tick();
         ASSERT_EQ(charges().size(), 1u);
         EXPECT_EQ(charges().back().substr(0, 11), "doCharge ||");
-        EXPECT_NE(charges().back().find("|648|"), std::string::npos) << charges().back();
+        EXPECT_NE(charges().back().find("|3280|"), std::string::npos) << charges().back();
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(VipBanners, FirstChargeThenVipLevelWithTilesTipsAndTheButton) {
     {
         SCOPED_TRACE("a 237 whose notify sets the first-charge time: the activity banner, the other hidden");
         ORVL::TRefreshChargeInfoParamOut charged;
-        charged.chargeCounts[60] = 1;
+        charged.chargeCounts[300] = 1;
         charged.notify.changes[17][55] = std::to_string(Fx::kFirstChargeTime);
         server().scenario().queueReply(CMD_REFRESH_CHARGE_INFO,
                                        standin::recordReply(CMD_REFRESH_CHARGE_INFO, charged).reply);

@@ -246,11 +246,11 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
     VIPScene* s = openVip(1);
     settle();
     {
-        SCOPED_TRACE("the offer of 648 orders through the bridge; the waiting dialog goes after 3 s; no poll");
+        SCOPED_TRACE("the offer of 3280 orders through the bridge; the waiting dialog goes after 3 s; no poll");
         const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS);
-        tapOffer(648);
+        tapOffer(3280);
         ASSERT_FALSE(bridge.calls().empty());
-        EXPECT_EQ(bridge.calls().back(), "doCharge ||zoneid=3&uin=2048|648|");
+        EXPECT_EQ(bridge.calls().back(), "doCharge ||zoneid=3&uin=2048|3280|");
         EXPECT_NE(s->m_pWaitingDialog, nullptr);
         run(2);
         EXPECT_NE(s->m_pWaitingDialog, nullptr);
@@ -262,7 +262,7 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
     {
         SCOPED_TRACE("2001: a pair at once, then 11 pairs 3 s apart, the last at 33 s, none after");
         bridge.answerCharge(VIPScene::kChargeClosed, 1);
-        tapOffer(60);
+        tapOffer(300);
         const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS), charge0 = sent(CMD_REFRESH_CHARGE_INFO);
         screen.tick();
         settle();
@@ -282,7 +282,7 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
     }
     {
         SCOPED_TRACE("hidden at 10 s, the scene sends no pair after it");
-        tapOffer(60);
+        tapOffer(300);
         screen.tick();
         settle();
         run(10);
@@ -297,7 +297,7 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
     {
         SCOPED_TRACE("2004 asks to log in again: cancel changes nothing");
         bridge.answerCharge(VIPScene::kChargeRelogin, 0);
-        tapOffer(6);
+        tapOffer(60);
         screen.tick(2);
         ASSERT_NE(s->m_pOkCancelDialog, nullptr);
         EXPECT_NE(screen.joinedTexts(s->m_pOkCancelDialog).find("充值失败，是否重新登录？"), std::string::npos);
@@ -309,7 +309,7 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
     {
         SCOPED_TRACE("2005 shows nothing and still polls; 2002 toasts the detail");
         bridge.answerCharge(VIPScene::kChargeSilent, 0);
-        tapOffer(6);
+        tapOffer(60);
         screen.tick(2);
         settle();
         const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS);
@@ -318,7 +318,7 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
         run(4);
         EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
         bridge.answerCharge(2002, 1);
-        tapOffer(6);
+        tapOffer(60);
         screen.tick(2);
         EXPECT_EQ(toastText(), "少侠，充值失败，错误码:1");
     }
@@ -387,13 +387,13 @@ TEST_F(VipScene, RepliesAndTheServerOrdersSecondExtra) {
         data()->m_stLoginParam.sessionInfo = row.session;
         data()->m_sChargeOrderId = "order-1";
         data()->m_sChargeOrderExtra = "info-1";
-        tapOffer(300);
+        tapOffer(600);
         TTransNotify notify;
         notify.cmd = CMD_SDK_ORDER;
         s->execute(EVENT_NET_REPLY, &notify);
         ASSERT_FALSE(bridge.calls().empty());
         EXPECT_EQ(bridge.calls().back(), "doCharge order-1|info-1|zoneid=" + std::to_string(data()->m_nZoneId) +
-                                             "&uin=2048|300|" + row.extra2);
+                                             "&uin=2048|600|" + row.extra2);
         run(4);
     }
     root()->m_nSdkPlatformId = 0;
@@ -599,7 +599,7 @@ TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
     }
     {
         SCOPED_TRACE("SDK_CHARGE_CALLBACK: the waiting goes at once, a pair now and the poll 3 s on");
-        tapOffer(6);
+        tapOffer(60);
         ASSERT_NE(s->m_pWaitingDialog, nullptr);
         const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS), charge0 = sent(CMD_REFRESH_CHARGE_INFO);
         TSdkNotify outcome;
@@ -618,7 +618,7 @@ TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
         SCOPED_TRACE("2003 sends the pair at once, as 2001 does");
         bridge.answerCharge(VIPScene::kChargeDone, 0);
         const size_t vip0 = sent(CMD_REFRESH_VIP_STATUS);
-        tapOffer(6);
+        tapOffer(60);
         screen.tick();
         settle();
         EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
@@ -654,7 +654,7 @@ TEST_F(VipScene, NoticesOfOtherRoadsAndTheRelogin) {
         SCOPED_TRACE("2004's OK: a fresh game data object and the login scene, pushed");
         run(40);
         bridge.answerCharge(VIPScene::kChargeRelogin, 0);
-        tapOffer(6);
+        tapOffer(60);
         screen.tick(2);
         ASSERT_NE(s->m_pOkCancelDialog, nullptr);
         CommData* before = data();
