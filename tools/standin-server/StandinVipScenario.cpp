@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CampaignBuilder.h"
 #include "ConfActivities.h"
