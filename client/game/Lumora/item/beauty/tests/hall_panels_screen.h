@@ -20,6 +20,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -37,20 +38,16 @@ struct HostScene : tessel::SceneBase {
     }
 };
 
-class HallPanelsScreen : public ::testing::Test {
+class HallPanelsScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 20001;
 
     void SetUp() override {
-        screentest::ScreenHarness::Options options = startOptions();
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, startOptions()));
         for (const standin::ScenarioEntry& e :
              {standin::recordReply(44, ORVL::TOpenAllPlateParamOut()),
               standin::recordReply(251, ORVL::TBeautyMeetGiftOut()), standin::bareReply(252, ORVL::TDataNotify())})
-            screen.server()->scenario().setReply(e.cmd, e.reply);
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+            server().scenario().setReply(e.cmd, e.reply);
         host = makeHost(screen.mainProject());
         screen.show(host);
         screen.tick();
@@ -79,38 +76,10 @@ protected:
 
     // Waits until the stand-in has seen `count` requests of cmd and the queue is idle.
     bool waitForRequests(uint32_t cmd, size_t count) {
-        tessel::ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return screen.pumpRequestsUntil(
-            [&] { return screen.requestsOf(cmd).size() >= count && !queue->isBusy() && queue->queuedCount() == 0; });
+        return screen.pumpRequestsUntil([&] { return sent(cmd) >= count && idle(); });
     }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     size_t queued() const { return screen.root()->m_pProtocolTransfer->queuedCount(); }
 
-    // A label's text, its rich runs joined.
-    static std::string text(tessel::StringItem* label) {
-        if (label == nullptr)
-            return "";
-        if (label->getString() != nullptr)
-            return label->getString();
-        std::string joined;
-        for (int i = 0; i < label->getComponentsCount(); ++i)
-            if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
-                joined += run->getString() != nullptr ? run->getString() : "";
-        return joined;
-    }
-    // The toast's text while it shows, else "".
-    std::string toast() {
-        if (!tessel::Toast::hasInstance() || screen.root()->getComponentIndexOf(tessel::Toast::getInstance()) < 0)
-            return "";
-        return text(tessel::Toast::getInstance()->m_pLabel);
-    }
-    void hideToast() {
-        if (tessel::Toast::hasInstance())
-            tessel::Toast::hideToast();
-    }
-
-    screentest::ScreenHarness screen;
-    tessel::CommData* data = nullptr;
     HostScene* host = nullptr;
 };
 

@@ -73,7 +73,6 @@ protected:
         return ok;
     }
     size_t claims() { return screen.requestsOf(CMD_GET_ACTIVE_AWARD).size(); }
-    std::string okDialogText(SceneBase* scene) { return screen.joinedTexts(scene->m_pOkDialog); }
     // Taps the OK of the page's error dialog, which closes it.
     void confirmDialog(SceneBase* page) {
         StudioDialog* dialog = page->m_pOkDialog;
@@ -82,7 +81,6 @@ protected:
         screen.tick();
         EXPECT_EQ(page->m_pOkDialog, nullptr);
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     // A 280 answer: code 0 with one award, or a refusal.
     void answerClaim(int status = 0) {
         ORVL::TChainActiveAwardParamOut out;
@@ -90,8 +88,7 @@ protected:
         award.type = 2;
         award.count = 100;
         out.awards.push_back(award);
-        screen.server()->scenario().setReply(CMD_GET_ACTIVE_AWARD,
-                                             standin::recordReply(CMD_GET_ACTIVE_AWARD, out, status).reply);
+        answerRecord(CMD_GET_ACTIVE_AWARD, out, status);
     }
 };
 

@@ -76,7 +76,6 @@ protected:
         ASSERT_TRUE(screen.tapSprite(p, type, originX(p), originY(p))) << "no sprite " << type;
         screen.tick();
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     // Ticks until the count-down changes, at most two seconds of frames.
     bool secondPasses(ChainActivePage* p) {
         const std::string before = text(p->m_pTimeLabel);
@@ -87,14 +86,12 @@ protected:
         ORVL::TChainActiveAwardParamOut out;
         out.awards.push_back(confAward(1, Fx::kPlainItem, 2));
         out.notify.changes[NOTIFY_CHAIN_ACTIVES][id] = taf::jceBytes(Fx::record(id, 2, true, 10));
-        screen.server()->scenario().setReply(CMD_GET_ACTIVE_AWARD,
-                                             standin::recordReply(CMD_GET_ACTIVE_AWARD, out, code).reply);
+        answerRecord(CMD_GET_ACTIVE_AWARD, out, code);
     }
     void answerBuy(int32_t id, const ORVL::TChainActiveDb& after) {
         ORVL::TBindShopBuyParamOut out;
         out.notify.changes[NOTIFY_CHAIN_ACTIVES][id] = taf::jceBytes(after);
-        screen.server()->scenario().setReply(CMD_BUY_ITEM_ON_ACTIVE,
-                                             standin::recordReply(CMD_BUY_ITEM_ON_ACTIVE, out).reply);
+        answerRecord(CMD_BUY_ITEM_ON_ACTIVE, out);
     }
     // The hub's award panel after a granted claim, closed by the back key.
     void closeAwardPanel() {

@@ -82,7 +82,6 @@ protected:
             out.push_back(dynamic_cast<CCostItem*>(c));
         return out;
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     bool tapClaim(CCostActiveScene* p, CCostItem* row) {
         return screen.tapSprite(row, CCostItem::kClaimSprite,
                                 h->getX() + p->getX() + p->m_pGiftList->getX() + row->getX(),

@@ -86,18 +86,11 @@ protected:
             out.push_back(row->m_stActiveCf.activeId);
         return out;
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     bool tapRow(CostItemGetAwardScene* p, CostItemGetAwardItem* row, int sprite) {
         const bool tapped = screen.tapSprite(row, sprite, h->getX() + p->getX() + p->m_pList->getX() + row->getX(),
                                              h->getY() + p->getY() + p->m_pList->getY() + row->getY());
         screen.tick();
         return tapped;
-    }
-    void closeOkDialog(SceneBase* p) {
-        StudioDialog* ok = p->m_pOkDialog;
-        ASSERT_NE(ok, nullptr);
-        ASSERT_TRUE(screen.tapSprite(ok, 1, ok->getX(), ok->getY()));
-        screen.tick();
     }
     static bool shown(CSprite* s) { return s != nullptr && s->isVisible(); }
 

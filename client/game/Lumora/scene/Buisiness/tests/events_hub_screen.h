@@ -26,6 +26,7 @@
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -100,7 +101,7 @@ struct RecordingPage : SceneBase {
     bool answer = false;
 };
 
-class EventsHubScreen : public ::testing::Test {
+class EventsHubScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int32_t kZone = 7;
@@ -108,19 +109,15 @@ protected:
 
     void SetUp() override {
         ScreenHarness::Options options;
-        options.standin = true;
         options.editDemoProject = projectEdit();
         editOptions(options);
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         data->m_nZoneId = kZone;
         data->m_stProfile.avatarLvl = 40;
         closeEverything();
         atStartOfSecond();
         for (ESceneIndex index : {SCENE_HOME, SCENE_HALL})
             SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
     }
     // A case lacking some art changes the demo project (none by default: no project is written).
     virtual std::function<void(StudioProject&)> projectEdit() const { return {}; }
@@ -134,9 +131,6 @@ protected:
         data->m_stLoginData.beauties.clear();
         data->m_stProfile.pveStat.maps.clear();
         data->m_mapLocalConfig.clear();
-    }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     // The server second from its first millisecond, so the ticks of a table row stay
     // within it and the bounds equal to now compare exactly.
@@ -194,21 +188,6 @@ protected:
             << "no tab " << index;
         screen.tick();
     }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
     ORVL::TChainActiveCF& step(int32_t id, int32_t type) {
         ORVL::TChainActiveCF& s = data->m_stConfData.chainActives[kZone][id];
         s = EventsFixtures::chainStep(id, type, kNow);
@@ -216,8 +195,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace eventstest

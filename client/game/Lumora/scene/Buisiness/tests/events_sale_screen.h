@@ -94,30 +94,17 @@ protected:
     }
     bool popShown(Component* panel) { return panel != nullptr && hub() != nullptr && hub()->hasPopComponent(panel); }
     static int frameOf(CSprite* sprite) { return sprite != nullptr ? sprite->GetSubIndex() : -1; }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) { return screen.requestsOf(cmd); }
     template <typename T> static T recordOf(const standin::RecordedRequest& request) {
         T record;
         ProtocolData::stringDecode(request.params, record);
         return record;
     }
-    template <typename T> void answer(uint32_t cmd, const T& out, int status = 0) {
-        screen.server()->scenario().setReply(cmd, standin::recordReply(cmd, out, status).reply);
-    }
     void refuse(uint32_t cmd, int16_t status, const std::string& text) {
         data->m_stConfData.errorMessages[status] = text;
         standin::Reply r;
         r.status = status;
         screen.server()->scenario().queueReply(cmd, r);
-    }
-    std::string dialogText(SceneBase* page) {
-        return page != nullptr && page->m_pOkDialog != nullptr ? screen.joinedTexts(page->m_pOkDialog) : "";
-    }
-    // The OK dialog's button, as the player closes it.
-    void closeOkDialog(SceneBase* page) {
-        ASSERT_NE(page->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(page->m_pOkDialog, 1, page->m_pOkDialog->getX(), page->m_pOkDialog->getY()));
-        screen.tick();
     }
     void shoot(const std::string& name) {
         screen.setPixels(true);

@@ -138,7 +138,6 @@ protected:
         return asked;
     }
     static int frame(CActiveGiftItem* row) { return row->m_pActionButton->GetSubIndex(); }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
 
     CBuisinessScene* h = nullptr;
     size_t charge0 = 0, count0 = 0, rank0 = 0;

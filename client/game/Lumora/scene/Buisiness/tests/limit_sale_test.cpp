@@ -168,7 +168,7 @@ TEST_F(LimitSale, BuyingThroughTheConfirmationAndItsReplies) {
     LimitSaleScene* p = showSale();
     ASSERT_NE(p, nullptr);
     ORVL::TBuySaleItemParamOut bought;
-    answer(CMD_BUY_ITEM, bought);
+    answerRecord(CMD_BUY_ITEM, bought);
     {
         SCOPED_TRACE("a single item: the confirmation with a copy of the row; 81 {uid, sale, count}; only the toast");
         ASSERT_NO_FATAL_FAILURE(tapBuy(Sale::kDearSale));
@@ -226,7 +226,7 @@ TEST_F(LimitSale, BuyingThroughTheConfirmationAndItsReplies) {
         ASSERT_NO_FATAL_FAILURE(tapBuy(Sale::kDearSale));
         ASSERT_NO_FATAL_FAILURE(tapPopSprite(p->m_pConfirmPanel, ShopConfirmPanel::kBuySprite));
         ASSERT_TRUE(settle());
-        EXPECT_NE(dialogText(p).find("暂停出售"), std::string::npos);
+        EXPECT_NE(okDialogText(p).find("暂停出售"), std::string::npos);
         EXPECT_EQ(listed(), rows);
         EXPECT_EQ(saleRow(Sale::kDearSale), before);
         EXPECT_EQ(hub()->m_pWaitingDialog, nullptr);
@@ -238,7 +238,7 @@ TEST_F(LimitSale, TheCountsAreAskedOnlyWhenStale) {
     data->m_mapBuyStatus.clear();
     ORVL::TQueryUserBuyStatusParamOut counts;
     counts.buyStatus[Sale::kDailySale].boughtCount = 1;
-    answer(CMD_BUY_STATUS, counts);
+    answerRecord(CMD_BUY_STATUS, counts);
     announcementBeside();
     CBuisinessScene* h = nullptr;
     {
@@ -268,7 +268,7 @@ TEST_F(LimitSale, TheCountsAreAskedOnlyWhenStale) {
         const std::vector<int32_t> rows = listed();
         ASSERT_TRUE(settle());
         EXPECT_EQ(requestsOf(CMD_BUY_STATUS).size(), 2u);
-        EXPECT_NE(dialogText(salePage()).find("查询失败"), std::string::npos);
+        EXPECT_NE(okDialogText(salePage()).find("查询失败"), std::string::npos);
         EXPECT_EQ(listed(), rows);
     }
 }
@@ -277,7 +277,7 @@ TEST_F(LimitSale, RowsBoundAfterTheWindowShowItsEnd) {
     openSale(60);
     announcementBeside();
     ORVL::TQueryUserBuyStatusParamOut counts;
-    answer(CMD_BUY_STATUS, counts);
+    answerRecord(CMD_BUY_STATUS, counts);
     CBuisinessScene* h = showHubAt(SUB_LIMIT_SALE);
     ASSERT_NE(salePage(), nullptr);
     EXPECT_EQ(frameOf(saleRow(Sale::kDearSale)->m_pBuyButton), 0);
@@ -336,7 +336,7 @@ TEST_F(LimitSaleWithoutElements, ThePagesAreBuiltWithoutWhatTheProjectLacks) {
     Sale::setGiftStates(data->m_stProfile);
     ORVL::TQueryLimitGiftInfo2ParamOut stock;
     stock.limitGifts[Sale::kFirstGift].remaining = 4;
-    answer(CMD_QUERY_LIMIT_GIFT, stock);
+    answerRecord(CMD_QUERY_LIMIT_GIFT, stock);
     showHubAt(SUB_LIMIT_GIFT);
     ASSERT_TRUE(settle());
     LimitedPackageScene* gifts = giftPage();

@@ -31,7 +31,7 @@ protected:
         out.limitGifts[Sale::kFirstGift].remaining = first;
         out.limitGifts[Sale::kSecondGift].remaining = second;
         out.limitGifts[Sale::kThirdGift].remaining = third;
-        answer(CMD_QUERY_LIMIT_GIFT, out);
+        answerRecord(CMD_QUERY_LIMIT_GIFT, out);
     }
     void tapTake(int32_t giftId) {
         LimitedPackageScene* p = giftPage();
@@ -109,7 +109,7 @@ TEST_F(LimitedPackages, TheTakeButtonByStockAndRecord) {
             {"status 1, stock INT32_MIN", INT32_MIN, 1, 0, 2, false, ""},
         };
         ORVL::TGetLimitGiftParamOut taken;
-        answer(CMD_GET_LIMIT_GIFT, taken);
+        answerRecord(CMD_GET_LIMIT_GIFT, taken);
         for (const Row& r : rows) {
             SCOPED_TRACE(r.name);
             data->m_stProfile.taskLimitGift.giftTasks.erase(3);
@@ -160,7 +160,7 @@ TEST_F(LimitedPackages, TheTakeRepliesAndThePictures) {
         out.awards = {tessel::confAward(2, 0, 500)};
         out.limitGifts[Sale::kFirstGift].remaining = 3;
         out.limitGifts[Sale::kSecondGift].remaining = 2;
-        answer(CMD_GET_LIMIT_GIFT, out);
+        answerRecord(CMD_GET_LIMIT_GIFT, out);
         ASSERT_NO_FATAL_FAILURE(tapTake(Sale::kFirstGift));
         // The player's record of the take, as the server's change notice brings it before the reply.
         data->m_stProfile.taskLimitGift.giftTasks[1].takenCount = 1;
@@ -195,7 +195,7 @@ TEST_F(LimitedPackages, TheTakeRepliesAndThePictures) {
         refuse(CMD_GET_LIMIT_GIFT, 7, "礼包已领完");
         ASSERT_NO_FATAL_FAILURE(tapTake(Sale::kFirstGift));
         ASSERT_TRUE(settle());
-        EXPECT_NE(dialogText(giftPage()).find("礼包已领完"), std::string::npos);
+        EXPECT_NE(okDialogText(giftPage()).find("礼包已领完"), std::string::npos);
         EXPECT_EQ(text(giftRow(Sale::kFirstGift)->m_pSurplusLabel), "剩余数量：3");
         EXPECT_EQ(frameOf(giftRow(Sale::kFirstGift)->m_pGetButton), 0);
         ASSERT_NO_FATAL_FAILURE(closeOkDialog(giftPage()));

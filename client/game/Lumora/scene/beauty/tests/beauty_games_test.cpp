@@ -249,7 +249,7 @@ TEST_F(BeautyGamesDrink, ReplayOfEachOutcome) {
         EXPECT_TRUE(piecesOn(s, DrinkScene::kBannerObject).empty());
         EXPECT_EQ(gestureFrames(s), (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(bubbleText(s), r.bubble);
-        EXPECT_EQ(toastText(), "酒仙对你的好感度增加5");
+        EXPECT_EQ(toast(), "酒仙对你的好感度增加5");
         EXPECT_TRUE(sameAction(s->m_pPlayerCups, projectAction(724, r.self))) << "the counters redrawn";
         EXPECT_TRUE(sameAction(s->m_pBeautyCups, projectAction(725, r.beauty)));
         EXPECT_FALSE(s->m_bDrunkBonus);
@@ -272,7 +272,7 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         ASSERT_TRUE(throwWith(s, DrinkScene::kGestureZeroSprite,
                               standin::drinkReply(0, G::kDrinkerMax, after(G::kDrinker, G::kDrinkerMax, 1, 3))));
         ASSERT_TRUE(replayEnds(s));
-        EXPECT_EQ(toastText(), "酒仙对你的好感度增加5");
+        EXPECT_EQ(toast(), "酒仙对你的好感度增加5");
         EXPECT_TRUE(s->m_bDrunkBonus);
         EXPECT_EQ(s->m_nFavour, G::kDrinkerMax);
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
@@ -282,9 +282,9 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         EXPECT_FALSE(s->m_pFullFavourPanel->m_bTouchOutHide);
         EXPECT_EQ(s->m_pFavourBar->m_llCurVal, G::kDrinkerMax);
         tickFor(2900);
-        EXPECT_NE(toastText(), "酒仙对你的好感度增加60");
+        EXPECT_NE(toast(), "酒仙对你的好感度增加60");
         tickFor(200);
-        EXPECT_EQ(toastText(), "酒仙对你的好感度增加60");
+        EXPECT_EQ(toast(), "酒仙对你的好感度增加60");
         Toast::hide();
         tapPanelButton(s->m_pFullFavourPanel, 1);
         EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
@@ -296,12 +296,12 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         ASSERT_TRUE(
             throwWith(s, DrinkScene::kGestureOneSprite, standin::drinkReply(1, 90, after(G::kDrinker, 90, 2, 2))));
         ASSERT_TRUE(replayEnds(s));
-        EXPECT_EQ(toastText(), "酒仙对你的好感度增加60");
+        EXPECT_EQ(toast(), "酒仙对你的好感度增加60");
         EXPECT_FALSE(s->m_bDrunkBonus);
         EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         Toast::hide();
         tickFor(3200);
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toast(), "");
     }
     {
         SCOPED_TRACE("a throw that raises nothing toasts nothing and opens no pop-up, even with the favour at the top");
@@ -313,7 +313,7 @@ TEST_F(BeautyGamesDrink, FavourRisesAndTheFullPopUp) {
         data->m_stConfData.beauties[G::kDrinker].favourNeeded = G::kDrinkerFavour;
         ASSERT_TRUE(answered(standin::kCmdDrink, 3));
         ASSERT_TRUE(replayEnds(s));
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toast(), "");
         EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel));
         EXPECT_EQ(bubbleText(s), "咱两真是心有灵犀，都喝一杯！");
         data->m_stConfData.beauties[G::kDrinker].favourNeeded = G::kDrinkerMax;
@@ -344,7 +344,7 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         const size_t sends = requestsOf(standin::kCmdDrink).size();
         tapSprite(s, DrinkScene::kGestureOneSprite);
         screen.tick(2);
-        EXPECT_EQ(toastText(), r.toast);
+        EXPECT_EQ(toast(), r.toast);
         EXPECT_EQ(requestsOf(standin::kCmdDrink).size(), sends);
         EXPECT_EQ(gestureFrames(s), (std::vector<int>{0, 0, 0}));
         EXPECT_NE(s->m_nGestureId, DrinkScene::kGestureOneSprite) << "a refused tap chooses no gesture";
@@ -395,11 +395,11 @@ TEST_F(BeautyGamesDrink, ChecksBeforeAThrow) {
         resetDrinker();
         data->m_stProfile.beautyFavors.erase(G::kDrinker);
         s = show(G::kDrinker);
-        ASSERT_TRUE(throwWith(s, DrinkScene::kGestureZeroSprite,
-                              standin::drinkReply(0, 10, after(G::kDrinker, 10, 1, 3))));
+        ASSERT_TRUE(
+            throwWith(s, DrinkScene::kGestureZeroSprite, standin::drinkReply(0, 10, after(G::kDrinker, 10, 1, 3))));
         EXPECT_FALSE(panelOpen(s->m_pFullFavourPanel)) << "the throw went";
         ASSERT_TRUE(replayEnds(s));
-        EXPECT_EQ(toastText(), "酒仙对你的好感度增加10");
+        EXPECT_EQ(toast(), "酒仙对你的好感度增加10");
         Toast::hide();
         resetDrinker();
     }
@@ -456,7 +456,7 @@ TEST_F(BeautyGamesDrink, Replies) {
         data->m_stProfile.energy = 42;
         ASSERT_TRUE(answered(standin::kCmdResumeEnergy, 1));
         EXPECT_EQ(textOf(s->m_pEnergyText), "42");
-        EXPECT_EQ(toastText(), "恭喜您增加了5点精力");
+        EXPECT_EQ(toast(), "恭喜您增加了5点精力");
         Toast::hide();
         queue(standin::beautyInteractRefusal(standin::kCmdResumeEnergy, 1234));
         sendAsWidget(standin::kCmdResumeEnergy, refill);

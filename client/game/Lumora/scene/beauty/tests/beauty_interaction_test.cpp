@@ -35,7 +35,8 @@ namespace {
 
 using lumora_test::SoundRecorder;
 
-std::string text(StringItem* label) {
+// A label's text, its runs' own runs joined too (the fixture's text() joins one level).
+std::string nestedText(StringItem* label) {
     if (label == nullptr)
         return "";
     if (label->getString() != nullptr)
@@ -43,7 +44,7 @@ std::string text(StringItem* label) {
     std::string joined;
     for (int i = 0; i < label->getComponentsCount(); ++i)
         if (auto* run = dynamic_cast<StringItem*>(label->getComponent(i)))
-            joined += text(run);
+            joined += nestedText(run);
     return joined;
 }
 
@@ -109,10 +110,10 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->m_nBeautyId, 0);
         EXPECT_TRUE(s->m_pIconList->getList().empty());
-        EXPECT_EQ(text(s->m_pNameText), "");
-        EXPECT_EQ(text(s->m_pEnergyText), "");
-        EXPECT_EQ(text(s->m_pRankText), "");
-        EXPECT_EQ(text(s->m_pLevelText), "");
+        EXPECT_EQ(nestedText(s->m_pNameText), "");
+        EXPECT_EQ(nestedText(s->m_pEnergyText), "");
+        EXPECT_EQ(nestedText(s->m_pRankText), "");
+        EXPECT_EQ(nestedText(s->m_pLevelText), "");
         EXPECT_EQ(shownTab(s), BEAUTY_TAB_INTIMACY) << "the first tab";
         EXPECT_EQ(tabFrames(s), (std::vector<int>{0, 1, 0}));
         EXPECT_FALSE(s->m_pBannerText->isVisible());
@@ -142,14 +143,15 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
         SCOPED_TRACE("the texts of the beauty shown");
         InteractScene* s = show(P::kHalfFavour);
         const ORVL::TBeautyCF& row = data->m_stConfData.beauties.at(P::kHalfFavour);
-        EXPECT_EQ(text(s->m_pNameText), row.name);
+        EXPECT_EQ(nestedText(s->m_pNameText), row.name);
         EXPECT_EQ(s->m_pNameText->getFrontColor(), static_cast<uint32_t>(ConfigManager::getColorByLevel(row.quality)));
-        EXPECT_EQ(text(s->m_pEnergyText), std::to_string(data->m_stProfile.energy));
-        EXPECT_EQ(text(s->m_pFlowerCountText), " " + std::to_string(BeautyPlayer::kRedFlowersHeld));
+        EXPECT_EQ(nestedText(s->m_pEnergyText), std::to_string(data->m_stProfile.energy));
+        EXPECT_EQ(nestedText(s->m_pFlowerCountText), " " + std::to_string(BeautyPlayer::kRedFlowersHeld));
         ASSERT_NE(s->m_pTypeSprite, nullptr);
         EXPECT_EQ(s->m_pTypeSprite->GetSubIndex(), row.personality - 1);
-        EXPECT_EQ(text(s->m_pRankText), tag(16, 4294962587LL) + "绝色榜 " + tag(16, 4294967295LL) + row.chartText);
-        EXPECT_EQ(text(s->m_pLevelText),
+        EXPECT_EQ(nestedText(s->m_pRankText),
+                  tag(16, 4294962587LL) + "绝色榜 " + tag(16, 4294967295LL) + row.chartText);
+        EXPECT_EQ(nestedText(s->m_pLevelText),
                   tag(16, 4294962587LL) + "Lv." + tag(16, 4294967295LL) + std::to_string(P::kHeroLevel));
         EXPECT_EQ(data->m_nPendingBeautyId, P::kHalfFavour);
     }
@@ -166,7 +168,7 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
         EXPECT_EQ(s->m_nBeautyId, P::kIntimate);
         EXPECT_EQ(data->m_nPendingBeautyId, P::kIntimate);
         EXPECT_EQ(focused(s), std::vector<int>{P::kIntimate});
-        EXPECT_EQ(text(s->m_pNameText), data->m_stConfData.beauties.at(P::kIntimate).name);
+        EXPECT_EQ(nestedText(s->m_pNameText), data->m_stConfData.beauties.at(P::kIntimate).name);
         EXPECT_EQ(played("v1001_2"), 1);
     }
     {
@@ -298,7 +300,7 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
         s = show(P::kHalfFavour);
         EXPECT_TRUE(s->m_pBannerText->isVisible());
         EXPECT_TRUE(s->m_pBannerButton->isVisible());
-        EXPECT_EQ(text(s->m_pBannerText), "送花升好感，大礼等你拿");
+        EXPECT_EQ(nestedText(s->m_pBannerText), "送花升好感，大礼等你拿");
         EXPECT_GT(s->getComponentIndexOf(s->m_pBannerText), s->getComponentIndexOf(s->m_pIntimacyPanel)) << "on top";
         EXPECT_GT(s->getComponentIndexOf(s->m_pBannerButton), s->getComponentIndexOf(s->m_pSlipPanel));
         tapSprite(s, InteractScene::kBannerSprite);
@@ -340,20 +342,20 @@ TEST_F(BeautyInteractionScene, ShowingTabsAndTaps) {
         EXPECT_TRUE(s->m_bBusy);
         Toast::hide();
         tapSprite(s, InteractScene::kTeamTabSprite);
-        EXPECT_EQ(toastText(), kBusy);
+        EXPECT_EQ(toast(), kBusy);
         EXPECT_EQ(shownTab(s), BEAUTY_TAB_INTIMACY);
         Toast::hide();
         tapIcon(P::kIntimate);
-        EXPECT_EQ(toastText(), kBusy);
+        EXPECT_EQ(toast(), kBusy);
         EXPECT_EQ(s->m_nBeautyId, P::kHalfFavour);
         Toast::hide();
         tapTabButton(s->m_pIntimacyPanel->m_pDrinkButton);
-        EXPECT_EQ(toastText(), kBusy);
+        EXPECT_EQ(toast(), kBusy);
         EXPECT_EQ(scene(), s);
         Toast::hide();
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
-        EXPECT_EQ(toastText(), kBusy);
+        EXPECT_EQ(toast(), kBusy);
         EXPECT_EQ(scene(), s);
         // Any other showing clears it.
         s = show(P::kHalfFavour);
@@ -402,20 +404,20 @@ TEST_F(BeautyInteractionScene, Replies) {
         SoundRecorder::clear();
         sendAsWidget(standin::kCmdFlower, give);
         ASSERT_TRUE(answered(standin::kCmdFlower, 1));
-        EXPECT_EQ(toastText(), name + "对你的好感度增加20");
+        EXPECT_EQ(toast(), name + "对你的好感度增加20");
         EXPECT_EQ(played("v1004_5"), 1);
         EXPECT_EQ(s->m_pIntimacyPanel->getFavorValue(), 70);
-        EXPECT_EQ(text(s->m_pFlowerCountText), " 1") << "refreshed";
+        EXPECT_EQ(nestedText(s->m_pFlowerCountText), " 1") << "refreshed";
         Toast::hide();
         queue(standin::flowerReply(70, {}));
         sendAsWidget(standin::kCmdFlower, give);
         ASSERT_TRUE(answered(standin::kCmdFlower, 2));
-        EXPECT_EQ(toastText(), name + "对你的好感度增加10");
+        EXPECT_EQ(toast(), name + "对你的好感度增加10");
         Toast::hide();
         queue(standin::beautyInteractRefusal(standin::kCmdFlower, 1234));
         sendAsWidget(standin::kCmdFlower, give);
         ASSERT_TRUE(answered(standin::kCmdFlower, 3));
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toast(), "");
         confirmError(s, 1234);
     }
     {
@@ -500,8 +502,8 @@ TEST_F(BeautyInteractionScene, Replies) {
         sendAsWidget(standin::kCmdResumeEnergy, refill);
         data->m_stProfile.energy = 42;
         ASSERT_TRUE(answered(standin::kCmdResumeEnergy, 1));
-        EXPECT_EQ(text(s->m_pEnergyText), "42");
-        EXPECT_EQ(toastText(), "恭喜您增加了5点精力");
+        EXPECT_EQ(nestedText(s->m_pEnergyText), "42");
+        EXPECT_EQ(toast(), "恭喜您增加了5点精力");
         Toast::hide();
         queue(standin::beautyInteractRefusal(standin::kCmdResumeEnergy, 1234));
         sendAsWidget(standin::kCmdResumeEnergy, refill);
@@ -533,7 +535,7 @@ TEST_F(BeautyInteractionScene, GestureAnimationAndStory) {
         ASSERT_EQ(s->m_pSlipPanel->m_nMode, SlipPanel::MODE_READY);
         Toast::hide();
         tapSprite(s, InteractScene::kTeamTabSprite);
-        EXPECT_EQ(toastText(), kBusy);
+        EXPECT_EQ(toast(), kBusy);
         EXPECT_EQ(shownTab(s), BEAUTY_TAB_INTIMACY);
         ORVL::TBeautyInfo won = ORVL::fixtures::beautyInfo(BeautyPlayer::kReady, 3);
         queue(standin::makeLoveReply(won, data->m_stLoginData.generals.at(SmallWorld::kHeroId)));

@@ -183,7 +183,7 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
 
         ASSERT_TRUE(animationEnds(s));
         EXPECT_TRUE(piecesOn(s, AnswerScene::kOutcomeObject).empty());
-        EXPECT_EQ(toastText(), "才女对你的好感度增加5");
+        EXPECT_EQ(toast(), "才女对你的好感度增加5");
         Toast::hide();
         EXPECT_EQ(textOf(s->m_pQuestionText), kWhite + "英雄真笨！正确答案是" +
                                                   "[meta fontSize=\"20\" fontColor=\"4290850779\" /]答案3-3" + kWhite +
@@ -209,7 +209,7 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         EXPECT_EQ(copiesOn(s, AnswerScene::kOutcomeObject, 0).size(), 1u);
         ASSERT_TRUE(animationEnds(s));
         EXPECT_EQ(textOf(s->m_pQuestionText), kWhite + "英雄真棒！继续下一题吧！");
-        EXPECT_EQ(toastText(), "才女对你的好感度增加10");
+        EXPECT_EQ(toast(), "才女对你的好感度增加10");
         Toast::hide();
         screen.tick(52);
         EXPECT_EQ(textOf(s->m_pQuestionText), kWhite + "问题5");
@@ -221,10 +221,10 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         AnswerScene* s = show(G::kQuizzer, q[0]);
         ASSERT_TRUE(answerWith(s, 1, standin::answerReply(true, G::kQuizzerFavour + 70, q[1])));
         ASSERT_TRUE(animationEnds(s));
-        EXPECT_EQ(toastText(), "才女对你的好感度增加70");
+        EXPECT_EQ(toast(), "才女对你的好感度增加70");
         Toast::hide();
         tickFor(3200);
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toast(), "");
         EXPECT_TRUE(s->m_pFullFavourPanel == nullptr || !panelOpen(s->m_pFullFavourPanel));
     }
     {
@@ -233,7 +233,7 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         screen.tick(52);
         ASSERT_TRUE(answerWith(s, 2, standin::answerReply(true, G::kQuizzerMax, q[2])));
         ASSERT_TRUE(animationEnds(s));
-        EXPECT_EQ(toastText(), "才女对你的好感度增加20");
+        EXPECT_EQ(toast(), "才女对你的好感度增加20");
         Toast::hide();
         ASSERT_NE(s->m_pFullFavourPanel, nullptr);
         EXPECT_TRUE(panelOpen(s->m_pFullFavourPanel));
@@ -267,7 +267,7 @@ TEST_F(BeautyGamesQuiz, AnswersJudgedRightAndWrong) {
         ASSERT_EQ(s->m_nFavour, G::kQuizzerMax) << "kept from the last answer";
         ASSERT_TRUE(answerWith(s, 1, standin::answerReply(true, 10, q[1])));
         ASSERT_TRUE(animationEnds(s));
-        EXPECT_EQ(toastText(), "才女对你的好感度增加10");
+        EXPECT_EQ(toast(), "才女对你的好感度增加10");
         Toast::hide();
         data->m_stProfile.beautyFavors[G::kQuizzer] = G::kQuizzerFavour;
     }
@@ -329,7 +329,7 @@ TEST_F(BeautyGamesQuiz, Replies) {
         data->m_stProfile.energy = 42;
         ASSERT_TRUE(answered(standin::kCmdResumeEnergy, 1));
         EXPECT_EQ(textOf(s->m_pEnergyText), "42");
-        EXPECT_EQ(toastText(), "恭喜您增加了5点精力");
+        EXPECT_EQ(toast(), "恭喜您增加了5点精力");
         Toast::hide();
     }
 }

@@ -28,6 +28,7 @@
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SlipPanel.h"
 #include "StandinBeautyInteractScenario.h"
@@ -45,21 +46,19 @@ using namespace tessel;
 using P = BeautyInteractPlayer;
 using screentest::ScreenHarness;
 
-class InteractScreenTest : public ::testing::Test {
+class InteractScreenTest : public screentest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenHarness::Options options;
-        options.standin = true;
         editOptions(options);
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
+        // The interaction player logs in as no one: uid 0.
+        ASSERT_NO_FATAL_FAILURE(startClient(0, options));
         P::fill(*data);
         data->m_stSetting.soundOn = true;
         // The scenes it opens stay placeholders here, so their parameters are read.
         for (ESceneIndex index : {SCENE_DRINK, SCENE_ANSWER, SCENE_PET_MAIN, SCENE_PET_OPT, SCENE_BUISINESS,
                                   SCENE_FIGHT, SCENE_BEAUTY, SCENE_SHOP, SCENE_HOME})
             SceneRegistry::registerScene(index, {});
-        screen.setPixels(false);
     }
     void TearDown() override { LeastCheck::reset(); }
     // A case's own changes to the started client (an edited demo project).
@@ -82,15 +81,9 @@ protected:
         return show(&para, fresh);
     }
     InteractScene* scene() { return screen.currentScene<InteractScene>(SCENE_INTERACT); }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
-    std::vector<ESceneIndex> history() { return SceneManager::getInstance()->getHistory(); }
 
     void tapComponent(Component* c, int originX = 0, int originY = 0) {
         ASSERT_TRUE(screen.tapComponent(c, originX, originY)) << "no component";
-        screen.tick();
-    }
-    void tapSprite(StudioWindow* window, int number, int originX = 0, int originY = 0) {
-        ASSERT_TRUE(screen.tapSprite(window, number, originX, originY)) << "sprite " << number;
         screen.tick();
     }
     // The icon of a beauty on the strip, or null.
@@ -133,14 +126,8 @@ protected:
         return reached;
     }
 
-    standin::StandinServer& server() { return *screen.server(); }
     void queue(const standin::ScenarioEntry& e) { server().scenario().queueReply(e.cmd, e.reply); }
     std::vector<standin::RecordedRequest> requestsOf(uint32_t cmd) { return screen.requestsOf(cmd); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    bool idle() {
-        ProtocolTransfer* q = screen.root()->m_pProtocolTransfer;
-        return !q->isBusy() && q->queuedCount() == 0;
-    }
     // Waits until the stand-in has seen count requests of cmd and the reply is in.
     bool answered(uint32_t cmd, size_t count) {
         const bool done = screen.pumpRequestsUntil([&] { return requestsOf(cmd).size() >= count && idle(); });
@@ -153,12 +140,6 @@ protected:
         screen.root()->m_pProtocolTransfer->addTask(data->m_pProtocolData->genRequestString(cmd, in), cmd, true, false);
     }
 
-    std::string toastText() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
     // The scene's OK dialog says the server's text for the code with 11001 and 12009; its OK closes it.
     void confirmError(SceneBase* s, int code) {
         StudioDialog* dialog = s->m_pOkDialog;
@@ -186,9 +167,6 @@ protected:
             for (int kind : kinds)
                 data->m_stConfData.beautySounds[id][kind] = {"v" + std::to_string(id) + "_" + std::to_string(kind)};
     }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 } // namespace interactscene

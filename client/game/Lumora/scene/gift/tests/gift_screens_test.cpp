@@ -37,6 +37,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"
 #include "ShellPanels.h"
@@ -53,21 +54,17 @@ namespace gifttest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class GiftScreen : public ::testing::Test {
+class GiftScreen : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
     static constexpr int32_t kNow = 1779990000;
 
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         GiftPlayer::addConf(data->m_stConfData);
         GiftPlayer::addPlayer(*data);
         SceneRegistry::registerScene(SCENE_HOME, {});
-        data->m_llServerTimeOffset = kNow - static_cast<int64_t>(screen.now() / 1000);
-        screen.setPixels(false);
+        setServerNow(kNow);
     }
     void setKeep(const std::string& value) {
         std::vector<std::map<std::string, std::string>*> sets = {&data->m_stConfData.commConf};
@@ -89,17 +86,6 @@ protected:
         EXPECT_NE(s, nullptr) << "scene " << index << " is not shown";
         return s;
     }
-    bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool ok = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
-        screen.tick();
-        return ok;
-    }
-    template <typename T> void queue(uint32_t cmd, const T& record, int status = 0) {
-        screen.server()->scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
     template <class C> static std::vector<C*> cells(GiftSceneBase* s) {
         std::vector<C*> out;
         for (Component* c : s->m_pGiftList->getList())
@@ -127,11 +113,6 @@ protected:
             screen.tapComponent(line, s->m_pGiftList->getX() + cell->getX(), s->m_pGiftList->getY() + cell->getY()));
         screen.tick();
     }
-    void closeOk(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_TRUE(screen.tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY()));
-        screen.tick();
-    }
     void tapScene(SceneBase* s, int tag) {
         ASSERT_TRUE(screen.tapSprite(s, tag)) << "no sprite " << tag;
         screen.tick();
@@ -157,18 +138,6 @@ protected:
             if (s->getPopComponent(i) == panel)
                 return true;
         return false;
-    }
-    static void closePopups(SceneBase* s) {
-        while (s->getPopComponentsCount() > 0)
-            s->removePopComponent(s->getPopComponent());
-    }
-    static int frameOf(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr ? sprite->GetSubIndex() : -1;
-    }
-    static bool shown(StudioWindow* w, int tag) {
-        CSprite* sprite = ScreenHarness::spriteOf(w, tag);
-        return sprite != nullptr && sprite->isVisible();
     }
     static std::string number(ImageText1* n) { return n->getString() != nullptr ? n->getString() : ""; }
     static ORVL::TTotalLoginRewardDb entry(int32_t day, int32_t table, int32_t state) {
@@ -208,9 +177,6 @@ protected:
             out.push_back({c->m_nTableFlag, c->m_nDayKey, std::stoi(number(c->m_pDayNumber))});
         return out;
     }
-
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 class LoginGifts : public GiftScreen {};
@@ -287,7 +253,7 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
     }
     {
         SCOPED_TRACE("a refused claim keeps the cells and shows the server's text");
-        queue(CMD_RECEIVE_LOGIN_AWARD, ORVL::TReceiveTotalLoginRewardParamOut(), 4002);
+        queueRecord(CMD_RECEIVE_LOGIN_AWARD, ORVL::TReceiveTotalLoginRewardParamOut(), 4002);
         ASSERT_NO_FATAL_FAILURE(tapCell(s, list[1], LoginGiftItem::kButtonTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_RECEIVE_LOGIN_AWARD), 1u);
@@ -296,12 +262,12 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         EXPECT_EQ(cells<LoginGiftItem>(s), list) << "not rebuilt";
         EXPECT_EQ(frameOf(list[1], LoginGiftItem::kButtonTag), 0);
         EXPECT_EQ(data->m_stProfile.totalLoginRewards[1].state, 2);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
     {
         SCOPED_TRACE("a claim: 204 {uid, table flag, day key}, the awards, the list rebuilt at the same offset");
         s->m_pGiftList->setViewPortX(352);
-        queue(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
+        queueRecord(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
         ASSERT_NO_FATAL_FAILURE(tapCell(s, list[1], LoginGiftItem::kButtonTag));
         const int offset = s->m_pGiftList->m_nViewPortX;
         ASSERT_TRUE(settle());
@@ -319,7 +285,7 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         EXPECT_EQ(frameOf(again[1], LoginGiftItem::kButtonTag), 3);
         EXPECT_TRUE(s->m_pLoginNewMark->isVisible()) << "key 3 still waits";
         closePopups(s);
-        queue(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
+        queueRecord(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
         ASSERT_NO_FATAL_FAILURE(tapCell(s, again[2], LoginGiftItem::kButtonTag));
         ASSERT_TRUE(settle());
         EXPECT_EQ(lastRecord<ORVL::TReceiveTotalLoginRewardParamIn>(CMD_RECEIVE_LOGIN_AWARD).day, 3);
@@ -511,7 +477,7 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
     }
     {
         SCOPED_TRACE("809 offers the recharge; another code the server's text; nothing changes");
-        queue(CMD_RECEIVE_LVL_AWARD, ORVL::TReceiveLevelRewardParamOut(), LvlGiftScene::kVipRefused);
+        queueRecord(CMD_RECEIVE_LVL_AWARD, ORVL::TReceiveLevelRewardParamOut(), LvlGiftScene::kVipRefused);
         ASSERT_NO_FATAL_FAILURE(tapCell(s, cellOf(GiftPlayer::kVipLevel), LvlGiftItem::kVipButtonTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 1u);
@@ -523,19 +489,19 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
         EXPECT_EQ(charge->m_sTitleText, "不满足VIP等级，请提升VIP等级");
         EXPECT_EQ(frameOf(cellOf(GiftPlayer::kVipLevel), LvlGiftItem::kVipButtonTag), 0);
         closePopups(s);
-        queue(CMD_RECEIVE_LVL_AWARD, ORVL::TReceiveLevelRewardParamOut(), 4002);
+        queueRecord(CMD_RECEIVE_LVL_AWARD, ORVL::TReceiveLevelRewardParamOut(), 4002);
         ASSERT_NO_FATAL_FAILURE(tapCell(s, cellOf(10), LvlGiftItem::kButtonTag));
         ASSERT_TRUE(settle());
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_EQ(screen.joinedTexts(s->m_pOkDialog), "操作失败，错误码：4002");
         EXPECT_EQ(frameOf(cellOf(10), LvlGiftItem::kButtonTag), 0);
         EXPECT_EQ(data->m_stProfile.levelRewards.size(), 2u);
-        ASSERT_NO_FATAL_FAILURE(closeOk(s));
+        ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
     {
         SCOPED_TRACE("claims: 205 {uid, level}; the cell marked without a rebuild; a record changed or appended");
         std::vector<LvlGiftItem*> before = cells<LvlGiftItem>(s);
-        queue(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
+        queueRecord(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
         ASSERT_NO_FATAL_FAILURE(tapCell(s, cellOf(10), LvlGiftItem::kButtonTag));
         ASSERT_TRUE(settle());
         const auto in = lastRecord<ORVL::TReceiveLevelRewardParamIn>(CMD_RECEIVE_LVL_AWARD);
@@ -548,7 +514,7 @@ TEST_F(LevelGifts, ListsLooksClaimsAndErrors) {
         EXPECT_EQ(data->m_stProfile.levelRewards[1].state, 1);
         EXPECT_TRUE(s->m_pLevelNewMark->isVisible()) << "levels 15 to 40 are reached without a record";
         closePopups(s);
-        queue(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
+        queueRecord(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
         ASSERT_NO_FATAL_FAILURE(tapCell(s, cellOf(25), LvlGiftItem::kButtonTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(data->m_stProfile.levelRewards.size(), 3u);
@@ -621,7 +587,7 @@ TEST_F(GiftStories, ClaimsAndTheWayOnToTheLevelsAndHome) {
         ASSERT_NE(s->m_pStoryPlay, nullptr);
         EXPECT_EQ(s->m_pStoryPlay->m_nGuideType, 9);
         EXPECT_EQ(s->m_pStoryPlay->m_nStoryGroupId, GiftPlayer::kStoryGroups[0]);
-        queue(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
+        queueRecord(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
         ASSERT_NO_FATAL_FAILURE(closeLine(s));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_RECEIVE_LOGIN_AWARD), 1u);
@@ -642,7 +608,7 @@ TEST_F(GiftStories, ClaimsAndTheWayOnToTheLevelsAndHome) {
         EXPECT_EQ(l->m_nBackTargetScene, SCENE_HOME);
         ASSERT_NE(l->m_pStoryPlay, nullptr) << "arg 1 starts the level story";
         EXPECT_EQ(l->m_pStoryPlay->m_nStoryGroupId, GiftPlayer::kStoryGroups[2]);
-        queue(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
+        queueRecord(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
         ASSERT_NO_FATAL_FAILURE(closeLine(l));
         ASSERT_TRUE(settle());
         ASSERT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 1u);
@@ -694,7 +660,7 @@ TEST_F(GiftStories, AProjectLackingTheArt) {
     LoginGiftScene* s = open<LoginGiftScene>(SCENE_LOGIN_GIFT, 1);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->m_pGiftList->getList().size(), 6u);
-    queue(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
+    queueRecord(CMD_RECEIVE_LOGIN_AWARD, loginOut(awards(1101, 7)));
     ASSERT_NO_FATAL_FAILURE(closeLine(s));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent(CMD_RECEIVE_LOGIN_AWARD), 1u);
@@ -705,7 +671,7 @@ TEST_F(GiftStories, AProjectLackingTheArt) {
     LvlGiftScene* l = screen.currentScene<LvlGiftScene>(SCENE_LVL_GIFT);
     ASSERT_NE(l, nullptr) << "the login story's end opens the level gifts";
     ASSERT_FALSE(l->m_pGiftList->getList().empty());
-    queue(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
+    queueRecord(CMD_RECEIVE_LVL_AWARD, levelOut(awards(1102, 4)));
     ASSERT_NO_FATAL_FAILURE(closeLine(l));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent(CMD_RECEIVE_LVL_AWARD), 1u);

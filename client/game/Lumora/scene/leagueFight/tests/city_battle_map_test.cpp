@@ -24,6 +24,7 @@
 #include "LMGameSystem.h"
 #include "LeagueFixtures.h"
 #include "PanelLayout.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StringItem.h"
 #include "fake_clock.h"
@@ -38,7 +39,7 @@ using screentest::ScreenHarness;
 const int64_t kFriday = 1773331200;
 const int64_t kHour = 3600;
 
-class CityBattlePiecesMap : public ::testing::Test {
+class CityBattlePiecesMap : public screentest::ScreenFixture {
 protected:
     void start() {
         ASSERT_TRUE(screen.start()) << screen.error();
@@ -61,9 +62,6 @@ protected:
         m->initMap();
         return m;
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
     LFMapItem* marker(int32_t cityId) {
         for (LFMapItem* m : map->m_vMapItems)
             if (m->m_stCity.cityId == cityId)
@@ -72,7 +70,6 @@ protected:
     }
     // The scene's city panel is on its pop-ups.
     bool cityPanelOpen() { return scene->getPopComponentIndexOf(scene->m_pCityPanel) >= 0; }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     // (object, action) of each link picture, by the project action it copies.
     std::vector<std::pair<int, int>> links() {
         std::vector<std::pair<int, int>> out;
@@ -130,8 +127,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
     LFMapScene* scene = nullptr;
     LFFullMap* map = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "LFMapScene.h"
 #include "LFReportItem.h"
 #include "LMGameSystem.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StringItem.h"
 #include "StudioModel.h"
@@ -28,7 +29,7 @@ namespace {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class CityBattlePiecesRows : public ::testing::Test {
+class CityBattlePiecesRows : public screentest::ScreenFixture {
 protected:
     void startMap(const ScreenHarness::Options& options = {}) {
         ASSERT_TRUE(screen.start(options)) << screen.error();
@@ -44,7 +45,6 @@ protected:
         screen.tick();
         return row;
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     static std::string digits(ImageText* gain) {
         return gain != nullptr && gain->getString() != nullptr ? gain->getString() : "<none>";
     }
@@ -58,8 +58,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
     LFMapScene* map = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "ProtocolTransfer.h"
 #include "RequestRecords.h"
 #include "SceneBase.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "Slider.h"
 #include "StandinScenarioWriter.h"
@@ -38,7 +39,7 @@ using namespace tessel;
 using screentest::ScreenHarness;
 using World = CityBattleShopWorld;
 
-class CityBattlePiecesShop : public ::testing::Test {
+class CityBattlePiecesShop : public screentest::ScreenFixture {
 protected:
     static constexpr uint32_t kUid = 10001;
     // Friday 13 March 2026, 12:00 at UTC+8.
@@ -46,14 +47,10 @@ protected:
     static constexpr uint32_t kBuy = LFCityShopConfirmPanel::kBuyCommand;
 
     void start(int32_t yuanbao = 1000, ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         data->m_stSetting.soundOn = true;
-        data->m_llServerTimeOffset = kNow - static_cast<int64_t>(screen.now() / 1000);
+        setServerNow(kNow);
         World::add(*data, yuanbao);
-        screen.setPixels(false);
         map = new LFMapScene(screen.mainProject());
         screen.show(map);
         panel = new LFCityShopConfirmPanel(map);
@@ -94,29 +91,11 @@ protected:
         screen.tick();
     }
     bool shown() { return map->getPopComponentIndexOf(panel) >= 0; }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
-    }
-    const TTransTaskParam* queued(uint32_t cmd) {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        if (queue->isBusy() && queue->m_stCurTask.cmd == static_cast<int>(cmd))
-            return &queue->m_stCurTask;
-        for (const TTransTaskParam* t : queue->m_vTasks)
-            if (t->cmd == static_cast<int>(cmd))
-                return t;
-        return nullptr;
-    }
     void answerPurchases(int32_t itemId, int32_t boughtCount) {
         ORVL::TBuyCityProduceParamOut out;
         out.purchase.saleItemId = itemId;
         out.purchase.buyStatus.boughtCount = boughtCount;
-        screen.server()->scenario().setReply(kBuy, standin::recordReply(kBuy, out, 0).reply);
+        answerRecord(kBuy, out);
     }
     size_t clicks() {
         size_t n = 0;
@@ -124,7 +103,6 @@ protected:
             n += call.path.find("click") != std::string::npos ? 1 : 0;
         return n;
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     static bool copiesAction(CAction* copy, int object, int index, CProject* project) {
         CABase* sprite = project->GetObject(object, TYPE_SPRITE);
         CABase* source = sprite != nullptr ? sprite->GetAction(index) : nullptr;
@@ -137,8 +115,6 @@ protected:
 
     lumora_test::FixedTimeZone zone{"CST-8"};
     lumora_test::SoundRecorder sounds;
-    ScreenHarness screen;
-    CommData* data = nullptr;
     LFMapScene* map = nullptr;
     LFCityShopConfirmPanel* panel = nullptr;
 };

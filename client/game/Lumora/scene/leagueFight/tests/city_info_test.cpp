@@ -32,6 +32,7 @@
 #include "SceneIndex.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -67,22 +68,16 @@ int64_t momentOf(int phase) {
 
 const char* const kKeyTag = "[meta fontSize=\"16\" fontColor=\"4294961248\" /]帮派资金";
 
-class CityInfoScreen : public ::testing::Test {
+class CityInfoScreen : public screentest::ScreenFixture {
 protected:
     void start(int32_t position = 6, ScreenHarness::Options options = ScreenHarness::Options()) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         // The landed registry's scene for 20107 in this program, whatever the set-up of others.
         SceneRegistry::registerScene(SCENE_CITY_INFO, [](CProject* p) { return new CityInfoScene(p); });
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         W::put(*data, position);
         setPhase(0);
-        screen.setPixels(false);
     }
-    void setPhase(int phase) {
-        data->m_llServerTimeOffset = momentOf(phase) - static_cast<int64_t>(screen.now() / 1000);
-    }
+    void setPhase(int phase) { setServerNow(momentOf(phase)); }
     // Pushed over a placeholder of the strategy home, as the strategy home opens it.
     CityInfoScene* show() {
         screen.showScene(SCENE_STRATEGY_HOME, nullptr, true);
@@ -136,17 +131,10 @@ protected:
                    dialog->getY() + button->getY() + button->getHeight() / 2);
         screen.tick(2);
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
-    std::string toastText() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
     bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool done = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
+        // As the screen fixture's settle, with two ticks after the replies.
+        const bool done = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick(2);
         return done;
     }
@@ -157,8 +145,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 // Rows in the reverse order of the configuration with their states, the first
@@ -345,7 +331,7 @@ TEST_F(CityInfoScreen, TheDeclareButtonSends260AndShowsItsAnswer) {
         ASSERT_NE(s->m_pOkDialog, nullptr);
         EXPECT_NE(screen.joinedTexts(s->m_pOkDialog).find(want), std::string::npos);
         EXPECT_EQ(s->m_nOkDialogValue, DLG_NOTICE);
-        EXPECT_NE(toastText(), "宣战成功");
+        EXPECT_NE(toast(), "宣战成功");
         EXPECT_TRUE(shown(block->m_pDeclareButton));
         EXPECT_FALSE(shown(block->m_pStateMarker));
         EXPECT_EQ(s->m_nCityId, W::kFreeCity);
@@ -374,7 +360,7 @@ TEST_F(CityInfoScreen, TheDeclareButtonSends260AndShowsItsAnswer) {
         EXPECT_EQ(in.uid, std::to_string(kUid));
         EXPECT_EQ(in.leagueId, std::to_string(CityBattleWorld::kOwnLeague));
         EXPECT_EQ(in.cityId, W::kFreeCity);
-        EXPECT_EQ(toastText(), "宣战成功");
+        EXPECT_EQ(toast(), "宣战成功");
         EXPECT_FALSE(shown(block->m_pDeclareButton));
         ASSERT_TRUE(shown(block->m_pStateMarker));
         EXPECT_EQ(block->m_pStateMarker->GetSubIndex(), 0);

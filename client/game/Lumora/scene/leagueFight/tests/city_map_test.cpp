@@ -37,6 +37,7 @@
 #include "RequestRecords.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ShellPanels.h"
 #include "ChatRoomPanel.h"
@@ -67,37 +68,20 @@ const std::string kWhite = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
 const std::string kOrange = "[meta fontSize=\"18\" fontColor=\"4294940979\" /]";
 const std::string kGreen = "[meta fontSize=\"18\" fontColor=\"4278255360\" /]";
 
-class CityMapTest : public ::testing::Test {
+class CityMapTest : public screentest::ScreenFixture {
 protected:
     void start(int64_t serverNow, ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         for (ESceneIndex index : {SCENE_LEAGUE_MAIN, SCENE_HALL, SCENE_FIGHT})
             SceneRegistry::registerScene(index, {});
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         W::put(*data);
         setServerNow(serverNow);
-        screen.setPixels(false);
         screen.showScene(SCENE_LF_MAP);
         screen.tick();
         map = screen.currentScene<LFMapScene>(SCENE_LF_MAP);
         ASSERT_NE(map, nullptr);
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        return ScreenHarness::labelText(Toast::getInstance()->m_pLabel);
-    }
     bool toastIsRich() { return Toast::hasInstance() && Toast::getInstance()->m_pLabel->isSupportRichTxt(); }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
     bool open(Component* panel) { return map->getPopComponentIndexOf(panel) >= 0; }
     void closeAll() {
         while (map->getPopComponentsCount() > 0)
@@ -109,12 +93,6 @@ protected:
         for (uint32_t cmd = 256; cmd <= 279; ++cmd)
             n += screen.requestsOf(cmd).size();
         return n;
-    }
-    bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool done = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
-        screen.tick();
-        return done;
     }
     void tap(Component* c) {
         ASSERT_NE(c, nullptr);
@@ -139,8 +117,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
     LFMapScene* map = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "LMGameSystem.h"
 #include "ProtocolTransfer.h"
 #include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -49,19 +50,15 @@ std::string run(const char* colour) {
 const std::string kW = run("4294967295");
 const std::string kG = run("4278255360");
 
-class CityBattlePiecesPanel : public ::testing::Test {
+class CityBattlePiecesPanel : public screentest::ScreenFixture {
 protected:
     // The player at the post in the own league, the panel on the map screen.
     void start(int32_t post, ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         W::addConf(data->m_stConfData);
         W::addPlayer(*data, post);
-        data->m_llServerTimeOffset = kFridayNoon - static_cast<int64_t>(screen.now() / 1000);
+        setServerNow(kFridayNoon);
         data->m_stSetting.soundOn = true;
-        screen.setPixels(false);
         map = new LFMapScene(screen.mainProject());
         panel = new LFCityPanel(map);
         map->addToRecycleList(panel);
@@ -79,7 +76,6 @@ protected:
     }
     bool open() const { return map->getPopComponentIndexOf(panel) >= 0; }
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     void tapPanel(int tag) {
         ASSERT_TRUE(screen.tapSprite(panel, tag, panel->getX(), panel->getY())) << "no sprite " << tag;
         screen.tick();
@@ -114,8 +110,6 @@ protected:
 
     lumora_test::FixedTimeZone zone{"CST-8"};
     lumora_test::SoundRecorder sounds;
-    ScreenHarness screen;
-    CommData* data = nullptr;
     LFMapScene* map = nullptr;
     LFCityPanel* panel = nullptr;
 };

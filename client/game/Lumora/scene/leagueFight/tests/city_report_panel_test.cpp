@@ -29,6 +29,7 @@
 #include "List.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
@@ -84,40 +85,25 @@ public:
     std::vector<int> replies;
 };
 
-class CityMapReport : public ::testing::Test {
+class CityMapReport : public screentest::ScreenFixture {
 protected:
     void start(int64_t secondOfDay) {
         ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = R::kOwnUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(R::kOwnUid, options));
         W::addConf(data->m_stConfData);
         W::addPlayer(*data, 6);
         data->m_stSetting.soundOn = true;
         setClock(secondOfDay);
-        screen.setPixels(false);
         owner = new ReportOwner(screen.mainProject());
         panel = owner->panel;
         screen.show(owner);
         screen.tick();
     }
-    void setClock(int64_t secondOfDay) {
-        data->m_llServerTimeOffset = kFriday + secondOfDay - static_cast<int64_t>(screen.now() / 1000);
-    }
+    void setClock(int64_t secondOfDay) { setServerNow(kFriday + secondOfDay); }
     void open(int32_t cityId, int type) {
         data->m_nCityBattleCityId = cityId;
         panel->show(cityId, type);
         screen.tick();
-    }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
     }
     std::vector<Component*> rows() const { return panel->m_pReportList->getList(); }
     template <class T> T* rowAt(List* list, size_t i) const {
@@ -136,7 +122,6 @@ protected:
         screen.tick();
     }
     bool shown() const { return owner->getPopComponentIndexOf(panel) >= 0; }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     static std::string digits(ImageText* stars) {
         return stars != nullptr && stars->getString() != nullptr ? stars->getString() : "<none>";
     }
@@ -154,8 +139,6 @@ protected:
 
     lumora_test::FixedTimeZone zone{"CST-8"};
     lumora_test::SoundRecorder sounds;
-    ScreenHarness screen;
-    CommData* data = nullptr;
     ReportOwner* owner = nullptr;
     LFReportPanel* panel = nullptr;
 };

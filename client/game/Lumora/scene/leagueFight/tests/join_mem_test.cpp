@@ -26,6 +26,7 @@
 #include "LeagueFixtures.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ScrollList.h"
 #include "StrategyHomeScene.h"
@@ -46,17 +47,13 @@ constexpr uint32_t kGreen = 0xFF00FF00u;
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-class JoinMem : public ::testing::Test {
+class JoinMem : public screentest::ScreenFixture {
 protected:
     void start() {
         ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         W::put(*data);
-        data->m_llServerTimeOffset = kSigning - static_cast<int64_t>(screen.now() / 1000);
-        screen.setPixels(false);
+        setServerNow(kSigning);
     }
     // The screen pushed over the strategy home screen (a placeholder here), as that screen opens it.
     JoinMemScene* show() {
@@ -87,7 +84,6 @@ protected:
                         return cell;
         return nullptr;
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     void setOwn(int32_t state, int32_t cityId, int32_t areaId, int32_t moment) {
         ORVL::TCityBattleLeaguerInfo& own = data->m_stCityBattleLeague.leaguers[std::to_string(kUid)];
         own.joinStatus = state;
@@ -97,8 +93,6 @@ protected:
     }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 // Assigned members first, then the waiting, then those not signed in, each

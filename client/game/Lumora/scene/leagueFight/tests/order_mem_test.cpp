@@ -28,6 +28,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -60,21 +61,14 @@ int64_t momentOf(int phase) {
     }
 }
 
-class OrderMem : public ::testing::Test {
+class OrderMem : public screentest::ScreenFixture {
 protected:
     void start(int phase, int32_t post = W::kLeaderPost) {
         ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         SceneRegistry::registerScene(SCENE_STRATEGY_HOME, {});
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         W::put(*data, post);
         setServerNow(momentOf(phase));
-        screen.setPixels(false);
-    }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     OrderMemScene* open(int32_t city, int32_t battle) {
         TScenePara para;
@@ -87,7 +81,6 @@ protected:
         screen.tick();
         return screen.currentScene<OrderMemScene>(SCENE_ORDER_MEM);
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     std::vector<OrderMemLine*> lines(OrderMemScene* s) {
         std::vector<OrderMemLine*> out;
         for (Component* row : s->m_pSlotList->getList())
@@ -160,19 +153,13 @@ protected:
                    dialog->getY() + button->getY() + button->getHeight() / 2);
         screen.tick(2);
     }
-    std::string toastText() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
     void clearToast() {
         if (Toast::hasInstance() && Toast::getInstance()->m_pLabel != nullptr)
             Toast::getInstance()->m_pLabel->setString("");
     }
     bool settle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        const bool done = screen.pumpRequestsUntil([&] { return !queue->isBusy() && queue->queuedCount() == 0; });
+        // As the screen fixture's settle, with two ticks after the replies.
+        const bool done = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick(2);
         return done;
     }
@@ -186,8 +173,6 @@ protected:
     static bool shown(Component* c) { return c != nullptr && c->isVisible(); }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 // The roster cell's state texts and its cover by phase; the slot cell's empty and
@@ -415,18 +400,18 @@ TEST_F(OrderMem, SelectsBattlesByPhaseAndHolding) {
                 clearToast();
                 ASSERT_NO_FATAL_FAILURE(tapTag(s, battle + 1));
                 bool allowed;
-                std::string toast;
+                std::string wanted;
                 if (held && battle == 1) {
                     allowed = false;
-                    toast = heldOuter;
+                    wanted = heldOuter;
                 } else if (held) {
                     allowed = phase == 1 || phase == 2;
                 } else {
                     allowed = battle == 1 ? phase == 1 : phase == 2;
                 }
-                if (!allowed && toast.empty())
-                    toast = refused;
-                EXPECT_EQ(toastText(), allowed ? "" : toast);
+                if (!allowed && wanted.empty())
+                    wanted = refused;
+                EXPECT_EQ(toast(), allowed ? "" : wanted);
                 EXPECT_EQ(s->m_nFightType, allowed ? battle : 3);
                 if (allowed) {
                     std::vector<int> after(5, 2);
@@ -470,19 +455,19 @@ TEST_F(OrderMem, EditsSavesAndResetsTheLayout) {
     {
         SCOPED_TRACE("position 4 may not edit");
         ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kAdjustTag));
-        EXPECT_EQ(toastText(), "帮主和副帮主可以调整布阵");
+        EXPECT_EQ(toast(), "帮主和副帮主可以调整布阵");
         EXPECT_FALSE(s->m_bEditing);
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapSlot(s, 0));
-        EXPECT_EQ(toastText(), "帮主/副帮主可进行布阵");
+        EXPECT_EQ(toast(), "帮主/副帮主可进行布阵");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
-        EXPECT_EQ(toastText(), "帮主/副帮主可进行布阵");
+        EXPECT_EQ(toast(), "帮主/副帮主可进行布阵");
     }
     data->m_stLeagueData.players.front().position = 5;
     clearToast();
     ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
-    EXPECT_EQ(toastText(), "点击下方【调整】按钮进行布阵") << "a vice leader not editing";
+    EXPECT_EQ(toast(), "点击下方【调整】按钮进行布阵") << "a vice leader not editing";
     ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kAdjustTag));
     ASSERT_TRUE(s->m_bEditing);
     EXPECT_FALSE(shown(s->m_pAdjustButton));
@@ -494,10 +479,10 @@ TEST_F(OrderMem, EditsSavesAndResetsTheLayout) {
         SCOPED_TRACE("placing and freeing");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, kOwn));
-        EXPECT_EQ(toastText(), "该玩家已分配");
+        EXPECT_EQ(toast(), "该玩家已分配");
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapSlot(s, 3));
-        EXPECT_EQ(toastText(), "请选择右侧待分配玩家布阵");
+        EXPECT_EQ(toast(), "请选择右侧待分配玩家布阵");
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
         EXPECT_EQ(slotUids(s), (std::vector<std::string>{kOwn, W::kInner, W::kOuter, "", "", "", ""}));
         EXPECT_EQ(candidate(s, W::kOuter)->m_stMember.areaId, 2) << "the candidate shows the battle";
@@ -541,7 +526,7 @@ TEST_F(OrderMem, EditsSavesAndResetsTheLayout) {
         ASSERT_NO_FATAL_FAILURE(tapDialog(s->m_pOkCancelDialog, 1));
         ASSERT_TRUE(settle());
         EXPECT_EQ(screen.requestsOf(CMD_LAYOUT_CITY_BATTLE).size(), before + 1);
-        EXPECT_EQ(toastText(), "调整成功");
+        EXPECT_EQ(toast(), "调整成功");
         EXPECT_TRUE(s->m_bEditing);
         EXPECT_EQ(slotUids(s), (std::vector<std::string>{W::kInner, W::kOuter, "", "", "", "", ""}));
     }
@@ -578,7 +563,7 @@ TEST_F(OrderMem, EditsSavesAndResetsTheLayout) {
         ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kAdjustTag));
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
-        EXPECT_EQ(toastText(), "人员已满");
+        EXPECT_EQ(toast(), "人员已满");
     }
     {
         SCOPED_TRACE("phase 1: a candidate not signed in; a freed member waits again");
@@ -594,7 +579,7 @@ TEST_F(OrderMem, EditsSavesAndResetsTheLayout) {
         ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kAdjustTag));
         clearToast();
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kAbsent));
-        EXPECT_EQ(toastText(), "该玩家未签到");
+        EXPECT_EQ(toast(), "该玩家未签到");
         EXPECT_EQ(slotUids(s), (std::vector<std::string>{W::kOuter, "", ""}));
         ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kWaitingHigh));
         EXPECT_EQ(slotUids(s), (std::vector<std::string>{W::kOuter, W::kWaitingHigh, ""}));

@@ -21,6 +21,7 @@
 #include "SceneBase.h"
 #include "SceneIndex.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "ChatRoomPanel.h"
 #include "List.h"
@@ -57,22 +58,18 @@ int64_t momentOf(int phase) {
     }
 }
 
-class StrategyHome : public ::testing::Test {
+class StrategyHome : public screentest::ScreenFixture {
 protected:
     void start(bool roster = true) {
         ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         // What the home opens is another screen's business: each lands on its placeholder.
         for (ESceneIndex index : {SCENE_JOIN_MEM, SCENE_CITY_INFO, SCENE_STRATEGY_SET, SCENE_ORDER_MEM})
             SceneRegistry::registerScene(index, {});
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         if (roster)
             H::putRoster(*data);
         else
             H::putEmpty(*data);
-        screen.setPixels(false);
         // Half a second into a second of the test clock: a redraw about a second
         // apart and the tick after it fall in one server second.
         screen.advance((1500 - screen.now() % 1000) % 1000);
@@ -86,36 +83,20 @@ protected:
         screen.tick();
         return screen.currentScene<StrategyHomeScene>(SCENE_STRATEGY_HOME);
     }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        return ScreenHarness::labelText(Toast::getInstance()->m_pLabel);
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
     void tapTag(int tag) {
         ASSERT_TRUE(screen.tapSprite(home, tag)) << "tag " << tag;
         screen.tick();
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
     // The back key, then the home again.
     void backHome() {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         ASSERT_EQ(screen.current(), home) << "pushed on the history";
     }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
     int markerFrame() { return home->m_pLayoutMarker != nullptr ? home->m_pLayoutMarker->GetSubIndex() : -99; }
     void setConf(const char* key, const std::string& value) { data->m_stConfData.commConf[key] = value; }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
     StrategyHomeScene* home = nullptr;
     uint64_t shownAt = 0;
 };

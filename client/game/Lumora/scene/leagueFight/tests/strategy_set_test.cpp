@@ -36,6 +36,7 @@
 #include "RequestRecords.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -75,24 +76,17 @@ int64_t momentOf(int phase) {
     }
 }
 
-class StrategySet : public ::testing::Test {
+class StrategySet : public screentest::ScreenFixture {
 protected:
     void start(bool withCities = true) {
         ScreenHarness::Options options;
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         // The layout click's cases read what the layout screen was shown with.
         SceneRegistry::registerScene(SCENE_ORDER_MEM, {});
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         if (withCities)
             W::put(*data);
         else
             W::putWithoutCities(*data);
-        screen.setPixels(false);
-    }
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
     }
     // The scene through the scene manager, as the strategy home screen shows it.
     StrategySetScene* showStrategy() {
@@ -138,21 +132,11 @@ protected:
         FAIL() << "no cell of city " << cityId;
     }
     static int frameOf(FightPoint* p) { return p->m_pStateSprite != nullptr ? p->m_pStateSprite->GetSubIndex() : -99; }
-    static std::string text(StringItem* label) { return ScreenHarness::labelText(label); }
-    std::string toastText() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
     void clearToast() {
         if (Toast::hasInstance() && Toast::getInstance()->m_pLabel != nullptr)
             Toast::getInstance()->m_pLabel->setString("");
     }
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
+    // As the screen fixture's settle, with two ticks after the replies.
     bool settle() {
         const bool done = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick(2);
@@ -170,11 +154,8 @@ protected:
     void oneSecond() {
         screen.tickWithin(1040, [] { return false; });
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
 
     lumora_test::FixedTimeZone zone{"CST-8"};
-    ScreenHarness screen;
-    CommData* data = nullptr;
 };
 
 // Kinds 1 to 5 with their texts, pictures and marks; the picture's typed link
@@ -767,7 +748,7 @@ TEST_F(StrategySet, MarkerClicksByPhaseFieldAndSide) {
         screen.tick();
         EXPECT_EQ(data->m_nCityBattleCityId, r.city) << "set first, whatever follows";
         if (r.what == Toast_) {
-            EXPECT_EQ(toastText(), r.toast);
+            EXPECT_EQ(toast(), r.toast);
             EXPECT_EQ(screen.current(), s);
             EXPECT_LT(s->getPopComponentIndexOf(s->m_pReportPanel), 0);
         } else if (r.what == Layout) {
@@ -780,7 +761,7 @@ TEST_F(StrategySet, MarkerClicksByPhaseFieldAndSide) {
             ASSERT_TRUE(SceneManager::getInstance()->backScene(nullptr));
             screen.tick();
         } else {
-            EXPECT_EQ(toastText(), "");
+            EXPECT_EQ(toast(), "");
             EXPECT_GE(s->getPopComponentIndexOf(s->m_pReportPanel), 0);
             EXPECT_EQ(s->m_pReportPanel->m_nCityId, r.city);
             // The inner tab takes its field from the phase.
@@ -884,7 +865,7 @@ TEST_F(StrategySet, AProjectWithoutTheArtStillBuildsTheScreen) {
     EXPECT_EQ(text(league.m_pNameText), "白虎堂");
     clearToast();
     s->itemAction(s->m_vFightPoints[2], nullptr);
-    EXPECT_EQ(toastText(), "帮派签到时间无法布阵");
+    EXPECT_EQ(toast(), "帮派签到时间无法布阵");
     EXPECT_EQ(data->m_nCityBattleCityId, W::kLostOuterCity);
     screen.tick(3);
 }

@@ -57,13 +57,15 @@ ORVL::TMatchPlayerDb match(const std::string& a, const std::string& b, bool firs
     return m;
 }
 
-int frameOf(CSprite* s) {
+// The sprite's frame, -99 for no sprite.
+int subIndexOf(CSprite* s) {
     return s != nullptr ? s->m_nSubIndex : -99;
 }
-bool shown(Component* c) {
+bool visible(Component* c) {
     return c != nullptr && c->isVisible();
 }
-std::string text(StringItem* s) {
+// The label's own string only, where the fixture's text() would join a rich label's runs.
+std::string plainText(StringItem* s) {
     return s != nullptr && s->getString() != nullptr ? s->getString() : "";
 }
 
@@ -140,15 +142,15 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
         row->setFightStatus(f.status);
         row->setFighterData(match("1001", "1002", f.firstWins));
         row->updateItem();
-        EXPECT_EQ(frameOf(row->m_pBackground), f.background);
-        EXPECT_EQ(frameOf(row->m_pFightButton), f.button);
-        EXPECT_EQ(shown(row->m_pResult1), f.marks);
-        EXPECT_EQ(shown(row->m_pResult2), f.marks);
+        EXPECT_EQ(subIndexOf(row->m_pBackground), f.background);
+        EXPECT_EQ(subIndexOf(row->m_pFightButton), f.button);
+        EXPECT_EQ(visible(row->m_pResult1), f.marks);
+        EXPECT_EQ(visible(row->m_pResult2), f.marks);
         if (f.marks) {
-            EXPECT_EQ(frameOf(row->m_pResult1), f.mark1);
-            EXPECT_EQ(frameOf(row->m_pResult2), f.mark2);
+            EXPECT_EQ(subIndexOf(row->m_pResult1), f.mark1);
+            EXPECT_EQ(subIndexOf(row->m_pResult2), f.mark2);
         }
-        EXPECT_FALSE(shown(row->m_pMeMark));
+        EXPECT_FALSE(visible(row->m_pMeMark));
         owner->clicked.clear();
         ASSERT_NO_FATAL_FAILURE(tapFightButton(row, 0, 0));
         if (f.reaches) {
@@ -166,9 +168,9 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
     round->setFightingIndex(3);
     round->setHasMe(true);
     round->updateItem();
-    EXPECT_EQ(text(round->m_pRoundText), "第3局");
+    EXPECT_EQ(plainText(round->m_pRoundText), "第3局");
     EXPECT_FLOAT_EQ(round->m_pBackground->getScaleX(), 0.7f);
-    EXPECT_TRUE(shown(round->m_pMeMark));
+    EXPECT_TRUE(visible(round->m_pMeMark));
     auto* plain = place(new CSymposium32FightItem(project, owner, false), 100, 300);
     EXPECT_EQ(plain->m_pRoundText, nullptr);
     EXPECT_FLOAT_EQ(plain->m_pBackground->getScaleX(), 1.0f);
@@ -195,17 +197,17 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
         plain->setFighterData(m);
         EXPECT_EQ(plain->m_pName1->getFrontColor(), p.colour);
         EXPECT_EQ(plain->m_pName2->getFrontColor(), p.colour);
-        EXPECT_EQ(text(plain->m_pName1), "侠客1001");
-        EXPECT_EQ(text(plain->m_pSect1), p.sectName);
-        EXPECT_EQ(text(plain->m_pSect2), p.sectName);
+        EXPECT_EQ(plainText(plain->m_pName1), "侠客1001");
+        EXPECT_EQ(plainText(plain->m_pSect1), p.sectName);
+        EXPECT_EQ(plainText(plain->m_pSect2), p.sectName);
         slot->bindFighterData(m, false);
-        EXPECT_EQ(text(slot->m_pNameText), "侠客1002");
+        EXPECT_EQ(plainText(slot->m_pNameText), "侠客1002");
         EXPECT_EQ(slot->m_pNameText->getFrontColor(), p.colour);
-        EXPECT_EQ(text(slot->m_pSectText), p.sectName);
+        EXPECT_EQ(plainText(slot->m_pSectText), p.sectName);
         card->bindFighterData(m, true);
-        EXPECT_EQ(text(card->m_pNameText), "侠客1001");
+        EXPECT_EQ(plainText(card->m_pNameText), "侠客1001");
         EXPECT_EQ(card->m_pNameText->getFrontColor(), p.colour);
-        EXPECT_EQ(text(card->m_pSectText), p.sectName);
+        EXPECT_EQ(plainText(card->m_pSectText), p.sectName);
     }
 
     // ---- binding again replaces the avatars: one per player, the old ones gone
@@ -242,28 +244,28 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
         SCOPED_TRACE(l.what);
         auto* item = place(new CSymposiumListItem(project), 10, 100);
         const bool title = l.type == SYMPOSIUM_ITEM_TITLE;
-        EXPECT_FALSE(shown(item->m_pLockMark));
+        EXPECT_FALSE(visible(item->m_pLockMark));
         item->setSymposiumListItemType(l.type);
         item->setSymposiumListItemStatus(l.status);
         item->setSymposiumListItemString(title ? "角逐4强" : "青龙区", l.second);
         item->updateItem();
-        EXPECT_EQ(frameOf(item->m_pBackground), title ? 2 : 0);
+        EXPECT_EQ(subIndexOf(item->m_pBackground), title ? 2 : 0);
         if (title) {
-            EXPECT_EQ(text(item->m_pTitleText), "角逐4强");
-            EXPECT_EQ(text(item->m_pSubTitleText), l.shownSecond);
+            EXPECT_EQ(plainText(item->m_pTitleText), "角逐4强");
+            EXPECT_EQ(plainText(item->m_pSubTitleText), l.shownSecond);
             EXPECT_EQ(item->m_pSubTitleText->getFrontColor(), l.secondColour);
         } else {
-            EXPECT_EQ(text(item->m_pNameText), "青龙区");
-            EXPECT_EQ(shown(item->m_pLockMark), l.lock);
+            EXPECT_EQ(plainText(item->m_pNameText), "青龙区");
+            EXPECT_EQ(visible(item->m_pLockMark), l.lock);
         }
         item->setSymposiumIsTouched(true);
-        EXPECT_EQ(frameOf(item->m_pBackground), 1);
+        EXPECT_EQ(subIndexOf(item->m_pBackground), 1);
         item->setSymposiumIsTouched(false);
-        EXPECT_EQ(frameOf(item->m_pBackground), title ? 2 : 0);
-        EXPECT_FALSE(shown(item->m_pMeMark));
+        EXPECT_EQ(subIndexOf(item->m_pBackground), title ? 2 : 0);
+        EXPECT_FALSE(visible(item->m_pMeMark));
         item->setSymposiumListItemHasMe(true);
         item->updateItem();
-        EXPECT_TRUE(shown(item->m_pMeMark));
+        EXPECT_TRUE(visible(item->m_pMeMark));
         host->remove(item);
     }
 
@@ -286,22 +288,22 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
         card->setIsFinal(c.final);
         card->setFightStatus(c.status);
         card->updateItem();
-        EXPECT_EQ(frameOf(card->m_pFrameSprite), c.final ? 1 : 0);
-        EXPECT_EQ(text(card->m_pWaitText), "等待结束");
-        EXPECT_EQ(shown(card->m_pWaitText), c.waiting);
-        EXPECT_EQ(shown(card->m_pWaitAction), c.waiting);
-        EXPECT_EQ(shown(card->m_pAvatar), !c.waiting);
-        EXPECT_EQ(shown(card->m_pNameText), !c.waiting);
-        EXPECT_EQ(shown(card->m_pSectText), !c.waiting);
+        EXPECT_EQ(subIndexOf(card->m_pFrameSprite), c.final ? 1 : 0);
+        EXPECT_EQ(plainText(card->m_pWaitText), "等待结束");
+        EXPECT_EQ(visible(card->m_pWaitText), c.waiting);
+        EXPECT_EQ(visible(card->m_pWaitAction), c.waiting);
+        EXPECT_EQ(visible(card->m_pAvatar), !c.waiting);
+        EXPECT_EQ(visible(card->m_pNameText), !c.waiting);
+        EXPECT_EQ(visible(card->m_pSectText), !c.waiting);
         EXPECT_FLOAT_EQ(card->m_pAvatar->getScaleX(), 1.3f);
 
         zoneCard->bindFighterData(match("1001", "1002", false), 2);
         zoneCard->setFightStatus(c.status);
         zoneCard->updateItem();
-        EXPECT_EQ(frameOf(zoneCard->m_pZoneSprite), 2);
-        EXPECT_EQ(shown(zoneCard->m_pWaitAction), c.waiting);
+        EXPECT_EQ(subIndexOf(zoneCard->m_pZoneSprite), 2);
+        EXPECT_EQ(visible(zoneCard->m_pWaitAction), c.waiting);
         ASSERT_NE(zoneCard->m_pAvatar, nullptr);
-        EXPECT_EQ(shown(zoneCard->m_pAvatar), !c.waiting);
+        EXPECT_EQ(visible(zoneCard->m_pAvatar), !c.waiting);
         EXPECT_FLOAT_EQ(zoneCard->m_pAvatar->getScaleX(), 1.3f);
         EXPECT_EQ(zoneCard->m_pAvatar->m_nScaleCenterX, zoneCard->m_pAvatar->getWidth() / 2);
         EXPECT_EQ(zoneCard->m_pAvatar->m_nScaleCenterY, zoneCard->m_pAvatar->getHeight() / 2);
@@ -337,33 +339,33 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
         auto* row = dynamic_cast<CSymposium32FightItem*>(rows[i]);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getMatchPlayer().player1.uid, order[i]);
-        EXPECT_EQ(shown(row->m_pMeMark), i == 0);
-        EXPECT_EQ(frameOf(row->m_pFightButton), 2);
+        EXPECT_EQ(visible(row->m_pMeMark), i == 0);
+        EXPECT_EQ(subIndexOf(row->m_pFightButton), 2);
     }
     list->setVisible(false);
 
     // ---- the pairing window
     auto* king = place(new CSymposiumKingListWin(project, mainWin.get(), host), x, y);
     king->setFightStatus(SYMPOSIUM_STATUS_FINISHED);
-    EXPECT_FALSE(shown(king->m_pBracket)) << "hidden before the first bind";
+    EXPECT_FALSE(visible(king->m_pBracket)) << "hidden before the first bind";
     king->bindFightersData({match("2001", "2002", false)}, SYMPOSIUM_STAGE_4);
     std::string rounds;
     for (Component* c : king->m_pList->getList()) {
         auto* row = dynamic_cast<CSymposium32FightItem*>(c);
         ASSERT_NE(row, nullptr);
-        rounds += text(row->m_pRoundText);
+        rounds += plainText(row->m_pRoundText);
         EXPECT_EQ(pair(symposiumReportRequest(*host, row->getMatchPlayer(), 0)), "2001-2002");
     }
     EXPECT_EQ(rounds, "第1局第2局第3局") << "(joined)";
     ASSERT_NE(king->m_pKingItem, nullptr);
-    EXPECT_EQ(text(king->m_pKingItem->m_pNameText), "侠客2002") << "one match: its own winner";
-    EXPECT_EQ(frameOf(king->m_pKingItem->m_pFrameSprite), 0);
-    EXPECT_TRUE(shown(king->m_pBracket));
+    EXPECT_EQ(plainText(king->m_pKingItem->m_pNameText), "侠客2002") << "one match: its own winner";
+    EXPECT_EQ(subIndexOf(king->m_pKingItem->m_pFrameSprite), 0);
+    EXPECT_TRUE(visible(king->m_pBracket));
     // Best of three: player 1 wins 2 to 1 after losing the first.
     king->bindFightersData({match("2001", "2002", false), match("2001", "2002", true), match("2001", "2002", true)},
                            SYMPOSIUM_STAGE_1);
-    EXPECT_EQ(text(king->m_pKingItem->m_pNameText), "侠客2001");
-    EXPECT_EQ(frameOf(king->m_pKingItem->m_pFrameSprite), 1);
+    EXPECT_EQ(plainText(king->m_pKingItem->m_pNameText), "侠客2001");
+    EXPECT_EQ(subIndexOf(king->m_pKingItem->m_pFrameSprite), 1);
     ASSERT_NO_FATAL_FAILURE(screen.setPixels(true));
     screen.tick();
     screentest::ScreenHarness::Shot kingShot = screen.shoot("bracket_king", "tournament");
@@ -373,7 +375,7 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
     king->bindFightersData({}, SYMPOSIUM_STAGE_1);
     EXPECT_TRUE(king->m_pList->getList().empty());
     EXPECT_EQ(king->m_pKingItem, nullptr);
-    EXPECT_FALSE(shown(king->m_pBracket));
+    EXPECT_FALSE(visible(king->m_pBracket));
     king->setVisible(false);
 
     // ---- the zone bracket
@@ -401,9 +403,9 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
     zone->setFightStatus(SYMPOSIUM_STATUS_COUNTDOWN);
     zone->bindFightersData(round1, round2, final);
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(frameOf(allLines[i]), 0) << "line " << i;
+        EXPECT_EQ(subIndexOf(allLines[i]), 0) << "line " << i;
     for (CSprite* b : zone->m_pButtons)
-        EXPECT_EQ(frameOf(b), 0);
+        EXPECT_EQ(subIndexOf(b), 0);
     ASSERT_TRUE(screen.tapComponent(zone->m_pButtons[0], x, y));
     screen.tick();
     ASSERT_TRUE(settle());
@@ -414,13 +416,13 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
     zone->updateListWin();
     const int lit[15] = {1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1};
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(frameOf(allLines[i]), lit[i]) << "line " << i;
+        EXPECT_EQ(subIndexOf(allLines[i]), lit[i]) << "line " << i;
     for (CSprite* b : zone->m_pButtons)
-        EXPECT_EQ(frameOf(b), 1);
+        EXPECT_EQ(subIndexOf(b), 1);
     EXPECT_EQ(zone->m_vItems.size(), 8u);
     ASSERT_NE(zone->m_pKingItem, nullptr);
-    EXPECT_EQ(frameOf(zone->m_pKingItem->m_pZoneSprite), 2);
-    EXPECT_TRUE(shown(zone->m_pKingItem->m_pAvatar));
+    EXPECT_EQ(subIndexOf(zone->m_pKingItem->m_pZoneSprite), 2);
+    EXPECT_TRUE(visible(zone->m_pKingItem->m_pAvatar));
     ASSERT_NO_FATAL_FAILURE(screen.setPixels(true));
     screen.tick();
     screentest::ScreenHarness::Shot zoneShot = screen.shoot("bracket_zone", "tournament");
@@ -435,9 +437,9 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
     EXPECT_EQ(zone->m_pKingItem, nullptr);
     EXPECT_TRUE(zone->m_vItems.empty());
     for (CSprite* l : allLines)
-        EXPECT_FALSE(shown(l));
+        EXPECT_FALSE(visible(l));
     for (CSprite* b : zone->m_pButtons)
-        EXPECT_FALSE(shown(b));
+        EXPECT_FALSE(visible(b));
     zone->bindFightersData(round1, {}, ORVL::TMatchPlayerDb());
     ASSERT_EQ(zone->m_vItems.size(), 8u);
     for (int s = 0; s < 8; ++s) {
@@ -447,20 +449,20 @@ TEST_F(TournamentBracketTest, WindowsShowTheirMatchesAndAskForTheReportOfAFought
         EXPECT_EQ(slot->getX(), zone->m_pSlots[s]->getX());
         EXPECT_EQ(slot->getY(), zone->m_pSlots[s]->getY());
         const ORVL::TWulinPlayer& p = s % 2 == 0 ? round1[s / 2].player1 : round1[s / 2].player2;
-        EXPECT_EQ(text(slot->m_pNameText), p.nickName);
+        EXPECT_EQ(plainText(slot->m_pNameText), p.nickName);
     }
     ASSERT_NE(zone->m_pKingItem, nullptr);
-    EXPECT_EQ(frameOf(zone->m_pKingItem->m_pZoneSprite), 2);
+    EXPECT_EQ(subIndexOf(zone->m_pKingItem->m_pZoneSprite), 2);
     for (int i = 8; i < 12; ++i)
-        EXPECT_EQ(frameOf(allLines[i]), 1) << "line " << i;
+        EXPECT_EQ(subIndexOf(allLines[i]), 1) << "line " << i;
     for (CSprite* l : allLines)
-        EXPECT_TRUE(shown(l));
+        EXPECT_TRUE(visible(l));
 
     // Sound form: a third second-round match lights nothing of the final's.
     zone->bindFightersData(round1, {round2[0], round2[1], match("3004", "3006", false)}, final);
     const int litThree[7] = {0, 1, 1, 0, 1, 0, 1};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(frameOf(allLines[8 + i]), litThree[i]) << "line " << 8 + i;
+        EXPECT_EQ(subIndexOf(allLines[8 + i]), litThree[i]) << "line " << 8 + i;
 
     // ---- clicks, one table: what reaches the main window
     const struct Click {

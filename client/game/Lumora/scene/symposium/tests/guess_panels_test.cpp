@@ -50,11 +50,13 @@ ORVL::TWulinPlayer scored(const std::string& uid, int32_t score) {
     return p;
 }
 
-std::string text(StringItem* s) {
+// The label's own string only, where the fixture's text() would join a rich label's runs.
+std::string plainText(StringItem* s) {
     return s != nullptr && s->getString() != nullptr ? s->getString() : "";
 }
 
-int frameOf(CSprite* s) {
+// The sprite's frame, -99 for no sprite.
+int subIndexOf(CSprite* s) {
     return s != nullptr ? s->m_nSubIndex : -99;
 }
 
@@ -224,7 +226,7 @@ TEST_F(TournamentGuessPanelsTest, TheSectPanelOffersTheBetSectsInTableOrderWithT
         for (GuessCard* c : cards(p)) {
             auto* card = static_cast<GroupGuessItem*>(c);
             SCOPED_TRACE(card->m_stSect.id);
-            EXPECT_EQ(text(card->m_pName), card->m_stSect.name);
+            EXPECT_EQ(plainText(card->m_pName), card->m_stSect.name);
             const int32_t index = card->m_stSect.id % 100;
             CABase* expected = index >= 0 && index < emblems->GetActionCount() ? emblems->GetAction(index) : nullptr;
             if (expected == nullptr) {
@@ -277,13 +279,13 @@ TEST_F(TournamentGuessPanelsTest, TheStakeIsTheLevelAtConfirmTimeAndTheAmountsTh
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p, s->m_pGroupGuessPanel) << "made once";
         // Written at the first opening, at level 40.
-        EXPECT_EQ(text(p->m_pLowAmountText), "6000");
-        EXPECT_EQ(text(p->m_pHighAmountText), "12000");
+        EXPECT_EQ(plainText(p->m_pLowAmountText), "6000");
+        EXPECT_EQ(plainText(p->m_pHighAmountText), "12000");
         if (r.high)
             ASSERT_NO_FATAL_FAILURE(tapIn(p, p->m_pHighStakeSprite));
         screen.tick();
-        EXPECT_EQ(frameOf(p->m_pLowStakeSprite), r.high ? 0 : 1);
-        EXPECT_EQ(frameOf(p->m_pHighStakeSprite), r.high ? 1 : 0);
+        EXPECT_EQ(subIndexOf(p->m_pLowStakeSprite), r.high ? 0 : 1);
+        EXPECT_EQ(subIndexOf(p->m_pHighStakeSprite), r.high ? 1 : 0);
         for (size_t i : r.taps)
             ASSERT_NO_FATAL_FAILURE(tapCard(p, i));
         EXPECT_EQ(selected(p), std::vector<size_t>{r.taps.back()});
@@ -323,13 +325,13 @@ TEST_F(TournamentGuessPanelsTest, TopFourAndChampionCardsSelectByTheirRulesAndSe
         SCOPED_TRACE("top 4: the title, the players by score across the zones, highest first");
         p = openGuess<Top4GuessPanel>(s);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(frameOf(ScreenHarness::spriteOf(p, Top4GuessPanel::kTitleSprite)), 0);
+        EXPECT_EQ(subIndexOf(ScreenHarness::spriteOf(p, Top4GuessPanel::kTitleSprite)), 0);
         EXPECT_EQ(uids(p), (std::vector<std::string>{"f", "c", "h", "e", "a", "g", "d", "b"}));
         auto* first = static_cast<GuessPlayerItem*>(cards(p)[0]);
-        EXPECT_EQ(text(first->m_pScore), "2147483647");
-        EXPECT_EQ(text(first->m_pName), first->m_stPlayer.nickName);
-        EXPECT_EQ(text(first->m_pPower), "战力");
-        EXPECT_EQ(text(static_cast<GuessPlayerItem*>(cards(p)[7])->m_pScore), "-2147483648");
+        EXPECT_EQ(plainText(first->m_pScore), "2147483647");
+        EXPECT_EQ(plainText(first->m_pName), first->m_stPlayer.nickName);
+        EXPECT_EQ(plainText(first->m_pPower), "战力");
+        EXPECT_EQ(plainText(static_cast<GuessPlayerItem*>(cards(p)[7])->m_pScore), "-2147483648");
     }
     {
         SCOPED_TRACE("four picks, on the card and on its avatar; a fifth is refused and leaves four");
@@ -385,7 +387,7 @@ TEST_F(TournamentGuessPanelsTest, TopFourAndChampionCardsSelectByTheirRulesAndSe
         SCOPED_TRACE("champion: the title, the players in match order, nothing chosen is refused");
         top = openGuess<TopGuessPanel>(s);
         ASSERT_NE(top, nullptr);
-        EXPECT_EQ(frameOf(ScreenHarness::spriteOf(top, TopGuessPanel::kTitleSprite)), 1);
+        EXPECT_EQ(subIndexOf(ScreenHarness::spriteOf(top, TopGuessPanel::kTitleSprite)), 1);
         EXPECT_EQ(uids(top), (std::vector<std::string>{"w", "x", "y", "z"}));
         const size_t before = sent(CMD_RAISE_WINNER);
         ASSERT_NO_FATAL_FAILURE(tapButton(top, TopGuessPanel::kConfirmTag));
@@ -549,8 +551,8 @@ TEST_F(TournamentGuessPanelsTest, EveryOpeningStartsAtTheLowStakeWithNothingChos
             ASSERT_EQ(openGuess<GuessPanelBase>(s), p);
             EXPECT_TRUE(selected(p).empty());
             EXPECT_TRUE(p->isLowStakeChosen());
-            EXPECT_EQ(frameOf(p->m_pLowStakeSprite), 1);
-            EXPECT_EQ(frameOf(p->m_pHighStakeSprite), 0);
+            EXPECT_EQ(subIndexOf(p->m_pLowStakeSprite), 1);
+            EXPECT_EQ(subIndexOf(p->m_pHighStakeSprite), 0);
         }
         {
             SCOPED_TRACE("shown twice: on the pop-ups once");

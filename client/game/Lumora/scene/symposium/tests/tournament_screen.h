@@ -36,6 +36,7 @@
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -57,7 +58,7 @@ namespace tournamenttest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-class TournamentScreen : public ::testing::Test {
+class TournamentScreen : public screentest::ScreenFixture {
 protected:
     static constexpr int32_t kZone = 3;
     static constexpr uint32_t kUid = 30001;
@@ -71,30 +72,20 @@ protected:
     static constexpr SymposiumClockKeys kKeys = {kBegin, kPeriod, kOddPeriod, 1000, 500, 800, 2000};
 
     void start(ScreenHarness::Options options = {}) {
-        options.standin = true;
-        ASSERT_TRUE(screen.start(options)) << screen.error();
+        ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
         standin::addEntries(server().scenario(), standin::tournamentReplies());
-        data = screen.root()->m_pCommData;
-        data->m_stLoginParam.uid = kUid;
         data->m_nZoneId = kZone;
         // The home and the fight stay placeholders, so a way back is read.
         for (ESceneIndex index : {SCENE_HOME, SCENE_FIGHT})
             SceneRegistry::registerScene(index, {});
         setClock(kKeys);
         project = screen.mainProject();
-        screen.setPixels(false);
     }
 
-    standin::StandinServer& server() { return *screen.server(); }
     void setClock(const SymposiumClockKeys& keys) {
         for (const auto& [key, value] : symposiumClockSettings(keys))
             data->m_stConfData.commConf[key] = value;
     }
-    // Server now becomes the second given (the test clock is not moved).
-    void setServerNow(int64_t seconds) {
-        data->m_llServerTimeOffset = seconds - static_cast<int64_t>(screen.now() / 1000);
-    }
-    int64_t serverNow() { return data->m_llServerTimeOffset + static_cast<int64_t>(screen.now() / 1000); }
     // The start of tournament n under kKeys.
     static int64_t startOf(int64_t n) { return kBegin + kPeriod * ((n - 1) / 2) + kOddPeriod * ((n - 1) % 2) + 300; }
 
@@ -110,33 +101,21 @@ protected:
         screen.tick();
         return scene();
     }
-    PlaceholderScene* placeholder() { return dynamic_cast<PlaceholderScene*>(screen.current()); }
 
     // Taps a component appended to the scene (the scene sits at the origin).
     void tap(Component* c) { ASSERT_TRUE(screen.tapComponent(c)) << "no component"; }
+    // Taps a sprite of a window at the window's own place, without a tick.
     void tapSprite(StudioWindow* window, int number) {
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(screen.tapSprite(window, number, window->getX(), window->getY())) << "no sprite " << number;
     }
 
-    // The request queue: nothing queued and nothing in flight.
-    bool idle() {
-        ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
-        return !queue->isBusy() && queue->queuedCount() == 0;
-    }
-    size_t sent(uint32_t cmd) { return screen.requestsOf(cmd).size(); }
     // Fight report requests of every stage (154 to 163) the stand-in decoded.
     size_t reportsSent() {
         size_t n = 0;
         for (uint32_t cmd = CMD_SYMPOSIUM_PK_REPORT_STAGE0; cmd <= CMD_SYMPOSIUM_PK_REPORT_STAGE9; ++cmd)
             n += sent(cmd);
         return n;
-    }
-    // Pumps until every request is out and answered, then ticks once so the replies are handled.
-    bool settle() {
-        const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
-        screen.tick();
-        return ok;
     }
     // The task of cmd queued or in flight; null with a failure when there is none.
     const TTransTaskParam* queued(int32_t cmd) {
@@ -161,31 +140,6 @@ protected:
         if (s != nullptr && !settle())
             ADD_FAILURE() << "the opening requests were not answered";
         return s;
-    }
-    template <typename T> T lastRecord(uint32_t cmd) { return screentest::lastRequestRecord<T>(screen, cmd); }
-    template <typename T> void queueRecord(uint32_t cmd, const T& record, int status = 0) {
-        server().scenario().queueReply(cmd, standin::recordReply(cmd, record, status, true).reply);
-    }
-    template <typename T> void queueBare(uint32_t cmd, const T& value, int status = 0) {
-        server().scenario().queueReply(cmd, standin::bareReply(cmd, value, status, true).reply);
-    }
-
-    // The toast's text while it shows, else "".
-    std::string toast() {
-        if (!Toast::hasInstance() || screen.root()->getComponentIndexOf(Toast::getInstance()) < 0)
-            return "";
-        StringItem* label = Toast::getInstance()->m_pLabel;
-        return label != nullptr && label->getString() != nullptr ? label->getString() : "";
-    }
-    void hideToast() {
-        if (Toast::hasInstance())
-            Toast::hideToast();
-    }
-    std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
-    void closeOkDialog(SceneBase* s) {
-        ASSERT_NE(s->m_pOkDialog, nullptr);
-        ASSERT_NO_FATAL_FAILURE(tapSprite(s->m_pOkDialog, 1));
-        screen.tick();
     }
     static bool onPopups(SceneBase* s, Component* panel) {
         for (int i = 0; i < s->getPopComponentsCount(); ++i)
@@ -223,8 +177,6 @@ protected:
         return out;
     }
 
-    ScreenHarness screen;
-    CommData* data = nullptr;
     CProject* project = nullptr;
 };
 

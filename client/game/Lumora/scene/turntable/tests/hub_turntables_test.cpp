@@ -119,7 +119,6 @@ protected:
             return ScreenHarness::labelText(c->m_pNameText);
         return "?";
     }
-    std::string okDialogText(SceneBase* s) { return screen.joinedTexts(s->m_pOkDialog); }
     void closeOkDialog(SceneBase* s) {
         if (s->m_pOkDialog == nullptr)
             return;
