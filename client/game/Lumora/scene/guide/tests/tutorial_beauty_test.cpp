@@ -315,9 +315,9 @@ protected:
     const ORVL::TWine& wine() { return data->m_stProfile.wines.at(BG::kTutorial); }
     int32_t favour() { return data->m_stProfile.beautyFavors.at(BG::kTutorial); }
     // The replay's end: the favour toast, the lock still held and the guide 40 frames on.
-    void expectToastThenStory(DrinkGuide* d, const std::string& toast, int line) {
+    void expectToastThenStory(DrinkGuide* d, const std::string& wanted, int line) {
         ASSERT_TRUE(screen.tickWithin(4000, [&] { return d->m_nStoryDelay >= 0; }));
-        EXPECT_EQ(toastText(), toast);
+        EXPECT_EQ(toast(), wanted);
         EXPECT_EQ(d->m_nStoryDelay, DrinkGuide::kStoryDelayFrames - 1);
         EXPECT_EQ(d->m_nInputLockCount, 1) << "held by the replay";
         screen.tick(DrinkGuide::kStoryDelayFrames - 1);
@@ -377,11 +377,11 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         EXPECT_EQ(wine().selfCups, 1);
         EXPECT_EQ(d->m_nResult, 0);
         ASSERT_TRUE(screen.tickWithin(4000, [&] { return d->m_nStoryDelay >= 0; }));
-        EXPECT_EQ(toastText(), name + "对你的好感度增加30");
+        EXPECT_EQ(toast(), name + "对你的好感度增加30");
         EXPECT_TRUE(d->m_bDrunkBonus);
         EXPECT_FALSE(panelOpen(d->m_pFullFavourPanel)) << "no favour-full check";
         screen.tick(DrinkGuide::kStoryDelayFrames);
-        EXPECT_EQ(toastText(), name + "喝醉了，好感度立马提升了60");
+        EXPECT_EQ(toast(), name + "喝醉了，好感度立马提升了60");
         EXPECT_EQ(lineUp(d, d->m_pGuideStory), beautyguide::lineId(11));
 
         // Step 10's dialogue closes: step 12 and the favour-full pop-up; its buttons lead
@@ -468,7 +468,7 @@ TEST_F(TutorialBeautyDrinkTest, TheDrinkingTutorialsScriptedThrowsFavourToastsPo
         // The back button toasts and stays.
         const std::vector<ESceneIndex> before = history();
         tapSprite(d, DrinkScene::kBackSprite);
-        EXPECT_EQ(toastText(), "先陪二娘喝酒来问出玄慈的秘密吧！");
+        EXPECT_EQ(toast(), "先陪二娘喝酒来问出玄慈的秘密吧！");
         EXPECT_EQ(screen.current(), d);
         EXPECT_EQ(history(), before);
         Toast::hide();
