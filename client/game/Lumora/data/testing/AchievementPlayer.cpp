@@ -87,6 +87,11 @@ void AchievementPlayer::addConf(ORVL::TConfData& conf) {
         b.put(&ORVL::TConfData::honorsByType, type, std::vector<ORVL::THonorCF>());
     b.item(kGiftItem, "江湖令").item(6, "精铁").item(7, "银票").item(19, "成就点");
     b.packet(kGuidePacket, {{kGiftItem, kGiftCount}}).packet(kUntouchedPacket, {{6, 3}, {7, 1}});
+    // The gifts' own pictures in the demo art: the token and the iron.
+    b.edit([](ORVL::TConfData& c) {
+        c.itemInfos[kGiftItem].iconId = "87";
+        c.itemInfos[6].iconId = "40";
+    });
 
     const char* const lines[3] = {"少侠，成就达成可以领奖励。", "奖励已经领到了，收好。", "以后多来看看成就吧。"};
     for (int k = 0; k < 3; ++k) {

@@ -135,13 +135,14 @@ void OffTeamItem::setPetId(int petId) {
             m_pLockLevel->setPosition(level < 10 ? fx + 20 : fx + 10, fy + 20);
             m_pLockLevel->setString(std::to_string(level).c_str());
             m_pLockLevel->setVisible(true);
-            remove(m_pLockLevel);
-            append(m_pLockLevel);
+            // The digits sit inside the caption's band, so they go on top of it.
             if (m_pLockCaption != nullptr) {
                 m_pLockCaption->setVisible(true);
                 remove(m_pLockCaption);
                 append(m_pLockCaption);
             }
+            remove(m_pLockLevel);
+            append(m_pLockLevel);
         }
         m_pNameLabel->setString("");
         return;

@@ -89,6 +89,8 @@ TEST_F(SecondTeamTest, SlotsPagesAndAnotherPlayersTeam) {
             EXPECT_TRUE(copyOf(item->m_pSlotAni, OffTeamItem::kSlotObject, 1)) << n;
             EXPECT_TRUE(shown(item->m_pLockLevel)) << n;
             EXPECT_TRUE(shown(item->m_pLockCaption)) << n;
+            EXPECT_GT(item->getComponentIndexOf(item->m_pLockLevel), item->getComponentIndexOf(item->m_pLockCaption))
+                << n << ": the level over its caption";
             EXPECT_EQ(item->m_pFrameSprite->GetSubIndex(), 1) << n;
             EXPECT_EQ(labelText(item->m_pNameLabel), "") << n;
         }
