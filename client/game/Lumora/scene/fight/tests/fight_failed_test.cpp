@@ -446,8 +446,7 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
     EXPECT_EQ(text(pve->m_pCommPanel->m_pSectText), "青城派");
     runner.harness().setPixels(true); // the screenshots read the frames
     runFor(2.5f);
-    // The drop cards are dealt overlapping by 38 points: the first card's name runs under the second.
-    runner.harness().allowCovered("神秘物品");
+    // The drop cards overlap by 38 points of their bases' clear margin: each name stays readable.
     const screentest::ScreenHarness::Shot awardShot = runner.harness().shoot("pve_award_page", "fight");
     EXPECT_TRUE(awardShot.ok()) << awardShot.problem;
     NoticeRecorder notices;
