@@ -99,6 +99,17 @@ TEST_F(BeautyInteractionWalkTest, OnPlay) {
         SCOPED_TRACE("the ready beauty half rubbed: the tabs with the strip and the gauge");
         tapIcon(standin::kPlayHallMetFull);
         ASSERT_EQ(s->m_pSlipPanel->m_nMode, SlipPanel::MODE_READY);
+        {
+            // The ready hint at the gesture's corner leaves her type picture beside it in view.
+            CAction* hint = s->m_pReadyAction;
+            CSprite* type = s->m_pTypeSprite;
+            ASSERT_TRUE(hint->isVisible());
+            const bool apart =
+                hint->getX() + hint->getWidth() <= type->getX() || type->getX() + type->getWidth() <= hint->getX() ||
+                hint->getY() + hint->getHeight() <= type->getY() || type->getY() + type->getHeight() <= hint->getY();
+            EXPECT_TRUE(apart) << "hint " << hint->getX() << "," << hint->getY() << " " << hint->getWidth() << "x"
+                               << hint->getHeight();
+        }
         ASSERT_TRUE(rub([&] { return s->m_pSlipPanel->m_fProgress <= 45.0f; }));
         EXPECT_TRUE(requestsOf(standin::kCmdMakeLove).empty());
         const struct {
