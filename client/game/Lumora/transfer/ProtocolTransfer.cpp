@@ -179,6 +179,15 @@ ProtocolTransfer::~ProtocolTransfer() {
     m_vTasks.clear();
 }
 
+// The scenes' reading of the event this queue sends them.
+const TTransNotify* SceneBase::netReply(int event, void* payload) {
+    if (event != EVENT_NET_REPLY || payload == nullptr) {
+        return nullptr;
+    }
+    const auto* notify = static_cast<const TTransNotify*>(payload);
+    return notify->cmd == CMD_TRANSFER_FAILED ? nullptr : notify;
+}
+
 void ProtocolTransfer::sceneDeleted(void* owner, SceneBase* scene) {
     auto* self = static_cast<ProtocolTransfer*>(owner);
     for (TTransTaskParam* t : self->m_vTasks) {

@@ -357,12 +357,10 @@ void PvpRankSelectScene::onRequestTopUser(int32_t sectId, int32_t count) {
 bool PvpRankSelectScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code == kCodeSectFull) {
         onRequestLastUser(m_pCommData->m_nPendingRankSectId, kLastUserCount);
         return false;

@@ -754,11 +754,10 @@ bool RankContestScene::execute(int event, void* payload) {
     using namespace rank_contest_scene;
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code == kCodePushedOut) {
         // Pushed out of the sect: negated once; a second notice keeps it out.
         int32_t& sect = m_pCommData->m_stProfile.rank.sectId;

@@ -41,12 +41,10 @@ const int32_t kGuideType = 3;
 bool Achievement::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code != 0) {
         showReplyError(notify);
         return false;

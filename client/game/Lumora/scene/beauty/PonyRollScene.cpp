@@ -261,12 +261,10 @@ void PonyRollScene::backAction() {
 bool PonyRollScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code != 0) {
         showErrorDialog(notify.code);
         return false;

@@ -46,13 +46,10 @@ void FriendRowsScene::appendRow(const ORVL::THotDataInfo& player, int rowType) {
 bool FriendRowsScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* notify = netReply(event, payload);
+    if (notify == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
-    return replyAction(notify.cmd, notify.code);
+    return replyAction(notify->cmd, notify->code);
 }
 
 } // namespace tessel

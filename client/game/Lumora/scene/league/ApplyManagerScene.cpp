@@ -174,12 +174,10 @@ bool ApplyManagerScene::itemAction(Component* source, Component* item) {
 bool ApplyManagerScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     CommData& data = *m_pCommData;
     if (notify.code == 1021 || notify.code == 1022) {
         auto& applies = data.m_stLeagueData.applies;

@@ -417,11 +417,10 @@ void LeagueListScene::rowTap(LeagueListItem& row, int tag) {
 bool LeagueListScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code != 0) {
         showErrorDialog(notify.code);
         return false;

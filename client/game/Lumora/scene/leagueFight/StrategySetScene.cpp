@@ -322,11 +322,10 @@ void StrategySetScene::handle(float dt) {
 bool StrategySetScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.cmd == CMD_BATTLE_LEAGUE_INFO) {
         if (notify.code != 0) {
             showErrorDialog(notify.code);

@@ -526,12 +526,10 @@ void PvpScene::showSeasonAwards(const TTransNotify& notify) {
 bool PvpScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
-    if (event != EVENT_NET_REPLY || payload == nullptr)
+    const TTransNotify* reply = netReply(event, payload);
+    if (reply == nullptr)
         return false;
-    const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    // A failed transfer is reported by the request queue itself.
-    if (notify.cmd == CMD_TRANSFER_FAILED)
-        return false;
+    const TTransNotify& notify = *reply;
     if (notify.code == kCodeNoAssistPay)
         m_pCommData->m_stProfileExt.assistMoney = 0;
     if (notify.code != 0) {

@@ -1,6 +1,7 @@
 // The scene base on the demo project: dialog values and what each button does,
 // the waiting dialog, the back key in its modes, the input lock, the panels
-// opened on first use and achievements announced per event.
+// opened on first use, achievements announced per event and the server reply
+// a screen reads from its events.
 #include "scene_base_fixture.h"
 
 #include <climits>
@@ -463,6 +464,38 @@ TEST_F(SceneBaseTest, OneAchievementIsAnnouncedPerEvent) {
     scene->SceneBase::execute(EVENT_NET_REPLY, nullptr);
     EXPECT_STREQ(Tips::getInstance()->m_pTitleLabel->getString(), "second");
     EXPECT_TRUE(commData->m_vNewAchievementIds.empty());
+}
+
+// ---- server replies ----------------------------------------------------------
+
+// Opens the scenes' reply reader to the test; never made.
+struct ReplyReader : SceneBase {
+    using SceneBase::netReply;
+};
+
+TEST_F(SceneBaseTest, NetReplyPassesOnlyAServerReply) {
+    TTransNotify reply;
+    reply.cmd = 272;
+    reply.code = 1202;
+    TTransNotify failed;
+    failed.cmd = CMD_TRANSFER_FAILED;
+    TDialogNotify dialog;
+    const struct {
+        const char* name;
+        int event;
+        void* payload;
+        const TTransNotify* expected;
+    } rows[] = {
+        {"a reply, refused or not", EVENT_NET_REPLY, &reply, &reply},
+        {"another event", EVENT_DIALOG_BUTTON, &dialog, nullptr},
+        {"another event with a reply", EVENT_ENERGY_BAR, &reply, nullptr},
+        {"no payload", EVENT_NET_REPLY, nullptr, nullptr},
+        {"a failed transfer", EVENT_NET_REPLY, &failed, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ReplyReader::netReply(row.event, row.payload), row.expected);
+    }
 }
 
 } // namespace
