@@ -27,7 +27,6 @@ class CommData;
 class ConfigManager;
 class ProtocolTransfer;
 class StudioDialog;
-struct TTransNotify;
 
 // Events that reach a scene through execute(event, payload).
 enum ESceneEvent : int32_t {
@@ -174,12 +173,6 @@ public:
     using DeletedHook = void (*)(void* owner, SceneBase* scene);
     static void addDeletedHook(DeletedHook hook, void* owner);
     static void removeDeletedHook(void* owner);
-
-protected:
-    // The server reply an execute() call carries, or null for another event, a
-    // missing payload or a failed transfer (the request queue reports that itself).
-    // Defined with the request queue, which owns the reply and lies above this library.
-    static const TTransNotify* netReply(int event, void* payload);
 
 private:
     // Takes the ok dialog's click; false when source is not one of its buttons.

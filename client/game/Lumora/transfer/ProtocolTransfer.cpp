@@ -179,8 +179,7 @@ ProtocolTransfer::~ProtocolTransfer() {
     m_vTasks.clear();
 }
 
-// The scenes' reading of the event this queue sends them.
-const TTransNotify* SceneBase::netReply(int event, void* payload) {
+const TTransNotify* netReply(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr) {
         return nullptr;
     }

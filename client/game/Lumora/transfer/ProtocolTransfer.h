@@ -45,6 +45,10 @@ struct TTransNotify {
     TTransTaskParam* task = nullptr;
 };
 
+// The server reply an execute() call carries, or null for another event, a
+// missing payload or a failed transfer (the queue reports that one itself).
+const TTransNotify* netReply(int event, void* payload);
+
 // What the reply dispatch answers for one reply.
 struct TParseResult {
     int32_t code = 0;

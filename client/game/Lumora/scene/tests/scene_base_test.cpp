@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "ProtocolTransfer.h"
 #include "StoryDialogPanel.h"
 
 #include "StringItem.h"
@@ -468,11 +469,6 @@ TEST_F(SceneBaseTest, OneAchievementIsAnnouncedPerEvent) {
 
 // ---- server replies ----------------------------------------------------------
 
-// Opens the scenes' reply reader to the test; never made.
-struct ReplyReader : SceneBase {
-    using SceneBase::netReply;
-};
-
 TEST_F(SceneBaseTest, NetReplyPassesOnlyAServerReply) {
     TTransNotify reply;
     reply.cmd = 272;
@@ -494,7 +490,7 @@ TEST_F(SceneBaseTest, NetReplyPassesOnlyAServerReply) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ReplyReader::netReply(row.event, row.payload), row.expected);
+        EXPECT_EQ(netReply(row.event, row.payload), row.expected);
     }
 }
 
