@@ -113,6 +113,8 @@ LeagueSectsItem::LeagueSectsItem(StudioWindow* owner) : m_pOwner(owner) {
         if (CABase* button = panelSceneSprite(*this, kStudioScene, tag))
             button->registerItemActionCallback(this, itemaction_selector(LeagueSectsItem::doUpgrade));
     }
+    // An art without a league record is never bound further: no upgrade runs.
+    showButtons(false);
     if (CABase* icon = panelSceneSprite(*this, kStudioScene, kIconTag))
         icon->setFocusable(false);
     m_pMarkA = newMark();
