@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "CAction.h"
 #include "CCActions.h"
@@ -23,6 +24,7 @@
 #include "ImageText.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
+#include "LeagueDb.h"
 #include "LeagueHotData.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
@@ -176,6 +178,7 @@ void LeagueMainScene::showMap(const TScenePara*) {}
 
 void LeagueMainScene::showNotify() {
     SceneBase::showNotify();
+    m_stEndQuery.restart();
     if (checkNeedRefresh(*m_pCommData, REFRESH_LEAGUE, 0))
         onRequestHotdata();
     refresh();
@@ -249,12 +252,13 @@ void LeagueMainScene::dissCntDownCallBack(float) {
 }
 
 void LeagueMainScene::upDateBuildingCallBack(float) {
-    refreshBuildingLvl();
+    refreshBuildingLvl(true);
 }
 
-void LeagueMainScene::refreshBuildingLvl() {
+void LeagueMainScene::refreshBuildingLvl(bool tick) {
     CommData& data = *m_pCommData;
     const int64_t now = data.getServerNow();
+    std::vector<ORVL::TLeagueBuildingDb*> ended;
     size_t i = 0;
     for (auto& entry : data.m_stLeagueData.buildings) {
         if (i >= m_vLevelTexts.size())
@@ -272,19 +276,21 @@ void LeagueMainScene::refreshBuildingLvl() {
             bar->setVisible(true);
             bar->setMaxAndCurVal(leagueMainClamp(length), leagueMainClamp(elapsed));
             bar->updateValText();
-            if (elapsed > length + 3) {
-                // The cached building no longer counts as upgrading; one query at a time.
-                building.upgradeStartTime = 0;
-                if (!m_bInfoRequested) {
-                    m_bInfoRequested = true;
-                    onRequestLeagueInfo();
-                }
-            }
+            if (elapsed > length + 3)
+                ended.push_back(&building);
         } else {
             bar->setVisible(false);
         }
         ++i;
     }
+    // One query at a time for all the buildings past their end; a server that still
+    // reports them running is asked again only as the bounded query allows.
+    if (ended.empty() || data.m_bLeagueInfoRequested || !m_stEndQuery.due(tick))
+        return;
+    // The cached buildings no longer count as upgrading until the answer.
+    for (ORVL::TLeagueBuildingDb* building : ended)
+        building->upgradeStartTime = 0;
+    data.m_bLeagueInfoRequested = onRequestLeagueInfo();
 }
 
 void LeagueMainScene::checkEatChicken() {
@@ -316,9 +322,9 @@ void LeagueMainScene::onRequestHotdata() {
     queueLeagueHotData(*this, "LeagueMainScene", in.uids);
 }
 
-void LeagueMainScene::onRequestLeagueInfo() {
+bool LeagueMainScene::onRequestLeagueInfo() {
     ORVL::TLeagueMineParamIn in;
-    queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
+    return queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
 }
 
 void LeagueMainScene::onRequestCityInfo() {
@@ -472,7 +478,6 @@ bool LeagueMainScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        m_bInfoRequested = false;
         refresh();
         break;
     case CMD_RECV_LEAGUE_EVENT_MSG:
