@@ -447,6 +447,11 @@ bool LeagueMainScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
+    if (ChatRoomPanel::isChatReply(notify.cmd)) {
+        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
+            m_pChatPanel->execute(event, payload);
+        return false;
+    }
     switch (notify.cmd) {
     case CMD_GET_HOT_DATA:
         if (notify.code != 0) {
@@ -483,17 +488,6 @@ bool LeagueMainScene::execute(int event, void* payload) {
     case CMD_RECV_LEAGUE_EVENT_MSG:
         if (m_pDynamicPanel != nullptr && m_pDynamicPanel->m_bShown)
             m_pDynamicPanel->execute(event, payload);
-        break;
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
-            m_pChatPanel->execute(event, payload);
         break;
     case CMD_GET_CITY_INFO: {
         if (notify.code != 0) {
