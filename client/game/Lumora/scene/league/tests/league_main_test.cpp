@@ -127,7 +127,8 @@ TEST_F(LeagueMainSceneTest, TheAnnouncementCountDownMarksAndFeastEntryFollowTheL
         {"empty", "", "本帮派暂无公告"},
         {"24 bytes whole", "一二三四五六七八九十甲乙", "一二三四五六七八九十甲乙"},
         {"25 bytes: the first 24 and ...", "一二三四五六七八九十甲乙b", "一二三四五六七八九十甲乙..."},
-        {"a letter and twelve characters: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
+        {"byte 24 inside a character: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
+        {"ASCII only", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx..."},
     };
     for (const auto& row : notices) {
         SCOPED_TRACE(row.what);
