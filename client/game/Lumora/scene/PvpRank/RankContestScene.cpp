@@ -769,7 +769,8 @@ bool RankContestScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        if (notify.code == kCodeRetry)
+        // The ladder is asked again once: its own refusal is only shown.
+        if (notify.code == kCodeRetry && notify.cmd != CMD_GET_PK_USER)
             onRequestRankList();
         showErrorDialog(notify.code);
         return false;
