@@ -99,20 +99,39 @@ TEST_F(SectRankContestTest, FirstShowAndLadder) {
         EXPECT_EQ(text(scene->m_pRankLabel), "8");
     }
     {
-        SCOPED_TRACE("scrolling to the own row: rows 60 high in a list 300 high");
+        SCOPED_TRACE("the own row opens inside the list's view: rows 60 high in a list 300 high");
         struct Row {
-            int32_t own;
+            int32_t own; // 0: not on the ladder
             int32_t viewY;
-        } table[] = {{4, 0}, {11, 290}, {20, 900}};
+        } table[] = {{1, 0}, {4, 0}, {5, 0}, {6, 60}, {11, 360}, {19, 840}, {20, 900}, {INT32_MAX, 900}, {0, 900}};
         for (const Row& r : table) {
             SCOPED_TRACE(r.own);
-            answerLadder(ladder(20, r.own), static_cast<uint32_t>(r.own));
+            // Nineteen members and the player; at INT32_MAX he sorts last, at 0 the ladder lacks him.
+            std::vector<ORVL::TArenaUserData> users = ladder(r.own == INT32_MAX ? 19 : 20, r.own);
+            if (r.own == INT32_MAX) {
+                users.push_back(member(own(), 20));
+                users.back().rank = INT32_MAX;
+            }
+            answerLadder(users, static_cast<uint32_t>(r.own));
             scene = openContest();
             ASSERT_NE(scene, nullptr);
             ASSERT_EQ(rows(scene).size(), 20u);
             EXPECT_EQ(rows(scene).front()->getHeight(), 60);
-            EXPECT_EQ(scene->m_pRankList->getHeight(), 300);
-            EXPECT_EQ(scene->m_pRankList->m_nViewPortY, r.viewY);
+            BaseList* list = scene->m_pRankList;
+            EXPECT_EQ(list->getHeight(), 300);
+            EXPECT_EQ(list->m_nViewPortY, r.viewY);
+            int32_t above = 0;
+            for (RankRoleListItem* row : rows(scene)) {
+                if (!row->isMyself()) {
+                    above += row->getHeight();
+                    continue;
+                }
+                const int32_t top = above - list->m_nViewPortY;
+                EXPECT_GE(top, 0) << "the own row's top in the view";
+                EXPECT_LE(top + row->getHeight(), list->getHeight()) << "the own row's bottom in the view";
+                break;
+            }
+            EXPECT_EQ(above == 1200, r.own == 0) << "only the ladder without the player has no own row";
         }
     }
 }
