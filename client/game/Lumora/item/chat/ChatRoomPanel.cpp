@@ -599,6 +599,22 @@ void ChatRoomPanel::worldChatDelay() {
 
 // ---- Replies.
 
+bool ChatRoomPanel::isChatReply(int cmd) {
+    switch (cmd) {
+    case CMD_QUERY_ALL_INFO_TEAM:
+    case CMD_LOAD_WORLD_MSG:
+    case CMD_CHAT_MSG:
+    case CMD_RECV_CHAT_MSG:
+    case CMD_SEND_LEAGUE_MSG:
+    case CMD_RECV_LEAGUE_MSG:
+    case CMD_PRIVATE_CHAT_SEND:
+    case CMD_PRIVATE_CHAT_RECV:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ChatRoomPanel::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;

@@ -100,6 +100,9 @@ public:
     void doLeagueChat();
     void doPrivateChat();
 
+    // The replies a host passes to execute while the panel is open: the team view
+    // and the loads and sends of the world, league and private channels.
+    static bool isChatReply(int cmd);
     // Replies forwarded by the host; always 0.
     bool execute(int event, void* payload) override;
     bool itemAction(Component* source, Component* owner) override;

@@ -426,7 +426,7 @@ bool BuildPanel::doUpgrade(XAPPNode*, XAPPNode*) {
     const int32_t cost = leagueSpeedUpCost(m_stBuilding.upgradeStartTime, duration(), serverNow(),
                                            row != nullptr ? row->speedUpCosts : std::vector<ORVL::TLeagueItemInfoDb>());
     const bool can = canUpspeed();
-    m_nQueryCount = kQueryCount;
+    m_stEndQuery.restart();
     host->doUpgrade(can, true, cost, 1);
     return true;
 }
@@ -441,17 +441,13 @@ void BuildPanel::updateTimer(float dt) {
         m_pTimerText->setString(leagueCountDownText(remaining).c_str());
         return;
     }
-    const bool query = m_nQueryCount >= 1 && m_nQueryCount % 100 == 0;
-    if (query) {
+    // A redraw (dt 0) is no tick, so the queries stay apart however often replies redraw.
+    if (m_stEndQuery.due(dt > 0.0f)) {
         if (auto* host = dynamic_cast<LeagueUpgradeHost*>(m_pOwner))
             host->onRequestQureyMyLeague();
         m_pTimerText->setVisible(false);
         m_stBuilding.upgradeStartTime = 0;
     }
-    // The count is of seconds: a redraw (dt 0) lowers it only for its query, so
-    // the queries stay 100 s apart however often replies redraw.
-    if (dt > 0.0f || query)
-        --m_nQueryCount;
 }
 
 bool BuildPanel::execute(int, void*) {

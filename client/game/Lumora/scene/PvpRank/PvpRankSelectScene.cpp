@@ -361,7 +361,8 @@ bool PvpRankSelectScene::execute(int event, void* payload) {
     if (reply == nullptr)
         return false;
     const TTransNotify& notify = *reply;
-    if (notify.code == kCodeSectFull) {
+    // A full sect turns into its members, asked once: a refusal of that list is shown.
+    if (notify.code == kCodeSectFull && notify.cmd != CMD_LAST_N_USER) {
         onRequestLastUser(m_pCommData->m_nPendingRankSectId, kLastUserCount);
         return false;
     }

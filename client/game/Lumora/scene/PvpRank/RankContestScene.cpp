@@ -1,6 +1,8 @@
 #include "RankContestScene.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -48,7 +50,6 @@ const char* const kCalmToast = "少侠莫心急，正在冷却中";
 const char* const kPickToast = "请挑选一个对手";
 const float kCardIn = 0.3f;
 const float kCardSlide = 0.2f;
-const int kScrollLead = 310;
 const int kAwardFrame = 2;
 const int kAwardPlainFrame = 0;
 const int kChallengeFrame = 0;
@@ -290,30 +291,16 @@ void RankContestScene::refresh() {
         m_pRankList->insertListItem(row, static_cast<int>(i));
     }
 
-    m_pRankList->setViewPortY(0);
-    int64_t offset = 0;
-    int64_t h = 0;
-    bool last = false;
-    bool found = false;
-    const std::vector<Component*>& rows = m_pRankList->getList();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto* row = dynamic_cast<RankRoleListItem*>(rows[i]);
-        if (row != nullptr && row->isMyself()) {
-            h = row->getHeight();
-            last = i + 1 == rows.size();
-            found = true;
+    // The own row opens in view: below the first screen it stands on the list's
+    // bottom edge, the members it may challenge above it. Without one the end shows.
+    int64_t bottom = 0;
+    for (Component* c : m_pRankList->getList()) {
+        bottom += c->getHeight();
+        auto* row = dynamic_cast<RankRoleListItem*>(c);
+        if (row != nullptr && row->isMyself())
             break;
-        }
-        offset += rows[i]->getHeight();
     }
-    if (!found) {
-        h = 0;
-        last = false;
-    }
-    if (offset - kScrollLead > h)
-        m_pRankList->setViewPortY(static_cast<int>(offset - kScrollLead));
-    if (last && h + offset - m_pRankList->getHeight() > 0)
-        m_pRankList->setViewPortY(static_cast<int>(h + offset - m_pRankList->getHeight()));
+    m_pRankList->setViewPortY(static_cast<int>(std::clamp<int64_t>(bottom - m_pRankList->getHeight(), 0, INT32_MAX)));
     setTips();
 }
 
@@ -769,7 +756,8 @@ bool RankContestScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        if (notify.code == kCodeRetry)
+        // The ladder is asked again once: its own refusal is only shown.
+        if (notify.code == kCodeRetry && notify.cmd != CMD_GET_PK_USER)
             onRequestRankList();
         showErrorDialog(notify.code);
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "CAction.h"
 #include "CCActions.h"
@@ -23,6 +24,7 @@
 #include "ImageText.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
+#include "LeagueDb.h"
 #include "LeagueHotData.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
@@ -176,6 +178,7 @@ void LeagueMainScene::showMap(const TScenePara*) {}
 
 void LeagueMainScene::showNotify() {
     SceneBase::showNotify();
+    m_stEndQuery.restart();
     if (checkNeedRefresh(*m_pCommData, REFRESH_LEAGUE, 0))
         onRequestHotdata();
     refresh();
@@ -249,12 +252,13 @@ void LeagueMainScene::dissCntDownCallBack(float) {
 }
 
 void LeagueMainScene::upDateBuildingCallBack(float) {
-    refreshBuildingLvl();
+    refreshBuildingLvl(true);
 }
 
-void LeagueMainScene::refreshBuildingLvl() {
+void LeagueMainScene::refreshBuildingLvl(bool tick) {
     CommData& data = *m_pCommData;
     const int64_t now = data.getServerNow();
+    std::vector<ORVL::TLeagueBuildingDb*> ended;
     size_t i = 0;
     for (auto& entry : data.m_stLeagueData.buildings) {
         if (i >= m_vLevelTexts.size())
@@ -272,19 +276,21 @@ void LeagueMainScene::refreshBuildingLvl() {
             bar->setVisible(true);
             bar->setMaxAndCurVal(leagueMainClamp(length), leagueMainClamp(elapsed));
             bar->updateValText();
-            if (elapsed > length + 3) {
-                // The cached building no longer counts as upgrading; one query at a time.
-                building.upgradeStartTime = 0;
-                if (!m_bInfoRequested) {
-                    m_bInfoRequested = true;
-                    onRequestLeagueInfo();
-                }
-            }
+            if (elapsed > length + 3)
+                ended.push_back(&building);
         } else {
             bar->setVisible(false);
         }
         ++i;
     }
+    // One query at a time for all the buildings past their end; a server that still
+    // reports them running is asked again only as the bounded query allows.
+    if (ended.empty() || data.m_bLeagueInfoRequested || !m_stEndQuery.due(tick))
+        return;
+    // The cached buildings no longer count as upgrading until the answer.
+    for (ORVL::TLeagueBuildingDb* building : ended)
+        building->upgradeStartTime = 0;
+    data.m_bLeagueInfoRequested = onRequestLeagueInfo();
 }
 
 void LeagueMainScene::checkEatChicken() {
@@ -316,9 +322,9 @@ void LeagueMainScene::onRequestHotdata() {
     queueLeagueHotData(*this, "LeagueMainScene", in.uids);
 }
 
-void LeagueMainScene::onRequestLeagueInfo() {
+bool LeagueMainScene::onRequestLeagueInfo() {
     ORVL::TLeagueMineParamIn in;
-    queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
+    return queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
 }
 
 void LeagueMainScene::onRequestCityInfo() {
@@ -441,6 +447,11 @@ bool LeagueMainScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
+    if (ChatRoomPanel::isChatReply(notify.cmd)) {
+        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
+            m_pChatPanel->execute(event, payload);
+        return false;
+    }
     switch (notify.cmd) {
     case CMD_GET_HOT_DATA:
         if (notify.code != 0) {
@@ -472,23 +483,11 @@ bool LeagueMainScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        m_bInfoRequested = false;
         refresh();
         break;
     case CMD_RECV_LEAGUE_EVENT_MSG:
         if (m_pDynamicPanel != nullptr && m_pDynamicPanel->m_bShown)
             m_pDynamicPanel->execute(event, payload);
-        break;
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
-            m_pChatPanel->execute(event, payload);
         break;
     case CMD_GET_CITY_INFO: {
         if (notify.code != 0) {

@@ -378,18 +378,12 @@ bool LFMapScene::execute(int event, void* payload) {
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
     const auto toast = [](const std::string& text) { Toast::show(text, false, kLfMapNoticeSeconds, 0.0f); };
-    switch (notify.cmd) {
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
+    if (ChatRoomPanel::isChatReply(notify.cmd)) {
         if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
             m_pChatPanel->execute(event, payload);
-        break;
+        return false;
+    }
+    switch (notify.cmd) {
     case CMD_DESTROY_CITY:
     case CMD_REPAIR_CITY: {
         if (notify.code != 0) {

@@ -7,7 +7,6 @@
 #include "CSprite.h"
 #include "CityBattleDb.h"
 #include "CommData.h"
-#include "CommandTable.h"
 #include "CommonUtils.h"
 #include "LFComm.h"
 #include "PanelLayout.h"
@@ -55,22 +54,6 @@ std::string clockText(int64_t second) {
 std::string weekName(int32_t day) {
     static const char* const kNames[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
     return day >= 0 && day <= 6 ? kNames[day] : "";
-}
-
-bool isChatReply(int cmd) {
-    switch (cmd) {
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace strategy_home_scene
@@ -157,7 +140,7 @@ bool StrategyHomeScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const auto* notify = static_cast<TTransNotify*>(payload);
-    if (notify->code == 0 && strategy_home_scene::isChatReply(notify->cmd) && m_pChatPanel != nullptr &&
+    if (notify->code == 0 && ChatRoomPanel::isChatReply(notify->cmd) && m_pChatPanel != nullptr &&
         m_pChatPanel->isOpen())
         m_pChatPanel->execute(event, payload);
     return false;

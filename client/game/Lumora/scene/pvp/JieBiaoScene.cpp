@@ -476,7 +476,8 @@ bool JieBiaoScene::execute(int event, void* payload) {
         showAddJieBiaoTimesPanel();
         return false;
     }
-    if (notify.code == kCodeStaleBoard) {
+    // A stale board is fetched again once: the fetch's own refusal is shown.
+    if (notify.code == kCodeStaleBoard && notify.cmd != CMD_JU_ZHEN) {
         onRequestJuZhen(CMD_JU_ZHEN, true);
         return false;
     }
