@@ -159,7 +159,7 @@ void EditBoxPrompt::refresh() {
 void EditBoxPrompt::typeText(const std::string& utf8) {
     if (m_bClosed)
         return;
-    std::string gb = CCEditBoxImplLinux::utf8ToGB18030(utf8);
+    std::string gb = CCEditBoxImplLinux::typedToGbk(utf8);
     if (gb.empty())
         return;
     if (m_nMaxLength >= 0) {

@@ -39,7 +39,7 @@ public:
     // Closes without telling the owner (the owner is going away).
     void dismiss();
 
-    const std::string& getInput() const { return m_sInput; } // GB 18030
+    const std::string& getInput() const { return m_sInput; } // GBK
     const char* getShownText();                              // dots when secure
 
     static int buttonWidth() { return 120; }

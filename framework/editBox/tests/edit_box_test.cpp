@@ -153,8 +153,8 @@ TEST_F(EditBoxTest, WindowTextQueueFeedsThePromptOnItsTick) {
     appPushTextInput(AppTextEvent{"\xe4\xbd\xa0\xe5\xa5\xbd", APP_TEXT_KEY_NONE}); // "你好" in UTF-8
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_BACKSPACE});
     appPushTextInput(AppTextEvent{"A", APP_TEXT_KEY_NONE});
-    appPushTextInput(AppTextEvent{"\xf0\x9f\x98\x80", APP_TEXT_KEY_NONE}); // outside GBK: GB 18030 4 bytes
-    appPushTextInput(AppTextEvent{"\xff\xfe", APP_TEXT_KEY_NONE});         // not UTF-8: dropped
+    appPushTextInput(AppTextEvent{"\xff\xfe", APP_TEXT_KEY_NONE}); // not UTF-8: dropped
+    appPushTextInput(AppTextEvent{"B", APP_TEXT_KEY_NONE});
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_BACKSPACE});
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_RETURN});
     appPushTextInput(AppTextEvent{"late", APP_TEXT_KEY_NONE});
@@ -171,6 +171,44 @@ TEST_F(EditBoxTest, WindowTextQueueFeedsThePromptOnItsTick) {
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_ESCAPE});
     root->handle(0.016f);
     EXPECT_EQ("你A", text());
+}
+
+// What the text layer cannot draw never reaches the box: a character GBK lacks
+// is dropped as it is typed, with one log line a text, and the rest is kept.
+TEST_F(EditBoxTest, TypedCharactersOutsideGbkAreDroppedWithOneLogLine) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* kept; // GBK
+        int logLines;
+    };
+    const Case cases[] = {
+        {"an emoji between letters",
+         "a\xf0\x9f\x98\x80"
+         "b",
+         "ab", 1},
+        {"two emoji and a Chinese character", "\xf0\x9f\x98\x80\xe5\x90\x8d\xf0\x9f\x98\x81", "\xC3\xFB", 1},
+        {"a Hangul syllable", "\xea\xb0\x80x", "x", 1},
+        {"GBK alone", "\xe5\x90\x8d a", "\xC3\xFB a", 0},
+        {"nothing GBK has", "\xf0\x9f\x98\x80", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText("");
+        EditBoxPrompt* prompt = open();
+        ASSERT_NE(nullptr, prompt);
+        testing::internal::CaptureStderr();
+        prompt->typeText(c.typed);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.logLines) << log;
+        EXPECT_EQ(c.kept, prompt->getInput());
+        EXPECT_EQ(c.kept, std::string(prompt->getShownText()));
+        prompt->confirm();
+        tessel::SystemManager::gc();
+        EXPECT_EQ(c.kept, text());
+        if (*c.kept != '\0')
+            EXPECT_EQ(std::vector<std::string>{c.kept}, drawnTexts(*box)) << "the box shows what it holds";
+    }
 }
 
 TEST_F(EditBoxTest, PromptIsModalAndAnsweredByItsButtons) {
