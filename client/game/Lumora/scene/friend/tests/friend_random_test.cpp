@@ -373,27 +373,6 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         EXPECT_EQ(s->m_sSearchUin, F::kSearchedUid);
     }
     {
-        SCOPED_TRACE("an id above INT32_MAX: sent as typed and found");
-        const std::string far = "3000000001";
-        ORVL::TBatchGetHotDataParamOut found;
-        found.players = {F::player(far, "远客", 40)};
-        found.uids = {far};
-        queueRecord(CMD_GET_HOT_DATA, found);
-        ASSERT_NO_FATAL_FAILURE(openFind(s));
-        ASSERT_NO_FATAL_FAILURE(typeId(p, far));
-        ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
-        ASSERT_TRUE(settle());
-        EXPECT_EQ(lastRecord<ORVL::TBatchGetHotDataParamIn>(CMD_GET_HOT_DATA).uids, (std::vector<std::string>{far}));
-        EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{far}));
-        SCOPED_TRACE("the searched player again, for the rows below");
-        queueRecord(CMD_GET_HOT_DATA, ORVL::TBatchGetHotDataParamOut());
-        ASSERT_NO_FATAL_FAILURE(openFind(s));
-        ASSERT_NO_FATAL_FAILURE(typeId(p, F::kSearchedUid));
-        ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(uids(s->m_pRowList), (std::vector<std::string>{F::kSearchedUid}));
-    }
-    {
         SCOPED_TRACE("add all with the searched player shown applies to that player only");
         queueFriends({}, {}, 0, CMD_FRIEND_PROC_REQUEST);
         ASSERT_NO_FATAL_FAILURE(tapScene(s, FriendRandomScene::kAddAllTag));
@@ -408,6 +387,20 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
         ASSERT_TRUE(settle());
         EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{F::kSearchedUid}));
+    }
+    {
+        SCOPED_TRACE("an id above INT32_MAX: sent as typed and found");
+        const std::string far = "3000000001";
+        ORVL::TBatchGetHotDataParamOut found;
+        found.players = {F::player(far, "远客", 40)};
+        found.uids = {far};
+        queueRecord(CMD_GET_HOT_DATA, found);
+        ASSERT_NO_FATAL_FAILURE(openFind(s));
+        ASSERT_NO_FATAL_FAILURE(typeId(p, far));
+        ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(lastRecord<ORVL::TBatchGetHotDataParamIn>(CMD_GET_HOT_DATA).uids, (std::vector<std::string>{far}));
+        EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{far}));
     }
     {
         SCOPED_TRACE("an id no list knows: the toast and an empty list");

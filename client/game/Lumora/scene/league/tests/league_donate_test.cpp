@@ -84,6 +84,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapSprite(row, tag, panel->getX(), panel->getY()));
     }
     std::string dialogText() { return owner->m_pOkDialog != nullptr ? screen.joinedTexts(owner->m_pOkDialog) : ""; }
+    // The row's donate button: the one 182 it sends, as the stand-in read it.
+    ORVL::TLeagueContributeParamIn donate(ResourceDonatePanel* panel, StudioWindow* row, int tag) {
+        const size_t before = sent(CMD_DONATE);
+        tapRow(panel, row, tag);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_DONATE), before + 1);
+        return lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE);
+    }
     // A row's thumb taken by the finger and dragged far past the track's right end.
     void dragToEnd(ResourceDonatePanel* panel, StudioWindow* row, Slider* slider) {
         ASSERT_NE(slider->m_pThumb, nullptr);
@@ -198,11 +206,7 @@ TEST_F(LeagueDonateTest, PackRowsStepWithinThePacksHeld) {
         EXPECT_EQ(stone->m_nCount, h.atEnd);
         EXPECT_EQ(text(stone->m_pTexts[4]), std::to_string(h.atEnd));
         EXPECT_EQ(text(stone->m_pTexts[13]), std::to_string(int64_t{10} * h.atEnd));
-        const size_t before = sent(CMD_DONATE);
-        tapRow(panel, stone, DonateResource::kDonateTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(sent(CMD_DONATE), before + 1);
-        const auto asked = lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE);
+        const auto asked = donate(panel, stone, DonateResource::kDonateTag);
         EXPECT_EQ(asked.itemId, 40);
         EXPECT_EQ(asked.count, h.atEnd);
     }
@@ -253,11 +257,7 @@ TEST_F(LeagueDonateTest, VoucherRangesFollowVipLeaderAllowanceAndYuanbao) {
             tapRow(panel, gold, DonateGold::kMinusTag);
             EXPECT_EQ(gold->count(), 1);
         }
-        const size_t before = sent(CMD_DONATE);
-        tapRow(panel, gold, DonateGold::kDonateTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(sent(CMD_DONATE), before + 1);
-        const auto asked = lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE);
+        const auto asked = donate(panel, gold, DonateGold::kDonateTag);
         EXPECT_EQ(asked.itemId, 39);
         EXPECT_EQ(asked.count, 1);
         EXPECT_EQ(asked.lackItem, r.buy);
@@ -272,10 +272,7 @@ TEST_F(LeagueDonateTest, VoucherRangesFollowVipLeaderAllowanceAndYuanbao) {
         if (r.vouchers >= 1 || r.yuanbao >= 1)
             EXPECT_EQ(text(gold->m_pCountText), std::to_string(r.atEnd));
         EXPECT_EQ(text(gold->m_pGainText), std::to_string(int64_t{20} * r.atEnd));
-        tapRow(panel, gold, DonateGold::kDonateTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(sent(CMD_DONATE), before + 2);
-        EXPECT_EQ(lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE).count, r.atEnd);
+        EXPECT_EQ(donate(panel, gold, DonateGold::kDonateTag).count, r.atEnd);
     }
 }
 

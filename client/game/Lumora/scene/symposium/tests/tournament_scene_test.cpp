@@ -235,11 +235,9 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         } rows[] = {{"5 to 6", 6, true}, {"5 to 7", 7, false}};
         for (const Row& r : rows) {
             SCOPED_TRACE(r.name);
-            setServerNow(startOf(5) + 100);
-            s = openAnew();
+            s = openTournamentAt(5, 100);
             ASSERT_NE(s, nullptr);
             ASSERT_EQ(s->getCurSymposiumIndex(), 5);
-            ASSERT_TRUE(settle());
             // Viewing tournament 4 the clock stands still.
             tap(s->m_pLastTurnBtn);
             ASSERT_TRUE(settle());
