@@ -1,5 +1,6 @@
 #include "ChatRoomPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ List* listOn(ChatRoomPanel& panel, int base) {
 
 CSprite* sceneSprite(ChatRoomPanel& panel, int type) {
     return dynamic_cast<CSprite*>(panelSceneSprite(panel, ChatRoomPanel::kStudioScene, type));
+}
+
+// The view offset that shows a list's last line: content height - view height, or 0.
+int bottomOffset(List* list) {
+    const int end = list->m_nContentHeight - list->getHeight();
+    return end > 0 ? end : 0;
 }
 
 } // namespace ChatRoomPanelFile
@@ -370,10 +377,18 @@ void ChatRoomPanel::clearList(List* list) {
 
 void ChatRoomPanel::scrollToBottom(List* list, bool scroll) {
     list->updateView();
-    if (!scroll)
-        return;
-    const int end = list->m_nContentHeight - list->getHeight();
-    list->setViewPortY(end > 0 ? end : 0);
+    if (scroll)
+        list->setViewPortY(bottomOffset(list));
+}
+
+// A poll's rebuild keeps what the player reads: the newest lines when the view was
+// at the bottom, else the same offset within the new content.
+void ChatRoomPanel::reloadKeepingView(List* list, void (ChatRoomPanel::*load)(bool)) {
+    const int offset = list->m_nViewPortY;
+    const bool atBottom = offset >= bottomOffset(list);
+    (this->*load)(atBottom);
+    if (!atBottom)
+        list->setViewPortY(std::clamp(offset, 0, bottomOffset(list)));
 }
 
 void ChatRoomPanel::clearWorldChatList() {
@@ -650,16 +665,16 @@ bool ChatRoomPanel::execute(int event, void* payload) {
             if (data != nullptr)
                 data->m_bNewChatArrived = false;
             if (m_nChatType == CHAT_TYPE_WORLD)
-                loadWorldList(false);
+                reloadKeepingView(m_pWorldList, &ChatRoomPanel::loadWorldList);
         }
         break;
     case CMD_RECV_LEAGUE_MSG:
         if (ok && m_nChatType == CHAT_TYPE_LEAGUE)
-            loadLeagueChatList(false);
+            reloadKeepingView(m_pLeagueList, &ChatRoomPanel::loadLeagueChatList);
         break;
     case CMD_PRIVATE_CHAT_RECV:
         if (ok && m_nChatType == CHAT_TYPE_PRIVATE)
-            loadPrivateChatList(false);
+            reloadKeepingView(m_pPrivateList, &ChatRoomPanel::loadPrivateChatList);
         break;
     default:
         break;

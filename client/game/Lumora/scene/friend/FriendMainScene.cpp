@@ -192,7 +192,9 @@ void FriendMainScene::askRemoval() {
 bool FriendMainScene::cardAction(CSprite* sprite, FriendItem* card) {
     m_stSelFriend = card->m_stHotData;
     switch (sprite->m_nType) {
-    case FriendItem::kBeautiesTag: {
+    // The friend list's card hides its beauties button: its "点击查看" leads there.
+    case FriendItem::kBeautiesTag:
+    case FriendItem::kViewTag: {
         const int index = card->getIntValue(0);
         std::vector<ORVL::THotDataInfo>& friends = m_pCommData->m_vFriends;
         if (index < 0 || static_cast<size_t>(index) >= friends.size())

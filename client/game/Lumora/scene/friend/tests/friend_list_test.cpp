@@ -229,13 +229,17 @@ TEST_F(FriendList, TheButtonsOpenTheirScenesAndTheRemovalAsksFirst) {
         EXPECT_EQ(strip->m_nViewPortX, cardWidth);
     }
     {
-        SCOPED_TRACE("card 0: the friend's beauties with arg 1 and the friend's entry, not pushed");
+        SCOPED_TRACE("\"点击查看\": the friend's beauties with arg 1 and the friend's entry, not pushed");
         data->m_vFriends = F::friends(5);
         showAgain();
         const size_t depth = SceneManager::getInstance()->getHistory().size();
-        // The friend list's card hides its beauties button; the card still reports it.
-        ScreenHarness::spriteOf(cards().at(3), FriendItem::kBeautiesTag)->setVisible(true);
-        ASSERT_NO_FATAL_FAILURE(tapCard(3, FriendItem::kBeautiesTag));
+        // The friend list's card hides its beauties button: the player taps the caption it shows.
+        FriendItem* card = cards().at(3);
+        EXPECT_FALSE(shown(card, FriendItem::kBeautiesTag));
+        ASSERT_TRUE(card->m_pViewText->isVisible());
+        ScrollList* strip = scene()->m_pFriendList;
+        ASSERT_TRUE(screen.tapComponent(card->m_pViewText, strip->getX() + card->getX(), strip->getY() + card->getY()));
+        screen.tick();
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FRIEND_BEAUTY);
         EXPECT_EQ(placeholder()->getShownPara().arg, 1);
