@@ -197,7 +197,7 @@ void ChatMsgItem::setItemData(const SocialGame::MsgCont& m) {
         m_nNameRight = m_nNameLeft + nameWidth(name) + 36;
     }
     m_bHasNameArea = true;
-    // The name area is measured on the name as shown; the players' texts go in as plain text.
+    // The name area counts the name's own bytes; what players wrote goes in as plain text.
     setText(text + M(kGreen) + plainText(name) + M(kWhite) + plainText(m.text));
 }
 
