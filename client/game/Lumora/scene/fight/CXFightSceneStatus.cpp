@@ -19,6 +19,7 @@
 #include "ConfigManager.h"
 #include "FightUtil.h"
 #include "ImageText.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "app_os.h"
 
@@ -289,12 +290,12 @@ void CXFightScene::updateGeneralState(CXHeroCard* card, bool isMe) {
         showClassPlus();
         if (reportType == 1 || reportType == 7) {
             if (CommData::isNaturalPet(id)) {
-                setName(card->getPetName(), ConfigManager::getColorByLevel(soul));
+                setName(plainText(card->getPetName()), ConfigManager::getColorByLevel(soul));
             } else {
                 speciesName();
             }
         } else if (reportType == FIGHT_TYPE_RANK) {
-            setName(card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+            setName(plainText(card->getPetName()), m_pConfigManager->getPetNameColor(id, soul));
         } else {
             speciesName();
         }
@@ -304,9 +305,9 @@ void CXFightScene::updateGeneralState(CXHeroCard* card, bool isMe) {
                       portrait.top - 1);
         showClassPlus();
         if (reportType == 5) {
-            setName(card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+            setName(plainText(card->getPetName()), m_pConfigManager->getPetNameColor(id, soul));
         } else if (CommData::isNaturalPet(id)) {
-            setName(card->getPetName(), ConfigManager::getColorByLevel(soul));
+            setName(plainText(card->getPetName()), ConfigManager::getColorByLevel(soul));
         } else {
             speciesName();
         }
