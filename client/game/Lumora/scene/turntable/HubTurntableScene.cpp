@@ -6,12 +6,11 @@
 #include <ctime>
 #include <string>
 
+#include "AwardDetail.h"
 #include "CABase.h"
 #include "CAction.h"
 #include "CBuisinessScene.h"
 #include "CCommAwardPanel.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -20,14 +19,12 @@
 #include "ConfActivities.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
-#include "EquipInfoPanel.h"
 #include "EventMsg.h"
 #include "ImageText.h"
 #include "List.h"
 #include "LoginMsg.h"
 #include "PanelLayout.h"
 #include "ProfileDb.h"
-#include "PonyRollPopPanel.h"
 #include "SceneRequest.h"
 #include "ShopMsg.h"
 #include "SocialGameCommDef.h"
@@ -201,10 +198,7 @@ HubTurntableScene::~HubTurntableScene() {
     unschedule(schedule_selector(HubTurntableScene::moveFlagCallback));
     clear();
     clearMsgList();
-    delete m_pItemDetailPanel;
-    delete m_pGeneralInfoPanel;
-    delete m_pEquipInfoPanel;
-    delete m_pBeautyPanel;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 CSprite* HubTurntableScene::sceneSprite(int type) {
