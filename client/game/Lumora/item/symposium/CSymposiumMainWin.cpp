@@ -728,21 +728,25 @@ void CSymposiumMainWin::playReport(const ORVL::TPKReport& report) {
     SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
 }
 
+bool CSymposiumMainWin::playViewedReport(const ORVL::TGetWulinPkReport550ParamIn& request, SymposiumStage stage) {
+    ORVL::TSymposiumPkReport reports;
+    if (!viewedReports(stage, reports))
+        return false;
+    auto found = reports.reports.find(
+        CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
+    if (found == reports.reports.end())
+        return false;
+    playReport(found->second);
+    return true;
+}
+
 void CSymposiumMainWin::requestSymposiumPkReport(const ORVL::TGetWulinPkReport550ParamIn& request,
                                                  SymposiumStage stage) {
     if (m_pScene == nullptr)
         return;
     m_pScene->setPkRequest(request);
-    ORVL::TSymposiumPkReport reports;
-    if (viewedReports(stage, reports)) {
-        auto found = reports.reports.find(
-            CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
-        if (found != reports.reports.end()) {
-            playReport(found->second);
-            return;
-        }
-    }
-    m_pScene->reqeustSymposiumPkReports(stage);
+    if (!playViewedReport(request, stage))
+        m_pScene->reqeustSymposiumPkReports(stage);
 }
 
 void CSymposiumMainWin::getPkReportSuccess(void* payload) {
@@ -750,18 +754,9 @@ void CSymposiumMainWin::getPkReportSuccess(void* payload) {
     if (payload == nullptr || m_pScene == nullptr || !isVisible())
         return;
     const auto stage = static_cast<SymposiumStage>(*static_cast<const int32_t*>(payload));
-    const ORVL::TGetWulinPkReport550ParamIn& request = m_pScene->getWuLinPkReportParam();
-    ORVL::TSymposiumPkReport reports;
-    if (viewedReports(stage, reports)) {
-        auto found = reports.reports.find(
-            CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
-        if (found != reports.reports.end()) {
-            playReport(found->second);
-            return;
-        }
-    }
     // The reply brought no report of the match asked for: the player is told.
-    symposium_main_win::toast(symposium_main_win::kReportError);
+    if (!playViewedReport(m_pScene->getWuLinPkReportParam(), stage))
+        symposium_main_win::toast(symposium_main_win::kReportError);
 }
 
 void CSymposiumMainWin::getMyCompletionSuccess(void*) {
