@@ -15,6 +15,7 @@
 #include "HotDataKeys.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -506,7 +507,7 @@ std::string ChatRoomPanel::typedText() {
 
 void ChatRoomPanel::doWorldChat() {
     ConfigManager* config = m_pScene != nullptr ? m_pScene->m_pConfigManager : panelConfig();
-    if (config == nullptr || !config->checkOpen("open_speaker_lvl", true))
+    if (config == nullptr || !config->checkOpen(ORVLDef::OPEN_SPEAKER_LVL, true))
         return;
     if (!m_bWorldSendReady) {
         toast("少侠歇会再聊！");

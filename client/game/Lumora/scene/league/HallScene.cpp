@@ -17,6 +17,7 @@
 #include "LeaguePosition.h"
 #include "LeagueQASetPanel.h"
 #include "ModifyAdPanel.h"
+#include "ORVLDef.h"
 #include "OperationConfirmPanel.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -255,8 +256,9 @@ void HallScene::setNewApplyFlag() {
 }
 
 std::string HallScene::dissolveText() {
-    const int64_t delay =
-        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf("league_dismiss_time")) : 0;
+    const int64_t delay = m_pConfigManager != nullptr
+                              ? TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_DISMISS_TIME))
+                              : 0;
     const time_t at = static_cast<time_t>(static_cast<int64_t>(m_pCommData->getServerNow()) + delay);
     std::tm local{};
     if (localtime_r(&at, &local) == nullptr) {

@@ -30,6 +30,7 @@
 #include "LeagueMsg.h"
 #include "LeagueResourcePanel.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -296,7 +297,7 @@ void LeagueMainScene::refreshBuildingLvl(bool tick) {
 void LeagueMainScene::checkEatChicken() {
     CommData& data = *m_pCommData;
     const int32_t most =
-        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf("league_eat_times")) : 0;
+        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_EAT_TIMES)) : 0;
     bool open = false;
     if (data.m_stProfile.leagueSelf.feastCount < most) {
         const std::string self = std::to_string(data.m_stLoginParam.uid);
