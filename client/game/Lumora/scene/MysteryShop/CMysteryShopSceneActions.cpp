@@ -33,10 +33,6 @@ const char* const kBought = "少侠物品购买成功!";
 const char* const kBuyNoGems = "少侠您持有的侠令不足";
 const int32_t kStoredStatus = 1040;
 const int32_t kShortStatus = 111;
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 } // namespace cmysteryshopsceneactions
 
 bool CMysteryShopScene::itemAction(Component* source, Component* item) {
@@ -119,7 +115,7 @@ void CMysteryShopScene::buyShopItem(CMysteryShopItem* cell) {
             return;
         }
     } else if (m_pCommData->m_stProfile.tokenCount < offer.price) {
-        cmysteryshopsceneactions::toast(cmysteryshopsceneactions::kNoGems);
+        Toast::showText(cmysteryshopsceneactions::kNoGems);
         return;
     }
     requestBuy(cell->getItemIndex(), offer);
@@ -162,20 +158,20 @@ void CMysteryShopScene::onReply(int cmd, int code) {
             m_pCommData->m_nStampBuyStatus = 0;
         refreshHasNums();
         refreshList(cmd != CMD_BUY_MYSTERY_ITEM);
-        k::toast(cmd == CMD_BUY_MYSTERY_ITEM ? k::kBought : k::kRenewed);
+        Toast::showText(cmd == CMD_BUY_MYSTERY_ITEM ? k::kBought : k::kRenewed);
         return;
     }
     if (code == k::kStoredStatus && cmd != CMD_BUY_MYSTERY_ITEM)
         return;
     if (code == k::kShortStatus) {
-        k::toast(cmd == CMD_REFRESH_MYSTERY_SHOP         ? k::kNoCards
-                 : cmd == CMD_SUPER_REFRESH_MYSTERY_SHOP ? k::kNoSuperCards
-                                                         : k::kBuyNoGems);
+        Toast::showText(cmd == CMD_REFRESH_MYSTERY_SHOP         ? k::kNoCards
+                        : cmd == CMD_SUPER_REFRESH_MYSTERY_SHOP ? k::kNoSuperCards
+                                                                : k::kBuyNoGems);
         return;
     }
     std::string text;
     getErrMsg(code, text);
-    k::toast(text);
+    Toast::showText(text);
 }
 
 } // namespace tessel
