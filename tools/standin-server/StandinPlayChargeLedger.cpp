@@ -14,6 +14,7 @@ ChargeLedger playChargeLedger() {
     const ORVL::TConfData& conf = playConfData();
     ChargeLedger ledger;
     ledger.uin = std::to_string(playLoginReply().uid);
+    ledger.serverTime = static_cast<int32_t>(game.serverTime);
     ledger.chargeTotal = game.profile.profileDb.vip.chargeTotal;
     ledger.vipLevel = game.profile.profileDb.vip.vipLvl;
     ledger.yuanBao = game.loginData.yuanBao;

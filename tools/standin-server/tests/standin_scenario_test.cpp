@@ -4725,11 +4725,16 @@ TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTh
         standin::ChargeLedger ledger = standin::playChargeLedger();
         const int32_t extra = ledger.yuanBaoExtra;
         std::string error;
-        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400000, error)) << error;
+        const int64_t now = ledger.serverTime;
+        using standin::CreditResult;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ1", standin::kPlayDoubledCharge, now, error), CreditResult::Credited)
+            << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600);
-        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400001, error)) << error;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ2", standin::kPlayDoubledCharge, now + 1, error),
+                  CreditResult::Credited)
+            << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60);
-        ASSERT_TRUE(standin::creditCharge(ledger, 60, 1797400002, error)) << error;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ3", 60, now + 2, error), CreditResult::Credited) << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60 + 12);
         EXPECT_EQ(ledger.vipLevel, standin::kPlayVipLevel) << "1,320 more charged stays short of VIP 5";
     }
@@ -4762,6 +4767,7 @@ TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTh
 // keeping the events' fields of play's charge state. A ledger the loader cannot
 // read refuses the whole file.
 TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
+    lumora_test::FakeClock clock(5000000);
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
@@ -4769,16 +4775,19 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     ASSERT_TRUE(s.chargeLedger(ledger));
     EXPECT_EQ(standin::chargeLedgerJson(ledger), standin::chargeLedgerJson(standin::playChargeLedger()));
     EXPECT_EQ(ledger.uin, std::to_string(standin::playLoginReply().uid));
+    EXPECT_EQ(ledger.serverTime, standin::playEnterGameReply().serverTime) << "play's server clock";
     EXPECT_EQ(ledger.firstChargeTime, 0);
     const std::map<int32_t, int32_t> entered = standin::playEnterGameReply().loginData.chargeCounts;
     EXPECT_EQ(ledger.chargeCounts, entered);
     EXPECT_EQ(ledger.vipNeeds.size(), standin::playConfData().vipPrivileges.size());
 
     standin::PaymentNotice notice;
-    ASSERT_TRUE(standin::parsePaymentNotice("extra=zoneid%3D1%26uin%3D" + ledger.uin + "&amount=60&time=1797400000",
+    ASSERT_TRUE(standin::parsePaymentNotice("order=PZ1&extra=zoneid%3D1%26uin%3D" + ledger.uin + "&amount=60&price=6",
                                             notice, error))
         << error;
-    ASSERT_TRUE(s.creditPayment(notice, 0, error)) << error;
+    // A day and an hour of play's clock later: the credit is dated by it, not by the machine's.
+    lumora_test::FakeClock::advance((86400 + 3600) * 1000);
+    ASSERT_EQ(s.creditPayment(notice, error), standin::CreditResult::Credited) << error;
     standin::Reply charge;
     ASSERT_TRUE(s.take(237, charge));
     ORVL::TRefreshChargeInfoParamOut state;
@@ -4789,7 +4798,7 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     ++credited[60];
     EXPECT_EQ(state.chargeCounts, credited);
     EXPECT_EQ(state.charge.exchangeActiveId, standin::kPlayExchangeEvent);
-    EXPECT_EQ(state.notify.changes[17][55], "1797400000");
+    EXPECT_EQ(state.notify.changes[17][55], std::to_string(ledger.serverTime + 86400 + 3600));
 
     // The ledger's first-charge days are play's three rows; a take (238) names a day by its packet.
     EXPECT_EQ(ledger.giftPackets, std::vector<int32_t>(std::begin(standin::kPlayFirstChargePackets),
@@ -4836,7 +4845,8 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
         ASSERT_TRUE(standin::chargeLedgerFromJson(standin::chargeLedgerJson(ledger), back, error)) << error;
         EXPECT_EQ(back.giftPackets, ledger.giftPackets);
         EXPECT_FALSE(standin::chargeLedgerFromJson(
-            "{\"uin\": \"1\", \"charge_total\": 0, \"vip_level\": 0, \"yuanbao\": 0, \"yuanbao_extra\": 0, "
+            "{\"uin\": \"1\", \"server_time\": 1700000000, \"charge_total\": 0, \"vip_level\": 0, \"yuanbao\": 0, "
+            "\"yuanbao_extra\": 0, "
             "\"first_charge_time\": 0, \"gift_packets\": [1, \"2\"]}",
             back, error));
         EXPECT_NE(std::string::npos, error.find("gift_packets")) << error;

@@ -222,15 +222,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_NE(vip(), nullptr);
     }
-    // A payment notice as the publisher posts it, straight to the game stand-in: the HTTP status.
-    int postPaymentNotice(int64_t amount) {
-        standin_test::RawClient client(screen.server()->port());
+    // A payment notice of the order as the publisher posts it (amount yuanBao at
+    // price yuan), straight to the game stand-in on port: the answer.
+    standin_test::RawClient::Response postPaymentNotice(int port, const std::string& order, int64_t amount,
+                                                        const std::string& price) {
+        standin_test::RawClient client(port);
         const std::string extra =
             "zoneid%3D" + std::to_string(data()->m_nZoneId) + "%26uin%3D" + std::to_string(data()->m_stLoginParam.uid);
-        if (!client.connected() || !client.post("extra=" + extra + "&amount=" + std::to_string(amount),
-                                                standin::StandinServer::kPaymentNoticePath))
-            return 0;
-        return client.read().status;
+        if (!client.connected() ||
+            !client.post("order=" + order + "&extra=" + extra + "&amount=" + std::to_string(amount) + "&price=" + price,
+                         standin::StandinServer::kPaymentNoticePath))
+            return standin_test::RawClient::Response();
+        return client.read();
     }
     VIPWin* pages() { return vip()->m_pVipWin; }
     VIPPanel* page() { return pages()->getCurPanel(); }
@@ -423,7 +426,9 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         ASSERT_GT(need, before.chargeTotal);
         const int64_t amount = need - before.chargeTotal;
         ASSERT_LT(before.chargeTotal + amount, above);
-        EXPECT_EQ(postPaymentNotice(amount), 200);
+        ASSERT_EQ(amount % 10, 0) << "whole yuan";
+        EXPECT_EQ(postPaymentNotice(screen.server()->port(), "PZ-walk", amount, std::to_string(amount / 10)).status,
+                  200);
         standin::ChargeLedger credited;
         ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
         EXPECT_EQ(credited.vipLevel, kCreditedLevel);
