@@ -49,6 +49,7 @@
 #include "StandinItemShopScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinCostActiveScenario.h"
 #include "StandinPlayChargeLedger.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
@@ -4855,6 +4856,54 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     Scenario bad;
     EXPECT_FALSE(bad.loadJson("{\"charge_ledger\": {\"uin\": 5}, \"replies\": []}", error));
     EXPECT_NE(std::string::npos, error.find("uin")) << error;
+}
+
+// Every reply of play that carries the charge record (the profile, 237 before
+// and after a credit, 239, 248, 249) carries all of play's events on it, with
+// only the claim that reply answers taken: the client replaces the whole record
+// on each, so a claim on one event keeps the others' dots.
+TEST(StandinPlayScenario, EveryChargeRecordOfPlayCarriesEveryEventWithOnlyItsOwnClaimTaken) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    auto answer = [&](uint32_t cmd) {
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, r)) << cmd;
+        return r.data;
+    };
+    const ORVL::TChargeDb before = decoded<ORVL::TRefreshChargeInfoParamOut>(answer(237)).charge;
+    standin::PaymentNotice notice;
+    ASSERT_TRUE(standin::parsePaymentNotice(
+        "order=PZ1&extra=uin%3D" + std::to_string(standin::playLoginReply().uid) + "&amount=60&price=6", notice, error))
+        << error;
+    ASSERT_EQ(s.creditPayment(notice, error), standin::CreditResult::Credited) << error;
+    const struct {
+        const char* reply;
+        ORVL::TChargeDb charge;
+        bool tierTaken, rankGiftTaken;
+    } rows[] = {
+        {"entering", standin::playEnterGameReply().profile.profileDb.charge, false, false},
+        {"237", before, false, false},
+        {"237 after a credit", decoded<ORVL::TRefreshChargeInfoParamOut>(answer(237)).charge, false, false},
+        {"239", decoded<ORVL::TGetChargeAndConsumeGiftParamOut>(answer(239)).charge, true, false},
+        {"248", decoded<ORVL::TRankItemActiveGiftParamOut>(answer(248)).charge, false, true},
+        {"249", decoded<ORVL::TExchangeItemActiveGiftParamOut>(answer(249)).charge, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const ORVL::TChargeDb& c = row.charge;
+        EXPECT_EQ(c.activeId, standin::kPlayCostEvent);
+        EXPECT_EQ(c.activeAmount, standin::kPlayCostSum);
+        ASSERT_EQ(c.activeGifts.count(standin::kPlayCostNeeds[0]), 1u);
+        EXPECT_EQ(c.activeGifts.at(standin::kPlayCostNeeds[0]).taken, row.tierTaken ? 1 : 0);
+        EXPECT_EQ(c.exchangeActiveId, standin::kPlayExchangeEvent);
+        EXPECT_EQ(c.rankActiveId, standin::kPlayScoreRankEvent);
+        EXPECT_EQ(c.rankGift.taken, row.rankGiftTaken ? 1 : 0);
+        EXPECT_EQ(c.consumeTurntableId, standin::kPlayConsumeTurntable);
+        EXPECT_EQ(c.consumeDraws, standin::kPlayConsumeDraws);
+        EXPECT_EQ(c.aux16, standin::kPlayChargeTurntable);
+        EXPECT_EQ(c.chargeDraws, standin::kPlayChargeDraws);
+    }
 }
 
 TEST(StandinPlayScenario, TheFriendScreensFindTwoRequestersFiveOfferedPlayersTheSearchedOneAndFriendLimits) {
