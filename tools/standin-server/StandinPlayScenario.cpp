@@ -1098,8 +1098,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The exchange and score-rank pages': the event ranking, the score and both claims.
     for (const ScenarioEntry& e : playExchangeActiveReplies())
         out.push_back(e);
-    // The VIP screen's: the server order and the VIP status.
-    for (const ScenarioEntry& e : playVipReplies())
+    // The VIP screen's: the server order, the VIP status and each level's free package.
+    for (const ScenarioEntry& e : playVipReplies(conf, game.loginData))
         out.push_back(e);
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())

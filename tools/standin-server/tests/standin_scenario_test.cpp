@@ -554,6 +554,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedClaims;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     std::vector<int32_t> keyedRankTypes;
+    std::set<int32_t> keyedCardSales, keyedVipGifts;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -724,11 +725,27 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
             } else if (e.cmd == 81) {
-                // The cards' purchases, by sale (tag 1), each counting its own card.
+                // The cards' purchases and the VIP levels' free packages, by sale (tag 1), each counting its own
+                // sale; a free package's take brings its contents and reaches its limit.
                 ASSERT_EQ(1u, e.key.size());
-                EXPECT_TRUE(mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale)
-                    << mapId;
-                EXPECT_EQ(mapId, decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult.saleItemId);
+                const auto bought = decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult;
+                EXPECT_EQ(mapId, bought.saleItemId);
+                if (mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale) {
+                    keyedCardSales.insert(mapId);
+                } else {
+                    const int32_t level = mapId - standin::playVipFreeSale(0);
+                    ASSERT_EQ(mapId, standin::playVipFreeSale(level)) << "no VIP level's free sale";
+                    keyedVipGifts.insert(level);
+                    const ORVL::TConfData& conf = standin::playConfData();
+                    EXPECT_EQ(bought.buyStatus.boughtCount, conf.saleItems.at(mapId).buyLimit) << mapId;
+                    const auto& contents = conf.packetInfos.at(standin::playVipFreePacket(level)).items;
+                    ASSERT_EQ(bought.itemChanges.size(), contents.size()) << mapId;
+                    for (size_t i = 0; i < contents.size(); ++i) {
+                        EXPECT_EQ(bought.itemChanges[i].itemId, contents[i].item.itemId) << mapId;
+                        EXPECT_EQ(bought.itemChanges[i].changeCount, contents[i].count) << mapId;
+                        EXPECT_EQ(bought.itemChanges[i].itemType, 1) << "an item award";
+                    }
+                }
                 ORVL::TBuySaleItemParamIn buy;
                 buy.saleId = mapId;
                 buy.count = 1;
@@ -848,6 +865,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
+    EXPECT_EQ((std::set<int32_t>{standin::kPlayShopWeekCardSale, standin::kPlayShopMonthCardSale}), keyedCardSales);
+    std::set<int32_t> vipLevels;
+    for (int32_t level = 1; level <= standin::kPlayVipTopLevel; ++level)
+        vipLevels.insert(level);
+    EXPECT_EQ(vipLevels, keyedVipGifts) << "every level's free package";
     EXPECT_EQ((std::vector<int32_t>{3, standin::kPlayMailCategory}), keyedMsgCategories)
         << "the contest messages' read and the mailbox";
     {

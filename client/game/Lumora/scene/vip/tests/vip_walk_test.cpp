@@ -8,8 +8,9 @@
 // credited state back into the scene. Then a payment notice posted straight to
 // the game stand-in raises the player a level; the privileges tab, rebuilt for
 // it, pages through the levels, shows a package's contents and takes VIP 3's
-// free gift; the free-amount panel orders a typed 100 through the payment
-// centre; and the charge pop panel shows over the home in its activity layout.
+// free gift, whose awards show and which closes; the free-amount panel orders a
+// typed 100 through the payment centre; and the charge pop panel shows over the
+// home in its activity layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,8 @@
 #include "PzSDKValues.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "List.h"
 #include "ScrollList.h"
@@ -90,6 +93,11 @@ const int32_t kCreditedLevel = 5;
 const int32_t kGiftLevel = 3;
 const int32_t kShotPageLevel = 2;
 const int32_t kTypedAmount = 100;
+
+// The award panel's reader the screen fixtures share.
+struct PanelReader : screentest::ScreenFixture {
+    using ScreenFixture::panelAwards;
+};
 
 class VipWalkTest : public ::testing::Test {
 protected:
@@ -476,18 +484,33 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pBagDetail));
     }
     {
-        SCOPED_TRACE("the free gift of VIP 3 (81) shows the award panel");
+        SCOPED_TRACE("the free gift of VIP 3 (81): the award panel lists its package, the gift closes");
         ASSERT_NO_FATAL_FAILURE(turnTo(kGiftLevel));
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameOpen);
+        EXPECT_TRUE(page()->m_pFreeMark->isVisible());
         const size_t buys = screen.requestsOf(CMD_BUY_ITEM).size();
         ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1);
+        EXPECT_EQ(screentest::lastRequestRecord<ORVL::TBuySaleItemParamIn>(screen, CMD_BUY_ITEM).saleId,
+                  standin::playVipFreeSale(kGiftLevel));
         ASSERT_NE(vip()->m_pGiftAwardPanel, nullptr);
         EXPECT_TRUE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
         EXPECT_EQ(vip()->m_pOkDialog, nullptr) << "play answers the gift";
+        std::vector<std::vector<int32_t>> package;
+        for (const ORVL::TPacketItemCF& row :
+             data()->m_stConfData.packetInfos.at(standin::playVipFreePacket(kGiftLevel)).items)
+            package.push_back({ORVL::AWARD_ITEM, row.item.itemId, row.count});
+        ASSERT_FALSE(package.empty());
+        EXPECT_EQ(PanelReader::panelAwards(vip()->m_pGiftAwardPanel), package);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameTaken);
+        EXPECT_FALSE(page()->m_pFreeMark->isVisible());
+        ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1) << "a taken gift asks nothing more";
     }
     {
         SCOPED_TRACE("the free-amount cell opens its panel; a typed 100 opens the payment centre for 100");
