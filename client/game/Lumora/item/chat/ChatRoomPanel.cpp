@@ -1,5 +1,6 @@
 #include "ChatRoomPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "List.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "RollText.h"
@@ -65,6 +67,12 @@ List* listOn(ChatRoomPanel& panel, int base) {
 
 CSprite* sceneSprite(ChatRoomPanel& panel, int type) {
     return dynamic_cast<CSprite*>(panelSceneSprite(panel, ChatRoomPanel::kStudioScene, type));
+}
+
+// The view offset that shows a list's last line: content height - view height, or 0.
+int bottomOffset(List* list) {
+    const int end = list->m_nContentHeight - list->getHeight();
+    return end > 0 ? end : 0;
 }
 
 } // namespace ChatRoomPanelFile
@@ -163,7 +171,7 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     // The partner lives only in the panel: each new panel starts from the recent partners.
     CommData* data = commData();
     if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
-        m_pPartnerName->setString(data->m_vPrivateChatPartners[0].m_sNickname.c_str());
+        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
         m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
 }
@@ -251,7 +259,7 @@ void ChatRoomPanel::trunToPrivateChat() {
 
 void ChatRoomPanel::turnPrivateChatTab(const ORVL::THotDataInfo& player) {
     m_stPartner = player;
-    m_pPartnerName->setString(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName).c_str());
+    m_pPartnerName->setString(plainText(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName)).c_str());
     if (m_nChatType != CHAT_TYPE_PRIVATE)
         selectTab(CHAT_TYPE_PRIVATE);
 }
@@ -367,10 +375,18 @@ void ChatRoomPanel::clearList(List* list) {
 
 void ChatRoomPanel::scrollToBottom(List* list, bool scroll) {
     list->updateView();
-    if (!scroll)
-        return;
-    const int end = list->m_nContentHeight - list->getHeight();
-    list->setViewPortY(end > 0 ? end : 0);
+    if (scroll)
+        list->setViewPortY(bottomOffset(list));
+}
+
+// A poll's rebuild keeps what the player reads: the newest lines when the view was
+// at the bottom, else the same offset within the new content.
+void ChatRoomPanel::reloadKeepingView(List* list, void (ChatRoomPanel::*load)(bool)) {
+    const int offset = list->m_nViewPortY;
+    const bool atBottom = offset >= bottomOffset(list);
+    (this->*load)(atBottom);
+    if (!atBottom)
+        list->setViewPortY(std::clamp(offset, 0, bottomOffset(list)));
 }
 
 void ChatRoomPanel::clearWorldChatList() {
@@ -647,16 +663,16 @@ bool ChatRoomPanel::execute(int event, void* payload) {
             if (data != nullptr)
                 data->m_bNewChatArrived = false;
             if (m_nChatType == CHAT_TYPE_WORLD)
-                loadWorldList(false);
+                reloadKeepingView(m_pWorldList, &ChatRoomPanel::loadWorldList);
         }
         break;
     case CMD_RECV_LEAGUE_MSG:
         if (ok && m_nChatType == CHAT_TYPE_LEAGUE)
-            loadLeagueChatList(false);
+            reloadKeepingView(m_pLeagueList, &ChatRoomPanel::loadLeagueChatList);
         break;
     case CMD_PRIVATE_CHAT_RECV:
         if (ok && m_nChatType == CHAT_TYPE_PRIVATE)
-            loadPrivateChatList(false);
+            reloadKeepingView(m_pPrivateList, &ChatRoomPanel::loadPrivateChatList);
         break;
     default:
         break;
@@ -676,7 +692,7 @@ bool ChatRoomPanel::itemAction(Component* source, Component* owner) {
             return true;
         const ORVL::THotDataInfo& pal = data->m_vFriends[static_cast<size_t>(index)];
         m_stPartner = pal;
-        m_pPartnerName->setString(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName).c_str());
+        m_pPartnerName->setString(plainText(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName)).c_str());
         hideFriendPicker();
         return true;
     }
@@ -764,7 +780,7 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
-        row->setString(partner.m_sNickname.c_str());
+        row->setString(plainText(partner.m_sNickname).c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.

@@ -170,6 +170,7 @@ private:
     void cancelChatPolls();
     void clearList(List* list);
     void scrollToBottom(List* list, bool scroll);
+    void reloadKeepingView(List* list, void (ChatRoomPanel::*load)(bool));
     std::string typedText();
     void leagueChatDelay();
     void worldChatDelay();

@@ -227,7 +227,9 @@ bool FriendPlayScene::cardAction(int spriteId, Component* card) {
     m_stSelFriend = item->m_stHotData;
     m_nSelIndex = item->getIntValue(0);
     switch (spriteId) {
+    // The card's "点击查看" visits as its beauties button does.
     case friend_play_scene::kVisitTag:
+    case FriendItem::kViewTag:
         if (isHurt())
             Toast::show(friend_play_scene::kHurtToast, false, 2.0f, 0.0f);
         else

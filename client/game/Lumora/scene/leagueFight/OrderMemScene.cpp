@@ -40,6 +40,8 @@ constexpr int32_t kLeaderPost = 6;
 constexpr int32_t kViceLeaderPost = 5;
 // More slots than a league has members is a configuration fault.
 constexpr int32_t kMaxSlots = 100;
+// Opened without a battle (from the strategy home before any city), there is nothing to save.
+const char* const kNoBattle = "请先选择要布阵的战场";
 
 BaseList* list(OrderMemScene& scene, int base) {
     auto* l = new BaseList();
@@ -389,7 +391,10 @@ bool OrderMemScene::itemAction(Component* source, Component* item) {
         } else if (tag >= kFirstFieldTag && tag < kFirstFieldTag + 5) {
             selectBattle(sprite, tag - 1);
         } else if (tag == kSaveTag) {
-            showOkCancelDialog("确认设置么？", DLG_LAYOUT_SAVE, DLG_LAYOUT_SAVE_CANCEL);
+            if (hasBattle())
+                showOkCancelDialog("确认设置么？", DLG_LAYOUT_SAVE, DLG_LAYOUT_SAVE_CANCEL);
+            else
+                Toast::showText(order_mem_scene::kNoBattle);
         } else if (tag == kResetTag) {
             showOkCancelDialog("确认重置么？", DLG_LAYOUT_RESET, DLG_LAYOUT_RESET_CANCEL);
         } else if (tag == kAdjustTag) {
@@ -449,9 +454,17 @@ bool OrderMemScene::execute(int event, void* payload) {
     return true;
 }
 
+bool OrderMemScene::hasBattle() const {
+    return m_nCityId != 0 && m_nFightType >= 1 && m_nFightType <= 5;
+}
+
 void OrderMemScene::onRequestLayOut() {
     if (m_pCommData == nullptr)
         return;
+    if (!hasBattle()) {
+        Toast::showText(order_mem_scene::kNoBattle);
+        return;
+    }
     ORVL::TLayoutCityBattleIn in;
     in.uid = std::to_string(m_pCommData->m_stLoginParam.uid);
     in.leagueId = std::to_string(m_pCommData->m_stProfile.leagueSelf.leagueId);
