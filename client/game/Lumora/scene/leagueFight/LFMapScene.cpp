@@ -378,7 +378,6 @@ bool LFMapScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    const auto toast = [](const std::string& text) { Toast::show(text, false, kLfMapNoticeSeconds, 0.0f); };
     if (ChatRoomPanel::isChatReply(notify.cmd)) {
         if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
             m_pChatPanel->execute(event, payload);
@@ -394,7 +393,7 @@ bool LFMapScene::execute(int event, void* payload) {
         const bool destroy = notify.cmd == CMD_DESTROY_CITY;
         const int32_t gained = m_pCommData->m_nLastCityContribution;
         const std::string done = destroy ? "成功破坏了城池" : "成功修复了城池";
-        toast(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
+        Toast::showText(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
         cityRefresh();
         break;
     }
@@ -417,7 +416,8 @@ bool LFMapScene::execute(int event, void* payload) {
         ConfigManager* config = m_pConfigManager != nullptr ? m_pConfigManager : panelConfig();
         const std::string tribute =
             config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) : std::string();
-        toast(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡" : "签到成功");
+        Toast::showText(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡"
+                                                                           : "签到成功");
         refreshBtnStatus();
         break;
     }
@@ -462,7 +462,7 @@ bool LFMapScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        toast("购买成功");
+        Toast::showText("购买成功");
         m_pCityShop->show();
         break;
     default:
