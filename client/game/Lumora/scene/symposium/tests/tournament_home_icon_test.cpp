@@ -21,6 +21,7 @@ namespace {
 
 using namespace tessel;
 using hometest::HomeScreenTest;
+using screentest::ScreenHarness;
 
 class TournamentHomeIconTest : public HomeScreenTest {
 protected:
