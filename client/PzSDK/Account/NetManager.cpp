@@ -635,6 +635,21 @@ std::string orderSummary(const nlohmann::json& reply) {
 
 } // namespace NetManager_cpp
 
+std::string NetManager::orderOf(const std::string& body, nlohmann::json& reply, nlohmann::json& info) {
+    sdkParseJson(body, reply, "order");
+    appLog("%s", NetManager_cpp::orderSummary(reply).c_str());
+    info = nlohmann::json();
+    const nlohmann::json* result = sdkJsonMember(reply, "result");
+    if (result == nullptr)
+        return std::string();
+    if (!result->is_object()) {
+        appLog("sdk: the order reply's result is not an object");
+        return std::string();
+    }
+    info = *result;
+    return sdkJsonText(*result, "id");
+}
+
 void NetManager::setOrderHandOff(SdkOrderHandOff handOff) {
     NetManager_cpp::orderHandOff() = std::move(handOff);
 }
@@ -749,19 +764,9 @@ void NetManager::sendOrder(const OAParameters& parameters, SdkCompletion complet
     sendPayment(
         "POST", payment + "payments/create", payment, parameters,
         [this](int, const std::string& body) {
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "order");
-            appLog("%s", NetManager_cpp::orderSummary(reply).c_str());
+            nlohmann::json reply, info;
+            const std::string orderId = orderOf(body, reply, info);
             NetManager_cpp::call(chargeBlock, reply, nullptr);
-            const nlohmann::json* result = sdkJsonMember(reply, "result");
-            std::string orderId;
-            nlohmann::json info;
-            if (result != nullptr && result->is_object()) {
-                orderId = sdkJsonText(*result, "id");
-                info = *result;
-            } else if (result != nullptr) {
-                appLog("sdk: the order reply's result is not an object");
-            }
             const SdkOrderHandOff handOff = NetManager_cpp::orderHandOff();
             if (handOff)
                 handOff(orderId, info);

@@ -122,6 +122,11 @@ public:
     // with the order id, the page and the info. Kept outside the shared
     // instance, so resetForTesting leaves it.
     static void setOrderHandOff(SdkOrderHandOff handOff);
+    // An order reply's body read as its completion and channel take it: reply
+    // the parsed body (null when it is not JSON), info its "result" object (null
+    // when it has none or it is no object), and the order id, "result" -> "id"
+    // as text. Logs the reply's summary, never its payment address.
+    static std::string orderOf(const std::string& body, nlohmann::json& reply, nlohmann::json& info);
 
     void alertClickedButtonAtIndex(int tag, int buttonIndex) override;
 

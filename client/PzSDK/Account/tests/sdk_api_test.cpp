@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Account.h"
+#include "HovSDKTalkingData.h"
 #include "HovTalkingInfo.h"
 #include "NetManager.h"
 #include "PublisherStandin.h"
@@ -682,6 +683,100 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
                   row.opens ? std::vector<std::string>{"https://dl.example/game.apk"} : std::vector<std::string>());
     }
     EXPECT_EQ(m_alerts.shown.size(), 1u) << "the latest version showed nothing";
+}
+
+// Nested empty arrays, depth deep.
+std::string nestedArrays(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+size_t linesWith(const std::string& log, const std::string& text) {
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(SdkApi, TheReaderRefusesABodyNestedDeeperThanItsBoundWithOneLogLine) {
+    const std::string quoted = "\"[[[[{{{{\\\"]]]]\"";
+    struct Row {
+        const char* name;
+        std::string body;
+        bool read;
+    };
+    const Row rows[] = {
+        {"arrays at the bound", nestedArrays(kSdkJsonMaxDepth), true},
+        {"arrays one level past it", nestedArrays(kSdkJsonMaxDepth + 1), false},
+        {"objects past it",
+         [] {
+             std::string t;
+             for (int i = 0; i <= kSdkJsonMaxDepth; ++i)
+                 t += "{\"a\":";
+             return t + "1" + std::string(kSdkJsonMaxDepth + 1, '}');
+         }(),
+         false},
+        {"brackets inside strings do not count",
+         std::string(kSdkJsonMaxDepth - 1, '[') + quoted + "," + quoted + std::string(kSdkJsonMaxDepth - 1, ']'), true},
+        {"300,000 levels", nestedArrays(300000), false},
+        {"closings first hide nothing", std::string(100, ']') + nestedArrays(300000), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        nlohmann::json parsed = nlohmann::json::object();
+        testing::internal::CaptureStderr();
+        const bool read = sdkParseJson(row.body, parsed, "nested");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(parsed.is_null(), !row.read);
+        EXPECT_EQ(linesWith(log, "\n"), row.read ? 0u : 1u) << "one log line for a refusal: " << log;
+        EXPECT_EQ(linesWith(log, "the nested reply nests deeper than 64 levels; refused"), row.read ? 0u : 1u) << log;
+    }
+}
+
+// Every reply the SDK reads as JSON, answered 300,000 levels deep: each is
+// refused by the reader with one log line, its completion still hears (or not)
+// as the call's rules say, and the process goes on.
+TEST_F(SdkApi, EveryReplyPathRefusesABodyNested300000Deep) {
+    ASSERT_TRUE(login());
+    const std::string deep = nestedArrays(300000);
+    NetManager::setOrderHandOff(nullptr);
+    struct Row {
+        const char* path;
+        std::function<void(SdkCompletion)> call;
+        bool completes;
+    };
+    const Row rows[] = {
+        {"/account/verify_credentials", [&](SdkCompletion c) { net().loginAccountVerifyWithToken(net().token, c); },
+         true},
+        {"/account/register", [&](SdkCompletion c) { net().phoneRegisterWithPhone("13900000000", "pass01", "1", c); },
+         true},
+        {"/accounts/getCode", [&](SdkCompletion c) { net().getCodeWithPhone("13912345678", 2, c); }, true},
+        {"/account/getProtectInfo", [&](SdkCompletion c) { net().forgetName("hero01", c); }, true},
+        {"/accounts/getPassword", [&](SdkCompletion c) { net().forgetMbName("hero01", "newpass1", "q", "a", c); },
+         true},
+        {"/accounts/accountBind", [&](SdkCompletion c) { net().bindMobile("13900000000", "1", "secret1", c); }, true},
+        {"/sns/social_login", [&](SdkCompletion c) { net().snsLoginType(4, c); }, true},
+        {"/paymentprofile", [&](SdkCompletion c) { net().payProfileWithBlock(c); }, true},
+        {"/paymentprofile/help", [&](SdkCompletion c) { net().payProfileHelpWithVersion("0", c); }, true},
+        {"/payments/create",
+         [&](SdkCompletion c) { net().createPaymentsWithServerid("s1", 6.0f, "p", "zoneid=1", "6", c); }, true},
+        {"/version/checkupdate", [&](SdkCompletion) { net().checkUpdate(); }, false},
+        {"/s/ua_e", [&](SdkCompletion) { HovSDKTalkingData::sharedInstance().sessionEncode(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_TRUE(standin().answerPath(row.path, 200, deep));
+        auto out = std::make_shared<Outcome>();
+        testing::internal::CaptureStderr();
+        row.call(into(out));
+        const bool answered = pumpUntil([&] { return sawPath(row.path) && sdkHttpUnanswered() == 0; });
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(out->calls, row.completes ? 1 : 0);
+        EXPECT_TRUE(out->result.is_null()) << "nothing of the body reaches the completion";
+        EXPECT_EQ(linesWith(log, "nests deeper than 64 levels"), 1u) << log.substr(0, 2000);
+    }
+    EXPECT_TRUE(m_alerts.shown.empty()) << "no update is offered from a refused body";
 }
 
 } // namespace sdk_api_test

@@ -459,6 +459,7 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
         std::function<void()> step;
         const char* sent; // the order's price, or "" for refused
     };
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     const Row rows[] = {
         {"the preselected amount", [] {}, "30"},
         {"the field tapped and left empty",
@@ -474,6 +475,13 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
         // Held at the 32-bit limit, which the price travels as a float: 2^31.
         {"a number past the 32-bit range", [this] { typeInto(field(0), "99999999999"); }, "2147483648"},
         {"a negative one", [this] { typeInto(field(0), "-2147483648"); }, ""},
+        // Refused by the reader: the completion hears of it, the page goes on.
+        {"an order reply nested 300,000 deep",
+         [this, &deep] {
+             ASSERT_TRUE(standin().answerPath("/payments/create", 200, deep));
+             typeInto(field(0), "40");
+         },
+         "40"},
     };
     size_t sent = 0;
     for (const Row& row : rows) {
