@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -777,6 +778,32 @@ TEST_F(SdkApi, EveryReplyPathRefusesABodyNested300000Deep) {
         EXPECT_EQ(linesWith(log, "nests deeper than 64 levels"), 1u) << log.substr(0, 2000);
     }
     EXPECT_TRUE(m_alerts.shown.empty()) << "no update is offered from a refused body";
+}
+
+TEST_F(SdkApi, ThePlainCallsEndAtTheirTimeOutOnASilentServiceInTheGamesWords) {
+    setenv("PZSDK_PLAIN_TIMEOUT_MS", "200", 1);
+    SdkSettings::reload();
+    struct Row {
+        const char* path;
+        std::function<void(SdkCompletion)> call;
+    };
+    const Row rows[] = {
+        {"/accounts/getCode", [&](SdkCompletion c) { net().getCodeWithPhone("13912345678", 0, c); }},
+        {"/account/getProtectInfo", [&](SdkCompletion c) { net().forgetName("hero01", c); }},
+        {"/accounts/getPassword", [&](SdkCompletion c) { net().forgetPhone("13912345678", "newpass1", "1", c); }},
+        {"/paymentprofile/help", [&](SdkCompletion c) { net().payProfileHelpWithVersion("0", c); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_TRUE(standin().delayPath(row.path, 60000)); // taken, never answered in the case's time
+        auto out = std::make_shared<Outcome>();
+        row.call(into(out));
+        ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
+        EXPECT_TRUE(out->failed);
+        EXPECT_EQ(out->error.code, kSdkHttpTimedOut);
+    }
+    unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
+    SdkSettings::reload();
 }
 
 } // namespace sdk_api_test
