@@ -3,7 +3,9 @@
 // and a fresh data folder each iteration. The first frame: from the spawn to the
 // return of the first buffer swap, which a preloaded probe (startup_swap_probe)
 // reports; the exit: from there to the end of the process. The iteration time is
-// that wall time (manual time); the counters give the CPU time of the same stretch.
+// that wall time (manual time); the counters give the CPU time of the same stretch
+// and the worst run's wall time (the exit must stay short in every run, not only
+// in most).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,16 +132,20 @@ StartupRun runClientOnce() {
 // The stretch a benchmark times: the first frame, or the exit.
 template <bool kExit> void startupStretch(benchmark::State& state) {
     double cpu = 0;
+    double worst = 0;
     for (auto _ : state) {
         const StartupRun run = runClientOnce();
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             break;
         }
-        state.SetIterationTime(kExit ? run.exitSeconds : run.firstFrameSeconds);
+        const double wall = kExit ? run.exitSeconds : run.firstFrameSeconds;
+        state.SetIterationTime(wall);
+        worst = std::max(worst, wall);
         cpu += kExit ? run.exitCpuSeconds : run.firstFrameCpuSeconds;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["worst_ms"] = benchmark::Counter(worst * 1000.0);
 }
 
 void BM_Startup_FirstFrameSwapped(benchmark::State& state) {
@@ -149,6 +156,7 @@ BENCHMARK(BM_Startup_FirstFrameSwapped)->UseManualTime()->Unit(benchmark::kMilli
 void BM_Startup_Exit(benchmark::State& state) {
     startupStretch<true>(state);
 }
-BENCHMARK(BM_Startup_Exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// More runs than the first frame's: a slow exit may come in a few runs of many.
+BENCHMARK(BM_Startup_Exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
