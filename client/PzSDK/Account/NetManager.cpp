@@ -65,11 +65,17 @@ void callParsed(SdkCompletion completion, const std::string& body, const char* w
     call(std::move(completion), reply, nullptr);
 }
 
+// What the player reads of a request that got no usable answer: the game's
+// words, never the transport's description (which the log line has).
+std::string transportWords(int code) {
+    return sdkHttpUnreachable(code) ? u8"网络连接失败" : u8"网络错误";
+}
+
 // A transport failure or an HTTP status other than 200, with the body of a
 // refusal as the recovery suggestion.
 void failTo(SdkCompletion completion, const SdkHttpReply& reply) {
     SdkError error;
-    error.domain = reply.description;
+    error.domain = transportWords(reply.error);
     error.code = reply.error;
     if (reply.error == kSdkHttpBadStatus)
         error.recoverySuggestion = reply.body;
@@ -360,9 +366,9 @@ void NetManager::snsQQLoginInfo(const OAParameters& info, SdkCompletion completi
         [this](int status, const std::string&) {
             // A load that ends on a real page carries no token: the web page
             // waiting on this completion still has to hear that it failed.
+            appLog("sdk: the QQ login ended without a token (status %d)", status);
             SdkHttpReply reply;
             reply.error = -1;
-            reply.description = "QQ login ended without a token (status " + std::to_string(status) + ")";
             failTo(block, reply);
         },
         [this](const SdkHttpReply& reply) {

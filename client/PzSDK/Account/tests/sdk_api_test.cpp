@@ -275,6 +275,7 @@ TEST_F(SdkLogin, ATransportFailureAtAnyStepReachesTheCompletion) {
         ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
         EXPECT_TRUE(out->failed);
         EXPECT_EQ(out->error.code, kSdkHttpUnsupportedUrl);
+        EXPECT_EQ(out->error.domain, u8"网络错误") << "the game's words, not the transport's";
         EXPECT_EQ(pathsSent("account").size() + pathsSent("secure").size(), step + 1)
             << "nothing is sent after the failing step";
     }
@@ -287,6 +288,7 @@ TEST_F(SdkLogin, ACertificateOfAnotherAuthorityFailsBeforeAnyRequest) {
     ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
     EXPECT_TRUE(out->failed);
     EXPECT_EQ(out->error.code, kSdkHttpBadCertificate);
+    EXPECT_EQ(out->error.domain, u8"网络错误");
     EXPECT_TRUE(pathsSent("secure").empty());
 }
 
@@ -801,6 +803,7 @@ TEST_F(SdkApi, ThePlainCallsEndAtTheirTimeOutOnASilentServiceInTheGamesWords) {
         ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
         EXPECT_TRUE(out->failed);
         EXPECT_EQ(out->error.code, kSdkHttpTimedOut);
+        EXPECT_EQ(out->error.domain, u8"网络连接失败");
     }
     unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
     SdkSettings::reload();
