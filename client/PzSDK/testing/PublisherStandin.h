@@ -59,7 +59,8 @@ public:
     static PublisherStandin& shared();
 
     bool running() const { return m_pid > 0; }
-    int port(const std::string& service) const; // "account", "secure", "payment", "statistics", "tracking", "control"
+    // "account", "secure", "payment", "statistics", "tracking", "control", "misnamed"
+    int port(const std::string& service) const;
 
     // Base addresses as the settings take them ("https://127.0.0.1:PORT/").
     std::string accountBaseUrl() const;
@@ -68,6 +69,9 @@ public:
     std::string statisticsUrl() const;
     std::string trackingUrl() const;
     std::string sinaCallbackUrl() const;
+    // The account service behind a certificate of the test authority that names
+    // another host than 127.0.0.1.
+    std::string misnamedAccountBaseUrl() const;
 
     // The test authority's certificate (what the stand-in's certificates chain
     // to) and that of another authority, which they do not.

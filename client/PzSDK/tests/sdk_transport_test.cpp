@@ -199,17 +199,28 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
         << "the bound, then no further hop";
 }
 
-TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) {
-    useCaFile(standin().otherCaFile());
-    for (const std::string& base : {standin().accountBaseUrl(), standin().secureAccountBaseUrl()}) {
-        SCOPED_TRACE(base);
-        SdkHttpRequest r = get(base + "oauth/request_token");
+TEST_F(SdkTransport, ACertificateOfAnotherAuthorityOrForAnotherHostFailsBeforeAnyRequestIsMade) {
+    struct Row {
+        const char* name;
+        std::string caFile;
+        std::string base;
+    };
+    const Row rows[] = {
+        {"another authority, account", standin().otherCaFile(), standin().accountBaseUrl()},
+        {"another authority, secure account", standin().otherCaFile(), standin().secureAccountBaseUrl()},
+        // The test authority's own certificate, naming a host that is not 127.0.0.1.
+        {"the authority's, for another host", standin().caFile(), standin().misnamedAccountBaseUrl()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        useCaFile(row.caFile);
+        SdkHttpRequest r = get(row.base + "oauth/request_token");
         r.method = "POST";
         const SdkHttpReply reply = fetch(r);
         EXPECT_EQ(kSdkHttpBadCertificate, reply.error);
         EXPECT_EQ(0, reply.status);
+        EXPECT_TRUE(standin().requests().empty());
     }
-    EXPECT_TRUE(standin().requests().empty());
 
     // The test authority itself is accepted, so the failure above was the certificate's.
     useCaFile(standin().caFile());
