@@ -136,6 +136,7 @@ NetManager& NetManager::shareManager() {
 }
 
 void NetManager::resetForTesting() {
+    sdkDropWaitingAlertsForTesting(); // their delegate is the instance that goes
     NetManager_cpp::instance().reset();
 }
 
@@ -583,6 +584,12 @@ void NetManager::checkUpdate() {
                 appLog(u8"当前已是最新版本");
                 return;
             }
+            // The facade's start may run twice a launch; the player hears of the update once.
+            if (m_bUpdateOffered) {
+                appLog("sdk: the newer version was offered already this launch");
+                return;
+            }
+            m_bUpdateOffered = true;
             PzDataSimple::sharedData().transmitOn(1121);
             urlString = sdkJsonText(*result, "url");
             SdkAlert alert;

@@ -91,6 +91,7 @@ public:
 
     // Sends the text form of the push token (empty while none is stored).
     void reportDeviceToken(const std::string& deviceToken);
+    // Offers a newer version in an alert, at most once an instance (a launch).
     void checkUpdate();
 
     // The payment calls, on the payment base address. The profile (signed GET,
@@ -167,4 +168,5 @@ private:
     void sendOrder(const OAParameters& parameters, SdkCompletion completion);
 
     std::string m_plainAgent;
+    bool m_bUpdateOffered = false; // the update alert was shown this launch
 };

@@ -652,6 +652,8 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         EXPECT_EQ(sent.param("internal_version"), "1.2&3") << "one value, whatever it holds";
         EXPECT_EQ(sent.signature, "ok") << "the query is covered";
         EXPECT_EQ(sent.authorization.at("realm"), "");
+        ASSERT_TRUE(pumpUntil([&] { return sdkHttpUnanswered() == 0; }));
+        EXPECT_TRUE(m_alerts.shown.empty()) << "the latest version shows nothing";
     }
     struct Row {
         bool force;
@@ -670,6 +672,7 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         SCOPED_TRACE(std::string(row.force ? "forced, " : "offered, ") + row.action);
         ASSERT_TRUE(standin().reset());
         ASSERT_TRUE(standin().offerNewerVersion(row.force, "https://dl.example/game.apk", u8"新版本已上线"));
+        NetManager::resetForTesting(); // a launch of its own
         m_alerts.shown.clear();
         openedUrls().clear();
         net().checkUpdate();
@@ -684,8 +687,13 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         ASSERT_TRUE(pumpUntil([&] { return sawAction(row.action); }));
         EXPECT_EQ(openedUrls(),
                   row.opens ? std::vector<std::string>{"https://dl.example/game.apk"} : std::vector<std::string>());
+        // A second start of the same launch checks again and shows nothing more.
+        net().checkUpdate();
+        ASSERT_TRUE(pumpUntil([&] { return to({"/version/checkupdate"}).size() == 2 && sdkHttpUnanswered() == 0; }));
+        EXPECT_EQ(m_alerts.shown.size(), 1u) << "one update alert a launch";
+        const std::vector<std::string> sent = actions();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "1121"), 1);
     }
-    EXPECT_EQ(m_alerts.shown.size(), 1u) << "the latest version showed nothing";
 }
 
 // Nested empty arrays, depth deep.
@@ -807,6 +815,19 @@ TEST_F(SdkApi, ThePlainCallsEndAtTheirTimeOutOnASilentServiceInTheGamesWords) {
     }
     unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
     SdkSettings::reload();
+}
+
+TEST_F(SdkApi, AnAlertRaisedBeforeTheScreensCanShowItWaitsForThem) {
+    ASSERT_TRUE(standin().offerNewerVersion(true, "https://dl.example/game.apk", u8"新版本已上线"));
+    sdkSetAlertPresenter(nullptr);
+    net().checkUpdate();
+    ASSERT_TRUE(pumpUntil([&] { return sawAction("1121"); }));
+    EXPECT_EQ(sdkAlertsWaiting(), 1u);
+    EXPECT_TRUE(m_alerts.shown.empty());
+    sdkSetAlertPresenter(&m_alerts);
+    ASSERT_EQ(m_alerts.shown.size(), 1u);
+    EXPECT_EQ(m_alerts.shown[0].title, u8"发现更新");
+    EXPECT_EQ(sdkAlertsWaiting(), 0u);
 }
 
 } // namespace sdk_api_test

@@ -8,6 +8,7 @@
 // order lands on the payer's success page and whose back button tells the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,8 +41,10 @@
 #include "PzSDKValues.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
+#include "SdkAlertView.h"
 #include "SdkBridge.h"
 #include "SdkButton.h"
+#include "SdkHttpTransport.h"
 #include "SdkHorizMenu.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -216,6 +219,47 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
         }));
     }
     NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkLoginSuccess);
+}
+
+// A launch starts the SDK twice (as the root is made, and when the shell says
+// the application launched): its update check's answer comes before any SDK
+// page exists, and the player sees the offer once, over the game.
+TEST_F(SdkEndToEndTest, ANewerVersionIsOfferedOverTheGameOnceALaunch) {
+    ASSERT_NO_FATAL_FAILURE(startWithSdk());
+    // The client's own start ran before the list was there: its checks were refused.
+    ASSERT_TRUE(settleUntil([] { return sdkHttpUnanswered() == 0; }));
+    ASSERT_TRUE(standin().offerNewerVersion(false, "https://dl.example/lumora.apk", u8"新版本已上线"));
+    harness.show(new Component);
+    // This launch's services, with the list the start reads.
+    PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+    NetManager::resetForTesting();
+    const size_t checked = standin().requestsTo("/version/checkupdate").size();
+    PzSDK::initSdk();
+    doAppStatus(APP_STATUS_LAUNCHED, nullptr, nullptr);
+    ASSERT_TRUE(settleUntil([&] {
+        return standin().requestsTo("/version/checkupdate").size() == checked + 2 && sdkHttpUnanswered() == 0;
+    }));
+    harness.tick(3);
+    EXPECT_EQ(SdkScreen::shared().popup(), nullptr) << "no SDK page is up";
+    SdkAlertView* alert = driver.topAlert();
+    ASSERT_NE(alert, nullptr) << "the offer reached the player";
+    EXPECT_EQ(alert->title(), u8"发现更新");
+    EXPECT_EQ(alert->message(), u8"新版本已上线");
+    harness.setPixels(true);
+    harness.tick(2);
+    const screentest::ScreenHarness::Shot shot = harness.shoot("update-offer", "sdk");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
+    EXPECT_TRUE(harness.readabilityProblems().empty());
+    harness.setPixels(false);
+    ASSERT_TRUE(driver.tapAlertButton(0)); // "取消"
+    harness.tick(2);
+    EXPECT_EQ(driver.topAlert(), nullptr) << "one alert for the two checks";
+    ASSERT_TRUE(settleUntil([&] {
+        std::vector<std::string> ids;
+        for (const pzsdk_testing::StandinRequest& r : standin().requestsTo("/stat/report"))
+            ids.push_back(r.param("action_id"));
+        return std::count(ids.begin(), ids.end(), "1123") == 1 && std::count(ids.begin(), ids.end(), "1121") == 1;
+    }));
 }
 
 class SdkPayEndToEndTest : public SdkEndToEndTest {
