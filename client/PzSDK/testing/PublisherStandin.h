@@ -154,9 +154,9 @@ bool pumpUntil(const std::function<bool()>& done, int maxMs = 5000);
 
 // A fixture for a case against the stand-in: resets it, a fresh data root, the
 // test clock at 1700000000 s, the SDK settings (environment PZSDK_*) pointing at
-// it with its consumer, salt and test authority, and a platform instance so
-// ticks run posted tasks. TearDown stops the transport, so nothing in flight
-// reaches the next case.
+// it with its consumer, salt and test authority, and a platform instance on a
+// screen of 1136 x 640 so ticks run posted tasks. TearDown stops the transport,
+// so nothing in flight reaches the next case.
 class SdkStandinTest : public ::testing::Test {
 protected:
     void SetUp() override;
