@@ -493,6 +493,13 @@ bool PublisherStandin::user(const std::string& name, StandinUser& out) {
     return false;
 }
 
+size_t countOf(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); !piece.empty() && at != std::string::npos; at = text.find(piece, at + 1))
+        ++n;
+    return n;
+}
+
 void pointSdkSettingsAt(const PublisherStandin& s) {
     const std::pair<const char*, std::string> settings[] = {
         {"PZSDK_ACCOUNT_BASE_URL", s.accountBaseUrl()},

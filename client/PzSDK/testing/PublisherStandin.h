@@ -9,6 +9,7 @@
 // pumpUntil (lumora_pzsdk_testing) run on the drawing recording.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -146,6 +147,9 @@ void writeConfigList(const std::string& folder, const std::string& key, const st
 // The SDK's resource bundle, as the application package carries it, copied from
 // the build's package (environment PZSDK_TEST_PACKAGE) into resRoot.
 ::testing::AssertionResult copySdkBundleInto(const std::string& resRoot);
+
+// How often piece occurs in text (a log a case captured: its refusals, its lines).
+size_t countOf(const std::string& text, const std::string& piece);
 
 // Ticks the platform until done() holds or maxMs of real time passed (a
 // bound on network I/O, never a wait for the clock); true when done() held.

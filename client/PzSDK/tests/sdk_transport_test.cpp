@@ -302,13 +302,6 @@ using lumora_test::HttpTestConn;
 using lumora_test::HttpTestRequest;
 using lumora_test::HttpTestServer;
 
-size_t linesWith(const std::string& log, const std::string& text) {
-    size_t n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(SdkTransport, EveryFetchEndsWithinItsOwnTimeOutOrElseThePlainOne) {
     HttpTestServer silent([](HttpTestConn& c, const HttpTestRequest&) {
         c.holdUntilStopped();
@@ -336,7 +329,7 @@ TEST_F(SdkTransport, EveryFetchEndsWithinItsOwnTimeOutOrElseThePlainOne) {
         ASSERT_TRUE(ended) << "a silent server holds the fetch no longer than its time-out";
         EXPECT_EQ(kSdkHttpTimedOut, out->reply.error);
         EXPECT_TRUE(sdkHttpUnreachable(out->reply.error));
-        EXPECT_EQ(1u, linesWith(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1001")) << log;
+        EXPECT_EQ(1u, pzsdk_testing::countOf(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1001")) << log;
     }
     EXPECT_TRUE(silent.waitForRequests(2, 1000));
     unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
@@ -387,7 +380,8 @@ TEST_F(SdkTransport, ABodyPastTheBoundEndsTheFetchAndHoldsNoMoreThanASmallMultip
         EXPECT_EQ(row.body, reply.body.size());
         if (row.error != 0) {
             EXPECT_LT(peak, 3 * kSdkHttpMaxBodyBytes) << "the heap the refused fetch held at its most";
-            EXPECT_EQ(1u, linesWith(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1103")) << log;
+            EXPECT_EQ(1u, pzsdk_testing::countOf(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1103"))
+                << log;
         }
     }
 }

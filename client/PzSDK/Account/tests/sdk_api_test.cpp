@@ -701,13 +701,6 @@ std::string nestedArrays(size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-size_t linesWith(const std::string& log, const std::string& text) {
-    size_t n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(SdkApi, TheReaderRefusesABodyNestedDeeperThanItsBoundWithOneLogLine) {
     const std::string quoted = "\"[[[[{{{{\\\"]]]]\"";
     struct Row {
@@ -739,8 +732,10 @@ TEST_F(SdkApi, TheReaderRefusesABodyNestedDeeperThanItsBoundWithOneLogLine) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(read, row.read);
         EXPECT_EQ(parsed.is_null(), !row.read);
-        EXPECT_EQ(linesWith(log, "\n"), row.read ? 0u : 1u) << "one log line for a refusal: " << log;
-        EXPECT_EQ(linesWith(log, "the nested reply nests deeper than 64 levels; refused"), row.read ? 0u : 1u) << log;
+        EXPECT_EQ(pzsdk_testing::countOf(log, "\n"), row.read ? 0u : 1u) << "one log line for a refusal: " << log;
+        EXPECT_EQ(pzsdk_testing::countOf(log, "the nested reply nests deeper than 64 levels; refused"),
+                  row.read ? 0u : 1u)
+            << log;
     }
 }
 
@@ -785,7 +780,7 @@ TEST_F(SdkApi, EveryReplyPathRefusesABodyNested300000Deep) {
         ASSERT_TRUE(answered);
         EXPECT_EQ(out->calls, row.completes ? 1 : 0);
         EXPECT_TRUE(out->result.is_null()) << "nothing of the body reaches the completion";
-        EXPECT_EQ(linesWith(log, "nests deeper than 64 levels"), 1u) << log.substr(0, 2000);
+        EXPECT_EQ(pzsdk_testing::countOf(log, "nests deeper than 64 levels"), 1u) << log.substr(0, 2000);
     }
     EXPECT_TRUE(m_alerts.shown.empty()) << "no update is offered from a refused body";
 }

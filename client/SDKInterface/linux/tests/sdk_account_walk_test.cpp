@@ -284,11 +284,7 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     const bool answered = settleUntil([&] { return !centre->updateInfoFlag; });
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(answered);
-    size_t refusals = 0;
-    for (size_t at = log.find("nests deeper than 64 levels"); at != std::string::npos;
-         at = log.find("nests deeper than 64 levels", at + 1))
-        ++refusals;
-    EXPECT_EQ(refusals, 1u);
+    EXPECT_EQ(pzsdk_testing::countOf(log, "nests deeper than 64 levels"), 1u);
     ASSERT_TRUE(settleUntil([&] { return centre->tableView->cellForRow(0) != nullptr; }));
     EXPECT_EQ(centre->accountCaption->text(), u8"岚舟帐号:");
     EXPECT_EQ(centre->accountLabel->text(), demo.name);
