@@ -45,8 +45,9 @@ double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-// One run of `lumora --frames 1`, its output discarded.
-StartupRun runClientOnce() {
+// One run of `lumora --frames 1`, its output discarded; lookupMs above 0 makes
+// every name look-up of the process take that long (the probe's slow resolver).
+StartupRun runClientOnce(long lookupMs) {
     StartupRun run;
     char dataTemplate[] = "/tmp/startup-bench-XXXXXX";
     if (mkdtemp(dataTemplate) == nullptr) {
@@ -73,6 +74,9 @@ StartupRun runClientOnce() {
     env.push_back("APP_AUDIO=null");
     env.push_back(std::string("LD_PRELOAD=") + LUMORA_SWAP_PROBE);
     env.push_back("LUMORA_SWAP_PROBE_FD=" + std::to_string(probe[1]));
+    if (lookupMs > 0) {
+        env.push_back("LUMORA_SWAP_PROBE_LOOKUP_MS=" + std::to_string(lookupMs));
+    }
     std::vector<char*> envp;
     for (std::string& e : env) {
         envp.push_back(&e[0]);
@@ -130,11 +134,11 @@ StartupRun runClientOnce() {
 }
 
 // The stretch a benchmark times: the first frame, or the exit.
-template <bool kExit> void startupStretch(benchmark::State& state) {
+template <bool kExit> void startupStretch(benchmark::State& state, long lookupMs = 0) {
     double cpu = 0;
     double worst = 0;
     for (auto _ : state) {
-        const StartupRun run = runClientOnce();
+        const StartupRun run = runClientOnce(lookupMs);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             break;
@@ -158,5 +162,13 @@ void BM_Startup_Exit(benchmark::State& state) {
 }
 // More runs than the first frame's: a slow exit may come in a few runs of many.
 BENCHMARK(BM_Startup_Exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The exit while the SDK's first requests still wait on names that take 5 s
+// to resolve (the placeholder hosts behind a slow resolver): the exit must not
+// wait for them.
+void BM_Startup_ExitWhileLookUpsAnswerLate(benchmark::State& state) {
+    startupStretch<true>(state, 5000);
+}
+BENCHMARK(BM_Startup_ExitWhileLookUpsAnswerLate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
