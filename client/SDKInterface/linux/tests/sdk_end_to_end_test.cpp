@@ -102,6 +102,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(sdk_started_client::startWithSdk(harness));
     }
 
+    // What is shown once its animations ran, checked painted and readable.
+    void shoot(const std::string& name) {
+        harness.tick(15);
+        harness.setPixels(true);
+        harness.tick(2);
+        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+        EXPECT_TRUE(harness.readabilityProblems().empty()) << name;
+        harness.setPixels(false);
+    }
+
     ORVL::TPlatformLoginParamIn lastSdkLogin(size_t count) {
         ORVL::TPlatformLoginParamIn in;
         std::vector<standin::RecordedRequest> requests = harness.requestsOf(kCmdSdkLogin);
@@ -163,13 +174,7 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
     auto* label = driver.find<SdkLabel>("accountLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), kName);
-    harness.tick(15);
-    harness.setPixels(true);
-    harness.tick(2);
-    const screentest::ScreenHarness::Shot shot = harness.shoot("auto-login", "sdk");
-    EXPECT_TRUE(shot.ok()) << shot.problem;
-    EXPECT_TRUE(harness.readabilityProblems().empty());
-    harness.setPixels(false);
+    shoot("auto-login");
 
     struct Round {
         const char* name;
@@ -245,12 +250,7 @@ TEST_F(SdkEndToEndTest, ANewerVersionIsOfferedOverTheGameOnceALaunch) {
     ASSERT_NE(alert, nullptr) << "the offer reached the player";
     EXPECT_EQ(alert->title(), u8"发现更新");
     EXPECT_EQ(alert->message(), u8"新版本已上线");
-    harness.setPixels(true);
-    harness.tick(2);
-    const screentest::ScreenHarness::Shot shot = harness.shoot("update-offer", "sdk");
-    EXPECT_TRUE(shot.ok()) << shot.problem;
-    EXPECT_TRUE(harness.readabilityProblems().empty());
-    harness.setPixels(false);
+    shoot("update-offer");
     ASSERT_TRUE(driver.tapAlertButton(0)); // "取消"
     harness.tick(2);
     EXPECT_EQ(driver.topAlert(), nullptr) << "one alert for the two checks";
@@ -268,15 +268,6 @@ protected:
     void rest() { harness.tick(30); }
     ChargeCenterViewController* centre() {
         return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
-    }
-    void shoot(const std::string& name) {
-        harness.tick(15);
-        harness.setPixels(true);
-        harness.tick(2);
-        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
-        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
-        EXPECT_TRUE(harness.readabilityProblems().empty()) << name;
-        harness.setPixels(false);
     }
     // Chooses the tab of the channel and lets the grid settle.
     void chooseTab(const std::string& channel) {
