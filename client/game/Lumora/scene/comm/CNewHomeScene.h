@@ -45,6 +45,7 @@ class ExchangePanel;
 class HomeTrigStoryPlay;
 class OffLineExpPanel;
 class ScrollMsgPanel;
+struct TTransNotify;
 class SettingPanel;
 class UserProfileBar;
 
@@ -225,6 +226,20 @@ public:
     CABase* layoutBase(int n);
 
 private:
+    // ---- the replies execute hands on, one a command (CNewHomeRequests.cpp)
+    bool chatRoomOpen() const;
+    void showMoreTipWhen(int needTip);
+    void onChatReply(TTransNotify* notify);
+    void onJuZhenReply(int code);
+    void onSetGuideIdReply(int code);
+    void onAddItemReply(int code);
+    void onAllAchiReply();
+    void onOfflineExpReply(int code);
+    void onVipCardMoneyReply(int code);
+    void onActiveCodeReply(int code);
+    void onMyLeagueReply(int code);
+    void onTransferFailed(TTransNotify& notify);
+
     CAction* makeTip(int x, int y, int priority = 0);
     void placeDots();
     void destroyPanel(Component*& panel);
