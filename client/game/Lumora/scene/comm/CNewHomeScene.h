@@ -226,6 +226,12 @@ public:
     CABase* layoutBase(int n);
 
 private:
+    // ---- storyEndNotify's steps: a story played again from its first line, and the ends of
+    // the upgrade and beauty guides' stories (CNewHomeStory.cpp)
+    void playStoryAgain(int arg);
+    void storyEndOfUpgrade(const ORVL::TStoryGroupCF& group);
+    void storyEndOfBeautyGuide(int t);
+
     // ---- the replies execute hands on, one a command (CNewHomeRequests.cpp)
     bool chatRoomOpen() const;
     void showMoreTipWhen(int needTip);
@@ -241,6 +247,10 @@ private:
     void onTransferFailed(TTransNotify& notify);
 
     CAction* makeTip(int x, int y, int priority = 0);
+    // reAppendBtn's steps: the cornucopia's sprite taken out of the layout, and the more
+    // button with its back and icon.
+    void takeCornucopiaSprite();
+    void appendMoreButton();
     void placeDots();
     void destroyPanel(Component*& panel);
 };
