@@ -49,6 +49,24 @@ void requestsToast(const std::string& text) {
     Toast::show(text, false, 2.0f, 0.0f);
 }
 
+// The replies the chat room takes while the home is the screen.
+bool isHomeChatReply(int cmd) {
+    switch (cmd) {
+    case CMD_FRIEND_PROC_REQUEST:
+    case CMD_QUERY_ALL_INFO_TEAM:
+    case CMD_LOAD_WORLD_MSG:
+    case CMD_CHAT_MSG:
+    case CMD_RECV_CHAT_MSG:
+    case CMD_SEND_LEAGUE_MSG:
+    case CMD_RECV_LEAGUE_MSG:
+    case CMD_PRIVATE_CHAT_SEND:
+    case CMD_PRIVATE_CHAT_RECV:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string errorText(int code) {
     std::string text;
     getErrMsg(code, text);
@@ -190,7 +208,7 @@ void CNewHomeScene::showMoreTipWhen(int needTip) {
 void CNewHomeScene::onChatReply(TTransNotify* notify) {
     if (chatRoomOpen())
         m_pChatRoomPanel->execute(EVENT_NET_REPLY, notify);
-    if (notify->cmd == 246)
+    if (notify->cmd == CMD_PRIVATE_CHAT_RECV)
         showPrivateMsgTip();
 }
 
@@ -303,22 +321,19 @@ bool CNewHomeScene::execute(int event, void* payload) {
     // A failed transfer is taken only where the home acts on it (the two retry
     // loops); any other is left to the queue, whose error dialog tells the player.
     notify->handled = notify->cmd != CMD_TRANSFER_FAILED;
-    const int code = notify->code;
-    switch (notify->cmd) {
+    if (isHomeChatReply(notify->cmd))
+        onChatReply(notify);
+    else
+        onReply(*notify);
+    return false;
+}
+
+void CNewHomeScene::onReply(TTransNotify& notify) {
+    const int code = notify.code;
+    switch (notify.cmd) {
     case CMD_FRIEND_GET_LIST:
         updateRefreshTime(*m_pCommData, REFRESH_FRIENDS);
         showMoreTipWhen(CHomeMorePanel::checkFriendNeedTip());
-        break;
-    case 59:
-    case 60:
-    case 96:
-    case 101:
-    case 102:
-    case 197:
-    case 198:
-    case 245:
-    case 246:
-        onChatReply(notify);
         break;
     case CMD_JU_ZHEN:
         onJuZhenReply(code);
@@ -332,7 +347,7 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_BUY_ITEM:
         if (m_pWeekMonthPanel != nullptr && m_pWeekMonthPanel->isOpen())
-            m_pWeekMonthPanel->execute(EVENT_NET_REPLY, notify);
+            m_pWeekMonthPanel->execute(EVENT_NET_REPLY, &notify);
         break;
     case CMD_ADD_ITEM:
         onAddItemReply(code);
@@ -376,12 +391,11 @@ bool CNewHomeScene::execute(int event, void* payload) {
         updateRefreshTime(*m_pCommData, REFRESH_LIMIT_GIFT);
         break;
     case CMD_TRANSFER_FAILED:
-        onTransferFailed(*notify);
+        onTransferFailed(notify);
         break;
     default:
         break;
     }
-    return false;
 }
 
 } // namespace tessel

@@ -233,6 +233,7 @@ private:
     void storyEndOfBeautyGuide(int t);
 
     // ---- the replies execute hands on, one a command (CNewHomeRequests.cpp)
+    void onReply(TTransNotify& notify);
     bool chatRoomOpen() const;
     void showMoreTipWhen(int needTip);
     void onChatReply(TTransNotify* notify);
