@@ -471,8 +471,7 @@ void skipBlobs(app_ifstream& stream, int count) {
 }
 
 // Kinds 1 and 2: fixed-width numbers, one zero past the last.
-template <typename T>
-T* readNumbers(app_ifstream& stream, int count, const char* countWhat, const char* what) {
+template <typename T> T* readNumbers(app_ifstream& stream, int count, const char* countWhat, const char* what) {
     if (!StudioRead::fits(stream, count, sizeof(T), countWhat) ||
         !StudioRead::charge((static_cast<int64_t>(count) + 1) * static_cast<int64_t>(sizeof(T)), what)) {
         return nullptr;

@@ -88,7 +88,7 @@ void readCell(app_ifstream& stream, CTableType& cell, int type) {
         stream >> table;
         stream >> row;
         cell.m_nValue = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(table)) << 16) |
-                                              static_cast<uint32_t>(static_cast<int32_t>(row)));
+                                             static_cast<uint32_t>(static_cast<int32_t>(row)));
         break;
     }
     default: {

@@ -266,7 +266,8 @@ void CXFightScene::setStatusName(bool isMe, const std::string& text, int32_t col
 void CXFightScene::setSpeciesStatusName(CXHeroCard* card, bool isMe, bool hasSpecies) {
     const int id = card->getCardID();
     if (hasSpecies) {
-        setStatusName(isMe, m_pConfigManager->getSpecName(id), m_pConfigManager->getPetNameColor(id, card->getSoulLevel()));
+        setStatusName(isMe, m_pConfigManager->getSpecName(id),
+                      m_pConfigManager->getPetNameColor(id, card->getSoulLevel()));
     }
 }
 

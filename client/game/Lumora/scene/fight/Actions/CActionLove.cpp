@@ -166,13 +166,14 @@ CCFiniteTimeAction* beautyFlight(StudioWindow* win, CLoveCardImage& beauty, bool
     const int s = own ? 1 : -1;
     figure->setScaleCenter(beauty.getWidth() / 2, beauty.getHeight() / 2);
     figure->setScale(2.0f);
-    return seq({CCAppendAction::create(win, figure, own ? opoint(-590, 170) : opoint(1090, 170), false),
-                CCTargetedAction::create(
-                    figure, seq({CCMoveBy::create(0.4f, own ? opoint(710, 0) : opoint(-710, 33)),
-                                 CCMoveBy::create(0.7f, opoint(s * 20, 0)), loveDelay(0.2f), CCScaleTo::create(0.0f, 1, 1),
-                                 CCMoveTo::create(0.0f, own ? opoint(102, 14) : opoint(478, 14)),
-                                 CCMoveBy::create(0.0f, opoint(s * 12, 0)), CCMoveBy::create(0.1f, opoint(s * 77, 0)),
-                                 CCMoveBy::create(0.1f, opoint(s * 2, 0)), CCMoveBy::create(0.1f, opoint(-s * 2, 0))}))});
+    return seq(
+        {CCAppendAction::create(win, figure, own ? opoint(-590, 170) : opoint(1090, 170), false),
+         CCTargetedAction::create(
+             figure, seq({CCMoveBy::create(0.4f, own ? opoint(710, 0) : opoint(-710, 33)),
+                          CCMoveBy::create(0.7f, opoint(s * 20, 0)), loveDelay(0.2f), CCScaleTo::create(0.0f, 1, 1),
+                          CCMoveTo::create(0.0f, own ? opoint(102, 14) : opoint(478, 14)),
+                          CCMoveBy::create(0.0f, opoint(s * 12, 0)), CCMoveBy::create(0.1f, opoint(s * 77, 0)),
+                          CCMoveBy::create(0.1f, opoint(s * 2, 0)), CCMoveBy::create(0.1f, opoint(-s * 2, 0))}))});
 }
 
 // The general rushes in behind her and recoils; null without his figure.
