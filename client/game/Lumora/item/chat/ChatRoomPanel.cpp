@@ -17,6 +17,7 @@
 #include "LeagueMsg.h"
 #include "List.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "RollText.h"
@@ -104,7 +105,7 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     // The partner lives only in the panel: each new panel starts from the recent partners.
     CommData* data = commData();
     if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
-        m_pPartnerName->setString(data->m_vPrivateChatPartners[0].m_sNickname.c_str());
+        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
         m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
 }
@@ -272,7 +273,7 @@ void ChatRoomPanel::trunToPrivateChat() {
 
 void ChatRoomPanel::turnPrivateChatTab(const ORVL::THotDataInfo& player) {
     m_stPartner = player;
-    m_pPartnerName->setString(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName).c_str());
+    m_pPartnerName->setString(plainText(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName)).c_str());
     if (m_nChatType != CHAT_TYPE_PRIVATE)
         selectTab(CHAT_TYPE_PRIVATE);
 }
@@ -705,7 +706,7 @@ bool ChatRoomPanel::itemAction(Component* source, Component* owner) {
             return true;
         const ORVL::THotDataInfo& pal = data->m_vFriends[static_cast<size_t>(index)];
         m_stPartner = pal;
-        m_pPartnerName->setString(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName).c_str());
+        m_pPartnerName->setString(plainText(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName)).c_str());
         hideFriendPicker();
         return true;
     }
@@ -793,7 +794,7 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
-        row->setString(partner.m_sNickname.c_str());
+        row->setString(plainText(partner.m_sNickname).c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.

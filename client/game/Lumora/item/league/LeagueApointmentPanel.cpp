@@ -13,6 +13,7 @@
 #include "LeagueMsg.h"
 #include "LeaguePosition.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
@@ -163,7 +164,7 @@ void LeagueApointmentPanel::loadPanelInfo() {
         append(m_pPortrait);
     }
 
-    m_pNameText->setString(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_NICK, "-").c_str());
+    m_pNameText->setString(plainText(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_NICK, "-")).c_str());
     m_pPositionText->setString(getPositon(m_stPlayer.position).c_str());
     m_pLevelText->setString(("Lv." + CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_LVL, "0")).c_str());
     m_pPowerText->setString(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_FIGHT_SCORE, "0").c_str());

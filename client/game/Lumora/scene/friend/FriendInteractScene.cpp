@@ -25,6 +25,7 @@
 #include "MolestPanel.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -393,7 +394,7 @@ void FriendInteractScene::setBeautyInfo(int flag) {
     const ORVL::THotDataInfo empty;
     const ORVL::THotDataInfo& visited = m_pVisited != nullptr ? *m_pVisited : empty;
     if (m_pNickText != nullptr)
-        m_pNickText->setString(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "").c_str());
+        m_pNickText->setString(plainText(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "")).c_str());
     std::string uin = m_pCommData->m_sVisitedUin;
     const bool isFriend = m_pCommData->isFriend(uin);
     friendinteract::showIf(m_pPointsText, isFriend);
@@ -792,7 +793,7 @@ bool FriendInteractScene::replyAction(int cmd, int code) {
         } else {
             const std::string nick =
                 m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";
-            m_sAddedText = "成功将" + nick + "加为好友";
+            m_sAddedText = "成功将" + plainText(nick) + "加为好友";
             TScenePara para;
             para.extra = &m_sAddedText;
             SceneManager::getInstance()->showScene(SCENE_FRIEND_REQUESTER, &para, true);

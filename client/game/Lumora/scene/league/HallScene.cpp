@@ -19,6 +19,7 @@
 #include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "ResourceDonatePanel.h"
 #include "SceneManager.h"
@@ -156,11 +157,11 @@ int HallScene::getMyType() {
 void HallScene::refresh() {
     CommData& data = *m_pCommData;
     const ORVL::TLeagueDataDb& league = data.m_stLeagueData;
-    m_pLeaderText->setString(data.getLeagueMainNick().c_str());
+    m_pLeaderText->setString(plainText(data.getLeagueMainNick()).c_str());
     // Drawn above the rest.
     remove(m_pLeaderText);
     append(m_pLeaderText);
-    m_pNoticeText->setString(league.announcement.empty() ? "本帮派暂无公告" : league.announcement.c_str());
+    m_pNoticeText->setString(league.announcement.empty() ? "本帮派暂无公告" : plainText(league.announcement).c_str());
     ORVL::TLeagueCF row;
     const int32_t limit = data.getLeagueCF(league.level, row) == 1 ? row.memberLimit : 0;
     m_pMembersText->setString((std::to_string(league.players.size()) + "/" + std::to_string(limit)).c_str());

@@ -17,6 +17,7 @@
 #include "LeagueMsg.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -176,7 +177,7 @@ void LeagueListScene::refresh() {
             m_vItems.push_back(row);
         }
     }
-    m_pLeagueNameText->setString(data.m_stLeagueData.leagueId != 0 ? data.m_stLeagueData.name.c_str()
+    m_pLeagueNameText->setString(data.m_stLeagueData.leagueId != 0 ? plainText(data.m_stLeagueData.name).c_str()
                                                                    : "您未加入任何帮派");
 }
 
@@ -442,7 +443,7 @@ bool LeagueListScene::execute(int event, void* payload) {
         sortList();
         break;
     case CMD_CREATE_LEAGUE:
-        toast("恭喜你成功创建帮派: " + data.m_stLeagueData.name);
+        toast("恭喜你成功创建帮派: " + plainText(data.m_stLeagueData.name));
         SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
         break;
     case CMD_APPLY_LEAGUE:
@@ -479,7 +480,7 @@ bool LeagueListScene::execute(int event, void* payload) {
         break;
     case CMD_LEAGUE_QUICK_ENTER:
         if (data.m_stLeagueData.leagueId != 0) {
-            toast("少侠您已加入" + data.m_stLeagueData.name + "帮派");
+            toast("少侠您已加入" + plainText(data.m_stLeagueData.name) + "帮派");
             SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
         }
         break;

@@ -23,6 +23,7 @@
 #include "LFReportPanel.h"
 #include "LFToFightListPanel.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "RollText.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -230,7 +231,7 @@ std::string LFMapScene::noticeText(bool& rich) {
                 owner.leagueName.empty())
                 return "";
             rich = true;
-            return lfMapRun(kLfMapGreen) + owner.leagueName + lfMapRun(kLfMapWhite) +
+            return lfMapRun(kLfMapGreen) + plainText(owner.leagueName) + lfMapRun(kLfMapWhite) +
                    "帮派夺得王城守卫权！各帮派皆朝觐拜服！";
         }
         if (declared.empty())
