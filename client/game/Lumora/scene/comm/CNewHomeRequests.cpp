@@ -49,22 +49,9 @@ void requestsToast(const std::string& text) {
     Toast::show(text, false, 2.0f, 0.0f);
 }
 
-// The replies the chat room takes while the home is the screen.
+// The replies the chat room takes while the home is the screen: its own and the friend request's.
 bool isHomeChatReply(int cmd) {
-    switch (cmd) {
-    case CMD_FRIEND_PROC_REQUEST:
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        return true;
-    default:
-        return false;
-    }
+    return cmd == CMD_FRIEND_PROC_REQUEST || ChatRoomPanel::isChatReply(cmd);
 }
 
 std::string errorText(int code) {
