@@ -16,6 +16,7 @@
 #include "HotDataKeys.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "ProtocolData.h"
@@ -49,10 +50,6 @@ const int kRecentFontHeight = 20;
 const int kSystemTextsAsked = 100;
 const char* const kPlaceholder = "                    30字以内";
 const char* const kNoName = "无名大侠";
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 
 void placeAt(Component* c, CABase* area) {
     if (c != nullptr && area != nullptr)
@@ -349,7 +346,7 @@ void ChatRoomPanel::selectTab(ChatType type) {
     case CHAT_TYPE_LEAGUE: {
         CommData* data = commData();
         if (data == nullptr || data->m_stProfile.leagueSelf.leagueId == 0) {
-            toast("加入帮派后方可聊天");
+            Toast::showText("加入帮派后方可聊天");
             return;
         }
         m_nChatType = CHAT_TYPE_LEAGUE;
@@ -533,15 +530,15 @@ std::string ChatRoomPanel::typedText() {
 
 void ChatRoomPanel::doWorldChat() {
     ConfigManager* config = m_pScene != nullptr ? m_pScene->m_pConfigManager : panelConfig();
-    if (config == nullptr || !config->checkOpen("open_speaker_lvl", true))
+    if (config == nullptr || !config->checkOpen(ORVLDef::OPEN_SPEAKER_LVL, true))
         return;
     if (!m_bWorldSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     if (m_nChatType != CHAT_TYPE_WORLD) {
@@ -559,7 +556,7 @@ void ChatRoomPanel::doWorldChat() {
 
 void ChatRoomPanel::doLeagueChat() {
     if (!m_bLeagueSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     CommData* data = commData();
@@ -567,7 +564,7 @@ void ChatRoomPanel::doLeagueChat() {
         return;
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadLeagueChatList(false);
@@ -582,12 +579,12 @@ void ChatRoomPanel::doLeagueChat() {
 void ChatRoomPanel::doPrivateChat() {
     const char* partner = m_pPartnerName->getString();
     if (partner == nullptr || *partner == '\0') {
-        toast("少侠咱还没选择私聊好友呢！");
+        Toast::showText("少侠咱还没选择私聊好友呢！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadPrivateChatList(false);
@@ -669,7 +666,7 @@ bool ChatRoomPanel::execute(int event, void* payload) {
         } else {
             std::string text;
             getErrMsg(notify->code, text);
-            toast(text);
+            Toast::showText(text);
         }
         break;
     case CMD_RECV_CHAT_MSG:

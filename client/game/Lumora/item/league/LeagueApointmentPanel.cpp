@@ -47,9 +47,6 @@ StringItem* apointmentText(LeagueApointmentPanel& panel, int base, const std::st
     panel.addToRecycleList(label);
     return label;
 }
-void apointmentToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 } // namespace
 
 LeagueApointmentPanel::LeagueApointmentPanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
@@ -219,12 +216,12 @@ bool LeagueApointmentPanel::itemAction(Component* source, Component* item) {
 void LeagueApointmentPanel::confirm() {
     CommData& data = *m_pScene->m_pCommData;
     if (m_stPlayer.position == LEAGUE_POS_LEADER) {
-        apointmentToast("无法任命帮主为其他职位");
+        Toast::showText("无法任命帮主为其他职位");
         return;
     }
     const int chosen = getSelectType();
     if (chosen == LEAGUE_POS_NONE) {
-        apointmentToast("请选择一个职位");
+        Toast::showText("请选择一个职位");
         return;
     }
     if (chosen == m_stPlayer.position) {
@@ -246,7 +243,7 @@ void LeagueApointmentPanel::confirm() {
         // Index by office: 5 副帮主 .. 2 精英.
         const int i = LEAGUE_POS_VICE_LEADER - chosen;
         if (count[i] >= limit[i]) {
-            apointmentToast(getPositon(chosen) + "已满，请重新选择");
+            Toast::showText(getPositon(chosen) + "已满，请重新选择");
             return;
         }
     }

@@ -186,10 +186,6 @@ RankContestScene::~RankContestScene() {
     m_pRankFightPanel = nullptr;
 }
 
-void RankContestScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 int64_t RankContestScene::serverNow() const {
     return m_pCommData->m_llServerTimeOffset + static_cast<int64_t>(appGetCurTime() / 1000);
 }
@@ -475,7 +471,7 @@ void RankContestScene::chooseOpponent(RankRoleListItem* row) {
 void RankContestScene::rowClicked(RankRoleListItem* row) {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         playClickSound();
         return;
     }
@@ -487,12 +483,12 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
     const int32_t r = row->m_stUser.rank;
     const int32_t m = m_pCommData->m_nArenaValue;
     if (r == 1 && m >= 12) {
-        toast("只有前11名的玩家可以挑战");
+        Toast::showText("只有前11名的玩家可以挑战");
         playClickSound();
         return;
     }
     if (r <= 2 && m >= 13) {
-        toast("只有前12名的玩家可以挑战");
+        Toast::showText("只有前12名的玩家可以挑战");
         playClickSound();
         return;
     }
@@ -507,11 +503,11 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
 void RankContestScene::challenge() {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         return;
     }
     if (m_pTargetCard == nullptr) {
-        toast(kPickToast);
+        Toast::showText(kPickToast);
         return;
     }
     if (m_pCommData->m_stProfile.rank.challengesLeft > 0)
@@ -658,7 +654,7 @@ void RankContestScene::startCalmDown() {
         if (award.type != kCharmAward)
             continue;
         if (award.count >= 1)
-            toast("获得" + std::to_string(award.count) + "点魅力");
+            Toast::showText("获得" + std::to_string(award.count) + "点魅力");
         break;
     }
 }
@@ -729,7 +725,7 @@ void RankContestScene::showDayAwardResult() {
             others.push_back(award);
     }
     if (charm > 0)
-        toast("获得" + std::to_string(charm) + "魅力");
+        Toast::showText("获得" + std::to_string(charm) + "魅力");
     m_pDayAwardResult->clearAndDestroyItems();
     m_pDayAwardResult->appendAwards(others);
     m_pDayAwardResult->show();
@@ -743,7 +739,7 @@ void RankContestScene::showPrestigeCollected() {
     m_pCommData->m_nPrestigeAwardValue = 0;
     m_pPrestigeAwardButton->setVisible(m_pCommData->m_stProfile.rank.prestigeAwardCount >= 1);
     refreshShengWang();
-    toast(text);
+    Toast::showText(text);
 }
 
 bool RankContestScene::execute(int event, void* payload) {

@@ -45,10 +45,6 @@ const int32_t kStoryGuideType = 11;
 const int kMaxRetries = 2;
 const char kRelogin[] = "网络异常，请重新登录！";
 
-void requestsToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 // The replies the chat room takes while the home is the screen: its own and the friend request's.
 bool isHomeChatReply(int cmd) {
     return cmd == CMD_FRIEND_PROC_REQUEST || ChatRoomPanel::isChatReply(cmd);
@@ -180,7 +176,7 @@ void CNewHomeScene::doSetGuideIDError() {
 void CNewHomeScene::showVipGetMoney(const std::vector<ORVL::TAwardCF>& awards) {
     if (awards.empty())
         return;
-    requestsToast("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
+    Toast::showText("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
 }
 
 bool CNewHomeScene::chatRoomOpen() const {
@@ -236,12 +232,12 @@ void CNewHomeScene::onAllAchiReply() {
 
 void CNewHomeScene::onOfflineExpReply(int code) {
     if (code != 0) {
-        requestsToast(errorText(code));
+        Toast::showText(errorText(code));
         return;
     }
     if (m_pOffLineExpPanel != nullptr)
         m_pOffLineExpPanel->hide();
-    requestsToast("成功领取离线补偿");
+    Toast::showText("成功领取离线补偿");
     m_pUserProfileBar->refreshUserProfile();
     if (m_pCommData->m_bLevelUp &&
         m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
@@ -253,11 +249,11 @@ void CNewHomeScene::onOfflineExpReply(int code) {
 
 void CNewHomeScene::onVipCardMoneyReply(int code) {
     if (code == 816)
-        requestsToast("少侠，卡已过期，要不咱再来一张？");
+        Toast::showText("少侠，卡已过期，要不咱再来一张？");
     else if (code == 815)
-        requestsToast("少侠，今天咱已经领过了，要不明天吧！");
+        Toast::showText("少侠，今天咱已经领过了，要不明天吧！");
     else if (code != 0)
-        requestsToast(errorText(code));
+        Toast::showText(errorText(code));
     else
         showVipGetMoney(m_pCommData->m_vVipCardAwards);
     if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)

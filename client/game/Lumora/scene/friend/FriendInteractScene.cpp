@@ -78,10 +78,6 @@ void showIf(Component* c, bool visible) {
         c->setVisible(visible);
 }
 
-void interactToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace friendinteract
 
 FriendInteractScene::FriendInteractScene(CProject* project) : SceneBase(project) {
@@ -511,7 +507,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return true;
     if (auto* icon = dynamic_cast<BeautyIconItem*>(source)) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
             return true;
         }
         for (Component* c : m_pBeautyList->getList())
@@ -529,7 +525,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return false;
     if (sprite->m_nType == kBackSprite) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
         } else {
             playClickSound();
             backAction();
@@ -765,7 +761,7 @@ void FriendInteractScene::onFlirtEnded() {
     std::string text = "获得" + std::to_string(m_pCommData->m_nDissoluteEndValue) + "魅力";
     if (m_pCommData->m_nDissoluteDelta > 0)
         text += "," + std::to_string(m_pCommData->m_nDissoluteDelta) + "风流度";
-    friendinteract::interactToast(text);
+    Toast::showText(text);
     m_pCommData->m_nDissoluteEndValue = 0;
     showCharmUpdatePanel(this);
     refresh();
@@ -789,7 +785,7 @@ bool FriendInteractScene::replyAction(int cmd, int code) {
     switch (cmd) {
     case CMD_FRIEND_PROC_REQUEST:
         if (m_nRelation == RELATION_OTHER) {
-            friendinteract::interactToast("好友申请已经成功发送");
+            Toast::showText("好友申请已经成功发送");
         } else {
             const std::string nick =
                 m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";

@@ -15,6 +15,7 @@
 #include "ConfigManager.h"
 #include "GiftMsg.h"
 #include "LoginGiftItem.h"
+#include "ORVLDef.h"
 #include "ProfileDb.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
@@ -161,7 +162,7 @@ void LoginGiftScene::refresh(bool keepOffset) {
     const ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
     const int64_t c = profile.totalLoginRecord.totalDays;
     // Numbers of the configuration and the server, taken in 64 bits.
-    const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(kKeepDaysKey));
+    const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::TOTAL_LOGIN_REWARD_KEEP_DAYS));
     k::CellFill fill{*this, std::max<int64_t>(1, c - keep + 1), k::cellLimit(keep)};
     const k::Table* first = k::findTable(tables, k::kFirstTable);
     const k::Table* cycle = k::findTable(tables, k::kCycleTable);

@@ -68,10 +68,6 @@ CSprite* lfMapClickable(LFMapScene& scene, int tag) {
     return sprite;
 }
 
-void lfMapToast(const std::string& text) {
-    Toast::show(text, false, kLfMapNoticeSeconds, 0.0f);
-}
-
 // The report page of an answered report query: the battle field of its command.
 int lfMapReportPage(int cmd) {
     if (cmd == CMD_QUERY_CITY_LEAGUE)
@@ -379,7 +375,7 @@ void LFMapScene::onCityWorkReply(const TTransNotify& notify) {
     const bool destroy = notify.cmd == CMD_DESTROY_CITY;
     const int32_t gained = m_pCommData->m_nLastCityContribution;
     const std::string done = destroy ? "成功破坏了城池" : "成功修复了城池";
-    lfMapToast(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
+    Toast::showText(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
     cityRefresh();
 }
 
@@ -403,7 +399,7 @@ void LFMapScene::onSignCityBattleReply(int code) {
     ConfigManager* config = m_pConfigManager != nullptr ? m_pConfigManager : panelConfig();
     const std::string tribute =
         config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) : std::string();
-    lfMapToast(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡" : "签到成功");
+    Toast::showText(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡" : "签到成功");
     refreshBtnStatus();
 }
 
@@ -435,7 +431,7 @@ void LFMapScene::onProductBuyReply(int code) {
         errorDialog(code);
         return;
     }
-    lfMapToast("购买成功");
+    Toast::showText("购买成功");
     m_pCityShop->show();
 }
 
