@@ -44,6 +44,11 @@ std::string quoted(const std::string& gbk) {
     return "\"" + utf8Of(gbk) + "\"";
 }
 
+// A text by its words, and a caption by the picture it is baked into.
+std::string textName(const DrawnItem& text) {
+    return "text " + quoted(text.text) + (text.bakedIn.empty() ? std::string() : " (in " + text.bakedIn + ")");
+}
+
 // A picture by the file it came from (its last path part), else its texture name.
 std::string pictureName(const DrawnItem& item) {
     const size_t slash = item.text.rfind('/');
@@ -90,6 +95,11 @@ bool sameLabel(const DrawnItem& a, const DrawnItem& b) {
     return a.text == b.text && std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3;
 }
 
+// Two inks meet where a person notices: not a pixel or two of touching descenders.
+bool inksMeet(const Box& both) {
+    return both.w >= 2 && both.h >= 2 && both.area() >= 6;
+}
+
 void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& texts, int screenW, int screenH,
               const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -99,12 +109,9 @@ void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& te
             const DrawnItem& b = frame[texts[j]];
             if (sameLabel(a, b) || allowedPair(allowed, a.text, b.text))
                 continue;
-            const Box both = intersect(inkA, intersect(inkOf(b), clipOf(b, screenW, screenH)));
-            // A pixel or two of touching descenders is no overlap a person notices.
-            if (both.w < 2 || both.h < 2 || both.area() < 6)
+            if (!inksMeet(intersect(inkA, intersect(inkOf(b), clipOf(b, screenW, screenH)))))
                 continue;
-            out.push_back("text " + quoted(a.text) + " " + rect(inkOf(a)) + " overlaps text " + quoted(b.text) + " " +
-                          rect(inkOf(b)));
+            out.push_back(textName(a) + " " + rect(inkOf(a)) + " overlaps " + textName(b) + " " + rect(inkOf(b)));
         }
     }
 }
@@ -133,6 +140,24 @@ bool hiddenText(const DrawnItem& text, const Box& ink, const Box& hidden) {
     return inkedHidden > 0 && (inkedHidden * 4 >= inked || inkedHidden * 2 >= ink.h);
 }
 
+// A picture or fill by what it shows, for messages.
+std::string coverName(const DrawnItem& over) {
+    return (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + pictureName(over) + " ") +
+           rect(quadOf(over));
+}
+
+// Whether an item drawn over a text hides what lies under it there.
+bool hides(const DrawnItem& over) {
+    return over.kind != DrawnItem::Text && over.known && over.opaque && !over.transformed && over.alpha >= 0.99f;
+}
+
+// Whether a box holds all of what a baked caption's picture shows.
+bool replaces(const Box& over, const DrawnItem& caption, int screenW, int screenH) {
+    const Box picture = intersect(Box{caption.within[0], caption.within[1], caption.within[2], caption.within[3]},
+                                  clipOf(caption, screenW, screenH));
+    return intersect(over, picture).area() == picture.area();
+}
+
 void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < frame.size(); ++i) {
@@ -142,14 +167,18 @@ void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
         const Box ink = intersect(inkOf(text), clipOf(text, screenW, screenH));
         for (size_t j = i + 1; j < frame.size(); ++j) {
             const DrawnItem& over = frame[j];
-            if (over.kind == DrawnItem::Text || !over.known || !over.opaque || over.transformed || over.alpha < 0.99f)
+            if (!hides(over))
                 continue;
-            const Box hidden = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
+            const Box shown = intersect(quadOf(over), clipOf(over, screenW, screenH));
+            // A picture drawn again, or another drawn over the whole of it, takes its
+            // place with its caption: nothing of it is left to read.
+            if (!text.bakedIn.empty() && replaces(shown, text, screenW, screenH))
+                continue;
+            const Box hidden = intersect(ink, shown);
             if (!hiddenText(text, ink, hidden))
                 continue;
-            out.push_back("text " + quoted(text.text) + " " + rect(inkOf(text)) + " is covered by the " +
-                          (over.kind == DrawnItem::Fill ? std::string("fill ") : "picture " + pictureName(over) + " ") +
-                          rect(quadOf(over)) + " drawn after it");
+            out.push_back(textName(text) + " " + rect(inkOf(text)) + " is covered by the " + coverName(over) +
+                          " drawn after it");
             break;
         }
     }
@@ -168,8 +197,9 @@ void pastEdges(const std::vector<DrawnItem>& frame, const std::vector<size_t>& t
         if (ink.w - shown.w <= 1 && ink.h - shown.h <= 1)
             continue;
         const bool offScreen = ink.x < 0 || ink.y < 0 || ink.x + ink.w > screenW || ink.y + ink.h > screenH;
-        out.push_back("text " + quoted(text.text) + " " + rect(ink) + " runs past the " +
-                      (offScreen ? std::string("screen") : "clip " + rect(clip)));
+        const bool ownPicture = !text.bakedIn.empty() && !offScreen;
+        out.push_back(textName(text) + " " + rect(ink) + " runs past the " +
+                      (offScreen ? std::string("screen") : (ownPicture ? "part of it drawn " : "clip ") + rect(clip)));
     }
 }
 
@@ -208,6 +238,54 @@ void blankControls(const std::vector<DrawnItem>& frame, const std::vector<Readab
     }
 }
 
+// The screen behind a pop-up, items [behind, top) of the record, shows through
+// the pop-up, items from top on, where one of the pop-up's texts or see-through
+// pictures lies over one of its texts with nothing opaque drawn between them
+// there: the pop-up's words then run over the screen's.
+void showsThrough(const std::vector<DrawnItem>& drawn, size_t behind, size_t top, int screenW, int screenH,
+                  const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
+    std::vector<size_t> opaque; // what hides the screen behind wherever it lies
+    for (size_t k = behind; k < drawn.size(); ++k)
+        if (hides(drawn[k]))
+            opaque.push_back(k);
+    for (size_t i = behind; i < top; ++i) {
+        const DrawnItem& text = drawn[i];
+        if (!visibleText(text, screenW, screenH) || allowedText(allowed, ReadabilityAllowance::Covered, text.text))
+            continue;
+        const Box ink = intersect(inkOf(text), clipOf(text, screenW, screenH));
+        for (size_t j = top; j < drawn.size(); ++j) {
+            const DrawnItem& over = drawn[j];
+            Box under;
+            if (over.kind == DrawnItem::Text) {
+                if (!visibleText(over, screenW, screenH) || sameLabel(text, over))
+                    continue;
+                under = intersect(ink, intersect(inkOf(over), clipOf(over, screenW, screenH)));
+                if (!inksMeet(under))
+                    continue;
+            } else {
+                if (hides(over) || over.transformed || over.alpha < kFaint || (over.kind == DrawnItem::Picture && !over.known))
+                    continue;
+                under = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
+                if (!hiddenText(text, ink, under))
+                    continue;
+            }
+            bool hidden = false;
+            for (size_t k : opaque) {
+                if (k <= i || k >= j)
+                    continue;
+                const Box shield = intersect(quadOf(drawn[k]), clipOf(drawn[k], screenW, screenH));
+                hidden = hidden || intersect(shield, under).area() == under.area();
+            }
+            if (hidden)
+                continue;
+            out.push_back(textName(text) + " " + rect(inkOf(text)) + " of the screen behind shows through the " +
+                          (over.kind == DrawnItem::Text ? textName(over) + " " + rect(inkOf(over)) : coverName(over)) +
+                          " of the pop-up over it");
+            break;
+        }
+    }
+}
+
 // A fill over the whole screen: a pop-up's translucent mask, or an opaque
 // curtain. What was drawn before it is the screen behind, dimmed or hidden on
 // purpose, not what one reads.
@@ -233,10 +311,16 @@ std::string utf8Of(const std::string& gbk) {
 std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn,
                                              const std::vector<ReadabilityControl>& controls, int screenWidth,
                                              int screenHeight, const std::vector<ReadabilityAllowance>& allowed) {
-    size_t top = 0;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        if (screenFill(drawn[i], screenWidth, screenHeight))
-            top = i + 1;
+    // top: the first item above the last fill over the whole screen; behind: the
+    // first of the screen behind it that no opaque curtain hides.
+    size_t top = 0, behind = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!screenFill(drawn[i], screenWidth, screenHeight))
+            continue;
+        if (drawn[i].opaque && drawn[i].alpha >= 0.99f)
+            behind = i + 1;
+        top = i + 1;
+    }
     const std::vector<DrawnItem> frame(drawn.begin() + static_cast<std::ptrdiff_t>(top), drawn.end());
     std::vector<size_t> texts;
     for (size_t i = 0; i < frame.size(); ++i)
@@ -247,6 +331,7 @@ std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn
     covers(frame, screenWidth, screenHeight, allowed, out);
     pastEdges(frame, texts, screenWidth, screenHeight, allowed, out);
     blankControls(frame, controls, texts, screenWidth, screenHeight, out);
+    showsThrough(drawn, behind, top, screenWidth, screenHeight, allowed, out);
     return out;
 }
 
