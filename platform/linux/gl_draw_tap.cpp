@@ -31,11 +31,15 @@ struct PictureFacts {
     std::string source;   // the path it was decoded from
     std::string fileName; // its last part
     int width = 0, height = 0;
-    // Not opaque: the count of pixels short of full alpha above and left of each
-    // grid point, (width + 1) x (height + 1), so any rectangle's count is four reads.
-    // Empty when the picture is too large to keep one: no part of it then counts as opaque.
-    std::vector<uint32_t> seeThrough;
+    // Not opaque: the counts of pixels short of full alpha, and of pixels more than
+    // faintly there, above and left of each grid point, (width + 1) x (height + 1),
+    // so a rectangle's count is four reads. Empty when the picture is too large to
+    // keep them: no part of it then counts as opaque or as clear.
+    std::vector<uint32_t> seeThrough, showing;
 };
+
+// Alpha from which a pixel shows, as the check reads a faint item (a tenth).
+constexpr unsigned char kShowingAlpha = 26;
 
 // Past this many pixels a picture keeps no table (4 bytes a pixel).
 constexpr int64_t kMaxTablePixels = int64_t{2048} * 2048;
@@ -86,10 +90,27 @@ DrawnItem base(DrawnItem::Kind kind, int x, int y, int w, int h) {
     return item;
 }
 
-uint32_t seeThroughIn(const PictureFacts& facts, const Rect& r) {
-    const size_t stride = static_cast<size_t>(facts.width) + 1;
-    auto at = [&](int x, int y) { return facts.seeThrough[static_cast<size_t>(y) * stride + static_cast<size_t>(x)]; };
+uint32_t countIn(const std::vector<uint32_t>& table, int width, const Rect& r) {
+    const size_t stride = static_cast<size_t>(width) + 1;
+    auto at = [&](int x, int y) { return table[static_cast<size_t>(y) * stride + static_cast<size_t>(x)]; };
     return at(r.x + r.w, r.y + r.h) - at(r.x, r.y + r.h) - at(r.x + r.w, r.y) + at(r.x, r.y);
+}
+
+// The counts above and left of each grid point of the pixels that pass.
+template <class Pass>
+std::vector<uint32_t> countTable(const unsigned char* alpha, int alphaStep, int width, int height, Pass pass) {
+    const size_t stride = static_cast<size_t>(width) + 1;
+    std::vector<uint32_t> table(stride * (static_cast<size_t>(height) + 1), 0);
+    for (int y = 0; y < height; ++y) {
+        uint32_t row = 0;
+        for (int x = 0; x < width; ++x) {
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            row += pass(alpha[at * static_cast<size_t>(alphaStep)]) ? 1 : 0;
+            table[(static_cast<size_t>(y) + 1) * stride + static_cast<size_t>(x) + 1] =
+                table[static_cast<size_t>(y) * stride + static_cast<size_t>(x) + 1] + row;
+        }
+    }
+    return table;
 }
 
 // Where a point of the texture lands on the screen: the quad is a parallelogram,
@@ -229,7 +250,8 @@ void picture(int textureId, const float screen[4][2], const float texture[4][2],
         const Rect drawn{sx0, sy0, sx1 - sx0, sy1 - sy0};
         item.known = true;
         item.source[0] = drawn.x, item.source[1] = drawn.y, item.source[2] = drawn.w, item.source[3] = drawn.h;
-        item.opaque = facts.opaque || (!facts.seeThrough.empty() && seeThroughIn(facts, drawn) == 0);
+        item.opaque = facts.opaque || (!facts.seeThrough.empty() && countIn(facts.seeThrough, facts.width, drawn) == 0);
+        item.clear = !facts.showing.empty() && countIn(facts.showing, facts.width, drawn) == 0;
     }
     g_sink->push_back(item);
     float onScreen[4][2]; // the corners where they show: moved by the cursor
@@ -319,19 +341,10 @@ void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char*
     facts.height = std::max(height, 0);
     const int64_t area = int64_t{facts.width} * facts.height;
     if (!opaque && alpha != nullptr && alphaStep > 0 && area > 0 && area <= gltap::kMaxTablePixels) {
-        const size_t stride = static_cast<size_t>(facts.width) + 1;
-        facts.seeThrough.assign(stride * (static_cast<size_t>(facts.height) + 1), 0);
-        for (int y = 0; y < facts.height; ++y) {
-            uint32_t row = 0;
-            for (int x = 0; x < facts.width; ++x) {
-                row += alpha[(static_cast<size_t>(y) * static_cast<size_t>(facts.width) + static_cast<size_t>(x)) *
-                             static_cast<size_t>(alphaStep)] != 0xFF
-                           ? 1
-                           : 0;
-                facts.seeThrough[(static_cast<size_t>(y) + 1) * stride + static_cast<size_t>(x) + 1] =
-                    facts.seeThrough[static_cast<size_t>(y) * stride + static_cast<size_t>(x) + 1] + row;
-            }
-        }
+        facts.seeThrough = gltap::countTable(alpha, alphaStep, facts.width, facts.height,
+                                             [](unsigned char a) { return a != 0xFF; });
+        facts.showing = gltap::countTable(alpha, alphaStep, facts.width, facts.height,
+                                          [](unsigned char a) { return a >= gltap::kShowingAlpha; });
     }
     gltap::pictures()[static_cast<int>(name)] = std::move(facts);
 }

@@ -23,6 +23,7 @@ struct DrawnItem {
     bool transformed = false;   // inside a rotation or a scale: the quad is not where it shows
     bool known = false;         // Picture: the facts below were taken when it was uploaded
     bool opaque = false;        // Picture: every pixel of the part drawn is opaque; Fill: its colour is
+    bool clear = false;         // Picture: no pixel of the part drawn is more than faintly there (a layout place)
     bool plain = false;         // Picture: at most two colours (a flat box and its border)
     std::string text;           // Text: the GBK string; Picture: the file it was decoded from, when known
     int textureId = 0;

@@ -100,16 +100,41 @@ bool inksMeet(const Box& both) {
     return both.w >= 2 && both.h >= 2 && both.area() >= 6;
 }
 
-void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& texts, int screenW, int screenH,
+// Whether column x of the screen holds ink of the text (without column facts, all do).
+bool inkedColumn(const DrawnItem& text, int x) {
+    const Box full = inkOf(text);
+    if (text.inkColumns.size() != static_cast<size_t>(full.w))
+        return true;
+    return x >= full.x && x < full.x + full.w && text.inkColumns[static_cast<size_t>(x - full.x)] != 0;
+}
+
+// Inks meet where both texts hold ink in the same columns: a text set in the gap
+// between the words of another (an icon's caption in a cost line) meets nothing.
+bool inksMeetIn(const DrawnItem& a, const DrawnItem& b, const Box& both) {
+    if (!inksMeet(both))
+        return false;
+    int shared = 0;
+    for (int x = both.x; x < both.x + both.w; ++x)
+        shared += inkedColumn(a, x) && inkedColumn(b, x) ? 1 : 0;
+    return shared >= 2;
+}
+
+// hiddenBy[i]: the first item after text i that hides all of its ink (the size of
+// the frame when none): where one of two texts is covered whole, so is the part
+// where they meet.
+void overlaps(const std::vector<DrawnItem>& frame, const std::vector<size_t>& texts,
+              const std::vector<size_t>& hiddenBy, int screenW, int screenH,
               const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < texts.size(); ++i) {
         const DrawnItem& a = frame[texts[i]];
         const Box inkA = intersect(inkOf(a), clipOf(a, screenW, screenH));
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const DrawnItem& b = frame[texts[j]];
+            if (hiddenBy[texts[i]] < frame.size() || hiddenBy[texts[j]] < frame.size())
+                continue;
             if (sameLabel(a, b) || allowedPair(allowed, a.text, b.text))
                 continue;
-            if (!inksMeet(intersect(inkA, intersect(inkOf(b), clipOf(b, screenW, screenH)))))
+            if (!inksMeetIn(a, b, intersect(inkA, intersect(inkOf(b), clipOf(b, screenW, screenH)))))
                 continue;
             out.push_back(textName(a) + " " + rect(inkOf(a)) + " overlaps " + textName(b) + " " + rect(inkOf(b)));
         }
@@ -151,13 +176,6 @@ bool hides(const DrawnItem& over) {
     return over.kind != DrawnItem::Text && over.known && over.opaque && !over.transformed && over.alpha >= 0.99f;
 }
 
-// Whether a box holds all of what a baked caption's picture shows.
-bool replaces(const Box& over, const DrawnItem& caption, int screenW, int screenH) {
-    const Box picture = intersect(Box{caption.within[0], caption.within[1], caption.within[2], caption.within[3]},
-                                  clipOf(caption, screenW, screenH));
-    return intersect(over, picture).area() == picture.area();
-}
-
 void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < frame.size(); ++i) {
@@ -169,12 +187,11 @@ void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             const DrawnItem& over = frame[j];
             if (!hides(over))
                 continue;
-            const Box shown = intersect(quadOf(over), clipOf(over, screenW, screenH));
-            // A picture drawn again, or another drawn over the whole of it, takes its
-            // place with its caption: nothing of it is left to read.
-            if (!text.bakedIn.empty() && replaces(shown, text, screenW, screenH))
+            const Box hidden = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
+            // Art laid over the whole of a caption baked into art leaves nothing of it
+            // to read (a picture drawn again, a panel over a background).
+            if (!text.bakedIn.empty() && hidden.area() == ink.area())
                 continue;
-            const Box hidden = intersect(ink, shown);
             if (!hiddenText(text, ink, hidden))
                 continue;
             out.push_back(textName(text) + " " + rect(inkOf(text)) + " is covered by the " + coverName(over) +
@@ -263,7 +280,8 @@ void showsThrough(const std::vector<DrawnItem>& drawn, size_t behind, size_t top
                 if (!inksMeet(under))
                     continue;
             } else {
-                if (hides(over) || over.transformed || over.alpha < kFaint || (over.kind == DrawnItem::Picture && !over.known))
+                if (hides(over) || over.clear || over.transformed || over.alpha < kFaint ||
+                    (over.kind == DrawnItem::Picture && !over.known))
                     continue;
                 under = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
                 if (!hiddenText(text, ink, under))
@@ -326,8 +344,17 @@ std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn
     for (size_t i = 0; i < frame.size(); ++i)
         if (visibleText(frame[i], screenWidth, screenHeight))
             texts.push_back(i);
+    std::vector<size_t> hiddenBy(frame.size(), frame.size());
+    for (size_t i : texts) {
+        const Box ink = intersect(inkOf(frame[i]), clipOf(frame[i], screenWidth, screenHeight));
+        for (size_t j = i + 1; j < frame.size() && hiddenBy[i] == frame.size(); ++j)
+            if (hides(frame[j]) &&
+                intersect(ink, intersect(quadOf(frame[j]), clipOf(frame[j], screenWidth, screenHeight))).area() ==
+                    ink.area())
+                hiddenBy[i] = j;
+    }
     std::vector<std::string> out;
-    overlaps(frame, texts, screenWidth, screenHeight, allowed, out);
+    overlaps(frame, texts, hiddenBy, screenWidth, screenHeight, allowed, out);
     covers(frame, screenWidth, screenHeight, allowed, out);
     pastEdges(frame, texts, screenWidth, screenHeight, allowed, out);
     blankControls(frame, controls, texts, screenWidth, screenHeight, out);

@@ -222,7 +222,7 @@ public:
     // A screenshot kept for a look, and what the test reads back from it. The
     // test must read whether it passed (ok(), or its problem in any way): a shot
     // whose last copy goes unread fails the test, naming where it was taken.
-    class [[nodiscard]] Shot {
+    class Shot {
     public:
         // Why the picture is not a painted, readable screen; empty when it is. Used
         // as the string it holds; each use reads the shot.
@@ -274,7 +274,7 @@ public:
     // each fault is a line of the problem, naming both parties and their boxes.
     // takenIn and takenAt (file and line) say where the test took it, for an
     // unread shot's report.
-    Shot shoot(const std::string& name, const std::string& folder = std::string(),
+    [[nodiscard]] Shot shoot(const std::string& name, const std::string& folder = std::string(),
                const char* takenIn = __builtin_FILE(), int takenAt = __builtin_LINE()) const;
     // What the screen under test does on purpose, each with the reason in a
     // comment where it is said, for the next shot only: two texts (GBK, as

@@ -286,7 +286,7 @@ tessel::StudioProject readabilityProject() {
             {"id": 2, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "caption": "确定", "file": "read_ok.png"},
             {"id": 3, "width": 120, "height": 40, "colour": "#A07020", "label": -1, "file": "read_cover.png"},
             {"id": 4, "width": 20, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_icon.png"},
-            {"id": 5, "width": 48, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_wide_icon.png"}
+            {"id": 5, "width": 48, "height": 30, "colour": "#E0B020", "label": -1, "caption": "宝", "file": "read_wide_icon.png"}
         ],
         "clips": [
             {"id": 0, "image": 0, "rect": [0, 0, 800, 480]}, {"id": 1, "image": 1, "rect": [0, 0, 160, 60]},
@@ -433,7 +433,8 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     delete pop;
 
     // A long cost line: an icon over its price's digits hides them, though they are
-    // a small part of the line; a wider icon in the gap the line leaves hides nothing.
+    // a small part of the line; a wider icon in the gap the line leaves hides
+    // nothing, and its caption there meets none of the line's ink.
     StringItem* cost = scene->label("消耗元宝         20", 100, 300);
     cost->setWidth(400);
     screen.tick(2);
@@ -460,6 +461,7 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     EXPECT_NE(digits.find("is covered by the picture read_icon.png"), std::string::npos) << digits;
     const std::string gap = icon(3, inkLeft + 4 * 24 + 6);
     EXPECT_EQ(gap.find("read_wide_icon.png"), std::string::npos) << gap;
+    EXPECT_EQ(gap.find(u8"\"宝\""), std::string::npos) << gap;
     scene->remove(cost);
     delete cost;
 
@@ -472,9 +474,10 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
 }
 
 // Pictures for the stricter rules, beside the project above: a see-through
-// captioned button, an atlas whose left half is opaque and right half clear, and
-// a see-through panel; scenes 4 to 8 show the captioned button, the see-through
-// one, each half of the atlas and the panel, one element each.
+// captioned button, an atlas whose left half is opaque and right half clear, a
+// see-through panel and a clear one (a layout's place); scenes 4 to 9 show the
+// captioned button, the see-through one, each half of the atlas and the panels,
+// one element each.
 tessel::StudioProject captionsProject() {
     tessel::StudioProject project = readabilityProject();
     const tessel::StudioProject more = tessel::StudioManifest::parse(u8R"({
@@ -482,11 +485,13 @@ tessel::StudioProject captionsProject() {
         "images": [
             {"id": 6, "width": 160, "height": 60, "colour": "#603FA34D", "label": -1, "caption": "取消", "file": "read_cancel.png"},
             {"id": 7, "width": 240, "height": 40, "label": -1, "file": "read_atlas.png"},
-            {"id": 8, "width": 300, "height": 200, "colour": "#80A07020", "label": -1, "file": "read_glass.png"}
+            {"id": 8, "width": 300, "height": 200, "colour": "#80A07020", "label": -1, "file": "read_glass.png"},
+            {"id": 9, "width": 300, "height": 200, "colour": "#00000000", "label": -1, "file": "read_clear.png"}
         ],
         "clips": [
             {"id": 6, "image": 6, "rect": [0, 0, 160, 60]}, {"id": 7, "image": 7, "rect": [0, 0, 120, 40]},
-            {"id": 8, "image": 7, "rect": [120, 0, 120, 40]}, {"id": 9, "image": 8, "rect": [0, 0, 300, 200]}
+            {"id": 8, "image": 7, "rect": [120, 0, 120, 40]}, {"id": 9, "image": 8, "rect": [0, 0, 300, 200]},
+            {"id": 10, "image": 9, "rect": [0, 0, 300, 200]}
         ],
         "scenes": [
             {"id": 4, "props": [0], "layers": [
@@ -498,7 +503,9 @@ tessel::StudioProject captionsProject() {
             {"id": 7, "props": [0], "layers": [
                 {"elements": [8], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]},
             {"id": 8, "props": [0], "layers": [
-                {"elements": [9], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]}
+                {"elements": [9], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 9, "props": [0], "layers": [
+                {"elements": [10], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]}
         ]
     })",
                                                                          nullptr);
@@ -550,17 +557,21 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
     scene->cover->setVisible(false);
     screen.show(scene);
 
-    // A caption under an opaque picture, and one see-through caption over another.
+    // A caption half under an opaque picture, then under it whole (nothing of it
+    // is left to read), and one see-through caption over another.
     StudioWindow* ok = sceneWindow(project, 4, 300, 300);
     scene->append(ok);
     screen.tick(2);
     EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"确定"), "") << "the button reads";
-    StudioWindow* lid = sceneWindow(project, 1, 320, 305);
+    StudioWindow* lid = sceneWindow(project, 1, 262, 305);
     scene->append(lid);
     screen.tick(2);
     const std::string covered = linesWith(screen.readabilityProblems(), u8"确定");
     EXPECT_NE(covered.find(u8"text \"确定\" (in read_ok.png)"), std::string::npos) << covered;
     EXPECT_NE(covered.find("is covered by the picture read_cover.png"), std::string::npos) << covered;
+    lid->setPosition(320, 305);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"确定"), "") << "covered whole";
     lid->setVisible(false);
     StudioWindow* cancel = sceneWindow(project, 5, 310, 302);
     scene->append(cancel);
@@ -596,6 +607,11 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
               std::string::npos)
         << through;
     scene->removePopComponent(glass);
+    StudioWindow* place = sceneWindow(project, 9, 80, 80);
+    scene->addPopComponent(place, false);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"甲乙丙丁"), "") << "a clear picture shows nothing";
+    scene->removePopComponent(place);
     StudioWindow* panel = sceneWindow(project, 1, 95, 95);
     StringItem* word = new StringItem(false);
     word->setFontHeight(24);
@@ -632,6 +648,7 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
         delete c;
     }
     delete glass;
+    delete place;
     delete panel;
     delete bare;
 }

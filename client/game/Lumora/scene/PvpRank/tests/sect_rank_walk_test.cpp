@@ -36,7 +36,6 @@
 #include "SectRankMsg.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinSectRankContestScenario.h"
-#include "StudioModel.h"
 
 namespace sectrankwalktest {
 namespace {
@@ -45,23 +44,10 @@ using namespace tessel;
 using hometest::HomeScreenTest;
 using screentest::ScreenHarness;
 
-// The own hero's figure on the own card (kind 1, no look) is a one-pixel marker in
-// the demo project, which other tests read as such; the walk's screenshot shows
-// a figure the size of the card's portrait in its place.
-const int kOwnFigureSprite = 560;
-const int kOwnFigureAction = 27000;
-const int32_t kPlayHero = 10001; // play's own hero, action 1 of the own pictures
+const int32_t kPlayHero = 10001; // play's own hero, whose figure the own card shows
 
 class SectRankWalkTest : public HomeScreenTest {
 protected:
-    void editOptions(ScreenHarness::Options& options) override {
-        options.editDemoProject = [](StudioProject& project) {
-            const size_t hero = static_cast<size_t>(kPlayHero - 10000);
-            if (project.sprites.size() > static_cast<size_t>(kOwnFigureSprite) &&
-                project.sprites[kOwnFigureSprite].actions.size() > hero)
-                project.sprites[kOwnFigureSprite].actions[hero] = kOwnFigureAction;
-        };
-    }
     // The screen kept as screenshots/sect-rank/<name>.png, checked to be painted and readable.
     void shoot(const std::string& name) {
         screen.setPixels(true);
