@@ -240,6 +240,7 @@ bool boxOf(const std::vector<uint8_t>& columns, int top, int bottom, const std::
     return true;
 }
 
+// The words of each line, without the spaces that place them.
 std::vector<std::string> splitLines(const std::string& utf8) {
     std::vector<std::string> lines(1);
     for (char c : utf8) {
@@ -247,6 +248,10 @@ std::vector<std::string> splitLines(const std::string& utf8) {
             lines.emplace_back();
         else
             lines.back() += c;
+    }
+    for (std::string& line : lines) {
+        const size_t first = line.find_first_not_of(' ');
+        line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
     }
     return lines;
 }

@@ -176,11 +176,56 @@ bool hides(const DrawnItem& over) {
     return over.kind != DrawnItem::Text && over.known && over.opaque && !over.transformed && over.alpha >= 0.99f;
 }
 
-void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
+// Whether the text is drawn again, as it stands, after item `after`: that copy
+// is the one on top, read by the rules in its turn.
+bool redrawnAfter(const std::vector<DrawnItem>& frame, const DrawnItem& text, size_t after) {
+    for (size_t k = after + 1; k < frame.size(); ++k)
+        if (frame[k].kind == DrawnItem::Text && sameLabel(frame[k], text))
+            return true;
+    return false;
+}
+
+// The first item after text i by which opaque items drawn after it hide all of
+// its inked columns over its whole height (side by side, as two pages split at a
+// finger), or the size of the frame when they never do.
+size_t coveredWholeBy(const std::vector<DrawnItem>& frame, size_t i, int screenW, int screenH) {
+    const DrawnItem& text = frame[i];
+    const Box ink = intersect(inkOf(text), clipOf(text, screenW, screenH));
+    if (ink.empty())
+        return frame.size();
+    std::vector<unsigned char> open(static_cast<size_t>(ink.w), 0);
+    int left = 0;
+    for (int x = ink.x; x < ink.x + ink.w; ++x) {
+        open[static_cast<size_t>(x - ink.x)] = inkedColumn(text, x) ? 1 : 0;
+        left += open[static_cast<size_t>(x - ink.x)];
+    }
+    for (size_t j = i + 1; j < frame.size() && left > 0; ++j) {
+        if (!hides(frame[j]))
+            continue;
+        const Box over = intersect(ink, intersect(quadOf(frame[j]), clipOf(frame[j], screenW, screenH)));
+        if (over.empty() || over.h < ink.h)
+            continue;
+        for (int x = over.x; x < over.x + over.w; ++x) {
+            unsigned char& column = open[static_cast<size_t>(x - ink.x)];
+            left -= column;
+            column = 0;
+        }
+        if (left == 0)
+            return j;
+    }
+    return frame.size();
+}
+
+// hiddenBy[i]: as coveredWholeBy, for each visible text of the frame.
+void covers(const std::vector<DrawnItem>& frame, const std::vector<size_t>& hiddenBy, int screenW, int screenH,
             const std::vector<ReadabilityAllowance>& allowed, std::vector<std::string>& out) {
     for (size_t i = 0; i < frame.size(); ++i) {
         const DrawnItem& text = frame[i];
         if (!visibleText(text, screenW, screenH) || allowedText(allowed, ReadabilityAllowance::Covered, text.text))
+            continue;
+        // Art laid over the whole of a caption baked into art leaves nothing of it
+        // to read (a picture drawn again, a panel over a background).
+        if (!text.bakedIn.empty() && hiddenBy[i] < frame.size())
             continue;
         const Box ink = intersect(inkOf(text), clipOf(text, screenW, screenH));
         for (size_t j = i + 1; j < frame.size(); ++j) {
@@ -188,14 +233,11 @@ void covers(const std::vector<DrawnItem>& frame, int screenW, int screenH,
             if (!hides(over))
                 continue;
             const Box hidden = intersect(ink, intersect(quadOf(over), clipOf(over, screenW, screenH)));
-            // Art laid over the whole of a caption baked into art leaves nothing of it
-            // to read (a picture drawn again, a panel over a background).
-            if (!text.bakedIn.empty() && hidden.area() == ink.area())
-                continue;
             if (!hiddenText(text, ink, hidden))
                 continue;
-            out.push_back(textName(text) + " " + rect(inkOf(text)) + " is covered by the " + coverName(over) +
-                          " drawn after it");
+            if (!redrawnAfter(frame, text, j))
+                out.push_back(textName(text) + " " + rect(inkOf(text)) + " is covered by the " + coverName(over) +
+                              " drawn after it");
             break;
         }
     }
@@ -214,9 +256,13 @@ void pastEdges(const std::vector<DrawnItem>& frame, const std::vector<size_t>& t
         if (ink.w - shown.w <= 1 && ink.h - shown.h <= 1)
             continue;
         const bool offScreen = ink.x < 0 || ink.y < 0 || ink.x + ink.w > screenW || ink.y + ink.h > screenH;
-        const bool ownPicture = !text.bakedIn.empty() && !offScreen;
+        // A caption's clip is its picture's part drawn within the scissor box.
+        const Box picture{text.within[0], text.within[1], text.within[2], text.within[3]};
+        const Box inPicture = intersect(ink, picture);
+        const bool ownPicture = !text.bakedIn.empty() && (ink.w - inPicture.w > 1 || ink.h - inPicture.h > 1);
         out.push_back(textName(text) + " " + rect(ink) + " runs past the " +
-                      (offScreen ? std::string("screen") : (ownPicture ? "part of it drawn " : "clip ") + rect(clip)));
+                      (offScreen ? std::string("screen")
+                                 : (ownPicture ? "part of its picture drawn " + rect(picture) : "clip " + rect(clip))));
     }
 }
 
@@ -238,7 +284,16 @@ void blankControls(const std::vector<DrawnItem>& frame, const std::vector<Readab
         bool face = false;
         const DrawnItem* plainFace = nullptr;
         for (const DrawnItem& item : frame) {
-            if (item.kind == DrawnItem::Text || item.transformed || item.alpha < kFaint)
+            if (item.alpha < kFaint)
+                continue;
+            // Scaled or turned, a picture or text shows something about its place:
+            // not a blank box, though not where to tell.
+            if (item.transformed) {
+                const int cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+                face = face || (cx >= area.x && cy >= area.y && cx < area.x + area.w && cy < area.y + area.h);
+                continue;
+            }
+            if (item.kind == DrawnItem::Text)
                 continue;
             const Box quad = intersect(quadOf(item), clipOf(item, screenW, screenH));
             if (quad.empty() || intersect(quad, area).area() * 2 < quad.area())
@@ -345,17 +400,11 @@ std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn
         if (visibleText(frame[i], screenWidth, screenHeight))
             texts.push_back(i);
     std::vector<size_t> hiddenBy(frame.size(), frame.size());
-    for (size_t i : texts) {
-        const Box ink = intersect(inkOf(frame[i]), clipOf(frame[i], screenWidth, screenHeight));
-        for (size_t j = i + 1; j < frame.size() && hiddenBy[i] == frame.size(); ++j)
-            if (hides(frame[j]) &&
-                intersect(ink, intersect(quadOf(frame[j]), clipOf(frame[j], screenWidth, screenHeight))).area() ==
-                    ink.area())
-                hiddenBy[i] = j;
-    }
+    for (size_t i : texts)
+        hiddenBy[i] = coveredWholeBy(frame, i, screenWidth, screenHeight);
     std::vector<std::string> out;
     overlaps(frame, texts, hiddenBy, screenWidth, screenHeight, allowed, out);
-    covers(frame, screenWidth, screenHeight, allowed, out);
+    covers(frame, hiddenBy, screenWidth, screenHeight, allowed, out);
     pastEdges(frame, texts, screenWidth, screenHeight, allowed, out);
     blankControls(frame, controls, texts, screenWidth, screenHeight, out);
     showsThrough(drawn, behind, top, screenWidth, screenHeight, allowed, out);

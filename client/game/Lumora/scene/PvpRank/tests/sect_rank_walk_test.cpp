@@ -166,11 +166,14 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         screen.tickWithin(1500, [] { return false; });
         EXPECT_EQ(s->m_vTiles.size(), 10u) << "play's sects 101 to 111 open to the contest but one";
         ASSERT_NO_FATAL_FAILURE(closeWithBack(s, s->m_pPreSelectGroup));
-        // The fifth tile stands cut at the list's right edge, so the player sees it scrolls.
+        // The fifth tile stands cut at the list's right edge, so the player sees it
+        // scrolls: its rank and the words of its emblem and its sect's art.
         ASSERT_GE(s->m_vTiles.size(), 5u);
         StringItem* cut = s->m_vTiles[4]->m_pBestRankLabel;
         ASSERT_TRUE(cut != nullptr && cut->getString() != nullptr);
         screen.allowCut(cut->getString());
+        screen.allowCut("华山");
+        screen.allowCut("门派");
         shoot("selection");
     }
     RankContestScene* c = nullptr;
