@@ -637,6 +637,27 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
     scene->removePopComponent(panel);
     screen.tick(2);
 
+    // A text covered, then drawn again as it stands, is read on top.
+    scene->cover->setVisible(true);
+    StringItem* again = scene->label("价格 20", 400, 100);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"价格 20"), "") << "drawn again over the cover";
+    scene->remove(again);
+    delete again;
+    scene->cover->setVisible(false);
+
+    // A scaled picture on the plain button is a face a person sees, though not where.
+    const std::string plain = "the control sprite 0 of ReadabilityScreen";
+    EXPECT_NE(::testing::PrintToString(screen.readabilityProblems()).find(plain), std::string::npos);
+    StudioWindow* scaled = sceneWindow(project, 2, 100, 415);
+    scaled->setScale(1.5f);
+    scene->append(scaled);
+    screen.tick(2);
+    EXPECT_EQ(::testing::PrintToString(screen.readabilityProblems()).find(plain), std::string::npos);
+    scene->remove(scaled);
+    delete scaled;
+    screen.tick(2);
+
     // A shot is checked by reading it; one replaced or dropped unread fails the test.
     ScreenHarness::Shot shot = screen.shoot("captions-read", "harness");
     EXPECT_NONFATAL_FAILURE(shot = screen.shoot("captions-read", "harness"), "was never checked");
