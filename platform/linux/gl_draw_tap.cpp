@@ -190,16 +190,25 @@ void bakedCaptions(const DrawnItem& picture, const PictureFacts& facts, const Te
     }
 }
 
+// The box of a quad's four corners: left, top, right, bottom.
+struct Bounds {
+    float left, top, right, bottom;
+    explicit Bounds(const float corners[4][2])
+        : left(corners[0][0]), top(corners[0][1]), right(corners[0][0]), bottom(corners[0][1]) {
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, corners[i][0]);
+            right = std::max(right, corners[i][0]);
+            top = std::min(top, corners[i][1]);
+            bottom = std::max(bottom, corners[i][1]);
+        }
+    }
+};
+
 } // namespace
 
 void picture(int textureId, const float screen[4][2], const float texture[4][2], bool normalized) {
-    float left = screen[0][0], right = left, top = screen[0][1], bottom = top;
-    for (int i = 1; i < 4; ++i) {
-        left = std::min(left, screen[i][0]);
-        right = std::max(right, screen[i][0]);
-        top = std::min(top, screen[i][1]);
-        bottom = std::max(bottom, screen[i][1]);
-    }
+    const Bounds quad(screen);
+    const float left = quad.left, right = quad.right, top = quad.top, bottom = quad.bottom;
     const int x = static_cast<int>(std::floor(left));
     const int y = static_cast<int>(std::floor(top));
     const int w = static_cast<int>(std::lround(right - left));
@@ -233,17 +242,11 @@ void picture(int textureId, const float screen[4][2], const float texture[4][2],
         pixels[i][0] = normalized ? texture[i][0] * static_cast<float>(facts.width) : texture[i][0];
         pixels[i][1] = normalized ? (1.0f - texture[i][1]) * static_cast<float>(facts.height) : texture[i][1];
     }
-    float sl = pixels[0][0], sr = sl, st = pixels[0][1], sb = st;
-    for (int i = 1; i < 4; ++i) {
-        sl = std::min(sl, pixels[i][0]);
-        sr = std::max(sr, pixels[i][0]);
-        st = std::min(st, pixels[i][1]);
-        sb = std::max(sb, pixels[i][1]);
-    }
-    const int sx0 = std::max(0, static_cast<int>(std::floor(sl + 1e-3f)));
-    const int sy0 = std::max(0, static_cast<int>(std::floor(st + 1e-3f)));
-    const int sx1 = std::min(facts.width, static_cast<int>(std::ceil(sr - 1e-3f)));
-    const int sy1 = std::min(facts.height, static_cast<int>(std::ceil(sb - 1e-3f)));
+    const Bounds source(pixels);
+    const int sx0 = std::max(0, static_cast<int>(std::floor(source.left + 1e-3f)));
+    const int sy0 = std::max(0, static_cast<int>(std::floor(source.top + 1e-3f)));
+    const int sx1 = std::min(facts.width, static_cast<int>(std::ceil(source.right - 1e-3f)));
+    const int sy1 = std::min(facts.height, static_cast<int>(std::ceil(source.bottom - 1e-3f)));
     item.text = facts.source;
     item.plain = facts.plain;
     if (sx1 > sx0 && sy1 > sy0) {
@@ -341,8 +344,8 @@ void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char*
     facts.height = std::max(height, 0);
     const int64_t area = int64_t{facts.width} * facts.height;
     if (!opaque && alpha != nullptr && alphaStep > 0 && area > 0 && area <= gltap::kMaxTablePixels) {
-        facts.seeThrough = gltap::countTable(alpha, alphaStep, facts.width, facts.height,
-                                             [](unsigned char a) { return a != 0xFF; });
+        facts.seeThrough =
+            gltap::countTable(alpha, alphaStep, facts.width, facts.height, [](unsigned char a) { return a != 0xFF; });
         facts.showing = gltap::countTable(alpha, alphaStep, facts.width, facts.height,
                                           [](unsigned char a) { return a >= gltap::kShowingAlpha; });
     }

@@ -371,14 +371,27 @@ bool screenFill(const DrawnItem& item, int screenW, int screenH) {
 
 } // namespace
 
-std::string utf8Of(const std::string& gbk) {
+namespace {
+
+// The text through one of the converter's two directions (its length first, then the bytes).
+std::string readabilityConverted(const std::string& in, int (GEngine::G_CodeConverter::*convert)(const char*, char*)) {
     GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
-    const int n = conv->gbk2utf8(gbk.c_str(), nullptr);
-    std::string utf8(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
+    const int n = (conv->*convert)(in.c_str(), nullptr);
+    std::string out(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
     if (n > 0)
-        conv->gbk2utf8(gbk.c_str(), &utf8[0]);
-    utf8.resize(static_cast<size_t>(std::max(n, 0)));
-    return utf8;
+        (conv->*convert)(in.c_str(), &out[0]);
+    out.resize(static_cast<size_t>(std::max(n, 0)));
+    return out;
+}
+
+} // namespace
+
+std::string utf8Of(const std::string& gbk) {
+    return readabilityConverted(gbk, &GEngine::G_CodeConverter::gbk2utf8);
+}
+
+std::string gbkOf(const std::string& utf8) {
+    return readabilityConverted(utf8, &GEngine::G_CodeConverter::utf82gbk);
 }
 
 std::vector<std::string> readabilityProblems(const std::vector<DrawnItem>& drawn,

@@ -43,8 +43,9 @@ struct ReadabilityAllowance {
     int x = 0, y = 0, w = 0, h = 0; // Rolling only
 };
 
-// A GBK text as UTF-8, as the messages and the studio's captions write it.
+// A GBK text as UTF-8, as the messages and the studio's captions write it, and back.
 std::string utf8Of(const std::string& gbk);
+std::string gbkOf(const std::string& utf8);
 
 // The faults of one frame, each a line naming both parties and their rectangles
 // (texts in UTF-8); empty when a person can read it.

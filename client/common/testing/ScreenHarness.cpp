@@ -30,7 +30,6 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "EditBoxPrompt.h"
-#include "G_CodeConverter.h"
 #include "G_Texture.h"
 #include "LMGameSystem.h"
 #include "List.h"
@@ -85,24 +84,13 @@ void collectFrom(tessel::Component* c, const std::function<bool(tessel::Componen
     }
 }
 
-// A caption's words as the engine's texts are: GBK.
-std::string harnessGbkOf(const std::string& utf8) {
-    GEngine::G_CodeConverter* conv = GEngine::G_CodeConverter::getInstance();
-    const int n = conv->utf82gbk(utf8.c_str(), nullptr);
-    std::string gbk(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
-    if (n > 0)
-        conv->utf82gbk(utf8.c_str(), &gbk[0]);
-    gbk.resize(static_cast<size_t>(std::max(n, 0)));
-    return gbk;
-}
-
 std::vector<BakedCaption> harnessBakedOf(const std::vector<tessel::CaptionInk>& ink) {
     std::vector<BakedCaption> out;
     for (const tessel::CaptionInk& line : ink) {
         BakedCaption c;
         c.x = line.x, c.y = line.y, c.w = line.w, c.h = line.h;
         c.inkColumns.assign(line.columns.begin(), line.columns.end());
-        c.text = harnessGbkOf(line.utf8);
+        c.text = gbkOf(line.utf8); // as the engine's texts are
         out.push_back(std::move(c));
     }
     return out;
@@ -192,8 +180,8 @@ bool ScreenHarness::start(const Options& options) {
         std::string why;
         const BakedCaptions* build = harnessBuildCaptions(&why);
         if (build == nullptr)
-            return fail("the captions of the build's pictures could not be read (target lumora_demo_project writes "
-                        "them): " + why);
+            return fail("the captions of the build's pictures could not be read (" + why +
+                        "; target lumora_demo_project writes them)");
         m_buildCaptions = *build;
         m_captions = *build;
         appSetBakedCaptionsForTesting(&m_captions);
@@ -391,8 +379,9 @@ bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::Stu
                 return captionsOf(fileName, nullptr); // the build wrote this very picture under this name
             std::vector<tessel::CaptionInk> ink;
             const std::vector<uint8_t> picBytes = tessel::StudioWriter::pictureBytes(picture, &ink);
+            // The build's file, read through the fallback, shows these very bytes.
             if (base == nullptr && fileHolds(fs::path(m_sBuildImages) / fileName, picBytes))
-                return captionsOf(fileName, nullptr); // the build's file, read through the fallback, shows these very bytes
+                return captionsOf(fileName, nullptr);
             writeBytes(file, picBytes);
             captionsOf(fileName, &ink);
         };

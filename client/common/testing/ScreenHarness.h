@@ -290,7 +290,7 @@ public:
     // takenIn and takenAt (file and line) say where the test took it, for an
     // unread shot's report.
     [[nodiscard]] Shot shoot(const std::string& name, const std::string& folder = std::string(),
-               const char* takenIn = __builtin_FILE(), int takenAt = __builtin_LINE()) const;
+                             const char* takenIn = __builtin_FILE(), int takenAt = __builtin_LINE()) const;
     // What the screen under test does on purpose, each with the reason in a
     // comment where it is said, for the next shot only: two texts (GBK, as
     // drawn; a caption baked into a picture as its words) over each other, a

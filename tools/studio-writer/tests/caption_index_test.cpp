@@ -110,8 +110,8 @@ TEST(CaptionIndex, IsWrittenBesideTheProjectAndReadsBackAsWritten) {
     ASSERT_EQ(read.size(), 2u) << "the captioned pictures only";
     ASSERT_EQ(read["ok_button.png"].size(), 1u);
     ASSERT_EQ(read["image2.png"].size(), 2u);
-    for (const auto& [name, want] : {std::make_pair(std::string("ok_button.png"), ok),
-                                     std::make_pair(std::string("image2.png"), gift)})
+    for (const auto& [name, want] :
+         {std::make_pair(std::string("ok_button.png"), ok), std::make_pair(std::string("image2.png"), gift)})
         for (size_t i = 0; i < want.size(); ++i) {
             const CaptionInk& got = read[name][i];
             EXPECT_EQ(got.utf8, want[i].utf8);

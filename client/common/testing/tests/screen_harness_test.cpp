@@ -311,6 +311,16 @@ tessel::StudioProject readabilityProject() {
                                          nullptr);
 }
 
+// A white text of size 24 in a box w wide.
+StringItem* whiteLabel(const char* gbk, int x, int y, int w) {
+    auto* item = new StringItem(false);
+    item->setFontHeight(24);
+    item->setFrontColor(0xFFFFFFFFu);
+    item->setString(gbk);
+    item->initBound(x, y, w, 30);
+    return item;
+}
+
 struct ReadabilityScreen : SceneBase {
     explicit ReadabilityScreen(CProject* project) : SceneBase(project) {
         setProject(project);
@@ -327,11 +337,7 @@ struct ReadabilityScreen : SceneBase {
         append(cover);
     }
     StringItem* label(const char* gbk, int x, int y) {
-        auto* item = new StringItem(false);
-        item->setFontHeight(24);
-        item->setFrontColor(0xFFFFFFFFu);
-        item->setString(gbk);
-        item->initBound(x, y, 170, 30);
+        StringItem* item = whiteLabel(gbk, x, y, 170);
         append(item);
         return item;
     }
@@ -508,7 +514,7 @@ tessel::StudioProject captionsProject() {
                 {"elements": [10], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]}
         ]
     })",
-                                                                         nullptr);
+                                                                     nullptr);
     for (size_t i = project.images.size(); i < more.images.size(); ++i)
         project.images.push_back(more.images[i]);
     for (size_t i = project.clips.size(); i < more.clips.size(); ++i)
@@ -612,25 +618,18 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
     screen.tick(2);
     EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"甲乙丙丁"), "") << "a clear picture shows nothing";
     scene->removePopComponent(place);
-    StudioWindow* panel = sceneWindow(project, 1, 95, 95);
-    StringItem* word = new StringItem(false);
-    word->setFontHeight(24);
-    word->setFrontColor(0xFFFFFFFFu);
-    word->setString("壬癸");
-    word->initBound(10, 8, 100, 30);
-    panel->append(word);
-    panel->setVisible(false);
+    StringItem* word = whiteLabel("壬癸", 10, 8, 100);
     auto* bare = new Component();
     bare->initBound(95, 95, 120, 40);
-    scene->addPopComponent(bare, false);
     bare->append(word);
+    scene->addPopComponent(bare, false);
     screen.tick(2);
     const std::string bareText = linesWith(screen.readabilityProblems(), u8"甲乙丙丁");
     EXPECT_NE(bareText.find(u8"shows through the text \"壬癸\""), std::string::npos) << bareText;
     bare->remove(word);
     scene->removePopComponent(bare);
+    StudioWindow* panel = sceneWindow(project, 1, 95, 95);
     panel->append(word);
-    panel->setVisible(true);
     scene->addPopComponent(panel, false);
     screen.tick(2);
     EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"甲乙丙丁"), "") << "the opaque panel hides the screen behind";
@@ -662,12 +661,15 @@ TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhat
     ScreenHarness::Shot shot = screen.shoot("captions-read", "harness");
     EXPECT_NONFATAL_FAILURE(shot = screen.shoot("captions-read", "harness"), "was never checked");
     EXPECT_FALSE(shot.ok()) << "the blank plain button";
-    EXPECT_NONFATAL_FAILURE(static_cast<void>(screen.shoot("captions-unread", "harness")), "captions-unread.png was never checked");
+    EXPECT_NONFATAL_FAILURE(static_cast<void>(screen.shoot("captions-unread", "harness")),
+                            "captions-unread.png was never checked");
 
     for (Component* c : std::vector<Component*>{ok, lid, cancel, opaqueHalf, clearHalf}) {
         scene->remove(c);
         delete c;
     }
+    panel->remove(word);
+    delete word;
     delete glass;
     delete place;
     delete panel;
