@@ -425,6 +425,19 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
         ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(3), panel->getX(), panel->getY()));
         screen.tick();
+        // The member's portrait stands in its frame, over the frame's placeholder word.
+        screen.allowOverlap("头像", "头像2");
+        screen.allowCovered("头像");
+        shootScreen("appointment");
+        // Each option's toggle reads its own office, none the tournament's stake.
+        const char* const offices[LeagueApointmentPanel::kOptionCount] = {"副帮主", "护法", "长老", "精英", "帮众"};
+        for (int i = 0; i < LeagueApointmentPanel::kOptionCount; ++i) {
+            CSprite* option = panel->m_vOptionSprites.at(static_cast<size_t>(i));
+            const std::vector<std::string> drawn = screen.drawnTextsIn(
+                panel->getX() + option->getX(), panel->getY() + option->getY(), option->getWidth(), option->getHeight());
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), offices[i]), drawn.end()) << i;
+            EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "押注"), drawn.end()) << i;
+        }
         tap(panel, LeagueApointmentPanel::kConfirmTag);
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), 1u) << toastText();
