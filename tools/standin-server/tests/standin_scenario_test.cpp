@@ -51,6 +51,7 @@
 #include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
 #include "StandinPlayChargeLedger.h"
+#include "StandinPlayCityBattleScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
@@ -5356,4 +5357,49 @@ TEST(StandinPlayScenario, TheShopsCardAndTurntablesAnswerWhatWasAsked) {
     EXPECT_GT(sets.size(), 1u);
     for (const auto* settings : sets)
         EXPECT_EQ(standin::kPlayTurntableLimitText, settings->at("charge_draw_times_limit"));
+}
+
+// "play-citybattle" is "play-league" with the clock on the battle day: the
+// configuration and entering carry a login time in the sign-in of play's weekly
+// time line (Friday at UTC+8, from 17:00 for three hours), the daily reset and
+// the mystery shop's times move with it, and every other answer is play-league's.
+TEST(StandinPlayCityBattleScenario, TheLoginFallsInTheSignInAndTheRestIsPlayLeague) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_CITYBATTLE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const ORVL::TConfData& conf = standin::playConfData();
+    auto key = [&](const char* name) { return std::stoll(conf.commConf.at(name)); };
+    const int64_t local = standin::kPlayCityBattleLogin + 8 * 3600;
+    // 1 January 1970 was a Thursday (4).
+    EXPECT_EQ(key("city_battle_begin_time_weekday"), (local / 86400 + 4) % 7);
+    const int64_t begin = key("city_battle_begin_time_hour") * 3600 + key("city_battle_begin_time_minute") * 60;
+    EXPECT_GE(local % 86400, begin);
+    EXPECT_LT(local % 86400, begin + key("city_battle_sign_duration")) << "in the sign-in";
+    EXPECT_GT(standin::kPlayCityBattleLogin, standin::kPlayCitySignMoment) << "after the roster signed in";
+
+    Reply r;
+    ASSERT_TRUE(s.take(6, token, nullptr, r));
+    EXPECT_EQ(standin::kPlayCityBattleLogin, decoded<ORVL::TGetVersionByModuleInfoParamOut>(r.data).serverTime);
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+    const ORVL::TEnterGameParamOut league = standin::playLeagueEnterGameReply();
+    EXPECT_EQ(standin::kPlayCityBattleLogin, game.serverTime);
+    EXPECT_EQ(league.profile.profileDb.dayStamp + standin::kPlayCityBattleShift, game.profile.profileDb.dayStamp);
+    EXPECT_EQ(league.profile.profileDb.mysteryShopRefreshTime + standin::kPlayCityBattleShift,
+              game.profile.profileDb.mysteryShopRefreshTime);
+    EXPECT_EQ(league.profile.profileDb.leagueSelf.leagueId, game.profile.profileDb.leagueSelf.leagueId);
+    ASSERT_TRUE(s.take(201, token, nullptr, r));
+    const auto goods = decoded<ORVL::TGetMysticShopItemListParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayCityBattleLogin, goods.serverTime);
+    EXPECT_EQ(standin::kPlayCityBattleLogin - standin::kPlayMysteryAge, goods.refreshTime);
+
+    const std::vector<ScenarioEntry> day = standin::playCityBattleScenario(), leagueEntries = standin::playLeagueScenario();
+    ASSERT_EQ(leagueEntries.size(), day.size());
+    const std::set<uint32_t> moved = {4, 6, 201, 202, 203, 218};
+    for (size_t i = 0; i < day.size(); ++i) {
+        ASSERT_EQ(leagueEntries[i].cmd, day[i].cmd) << i;
+        if (moved.count(day[i].cmd) == 0)
+            EXPECT_EQ(leagueEntries[i].reply.data, day[i].reply.data) << day[i].cmd;
+    }
 }
