@@ -100,6 +100,7 @@ const int32_t kStonePackItem = 40;
 const int32_t kWoodPackItem = 41;
 const int32_t kVoucherSale = 3901;
 const int32_t kMostVouchers = 20;
+const int32_t kMostPacks = 20;
 const int32_t kPackGain = 10;
 const int32_t kVoucherGain = 20;
 const int32_t kNotifyItems = 2;
@@ -149,18 +150,21 @@ std::vector<ScenarioEntry> donationReplies(const std::string& uid, const ORVL::T
         donated.member = ownMemberRaised(uid, gained);
         return donated;
     };
+    // Packs by every count the donation row's slider reaches; the row holds the player to the packs held.
     for (const auto& [item, kind] : {std::pair<int32_t, int32_t>{kStonePackItem, 2}, {kWoodPackItem, 3}})
-        for (int32_t count = 1; count <= held(item); ++count)
+        for (int32_t count = 1; count <= kMostPacks; ++count)
             out.push_back(keyedBy(kTagItem, std::to_string(item),
                                   keyedBy(kTagCount, std::to_string(count),
                                           recordReply(kCmdDonate, donation(kind, kPackGain * count, count)))));
+    // Vouchers the player holds, or, holding none, bought for yuanbao at their shop price.
     const auto sale = conf.saleItems.find(kVoucherSale);
-    const int64_t price = sale == conf.saleItems.end() ? 0 : sale->second.discountPrice;
-    for (int32_t count = 1; held(kVoucherItem) == 0 && count <= kMostVouchers; ++count) {
+    const int64_t price = held(kVoucherItem) > 0 || sale == conf.saleItems.end() ? 0 : sale->second.discountPrice;
+    for (int32_t count = 1; count <= kMostVouchers; ++count) {
         if (price * count > login.yuanBao)
             break;
         ORVL::TLeagueContributeParamOut donated = donation(1, kVoucherGain * count, kVoucherGain * count);
-        donated.notify.changes[kNotifyItems][kYuanBaoItem] = std::to_string(login.yuanBao - price * count);
+        if (price > 0)
+            donated.notify.changes[kNotifyItems][kYuanBaoItem] = std::to_string(login.yuanBao - price * count);
         out.push_back(keyedBy(kTagItem, std::to_string(kVoucherItem),
                               keyedBy(kTagCount, std::to_string(count), recordReply(kCmdDonate, donated))));
     }

@@ -63,8 +63,9 @@ void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login);
 // conf and login play's configuration and the items the player holds. 69 holds
 // the six leagues' hot data and that of the founded league's members (the player
 // among them) and applicants. A donation (182) is keyed by the item and count
-// (tags 2 and 3): each count of stone and wood packs the player holds, and 1 to
-// 20 vouchers bought for yuanbao at their shop price; it raises the league's
+// (tags 2 and 3): 1 to 20 stone or wood packs (the donation row keeps a player
+// to the packs held), and 1 to 20 vouchers bought for yuanbao at their shop
+// price within the player's yuanbao; it raises the league's
 // stock and the player's contribution by the donation panel's gains (10 stone or
 // wood and 1 contribution a pack, 20 funds and 20 contribution a voucher) and
 // answers the player's whole member row; any other donation is refused with

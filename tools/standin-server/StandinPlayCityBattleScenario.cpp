@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Jce.h"
+#include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "ShopMsg.h"
 #include "StandinEntriesFile.h"
@@ -18,6 +19,9 @@ const uint32_t kCmdMysteryList = 201;
 const uint32_t kCmdMysteryBuy = 202;
 const uint32_t kCmdMysteryPawn = 203;
 const uint32_t kCmdMysterySuperRefresh = 218;
+const uint32_t kCmdCreateLeague = 176;
+const uint32_t kCmdMyLeague = 192;
+const uint32_t kCmdQuickEnter = 282;
 
 // A time of play moved to the battle day; 0 (no time) stays.
 int32_t moved(int32_t seconds) {
@@ -33,6 +37,17 @@ template <typename T> bool decode(const std::string& data, T& out) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The league's own times: its members' joining, its upgrades, its dissolution.
+void moveLeague(ORVL::TLeagueDataDb& league) {
+    for (ORVL::TLeaguePlayersDb& member : league.players)
+        member.joinTime = moved(member.joinTime);
+    for (auto& [id, building] : league.buildings)
+        building.upgradeStartTime = moved(building.upgradeStartTime);
+    for (auto& [id, art] : league.practices)
+        art.upgradeStartTime = moved(art.upgradeStartTime);
+    league.dissolveTime = moved(league.dissolveTime);
 }
 
 // The entry with the times it carries moved; entries of other commands, or
@@ -64,6 +79,12 @@ ScenarioEntry onTheBattleDay(ScenarioEntry e) {
             out.serverTime = moved(out.serverTime);
             out.refreshTime = moved(out.refreshTime);
         });
+        break;
+    case kCmdCreateLeague:
+    case kCmdMyLeague:
+    case kCmdQuickEnter:
+        // The three replies share one layout.
+        moveTimes<ORVL::TLeagueMineParamOut>(e, [](ORVL::TLeagueMineParamOut& out) { moveLeague(out.league); });
         break;
     case kCmdMysteryBuy:
         moveTimes<ORVL::TBuyMysticShopItemParamOut>(

@@ -4,8 +4,9 @@
 // time line of StandinCityBattleScenario.h), the layout opens at 20:00 and the
 // four bouts follow from 21:00. Every reply that sets the client's clock (the
 // configuration download, entering the game and the mystery shop's) carries
-// that time, and the player's daily reset and mystery-shop renewal move with
-// it; everything else is answered as "play-league" answers it. Built into the
+// that time, and the player's daily reset and mystery-shop renewal, and the
+// league's joining, upgrade and dissolution times (176, 192, 282) move with it;
+// everything else is answered as "play-league" answers it. Built into the
 // tests and the scenario tool only.
 #pragma once
 

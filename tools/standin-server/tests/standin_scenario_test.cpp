@@ -4359,9 +4359,9 @@ TEST(StandinPlayScenario, TheLeagueRoomsAnswerTheFieldsAsked) {
                           donated.notify.changes.at(2).at(10001))
                     << "the vouchers bought at their price";
         }
-        EXPECT_EQ(standin::kPlayLeagueRefusedCode,
-                  take(182, {{2, "40"}, {3, std::to_string(standin::kPlayStonePacks + 1)}}).status)
-            << "more packs than held";
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(182, {{2, "41"}, {3, "21"}}).status)
+            << "more packs than the row's slider reaches";
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(182, {{2, "38"}, {3, "1"}}).status) << "no item to donate";
     }
     {
         SCOPED_TRACE("buildings: a start by its level and cost, a speed-up to the next level");
@@ -5396,7 +5396,17 @@ TEST(StandinPlayCityBattleScenario, TheLoginFallsInTheSignInAndTheRestIsPlayLeag
 
     const std::vector<ScenarioEntry> day = standin::playCityBattleScenario(), leagueEntries = standin::playLeagueScenario();
     ASSERT_EQ(leagueEntries.size(), day.size());
-    const std::set<uint32_t> moved = {4, 6, 201, 202, 203, 218};
+    ASSERT_TRUE(s.take(192, token, nullptr, r));
+    const auto mine = decoded<ORVL::TLeagueMineParamOut>(r.data);
+    const ORVL::TLeagueMineParamOut leagueMine = standin::playLeagueMineReply();
+    ASSERT_EQ(leagueMine.league.buildings.size(), mine.league.buildings.size());
+    for (const auto& [id, building] : leagueMine.league.buildings)
+        EXPECT_EQ(building.upgradeStartTime == 0 ? 0 : building.upgradeStartTime + standin::kPlayCityBattleShift,
+                  mine.league.buildings.at(id).upgradeStartTime)
+            << "building " << id << " upgrading as long before the login";
+    EXPECT_EQ(leagueMine.league.players.front().joinTime + standin::kPlayCityBattleShift,
+              mine.league.players.front().joinTime);
+    const std::set<uint32_t> moved = {4, 6, 176, 192, 201, 202, 203, 218, 282};
     for (size_t i = 0; i < day.size(); ++i) {
         ASSERT_EQ(leagueEntries[i].cmd, day[i].cmd) << i;
         if (moved.count(day[i].cmd) == 0)
