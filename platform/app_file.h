@@ -115,6 +115,27 @@ bool appWriteWhole(int fd, const std::string& bytes);
 enum class AppFileRead { kRead, kNotRegular, kTooLarge, kShort };
 AppFileRead appReadRegularFile(int fd, size_t limit, std::string& out, long long& size);
 
+// The guard of every file the client wrote and reads back (settings, caches,
+// downloads): another program may leave a FIFO, a device or a huge file in its
+// place. appOpenRegularFile opens path with flags plus O_NONBLOCK and O_CLOEXEC,
+// so a FIFO or a device answers at once, and keeps the descriptor only for a
+// regular file (made blocking again); -1 otherwise, with why.
+enum class AppOpen { kOpened, kMissing, kNotRegular, kFailed };
+int appOpenRegularFile(const std::string& path, int flags, AppOpen* why = nullptr, unsigned mode = 0644);
+// A file read back whole holds at most what one reply of the game server can
+// carry: the transport's cap on a reply body (CHttpTransfer::kMaxReplyBody).
+constexpr size_t kAppReadBackLimit = size_t(16) << 20;
+// The whole regular file at path when it holds at most limit bytes, read
+// through appOpenRegularFile (extraFlags added, O_NOFOLLOW for one). False when
+// it is missing, quietly; else with one log line naming who and the path when it
+// cannot be opened, is not a regular file, is larger than limit (none of it is
+// read) or is not read whole. out is left unchanged unless it is read.
+bool appReadBackFile(const std::string& path, size_t limit, std::string& out, const char* who, int extraFlags = 0);
+// A "rb" stream over a regular file, for files read back piece by piece (a
+// patch copied or checked); null, with the log line above and why, when it is
+// missing (quietly), cannot be opened or is not a regular file.
+FILE* appOpenReadBackStream(const std::string& path, const char* who, AppOpen* why = nullptr);
+
 // The credential store: small secrets (the remembered login digest) kept apart
 // from the data files, one byte item per name. A name is 1 to 125 bytes of any
 // value and an item at most 64 KiB. On Linux: data root + "/credentials"

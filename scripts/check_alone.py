@@ -5,9 +5,10 @@ The sanitizer and release builds compile the game's sources eight to a batch,
 so a source that uses a header only an earlier source of its batch includes
 still builds there; alone (the `dev` preset, or a new batch order) it does
 not. Compiling every source alone again costs minutes, so this checks the
-sources a change touches: those it adds or edits, and those that include a
-header whose change takes an include away. Each is parsed (`-fsyntax-only`) with the flags of the batch
-that compiles it in BUILD (its compile_commands.json).
+sources a change touches: those it adds or edits, and those that include,
+directly or through other headers, a header whose change takes an include
+away. Each is parsed (`-fsyntax-only`) with the flags of the batch that
+compiles it in BUILD (its compile_commands.json).
 
 Usage: check_alone.py BUILD [--all | --base COMMIT]
   --base COMMIT  the change is COMMIT..HEAD and the working tree's edits
@@ -81,18 +82,36 @@ def dropped_includes(repo, base, headers):
     return out
 
 
-def includers(commands, headers):
-    """Sources that include one of the headers by its file name."""
-    names = {os.path.basename(h) for h in headers}
-    found = set()
-    for src in commands:
+def includers(repo, commands, headers):
+    """Sources that include one of the headers, directly or through other
+    headers, matched by file name: a header that includes a changed header
+    passes the loss on to every source that includes it."""
+    files = set(commands)
+    files |= {os.path.normpath(os.path.join(repo, n)) for n in git(repo, "ls-files").split()
+              if n.endswith(HEADER_EXT + SOURCE_EXT)}
+    # file name -> files that include a header of that name
+    by_name = {}
+    for path in files:
         try:
-            with open(src, encoding="utf-8", errors="replace") as f:
+            with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
         except OSError:
             continue
-        if any(os.path.basename(i) in names for i in INCLUDE_RE.findall(text)):
-            found.add(src)
+        for inc in INCLUDE_RE.findall(text):
+            by_name.setdefault(os.path.basename(inc), set()).add(path)
+    seen_names = set()
+    todo = [os.path.basename(h) for h in headers]
+    found = set()
+    while todo:
+        name = todo.pop()
+        if name in seen_names:
+            continue
+        seen_names.add(name)
+        for path in by_name.get(name, ()):
+            if path.endswith(HEADER_EXT):
+                todo.append(os.path.basename(path))
+            elif path in commands:
+                found.add(path)
     return found
 
 
@@ -120,7 +139,7 @@ def main():
         changed = changed_files(repo, args.base)
         wanted = {f for f in changed if f.endswith(SOURCE_EXT)}
         headers = dropped_includes(repo, args.base, {f for f in changed if f.endswith(HEADER_EXT)})
-        wanted |= includers(commands, headers)
+        wanted |= includers(repo, commands, headers)
         what = "the sources changed since %s and the includers of %d headers that dropped an include" % (
             git(repo, "rev-parse", "--short", args.base).strip(), len(headers))
     # A source this build does not compile (another platform's, a preset's own)

@@ -38,23 +38,5 @@ bool sdkWriteFileAtomically(const std::string& path, const std::string& bytes) {
 
 bool sdkReadSmallFile(const std::string& path, std::string& out, size_t limit) {
     out.clear();
-    AppFd in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (in.fd < 0) {
-        if (errno != ENOENT)
-            appLog("sdk: a file cannot be opened (a link?): %s", std::strerror(errno));
-        return false;
-    }
-    long long size = 0;
-    switch (appReadRegularFile(in.fd, limit, out, size)) {
-    case AppFileRead::kRead:
-        return true;
-    case AppFileRead::kNotRegular:
-    case AppFileRead::kTooLarge:
-        appLog("sdk: a file is not a regular file of at most %zu bytes; ignored", limit);
-        return false;
-    case AppFileRead::kShort:
-        break;
-    }
-    appLog("sdk: a file could not be read whole");
-    return false;
+    return appReadBackFile(path, limit, out, "sdk", O_NOFOLLOW);
 }

@@ -13,6 +13,7 @@ std::string sdkDataFolder();
 // through a link), flushes it and renames it over path. False with a log line.
 bool sdkWriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// Reads a regular file of at most limit bytes without following a link. False
-// when it is missing (silently) or unreadable, a link or too large (logged).
+// Reads a regular file of at most limit bytes without following a link, through
+// the platform's read-back guard. False when it is missing (silently) or
+// unreadable, a link, not a regular file or too large (logged).
 bool sdkReadSmallFile(const std::string& path, std::string& out, size_t limit);

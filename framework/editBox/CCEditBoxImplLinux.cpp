@@ -3,10 +3,14 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "CCEditBox.h"
 #include "EditBoxPrompt.h"
+#include "G_CodeConverter.h"
 #include "StringItem.h"
 #include "app_native.h"
 #include "app_os.h"
@@ -67,6 +71,34 @@ CCEditBoxImplLinux::~CCEditBoxImplLinux() {
 
 std::string CCEditBoxImplLinux::utf8ToGB18030(const std::string& utf8) {
     return convertOrEmpty("GB18030", "UTF-8", utf8, "edit box: typed text is not valid UTF-8; ignored");
+}
+
+std::string CCEditBoxImplLinux::typedToGbk(const std::string& utf8) {
+    std::string codes;
+    if (!convert("UTF-32LE", "UTF-8", utf8, codes)) {
+        appLog("edit box: typed text is not valid UTF-8; ignored");
+        return std::string();
+    }
+    // The text layer's own tables: what they lack it cannot draw.
+    std::string gbk;
+    size_t dropped = 0;
+    for (size_t i = 0; i + 4 <= codes.size(); i += 4) {
+        uint32_t code = 0;
+        for (size_t b = 0; b < 4; ++b)
+            code |= static_cast<uint32_t>(static_cast<unsigned char>(codes[i + b])) << (8 * b);
+        const auto& table = GEngine::G_CodeConverter::mUni2Gbk;
+        const uint32_t entry = code < 0x80 ? code : (code < std::size(table) ? table[code] : uint32_t{0});
+        if (entry == 0 || entry > 0xFFFF) {
+            ++dropped;
+            continue;
+        }
+        if (entry > 0xFF)
+            gbk += static_cast<char>(entry >> 8);
+        gbk += static_cast<char>(entry & 0xFF);
+    }
+    if (dropped != 0)
+        appLog("edit box: %zu typed character(s) outside GBK dropped", dropped);
+    return gbk;
 }
 
 std::string CCEditBoxImplLinux::gb18030ToUtf8(const std::string& gb18030) {

@@ -1,7 +1,7 @@
 // The edit box's platform side on Linux: the two labels that show the text,
 // the stored text and input settings, and the modal prompt that replaces the
-// system's input alert. Text is GBK (GB 18030 for characters outside GBK);
-// lengths count UTF-16 code units, so a Chinese character counts 1.
+// system's input alert. Typed text is GBK; a text set by the caller may hold
+// GB 18030; lengths count UTF-16 code units, so a Chinese character counts 1.
 #pragma once
 
 #include <string>
@@ -66,6 +66,9 @@ public:
 
     // Text helpers at the platform edge.
     static std::string utf8ToGB18030(const std::string& utf8);
+    // Typed text as the game's GBK: a character GBK lacks (an emoji) is dropped,
+    // with one log line a text; empty, with a log line, when it is not UTF-8.
+    static std::string typedToGbk(const std::string& utf8);
     // Empty, with a log line, when the text is not valid GB 18030.
     static std::string gb18030ToUtf8(const std::string& gb18030);
     static int utf16Length(const std::string& gb18030); // -1 when not valid GB 18030

@@ -86,7 +86,7 @@ EditBoxPrompt::EditBoxPrompt(CCEditBoxImplLinux* owner, bool secure, int maxLeng
     m_pPanel->setFrameColor(0xffd0d0d0u);
     append(m_pPanel);
 
-    m_pTitle = label(m_pPanel, "請輸入", kFieldX, 14, kFieldW, 30);
+    m_pTitle = label(m_pPanel, "请输入", kFieldX, 14, kFieldW, 30);
 
     m_pField = new Component();
     m_pField->setPosition(kFieldX, kFieldY);
@@ -98,7 +98,7 @@ EditBoxPrompt::EditBoxPrompt(CCEditBoxImplLinux* owner, bool secure, int maxLeng
 
     m_pCancel = label(m_pPanel, "取消", kCancelX, kButtonY, buttonWidth(), kButtonH);
     m_pCancel->setBackColor(0xff4a5568u);
-    m_pConfirm = label(m_pPanel, "確定", kConfirmX, kButtonY, buttonWidth(), kButtonH);
+    m_pConfirm = label(m_pPanel, "确定", kConfirmX, kButtonY, buttonWidth(), kButtonH);
     m_pConfirm->setBackColor(0xff2f6f4fu);
 }
 
@@ -159,7 +159,7 @@ void EditBoxPrompt::refresh() {
 void EditBoxPrompt::typeText(const std::string& utf8) {
     if (m_bClosed)
         return;
-    std::string gb = CCEditBoxImplLinux::utf8ToGB18030(utf8);
+    std::string gb = CCEditBoxImplLinux::typedToGbk(utf8);
     if (gb.empty())
         return;
     if (m_nMaxLength >= 0) {

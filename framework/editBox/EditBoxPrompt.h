@@ -1,5 +1,5 @@
 // The modal prompt an edit box opens in place of a system input alert: a
-// title, one text field and the buttons "取消" (cancel) and "確定" (confirm),
+// title, one text field and the buttons "取消" (cancel) and "确定" (confirm),
 // drawn with the engine as a pop-up of the application root. Typed text comes
 // from the platform's text queue (the window driver) or from the test calls
 // below; a secure prompt shows one dot per character. Main thread only.
@@ -39,7 +39,7 @@ public:
     // Closes without telling the owner (the owner is going away).
     void dismiss();
 
-    const std::string& getInput() const { return m_sInput; } // GB 18030
+    const std::string& getInput() const { return m_sInput; } // GBK
     const char* getShownText();                              // dots when secure
 
     static int buttonWidth() { return 120; }

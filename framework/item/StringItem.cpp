@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "Face.h"
+#include "PlainText.h"
 #include "app_os.h"
 
 namespace tessel {
@@ -290,6 +291,9 @@ bool StringItem::needUpdateWhenTouch() {
 // ---- measuring ----
 
 int StringItem::getGBKCharWidth(const char* p, unsigned fontSize) {
+    if (p[0] == kPlainTextMark) {
+        return 0;
+    }
     char ch[3];
     copyChar(p, ch);
     const bool twoBytes = ch[1] != 0;
@@ -490,7 +494,7 @@ void StringItem::setString(const char* text, int firstLineWidth, int lineWidth, 
         if (m_nWidth == 0) {
             setSize(textWidth, m_nFontHeight + 2 * m_nMarginTop);
         }
-        m_pLines = new std::vector<std::string>(1, shown);
+        m_pLines = new std::vector<std::string>(1, withoutPlainTextMarks(shown));
     } else {
         m_pLines = splitBySeperator(shown.c_str(), m_nFontHeight, firstLineWidth, lineWidth, faces);
         broken = true;
@@ -546,7 +550,10 @@ std::vector<std::string>* StringItem::splitBySeperator(const char* text, int fon
     int width = 0;
     int limit = firstLineWidth;
     int i = 0;
-    auto emit = [&](int from, int to) { lines->emplace_back(text + from, text + to); };
+    // Split on the marked text, so a marked typed line break stays inside its line; kept without the marks.
+    auto emit = [&](int from, int to) {
+        lines->push_back(withoutPlainTextMarks(std::string(text + from, text + to)));
+    };
     while (text[i] != 0) {
         const char c = text[i];
         if (c == '\n') {
@@ -696,13 +703,15 @@ void StringItem::setRichString(const char* text, int width, bool rich) {
             group.push_back(item);
         }
 
+        // A run without text (an empty name between two tags) takes no room: the next
+        // goes on where it would have started.
         if (lines > 0) {
             x = (lines == 1 ? item->m_nFirstLineOffsetX : 0) +
                 getGBKStringWidth(item->m_pLines->back().c_str(), static_cast<unsigned>(item->m_nFontHeight));
+            y = item->m_nY + item->m_nHeight - item->m_nFontHeight;
         } else {
-            x = 0;
+            x = item->m_nFirstLineOffsetX;
         }
-        y = item->m_nY + item->m_nHeight - item->m_nFontHeight;
         remaining = width - x;
 
         if (k + 1 < starts.size() && wrapped) {

@@ -146,13 +146,17 @@ void CMap::SkipRecord(CProject& project, int kind, app_ifstream& stream, int mod
     const bool tileMode = (flags & 0x80) == 0;
     short n = 0;
     stream >> n;
-    if (n > 0 && !StudioRead::fits(stream, n, 1, "layer element count")) {
+    // Charged as the reader charges: a kind without a layout reads no bytes for
+    // its elements, so the count alone would let each layer loop without cost.
+    if (n > 0 && (!StudioRead::fits(stream, n, 1, "layer element count") ||
+                  !StudioRead::charge(n * kEntryBytes, "layer elements"))) {
         return;
     }
     // Without a project an identifier is read and nothing is looked up.
     SceneConfig* config = project.GetScenConfig();
-    for (int i = 0; i < n && config; ++i) {
-        config->InputIdentify(nullptr, stream, mode, kind);
+    LayoutConfig* layout = config ? config->GetLayoutConfig(kind) : nullptr;
+    for (int i = 0; i < n && layout; ++i) {
+        layout->InputIdentify(nullptr, stream, mode, kind);
     }
     int16_t tileWidth = 0, tileHeight = 0, rows = 0, cols = 0;
     stream >> tileWidth;

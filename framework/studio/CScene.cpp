@@ -61,7 +61,8 @@ void CScene::SkipRecord(CProject& project, app_ifstream& stream, int mode) {
         return;
     }
     SceneConfig* config = project.GetScenConfig();
-    for (int i = 0; i < n && !StudioRead::failed(); ++i) {
+    // Each layer charged as the reader charges it.
+    for (int i = 0; i < n && !StudioRead::failed() && StudioRead::charge(kLayerBytes, "scene layer"); ++i) {
         LayoutConfig* layout = config ? config->GetLayoutConfig(i) : nullptr;
         CMap::SkipRecord(project, layout ? layout->m_nKind : i, stream, mode);
     }

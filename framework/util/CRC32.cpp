@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "app_file.h"
+
 namespace tessel {
 
 uint32_t CRC32::getCrc32(const char* path, unsigned int reserved) {
     (void)reserved;
     if (!path)
         return 0;
-    FILE* f = fopen(path, "rb");
+    FILE* f = appOpenReadBackStream(path, "crc32");
     if (!f)
         return 0;
     long size = -1;

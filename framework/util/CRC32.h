@@ -8,8 +8,8 @@ namespace tessel {
 
 class CRC32 {
 public:
-    // 0 when the file cannot be opened or read (and for an empty file); the
-    // second parameter has no effect.
+    // 0 when the file cannot be opened or read, is not a regular file (a FIFO
+    // never blocks it) or is empty; the second parameter has no effect.
     static uint32_t getCrc32(const char* path, unsigned int reserved = 0);
 };
 

@@ -1,10 +1,12 @@
 // The big-endian reader of every engine data file, over a stdio file or a
-// caller's memory buffer, and the folder functions of the platform set. Reads
-// never fail loudly: the end of the data shows as a short read. Any thread; a
-// stream belongs to one thread at a time.
+// caller's memory buffer, the folder functions of the platform set, and the
+// guard of files read back (regular files only, never blocking, bounded).
+// Stream reads never fail loudly: the end of the data shows as a short read.
+// Any thread; a stream belongs to one thread at a time.
 #include "app_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,4 +320,81 @@ AppFileRead appReadRegularFile(int fd, size_t limit, std::string& out, long long
         return AppFileRead::kShort;
     out.swap(bytes);
     return AppFileRead::kRead;
+}
+
+int appOpenRegularFile(const std::string& path, int flags, AppOpen* why, unsigned mode) {
+    AppOpen result = AppOpen::kOpened;
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    struct stat st;
+    if (fd < 0) {
+        result = errno == ENOENT ? AppOpen::kMissing : AppOpen::kFailed;
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result = AppOpen::kNotRegular;
+    } else {
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+            result = AppOpen::kFailed;
+    }
+    if (result != AppOpen::kOpened && fd >= 0) {
+        const int saved = errno;
+        ::close(fd);
+        fd = -1;
+        errno = saved;
+    }
+    if (why != nullptr)
+        *why = result;
+    return fd;
+}
+
+namespace {
+
+// The one line of a read-back file that is refused; nothing for a missing one.
+void logRefusedOpen(AppOpen why, const std::string& path, const char* who) {
+    if (why == AppOpen::kNotRegular)
+        appLog("%s: %s is not a regular file; ignored", who, path.c_str());
+    else if (why == AppOpen::kFailed)
+        appLog("%s: %s cannot be opened: %s; ignored", who, path.c_str(), std::strerror(errno));
+}
+
+} // namespace
+
+bool appReadBackFile(const std::string& path, size_t limit, std::string& out, const char* who, int extraFlags) {
+    AppOpen why = AppOpen::kOpened;
+    AppFd in(appOpenRegularFile(path, O_RDONLY | extraFlags, &why));
+    if (in.fd < 0) {
+        logRefusedOpen(why, path, who);
+        return false;
+    }
+    long long size = 0;
+    switch (appReadRegularFile(in.fd, limit, out, size)) {
+    case AppFileRead::kRead:
+        return true;
+    case AppFileRead::kNotRegular:
+        logRefusedOpen(AppOpen::kNotRegular, path, who);
+        return false;
+    case AppFileRead::kTooLarge:
+        appLog("%s: %s holds %lld bytes, over the limit of %zu; ignored", who, path.c_str(), size, limit);
+        return false;
+    case AppFileRead::kShort:
+        break;
+    }
+    appLog("%s: %s could not be read whole; ignored", who, path.c_str());
+    return false;
+}
+
+FILE* appOpenReadBackStream(const std::string& path, const char* who, AppOpen* why) {
+    AppOpen result = AppOpen::kOpened;
+    const int fd = appOpenRegularFile(path, O_RDONLY, &result);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (file == nullptr && fd >= 0) {
+        const int saved = errno;
+        result = AppOpen::kFailed;
+        ::close(fd);
+        errno = saved;
+    }
+    if (file == nullptr)
+        logRefusedOpen(result, path, who);
+    if (why != nullptr)
+        *why = result;
+    return file;
 }

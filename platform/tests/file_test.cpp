@@ -1,5 +1,7 @@
 // The big-endian reader over memory and files, files opened with their folders,
-// and the folder functions. File tests work in a fresh temporary folder.
+// the folder functions and the guard of files read back. File tests work in a
+// fresh temporary folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,16 @@ protected:
         ASSERT_NE(f, nullptr);
         fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
+    }
+    static std::string readFile(const std::string& p) {
+        std::string out;
+        if (FILE* f = fopen(p.c_str(), "rb")) {
+            char buf[256];
+            for (size_t n; (n = fread(buf, 1, sizeof(buf), f)) > 0;)
+                out.append(buf, n);
+            fclose(f);
+        }
+        return out;
     }
     static bool exists(const std::string& p) {
         struct stat st;
@@ -201,6 +213,30 @@ TEST_F(TempFolderTest, WritingModesCreateMissingFoldersReadingModesDoNot) {
     EXPECT_EQ(CPCUtils::getFileWithAbsolutePath("", "wb"), nullptr);
 }
 
+// A FIFO or a folder at the path opens in no mode, at once (a FIFO would
+// otherwise block the writer until a reader came, or the reader for ever),
+// and the mode of an existing regular file still holds: "a" appends, "w+" empties.
+TEST_F(TempFolderTest, OnlyRegularFilesOpenInEveryMode) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(appCreateDirectory(path("folder").c_str()));
+    for (const char* mode : {"rb", "r+", "wb", "w+", "a", "a+"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("fifo").c_str(), mode), nullptr);
+        EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("folder").c_str(), mode), nullptr);
+    }
+    EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "x"), nullptr);
+    writeFile(path("plain"), "ab");
+    FILE* f = CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fputs("c", f);
+    fclose(f);
+    EXPECT_EQ(readFile(path("plain")), "abc");
+    f = CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "w+");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(readFile(path("plain")), "");
+}
+
 TEST_F(TempFolderTest, DirectoryRootJoinsWithExactlyOneSeparator) {
     const struct {
         std::string rootSuffix;
@@ -220,6 +256,94 @@ TEST_F(TempFolderTest, DirectoryRootJoinsWithExactlyOneSeparator) {
     EXPECT_EQ(CPCUtils::getFile("", "wb"), nullptr);
     EXPECT_FALSE(CPCUtils::removeFile(nullptr));
     EXPECT_FALSE(CPCUtils::removeFile("never-made.txt"));
+}
+
+// ---- files read back ----
+
+// What a reader gets back for what stands at the path: the bytes of a regular
+// file within the limit; for anything else false with the old value kept, at
+// once (a FIFO never blocks the open) and with one log line unless it is missing.
+TEST_F(TempFolderTest, ReadBackTakesOnlyARegularFileWithinTheLimit) {
+    const size_t kLimit = 64;
+    writeFile(path("small"), "abc");
+    writeFile(path("empty"), "");
+    writeFile(path("at-limit"), std::string(kLimit, 'x'));
+    writeFile(path("over-limit"), std::string(kLimit + 1, 'x'));
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(appCreateDirectory(path("folder").c_str()));
+    ASSERT_EQ(symlink(path("small").c_str(), path("link").c_str()), 0);
+    struct Case {
+        const char* name;
+        int extraFlags;
+        bool read;
+        std::string bytes;   // what out holds afterwards
+        const char* logged;  // the one line names this, or "" for no line
+    } cases[] = {
+        {"small", 0, true, "abc", ""},
+        {"empty", 0, true, "", ""},
+        {"at-limit", 0, true, std::string(kLimit, 'x'), ""},
+        {"over-limit", 0, false, "old", "over the limit"},
+        {"fifo", 0, false, "old", "not a regular file"},
+        {"folder", 0, false, "old", "not a regular file"},
+        {"absent", 0, false, "old", ""},
+        {"link", 0, true, "abc", ""},
+        {"link", O_NOFOLLOW, false, "old", "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.extraFlags != 0 ? " (not followed)" : ""));
+        std::string out = "old";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(appReadBackFile(path(c.name), kLimit, out, "test", c.extraFlags), c.read);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out, c.bytes);
+        if (*c.logged == '\0') {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find("test: " + path(c.name)), std::string::npos) << log;
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        }
+    }
+}
+
+// A huge file is refused by its size before any of it is read: a sparse 4 GiB,
+// past 32 bits, which read whole would take as much memory.
+TEST_F(TempFolderTest, ReadBackRefusesAHugeFileByItsSize) {
+    const std::string huge = path("huge");
+    writeFile(huge, "");
+    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(4) << 30), 0);
+    std::string out;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(appReadBackFile(huge, kAppReadBackLimit, out, "test"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("holds 4294967296 bytes"), std::string::npos);
+    EXPECT_TRUE(out.empty());
+}
+
+// The stream and the descriptor take the same guard: a FIFO in the place of a
+// download's file is refused whether it is opened to read, to update or to be
+// made anew, and a regular file opens blocking as usual.
+TEST_F(TempFolderTest, ReadBackStreamsAndDescriptorsRefuseAFifo) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(appOpenReadBackStream(path("fifo"), "test"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+    for (int flags : {O_RDONLY, O_RDWR, O_RDWR | O_CREAT | O_TRUNC}) {
+        SCOPED_TRACE(flags);
+        AppOpen why = AppOpen::kOpened;
+        EXPECT_EQ(appOpenRegularFile(path("fifo"), flags, &why), -1);
+        EXPECT_EQ(why, AppOpen::kNotRegular);
+    }
+    AppOpen why = AppOpen::kOpened;
+    EXPECT_EQ(appOpenRegularFile(path("absent"), O_RDONLY, &why), -1);
+    EXPECT_EQ(why, AppOpen::kMissing);
+
+    writeFile(path("data"), "xyz");
+    FILE* f = appOpenReadBackStream(path("data"), "test");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
+    char buf[4] = {};
+    EXPECT_EQ(fread(buf, 1, sizeof buf, f), 3u);
+    fclose(f);
 }
 
 // ---- folders ----

@@ -33,7 +33,8 @@ std::string joined(const std::string& p) {
 
 // Opens the data or progress file as CPCUtils::getFile would, but never through
 // a symbolic link: one planted beside the target after the download started
-// must not redirect the writes. Modes: "rb", "rb+", "wb+".
+// must not redirect the writes; and only as a regular file, so a FIFO in its
+// place never blocks the download thread. Modes: "rb", "rb+", "wb+".
 FILE* openOwnFile(const std::string& p, const char* mode) {
     int flags = O_NOFOLLOW | O_CLOEXEC;
     if (strcmp(mode, "rb") == 0) {
@@ -44,11 +45,14 @@ FILE* openOwnFile(const std::string& p, const char* mode) {
         flags |= O_RDWR | O_CREAT | O_TRUNC;
     }
     const std::string path = joined(p);
-    int fd = open(path.c_str(), flags, 0644);
-    if (fd < 0 && errno == ENOENT && (flags & O_CREAT) && path.rfind('/') != std::string::npos &&
+    AppOpen why = AppOpen::kOpened;
+    int fd = appOpenRegularFile(path, flags, &why);
+    if (fd < 0 && why == AppOpen::kMissing && (flags & O_CREAT) && path.rfind('/') != std::string::npos &&
         appCreateDirectory(path.substr(0, path.rfind('/')).c_str())) {
-        fd = open(path.c_str(), flags, 0644);
+        fd = appOpenRegularFile(path, flags, &why);
     }
+    if (why == AppOpen::kNotRegular)
+        appLog("download: %s is not a regular file; not used", path.c_str());
     if (fd < 0)
         return nullptr;
     FILE* f = fdopen(fd, mode);

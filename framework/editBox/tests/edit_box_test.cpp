@@ -35,7 +35,7 @@ protected:
         box = CCEditBox::create(osize(300, 30), 24);
         box->setPosition(100, 200);
         box->setSize(osize(300, 30));
-        box->setPlaceHolder("請輸入帳號");
+        box->setPlaceHolder("请输入账号");
         box->setDelegate(&recorder);
     }
     void TearDown() override {
@@ -70,9 +70,9 @@ protected:
 };
 
 TEST_F(EditBoxTest, ShowsConfirmedTextOrThePlaceholder) {
-    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box)) << "a new box shows its placeholder";
+    EXPECT_EQ(std::vector<std::string>{"请输入账号"}, drawnTexts(*box)) << "a new box shows its placeholder";
     box->setText("");
-    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
+    EXPECT_EQ(std::vector<std::string>{"请输入账号"}, drawnTexts(*box));
 
     enter("Li Bai");
     EXPECT_EQ("Li Bai", text());
@@ -90,22 +90,22 @@ TEST_F(EditBoxTest, ShowsConfirmedTextOrThePlaceholder) {
 
     enter("");
     EXPECT_EQ("", text()) << "confirming an empty field empties the box";
-    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
+    EXPECT_EQ(std::vector<std::string>{"请输入账号"}, drawnTexts(*box));
     EXPECT_EQ((std::vector<std::string>{"Li Bai", "你好", ""}), recorder.changed)
         << "one change per confirmed prompt, none for cancel";
 
     box->setText("x");
-    box->setPlaceHolder("請輸入密碼");
+    box->setPlaceHolder("请输入密码");
     EXPECT_EQ(std::vector<std::string>{"x"}, drawnTexts(*box)) << "a placeholder set over text stays hidden";
     box->setText("");
-    EXPECT_EQ(std::vector<std::string>{"請輸入密碼"}, drawnTexts(*box));
+    EXPECT_EQ(std::vector<std::string>{"请输入密码"}, drawnTexts(*box));
 }
 
 TEST_F(EditBoxTest, SecureBoxShowsOneDotPerCharacter) {
     box->setInputFlag(tessel::EDIT_BOX_INPUT_FLAG_SECURE);
     box->setInputFlag(5); // above 4: nothing changes
     box->setText("");
-    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
+    EXPECT_EQ(std::vector<std::string>{"请输入账号"}, drawnTexts(*box));
 
     EditBoxPrompt* prompt = open();
     ASSERT_NE(nullptr, prompt);
@@ -153,8 +153,8 @@ TEST_F(EditBoxTest, WindowTextQueueFeedsThePromptOnItsTick) {
     appPushTextInput(AppTextEvent{"\xe4\xbd\xa0\xe5\xa5\xbd", APP_TEXT_KEY_NONE}); // "你好" in UTF-8
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_BACKSPACE});
     appPushTextInput(AppTextEvent{"A", APP_TEXT_KEY_NONE});
-    appPushTextInput(AppTextEvent{"\xf0\x9f\x98\x80", APP_TEXT_KEY_NONE}); // outside GBK: GB 18030 4 bytes
-    appPushTextInput(AppTextEvent{"\xff\xfe", APP_TEXT_KEY_NONE});         // not UTF-8: dropped
+    appPushTextInput(AppTextEvent{"\xff\xfe", APP_TEXT_KEY_NONE}); // not UTF-8: dropped
+    appPushTextInput(AppTextEvent{"B", APP_TEXT_KEY_NONE});
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_BACKSPACE});
     appPushTextInput(AppTextEvent{"", APP_TEXT_KEY_RETURN});
     appPushTextInput(AppTextEvent{"late", APP_TEXT_KEY_NONE});
@@ -173,6 +173,44 @@ TEST_F(EditBoxTest, WindowTextQueueFeedsThePromptOnItsTick) {
     EXPECT_EQ("你A", text());
 }
 
+// What the text layer cannot draw never reaches the box: a character GBK lacks
+// is dropped as it is typed, with one log line a text, and the rest is kept.
+TEST_F(EditBoxTest, TypedCharactersOutsideGbkAreDroppedWithOneLogLine) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* kept; // GBK
+        int logLines;
+    };
+    const Case cases[] = {
+        {"an emoji between letters",
+         "a\xf0\x9f\x98\x80"
+         "b",
+         "ab", 1},
+        {"two emoji and a Chinese character", "\xf0\x9f\x98\x80\xe5\x90\x8d\xf0\x9f\x98\x81", "\xC3\xFB", 1},
+        {"a Hangul syllable", "\xea\xb0\x80x", "x", 1},
+        {"GBK alone", "\xe5\x90\x8d a", "\xC3\xFB a", 0},
+        {"nothing GBK has", "\xf0\x9f\x98\x80", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText("");
+        EditBoxPrompt* prompt = open();
+        ASSERT_NE(nullptr, prompt);
+        testing::internal::CaptureStderr();
+        prompt->typeText(c.typed);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.logLines) << log;
+        EXPECT_EQ(c.kept, prompt->getInput());
+        EXPECT_EQ(c.kept, std::string(prompt->getShownText()));
+        prompt->confirm();
+        tessel::SystemManager::gc();
+        EXPECT_EQ(c.kept, text());
+        if (*c.kept != '\0')
+            EXPECT_EQ(std::vector<std::string>{c.kept}, drawnTexts(*box)) << "the box shows what it holds";
+    }
+}
+
 TEST_F(EditBoxTest, PromptIsModalAndAnsweredByItsButtons) {
     EditBoxPrompt* prompt = open();
     ASSERT_NE(nullptr, prompt);
@@ -180,9 +218,9 @@ TEST_F(EditBoxTest, PromptIsModalAndAnsweredByItsButtons) {
     EXPECT_EQ(prompt, box->getImpl()->getPrompt());
     EXPECT_EQ(prompt, root->getPopComponent());
     std::vector<std::string> shown = drawnTexts(*prompt);
-    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "請輸入"));
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "请输入"));
     EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "取消"));
-    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "確定"));
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "确定"));
 
     // The panel is centred: 400 x 170 on 800 x 480; confirm is at (240, 114) in it.
     const int px = 200, py = 155;
@@ -226,7 +264,7 @@ TEST_F(EditBoxTest, PromptDrawsItsTextsLightOnItsDarkParts) {
     for (const DrawCall& call : DrawRecorder::callsOf("drawText"))
         colours[call.text] = call.color;
     const std::map<std::string, uint32_t> expected = {
-        {"請輸入", 0xffffffffu}, {"Li Bai", 0xffffffffu}, {"取消", 0xffffffffu}, {"確定", 0xffffffffu}};
+        {"请输入", 0xffffffffu}, {"Li Bai", 0xffffffffu}, {"取消", 0xffffffffu}, {"确定", 0xffffffffu}};
     EXPECT_EQ(expected, colours);
     prompt->cancel();
 }
@@ -284,7 +322,7 @@ TEST_F(EditBoxTest, NullTextsAreIgnored) {
     box->setPlaceHolder(nullptr);
     EXPECT_EQ("kept", text());
     box->setText("");
-    EXPECT_EQ(std::vector<std::string>{"請輸入帳號"}, drawnTexts(*box));
+    EXPECT_EQ(std::vector<std::string>{"请输入账号"}, drawnTexts(*box));
 }
 
 TEST(EditBoxText, ConvertsBetweenTheBoxTextAndUtf8) {

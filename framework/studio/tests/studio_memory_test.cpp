@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CMap.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "StudioFormat.h"
@@ -17,6 +18,7 @@
 #include "app_file.h"
 #include "app_render.h"
 #include "draw_recorder.h"
+#include "studio_bytes.h"
 #include "studio_fuzz_entry.h"
 
 using namespace tessel;
@@ -117,6 +119,49 @@ TEST(StudioMemory, HostileFilesStopAtTheBudgetWithOneLine) {
     const std::vector<std::string> fuzz = expectEachStopsAtTheBudget(
         studioFuzzBudgetHostileProjects(), kStudioFuzzBudgetFloor, kStudioFuzzBudgetPerSourceByte);
     EXPECT_EQ(fuzz, real);
+}
+
+// Layers of a kind without a layout read no bytes for their elements, so only
+// the budget bounds what their counts cost. Where the load finds the end of a
+// scene's record it charges each layer and its count as reading it does: the
+// hostile file of such layers stops there, with one line, before anything is
+// made (charged nothing, it looped over every count: seconds for 66 KB), and a
+// scene of a few such layers loads and is made whole.
+TEST(StudioMemory, LayersOfAKindWithoutALayoutAreChargedByTheLoad) {
+    std::vector<StudioHostile> hostile = studioHostileProjects();
+    auto layers = std::find_if(hostile.begin(), hostile.end(), [](const StudioHostile& h) {
+        return std::string(h.name) == "layers beyond the configured kinds";
+    });
+    ASSERT_NE(layers, hostile.end());
+    testing::internal::CaptureStderr();
+    {
+        CProject p(std::string(), 0);
+        p.LoadResPackageFromMemory(reinterpret_cast<unsigned char*>(&layers->bytes[0]),
+                                   static_cast<int>(layers->bytes.size()), true);
+        EXPECT_TRUE(StudioRead::failed()) << "the load itself stops";
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(log), 1u) << log;
+    EXPECT_EQ(guardOf(log), "layer elements") << log;
+
+    // Version 4.0, sections 0 to 5 empty, one scene of six layers: four of the
+    // configured kinds without elements, then kinds 4 and 5 with three each.
+    Bytes b;
+    b.i32(0).u8(4).u8(0).i16(0).u8(1).u8(0).i16(0).u8(10).u8(7);
+    for (int section = 0; section < 6; ++section)
+        b.i16(0);
+    b.i16(1).i16(0).i16(6);
+    for (int layer = 0; layer < 6; ++layer)
+        b.u8(0).i16(layer < 4 ? 0 : 3).i16(0).i16(0).i16(0).i16(0);
+    testing::internal::CaptureStderr();
+    CProject p(std::string(), 0);
+    p.LoadResPackageFromMemory(b.b.data(), static_cast<int>(b.b.size()), true);
+    EXPECT_FALSE(StudioRead::failed());
+    auto* scene = dynamic_cast<CScene*>(p.GetObject(0, TYPE_SCENE));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->GetLayerCount(), 6);
+    EXPECT_EQ(scene->m_vLayers[5]->m_vElements.size(), 3u);
 }
 
 // The densest records of real projects are the empty frames of a file before

@@ -449,6 +449,9 @@ public:
     bool m_bLeagueListRequest = false;
     // value of the league notice change in flight (notice panel); read by the notice-change reply
     int32_t m_nPendingLeagueAd = 0;
+    // set while the league main scene's query of the own league (192) awaits its answer;
+    // every stored 192 reply clears it, on whichever screen it lands
+    bool m_bLeagueInfoRequested = false;
     ORVL::TDonateOut m_stDonateResult; // donation result of the latest league donate reply (its tag 0)
     // mining result of the latest league excavate reply (tag 0 of its TLeagueResOut
     ORVL::TDonateOut m_stExcavateResult;

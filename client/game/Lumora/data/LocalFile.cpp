@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include "CPCUtils.h"
+#include "app_file.h"
 #include "app_os.h"
 
 namespace tessel {
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp";
+    // One left by an interrupted write, or planted (a FIFO would block the open), goes first.
+    ::unlink(tmp.c_str());
     FILE* f = CPCUtils::getFileWithAbsolutePath(tmp.c_str(), "wb");
     if (f == nullptr) {
         appLog("local file: cannot open %s for writing", tmp.c_str());
@@ -28,16 +31,7 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
 
 bool readWholeFile(const std::string& path, std::string& out) {
     out.clear();
-    FILE* f = CPCUtils::getFileWithAbsolutePath(path.c_str(), "rb");
-    if (f == nullptr)
-        return false;
-    char buf[1024];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
+    return appReadBackFile(path, kAppReadBackLimit, out, "local file");
 }
 
 bool saveTxtToFile(const std::string& path, const std::string& text) {

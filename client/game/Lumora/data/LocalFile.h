@@ -9,8 +9,9 @@ namespace tessel {
 
 // Replaces path's contents with bytes; false (old file untouched) on any failure.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
-// Empties out, then appends the whole file read in 1024-byte pieces; false when it
-// cannot be opened or a read fails.
+// Empties out, then reads the whole file through the platform's read-back guard:
+// false when it is missing, not a regular file, over kAppReadBackLimit bytes or
+// not read whole (each but the first with one log line).
 bool readWholeFile(const std::string& path, std::string& out);
 
 // Plain text files: an empty text writes nothing and answers false.

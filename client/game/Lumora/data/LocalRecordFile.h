@@ -32,7 +32,8 @@ template <typename Record> bool saveToFile(const std::string& path, const Record
     return writeFileAtomic(path, text);
 }
 
-// False on a missing, empty or undecodable file; record may then be partly filled.
+// False on a missing, empty, refused (LocalFile.h) or undecodable file, or one
+// whose decode passes its memory budget; record may then be partly filled.
 template <typename Record> bool loadFromFile(const std::string& path, Record& record) {
     std::string bytes;
     if (!readWholeFile(path, bytes) || bytes.empty())
@@ -52,8 +53,11 @@ template <typename Record> bool loadFromFile(const std::string& path, Record& re
             appLog("local file: %s is not Base64", path.c_str());
             return false;
         }
+        // Under the memory budget of a reply of the same size: a file of empty
+        // rows must not cost hundreds of times its bytes.
         taf::JceInputStream<taf::BufferReader> is;
         is.setBuffer(raw);
+        is.setMemoryBudget(taf::replyMemoryBudget(raw.size()));
         record.readFrom(is);
     } catch (const std::exception& e) {
         appLog("local file: %s does not decode: %s", path.c_str(), e.what());

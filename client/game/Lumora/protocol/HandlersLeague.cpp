@@ -104,6 +104,7 @@ void ProtocolData::parseResponseQueryMyLeague(TTransTaskParam&, OrvlProtocol& re
             storeWholeLeague(*m_pCommData, out);
             // The application list is fetched again the next time it is shown.
             m_pCommData->m_nStampLeagueApply = 0;
+            m_pCommData->m_bLeagueInfoRequested = false;
         })
         .standard();
 }

@@ -1,16 +1,22 @@
 // The local files under a temporary data root: their layers and names, the
 // version and patch rules of the configuration cache, settings, the per-account
-// local configuration, the remembered account and atomic replacement.
+// local configuration, the remembered account, atomic replacement and the files
+// read back as hostile input.
 #include "ConfigManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "CommData.h"
 #include "LocalRecordFile.h"
+#include "alloc_meter.h"
 #include "app_file.h"
 #include "app_os.h"
 
@@ -356,6 +362,87 @@ TEST_F(LocalFilesTest, RememberedAccountAcceptsAnyDigestLength) {
     ASSERT_TRUE(saveToFile(path("/user"), other));
     ORVL::TUserLocal loaded;
     EXPECT_FALSE(loadFromFile(path("/user"), loaded));
+}
+
+// Every file the start reads, standing as a FIFO (whose open once blocked the
+// client for good) or as a sparse file four times the cap (once read whole):
+// its reader gives up at once with one log line naming it, holds less than the
+// cap at any moment, and what the model held stays.
+TEST_F(LocalFilesTest, StartFilesThatAreFifosOrHugeAreRefused) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    m_data->m_stSetting.soundOn = false;
+    m_data->m_mapLocalConfig["beauty"] = {{7, 1}};
+    m_data->m_stConfData.commConf = {{"K", "before"}};
+    const struct Reader {
+        const char* file;
+        std::function<bool()> readsNothing; // the reader ran and the model is as it was
+    } readers[] = {
+        {"/gset", [&] {
+             m_conf->loadSetting();
+             return !m_data->m_stSetting.soundOn;
+         }},
+        {"/patch.txt", [&] {
+             m_conf->loadPatchVer();
+             return m_conf->getClientPatchVer() == "2201";
+         }},
+        {"/version.txt", [&] { return m_conf->checkClientVersionUpdated() == 1; }},
+        {"/gtion", [&] { return !m_conf->loadConfig() && m_data->m_stConfData.commConf.at("K") == "before"; }},
+        {"/loc_config0_0", [&] { return !m_conf->loadLocConfig() && m_data->m_mapLocalConfig.count("beauty") == 1; }},
+        {"/user", [&] {
+             ORVL::TUserLocal user;
+             user.account = "kept";
+             return !loadFromFile(path("/user"), user) && user.account == "kept";
+         }},
+    };
+    for (const bool fifo : {true, false}) {
+        for (const Reader& r : readers) {
+            SCOPED_TRACE(std::string(r.file) + (fifo ? " as a FIFO" : " past the cap"));
+            write("/version.txt", "2201");
+            std::remove(path(r.file).c_str());
+            if (fifo) {
+                ASSERT_EQ(::mkfifo(path(r.file).c_str(), 0600), 0);
+            } else {
+                write(r.file, "");
+                ASSERT_EQ(::truncate(path(r.file).c_str(), static_cast<off_t>(4 * kAppReadBackLimit)), 0);
+            }
+            testing::internal::CaptureStderr();
+            size_t peak = 0;
+            {
+                lumora_test::AllocMeter meter;
+                EXPECT_TRUE(r.readsNothing());
+                peak = meter.peakBytes();
+            }
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find(path(r.file)), std::string::npos) << log;
+            EXPECT_LT(peak, kAppReadBackLimit);
+            std::remove(path(r.file).c_str());
+        }
+    }
+}
+
+// A configuration cache of empty rows decodes under the memory budget of a
+// reply of its size: 100,000 rows of two bytes each would take 160 bytes each,
+// more than the 64 a byte a reply may cost, so it is no cache.
+TEST_F(LocalFilesTest, AConfigCacheOfEmptyRowsPastTheReplyBudgetIsNoCache) {
+    const size_t kRows = 100000;
+    ORVL::TConfData rows;
+    rows.beautyBattlefields.resize(kRows);
+    ASSERT_GT(kRows * sizeof(ORVL::TBeautyBattlefield), taf::replyMemoryBudget(taf::jceBytes(rows).size()));
+    write("/version.txt", "2201");
+    ASSERT_TRUE(saveToFile(configCachePath(), rows));
+    m_data->m_stConfData.commConf = {{"K", "before"}};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m_conf->loadConfig());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not decode"), std::string::npos);
+    EXPECT_EQ(m_data->m_stConfData.commConf.at("K"), "before");
+    EXPECT_TRUE(m_data->m_stConfData.beautyBattlefields.empty());
+
+    // Within it, the same rows load.
+    rows.beautyBattlefields.resize(1000);
+    ASSERT_TRUE(saveToFile(configCachePath(), rows));
+    EXPECT_TRUE(m_conf->loadConfig());
+    EXPECT_EQ(m_data->m_stConfData.beautyBattlefields.size(), 1000u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ChatRoomPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "HotDataKeys.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "RollText.h"
@@ -48,10 +51,6 @@ const int kSystemTextsAsked = 100;
 const char* const kPlaceholder = "                    30字以内";
 const char* const kNoName = "无名大侠";
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void placeAt(Component* c, CABase* area) {
     if (c != nullptr && area != nullptr)
         c->setPosition(area->getX(), area->getY());
@@ -68,6 +67,12 @@ List* listOn(ChatRoomPanel& panel, int base) {
 
 CSprite* sceneSprite(ChatRoomPanel& panel, int type) {
     return dynamic_cast<CSprite*>(panelSceneSprite(panel, ChatRoomPanel::kStudioScene, type));
+}
+
+// The view offset that shows a list's last line: content height - view height, or 0.
+int bottomOffset(List* list) {
+    const int end = list->m_nContentHeight - list->getHeight();
+    return end > 0 ? end : 0;
 }
 
 } // namespace ChatRoomPanelFile
@@ -166,7 +171,7 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     // The partner lives only in the panel: each new panel starts from the recent partners.
     CommData* data = commData();
     if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
-        m_pPartnerName->setString(data->m_vPrivateChatPartners[0].m_sNickname.c_str());
+        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
         m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
 }
@@ -254,7 +259,7 @@ void ChatRoomPanel::trunToPrivateChat() {
 
 void ChatRoomPanel::turnPrivateChatTab(const ORVL::THotDataInfo& player) {
     m_stPartner = player;
-    m_pPartnerName->setString(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName).c_str());
+    m_pPartnerName->setString(plainText(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName)).c_str());
     if (m_nChatType != CHAT_TYPE_PRIVATE)
         selectTab(CHAT_TYPE_PRIVATE);
 }
@@ -330,7 +335,7 @@ void ChatRoomPanel::selectTab(ChatType type) {
     case CHAT_TYPE_LEAGUE: {
         CommData* data = commData();
         if (data == nullptr || data->m_stProfile.leagueSelf.leagueId == 0) {
-            toast("加入帮派后方可聊天");
+            Toast::showText("加入帮派后方可聊天");
             return;
         }
         m_nChatType = CHAT_TYPE_LEAGUE;
@@ -370,10 +375,18 @@ void ChatRoomPanel::clearList(List* list) {
 
 void ChatRoomPanel::scrollToBottom(List* list, bool scroll) {
     list->updateView();
-    if (!scroll)
-        return;
-    const int end = list->m_nContentHeight - list->getHeight();
-    list->setViewPortY(end > 0 ? end : 0);
+    if (scroll)
+        list->setViewPortY(bottomOffset(list));
+}
+
+// A poll's rebuild keeps what the player reads: the newest lines when the view was
+// at the bottom, else the same offset within the new content.
+void ChatRoomPanel::reloadKeepingView(List* list, void (ChatRoomPanel::*load)(bool)) {
+    const int offset = list->m_nViewPortY;
+    const bool atBottom = offset >= bottomOffset(list);
+    (this->*load)(atBottom);
+    if (!atBottom)
+        list->setViewPortY(std::clamp(offset, 0, bottomOffset(list)));
 }
 
 void ChatRoomPanel::clearWorldChatList() {
@@ -506,15 +519,15 @@ std::string ChatRoomPanel::typedText() {
 
 void ChatRoomPanel::doWorldChat() {
     ConfigManager* config = m_pScene != nullptr ? m_pScene->m_pConfigManager : panelConfig();
-    if (config == nullptr || !config->checkOpen("open_speaker_lvl", true))
+    if (config == nullptr || !config->checkOpen(ORVLDef::OPEN_SPEAKER_LVL, true))
         return;
     if (!m_bWorldSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     if (m_nChatType != CHAT_TYPE_WORLD) {
@@ -532,7 +545,7 @@ void ChatRoomPanel::doWorldChat() {
 
 void ChatRoomPanel::doLeagueChat() {
     if (!m_bLeagueSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     CommData* data = commData();
@@ -540,7 +553,7 @@ void ChatRoomPanel::doLeagueChat() {
         return;
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadLeagueChatList(false);
@@ -555,12 +568,12 @@ void ChatRoomPanel::doLeagueChat() {
 void ChatRoomPanel::doPrivateChat() {
     const char* partner = m_pPartnerName->getString();
     if (partner == nullptr || *partner == '\0') {
-        toast("少侠咱还没选择私聊好友呢！");
+        Toast::showText("少侠咱还没选择私聊好友呢！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadPrivateChatList(false);
@@ -599,6 +612,22 @@ void ChatRoomPanel::worldChatDelay() {
 
 // ---- Replies.
 
+bool ChatRoomPanel::isChatReply(int cmd) {
+    switch (cmd) {
+    case CMD_QUERY_ALL_INFO_TEAM:
+    case CMD_LOAD_WORLD_MSG:
+    case CMD_CHAT_MSG:
+    case CMD_RECV_CHAT_MSG:
+    case CMD_SEND_LEAGUE_MSG:
+    case CMD_RECV_LEAGUE_MSG:
+    case CMD_PRIVATE_CHAT_SEND:
+    case CMD_PRIVATE_CHAT_RECV:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ChatRoomPanel::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
@@ -626,7 +655,7 @@ bool ChatRoomPanel::execute(int event, void* payload) {
         } else {
             std::string text;
             getErrMsg(notify->code, text);
-            toast(text);
+            Toast::showText(text);
         }
         break;
     case CMD_RECV_CHAT_MSG:
@@ -634,16 +663,16 @@ bool ChatRoomPanel::execute(int event, void* payload) {
             if (data != nullptr)
                 data->m_bNewChatArrived = false;
             if (m_nChatType == CHAT_TYPE_WORLD)
-                loadWorldList(false);
+                reloadKeepingView(m_pWorldList, &ChatRoomPanel::loadWorldList);
         }
         break;
     case CMD_RECV_LEAGUE_MSG:
         if (ok && m_nChatType == CHAT_TYPE_LEAGUE)
-            loadLeagueChatList(false);
+            reloadKeepingView(m_pLeagueList, &ChatRoomPanel::loadLeagueChatList);
         break;
     case CMD_PRIVATE_CHAT_RECV:
         if (ok && m_nChatType == CHAT_TYPE_PRIVATE)
-            loadPrivateChatList(false);
+            reloadKeepingView(m_pPrivateList, &ChatRoomPanel::loadPrivateChatList);
         break;
     default:
         break;
@@ -663,7 +692,7 @@ bool ChatRoomPanel::itemAction(Component* source, Component* owner) {
             return true;
         const ORVL::THotDataInfo& pal = data->m_vFriends[static_cast<size_t>(index)];
         m_stPartner = pal;
-        m_pPartnerName->setString(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName).c_str());
+        m_pPartnerName->setString(plainText(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName)).c_str());
         hideFriendPicker();
         return true;
     }
@@ -751,7 +780,7 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
-        row->setString(partner.m_sNickname.c_str());
+        row->setString(plainText(partner.m_sNickname).c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.

@@ -100,6 +100,9 @@ public:
     void doLeagueChat();
     void doPrivateChat();
 
+    // The replies a host passes to execute while the panel is open: the team view
+    // and the loads and sends of the world, league and private channels.
+    static bool isChatReply(int cmd);
     // Replies forwarded by the host; always 0.
     bool execute(int event, void* payload) override;
     bool itemAction(Component* source, Component* owner) override;
@@ -167,6 +170,7 @@ private:
     void cancelChatPolls();
     void clearList(List* list);
     void scrollToBottom(List* list, bool scroll);
+    void reloadKeepingView(List* list, void (ChatRoomPanel::*load)(bool));
     std::string typedText();
     void leagueChatDelay();
     void worldChatDelay();

@@ -23,7 +23,8 @@ public:
     // Layout 1.
     static constexpr int kFindTag = 0;
     static constexpr int kCloseTag = 3;
-    static constexpr int kIdMaxLength = 8;
+    // Player ids are unsigned 32-bit numbers: up to ten digits.
+    static constexpr int kIdMaxLength = 10;
 
     explicit FriendFindPanel(FriendRandomScene* owner);
     ~FriendFindPanel() override;

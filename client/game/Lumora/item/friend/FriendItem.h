@@ -2,7 +2,8 @@
 // scene 197: the friend list's card (mode 0: the remove button, layout 1 area 1)
 // or the play-with-friends card (mode 1: layout 1 area 0), the two mode sprites
 // (areas 2 and 7) on the mode's frame, and the "点击查看" text over area 5, both
-// kept above the figure. The owner reads the player from m_stHotData and the
+// kept above the figure. A tap on area 5 reaches the owner as a click on the
+// card's sprite of tag 5. The owner reads the player from m_stHotData and the
 // card's index from its integer value 0. Main thread only.
 #pragma once
 
@@ -26,6 +27,8 @@ public:
     static constexpr int kModePlayWithFriends = 1;
 
     FriendItem(CProject* project, int mode);
+
+    bool itemAction(Component* source, Component* owner) override;
 
     int m_nMode;
     StringItem* m_pViewText = nullptr;

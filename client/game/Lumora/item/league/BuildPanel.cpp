@@ -30,9 +30,6 @@ const int kTimerFont = 16;
 const int kMarkGap = 5;
 const int kBarLift = 5;
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 void showIt(Component* c, bool on) {
     if (c != nullptr)
         c->setVisible(on);
@@ -379,10 +376,9 @@ bool BuildPanel::getBuildCondition(int level) {
 }
 
 bool BuildPanel::canUpgrade() {
-    using BuildPanelLocal::toast;
     const int64_t level = m_stBuilding.level;
     if (level >= m_nMaxLevel) {
-        toast("当前已达最大等级");
+        Toast::showText("当前已达最大等级");
         return false;
     }
     bool ok = m_nBuildingId == ORVL::LEAGUE_MAINCITY_BUILDING ? getBuildCondition(BuildPanelLocal::clamp32(level - 1))
@@ -393,7 +389,7 @@ bool BuildPanel::canUpgrade() {
                 leagueResourceStock(m_pCommData->m_stLeagueData, cost.resourceType) < cost.amount)
                 ok = false;
     if (!ok)
-        toast("没达到升级条件");
+        Toast::showText("没达到升级条件");
     return ok;
 }
 
@@ -404,7 +400,7 @@ bool BuildPanel::canUpspeed() {
     for (const ORVL::TLeagueItemInfoDb& price : row->speedUpCosts) {
         if (m_pCommData == nullptr ||
             leagueResourceStock(m_pCommData->m_stLeagueData, price.resourceType) < price.amount) {
-            BuildPanelLocal::toast("没达到加速条件");
+            Toast::showText("没达到加速条件");
             return false;
         }
     }
@@ -426,7 +422,7 @@ bool BuildPanel::doUpgrade(XAPPNode*, XAPPNode*) {
     const int32_t cost = leagueSpeedUpCost(m_stBuilding.upgradeStartTime, duration(), serverNow(),
                                            row != nullptr ? row->speedUpCosts : std::vector<ORVL::TLeagueItemInfoDb>());
     const bool can = canUpspeed();
-    m_nQueryCount = kQueryCount;
+    m_stEndQuery.restart();
     host->doUpgrade(can, true, cost, 1);
     return true;
 }
@@ -441,17 +437,13 @@ void BuildPanel::updateTimer(float dt) {
         m_pTimerText->setString(leagueCountDownText(remaining).c_str());
         return;
     }
-    const bool query = m_nQueryCount >= 1 && m_nQueryCount % 100 == 0;
-    if (query) {
+    // A redraw (dt 0) is no tick, so the queries stay apart however often replies redraw.
+    if (m_stEndQuery.due(dt > 0.0f)) {
         if (auto* host = dynamic_cast<LeagueUpgradeHost*>(m_pOwner))
             host->onRequestQureyMyLeague();
         m_pTimerText->setVisible(false);
         m_stBuilding.upgradeStartTime = 0;
     }
-    // The count is of seconds: a redraw (dt 0) lowers it only for its query, so
-    // the queries stay 100 s apart however often replies redraw.
-    if (dt > 0.0f || query)
-        --m_nQueryCount;
 }
 
 bool BuildPanel::execute(int, void*) {

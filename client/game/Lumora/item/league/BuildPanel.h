@@ -3,9 +3,9 @@
 // of the next upgrade with their met marks, and while an upgrade runs a bar with
 // its count-down and the speed-up button. Both buttons end in the owner's
 // doUpgrade (LeagueUpgradeHost); an upgrade the server should have finished
-// makes the owner ask for the league again, at most five times 100 s apart per
-// count-down. The one-second tick runs for the panel's whole life on the shared
-// scheduler. Main thread only.
+// makes the owner ask for the league again, as LeagueEndQuery bounds it (a
+// speed-up click restarts it). The one-second tick runs for the panel's whole
+// life on the shared scheduler. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "ConfLeague.h"
 #include "LeagueDb.h"
+#include "LeagueEndQuery.h"
 #include "StudioWindow.h"
 
 namespace tessel {
@@ -44,7 +45,6 @@ public:
     static constexpr int kMarkObject = 1380;
     static constexpr int kBarBackObject = 410;
     static constexpr int kBarFillObject = 402;
-    static constexpr int kQueryCount = 500;
     // Without a configured length an upgrade counts as two hours.
     static constexpr int kDefaultSeconds = 7200;
 
@@ -75,7 +75,7 @@ public:
     std::map<int32_t, ORVL::TLeagueBuildingCF> m_mapLevels;
     int32_t m_nMaxLevel = 0;
     ORVL::TLeagueCF m_stLeagueRow;
-    int32_t m_nQueryCount = kQueryCount;
+    LeagueEndQuery m_stEndQuery;
 
     CSprite* m_pUpgradeBtn = nullptr;
     CSprite* m_pSpeedUpBtn = nullptr;

@@ -1,5 +1,6 @@
 #include "DonateRows.h"
 
+#include <climits>
 #include <cmath>
 #include <map>
 #include <string>
@@ -46,8 +47,13 @@ void donateShow(StudioWindow& row, int scene, int tag, bool shown) {
 std::string donateNumber(int64_t n) {
     return std::to_string(n);
 }
+// The whole part of a slider value as a count: in 64 bits, as a float past
+// INT32_MAX does not fit an int32, then within 1 and INT32_MAX.
 int32_t donateWhole(float value) {
-    return static_cast<int32_t>(std::floor(value));
+    const double whole = std::floor(static_cast<double>(value));
+    if (!(whole >= 1.0))
+        return 1;
+    return whole >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(whole);
 }
 } // namespace
 

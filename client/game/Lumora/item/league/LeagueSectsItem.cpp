@@ -31,10 +31,6 @@ const int kLineGap = 5;
 const char* const kConditionWidest = "练功房10级以上";
 const char* const kCostWidest = "消耗帮派资金400000";
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void place(Component* item, int x, int y) {
     if (item != nullptr)
         item->setPosition(x, y);
@@ -113,6 +109,8 @@ LeagueSectsItem::LeagueSectsItem(StudioWindow* owner) : m_pOwner(owner) {
         if (CABase* button = panelSceneSprite(*this, kStudioScene, tag))
             button->registerItemActionCallback(this, itemaction_selector(LeagueSectsItem::doUpgrade));
     }
+    // An art without a league record is never bound further: no upgrade runs.
+    showButtons(false);
     if (CABase* icon = panelSceneSprite(*this, kStudioScene, kIconTag))
         icon->setFocusable(false);
     m_pMarkA = newMark();
@@ -298,9 +296,8 @@ void LeagueSectsItem::setConditionStr(const ORVL::TLeagueItemInfoDb& entry, Stri
 }
 
 bool LeagueSectsItem::canUpgrade() {
-    using LeagueSectsItemLocal::toast;
     if (m_nLevel >= m_nMaxLevel) {
-        toast("当前已达最大等级");
+        Toast::showText("当前已达最大等级");
         return false;
     }
     bool ok = getBuildCondition(m_nLevel + 1) && hasArtConf();
@@ -313,7 +310,7 @@ bool LeagueSectsItem::canUpgrade() {
         }
     }
     if (!ok)
-        toast("没达到升级条件");
+        Toast::showText("没达到升级条件");
     return ok;
 }
 
@@ -332,7 +329,7 @@ bool LeagueSectsItem::doUpgrade(XAPPNode*, XAPPNode*) {
     const int32_t cost = leagueSpeedUpCost(m_nStartTime, duration(), now, row.speedUpCosts);
     const bool can = canUpgrade();
     // The player asked again: the bounded query after the end starts over.
-    m_nQueryCountDown = kQueryCountDown;
+    m_stEndQuery.restart();
     if (owner != nullptr)
         owner->doUpgrade(can, true, cost, m_nArtId);
     return true;
@@ -358,19 +355,13 @@ void LeagueSectsItem::drawTimer(bool tick) {
         m_pTimerText->setString(leagueCountDownText(remaining).c_str());
         return;
     }
-    // The server may still report the upgrade after its end (its clock trails
-    // ours): ask at most five times, 100 ticks apart, until a speed-up click.
-    // The drawing of a re-bind is no tick: it lowers the count only when it asks,
-    // so an answer that still reports the upgrade is not asked again at once.
-    const bool ask = m_nQueryCountDown >= 1 && m_nQueryCountDown % kQueryEvery == 0;
-    if (ask) {
+    // The server may still report the upgrade after its end (its clock trails ours).
+    if (m_stEndQuery.due(tick)) {
         m_nStartTime = 0;
         m_pTimerText->setVisible(false);
         if (LeagueUpgradeHost* owner = host())
             owner->onRequestQureyMyLeague();
     }
-    if ((ask || tick) && m_nQueryCountDown > 0)
-        --m_nQueryCountDown;
 }
 
 } // namespace tessel

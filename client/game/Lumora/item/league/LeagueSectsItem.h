@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "LeagueEndQuery.h"
 #include "StudioWindow.h"
 
 namespace ORVL {
@@ -41,9 +42,6 @@ public:
     static constexpr int kBarFillObject = 402;
     // Without a configuration of the art an upgrade counts as two hours.
     static constexpr int kDefaultDuration = 7200;
-    // The query after the end: at most five, 100 ticks apart (see updateTimer).
-    static constexpr int kQueryCountDown = 500;
-    static constexpr int kQueryEvery = 100;
 
     // owner: the build screen; its LeagueUpgradeHost receives the buttons.
     explicit LeagueSectsItem(StudioWindow* owner);
@@ -57,7 +55,7 @@ public:
     bool canUpgrade();
     bool doUpgrade(XAPPNode* sender, XAPPNode* target);
     // Every second: the bar and the count-down; after the end the query of the
-    // league, bounded by the query count-down, which a speed-up click restarts.
+    // league, bounded by m_stEndQuery, which a speed-up click restarts.
     void updateTimer(float dt);
 
     StudioWindow* m_pOwner = nullptr;
@@ -65,7 +63,7 @@ public:
     int32_t m_nLevel = 1;
     int32_t m_nMaxLevel = 10;
     int32_t m_nStartTime = 0;
-    int32_t m_nQueryCountDown = kQueryCountDown;
+    LeagueEndQuery m_stEndQuery;
 
     StringItem* m_pLevelText = nullptr;
     StringItem* m_pValueTitle = nullptr;
@@ -95,7 +93,7 @@ private:
     // No upgrade running: the practice room's condition and the cost lines with their marks.
     void drawConditions(const ORVL::TCheatsCF& row);
     // The bar and the count-down, and after the end the bounded query; tick: the
-    // one-second timer's call, which lowers the query count-down.
+    // one-second timer's call, as LeagueEndQuery::due takes it.
     void drawTimer(bool tick);
     CSprite* newMark();
 };

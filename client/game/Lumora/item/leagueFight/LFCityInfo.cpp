@@ -13,6 +13,7 @@
 #include "ConfShopLeague.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SocialGameCommDef.h"
 #include "StringItem.h"
 
@@ -143,7 +144,7 @@ void LFCityInfo::setCityInfo(const ORVL::TCityInfo& city) {
         owner = ORVL::TCityBattleInfo();
         owner.leagueName = "无";
     }
-    setText(m_pOwnerText, owner.leagueName);
+    setText(m_pOwnerText, plainText(owner.leagueName));
     setText(m_pLevelText, "等级 " + std::to_string(owner.level));
     setText(m_pPowerText, "总战力 " + std::to_string(owner.rankValue));
 
@@ -153,9 +154,10 @@ void LFCityInfo::setCityInfo(const ORVL::TCityInfo& city) {
     const int64_t percent = conf::cityDefencePercent(cf, city.defence);
     setText(m_pDefenceText, white() + std::to_string(city.defence) + " 守城" + green() + std::to_string(percent) + "%" +
                                 white() + "战斗力");
-    // Single precision, as the server computes the loss.
+    // Single precision, as the server computes the loss; a full defence below 0
+    // loses nothing.
     const float factor = static_cast<float>(std::clamp<int32_t>(city.defenceLossLevel, 1, 4));
-    const auto loss = static_cast<int64_t>(factor * static_cast<float>(cf.maxDefence) * 0.05f);
+    const int64_t loss = std::max<int64_t>(0, static_cast<int64_t>(factor * static_cast<float>(cf.maxDefence) * 0.05f));
     setText(m_pDefenceLossText, "守城成功，城防值-" + std::to_string(loss));
 
     clearResource();

@@ -183,7 +183,7 @@ template <typename T> std::string bytesOf(const T& v) {
     X(m_stWulinPkRecord) X(m_vGuessPlayers32) X(m_vGuessPlayersPre) X(m_vGuessPlayers4) X(m_vWulinRankAwards) \
     X(m_nWulinHonorGain) X(m_bSymposiumShown) X(m_nWulinJoinState) X(m_stWulinSelf) X(m_stLeagueData) \
     X(m_nLeagueListTab) X(m_vLeagueLists) X(m_vLeagueSearchResults) X(m_bLeagueListRequest) \
-    X(m_nPendingLeagueAd) X(m_stDonateResult) X(m_stExcavateResult) X(m_vExcavateAwards) \
+    X(m_nPendingLeagueAd) X(m_bLeagueInfoRequested) X(m_stDonateResult) X(m_stExcavateResult) X(m_vExcavateAwards) \
     X(m_mapLeagueEventMsgs) X(m_stLeagueQuickSetting) X(m_vCities) X(m_nCityBattleCityId) \
     X(m_nCityBattleRound) X(m_sLfQueryLeagueA) X(m_sLfQueryLeagueB) X(m_sLfReportLeagueA) \
     X(m_sLfReportLeagueB) X(m_mapCityBattles) X(m_stCityBattleLeague) X(m_nLastCityContribution) \

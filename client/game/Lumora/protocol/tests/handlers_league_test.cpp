@@ -226,10 +226,12 @@ TEST_F(LeagueHandlersTest, WholeLeagueRecordsAndLeaving) {
     mine.league = ORVL::fixtures::fullLeagueDataDb();
     mine.self = ORVL::fixtures::fullLeagueSelfDataDb();
     data->m_nStampLeagueApply = 55;
+    data->m_bLeagueInfoRequested = true;
     ASSERT_EQ(send(CMD_QUERY_MY_LEAGUE, mine), 0);
     EXPECT_EQ(taf::jceBytes(league()), taf::jceBytes(mine.league));
     EXPECT_EQ(taf::jceBytes(self()), taf::jceBytes(mine.self));
     EXPECT_EQ(data->m_nStampLeagueApply, 0);
+    EXPECT_FALSE(data->m_bLeagueInfoRequested) << "the main scene's query is answered, wherever it landed";
 
     ORVL::TLeagueCancelParamOut leave;
     leave.self.digCount = 9;
@@ -240,6 +242,7 @@ TEST_F(LeagueHandlersTest, WholeLeagueRecordsAndLeaving) {
     for (int cmd : {CMD_CREATE_LEAGUE, CMD_LEAGUE_QUICK_ENTER}) {
         SCOPED_TRACE(cmd);
         data->m_nStampLeagueApply = 55;
+        data->m_bLeagueInfoRequested = true;
         ORVL::TLeagueCreateParamOut created;
         created.league.leagueId = cmd;
         created.self.leagueId = cmd;
@@ -249,6 +252,7 @@ TEST_F(LeagueHandlersTest, WholeLeagueRecordsAndLeaving) {
         EXPECT_EQ(league().leagueId, cmd);
         EXPECT_EQ(self().leagueId, cmd);
         EXPECT_EQ(data->m_nStampLeagueApply, 55);
+        EXPECT_TRUE(data->m_bLeagueInfoRequested) << "another league record answers no 192";
     }
 }
 

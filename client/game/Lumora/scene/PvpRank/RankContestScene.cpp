@@ -1,6 +1,8 @@
 #include "RankContestScene.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -48,7 +50,6 @@ const char* const kCalmToast = "少侠莫心急，正在冷却中";
 const char* const kPickToast = "请挑选一个对手";
 const float kCardIn = 0.3f;
 const float kCardSlide = 0.2f;
-const int kScrollLead = 310;
 const int kAwardFrame = 2;
 const int kAwardPlainFrame = 0;
 const int kChallengeFrame = 0;
@@ -185,10 +186,6 @@ RankContestScene::~RankContestScene() {
     m_pRankFightPanel = nullptr;
 }
 
-void RankContestScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 int64_t RankContestScene::serverNow() const {
     return m_pCommData->m_llServerTimeOffset + static_cast<int64_t>(appGetCurTime() / 1000);
 }
@@ -290,30 +287,16 @@ void RankContestScene::refresh() {
         m_pRankList->insertListItem(row, static_cast<int>(i));
     }
 
-    m_pRankList->setViewPortY(0);
-    int64_t offset = 0;
-    int64_t h = 0;
-    bool last = false;
-    bool found = false;
-    const std::vector<Component*>& rows = m_pRankList->getList();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto* row = dynamic_cast<RankRoleListItem*>(rows[i]);
-        if (row != nullptr && row->isMyself()) {
-            h = row->getHeight();
-            last = i + 1 == rows.size();
-            found = true;
+    // The own row opens in view: below the first screen it stands on the list's
+    // bottom edge, the members it may challenge above it. Without one the end shows.
+    int64_t bottom = 0;
+    for (Component* c : m_pRankList->getList()) {
+        bottom += c->getHeight();
+        auto* row = dynamic_cast<RankRoleListItem*>(c);
+        if (row != nullptr && row->isMyself())
             break;
-        }
-        offset += rows[i]->getHeight();
     }
-    if (!found) {
-        h = 0;
-        last = false;
-    }
-    if (offset - kScrollLead > h)
-        m_pRankList->setViewPortY(static_cast<int>(offset - kScrollLead));
-    if (last && h + offset - m_pRankList->getHeight() > 0)
-        m_pRankList->setViewPortY(static_cast<int>(h + offset - m_pRankList->getHeight()));
+    m_pRankList->setViewPortY(static_cast<int>(std::clamp<int64_t>(bottom - m_pRankList->getHeight(), 0, INT32_MAX)));
     setTips();
 }
 
@@ -488,7 +471,7 @@ void RankContestScene::chooseOpponent(RankRoleListItem* row) {
 void RankContestScene::rowClicked(RankRoleListItem* row) {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         playClickSound();
         return;
     }
@@ -500,12 +483,12 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
     const int32_t r = row->m_stUser.rank;
     const int32_t m = m_pCommData->m_nArenaValue;
     if (r == 1 && m >= 12) {
-        toast("只有前11名的玩家可以挑战");
+        Toast::showText("只有前11名的玩家可以挑战");
         playClickSound();
         return;
     }
     if (r <= 2 && m >= 13) {
-        toast("只有前12名的玩家可以挑战");
+        Toast::showText("只有前12名的玩家可以挑战");
         playClickSound();
         return;
     }
@@ -520,11 +503,11 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
 void RankContestScene::challenge() {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         return;
     }
     if (m_pTargetCard == nullptr) {
-        toast(kPickToast);
+        Toast::showText(kPickToast);
         return;
     }
     if (m_pCommData->m_stProfile.rank.challengesLeft > 0)
@@ -662,7 +645,7 @@ void RankContestScene::startCalmDown() {
         if (award.type != kCharmAward)
             continue;
         if (award.count >= 1)
-            toast("获得" + std::to_string(award.count) + "点魅力");
+            Toast::showText("获得" + std::to_string(award.count) + "点魅力");
         break;
     }
 }
@@ -733,7 +716,7 @@ void RankContestScene::showDayAwardResult() {
             others.push_back(award);
     }
     if (charm > 0)
-        toast("获得" + std::to_string(charm) + "魅力");
+        Toast::showText("获得" + std::to_string(charm) + "魅力");
     m_pDayAwardResult->clearAndDestroyItems();
     m_pDayAwardResult->appendAwards(others);
     m_pDayAwardResult->show();
@@ -747,7 +730,7 @@ void RankContestScene::showPrestigeCollected() {
     m_pCommData->m_nPrestigeAwardValue = 0;
     m_pPrestigeAwardButton->setVisible(m_pCommData->m_stProfile.rank.prestigeAwardCount >= 1);
     refreshShengWang();
-    toast(text);
+    Toast::showText(text);
 }
 
 bool RankContestScene::execute(int event, void* payload) {
@@ -769,7 +752,8 @@ bool RankContestScene::execute(int event, void* payload) {
         return false;
     }
     if (notify.code != 0) {
-        if (notify.code == kCodeRetry)
+        // The ladder is asked again once: its own refusal is only shown.
+        if (notify.code == kCodeRetry && notify.cmd != CMD_GET_PK_USER)
             onRequestRankList();
         showErrorDialog(notify.code);
         return false;

@@ -159,7 +159,6 @@ private:
     void showPrestigeCollected();
     void dropLeavingCards();
     int64_t serverNow() const;
-    static void toast(const std::string& text);
 };
 
 } // namespace tessel

@@ -16,6 +16,7 @@
 #include "FriendItem.h"
 #include "GiftMsg.h"
 #include "BeautyMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -145,7 +146,7 @@ void FriendPlayScene::refreshInfo() {
     }
     const ORVL::TDissoluteDb& play = data.m_stProfile.dissolute;
     m_pPointsText->setString(("(" + std::to_string(play.playCount) + "/" + std::to_string(play.playMax) + ")").c_str());
-    const int32_t max = TextUtil::strToInt(m_pConfigManager->getCommConf("max_value_demeanor"));
+    const int32_t max = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::MAX_VALUE_DEMEANOR));
     const int32_t demeanor = play.demeanor;
     m_pDemeanorBar->setMaxAndCurVal(max, demeanor);
     const bool full = demeanor >= max;
@@ -226,7 +227,9 @@ bool FriendPlayScene::cardAction(int spriteId, Component* card) {
     m_stSelFriend = item->m_stHotData;
     m_nSelIndex = item->getIntValue(0);
     switch (spriteId) {
+    // The card's "点击查看" visits as its beauties button does.
     case friend_play_scene::kVisitTag:
+    case FriendItem::kViewTag:
         if (isHurt())
             Toast::show(friend_play_scene::kHurtToast, false, 2.0f, 0.0f);
         else

@@ -45,10 +45,6 @@ const int32_t kStoryGuideType = 11;
 const int kMaxRetries = 2;
 const char kRelogin[] = "网络异常，请重新登录！";
 
-void requestsToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 std::string errorText(int code) {
     std::string text;
     getErrMsg(code, text);
@@ -175,7 +171,7 @@ void CNewHomeScene::doSetGuideIDError() {
 void CNewHomeScene::showVipGetMoney(const std::vector<ORVL::TAwardCF>& awards) {
     if (awards.empty())
         return;
-    requestsToast("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
+    Toast::showText("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
 }
 
 bool CNewHomeScene::execute(int event, void* payload) {
@@ -266,12 +262,12 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_OFFLINE_EXP:
         if (code != 0) {
-            requestsToast(errorText(code));
+            Toast::showText(errorText(code));
             break;
         }
         if (m_pOffLineExpPanel != nullptr)
             m_pOffLineExpPanel->hide();
-        requestsToast("成功领取离线补偿");
+        Toast::showText("成功领取离线补偿");
         m_pUserProfileBar->refreshUserProfile();
         if (m_pCommData->m_bLevelUp &&
             m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
@@ -282,11 +278,11 @@ bool CNewHomeScene::execute(int event, void* payload) {
         break;
     case CMD_GET_VIP_CARD_MONEY:
         if (code == 816)
-            requestsToast("少侠，卡已过期，要不咱再来一张？");
+            Toast::showText("少侠，卡已过期，要不咱再来一张？");
         else if (code == 815)
-            requestsToast("少侠，今天咱已经领过了，要不明天吧！");
+            Toast::showText("少侠，今天咱已经领过了，要不明天吧！");
         else if (code != 0)
-            requestsToast(errorText(code));
+            Toast::showText(errorText(code));
         else
             showVipGetMoney(m_pCommData->m_vVipCardAwards);
         if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)

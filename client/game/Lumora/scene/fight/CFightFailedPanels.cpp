@@ -41,7 +41,6 @@ const int kHighlightFrame = 2;
 const int kPressedFrame = 3;
 const int kNoLimit = 1000; // meridian lines or points a general counts below
 const int32_t kEquipShopItem = 1660;
-const float kFailedToastSeconds = 2.0f;
 
 const ORVL::TPKReport& failedPlayedReport() {
     static const ORVL::TPKReport kNone;
@@ -89,10 +88,6 @@ int32_t scoreOf(const ORVL::TAbilityScore& score, int type) {
 
 int meridianLines(const ORVL::TGeneralInfo& info) {
     return static_cast<int>(info.general.channels.size());
-}
-
-void showToast(const std::string& text) {
-    Toast::show(text, false, kFailedToastSeconds, 0.0f);
 }
 
 // Runs the jump: the result panel lets the fight go without telling the caller, then the screen shows, pushed.
@@ -386,7 +381,7 @@ bool CFightPveFailedPanel::guideJump(FighttingResultPanel* resultPanel, int term
             }
         }
         if (chosen == 0) {
-            showToast(message);
+            Toast::showText(message);
             return true;
         }
         TScenePara para;
@@ -396,7 +391,7 @@ bool CFightPveFailedPanel::guideJump(FighttingResultPanel* resultPanel, int term
         return true;
     }
     if (!checkFunctionOpen(term, message, nullptr)) {
-        showToast(message);
+        Toast::showText(message);
         return true;
     }
     TScenePara para;
@@ -586,7 +581,7 @@ void CFightPvpFailedPanel::initPanel() {
     std::string sectName;
     getAward(silver, sectId, sectName, reputation, expGain, levelUps, score);
     if (score < 0) {
-        showToast("镖局战绩" + TextUtil::intToString(score));
+        Toast::showText("镖局战绩" + TextUtil::intToString(score));
     }
     m_pCommPanel = addLossBlock(*this, m_pResultPanel, silver, sectId, sectName, reputation, expGain, levelUps);
     m_pAnalyPanel = new CFightAbilityPvpAnalyPanel(getProject());

@@ -25,6 +25,7 @@
 #include "MolestPanel.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -75,10 +76,6 @@ const tag_FightPara kGuardFight{FIGHT_TYPE_FRIEND, 0, BATTLE_FROM_FRIEND, -1};
 void showIf(Component* c, bool visible) {
     if (c != nullptr)
         c->setVisible(visible);
-}
-
-void interactToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
 }
 
 } // namespace friendinteract
@@ -381,7 +378,7 @@ void FriendInteractScene::setBeautyInfo(int flag) {
     const ORVL::THotDataInfo empty;
     const ORVL::THotDataInfo& visited = m_pVisited != nullptr ? *m_pVisited : empty;
     if (m_pNickText != nullptr)
-        m_pNickText->setString(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "").c_str());
+        m_pNickText->setString(plainText(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "")).c_str());
     std::string uin = m_pCommData->m_sVisitedUin;
     const bool isFriend = m_pCommData->isFriend(uin);
     friendinteract::showIf(m_pPointsText, isFriend);
@@ -498,7 +495,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return true;
     if (auto* icon = dynamic_cast<BeautyIconItem*>(source)) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
             return true;
         }
         for (Component* c : m_pBeautyList->getList())
@@ -516,7 +513,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return false;
     if (sprite->m_nType == kBackSprite) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
         } else {
             playClickSound();
             backAction();
@@ -752,7 +749,7 @@ void FriendInteractScene::onFlirtEnded() {
     std::string text = "获得" + std::to_string(m_pCommData->m_nDissoluteEndValue) + "魅力";
     if (m_pCommData->m_nDissoluteDelta > 0)
         text += "," + std::to_string(m_pCommData->m_nDissoluteDelta) + "风流度";
-    friendinteract::interactToast(text);
+    Toast::showText(text);
     m_pCommData->m_nDissoluteEndValue = 0;
     showCharmUpdatePanel(this);
     refresh();
@@ -776,11 +773,11 @@ bool FriendInteractScene::replyAction(int cmd, int code) {
     switch (cmd) {
     case CMD_FRIEND_PROC_REQUEST:
         if (m_nRelation == RELATION_OTHER) {
-            friendinteract::interactToast("好友申请已经成功发送");
+            Toast::showText("好友申请已经成功发送");
         } else {
             const std::string nick =
                 m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";
-            m_sAddedText = "成功将" + nick + "加为好友";
+            m_sAddedText = "成功将" + plainText(nick) + "加为好友";
             TScenePara para;
             para.extra = &m_sAddedText;
             SceneManager::getInstance()->showScene(SCENE_FRIEND_REQUESTER, &para, true);

@@ -14,6 +14,7 @@
 #include "FriendScenes.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "ScrollList.h"
@@ -185,14 +186,16 @@ void FriendMainScene::askRemoval() {
     }
     playClickSound();
     const std::string text =
-        "确定将" + CommData::getHotDataValue(m_stSelFriend, ORVL::HOT_DATA_NICK, "-") + "移出好友队列吗？";
+        "确定将" + plainText(CommData::getHotDataValue(m_stSelFriend, ORVL::HOT_DATA_NICK, "-")) + "移出好友队列吗？";
     showOkCancelDialog(text.c_str(), kDlgDelFriend, kDlgDelFriendCancel);
 }
 
 bool FriendMainScene::cardAction(CSprite* sprite, FriendItem* card) {
     m_stSelFriend = card->m_stHotData;
     switch (sprite->m_nType) {
-    case FriendItem::kBeautiesTag: {
+    // The friend list's card hides its beauties button: its "点击查看" leads there.
+    case FriendItem::kBeautiesTag:
+    case FriendItem::kViewTag: {
         const int index = card->getIntValue(0);
         std::vector<ORVL::THotDataInfo>& friends = m_pCommData->m_vFriends;
         if (index < 0 || static_cast<size_t>(index) >= friends.size())

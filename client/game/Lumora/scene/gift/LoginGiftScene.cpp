@@ -15,6 +15,7 @@
 #include "ConfigManager.h"
 #include "GiftMsg.h"
 #include "LoginGiftItem.h"
+#include "ORVLDef.h"
 #include "ProfileDb.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
@@ -62,7 +63,7 @@ void LoginGiftScene::refresh(bool keepOffset) {
     const ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
     const int64_t c = profile.totalLoginRecord.totalDays;
     // Numbers of the configuration and the server, taken in 64 bits.
-    const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(kKeepDaysKey));
+    const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::TOTAL_LOGIN_REWARD_KEEP_DAYS));
     int64_t max = 2 * keep;
     if (max > k::kMaxCells) {
         appLog("LoginGiftScene: %lld kept days would make %lld cells; the list holds %lld\n",

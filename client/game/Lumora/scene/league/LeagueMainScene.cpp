@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "CAction.h"
 #include "CCActions.h"
@@ -23,11 +24,13 @@
 #include "ImageText.h"
 #include "LFTips.h"
 #include "LeagueCommon.h"
+#include "LeagueDb.h"
 #include "LeagueHotData.h"
 #include "LeagueMainInfoItem.h"
 #include "LeagueMsg.h"
 #include "LeagueResourcePanel.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -176,6 +179,7 @@ void LeagueMainScene::showMap(const TScenePara*) {}
 
 void LeagueMainScene::showNotify() {
     SceneBase::showNotify();
+    m_stEndQuery.restart();
     if (checkNeedRefresh(*m_pCommData, REFRESH_LEAGUE, 0))
         onRequestHotdata();
     refresh();
@@ -241,7 +245,7 @@ void LeagueMainScene::dissCntDownCallBack(float) {
         m_nDissolveLeft = 0;
         unschedule(schedule_selector(LeagueMainScene::dissCntDownCallBack));
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
-        toast("帮派已经解散");
+        Toast::showText("帮派已经解散");
         return;
     }
     m_pDissolveText->setString(leagueDissolveText(m_nDissolveLeft).c_str());
@@ -249,12 +253,13 @@ void LeagueMainScene::dissCntDownCallBack(float) {
 }
 
 void LeagueMainScene::upDateBuildingCallBack(float) {
-    refreshBuildingLvl();
+    refreshBuildingLvl(true);
 }
 
-void LeagueMainScene::refreshBuildingLvl() {
+void LeagueMainScene::refreshBuildingLvl(bool tick) {
     CommData& data = *m_pCommData;
     const int64_t now = data.getServerNow();
+    std::vector<ORVL::TLeagueBuildingDb*> ended;
     size_t i = 0;
     for (auto& entry : data.m_stLeagueData.buildings) {
         if (i >= m_vLevelTexts.size())
@@ -272,25 +277,27 @@ void LeagueMainScene::refreshBuildingLvl() {
             bar->setVisible(true);
             bar->setMaxAndCurVal(leagueMainClamp(length), leagueMainClamp(elapsed));
             bar->updateValText();
-            if (elapsed > length + 3) {
-                // The cached building no longer counts as upgrading; one query at a time.
-                building.upgradeStartTime = 0;
-                if (!m_bInfoRequested) {
-                    m_bInfoRequested = true;
-                    onRequestLeagueInfo();
-                }
-            }
+            if (elapsed > length + 3)
+                ended.push_back(&building);
         } else {
             bar->setVisible(false);
         }
         ++i;
     }
+    // One query at a time for all the buildings past their end; a server that still
+    // reports them running is asked again only as the bounded query allows.
+    if (ended.empty() || data.m_bLeagueInfoRequested || !m_stEndQuery.due(tick))
+        return;
+    // The cached buildings no longer count as upgrading until the answer.
+    for (ORVL::TLeagueBuildingDb* building : ended)
+        building->upgradeStartTime = 0;
+    data.m_bLeagueInfoRequested = onRequestLeagueInfo();
 }
 
 void LeagueMainScene::checkEatChicken() {
     CommData& data = *m_pCommData;
     const int32_t most =
-        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf("league_eat_times")) : 0;
+        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_EAT_TIMES)) : 0;
     bool open = false;
     if (data.m_stProfile.leagueSelf.feastCount < most) {
         const std::string self = std::to_string(data.m_stLoginParam.uid);
@@ -310,15 +317,15 @@ void LeagueMainScene::onRequestHotdata() {
     for (const ORVL::TLeaguePlayersDb& member : m_pCommData->m_stLeagueData.players)
         in.uids.push_back(member.uid);
     if (in.uids.empty()) {
-        toast("帮派还没有成员");
+        Toast::showText("帮派还没有成员");
         return;
     }
     queueLeagueHotData(*this, "LeagueMainScene", in.uids);
 }
 
-void LeagueMainScene::onRequestLeagueInfo() {
+bool LeagueMainScene::onRequestLeagueInfo() {
     ORVL::TLeagueMineParamIn in;
-    queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
+    return queueRequestOn(m_pCommData, m_pProtocolTransfer, nullptr, CMD_QUERY_MY_LEAGUE, in, false);
 }
 
 void LeagueMainScene::onRequestCityInfo() {
@@ -359,10 +366,6 @@ void LeagueMainScene::showDonate(int type) {
     m_pDonatePanel->show();
 }
 
-void LeagueMainScene::toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void LeagueMainScene::errorDialog(int code) {
     showErrorDialog(code);
 }
@@ -394,7 +397,7 @@ void LeagueMainScene::sceneTap(int tag) {
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
         break;
     case kOptimisingTag:
-        toast("正在优化中，12月盛大开启");
+        Toast::showText("正在优化中，12月盛大开启");
         break;
     case kStoneYardTag:
         resource(2, kStoneYardTag);
@@ -416,7 +419,7 @@ void LeagueMainScene::sceneTap(int tag) {
         break;
     case kClosedTagA:
     case kClosedTagB:
-        toast("尚未开启，敬请期待");
+        Toast::showText("尚未开启，敬请期待");
         break;
     case kDynamicsTag:
         showLeagueDynamicInfoPanel();
@@ -441,6 +444,11 @@ bool LeagueMainScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
+    if (ChatRoomPanel::isChatReply(notify.cmd)) {
+        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
+            m_pChatPanel->execute(event, payload);
+        return false;
+    }
     switch (notify.cmd) {
     case CMD_GET_HOT_DATA:
         if (notify.code != 0) {
@@ -463,7 +471,7 @@ bool LeagueMainScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        toast("捐赠成功");
+        Toast::showText("捐赠成功");
         m_pDonatePanel->hide();
         m_pDonatePanel->show();
         break;
@@ -472,23 +480,11 @@ bool LeagueMainScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        m_bInfoRequested = false;
         refresh();
         break;
     case CMD_RECV_LEAGUE_EVENT_MSG:
         if (m_pDynamicPanel != nullptr && m_pDynamicPanel->m_bShown)
             m_pDynamicPanel->execute(event, payload);
-        break;
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
-            m_pChatPanel->execute(event, payload);
         break;
     case CMD_GET_CITY_INFO: {
         if (notify.code != 0) {
@@ -538,7 +534,7 @@ void LeagueMainScene::showExcacateRet() {
     const std::string text =
         "给帮派挖出了" + amount + (result.resourceKind == kLeagueMainKindBasalt ? "玄武石，获得" : "沉香木，获得") +
         std::to_string(result.contributionGained) + "点帮贡，帮派获得" + std::to_string(result.amount / 2) + "帮派资金";
-    toast(text.c_str());
+    Toast::showText(text.c_str());
     if (!data.m_vExcavateAwards.empty()) {
         m_pAwardPanel->appendAwards(data.m_vExcavateAwards);
         m_pAwardPanel->show();

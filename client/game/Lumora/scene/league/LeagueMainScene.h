@@ -4,13 +4,16 @@
 // the feast entry and the city battle's status tip; buttons to the hall, the
 // resource panel of four buildings, the dynamics panel, the chat and the city
 // battle. It asks for the members' hot data when the league data is stale and for
-// the own league once a building's upgrade has run out; the replies of its panels'
-// requests (gathering, donating, the dynamics, the chat) come here. Main thread only.
+// the own league once a building's upgrade has run out, one query at a time and
+// as often as LeagueEndQuery allows (each showing restarts it); the replies of its
+// panels' requests (gathering, donating, the dynamics, the chat) come here. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "LeagueEndQuery.h"
 #include "SceneBase.h"
 
 namespace tessel {
@@ -81,10 +84,12 @@ public:
     void refresh();
     void dissCntDownCallBack(float dt);
     void upDateBuildingCallBack(float dt);
-    void refreshBuildingLvl();
+    // tick: from the one-second timer rather than a redraw (LeagueEndQuery::due).
+    void refreshBuildingLvl(bool tick = false);
     void checkEatChicken();
     void onRequestHotdata();
-    void onRequestLeagueInfo();
+    // True when the query went into the request queue.
+    bool onRequestLeagueInfo();
     void onRequestCityInfo();
     void showChatPopPanel();
     void showLeagueDynamicInfoPanel();
@@ -109,7 +114,9 @@ public:
     ChatRoomPanel* m_pChatPanel = nullptr;
     CLeagueDynamicInfoPanel* m_pDynamicPanel = nullptr;
     LeagueMainInfoItem* m_pInfoItem = nullptr;
-    bool m_bInfoRequested = false;
+    // The query of the own league about upgrades past their end; the one in
+    // flight is CommData::m_bLeagueInfoRequested.
+    LeagueEndQuery m_stEndQuery;
     CAction* m_pApplyMark = nullptr;
     CAction* m_pDigMark = nullptr;
     CAction* m_pCutMark = nullptr;
@@ -122,7 +129,6 @@ private:
     void addBuildingWidgets();
     void sceneTap(int tag);
     void errorDialog(int code);
-    void toast(const char* text);
     void playGatherAction(int kind);
 };
 

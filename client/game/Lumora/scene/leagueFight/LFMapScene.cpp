@@ -23,6 +23,7 @@
 #include "LFReportPanel.h"
 #include "LFToFightListPanel.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "RollText.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -226,7 +227,7 @@ std::string LFMapScene::noticeText(bool& rich) {
                 owner.leagueName.empty())
                 return "";
             rich = true;
-            return lfMapRun(kLfMapGreen) + owner.leagueName + lfMapRun(kLfMapWhite) +
+            return lfMapRun(kLfMapGreen) + plainText(owner.leagueName) + lfMapRun(kLfMapWhite) +
                    "帮派夺得王城守卫权！各帮派皆朝觐拜服！";
         }
         if (declared.empty())
@@ -377,19 +378,12 @@ bool LFMapScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const TTransNotify& notify = *static_cast<TTransNotify*>(payload);
-    const auto toast = [](const std::string& text) { Toast::show(text, false, kLfMapNoticeSeconds, 0.0f); };
-    switch (notify.cmd) {
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
+    if (ChatRoomPanel::isChatReply(notify.cmd)) {
         if (m_pChatPanel != nullptr && m_pChatPanel->isOpen())
             m_pChatPanel->execute(event, payload);
-        break;
+        return false;
+    }
+    switch (notify.cmd) {
     case CMD_DESTROY_CITY:
     case CMD_REPAIR_CITY: {
         if (notify.code != 0) {
@@ -399,7 +393,7 @@ bool LFMapScene::execute(int event, void* payload) {
         const bool destroy = notify.cmd == CMD_DESTROY_CITY;
         const int32_t gained = m_pCommData->m_nLastCityContribution;
         const std::string done = destroy ? "成功破坏了城池" : "成功修复了城池";
-        toast(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
+        Toast::showText(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
         cityRefresh();
         break;
     }
@@ -422,7 +416,8 @@ bool LFMapScene::execute(int event, void* payload) {
         ConfigManager* config = m_pConfigManager != nullptr ? m_pConfigManager : panelConfig();
         const std::string tribute =
             config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) : std::string();
-        toast(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡" : "签到成功");
+        Toast::showText(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡"
+                                                                           : "签到成功");
         refreshBtnStatus();
         break;
     }
@@ -467,7 +462,7 @@ bool LFMapScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        toast("购买成功");
+        Toast::showText("购买成功");
         m_pCityShop->show();
         break;
     default:

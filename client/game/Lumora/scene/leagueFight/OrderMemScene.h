@@ -61,6 +61,8 @@ public:
     bool mayEdit();
     // The selected battle's number of slots.
     int32_t capacity();
+    // A city and one of its five battles are chosen: the only layout the server takes.
+    bool hasBattle() const;
 
     std::vector<CSprite*> m_vFieldSprites;
     BaseList* m_pSlotList = nullptr;

@@ -7,7 +7,6 @@
 #include "CSprite.h"
 #include "CityBattleDb.h"
 #include "CommData.h"
-#include "CommandTable.h"
 #include "CommonUtils.h"
 #include "LFComm.h"
 #include "PanelLayout.h"
@@ -23,10 +22,6 @@ namespace tessel {
 namespace strategy_home_scene {
 
 constexpr int kFontHeight = 16;
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 
 StringItem* label(StrategyHomeScene& scene, int base, bool key, int align) {
     CABase* area = panelLayoutBase(scene, StrategyHomeScene::kStudioScene, 0, base);
@@ -55,22 +50,6 @@ std::string clockText(int64_t second) {
 std::string weekName(int32_t day) {
     static const char* const kNames[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
     return day >= 0 && day <= 6 ? kNames[day] : "";
-}
-
-bool isChatReply(int cmd) {
-    switch (cmd) {
-    case CMD_QUERY_ALL_INFO_TEAM:
-    case CMD_LOAD_WORLD_MSG:
-    case CMD_CHAT_MSG:
-    case CMD_RECV_CHAT_MSG:
-    case CMD_SEND_LEAGUE_MSG:
-    case CMD_RECV_LEAGUE_MSG:
-    case CMD_PRIVATE_CHAT_SEND:
-    case CMD_PRIVATE_CHAT_RECV:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace strategy_home_scene
@@ -157,7 +136,7 @@ bool StrategyHomeScene::execute(int event, void* payload) {
     if (event != EVENT_NET_REPLY || payload == nullptr)
         return false;
     const auto* notify = static_cast<TTransNotify*>(payload);
-    if (notify->code == 0 && strategy_home_scene::isChatReply(notify->cmd) && m_pChatPanel != nullptr &&
+    if (notify->code == 0 && ChatRoomPanel::isChatReply(notify->cmd) && m_pChatPanel != nullptr &&
         m_pChatPanel->isOpen())
         m_pChatPanel->execute(event, payload);
     return false;
@@ -178,7 +157,7 @@ bool StrategyHomeScene::itemAction(Component* source, Component* item) {
         if (getCurrLFStatus() != LF_TIME_IDLE)
             scenes->showScene(SCENE_JOIN_MEM, nullptr, true);
         else
-            strategy_home_scene::toast("签到时间" + getSignTime());
+            Toast::showText("签到时间" + getSignTime());
         break;
     case kOrderMemTag:
         scenes->showScene(SCENE_ORDER_MEM, nullptr, true);
@@ -187,7 +166,7 @@ bool StrategyHomeScene::itemAction(Component* source, Component* item) {
         if (getCurrLFStatus() != LF_TIME_IDLE)
             scenes->showScene(SCENE_STRATEGY_SET, nullptr, true);
         else
-            strategy_home_scene::toast(getSignTime() + "可以进行战斗部署");
+            Toast::showText(getSignTime() + "可以进行战斗部署");
         break;
     case kCityInfoTag:
         scenes->showScene(SCENE_CITY_INFO, nullptr, true);

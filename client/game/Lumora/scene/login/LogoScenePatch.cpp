@@ -7,6 +7,8 @@
 // files moved into place. The downloader reports on its own thread through a
 // relay that outlives every scene; each report reaches the scene as a task of
 // the main thread.
+#include <fcntl.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -136,9 +138,11 @@ bool hasDotDotComponent(const std::string& path) {
 
 // The new file as a byte copy of the downloaded one; false, with why, unless whole.
 bool buildNewFile(const std::string& downloaded, const std::string& built, std::string& why) {
-    FILE* in = std::fopen(downloaded.c_str(), "rb");
+    // Copied piece by piece, so the guard's size cap does not apply: a regular file, never a FIFO.
+    AppOpen opened = AppOpen::kOpened;
+    FILE* in = appOpenReadBackStream(downloaded, "patch", &opened);
     if (in == nullptr) {
-        why = "the downloaded file is missing";
+        why = opened == AppOpen::kMissing ? "the downloaded file is missing" : "the downloaded file cannot be read";
         return false;
     }
     FILE* out = CPCUtils::getFileWithAbsolutePath(built.c_str(), "wb+");
@@ -414,13 +418,12 @@ bool LogoScene::checkPatchSoExist(std::string& path) {
         return false;
     }
     patchLog("check patch so exist: " + path);
-    FILE* f = CPCUtils::getFileWithAbsolutePath(copy.c_str(), "r");
-    if (f == nullptr) {
+    AppFd existing(appOpenRegularFile(copy, O_RDONLY));
+    if (existing.fd < 0) {
         return false;
     }
     path = copy;
     patchLog("patch so exist");
-    std::fclose(f);
     return true;
 }
 

@@ -192,10 +192,6 @@ int32_t JieBiaoScene::confValue(const char* key) {
     return TextUtil::strToInt(m_pConfigManager->getCommConf(key));
 }
 
-void JieBiaoScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void JieBiaoScene::refresh() {
     const ORVL::TRankBattleDb& own = m_pCommData->m_stProfile.rankBattle;
     const ORVL::TRankBattleInfo& board = m_pCommData->m_stRankBattleInfo;
@@ -358,16 +354,16 @@ bool JieBiaoScene::itemAction(Component* source, Component* item) {
         const int64_t small = confValue(ORVLDef::SMALLAWARD_HONOR);
         switch (cell->m_stGridInfo.cellType) {
         case ORVL::ROBBERY_CELL_ROADBLOCK:
-            toast(kBoardRoadBlock);
+            Toast::showText(kBoardRoadBlock);
             break;
         case ORVL::ROBBERY_CELL_BIG_CHEST:
-            toast(kBoardChestPrefix + std::to_string(big + kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(big + kLevelBonus * level) + kBoardSilver);
             break;
         case ORVL::ROBBERY_CELL_SMALL_CHEST:
-            toast(kBoardChestPrefix + std::to_string(small + kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(small + kLevelBonus * level) + kBoardSilver);
             break;
         case ORVL::ROBBERY_CELL_BOTH_CHESTS:
-            toast(kBoardChestPrefix + std::to_string(small + big + 2 * kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(small + big + 2 * kLevelBonus * level) + kBoardSilver);
             break;
         default:
             m_pPopPanel->show(m_vItemRows, cell, cell->m_stGridInfo);
@@ -426,7 +422,7 @@ bool JieBiaoScene::addFightAbilityItemAction(XAPPNode*, XAPPNode*) {
     if (m_pCommData->m_stRankBattleInfo.inspireCount < confValue(ORVLDef::ADD_FIGHTABILITY_LIMIT))
         showAddFightingPanel();
     else
-        toast(kBoardDrumLimit);
+        Toast::showText(kBoardDrumLimit);
     return true;
 }
 
@@ -476,7 +472,8 @@ bool JieBiaoScene::execute(int event, void* payload) {
         showAddJieBiaoTimesPanel();
         return false;
     }
-    if (notify.code == kCodeStaleBoard) {
+    // A stale board is fetched again once: the fetch's own refusal is shown.
+    if (notify.code == kCodeStaleBoard && notify.cmd != CMD_JU_ZHEN) {
         onRequestJuZhen(CMD_JU_ZHEN, true);
         return false;
     }
@@ -507,7 +504,7 @@ bool JieBiaoScene::execute(int event, void* payload) {
     case CMD_ADD_JIE_BIAO_FIGHTING: {
         const int64_t bonus = int64_t{confValue(ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR)} *
                               m_pCommData->m_stRankBattleInfo.inspireCount / 100;
-        toast(kBoardDrumRaised + std::to_string(bonus) + "%");
+        Toast::showText(kBoardDrumRaised + std::to_string(bonus) + "%");
         refresh();
         break;
     }

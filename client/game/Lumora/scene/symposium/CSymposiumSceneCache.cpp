@@ -3,17 +3,20 @@
 // data root + "/symposium_" + zone + "/" + number + "/". Files are the plain JCE
 // of one stage's record, written after every filing and read only when a
 // look-up misses in memory; an empty stage is never written and an empty file
-// reads as no data. Main thread only.
+// reads as no data. A file is read back as a reply is taken: only a regular
+// file of at most a reply's size, decoded under a reply's memory budget.
+// Main thread only.
 #include "CSymposiumScene.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "CPCUtils.h"
+#include "CHttpTransfer.h"
 #include "CommData.h"
 #include "Jce.h"
+#include "LocalFile.h"
 #include "SymposiumClock.h"
 #include "app_file.h"
 #include "app_os.h"
@@ -21,6 +24,9 @@
 namespace tessel {
 
 namespace symposium_cache {
+
+static_assert(kAppReadBackLimit == static_cast<size_t>(CHttpTransfer::kMaxReplyBody),
+              "a cache file holds what one reply carried");
 
 const char* const kPlayersKind = "players";
 const char* const kReportsKind = "pkreports";
@@ -83,43 +89,25 @@ template <class R> bool CSymposiumScene::WriteJceDataToFile(const std::string& p
         appLog("CSymposiumScene: %s is not written, the record does not encode: %s", path.c_str(), e.what());
         return false;
     }
-    FILE* file = CPCUtils::getFileWithAbsolutePath(path.c_str(), "wb+");
-    if (file == nullptr) {
-        appLog("CSymposiumScene: %s cannot be opened for writing; the stage stays in memory only", path.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        appLog("CSymposiumScene: %s could not be written whole", path.c_str());
+    // Replaced whole (the shared writer's temporary file and rename), so a FIFO
+    // or anything else standing in the file's place is replaced, never written into.
+    if (!writeFileAtomic(path, bytes)) {
+        appLog("CSymposiumScene: %s could not be written; the stage stays in memory only", path.c_str());
         return false;
     }
     return true;
 }
 
 template <class R> bool CSymposiumScene::CreateJceDataFromFile(const std::string& path, R& scratch, R& out) {
-    app_ifstream in(path.c_str());
-    if (in.fail())
+    std::string bytes;
+    if (!appReadBackFile(path, kAppReadBackLimit, bytes, "CSymposiumScene"))
         return false;
-    if (in.seek(0, SEEK_END) != 0) {
-        appLog("CSymposiumScene: %s cannot be measured", path.c_str());
-        return false;
-    }
-    const int size = in.tell();
-    if (size < 0 || in.seek(0, SEEK_SET) != 0) {
-        appLog("CSymposiumScene: %s cannot be measured", path.c_str());
-        return false;
-    }
-    std::vector<char> bytes(static_cast<size_t>(size));
-    if (size > 0 && in.read(bytes.data(), size) != size) {
-        appLog("CSymposiumScene: %s could not be read whole", path.c_str());
-        return false;
-    }
-    if (size > 0) {
+    if (!bytes.empty()) {
         R decoded;
         try {
             taf::JceInputStream<taf::BufferReader> is;
-            is.setBuffer(bytes.data(), bytes.size());
+            is.setBuffer(bytes);
+            is.setMemoryBudget(taf::replyMemoryBudget(bytes.size()));
             decoded.readFrom(is);
         } catch (const std::exception& e) {
             appLog("CSymposiumScene: %s does not decode: %s", path.c_str(), e.what());

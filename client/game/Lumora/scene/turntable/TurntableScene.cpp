@@ -41,10 +41,6 @@ const int kBadgeClosed = 1;
 const int kDrawOpen = 0;
 const int kDrawClosed = 2;
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 std::string levelText(int32_t level) {
     return "镖局" + std::to_string(level) + "级";
 }
@@ -157,18 +153,27 @@ void TurntableScene::loadInfo() {
 
     const int32_t escort = m_pCommData->getAvatarLvl();
     const std::map<int32_t, int32_t>& draws = m_pCommData->m_stProfile.upLvlLotteryGift.drawsByLevel;
+    bool found = false;
     for (const auto& pool : m_pCommData->m_stConfData.upLvlLotteryPools) {
         const int32_t level = pool.first;
         if (level > escort) {
             m_nPoolLevel = getNextLvl();
             m_bCanDraw = false;
+            found = true;
             continue;
         }
         auto drawn = draws.find(level);
         if (drawn == draws.end() || drawn->second < 1) {
             m_nPoolLevel = level;
+            found = true;
             break;
         }
+    }
+    // Every level drawn: the pool just drawn must not stay up as drawable.
+    if (!found) {
+        m_bCanDraw = false;
+        reSet();
+        return;
     }
     if (m_nPoolLevel < 0) {
         m_bCanDraw = false;
@@ -233,6 +238,11 @@ void TurntableScene::showPool() {
 void TurntableScene::reSet() {
     if (auto* badge = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBadgeSprite)))
         badge->SetSubIndex(turntablescene::kBadgeClosed);
+    // With no pool to draw the draw button shows closed, as over a pool above the escort level.
+    if (auto* draw = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kDrawSprite))) {
+        draw->m_bPressEffect = false;
+        draw->SetSubIndex(turntablescene::kDrawClosed);
+    }
     const int32_t next = getNextLvl();
     m_pLevelLabel->setString(next == 0 ? turntablescene::kAllDrawn : turntablescene::levelText(next).c_str());
     m_nWonCount = 0;
@@ -273,7 +283,7 @@ bool TurntableScene::itemAction(Component* source, Component* item) {
 void TurntableScene::tryClose() {
     const int32_t next = getNextLvl();
     if (next != 0 && next <= m_pCommData->getAvatarLvl()) {
-        turntablescene::toast(turntablescene::kStay);
+        Toast::showText(turntablescene::kStay);
         return;
     }
     closeScene();
@@ -297,7 +307,7 @@ void TurntableScene::afterResult() {
             showOkDialog("你开启了超值特权，每日可领100元宝，持续7天", DLG_NOTICE, EVENT_DIALOG_CONFIRM);
             playSound("jq26.ogg");
         } else {
-            turntablescene::toast("你的超值卡特权时间延长了!");
+            Toast::showText("你的超值卡特权时间延长了!");
         }
     }
     loadInfo();

@@ -3,6 +3,7 @@
 // checks and pauses, against the stand-in, with the test clock and UTC+8.
 #include "chat_screen.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "LeagueMsg.h"
 #include "LoginMsg.h"
 #include "SocialMsg.h"
+#include "WorldChatPopPanel.h"
 
 namespace chattest {
 namespace {
@@ -266,6 +268,82 @@ TEST_F(ChatRoom, EachPollActsOnlyOnItsVisibleTabAndItsReplyOnlyThere) {
         h->execute(EVENT_NET_REPLY, &n);
         screen.tick(2);
         EXPECT_EQ(toastText(), "获取战队信息失败，请稍后再试") << "no team data for 4242: its own toast";
+    }
+    {
+        SCOPED_TRACE("a poll's rebuild keeps the view: at the bottom it shows the newest lines, else its offset");
+        // Each answer holds n lines, newest first as the replies leave them.
+        const auto chatLines = [](int n) {
+            std::vector<SocialGame::MsgCont> lines;
+            for (int i = n; i > 0; --i)
+                lines.push_back(
+                    chatMessage(2000 + static_cast<uint32_t>(i % 3), 1000 + i, "第" + std::to_string(i) + "句"));
+            return lines;
+        };
+        struct Tab {
+            const char* name;
+            int tag;
+            uint32_t cmd;
+            List* list;
+            std::function<standin::ScenarioEntry(int)> answer;
+        } tabs[] = {
+            {"world", ChatRoomPanel::kWorldTabTag, CMD_RECV_CHAT_MSG, chat->m_pWorldList,
+             [&](int n) {
+                 ORVL::TRecvSpeakerParamOut out;
+                 out.messages = chatLines(n);
+                 return standin::recordReply(CMD_RECV_CHAT_MSG, out);
+             }},
+            {"league", ChatRoomPanel::kLeagueTabTag, CMD_RECV_LEAGUE_MSG, chat->m_pLeagueList,
+             [&](int n) { return standin::bareReply(CMD_RECV_LEAGUE_MSG, chatLines(n)); }},
+            {"private", ChatRoomPanel::kPrivateTabTag, CMD_PRIVATE_CHAT_RECV, chat->m_pPrivateList,
+             [&](int n) {
+                 return standin::bareReply(CMD_PRIVATE_CHAT_RECV, ORVL::fixtures::privateChats(
+                                                                      ORVL::fixtures::privateTalks(n / 2, 501, 1000)));
+             }},
+        };
+        joinLeague({ORVL::fixtures::leagueMember("9", 6)});
+        for (const Tab& t : tabs) {
+            SCOPED_TRACE(t.name);
+            tapTag(chat, t.tag);
+            ASSERT_TRUE(t.list->isVisible());
+            // From the tab's next poll on, its answer holds n lines.
+            const auto poll = [&](int n) {
+                server().scenario().setReply(t.cmd, t.answer(n).reply);
+                const size_t before = sentOf(t.cmd);
+                ASSERT_TRUE(screen.tickWithin(11000, [&] { return sentOf(t.cmd) > before; }));
+                ASSERT_NO_FATAL_FAILURE(settle());
+                screen.tick();
+                ASSERT_EQ(t.list->getList().size(), static_cast<size_t>(n));
+            };
+            ASSERT_NO_FATAL_FAILURE(poll(20));
+            EXPECT_TRUE(atBottom(t.list)) << "at the bottom before: the newest lines in view";
+            const int first = t.list->m_nViewPortY;
+            EXPECT_GT(first, 0);
+            ASSERT_NO_FATAL_FAILURE(poll(26));
+            EXPECT_TRUE(atBottom(t.list));
+            EXPECT_GT(t.list->m_nViewPortY, first) << "six lines more below";
+            // The player drags the lines down, slowly, towards the older ones.
+            const int x = chat->getX() + t.list->getX() + t.list->getWidth() / 2;
+            const int y = chat->getY() + t.list->getY() + t.list->getHeight() / 3;
+            screen.touchDown(x, y);
+            screen.tick();
+            for (int i = 1; i <= 40; ++i) {
+                screen.touchMove(x, y + 2 * i);
+                screen.tick();
+            }
+            screen.touchUp(x, y + 80);
+            screen.tick(120);
+            const int read = t.list->m_nViewPortY;
+            ASSERT_GT(read, 0);
+            ASSERT_FALSE(atBottom(t.list)) << "scrolled up";
+            EXPECT_TRUE(chat->m_pSenderPopPanel == nullptr || !chat->m_pSenderPopPanel->isShow())
+                << "a drag opens no pop-up";
+            ASSERT_NO_FATAL_FAILURE(poll(30));
+            EXPECT_EQ(t.list->m_nViewPortY, read) << "the lines the player reads stay where they were";
+            ASSERT_NO_FATAL_FAILURE(poll(4));
+            EXPECT_EQ(t.list->m_nViewPortY, 0) << "clamped to the shorter list";
+        }
+        tapTag(chat, ChatRoomPanel::kWorldTabTag);
+        data()->m_stProfile.leagueSelf.leagueId = 0;
     }
     {
         SCOPED_TRACE("the back key hides the panel, and hiding stops every poll");

@@ -99,20 +99,39 @@ TEST_F(SectRankContestTest, FirstShowAndLadder) {
         EXPECT_EQ(text(scene->m_pRankLabel), "8");
     }
     {
-        SCOPED_TRACE("scrolling to the own row: rows 60 high in a list 300 high");
+        SCOPED_TRACE("the own row opens inside the list's view: rows 60 high in a list 300 high");
         struct Row {
-            int32_t own;
+            int32_t own; // 0: not on the ladder
             int32_t viewY;
-        } table[] = {{4, 0}, {11, 290}, {20, 900}};
+        } table[] = {{1, 0}, {4, 0}, {5, 0}, {6, 60}, {11, 360}, {19, 840}, {20, 900}, {INT32_MAX, 900}, {0, 900}};
         for (const Row& r : table) {
             SCOPED_TRACE(r.own);
-            answerLadder(ladder(20, r.own), static_cast<uint32_t>(r.own));
+            // Nineteen members and the player; at INT32_MAX he sorts last, at 0 the ladder lacks him.
+            std::vector<ORVL::TArenaUserData> users = ladder(r.own == INT32_MAX ? 19 : 20, r.own);
+            if (r.own == INT32_MAX) {
+                users.push_back(member(own(), 20));
+                users.back().rank = INT32_MAX;
+            }
+            answerLadder(users, static_cast<uint32_t>(r.own));
             scene = openContest();
             ASSERT_NE(scene, nullptr);
             ASSERT_EQ(rows(scene).size(), 20u);
             EXPECT_EQ(rows(scene).front()->getHeight(), 60);
-            EXPECT_EQ(scene->m_pRankList->getHeight(), 300);
-            EXPECT_EQ(scene->m_pRankList->m_nViewPortY, r.viewY);
+            BaseList* list = scene->m_pRankList;
+            EXPECT_EQ(list->getHeight(), 300);
+            EXPECT_EQ(list->m_nViewPortY, r.viewY);
+            int32_t above = 0;
+            for (RankRoleListItem* row : rows(scene)) {
+                if (!row->isMyself()) {
+                    above += row->getHeight();
+                    continue;
+                }
+                const int32_t top = above - list->m_nViewPortY;
+                EXPECT_GE(top, 0) << "the own row's top in the view";
+                EXPECT_LE(top + row->getHeight(), list->getHeight()) << "the own row's bottom in the view";
+                break;
+            }
+            EXPECT_EQ(above == 1200, r.own == 0) << "only the ladder without the player has no own row";
         }
     }
 }
@@ -487,16 +506,55 @@ TEST_F(SectRankContestTest, RepliesAndButtons) {
         data->m_stProfile.rank.sectId = kSect;
     }
     {
-        SCOPED_TRACE("11 asks for the ladder again and shows the dialog; another code the server's text");
-        queueRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodeRetry);
-        answerLadder(ladder(20, 8), 8);
-        const size_t before = sent(CMD_GET_PK_USER);
-        scene = openContest();
-        ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(sent(CMD_GET_PK_USER), before + 2);
-        EXPECT_NE(scene->m_pOkDialog, nullptr);
-        closePopups(scene);
-        scene->m_pOkDialog = nullptr;
+        SCOPED_TRACE("11 asks for the ladder again once and shows the dialog; another code the server's text");
+        struct Row {
+            const char* name;
+            bool ladderRefused; // the stand-in answers every 130 with 11, else the top list's 129 once
+        } table[] = {{"the ladder itself refused every time: its error, once, and the back key works", true},
+                     {"a refused top list: one more ladder", false}};
+        for (const Row& r : table) {
+            SCOPED_TRACE(r.name);
+            if (r.ladderRefused)
+                answerRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), RankContestScene::kCodeRetry);
+            leaveAndDrop(SCENE_RANK_CONTEST);
+            screen.tick();
+            TScenePara para;
+            para.arg2 = kSect;
+            screen.showScene(SCENE_RANK_CONTEST, &para, true);
+            scene = contest();
+            ASSERT_NE(scene, nullptr);
+            const ESceneIndex previous = history()[history().size() - 2];
+            size_t before = sent(CMD_GET_PK_USER);
+            if (!r.ladderRefused) {
+                ASSERT_TRUE(settle());
+                before = sent(CMD_GET_PK_USER);
+                queueRecord(CMD_TOP_N_USER, ORVL::TQueryRankLastNUserParamOut(), RankContestScene::kCodeRetry);
+                ASSERT_NO_FATAL_FAILURE(tapSprite(scene, RankContestScene::kTagTopList));
+            }
+            // A request loop ends the wait as well as the queue emptying.
+            ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle() || sent(CMD_GET_PK_USER) > before + 3; }));
+            screen.tick();
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(sent(CMD_GET_PK_USER), before + 1);
+            EXPECT_EQ(scene->m_pWaitingDialog, nullptr);
+            std::string refusal;
+            getErrMsg(RankContestScene::kCodeRetry, refusal);
+            EXPECT_EQ(okDialogText(scene), refusal) << "(joined)";
+            if (r.ladderRefused) {
+                screen.pressKey(SceneBase::kKeyBack);
+                screen.tick(2);
+                EXPECT_EQ(scene->getPopComponentsCount(), 0) << "the back key closes the dialog";
+                screen.pressKey(SceneBase::kKeyBack);
+                screen.tick(2);
+                ASSERT_NE(placeholder(), nullptr) << "and then leaves the scene";
+                EXPECT_EQ(placeholder()->getSceneIndex(), previous);
+                answerLadder(ladder(20, 8), 8);
+            } else {
+                EXPECT_EQ(rows(scene).size(), 20u) << "the ladder asked again is drawn";
+                closePopups(scene);
+                scene->m_pOkDialog = nullptr;
+            }
+        }
 
         queueRecord(CMD_GET_PK_USER, ORVL::TGetRankViewParamOut(), 7);
         const size_t again = sent(CMD_GET_PK_USER);

@@ -3,9 +3,10 @@
 // members, the join fight and its results, the back control.
 #include "sect_rank_screen.h"
 
+#include "CommonUtils.h"
+#include "HelpPageCheck.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
-#include "HelpPageCheck.h"
 
 namespace sectranktest {
 
@@ -175,7 +176,7 @@ TEST_F(SectRankSelectTest, Selection) {
         }
     }
     {
-        SCOPED_TRACE("code 844 on any request: 128 {uid, the sect tapped last, 20}; its reply lists the members");
+        SCOPED_TRACE("code 844 on any other request: 128 {uid, the sect tapped last, 20}; its reply lists the members");
         rank = ORVL::TRankDb();
         ORVL::TQueryRankLastNUserParamOut last;
         last.total = 20;
@@ -184,12 +185,38 @@ TEST_F(SectRankSelectTest, Selection) {
         struct Row {
             const char* name;
             uint32_t cmd;
-        } rows[] = {{"the information's 129", CMD_TOP_N_USER}, {"the first choice's 125", CMD_JOIN_GROUP}};
+            bool listRefused; // the stand-in answers every 128 with 844
+        } rows[] = {{"the 128 itself refused: its error, once, and the back key works", CMD_TOP_N_USER, true},
+                    {"the information's 129", CMD_TOP_N_USER, false},
+                    {"the first choice's 125", CMD_JOIN_GROUP, false}};
         for (const Row& r : rows) {
             SCOPED_TRACE(r.name);
             PvpRankSelectScene* s = openSelect();
             closePopups(s);
             const size_t before = sent(CMD_LAST_N_USER);
+            if (r.listRefused) {
+                answerRecord(CMD_LAST_N_USER, ORVL::TQueryRankLastNUserParamOut(), PvpRankSelectScene::kCodeSectFull);
+                queueRecord(CMD_TOP_N_USER, ORVL::TQueryRankLastNUserParamOut(), PvpRankSelectScene::kCodeSectFull);
+                ASSERT_NO_FATAL_FAILURE(tapTile(s, 105));
+                // A request loop ends the wait as well as the queue emptying.
+                ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle() || sent(CMD_LAST_N_USER) > before + 3; }));
+                screen.tick();
+                EXPECT_EQ(sent(CMD_LAST_N_USER), before + 1);
+                EXPECT_EQ(s->m_pWaitingDialog, nullptr);
+                EXPECT_FALSE(onPopups(s, s->m_pGroupFullPanel));
+                std::string refusal;
+                getErrMsg(PvpRankSelectScene::kCodeSectFull, refusal);
+                EXPECT_EQ(okDialogText(s), refusal) << "(joined)";
+                screen.pressKey(SceneBase::kKeyBack);
+                screen.tick(2);
+                EXPECT_EQ(s->getPopComponentsCount(), 0) << "the back key closes the dialog";
+                screen.pressKey(SceneBase::kKeyBack);
+                screen.tick(2);
+                ASSERT_NE(placeholder(), nullptr) << "and then leaves the scene";
+                EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
+                answerRecord(CMD_LAST_N_USER, last);
+                continue;
+            }
             if (r.cmd == CMD_TOP_N_USER) {
                 queueRecord(CMD_TOP_N_USER, ORVL::TQueryRankLastNUserParamOut(), PvpRankSelectScene::kCodeSectFull);
             } else {

@@ -57,6 +57,14 @@ protected:
                   s->getY() + list->getY() + card->getY());
         screen.tick();
     }
+    // A card's "点击查看", tapped where the player reads it.
+    void tapCaption(FriendPlayScene* s, size_t index) {
+        auto* card = static_cast<FriendItem*>(cards(s).at(index));
+        ScrollList* list = s->m_pFriendList;
+        tapComponent(card->m_pViewText, s->getX() + list->getX() + card->getX() - list->m_nViewPortX,
+                     s->getY() + list->getY() + card->getY());
+        screen.tick();
+    }
     void answered(uint32_t cmd, size_t count) {
         ASSERT_TRUE(pumpUntilAnswered(cmd, count)) << "command " << cmd;
         screen.tick(2);
@@ -285,6 +293,7 @@ TEST_F(FriendPlay, ClaimTeamAndErrors) {
         int sprite; // -1: the claim button
     } rows[] = {
         {"75", CMD_QUERY_FRIEND_BEAUTY_LIST, FriendItem::kBeautiesTag},
+        {"75 from the card's 点击查看", CMD_QUERY_FRIEND_BEAUTY_LIST, FriendItem::kViewTag},
         {"60", CMD_QUERY_ALL_INFO_TEAM, FriendItem::kTeamTag},
         {"236", CMD_GET_REWARD_DEMEANOR, -1},
     };
@@ -298,6 +307,8 @@ TEST_F(FriendPlay, ClaimTeamAndErrors) {
             queueBare(row.cmd, int32_t{0}, 1234);
         if (row.sprite < 0)
             tapSprite(s, FriendPlayScene::kClaimTag, s->getX(), s->getY());
+        else if (row.sprite == FriendItem::kViewTag)
+            tapCaption(s, 2);
         else
             tapCard(s, 2, row.sprite);
         ASSERT_NO_FATAL_FAILURE(answered(row.cmd, before + 1));

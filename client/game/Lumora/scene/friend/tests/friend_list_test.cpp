@@ -6,6 +6,7 @@
 #include "friend_screen.h"
 
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include "AwardIcons.h"
@@ -159,6 +160,37 @@ TEST_F(FriendList, TheCountReadsTheVipLimitTheStaleListAsksOnceAndTheBadgesShowT
         const auto read = lastRecord<ORVL::TReadMsgParamIn>(CMD_READ_MSG);
         EXPECT_EQ(read.count, 70);
     }
+    {
+        SCOPED_TRACE("friends' nicknames as typed on the cards: in the card's own size and colour, on one line");
+        const struct {
+            std::string nick, shown;
+        } rows[] = {
+            {"平常", "平常"},
+            {"上\\n下", "上\\n下"},
+            {"上\n下\001", "上 下"},
+        };
+        std::vector<ORVL::THotDataInfo> friends = F::friends(static_cast<int>(std::size(rows)));
+        for (size_t i = 0; i < std::size(rows); ++i)
+            friends[i].values[ORVL::HOT_DATA_NICK] = rows[i].nick;
+        // The list is stale since the failed 58: the server's copy of the names.
+        queueFriends(friends, {});
+        showAgain();
+        ASSERT_TRUE(settle());
+        const std::vector<FriendItem*> all = cards();
+        ASSERT_EQ(all.size(), std::size(rows));
+        const int size = all[0]->m_pNickText->getFontHeight();
+        const uint32_t colour = all[0]->m_pNickText->getFrontColor();
+        for (FriendItem* card : all) {
+            // The cards come in the scene's order: each matched to its friend by uid.
+            size_t i = 0;
+            while (i < std::size(rows) && friends[i].uid != card->m_stHotData.uid)
+                ++i;
+            ASSERT_LT(i, std::size(rows)) << card->m_stHotData.uid;
+            SCOPED_TRACE(rows[i].nick);
+            const std::vector<ScreenHarness::TextRun> want{{rows[i].shown, size, colour, 1}};
+            EXPECT_EQ(ScreenHarness::textRuns(card->m_pNickText), want);
+        }
+    }
 }
 
 TEST_F(FriendList, TheButtonsOpenTheirScenesAndTheRemovalAsksFirst) {
@@ -229,13 +261,17 @@ TEST_F(FriendList, TheButtonsOpenTheirScenesAndTheRemovalAsksFirst) {
         EXPECT_EQ(strip->m_nViewPortX, cardWidth);
     }
     {
-        SCOPED_TRACE("card 0: the friend's beauties with arg 1 and the friend's entry, not pushed");
+        SCOPED_TRACE("\"点击查看\": the friend's beauties with arg 1 and the friend's entry, not pushed");
         data->m_vFriends = F::friends(5);
         showAgain();
         const size_t depth = SceneManager::getInstance()->getHistory().size();
-        // The friend list's card hides its beauties button; the card still reports it.
-        ScreenHarness::spriteOf(cards().at(3), FriendItem::kBeautiesTag)->setVisible(true);
-        ASSERT_NO_FATAL_FAILURE(tapCard(3, FriendItem::kBeautiesTag));
+        // The friend list's card hides its beauties button: the player taps the caption it shows.
+        FriendItem* card = cards().at(3);
+        EXPECT_FALSE(shown(card, FriendItem::kBeautiesTag));
+        ASSERT_TRUE(card->m_pViewText->isVisible());
+        ScrollList* strip = scene()->m_pFriendList;
+        ASSERT_TRUE(screen.tapComponent(card->m_pViewText, strip->getX() + card->getX(), strip->getY() + card->getY()));
+        screen.tick();
         ASSERT_NE(placeholder(), nullptr);
         EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_FRIEND_BEAUTY);
         EXPECT_EQ(placeholder()->getShownPara().arg, 1);

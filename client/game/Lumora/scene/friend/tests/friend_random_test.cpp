@@ -331,14 +331,14 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         EXPECT_EQ(p->m_pIdEdit->getHeight(), place->getHeight() - 6);
     }
     {
-        SCOPED_TRACE("at most 8 characters: a 9th is refused by the box");
+        SCOPED_TRACE("at most 10 characters, an unsigned 32-bit id: an 11th is refused by the box");
         CCEditBox* box = p->m_pIdEdit;
         screen.tap(p->getX() + box->getX() + box->getWidth() / 2, p->getY() + box->getY() + box->getHeight() / 2);
         ASSERT_NE(box->getImpl()->getPrompt(), nullptr);
-        screen.typeText("12345678");
+        screen.typeText("4294967295");
         screen.typeText("9", true);
         screen.tick();
-        EXPECT_EQ(boxText(p), "12345678");
+        EXPECT_EQ(boxText(p), "4294967295");
     }
     struct Refusal {
         const char* id;
@@ -387,6 +387,20 @@ TEST_F(FriendFind, ThePanelChecksTheIdLooksItUpAndTheSceneShowsTheOneFoundRow) {
         ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
         ASSERT_TRUE(settle());
         EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{F::kSearchedUid}));
+    }
+    {
+        SCOPED_TRACE("an id above INT32_MAX: sent as typed and found");
+        const std::string far = "3000000001";
+        ORVL::TBatchGetHotDataParamOut found;
+        found.players = {F::player(far, "远客", 40)};
+        found.uids = {far};
+        queueRecord(CMD_GET_HOT_DATA, found);
+        ASSERT_NO_FATAL_FAILURE(openFind(s));
+        ASSERT_NO_FATAL_FAILURE(typeId(p, far));
+        ASSERT_NO_FATAL_FAILURE(tapPanel(p, FriendFindPanel::kFindTag));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(lastRecord<ORVL::TBatchGetHotDataParamIn>(CMD_GET_HOT_DATA).uids, (std::vector<std::string>{far}));
+        EXPECT_EQ(uids(s->m_pRowList), (std::vector<std::string>{far}));
     }
     {
         SCOPED_TRACE("an id no list knows: the toast and an empty list");

@@ -236,6 +236,14 @@ TEST_F(LeagueArtsTest, RowsShowLevelValueConditionAndCostsByTheirState) {
         EXPECT_EQ(text(none->m_pLevelText), "等级0/10");
         EXPECT_EQ(text(none->m_pConditionText), "练功房-级以上");
         EXPECT_EQ(frameOf(none, LeagueSectsItem::kIconTag), 4);
+        // No upgrade runs: the upgrade button alone, and a tap where the speed-up would stand does nothing.
+        EXPECT_TRUE(shown(none, LeagueSectsItem::kUpgradeTag));
+        EXPECT_FALSE(shown(none, LeagueSectsItem::kSpeedUpTag));
+        CSprite* speedUp = ScreenHarness::spriteOf(none, LeagueSectsItem::kSpeedUpTag);
+        ASSERT_NE(speedUp, nullptr);
+        screen.tapRect(none->getX() + speedUp->getX(), none->getY() + speedUp->getY(), speedUp->getWidth(),
+                       speedUp->getHeight());
+        EXPECT_TRUE(owner->m_vCalls.empty());
         for (LeagueSectsItem* top : {owner->m_vRows[1], owner->m_vRows[2]}) {
             EXPECT_EQ(text(top->m_pNextValueText), "无");
             EXPECT_EQ(text(top->m_pConditionText), "已达最大等级");

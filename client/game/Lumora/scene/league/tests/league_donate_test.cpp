@@ -84,6 +84,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapSprite(row, tag, panel->getX(), panel->getY()));
     }
     std::string dialogText() { return owner->m_pOkDialog != nullptr ? screen.joinedTexts(owner->m_pOkDialog) : ""; }
+    // The row's donate button: the one 182 it sends, as the stand-in read it.
+    ORVL::TLeagueContributeParamIn donate(ResourceDonatePanel* panel, StudioWindow* row, int tag) {
+        const size_t before = sent(CMD_DONATE);
+        tapRow(panel, row, tag);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(sent(CMD_DONATE), before + 1);
+        return lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE);
+    }
+    // A row's thumb taken by the finger and dragged far past the track's right end.
+    void dragToEnd(ResourceDonatePanel* panel, StudioWindow* row, Slider* slider) {
+        ASSERT_NE(slider->m_pThumb, nullptr);
+        const int x =
+            panel->getX() + row->getX() + slider->getX() + slider->m_pThumb->getX() + slider->m_pThumb->getWidth() / 2;
+        const int y =
+            panel->getY() + row->getY() + slider->getY() + slider->m_pThumb->getY() + slider->m_pThumb->getHeight() / 2;
+        screen.touchDown(x, y);
+        screen.tick();
+        for (int step = 1; step <= 10; ++step) {
+            screen.touchMove(x + 60 * step, y);
+            screen.tick();
+        }
+        screen.touchUp(x + 600, y);
+        screen.tick();
+    }
 
     DonateOwnerScene* owner = nullptr;
 };
@@ -167,6 +191,25 @@ TEST_F(LeagueDonateTest, PackRowsStepWithinThePacksHeld) {
         EXPECT_EQ(panel->m_pWoodRow->m_nCount, 1);
         EXPECT_TRUE(panel->m_pWoodRow->isVisible());
     }
+    struct Held {
+        const char* name;
+        int32_t packs;
+        int32_t atEnd;
+    };
+    for (const Held& h : {Held{"five stone packs", 5, 5}, Held{"INT32_MAX stone packs", INT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(std::string("dragged to the end and donated: ") + h.name);
+        LeagueListWorld::hold(*data, 0, h.packs, 0, 300, 0);
+        panel = open(1, ResourceDonatePanel::kTypeStone);
+        ASSERT_NE(panel, nullptr);
+        DonateResource* stone = panel->m_pStoneRow;
+        ASSERT_NO_FATAL_FAILURE(dragToEnd(panel, stone, stone->m_pSlider));
+        EXPECT_EQ(stone->m_nCount, h.atEnd);
+        EXPECT_EQ(text(stone->m_pTexts[4]), std::to_string(h.atEnd));
+        EXPECT_EQ(text(stone->m_pTexts[13]), std::to_string(int64_t{10} * h.atEnd));
+        const auto asked = donate(panel, stone, DonateResource::kDonateTag);
+        EXPECT_EQ(asked.itemId, 40);
+        EXPECT_EQ(asked.count, h.atEnd);
+    }
 }
 
 TEST_F(LeagueDonateTest, VoucherRangesFollowVipLeaderAllowanceAndYuanbao) {
@@ -177,14 +220,17 @@ TEST_F(LeagueDonateTest, VoucherRangesFollowVipLeaderAllowanceAndYuanbao) {
         float min, max;
         std::string countText, cost;
         bool buy;
+        int32_t atEnd; // the count with the thumb dragged to the end
     } rows[] = {
-        {"no VIP, 30 vouchers, 15 of 20 counted", 1, 0, 30, 15, 0, 1.0f, 5.0f, "1", "", false},
-        {"the allowance used up", 1, 0, 30, 20, 0, 1.0f, 1.0f, "1", "", false},
-        {"the leader gives every voucher", 6, 0, 30, 20, 0, 1.0f, 30.0f, "1", "", false},
-        {"VIP without vouchers buys up to 100", 1, 2, 0, 0, 1000, 1.00001f, 100.0001f, "1", "10", true},
-        {"neither vouchers nor yuanbao", 1, 0, 0, 0, 0, 1.00001f, 1.0001f, "0", "", true},
-        {"INT32_MIN counted", 1, 0, 5, INT32_MIN, 0, 1.0f, 2147483668.0f, "1", "", false},
-        {"INT32_MAX counted", 1, 0, 5, INT32_MAX, 0, 1.0f, 1.0f, "1", "", false},
+        {"no VIP, 30 vouchers, 15 of 20 counted", 1, 0, 30, 15, 0, 1.0f, 5.0f, "1", "", false, 5},
+        {"the allowance used up", 1, 0, 30, 20, 0, 1.0f, 1.0f, "1", "", false, 1},
+        {"the leader gives every voucher", 6, 0, 30, 20, 0, 1.0f, 30.0f, "1", "", false, 30},
+        {"VIP without vouchers buys up to 100", 1, 2, 0, 0, 1000, 1.00001f, 100.0001f, "1", "10", true, 100},
+        {"neither vouchers nor yuanbao", 1, 0, 0, 0, 0, 1.00001f, 1.0001f, "0", "", true, 1},
+        {"INT32_MIN counted: an allowance past INT32_MAX", 1, 0, 5, INT32_MIN, 0, 1.0f, 2147483668.0f, "1", "", false,
+         INT32_MAX},
+        {"INT32_MAX counted", 1, 0, 5, INT32_MAX, 0, 1.0f, 1.0f, "1", "", false, 1},
+        {"the leader's INT32_MAX vouchers", 6, 0, INT32_MAX, 0, 0, 1.0f, 2147483648.0f, "1", "", false, INT32_MAX},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -211,14 +257,22 @@ TEST_F(LeagueDonateTest, VoucherRangesFollowVipLeaderAllowanceAndYuanbao) {
             tapRow(panel, gold, DonateGold::kMinusTag);
             EXPECT_EQ(gold->count(), 1);
         }
-        const size_t before = sent(CMD_DONATE);
-        tapRow(panel, gold, DonateGold::kDonateTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(sent(CMD_DONATE), before + 1);
-        const auto asked = lastRecord<ORVL::TLeagueContributeParamIn>(CMD_DONATE);
+        const auto asked = donate(panel, gold, DonateGold::kDonateTag);
         EXPECT_EQ(asked.itemId, 39);
         EXPECT_EQ(asked.count, 1);
         EXPECT_EQ(asked.lackItem, r.buy);
+        SCOPED_TRACE("dragged to the end and donated");
+        // The donation's reply changed the figures: the row made again from the row's own.
+        LeagueListWorld::hold(*data, r.vouchers, 0, 0, r.yuanbao, r.vip);
+        panel = open(r.position, ResourceDonatePanel::kTypeGold, 0, r.counted);
+        ASSERT_NE(panel, nullptr);
+        gold = panel->m_pGoldRow;
+        ASSERT_NO_FATAL_FAILURE(dragToEnd(panel, gold, gold->m_pSlider));
+        EXPECT_EQ(gold->count(), r.atEnd);
+        if (r.vouchers >= 1 || r.yuanbao >= 1)
+            EXPECT_EQ(text(gold->m_pCountText), std::to_string(r.atEnd));
+        EXPECT_EQ(text(gold->m_pGainText), std::to_string(int64_t{20} * r.atEnd));
+        EXPECT_EQ(donate(panel, gold, DonateGold::kDonateTag).count, r.atEnd);
     }
 }
 

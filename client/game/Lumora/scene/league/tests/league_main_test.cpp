@@ -127,7 +127,8 @@ TEST_F(LeagueMainSceneTest, TheAnnouncementCountDownMarksAndFeastEntryFollowTheL
         {"empty", "", "本帮派暂无公告"},
         {"24 bytes whole", "一二三四五六七八九十甲乙", "一二三四五六七八九十甲乙"},
         {"25 bytes: the first 24 and ...", "一二三四五六七八九十甲乙b", "一二三四五六七八九十甲乙..."},
-        {"a letter and twelve characters: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
+        {"byte 24 inside a character: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
+        {"ASCII only", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx..."},
     };
     for (const auto& row : notices) {
         SCOPED_TRACE(row.what);
@@ -259,7 +260,7 @@ TEST_F(LeagueMainSceneTest, TheAnnouncementCountDownMarksAndFeastEntryFollowTheL
     }
 }
 
-TEST_F(LeagueMainSceneTest, AnUpgradeThatRunsOutAsksOnceForTheLeagueAndNewBuildingsGetWidgets) {
+TEST_F(LeagueMainSceneTest, AnUpgradePastItsEndAsksForTheLeagueBoundedlyAndNewBuildingsGetWidgets) {
     const int32_t start = static_cast<int32_t>(kNow - 603);
     ASSERT_NO_FATAL_FAILURE(startMain(LeagueBuilder()
                                           .id(LeagueListWorld::kLeague, "青龙镖盟")
@@ -289,16 +290,15 @@ TEST_F(LeagueMainSceneTest, AnUpgradeThatRunsOutAsksOnceForTheLeagueAndNewBuildi
             EXPECT_TRUE(m->m_vUpgradeMarks[i]->isVisible());
         }
         EXPECT_EQ(queued(CMD_QUERY_MY_LEAGUE), -1);
-        EXPECT_FALSE(m->m_bInfoRequested);
+        EXPECT_FALSE(data->m_bLeagueInfoRequested);
     }
     {
         SCOPED_TRACE("at 604 s both starts become 0 and one 192 goes out, without the waiting indicator");
         screen.server()->scenario().queueReply(
             CMD_QUERY_MY_LEAGUE, standin::recordReply(CMD_QUERY_MY_LEAGUE, ORVL::TLeagueMineParamOut(), 7).reply);
-        ASSERT_TRUE(screen.tickUntil([&] { return m->m_bInfoRequested; }, 90));
+        ASSERT_TRUE(screen.tickUntil([&] { return data->m_bLeagueInfoRequested; }, 90));
         EXPECT_EQ(data->m_stLeagueData.buildings[2].upgradeStartTime, 0);
         EXPECT_EQ(data->m_stLeagueData.buildings[4].upgradeStartTime, 0);
-        EXPECT_TRUE(m->m_bInfoRequested);
         EXPECT_EQ(queued(CMD_QUERY_MY_LEAGUE), 0);
         EXPECT_TRUE(m->m_vUpgradeBars[1]->isVisible()) << "the bar goes at the next step";
         EXPECT_TRUE(m->m_vUpgradeMarks[1]->isVisible()) << "the animation stays until the reply";
@@ -312,7 +312,7 @@ TEST_F(LeagueMainSceneTest, AnUpgradeThatRunsOutAsksOnceForTheLeagueAndNewBuildi
         EXPECT_EQ(sent(CMD_QUERY_MY_LEAGUE), 1u);
         EXPECT_EQ(lastRecord<ORVL::TLeagueMineParamIn>(CMD_QUERY_MY_LEAGUE).uid, uid());
         EXPECT_EQ(okText(), "操作失败，错误码：7");
-        EXPECT_TRUE(m->m_bInfoRequested);
+        EXPECT_TRUE(data->m_bLeagueInfoRequested);
         ASSERT_NO_FATAL_FAILURE(closeOk());
         run(2000);
         EXPECT_EQ(queued(CMD_QUERY_MY_LEAGUE), -1) << "no second query while one is unanswered";
@@ -329,7 +329,7 @@ TEST_F(LeagueMainSceneTest, AnUpgradeThatRunsOutAsksOnceForTheLeagueAndNewBuildi
                                                standin::recordReply(CMD_QUERY_MY_LEAGUE, mine).reply);
         m->onRequestLeagueInfo();
         ASSERT_TRUE(settle());
-        EXPECT_FALSE(m->m_bInfoRequested);
+        EXPECT_FALSE(data->m_bLeagueInfoRequested);
         ASSERT_EQ(m->m_vLevelTexts.size(), 6u) << "seven buildings, six places";
         EXPECT_EQ(m->m_vUpgradeBars.size(), 6u);
         EXPECT_EQ(m->m_vUpgradeMarks.size(), 6u);
@@ -338,6 +338,66 @@ TEST_F(LeagueMainSceneTest, AnUpgradeThatRunsOutAsksOnceForTheLeagueAndNewBuildi
         EXPECT_TRUE(onScene(m->m_vLevelTexts[5]));
         for (CAction* mark : m->m_vUpgradeMarks)
             EXPECT_FALSE(mark->isVisible());
+    }
+    // From here the server keeps reporting building 2's upgrade of 600 s, begun an hour ago.
+    data->m_stConfData.leagueBuildings[2][2].upgradeSeconds = 600;
+    ORVL::TLeagueMineParamOut still;
+    still.league = data->m_stLeagueData;
+    still.league.buildings[2].upgradeStartTime = static_cast<int32_t>(data->getServerNow() - 3600);
+    screen.server()->scenario().setReply(CMD_QUERY_MY_LEAGUE, standin::recordReply(CMD_QUERY_MY_LEAGUE, still).reply);
+    // The server seconds at which the queries after `base` went out.
+    std::vector<int64_t> asked;
+    size_t base = 0;
+    // A second of frames, then the answers to what went out; a run of queries stops the wait.
+    const auto second = [&] {
+        run(1000);
+        const size_t cap = sent(CMD_QUERY_MY_LEAGUE) + 3;
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle() || sent(CMD_QUERY_MY_LEAGUE) > cap; }));
+        screen.tick();
+        while (asked.size() < sent(CMD_QUERY_MY_LEAGUE) - base)
+            asked.push_back(data->getServerNow());
+    };
+    {
+        SCOPED_TRACE("the server still reporting it: a query at once, then one each 100 s, five in all, unseen");
+        base = sent(CMD_QUERY_MY_LEAGUE);
+        data->m_stLeagueData = still.league;
+        showAgain();
+        for (int i = 0; i < 550 && !HasFatalFailure(); ++i) {
+            second();
+            ASSERT_LE(asked.size(), 5u) << "after " << i + 1 << " s";
+            ASSERT_EQ(m->m_pWaitingDialog, nullptr) << "the query shows no waiting dialog";
+        }
+        ASSERT_EQ(asked.size(), 5u);
+        for (size_t i = 1; i < asked.size(); ++i) {
+            // 100 timer steps, each a frame late (99 after the showing's own ask).
+            EXPECT_GE(asked[i] - asked[i - 1], 99) << i;
+            EXPECT_LE(asked[i] - asked[i - 1], 105) << i;
+        }
+        EXPECT_TRUE(m->m_vUpgradeMarks[1]->isVisible()) << "building 2's answer keeps its animation";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_NE(placeholder(), nullptr) << "the back key leaves the scene";
+        EXPECT_EQ(placeholder()->getSceneIndex(), SCENE_HOME);
+    }
+    {
+        SCOPED_TRACE("a query answered on another screen clears the flag: the next showing asks again");
+        base = sent(CMD_QUERY_MY_LEAGUE);
+        asked.clear();
+        screen.showScene(SCENE_LEAGUE_MAIN, nullptr, true);
+        ASSERT_EQ(queued(CMD_QUERY_MY_LEAGUE), 0) << "the showing asks at once";
+        ASSERT_TRUE(data->m_bLeagueInfoRequested);
+        // Before a tick sends it the player is on the hall, where its answer lands.
+        screen.showScene(SCENE_HALL, nullptr, true);
+        screen.tick();
+        ASSERT_TRUE(settle());
+        ASSERT_NE(placeholder(), nullptr);
+        ASSERT_EQ(placeholder()->getSceneIndex(), SCENE_HALL) << "the answer landed on the hall";
+        EXPECT_EQ(sent(CMD_QUERY_MY_LEAGUE), base + 1);
+        EXPECT_FALSE(data->m_bLeagueInfoRequested);
+        back();
+        ASSERT_EQ(main(), m);
+        ASSERT_NO_FATAL_FAILURE(second());
+        EXPECT_EQ(sent(CMD_QUERY_MY_LEAGUE), base + 2);
     }
 }
 

@@ -392,22 +392,7 @@ TEST_F(LeaguePanelsTest, TheAnnouncementPanelSendsOnlyAChangedTextOfItsKind) {
     }
 }
 
-TEST(LeagueMainTextsTest, TheAnnouncementIsCutAtACharacterBoundaryAndTheCountDownReadsDaysOrClock) {
-    const struct {
-        const char* what;
-        std::string text;
-        std::string shown;
-    } notices[] = {
-        {"empty", "", "本帮派暂无公告"},
-        {"24 bytes whole", "一二三四五六七八九十甲乙", "一二三四五六七八九十甲乙"},
-        {"25 bytes: the first 24 and ...", "一二三四五六七八九十甲乙b", "一二三四五六七八九十甲乙..."},
-        {"byte 24 inside a character: 23 bytes and ...", "a一二三四五六七八九十甲乙", "a一二三四五六七八九十甲..."},
-        {"ASCII only", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx..."},
-    };
-    for (const auto& row : notices) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(leagueNoticeText(row.text), row.shown);
-    }
+TEST(LeagueMainTextsTest, TheDissolutionCountDownReadsDaysOrClock) {
     const struct {
         int64_t left;
         const char* shown;

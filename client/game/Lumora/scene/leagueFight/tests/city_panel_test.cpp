@@ -226,7 +226,8 @@ TEST_F(CityBattlePiecesPanel, TheInfoViewShowsOwnerDefenceRewardsNeighboursAndPr
         {"INT32_MAX defence and loss level", INT32_MAX, 1000, INT32_MAX, "214748364", "200"},
         {"INT32_MIN defence and loss level", INT32_MIN, 1000, INT32_MIN, "-214748364", "50"},
         {"INT32_MAX full defence", 600, INT32_MAX, 4, "0", "429496736"},
-        {"INT32_MIN full defence", 600, INT32_MIN, 4, "0", "-429496736"},
+        {"a negative full defence loses nothing", 600, -1000, 2, "-60", "0"},
+        {"INT32_MIN full defence", 600, INT32_MIN, 4, "0", "0"},
     };
     for (const auto& row : defences) {
         SCOPED_TRACE(row.name);

@@ -320,6 +320,15 @@ TEST_F(OrderMem, ShowsTheSlotsAndCandidatesOfTheChosenBattle) {
         EXPECT_TRUE(slots(s).empty());
         EXPECT_EQ(text(s->m_pCapacityLabel), "0个成员");
         EXPECT_TRUE(candidates(s).empty()) << "in phase 2 no candidate for city 0, whose entries are the unplaced";
+        SCOPED_TRACE("without a battle the leader's save sends nothing and says why");
+        ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kAdjustTag));
+        ASSERT_TRUE(s->m_bEditing);
+        clearToast();
+        ASSERT_NO_FATAL_FAILURE(tapTag(s, OrderMemScene::kSaveTag));
+        EXPECT_EQ(toast(), "请先选择要布阵的战场");
+        EXPECT_EQ(s->m_pOkCancelDialog, nullptr) << "no confirmation to answer";
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(screen.requestsOf(CMD_LAYOUT_CITY_BATTLE).empty());
     }
     OrderMemScene* s = open(W::kDeclaredCity, 2);
     ASSERT_NE(s, nullptr);

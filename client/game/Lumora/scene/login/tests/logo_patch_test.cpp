@@ -273,27 +273,41 @@ TEST_F(LogoPatchTest, AFailingDownloadRestartsAfterOneThenTwoSecondsThenAsks) {
 
 // ---- building -----------------------------------------------------------------------
 
+// A download that is missing, or a FIFO in its place (whose open once blocked
+// the install for good), is not built: the version stays unsaved.
 TEST_F(LogoTest, AMissingDownloadLeavesTheVersionUnsavedAndEveryTargetUntouched) {
     ASSERT_NE(pastTheLogo(), nullptr);
-    takeRequests();
     const std::string root = appGetAppDataRoot();
     CommData& data = harness->data();
-    data.m_vPatchFiles = {patchFile("u", "${PWD}/one.dat"), patchFile("u", "${PWD}/two.dat")};
-    data.m_sPatchVersion = "2202";
-    writeFile(root + "/one.dat", "old one");
-    writeFile(root + "/two.dat", "old two");
-    ASSERT_TRUE(appCreateDirectory((root + "/download").c_str()));
-    writeFile(root + "/download//one.dat", "new one"); // the second download is missing
-    scene->m_nPatchIndex = 3;
-    EXPECT_FALSE(scene->processPatchFiles());
-    EXPECT_FALSE(fileExists(root + "/patch.txt"));
-    EXPECT_EQ(harness->config().getClientPatchVer(), "2201");
-    EXPECT_EQ(readFile(root + "/one.dat"), "old one");
-    EXPECT_EQ(readFile(root + "/two.dat"), "old two");
-    EXPECT_EQ(takeRequests().size(), 1u) << "the scene goes on with the configuration";
-    EXPECT_NE(log().find("patch not installed: " + root + "/patch//two.dat from " + root +
-                         "/download//two.dat: the downloaded file is missing\n"),
-              std::string::npos);
+    const struct Row {
+        const char* what;
+        bool fifo;
+        const char* why;
+    } rows[] = {{"missing", false, "the downloaded file is missing"},
+                {"a FIFO", true, "the downloaded file cannot be read"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        takeRequests();
+        data.m_vPatchFiles = {patchFile("u", "${PWD}/one.dat"), patchFile("u", "${PWD}/two.dat")};
+        data.m_sPatchVersion = "2202";
+        writeFile(root + "/one.dat", "old one");
+        writeFile(root + "/two.dat", "old two");
+        ASSERT_TRUE(appCreateDirectory((root + "/download").c_str()));
+        writeFile(root + "/download//one.dat", "new one"); // the second download is not there
+        if (row.fifo)
+            ASSERT_EQ(mkfifo((root + "/download/two.dat").c_str(), 0600), 0);
+        scene->m_nPatchIndex = 3;
+        EXPECT_FALSE(scene->processPatchFiles());
+        EXPECT_FALSE(fileExists(root + "/patch.txt"));
+        EXPECT_EQ(harness->config().getClientPatchVer(), "2201");
+        EXPECT_EQ(readFile(root + "/one.dat"), "old one");
+        EXPECT_EQ(readFile(root + "/two.dat"), "old two");
+        EXPECT_EQ(takeRequests().size(), 1u) << "the scene goes on with the configuration";
+        EXPECT_NE(log().find("patch not installed: " + root + "/patch//two.dat from " + root +
+                             "/download//two.dat: " + row.why + "\n"),
+                  std::string::npos);
+        unlink((root + "/download/two.dat").c_str());
+    }
 }
 
 } // namespace

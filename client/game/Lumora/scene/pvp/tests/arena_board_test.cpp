@@ -19,6 +19,7 @@
 #include "RefreshConfirmPanel.h"
 #include "RefreshConfirmPanel2.h"
 #include "RollImgBg.h"
+#include "SceneBase.h"
 #include "SceneRequest.h"
 
 namespace arenatest {
@@ -347,6 +348,34 @@ TEST_F(ArenaBoardTest, Board) {
         EXPECT_EQ(screen.current(), b);
         ASSERT_TRUE(screen.tapSprite(b->m_pOkDialog, 1, b->m_pOkDialog->getX(), b->m_pOkDialog->getY()));
         screen.tick();
+    }
+    {
+        SCOPED_TRACE(
+            "replies: 316 on the board's own fetch, answered so every time: its text once, the back key works");
+        const auto before = kinds(b->m_vItemRows);
+        const size_t boards = sent(CMD_JU_ZHEN);
+        const standin::ScenarioEntry refusal = standin::arenaRefusal(CMD_JU_ZHEN, 316);
+        screen.server()->scenario().setReply(refusal.cmd, refusal.reply);
+        JieBiaoScene::onRequestJuZhen(CMD_JU_ZHEN, true);
+        // A request loop ends the wait as well as the queue emptying.
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] {
+            ProtocolTransfer* queue = screen.root()->m_pProtocolTransfer;
+            return (!queue->isBusy() && queue->queuedCount() == 0) || sent(CMD_JU_ZHEN) > boards + 3;
+        }));
+        screen.tick();
+        EXPECT_EQ(sent(CMD_JU_ZHEN), boards + 1);
+        EXPECT_EQ(b->m_pWaitingDialog, nullptr);
+        ASSERT_NE(b->m_pOkDialog, nullptr);
+        std::string want;
+        getErrMsg(316, want);
+        EXPECT_NE(screen.joinedTexts(b->m_pOkDialog).find(want), std::string::npos) << want;
+        EXPECT_EQ(kinds(b->m_vItemRows), before);
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_EQ(b->getPopComponentsCount(), 0) << "the back key closes the dialog";
+        EXPECT_EQ(screen.current(), b);
+        const standin::ScenarioEntry board = standin::juZhenReply(CMD_JU_ZHEN, standin::playArenaBoard());
+        screen.server()->scenario().setReply(board.cmd, board.reply);
     }
     {
         SCOPED_TRACE("replies: 61, 62 and 63 rebuild the board and stamp it");

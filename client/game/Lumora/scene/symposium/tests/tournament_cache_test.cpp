@@ -2,9 +2,14 @@
 // client, zone 3: the file of each stage and its bytes, the stores the replies
 // fill by tournament number, a scene made anew reading what an earlier one
 // wrote, empty and bad files, the report key, a zone folder that cannot be
-// made, the clean-up of old tournaments at construction and the stores moving
-// on when the number advances.
+// made, the clean-up of old tournaments at construction, the stores moving
+// on when the number advances, and hostile files read back.
 #include "tournament_screen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "alloc_meter.h"
 
 namespace tournamenttest {
 namespace {
@@ -269,6 +274,70 @@ TEST_F(TournamentCacheTest, FilesStoresKeysAndCleanUp) {
         ASSERT_EQ(found.players.size(), 1u);
         EXPECT_EQ(found.players[0][0].winnerUid, "1");
         EXPECT_FALSE(s->m_bGotGuessPre) << "the candidates were the old tournament's";
+    }
+}
+
+// Files read back are hostile input. In the place of the previous tournament's
+// final stand a file past a reply's size, a list of 20,000 empty matches (40 KB
+// that decoded whole once made as many rows, 713 MB) and a FIFO (which hung the
+// client for good): the main window's look-up on the way to that tournament
+// misses with one log line, and it asks the server once, as with no cache,
+// holding less memory at once than the file size a reply may have.
+TEST_F(TournamentCacheTest, HostileFilesAreAMissAndOneRequest) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Tag 0 a list of one group, the group a list (int16 count 20000) of matches
+    // with no field at all: a struct begin and end, two bytes each.
+    std::string emptyMatches("\x09\x00\x01\x09\x01\x4E\x20", 7);
+    for (int i = 0; i < 20000; ++i)
+        emptyMatches += "\x0A\x0B";
+    enum Kind { kHuge, kEmptyMatches, kFifo };
+    const struct Row {
+        const char* what;
+        Kind kind;
+        const char* logged;
+    } rows[] = {
+        {"a file four times a reply's cap", kHuge, "over the limit"},
+        {"a list of empty matches", kEmptyMatches, "does not decode"},
+        {"a FIFO", kFifo, "not a regular file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setServerNow(startOf(kNumber) + 10);
+        CSymposiumScene* s = openAnew();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(settle());
+        makeDir(numberDir(kNumber - 1));
+        const std::string path = numberDir(kNumber - 1) + "/players_2.dat";
+        std::remove(path.c_str());
+        if (row.kind == kHuge) {
+            writeFile(path, "");
+            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(4 * kAppReadBackLimit)), 0);
+        } else if (row.kind == kEmptyMatches) {
+            writeFile(path, emptyMatches);
+        } else {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        const size_t asked = sent(CMD_GET_FINAL_MATCH_PLAYERS);
+        size_t peak = 0;
+        testing::internal::CaptureStderr();
+        {
+            lumora_test::AllocMeter meter;
+            tap(s->m_pLastTurnBtn);
+            ASSERT_EQ(s->getOptSymposiumIndex(), kNumber - 1);
+            ASSERT_TRUE(settle());
+            peak = meter.peakBytes();
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sent(CMD_GET_FINAL_MATCH_PLAYERS), asked + 1);
+        EXPECT_TRUE(s->m_stLastPlayers.players[SYMPOSIUM_STAGE_2].empty());
+        EXPECT_EQ(scene(), s);
+        size_t lines = 0;
+        for (size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << log;
+        EXPECT_NE(log.find(row.logged), std::string::npos) << log;
+        EXPECT_LT(peak, kAppReadBackLimit);
     }
 }
 

@@ -225,6 +225,52 @@ TEST_F(TournamentSceneTest, ClockWindowsTabsAndTopBar) {
         EXPECT_TRUE(exists(numberDir(0)));
         EXPECT_EQ(s->getOptSymposiumIndex(), 4) << "the viewed tournament is kept";
     }
+    {
+        SCOPED_TRACE("back on the current tab after tournaments went by: one more keeps 5's lists as the "
+                     "previous ones, two more empty both stores");
+        struct Row {
+            const char* name;
+            int32_t to;
+            bool kept;
+        } rows[] = {{"5 to 6", 6, true}, {"5 to 7", 7, false}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.name);
+            s = openTournamentAt(5, 100);
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->getCurSymposiumIndex(), 5);
+            // Viewing tournament 4 the clock stands still.
+            tap(s->m_pLastTurnBtn);
+            ASSERT_TRUE(settle());
+            ASSERT_EQ(s->getOptSymposiumIndex(), 4);
+            const auto winner = [](const std::string& uid) {
+                return ORVL::fixtures::matchPlayers(ORVL::fixtures::wulinPlayer(uid),
+                                                    ORVL::fixtures::wulinPlayer(uid + "0"), uid);
+            };
+            s->m_stCurPlayers.players[SYMPOSIUM_STAGE_PRE] = {{winner("51")}};
+            s->m_stLastPlayers.players[SYMPOSIUM_STAGE_PRE] = {{winner("41")}};
+            s->m_stCurPkReports.reports[0]["51"] = ORVL::TPKReport();
+            s->m_stLastPkReports.reports[0]["41"] = ORVL::TPKReport();
+            screen.advance((startOf(r.to) + 100 - serverNow()) * 1000);
+            screen.tick();
+            ASSERT_EQ(s->getCurSymposiumIndex(), 5);
+            tap(s->m_pThisTurnBtn);
+            ASSERT_EQ(s->getCurSymposiumIndex(), r.to);
+            EXPECT_TRUE(s->m_stCurPlayers.players[SYMPOSIUM_STAGE_PRE].empty());
+            EXPECT_TRUE(s->m_stCurPkReports.reports[0].empty());
+            const auto& last = s->m_stLastPlayers.players[SYMPOSIUM_STAGE_PRE];
+            if (r.kept) {
+                ASSERT_EQ(last.size(), 1u);
+                ASSERT_EQ(last[0].size(), 1u);
+                EXPECT_EQ(last[0][0].winnerUid, "51") << "tournament 5's lists, now the previous ones";
+                EXPECT_EQ(s->m_stLastPkReports.reports[0].count("51"), 1u);
+                EXPECT_EQ(s->m_stLastPkReports.reports[0].count("41"), 0u);
+            } else {
+                EXPECT_TRUE(last.empty()) << "neither 5's nor 4's lists belong to 6";
+                EXPECT_TRUE(s->m_stLastPkReports.reports[0].empty());
+            }
+            ASSERT_TRUE(settle());
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "../../Buisiness/tests/events_hub_screen.h"
 #include "CABase.h"
 #include "CCommAwardPanel.h"
+#include "CExchangeActive.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
 #include "ChargeTurntableItem.h"
@@ -22,6 +23,7 @@
 #include "ChargeTurntableScene.h"
 #include "CommandTable.h"
 #include "ConfActivities.h"
+#include "ConfigManager.h"
 #include "EnergyBar.h"
 #include "EquipInfoPanel.h"
 #include "EventMsg.h"
@@ -145,12 +147,18 @@ protected:
 // record; both send 237 bound to the hub with the waiting indicator and 96
 // without it, at construction and every 20 s of the test clock.
 TEST_F(HubTurntables, OpeningMarksTheZoneOnceAndAsksForTheRecord) {
+    // The hub's tip of the charge turntable saves the local configuration in a zone it
+    // has not seen: seen already, so the file read back below holds the page's own save.
+    data->m_mapLocalConfig[CExchangeActive::kChargeTurntableSeenKey][kZone] = 1;
     const size_t msgsBefore = screen.requestsOf(CMD_LOAD_WORLD_MSG).size();
     CBuisinessScene* h = showHubAt(SUB_TURNTABLE);
     ASSERT_NE(h, nullptr);
     auto* page = dynamic_cast<TurntableScene2*>(h->m_pCurSubScene);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(data->m_mapLocalConfig["turnTable"][kZone], 1);
+    ASSERT_NE(h->m_pConfigManager, nullptr);
+    ASSERT_TRUE(h->m_pConfigManager->loadLocConfig());
+    EXPECT_EQ(data->m_mapLocalConfig["turnTable"][kZone], 1) << "the marker read back from its file";
     const TTransTaskParam* charge = task(CMD_REFRESH_CHARGE_INFO);
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(charge->scene, h);
@@ -455,6 +463,23 @@ TEST_F(HubTurntables, ASingleDrawSpinsToItsSlotUnderTheHubsLock) {
     EXPECT_EQ(h->m_nInputLockCount, 0);
     EXPECT_EQ(page->m_nCurSlot, 4);
     EXPECT_EQ(page->m_pMarker->getX(), page->m_vSlotAnchors[3]->getX());
+
+    // One award on two slots: the spin goes to the first of them.
+    ASSERT_TRUE(untilResult(page));
+    ASSERT_NO_FATAL_FAILURE(tapPanel(page->m_pResultPanel, 0));
+    std::vector<ORVL::TConsumeActiveGiftCF>& gifts = data->m_stConfData.consumeActiveGifts[F::kConsumeId];
+    const std::vector<ORVL::TConsumeActiveGiftCF> kept = gifts;
+    gifts[5] = gifts[2];
+    ASSERT_NO_FATAL_FAILURE(reload(page));
+    answerDraw(false, {award(gifts[2])});
+    ASSERT_NO_FATAL_FAILURE(tapPage(page, HubTurntableScene::kOneDrawSprite));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return h->m_nInputLockCount == 1; }));
+    EXPECT_EQ(page->m_nTargetSlot, 2);
+    untilStopped(page);
+    EXPECT_EQ(page->m_pMarker->getX(), page->m_vSlotAnchors[2]->getX());
+    ASSERT_TRUE(untilResult(page));
+    ASSERT_NO_FATAL_FAILURE(tapPanel(page->m_pResultPanel, 0));
+    gifts = kept;
 }
 
 // Replies that start no spin: a prize off the wheel or past its eighth slot, no
@@ -625,8 +650,9 @@ TEST_F(HubTurntables, PrizeCellsOpenTheirDetailOnTheHub) {
     {
         SCOPED_TRACE("a beauty");
         ASSERT_NO_FATAL_FAILURE(tapCell(page, 7));
-        EXPECT_TRUE(shownOnHub(page->m_pBeautyPanel));
-        h->removePopComponent(page->m_pBeautyPanel);
+        auto* beauty = dynamic_cast<PonyRollPopPanel*>(page->m_pBeautyPanel);
+        EXPECT_TRUE(shownOnHub(beauty));
+        h->removePopComponent(beauty);
     }
     {
         SCOPED_TRACE("an item, twice: one panel");

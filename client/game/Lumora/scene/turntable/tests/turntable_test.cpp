@@ -495,6 +495,7 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
             queueDraw(F::kSuperCard, 1);
             ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
             ASSERT_TRUE(settle());
+            const size_t drawsSent = screen.requestsOf(CMD_TURNTABLE).size();
             spinAtSixtieths(s);
             ASSERT_TRUE(untilResult(s));
             Toast::hide();
@@ -507,9 +508,19 @@ TEST_F(LevelTurntable, DrawAndCloseRulesErrorsAndTheSuperCard) {
             EXPECT_EQ(okDialogText(s), row.dialog ? "你开启了超值特权，每日可领100元宝，持续7天" : "");
             EXPECT_EQ(toast(), row.dialog ? "" : "你的超值卡特权时间延长了!");
             EXPECT_EQ(draws()[30], F::kSuperCard);
-            EXPECT_EQ(text(s->m_pLevelLabel), "温馨提示，抽前洗脸") << "every level drawn: the last pool stays";
             if (s->m_pOkDialog != nullptr)
                 ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
+            SCOPED_TRACE("every level drawn: the same scene closes its wheel as a fresh one does");
+            EXPECT_FALSE(s->m_bCanDraw);
+            EXPECT_TRUE(s->m_vCells.empty()) << "no cell of the pool just drawn";
+            EXPECT_EQ(text(s->m_pLevelLabel), "已达到能够抽奖的最大等级");
+            EXPECT_EQ(frameOf(s, TurntableScene::kBadgeSprite), 1);
+            EXPECT_EQ(frameOf(s, TurntableScene::kDrawSprite), 2);
+            Toast::hide();
+            ASSERT_NO_FATAL_FAILURE(tapScene(s, TurntableScene::kDrawSprite));
+            EXPECT_EQ(toast(), "已达到能够抽奖的最大等级，不可抽奖");
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(screen.requestsOf(CMD_TURNTABLE).size(), drawsSent) << "nothing drawn again";
         }
         Toast::hide();
     }

@@ -273,8 +273,16 @@ TEST_F(VipScene, ChargeRoadWaitingAndPoll) {
         EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 1);
         run(2);
         EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 2) << "the first, 3 s after";
+        // The second pair's 117 is refused: the server's text, and the poll goes on.
+        server().scenario().queueReply(CMD_REFRESH_VIP_STATUS, refusal(5));
+        run(3);
+        EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 3);
+        ASSERT_NE(s->m_pOkDialog, nullptr) << "the refusal is shown";
+        tapSprite(s->m_pOkDialog, 1, s->m_pOkDialog->getX(), s->m_pOkDialog->getY());
+        screen.tick();
+        EXPECT_EQ(s->m_pOkDialog, nullptr);
         postCharge(VIPScene::kChargeClosed, 1);
-        run(29);
+        run(26);
         EXPECT_EQ(sent(CMD_REFRESH_VIP_STATUS), vip0 + 12) << "a second 2001 is not observed";
         EXPECT_EQ(sent(CMD_REFRESH_CHARGE_INFO), charge0 + 12);
         run(6);
