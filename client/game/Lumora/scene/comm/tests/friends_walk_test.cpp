@@ -375,8 +375,11 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_FALSE(recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back()).mode);
         EXPECT_EQ(rowUids(requests), std::vector<std::string>{standin::kPlayFriendRequesterUids[1]})
             << "the other request stays";
+        // Back on the list, its own requests (the messages, maybe the list) answered before it is read.
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
         std::vector<std::string> cards = cardUids(friends);
@@ -398,6 +401,8 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_TRUE(rowUids(requests).empty());
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
         EXPECT_EQ(cardUids(friends), cards) << "the friends as they were";
