@@ -21,9 +21,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        fprintf(stderr,
-                "usage: standin-scenario [default|play|play-guides|play-league|play-levelup|play-citybattle|"
-                "play-extremes] FILE\n");
+        fprintf(stderr, "usage: standin-scenario [default|play|play-guides|play-league|play-levelup|play-citybattle|"
+                        "play-extremes] FILE\n");
         return 2;
     }
     const std::string name = argc == 3 ? argv[1] : "default";

@@ -5405,8 +5405,8 @@ TEST(StandinPlayScenario, TheShopsCardAndTurntablesAnswerWhatWasAsked) {
                       std::to_string(good.count) + "|" + std::to_string(good.price) + "|" +
                       std::to_string(good.priceType) + "|1",
                   sold);
-        EXPECT_EQ(std::to_string(held - good.price), gems ? bought.notify.changes.at(1).at(62)
-                                                          : bought.notify.changes.at(2).at(10001));
+        EXPECT_EQ(std::to_string(held - good.price),
+                  gems ? bought.notify.changes.at(1).at(62) : bought.notify.changes.at(2).at(10001));
     }
     EXPECT_EQ(4u, buyable) << "two for gems, two for yuanbao";
 
@@ -5475,7 +5475,8 @@ TEST(StandinPlayCityBattleScenario, TheLoginFallsInTheSignInAndTheRestIsPlayLeag
     EXPECT_EQ(standin::kPlayCityBattleLogin, goods.serverTime);
     EXPECT_EQ(standin::kPlayCityBattleLogin - standin::kPlayMysteryAge, goods.refreshTime);
 
-    const std::vector<ScenarioEntry> day = standin::playCityBattleScenario(), leagueEntries = standin::playLeagueScenario();
+    const std::vector<ScenarioEntry> day = standin::playCityBattleScenario(),
+                                     leagueEntries = standin::playLeagueScenario();
     ASSERT_EQ(leagueEntries.size(), day.size());
     ASSERT_TRUE(s.take(192, token, nullptr, r));
     const auto mine = decoded<ORVL::TLeagueMineParamOut>(r.data);

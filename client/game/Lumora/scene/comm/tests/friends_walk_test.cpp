@@ -63,6 +63,13 @@ protected:
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
     }
+    // The back key, then the requests of the scene it returns to answered.
+    void backAndSettle() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+    }
     void openMore(CNewHomeScene* h, int entry) {
         tapComponent(h->m_pMoreButton);
         screen.tick(6);
@@ -233,10 +240,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         FriendInteractScene* flirt = screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT);
         ASSERT_NE(flirt, nullptr);
         ASSERT_NO_FATAL_FAILURE(flirtToItsEnd(flirt));
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
         hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
         ASSERT_NE(hub, nullptr);
         play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
@@ -364,7 +368,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         auto* requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
         ASSERT_NE(requests, nullptr);
         ASSERT_EQ(rowUids(requests), (std::vector<std::string>{standin::kPlayFriendRequesterUids[0],
-                                                                standin::kPlayFriendRequesterUids[1]}));
+                                                               standin::kPlayFriendRequesterUids[1]}));
         auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRowList->getList()[0]);
         tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRowList->getX() + first->getX(),
                   requests->m_pRowList->getY() + first->getY());
@@ -376,10 +380,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_EQ(rowUids(requests), std::vector<std::string>{standin::kPlayFriendRequesterUids[1]})
             << "the other request stays";
         // Back on the list, its own requests (the messages, maybe the list) answered before it is read.
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
         friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
         std::vector<std::string> cards = cardUids(friends);
@@ -399,10 +400,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_TRUE(refused.mode);
         EXPECT_EQ(refused.targets, (std::map<std::string, bool>{{standin::kPlayFriendRequesterUids[1], false}}));
         EXPECT_TRUE(rowUids(requests).empty());
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
         friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
         EXPECT_EQ(cardUids(friends), cards) << "the friends as they were";

@@ -555,7 +555,8 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "play's price";
     }
     {
-        SCOPED_TRACE("the wood store's speed-up (183) asked with its price: the store at its next level, no count-down");
+        SCOPED_TRACE(
+            "the wood store's speed-up (183) asked with its price: the store at its next level, no count-down");
         BuildPanel* panel = b->m_pBuildPanel;
         const int32_t funds = data()->m_stLeagueData.funds;
         ASSERT_EQ(ScreenHarness::labelText(panel->m_pLevelText), "2级");

@@ -83,6 +83,23 @@ protected:
             << "no sprite " << tag;
         screen.tick();
     }
+    // The shop's first cell that `pick` takes, and its line; both null when none does.
+    template <class Pick> static std::pair<LFCityShopLine*, LFCityShopItem*> shopCell(LFCityShop* shop, Pick pick) {
+        for (Component* c : shop->m_pList->getList())
+            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
+                for (LFCityShopItem* i : l->m_vCells)
+                    if (pick(i->m_stProduct))
+                        return {l, i};
+        return {nullptr, nullptr};
+    }
+    // A cell's buy button where the shop's list shows it, then its confirmation panel.
+    void tapBuy(LFCityShop* shop, LFCityShopLine* line, LFCityShopItem* cell) {
+        List* list = shop->m_pList;
+        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag,
+                                     shop->getX() + list->getX() + line->getX() + cell->getX(),
+                                     shop->getY() + list->getY() + line->getY() + cell->getY() - list->m_nViewPortY));
+        screen.tick();
+    }
     template <class T> static T* rowAt(List* list, size_t i) {
         return i < list->getList().size() ? dynamic_cast<T*>(list->getList()[i]) : nullptr;
     }
@@ -305,22 +322,11 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         screen.tick();
         LFCityShop* shop = m->m_pCityShop;
         ASSERT_TRUE(shown(m, shop));
-        LFCityShopItem* cell = nullptr;
-        LFCityShopLine* line = nullptr;
-        for (Component* c : shop->m_pList->getList())
-            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
-                for (LFCityShopItem* i : l->m_vCells)
-                    if (cell == nullptr && i->m_stProduct.cityId == standin::kPlayRepairedCity &&
-                        i->m_stProduct.itemId == standin::kPlayCityProductItem) {
-                        cell = i;
-                        line = l;
-                    }
+        const auto [line, cell] = shopCell(shop, [](const ORVL::TCityProduceCF& p) {
+            return p.cityId == standin::kPlayRepairedCity && p.itemId == standin::kPlayCityProductItem;
+        });
         ASSERT_NE(cell, nullptr) << "no cell of item " << standin::kPlayCityProductItem;
-        List* list = shop->m_pList;
-        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag,
-                                     shop->getX() + list->getX() + line->getX() + cell->getX(),
-                                     shop->getY() + list->getY() + line->getY() + cell->getY() - list->m_nViewPortY));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(tapBuy(shop, line, cell));
         LFCityShopConfirmPanel* confirm = m->m_pShopConfirmPanel;
         ASSERT_TRUE(shown(m, confirm));
         EXPECT_EQ(confirm->m_nBuyCount, 1);
@@ -340,23 +346,13 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         SCOPED_TRACE("three of another product (279): three times its price, three items, none left today");
         LFCityShop* shop = m->m_pCityShop;
         ASSERT_TRUE(shown(m, shop));
-        LFCityShopItem* cell = nullptr;
-        LFCityShopLine* line = nullptr;
-        for (Component* c : shop->m_pList->getList())
-            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
-                for (LFCityShopItem* i : l->m_vCells)
-                    if (cell == nullptr && i->m_stProduct.cityId == standin::kPlayRepairedCity &&
-                        i->m_stProduct.itemId != standin::kPlayCityProductItem && i->m_stProduct.dailyLimit == 3) {
-                        cell = i;
-                        line = l;
-                    }
+        const auto [line, cell] = shopCell(shop, [](const ORVL::TCityProduceCF& p) {
+            return p.cityId == standin::kPlayRepairedCity && p.itemId != standin::kPlayCityProductItem &&
+                   p.dailyLimit == 3;
+        });
         ASSERT_NE(cell, nullptr) << "a product of three a day";
         const ORVL::TCityProduceCF product = cell->m_stProduct;
-        List* list = shop->m_pList;
-        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag,
-                                     shop->getX() + list->getX() + line->getX() + cell->getX(),
-                                     shop->getY() + list->getY() + line->getY() + cell->getY() - list->m_nViewPortY));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(tapBuy(shop, line, cell));
         LFCityShopConfirmPanel* confirm = m->m_pShopConfirmPanel;
         ASSERT_TRUE(shown(m, confirm));
         for (int i = 0; i < 2; ++i)
@@ -371,18 +367,15 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(in.productId, product.itemId);
         EXPECT_EQ(in.count, 3);
         // play answers each purchase from the yuanbao the player entered with: the three's price off that.
-        EXPECT_EQ(data()->m_stLoginData.yuanBao, standin::playLeagueEnterGameReply().loginData.yuanBao -
-                                                     3 * product.price);
+        EXPECT_EQ(data()->m_stLoginData.yuanBao,
+                  standin::playLeagueEnterGameReply().loginData.yuanBao - 3 * product.price);
         EXPECT_LT(data()->m_stLoginData.yuanBao, yuanbao);
         EXPECT_EQ(data()->getItemCount(product.itemId), held + 3);
         EXPECT_EQ(data()->m_stProfile.cityProductBuys[product.cityId][product.itemId], 3);
         // The shop's cells are made anew with the reply.
-        LFCityShopItem* after = nullptr;
-        for (Component* c : shop->m_pList->getList())
-            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
-                for (LFCityShopItem* i : l->m_vCells)
-                    if (i->m_stProduct.cityId == product.cityId && i->m_stProduct.itemId == product.itemId)
-                        after = i;
+        LFCityShopItem* after = shopCell(shop, [&](const ORVL::TCityProduceCF& p) {
+                                    return p.cityId == product.cityId && p.itemId == product.itemId;
+                                }).second;
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(ScreenHarness::labelText(after->m_pDailyLabel), "今日可购：0");
         while (m->getPopComponentsCount() > 0)

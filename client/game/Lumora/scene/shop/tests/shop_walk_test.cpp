@@ -304,7 +304,8 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         screen.tick(2);
         EXPECT_EQ(h->m_pWaitingDialog, nullptr);
         EXPECT_TRUE(h->m_pWeekMonthPanel == nullptr || !h->m_pWeekMonthPanel->isOpen()) << "money to take: no pop-up";
-        EXPECT_EQ(toastText(), "少侠，今日超值特权的" + std::to_string(standin::kPlayCardDailyYuanBao) + "元宝领取成功！");
+        EXPECT_EQ(toastText(),
+                  "少侠，今日超值特权的" + std::to_string(standin::kPlayCardDailyYuanBao) + "元宝领取成功！");
         EXPECT_NE(data()->m_stLoginData.yuanBao, yuanbao) << "the money credited";
         Toast::hide();
     }

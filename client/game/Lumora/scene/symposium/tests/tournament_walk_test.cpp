@@ -323,7 +323,8 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         screen.tick(2);
     }
     {
-        SCOPED_TRACE("the current tournament's preliminary: its own list (149 of the current number), the player's match");
+        SCOPED_TRACE(
+            "the current tournament's preliminary: its own list (149 of the current number), the player's match");
         tapComponent(s->m_pThisTurnBtn);
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
