@@ -664,6 +664,35 @@ std::vector<ScreenHarness::TextRun> ScreenHarness::textRuns(tessel::StringItem* 
     return runs;
 }
 
+const std::vector<ScreenHarness::TypedText>& ScreenHarness::typedTexts() {
+    static const std::vector<TypedText> texts{
+        {"a size and colour tag", "[meta fontSize=\"40\" fontColor=\"-65536\" /]大",
+         "[meta fontSize=\"40\" fontColor=\"-65536\" /]大"},
+        {"a typed backslash-n", "上\\n下", "上\\n下"},
+        {"a real line break", "上\n下", "上 下"},
+        {"a control byte", "王\001五", "王五"},
+    };
+    return texts;
+}
+
+std::vector<ScreenHarness::TextRun> ScreenHarness::typedRuns(tessel::StringItem* label, const TypedText& t, int size,
+                                                             uint32_t colour) {
+    return wrappedAsDrawn(label, {{t.shown, size, colour, 1}});
+}
+
+std::vector<ScreenHarness::TextRun> ScreenHarness::wrappedAsDrawn(tessel::StringItem* label,
+                                                                  std::vector<TextRun> want) {
+    if (label == nullptr)
+        return want;
+    const std::vector<TextRun> drawn = textRuns(label);
+    for (size_t i = 0; i < want.size() && i < drawn.size(); ++i) {
+        TextRun& run = want[i];
+        if (label->getGBKStringWidth(run.text.c_str(), static_cast<unsigned>(run.size)) > label->getWidth())
+            run.lines = drawn[i].lines;
+    }
+    return want;
+}
+
 std::string ScreenHarness::joinedTexts(tessel::Component* from) const {
     std::string all;
     if (from == nullptr)

@@ -218,6 +218,21 @@ public:
         friend void PrintTo(const TextRun& run, std::ostream* os);
     };
     static std::vector<TextRun> textRuns(tessel::StringItem* label);
+    // Names and texts as players type them, each with what a label shows of it (GBK):
+    // a size and colour tag, a typed backslash-n, a real line break and a control byte.
+    // The rows of the tables of screens that show other players' texts.
+    struct TypedText {
+        const char* what;
+        std::string typed;
+        std::string shown;
+    };
+    static const std::vector<TypedText>& typedTexts();
+    // The runs a label draws when it shows such a text as typed in one run of its size and
+    // colour: the characters shown, on one line (as wrappedAsDrawn has it).
+    static std::vector<TextRun> typedRuns(tessel::StringItem* label, const TypedText& t, int size, uint32_t colour);
+    // want, save that a run whose text is wider than the label (a long tag) takes the lines of
+    // the run the label draws in its place: such a text wraps as any text does.
+    static std::vector<TextRun> wrappedAsDrawn(tessel::StringItem* label, std::vector<TextRun> want);
     template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
         std::vector<T*> out;
         for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))
