@@ -462,31 +462,27 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
             if (p.position == LEAGUE_POS_MEMBER)
                 plain.push_back(p.uid);
         ASSERT_GE(plain.size(), 2u);
-        ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[0], LeagueMemItem::kAppointTag));
-        LeagueApointmentPanel* panel = s->m_pApointmentPanel;
-        ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
-        ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(3), panel->getX(), panel->getY()));
-        screen.tick();
-        tap(panel, LeagueApointmentPanel::kConfirmTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), 1u) << toastText();
-        const auto appointed = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
-        EXPECT_EQ(appointed.memberUid, plain[0]);
-        EXPECT_EQ(appointed.position, LEAGUE_POS_ELITE);
-        EXPECT_EQ(toastText(), "任命成功");
+        // A member's row, its appointment panel, an office picked and confirmed: the
+        // request names the member and the office, and the toast says it was done.
+        auto appoint = [&](const std::string& uid, size_t office, int32_t position) {
+            const size_t sent = requestsOf(CMD_APPOINTMENT).size();
+            ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, uid, LeagueMemItem::kAppointTag));
+            LeagueApointmentPanel* panel = s->m_pApointmentPanel;
+            ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
+            ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(office), panel->getX(), panel->getY()));
+            screen.tick();
+            tap(panel, LeagueApointmentPanel::kConfirmTag);
+            ASSERT_TRUE(settle());
+            ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), sent + 1) << toastText();
+            const auto in = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
+            EXPECT_EQ(in.memberUid, uid);
+            EXPECT_EQ(in.position, position);
+            EXPECT_EQ(toastText(), "任命成功");
+        };
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[0], 3, LEAGUE_POS_ELITE));
         // Another member to another office: play answers the office chosen for the member chosen.
         ASSERT_GE(plain.size(), 3u);
-        ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[2], LeagueMemItem::kAppointTag));
-        ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
-        ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(2), panel->getX(), panel->getY()));
-        screen.tick();
-        tap(panel, LeagueApointmentPanel::kConfirmTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), 2u) << toastText();
-        const auto elder = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
-        EXPECT_EQ(elder.memberUid, plain[2]);
-        EXPECT_EQ(elder.position, LEAGUE_POS_ELDER);
-        EXPECT_EQ(toastText(), "任命成功");
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[2], 2, LEAGUE_POS_ELDER));
         EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[2])->m_pPositionText), "长老");
         EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[0])->m_pPositionText), "精英") << "the first kept";
         ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[1], LeagueMemItem::kKickTag));
