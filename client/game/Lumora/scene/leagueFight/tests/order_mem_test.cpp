@@ -629,7 +629,8 @@ TEST_F(OrderMem, ScreenshotWhileEditing) {
     ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
     screen.setPixels(true);
     screen.tick(2);
-    screen.shoot("order-editing", "city-battle");
+    const ScreenHarness::Shot shot = screen.shoot("order-editing", "city-battle");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
 }
 
 } // namespace ordermemtest
