@@ -44,14 +44,18 @@ def source_commands(build):
     out = {}
     for e in entries:
         argv = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
-        # Drop the output, the input and what writes dependency files.
-        keep, skip = [], False
-        for a in argv:
+        # Drop the output, the input, what writes dependency files and the
+        # precompiled header (it would include gtest.h for the source).
+        keep, skip = [], 0
+        for i, a in enumerate(argv):
             if skip:
-                skip = False
+                skip -= 1
+                continue
+            if a == "-Xclang" and argv[i + 1 : i + 2] in (["-include-pch"], ["-include"]):
+                skip = 3
                 continue
             if a in ("-o", "-c", "-MF", "-MT", "-MQ"):
-                skip = True
+                skip = 1
                 continue
             if a in ("-MD", "-MMD") or a == e["file"]:
                 continue
