@@ -18,7 +18,8 @@ cmake --build --preset release -j "$JOBS" --target "$APP_BIN" standin-server sta
   lumora_demo_project lumora_fight_effect_project shot-check
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server
-SCENARIO=build/release/bin/standin/play.json
+# The game stand-in's scenario: play, or the file STANDIN_SCENARIO names (README).
+SCENARIO="${STANDIN_SCENARIO:-build/release/bin/standin/play.json}"
 mkdir -p build/run
 
 standins_pid=""
