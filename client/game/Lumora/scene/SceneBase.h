@@ -16,6 +16,7 @@
 #include "SceneIndex.h"
 #include "ShellPanels.h"
 #include "StudioWindow.h"
+#include "TransferScreens.h"
 
 namespace ORVL {
 struct TStoryGroupCF;
@@ -30,7 +31,7 @@ class StudioDialog;
 
 // Events that reach a scene through execute(event, payload).
 enum ESceneEvent : int32_t {
-    EVENT_NET_REPLY = 12001,      // payload: TTransNotify*
+    EVENT_NET_REPLY = TransferScreens::kReplyEvent, // payload: TTransNotify*
     EVENT_DIALOG_BUTTON = 12002,  // payload: TDialogNotify*
     EVENT_ENERGY_BAR = 12004,     // payload: TEnergyBarNotify*
     EVENT_DIALOG_CONFIRM = 12009, // no payload
@@ -38,8 +39,8 @@ enum ESceneEvent : int32_t {
 
 // Dialog values the base acts on; screens add values of their own.
 enum EDialogValue : int32_t {
-    DLG_NOTICE = 11001,
-    DLG_RELOGIN = 11004,
+    DLG_NOTICE = TransferScreens::kNoticeDialog,
+    DLG_RELOGIN = TransferScreens::kReloginDialog,
     DLG_EXIT_APP = 11005,
     DLG_EQUIP_FULL = 11028,
     DLG_LAYOUT_RESET = 11043,
@@ -170,7 +171,7 @@ public:
 
     // Called from every scene's destructor so that holders of scene pointers
     // (the request queue) drop them; one hook per owner.
-    using DeletedHook = void (*)(void* owner, SceneBase* scene);
+    using DeletedHook = TransferScreens::DeletedHook;
     static void addDeletedHook(DeletedHook hook, void* owner);
     static void removeDeletedHook(void* owner);
 

@@ -25,6 +25,7 @@ class CommData;
 class ConfigManager;
 class ProtocolTransfer;
 class StudioWindow;
+class TransferScreens;
 
 // What the manager needs of the game's root object, which lives in a library
 // above this one: the logout reset and the player model with its file store.
@@ -56,6 +57,8 @@ public:
     // The root object registers itself; null detaches it.
     static void setHost(SceneHost* host);
     static SceneHost* getHost();
+    // The screens as the request queue sees them (one object for the program).
+    static TransferScreens* transferScreens();
 
     // The project of that file name under the resource folder, loaded on first use.
     // The cache holds one use of each project it loaded, so screens that take and

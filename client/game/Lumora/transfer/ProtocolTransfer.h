@@ -13,12 +13,13 @@
 
 #include "OrvlProtocol.h"
 #include "ProtocolData.h"
-#include "SceneBase.h"
+#include "TransferScreens.h"
 
 namespace tessel {
 
 class CHttpTransfer;
 class CommData;
+class SceneBase;
 
 // One queued request.
 struct TTransTaskParam {
@@ -97,7 +98,9 @@ public:
     // protocol client takes it only for a command never requested (132, 243).
     static const uint32_t kAnyRequestId = 0xFFFFFFFFu;
 
-    explicit ProtocolTransfer(const char* url);
+    // The screens the queue shows its dialogs on and hands its replies to; null
+    // for none (no dialog, no event, no player model).
+    ProtocolTransfer(const char* url, TransferScreens* screens);
     // Virtual because handle() is: a test queue may derive from it.
     virtual ~ProtocolTransfer();
 
@@ -171,10 +174,12 @@ private:
     void transLost(int code);
     void notifyFailure(const char* dialogText);
     bool answersTaskInFlight(const OrvlProtocol& reply) const;
+    void hideTaskWaiting();
     CommData* commData() const;
     std::string logTime() const;
 
     ReplyDispatcher* m_pReplyDispatcher = nullptr;
+    TransferScreens* m_pScreens = nullptr;
 };
 
 } // namespace tessel
