@@ -18,7 +18,7 @@ void sdkSetAlertPresenter(SdkAlertPresenter* presenter) {
 void sdkShowAlert(const SdkAlert& alert) {
     SdkAlertPresenter* presenter = SdkAlert_cpp::presenter();
     if (presenter == nullptr) {
-        appLog("sdk: alert \"%s\" not shown: the SDK's screens are not yet built", alert.title.c_str());
+        appLog("sdk: alert \"%s\" not shown: the SDK's screen layer is not made", alert.title.c_str());
         return;
     }
     presenter->present(alert);

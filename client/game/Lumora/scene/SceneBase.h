@@ -5,7 +5,8 @@
 // ok/cancel, up-VIP, waiting) with their values, the back key in three modes, an
 // input lock that swallows touches and keys, sounds and music that obey the
 // player's settings, one newly reached achievement announced per event, and the
-// pop-ups of later features opened on first use. Main thread only.
+// pop-ups of the features above it (their makers installed at start-up) opened
+// on first use. Main thread only.
 #pragma once
 
 #include <cstdint>

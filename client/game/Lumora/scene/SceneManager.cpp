@@ -131,8 +131,8 @@ void SceneManager::freeTextures() {
 }
 
 void SceneManager::present(StudioWindow* scene, const TScenePara* para) {
-    // Screens derive from the scene base; placeholders of unbuilt screens take
-    // the parameters the same way.
+    // Screens derive from the scene base; the placeholder of an index no feature
+    // registered takes the parameters the same way.
     if (auto* base = dynamic_cast<SceneBase*>(scene)) {
         base->showMap(para);
     } else if (auto* placeholder = dynamic_cast<PlaceholderScene*>(scene)) {
