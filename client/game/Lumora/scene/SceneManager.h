@@ -105,6 +105,8 @@ private:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    // clearOtherScene without freeing the pictures.
+    void dropOtherScenes(ESceneIndex index);
     // Hands the parameters to the scene and makes it the root.
     void present(StudioWindow* scene, const TScenePara* para);
     // Frees the decoded textures of every project and text; they decode again on draw.
