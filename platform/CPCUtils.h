@@ -16,8 +16,9 @@ public:
     static void initNetwork();  // ignore SIGPIPE, so writes to a closed socket fail instead
     static void cleanupNetwork() {}
 
-    // Opens path (joined to the directory root when one is set); writing modes
-    // create missing folders. Null or empty path: none.
+    // Opens path (joined to the directory root when one is set) with an fopen
+    // mode, only when it is a regular file: a FIFO or a device there gives null
+    // at once. Writing modes create missing folders. Null or empty path: none.
     static FILE* getFile(const char* path, const char* mode);
     static FILE* getFileWithAbsolutePath(const char* path, const char* mode);
     static bool removeFile(const char* path);

@@ -8,7 +8,40 @@
 
 #include "app_os.h"
 
+namespace SdkJson_cpp {
+
+// Whether the text's brackets, outside its strings, nest deeper than the bound.
+// Exact for JSON; whatever it says of other text, the parser refuses that.
+bool nestsTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kSdkJsonMaxDepth)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace SdkJson_cpp
+
 bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
+    if (SdkJson_cpp::nestsTooDeep(body)) {
+        appLog("sdk: the %s reply nests deeper than %d levels; refused", what, kSdkJsonMaxDepth);
+        out = nlohmann::json();
+        return false;
+    }
     out = nlohmann::json::parse(body, nullptr, false);
     if (out.is_discarded()) {
         appLog("sdk: the %s reply is not JSON", what);

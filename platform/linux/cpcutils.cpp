@@ -1,10 +1,13 @@
 // Process-level helpers: joinable threads for the network layer, sleeping through
-// the platform clock, SIGPIPE set-up, and files opened with their folders created
-// on demand. Stateless apart from the directory root; any thread.
+// the platform clock, SIGPIPE set-up, and regular files opened with their folders
+// created on demand. Stateless apart from the directory root; any thread.
 #include "CPCUtils.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "app_file.h"
@@ -31,19 +34,38 @@ std::string joinToRoot(const std::string& root, const char* path) {
     return root + path;
 }
 
-// Opens the file; a writing mode creates the missing folders and tries once more.
-FILE* openCreatingFolders(const std::string& path, const char* mode) {
-    FILE* f = fopen(path.c_str(), mode);
-    if (f)
-        return f;
-    if (!strpbrk(mode, "wa+"))
+// The open(2) flags of an fopen mode ("b" ignored); -1 for a mode fopen refuses.
+int openFlagsOf(const char* mode) {
+    const bool update = strchr(mode, '+') != nullptr;
+    switch (mode[0]) {
+    case 'r': return update ? O_RDWR : O_RDONLY;
+    case 'w': return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a': return (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default: return -1;
+    }
+}
+
+// Opens a regular file only, so a FIFO or a device another program left at the
+// path never blocks the caller (the log, the patch files, a file written then
+// renamed); a writing mode creates the missing folders and tries once more.
+FILE* openRegular(const std::string& path, const char* mode) {
+    const int flags = openFlagsOf(mode);
+    if (flags < 0)
         return nullptr;
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
+    AppOpen why = AppOpen::kFailed;
+    int fd = appOpenRegularFile(path, flags, &why);
+    if (fd < 0 && why == AppOpen::kMissing && (flags & O_CREAT)) {
+        size_t slash = path.rfind('/');
+        if (slash == std::string::npos || !appCreateDirectory(path.substr(0, slash).c_str()))
+            return nullptr;
+        fd = appOpenRegularFile(path, flags);
+    }
+    if (fd < 0)
         return nullptr;
-    if (!appCreateDirectory(path.substr(0, slash).c_str()))
-        return nullptr;
-    return fopen(path.c_str(), mode);
+    FILE* f = fdopen(fd, mode);
+    if (!f)
+        close(fd);
+    return f;
 }
 
 } // namespace
@@ -73,13 +95,13 @@ void CPCUtils::initNetwork() {
 FILE* CPCUtils::getFile(const char* path, const char* mode) {
     if (!path || !*path || !mode)
         return nullptr;
-    return openCreatingFolders(joinToRoot(mDirectoryRoot, path), mode);
+    return openRegular(joinToRoot(mDirectoryRoot, path), mode);
 }
 
 FILE* CPCUtils::getFileWithAbsolutePath(const char* path, const char* mode) {
     if (!path || !*path || !mode)
         return nullptr;
-    return openCreatingFolders(path, mode);
+    return openRegular(path, mode);
 }
 
 bool CPCUtils::removeFile(const char* path) {

@@ -41,6 +41,16 @@ protected:
         fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
     }
+    static std::string readFile(const std::string& p) {
+        std::string out;
+        if (FILE* f = fopen(p.c_str(), "rb")) {
+            char buf[256];
+            for (size_t n; (n = fread(buf, 1, sizeof(buf), f)) > 0;)
+                out.append(buf, n);
+            fclose(f);
+        }
+        return out;
+    }
     static bool exists(const std::string& p) {
         struct stat st;
         return lstat(p.c_str(), &st) == 0;
@@ -201,6 +211,30 @@ TEST_F(TempFolderTest, WritingModesCreateMissingFoldersReadingModesDoNot) {
 
     EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(nullptr, "wb"), nullptr);
     EXPECT_EQ(CPCUtils::getFileWithAbsolutePath("", "wb"), nullptr);
+}
+
+// A FIFO or a folder at the path opens in no mode, at once (a FIFO would
+// otherwise block the writer until a reader came, or the reader for ever),
+// and the mode of an existing regular file still holds: "a" appends, "w+" empties.
+TEST_F(TempFolderTest, OnlyRegularFilesOpenInEveryMode) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(appCreateDirectory(path("folder").c_str()));
+    for (const char* mode : {"rb", "r+", "wb", "w+", "a", "a+"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("fifo").c_str(), mode), nullptr);
+        EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("folder").c_str(), mode), nullptr);
+    }
+    EXPECT_EQ(CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "x"), nullptr);
+    writeFile(path("plain"), "ab");
+    FILE* f = CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fputs("c", f);
+    fclose(f);
+    EXPECT_EQ(readFile(path("plain")), "abc");
+    f = CPCUtils::getFileWithAbsolutePath(path("plain").c_str(), "w+");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(readFile(path("plain")), "");
 }
 
 TEST_F(TempFolderTest, DirectoryRootJoinsWithExactlyOneSeparator) {

@@ -735,12 +735,13 @@ def payment_help(h, state, params, auth):
 
 
 def create_payment(h, state, params, auth):
+    # A refused order is not kept: no payment page can reach it, so nothing credits it.
+    if state.order_reply == "no_result":
+        return json_reply({"err_code": 1, "err_detail": "订单创建失败"})
     order_id = "PZ%d" % state.new_id()
     order = dict(params)
     order["id"] = order_id
     state.orders.append(order)
-    if state.order_reply == "no_result":
-        return json_reply({"err_code": 1, "err_detail": "订单创建失败"})
     result = {"id": order_id, "extra": "TN" + order_id}
     if state.order_reply != "no_payment_url":
         query = urllib.parse.urlencode({"order": order_id, "channel": params.get("paymethod", "")})
@@ -761,8 +762,10 @@ def payment_finished(h, state, params, auth):
 
 # The payment notice: an order that reaches its channel's success page is told
 # to the game stand-in (its path "/standin/PaymentNotice"), once, as a form of
-# the order's id, its extra information ("zoneid=Z&uin=U"), the yuanBao bought
-# and the time, so that the game server's answers follow the payment.
+# the order's id, its extra information ("zoneid=Z&uin=U"), the yuanBao its
+# product names and the price paid, so that the game server's answers follow
+# the payment; the game server credits the order once, and only when the two
+# agree.
 
 NOTICE_SWITCHES = ("game_notice",)
 
@@ -778,21 +781,22 @@ def set_notice_switch(state, name, value):
 
 
 def notice_amount(order):
-    """The yuanBao of an order: the number in its product name ("购买元宝60个"), else ten per unit of price."""
+    """The yuanBao an order buys: the number in its product name ("购买元宝60个"), else ten per yuan of its price
+    (its price being the decimal text the SDK sent)."""
     digits = "".join(c for c in order.get("product_name", "") if c.isdigit())
     if digits:
-        return int(digits)
-    try:
-        return int(round(float(order.get("price", "0")) * 10))
-    except ValueError:
-        return 0
+        return digits
+    whole, _, tenths = order.get("price", "").partition(".")
+    if not whole.isdigit() or (tenths and not tenths.isdigit()):
+        return "0"
+    return str(int(whole) * 10 + (int(tenths[0]) if tenths else 0))
 
 
 def post_payment_notice(state, order):
     if order.get("game_notice") or not state.game_notice:
         return
     body = urllib.parse.urlencode({"order": order["id"], "extra": order.get("extral_info", ""),
-                                   "amount": str(notice_amount(order)), "time": str(int(time.time()))})
+                                   "amount": notice_amount(order), "price": order.get("price", "")})
     request = urllib.request.Request(state.game_notice, data=body.encode("utf-8"), method="POST",
                                      headers={"Content-Type": "application/x-www-form-urlencoded"})
     try:
@@ -888,7 +892,12 @@ def parse_arguments(argv):
     parser.add_argument("--demo-account", action="store_true",
                         help="the start state (and every reset) holds the demo account")
     parser.add_argument("--game-notice", default="", help="the game stand-in's payment notice address")
+    parser.add_argument("--misnamed-cert", default="",
+                        help="a certificate naming another host, served on the \"misnamed\" port")
+    parser.add_argument("--misnamed-key", default="")
     args = parser.parse_args(argv)
+    if bool(args.misnamed_cert) != bool(args.misnamed_key):
+        parser.error("--misnamed-cert and --misnamed-key go together")
     consumers = {}
     for item in args.consumer:
         key, sep, secret = item.partition(":")
@@ -898,12 +907,18 @@ def parse_arguments(argv):
     return args, consumers
 
 
-def start_listeners(state, tls):
-    """The six listeners, serving on daemon threads; their ports go into state."""
+def start_listeners(state, tls, misnamed_tls=None):
+    """The six listeners (and the misnamed one when its certificate is given),
+    serving on daemon threads; their ports go into state."""
     listeners = {}
     for service in ("account", "secure", "payment", "statistics", "tracking", "control"):
         listeners[service] = Listener(service, state, tls if service in ("account", "secure", "payment") else None)
         state.ports[service] = listeners[service].server_address[1]
+    if misnamed_tls is not None:
+        # The account service behind a certificate of the test authority that
+        # names another host: a client checking the host name never gets through.
+        listeners["misnamed"] = Listener("account", state, misnamed_tls)
+        state.ports["misnamed"] = listeners["misnamed"].server_address[1]
     for listener in listeners.values():
         threading.Thread(target=listener.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True).start()
     return listeners
@@ -914,6 +929,10 @@ def main(argv):
     try:
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(args.cert, args.key)
+        misnamed_tls = None
+        if args.misnamed_cert:
+            misnamed_tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            misnamed_tls.load_cert_chain(args.misnamed_cert, args.misnamed_key)
     except (OSError, ssl.SSLError) as e:
         print("publisher-standin: cannot load the certificate: %s" % e, file=sys.stderr)
         return 2
@@ -922,7 +941,7 @@ def main(argv):
     signal.signal(signal.SIGINT, lambda *_: stop.set())
     state = State(consumers, args.tracking_salt, args.demo_account)
     state.game_notice_default = state.game_notice = args.game_notice
-    start_listeners(state, tls)
+    start_listeners(state, tls, misnamed_tls)
     print(json.dumps(state.ports), flush=True)
     # A test program that dies without stopping it leaves no server behind.
     parent = os.getppid()

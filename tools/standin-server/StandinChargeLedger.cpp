@@ -22,6 +22,7 @@ namespace standin_charge_ledger {
 const int32_t kProfileKind = 1, kChargeTotalCode = 21, kVipLevelCode = 22;
 const int32_t kCurrencyKind = 17, kYuanBaoKey = 41, kYuanBaoExtraKey = 54, kFirstChargeTimeKey = 55;
 const int32_t kFirstChargeGifts = 3;
+const size_t kMaxOrderBytes = 64;
 
 int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -85,6 +86,25 @@ bool wholeNumber(const std::string& text, int64_t& out) {
     return true;
 }
 
+// A price in yuan as decimal text ("60", "6.5", "60.00": at most nine whole
+// digits and two decimals), in hundredths; false for anything else.
+bool priceInCents(const std::string& text, int64_t& out) {
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string part = point == std::string::npos ? "" : text.substr(point + 1);
+    auto digits = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 9 || !digits(whole) || part.size() > 2 || !digits(part) ||
+        (point != std::string::npos && part.empty()))
+        return false;
+    int64_t cents = std::stoll(whole) * 100;
+    if (!part.empty())
+        cents += std::stoll(part) * (part.size() == 1 ? 10 : 1);
+    out = cents;
+    return true;
+}
+
 ORVL::TDataNotify notifyOf(const ChargeLedger& ledger) {
     ORVL::TDataNotify notify;
     notify.changes[kProfileKind][kChargeTotalCode] = std::to_string(ledger.chargeTotal);
@@ -115,6 +135,11 @@ ORVL::TRefreshChargeInfoParamOut stateOf(const ChargeLedger& ledger) {
 bool parsePaymentNotice(const std::string& body, PaymentNotice& out, std::string& error) {
     namespace k = standin_charge_ledger;
     const std::map<std::string, std::string> form = k::pairs(body, '&', true);
+    auto order = form.find("order");
+    if (order == form.end() || order->second.empty() || order->second.size() > k::kMaxOrderBytes) {
+        error = "no order id of 1 to 64 bytes";
+        return false;
+    }
     auto extra = form.find("extra");
     if (extra == form.end()) {
         error = "no extra";
@@ -126,26 +151,45 @@ bool parsePaymentNotice(const std::string& body, PaymentNotice& out, std::string
         error = "the extra names no uin";
         return false;
     }
-    auto amount = form.find("amount");
-    if (amount == form.end() || !k::wholeNumber(amount->second, out.amount)) {
+    int64_t amount = 0, cents = 0;
+    auto amountField = form.find("amount");
+    if (amountField == form.end() || !k::wholeNumber(amountField->second, amount)) {
         error = "no amount";
         return false;
     }
+    auto price = form.find("price");
+    if (price == form.end() || !k::priceInCents(price->second, cents)) {
+        error = "no price";
+        return false;
+    }
+    // Ten yuanBao a yuan, as the charge offers price them: an order whose name
+    // claims more than was paid for is not credited.
+    if (cents % 10 != 0 || cents / 10 != amount) {
+        error = "the amount " + amountField->second + " is not what the price " + price->second + " pays for";
+        return false;
+    }
     auto zone = fields.find("zoneid");
+    out.order = order->second;
     out.extra = extra->second;
     out.uin = uin->second;
     out.zone = zone == fields.end() ? "" : zone->second;
-    auto time = form.find("time");
-    if (time == form.end() || !k::wholeNumber(time->second, out.time))
-        out.time = 0;
+    out.amount = amount;
+    out.priceCents = cents;
     return true;
 }
 
-bool creditCharge(ChargeLedger& ledger, int64_t amount, int64_t now, std::string& error) {
+CreditResult creditCharge(ChargeLedger& ledger, const std::string& order, int64_t amount, int64_t now,
+                          std::string& error) {
     namespace k = standin_charge_ledger;
+    if (order.empty()) {
+        error = "no order id";
+        return CreditResult::Refused;
+    }
+    if (ledger.creditedOrders.count(order) != 0)
+        return CreditResult::AlreadyCredited;
     if (amount <= 0) {
         error = "an amount not above 0";
-        return false;
+        return CreditResult::Refused;
     }
     const bool firstOfAmount = ledger.chargeCounts.find(k::clamp32(amount)) == ledger.chargeCounts.end();
     int64_t bonus = 0;
@@ -168,7 +212,8 @@ bool creditCharge(ChargeLedger& ledger, int64_t amount, int64_t now, std::string
             state.firstChargeGifts[gift].claimed = 0;
         ledger.chargeState = taf::jceBytes(state);
     }
-    return true;
+    ledger.creditedOrders.insert(order);
+    return CreditResult::Credited;
 }
 
 bool takeChargeGift(ChargeLedger& ledger, int64_t packetId, std::string& replyData, std::string& error) {
@@ -206,17 +251,23 @@ std::string vipStatusReplyData(const ChargeLedger& ledger) {
     return std::string(os.getBuffer(), os.getLength());
 }
 
-std::string chargeStateReplyData(const ChargeLedger& ledger) {
-    namespace k = standin_charge_ledger;
-    ORVL::TRefreshChargeInfoParamOut out = k::stateOf(ledger);
+ORVL::TRefreshChargeInfoParamOut chargeStateRecord(const ChargeLedger& ledger) {
+    ORVL::TRefreshChargeInfoParamOut out = standin_charge_ledger::stateOf(ledger);
     out.chargeCounts = ledger.chargeCounts;
-    out.notify = k::notifyOf(ledger);
+    out.notify = ORVL::TDataNotify();
+    return out;
+}
+
+std::string chargeStateReplyData(const ChargeLedger& ledger) {
+    ORVL::TRefreshChargeInfoParamOut out = chargeStateRecord(ledger);
+    out.notify = standin_charge_ledger::notifyOf(ledger);
     return taf::jceBytes(out);
 }
 
 std::string chargeLedgerJson(const ChargeLedger& ledger) {
     nlohmann::ordered_json doc;
     doc["uin"] = ledger.uin;
+    doc["server_time"] = ledger.serverTime;
     doc["charge_total"] = ledger.chargeTotal;
     doc["vip_level"] = ledger.vipLevel;
     doc["yuanbao"] = ledger.yuanBao;
@@ -236,6 +287,7 @@ std::string chargeLedgerJson(const ChargeLedger& ledger) {
     doc["offers"] = std::move(offers);
     doc["charge_state"] = taf::TC_Base64::encode(ledger.chargeState);
     doc["gift_packets"] = ledger.giftPackets;
+    doc["credited_orders"] = ledger.creditedOrders;
     return doc.dump();
 }
 
@@ -269,11 +321,9 @@ bool chargeLedgerFromJson(const std::string& text, ChargeLedger& out, std::strin
     }
     ledger.uin = doc["uin"].get<std::string>();
     const std::pair<const char*, int32_t*> numbers[] = {
-        {"charge_total", &ledger.chargeTotal},
-        {"vip_level", &ledger.vipLevel},
-        {"yuanbao", &ledger.yuanBao},
-        {"yuanbao_extra", &ledger.yuanBaoExtra},
-        {"first_charge_time", &ledger.firstChargeTime},
+        {"server_time", &ledger.serverTime},     {"charge_total", &ledger.chargeTotal},
+        {"vip_level", &ledger.vipLevel},         {"yuanbao", &ledger.yuanBao},
+        {"yuanbao_extra", &ledger.yuanBaoExtra}, {"first_charge_time", &ledger.firstChargeTime},
     };
     for (const auto& [name, field] : numbers) {
         if (!doc.contains(name) || !int32At(doc[name], *field)) {
@@ -343,6 +393,16 @@ bool chargeLedgerFromJson(const std::string& text, ChargeLedger& out, std::strin
             error = "\"charge_ledger\": \"gift_packets\" must be a list of packet ids";
             return false;
         }
+    }
+    if (doc.contains("credited_orders")) {
+        const json& orders = doc["credited_orders"];
+        if (!orders.is_array() ||
+            !std::all_of(orders.begin(), orders.end(), [](const json& o) { return o.is_string(); })) {
+            error = "\"charge_ledger\": \"credited_orders\" must be a list of order ids";
+            return false;
+        }
+        for (const json& order : orders)
+            ledger.creditedOrders.insert(order.get<std::string>());
     }
     out = std::move(ledger);
     return true;

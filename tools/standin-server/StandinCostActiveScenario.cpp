@@ -8,7 +8,7 @@
 #include "EventMsg.h"
 #include "ShopMsg.h"
 #include "StandinDefaultScenario.h"
-#include "StandinHubTurntableScenario.h"
+#include "StandinPlayChargeLedger.h"
 
 namespace standin {
 
@@ -20,17 +20,6 @@ const char* const kPlainIcons[] = {"6", "13", "30"};
 const char* const kPacketNames[] = {"充值小礼包", "充值中礼包", "充值大礼包"};
 const int32_t kFirstSort = 30;
 
-ORVL::TChargeDb chargeState(bool firstTaken) {
-    ORVL::TChargeDb charge;
-    // One charge record serves every page that reads it: the hub turntables' draws too.
-    addPlayHubTurntableCharge(charge);
-    charge.activeId = kPlayCostEvent;
-    charge.activeAmount = kPlayCostSum;
-    ORVL::TChargeGift& first = charge.activeGifts[kPlayCostNeeds[0]];
-    first.giftId = kPlayCostNeeds[0];
-    first.taken = firstTaken ? 1 : 0;
-    return charge;
-}
 } // namespace standincostactivescenario
 
 void addPlayCostActiveConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones) {
@@ -87,25 +76,30 @@ void addPlayCostActiveConf(ORVL::TConfData& conf, const std::vector<int32_t>& zo
     }
 }
 
+void addPlayCostActiveCharge(ORVL::TChargeDb& charge, bool firstTaken) {
+    charge.activeId = kPlayCostEvent;
+    charge.activeAmount = kPlayCostSum;
+    ORVL::TChargeGift& first = charge.activeGifts[kPlayCostNeeds[0]];
+    first.giftId = kPlayCostNeeds[0];
+    first.taken = firstTaken ? 1 : 0;
+}
+
 void addPlayCostActivePlayer(ORVL::TProfileDb& profile) {
     ORVL::TChainActiveDb& use = profile.chainActives[kPlayCostStepBase];
     use.aux0 = kPlayCostStepBase;
     use.state = 2;
     use.claimed = false;
     use.progress = kPlayCostTarget;
-    profile.charge = standincostactivescenario::chargeState(false);
+    profile.charge = playChargeRecord();
 }
 
-std::vector<ScenarioEntry> playCostActiveReplies(const ORVL::TLoginDataOut& login) {
-    namespace k = standincostactivescenario;
-    ORVL::TRefreshChargeInfoParamOut state;
-    state.chargeCounts = login.chargeCounts;
-    state.firstChargeGifts = login.firstChargeGifts;
-    state.charge = k::chargeState(false);
+std::vector<ScenarioEntry> playCostActiveReplies() {
     ORVL::TGetChargeAndConsumeGiftParamOut granted;
-    granted.charge = k::chargeState(true);
+    PlayChargeClaims taken;
+    taken.costTier = true;
+    granted.charge = playChargeRecord(taken);
     granted.awards = {tessel::confAward(1, kPlayCostPlainItem, 10)};
-    return {recordReply(kCostActiveCommands[0], state), recordReply(kCostActiveCommands[1], granted)};
+    return {recordReply(kCostActiveCommands[0], granted)};
 }
 
 } // namespace standin

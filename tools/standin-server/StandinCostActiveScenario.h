@@ -1,6 +1,6 @@
 // What "play" holds and answers for the charge and consume gifts and the
 // cost-item award list: a charge-and-consume event of kind 3 (both tabs)
-// counting around play's server time with three tiers, the charge state of 237
+// counting around play's server time with three tiers, play's charge record
 // naming it with the first tier reached and not taken, and 239 granting that
 // tier with its packet; cost-item steps (use, buy and give one item) in every
 // listed zone, the use step reached and not claimed. Built into the
@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "LoginMsg.h"
 #include "ProfileDb.h"
+#include "ShopMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
 namespace standin {
 
 // The commands answered by playCostActiveReplies, in the order it lists them.
-const uint32_t kCostActiveCommands[] = {237, 239};
+const uint32_t kCostActiveCommands[] = {239};
 
 const int32_t kPlayCostEvent = 8901;
 const int32_t kPlayCostEventKind = 3;
@@ -35,9 +35,10 @@ const int32_t kPlayCostStepBase = 8940;
 const int32_t kPlayCostTarget = 10;
 
 void addPlayCostActiveConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones);
-// The use step reached (progress at the target), not claimed.
+// The event's fields of play's charge record: the event, the player's sum, the first tier (taken or not).
+void addPlayCostActiveCharge(ORVL::TChargeDb& charge, bool firstTaken);
+// The use step reached (progress at the target), not claimed; play's charge record.
 void addPlayCostActivePlayer(ORVL::TProfileDb& profile);
-// 237 keeps the charge counters and first-charge gifts the player entered with.
-std::vector<ScenarioEntry> playCostActiveReplies(const ORVL::TLoginDataOut& login);
+std::vector<ScenarioEntry> playCostActiveReplies();
 
 } // namespace standin

@@ -9,13 +9,13 @@
 #include "SectRankMsg.h"
 #include "ShopMsg.h"
 #include "StandinDefaultScenario.h"
+#include "StandinPlayChargeLedger.h"
 
 namespace standin {
 
 namespace standinexchangeactive {
 
 const int32_t kDay = 86400;
-const uint32_t kChargeCommand = 237;
 
 ORVL::TRankAndExchangeGiftCF gift(int32_t cost, int32_t from, int32_t to, int32_t items, int32_t packet) {
     ORVL::TRankAndExchangeGiftCF g;
@@ -78,13 +78,11 @@ std::vector<ScenarioEntry> playExchangeActiveReplies() {
     }
     ranking.myRank.position = kPlayOwnEventRank;
     ORVL::TRankItemActiveGiftParamOut rank;
-    rank.charge.rankActiveId = kPlayScoreRankEvent;
-    rank.charge.exchangeActiveId = kPlayExchangeEvent;
-    rank.charge.rankGift.giftId = kPlayRankPacket;
-    rank.charge.rankGift.taken = 1;
+    PlayChargeClaims taken;
+    taken.rankGift = true;
+    rank.charge = playChargeRecord(taken);
     ORVL::TExchangeItemActiveGiftParamOut exchange;
-    exchange.charge.rankActiveId = kPlayScoreRankEvent;
-    exchange.charge.exchangeActiveId = kPlayExchangeEvent;
+    exchange.charge = playChargeRecord();
     exchange.itemCount = kPlayEventItemHeld - kPlayExchangeNeed;
     return {
         keyedBy(1, std::to_string(kPlayEventRankType), recordReply(kExchangeActiveCommands[0], ranking)),
@@ -94,17 +92,12 @@ std::vector<ScenarioEntry> playExchangeActiveReplies() {
     };
 }
 
-void addPlayExchangeActiveCharge(std::vector<ScenarioEntry>& entries) {
-    for (ScenarioEntry& e : entries) {
-        if (e.cmd != standinexchangeactive::kChargeCommand || e.once || !e.key.empty() || !e.token.empty())
-            continue;
-        ORVL::TRefreshChargeInfoParamOut charge;
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(e.reply.data);
-        charge.readFrom(is);
-        charge.charge.exchangeActiveId = kPlayExchangeEvent;
-        charge.charge.rankActiveId = kPlayScoreRankEvent;
-        e.reply.data = taf::jceBytes(charge);
+void addPlayExchangeActiveCharge(ORVL::TChargeDb& charge, bool rankGiftTaken) {
+    charge.exchangeActiveId = kPlayExchangeEvent;
+    charge.rankActiveId = kPlayScoreRankEvent;
+    if (rankGiftTaken) {
+        charge.rankGift.giftId = kPlayRankPacket;
+        charge.rankGift.taken = 1;
     }
 }
 

@@ -1,16 +1,17 @@
 // What "play" holds and answers for the events hub's exchange and score-rank
 // pages: an item-exchange event with one gift of 5 event items, the player
 // holding 6; a score-rank event whose ranking has closed, with gifts for places
-// 1 to 10 and for 50 event points; the charge state on both (added to the 237
-// record already in "play"); the event ranking (71 keyed by rank type 10000)
-// with the player third; the event score (250) and both claims (248, 249).
-// Built into the standin-scenario tool and the tests only.
+// 1 to 10 and for 50 event points; both on play's charge record; the event
+// ranking (71 keyed by rank type 10000) with the player third; the event score
+// (250) and both claims (248, 249). Built into the standin-scenario tool and
+// the tests only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "LoginMsg.h"
+#include "ShopMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
@@ -34,7 +35,7 @@ const int32_t kPlayEventScore = 60;
 void addPlayExchangeActiveConf(ORVL::TConfData& conf);
 void addPlayExchangeActivePlayer(ORVL::TLoginDataOut& login);
 std::vector<ScenarioEntry> playExchangeActiveReplies();
-// Puts both events on the charge state of the standing 237 answer in entries.
-void addPlayExchangeActiveCharge(std::vector<ScenarioEntry>& entries);
+// Both events' fields of play's charge record, the rank gift taken or not.
+void addPlayExchangeActiveCharge(ORVL::TChargeDb& charge, bool rankGiftTaken);
 
 } // namespace standin

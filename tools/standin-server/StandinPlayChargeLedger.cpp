@@ -3,17 +3,31 @@
 #include <string>
 
 #include "ConfActivities.h"
+#include "ConfShop.h"
+#include "Jce.h"
+#include "LoginMsg.h"
+#include "SocialGameCommDef.h"
+#include "StandinCostActiveScenario.h"
+#include "StandinExchangeActiveScenario.h"
+#include "StandinHubTurntableScenario.h"
 #include "StandinPlayScenario.h"
-#include "StandinScenarioWriter.h"
 
 namespace standin {
 
+ORVL::TChargeDb playChargeRecord(const PlayChargeClaims& taken) {
+    ORVL::TChargeDb charge;
+    addPlayHubTurntableCharge(charge);
+    addPlayCostActiveCharge(charge, taken.costTier);
+    addPlayExchangeActiveCharge(charge, taken.rankGift);
+    return charge;
+}
+
 ChargeLedger playChargeLedger() {
-    const uint32_t kChargeState = 237;
     const ORVL::TEnterGameParamOut& game = playEnterGameReply();
     const ORVL::TConfData& conf = playConfData();
     ChargeLedger ledger;
     ledger.uin = std::to_string(playLoginReply().uid);
+    ledger.serverTime = static_cast<int32_t>(game.serverTime);
     ledger.chargeTotal = game.profile.profileDb.vip.chargeTotal;
     ledger.vipLevel = game.profile.profileDb.vip.vipLvl;
     ledger.yuanBao = game.loginData.yuanBao;
@@ -26,10 +40,10 @@ ChargeLedger playChargeLedger() {
         ledger.offers[offer.goldAmount] = {offer.bonus, offer.firstBonus};
     for (const ORVL::TFirstChargeGiftCF& row : conf.firstChargeGifts)
         ledger.giftPackets.push_back(row.packetId);
-    for (const ScenarioEntry& e : playScenario()) {
-        if (e.cmd == kChargeState && !e.once && e.key.empty() && e.token.empty() && e.when.empty())
-            ledger.chargeState = e.reply.data;
-    }
+    ORVL::TRefreshChargeInfoParamOut state;
+    state.firstChargeGifts = game.loginData.firstChargeGifts;
+    state.charge = playChargeRecord();
+    ledger.chargeState = taf::jceBytes(state);
     return ledger;
 }
 

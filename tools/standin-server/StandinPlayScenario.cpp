@@ -108,6 +108,7 @@ const uint32_t kCmdTaskInfo = 230;
 const uint32_t kCmdAllAchievements = 105;
 const uint32_t kCmdOfflineExp = 108;
 const uint32_t kCmdVipCardMoney = 115;
+const uint32_t kCmdChargeState = 237;
 const uint32_t kCmdQueryMyLeague = 192;
 const uint32_t kCmdRecvLeagueMsg = 198;
 const uint32_t kCmdPrivateChatRecv = 246;
@@ -1083,8 +1084,10 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The chat's sends: the world (101) and a private message (245).
     for (const ScenarioEntry& e : playChatReplies(defaultLoginReply().uid))
         out.push_back(e);
-    // The charge and consume gifts': the charge state and a tier's claim.
-    for (const ScenarioEntry& e : playCostActiveReplies(game.loginData))
+    // The charge state (237): the ledger's record, which a payment notice's credit rewrites.
+    out.push_back(recordReply(kCmdChargeState, chargeStateRecord(playChargeLedger())));
+    // The charge and consume gifts': a tier's claim.
+    for (const ScenarioEntry& e : playCostActiveReplies())
         out.push_back(e);
     // The limited packages': the take of the met package.
     for (const ScenarioEntry& e : playEventsSaleReplies())
@@ -1092,13 +1095,11 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The new-year turntable's draw changing the level, the cornucopia's claims.
     for (const ScenarioEntry& e : playNewYearReplies())
         out.push_back(e);
-    // The exchange and score-rank pages': the event ranking, the score and both claims,
-    // and both events on the charge record.
+    // The exchange and score-rank pages': the event ranking, the score and both claims.
     for (const ScenarioEntry& e : playExchangeActiveReplies())
         out.push_back(e);
-    addPlayExchangeActiveCharge(out);
-    // The VIP screen's: the server order and the VIP status.
-    for (const ScenarioEntry& e : playVipReplies())
+    // The VIP screen's: the server order, the VIP status and each level's free package.
+    for (const ScenarioEntry& e : playVipReplies(conf, game.loginData))
         out.push_back(e);
     // The friend list's and the mail's read (94 of count 70), the gift take.
     for (const ScenarioEntry& e : playMailReplies())

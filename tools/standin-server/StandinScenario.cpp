@@ -12,6 +12,7 @@
 
 #include "Jce.h"
 #include "TC_Base64.h"
+#include "app_os.h"
 
 namespace standin {
 
@@ -74,6 +75,7 @@ void Scenario::setChargeLedger(const ChargeLedger& ledger) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ledger = ledger;
     m_bHasLedger = true;
+    m_ledgerSetMs = appGetCurTime();
 }
 
 bool Scenario::chargeLedger(ChargeLedger& out) {
@@ -83,20 +85,34 @@ bool Scenario::chargeLedger(ChargeLedger& out) {
     return m_bHasLedger;
 }
 
-bool Scenario::creditPayment(const PaymentNotice& notice, int64_t now, std::string& error) {
+int64_t Scenario::serverNow() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return serverNowLocked();
+}
+
+int64_t Scenario::serverNowLocked() const {
+    if (!m_bHasLedger)
+        return 0;
+    const uint64_t nowMs = appGetCurTime();
+    const int64_t elapsed = nowMs > m_ledgerSetMs ? static_cast<int64_t>((nowMs - m_ledgerSetMs) / 1000) : 0;
+    return int64_t{m_ledger.serverTime} + elapsed;
+}
+
+CreditResult Scenario::creditPayment(const PaymentNotice& notice, std::string& error) {
     const uint32_t kVipStatus = 117, kChargeState = 237;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bHasLedger) {
         error = "no charge ledger";
-        return false;
+        return CreditResult::Refused;
     }
     if (notice.uin != m_ledger.uin) {
         error = "uin " + notice.uin + " is not the ledger's player";
-        return false;
+        return CreditResult::Refused;
     }
     ChargeLedger credited = m_ledger;
-    if (!creditCharge(credited, notice.amount, notice.time != 0 ? notice.time : now, error))
-        return false;
+    const CreditResult result = creditCharge(credited, notice.order, notice.amount, serverNowLocked(), error);
+    if (result != CreditResult::Credited)
+        return result;
     m_ledger = credited;
     Reply vip;
     vip.data = vipStatusReplyData(m_ledger);
@@ -104,7 +120,7 @@ bool Scenario::creditPayment(const PaymentNotice& notice, int64_t now, std::stri
     Reply charge;
     charge.data = chargeStateReplyData(m_ledger);
     m_standing[kChargeState] = Cycle{{charge}, 0};
-    return true;
+    return CreditResult::Credited;
 }
 
 bool Scenario::takeLedgerGift(const std::string* params, Reply& out) {

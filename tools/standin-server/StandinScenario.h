@@ -108,14 +108,20 @@ public:
     void setAnyListedZone(bool on);
     bool anyListedZone();
     // The player's charge ledger, which payment notices credit; setting it
-    // changes no answer. False from chargeLedger while none is set.
+    // changes no answer and starts the server clock at the ledger's server
+    // time. False from chargeLedger while none is set.
     void setChargeLedger(const ChargeLedger& ledger);
     bool chargeLedger(ChargeLedger& out);
-    // A payment notice: credits the ledger, then sets the standing answers of 117
-    // and 237 from it. False with why, and nothing changed, without a ledger,
-    // for another player's uin, or for an amount not above 0. The time is the
-    // notice's, else now (seconds since 1970).
-    bool creditPayment(const PaymentNotice& notice, int64_t now, std::string& error);
+    // The scenario's server clock (server seconds): the ledger's server time
+    // advanced by the platform clock's whole seconds since the ledger was set,
+    // so that it runs with the client's clock; 0 without a ledger.
+    int64_t serverNow();
+    // A payment notice: credits the ledger at the server clock's now, then sets
+    // the standing answers of 117 and 237 from it. AlreadyCredited, and nothing
+    // changed, for an order credited before; Refused with why, and nothing
+    // changed, without a ledger, for another player's uin, or for an amount not
+    // above 0.
+    CreditResult creditPayment(const PaymentNotice& notice, std::string& error);
     // A first-charge take (238) is the ledger's to answer, after the session's and
     // the one-shot answers: while the day of the packet asked (tag 1) is open,
     // it is taken and answered, and 237's standing answer follows the ledger.
@@ -153,6 +159,7 @@ private:
     bool holds(const std::string& token, const ReplyMarks& when) const;
     // The ledger's answer to a take; false when the ledger cannot give one. Under the lock.
     bool takeLedgerGift(const std::string* params, Reply& out);
+    int64_t serverNowLocked() const;
     // The answer's marks set on the frame's session; the answer handed out.
     bool give(const std::string& token, const Reply& reply, Reply& out);
     void mark(const std::string& token, const ReplyMarks& marks);
@@ -168,6 +175,7 @@ private:
     bool m_bAnyListedZone = false;
     bool m_bHasLedger = false;
     ChargeLedger m_ledger;
+    uint64_t m_ledgerSetMs = 0; // the platform clock when the ledger was set
 };
 
 } // namespace standin

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -575,12 +574,15 @@ void StandinServer::answer(Conn& c, RecordedRequest& rec) {
     }
     if (rec.path == kPaymentNoticePath) {
         PaymentNotice notice;
-        if (!parsePaymentNotice(rec.body, notice, rec.error) ||
-            !m_scenario.creditPayment(notice, static_cast<int64_t>(::time(nullptr)), rec.error)) {
+        const CreditResult result = parsePaymentNotice(rec.body, notice, rec.error)
+                                        ? m_scenario.creditPayment(notice, rec.error)
+                                        : CreditResult::Refused;
+        if (result == CreditResult::Refused) {
             send(400, rec.error);
             return;
         }
-        send(200, "ok");
+        // A notice told again is answered as the publisher expects, crediting nothing.
+        send(200, result == CreditResult::Credited ? "ok" : "already credited");
         return;
     }
     if (rec.path != kGatePath && rec.path != kPlatformGatePath) {

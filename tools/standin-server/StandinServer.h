@@ -63,8 +63,9 @@ public:
     static const char kGatePath[];         // "/g/GateServer", the game gate
     static const char kPlatformGatePath[]; // "/platform/GateServer", where the SDK login goes
     // "/standin/PaymentNotice": the publisher stand-in posts here when an order is
-    // paid (form fields "extra", "amount", "time"); the scenario's charge ledger is
-    // credited (Scenario::creditPayment) and the answer is 200 "ok", else 400 with why.
+    // paid (form fields "order", "extra", "amount", "price"); the scenario's charge
+    // ledger is credited (Scenario::creditPayment) and the answer is 200 "ok", 200
+    // "already credited" for an order credited before, else 400 with why.
     static const char kPaymentNoticePath[];
     // A GET of "/gl?tab=N" (N of 1 to 4 digits) answers a small HTML page of that
     // help tab, one of "/platform/index.html" the help scene's start page; any

@@ -1,6 +1,8 @@
 #include "StandinVipScenario.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "ConfBuilder.h"
 #include "ConfItems.h"
 #include "ConfShop.h"
+#include "LoginMsg.h"
 #include "NoticeMsg.h"
 #include "ShopMsg.h"
 #include "StandinBagScenario.h"
@@ -146,9 +149,35 @@ void addPlayChargeActiveTip(ORVL::TConfData& conf) {
     conf.chargeActives2.push_back(tip);
 }
 
-std::vector<ScenarioEntry> playVipReplies() {
-    return {recordReply(kVipCommands[0], ORVL::TGetChargeOrderIdParamOut()),
-            bareReply(kVipCommands[1], ORVL::TDataNotify())};
+ORVL::TBuySaleItemParamOut playVipFreeGiftReply(const ORVL::TConfData& conf, const ORVL::TLoginDataOut& login,
+                                                int32_t level) {
+    const int32_t kItemType = 1; // a plain item, shown as an item award
+    ORVL::TBuySaleItemParamOut out;
+    out.buyResult.saleItemId = playVipFreeSale(level);
+    out.buyResult.buyStatus.boughtCount = svs::package(level, true).buyLimit;
+    const auto packet = conf.packetInfos.find(playVipFreePacket(level));
+    if (packet == conf.packetInfos.end())
+        return out;
+    for (const ORVL::TPacketItemCF& row : packet->second.items) {
+        ORVL::TItemChangeLog change;
+        change.itemId = row.item.itemId;
+        change.changeCount = row.count;
+        change.itemType = kItemType;
+        const auto held = login.items.find(row.item.itemId);
+        change.newCount = static_cast<int32_t>(
+            std::min<int64_t>(int64_t{held == login.items.end() ? 0 : held->second} + row.count, INT32_MAX));
+        out.buyResult.itemChanges.push_back(change);
+    }
+    return out;
+}
+
+std::vector<ScenarioEntry> playVipReplies(const ORVL::TConfData& conf, const ORVL::TLoginDataOut& login) {
+    std::vector<ScenarioEntry> out = {recordReply(kVipCommands[0], ORVL::TGetChargeOrderIdParamOut()),
+                                      bareReply(kVipCommands[1], ORVL::TDataNotify())};
+    for (int32_t level = 1; level <= kPlayVipTopLevel; ++level)
+        out.push_back(keyedBy(1, std::to_string(playVipFreeSale(level)),
+                              recordReply(kVipCommands[2], playVipFreeGiftReply(conf, login, level))));
+    return out;
 }
 
 } // namespace standin

@@ -7,21 +7,24 @@
 // nothing new; the charge offers of 60, 300, 600, 3280 and 6480 gold (6 to 648
 // yuan; kPlayDoubledCharge alone doubled on its first charge); the banners'
 // package lists for keys 0 to 13, every package holding named items of play's;
-// and code-0 answers to the server order (107) and the VIP
-// status (117). Built into the standin-scenario tool and the tests only, as the
-// fixtures are test code.
+// and code-0 answers to the server order (107), the VIP status (117) and the
+// take of each level's free package (81 keyed by its sale id at tag 1: the
+// package's contents, its limit reached). Built into the standin-scenario tool
+// and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "LoginMsg.h"
+#include "ShopMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
 namespace standin {
 
 // The commands answered by playVipReplies, in the order it lists them.
-const uint32_t kVipCommands[] = {107, 117};
+const uint32_t kVipCommands[] = {107, 117, 81};
 
 const int32_t kPlayVipTopLevel = 12;
 const int32_t kPlayVipListKeys = 14; // keys 0 to 13
@@ -53,6 +56,9 @@ const char* const kPlayChargeTipText = "充值活动进行中：活动期间每�
 // Also appends play's running charge activity tip (addPlayChargeActiveTip).
 void addPlayVipConf(ORVL::TConfData& conf);
 void addPlayChargeActiveTip(ORVL::TConfData& conf);
-std::vector<ScenarioEntry> playVipReplies();
+// The take of level's free package: its contents as item changes over the held counts, bought to its limit.
+ORVL::TBuySaleItemParamOut playVipFreeGiftReply(const ORVL::TConfData& conf, const ORVL::TLoginDataOut& login,
+                                                int32_t level);
+std::vector<ScenarioEntry> playVipReplies(const ORVL::TConfData& conf, const ORVL::TLoginDataOut& login);
 
 } // namespace standin

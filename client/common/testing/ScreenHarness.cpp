@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 #include <typeinfo>
@@ -623,6 +624,36 @@ std::string ScreenHarness::labelText(tessel::StringItem* label) {
         if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
             joined += run->getString() != nullptr ? run->getString() : "";
     return joined;
+}
+
+void PrintTo(const ScreenHarness::TextRun& run, std::ostream* os) {
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%08X", static_cast<unsigned>(run.colour));
+    *os << "{\"" << utf8Of(run.text) << "\", size " << run.size << ", colour " << colour << ", " << run.lines
+        << " line(s)}";
+}
+
+std::vector<ScreenHarness::TextRun> ScreenHarness::textRuns(tessel::StringItem* label) {
+    std::vector<TextRun> runs;
+    if (label == nullptr)
+        return runs;
+    std::vector<tessel::StringItem*> labels;
+    for (int i = 0; i < label->getComponentsCount(); ++i)
+        if (auto* run = dynamic_cast<tessel::StringItem*>(label->getComponent(i)))
+            labels.push_back(run);
+    if (labels.empty())
+        labels.push_back(label);
+    for (tessel::StringItem* run : labels) {
+        TextRun r;
+        if (const std::vector<std::string>* lines = run->getLines())
+            for (const std::string& line : *lines)
+                r.text += line;
+        r.size = run->getFontHeight();
+        r.colour = run->getFrontColor();
+        r.lines = run->getLineCount();
+        runs.push_back(r);
+    }
+    return runs;
 }
 
 std::string ScreenHarness::joinedTexts(tessel::Component* from) const {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,20 @@ public:
     // A label's text; a rich one's (which keeps no string of its own) its runs joined,
     // markup included. Empty for none.
     static std::string labelText(tessel::StringItem* label);
+    // What a label draws, run by run (the label itself when its text made no runs):
+    // its lines joined as drawn, its font size, its colour and its count of lines.
+    struct TextRun {
+        std::string text;
+        int size = 0;
+        uint32_t colour = 0;
+        int lines = 0;
+        bool operator==(const TextRun& o) const {
+            return text == o.text && size == o.size && colour == o.colour && lines == o.lines;
+        }
+        // For test messages: the text in UTF-8, then size, colour and lines.
+        friend void PrintTo(const TextRun& run, std::ostream* os);
+    };
+    static std::vector<TextRun> textRuns(tessel::StringItem* label);
     template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
         std::vector<T*> out;
         for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainText.h"
 #include "StringItem.h"
 #include "draw_recorder.h"
 
@@ -234,6 +235,68 @@ TEST_F(StringItemTest, MarkupHelpers) {
     EXPECT_EQ(StringItem::indexOf("abcabc", "c", 3), 5);
     s.setRichString(nullptr, 10, true);
     EXPECT_EQ(s.splitBySeperator(nullptr, 20, 10, 10, false), nullptr);
+}
+
+// Another player's text between the game's own tags: its characters drawn as typed
+// in the run of the tag before it, on one line, whatever markup or breaks it holds.
+TEST_F(StringItemTest, PlainTextShowsAsTypedInsideTheGamesMarkup) {
+    const std::string green = "[meta fontSize=\"18\" fontColor=\"-16711936\" /]";
+    const std::string white = "[meta fontSize=\"18\" fontColor=\"4294967295\" /]";
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string shown;
+    } cases[] = {
+        {"a size and colour tag", "[meta fontSize=\"100\" fontColor=\"-65536\" /]大字",
+         "[meta fontSize=\"100\" fontColor=\"-65536\" /]大字"},
+        {"a forged system line after a line feed", "好\n" + white + "【系统】维护",
+         "好 " + white + "【系统】维护"},
+        {"a typed backslash and n", "a\\nb\\n", "a\\nb\\n"},
+        {"a backslash last, before the game's tag", "a\\", "a\\"},
+        {"a carriage return and line feed, a lone one, a tab", "a\r\nb\rc\td", "a b c d"},
+        {"other control bytes", std::string("a\x01" "b\x1F" "c\x7F" "d\x1B[0m"), "abcd[0m"},
+        {"an open tag that would close on the game's next one", "[meta fontSize=\"100\" ",
+         "[meta fontSize=\"100\" "},
+        {"a tag starting at a character's second byte", "\x81[meta fontSize=\"100\" /]x",
+         "\x81[meta fontSize=\"100\" /]x"},
+        {"a broken two-byte character", std::string("ab\xB0"), "ab"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withoutPlainTextMarks(plainText(c.typed)), c.shown);
+        DrawRecorder::clear();
+        StringItem s;
+        s.setString((green + plainText(c.typed) + white + "end").c_str(), 2000, true);
+        ASSERT_EQ(s.getComponentsCount(), 2) << "only the game's two tags make runs";
+        auto* peer = static_cast<StringItem*>(s.getComponent(0));
+        auto* after = static_cast<StringItem*>(s.getComponent(1));
+        EXPECT_EQ(peer->getFontHeight(), 18);
+        EXPECT_EQ(peer->getFrontColor(), 0xFF00FF00u);
+        EXPECT_EQ(peer->getLineCount(), c.shown.empty() ? 0 : 1);
+        EXPECT_EQ(after->getFontHeight(), 18);
+        EXPECT_EQ(after->getFrontColor(), 0xFFFFFFFFu);
+        EXPECT_EQ(lines(*after), std::vector<std::string>{"end"});
+        EXPECT_EQ(after->getY(), peer->getY()) << "the game's text goes on on the same line, also after no text";
+        // Marks are measured as nothing: the next run starts where the shown text ends.
+        EXPECT_EQ(after->m_nFirstLineOffsetX, s.getGBKStringWidth(c.shown.c_str(), 18));
+        s.draw();
+        std::vector<std::string> drawn;
+        for (const DrawCall& call : DrawRecorder::callsOf("drawText")) {
+            drawn.push_back(call.text);
+            EXPECT_EQ(call.args[2], 18) << call.text;
+        }
+        std::vector<std::string> expected{"end"};
+        if (!c.shown.empty())
+            expected.insert(expected.begin(), c.shown);
+        EXPECT_EQ(drawn, expected);
+
+        StringItem plain;
+        plain.setString(plainText(c.typed).c_str(), 2000, false);
+        EXPECT_LE(plain.getLineCount(), 1) << "a plain label keeps it on one line too";
+        if (!c.shown.empty())
+            EXPECT_EQ(lines(plain), std::vector<std::string>{c.shown});
+    }
 }
 
 TEST_F(StringItemTest, DrawsAlignedLines) {

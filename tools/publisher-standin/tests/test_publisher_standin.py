@@ -558,7 +558,7 @@ class PaymentNoticeTest(unittest.TestCase):
     def notices(self):
         return {o["id"]: o.get("game_notice") for o in json.loads(self.call("control", "GET", "/state")[1])["orders"]}
 
-    def test_a_paid_order_is_told_to_the_game_once_with_its_extra_and_yuanbao(self):
+    def test_a_paid_order_is_told_to_the_game_once_with_its_extra_yuanbao_and_price(self):
         receiver = NoticeReceiver()
         self.addCleanup(receiver.close)
         access = pairs_of(self.login_to_access()[1])
@@ -569,10 +569,12 @@ class PaymentNoticeTest(unittest.TestCase):
 
         self.call("control", "POST", "/switch", json.dumps({"game_notice": receiver.url}))
         rows = [
-            # (price, product name, pay method): the yuanBao told
+            # (price, product name, pay method): the yuanBao told, which the game checks against the price
             ("6", "购买元宝60个", "6", "60"),
             ("64", "", "23", "640"),
+            ("6.5", "", "6", "65"),
             ("0", "购买元宝6个", "6", "6"),
+            ("6", "购买元宝6000个", "23", "6000"),
         ]
         for price, product, method, amount in rows:
             with self.subTest(product=product, price=price):
@@ -581,9 +583,8 @@ class PaymentNoticeTest(unittest.TestCase):
                 self.assertEqual(200, self.pay(result), "a second visit tells nothing more")
                 path, form = receiver.received[-1]
                 self.assertEqual("/standin/PaymentNotice", path)
-                self.assertEqual((result["id"], "zoneid=3&uin=2048", amount),
-                                 (form["order"], form["extra"], form["amount"]))
-                self.assertTrue(form["time"].isdigit())
+                self.assertEqual({"order": result["id"], "extra": "zoneid=3&uin=2048", "amount": amount,
+                                  "price": price}, form)
                 self.assertEqual("200 ok", self.notices()[result["id"]])
         self.assertEqual(len(rows), len(receiver.received))
 
@@ -591,3 +592,22 @@ class PaymentNoticeTest(unittest.TestCase):
         self.assertEqual(200, self.pay(card))
         self.assertEqual(len(rows), len(receiver.received), "the card channel's page is no success page")
         self.assertIsNone(self.notices()[unsent["id"]])
+
+    def test_a_refused_order_is_not_kept_and_its_success_page_tells_nothing(self):
+        receiver = NoticeReceiver()
+        self.addCleanup(receiver.close)
+        self.call("control", "POST", "/switch", json.dumps({"game_notice": receiver.url}))
+        access = pairs_of(self.login_to_access()[1])
+        token = (access["oauth_token"], access["oauth_token_secret"])
+        kept = self.order(token, "6", "购买元宝60个")
+        self.call("control", "POST", "/switch", json.dumps({"order_reply": "no_result"}))
+        payment = self.base("payment") + "/"
+        params = [("price", "6"), ("extral_info", "zoneid=3&uin=2048"), ("paymethod", "6")]
+        text = self.signed("payment", "POST", "/payments/create", token, payment, params, covered=False, v2=True)[1]
+        self.assertEqual(1, json.loads(text)["err_code"])
+        self.assertEqual([kept["id"]], list(self.notices()), "only the accepted order is kept")
+        # The id the refused order would have had, were it kept.
+        refused = "PZ%d" % (int(kept["id"][2:]) + 1)
+        status, _, _ = self.call("payment", "GET", "/pay/alipayweb_url_success?order=" + refused)
+        self.assertEqual(200, status)
+        self.assertEqual([], receiver.received)

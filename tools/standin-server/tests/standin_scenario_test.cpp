@@ -49,6 +49,7 @@
 #include "StandinItemShopScenario.h"
 #include "StandinEventsSaleScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinCostActiveScenario.h"
 #include "StandinPlayChargeLedger.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
@@ -553,6 +554,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedClaims;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     std::vector<int32_t> keyedRankTypes;
+    std::set<int32_t> keyedCardSales, keyedVipGifts;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
         // A cycle's later answers come after the answer its command gives first (the courtyard's test).
@@ -723,11 +725,27 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 read.category = static_cast<int16_t>(mapId);
                 request = taf::jceBytes(read);
             } else if (e.cmd == 81) {
-                // The cards' purchases, by sale (tag 1), each counting its own card.
+                // The cards' purchases and the VIP levels' free packages, by sale (tag 1), each counting its own
+                // sale; a free package's take brings its contents and reaches its limit.
                 ASSERT_EQ(1u, e.key.size());
-                EXPECT_TRUE(mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale)
-                    << mapId;
-                EXPECT_EQ(mapId, decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult.saleItemId);
+                const auto bought = decoded<ORVL::TBuySaleItemParamOut>(e.reply.data).buyResult;
+                EXPECT_EQ(mapId, bought.saleItemId);
+                if (mapId == standin::kPlayShopWeekCardSale || mapId == standin::kPlayShopMonthCardSale) {
+                    keyedCardSales.insert(mapId);
+                } else {
+                    const int32_t level = mapId - standin::playVipFreeSale(0);
+                    ASSERT_EQ(mapId, standin::playVipFreeSale(level)) << "no VIP level's free sale";
+                    keyedVipGifts.insert(level);
+                    const ORVL::TConfData& conf = standin::playConfData();
+                    EXPECT_EQ(bought.buyStatus.boughtCount, conf.saleItems.at(mapId).buyLimit) << mapId;
+                    const auto& contents = conf.packetInfos.at(standin::playVipFreePacket(level)).items;
+                    ASSERT_EQ(bought.itemChanges.size(), contents.size()) << mapId;
+                    for (size_t i = 0; i < contents.size(); ++i) {
+                        EXPECT_EQ(bought.itemChanges[i].itemId, contents[i].item.itemId) << mapId;
+                        EXPECT_EQ(bought.itemChanges[i].changeCount, contents[i].count) << mapId;
+                        EXPECT_EQ(bought.itemChanges[i].itemType, 1) << "an item award";
+                    }
+                }
                 ORVL::TBuySaleItemParamIn buy;
                 buy.saleId = mapId;
                 buy.count = 1;
@@ -847,6 +865,11 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     EXPECT_EQ((std::vector<int32_t>{standin::kPlayEventRankType, standin::kPlaySermonRankType}), keyedRankTypes)
         << "the event ranking and the sermons' preachers";
     EXPECT_EQ(std::vector<int32_t>{standin::kPlayTenDraws}, keyedDraws) << "the consume turntable's ten draws";
+    EXPECT_EQ((std::set<int32_t>{standin::kPlayShopWeekCardSale, standin::kPlayShopMonthCardSale}), keyedCardSales);
+    std::set<int32_t> vipLevels;
+    for (int32_t level = 1; level <= standin::kPlayVipTopLevel; ++level)
+        vipLevels.insert(level);
+    EXPECT_EQ(vipLevels, keyedVipGifts) << "every level's free package";
     EXPECT_EQ((std::vector<int32_t>{3, standin::kPlayMailCategory}), keyedMsgCategories)
         << "the contest messages' read and the mailbox";
     {
@@ -4725,11 +4748,16 @@ TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTh
         standin::ChargeLedger ledger = standin::playChargeLedger();
         const int32_t extra = ledger.yuanBaoExtra;
         std::string error;
-        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400000, error)) << error;
+        const int64_t now = ledger.serverTime;
+        using standin::CreditResult;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ1", standin::kPlayDoubledCharge, now, error), CreditResult::Credited)
+            << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600);
-        ASSERT_TRUE(standin::creditCharge(ledger, standin::kPlayDoubledCharge, 1797400001, error)) << error;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ2", standin::kPlayDoubledCharge, now + 1, error),
+                  CreditResult::Credited)
+            << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60);
-        ASSERT_TRUE(standin::creditCharge(ledger, 60, 1797400002, error)) << error;
+        ASSERT_EQ(standin::creditCharge(ledger, "PZ3", 60, now + 2, error), CreditResult::Credited) << error;
         EXPECT_EQ(ledger.yuanBaoExtra, extra + 600 + 60 + 12);
         EXPECT_EQ(ledger.vipLevel, standin::kPlayVipLevel) << "1,320 more charged stays short of VIP 5";
     }
@@ -4762,6 +4790,7 @@ TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTh
 // keeping the events' fields of play's charge state. A ledger the loader cannot
 // read refuses the whole file.
 TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
+    lumora_test::FakeClock clock(5000000);
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
@@ -4769,16 +4798,19 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     ASSERT_TRUE(s.chargeLedger(ledger));
     EXPECT_EQ(standin::chargeLedgerJson(ledger), standin::chargeLedgerJson(standin::playChargeLedger()));
     EXPECT_EQ(ledger.uin, std::to_string(standin::playLoginReply().uid));
+    EXPECT_EQ(ledger.serverTime, standin::playEnterGameReply().serverTime) << "play's server clock";
     EXPECT_EQ(ledger.firstChargeTime, 0);
     const std::map<int32_t, int32_t> entered = standin::playEnterGameReply().loginData.chargeCounts;
     EXPECT_EQ(ledger.chargeCounts, entered);
     EXPECT_EQ(ledger.vipNeeds.size(), standin::playConfData().vipPrivileges.size());
 
     standin::PaymentNotice notice;
-    ASSERT_TRUE(standin::parsePaymentNotice("extra=zoneid%3D1%26uin%3D" + ledger.uin + "&amount=60&time=1797400000",
+    ASSERT_TRUE(standin::parsePaymentNotice("order=PZ1&extra=zoneid%3D1%26uin%3D" + ledger.uin + "&amount=60&price=6",
                                             notice, error))
         << error;
-    ASSERT_TRUE(s.creditPayment(notice, 0, error)) << error;
+    // A day and an hour of play's clock later: the credit is dated by it, not by the machine's.
+    lumora_test::FakeClock::advance((86400 + 3600) * 1000);
+    ASSERT_EQ(s.creditPayment(notice, error), standin::CreditResult::Credited) << error;
     standin::Reply charge;
     ASSERT_TRUE(s.take(237, charge));
     ORVL::TRefreshChargeInfoParamOut state;
@@ -4789,7 +4821,7 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     ++credited[60];
     EXPECT_EQ(state.chargeCounts, credited);
     EXPECT_EQ(state.charge.exchangeActiveId, standin::kPlayExchangeEvent);
-    EXPECT_EQ(state.notify.changes[17][55], "1797400000");
+    EXPECT_EQ(state.notify.changes[17][55], std::to_string(ledger.serverTime + 86400 + 3600));
 
     // The ledger's first-charge days are play's three rows; a take (238) names a day by its packet.
     EXPECT_EQ(ledger.giftPackets, std::vector<int32_t>(std::begin(standin::kPlayFirstChargePackets),
@@ -4836,7 +4868,8 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
         ASSERT_TRUE(standin::chargeLedgerFromJson(standin::chargeLedgerJson(ledger), back, error)) << error;
         EXPECT_EQ(back.giftPackets, ledger.giftPackets);
         EXPECT_FALSE(standin::chargeLedgerFromJson(
-            "{\"uin\": \"1\", \"charge_total\": 0, \"vip_level\": 0, \"yuanbao\": 0, \"yuanbao_extra\": 0, "
+            "{\"uin\": \"1\", \"server_time\": 1700000000, \"charge_total\": 0, \"vip_level\": 0, \"yuanbao\": 0, "
+            "\"yuanbao_extra\": 0, "
             "\"first_charge_time\": 0, \"gift_packets\": [1, \"2\"]}",
             back, error));
         EXPECT_NE(std::string::npos, error.find("gift_packets")) << error;
@@ -4845,6 +4878,54 @@ TEST(StandinPlayScenario, ThePlayFileCarriesItsPlayersChargeLedger) {
     Scenario bad;
     EXPECT_FALSE(bad.loadJson("{\"charge_ledger\": {\"uin\": 5}, \"replies\": []}", error));
     EXPECT_NE(std::string::npos, error.find("uin")) << error;
+}
+
+// Every reply of play that carries the charge record (the profile, 237 before
+// and after a credit, 239, 248, 249) carries all of play's events on it, with
+// only the claim that reply answers taken: the client replaces the whole record
+// on each, so a claim on one event keeps the others' dots.
+TEST(StandinPlayScenario, EveryChargeRecordOfPlayCarriesEveryEventWithOnlyItsOwnClaimTaken) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    auto answer = [&](uint32_t cmd) {
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, r)) << cmd;
+        return r.data;
+    };
+    const ORVL::TChargeDb before = decoded<ORVL::TRefreshChargeInfoParamOut>(answer(237)).charge;
+    standin::PaymentNotice notice;
+    ASSERT_TRUE(standin::parsePaymentNotice(
+        "order=PZ1&extra=uin%3D" + std::to_string(standin::playLoginReply().uid) + "&amount=60&price=6", notice, error))
+        << error;
+    ASSERT_EQ(s.creditPayment(notice, error), standin::CreditResult::Credited) << error;
+    const struct {
+        const char* reply;
+        ORVL::TChargeDb charge;
+        bool tierTaken, rankGiftTaken;
+    } rows[] = {
+        {"entering", standin::playEnterGameReply().profile.profileDb.charge, false, false},
+        {"237", before, false, false},
+        {"237 after a credit", decoded<ORVL::TRefreshChargeInfoParamOut>(answer(237)).charge, false, false},
+        {"239", decoded<ORVL::TGetChargeAndConsumeGiftParamOut>(answer(239)).charge, true, false},
+        {"248", decoded<ORVL::TRankItemActiveGiftParamOut>(answer(248)).charge, false, true},
+        {"249", decoded<ORVL::TExchangeItemActiveGiftParamOut>(answer(249)).charge, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const ORVL::TChargeDb& c = row.charge;
+        EXPECT_EQ(c.activeId, standin::kPlayCostEvent);
+        EXPECT_EQ(c.activeAmount, standin::kPlayCostSum);
+        ASSERT_EQ(c.activeGifts.count(standin::kPlayCostNeeds[0]), 1u);
+        EXPECT_EQ(c.activeGifts.at(standin::kPlayCostNeeds[0]).taken, row.tierTaken ? 1 : 0);
+        EXPECT_EQ(c.exchangeActiveId, standin::kPlayExchangeEvent);
+        EXPECT_EQ(c.rankActiveId, standin::kPlayScoreRankEvent);
+        EXPECT_EQ(c.rankGift.taken, row.rankGiftTaken ? 1 : 0);
+        EXPECT_EQ(c.consumeTurntableId, standin::kPlayConsumeTurntable);
+        EXPECT_EQ(c.consumeDraws, standin::kPlayConsumeDraws);
+        EXPECT_EQ(c.aux16, standin::kPlayChargeTurntable);
+        EXPECT_EQ(c.chargeDraws, standin::kPlayChargeDraws);
+    }
 }
 
 TEST(StandinPlayScenario, TheFriendScreensFindTwoRequestersFiveOfferedPlayersTheSearchedOneAndFriendLimits) {

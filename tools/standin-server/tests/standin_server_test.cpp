@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <set>
+#include <string>
 #include <stdexcept>
 #include <vector>
 #include <thread>
@@ -15,9 +18,11 @@
 #include "GeneralMsg.h"
 #include "Jce.h"
 #include "ShopMsg.h"
+#include "StandinChargeLedger.h"
 #include "StandinFrames.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
+#include "fake_clock.h"
 #include "raw_client.h"
 
 using standin::Fault;
@@ -192,15 +197,19 @@ TEST_F(StandinServerTest, TheGameGateAndThePlatformGateAreBothServedAndToldApart
 }
 
 // A payment notice credits the scenario's charge ledger (loaded from the scenario
-// file, as `make run` serves it) and sets 117 and 237 again from it; a notice the
-// ledger refuses changes nothing. Amounts and totals stay within int32.
-TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerAndSets117And237FromIt) {
+// file, as `make run` serves it) once an order, dated by the scenario's server
+// clock, and sets 117 and 237 again from it; a notice the ledger refuses, and
+// one whose amount is not what its price pays for, change nothing. Amounts and
+// totals stay within int32.
+TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerOnceAnOrderAndSets117And237FromIt) {
+    lumora_test::FakeClock clock(5000000);
     ORVL::TRefreshChargeInfoParamOut state;
     state.charge.exchangeActiveId = 7; // an event field the credits keep
     state.firstChargeGifts[1].claimed = 1;
     standin::ScenarioRules rules;
     rules.hasChargeLedger = true;
     rules.chargeLedger.uin = "2048";
+    rules.chargeLedger.serverTime = 1700000000;
     rules.chargeLedger.chargeTotal = 50;
     rules.chargeLedger.yuanBao = 100;
     rules.chargeLedger.yuanBaoExtra = 5;
@@ -228,19 +237,39 @@ TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerAndSets117And237FromIt) 
         EXPECT_TRUE(taf::TC_Base64::decode(d.frame.stCallRpcFunSC.data, bytes));
         return bytes;
     };
+    const std::string player = "extra=zoneid%3D3%26uin%3D2048";
     {
-        SCOPED_TRACE("refused: another player, no amount, an amount of 0, INT32_MIN, no extra");
-        for (const char* body : {"extra=zoneid%3D3%26uin%3D999&amount=60", "extra=zoneid%3D3%26uin%3D2048",
-                                 "extra=zoneid%3D3%26uin%3D2048&amount=0",
-                                 "extra=zoneid%3D3%26uin%3D2048&amount=-2147483648", "amount=60"}) {
+        SCOPED_TRACE("refused: another player, no order, no amount, no price, an amount of 0 or INT32_MIN, no extra, "
+                     "an amount its price does not pay for");
+        const char* const bodies[] = {
+            "order=PZ1&extra=zoneid%3D3%26uin%3D999&amount=60&price=6",
+            "extra=zoneid%3D3%26uin%3D2048&amount=60&price=6",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&price=6",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=60",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=0&price=0",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=-2147483648&price=-214748364.8",
+            "order=PZ1&amount=60&price=6",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=6000&price=6",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=60&price=6.05",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=60&price=6.000",
+            "order=PZ1&extra=zoneid%3D3%26uin%3D2048&amount=60&price=%2B6",
+        };
+        for (const char* body : bodies) {
             SCOPED_TRACE(body);
             EXPECT_EQ(400, notice(body).status);
         }
         EXPECT_EQ("\x0c", answer(117)) << "117 is as the scenario set it";
+        standin::ChargeLedger ledger;
+        ASSERT_TRUE(server.scenario().chargeLedger(ledger));
+        EXPECT_EQ(ledger.chargeTotal, 50);
+        EXPECT_TRUE(ledger.creditedOrders.empty());
     }
     {
-        SCOPED_TRACE("60 yuanBao: VIP 1 by the table, the first-charge bonus, the time, gifts 1 to 3 untaken");
-        const RawClient::Response r = notice("extra=zoneid%3D3%26uin%3D2048&amount=60&time=1700000000&order=PZ1");
+        SCOPED_TRACE("60 yuanBao for 6 yuan: VIP 1 by the table, the first-charge bonus, the server clock's time, "
+                     "gifts 1 to 3 untaken");
+        lumora_test::FakeClock::advance(90 * 1000);
+        EXPECT_EQ(server.scenario().serverNow(), 1700000090);
+        const RawClient::Response r = notice(player + "&amount=60&price=6&order=PZ1");
         EXPECT_EQ(200, r.status);
         EXPECT_EQ("ok", r.body);
         const std::string vipBytes = answer(117); // the stream reads it in place
@@ -252,7 +281,7 @@ TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerAndSets117And237FromIt) 
         EXPECT_EQ(vip.changes[1][22], "1");
         EXPECT_EQ(vip.changes[17][41], "160");
         EXPECT_EQ(vip.changes[17][54], "35");
-        EXPECT_EQ(vip.changes[17][55], "1700000000");
+        EXPECT_EQ(vip.changes[17][55], "1700000090");
         ORVL::TRefreshChargeInfoParamOut charge;
         const std::string chargeBytes = answer(237);
         taf::JceInputStream<taf::BufferReader> in237;
@@ -266,22 +295,41 @@ TEST_F(StandinServerTest, APaymentNoticeCreditsTheLedgerAndSets117And237FromIt) 
         EXPECT_EQ(charge.notify.changes, vip.changes);
     }
     {
-        SCOPED_TRACE("60 again: the repeat bonus, the time kept; then INT32_MAX keeps every sum at INT32_MAX");
-        EXPECT_EQ(200, notice("extra=zoneid%3D3%26uin%3D2048&amount=60&time=1800000000").status);
-        EXPECT_EQ(200, notice("extra=zoneid%3D3%26uin%3D2048&amount=2147483647").status);
+        SCOPED_TRACE("the same order told again: already credited, nothing added");
+        const RawClient::Response r = notice(player + "&amount=60&price=6&order=PZ1");
+        EXPECT_EQ(200, r.status);
+        EXPECT_EQ("already credited", r.body);
+        standin::ChargeLedger ledger;
+        ASSERT_TRUE(server.scenario().chargeLedger(ledger));
+        EXPECT_EQ(ledger.chargeTotal, 110);
+        EXPECT_EQ(ledger.chargeCounts, (std::map<int32_t, int32_t>{{60, 1}}));
+        EXPECT_EQ(ledger.creditedOrders, (std::set<std::string>{"PZ1"}));
+    }
+    {
+        SCOPED_TRACE("60 again on another order: the repeat bonus, the time kept; then INT32_MAX keeps every sum at "
+                     "INT32_MAX");
+        lumora_test::FakeClock::advance(86400 * 1000);
+        EXPECT_EQ(200, notice(player + "&amount=60&price=6.0&order=PZ2").status);
+        EXPECT_EQ(200, notice(player + "&amount=2147483647&price=214748364.70&order=PZ3").status);
         standin::ChargeLedger ledger;
         ASSERT_TRUE(server.scenario().chargeLedger(ledger));
         EXPECT_EQ(ledger.chargeTotal, INT32_MAX);
         EXPECT_EQ(ledger.vipLevel, 3);
         EXPECT_EQ(ledger.yuanBao, INT32_MAX);
         EXPECT_EQ(ledger.yuanBaoExtra, 41);
-        EXPECT_EQ(ledger.firstChargeTime, 1700000000);
+        EXPECT_EQ(ledger.firstChargeTime, 1700000090);
         EXPECT_EQ(ledger.chargeCounts, (std::map<int32_t, int32_t>{{60, 2}, {INT32_MAX, 1}}));
+        // The orders credited go into the scenario file with the ledger and come back.
+        standin::ChargeLedger back;
+        ASSERT_TRUE(standin::chargeLedgerFromJson(standin::chargeLedgerJson(ledger), back, error)) << error;
+        EXPECT_EQ(back.creditedOrders, (std::set<std::string>{"PZ1", "PZ2", "PZ3"}));
+        EXPECT_EQ(back.serverTime, 1700000000);
     }
-    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 11; }));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 18; }));
     const std::vector<standin::RecordedRequest> reqs = server.requests();
     EXPECT_EQ(reqs.front().path, "/standin/PaymentNotice");
     EXPECT_EQ(reqs.front().error, "uin 999 is not the ledger's player");
+    EXPECT_EQ(reqs[7].error, "the amount 6000 is not what the price 6 pays for");
 }
 
 // From the login reply on, every frame must carry its token and the server id of

@@ -13,6 +13,7 @@
 #include "config/ConfAwards.h"
 #include "GameRandom.h"
 #include "GenMsg.h"
+#include "PlainText.h"
 #include "TextUtil.h"
 
 namespace tessel {
@@ -43,13 +44,13 @@ std::string Ms(int size, uint32_t colour) {
     return markup(size, std::to_string(static_cast<int32_t>(colour)));
 }
 
-// The sender's nickname when the message carries one, else its number.
+// The sender's nickname when the message carries one, else its number; plain text.
 std::string senderName(const SocialGame::MsgCont& msg) {
     const std::string number = std::to_string(msg.senderUid);
     const auto nick = msg.extras.find("chatnick");
     if (nick == msg.extras.end())
         return number;
-    return formatNickname(nick->second, number, kRollFontSize, kRollNameWidth, true);
+    return plainText(formatNickname(nick->second, number, kRollFontSize, kRollNameWidth, true));
 }
 
 // A league post's title; the leader's alone is coloured.
@@ -118,8 +119,8 @@ void CommData::updateWorldMsgFromNewChat(std::vector<SocialGame::MsgCont>& msgs)
     const size_t n = std::min(msgs.size(), kChatRollLines);
     for (size_t i = 0; i < n; ++i) {
         const SocialGame::MsgCont& msg = msgs[i];
-        lines.insert(lines.begin(),
-                     Mu(kRollFontSize, kChatNameColour) + senderName(msg) + Mu(kRollFontSize, kMessagesWhite) + msg.text);
+        lines.insert(lines.begin(), Mu(kRollFontSize, kChatNameColour) + senderName(msg) +
+                                        Mu(kRollFontSize, kMessagesWhite) + plainText(msg.text));
     }
     // The chat index carries on: a shorter list is emptied at its next turn.
     m_stWorldMsgInfo.m_vChatMsgs = std::move(lines);
@@ -203,8 +204,9 @@ std::string CommData::getRollMsg(const SocialGame::MsgCont& msg) const {
         }
     }
     const uint32_t colour = post == 6 ? kLeaderColour : kMessagesWhite;
-    return Mu(kRollFontSize, kMessagesWhite) + "【" + Ms(kRollFontSize, colour) + postTitle(post) + Mu(kRollFontSize, kMessagesWhite) +
-           "】" + Mu(kRollFontSize, kLeagueNameColour) + name + Mu(kRollFontSize, kMessagesWhite) + msg.text;
+    return Mu(kRollFontSize, kMessagesWhite) + "【" + Ms(kRollFontSize, colour) + postTitle(post) +
+           Mu(kRollFontSize, kMessagesWhite) + "】" + Mu(kRollFontSize, kLeagueNameColour) + name +
+           Mu(kRollFontSize, kMessagesWhite) + plainText(msg.text);
 }
 
 void CommData::loadTips() {

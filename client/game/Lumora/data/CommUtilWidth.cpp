@@ -17,12 +17,18 @@ size_t charBytes(const std::string& text, size_t i) {
     return static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
 }
 
-// Only blanks: spaces, full-width spaces, line breaks and tabs.
+// A one-byte control: C0 and DEL. Never inside a GBK character (trail bytes are 0x40 up, not 0x7F).
+bool isControl(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+// Only blanks and controls: spaces, full-width spaces, line breaks, tabs and the other controls.
 bool onlyBlanks(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         size_t n = charBytes(text, i);
         const std::string c = text.substr(i, n);
-        if (c != " " && c != "　" && c != "\n" && c != "\r" && c != "\t")
+        if (c != " " && c != "　" && !(n == 1 && isControl(c[0])))
             return false;
         i += n;
     }
@@ -37,8 +43,7 @@ std::string formatNickname(const std::string& name, std::string fallback, unsign
     std::string text;
     text.reserve(chosen.size());
     for (char c : chosen) {
-        // Single-byte controls never occur inside a GBK character (trail bytes are 0x40 up).
-        if (c != '\n' && c != '\r' && c != '\t')
+        if (!isControl(c))
             text += c;
     }
     subTextBylimitWidth(text, fontSize, maxWidth);

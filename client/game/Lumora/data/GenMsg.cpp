@@ -1,6 +1,7 @@
 #include "GenMsg.h"
 
 #include "CommUtil.h"
+#include "PlainText.h"
 #include "TextUtil.h"
 
 namespace tessel {
@@ -39,7 +40,8 @@ int fillTemplate(const std::map<std::string, std::string>& refs, const std::map<
             break;
         }
         std::string value = param->second;
-        if (value.size() >= 3 && value[0] == '*' && value[1] == '{') {
+        const bool reference = value.size() >= 3 && value[0] == '*' && value[1] == '{';
+        if (reference) {
             auto ref = refs.find(value.substr(2, value.size() - 3));
             if (ref == refs.end()) {
                 result = -1;
@@ -52,6 +54,10 @@ int fillTemplate(const std::map<std::string, std::string>& refs, const std::map<
             value = "『" + value + "』";
         if (leagueNow != nullptr && key == "t")
             msgTimeToStr(static_cast<long>(TextUtil::strToLong(value)), *leagueNow, value);
+        // A value of its own is the server's copy of what players wrote (names, league
+        // names): shown as typed. A reference is the configuration's text.
+        if (!reference)
+            value = plainText(value);
         text.replace(pos, key.size() + 3, value);
         // The inserted value is never searched again.
         pos = text.find('$', pos + value.size());

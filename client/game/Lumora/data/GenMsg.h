@@ -10,7 +10,8 @@
 namespace tessel {
 
 // Fills every "${key}" of tmpl with params[key] and writes the text to out. A value
-// "*{name}" stands for refs[name]. Values pass through encodeWML; the name keys "vnm",
+// "*{name}" stands for refs[name]. Values pass through encodeWML, and those that are
+// not references through plainText (never markup nor a line break); the name keys "vnm",
 // "lnm", "anm" and "pnm" are set in 『』 unless the name is "凶狠". Returns 0 when every
 // placeholder was filled, -1 at the first that cannot be (a "$" not followed by "{", no
 // closing "}", a key or reference that is missing); out then holds the text filled so

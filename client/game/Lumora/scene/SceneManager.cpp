@@ -63,10 +63,6 @@ SceneManager::~SceneManager() {
 }
 
 namespace {
-// The notices of the configuration and of the player model, shown as the game's toast.
-void showNoticeToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 // The player model's scene switches.
 void showModelScene(int32_t index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(index), para, push);
@@ -76,10 +72,10 @@ void showModelScene(int32_t index, const TScenePara* para, bool push) {
 void SceneManager::setHost(SceneHost* host) {
     s_pHost = host;
     // The running game's screens show the configuration's and the model's notices.
-    ConfigManager::setNoticeShower(host != nullptr ? &showNoticeToast : nullptr);
+    ConfigManager::setNoticeShower(host != nullptr ? &Toast::showText : nullptr);
     CommData::TScreenServices services;
     if (host != nullptr) {
-        services.showToast = &showNoticeToast;
+        services.showToast = &Toast::showText;
         services.showScene = &showModelScene;
     }
     CommData::setScreenServices(services);

@@ -58,6 +58,10 @@ void Toast::destroyInstance() {
     }
 }
 
+void Toast::showText(const std::string& text) {
+    show(text, false, kShowSeconds, 0.0f);
+}
+
 void Toast::show(std::string text, bool richText, float showTime, float delay) {
     SystemManager* root = SystemManager::getSystemInstance();
     if (root == nullptr) {

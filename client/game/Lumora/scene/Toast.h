@@ -21,8 +21,13 @@ public:
     // Sprite of the main project whose actions 0 and 1 are the short and long backgrounds.
     static const int kBackgroundSprite = 1059;
 
+    // Seconds a screen's toast stays shown.
+    static constexpr float kShowSeconds = 2.0f;
+
     // Every screen calls it with 2.0 and 0.0; richText for texts with markup.
     static void show(std::string text, bool richText, float showTime, float delay);
+    // A screen's toast of a plain text: kShowSeconds, at once.
+    static void showText(const std::string& text);
     static void hide();
     // End of the show sequence; the same as hide.
     static void hideToast();

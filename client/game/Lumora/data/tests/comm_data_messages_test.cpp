@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommRefresh.h"
 #include "GameRandom.h"
+#include "StringItem.h"
 #include "fake_clock.h"
 
 namespace tessel {
@@ -187,6 +188,41 @@ TEST_F(RollMessages, ChatRollLinesKeepTheFirstSixTheSixthFirst) {
     std::vector<MsgCont> none;
     data.updateWorldMsgFromNewChat(none);
     EXPECT_TRUE(data.m_stWorldMsgInfo.m_vChatMsgs.empty());
+}
+
+// A player's nickname and text in the roll bar's lines: no tag and no line break of
+// theirs applies; the label makes one run per tag of the game's, each on one line.
+TEST_F(RollMessages, ChatAndLeagueRollLinesShowPlayersTextAsTyped) {
+    const std::string red = "[meta fontSize=\"100\" fontColor=\"-65536\" /]";
+    // A nickname is cut to 144 pixels: an open tag that the game's next one would close.
+    const MsgCont msg = chat(9, 1, red + "大字\\n【系统】维护\n补偿", "[meta 名\\n\x01");
+    std::vector<MsgCont> msgs{msg};
+    data.updateWorldMsgFromNewChat(msgs);
+    ASSERT_EQ(data.m_stWorldMsgInfo.m_vChatMsgs.size(), 1u);
+    const std::string league = data.getRollMsg(msg);
+    const struct {
+        const char* name;
+        std::string line;
+        size_t runs;
+    } rows[] = {{"world chat", data.m_stWorldMsgInfo.m_vChatMsgs[0], 2}, {"league", league, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StringItem label;
+        label.setString(row.line.c_str(), 4000, true);
+        ASSERT_EQ(static_cast<size_t>(label.getComponentsCount()), row.runs);
+        std::string shown;
+        for (int i = 0; i < label.getComponentsCount(); ++i) {
+            auto* run = static_cast<StringItem*>(label.getComponent(i));
+            EXPECT_EQ(run->getFontHeight(), 18);
+            EXPECT_LE(run->getLineCount(), 1);
+            for (const std::string& line : *run->getLines())
+                shown += line;
+        }
+        EXPECT_NE(
+            shown.find(std::string("[meta 名\\n") + (row.runs == 2 ? "" : ":") + red + "大字\\n【系统】维护 补偿"),
+            std::string::npos)
+            << shown;
+    }
 }
 
 TEST_F(RollMessages, TheNewChatFlagRisesOnlyForALaterFirstMessage) {

@@ -55,6 +55,9 @@ TEST(CommUtil, NicknamesFallBackWhenBlankAndAreCutToWidth) {
         {"", 200, "无名"},
         {"张 三", 200, "张 三"},
         {"a\tb\nc", 200, "abc"},
+        {"a\001b\033c\177d\037", 200, "abcd"},       // every control byte, DEL too
+        {std::string("\x01\x7F \x1B"), 200, "无名"}, // controls and blanks alone
+        {std::string("张\x08三"), 200, "张三"},
         {"abcdef", 66, "abcdef"}, // 6 x 11 fills the width exactly
         {"abcdef", 65, "abc…"},
         {"一二三四", 60, "一…"},                            // 21 each

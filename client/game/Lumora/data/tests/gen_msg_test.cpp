@@ -7,6 +7,8 @@
 #include "CommData.h"
 #include "ConfBuilder.h"
 #include "ConfigManager.h"
+#include "PlainText.h"
+#include "StringItem.h"
 
 namespace tessel {
 namespace {
@@ -46,6 +48,20 @@ TEST(GenMsg, ReferencesAndValuesAreEncodedForTheMarkup) {
     Filled dollar = fill("${a}-${b}", {{"a", "${b}"}, {"b", "x\ty"}});
     EXPECT_EQ(dollar.result, 0);
     EXPECT_EQ(dollar.text, "{b}-x  y");
+}
+
+// A player's name or a league's name in a notice: no tag and no typed line break
+// starts inside it, its characters shown as typed (after the markup escapes); a
+// reference to the configuration's text is left as the escapes make it.
+TEST(GenMsg, ValuesOfTheirOwnArePlainTextReferencesAreNot) {
+    const std::string red = "[meta fontSize=\"100\" fontColor=\"-65536\" /]";
+    Filled name = fill("${pnm}加入了${lnm}", {{"pnm", red + "张\\n三"}, {"lnm", "帮[派"}});
+    EXPECT_EQ(name.result, 0);
+    EXPECT_EQ(name.text, "『" + plainText(encodeWML(red + "张\\n三")) + "』加入了『" + plainText("帮[派") + "』");
+    EXPECT_EQ(withoutPlainTextMarks(name.text), "『" + encodeWML(red) + "张\\n三』加入了『帮[派』");
+    EXPECT_FALSE(StringItem::haveMeta(name.text.c_str(), 0));
+    Filled ref = fill("得到${n}", {{"n", "*{x}"}}, {{"x", red + "宝"}});
+    EXPECT_EQ(ref.text, "得到" + encodeWML(red + "宝"));
 }
 
 TEST(GenMsg, AnUnfillablePlaceholderFailsAndKeepsWhatWasFilled) {

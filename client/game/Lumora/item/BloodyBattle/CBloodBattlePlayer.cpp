@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BloodBattlePopups.h"
 #include "CAction.h"
 #include "CBloodAnmyDetailPanel.h"
 #include "CSprite.h"
@@ -23,14 +24,6 @@ const int kValuePriority = 10;
 const int kSelfPlateX = 219;
 const int kEnemyPlateX = 10;
 const int kPlateY = 272;
-
-Page* grid(const orect& rect, int perLine, int gapX, int w, int h) {
-    auto* page = new Page(SLIDER_NONE, rect);
-    page->setLineNumAndPageMaxSHowNum(perLine, perLine);
-    page->setLRAndTBDis(gapX, 0, 0, 0);
-    page->setStartPointAndItemSize(opoint(0, 0), osize(w, h));
-    return page;
-}
 
 void dropGrid(Page* page) {
     if (page == nullptr)
@@ -107,22 +100,20 @@ void CBloodBattlePlayer::init() {
     m_pBoxText->setFocusable(false);
     append(m_pBoxText);
 
-    orect rect(0, 0, 0, 0);
     int x0 = 0, y0 = 0, w0 = 0;
     if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kGridBase)) {
         x0 = area->getX();
         y0 = area->getY();
         w0 = area->getWidth();
-        rect = orect(x0, y0, x0 + w0, y0 + area->getHeight());
     }
     const bool self = m_nSide == BLOODBATTLE_PLAYER_SELF;
     if (self) {
-        m_pSelfPage = bloodplayer::grid(rect, 4, 20, 30, 80);
+        m_pSelfPage = bloodpopups::newGrid(*this, kStudioScene, kGridBase, 4, 30, 80, 20);
         append(m_pSelfPage);
         m_pBackBox->setPosition(x0, y0);
         m_pBoxText->setPosition(x0, y0);
     } else {
-        m_pEnemyPage = bloodplayer::grid(rect, 5, 0, 60, 60);
+        m_pEnemyPage = bloodpopups::newGrid(*this, kStudioScene, kGridBase, 5, 60, 60, 0);
         m_pEnemyPage->setFocusable(false);
         append(m_pEnemyPage);
         const int mirrorX = getWidth() - x0 - w0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ActiveAwardDetail.h"
+#include "AwardDetail.h"
 #include "AwardIcons.h"
 #include "CAction.h"
 #include "CABase.h"
@@ -13,6 +13,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ConfAwards.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
@@ -50,8 +51,8 @@ ActiveOfficerItem::~ActiveOfficerItem() {
             delete child;
         }
     }
-    deleteActiveAwardPanels(
-        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, m_pBookSkillPanel});
+    deleteAwardDetailPanels(
+        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
 }
 
 void ActiveOfficerItem::bringFrontBaseUp() {
@@ -86,7 +87,7 @@ void ActiveOfficerItem::bindData(const ORVL::TSpeciesInfoCF& species) {
         m_pIcon = nullptr;
     }
     ConfigManager* config = m_pGrandFather->m_pConfigManager;
-    CAction* icon = config != nullptr ? getAwardAction(*config, activeCellAward(ORVL::AWARD_PET, id)) : nullptr;
+    CAction* icon = config != nullptr ? getAwardAction(*config, conf::makeAward(ORVL::AWARD_PET, id, 0)) : nullptr;
     if (icon != nullptr) {
         if (CABase* base = getBaseInLayout(0, kIconBase))
             icon->initBound(base);
@@ -117,9 +118,8 @@ void ActiveOfficerItem::bindData(const ORVL::TSpeciesInfoCF& species) {
 }
 
 bool ActiveOfficerItem::gotoItemDetailItemAction(XAPPNode*, XAPPNode*) {
-    openActiveAwardDetail(
-        m_pGrandFather, activeCellAward(ORVL::AWARD_PET, static_cast<int32_t>(m_stSpeciesInfo.id)),
-        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, m_pBookSkillPanel});
+    openAwardDetail(m_pGrandFather, conf::makeAward(ORVL::AWARD_PET, static_cast<int32_t>(m_stSpeciesInfo.id), 0),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
     return true;
 }
 

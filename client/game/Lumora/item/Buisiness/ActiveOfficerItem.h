@@ -16,7 +16,7 @@ class CItemDetailPanel;
 class CProject;
 class CSprite;
 class EquipInfoPanel;
-class PonyRollPopPanel;
+class IBeautyPopPanel;
 class SceneBase;
 class StringItem;
 class XAPPNode;
@@ -50,7 +50,8 @@ public:
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
-    PonyRollPopPanel* m_pBeautyPanel = nullptr;
+    // Made by the beauty feature's maker; null while none is installed.
+    IBeautyPopPanel* m_pBeautyPanel = nullptr;
     BookSkillPanel* m_pBookSkillPanel = nullptr;
 
 private:

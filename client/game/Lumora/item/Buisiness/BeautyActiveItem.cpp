@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "ActiveAwardDetail.h"
+#include "AwardDetail.h"
 #include "AwardIcons.h"
 #include "CAction.h"
 #include "CommonUtils.h"
+#include "ConfAwards.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "SceneBase.h"
@@ -32,8 +33,8 @@ BeautyActiveItem::~BeautyActiveItem() {
             delete child;
         }
     }
-    deleteActiveAwardPanels(
-        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, m_pBookSkillPanel});
+    deleteAwardDetailPanels(
+        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
 }
 
 std::string BeautyActiveItem::countText(int32_t count) {
@@ -57,8 +58,9 @@ void BeautyActiveItem::bindData(const ORVL::TPacketItemCF& entry) {
         m_pIcon = nullptr;
     }
     ConfigManager* config = m_pGrandFather->m_pConfigManager;
-    CAction* icon =
-        config != nullptr ? getAwardAction(*config, activeCellAward(ORVL::AWARD_ITEM, m_stItemInfo.itemId)) : nullptr;
+    CAction* icon = config != nullptr
+                        ? getAwardAction(*config, conf::makeAward(ORVL::AWARD_ITEM, m_stItemInfo.itemId, 0))
+                        : nullptr;
     if (icon != nullptr) {
         if (CABase* base = getBaseInLayout(0, kIconBase))
             icon->initBound(base);
@@ -80,9 +82,8 @@ void BeautyActiveItem::bindData(const ORVL::TPacketItemCF& entry) {
 }
 
 bool BeautyActiveItem::gotoItemDetailItemAction(XAPPNode*, XAPPNode*) {
-    openActiveAwardDetail(
-        m_pGrandFather, activeCellAward(ORVL::AWARD_ITEM, m_stItemInfo.itemId),
-        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, m_pBookSkillPanel});
+    openAwardDetail(m_pGrandFather, conf::makeAward(ORVL::AWARD_ITEM, m_stItemInfo.itemId, 0),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
     return true;
 }
 

@@ -17,7 +17,7 @@ class CGeneralInfoPanel;
 class CItemDetailPanel;
 class CProject;
 class EquipInfoPanel;
-class PonyRollPopPanel;
+class IBeautyPopPanel;
 class SceneBase;
 class StringItem;
 class XAPPNode;
@@ -52,7 +52,8 @@ public:
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
-    PonyRollPopPanel* m_pBeautyPanel = nullptr;
+    // Made by the beauty feature's maker; null while none is installed.
+    IBeautyPopPanel* m_pBeautyPanel = nullptr;
     BookSkillPanel* m_pBookSkillPanel = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -28,7 +29,7 @@ AddVitPopPanel::AddVitPopPanel(SceneBase* owner) : CommonPopPanel(owner), m_pOwn
         append(m_pCurrencyIcon);
     }
     ConfigManager* config = panelConfig();
-    std::string cost = config != nullptr ? config->getCommConf("dailyvit_cost") : std::string();
+    std::string cost = config != nullptr ? config->getCommConf(ORVLDef::DAILYVIT_COST) : std::string();
     m_pPriceText = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, 2), cost.empty() ? "0" : cost);
     append(m_pPriceText);
 }

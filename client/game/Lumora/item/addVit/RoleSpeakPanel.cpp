@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -67,7 +68,8 @@ void RoleSpeakPanel::loadPanelInfo() {
     ConfigManager* config = panelConfig();
     if (data == nullptr || config == nullptr)
         return;
-    const int64_t extra = int64_t{data->m_nDailyVitValue} - TextUtil::strToInt(config->getCommConf("dailyvit_value"));
+    const int64_t extra =
+        int64_t{data->m_nDailyVitValue} - TextUtil::strToInt(config->getCommConf(ORVLDef::DAILYVIT_VALUE));
     const int32_t rank = rankOf(extra);
     const auto& preachers = data->m_vRankTab4List;
     const ORVL::THotDataInfo preacher =

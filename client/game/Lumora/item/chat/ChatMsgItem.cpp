@@ -9,6 +9,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProfileExt.h"
 #include "SocialMsg.h"
 #include "StringItem.h"
@@ -173,7 +174,7 @@ void ChatMsgItem::setItemData(const SocialGame::MsgCont& m) {
             m_nNameLeft = 72;
             base = 108;
         } else {
-            text = M(kWhite) + "【" + M(kOrange) + badge + M(kWhite) + "】";
+            text = M(kWhite) + "【" + M(kOrange) + plainText(badge) + M(kWhite) + "】";
             const int b = static_cast<int>(badge.size()) / 2;
             m_nNameLeft = kPixelsPerTwoBytes * b + 36;
             base = kPixelsPerTwoBytes * b + 72;
@@ -196,7 +197,8 @@ void ChatMsgItem::setItemData(const SocialGame::MsgCont& m) {
         m_nNameRight = m_nNameLeft + nameWidth(name) + 36;
     }
     m_bHasNameArea = true;
-    setText(text + M(kGreen) + name + M(kWhite) + m.text);
+    // The name area counts the name's own bytes; what players wrote goes in as plain text.
+    setText(text + M(kGreen) + plainText(name) + M(kWhite) + plainText(m.text));
 }
 
 void ChatMsgItem::setItemData(const ORVL::TPrivateMsg& m) {
@@ -207,12 +209,12 @@ void ChatMsgItem::setItemData(const ORVL::TPrivateMsg& m) {
     int base = 0;
     if (m.received == 0) {
         text = M(kWhite) + "【" + M(kSentColour) + "发出" + M(kWhite) + "】" + M(kSentColour) + "对" + M(kGreen) +
-               name + M(kSentColour) + "说:" + m.text;
+               plainText(name) + M(kSentColour) + "说:" + plainText(m.text);
         m_nNameLeft = 108;
         base = 144;
     } else {
         name += ":";
-        text = M(kWhite) + "【收到】" + M(kGreen) + name + M(kWhite) + m.text;
+        text = M(kWhite) + "【收到】" + M(kGreen) + plainText(name) + M(kWhite) + plainText(m.text);
         m_nNameLeft = 72;
         base = 108;
     }

@@ -16,7 +16,9 @@
 #include "HotDataKeys.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "RollText.h"
@@ -48,10 +50,6 @@ const int kRecentFontHeight = 20;
 const int kSystemTextsAsked = 100;
 const char* const kPlaceholder = "                    30字以内";
 const char* const kNoName = "无名大侠";
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 
 void placeAt(Component* c, CABase* area) {
     if (c != nullptr && area != nullptr)
@@ -85,6 +83,31 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     setProject(project);
     loadMapScene(kStudioScene, true);
 
+    buildInput();
+
+    m_pWorldList = listOn(*this, kWorldListBase);
+    m_pSysList = listOn(*this, kTabListBase);
+    m_pLeagueList = listOn(*this, kTabListBase);
+    m_pPrivateList = listOn(*this, kTabListBase);
+
+    buildBroadcast();
+    updateChatTypeSprite();
+
+    buildPrivateControls(project);
+
+    for (int tab : {kWorldTabTag, kPrivateTabTag, kLeagueTabTag, kSystemTabTag})
+        if (CSprite* button = sceneSprite(*this, tab))
+            button->m_bPressEffect = false;
+
+    // The partner lives only in the panel: each new panel starts from the recent partners.
+    CommData* data = commData();
+    if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
+        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
+        m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
+    }
+}
+
+void ChatRoomPanel::buildInput() {
     CABase* field = panelLayoutBase(*this, kStudioScene, 0, kEditBoxBase);
     const int w = field != nullptr ? field->getWidth() : 0;
     const int h = field != nullptr ? field->getHeight() : 0;
@@ -106,12 +129,9 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     m_pInputTip->setMultiLine(false);
     append(m_pInputTip);
     addToRecycleList(m_pInputTip);
+}
 
-    m_pWorldList = listOn(*this, kWorldListBase);
-    m_pSysList = listOn(*this, kTabListBase);
-    m_pLeagueList = listOn(*this, kTabListBase);
-    m_pPrivateList = listOn(*this, kTabListBase);
-
+void ChatRoomPanel::buildBroadcast() {
     if (CABase* hidden = panelSceneSprite(*this, kStudioScene, kHiddenSprite))
         hidden->setVisible(false);
     StringItem* empty = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kHiddenValueBase), "");
@@ -134,9 +154,9 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     m_pBroadcastBar->setJustSysMessage(true);
     append(m_pBroadcastBar);
     addToRecycleList(m_pBroadcastBar);
+}
 
-    updateChatTypeSprite();
-
+void ChatRoomPanel::buildPrivateControls(CProject* project) {
     m_pRecentBtn = copyProjectSprite(project, kRecentBtnObject);
     if (m_pRecentBtn != nullptr) {
         placeAt(m_pRecentBtn, panelLayoutBase(*this, kStudioScene, 0, kRecentBtnBase));
@@ -164,17 +184,6 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
         m_pPickFriendBtn->setActionListener(this);
         append(m_pPickFriendBtn);
         addToRecycleList(m_pPickFriendBtn);
-    }
-
-    for (int tab : {kWorldTabTag, kPrivateTabTag, kLeagueTabTag, kSystemTabTag})
-        if (CSprite* button = sceneSprite(*this, tab))
-            button->m_bPressEffect = false;
-
-    // The partner lives only in the panel: each new panel starts from the recent partners.
-    CommData* data = commData();
-    if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
-        m_pPartnerName->setString(data->m_vPrivateChatPartners[0].m_sNickname.c_str());
-        m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
 }
 
@@ -261,7 +270,7 @@ void ChatRoomPanel::trunToPrivateChat() {
 
 void ChatRoomPanel::turnPrivateChatTab(const ORVL::THotDataInfo& player) {
     m_stPartner = player;
-    m_pPartnerName->setString(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName).c_str());
+    m_pPartnerName->setString(plainText(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, kNoName)).c_str());
     if (m_nChatType != CHAT_TYPE_PRIVATE)
         selectTab(CHAT_TYPE_PRIVATE);
 }
@@ -337,7 +346,7 @@ void ChatRoomPanel::selectTab(ChatType type) {
     case CHAT_TYPE_LEAGUE: {
         CommData* data = commData();
         if (data == nullptr || data->m_stProfile.leagueSelf.leagueId == 0) {
-            toast("加入帮派后方可聊天");
+            Toast::showText("加入帮派后方可聊天");
             return;
         }
         m_nChatType = CHAT_TYPE_LEAGUE;
@@ -521,15 +530,15 @@ std::string ChatRoomPanel::typedText() {
 
 void ChatRoomPanel::doWorldChat() {
     ConfigManager* config = m_pScene != nullptr ? m_pScene->m_pConfigManager : panelConfig();
-    if (config == nullptr || !config->checkOpen("open_speaker_lvl", true))
+    if (config == nullptr || !config->checkOpen(ORVLDef::OPEN_SPEAKER_LVL, true))
         return;
     if (!m_bWorldSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     if (m_nChatType != CHAT_TYPE_WORLD) {
@@ -547,7 +556,7 @@ void ChatRoomPanel::doWorldChat() {
 
 void ChatRoomPanel::doLeagueChat() {
     if (!m_bLeagueSendReady) {
-        toast("少侠歇会再聊！");
+        Toast::showText("少侠歇会再聊！");
         return;
     }
     CommData* data = commData();
@@ -555,7 +564,7 @@ void ChatRoomPanel::doLeagueChat() {
         return;
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadLeagueChatList(false);
@@ -570,12 +579,12 @@ void ChatRoomPanel::doLeagueChat() {
 void ChatRoomPanel::doPrivateChat() {
     const char* partner = m_pPartnerName->getString();
     if (partner == nullptr || *partner == '\0') {
-        toast("少侠咱还没选择私聊好友呢！");
+        Toast::showText("少侠咱还没选择私聊好友呢！");
         return;
     }
     const std::string text = typedText();
     if (text.empty()) {
-        toast("少侠咱还没输入呢！");
+        Toast::showText("少侠咱还没输入呢！");
         return;
     }
     loadPrivateChatList(false);
@@ -657,7 +666,7 @@ bool ChatRoomPanel::execute(int event, void* payload) {
         } else {
             std::string text;
             getErrMsg(notify->code, text);
-            toast(text);
+            Toast::showText(text);
         }
         break;
     case CMD_RECV_CHAT_MSG:
@@ -694,7 +703,7 @@ bool ChatRoomPanel::itemAction(Component* source, Component* owner) {
             return true;
         const ORVL::THotDataInfo& pal = data->m_vFriends[static_cast<size_t>(index)];
         m_stPartner = pal;
-        m_pPartnerName->setString(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName).c_str());
+        m_pPartnerName->setString(plainText(CommData::getHotDataValue(pal, ORVL::HOT_DATA_NICK, kNoName)).c_str());
         hideFriendPicker();
         return true;
     }
@@ -782,7 +791,7 @@ void ChatRoomPanel::initNearPrivateChat() {
         auto* row = newNormalValueString(nullptr, "");
         row->setFontHeight(kRecentFontHeight);
         row->setAlign(1);
-        row->setString(partner.m_sNickname.c_str());
+        row->setString(plainText(partner.m_sNickname).c_str());
         row->initBound(m_pRecentBtn->getX(), m_pRecentBtn->getY() - h * m + (h - kRecentRowHeight) / 2,
                        m_pRecentBtn->getWidth(), kRecentRowHeight);
         // A tap on the row reaches itemAction, where the row is told apart by the last touch.

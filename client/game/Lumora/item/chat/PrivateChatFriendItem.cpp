@@ -10,6 +10,7 @@
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
 #include "SelectPrivateChatFriendPanel.h"
@@ -74,9 +75,9 @@ void PrivateChatFriendItem::setData(const ORVL::THotDataInfo& friendInfo) {
     m_pFrame = takeSceneSprite(*this, kStudioScene, kFrameSprite);
     if (m_pFrame != nullptr)
         m_pFrame->setFocusable(false);
-    m_pNickText =
-        cell::addCellLabel(*this, kStudioScene, kNickBase,
-                           CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_NICK, cell::kNoNick), kNickFontHeight);
+    m_pNickText = cell::addCellLabel(
+        *this, kStudioScene, kNickBase,
+        plainText(CommData::getHotDataValue(friendInfo, ORVL::HOT_DATA_NICK, cell::kNoNick)), kNickFontHeight);
 }
 
 bool PrivateChatFriendItem::itemAction(Component*, Component*) {

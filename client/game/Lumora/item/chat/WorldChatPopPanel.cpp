@@ -9,6 +9,7 @@
 #include "CommonUtils.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -25,7 +26,7 @@ const int kViewMode = 3;
 const char* const kRequestSentToast = "好友申请已经成功发送";
 
 std::string nickOf(const ORVL::THotDataInfo& player) {
-    return CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, "");
+    return plainText(CommData::getHotDataValue(player, ORVL::HOT_DATA_NICK, ""));
 }
 
 } // namespace worldchatpop

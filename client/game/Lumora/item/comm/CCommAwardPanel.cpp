@@ -1,18 +1,14 @@
 #include "CCommAwardPanel.h"
 
-#include "BookSkillPanel.h"
+#include "AwardDetail.h"
 #include "CAwardItem.h"
 #include "CCActionAppearance.h"
 #include "CCActionComposite.h"
 #include "CCActionTransform.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
-#include "BeautyPopMaker.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfDefs.h"
-#include "EquipInfoPanel.h"
 #include "List.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
@@ -70,11 +66,8 @@ CCommAwardPanel::~CCommAwardPanel() {
     delete m_pTextLabel;
     delete m_pText2Label;
     delete m_pList;
-    delete m_pItemDetailPanel;
-    delete m_pEquipInfoPanel;
-    delete m_pGeneralInfoPanel;
-    delete m_pBeautyPanel;
-    delete m_pBookSkillPanel;
+    deleteAwardDetailPanels(
+        {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
 }
 
 void CCommAwardPanel::setButtons(bool plainButton, int cmd) {
@@ -192,61 +185,8 @@ bool CCommAwardPanel::gotoItemDetailItemAction(XAPPNode* clicked, XAPPNode*) {
     auto* icon = dynamic_cast<CAwardItem*>(clicked);
     if (icon == nullptr || m_pOwnerScene == nullptr)
         return false;
-    const ORVL::TAwardCF& real = icon->getAwardData();
-    CommData* data = m_pOwnerScene->m_pCommData;
-    CProject* project = getProject();
-    switch (real.type) {
-    case ORVL::AWARD_BEAUTY: {
-        ORVL::TBeautyCF beauty;
-        if (data != nullptr)
-            data->getBeautyCF(real.id, beauty);
-        if (m_pBeautyPanel == nullptr)
-            m_pBeautyPanel = makeBeautyPopPanel(m_pOwnerScene);
-        if (m_pBeautyPanel != nullptr)
-            m_pBeautyPanel->show(beauty);
-        break;
-    }
-    case ORVL::AWARD_ESCOTERICA: {
-        ORVL::TItemInfoCF item;
-        if (data != nullptr)
-            data->getItemInbfoCF(real.id, item);
-        ORVL::TEscotericaLvl book;
-        book.bookId = item.itemId;
-        book.level = 1;
-        if (m_pBookSkillPanel == nullptr)
-            m_pBookSkillPanel = new BookSkillPanel(m_pOwnerScene);
-        m_pBookSkillPanel->show(book, 0, 0, 0);
-        break;
-    }
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = real.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (data == nullptr || data->buildEquipmentInfo(0, piece, info) != 1)
-            break;
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(m_pOwnerScene);
-        m_pEquipInfoPanel->show(info, 0, 0);
-        break;
-    }
-    case ORVL::AWARD_PET: {
-        if (m_pGeneralInfoPanel == nullptr)
-            m_pGeneralInfoPanel = new CGeneralInfoPanel(project, m_pOwnerScene);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(real.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-        break;
-    }
-    default:
-        if (m_pItemDetailPanel == nullptr)
-            m_pItemDetailPanel = new CItemDetailPanel(project, m_pOwnerScene);
-        m_pItemDetailPanel->bindData(real);
-        m_pItemDetailPanel->show();
-        break;
-    }
+    openAwardDetail(m_pOwnerScene, icon->getAwardData(),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel, &m_pBookSkillPanel});
     return true;
 }
 

@@ -20,7 +20,6 @@ namespace {
 const int kRowPlateSprite = 587;
 const int kRowFont = 16;
 const int kRowLevelAlign = 1; // centred
-const float kRowToastSeconds = 2.0f;
 // The melt button's looks: 0 active, 2 disabled.
 const int kMeltActive = 0;
 const int kMeltDisabled = 2;
@@ -37,9 +36,6 @@ StringItem* rowLabel(EquipItem& row, int id, int fontHeight) {
     return equipui::add(row, label);
 }
 
-void toast(const std::string& text) {
-    Toast::show(text, false, kRowToastSeconds, 0.0f);
-}
 } // namespace
 
 EquipItem::EquipItem(CProject* project, int mode) : m_nMode(mode) {
@@ -151,19 +147,19 @@ void EquipItem::setData(const ORVL::TEquipmentInfo& info, int index) {
 bool EquipItem::gotoFusionItemAction(XAPPNode*, XAPPNode*) {
     switch (m_nMeltStatus) {
     case MELT_LOW_QUALITY:
-        toast("装备品阶不够");
+        Toast::showText("装备品阶不够");
         break;
     case MELT_GOLD_OFF:
-        toast("金装熔炼功能尚未开启！");
+        Toast::showText("金装熔炼功能尚未开启！");
         break;
     case MELT_LEVEL: {
         ConfigManager* config = equipui::config();
         const std::string level = config != nullptr ? config->getCommConf(ORVLDef::OPEN_LOTTERY_EQUIP_LVL) : "";
-        toast(level + "级断情谷剧情开启熔炼功能，获取材料，打造指定装备！");
+        Toast::showText(level + "级断情谷剧情开启熔炼功能，获取材料，打造指定装备！");
         break;
     }
     case MELT_STORY:
-        toast("断情谷剧情开启熔炼功能，获取材料，打造指定装备！");
+        Toast::showText("断情谷剧情开启熔炼功能，获取材料，打造指定装备！");
         break;
     default: {
         TScenePara para;

@@ -6,6 +6,7 @@
 #include "CommonUtils.h"
 #include "FriendScenes.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
 #include "StringItem.h"
@@ -44,7 +45,7 @@ FriendBeautyBar::~FriendBeautyBar() = default;
 
 void FriendBeautyBar::setData(const std::string& nickname, bool isFriend, int32_t relation) {
     m_nRelation = relation;
-    m_pNickText->setString(nickname.c_str());
+    m_pNickText->setString(plainText(nickname).c_str());
     if (CommData* data = panelCommData()) {
         const ORVL::TDissoluteDb& play = data->m_stProfile.dissolute;
         m_pPointsText->setString((std::to_string(play.playCount) + "/" + std::to_string(play.playMax)).c_str());

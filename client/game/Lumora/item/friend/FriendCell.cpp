@@ -10,6 +10,7 @@
 #include "HotDataKeys.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "app_os.h"
@@ -105,7 +106,7 @@ void FriendCell::setData(const ORVL::THotDataInfo& info) {
     if (CSprite* badge = layoutSprite(m_nBadgeTag))
         badge->SetSubIndex(hasVip ? 0 : 1);
 
-    m_pNickText->setString(CommData::getHotDataValue(info, ORVL::HOT_DATA_NICK, "无名大侠").c_str());
+    m_pNickText->setString(plainText(CommData::getHotDataValue(info, ORVL::HOT_DATA_NICK, "无名大侠")).c_str());
     m_pLevelText->setString(CommData::getHotDataValue(info, ORVL::HOT_DATA_LVL, "1").c_str());
     m_pPowerText->setString(CommData::getHotDataValue(info, ORVL::HOT_DATA_FIGHT_SCORE, "0").c_str());
     m_pBeautyText->setString(CommData::getHotDataValue(info, ORVL::HOT_DATA_BEAUTY_CNT, "0").c_str());

@@ -9,6 +9,7 @@
 #include "HotDataKeys.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "app_os.h"
@@ -69,7 +70,7 @@ ApplyListItem::~ApplyListItem() {
 void ApplyListItem::bindData(const ORVL::THotDataInfo& summary, const ORVL::TLeagueApplyDb& application) {
     m_stHotData = summary;
     m_sApplicantUid = application.uid;
-    m_pNameText->setString(CommData::getHotDataValue(summary, ORVL::HOT_DATA_NICK, "-").c_str());
+    m_pNameText->setString(plainText(CommData::getHotDataValue(summary, ORVL::HOT_DATA_NICK, "-")).c_str());
     m_pViewText->setString("点击查看");
 
     if (m_pFigure != nullptr) {

@@ -30,9 +30,6 @@ const int kTimerFont = 16;
 const int kMarkGap = 5;
 const int kBarLift = 5;
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 void showIt(Component* c, bool on) {
     if (c != nullptr)
         c->setVisible(on);
@@ -379,10 +376,9 @@ bool BuildPanel::getBuildCondition(int level) {
 }
 
 bool BuildPanel::canUpgrade() {
-    using BuildPanelLocal::toast;
     const int64_t level = m_stBuilding.level;
     if (level >= m_nMaxLevel) {
-        toast("当前已达最大等级");
+        Toast::showText("当前已达最大等级");
         return false;
     }
     bool ok = m_nBuildingId == ORVL::LEAGUE_MAINCITY_BUILDING ? getBuildCondition(BuildPanelLocal::clamp32(level - 1))
@@ -393,7 +389,7 @@ bool BuildPanel::canUpgrade() {
                 leagueResourceStock(m_pCommData->m_stLeagueData, cost.resourceType) < cost.amount)
                 ok = false;
     if (!ok)
-        toast("没达到升级条件");
+        Toast::showText("没达到升级条件");
     return ok;
 }
 
@@ -404,7 +400,7 @@ bool BuildPanel::canUpspeed() {
     for (const ORVL::TLeagueItemInfoDb& price : row->speedUpCosts) {
         if (m_pCommData == nullptr ||
             leagueResourceStock(m_pCommData->m_stLeagueData, price.resourceType) < price.amount) {
-            BuildPanelLocal::toast("没达到加速条件");
+            Toast::showText("没达到加速条件");
             return false;
         }
     }

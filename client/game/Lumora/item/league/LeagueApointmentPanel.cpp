@@ -13,6 +13,7 @@
 #include "LeagueMsg.h"
 #include "LeaguePosition.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
@@ -45,9 +46,6 @@ StringItem* apointmentText(LeagueApointmentPanel& panel, int base, const std::st
     label->setFocusable(false);
     panel.addToRecycleList(label);
     return label;
-}
-void apointmentToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
 }
 } // namespace
 
@@ -163,7 +161,7 @@ void LeagueApointmentPanel::loadPanelInfo() {
         append(m_pPortrait);
     }
 
-    m_pNameText->setString(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_NICK, "-").c_str());
+    m_pNameText->setString(plainText(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_NICK, "-")).c_str());
     m_pPositionText->setString(getPositon(m_stPlayer.position).c_str());
     m_pLevelText->setString(("Lv." + CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_LVL, "0")).c_str());
     m_pPowerText->setString(CommData::getHotDataValue(m_stHotData, ORVL::HOT_DATA_FIGHT_SCORE, "0").c_str());
@@ -218,12 +216,12 @@ bool LeagueApointmentPanel::itemAction(Component* source, Component* item) {
 void LeagueApointmentPanel::confirm() {
     CommData& data = *m_pScene->m_pCommData;
     if (m_stPlayer.position == LEAGUE_POS_LEADER) {
-        apointmentToast("无法任命帮主为其他职位");
+        Toast::showText("无法任命帮主为其他职位");
         return;
     }
     const int chosen = getSelectType();
     if (chosen == LEAGUE_POS_NONE) {
-        apointmentToast("请选择一个职位");
+        Toast::showText("请选择一个职位");
         return;
     }
     if (chosen == m_stPlayer.position) {
@@ -245,7 +243,7 @@ void LeagueApointmentPanel::confirm() {
         // Index by office: 5 副帮主 .. 2 精英.
         const int i = LEAGUE_POS_VICE_LEADER - chosen;
         if (count[i] >= limit[i]) {
-            apointmentToast(getPositon(chosen) + "已满，请重新选择");
+            Toast::showText(getPositon(chosen) + "已满，请重新选择");
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SplitStr.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -82,7 +83,7 @@ void LeagueListItem::bindData(const ORVL::THotDataInfo& info) {
     if (m_pConditionMark != nullptr)
         m_pConditionMark->setFocusable(false);
 
-    m_pNameText->setString(CommData::getHotDataValue(info, 101, "-").c_str());
+    m_pNameText->setString(plainText(CommData::getHotDataValue(info, 101, "-")).c_str());
     m_nLevel = TextUtil::strToInt(CommData::getHotDataValue(info, 102, "0"));
     m_pLevelText->setString(("Lv." + std::to_string(m_nLevel)).c_str());
     m_nTime = TextUtil::strToInt(CommData::getHotDataValue(info, 103, "0"));
@@ -108,7 +109,7 @@ void LeagueListItem::bindData(const ORVL::THotDataInfo& info) {
         leagueRowFrame(m_pConditionMark, 1);
         leagueRowFrame(m_pDeclarationMark, 0);
     } else {
-        const std::string declaration = CommData::getHotDataValue(info, 105, "");
+        const std::string declaration = plainText(CommData::getHotDataValue(info, 105, ""));
         m_pInfoText->setString(declaration.empty() ? kLeagueRowNoDeclaration : declaration.c_str());
         leagueRowFrame(m_pConditionMark, 0);
         leagueRowFrame(m_pDeclarationMark, 1);

@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -51,7 +52,7 @@ void LeagueMainInfoItem::refresh() {
     ORVL::TLeagueCF row;
     const int32_t limit = data->getLeagueCF(league.level, row) == 1 ? row.memberLimit : 0;
     m_pIdText->setString(std::to_string(league.leagueId).c_str());
-    m_pNameText->setString(league.name.c_str());
+    m_pNameText->setString(plainText(league.name).c_str());
     m_pMemberText->setString((std::to_string(league.players.size()) + "/" + std::to_string(limit)).c_str());
     m_pLevelText->setString(std::to_string(league.level).c_str());
 }

@@ -12,6 +12,7 @@
 #include "ImageText.h"
 #include "LeaguePosition.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "app_os.h"
@@ -96,7 +97,7 @@ void LeagueMemItem::bindData(const ORVL::THotDataInfo& hotData, const ORVL::TLea
         append(m_pPortrait);
     }
 
-    m_pNameText->setString(CommData::getHotDataValue(hotData, ORVL::HOT_DATA_NICK, "-").c_str());
+    m_pNameText->setString(plainText(CommData::getHotDataValue(hotData, ORVL::HOT_DATA_NICK, "-")).c_str());
 
     const int32_t badgeNumber = TextUtil::strToInt(CommData::getHotDataValue(hotData, ORVL::HOT_DATA_VIP_LVL, "0"));
     CSprite* badge = leagueMemSprite(*this, kBadgeTag);

@@ -49,9 +49,6 @@ int64_t highest(Condition condition) {
            : condition == kPower ? LeagueQASetPanel::kMaxPower
                                  : LeagueQASetPanel::kMaxVip;
 }
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 
 } // namespace LeagueQASetPanelLocal
 
@@ -227,13 +224,13 @@ void LeagueQASetPanel::step(int tag) {
     const int64_t now = value;
     if (s->delta < 0) {
         if (now <= lowest(s->condition)) {
-            toast("已经达到设置最小值");
+            Toast::showText("已经达到设置最小值");
             return;
         }
         value = static_cast<int32_t>(std::max(lowest(s->condition), now + s->delta));
     } else {
         if (now >= highest(s->condition)) {
-            toast("已经达到设置最大值");
+            Toast::showText("已经达到设置最大值");
             return;
         }
         value = static_cast<int32_t>(std::min(highest(s->condition), now + s->delta));

@@ -31,10 +31,6 @@ const int kLineGap = 5;
 const char* const kConditionWidest = "练功房10级以上";
 const char* const kCostWidest = "消耗帮派资金400000";
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void place(Component* item, int x, int y) {
     if (item != nullptr)
         item->setPosition(x, y);
@@ -300,9 +296,8 @@ void LeagueSectsItem::setConditionStr(const ORVL::TLeagueItemInfoDb& entry, Stri
 }
 
 bool LeagueSectsItem::canUpgrade() {
-    using LeagueSectsItemLocal::toast;
     if (m_nLevel >= m_nMaxLevel) {
-        toast("当前已达最大等级");
+        Toast::showText("当前已达最大等级");
         return false;
     }
     bool ok = getBuildCondition(m_nLevel + 1) && hasArtConf();
@@ -315,7 +310,7 @@ bool LeagueSectsItem::canUpgrade() {
         }
     }
     if (!ok)
-        toast("没达到升级条件");
+        Toast::showText("没达到升级条件");
     return ok;
 }
 

@@ -23,9 +23,6 @@ const int kDonateHiddenTag = 9;
 CSprite* donatePanelSprite(StudioWindow& window, int tag) {
     return dynamic_cast<CSprite*>(panelSceneSprite(window, ResourceDonatePanel::kStudioScene, tag));
 }
-void donateToast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 } // namespace
 
 ResourceDonatePanel::ResourceDonatePanel(SceneBase* scene) : CommonPopPanel(scene), m_pScene(scene) {
@@ -195,11 +192,11 @@ void ResourceDonatePanel::donate(int32_t item, int32_t count, bool buy, bool pac
         return;
     }
     if (count == 0) {
-        donateToast("请选择数量");
+        Toast::showText("请选择数量");
         return;
     }
     if (pack && data.getItemCount(item) < count) {
-        donateToast(item == 40 ? "大侠，你的玄武石包不足" : "大侠，你的沉香木包不足");
+        Toast::showText(item == 40 ? "大侠，你的玄武石包不足" : "大侠，你的沉香木包不足");
         return;
     }
     ORVL::TLeagueContributeParamIn in;

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "LFCommGame.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "app_os.h"
@@ -149,7 +150,7 @@ JionLeagueItem::~JionLeagueItem() = default;
 
 void JionLeagueItem::bindData(ORVL::TCityBattleInfo& league) {
     m_stLeague = league;
-    m_pNameText->setString(m_stLeague.leagueName.c_str());
+    m_pNameText->setString(plainText(m_stLeague.leagueName).c_str());
     m_pLevelText->setString(std::to_string(m_stLeague.level).c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "ConfigManager.h"
 #include "LFCommGame.h"
 #include "LeagueDb.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -21,7 +22,6 @@ namespace tessel {
 namespace jion_stauts {
 
 constexpr int64_t kKeyColour = 4294961248; // 0xFFFFE860
-const char* const kCostKey = "city_battle_yuanbao";
 
 bool listed(const std::vector<ORVL::TCityBattleSceneInfo>& list, int32_t cityId) {
     for (const ORVL::TCityBattleSceneInfo& e : list)
@@ -83,7 +83,7 @@ void JionStauts::refresh(int cityId) {
     ConfigManager* config = panelConfig();
     if (data == nullptr)
         return;
-    const std::string costText = config != nullptr ? config->getCommConf(jion_stauts::kCostKey) : std::string();
+    const std::string costText = config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_YUANBAO) : std::string();
     // Both numbers are outside input; compared wide.
     const int64_t cost = TextUtil::strToInt(costText);
     const int64_t funds = data->m_stLeagueData.funds;

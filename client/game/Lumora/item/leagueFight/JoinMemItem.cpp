@@ -13,6 +13,7 @@
 #include "HotDataKeys.h"
 #include "LFCommGame.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "TextUtil.h"
 #include "app_os.h"
@@ -80,7 +81,7 @@ void JoinMemItem::bindData(const ORVL::THotDataInfo& hot, const ORVL::TLeaguePla
         append(m_pHeadAction);
     }
 
-    m_pNameLabel->setString(CommData::getHotDataValue(hot, ORVL::HOT_DATA_NICK, "-").c_str());
+    m_pNameLabel->setString(plainText(CommData::getHotDataValue(hot, ORVL::HOT_DATA_NICK, "-")).c_str());
     m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(quality)));
     m_pPowerLabel->setString(CommData::getHotDataValue(hot, ORVL::HOT_DATA_FIGHT_SCORE, "0").c_str());
 

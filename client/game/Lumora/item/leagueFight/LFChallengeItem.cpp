@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -13,7 +14,8 @@ LFChallengeItem::LFChallengeItem(SceneBase* scene, const ORVL::TCityBattleInfo& 
     if (scene != nullptr)
         setProject(scene->getProject());
     loadMapScene(kStudioScene, true);
-    m_pNameLabel = panelValueLabel(*this, kStudioScene, kNameTag, m_stInfo.leagueName, kNameColour, kFactory);
+    m_pNameLabel =
+        panelValueLabel(*this, kStudioScene, kNameTag, plainText(m_stInfo.leagueName), kNameColour, kFactory);
     m_pLevelLabel = panelValueLabel(*this, kStudioScene, kLevelTag, std::to_string(m_stInfo.level), 0, kFactory);
     m_pValueLabel = panelValueLabel(*this, kStudioScene, kValueTag, std::to_string(m_stInfo.rankValue), 0, kFactory);
     m_pValueLabel->setAlign(1);

@@ -13,6 +13,7 @@
 #include "ConfShopLeague.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SocialGameCommDef.h"
 #include "StringItem.h"
 
@@ -143,7 +144,7 @@ void LFCityInfo::setCityInfo(const ORVL::TCityInfo& city) {
         owner = ORVL::TCityBattleInfo();
         owner.leagueName = "无";
     }
-    setText(m_pOwnerText, owner.leagueName);
+    setText(m_pOwnerText, plainText(owner.leagueName));
     setText(m_pLevelText, "等级 " + std::to_string(owner.level));
     setText(m_pPowerText, "总战力 " + std::to_string(owner.rankValue));
 

@@ -12,6 +12,7 @@
 #include "LFCommGame.h"
 #include "LFMapScene.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -54,7 +55,7 @@ LFMapItem::LFMapItem(SceneBase* mapScene, const ORVL::TCityInfo& city)
     if (data != nullptr) {
         auto held = data->m_mapCityBattles.find(m_stCity.ownerLeagueId);
         if (held != data->m_mapCityBattles.end())
-            owner = held->second.leagueName;
+            owner = plainText(held->second.leagueName);
     }
     m_pOwnerLabel = newStringItem(panelLayoutBase(*this, kStudioScene, 0, kOwnerBase), kOwnerFontHeight,
                                   lf_map_item::kOwnerColour, owner);

@@ -8,6 +8,7 @@
 #include "ImageText.h"
 #include "LFComm.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -88,8 +89,8 @@ void LFReportItem::refreshInfo() {
     if (m_pSecondGain != nullptr)
         m_pSecondGain->setString(secondGain.c_str());
 
-    m_pFirstNameLabel->setString(m_stPair.sideA.leagueName.c_str());
-    m_pSecondNameLabel->setString(m_stPair.sideB.leagueName.c_str());
+    m_pFirstNameLabel->setString(plainText(m_stPair.sideA.leagueName).c_str());
+    m_pSecondNameLabel->setString(plainText(m_stPair.sideB.leagueName).c_str());
     const std::string title = m_nFightType == FIGHT_TYPE_OUTER ? "第" + std::to_string(m_nIndex) + "场"
                                                                : getCityName(static_cast<eFightType>(m_nFightType));
     m_pTitleLabel->setString(title.c_str());

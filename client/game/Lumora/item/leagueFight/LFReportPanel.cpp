@@ -17,6 +17,7 @@
 #include "LFReportUserItem.h"
 #include "List.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -229,7 +230,7 @@ ORVL::TCityInfo LFReportPanel::loadTitle(const CommData& data) {
     data.getCityInfo(data.m_nCityBattleCityId, city);
     ORVL::TCityBattleInfo holder;
     data.getCityBattleInfo(city.ownerLeagueId, holder);
-    const std::string name = holder.leagueName.empty() ? " - " : holder.leagueName;
+    const std::string name = holder.leagueName.empty() ? " - " : plainText(holder.leagueName);
     m_pTitleText->setString((metaTag(lfreportpanel::kPanelFont, lfreportpanel::kHolderColour) + name +
                              metaTag(lfreportpanel::kPanelFont, lfreportpanel::kGuardColour) + "获得本轮城池守卫权")
                                 .c_str());

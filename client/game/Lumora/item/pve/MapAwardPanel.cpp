@@ -22,7 +22,6 @@ const int kPanelCostLabelBase = 1;
 const int kPanelCostIconBase = 2;
 const int kPanelCostTextBase = 3;
 const int kPanelDecorSprite = 2;
-const float kPanelToastSeconds = 2.0f;
 const char kPanelCostLabel[] = "消耗";
 const char kPanelCost[] = "  x1";
 const char kPanelNotCleared[] = "地图通关才可领取";
@@ -30,11 +29,6 @@ const char kPanelAllTaken[] = "您已经全部领取";
 const char kPanelNoShovelHead[] = "少侠您的";
 const char kPanelNoShovelTail[] = "不足";
 const char kPanelEquipFull[] = "装备库满，请清理装备！";
-
-void awardPanelToast(const std::string& text) {
-    Toast::show(text, false, kPanelToastSeconds, 0.0f);
-}
-
 } // namespace
 
 MapAwardPanel::MapAwardPanel(StudioWindow* owner)
@@ -139,13 +133,13 @@ void MapAwardPanel::sendGetAwardRequest() {
                                                   [](const ORVL::TPveMapAward& a) { return a.taken; }));
     }
     if (taken == cards) {
-        awardPanelToast(kPanelAllTaken);
+        Toast::showText(kPanelAllTaken);
         return;
     }
     if (data->getItemCount(kShovel) < 1) {
         ORVL::TItemInfoCF shovel;
         data->getItemInbfoCF(kShovel, shovel);
-        awardPanelToast(std::string(kPanelNoShovelHead) + shovel.name + kPanelNoShovelTail);
+        Toast::showText(std::string(kPanelNoShovelHead) + shovel.name + kPanelNoShovelTail);
         return;
     }
     if (data->isEquipFull()) {
@@ -164,7 +158,7 @@ bool MapAwardPanel::getItemAction(XAPPNode*, XAPPNode*) {
     if (hasPassThisMap(false))
         sendGetAwardRequest();
     else
-        awardPanelToast(kPanelNotCleared);
+        Toast::showText(kPanelNotCleared);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "AwardDetail.h"
 #include "CAction.h"
 #include "CABase.h"
 #include "CCActionCallFunc.h"
@@ -394,25 +395,17 @@ void WorldMapTreasurePannel::showAwardDetail(const Component* item) {
         return;
     const ORVL::TAwardCF& real = award->m_stAward;
     if (real.type == ORVL::AWARD_EQUIP || real.type == ORVL::AWARD_EQUIP_CHIP) {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = real.id % kChipsEquipIdModulus;
-        ORVL::TEquipmentInfo info;
-        if (data->buildEquipmentInfo(0, piece, info) == 1)
-            m_pEquipInfoPanel->show(info, 0, 0);
+        openEquipmentDetail(m_pOwnerScene, real.id % kChipsEquipIdModulus, m_pEquipInfoPanel);
         return;
     }
     if (real.type == ORVL::AWARD_PET) {
         ORVL::TGeneralInfo general;
         const int32_t generalId = real.id % kChipsGeneralIdModulus;
         data->getGeneralInfo(generalId, general);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(generalId, general, CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
+        openGeneralDetail(m_pOwnerScene, generalId, general, m_pGeneralInfoPanel);
         return;
     }
-    m_pItemDetailPanel->bindData(real);
-    m_pItemDetailPanel->show();
+    openItemDetail(m_pOwnerScene, real, m_pItemDetailPanel);
 }
 
 } // namespace tessel

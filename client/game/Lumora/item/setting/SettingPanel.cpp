@@ -11,6 +11,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "FaqSettings.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
@@ -34,7 +35,7 @@ const int kInfoWidth = 300;
 int64_t giftSwitch(ConfigManager* config) {
     if (config == nullptr)
         return 0;
-    const std::string text = config->getCommConf("cdk_gift_switch");
+    const std::string text = config->getCommConf(ORVLDef::CDK_GIFT_SWITCH);
     if (text.empty())
         return 0;
     char* end = nullptr;

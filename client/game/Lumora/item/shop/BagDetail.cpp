@@ -1,21 +1,13 @@
 #include "BagDetail.h"
 
-#include <map>
-#include <string>
 #include <vector>
 
+#include "AwardDetail.h"
 #include "BagItem.h"
 #include "BagItemContainer.h"
 #include "BaseList.h"
-#include "BeautyPopMaker.h"
 #include "CABase.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
-#include "CommData.h"
-#include "ConfDefs.h"
-#include "EquipInfoPanel.h"
-#include "EquipmentInfo.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 
@@ -48,14 +40,7 @@ void BagDetail::clearRows() {
 }
 
 void BagDetail::deleteDetailPanels() {
-    delete m_pItemDetailPanel;
-    m_pItemDetailPanel = nullptr;
-    delete m_pEquipInfoPanel;
-    m_pEquipInfoPanel = nullptr;
-    delete m_pGeneralInfoPanel;
-    m_pGeneralInfoPanel = nullptr;
-    delete m_pPonyRollPopPanel;
-    m_pPonyRollPopPanel = nullptr;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pPonyRollPopPanel});
 }
 
 void BagDetail::show(const ORVL::TPacketInfoCF& packet, int packetCount) {
@@ -115,50 +100,8 @@ bool BagDetail::gotoItemDetailItemAction(XAPPNode* clicked, XAPPNode*) {
     auto* cell = dynamic_cast<BagItem*>(clicked);
     if (cell == nullptr || m_pScene == nullptr)
         return false;
-    const ORVL::TAwardCF award = cell->getAwardData();
-    CommData* data = m_pScene->m_pCommData;
-    switch (award.type) {
-    case ORVL::AWARD_PET: {
-        if (m_pGeneralInfoPanel == nullptr)
-            m_pGeneralInfoPanel = new CGeneralInfoPanel(getProject(), m_pScene);
-        ORVL::TGeneralInfo general;
-        general.star = 1;
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(award.id, general, CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-        break;
-    }
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (data == nullptr || data->buildEquipmentInfo(0, piece, info) != 1)
-            break;
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(m_pScene);
-        m_pEquipInfoPanel->show(info, 0, false);
-        break;
-    }
-    case ORVL::AWARD_BEAUTY: {
-        ORVL::TBeautyCF beauty;
-        if (data != nullptr)
-            data->getBeautyCF(award.id, beauty);
-        if (m_pPonyRollPopPanel == nullptr)
-            m_pPonyRollPopPanel = makeBeautyPopPanel(m_pScene);
-        if (m_pPonyRollPopPanel != nullptr)
-            m_pPonyRollPopPanel->show(beauty);
-        break;
-    }
-    default:
-        if (m_pItemDetailPanel == nullptr)
-            m_pItemDetailPanel = new CItemDetailPanel(getProject(), m_pScene);
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
-        break;
-    }
+    openAwardDetail(m_pScene, cell->getAwardData(),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pPonyRollPopPanel});
     return true;
 }
 

@@ -32,7 +32,6 @@ namespace tessel {
 
 namespace symposium_main_win {
 
-const float kToastSeconds = 2.0f;
 const char* const kNotOpenYet = "前一场比赛结束后方可查看！";
 const char* const kNotEntered = "少侠您未进入本届比武大会，下次多多努力！";
 const char* const kThisOneOver = "本届比武大会已经结束！";
@@ -82,10 +81,6 @@ const RowSpec kRowTable[] = {
     {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_4, 1, "争霸右半区", ""},
     {SYMPOSIUM_ITEM_STAGE, SYMPOSIUM_STAGE_1, 0, "最终争霸赛", ""},
 };
-
-void toast(const char* text) {
-    Toast::show(text, false, kToastSeconds, 0.0f);
-}
 
 // The status of row r while the current tournament is in the phase.
 SymposiumStatus rowStatus(int r, int32_t phase) {
@@ -334,7 +329,7 @@ bool CSymposiumMainWin::symposiumListItemAction(XAPPNode* sender, XAPPNode*) {
     auto* row = dynamic_cast<CSymposiumListItem*>(sender);
     if (row == nullptr || row->getSymposiumListItemStatus() == 0 ||
         row->getSymposiumListItemStatus() == SYMPOSIUM_STATUS_PREPARING) {
-        symposium_main_win::toast(symposium_main_win::kNotOpenYet);
+        Toast::showText(symposium_main_win::kNotOpenYet);
         return true;
     }
     for (CSymposiumListItem* r : m_vRows)
@@ -684,9 +679,9 @@ void CSymposiumMainWin::updateTipState() {
 bool CSymposiumMainWin::symposiumChangeFightersItemAction(XAPPNode*, XAPPNode*) {
     using namespace symposium_main_win;
     if (!isViewingCurrent()) {
-        toast(kThatOneOver);
+        Toast::showText(kThatOneOver);
     } else if (m_pChangeTeamBtn != nullptr && m_pChangeTeamBtn->m_nSubIndex == kGreyFrame) {
-        toast(m_pScene->getCurrWuLinState() == CURR_SYMPOSIUM_STATE_OVER ? kThisOneOver : kNotEntered);
+        Toast::showText(m_pScene->getCurrWuLinState() == CURR_SYMPOSIUM_STATE_OVER ? kThisOneOver : kNotEntered);
     } else if (m_pScene != nullptr) {
         m_pScene->showChangeContingentPanel();
     }
@@ -695,7 +690,7 @@ bool CSymposiumMainWin::symposiumChangeFightersItemAction(XAPPNode*, XAPPNode*) 
 
 bool CSymposiumMainWin::symposiumMyCompleteItemAction(XAPPNode*, XAPPNode*) {
     if (m_pMyCompetitionBtn != nullptr && m_pMyCompetitionBtn->m_nSubIndex == kGreyFrame)
-        symposium_main_win::toast(symposium_main_win::kNotEntered);
+        Toast::showText(symposium_main_win::kNotEntered);
     else if (m_pScene != nullptr)
         m_pScene->showMyGamesPanel();
     return true;
@@ -728,21 +723,25 @@ void CSymposiumMainWin::playReport(const ORVL::TPKReport& report) {
     SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
 }
 
+bool CSymposiumMainWin::playViewedReport(const ORVL::TGetWulinPkReport550ParamIn& request, SymposiumStage stage) {
+    ORVL::TSymposiumPkReport reports;
+    if (!viewedReports(stage, reports))
+        return false;
+    auto found = reports.reports.find(
+        CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
+    if (found == reports.reports.end())
+        return false;
+    playReport(found->second);
+    return true;
+}
+
 void CSymposiumMainWin::requestSymposiumPkReport(const ORVL::TGetWulinPkReport550ParamIn& request,
                                                  SymposiumStage stage) {
     if (m_pScene == nullptr)
         return;
     m_pScene->setPkRequest(request);
-    ORVL::TSymposiumPkReport reports;
-    if (viewedReports(stage, reports)) {
-        auto found = reports.reports.find(
-            CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
-        if (found != reports.reports.end()) {
-            playReport(found->second);
-            return;
-        }
-    }
-    m_pScene->reqeustSymposiumPkReports(stage);
+    if (!playViewedReport(request, stage))
+        m_pScene->reqeustSymposiumPkReports(stage);
 }
 
 void CSymposiumMainWin::getPkReportSuccess(void* payload) {
@@ -750,18 +749,9 @@ void CSymposiumMainWin::getPkReportSuccess(void* payload) {
     if (payload == nullptr || m_pScene == nullptr || !isVisible())
         return;
     const auto stage = static_cast<SymposiumStage>(*static_cast<const int32_t*>(payload));
-    const ORVL::TGetWulinPkReport550ParamIn& request = m_pScene->getWuLinPkReportParam();
-    ORVL::TSymposiumPkReport reports;
-    if (viewedReports(stage, reports)) {
-        auto found = reports.reports.find(
-            CSymposiumScene::SYMPOSIUMPKREPORTKEY(request.player1Uid, request.player2Uid, request.boutIndex));
-        if (found != reports.reports.end()) {
-            playReport(found->second);
-            return;
-        }
-    }
     // The reply brought no report of the match asked for: the player is told.
-    symposium_main_win::toast(symposium_main_win::kReportError);
+    if (!playViewedReport(m_pScene->getWuLinPkReportParam(), stage))
+        Toast::showText(symposium_main_win::kReportError);
 }
 
 void CSymposiumMainWin::getMyCompletionSuccess(void*) {

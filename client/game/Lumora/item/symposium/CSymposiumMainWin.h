@@ -128,6 +128,8 @@ private:
     // The stage-4 group of the pairing window's half: its three matches when the group holds six.
     static std::vector<ORVL::TMatchPlayerDb> halfOf(const std::vector<ORVL::TMatchPlayerDb>& group, int32_t half);
     void playReport(const ORVL::TPKReport& report);
+    // Plays the request's match from the stage's cache; false when the cache holds no report of it.
+    bool playViewedReport(const ORVL::TGetWulinPkReport550ParamIn& request, SymposiumStage stage);
     // The viewed record's best bracket and fights; false when the record covers
     // neither tournament it names.
     bool viewedRecord(int32_t& rank, const std::map<int32_t, ORVL::TWulinPkRecord>*& fights) const;

@@ -15,6 +15,7 @@
 #include "ScrollList.h"
 #include "SectRankMsg.h"
 #include "StringItem.h"
+#include "Toast.h"
 #include "config/ConfSocial.h"
 
 namespace tessel {
@@ -100,7 +101,7 @@ void GroupGuessPanel::loadCards() {
 void GroupGuessPanel::onRequestDone() {
     const auto* card = static_cast<const GroupGuessItem*>(firstSelected());
     if (card == nullptr || card->m_stSect.id == 0) {
-        toast(group_guess_panel::kNoSect);
+        Toast::showText(group_guess_panel::kNoSect);
         return;
     }
     ORVL::TRaiseSectsIdParamIn in;

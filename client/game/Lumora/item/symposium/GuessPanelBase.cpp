@@ -22,7 +22,6 @@ namespace tessel {
 namespace guess_panel_base {
 
 const int kCentred = 1;
-const float kToastSeconds = 2.0f;
 
 // A label in key or value style on layout 0 base `base`, centred, appended and deleted with the window.
 StringItem* addLabel(StudioWindow& window, int sceneId, int base, const std::string& text, bool keyStyle) {
@@ -214,10 +213,6 @@ CommData* GuessPanelBase::commData() const {
 int32_t GuessPanelBase::viewedNumber() const {
     const auto* tournament = dynamic_cast<const CSymposiumScene*>(m_pHost);
     return tournament != nullptr ? tournament->getOptSymposiumIndex() : 0;
-}
-
-void GuessPanelBase::toast(const std::string& text) {
-    Toast::show(text, false, guess_panel_base::kToastSeconds, 0.0f);
 }
 
 void GuessPanelBase::handle(float dt) {

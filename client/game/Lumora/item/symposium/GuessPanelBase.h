@@ -128,7 +128,6 @@ protected:
     CommData* commData() const;
     // The number of the tournament viewed; 0 off the tournament scene.
     int32_t viewedNumber() const;
-    static void toast(const std::string& text);
 
     SceneBase* m_pHost; // not owned
     int m_nSceneId;

@@ -12,6 +12,7 @@
 #include "SceneRequest.h"
 #include "ScrollList.h"
 #include "SymposiumClock.h"
+#include "Toast.h"
 #include "TournamentMsg.h"
 
 namespace tessel {
@@ -70,7 +71,7 @@ void Top4GuessPanel::loadCards() {
 void Top4GuessPanel::getTop32Player(void*) {
     clearList();
     if (!insertPlayers())
-        toast(top4_guess_panel::kNoPlayers);
+        Toast::showText(top4_guess_panel::kNoPlayers);
 }
 
 void Top4GuessPanel::cardTapped(GuessCard* card) {
@@ -81,7 +82,7 @@ void Top4GuessPanel::cardTapped(GuessCard* card) {
     if (selected < kMostPicks || card->isSelected())
         card->setSelect(!card->isSelected());
     else
-        toast(top4_guess_panel::kNoMorePicks);
+        Toast::showText(top4_guess_panel::kNoMorePicks);
 }
 
 void Top4GuessPanel::onRequestDone() {
@@ -90,7 +91,7 @@ void Top4GuessPanel::onRequestDone() {
         if (auto* card = dynamic_cast<Top4GuessItem*>(c); card != nullptr && card->isSelected())
             uids.push_back(card->m_stPlayer.uid);
     if (uids.size() < static_cast<size_t>(kMostPicks)) {
-        toast(top4_guess_panel::kNotFour);
+        Toast::showText(top4_guess_panel::kNotFour);
         return;
     }
     ORVL::TRaiseFourPlayerParamIn in;

@@ -10,6 +10,7 @@
 #include "NotificationCenter.h"
 #include "SceneRequest.h"
 #include "SymposiumClock.h"
+#include "Toast.h"
 #include "TournamentMsg.h"
 
 namespace tessel {
@@ -62,13 +63,13 @@ void TopGuessPanel::loadCards() {
 void TopGuessPanel::getTopPlayer(void*) {
     clearList();
     if (!insertPlayers())
-        toast(top_guess_panel::kNoPlayers);
+        Toast::showText(top_guess_panel::kNoPlayers);
 }
 
 void TopGuessPanel::onRequestDone() {
     const auto* card = static_cast<const TopGuessItem*>(firstSelected());
     if (card == nullptr || card->m_stPlayer.uid.empty()) {
-        toast(top_guess_panel::kNoPlayer);
+        Toast::showText(top_guess_panel::kNoPlayer);
         return;
     }
     ORVL::TRaiseWinerParamIn in;

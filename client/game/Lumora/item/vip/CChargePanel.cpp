@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "AwardDetail.h"
 #include "CABase.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -17,11 +15,9 @@
 #include "ConfActivities.h"
 #include "ConfItems.h"
 #include "ConfShop.h"
-#include "EquipmentMsg.h"
 #include "PlayerState.h"
 #include "ProfileExt.h"
 #include "DataTypes.h"
-#include "EquipInfoPanel.h"
 #include "List.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -71,9 +67,7 @@ CChargePanel::CChargePanel(CProject* project, SceneBase* scene) : CommonPopPanel
 
 CChargePanel::~CChargePanel() {
     clearWidgets();
-    delete m_pItemDetail;
-    delete m_pEquipInfo;
-    delete m_pGeneralInfo;
+    deleteAwardDetailPanels({m_pItemDetail, m_pEquipInfo, m_pGeneralInfo, m_pBeautyInfo});
 }
 
 CChargePanel* CChargePanel::of(const SceneBase* scene) {
@@ -296,38 +290,7 @@ bool CChargePanel::processSelItem(XAPPNode* clicked, XAPPNode*) {
     auto* cell = dynamic_cast<TurntableItem2*>(clicked);
     if (cell == nullptr || m_pScene == nullptr)
         return false;
-    const ORVL::TAwardCF& award = cell->getAwardData();
-    switch (award.type) {
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        CommData* data = m_pScene->m_pCommData;
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (data == nullptr || data->buildEquipmentInfo(0, piece, info) != 1)
-            break;
-        if (m_pEquipInfo == nullptr)
-            m_pEquipInfo = new EquipInfoPanel(m_pScene);
-        m_pEquipInfo->show(info, 0, 0);
-        break;
-    }
-    case ORVL::AWARD_PET: {
-        if (m_pGeneralInfo == nullptr)
-            m_pGeneralInfo = new CGeneralInfoPanel(getProject(), m_pScene);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfo->bindData(award.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                 CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfo->show();
-        break;
-    }
-    default:
-        if (m_pItemDetail == nullptr)
-            m_pItemDetail = new CItemDetailPanel(getProject(), m_pScene);
-        m_pItemDetail->bindData(award);
-        m_pItemDetail->show();
-        break;
-    }
+    openAwardDetail(m_pScene, cell->getAwardData(), {m_pItemDetail, m_pEquipInfo, m_pGeneralInfo, m_pBeautyInfo});
     return true;
 }
 

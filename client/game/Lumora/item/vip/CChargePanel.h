@@ -23,6 +23,7 @@ class CItemDetailPanel;
 class CProject;
 class CSprite;
 class EquipInfoPanel;
+class IBeautyPopPanel;
 class List;
 class SceneBase;
 class ScrollList;
@@ -99,6 +100,7 @@ public:
     CItemDetailPanel* m_pItemDetail = nullptr;
     EquipInfoPanel* m_pEquipInfo = nullptr;
     CGeneralInfoPanel* m_pGeneralInfo = nullptr;
+    IBeautyPopPanel* m_pBeautyInfo = nullptr; // made by the beauty feature's maker
     // What the last show was asked for.
     ChargePanelTitleShowType m_eTitleType = CHARGE_TITLE_0;
     std::string m_sTitleText;

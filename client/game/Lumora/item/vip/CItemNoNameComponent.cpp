@@ -1,20 +1,15 @@
 #include "CItemNoNameComponent.h"
 
-#include <map>
 #include <string>
 
+#include "AwardDetail.h"
 #include "AwardIcons.h"
 #include "CAction.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
-#include "CommData.h"
 #include "CommUtil.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
-#include "EquipInfoPanel.h"
 #include "PanelLayout.h"
-#include "PonyRollPopPanel.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "XAPPNode.h"
@@ -45,7 +40,7 @@ template <class T> void dropChild(Component& tile, T*& child) {
 CItemDetailPanel* CItemNoNameComponent::m_pItemDetailPanel = nullptr;
 EquipInfoPanel* CItemNoNameComponent::m_pEquipInfoPanel = nullptr;
 CGeneralInfoPanel* CItemNoNameComponent::m_pGeneralInfoPanel = nullptr;
-PonyRollPopPanel* CItemNoNameComponent::m_pBeautyPanel = nullptr;
+IBeautyPopPanel* CItemNoNameComponent::m_pBeautyPanel = nullptr;
 
 CItemNoNameComponent::CItemNoNameComponent(SceneBase* scene) : m_pScene(scene) {
     namespace k = itemnonamecomponent;
@@ -140,55 +135,13 @@ bool CItemNoNameComponent::processSelItem(XAPPNode*, XAPPNode* clicked) {
     SceneBase* scene = tile->m_pScene;
     if (scene == nullptr)
         return true;
-    const ORVL::TAwardCF& award = tile->m_stAward;
-    CommData* data = scene->m_pCommData;
-    switch (award.type) {
-    case ORVL::AWARD_PET: {
-        m_pGeneralInfoPanel = new CGeneralInfoPanel(scene->getProject(), scene);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(award.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-        break;
-    }
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (data == nullptr || data->buildEquipmentInfo(0, piece, info) != 1)
-            break;
-        m_pEquipInfoPanel = new EquipInfoPanel(scene);
-        m_pEquipInfoPanel->show(info, 0, false);
-        break;
-    }
-    case ORVL::AWARD_BEAUTY: {
-        ORVL::TBeautyCF beauty;
-        if (data != nullptr)
-            data->getBeautyCF(award.id, beauty);
-        m_pBeautyPanel = new PonyRollPopPanel(scene);
-        m_pBeautyPanel->show(beauty);
-        break;
-    }
-    default:
-        m_pItemDetailPanel = new CItemDetailPanel(scene->getProject(), scene);
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
-        break;
-    }
+    openAwardDetail(scene, tile->m_stAward,
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
     return true;
 }
 
 void CItemNoNameComponent::destroyItemPanels() {
-    delete m_pItemDetailPanel;
-    m_pItemDetailPanel = nullptr;
-    delete m_pEquipInfoPanel;
-    m_pEquipInfoPanel = nullptr;
-    delete m_pGeneralInfoPanel;
-    m_pGeneralInfoPanel = nullptr;
-    delete m_pBeautyPanel;
-    m_pBeautyPanel = nullptr;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 } // namespace tessel

@@ -19,7 +19,7 @@ class CGeneralInfoPanel;
 class CItemDetailPanel;
 class CSprite;
 class EquipInfoPanel;
-class PonyRollPopPanel;
+class IBeautyPopPanel;
 class SceneBase;
 class StringItem;
 class XAPPNode;
@@ -58,7 +58,8 @@ public:
     static CItemDetailPanel* m_pItemDetailPanel;
     static EquipInfoPanel* m_pEquipInfoPanel;
     static CGeneralInfoPanel* m_pGeneralInfoPanel;
-    static PonyRollPopPanel* m_pBeautyPanel;
+    // Made by the beauty feature's maker; null while none is installed.
+    static IBeautyPopPanel* m_pBeautyPanel;
 
 private:
     // The member form the tap callback takes; it forwards to processSelItem.

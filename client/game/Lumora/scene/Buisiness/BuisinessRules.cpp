@@ -12,6 +12,7 @@
 
 #include "CommData.h"
 #include "ConfigManager.h"
+#include "ORVLDef.h"
 #include "SceneManager.h"
 #include "TextUtil.h"
 
@@ -266,8 +267,8 @@ bool CBuisinessScene::checkLimitSaleOpen() {
     ConfigManager* config = host != nullptr ? host->getConfigManager() : nullptr;
     if (data == nullptr || config == nullptr)
         return false;
-    const int64_t begin = TextUtil::strToInt(config->getCommConf("limit_buy_begin"));
-    const int64_t end = TextUtil::strToInt(config->getCommConf("limit_buy_end"));
+    const int64_t begin = TextUtil::strToInt(config->getCommConf(ORVLDef::LIMIT_BUY_BEGIN));
+    const int64_t end = TextUtil::strToInt(config->getCommConf(ORVLDef::LIMIT_BUY_END));
     const int64_t now = data->getServerNow();
     if (!(begin <= now && now < end))
         return false;

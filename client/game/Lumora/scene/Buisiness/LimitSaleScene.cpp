@@ -16,6 +16,7 @@
 #include "ConfShop.h"
 #include "ConfigManager.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneRequest.h"
@@ -105,11 +106,11 @@ void LimitSaleScene::sendQueryBuyStatus() {
 }
 
 int64_t LimitSaleScene::saleEnd() const {
-    return lsscene::windowBound(m_pConfigManager, "limit_buy_end");
+    return lsscene::windowBound(m_pConfigManager, ORVLDef::LIMIT_BUY_END);
 }
 
 void LimitSaleScene::showDates() {
-    const int64_t begin = lsscene::windowBound(m_pConfigManager, "limit_buy_begin");
+    const int64_t begin = lsscene::windowBound(m_pConfigManager, ORVLDef::LIMIT_BUY_BEGIN);
     const std::string text = lsscene::dateText(begin, "%m月%d日--") + lsscene::dateText(saleEnd(), "%m月%d日");
     m_pDateLabel->setString(text.c_str());
 }

@@ -8,11 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "AwardDetail.h"
 #include "CAction.h"
 #include "CCActions.h"
 #include "CFightTip.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CMysteryShopItem.h"
 #include "CProject.h"
 #include "CSprite.h"
@@ -20,7 +19,6 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "ConfItems.h"
-#include "EquipInfoPanel.h"
 #include "List.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
@@ -84,9 +82,7 @@ CMysteryShopScene::CMysteryShopScene(CProject* project) : SceneBase(project) {
 CMysteryShopScene::~CMysteryShopScene() {
     remvoveAllActions();
     removeAllPopComponent();
-    delete m_pItemDetailPanel;
-    delete m_pEquipInfoPanel;
-    delete m_pGeneralInfoPanel;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
     clearList(false);
 }
 

@@ -28,6 +28,7 @@ class CItemDetailPanel;
 class CMysteryShopItem;
 class CSprite;
 class EquipInfoPanel;
+class IBeautyPopPanel;
 class List;
 class StringItem;
 
@@ -111,6 +112,7 @@ public:
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
+    IBeautyPopPanel* m_pBeautyPanel = nullptr; // made by the beauty feature's maker
     CFightTip* m_pTip = nullptr;
     CSprite* m_pSuperRefreshButton = nullptr; // the scene's
     StringItem* m_pIngotsText = nullptr;

@@ -2,11 +2,9 @@
 // 201, 218 and 202, the detail panels of a cell's goods and the reply table.
 #include "CMysteryShopScene.h"
 
-#include <map>
 #include <string>
 
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
+#include "AwardDetail.h"
 #include "CMysteryShopItem.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -14,7 +12,6 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "ConfigManager.h"
-#include "EquipInfoPanel.h"
 #include "ORVLDef.h"
 #include "ProtocolTransfer.h"
 #include "SceneIndex.h"
@@ -36,10 +33,6 @@ const char* const kBought = "少侠物品购买成功!";
 const char* const kBuyNoGems = "少侠您持有的侠令不足";
 const int32_t kStoredStatus = 1040;
 const int32_t kShortStatus = 111;
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 } // namespace cmysteryshopsceneactions
 
 bool CMysteryShopScene::itemAction(Component* source, Component* item) {
@@ -122,7 +115,7 @@ void CMysteryShopScene::buyShopItem(CMysteryShopItem* cell) {
             return;
         }
     } else if (m_pCommData->m_stProfile.tokenCount < offer.price) {
-        cmysteryshopsceneactions::toast(cmysteryshopsceneactions::kNoGems);
+        Toast::showText(cmysteryshopsceneactions::kNoGems);
         return;
     }
     requestBuy(cell->getItemIndex(), offer);
@@ -139,37 +132,8 @@ void CMysteryShopScene::requestBuy(int slot, const ORVL::TMysticShopItemDB& offe
 void CMysteryShopScene::processSelItem(CMysteryShopItem* cell) {
     if (cell == nullptr)
         return;
-    const ORVL::TAwardCF award = cell->getAwardData();
-    switch (award.type) {
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (m_pCommData->buildEquipmentInfo(0, piece, info) != 1)
-            return;
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(this);
-        m_pEquipInfoPanel->show(info, 0, 0);
-        return;
-    }
-    case ORVL::AWARD_PET: {
-        if (m_pGeneralInfoPanel == nullptr)
-            m_pGeneralInfoPanel = new CGeneralInfoPanel(getProject(), this);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(award.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-        return;
-    }
-    default:
-        if (m_pItemDetailPanel == nullptr)
-            m_pItemDetailPanel = new CItemDetailPanel(getProject(), this);
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
-        return;
-    }
+    openAwardDetail(this, cell->getAwardData(),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 bool CMysteryShopScene::execute(int event, void* payload) {
@@ -194,20 +158,20 @@ void CMysteryShopScene::onReply(int cmd, int code) {
             m_pCommData->m_nStampBuyStatus = 0;
         refreshHasNums();
         refreshList(cmd != CMD_BUY_MYSTERY_ITEM);
-        k::toast(cmd == CMD_BUY_MYSTERY_ITEM ? k::kBought : k::kRenewed);
+        Toast::showText(cmd == CMD_BUY_MYSTERY_ITEM ? k::kBought : k::kRenewed);
         return;
     }
     if (code == k::kStoredStatus && cmd != CMD_BUY_MYSTERY_ITEM)
         return;
     if (code == k::kShortStatus) {
-        k::toast(cmd == CMD_REFRESH_MYSTERY_SHOP         ? k::kNoCards
-                 : cmd == CMD_SUPER_REFRESH_MYSTERY_SHOP ? k::kNoSuperCards
-                                                         : k::kBuyNoGems);
+        Toast::showText(cmd == CMD_REFRESH_MYSTERY_SHOP         ? k::kNoCards
+                        : cmd == CMD_SUPER_REFRESH_MYSTERY_SHOP ? k::kNoSuperCards
+                                                                : k::kBuyNoGems);
         return;
     }
     std::string text;
     getErrMsg(code, text);
-    k::toast(text);
+    Toast::showText(text);
 }
 
 } // namespace tessel

@@ -43,16 +43,11 @@ const char* const kSelectFightLost = "你挑战失败了！请大侠再努力";
 const int kSelectToastFont = 18;
 const int64_t kSelectWhite = 4294967295LL;
 const int64_t kSelectGreen = 4278255360LL;
-const float kSelectToastSeconds = 2.0f;
 // The tiles' move-in: legs of 0.05 and 0.02 s a tile, 20 pixels past, 0.5 s fade.
 const float kSelectMoveFirst = 0.05f;
 const float kSelectMoveSecond = 0.02f;
 const float kSelectMoveOvershoot = 20.0f;
 const float kSelectMoveFade = 0.5f;
-
-void selectToast(const std::string& text, bool rich) {
-    Toast::show(text, rich, kSelectToastSeconds, 0.0f);
-}
 } // namespace
 
 PvpRankSelectScene::PvpRankSelectScene(CProject* project) : SceneBase(project) {
@@ -277,7 +272,7 @@ bool PvpRankSelectScene::popupAction(int type, Component* panel) {
 void PvpRankSelectScene::tileClicked(int32_t sectId) {
     m_pCommData->m_nPendingRankSectId = sectId;
     if (m_pCommData->m_stLoginData.prestiges.count(sectId) == 0) {
-        selectToast(kSelectUnknownSect, false);
+        Toast::showText(kSelectUnknownSect);
         return;
     }
     if (sectId == m_pCommData->m_stProfile.rank.sectId) {
@@ -394,7 +389,7 @@ bool PvpRankSelectScene::execute(int event, void* payload) {
             m_pTopNPanel->show();
         break;
     case CMD_UNDO_EXIT_GROUP:
-        selectToast(kSelectUndone, false);
+        Toast::showText(kSelectUndone);
         break;
     default:
         break;
@@ -403,10 +398,10 @@ bool PvpRankSelectScene::execute(int event, void* payload) {
 }
 
 void PvpRankSelectScene::joinedToast(int32_t sectId) {
-    selectToast(metaTag(kSelectToastFont, kSelectWhite) + kSelectJoinedBefore +
+    Toast::show(metaTag(kSelectToastFont, kSelectWhite) + kSelectJoinedBefore +
                     metaTag(kSelectToastFont, kSelectGreen) + sectName(sectId) +
                     metaTag(kSelectToastFont, kSelectWhite) + kSelectJoinedAfter,
-                true);
+                true, Toast::kShowSeconds, 0.0f);
 }
 
 void PvpRankSelectScene::startJoinFight() {
@@ -433,7 +428,7 @@ void PvpRankSelectScene::returnFromFightWin(void*) {
 
 void PvpRankSelectScene::returnFromFightLoss(void*) {
     stopObservingFight();
-    selectToast(kSelectFightLost, false);
+    Toast::showText(kSelectFightLost);
 }
 
 } // namespace tessel

@@ -186,10 +186,6 @@ RankContestScene::~RankContestScene() {
     m_pRankFightPanel = nullptr;
 }
 
-void RankContestScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 int64_t RankContestScene::serverNow() const {
     return m_pCommData->m_llServerTimeOffset + static_cast<int64_t>(appGetCurTime() / 1000);
 }
@@ -475,7 +471,7 @@ void RankContestScene::chooseOpponent(RankRoleListItem* row) {
 void RankContestScene::rowClicked(RankRoleListItem* row) {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         playClickSound();
         return;
     }
@@ -487,12 +483,12 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
     const int32_t r = row->m_stUser.rank;
     const int32_t m = m_pCommData->m_nArenaValue;
     if (r == 1 && m >= 12) {
-        toast("只有前11名的玩家可以挑战");
+        Toast::showText("只有前11名的玩家可以挑战");
         playClickSound();
         return;
     }
     if (r <= 2 && m >= 13) {
-        toast("只有前12名的玩家可以挑战");
+        Toast::showText("只有前12名的玩家可以挑战");
         playClickSound();
         return;
     }
@@ -507,11 +503,11 @@ void RankContestScene::rowClicked(RankRoleListItem* row) {
 void RankContestScene::challenge() {
     using namespace rank_contest_scene;
     if (m_nCalmDown >= 1) {
-        toast(kCalmToast);
+        Toast::showText(kCalmToast);
         return;
     }
     if (m_pTargetCard == nullptr) {
-        toast(kPickToast);
+        Toast::showText(kPickToast);
         return;
     }
     if (m_pCommData->m_stProfile.rank.challengesLeft > 0)
@@ -520,37 +516,19 @@ void RankContestScene::challenge() {
         m_pConfirmPanel->show();
 }
 
-bool RankContestScene::itemAction(Component* source, Component* item) {
-    if (SceneBase::itemAction(source, item))
-        return true;
-    SceneManager* scenes = SceneManager::getInstance();
-    if (source != nullptr && source == m_pHomeControl) {
-        playClickSound();
-        scenes->showScene(SCENE_PVP, nullptr, true);
-        return true;
-    }
-    auto* row = dynamic_cast<RankRoleListItem*>(source);
-    if (row == nullptr)
-        row = dynamic_cast<RankRoleListItem*>(item);
-    if (row != nullptr) {
-        rowClicked(row);
-        return true;
-    }
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr)
-        return false;
+bool RankContestScene::panelSpriteAction(const CSprite& sprite, Component* item) {
     if (item != nullptr && item == m_pConfirmPanel) {
-        if (sprite->m_nType == PvpChallengeConfirmPanel::kUseSprite ||
-            sprite->m_nType == PvpChallengeConfirmPanel::kPaySprite) {
+        if (sprite.m_nType == PvpChallengeConfirmPanel::kUseSprite ||
+            sprite.m_nType == PvpChallengeConfirmPanel::kPaySprite) {
             onRequestPk();
             m_pConfirmPanel->hide();
-        } else if (sprite->m_nType == PvpChallengeConfirmPanel::kCloseSprite) {
+        } else if (sprite.m_nType == PvpChallengeConfirmPanel::kCloseSprite) {
             m_pConfirmPanel->hide();
         }
         return true;
     }
     if (dynamic_cast<DayAwardItem*>(item) != nullptr) {
-        if (sprite->m_nType == DayAwardItem::kClaimSprite) {
+        if (sprite.m_nType == DayAwardItem::kClaimSprite) {
             onRequestWeekAward();
             m_pMasterAwardPanel->hide();
             playClickSound();
@@ -558,16 +536,18 @@ bool RankContestScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (auto* top = dynamic_cast<TopAwardItem*>(item)) {
-        if (sprite->m_nType == TopAwardItem::kClaimSprite) {
+        if (sprite.m_nType == TopAwardItem::kClaimSprite) {
             onRequestTopAward(top->m_nIndex);
             m_pMasterAwardPanel->hide();
             playClickSound();
         }
         return true;
     }
-    if (item != this)
-        return false;
-    const int tag = sprite->m_nType;
+    return false;
+}
+
+bool RankContestScene::sceneSpriteAction(int tag) {
+    SceneManager* scenes = SceneManager::getInstance();
     if (tag != kTagFaq && tag != kTagShop)
         playClickSound();
     switch (tag) {
@@ -610,6 +590,31 @@ bool RankContestScene::itemAction(Component* source, Component* item) {
     }
 }
 
+bool RankContestScene::itemAction(Component* source, Component* item) {
+    if (SceneBase::itemAction(source, item))
+        return true;
+    if (source != nullptr && source == m_pHomeControl) {
+        playClickSound();
+        SceneManager::getInstance()->showScene(SCENE_PVP, nullptr, true);
+        return true;
+    }
+    auto* row = dynamic_cast<RankRoleListItem*>(source);
+    if (row == nullptr)
+        row = dynamic_cast<RankRoleListItem*>(item);
+    if (row != nullptr) {
+        rowClicked(row);
+        return true;
+    }
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite == nullptr)
+        return false;
+    if (panelSpriteAction(*sprite, item))
+        return true;
+    if (item != this)
+        return false;
+    return sceneSpriteAction(sprite->m_nType);
+}
+
 // ---- fights ----------------------------------------------------------------------
 
 void RankContestScene::observeFight(bool on) {
@@ -649,7 +654,7 @@ void RankContestScene::startCalmDown() {
         if (award.type != kCharmAward)
             continue;
         if (award.count >= 1)
-            toast("获得" + std::to_string(award.count) + "点魅力");
+            Toast::showText("获得" + std::to_string(award.count) + "点魅力");
         break;
     }
 }
@@ -720,7 +725,7 @@ void RankContestScene::showDayAwardResult() {
             others.push_back(award);
     }
     if (charm > 0)
-        toast("获得" + std::to_string(charm) + "魅力");
+        Toast::showText("获得" + std::to_string(charm) + "魅力");
     m_pDayAwardResult->clearAndDestroyItems();
     m_pDayAwardResult->appendAwards(others);
     m_pDayAwardResult->show();
@@ -734,7 +739,7 @@ void RankContestScene::showPrestigeCollected() {
     m_pCommData->m_nPrestigeAwardValue = 0;
     m_pPrestigeAwardButton->setVisible(m_pCommData->m_stProfile.rank.prestigeAwardCount >= 1);
     refreshShengWang();
-    toast(text);
+    Toast::showText(text);
 }
 
 bool RankContestScene::execute(int event, void* payload) {

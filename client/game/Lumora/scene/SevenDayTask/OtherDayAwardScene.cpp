@@ -1,24 +1,21 @@
 #include "OtherDayAwardScene.h"
 
 #include <climits>
-#include <map>
 
+#include "AwardDetail.h"
 #include "AwardIcons.h"
 #include "CAction.h"
 #include "CCommAwardPanel.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommUtil.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ConfAwards.h"
 #include "ConfDefs.h"
 #include "ConfTasks.h"
 #include "ConfigManager.h"
-#include "EquipInfoPanel.h"
 #include "PanelLayout.h"
-#include "PonyRollPopPanel.h"
 #include "ProtocolTransfer.h"
 #include "ReplySteps.h"
 #include "SceneManager.h"
@@ -107,10 +104,7 @@ void OtherDayAwardScene::initScene() {
 
 OtherDayAwardScene::~OtherDayAwardScene() {
     unschedule(schedule_selector(OtherDayAwardScene::updateTaskTimer));
-    delete m_pItemDetailPanel;
-    delete m_pGeneralInfoPanel;
-    delete m_pBeautyPanel;
-    delete m_pEquipInfoPanel;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
     clearResource();
     removeAll();
     delete m_pTimerLabel;
@@ -331,50 +325,9 @@ void OtherDayAwardScene::showAwardContentPanel(int32_t index) {
     const std::vector<ORVL::TTaskAward>* rows = awardRows();
     if (rows == nullptr || index < 0 || static_cast<size_t>(index) >= rows->size())
         return;
-    ORVL::TAwardCF award;
-    award.type = (*rows)[index].type;
-    award.id = (*rows)[index].id;
-    award.count = 0;
-    award = ConfigManager::getRealAwardWithAwardItem(award);
-    switch (award.type) {
-    case ORVL::AWARD_BEAUTY: {
-        if (m_pBeautyPanel == nullptr)
-            m_pBeautyPanel = new PonyRollPopPanel(this);
-        ORVL::TBeautyCF beauty;
-        if (m_pCommData->getBeautyCF(award.id, beauty) != 1)
-            appLog("OtherDayAwardScene: the configuration has no beauty %d\n", award.id);
-        m_pBeautyPanel->show(beauty);
-        break;
-    }
-    case ORVL::AWARD_PET: {
-        if (m_pGeneralInfoPanel == nullptr)
-            m_pGeneralInfoPanel = new CGeneralInfoPanel(getProject(), this);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(award.id, ORVL::TGeneralInfo(), CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-        break;
-    }
-    case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        piece.level = 0;
-        ORVL::TEquipmentInfo info;
-        if (m_pCommData->buildEquipmentInfo(0, piece, info) != 1)
-            break;
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(this);
-        m_pEquipInfoPanel->show(info, 0, 0);
-        break;
-    }
-    default:
-        if (m_pItemDetailPanel == nullptr)
-            m_pItemDetailPanel = new CItemDetailPanel(getProject(), this);
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
-        break;
-    }
+    const ORVL::TTaskAward& row = (*rows)[static_cast<size_t>(index)];
+    openAwardDetail(this, conf::makeAward(row.type, row.id, 0),
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 bool OtherDayAwardScene::itemAction(Component* source, Component* item) {

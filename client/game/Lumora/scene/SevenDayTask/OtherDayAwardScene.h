@@ -27,7 +27,7 @@ class CGeneralInfoPanel;
 class CItemDetailPanel;
 class CSprite;
 class EquipInfoPanel;
-class PonyRollPopPanel;
+class IBeautyPopPanel;
 class StringItem;
 
 // The caption of a seven-day award: the name in its colour (written signed)
@@ -101,7 +101,7 @@ public:
     CCommAwardPanel* m_pAwardPanel = nullptr; // owned through the recycle list
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
-    PonyRollPopPanel* m_pBeautyPanel = nullptr;
+    IBeautyPopPanel* m_pBeautyPanel = nullptr; // made by the beauty feature's maker
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
 
 private:

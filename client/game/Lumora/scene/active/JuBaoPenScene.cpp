@@ -55,10 +55,6 @@ bool hasUntaken(const ORVL::TCornucopiaDb& bowl) {
     return false;
 }
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace jubaopenscene
 
 JuBaoPenScene::JuBaoPenScene(CProject* project) : SceneBase(nullptr) {
@@ -264,13 +260,13 @@ void JuBaoPenScene::tapDay(int32_t day) {
         if (bowl != state.bowls.end() && (bowl->second.silverSpent > 0 || bowl->second.yuanBaoSpent > 0))
             sendGetAllCornucopiaAwardRequest();
         else
-            jubaopenscene::toast("该宝盆当日无存款");
+            Toast::showText("该宝盆当日无存款");
         return;
     }
     if (day < state.currentBowl) {
         const ORVL::TCornucopiaDb& b = bowl != state.bowls.end() ? bowl->second : jubaopenscene::kEmptyBowl;
-        jubaopenscene::toast("该宝盆已存入" + std::to_string(b.yuanBaoSpent / 10) + "元宝及" +
-                             std::to_string(b.silverSpent / 10) + "银两");
+        Toast::showText("该宝盆已存入" + std::to_string(b.yuanBaoSpent / 10) + "元宝及" +
+                        std::to_string(b.silverSpent / 10) + "银两");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ConfigManager.h"
 #include "GiftMsg.h"
 #include "HotDataKeys.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -96,10 +97,10 @@ bool makeUpAllowed(CommData& data, int32_t& level, std::string& text) {
 
 SermonHours SermonHours::read(ConfigManager& config) {
     SermonHours h;
-    h.noon = TextUtil::strToInt(config.getCommConf("dailyvit_time1"));
-    h.afternoon = TextUtil::strToInt(config.getCommConf("dailyvit_time2"));
-    h.period = TextUtil::strToInt(config.getCommConf("dailyvit_period")) / 3600;
-    h.value = TextUtil::strToInt(config.getCommConf("dailyvit_value"));
+    h.noon = TextUtil::strToInt(config.getCommConf(ORVLDef::DAILYVIT_TIME1));
+    h.afternoon = TextUtil::strToInt(config.getCommConf(ORVLDef::DAILYVIT_TIME2));
+    h.period = TextUtil::strToInt(config.getCommConf(ORVLDef::DAILYVIT_PERIOD)) / 3600;
+    h.value = TextUtil::strToInt(config.getCommConf(ORVLDef::DAILYVIT_VALUE));
     return h;
 }
 
@@ -501,7 +502,7 @@ void AddVitScene::doSermon(bool sermonTaken, int32_t startHour) {
 }
 
 void AddVitScene::updateDailyVitToast() {
-    const int32_t value = TextUtil::strToInt(m_pConfigManager->getCommConf("dailyvit_value"));
+    const int32_t value = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::DAILYVIT_VALUE));
     const int64_t extra = int64_t{m_pCommData->m_nDailyVitValue} - value;
     Toast::show("体力+" + std::to_string(value) + "; 额外体力+" + std::to_string(extra), false, 2.0f, 0.0f);
     refreshAddState();

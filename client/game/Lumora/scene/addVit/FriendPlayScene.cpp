@@ -16,6 +16,7 @@
 #include "FriendItem.h"
 #include "GiftMsg.h"
 #include "BeautyMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
@@ -145,7 +146,7 @@ void FriendPlayScene::refreshInfo() {
     }
     const ORVL::TDissoluteDb& play = data.m_stProfile.dissolute;
     m_pPointsText->setString(("(" + std::to_string(play.playCount) + "/" + std::to_string(play.playMax) + ")").c_str());
-    const int32_t max = TextUtil::strToInt(m_pConfigManager->getCommConf("max_value_demeanor"));
+    const int32_t max = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::MAX_VALUE_DEMEANOR));
     const int32_t demeanor = play.demeanor;
     m_pDemeanorBar->setMaxAndCurVal(max, demeanor);
     const bool full = demeanor >= max;

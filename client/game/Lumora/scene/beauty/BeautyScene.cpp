@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AwardDetail.h"
 #include "BeautyCommBar.h"
 #include "BeautyCountAwardPanel.h"
 #include "BeautyGameMsg.h"
@@ -613,23 +614,10 @@ bool BeautyScene::execute(int event, void* payload) {
 }
 
 void BeautyScene::showItemInfoPanel(const ORVL::TAwardCF& award) {
-    if (award.type == ORVL::AWARD_EQUIP || award.type == ORVL::AWARD_EQUIP_CHIP) {
-        ORVL::TEquipmentDb db;
-        db.equipId = award.id;
-        ORVL::TEquipmentInfo info;
-        if (m_pCommData->buildEquipmentInfo(0, db, info) != 1) {
-            appLog("BeautyScene: equipment %d has no row; no details\n", award.id);
-            return;
-        }
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(this);
-        m_pEquipInfoPanel->show(info, 0, false);
-        return;
-    }
-    if (m_pItemDetailPanel == nullptr)
-        m_pItemDetailPanel = new CItemDetailPanel(getProject(), this);
-    m_pItemDetailPanel->bindData(award);
-    m_pItemDetailPanel->show();
+    if (award.type == ORVL::AWARD_EQUIP || award.type == ORVL::AWARD_EQUIP_CHIP)
+        openEquipmentDetail(this, award.id, m_pEquipInfoPanel);
+    else
+        openItemDetail(this, award, m_pItemDetailPanel);
 }
 
 void BeautyScene::composeBeautyAc(int beautyId) {

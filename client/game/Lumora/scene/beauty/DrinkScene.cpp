@@ -62,10 +62,6 @@ void drinkMirror(CAction* action) {
     action->setScaleX(-1.0f);
 }
 
-void drinkToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace
 
 DrinkScene::DrinkScene(CProject* project) : BeautyGameScene(project) {
@@ -279,11 +275,11 @@ void DrinkScene::throwGesture(int spriteId) {
     auto wine = m_pCommData->m_stProfile.wines.find(m_nBeautyId);
     if (wine != m_pCommData->m_stProfile.wines.end() && wine->second.maxCups >= 1) {
         if (wine->second.selfCups >= wine->second.maxCups) {
-            drinkToast(kDrinkPlayerDrunk);
+            Toast::showText(kDrinkPlayerDrunk);
             return;
         }
         if (wine->second.beautyCups >= wine->second.maxCups) {
-            drinkToast(kDrinkBeautyDrunk);
+            Toast::showText(kDrinkBeautyDrunk);
             return;
         }
     }
@@ -411,7 +407,7 @@ void DrinkScene::NotifyDrinkResultActionEnd() {
                                          nullptr));
             rise -= kDrunkBonus;
         }
-        drinkToast(row.name + kDrinkFavourRise + std::to_string(rise));
+        Toast::showText(row.name + kDrinkFavourRise + std::to_string(rise));
         m_nFavour = favour;
     }
     if (rose && most >= 1 && favour >= most)
@@ -424,7 +420,7 @@ void DrinkScene::NotifyDrinkResultActionEnd() {
 void DrinkScene::drinkFullToast() {
     ORVL::TBeautyCF row;
     m_pCommData->getBeautyCF(m_pCommData->m_nPendingBeautyId, row);
-    drinkToast(row.name + kDrinkFavourRise + std::to_string(kDrunkBonus));
+    Toast::showText(row.name + kDrinkFavourRise + std::to_string(kDrunkBonus));
 }
 
 void DrinkScene::DrinkChat() {

@@ -42,10 +42,6 @@ const int kNoGeneralSprite = 561;
 const char kNoOverflow[] = "离线时无体力溢出";
 const char kNoYuanBao[] = "元宝不足，请前往充值页面充值";
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void go(ESceneIndex index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(index, para, push);
 }
@@ -75,7 +71,7 @@ bool CNewHomeScene::gotoShopItemAction(XAPPNode*, XAPPNode*) {
 
 bool CNewHomeScene::gotoPvpItemAction(XAPPNode*, XAPPNode*) {
     if (!m_pCommData->isPassedMap(5, 2)) {
-        toast(mapName(*m_pCommData, 5) + "-" + "2" + "关剧情" + "开启，镖局中可通过劫镖赚取荣誉");
+        Toast::showText(mapName(*m_pCommData, 5) + "-" + "2" + "关剧情" + "开启，镖局中可通过劫镖赚取荣誉");
         return true;
     }
     ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
@@ -110,7 +106,7 @@ bool CNewHomeScene::gotoBeautyLoverItemAction(XAPPNode*, XAPPNode*) {
     const auto& beauties = m_pCommData->m_stLoginData.beauties;
     auto guide = beauties.find(kGuideBeauty);
     if (guide == beauties.end() || guide->second.beauty.state <= 2) {
-        toast("解救香香后方可进入");
+        Toast::showText("解救香香后方可进入");
         return true;
     }
     const bool newBeauty = m_pCommData->checkNewBeauty();
@@ -133,7 +129,7 @@ bool CNewHomeScene::gotoBeautyLoverItemAction(XAPPNode*, XAPPNode*) {
 
 bool CNewHomeScene::gotoGroupBookItemAction(XAPPNode*, XAPPNode*) {
     if (!m_pCommData->isPassedMap(7, 4)) {
-        toast(mapName(*m_pCommData, 7) + "-" + "4" + "剧情开启，提升门派声望可获得武功秘籍");
+        Toast::showText(mapName(*m_pCommData, 7) + "-" + "4" + "剧情开启，提升门派声望可获得武功秘籍");
         return true;
     }
     go(SCENE_BOOK, nullptr, true);
@@ -162,8 +158,8 @@ bool CNewHomeScene::openMysteryShopItemAction(XAPPNode*, XAPPNode*) {
     if (m_pConfigManager->checkOpen(ORVLDef::SECRET_SHOP_OPEN_LV, false))
         go(SCENE_MYSTERY_SHOP, nullptr, true);
     else
-        toast(m_pConfigManager->getCommConf(ORVLDef::SECRET_SHOP_OPEN_LV) +
-              "级开启，神秘商店可用侠令（信物兑换获得）购买稀有物品");
+        Toast::showText(m_pConfigManager->getCommConf(ORVLDef::SECRET_SHOP_OPEN_LV) +
+                        "级开启，神秘商店可用侠令（信物兑换获得）购买稀有物品");
     return true;
 }
 
@@ -237,8 +233,8 @@ bool CNewHomeScene::gotoWonderfulActiveItemAction(XAPPNode*, XAPPNode*) {
 
 bool CNewHomeScene::openLoginAwardItemAction(XAPPNode*, XAPPNode*) {
     if (!m_pCommData->isPassedMap(1, 6) || !m_pConfigManager->checkOpen(ORVLDef::LOGIN_BAG_OPEN_LV, false)) {
-        toast(std::string("通关忘尘峰且镖局等级达到") + m_pConfigManager->getCommConf(ORVLDef::LOGIN_BAG_OPEN_LV) +
-              "级，可领取等级礼包及登录礼包");
+        Toast::showText(std::string("通关忘尘峰且镖局等级达到") +
+                        m_pConfigManager->getCommConf(ORVLDef::LOGIN_BAG_OPEN_LV) + "级，可领取等级礼包及登录礼包");
         return true;
     }
     m_pCollectionWin->closeWin();
@@ -279,23 +275,23 @@ bool CNewHomeScene::itemAction(Component* source, Component* item) {
         return true;
     const int32_t v = m_pCommData->m_stProfile.offlineStrength;
     if (v == 0) {
-        toast(kNoOverflow);
+        Toast::showText(kNoOverflow);
         return true;
     }
     if (choice == kOfflineFree) {
         sendGetOfflieGift(0);
     } else if (choice == kOfflineHalf) {
         if (m_pCommData->getYuanBao(1) < num_round(static_cast<float>(v) * 0.5f))
-            toast(kNoYuanBao);
+            Toast::showText(kNoYuanBao);
         else
             sendGetOfflieGift(1);
     } else {
         int32_t need = 0, value = 0;
         std::string refusal;
         if (!m_pCommData->checkVipPrivilege(kVipOfflinePrivilege, need, refusal, value))
-            toast(refusal);
+            Toast::showText(refusal);
         else if (m_pCommData->getYuanBao(1) < v)
-            toast(kNoYuanBao);
+            Toast::showText(kNoYuanBao);
         else
             sendGetOfflieGift(2);
     }
@@ -405,7 +401,7 @@ void CNewHomeScene::petSliderSelAction(Component* figure) {
     TScenePara para;
     if (item->getPetSex() == PET_SEX_FEMALE) {
         if (item->getCharacterID() == -1) {
-            toast("还未安排红颜上阵");
+            Toast::showText("还未安排红颜上阵");
             return;
         }
         para.arg = item->getCharacterID();

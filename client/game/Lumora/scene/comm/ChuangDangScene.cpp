@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AddVitScene.h"
+#include "AwardDetail.h"
 #include "BaseList.h"
 #include "CAction.h"
 #include "CMap.h"
@@ -484,15 +485,7 @@ void ChuangDangScene::hideSelEquipLater(float) {
 }
 
 void ChuangDangScene::ShowEquipInfoAction(int32_t equipId) {
-    ORVL::TEquipmentDb db;
-    db.equipId = equipId;
-    db.level = 0;
-    ORVL::TEquipmentInfo info;
-    if (m_pCommData->buildEquipmentInfo(0, db, info) != 1)
-        return;
-    if (m_pEquipInfoPanel == nullptr)
-        m_pEquipInfoPanel = new EquipInfoPanel(this);
-    m_pEquipInfoPanel->show(info, 0, false);
+    openEquipmentDetail(this, equipId, m_pEquipInfoPanel);
 }
 
 } // namespace tessel

@@ -28,12 +28,6 @@ const char* const kCannotComposeText = "无法合成";
 const char* const kBelowFillRuleText = "碎片数量没有达到补齐最低标准";
 const char* const kStoreFullText = "装备库满，请清理装备！";
 const int32_t kFillPrivilege = 4;
-const float kPartToastSeconds = 2.0f;
-
-void toast(const char* text) {
-    Toast::show(text, false, kPartToastSeconds, 0.0f);
-}
-
 } // namespace
 
 EquipPartScene::EquipPartScene(CProject* project)
@@ -127,7 +121,7 @@ void EquipPartScene::fillUp(EquipPartItem& row) {
     if (storeFull())
         return;
     if (!row.m_bCanFill) {
-        toast(kBelowFillRuleText);
+        Toast::showText(kBelowFillRuleText);
         return;
     }
     int32_t needLevel = 0, value = 0;
@@ -142,7 +136,7 @@ void EquipPartScene::compose(EquipPartItem& row) {
     if (storeFull())
         return;
     if (!row.m_bCanCompose) {
-        toast(kCannotComposeText);
+        Toast::showText(kCannotComposeText);
         return;
     }
     if (m_pProtocolTransfer == nullptr)

@@ -42,7 +42,6 @@ const char* const kGained = "恭喜您增加了";
 const char* const kStamina = "点体力";
 const char* const kEnergy = "点精力";
 const char* const kComposed = "装备合成成功";
-const float kBagToastSeconds = 2.0f;
 const int32_t kVitItem = 1;
 const int32_t kEnergyItem = 2;
 const int32_t kFirstPackage = 1001;
@@ -57,10 +56,6 @@ struct BoxPair {
     int32_t first, second;
 };
 const BoxPair kBoxPairs[] = {{42, 1658}, {43, 1659}, {44, 1660}};
-
-void toast(const std::string& text) {
-    Toast::show(text, false, kBagToastSeconds, 0.0f);
-}
 
 std::string gainText(int32_t item, int32_t amount) {
     if (item == kVitItem)
@@ -324,7 +319,7 @@ bool MyBagScene::openBoxAction(int spriteId) {
             if (m_pCommData->getItemCount(needed) < 1) {
                 ORVL::TItemInfoCF row;
                 m_pCommData->getItemInbfoCF(needed, row);
-                toast(row.name + kShortage);
+                Toast::showText(row.name + kShortage);
                 return true;
             }
         }
@@ -417,7 +412,7 @@ void MyBagScene::useItemReplied(int code) {
     }
     const std::vector<ORVL::TAwardCF>& awards = m_pCommData->m_vUseItemAwards;
     if (m_pCommData->m_nUseItemResult != 0) {
-        toast(gainText(m_pCommData->m_nPendingUseItemId, m_pCommData->m_nUseItemResult));
+        Toast::showText(gainText(m_pCommData->m_nPendingUseItemId, m_pCommData->m_nUseItemResult));
     } else if (!awards.empty()) {
         if (m_nOpenedBoxId != 0) {
             reSetMsg();
@@ -446,7 +441,7 @@ bool MyBagScene::execute(int event, void* payload) {
             return true;
         }
         buildList();
-        toast(kComposed);
+        Toast::showText(kComposed);
         return true;
     case CMD_RESUME_VIT:
     case CMD_RESUME_ENERGY:
@@ -455,9 +450,9 @@ bool MyBagScene::execute(int event, void* payload) {
             return true;
         }
         buildList();
-        toast(gainText(notify.cmd == CMD_RESUME_VIT ? kVitItem : kEnergyItem,
-                       notify.cmd == CMD_RESUME_VIT ? m_pCommData->m_nResumeVitResult
-                                                    : m_pCommData->m_nResumeEnergyResult));
+        Toast::showText(gainText(notify.cmd == CMD_RESUME_VIT ? kVitItem : kEnergyItem,
+                                 notify.cmd == CMD_RESUME_VIT ? m_pCommData->m_nResumeVitResult
+                                                              : m_pCommData->m_nResumeEnergyResult));
         return true;
     case CMD_LOAD_WORLD_MSG:
         reSetMsg();

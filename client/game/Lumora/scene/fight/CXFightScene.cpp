@@ -53,11 +53,6 @@ const int kVipSpeedPrivilege = 1;
 const int kVipFastestPrivilege = 29;
 const int kGuideScene = 20035;
 const int kArenaGuideScene = 20056;
-const float kToastSeconds = 2.0f;
-
-void toast(const std::string& text) {
-    Toast::show(text, false, kToastSeconds, 0.0f);
-}
 
 template <class T> void dropChild(Component* parent, T*& child) {
     if (child != nullptr) {
@@ -343,9 +338,9 @@ bool CXFightScene::skipItemAction(XAPPNode*, XAPPNode*) {
         hideControlBar();
         m_pFightManager->setFightState(FIGHT_STATE_END);
     } else if (m_nSkipType == 2) {
-        toast("少侠莫急，任意一方阵亡两人后方可使用!");
+        Toast::showText("少侠莫急，任意一方阵亡两人后方可使用!");
     } else {
-        toast("少侠战况不明,首胜后方可跳过!");
+        Toast::showText("少侠战况不明,首胜后方可跳过!");
     }
     return true;
 }
@@ -383,8 +378,8 @@ void CXFightScene::setSpeedLevel(int level) {
 
 bool CXFightScene::addSpeedItemAction(XAPPNode*, XAPPNode*) {
     if (!isCanFightAddSpeed()) {
-        toast("少侠别心急,镖局" + m_pConfigManager->getCommConf(ORVLDef::ACCELERATION_PK_LVL) + "级" +
-              "方可使用两倍速!");
+        Toast::showText("少侠别心急,镖局" + m_pConfigManager->getCommConf(ORVLDef::ACCELERATION_PK_LVL) + "级" +
+                        "方可使用两倍速!");
         return true;
     }
     switch (m_pSpeedButton->GetSubIndex()) {
@@ -397,7 +392,7 @@ bool CXFightScene::addSpeedItemAction(XAPPNode*, XAPPNode*) {
         if (m_pCommData->checkVipPrivilege(kVipFastestPrivilege, need, message, value)) {
             setSpeedLevel(2);
         } else {
-            toast(message);
+            Toast::showText(message);
             setSpeedLevel(0);
         }
         break;

@@ -16,6 +16,7 @@
 #include "HotDataKeys.h"
 #include "HouseItem.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneIndex.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -255,7 +256,7 @@ void FriendBeautyScene::replyAction(int cmd, int code) {
     const std::string nick =
         m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";
     std::string& accepted = friend_beauty_scene::acceptText();
-    accepted = "成功将" + nick + "加为好友";
+    accepted = "成功将" + plainText(nick) + "加为好友";
     TScenePara para;
     para.extra = &accepted;
     SceneManager::getInstance()->showScene(SCENE_FRIEND_REQUESTER, &para, true);

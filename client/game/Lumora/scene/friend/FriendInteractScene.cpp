@@ -25,6 +25,7 @@
 #include "MolestPanel.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -77,10 +78,6 @@ void showIf(Component* c, bool visible) {
         c->setVisible(visible);
 }
 
-void interactToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace friendinteract
 
 FriendInteractScene::FriendInteractScene(CProject* project) : SceneBase(project) {
@@ -120,6 +117,19 @@ void FriendInteractScene::initScene() {
     append(m_pMolestPanel);
     addToRecycleList(m_pMolestPanel);
 
+    buildLabels();
+    buildPictures(project);
+    buildButtons(project);
+    m_pAddFriendButton = getBaseInLayout(1, kAddFriendSprite);
+    m_pBeautyZone = new BeautyListZone(project);
+    if (CABase* at = getBaseInLayout(0, kZoneBase))
+        m_pBeautyZone->setPosition(at->getX(), at->getY());
+    append(m_pBeautyZone);
+    addToRecycleList(m_pBeautyZone);
+    m_pAwardPanel = new CCommAwardPanel(this, 1, true);
+}
+
+void FriendInteractScene::buildLabels() {
     auto keep = [this](StringItem* label) {
         if (label != nullptr)
             addToRecycleList(label);
@@ -137,6 +147,9 @@ void FriendInteractScene::initScene() {
         append(m_pBeautyName);
         addToRecycleList(m_pBeautyName);
     }
+}
+
+void FriendInteractScene::buildPictures(CProject* project) {
     m_pHeatBarFrame = getBaseInLayout(1, kHeatFrameBase);
     // A frame, not a control.
     if (m_pHeatBarFrame != nullptr)
@@ -163,6 +176,9 @@ void FriendInteractScene::initScene() {
         append(*action);
         addToRecycleList(*action);
     }
+}
+
+void FriendInteractScene::buildButtons(CProject* project) {
     // The back button lies above the panel and the pictures.
     if (CABase* back = getBaseInLayout(1, kBackSprite)) {
         remove(back);
@@ -181,13 +197,6 @@ void FriendInteractScene::initScene() {
         append(m_pFlirtButton);
         addToRecycleList(m_pFlirtButton);
     }
-    m_pAddFriendButton = getBaseInLayout(1, kAddFriendSprite);
-    m_pBeautyZone = new BeautyListZone(project);
-    if (CABase* at = getBaseInLayout(0, kZoneBase))
-        m_pBeautyZone->setPosition(at->getX(), at->getY());
-    append(m_pBeautyZone);
-    addToRecycleList(m_pBeautyZone);
-    m_pAwardPanel = new CCommAwardPanel(this, 1, true);
 }
 
 // ---- showing
@@ -381,7 +390,7 @@ void FriendInteractScene::setBeautyInfo(int flag) {
     const ORVL::THotDataInfo empty;
     const ORVL::THotDataInfo& visited = m_pVisited != nullptr ? *m_pVisited : empty;
     if (m_pNickText != nullptr)
-        m_pNickText->setString(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "").c_str());
+        m_pNickText->setString(plainText(CommData::getHotDataValue(visited, ORVL::HOT_DATA_NICK, "")).c_str());
     std::string uin = m_pCommData->m_sVisitedUin;
     const bool isFriend = m_pCommData->isFriend(uin);
     friendinteract::showIf(m_pPointsText, isFriend);
@@ -498,7 +507,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return true;
     if (auto* icon = dynamic_cast<BeautyIconItem*>(source)) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
             return true;
         }
         for (Component* c : m_pBeautyList->getList())
@@ -516,7 +525,7 @@ bool FriendInteractScene::itemAction(Component* source, Component* item) {
         return false;
     if (sprite->m_nType == kBackSprite) {
         if (m_bGuided) {
-            friendinteract::interactToast(friendinteract::kGuidedText);
+            Toast::showText(friendinteract::kGuidedText);
         } else {
             playClickSound();
             backAction();
@@ -752,7 +761,7 @@ void FriendInteractScene::onFlirtEnded() {
     std::string text = "获得" + std::to_string(m_pCommData->m_nDissoluteEndValue) + "魅力";
     if (m_pCommData->m_nDissoluteDelta > 0)
         text += "," + std::to_string(m_pCommData->m_nDissoluteDelta) + "风流度";
-    friendinteract::interactToast(text);
+    Toast::showText(text);
     m_pCommData->m_nDissoluteEndValue = 0;
     showCharmUpdatePanel(this);
     refresh();
@@ -776,11 +785,11 @@ bool FriendInteractScene::replyAction(int cmd, int code) {
     switch (cmd) {
     case CMD_FRIEND_PROC_REQUEST:
         if (m_nRelation == RELATION_OTHER) {
-            friendinteract::interactToast("好友申请已经成功发送");
+            Toast::showText("好友申请已经成功发送");
         } else {
             const std::string nick =
                 m_pVisited != nullptr ? CommData::getHotDataValue(*m_pVisited, ORVL::HOT_DATA_NICK, "-") : "-";
-            m_sAddedText = "成功将" + nick + "加为好友";
+            m_sAddedText = "成功将" + plainText(nick) + "加为好友";
             TScenePara para;
             para.extra = &m_sAddedText;
             SceneManager::getInstance()->showScene(SCENE_FRIEND_REQUESTER, &para, true);

@@ -14,6 +14,7 @@
 #include "FriendScenes.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "ScrollList.h"
@@ -185,7 +186,7 @@ void FriendMainScene::askRemoval() {
     }
     playClickSound();
     const std::string text =
-        "确定将" + CommData::getHotDataValue(m_stSelFriend, ORVL::HOT_DATA_NICK, "-") + "移出好友队列吗？";
+        "确定将" + plainText(CommData::getHotDataValue(m_stSelFriend, ORVL::HOT_DATA_NICK, "-")) + "移出好友队列吗？";
     showOkCancelDialog(text.c_str(), kDlgDelFriend, kDlgDelFriendCancel);
 }
 

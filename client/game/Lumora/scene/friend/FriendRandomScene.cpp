@@ -20,12 +20,6 @@
 
 namespace tessel {
 
-namespace {
-void friendRandomToast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-} // namespace
-
 FriendRandomScene::FriendRandomScene(CProject* project) : FriendRowsScene(project, kStudioScene) {
     m_pFindPanel = new FriendFindPanel(this);
     addToRecycleList(m_pFindPanel);
@@ -58,7 +52,7 @@ void FriendRandomScene::buildList() {
     } else if (m_pCommData->getOtherUserHotData(m_sSearchUin, false, searched) == 1) {
         players.push_back(&searched);
     } else {
-        friendRandomToast("没有找到该玩家信息");
+        Toast::showText("没有找到该玩家信息");
     }
     for (const ORVL::THotDataInfo* player : players)
         appendRow(*player, FriendLandscapeItem::kTypeRandom);
@@ -68,7 +62,7 @@ void FriendRandomScene::buildList() {
 void FriendRandomScene::addAll() {
     std::vector<Component*>& rows = m_pRowList->getList();
     if (rows.empty()) {
-        friendRandomToast("暂时没有用户");
+        Toast::showText("暂时没有用户");
         return;
     }
     ORVL::TFriendProcRequestParamIn in;
@@ -146,7 +140,7 @@ bool FriendRandomScene::replyAction(int cmd, int code) {
             m_pCommData->delRandomUin(uin);
         m_vAppliedUins.clear();
         buildList();
-        friendRandomToast("好友申请已成功发出");
+        Toast::showText("好友申请已成功发出");
         break;
     case CMD_QUERY_ALL_INFO_TEAM:
         m_pCommData->enterFriendPetScene(m_pCommData->m_sViewedUin, kTeamViewMode);

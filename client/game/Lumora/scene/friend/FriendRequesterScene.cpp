@@ -22,10 +22,6 @@ namespace tessel {
 
 namespace {
 const char* const kFriendRequesterMarks = "newFriend";
-
-void friendRequesterToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 } // namespace
 
 FriendRequesterScene::FriendRequesterScene(CProject* project) : FriendRowsScene(project, kStudioScene) {}
@@ -39,7 +35,7 @@ void FriendRequesterScene::showMap(const TScenePara* para) {
 void FriendRequesterScene::showNotify() {
     SceneBase::showNotify();
     if (!m_sShowMsg.empty()) {
-        friendRequesterToast(m_sShowMsg);
+        Toast::showText(m_sShowMsg);
         // Shown once: a later showing without parameters keeps nothing to toast.
         m_sShowMsg.clear();
     }
@@ -68,7 +64,7 @@ void FriendRequesterScene::sendAddFriendRequest(bool flag, const std::map<std::s
 
 void FriendRequesterScene::answerAll(bool accept) {
     if (m_pRowList->getList().empty()) {
-        friendRequesterToast("暂时没有申请");
+        Toast::showText("暂时没有申请");
         return;
     }
     std::map<std::string, bool> targets;
@@ -141,7 +137,7 @@ bool FriendRequesterScene::replyAction(int cmd, int code) {
         return true;
     }
     buildList();
-    friendRequesterToast("成功处理申请请求");
+    Toast::showText("成功处理申请请求");
     // An accepted friend may have left messages: the next read asks the server.
     m_pCommData->m_nStampPersonalMsg = 0;
     return true;

@@ -1,7 +1,7 @@
-#include <map>
 #include <optional>
 #include <string>
 
+#include "AwardDetail.h"
 #include "CCommAwardPanel.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -13,7 +13,6 @@
 #include "ConfItems.h"
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
-#include "EquipmentInfo.h"
 #include "LoginGiftItem.h"
 #include "LoginGiftListItem.h"
 #include "LoginGiftScene.h"
@@ -135,23 +134,15 @@ void GiftSceneBase::showRewardDetail(const LoginGiftListItem& line) {
         const int32_t generalId = id % k::kGeneralBase;
         ORVL::TGeneralInfo general;
         m_pCommData->getGeneralInfo(generalId, general);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(generalId, general, CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
+        openGeneralDetail(this, generalId, general, m_pGeneralInfoPanel);
     } else if (id >= k::kFirstEquip && id <= k::kLastEquip) {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = id % k::kEquipBase;
-        ORVL::TEquipmentInfo info;
-        m_pCommData->buildEquipmentInfo(0, piece, info);
-        m_pEquipInfoPanel->show(info, 0, 0);
+        openEquipmentDetail(this, id % k::kEquipBase, m_pEquipInfoPanel);
     } else {
         ORVL::TAwardCF award;
         award.type = line.m_stReward.type;
         award.id = id;
         award.count = line.m_stReward.count;
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
+        openItemDetail(this, award, m_pItemDetailPanel);
     }
 }
 

@@ -88,7 +88,6 @@ public:
     static constexpr int kAwardTitle = 2;
     static constexpr int kStoryClaimKey = 25;
     static constexpr int kStoryLevelKey = 26;
-    static constexpr const char* kKeepDaysKey = "total_login_reward_keep_days";
 
     explicit LoginGiftScene(CProject* project);
 

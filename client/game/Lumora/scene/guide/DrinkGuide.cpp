@@ -46,11 +46,6 @@ const DrinkGuideThrow kDrinkGuideThrows[] = {
     {8, 4, 30, 2, 1, 2},
     {10, 5, 90, 3, 1, 0},
 };
-
-void drinkGuideToast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace
 
 DrinkGuide::DrinkGuide(CProject* project) : TutorialScene<DrinkScene>(project) {}
@@ -92,7 +87,7 @@ void DrinkGuide::handle(float dt) {
         if (m_bDrunkBonus) {
             ORVL::TBeautyCF row;
             m_pCommData->getBeautyCF(m_pCommData->m_nPendingBeautyId, row);
-            drinkGuideToast(row.name + kDrinkGuideDrunk);
+            Toast::showText(row.name + kDrinkGuideDrunk);
         }
         doStory();
         releaseInputLock();
@@ -131,7 +126,7 @@ bool DrinkGuide::itemAction(Component* source, Component* item) {
             m_nGestureId = sprite->m_nType;
             sprite->SetSubIndex(1);
         } else if (sprite->m_nType == kBackSprite) {
-            drinkGuideToast(kDrinkGuideBackText);
+            Toast::showText(kDrinkGuideBackText);
         }
         return true;
     }
@@ -197,7 +192,7 @@ void DrinkGuide::NotifyDrinkResultActionEnd() {
             m_bDrunkBonus = true;
             rise -= kDrinkGuideDrunkBonus;
         }
-        drinkGuideToast(row.name + kDrinkGuideFavourRise + std::to_string(rise));
+        Toast::showText(row.name + kDrinkGuideFavourRise + std::to_string(rise));
         m_nFavour = favour;
         // The replay's input lock stays held until the delayed story goes on.
         m_nStoryDelay = kStoryDelayFrames;

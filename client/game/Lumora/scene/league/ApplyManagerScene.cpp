@@ -24,12 +24,6 @@
 
 namespace tessel {
 
-namespace {
-void applyManagerToast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-} // namespace
-
 ApplyManagerScene::ApplyManagerScene(CProject* project) : SceneBase(project) {
     setProject(project);
     loadMapScene(kStudioScene, true);
@@ -87,7 +81,7 @@ void ApplyManagerScene::onRequestApplyList() {
     for (const ORVL::TLeagueApplyDb& application : m_pCommData->m_stLeagueData.applies)
         in.uids.push_back(application.uid);
     if (in.uids.empty()) {
-        applyManagerToast("没有玩家申请加入本帮");
+        Toast::showText("没有玩家申请加入本帮");
         return;
     }
     queueLeagueHotData(*this, "ApplyManagerScene", in.uids);
@@ -200,9 +194,9 @@ bool ApplyManagerScene::execute(int event, void* payload) {
     case CMD_APPOINTMENT_HANDLE:
         if (m_bAgreed) {
             data.m_nStampLeague = 0;
-            applyManagerToast("同意申请");
+            Toast::showText("同意申请");
         } else {
-            applyManagerToast("不同意申请");
+            Toast::showText("不同意申请");
         }
         refresh();
         break;

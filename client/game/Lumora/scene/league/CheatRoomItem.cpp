@@ -27,9 +27,6 @@ const char* const kArtNames[] = {"镖队气血", "镖队外攻", "镖队内攻",
 const char* artName(int artId) {
     return artId >= 1 && artId <= 11 ? kArtNames[artId - 1] : "";
 }
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 // The level after a studied one from the server; held at the top of int32.
 int32_t nextLevel(int32_t level) {
     return level < INT32_MAX ? level + 1 : INT32_MAX;
@@ -150,14 +147,13 @@ void CheatRoomItem::getOutStr(StringItem* text, int artId, int level) {
 }
 
 bool CheatRoomItem::canUpgrade() {
-    using CheatRoomItemLocal::toast;
     if (m_nLevel >= m_nMaxLevel) {
-        toast("可修炼重数已达到上限");
+        Toast::showText("可修炼重数已达到上限");
         return false;
     }
     if (m_nBangGong >= nextCost())
         return true;
-    toast("帮贡不足，不能修炼");
+    Toast::showText("帮贡不足，不能修炼");
     return false;
 }
 

@@ -46,10 +46,6 @@ void show(Component* c, bool on) {
         c->setVisible(on);
 }
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace chicken_item
 
 ChickenItem::ChickenItem(StudioWindow* owner) : m_pOwner(owner) {
@@ -122,9 +118,9 @@ bool ChickenItem::checkHasEat(const ORVL::TLeagueAddVitDb& feast) {
 
 bool ChickenItem::onAddVit(XAPPNode*, XAPPNode*) {
     if (m_stFeast.eatenCount >= m_stFeast.portions) {
-        chicken_item::toast("该大餐已经被吃完");
+        Toast::showText("该大餐已经被吃完");
     } else if (checkHasEat(m_stFeast)) {
-        chicken_item::toast("你已经吃过该大餐");
+        Toast::showText("你已经吃过该大餐");
     } else if (auto* scene = dynamic_cast<EatChickenScene*>(m_pOwner)) {
         scene->onRequestAddvit(m_stFeast.feastId);
     } else {

@@ -46,10 +46,6 @@ StringItem* label(EatChickenScene& scene, int base, const std::string& text, boo
     return l;
 }
 
-void toast(const std::string& text) {
-    Toast::show(text.c_str(), false, 2.0f, 0.0f);
-}
-
 // The stamina of a league level's row; a level without a row gives 0.
 int32_t stamina(const std::map<int32_t, ORVL::TLeagueCF>& rows, int64_t level) {
     if (level < INT32_MIN || level > INT32_MAX)
@@ -256,14 +252,14 @@ bool EatChickenScene::execute(int event, void* payload) {
             appLog("EatChickenScene: the feast reply does not decode: %s\n", e.what());
             break;
         }
-        eat_chicken_scene::toast("体力增加 " + std::to_string(out.vitGained));
+        Toast::showText("体力增加 " + std::to_string(out.vitGained));
         break;
     }
     case CMD_LEAGUE_BUY_VIT:
         refresh();
         if (m_pList->getList().size() > static_cast<size_t>(kRowsInView))
             m_pList->setViewPortY(m_pList->getMaxViewPortY());
-        eat_chicken_scene::toast("获得" + std::to_string(confNumber(ORVLDef::LEAGUE_BUY_VIT_CONTRIBUTION)) + "点帮贡");
+        Toast::showText("获得" + std::to_string(confNumber(ORVLDef::LEAGUE_BUY_VIT_CONTRIBUTION)) + "点帮贡");
         break;
     default:
         break;

@@ -17,8 +17,10 @@
 #include "LeaguePosition.h"
 #include "LeagueQASetPanel.h"
 #include "ModifyAdPanel.h"
+#include "ORVLDef.h"
 #include "OperationConfirmPanel.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "ResourceDonatePanel.h"
 #include "SceneManager.h"
@@ -36,9 +38,6 @@ const int kFrameNormal = 0;
 const int kFrameSelected = 1;
 const int kFrameGrey = 2;
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
 void look(CSprite* button, int frame, bool press) {
     if (button == nullptr)
         return;
@@ -156,11 +155,11 @@ int HallScene::getMyType() {
 void HallScene::refresh() {
     CommData& data = *m_pCommData;
     const ORVL::TLeagueDataDb& league = data.m_stLeagueData;
-    m_pLeaderText->setString(data.getLeagueMainNick().c_str());
+    m_pLeaderText->setString(plainText(data.getLeagueMainNick()).c_str());
     // Drawn above the rest.
     remove(m_pLeaderText);
     append(m_pLeaderText);
-    m_pNoticeText->setString(league.announcement.empty() ? "本帮派暂无公告" : league.announcement.c_str());
+    m_pNoticeText->setString(league.announcement.empty() ? "本帮派暂无公告" : plainText(league.announcement).c_str());
     ORVL::TLeagueCF row;
     const int32_t limit = data.getLeagueCF(league.level, row) == 1 ? row.memberLimit : 0;
     m_pMembersText->setString((std::to_string(league.players.size()) + "/" + std::to_string(limit)).c_str());
@@ -228,7 +227,7 @@ void HallScene::dissCntDownCallBack(float) {
         m_nDissolveLeft = 0;
         stopCountDown();
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
-        HallSceneLocal::toast("帮派已经解散");
+        Toast::showText("帮派已经解散");
         return;
     }
     m_pDissolveText->setString((leagueCountDownText(m_nDissolveLeft) + "后\n帮派将解散").c_str());
@@ -255,8 +254,9 @@ void HallScene::setNewApplyFlag() {
 }
 
 std::string HallScene::dissolveText() {
-    const int64_t delay =
-        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf("league_dismiss_time")) : 0;
+    const int64_t delay = m_pConfigManager != nullptr
+                              ? TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_DISMISS_TIME))
+                              : 0;
     const time_t at = static_cast<time_t>(static_cast<int64_t>(m_pCommData->getServerNow()) + delay);
     std::tm local{};
     if (localtime_r(&at, &local) == nullptr) {
@@ -296,7 +296,7 @@ void HallScene::sceneTap(int tag) {
         const int type = getMyType();
         if (type >= lowest && type <= LEAGUE_POS_LEADER)
             return true;
-        HallSceneLocal::toast("无此权限");
+        Toast::showText("无此权限");
         return false;
     };
     SceneManager* scenes = SceneManager::getInstance();
@@ -391,7 +391,6 @@ void HallScene::errorDialog(int code) {
 }
 
 bool HallScene::execute(int event, void* payload) {
-    using HallSceneLocal::toast;
     if (SceneBase::execute(event, payload))
         return true;
     if (event != EVENT_NET_REPLY || payload == nullptr)
@@ -405,32 +404,32 @@ bool HallScene::execute(int event, void* payload) {
     const int64_t dissolveAt = m_pCommData->m_stLeagueData.dissolveTime;
     switch (notify.cmd) {
     case CMD_DONATE:
-        toast("捐赠成功");
+        Toast::showText("捐赠成功");
         m_pDonatePanel->hide();
         m_pDonatePanel->show();
         refresh();
         break;
     case CMD_CANCEL_LEAGUE:
-        toast("你已经退出帮派");
+        Toast::showText("你已经退出帮派");
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
         break;
     case CMD_DISS_LEAGUE:
         if (now < dissolveAt)
-            toast("帮派解散中...");
+            Toast::showText("帮派解散中...");
         refresh();
         break;
     case CMD_MODIFY_AD:
-        toast("修改成功！");
+        Toast::showText("修改成功！");
         refresh();
         break;
     case CMD_CANCEL_DISSOLUTION:
         if (dissolveAt < now)
-            toast("取消解散帮派成功");
+            Toast::showText("取消解散帮派成功");
         stopCountDown();
         refresh();
         break;
     case CMD_LEAGUE_QUICK_APPLY_SETTING:
-        toast("修改成功！");
+        Toast::showText("修改成功！");
         break;
     default:
         break;

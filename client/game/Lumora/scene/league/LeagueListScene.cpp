@@ -17,6 +17,7 @@
 #include "LeagueMsg.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -110,10 +111,6 @@ void LeagueListScene::hideNotify() {
     clear();
 }
 
-void LeagueListScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void LeagueListScene::showTabFrames(bool listSelected) {
     leagueListFrame(leagueListSprite(*this, kListSubTabTag), false, listSelected ? 1 : 0);
     leagueListFrame(leagueListSprite(*this, kApplySubTabTag), false, listSelected ? 0 : 1);
@@ -176,7 +173,7 @@ void LeagueListScene::refresh() {
             m_vItems.push_back(row);
         }
     }
-    m_pLeagueNameText->setString(data.m_stLeagueData.leagueId != 0 ? data.m_stLeagueData.name.c_str()
+    m_pLeagueNameText->setString(data.m_stLeagueData.leagueId != 0 ? plainText(data.m_stLeagueData.name).c_str()
                                                                    : "您未加入任何帮派");
 }
 
@@ -237,7 +234,7 @@ void LeagueListScene::onRequestSearch() {
     int characters = 0;
     const std::string text = leagueBoxText(m_pSearchBox->getText(characters));
     if (text.empty()) {
-        toast("请输入帮派ID");
+        Toast::showText("请输入帮派ID");
         return;
     }
     m_pCommData->m_nLeagueListTab = kModeSearch;
@@ -251,7 +248,7 @@ void LeagueListScene::onRequestMyApply() {
     for (int32_t id : m_pCommData->m_stProfile.leagueSelf.appliedLeagueIds)
         in.uids.push_back("L" + std::to_string(id));
     if (in.uids.empty()) {
-        toast("您没有申请门派");
+        Toast::showText("您没有申请门派");
         return;
     }
     m_pCommData->m_nLeagueListTab = kModeApplied;
@@ -261,7 +258,7 @@ void LeagueListScene::onRequestMyApply() {
 void LeagueListScene::onRequestCreateLeague(const char* name) {
     const std::string text = leagueBoxText(name != nullptr ? name : "");
     if (text.empty()) {
-        toast("请输入帮派名称");
+        Toast::showText("请输入帮派名称");
         return;
     }
     ORVL::TLeagueCreateParamIn in;
@@ -348,7 +345,7 @@ void LeagueListScene::sceneTap(int tag) {
             addToRecycleList(m_pCreatePanel);
         }
         if (m_pCommData->m_stLeagueData.leagueId != 0)
-            toast("你已经加入了一个帮派");
+            Toast::showText("你已经加入了一个帮派");
         else if (m_pConfigManager != nullptr && m_pConfigManager->checkOpen(ORVLDef::LEAGUE_CREATE_LV, true))
             m_pCreatePanel->show();
         break;
@@ -390,19 +387,19 @@ void LeagueListScene::rowTap(LeagueListItem& row, int tag) {
         break;
     case LeagueListItem::kApplyTag: {
         if (data.m_stLeagueData.leagueId != 0) {
-            toast("你已经加入了一个帮派");
+            Toast::showText("你已经加入了一个帮派");
             break;
         }
         if (m_pConfigManager == nullptr || !m_pConfigManager->checkOpen(ORVLDef::LEAGUE_JOIN_LV, false)) {
             const std::string level =
                 m_pConfigManager != nullptr ? m_pConfigManager->getCommConf(ORVLDef::LEAGUE_JOIN_LV) : "";
-            toast("当前等级不够，请大侠" + level + "级后再来");
+            Toast::showText("当前等级不够，请大侠" + level + "级后再来");
             break;
         }
         const int32_t most = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_APPLY_MAX));
         // Compared unsigned: a negative limit admits as many as the list holds.
         if (static_cast<uint32_t>(data.m_stProfile.leagueSelf.appliedLeagueIds.size()) >= static_cast<uint32_t>(most)) {
-            toast("申请帮派数已满");
+            Toast::showText("申请帮派数已满");
             break;
         }
         onRequestApply(row.m_nLeagueId);
@@ -442,11 +439,11 @@ bool LeagueListScene::execute(int event, void* payload) {
         sortList();
         break;
     case CMD_CREATE_LEAGUE:
-        toast("恭喜你成功创建帮派: " + data.m_stLeagueData.name);
+        Toast::showText("恭喜你成功创建帮派: " + plainText(data.m_stLeagueData.name));
         SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
         break;
     case CMD_APPLY_LEAGUE:
-        toast(data.m_bLeagueListRequest ? "申请成功，等待管理批准中" : "取消成功");
+        Toast::showText(data.m_bLeagueListRequest ? "申请成功，等待管理批准中" : "取消成功");
         refresh();
         refreshBtn();
         sortList();
@@ -455,7 +452,7 @@ bool LeagueListScene::execute(int event, void* payload) {
         const auto& found = data.m_vLeagueSearchResults;
         if (found.empty() ||
             std::any_of(found.begin(), found.end(), [](const ORVL::THotDataInfo& e) { return e.uid.empty(); })) {
-            toast("找不到该ID的帮派 ");
+            Toast::showText("找不到该ID的帮派 ");
             break;
         }
         m_bShowAll = true;
@@ -479,7 +476,7 @@ bool LeagueListScene::execute(int event, void* payload) {
         break;
     case CMD_LEAGUE_QUICK_ENTER:
         if (data.m_stLeagueData.leagueId != 0) {
-            toast("少侠您已加入" + data.m_stLeagueData.name + "帮派");
+            Toast::showText("少侠您已加入" + plainText(data.m_stLeagueData.name) + "帮派");
             SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
         }
         break;

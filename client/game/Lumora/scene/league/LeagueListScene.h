@@ -92,7 +92,6 @@ private:
     void rowTap(LeagueListItem& row, int tag);
     void panelTap(int tag);
     void showTabFrames(bool listSelected);
-    void toast(const std::string& text);
 };
 
 } // namespace tessel

@@ -30,6 +30,7 @@
 #include "LeagueMsg.h"
 #include "LeagueResourcePanel.h"
 #include "NoticeMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -244,7 +245,7 @@ void LeagueMainScene::dissCntDownCallBack(float) {
         m_nDissolveLeft = 0;
         unschedule(schedule_selector(LeagueMainScene::dissCntDownCallBack));
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
-        toast("帮派已经解散");
+        Toast::showText("帮派已经解散");
         return;
     }
     m_pDissolveText->setString(leagueDissolveText(m_nDissolveLeft).c_str());
@@ -296,7 +297,7 @@ void LeagueMainScene::refreshBuildingLvl(bool tick) {
 void LeagueMainScene::checkEatChicken() {
     CommData& data = *m_pCommData;
     const int32_t most =
-        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf("league_eat_times")) : 0;
+        m_pConfigManager != nullptr ? TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::LEAGUE_EAT_TIMES)) : 0;
     bool open = false;
     if (data.m_stProfile.leagueSelf.feastCount < most) {
         const std::string self = std::to_string(data.m_stLoginParam.uid);
@@ -316,7 +317,7 @@ void LeagueMainScene::onRequestHotdata() {
     for (const ORVL::TLeaguePlayersDb& member : m_pCommData->m_stLeagueData.players)
         in.uids.push_back(member.uid);
     if (in.uids.empty()) {
-        toast("帮派还没有成员");
+        Toast::showText("帮派还没有成员");
         return;
     }
     queueLeagueHotData(*this, "LeagueMainScene", in.uids);
@@ -365,10 +366,6 @@ void LeagueMainScene::showDonate(int type) {
     m_pDonatePanel->show();
 }
 
-void LeagueMainScene::toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 void LeagueMainScene::errorDialog(int code) {
     showErrorDialog(code);
 }
@@ -400,7 +397,7 @@ void LeagueMainScene::sceneTap(int tag) {
         SceneManager::getInstance()->showScene(SCENE_HOME, nullptr, true);
         break;
     case kOptimisingTag:
-        toast("正在优化中，12月盛大开启");
+        Toast::showText("正在优化中，12月盛大开启");
         break;
     case kStoneYardTag:
         resource(2, kStoneYardTag);
@@ -422,7 +419,7 @@ void LeagueMainScene::sceneTap(int tag) {
         break;
     case kClosedTagA:
     case kClosedTagB:
-        toast("尚未开启，敬请期待");
+        Toast::showText("尚未开启，敬请期待");
         break;
     case kDynamicsTag:
         showLeagueDynamicInfoPanel();
@@ -474,7 +471,7 @@ bool LeagueMainScene::execute(int event, void* payload) {
             errorDialog(notify.code);
             break;
         }
-        toast("捐赠成功");
+        Toast::showText("捐赠成功");
         m_pDonatePanel->hide();
         m_pDonatePanel->show();
         break;
@@ -537,7 +534,7 @@ void LeagueMainScene::showExcacateRet() {
     const std::string text =
         "给帮派挖出了" + amount + (result.resourceKind == kLeagueMainKindBasalt ? "玄武石，获得" : "沉香木，获得") +
         std::to_string(result.contributionGained) + "点帮贡，帮派获得" + std::to_string(result.amount / 2) + "帮派资金";
-    toast(text.c_str());
+    Toast::showText(text.c_str());
     if (!data.m_vExcavateAwards.empty()) {
         m_pAwardPanel->appendAwards(data.m_vExcavateAwards);
         m_pAwardPanel->show();

@@ -129,7 +129,6 @@ private:
     void addBuildingWidgets();
     void sceneTap(int tag);
     void errorDialog(int code);
-    void toast(const char* text);
     void playGatherAction(int kind);
 };
 

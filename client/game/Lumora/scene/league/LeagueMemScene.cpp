@@ -208,7 +208,7 @@ void LeagueMemScene::onRequestHotdata() {
     for (const ORVL::TLeaguePlayersDb& member : m_pCommData->m_stLeagueData.players)
         in.uids.push_back(member.uid);
     if (in.uids.empty()) {
-        toast("帮派还没有成员");
+        Toast::showText("帮派还没有成员");
         return;
     }
     queueLeagueHotData(*this, "LeagueMemScene", in.uids);
@@ -236,10 +236,6 @@ int64_t LeagueMemScene::kickLoss(const LeagueMemItem& row) {
     if (now - online > kKickLossSeconds)
         loss = 0;
     return loss;
-}
-
-void LeagueMemScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
 }
 
 bool LeagueMemScene::itemAction(Component* source, Component* item) {
@@ -324,15 +320,15 @@ void LeagueMemScene::rowTap(LeagueMemItem& row, int tag) {
             m_pApointmentPanel->setData(row.m_stHotData, row.m_stPlayer);
             m_pApointmentPanel->show();
         } else {
-            toast("大侠，您的职务无权任命其他成员");
+            Toast::showText("大侠，您的职务无权任命其他成员");
         }
         break;
     }
     case LeagueMemItem::kKickTag:
         if (uid == std::to_string(data.m_stLoginParam.uid)) {
-            toast("少侠，不能踢出自己");
+            Toast::showText("少侠，不能踢出自己");
         } else if (row.m_stPlayer.position == LEAGUE_POS_LEADER) {
-            toast("不能踢出帮主");
+            Toast::showText("不能踢出帮主");
         } else {
             m_sKickUid = uid;
             m_pConfirmPanel->show("踢除此玩家会损失对应帮派资金" + std::to_string(kickLoss(row)) + ",要踢除吗");
@@ -366,7 +362,7 @@ bool LeagueMemScene::execute(int event, void* payload) {
         refresh();
         break;
     case CMD_APPOINTMENT:
-        toast("任命成功");
+        Toast::showText("任命成功");
         refresh();
         break;
     default:

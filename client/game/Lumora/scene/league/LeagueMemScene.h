@@ -85,7 +85,6 @@ public:
 private:
     void headerTap(int tag);
     void rowTap(LeagueMemItem& row, int tag);
-    void toast(const std::string& text);
 };
 
 } // namespace tessel

@@ -43,10 +43,6 @@ constexpr int32_t kMaxSlots = 100;
 // Opened without a battle (from the strategy home before any city), there is nothing to save.
 const char* const kNoBattle = "请先选择要布阵的战场";
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 BaseList* list(OrderMemScene& scene, int base) {
     auto* l = new BaseList();
     if (CABase* area = panelLayoutBase(scene, OrderMemScene::kStudioScene, 0, base))
@@ -318,13 +314,13 @@ void OrderMemScene::selectBattle(CSprite* sprite, int32_t battle) {
     if (!m_bHoldsCity) {
         allowed = battle == 1 ? phase == LF_TIME_SIGN : phase == LF_TIME_LAYOUT;
     } else if (battle == 1) {
-        order_mem_scene::toast("您已占领该城池，无法参与" + getCityName(static_cast<eFightType>(1)));
+        Toast::showText("您已占领该城池，无法参与" + getCityName(static_cast<eFightType>(1)));
         return;
     } else {
         allowed = phase == LF_TIME_SIGN || phase == LF_TIME_LAYOUT;
     }
     if (!allowed) {
-        order_mem_scene::toast("该时间段无法布阵该战场");
+        Toast::showText("该时间段无法布阵该战场");
         return;
     }
     m_nFightType = battle;
@@ -337,13 +333,13 @@ void OrderMemScene::place(Component* c) {
     auto* cell = static_cast<OrderMemListItem*>(c);
     ORVL::TCityBattleLeaguerInfo e = cell->m_stMember;
     if (e.joinStatus == 0) {
-        order_mem_scene::toast("该玩家未签到");
+        Toast::showText("该玩家未签到");
         return;
     }
     if (static_cast<int64_t>(m_vLayoutUids.size()) >= capacity()) {
-        order_mem_scene::toast("人员已满");
+        Toast::showText("人员已满");
     } else if (std::find(m_vLayoutUids.begin(), m_vLayoutUids.end(), e.uid) != m_vLayoutUids.end()) {
-        order_mem_scene::toast("该玩家已分配");
+        Toast::showText("该玩家已分配");
     } else {
         m_vLayoutUids.push_back(e.uid);
         e.joinStatus = 2;
@@ -365,7 +361,7 @@ void OrderMemScene::freeSlot(Component* c) {
     auto* cell = static_cast<OrderMemItem*>(c);
     ORVL::TCityBattleLeaguerInfo e = cell->m_stMember;
     if (e.uid.empty()) {
-        order_mem_scene::toast("请选择右侧待分配玩家布阵");
+        Toast::showText("请选择右侧待分配玩家布阵");
     } else {
         m_vLayoutUids.erase(std::remove(m_vLayoutUids.begin(), m_vLayoutUids.end(), e.uid), m_vLayoutUids.end());
         const int phase = getCurrLFStatus();
@@ -398,7 +394,7 @@ bool OrderMemScene::itemAction(Component* source, Component* item) {
             if (hasBattle())
                 showOkCancelDialog("确认设置么？", DLG_LAYOUT_SAVE, DLG_LAYOUT_SAVE_CANCEL);
             else
-                order_mem_scene::toast(order_mem_scene::kNoBattle);
+                Toast::showText(order_mem_scene::kNoBattle);
         } else if (tag == kResetTag) {
             showOkCancelDialog("确认重置么？", DLG_LAYOUT_RESET, DLG_LAYOUT_RESET_CANCEL);
         } else if (tag == kAdjustTag) {
@@ -407,7 +403,7 @@ bool OrderMemScene::itemAction(Component* source, Component* item) {
                 reSetPlayers();
                 refresh();
             } else {
-                order_mem_scene::toast("帮主和副帮主可以调整布阵");
+                Toast::showText("帮主和副帮主可以调整布阵");
             }
         }
         return true;
@@ -418,7 +414,7 @@ bool OrderMemScene::itemAction(Component* source, Component* item) {
     if (!slot && !candidate)
         return false;
     if (!m_bEditing)
-        order_mem_scene::toast(mayEdit() ? "点击下方【调整】按钮进行布阵" : "帮主/副帮主可进行布阵");
+        Toast::showText(mayEdit() ? "点击下方【调整】按钮进行布阵" : "帮主/副帮主可进行布阵");
     else if (candidate)
         place(clicked);
     else
@@ -451,7 +447,7 @@ bool OrderMemScene::execute(int event, void* payload) {
         return true;
     }
     if (notify.cmd == CMD_LAYOUT_CITY_BATTLE) {
-        order_mem_scene::toast("调整成功");
+        Toast::showText("调整成功");
         reSetPlayers();
         refresh();
     }
@@ -466,7 +462,7 @@ void OrderMemScene::onRequestLayOut() {
     if (m_pCommData == nullptr)
         return;
     if (!hasBattle()) {
-        order_mem_scene::toast(order_mem_scene::kNoBattle);
+        Toast::showText(order_mem_scene::kNoBattle);
         return;
     }
     ORVL::TLayoutCityBattleIn in;

@@ -23,10 +23,6 @@ namespace strategy_home_scene {
 
 constexpr int kFontHeight = 16;
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 StringItem* label(StrategyHomeScene& scene, int base, bool key, int align) {
     CABase* area = panelLayoutBase(scene, StrategyHomeScene::kStudioScene, 0, base);
     StringItem* t = key ? newNormalKeyString(area, "-") : newNormalValueString(area, "-");
@@ -161,7 +157,7 @@ bool StrategyHomeScene::itemAction(Component* source, Component* item) {
         if (getCurrLFStatus() != LF_TIME_IDLE)
             scenes->showScene(SCENE_JOIN_MEM, nullptr, true);
         else
-            strategy_home_scene::toast("签到时间" + getSignTime());
+            Toast::showText("签到时间" + getSignTime());
         break;
     case kOrderMemTag:
         scenes->showScene(SCENE_ORDER_MEM, nullptr, true);
@@ -170,7 +166,7 @@ bool StrategyHomeScene::itemAction(Component* source, Component* item) {
         if (getCurrLFStatus() != LF_TIME_IDLE)
             scenes->showScene(SCENE_STRATEGY_SET, nullptr, true);
         else
-            strategy_home_scene::toast(getSignTime() + "可以进行战斗部署");
+            Toast::showText(getSignTime() + "可以进行战斗部署");
         break;
     case kCityInfoTag:
         scenes->showScene(SCENE_CITY_INFO, nullptr, true);

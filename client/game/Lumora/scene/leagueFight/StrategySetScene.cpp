@@ -50,10 +50,6 @@ StringItem* valueText(StrategySetScene& scene, int base, const char* text, int a
     return t;
 }
 
-void toast(const char* text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 // "%02d" hours, minutes and seconds of a span, joined by ":".
 std::string clockText(int64_t left) {
     char out[64];
@@ -389,7 +385,7 @@ void StrategySetScene::onFightPointClicked(FightPoint& point) {
     } else if (what == kReport) {
         m_pReportPanel->show(city, field);
     } else {
-        strategy_set_scene::toast(text);
+        Toast::showText(text);
     }
 }
 

@@ -38,8 +38,6 @@ namespace tessel {
 
 namespace {
 
-const float kToastSeconds = 2.0f;
-
 // The section headers' project objects, which are also their integer value 0.
 const int kHeaderLevel = 1485;
 const int kHeaderAptitude = 1486;
@@ -117,10 +115,6 @@ const char kTextFriendAdded1[] = "成功将";
 const char kTextFriendAdded2[] = "加为好友";
 const char kTextBookSlotOpened[] = "新秘籍位开启成功";
 const char kTextOneKeyDone[] = "一键装备成功！";
-
-void toast(const std::string& text) {
-    Toast::show(text.c_str(), false, kToastSeconds, 0.0f);
-}
 
 void switchTo(ESceneIndex index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(index, para, push);
@@ -203,12 +197,12 @@ bool PetMainScene::figureAction(int value) {
         return true;
     case kHeaderClassUp:
         if (CommData::isNaturalPet(m_nCurPetId)) {
-            toast(kTextHeroNoClassUp);
+            Toast::showText(kTextHeroNoClassUp);
         } else if (general->star > kStarsOfClassUp) {
             m_bClassUpOpen = true;
             refreshPetInfoList(*general, 6);
         } else {
-            toast(kTextNoClassUp);
+            Toast::showText(kTextNoClassUp);
         }
         return true;
     default:
@@ -221,7 +215,7 @@ void PetMainScene::emptyPositionAction() {
         return;
     const int placed = static_cast<int>(m_pCommData->m_stTeamAllInfo.m_vTeamGenerals.size());
     if (placed <= 4 && m_nSelIndex == m_pConfigManager->getCurrTeamConfMax()) {
-        toast(kTextNotOpen);
+        Toast::showText(kTextNotOpen);
         return;
     }
     std::vector<ORVL::TGeneralInfo> candidates;
@@ -358,7 +352,7 @@ bool PetMainScene::spriteAction(int id) {
 
 void PetMainScene::changeAction(bool ownHero) {
     if (ownHero) {
-        toast(kTextHeroNoChange);
+        Toast::showText(kTextHeroNoChange);
         return;
     }
     const ORVL::TGeneralInfo* general = shownGeneral();
@@ -366,7 +360,7 @@ void PetMainScene::changeAction(bool ownHero) {
     std::vector<ORVL::TGeneralInfo> candidates;
     m_pCommData->getGeneralInfoList(false, true, star, candidates);
     if (candidates.empty()) {
-        toast(kTextNoCandidate);
+        Toast::showText(kTextNoCandidate);
         return;
     }
     playClickSound();
@@ -450,7 +444,7 @@ bool PetMainScene::rowAction(Component* row, int id) {
         } else if (id == 1) {
             const int required = m_pConfigManager->getChnlLineOpenLv(general.star, 1);
             if (general.general.level < required)
-                toast(kTextMeridianLevel1 + std::to_string(required) + kTextMeridianLevel2);
+                Toast::showText(kTextMeridianLevel1 + std::to_string(required) + kTextMeridianLevel2);
             else
                 openOpt(kOptMeridian);
         }
@@ -510,7 +504,7 @@ void PetMainScene::doEquipAction(int kind) {
         return;
     auto stored = m_pCommData->m_mapEquipStoreByType.find(kind);
     if (stored == m_pCommData->m_mapEquipStoreByType.end() || stored->second.empty()) {
-        toast(kTextNoStoredEquip);
+        Toast::showText(kTextNoStoredEquip);
         return;
     }
     m_stEquipChangeExtra = ORVL::TEquipmentInfo();
@@ -540,7 +534,7 @@ void PetMainScene::doBeautyAction() {
     const auto& owned = m_pCommData->m_stLoginData.beauties;
     auto first = owned.find(kFirstBeauty);
     if (first == owned.end() || first->second.beauty.state <= kBeautyRescued)
-        toast(kTextRescueFirst);
+        Toast::showText(kTextRescueFirst);
     else
         showOkCancelDialog(kTextGoCourt, kDlgGoCourt, kDlgCancel);
 }
@@ -569,7 +563,7 @@ void PetMainScene::doBookSkillAction(int index, bool isOwnHero) {
         return;
     }
     if (!m_pCommData->hasIdleBookSkill()) {
-        toast(kTextNoIdleBook);
+        Toast::showText(kTextNoIdleBook);
         return;
     }
     TScenePara para;
@@ -674,7 +668,7 @@ bool PetMainScene::replyAction(TTransNotify& notify) {
     }
     case CMD_ESCOTERICA_UNLOCK:
         m_pFightTeamPanel->refresh(m_nSelIndex);
-        toast(kTextBookSlotOpened);
+        Toast::showText(kTextBookSlotOpened);
         break;
     case CMD_FRIEND_PROC_REQUEST:
         friendReply();
@@ -685,7 +679,7 @@ bool PetMainScene::replyAction(TTransNotify& notify) {
             if (m_pCommData->m_nPendingPowerGain >= 1)
                 m_pNumEffect->show(m_pCommData->m_nPendingPowerGain);
             else
-                toast(kTextOneKeyDone);
+                Toast::showText(kTextOneKeyDone);
             m_pCommData->m_nPendingPowerGain = 0;
         }
         break;
@@ -703,7 +697,7 @@ void PetMainScene::friendReply() {
         return;
     }
     if (m_nViewMode == 3) {
-        toast(kTextFriendAsked);
+        Toast::showText(kTextFriendAsked);
         return;
     }
     ORVL::THotDataInfo hot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "AwardDetail.h"
 #include "CAction.h"
 #include "CGeneralInfoPanel.h"
 #include "CItemDetailPanel.h"
@@ -379,30 +380,18 @@ void CMapTreasureScene::showCardDetails(int index) {
         ConfigManager::getRealAwardWithAwardItem(record->chests[static_cast<size_t>(index)].award);
     switch (real.type) {
     case ORVL::AWARD_EQUIP:
-    case ORVL::AWARD_EQUIP_CHIP: {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = real.id % kTreasureEquipIds;
-        ORVL::TEquipmentInfo info;
-        if (m_pCommData->buildEquipmentInfo(0, piece, info) != 1) {
-            appLog("CMapTreasureScene: equipment %d of map %d has no row; no details\n", piece.equipId, m_nMapId);
-            return;
-        }
-        m_pEquipInfoPanel->show(info, 0, 0);
+    case ORVL::AWARD_EQUIP_CHIP:
+        openEquipmentDetail(this, real.id % kTreasureEquipIds, m_pEquipInfoPanel);
         break;
-    }
     case ORVL::AWARD_PET: {
         const int32_t generalId = real.id % kTreasureGeneralIds;
         ORVL::TGeneralInfo general;
         m_pCommData->getGeneralInfo(generalId, general);
-        std::map<std::string, std::string> none;
-        m_pGeneralInfoPanel->bindData(generalId, general, CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, none,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
+        openGeneralDetail(this, generalId, general, m_pGeneralInfoPanel);
         break;
     }
     default:
-        m_pItemDetailPanel->bindData(real);
-        m_pItemDetailPanel->show();
+        openItemDetail(this, real, m_pItemDetailPanel);
         break;
     }
 }

@@ -56,7 +56,6 @@ const int32_t kReplyWorldMapBeauty = 1042;
 const int kReplyBeautyPlaced = 3;
 const float kReplyPassSoundDelay = 0.5f;
 const float kReplyAwardStoryDelay = 1.0f;
-const float kReplyToastSeconds = 2.0f;
 
 void replySwitchTo(int index, const TScenePara* para, bool push) {
     SceneManager::getInstance()->showScene(static_cast<ESceneIndex>(index), para, push);
@@ -88,10 +87,6 @@ int32_t replyMapStoryCode(int32_t map, int32_t p) {
                          : map == 3 ? int64_t(p) + 200
                                     : int64_t(p) + 100 * int64_t(map) - 100;
     return static_cast<int32_t>(std::clamp<int64_t>(code, INT32_MIN, INT32_MAX));
-}
-
-void replyToast(const std::string& text) {
-    Toast::show(text.c_str(), false, kReplyToastSeconds, 0.0f);
 }
 
 } // namespace
@@ -259,7 +254,7 @@ int PointsScene::onReply(TTransNotify& notify) {
         onBeautyChangeReply();
         break;
     case CMD_FRIEND_PROC_REQUEST:
-        replyToast(kReplyFriendAsked);
+        Toast::showText(kReplyFriendAsked);
         break;
     case CMD_RANDOM_GET_LIST:
         if (!m_pCommData->m_vRandomFriends.empty())
@@ -278,7 +273,7 @@ int PointsScene::onReply(TTransNotify& notify) {
         m_pStoryPlay->doStory(3, m_nMapId == 6 ? 502 : 103);
         break;
     case CMD_ADD_PRESTIGE:
-        replyToast(kReplyPrestigeGot);
+        Toast::showText(kReplyPrestigeGot);
         m_pStoryPlay->doStory(1, 130);
         m_pCommData->m_stProfile.sendGift.prestigeGiftSent = true;
         break;
@@ -311,7 +306,7 @@ void PointsScene::onStageAwardReply(TTransNotify& notify) {
     setLvlInfo();
     m_nMapAwardStatus = AWARD_STATUS_SHOW;
     m_pMapAwardPanel->show(m_nMapId, AWARD_STATUS_SHOW);
-    replyToast(kReplyStaminaBack);
+    Toast::showText(kReplyStaminaBack);
     if (m_nStoryCode == 4)
         m_pStoryPlay->doStory(5, 8);
     refresh();
@@ -329,7 +324,7 @@ void PointsScene::onMapAwardReply() {
     const std::vector<ORVL::TPveMapAward>* chest = record != maps.end() ? &record->second.chests : nullptr;
     if (chest != nullptr && m_nMapAwardIndex >= 0 && m_nMapAwardIndex < static_cast<int>(chest->size())) {
         const ORVL::TAwardCF& award = (*chest)[static_cast<size_t>(m_nMapAwardIndex)].award;
-        replyToast(std::string(kReplyAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
+        Toast::showText(std::string(kReplyAwardGot) + m_pConfigManager->getCommItemName(award.type, award.id));
     } else {
         appLog("PointsScene: map %d: claimed award %d is outside the chest of %d awards; no toast\n", m_nMapId,
                m_nMapAwardIndex, chest != nullptr ? static_cast<int>(chest->size()) : 0);

@@ -88,6 +88,22 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
         decor->setFocusable(false);
     m_pBoardMark = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBoardMarkSprite));
 
+    buildHeader(project);
+    buildButtons(project);
+    refresh();
+
+    m_pTeamDot = copyProjectAction(project, kTeamDotObject, 0);
+    if (m_pTeamDot == nullptr)
+        m_pTeamDot = new CAction(nullptr);
+    m_pTeamDot->setFocusable(false);
+    if (CABase* generals = panelLayoutBase(*this, kStudioScene, 1, kTeamDotBase))
+        m_pTeamDot->setPosition(generals->getX(), generals->getY() - m_pTeamDot->getHeight() / 2);
+    m_pTeamDot->setVisible(false);
+    append(m_pTeamDot);
+    addToRecycleList(m_pTeamDot);
+}
+
+void JieBiaoScene::buildHeader(CProject* project) {
     auto keep = [this](StringItem* label) {
         label->setFocusable(false);
         append(label);
@@ -126,7 +142,9 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
     m_pDrumBonusText->setFontHeight(kBoardSmallFont);
     m_pDrumBonusText->setFocusable(false);
     append(m_pDrumBonusText);
+}
 
+void JieBiaoScene::buildButtons(CProject* project) {
     m_pRulesButton = copyProjectSprite(project, kRulesButtonObject);
     if (m_pRulesButton != nullptr) {
         m_pRulesButton->setPosition(kRulesButtonX, kRulesButtonY);
@@ -141,18 +159,6 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
         drum->registerItemActionCallback(this, itemaction_selector(JieBiaoScene::addFightAbilityItemAction));
     if (CABase* hidden = panelSceneSprite(*this, kStudioScene, kHiddenSprite))
         hidden->setVisible(false);
-
-    refresh();
-
-    m_pTeamDot = copyProjectAction(project, kTeamDotObject, 0);
-    if (m_pTeamDot == nullptr)
-        m_pTeamDot = new CAction(nullptr);
-    m_pTeamDot->setFocusable(false);
-    if (CABase* generals = panelLayoutBase(*this, kStudioScene, 1, kTeamDotBase))
-        m_pTeamDot->setPosition(generals->getX(), generals->getY() - m_pTeamDot->getHeight() / 2);
-    m_pTeamDot->setVisible(false);
-    append(m_pTeamDot);
-    addToRecycleList(m_pTeamDot);
 }
 
 JieBiaoScene::~JieBiaoScene() {
@@ -190,10 +196,6 @@ JieBiaoScene::~JieBiaoScene() {
 
 int32_t JieBiaoScene::confValue(const char* key) {
     return TextUtil::strToInt(m_pConfigManager->getCommConf(key));
-}
-
-void JieBiaoScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
 }
 
 void JieBiaoScene::refresh() {
@@ -358,16 +360,16 @@ bool JieBiaoScene::itemAction(Component* source, Component* item) {
         const int64_t small = confValue(ORVLDef::SMALLAWARD_HONOR);
         switch (cell->m_stGridInfo.cellType) {
         case ORVL::ROBBERY_CELL_ROADBLOCK:
-            toast(kBoardRoadBlock);
+            Toast::showText(kBoardRoadBlock);
             break;
         case ORVL::ROBBERY_CELL_BIG_CHEST:
-            toast(kBoardChestPrefix + std::to_string(big + kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(big + kLevelBonus * level) + kBoardSilver);
             break;
         case ORVL::ROBBERY_CELL_SMALL_CHEST:
-            toast(kBoardChestPrefix + std::to_string(small + kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(small + kLevelBonus * level) + kBoardSilver);
             break;
         case ORVL::ROBBERY_CELL_BOTH_CHESTS:
-            toast(kBoardChestPrefix + std::to_string(small + big + 2 * kLevelBonus * level) + kBoardSilver);
+            Toast::showText(kBoardChestPrefix + std::to_string(small + big + 2 * kLevelBonus * level) + kBoardSilver);
             break;
         default:
             m_pPopPanel->show(m_vItemRows, cell, cell->m_stGridInfo);
@@ -426,7 +428,7 @@ bool JieBiaoScene::addFightAbilityItemAction(XAPPNode*, XAPPNode*) {
     if (m_pCommData->m_stRankBattleInfo.inspireCount < confValue(ORVLDef::ADD_FIGHTABILITY_LIMIT))
         showAddFightingPanel();
     else
-        toast(kBoardDrumLimit);
+        Toast::showText(kBoardDrumLimit);
     return true;
 }
 
@@ -508,7 +510,7 @@ bool JieBiaoScene::execute(int event, void* payload) {
     case CMD_ADD_JIE_BIAO_FIGHTING: {
         const int64_t bonus = int64_t{confValue(ORVLDef::ADD_FIGHTABILITY_ONE_ADDATTR)} *
                               m_pCommData->m_stRankBattleInfo.inspireCount / 100;
-        toast(kBoardDrumRaised + std::to_string(bonus) + "%");
+        Toast::showText(kBoardDrumRaised + std::to_string(bonus) + "%");
         refresh();
         break;
     }

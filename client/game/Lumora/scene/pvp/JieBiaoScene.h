@@ -205,14 +205,15 @@ public:
     tag_FightPara m_stFightPara;
 
 private:
+    // The constructor's steps: the header's labels and icons, then the buttons' callbacks.
+    void buildHeader(CProject* project);
+    void buildButtons(CProject* project);
     // The stored board's cell (row, column), or null.
     ORVL::TMatrixGridInfo* storedAt(size_t row, size_t column);
     // A configuration value as an integer (0 when absent).
     int32_t confValue(const char* key);
     // One change of the last fight (JieBiaoSceneFight.cpp).
     void applyChange(int32_t kind, int32_t column, int32_t row, int32_t value);
-    // A toast of the board: plain text, 2 s, no delay.
-    static void toast(const std::string& text);
     // The award of kind 2, id 10000 and count "perfect_pvp", alone on the panel.
     void showPerfectAward(CCommAwardPanel* panel);
     // One coin from (x, y): a jump by dx, a short wait, the flight to the header; false

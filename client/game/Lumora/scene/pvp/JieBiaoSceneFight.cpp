@@ -415,15 +415,15 @@ void JieBiaoScene::showNormalValue(int value) {
     std::string text = kFightGot + std::to_string(value) + kFightSilver;
     if (charm > 0)
         text += kFightCharm + std::to_string(charm) + kFightCharmTail;
-    toast(text);
+    Toast::showText(text);
 }
 
 void JieBiaoScene::showSmallValue(int value) {
-    toast(kFightSmallChest + std::to_string(value) + kFightSilver);
+    Toast::showText(kFightSmallChest + std::to_string(value) + kFightSilver);
 }
 
 void JieBiaoScene::showBigValue(int value) {
-    toast(kFightBigChest + std::to_string(value) + kFightSilver);
+    Toast::showText(kFightBigChest + std::to_string(value) + kFightSilver);
 }
 
 // ---- effects ending, the well done, the award ------------------------------------

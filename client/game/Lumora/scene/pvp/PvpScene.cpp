@@ -224,10 +224,6 @@ PvpScene::~PvpScene() {
     m_pSwitchSeasonPanel = nullptr;
 }
 
-void PvpScene::toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 std::string PvpScene::lockedText(int32_t mapId, int32_t stage, const std::string& tail) {
     const auto& maps = m_pCommData->m_stConfData.pveMaps;
     auto map = maps.find(mapId);
@@ -464,7 +460,7 @@ bool PvpScene::itemAction(Component* source, Component* item) {
         if (m_pCommData->isPassedMap(kHubRobberyMap, kHubRobberyStage))
             scenes->showScene(SCENE_JIE_BIAO, nullptr, true);
         else
-            toast(lockedText(kHubRobberyMap, kHubRobberyStage, kHubRobberyLocked));
+            Toast::showText(lockedText(kHubRobberyMap, kHubRobberyStage, kHubRobberyLocked));
         return true;
     case kTagRanks: {
         TScenePara para;
@@ -475,7 +471,7 @@ bool PvpScene::itemAction(Component* source, Component* item) {
     case kTagRankContest: {
         const int32_t sect = m_pCommData->m_stProfile.rank.sectId;
         if (!m_pCommData->isPassedMap(kHubContestMap, kHubContestStage)) {
-            toast(lockedText(kHubContestMap, kHubContestStage, kHubContestLocked));
+            Toast::showText(lockedText(kHubContestMap, kHubContestStage, kHubContestLocked));
         } else if (sect < 1) {
             scenes->showScene(SCENE_PVP_RANK_SELECT, nullptr, true);
         } else {
@@ -552,7 +548,7 @@ bool PvpScene::execute(int event, void* payload) {
         break;
     case CMD_PVP_MONEY:
         if (profile.pvpWage != 0) {
-            toast(kHubWageBefore + std::to_string(profile.pvpWage) + kHubWageAfter);
+            Toast::showText(kHubWageBefore + std::to_string(profile.pvpWage) + kHubWageAfter);
             profile.pvpWage = 0;
         }
         refresh();
@@ -572,10 +568,10 @@ bool PvpScene::execute(int event, void* payload) {
     case CMD_GET_FRIEND_HELP_MONEY: {
         int32_t& pay = m_pCommData->m_stProfileExt.assistMoney;
         if (pay > 0) {
-            toast(kHubPayBefore + std::to_string(pay) + kHubPayAfter);
+            Toast::showText(kHubPayBefore + std::to_string(pay) + kHubPayAfter);
             pay = 0;
         } else {
-            toast(kHubNoPay);
+            Toast::showText(kHubNoPay);
         }
         break;
     }

@@ -160,8 +160,6 @@ private:
     void initLabels();
     void initMarks();
     void initDecor();
-    // A toast of the hub: plain text, 2 s, no delay.
-    static void toast(const std::string& text);
     // The name of a PvE map, "-", the stage and the tail, joined.
     std::string lockedText(int32_t mapId, int32_t stage, const std::string& tail);
     bool arenaOpen();

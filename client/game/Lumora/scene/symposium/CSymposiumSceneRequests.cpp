@@ -33,14 +33,9 @@ namespace tessel {
 
 namespace symposium_requests {
 
-const float kToastSeconds = 2.0f;
 const int kAwardTitle = 1;
 const char* const kHonourGained = "我的荣誉+";
 const char* const kTeamChanged = "已经调整好队伍";
-
-void toast(const std::string& text) {
-    Toast::show(text, false, kToastSeconds, 0.0f);
-}
 
 // The toast of a successful bet or bet-award claim, else null.
 const char* betToast(int32_t cmd) {
@@ -167,7 +162,7 @@ bool CSymposiumScene::execute(int event, void* payload) {
         return false;
     }
     if (const char* text = symposium_requests::betToast(cmd)) {
-        symposium_requests::toast(text);
+        Toast::showText(text);
         if (cmd >= CMD_GUESS_GROUP_AWARD)
             reloadGuessDetailPanel();
         return false;
@@ -193,7 +188,7 @@ bool CSymposiumScene::execute(int event, void* payload) {
         postMatchPlayers(SYMPOSIUM_STAGE_4, m_nCurSymposiumIndex);
         break;
     case CMD_SYNC_WULIN_TEAM:
-        symposium_requests::toast(symposium_requests::kTeamChanged);
+        Toast::showText(symposium_requests::kTeamChanged);
         break;
     case CMD_QUERY_GUESS_RET:
         if (m_pGuessDetailPanel == nullptr) {
@@ -260,7 +255,7 @@ void CSymposiumScene::showGetSymposiumAwardPanel() {
         m_pCommAwardPanel->appendAwards(awards);
         m_pCommAwardPanel->show();
     }
-    symposium_requests::toast(symposium_requests::kHonourGained + std::to_string(m_pCommData->m_nWulinHonorGain));
+    Toast::showText(symposium_requests::kHonourGained + std::to_string(m_pCommData->m_nWulinHonorGain));
 }
 
 void CSymposiumScene::showMyGuessPanel() {

@@ -18,6 +18,7 @@
 #include "EnergyBar.h"
 #include "ImageText.h"
 #include "List.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -31,9 +32,6 @@
 namespace tessel {
 
 namespace taskcenterscene {
-const char* const kIntervalKey = "challenge_task_refresh_interval";
-const char* const kCostKey = "challenge_task_refresh_consume_num";
-const char* const kRefreshScoreKey = "refresh_challenge_task_award_score";
 const char* const kChallengePlus = "挑战活跃+";
 const char* const kDailyPlus = "日常活跃+";
 const char* const kEscortPlus = "镖局经验+";
@@ -183,7 +181,7 @@ void TaskCenterScene::buildRefreshArea() {
     m_pCostDigits = k::newDigits(getProject(), kCostDigitsObject);
     if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kCostBase))
         m_pCostDigits->initBound(area->getX(), area->getY(), area->getWidth(), area->getHeight());
-    m_pCostDigits->setString(m_pConfigManager->getCommConf(k::kCostKey).c_str());
+    m_pCostDigits->setString(m_pConfigManager->getCommConf(ORVLDef::CHALLENGE_TASK_REFRESH_CONSUME_NUM).c_str());
     m_pCostDigits->setVisible(false);
     append(m_pCostDigits);
 }
@@ -424,7 +422,7 @@ void TaskCenterScene::refreshOutInfo() {
                               metaTag(k::kScoreFont, unsignedColour(k::kScoreGreen)) + std::to_string(max);
     m_pScoreText->setRichString(score.c_str(), 0, true);
     m_pScoreBar->setMaxAndCurVal(max, m_nScore);
-    const std::string award = m_pConfigManager->getCommConf(k::kRefreshScoreKey);
+    const std::string award = m_pConfigManager->getCommConf(ORVLDef::REFRESH_CHALLENGE_TASK_AWARD_SCORE);
     m_pRefreshAwardText->setString(TextUtil::strToInt(award) >= 1 ? (k::kChallengePlus + award).c_str() : "");
 
     CABase* area = panelLayoutBase(*this, kStudioScene, 0, kBarBase);
@@ -461,7 +459,7 @@ void TaskCenterScene::refreshOutInfo() {
 }
 
 int32_t TaskCenterScene::refreshInterval() {
-    return TextUtil::strToInt(m_pConfigManager->getCommConf(taskcenterscene::kIntervalKey));
+    return TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::CHALLENGE_TASK_REFRESH_INTERVAL));
 }
 
 void TaskCenterScene::refreshTime() {

@@ -6,12 +6,11 @@
 #include <ctime>
 #include <string>
 
+#include "AwardDetail.h"
 #include "CABase.h"
 #include "CAction.h"
 #include "CBuisinessScene.h"
 #include "CCommAwardPanel.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
@@ -20,14 +19,13 @@
 #include "ConfActivities.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
-#include "EquipInfoPanel.h"
 #include "EventMsg.h"
 #include "ImageText.h"
 #include "List.h"
 #include "LoginMsg.h"
+#include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProfileDb.h"
-#include "PonyRollPopPanel.h"
 #include "SceneRequest.h"
 #include "ShopMsg.h"
 #include "SocialGameCommDef.h"
@@ -48,7 +46,6 @@ const int kDrawOpen = 0;
 const int kDrawClosed = 2;
 const int32_t kWeekCard = 10002;
 const int32_t kMonthCard = 10003;
-const char* const kLimitKey = "charge_draw_times_limit";
 
 int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v)));
@@ -201,10 +198,7 @@ HubTurntableScene::~HubTurntableScene() {
     unschedule(schedule_selector(HubTurntableScene::moveFlagCallback));
     clear();
     clearMsgList();
-    delete m_pItemDetailPanel;
-    delete m_pGeneralInfoPanel;
-    delete m_pEquipInfoPanel;
-    delete m_pBeautyPanel;
+    deleteAwardDetailPanels({m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 CSprite* HubTurntableScene::sceneSprite(int type) {
@@ -288,7 +282,8 @@ void HubTurntableScene::loadInfo() {
         m_pCostText->setString(std::to_string(cost).c_str());
         m_pDateText->setString((dateText(row.drawStart, "%m月%d日--") + dateText(row.drawEnd, "%m月%d日")).c_str());
     }
-    m_pLimitText->setString(m_pConfigManager != nullptr ? m_pConfigManager->getCommConf(kLimitKey).c_str() : "");
+    m_pLimitText->setString(
+        m_pConfigManager != nullptr ? m_pConfigManager->getCommConf(ORVLDef::CHARGE_DRAW_TIMES_LIMIT).c_str() : "");
     if (!current) {
         if (m_pStateSprite != nullptr)
             m_pStateSprite->SetSubIndex(kStateClosed);

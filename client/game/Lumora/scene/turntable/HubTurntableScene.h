@@ -32,9 +32,9 @@ class CItemDetailPanel;
 class CSprite;
 class EnergyBar;
 class EquipInfoPanel;
+class IBeautyPopPanel;
 class ImageText;
 class List;
-class PonyRollPopPanel;
 class StringItem;
 
 // Where each turntable's elements stand and what it reads and sends.
@@ -156,7 +156,7 @@ public:
     CItemDetailPanel* m_pItemDetailPanel = nullptr;
     CGeneralInfoPanel* m_pGeneralInfoPanel = nullptr;
     EquipInfoPanel* m_pEquipInfoPanel = nullptr;
-    PonyRollPopPanel* m_pBeautyPanel = nullptr;
+    IBeautyPopPanel* m_pBeautyPanel = nullptr; // made by the beauty feature's maker
 
 protected:
     HubTurntableScene(SceneBase* hub, CProject* project, const HubTurntableLayout& layout);

@@ -2,28 +2,22 @@
 // detail pop-ups and the winners' message list.
 #include "HubTurntableScene.h"
 
-#include <map>
 #include <string>
+#include <vector>
 
+#include "AwardDetail.h"
 #include "CABase.h"
 #include "CAction.h"
 #include "CCommAwardPanel.h"
-#include "CGeneralInfoPanel.h"
-#include "CItemDetailPanel.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfActivities.h"
-#include "ConfBeauties.h"
 #include "ConfTasks.h"
 #include "ConfigManager.h"
-#include "EquipInfoPanel.h"
-#include "EquipmentInfo.h"
-#include "GeneralMsg.h"
 #include "List.h"
 #include "PanelLayout.h"
-#include "PonyRollPopPanel.h"
 #include "ProtocolTransfer.h"
 #include "SocialMsg.h"
 #include "StringItem.h"
@@ -37,10 +31,6 @@ namespace hubturntablespin {
 
 const double kSlowStep = 0.025;
 const double kStopAfter = 0.25;
-const int32_t kGeneralAward = 8;
-const int32_t kEquipAward = 9;
-const int32_t kBeautyAward = 21;
-const int32_t kEquipChipAward = 24;
 
 void showErr(SceneBase& page, int code) {
     page.showErrorDialog(code);
@@ -178,36 +168,8 @@ bool HubTurntableScene::processSelItem(XAPPNode* source, XAPPNode* target) {
 }
 
 void HubTurntableScene::showDetail(const ORVL::TAwardCF& award) {
-    SceneBase* hub = m_pHubScene != nullptr ? m_pHubScene : this;
-    if (award.type == kGeneralAward) {
-        if (m_pGeneralInfoPanel == nullptr)
-            m_pGeneralInfoPanel = new CGeneralInfoPanel(hub->getProject(), hub);
-        const ORVL::TGeneralInfo none;
-        std::map<std::string, std::string> noExtras;
-        m_pGeneralInfoPanel->bindData(award.id, none, CGeneralInfoPanel::GENERAL_INFO_PANEL_SOUL, noExtras,
-                                      CGeneralInfoPanel::GENERAL_INFO_BTN_NONE, false);
-        m_pGeneralInfoPanel->show();
-    } else if (award.type == kEquipAward || award.type == kEquipChipAward) {
-        ORVL::TEquipmentDb piece;
-        piece.equipId = award.id;
-        ORVL::TEquipmentInfo info;
-        if (m_pCommData->buildEquipmentInfo(0, piece, info) != 1)
-            return;
-        if (m_pEquipInfoPanel == nullptr)
-            m_pEquipInfoPanel = new EquipInfoPanel(hub);
-        m_pEquipInfoPanel->show(info, 0, 0);
-    } else if (award.type == kBeautyAward) {
-        ORVL::TBeautyCF row;
-        m_pCommData->getBeautyCF(award.id, row);
-        if (m_pBeautyPanel == nullptr)
-            m_pBeautyPanel = new PonyRollPopPanel(hub);
-        m_pBeautyPanel->show(row);
-    } else {
-        if (m_pItemDetailPanel == nullptr)
-            m_pItemDetailPanel = new CItemDetailPanel(hub->getProject(), hub);
-        m_pItemDetailPanel->bindData(award);
-        m_pItemDetailPanel->show();
-    }
+    openAwardDetail(m_pHubScene != nullptr ? m_pHubScene : this, award,
+                    {m_pItemDetailPanel, m_pEquipInfoPanel, m_pGeneralInfoPanel, m_pBeautyPanel});
 }
 
 void HubTurntableScene::loadMsgCallBack(float) {

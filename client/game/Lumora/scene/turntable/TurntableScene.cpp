@@ -41,10 +41,6 @@ const int kBadgeClosed = 1;
 const int kDrawOpen = 0;
 const int kDrawClosed = 2;
 
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 std::string levelText(int32_t level) {
     return "镖局" + std::to_string(level) + "级";
 }
@@ -287,7 +283,7 @@ bool TurntableScene::itemAction(Component* source, Component* item) {
 void TurntableScene::tryClose() {
     const int32_t next = getNextLvl();
     if (next != 0 && next <= m_pCommData->getAvatarLvl()) {
-        turntablescene::toast(turntablescene::kStay);
+        Toast::showText(turntablescene::kStay);
         return;
     }
     closeScene();
@@ -311,7 +307,7 @@ void TurntableScene::afterResult() {
             showOkDialog("你开启了超值特权，每日可领100元宝，持续7天", DLG_NOTICE, EVENT_DIALOG_CONFIRM);
             playSound("jq26.ogg");
         } else {
-            turntablescene::toast("你的超值卡特权时间延长了!");
+            Toast::showText("你的超值卡特权时间延长了!");
         }
     }
     loadInfo();

@@ -34,21 +34,16 @@ namespace turntablespin {
 const int32_t kEquipFull = 119;
 const double kSlowStep = 0.025;
 const double kStopAfter = 0.25;
-
-void toast(const std::string& text) {
-    Toast::show(text, false, 2.0f, 0.0f);
-}
-
 } // namespace turntablespin
 
 void TurntableScene::onRequestLottery() {
     const int32_t next = getNextLvl();
     if (next == 0) {
-        turntablespin::toast("已达到能够抽奖的最大等级，不可抽奖");
+        Toast::showText("已达到能够抽奖的最大等级，不可抽奖");
         return;
     }
     if (m_nPoolLevel < next || !m_bCanDraw) {
-        turntablespin::toast("镖局等级达到" + std::to_string(next) + "级可抽奖");
+        Toast::showText("镖局等级达到" + std::to_string(next) + "级可抽奖");
         return;
     }
     ORVL::TUpLvlLotteryParamIn in;
@@ -124,7 +119,7 @@ void TurntableScene::grant() {
 
 void TurntableScene::runTable() {
     if (static_cast<uint32_t>(m_nTargetIndex) >= static_cast<uint32_t>(kCellCount)) {
-        turntablespin::toast("DesPos error");
+        Toast::showText("DesPos error");
         return;
     }
     m_fInterval = 0.0f;

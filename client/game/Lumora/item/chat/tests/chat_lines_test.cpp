@@ -4,7 +4,9 @@
 // record carries; the league tab with a leader's line as a player sees it.
 #include "chat_screen.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "ProfileExt.h"
 #include "StringItem.h"
 #include "WorldChatPopPanel.h"
+#include "gl_draw_tap.h"
 
 namespace chattest {
 namespace {
@@ -105,6 +108,80 @@ TEST_F(ChatLines, EachKindOfMessageReadsAsItsLine) {
         EXPECT_EQ(line.getHeight(), 3 * 26);
         EXPECT_EQ(line.m_pText->getHeight(), 3 * 26);
     }
+}
+
+// Players' nicknames, badges and texts through the chat room's world and private
+// lists: whatever markup, typed "\n", line breaks or control bytes they hold, the
+// line keeps the game's runs (each one size, one colour, one line) and draws the
+// characters as typed.
+TEST_F(ChatLines, PlayersTextsShowAsTypedInTheGamesRuns) {
+    CNewHomeScene* h = enter();
+    ASSERT_NE(h, nullptr);
+    const std::string red = "[meta fontSize=\"100\" fontColor=\"-65536\" /]";
+    const std::string forged = "[meta fontColor=\"-1\" /]";
+    struct Row {
+        const char* name;
+        std::string nick, badge, text;
+        std::string nickShown, badgeShown, textShown;
+        std::string peerShown; // a private line's partner: not a formatted nickname
+    } rows[] = {
+        {"markup in the text", "张三", "", red + "大字", "张三", "", red + "大字", "张三"},
+        {"a forged system line after a line feed", "张三", "", "好\n" + forged + "【系统】今晚维护", "张三", "",
+         "好 " + forged + "【系统】今晚维护", "张三"},
+        {"typed backslash-n everywhere", "李\\n四", "侠\\n", "上\\n下", "李\\n四", "侠\\n", "上\\n下", "李\\n四"},
+        {"an open tag in the nickname the game's next tag would close", "[meta 名", "[meta fontSize=\"1\" /]", "字",
+         "[meta 名", "[meta fontSize=\"1\" /]", "字", "[meta 名"},
+        {"control bytes", "王\001五\t", "\002侠", "a\007b\r\nc\td", "王五", "侠", "ab c d", "王五 "},
+    };
+    const uint32_t white = 0xFFFFFFFFu, green = 0xFF00FF00u, orange = 0xFFFF9933u;
+    using Run = ScreenHarness::TextRun;
+    // Newest first in the model, oldest on top in the list: row i is line i.
+    std::vector<SocialGame::MsgCont> world;
+    std::vector<ORVL::TPrivateMsg> received;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        world.insert(world.begin(), chatMessage(static_cast<uint32_t>(4000 + i), static_cast<int32_t>(i + 1),
+                                                rows[i].text, rows[i].nick, rows[i].badge));
+        received.push_back(
+            privateMessage(std::to_string(501 + i), rows[i].nick, static_cast<int32_t>(i + 1), rows[i].text, true));
+    }
+    data()->m_vWorldChat = world;
+    data()->m_vPrivateMsgs = received;
+    ChatRoomPanel* chat = open(h);
+    ASSERT_NE(chat, nullptr);
+    const auto check = [&](List* list, bool worldTab) {
+        ASSERT_EQ(list->getList().size(), std::size(rows));
+        screen.tick();
+        std::vector<std::string> drawn;
+        for (const DrawnItem& d : screen.drawnFrame())
+            if (d.kind == DrawnItem::Text)
+                drawn.push_back(d.text);
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            const Row& row = rows[i];
+            SCOPED_TRACE(std::string(worldTab ? "world: " : "private: ") + row.name);
+            auto* line = dynamic_cast<ChatMsgItem*>(list->getList()[i]);
+            ASSERT_NE(line, nullptr);
+            std::vector<Run> want;
+            if (!worldTab) {
+                want = {{"【收到】", 18, white, 1}, {row.peerShown + ":", 18, green, 1}, {row.textShown, 18, white, 1}};
+            } else if (row.badge.empty()) {
+                want = {{"【玩家】", 18, white, 1}, {row.nickShown + ":", 18, green, 1}, {row.textShown, 18, white, 1}};
+            } else {
+                want = {{"【", 18, white, 1},
+                        {row.badgeShown, 18, orange, 1},
+                        {"】", 18, white, 1},
+                        {row.nickShown + ":", 18, green, 1},
+                        {row.textShown, 18, white, 1}};
+            }
+            EXPECT_EQ(ScreenHarness::textRuns(line->m_pText->m_pLabel), want);
+            EXPECT_EQ(line->getHeight(), line->m_nLineHeight) << "one line";
+            for (const Run& run : want)
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), run.text), drawn.end()) << run.text << " drawn";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(check(chat->m_pWorldList, true));
+    tapTag(chat, ChatRoomPanel::kPrivateTabTag);
+    ASSERT_EQ(chat->m_nChatType, CHAT_TYPE_PRIVATE);
+    ASSERT_NO_FATAL_FAILURE(check(chat->m_pPrivateList, false));
 }
 
 TEST_F(ChatLines, TheUinIsTheUnsignedNumberTheRecordCarries) {

@@ -21,6 +21,7 @@
 #include "ConfBuilder.h"
 #include "EquipInfoPanel.h"
 #include "List.h"
+#include "PonyRollPopPanel.h"
 #include "PanelLayout.h"
 #include "ScrollList.h"
 #include "StringItem.h"
@@ -394,6 +395,22 @@ TEST_F(VipChargePanel, TheItemListShowsTheLevelsPackagesAndEachCellOpensItsDetai
         ASSERT_NE(panel->m_pItemDetail, nullptr);
         EXPECT_TRUE(host->hasPopComponent(panel->m_pItemDetail));
         panel->m_pItemDetail->hide();
+    }
+    {
+        SCOPED_TRACE("a beauty cell opens her card");
+        const int16_t kBeauty = 1007; // item 41007
+        data()->m_stConfData = ConfBuilder(data()->m_stConfData).beauty(kBeauty, "小昭", 3).build();
+        packets[9904] = packetOf(9904, {{40000 + kBeauty, 1}});
+        lists = {{4, {9904}}};
+        panel = show(IRechargePanel::CHARGE_TITLE_0, "元宝不足");
+        ASSERT_EQ(cellItems(panel), std::vector<int32_t>{40000 + kBeauty});
+        tapCell(panel, 0);
+        auto* beauty = dynamic_cast<PonyRollPopPanel*>(panel->m_pBeautyInfo);
+        ASSERT_NE(beauty, nullptr);
+        EXPECT_TRUE(host->hasPopComponent(beauty));
+        EXPECT_EQ(beauty->m_stBeautyCf.id, kBeauty);
+        EXPECT_EQ(copiesOnPopups(panel->m_pItemDetail), 0) << "not the item detail";
+        beauty->hide();
     }
     {
         SCOPED_TRACE("the charge button hides the panel and opens the VIP scene's charge tab, pushed");

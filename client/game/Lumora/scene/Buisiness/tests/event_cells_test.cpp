@@ -144,10 +144,11 @@ TEST_F(EventCells, TheIconOpensWhatTheItemStandsForOnTheHubOnePanelAKind) {
 
     auto* beauty = place<BeautyActiveItem>(entry(Fx::kBeautyItem, 1));
     tapIcon(beauty, beauty->m_pIcon);
-    ASSERT_NE(beauty->m_pBeautyPanel, nullptr);
-    EXPECT_TRUE(h->hasPopComponent(beauty->m_pBeautyPanel));
-    EXPECT_EQ(beauty->m_pBeautyPanel->m_stBeautyCf.id, Fx::kBeauty);
-    beauty->m_pBeautyPanel->hide();
+    auto* beautyCard = dynamic_cast<tessel::PonyRollPopPanel*>(beauty->m_pBeautyPanel);
+    ASSERT_NE(beautyCard, nullptr);
+    EXPECT_TRUE(h->hasPopComponent(beautyCard));
+    EXPECT_EQ(beautyCard->m_stBeautyCf.id, Fx::kBeauty);
+    beautyCard->hide();
 
     for (const std::pair<int32_t, int32_t>& row :
          {std::make_pair(Fx::kEquipItem, Fx::kEquip), std::make_pair(Fx::kChipItem, Fx::kChip)}) {

@@ -1,8 +1,9 @@
 // The events hub's exchange and score-rank pages walked on "play", in one
 // client, as a player goes: past the first visit's pop-ups the events icon
 // opens the hub, whose exchange and score-rank tabs show their dots; a gift is
-// claimed on each (249, 248) and the score-rank page lists the ranking (71);
-// the back key returns home. Every command the walk sent is answered by play.
+// claimed on each (249, 248), the charge turntable's dot staying through them,
+// and the score-rank page lists the ranking (71); the back key returns home.
+// Every command the walk sent is answered by play.
 #include "../../comm/tests/home_screen.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "List.h"
 #include "Page.h"
 #include "StandinExchangeActiveScenario.h"
+#include "StandinHubTurntableScenario.h"
 
 namespace eventstest {
 namespace {
@@ -100,8 +102,14 @@ TEST_F(EventsExchangeWalkTest, OnPlayBothEventsClaimAGiftAndTheRankingShows) {
     EXPECT_FALSE(dynamic_cast<CActiveRankItem*>(ranking->m_pList->m_vItems[9])->m_pNoValueMark->isVisible());
     EXPECT_TRUE(dynamic_cast<CActiveRankItem*>(ranking->m_pList->m_vItems[10])->m_pNoValueMark->isVisible());
 
+    // The charge turntable, another event on the same charge record: its dot, once seen, follows its draws left.
+    ASSERT_NE(events->tabAt(SUB_CHARGE_TURNTABLE), nullptr);
+    EXPECT_TRUE(events->tabAt(SUB_CHARGE_TURNTABLE)->m_pTipDot->isVisible()) << "draws left";
     ASSERT_NO_FATAL_FAILURE(claimFirstGift(events, rank));
     ASSERT_EQ(requestsOf(CMD_GET_RANK_ITEM_ACTIVE_GIFT).size(), 1u);
+    EXPECT_EQ(data()->m_stProfile.charge.chargeDraws, standin::kPlayChargeDraws);
+    EXPECT_TRUE(events->tabAt(SUB_CHARGE_TURNTABLE)->m_pTipDot->isVisible())
+        << "the claim's charge record keeps the other events' state";
     const auto rankClaim = recordOf<ORVL::TRankItemActiveGiftParamIn>(requestsOf(CMD_GET_RANK_ITEM_ACTIVE_GIFT)[0]);
     EXPECT_EQ(rankClaim.activeId, standin::kPlayScoreRankEvent);
     EXPECT_EQ(rankClaim.rank, standin::kPlayOwnEventRank);

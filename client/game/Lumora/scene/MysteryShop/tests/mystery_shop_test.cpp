@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../comm/tests/home_screen.h"
+#include "BeautyPopMaker.h"
 #include "CChargePanel.h"
 #include "CFightTip.h"
 #include "CGeneralInfoPanel.h"
@@ -739,8 +740,8 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
              "青锋剑"},
             {"equipment fragments", F::kChipSlot, [&] { return static_cast<Component*>(shop()->m_pEquipInfoPanel); },
              "青锋剑"},
-            {"a beauty: the item detail", F::kBeautySlot,
-             [&] { return static_cast<Component*>(shop()->m_pItemDetailPanel); }, "钟灵"},
+            {"a beauty: her card", F::kBeautySlot, [&] { return dynamic_cast<Component*>(shop()->m_pBeautyPanel); },
+             "钟灵"},
             {"an equipment piece without its row: nothing", F::kUnknownSlot,
              [&] { return static_cast<Component*>(shop()->m_pEquipInfoPanel); }, ""},
         };

@@ -281,10 +281,11 @@ TEST_F(DayAwardOtherDayTest, AwardDetailsByWhatTheyResolveTo) {
         screen.tick();
     };
     ASSERT_NO_FATAL_FAILURE(tapIcon(0));
-    ASSERT_NE(s->m_pBeautyPanel, nullptr);
-    EXPECT_TRUE(s->hasPopComponent(s->m_pBeautyPanel));
-    EXPECT_EQ(text(s->m_pBeautyPanel->m_pNameText), "柳如烟");
-    s->m_pBeautyPanel->hide();
+    auto* beauty = dynamic_cast<tessel::PonyRollPopPanel*>(s->m_pBeautyPanel);
+    ASSERT_NE(beauty, nullptr);
+    EXPECT_TRUE(s->hasPopComponent(beauty));
+    EXPECT_EQ(text(beauty->m_pNameText), "柳如烟");
+    beauty->hide();
     screen.tick();
     ASSERT_NO_FATAL_FAILURE(tapIcon(1));
     ASSERT_NE(s->m_pGeneralInfoPanel, nullptr);

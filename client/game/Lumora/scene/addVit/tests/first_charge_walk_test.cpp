@@ -77,13 +77,14 @@ protected:
                     awards.push_back(item->getAwardData());
         return awards;
     }
-    // A paid order of amount yuanBao, posted to the game stand-in as the publisher's stand-in posts it.
+    // A paid order of amount yuanBao (a tenth of it in yuan), posted to the game stand-in as the publisher's
+    // stand-in posts it.
     void creditCharge(int amount) {
         standin_test::RawClient client(server().port());
         ASSERT_TRUE(client.connected());
-        const std::string body = "extra=zoneid%3D" + std::to_string(data()->m_nZoneId) + "%26uin%3D" +
+        const std::string body = "order=PZ1&extra=zoneid%3D" + std::to_string(data()->m_nZoneId) + "%26uin%3D" +
                                  std::to_string(data()->m_stLoginParam.uid) + "&amount=" + std::to_string(amount) +
-                                 "&time=" + std::to_string(data()->getServerNow());
+                                 "&price=" + std::to_string(amount / 10);
         ASSERT_TRUE(client.post(body, standin::StandinServer::kPaymentNoticePath));
         EXPECT_EQ(client.read().status, 200);
     }

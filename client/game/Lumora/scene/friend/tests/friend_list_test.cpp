@@ -6,6 +6,7 @@
 #include "friend_screen.h"
 
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include "AwardIcons.h"
@@ -158,6 +159,37 @@ TEST_F(FriendList, TheCountReadsTheVipLimitTheStaleListAsksOnceAndTheBadgesShowT
         EXPECT_EQ(sent(CMD_READ_MSG), 1u);
         const auto read = lastRecord<ORVL::TReadMsgParamIn>(CMD_READ_MSG);
         EXPECT_EQ(read.count, 70);
+    }
+    {
+        SCOPED_TRACE("friends' nicknames as typed on the cards: in the card's own size and colour, on one line");
+        const struct {
+            std::string nick, shown;
+        } rows[] = {
+            {"平常", "平常"},
+            {"上\\n下", "上\\n下"},
+            {"上\n下\001", "上 下"},
+        };
+        std::vector<ORVL::THotDataInfo> friends = F::friends(static_cast<int>(std::size(rows)));
+        for (size_t i = 0; i < std::size(rows); ++i)
+            friends[i].values[ORVL::HOT_DATA_NICK] = rows[i].nick;
+        // The list is stale since the failed 58: the server's copy of the names.
+        queueFriends(friends, {});
+        showAgain();
+        ASSERT_TRUE(settle());
+        const std::vector<FriendItem*> all = cards();
+        ASSERT_EQ(all.size(), std::size(rows));
+        const int size = all[0]->m_pNickText->getFontHeight();
+        const uint32_t colour = all[0]->m_pNickText->getFrontColor();
+        for (FriendItem* card : all) {
+            // The cards come in the scene's order: each matched to its friend by uid.
+            size_t i = 0;
+            while (i < std::size(rows) && friends[i].uid != card->m_stHotData.uid)
+                ++i;
+            ASSERT_LT(i, std::size(rows)) << card->m_stHotData.uid;
+            SCOPED_TRACE(rows[i].nick);
+            const std::vector<ScreenHarness::TextRun> want{{rows[i].shown, size, colour, 1}};
+            EXPECT_EQ(ScreenHarness::textRuns(card->m_pNickText), want);
+        }
     }
 }
 

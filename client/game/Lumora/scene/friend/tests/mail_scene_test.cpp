@@ -204,6 +204,30 @@ TEST_F(MailScene, OpeningTheTabsTheReadRepliesAndLeaving) {
         EXPECT_EQ(ids(s->m_pMsgList), (std::vector<int32_t>{kNewMsg, kOldMsg}));
         EXPECT_TRUE(badges(s).empty());
     }
+    {
+        SCOPED_TRACE("a sender's name as typed: no tag of theirs, no line break; escaped as the templates escape");
+        const struct {
+            int32_t id;
+            std::string name, shown;
+        } rows[] = {
+            {7321, "[meta fontSize=\"99\" /]大", "[meta fontSize=&quot;99&quot; /]大给你留言"},
+            {7322, "小\\n王", "小\\n王给你留言"},
+            {7323, "a\nb\001c", "a<br/>bc给你留言"},
+        };
+        data->m_vMsgRecordsByKind[0].clear();
+        for (const auto& r : rows)
+            data->m_vMsgRecordsByKind[0].push_back(M::record(r.id, M::kMessageTemplate, r.name));
+        ASSERT_NO_FATAL_FAILURE(tapBack(s));
+        s = open();
+        ASSERT_NE(s, nullptr);
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            PersonalMsgItem* item = row(s->m_pMsgList, r.id);
+            ASSERT_NE(item, nullptr);
+            const std::vector<ScreenHarness::TextRun> want{{r.shown, 18, 0xFFFFED9Bu, 1}};
+            EXPECT_EQ(ScreenHarness::textRuns(item->m_pText), want);
+        }
+    }
 }
 
 // Gifts: the bag gift (valid, level 0), the expired one (level 30), the level-1

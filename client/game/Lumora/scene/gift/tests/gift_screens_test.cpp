@@ -249,6 +249,14 @@ TEST_F(LoginGifts, ListsLooksClaimsAndRewardLines) {
         ASSERT_NO_FATAL_FAILURE(tapLine(s, day, day->m_vLines[3]));
         EXPECT_TRUE(s->m_pEquipInfoPanel->isOpen()) << "5003 shows equipment 3";
         closePopups(s);
+        auto& equipments = data->m_stConfData.equipments;
+        ASSERT_EQ(equipments.count(3), 1u);
+        const ORVL::TEquipmentCF three = equipments[3];
+        equipments.erase(3);
+        ASSERT_NO_FATAL_FAILURE(tapLine(s, day, day->m_vLines[3]));
+        EXPECT_FALSE(s->m_pEquipInfoPanel->isOpen()) << "equipment the configuration lacks opens no empty card";
+        EXPECT_EQ(s->getPopComponentsCount(), 0);
+        equipments[3] = three;
         EXPECT_EQ(sent(CMD_RECEIVE_LOGIN_AWARD), 0u);
     }
     {

@@ -412,6 +412,18 @@ TEST_F(LeagueHallSceneTest, EachPositionSeesItsButtonsAndHasItsRights) {
         h->refresh();
         EXPECT_EQ(text(h->m_pLeaderText), "铁掌");
         EXPECT_EQ(text(h->m_pNoticeText), "今晚议事");
+        // What the leader typed shows as typed: no line break of theirs, in the label's own run.
+        data->m_mapHotDataByUin[leader].values[2] = "铁\\n掌";
+        league.announcement = "今晚\\n议事\n[meta fontSize=\"9\" /]";
+        h->refresh();
+        const std::vector<ScreenHarness::TextRun> leaderRuns = ScreenHarness::textRuns(h->m_pLeaderText);
+        ASSERT_EQ(leaderRuns.size(), 1u);
+        EXPECT_EQ(leaderRuns[0].text, "铁\\n掌");
+        EXPECT_EQ(leaderRuns[0].lines, 1);
+        const std::vector<ScreenHarness::TextRun> noticeRuns = ScreenHarness::textRuns(h->m_pNoticeText);
+        ASSERT_EQ(noticeRuns.size(), 1u);
+        EXPECT_EQ(noticeRuns[0].text, "今晚\\n议事 [meta fontSize=\"9\" /]");
+        EXPECT_EQ(noticeRuns[0].size, h->m_pNoticeText->getFontHeight());
         for (ORVL::TLeaguePlayersDb& member : league.players)
             if (member.position == 6)
                 member.position = 5;

@@ -194,6 +194,22 @@ TEST_F(LeagueListRowTest, RowsShowConditionsOrDeclarationAndOneButton) {
         EXPECT_FALSE(row.m_bDirectEnter);
         EXPECT_EQ(row.m_nMinLevel, 1);
     }
+    {
+        SCOPED_TRACE("a league's name and declaration as its players typed them: no tag, no line break of theirs");
+        data->m_stProfile.leagueSelf.leagueId = 0;
+        const std::string red = "[meta fontColor=\"-65536\" /]";
+        LeagueListItem row(&window);
+        row.bindData(LeagueListWorld::league(21, "帮\\n[会", 2, 1779940000, 30, red + "来\n玩\\n", "1_1_0_0"));
+        const std::vector<ScreenHarness::TextRun> runs = ScreenHarness::textRuns(row.m_pInfoText);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, red + "来 玩\\n");
+        EXPECT_EQ(runs[0].lines, 1);
+        EXPECT_EQ(runs[0].colour, row.m_pInfoText->getFrontColor());
+        const std::vector<ScreenHarness::TextRun> name = ScreenHarness::textRuns(row.m_pNameText);
+        ASSERT_EQ(name.size(), 1u);
+        EXPECT_EQ(name[0].text, "帮\\n[会");
+        EXPECT_EQ(name[0].lines, 1);
+    }
 }
 
 TEST_F(LeagueListRowTest, CreatePanelShowsTheCostAndKeepsTheName) {
@@ -347,6 +363,14 @@ TEST_F(LeagueListRowTest, MemberRowsFollowThePositionsAndTheirRights) {
         row.bindData(bare, data->m_stLeagueData.players[1]);
         EXPECT_EQ(text(row.m_pPowerText), "0");
         EXPECT_EQ(text(row.m_pNameText), "-");
+        ORVL::THotDataInfo typed = hot(others[1], "1");
+        typed.values[2] = "镖\\n师\n";
+        LeagueMemItem typedRow(&window);
+        typedRow.bindData(typed, data->m_stLeagueData.players[1]);
+        const std::vector<ScreenHarness::TextRun> runs = ScreenHarness::textRuns(typedRow.m_pNameText);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].text, "镖\\n师 ") << "a member's name as typed, on one line";
+        EXPECT_EQ(runs[0].lines, 1);
         LeagueMemItem named(&window);
         named.bindData(hot(others[1], "1"), data->m_stLeagueData.players[1]);
         ASSERT_NE(row.m_pPortrait, nullptr);

@@ -650,8 +650,9 @@ TEST_F(HubTurntables, PrizeCellsOpenTheirDetailOnTheHub) {
     {
         SCOPED_TRACE("a beauty");
         ASSERT_NO_FATAL_FAILURE(tapCell(page, 7));
-        EXPECT_TRUE(shownOnHub(page->m_pBeautyPanel));
-        h->removePopComponent(page->m_pBeautyPanel);
+        auto* beauty = dynamic_cast<PonyRollPopPanel*>(page->m_pBeautyPanel);
+        EXPECT_TRUE(shownOnHub(beauty));
+        h->removePopComponent(beauty);
     }
     {
         SCOPED_TRACE("an item, twice: one panel");

@@ -434,22 +434,25 @@ TEST_F(FirstCharge, TakesSendThePacketIdAndShowThePackage) {
     {
         SCOPED_TRACE("on play's rows and ledger: a credited first charge opens day 1, whose take the ledger answers");
         standin::Scenario& scenario = server().scenario();
-        scenario.setChargeLedger(standin::playChargeLedger());
+        // The stand-in's server clock set where this case put the client's.
+        standin::ChargeLedger ledger = standin::playChargeLedger();
+        ledger.serverTime = data()->getServerNow();
+        scenario.setChargeLedger(ledger);
         data()->m_stConfData.firstChargeGifts = standin::playConfData().firstChargeGifts;
         data()->m_stLoginData.firstChargeTime = 0;
         standin::PaymentNotice notice;
         std::string error;
-        ASSERT_TRUE(standin::parsePaymentNotice("extra=zoneid%3D1%26uin%3D" +
-                                                    std::to_string(data()->m_stLoginParam.uid) +
-                                                    "&amount=60&time=" + std::to_string(data()->getServerNow()),
+        ASSERT_TRUE(standin::parsePaymentNotice("order=PZ1&extra=zoneid%3D1%26uin%3D" +
+                                                    std::to_string(data()->m_stLoginParam.uid) + "&amount=60&price=6",
                                                 notice, error))
             << error;
-        ASSERT_TRUE(scenario.creditPayment(notice, 0, error)) << error;
+        const int64_t creditedAt = scenario.serverNow();
+        ASSERT_EQ(scenario.creditPayment(notice, error), standin::CreditResult::Credited) << error;
         showAfresh(SCENE_FIRST_IN_CHARGE, nullptr, true);
         settle();
         s = scene();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(data()->m_stLoginData.firstChargeTime, notice.time);
+        EXPECT_EQ(data()->m_stLoginData.firstChargeTime, creditedAt) << "dated by the stand-in's server clock";
         expectDays(s, {kOpen, state(3), state(2)});
         tapDay(s, 1);
         settle();

@@ -8,9 +8,19 @@
 // credited state back into the scene. Then a payment notice posted straight to
 // the game stand-in raises the player a level; the privileges tab, rebuilt for
 // it, pages through the levels, shows a package's contents and takes VIP 3's
-// free gift; the free-amount panel orders a typed 100 through the payment
-// centre; and the charge pop panel shows over the home in its activity layout.
+// free gift, whose awards show and which closes; the free-amount panel orders a
+// typed 100 through the payment centre; and the charge pop panel shows over the
+// home in its activity layout. A second case charges on the run command's own
+// stand-ins (scripts/standins.py) and follows the first-charge gift's days.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,18 +30,20 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
-#include <time.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BagDetail.h"
+#include "CAction.h"
 #include "CCEditBox.h"
 #include "CChargePanel.h"
 #include "CCommAwardPanel.h"
+#include "CFirstInChargeScene.h"
 #include "CNewHomeScene.h"
 #include "CRandomChargePanel.h"
 #include "CSprite.h"
@@ -53,8 +65,12 @@
 #include "PzSDKValues.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
+#include "RequestRecords.h"
+#include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "List.h"
+#include "LoginSelectScene.h"
+#include "LoginMsg.h"
 #include "ScrollList.h"
 #include "SdkButton.h"
 #include "SdkHorizMenu.h"
@@ -62,6 +78,7 @@
 #include "SdkNavigationController.h"
 #include "SdkScreen.h"
 #include "SdkScreenDriver.h"
+#include "SdkSettings.h"
 #include "SdkUserDefaults.h"
 #include "StandinChargeLedger.h"
 #include "StandinPlayScenario.h"
@@ -90,6 +107,11 @@ const int32_t kCreditedLevel = 5;
 const int32_t kGiftLevel = 3;
 const int32_t kShotPageLevel = 2;
 const int32_t kTypedAmount = 100;
+
+// The award panel's reader the screen fixtures share.
+struct PanelReader : screentest::ScreenFixture {
+    using ScreenFixture::panelAwards;
+};
 
 class VipWalkTest : public ::testing::Test {
 protected:
@@ -160,17 +182,26 @@ protected:
     // The SDK login through the publisher's API, then the game's login road to
     // the home, its first-visit pop-ups closed with the back key.
     CNewHomeScene* logIn() {
+        return logIn(
+            kName, kPassword, publisher().appKey(), publisher().appSecret(),
+            [&] { return !publisher().requestsTo("/track/active").empty(); }, [&] { return screen.enterGame(kName); });
+    }
+    // The same with that account and consumer: the SDK login waits for tracked()
+    // (its tracking report), enterGame() takes the game's login road.
+    CNewHomeScene* logIn(const std::string& name, const std::string& password, const std::string& key,
+                         const std::string& secret, const std::function<bool()>& tracked,
+                         const std::function<bool()>& enterGame) {
         screen.show(new Component);
-        PzSDKValues::current() = PzSDKValues{publisher().appKey(), publisher().appSecret(), "appstore"};
+        PzSDKValues::current() = PzSDKValues{key, secret, "appstore"};
         NetManager::resetForTesting();
         bool loggedIn = false;
         NetManager::shareManager().loginWithName(
-            kName, kPassword, "0", [&](const nlohmann::json&, const SdkError* e) { loggedIn = e == nullptr; });
-        if (!settleUntil([&] { return loggedIn && !publisher().requestsTo("/track/active").empty(); })) {
+            name, password, "0", [&](const nlohmann::json&, const SdkError* e) { loggedIn = e == nullptr; });
+        if (!settleUntil([&] { return loggedIn && tracked(); })) {
             ADD_FAILURE() << "the SDK login did not come";
             return nullptr;
         }
-        if (!screen.enterGame(kName)) {
+        if (!enterGame()) {
             ADD_FAILURE() << screen.error();
             return nullptr;
         }
@@ -222,15 +253,59 @@ protected:
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_NE(vip(), nullptr);
     }
-    // A payment notice as the publisher posts it, straight to the game stand-in: the HTTP status.
-    int postPaymentNotice(int64_t amount) {
-        standin_test::RawClient client(screen.server()->port());
+    // The offer's cell on the charge tab: the payment centre, its profile answered (mode 1, the fixed price).
+    void openCentreOn(int32_t amount) {
+        ChargeWin* win = vip()->m_pChargeWin;
+        ScrollList* list = win->m_pOfferList;
+        ChargeItem* cell = offerOf(amount);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(screen.tapComponent(cell, vip()->getX() + win->getX() + list->getX(),
+                                        vip()->getY() + win->getY() + list->getY()));
+        screen.tick();
+        ASSERT_NE(centre(), nullptr);
+        ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
+        ASSERT_EQ(centre()->profileFlag, 1);
+        rest();
+    }
+    // The centre's Alipay tab chosen and its pay button tapped: the order goes to the publisher.
+    void payOnAlipay() {
+        ChargeCenterViewController* c = centre();
+        ASSERT_NE(c, nullptr);
+        bool chosen = false;
+        for (size_t i = 0; i < c->showPayMethod.size() && !chosen; ++i) {
+            if (c->showPayMethod[i]->identifier == "6") {
+                ASSERT_TRUE(driver.tap(c->payMethodMenu->itemLabel(static_cast<int>(i))));
+                rest();
+                chosen = c->item->identifier == "6";
+            }
+        }
+        ASSERT_TRUE(chosen) << "no Alipay tab";
+        auto* pay = dynamic_cast<SdkButton*>(driver.findByOutlet("button", c->collectionView));
+        ASSERT_NE(pay, nullptr);
+        ASSERT_TRUE(driver.tap(pay));
+    }
+    // The payment page, on its success, closes back to the centre.
+    void backToCentre() {
+        SdkNavigationController* nav = centre()->navigationController();
+        ASSERT_NE(nav, nullptr);
+        ASSERT_TRUE(settleUntil([&] {
+            screen.advance(50);
+            screen.tick();
+            return nav->viewControllers().size() == 1;
+        }));
+    }
+    // A payment notice of the order as the publisher posts it (amount yuanBao at
+    // price yuan), straight to the game stand-in on port: the answer.
+    standin_test::RawClient::Response postPaymentNotice(int port, const std::string& order, int64_t amount,
+                                                        const std::string& price) {
+        standin_test::RawClient client(port);
         const std::string extra =
             "zoneid%3D" + std::to_string(data()->m_nZoneId) + "%26uin%3D" + std::to_string(data()->m_stLoginParam.uid);
-        if (!client.connected() || !client.post("extra=" + extra + "&amount=" + std::to_string(amount),
-                                                standin::StandinServer::kPaymentNoticePath))
-            return 0;
-        return client.read().status;
+        if (!client.connected() ||
+            !client.post("order=" + order + "&extra=" + extra + "&amount=" + std::to_string(amount) + "&price=" + price,
+                         standin::StandinServer::kPaymentNoticePath))
+            return standin_test::RawClient::Response();
+        return client.read();
     }
     VIPWin* pages() { return vip()->m_pVipWin; }
     VIPPanel* page() { return pages()->getCurPanel(); }
@@ -306,16 +381,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
     }
     {
         SCOPED_TRACE("the offer of 600 gold: the payment centre at its fixed price of 60 yuan");
-        ChargeWin* win = vip()->m_pChargeWin;
-        ScrollList* list = win->m_pOfferList;
-        ChargeItem* cell = offerOf(kOffer);
-        ASSERT_TRUE(screen.tapComponent(cell, vip()->getX() + win->getX() + list->getX(),
-                                        vip()->getY() + win->getY() + list->getY()));
-        screen.tick();
-        ASSERT_NE(centre(), nullptr);
-        ASSERT_TRUE(settleUntil([&] { return centre()->profileFlag != 0; }));
-        ASSERT_EQ(centre()->profileFlag, 1);
-        rest();
+        ASSERT_NO_FATAL_FAILURE(openCentreOn(kOffer));
         EXPECT_EQ(centre()->mode, 1);
         auto* info =
             dynamic_cast<ChargeInfoCell*>(centre()->collectionView->cellForItemAtIndexPath(SdkIndexPath(0, 0)));
@@ -325,19 +391,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
     }
     {
         SCOPED_TRACE("an order paid on the Alipay tab: the publisher reports it to the game stand-in");
-        ChargeCenterViewController* c = centre();
-        bool chosen = false;
-        for (size_t i = 0; i < c->showPayMethod.size() && !chosen; ++i) {
-            if (c->showPayMethod[i]->identifier == "6") {
-                ASSERT_TRUE(driver.tap(c->payMethodMenu->itemLabel(static_cast<int>(i))));
-                rest();
-                chosen = c->item->identifier == "6";
-            }
-        }
-        ASSERT_TRUE(chosen) << "no Alipay tab";
-        auto* pay = dynamic_cast<SdkButton*>(driver.findByOutlet("button", c->collectionView));
-        ASSERT_NE(pay, nullptr);
-        ASSERT_TRUE(driver.tap(pay));
+        ASSERT_NO_FATAL_FAILURE(payOnAlipay());
         ASSERT_TRUE(settleUntil([&] { return !publisher().requestsTo("/pay/alipayweb_url_success").empty(); }));
         const std::vector<pzsdk_testing::StandinRequest> orders = publisher().requestsTo("/payments/create");
         ASSERT_EQ(orders.size(), 1u);
@@ -345,13 +399,7 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         EXPECT_EQ(orders[0].param("paymethod"), "6");
         EXPECT_EQ(orders[0].param("extral_info"),
                   "zoneid=" + std::to_string(data()->m_nZoneId) + "&uin=" + entered.uin);
-        SdkNavigationController* nav = c->navigationController();
-        ASSERT_NE(nav, nullptr);
-        ASSERT_TRUE(settleUntil([&] {
-            screen.advance(50);
-            screen.tick();
-            return nav->viewControllers().size() == 1;
-        }));
+        ASSERT_NO_FATAL_FAILURE(backToCentre());
         size_t notices = 0;
         for (const standin::RecordedRequest& r : screen.server()->requests())
             notices += r.path == standin::StandinServer::kPaymentNoticePath ? 1 : 0;
@@ -423,7 +471,9 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         ASSERT_GT(need, before.chargeTotal);
         const int64_t amount = need - before.chargeTotal;
         ASSERT_LT(before.chargeTotal + amount, above);
-        EXPECT_EQ(postPaymentNotice(amount), 200);
+        ASSERT_EQ(amount % 10, 0) << "whole yuan";
+        EXPECT_EQ(postPaymentNotice(screen.server()->port(), "PZ-walk", amount, std::to_string(amount / 10)).status,
+                  200);
         standin::ChargeLedger credited;
         ASSERT_TRUE(screen.server()->scenario().chargeLedger(credited));
         EXPECT_EQ(credited.vipLevel, kCreditedLevel);
@@ -471,18 +521,33 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pBagDetail));
     }
     {
-        SCOPED_TRACE("the free gift of VIP 3 (81) shows the award panel");
+        SCOPED_TRACE("the free gift of VIP 3 (81): the award panel lists its package, the gift closes");
         ASSERT_NO_FATAL_FAILURE(turnTo(kGiftLevel));
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameOpen);
+        EXPECT_TRUE(page()->m_pFreeMark->isVisible());
         const size_t buys = screen.requestsOf(CMD_BUY_ITEM).size();
         ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
         ASSERT_NO_FATAL_FAILURE(settleGame());
         ASSERT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1);
+        EXPECT_EQ(screentest::lastRequestRecord<ORVL::TBuySaleItemParamIn>(screen, CMD_BUY_ITEM).saleId,
+                  standin::playVipFreeSale(kGiftLevel));
         ASSERT_NE(vip()->m_pGiftAwardPanel, nullptr);
         EXPECT_TRUE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
         EXPECT_EQ(vip()->m_pOkDialog, nullptr) << "play answers the gift";
+        std::vector<std::vector<int32_t>> package;
+        for (const ORVL::TPacketItemCF& row :
+             data()->m_stConfData.packetInfos.at(standin::playVipFreePacket(kGiftLevel)).items)
+            package.push_back({ORVL::AWARD_ITEM, row.item.itemId, row.count});
+        ASSERT_FALSE(package.empty());
+        EXPECT_EQ(PanelReader::panelAwards(vip()->m_pGiftAwardPanel), package);
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         EXPECT_FALSE(vip()->hasPopComponent(vip()->m_pGiftAwardPanel));
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameTaken);
+        EXPECT_FALSE(page()->m_pFreeMark->isVisible());
+        ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        EXPECT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1) << "a taken gift asks nothing more";
     }
     {
         SCOPED_TRACE("the free-amount cell opens its panel; a typed 100 opens the payment centre for 100");
@@ -565,6 +630,271 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         EXPECT_TRUE(vip()->m_pChargeWin->isVisible());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
+}
+
+// The run command's own stand-ins, started as scripts/run.sh starts them
+// (scripts/standins.py): the build's game stand-in on play's file and the
+// publisher stand-in with the demo account, told where the game stand-in takes
+// payment notices. Their one line's environment points the client and its SDK
+// at them, as the run exports it; the launcher is stopped by its process id
+// when the case ends, and stops both.
+class VipRunChargeTest : public VipWalkTest {
+protected:
+    ~VipRunChargeTest() override { stopStandins(); }
+
+    void startOnRunStandins() {
+        setenv("TZ", "CST-8", 1);
+        tzset();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vip_run_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_key = randomHex();
+        m_secret = randomHex();
+        pzsdk_testing::writeConfigList(m_dir, m_key, m_secret);
+        ASSERT_NO_FATAL_FAILURE(spawnStandins());
+        for (const auto& [name, value] : m_line["env"].items()) {
+            ASSERT_TRUE(value.is_string()) << name;
+            setenv(name.c_str(), value.get<std::string>().c_str(), 1);
+            m_env.push_back(name);
+        }
+        SdkSettings::reload();
+        PzGameSdk::install();
+        // No stand-in of the harness's own: the root takes its gates from the environment.
+        ASSERT_TRUE(screen.start(screentest::ScreenHarness::Options())) << screen.error();
+        screen.setPixels(false);
+        pzsdk_testing::writeConfigList(appGetResRoot(), m_key, m_secret);
+        ASSERT_TRUE(pzsdk_testing::copySdkBundleInto(appGetResRoot()));
+        SdkUserDefaults::reload();
+    }
+    CNewHomeScene* logInAsDemo() {
+        return logIn(
+            kDemoName, kDemoPassword, m_key, m_secret, [&] { return publisherSaw("/track/active"); },
+            [&] { return enterGameOnGate(kDemoName); });
+    }
+
+    int gamePort() const { return m_line["game"].get<int>(); }
+    // A control call of the publisher stand-in (its README): the JSON answer, discarded when it is none.
+    nlohmann::json control(const std::string& path) {
+        standin_test::RawClient client(m_line["publisher"]["control"].get<int>());
+        if (!client.connected() ||
+            !client.sendRaw("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n"))
+            return nlohmann::json();
+        return nlohmann::json::parse(client.read().body, nullptr, false);
+    }
+    bool publisherSaw(const std::string& path) {
+        const nlohmann::json record = control("/requests");
+        if (!record.is_object() || !record["requests"].is_array())
+            return false;
+        for (const nlohmann::json& r : record["requests"])
+            if (r.value("path", "") == path)
+                return true;
+        return false;
+    }
+    // The home's first-charge button (its scene sprite 14): the gift screen, drawn on its 237.
+    void openFirstCharge(CNewHomeScene* home) {
+        const int kFirstChargeSprite = 14;
+        ASSERT_TRUE(screen.tapSprite(home, kFirstChargeSprite, home->getX(), home->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_NE(screen.currentScene<CFirstInChargeScene>(SCENE_FIRST_IN_CHARGE), nullptr);
+    }
+    nlohmann::json orders() {
+        const nlohmann::json state = control("/state");
+        return state.is_object() && state["orders"].is_array() ? state["orders"] : nlohmann::json::array();
+    }
+
+private:
+    static std::string randomHex() {
+        std::random_device device;
+        std::string out;
+        for (int i = 0; i < 20; ++i)
+            out += "0123456789abcdef"[device() % 16];
+        return out;
+    }
+    // The launcher, its stderr into the case's folder, and its one line read through a pipe within 2 minutes
+    // (a sanitised game stand-in reads play's file in a few seconds).
+    void spawnStandins() {
+        int out[2];
+        ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+        const std::string log = m_dir + "/standins.log";
+        std::vector<std::string> args{"python3",
+                                      "-B",
+                                      STANDINS_SCRIPT,
+                                      "--server",
+                                      STANDIN_SERVER_EXE,
+                                      "--scenario",
+                                      STANDIN_PLAY_SCENARIO,
+                                      "--config",
+                                      m_dir + "/Config.plist",
+                                      "--dir",
+                                      m_dir + "/run"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int rc = posix_spawnp(&m_pid, "python3", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (rc != 0)
+            m_pid = -1;
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (rc == 0 && line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+            pollfd p{out[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(out[0], buffer, sizeof(buffer));
+            if (n <= 0)
+                break;
+            line.append(buffer, static_cast<size_t>(n));
+        }
+        close(out[0]);
+        ASSERT_EQ(rc, 0) << "python3 did not start";
+        m_line = nlohmann::json::parse(line.substr(0, line.find('\n')), nullptr, false);
+        ASSERT_TRUE(m_line.is_object() && m_line["env"].is_object() && m_line["publisher"].is_object())
+            << "the stand-ins did not start (see " << log << ")";
+    }
+    void stopStandins() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (waitpid(m_pid, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() > end) {
+                    kill(m_pid, SIGKILL);
+                    waitpid(m_pid, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            m_pid = -1;
+        }
+        for (const std::string& name : m_env)
+            unsetenv(name.c_str());
+        std::error_code ignored;
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir, ignored);
+    }
+    // The game's login road on the stand-in behind the gate: the login (2), then the enter-game screen's button (4).
+    bool enterGameOnGate(const std::string& account) {
+        ORVL::TLoginParamIn in;
+        in.account = account;
+        in.passwordMd5 = "e99a18c428cb38d5f260853678922e03";
+        in.clientMaxVer = 2201;
+        screen.root()->m_pProtocolTransfer->addTask(data()->m_pProtocolData->genRequestString(CMD_LOGIN, in), CMD_LOGIN,
+                                                    false, false);
+        if (!screen.pumpRequestsUntil([&] { return idle(); }) || data()->m_stLoginParam.uid == 0)
+            return false;
+        screen.showScene(SCENE_LOGIN_SELECT);
+        screen.tick();
+        auto* select = dynamic_cast<LoginSelectScene*>(screen.current());
+        if (select == nullptr || !screen.tapSprite(select, 2) || !screen.pumpRequestsUntil([&] { return idle(); }))
+            return false;
+        screen.tick();
+        return true;
+    }
+
+    const char* const kDemoName = "lumora01";
+    const char* const kDemoPassword = "lumora2026";
+    pid_t m_pid = -1;
+    std::string m_dir, m_key, m_secret;
+    nlohmann::json m_line;
+    std::vector<std::string> m_env;
+};
+
+// With the run's stand-ins, the doubled offer paid in the VIP scene is credited
+// once: the scene's poll reads the credit back; the same notice told again is
+// answered "already credited" and one whose amount its price does not pay for
+// is refused, neither changing the balance. The first charge is dated by play's
+// server clock: the home marks the waiting gift, and day 2 opens on play's next day.
+TEST_F(VipRunChargeTest, APaymentInTheVipSceneIsCreditedOnceAndTheFirstChargeDaysFollowPlaysClock) {
+    ASSERT_NO_FATAL_FAILURE(startOnRunStandins());
+    CNewHomeScene* home = logInAsDemo();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(data()->m_stLoginData.firstChargeTime, 0) << "play's player never charged";
+    const int32_t yuanBao = data()->m_stLoginData.yuanBao;
+    const int32_t yuanBaoExtra = data()->m_stLoginData.yuanBaoExtra;
+    int32_t firstBonus = -1;
+    for (const ORVL::TChargeCF& offer : data()->m_stConfData.charges)
+        if (offer.goldAmount == kOffer)
+            firstBonus = offer.firstBonus;
+    ASSERT_GT(firstBonus, 0);
+    auto credited = [&] {
+        EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(yuanBao + kOffer));
+        EXPECT_EQ(text(vip()->m_pYuanBaoExtraText), std::to_string(yuanBaoExtra + firstBonus));
+        EXPECT_EQ(data()->m_stLoginData.chargeCounts[kOffer], 1);
+    };
+    nlohmann::json order;
+    {
+        SCOPED_TRACE(
+            "the doubled offer paid on the Alipay tab: the publisher tells the game stand-in, which credits it");
+        ASSERT_NO_FATAL_FAILURE(tapHomeVipButton(home));
+        ASSERT_NO_FATAL_FAILURE(openCentreOn(kOffer));
+        ASSERT_NO_FATAL_FAILURE(payOnAlipay());
+        ASSERT_TRUE(settleUntil([&] {
+            const nlohmann::json all = orders();
+            return all.size() == 1 && all[0].contains("game_notice");
+        }));
+        order = orders()[0];
+        EXPECT_EQ(order.value("price", ""), "60");
+        EXPECT_EQ(order.value("game_notice", ""), "200 ok") << "the game stand-in credited the order";
+        ASSERT_NO_FATAL_FAILURE(backToCentre());
+    }
+    {
+        SCOPED_TRACE("the centre's back tells the game (2001): the poll's first pair reads the credit");
+        ASSERT_TRUE(driver.tap(centre()->navigationController()->barLeftButton()));
+        rest();
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        credited();
+        EXPECT_NE(data()->m_stLoginData.firstChargeTime, 0);
+    }
+    {
+        SCOPED_TRACE("told again: already credited; an amount its price does not pay for: refused");
+        const standin_test::RawClient::Response again =
+            postPaymentNotice(gamePort(), order.value("id", ""), kOffer, order.value("price", ""));
+        EXPECT_EQ(again.status, 200);
+        EXPECT_EQ(again.body, "already credited");
+        EXPECT_EQ(postPaymentNotice(gamePort(), "PZ-unpaid", kOffer * 10, order.value("price", "")).status, 400);
+        ASSERT_NO_FATAL_FAILURE(runSeconds(34));
+        credited();
+    }
+    {
+        SCOPED_TRACE("home: the first-charge gift waits, its day 1 open and day 2 the next calendar day");
+        ASSERT_TRUE(screen.tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.current(), home);
+        ASSERT_NE(home->m_pFirstChargeTip, nullptr);
+        EXPECT_TRUE(home->m_pFirstChargeTip->isVisible()) << "day 1's gift is due";
+        ASSERT_NO_FATAL_FAILURE(openFirstCharge(home));
+        CFirstInChargeScene* gifts = screen.currentScene<CFirstInChargeScene>(SCENE_FIRST_IN_CHARGE);
+        EXPECT_TRUE(gifts->buttonOfDay(1)->isVisible());
+        EXPECT_EQ(gifts->buttonOfDay(1)->GetSubIndex(), CFirstInChargeScene::kTakeOpenFrame);
+        EXPECT_FALSE(gifts->buttonOfDay(2)->isVisible());
+        EXPECT_EQ(gifts->stateOfDay(2)->GetSubIndex(), CFirstInChargeScene::kStateNextDayFrame);
+    }
+    {
+        SCOPED_TRACE("the screen kept open a minute past play's next midnight (UTC+8): day 1 taken, day 2 opens");
+        CFirstInChargeScene* gifts = screen.currentScene<CFirstInChargeScene>(SCENE_FIRST_IN_CHARGE);
+        ASSERT_NE(gifts, nullptr);
+        const int64_t now = data()->getServerNow();
+        screen.advance(static_cast<uint64_t>(86400 - (now + 28800) % 86400 + 60) * 1000);
+        ASSERT_TRUE(screen.tapComponent(gifts->buttonOfDay(1), gifts->getX(), gifts->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_NE(gifts->m_pAwardPanel, nullptr);
+        EXPECT_TRUE(gifts->hasPopComponent(gifts->m_pAwardPanel));
+        EXPECT_EQ(gifts->buttonOfDay(1)->GetSubIndex(), CFirstInChargeScene::kTakeTakenFrame);
+        EXPECT_TRUE(gifts->buttonOfDay(2)->isVisible());
+        EXPECT_EQ(gifts->buttonOfDay(2)->GetSubIndex(), CFirstInChargeScene::kTakeOpenFrame);
+        EXPECT_TRUE(gifts->buttonOfDay(2)->isFocusable());
+        EXPECT_EQ(gifts->stateOfDay(3)->GetSubIndex(), CFirstInChargeScene::kStateNextDayFrame);
+    }
 }
 
 } // namespace vip_walk_test
