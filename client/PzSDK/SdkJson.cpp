@@ -36,19 +36,32 @@ bool nestsTooDeep(const std::string& text) {
 
 } // namespace SdkJson_cpp
 
-bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
-    if (SdkJson_cpp::nestsTooDeep(body)) {
-        appLog("sdk: the %s reply nests deeper than %d levels; refused", what, kSdkJsonMaxDepth);
+namespace SdkJson_cpp {
+
+// kind names what the text is in the log line ("reply", "file").
+bool parseBounded(const std::string& text, nlohmann::json& out, const char* what, const char* kind) {
+    if (nestsTooDeep(text)) {
+        appLog("sdk: the %s %s nests deeper than %d levels; refused", what, kind, kSdkJsonMaxDepth);
         out = nlohmann::json();
         return false;
     }
-    out = nlohmann::json::parse(body, nullptr, false);
+    out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
-        appLog("sdk: the %s reply is not JSON", what);
+        appLog("sdk: the %s %s is not JSON", what, kind);
         out = nlohmann::json();
         return false;
     }
     return true;
+}
+
+} // namespace SdkJson_cpp
+
+bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
+    return SdkJson_cpp::parseBounded(body, out, what, "reply");
+}
+
+bool sdkParseJsonFile(const std::string& text, nlohmann::json& out, const char* what) {
+    return SdkJson_cpp::parseBounded(text, out, what, "file");
 }
 
 const nlohmann::json* sdkJsonMember(const nlohmann::json& object, const char* key) {

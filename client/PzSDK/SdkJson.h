@@ -16,6 +16,9 @@ constexpr int kSdkJsonMaxDepth = 64;
 // False, with a log line naming what, when the body is not JSON or nests
 // deeper than kSdkJsonMaxDepth (then refused before it is parsed); out is null.
 bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what);
+// The same for a file the SDK wrote and reads back (settings, user defaults,
+// saved accounts): another program may have put anything there.
+bool sdkParseJsonFile(const std::string& text, nlohmann::json& out, const char* what);
 
 // The member of an object; null when the value is not an object or has none.
 const nlohmann::json* sdkJsonMember(const nlohmann::json& object, const char* key);

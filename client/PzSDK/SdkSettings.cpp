@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SdkFiles.h"
+#include "SdkJson.h"
 #include "app_os.h"
 
 namespace SdkSettings_cpp {
@@ -151,9 +152,10 @@ Loaded& loaded() {
 bool SdkSettings::parse(const std::string& text, SdkSettings& out) {
     using namespace SdkSettings_cpp;
     out = SdkSettings();
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const bool isObject = !doc.is_discarded() && doc.is_object();
-    if (!isObject)
+    nlohmann::json doc;
+    const bool parsed = sdkParseJsonFile(text, doc, "settings");
+    const bool isObject = parsed && doc.is_object();
+    if (parsed && !isObject)
         appLog("sdk: the settings file is not a JSON object");
     for (const Field& field : kFields) {
         std::string value;

@@ -189,9 +189,10 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         auto* play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
         ASSERT_NE(play, nullptr);
-        // The fourth card runs past the list's right edge.
+        // The fourth card runs past the list's right edge, its portrait's caption too.
         screen.allowCut("无名大侠");
         screen.allowCut("点击查看");
+        screen.allowCut("头像5");
         EXPECT_EQ(play->m_pFriendList->getList().size(), data()->m_vFriends.size() + 1) << "the cards, then the tile";
         EXPECT_EQ(play->m_pDemeanorBar->m_llCurVal, standin::kPlayDemeanor);
         EXPECT_EQ(play->m_pDemeanorBar->m_llMaxVal, standin::kPlayDemeanorMax);
@@ -390,9 +391,11 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         // The take's toast taken down before the shot, so the rows read whole.
         if (Toast::hasInstance())
             Toast::hideToast();
-        // Scrolled to the end: the taken gift, the expired one and one asking a higher level.
+        // Scrolled to the end: the taken gift, the expired one and one asking a higher level;
+        // the row before stands half under the list's top edge, its take button cut.
         mail->m_pGiftList->setViewPortY(mail->m_pGiftList->getMaxViewPortY());
         screen.tick();
+        screen.allowCut("领取");
         shoot("mail-gifts");
         ASSERT_NO_FATAL_FAILURE(backHome());
     }

@@ -276,8 +276,9 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_EQ(s->getPopComponent(), panel);
         ASSERT_NO_FATAL_FAILURE(type(panel->getX(), panel->getY(), panel->m_pNameBox, u8"青龙镖盟"));
         // The demo's picture of the founding item is a 73 x 60 gift picture, wider than the
-        // eight blanks the cost line leaves it: it covers the line's "x1".
+        // eight blanks the cost line leaves it: it covers the line's "x1", its word over it.
         screen.allowCovered("消耗        x1");
+        screen.allowOverlap("消耗        x1", "香火");
         shootScreen("league-create");
         tap(panel, CreateLeaguePanel::kConfirmTag);
         ASSERT_TRUE(settle());

@@ -326,6 +326,11 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(in.leagueIdA, own);
         EXPECT_TRUE(report->m_bExpanded);
         ASSERT_EQ(report->m_pUserList->getList().size(), 4u);
+        // A streak's badge stands on the top edge of the winner's portrait, as the row
+        // places it; the fourth row stands half under the list's bottom edge.
+        screen.allowOverlap("主角", "2连杀");
+        screen.allowOverlap("主角", "3连杀");
+        screen.allowCut("主角");
         shoot("walk-report-expanded");
     }
     {

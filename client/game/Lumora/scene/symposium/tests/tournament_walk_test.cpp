@@ -247,6 +247,10 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         MyCompetition* panel = s->m_pMyCompetition;
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(onPopups(s, panel));
+        // The third fight row stands half under the list's bottom edge, so the player
+        // sees the list scrolls: its heads', results' and watch button's words are cut.
+        for (const char* word : {"主角", "胜", "负", "观看"})
+            screen.allowCut(word);
         screen.setPixels(true);
         screen.tick(2);
         const ScreenHarness::Shot shot = screen.shoot("previous-my-competition", "tournament");
