@@ -54,6 +54,14 @@ template <typename T> T decoded(const std::string& bytes) {
     return out;
 }
 
+// An entry answering cmd with data as it stands.
+standin::ScenarioEntry rawEntry(uint32_t cmd, const std::string& data) {
+    standin::ScenarioEntry e;
+    e.cmd = cmd;
+    e.reply.data = data;
+    return e;
+}
+
 // Decodes a 200 body as the client's queue does; the texts name what failed.
 struct Decoded {
     std::string error;
@@ -1109,16 +1117,10 @@ TEST(StandinScenario, AnAnswerDatedByTheClockCarriesItsNowAtItsTags) {
     entered.randomNames = {"n"};
     ORVL::TLoginParamIn named;
     named.account = "hero";
-    auto raw = [](uint32_t cmd, const std::string& data) {
-        standin::ScenarioEntry e;
-        e.cmd = cmd;
-        e.reply.data = data;
-        return e;
-    };
     const std::vector<standin::ScenarioEntry> entries = {
         standin::atNow(0, 0, standin::atNow(1, -1200, standin::recordReply(201, goods))),
         standin::atNow(3, 0, standin::recordReply(4, entered)),
-        standin::atNow(0, 0, raw(202, "\x01\x02")),
+        standin::atNow(0, 0, rawEntry(202, "\x01\x02")),
         standin::atNow(0, 0, standin::recordReply(2, named)),
         standin::atNow(1, INT32_MIN, standin::recordReply(218, goods)),
     };
@@ -1172,19 +1174,13 @@ TEST(StandinScenario, AnAnswerDatedByTheClockCarriesItsNowAtItsTags) {
 // Marks: an answer sets them on its frame's session, and a keyed answer asked for
 // them follows what that session was answered before; other sessions see none.
 TEST(StandinScenario, MarksSetByAnAnswerChooseTheSessionsLaterAnswers) {
-    auto answer = [](uint32_t cmd, const std::string& data) {
-        standin::ScenarioEntry e;
-        e.cmd = cmd;
-        e.reply.data = data;
-        return e;
-    };
     const std::vector<standin::ScenarioEntry> entries = {
-        standin::marking("fed", "2", standin::keyedBy(1, "17", answer(19, "fed on 17"))),
-        standin::marking("fed", "", answer(20, "cleared")),
-        answer(18, "plain"),
-        standin::whenMarked("fed", "2", standin::keyedBy(1, "17", answer(18, "17 after feeding"))),
-        standin::whenMarked("fed", "2", answer(18, "after feeding")),
-        standin::whenMarked("fed", "", standin::keyedBy(1, "17", answer(18, "17 unfed"))),
+        standin::marking("fed", "2", standin::keyedBy(1, "17", rawEntry(19, "fed on 17"))),
+        standin::marking("fed", "", rawEntry(20, "cleared")),
+        rawEntry(18, "plain"),
+        standin::whenMarked("fed", "2", standin::keyedBy(1, "17", rawEntry(18, "17 after feeding"))),
+        standin::whenMarked("fed", "2", rawEntry(18, "after feeding")),
+        standin::whenMarked("fed", "", standin::keyedBy(1, "17", rawEntry(18, "17 unfed"))),
     };
     standin::Scenario fromCpp, fromJson;
     standin::addEntries(fromCpp, entries);
