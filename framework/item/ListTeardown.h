@@ -3,8 +3,8 @@
 // touch held on a row is released first, down to the part of the row it
 // pressed, so a row taken out neither keeps a pressed look nor remembers the
 // press when it is shown again; then every row is taken out. The rows are not
-// the list's: the caller either keeps them or has them deleted here. Main
-// thread only.
+// the list's: the caller keeps them, or has them deleted here (those the list
+// shows, or all those of the caller's own vector). Main thread only.
 #pragma once
 
 #include <vector>
@@ -32,6 +32,18 @@ void deleteAllListItem(ListT& list) {
     for (Component* row : takeAllListItem(list)) {
         delete row;
     }
+}
+
+// For rows the caller holds in a vector of its own, shown in the list or not:
+// the list is emptied as above, then every row of owned is deleted and owned
+// emptied.
+template <class ListT, class RowT>
+void deleteAllListItem(ListT& list, std::vector<RowT*>& owned) {
+    takeAllListItem(list);
+    for (RowT* row : owned) {
+        delete row;
+    }
+    owned.clear();
 }
 
 } // namespace tessel

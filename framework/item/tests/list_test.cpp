@@ -313,15 +313,26 @@ private:
 
 TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
     enum Held { kNone, kRow, kButton };
+    enum Rows {
+        kShownDeleted, // deleteAllListItem(list)
+        kKept,         // takeAllListItem(list)
+        kOwnedDeleted, // deleteAllListItem(list, owned), owned holding one row not shown
+    };
     struct Case {
         const char* what;
         Held held;
-        bool keep;
+        Rows rows;
     };
     const Case cases[] = {
-        {"no touch, rows deleted", kNone, false},     {"no touch, rows kept", kNone, true},
-        {"row held, rows deleted", kRow, false},      {"row held, rows kept", kRow, true},
-        {"button held, rows deleted", kButton, false}, {"button held, rows kept", kButton, true},
+        {"no touch, shown rows deleted", kNone, kShownDeleted},
+        {"no touch, rows kept", kNone, kKept},
+        {"no touch, owned rows deleted", kNone, kOwnedDeleted},
+        {"row held, shown rows deleted", kRow, kShownDeleted},
+        {"row held, rows kept", kRow, kKept},
+        {"row held, owned rows deleted", kRow, kOwnedDeleted},
+        {"button held, shown rows deleted", kButton, kShownDeleted},
+        {"button held, rows kept", kButton, kKept},
+        {"button held, owned rows deleted", kButton, kOwnedDeleted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,12 +342,15 @@ TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
         l.setSize(800, 480);
         l.setActionListener(&listener);
         listener.actions.clear();
-        std::vector<Component*> made;
+        std::vector<ButtonRow*> owned;
+        std::vector<Component*> shown;
         for (int i = 0; i < 3; ++i) {
-            made.push_back(new ButtonRow(&deleted, &clicks));
+            owned.push_back(new ButtonRow(&deleted, &clicks));
+            shown.push_back(owned.back());
         }
-        l.setList(List::CHOICE_NONE, made);
-        auto* second = static_cast<ButtonRow*>(made[1]); // list y 50 .. 100
+        owned.push_back(new ButtonRow(&deleted, &clicks)); // built but not shown
+        l.setList(List::CHOICE_NONE, shown);
+        ButtonRow* second = owned[1]; // list y 50 .. 100
         const int heldX = c.held == kButton ? 650 : 300;
         if (c.held != kNone) {
             down(l, heldX, 75);
@@ -346,17 +360,25 @@ TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
         }
 
         std::vector<Component*> kept;
-        if (c.keep) {
-            kept = takeAllListItem(l);
-            EXPECT_EQ(kept, made);
-            EXPECT_EQ(deleted, 0);
-        } else {
+        switch (c.rows) {
+        case kShownDeleted:
             deleteAllListItem(l);
             EXPECT_EQ(deleted, 3);
+            break;
+        case kKept:
+            kept = takeAllListItem(l);
+            EXPECT_EQ(kept, shown);
+            EXPECT_EQ(deleted, 0);
+            break;
+        case kOwnedDeleted:
+            deleteAllListItem(l, owned);
+            EXPECT_EQ(deleted, 4);
+            EXPECT_TRUE(owned.empty());
+            break;
         }
         EXPECT_TRUE(l.getList().empty());
         EXPECT_EQ(l.m_pTouchedItem, nullptr);
-        if (c.keep) {
+        if (c.rows == kKept) {
             EXPECT_FALSE(second->haveTouchFocus());
             EXPECT_FALSE(second->button.haveTouchFocus()) << "a kept row must not look pressed";
             EXPECT_EQ(second->getTouchSelectedComponent(), nullptr);
@@ -368,7 +390,7 @@ TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
         EXPECT_TRUE(listener.actions.empty());
         EXPECT_TRUE(clicks.actions.empty());
 
-        if (c.keep) {
+        if (c.rows == kKept) {
             // Shown again, a tap beside the button selects the row and never clicks the button.
             l.setList(List::CHOICE_NONE, kept);
             down(l, 300, 75);
@@ -378,7 +400,10 @@ TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
             ASSERT_EQ(listener.actions.size(), 1u);
             EXPECT_EQ(listener.actions[0].first, second);
             deleteAllListItem(l);
-            EXPECT_EQ(deleted, 3);
         }
+        if (c.rows != kOwnedDeleted) {
+            delete owned.back();
+        }
+        EXPECT_EQ(deleted, 4);
     }
 }
