@@ -10,6 +10,7 @@
 #include "ConfSects.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlayerState.h"
 #include "StringItem.h"
@@ -65,11 +66,7 @@ CAction* addWaitAction(StudioWindow& row, int sceneId, int base, int waitObject)
 }
 
 void clearRows(List& list) {
-    list.cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list.getList();
-    list.removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(list);
     list.setViewPortY(0);
 }
 
