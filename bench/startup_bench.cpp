@@ -3,7 +3,9 @@
 // and a fresh data folder each iteration. The first frame: from the spawn to the
 // return of the first buffer swap, which a preloaded probe (startup_swap_probe)
 // reports; the exit: from there to the end of the process. The iteration time is
-// that wall time (manual time); the counters give the CPU time of the same stretch.
+// that wall time (manual time); the counters give the CPU time of the same stretch
+// and the worst run's wall time (the exit must stay short in every run, not only
+// in most).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,8 +45,9 @@ double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-// One run of `lumora --frames 1`, its output discarded.
-StartupRun runClientOnce() {
+// One run of `lumora --frames 1`, its output discarded; lookupMs above 0 makes
+// every name look-up of the process take that long (the probe's slow resolver).
+StartupRun runClientOnce(long lookupMs) {
     StartupRun run;
     char dataTemplate[] = "/tmp/startup-bench-XXXXXX";
     if (mkdtemp(dataTemplate) == nullptr) {
@@ -70,6 +74,9 @@ StartupRun runClientOnce() {
     env.push_back("APP_AUDIO=null");
     env.push_back(std::string("LD_PRELOAD=") + LUMORA_SWAP_PROBE);
     env.push_back("LUMORA_SWAP_PROBE_FD=" + std::to_string(probe[1]));
+    if (lookupMs > 0) {
+        env.push_back("LUMORA_SWAP_PROBE_LOOKUP_MS=" + std::to_string(lookupMs));
+    }
     std::vector<char*> envp;
     for (std::string& e : env) {
         envp.push_back(&e[0]);
@@ -127,18 +134,22 @@ StartupRun runClientOnce() {
 }
 
 // The stretch a benchmark times: the first frame, or the exit.
-template <bool kExit> void startupStretch(benchmark::State& state) {
+template <bool kExit> void startupStretch(benchmark::State& state, long lookupMs = 0) {
     double cpu = 0;
+    double worst = 0;
     for (auto _ : state) {
-        const StartupRun run = runClientOnce();
+        const StartupRun run = runClientOnce(lookupMs);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             break;
         }
-        state.SetIterationTime(kExit ? run.exitSeconds : run.firstFrameSeconds);
+        const double wall = kExit ? run.exitSeconds : run.firstFrameSeconds;
+        state.SetIterationTime(wall);
+        worst = std::max(worst, wall);
         cpu += kExit ? run.exitCpuSeconds : run.firstFrameCpuSeconds;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["worst_ms"] = benchmark::Counter(worst * 1000.0);
 }
 
 void BM_Startup_FirstFrameSwapped(benchmark::State& state) {
@@ -149,6 +160,15 @@ BENCHMARK(BM_Startup_FirstFrameSwapped)->UseManualTime()->Unit(benchmark::kMilli
 void BM_Startup_Exit(benchmark::State& state) {
     startupStretch<true>(state);
 }
-BENCHMARK(BM_Startup_Exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// More runs than the first frame's: a slow exit may come in a few runs of many.
+BENCHMARK(BM_Startup_Exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The exit while the SDK's first requests still wait on names that take 5 s
+// to resolve (the placeholder hosts behind a slow resolver): the exit must not
+// wait for them.
+void BM_Startup_ExitWhileLookUpsAnswerLate(benchmark::State& state) {
+    startupStretch<true>(state, 5000);
+}
+BENCHMARK(BM_Startup_ExitWhileLookUpsAnswerLate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -1,9 +1,13 @@
 // Preloaded into the `lumora` process by startup_bench: on the first buffer
 // swap, once it returns, writes the monotonic clock and the process's CPU time
 // (nanoseconds, "swap MONO CPU\n") to the descriptor named by
-// LUMORA_SWAP_PROBE_FD, then passes every swap on to EGL unchanged.
+// LUMORA_SWAP_PROBE_FD, then passes every swap on to EGL unchanged. With
+// LUMORA_SWAP_PROBE_LOOKUP_MS set, every name look-up takes that long first, as
+// behind a resolver that answers late, so the exit is timed with look-ups
+// still running.
 #include <EGL/egl.h>
 #include <dlfcn.h>
+#include <netdb.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -38,4 +42,17 @@ extern "C" EGLBoolean eglSwapBuffers(EGLDisplay display, EGLSurface surface) {
         }
     }
     return ok;
+}
+
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res) {
+    typedef int (*LookupFn)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static LookupFn real = reinterpret_cast<LookupFn>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    const char* ms = std::getenv("LUMORA_SWAP_PROBE_LOOKUP_MS");
+    if (ms != nullptr && node != nullptr) {
+        const long wait = std::atol(ms);
+        timespec t{wait / 1000, (wait % 1000) * 1000000L};
+        while (nanosleep(&t, &t) != 0) {
+        }
+    }
+    return real != nullptr ? real(node, service, hints, res) : EAI_FAIL;
 }

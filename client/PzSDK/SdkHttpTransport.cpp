@@ -1,13 +1,16 @@
 // The SDK's HTTP transport: one transfer thread, one libcurl multi handle.
 // - Does: queue from any thread, run every fetch on the transfer thread, follow
 //   http and https redirects itself (so another scheme's address is kept),
-//   verify every certificate, post each completion to the main thread.
+//   verify every certificate, bound every fetch's time and body, post each
+//   completion to the main thread, and stop without joining a name look-up
+//   (libcurl's quick exit: a look-up still running is left to end on its own).
 // - Does not: retry, cache, keep cookies, decode bodies, or log a query, body
 //   or header.
 #include "SdkHttpTransport.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -30,6 +33,7 @@ struct Job {
     SdkHttpRequest request;
     SdkHttpCompletion done;
     std::string caFile;     // taken when queued, so the thread never reads the settings
+    long timeoutMs = 0;     // the request's, or the settings' plain time-out
     CURLM* multi = nullptr; // of the transfer thread that runs it
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -41,6 +45,7 @@ struct Job {
     std::string contentType;
     int redirects = 0;
     bool leftOrigin = false; // a redirect went to another scheme, host or port
+    bool tooLarge = false;   // the body ran past the bound, so the hop was ended
     Clock::time_point started;
 
     ~Job() {
@@ -66,9 +71,25 @@ struct DoneTask : app_task {
     SdkHttpReply reply;
 };
 
+// A body past the bound ends the hop: libcurl fails it when less is taken than
+// given. The buffer grows by doubling, but never past the bound.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Job*>(user)->received.append(data, size * count);
-    return size * count;
+    Job* job = static_cast<Job*>(user);
+    std::string& body = job->received;
+    const size_t n = size * count;
+    if (n > kSdkHttpMaxBodyBytes - body.size()) {
+        job->tooLarge = true;
+        return 0;
+    }
+    if (body.size() + n > body.capacity()) {
+        // A fresh buffer takes the size asked, where reserve would double past the bound.
+        std::string grown;
+        grown.reserve(std::min(kSdkHttpMaxBodyBytes, std::max(body.size() + n, 2 * body.capacity())));
+        grown.append(body);
+        body.swap(grown);
+    }
+    body.append(data, n);
+    return n;
 }
 
 std::string trimmed(const std::string& text) {
@@ -232,7 +253,9 @@ public:
         std::unique_ptr<Job> job(new Job());
         job->request = std::move(request);
         job->done = std::move(done);
-        job->caFile = SdkSettings::current().caFile;
+        const SdkSettings& settings = SdkSettings::current();
+        job->caFile = settings.caFile;
+        job->timeoutMs = job->request.timeoutMs > 0 ? job->request.timeoutMs : settings.plainTimeoutMs;
         ++g_unposted;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(std::move(job));
@@ -320,6 +343,7 @@ private:
         CURL* e = job.easy;
         curl_easy_reset(e);
         job.received.clear();
+        job.tooLarge = false;
         job.location.clear();
         job.contentType.clear();
         const std::string scheme = schemeOf(job.url);
@@ -333,6 +357,8 @@ private:
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // A handle dropped while its name is looked up does not wait for the look-up.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!job.caFile.empty()) {
@@ -340,11 +366,8 @@ private:
             curl_easy_setopt(e, CURLOPT_CAINFO, job.caFile.c_str());
             curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
         }
-        if (job.request.timeoutMs > 0) {
-            const long spent = elapsedMs(job);
-            const long left = job.request.timeoutMs - spent;
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, left > 1 ? left : 1L);
-        }
+        const long left = job.timeoutMs - elapsedMs(job);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, left > 1 ? left : 1L);
         setHeaders(job);
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, job.headers);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
@@ -385,13 +408,14 @@ private:
         std::string host, path;
         hostAndPath(job.url, host, path);
         if (code != CURLE_OK) {
-            const int error = errorOf(code);
+            const int error = job.tooLarge ? kSdkHttpBodyTooLarge : errorOf(code);
+            const char* description = job.tooLarge ? "body too large" : curl_easy_strerror(code);
             appLog("sdk http %s %s %s failed %d (%s) %ld ms", job.method.c_str(), host.c_str(), path.c_str(), error,
-                   curl_easy_strerror(code), elapsedMs(job));
+                   description, elapsedMs(job));
             SdkHttpReply reply;
             if (error == kSdkHttpUnsupportedUrl)
                 reply.failingUrl = job.url;
-            complete(job, error, curl_easy_strerror(code), &reply);
+            complete(job, error, description, &reply);
             return false;
         }
         long status = 0;

@@ -8,10 +8,14 @@
 // bound (without the "Authorization" and "Cookie" headers once they leave the
 // first address's scheme, host and port); one to any other scheme ends the
 // fetch with -1002 and the address.
+// Every fetch ends within its time-out (the plain time-out of the settings when
+// it has none of its own) and every body within kSdkHttpMaxBodyBytes. Stopping,
+// and so the process's exit, never waits on a transfer or a name look-up.
 // Log lines carry the method, host, path, status and time only: never a query,
 // a body or a header.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,8 +29,17 @@ constexpr int kSdkHttpUnsupportedUrl = -1002;   // a scheme other than http or h
 constexpr int kSdkHttpTooManyRedirects = -1007; // more than kSdkHttpMaxRedirects
 constexpr int kSdkHttpBadCertificate = -1202;   // the server's certificate failed verification
 constexpr int kSdkHttpOtherFailure = -1005;     // the connection lost unanswered, or any other failure
+constexpr int kSdkHttpBodyTooLarge = -1103;     // the body ran past kSdkHttpMaxBodyBytes
+
+// Whether the error says the service could not be reached (no connection, or
+// no answer within the time-out), as the pages tell the player.
+inline bool sdkHttpUnreachable(int error) {
+    return error == kSdkHttpNoConnection || error == kSdkHttpTimedOut;
+}
 
 constexpr int kSdkHttpMaxRedirects = 10;
+// The most a body may hold: far above every reply and page of the services.
+constexpr size_t kSdkHttpMaxBodyBytes = 4u << 20;
 // The time-out of every signed request, in milliseconds.
 constexpr long kSdkSignedTimeoutMs = 10000;
 
@@ -35,7 +48,7 @@ struct SdkHttpRequest {
     std::string url;                                          // absolute http or https address, query included
     std::vector<std::pair<std::string, std::string>> headers; // sent as given, in order
     std::string body;                                         // sent for any method but GET when not empty
-    long timeoutMs = 0;                                       // whole fetch; 0: no limit of our own
+    long timeoutMs = 0; // whole fetch; 0: the settings' plain time-out (SdkSettings::plainTimeoutMs)
     // A plain request (the plain HTTP client's): a status outside 200 to 299
     // ends it with kSdkHttpBadStatus, the status and body kept in the reply.
     // Otherwise every completed load is a success, whatever its status.

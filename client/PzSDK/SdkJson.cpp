@@ -8,14 +8,60 @@
 
 #include "app_os.h"
 
-bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
-    out = nlohmann::json::parse(body, nullptr, false);
+namespace SdkJson_cpp {
+
+// Whether the text's brackets, outside its strings, nest deeper than the bound.
+// Exact for JSON; whatever it says of other text, the parser refuses that.
+bool nestsTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kSdkJsonMaxDepth)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace SdkJson_cpp
+
+namespace SdkJson_cpp {
+
+// kind names what the text is in the log line ("reply", "file").
+bool parseBounded(const std::string& text, nlohmann::json& out, const char* what, const char* kind) {
+    if (nestsTooDeep(text)) {
+        appLog("sdk: the %s %s nests deeper than %d levels; refused", what, kind, kSdkJsonMaxDepth);
+        out = nlohmann::json();
+        return false;
+    }
+    out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
-        appLog("sdk: the %s reply is not JSON", what);
+        appLog("sdk: the %s %s is not JSON", what, kind);
         out = nlohmann::json();
         return false;
     }
     return true;
+}
+
+} // namespace SdkJson_cpp
+
+bool sdkParseJson(const std::string& body, nlohmann::json& out, const char* what) {
+    return SdkJson_cpp::parseBounded(body, out, what, "reply");
+}
+
+bool sdkParseJsonFile(const std::string& text, nlohmann::json& out, const char* what) {
+    return SdkJson_cpp::parseBounded(text, out, what, "file");
 }
 
 const nlohmann::json* sdkJsonMember(const nlohmann::json& object, const char* key) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SdkFiles.h"
+#include "SdkJson.h"
 #include "app_os.h"
 
 namespace SdkSettings_cpp {
@@ -80,8 +81,16 @@ std::string environmentName(const char* key) {
     return name;
 }
 
-const int kDefaultAllowance = 600;
-const long long kMaxAllowance = 86400;
+// A whole-number setting: its bounds, and what stands for it when absent or
+// not a number.
+struct WholeNumber {
+    const char* key;
+    long long fallback, least, most;
+    const char* unit; // for the log line
+};
+
+const WholeNumber kAllowance = {"background_allowance", 600, 0, 86400, "s"};
+const WholeNumber kPlainTimeout = {"plain_timeout_ms", 10000, 1, 120000, "ms"};
 
 // A decimal text of at most 18 digits after an optional sign into 64 bits.
 bool decimal(const std::string& text, long long& out) {
@@ -98,12 +107,14 @@ bool decimal(const std::string& text, long long& out) {
     return true;
 }
 
-int allowanceFrom(const nlohmann::json* doc) {
-    const char* key = "background_allowance";
+// The setting from the environment, else the file (a JSON number or a decimal
+// text), clamped to its bounds.
+int wholeNumberFrom(const nlohmann::json* doc, const WholeNumber& setting) {
+    const char* key = setting.key;
     long long value = 0;
     bool found = false;
     bool ok = false;
-    if (const char* fromEnvironment = std::getenv("PZSDK_BACKGROUND_ALLOWANCE")) {
+    if (const char* fromEnvironment = std::getenv(environmentName(key).c_str())) {
         found = true;
         ok = decimal(fromEnvironment, value);
     } else if (doc != nullptr && doc->contains(key)) {
@@ -111,20 +122,19 @@ int allowanceFrom(const nlohmann::json* doc) {
         const nlohmann::json& v = (*doc)[key];
         if (v.is_number_integer()) {
             ok = true;
-            value = v.is_number_unsigned()
-                        ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), kMaxAllowance))
-                        : v.get<long long>();
+            value = v.is_number_unsigned() ? static_cast<long long>(std::min<uint64_t>(v.get<uint64_t>(), setting.most))
+                                           : v.get<long long>();
         } else if (v.is_string()) {
             ok = decimal(v.get<std::string>(), value);
         }
     }
     if (!found)
-        return kDefaultAllowance;
+        return static_cast<int>(setting.fallback);
     if (!ok) {
-        appLog("sdk: the setting \"%s\" is not a whole number; %d s taken", key, kDefaultAllowance);
-        return kDefaultAllowance;
+        appLog("sdk: the setting \"%s\" is not a whole number; %lld %s taken", key, setting.fallback, setting.unit);
+        return static_cast<int>(setting.fallback);
     }
-    return static_cast<int>(std::max(0LL, std::min(kMaxAllowance, value)));
+    return static_cast<int>(std::max(setting.least, std::min(setting.most, value)));
 }
 
 struct Loaded {
@@ -142,9 +152,10 @@ Loaded& loaded() {
 bool SdkSettings::parse(const std::string& text, SdkSettings& out) {
     using namespace SdkSettings_cpp;
     out = SdkSettings();
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    const bool isObject = !doc.is_discarded() && doc.is_object();
-    if (!isObject)
+    nlohmann::json doc;
+    const bool parsed = sdkParseJsonFile(text, doc, "settings");
+    const bool isObject = parsed && doc.is_object();
+    if (parsed && !isObject)
         appLog("sdk: the settings file is not a JSON object");
     for (const Field& field : kFields) {
         std::string value;
@@ -166,7 +177,8 @@ bool SdkSettings::parse(const std::string& text, SdkSettings& out) {
         }
         out.*field.member = value;
     }
-    out.backgroundAllowanceSeconds = allowanceFrom(isObject ? &doc : nullptr);
+    out.backgroundAllowanceSeconds = wholeNumberFrom(isObject ? &doc : nullptr, kAllowance);
+    out.plainTimeoutMs = wholeNumberFrom(isObject ? &doc : nullptr, kPlainTimeout);
     return isObject;
 }
 

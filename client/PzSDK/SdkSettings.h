@@ -34,6 +34,11 @@ struct SdkSettings {
     // number (JSON number or decimal text) clamped to 0 .. 86400; 600 when absent
     // or not a number.
     int backgroundAllowanceSeconds = 600;
+    // "plain_timeout_ms": the time-out of each request that has none of its own
+    // (the plain calls, the help, the statistics and tracking reports), in
+    // milliseconds, read the same way and clamped to 1 .. 120000; 10000 when
+    // absent or not a number.
+    int plainTimeoutMs = 10000;
 
     // The settings of this start, read on first use.
     static const SdkSettings& current();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SdkFiles.h"
+#include "SdkJson.h"
 #include "app_os.h"
 
 namespace SdkUserDefaults_cpp {
@@ -20,9 +21,13 @@ State& state() {
     return s;
 }
 
+// False, with one log line, when the text is not JSON, nests too deep or is
+// not an object; out is then empty.
 bool parseObject(const std::string& text, nlohmann::json& out) {
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
+    const bool parsed = sdkParseJsonFile(text, out, "user defaults");
+    if (!parsed || !out.is_object()) {
+        if (parsed)
+            appLog("sdk: the user defaults are not a JSON object; starting empty");
         out = nlohmann::json::object();
         return false;
     }
@@ -36,9 +41,8 @@ nlohmann::json& values() {
         s.values = nlohmann::json::object();
         const std::string folder = sdkDataFolder();
         std::string text;
-        if (!folder.empty() && sdkReadSmallFile(folder + "/" + kFileName, text, kMaxFile) &&
-            !parseObject(text, s.values))
-            appLog("sdk: the user defaults are not a JSON object; starting empty");
+        if (!folder.empty() && sdkReadSmallFile(folder + "/" + kFileName, text, kMaxFile))
+            parseObject(text, s.values);
     }
     return s.values;
 }
@@ -80,7 +84,6 @@ bool SdkUserDefaults::parseDocument(const std::string& text, std::string& normal
     nlohmann::json object;
     if (!SdkUserDefaults_cpp::parseObject(text, object)) {
         normalised.clear();
-        appLog("sdk: the user defaults are not a JSON object");
         return false;
     }
     normalised = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

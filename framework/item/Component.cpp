@@ -669,16 +669,7 @@ void Component::CopyFrom(Component* c) {
     m_bClipRectSetting = c->m_bClipRectSetting;
     m_bCanHandleMessageAsPop = c->m_bCanHandleMessageAsPop;
 
-    // Children and pop-ups are shared, not cloned.
-    removeAll();
-    for (int i = 0; i < c->getComponentsCount(); ++i) {
-        append(c->getComponent(i));
-    }
-    m_nFocusIndex = c->m_nFocusIndex;
-    removeAllPopComponent();
-    for (int i = 0; i < c->getPopComponentsCount(); ++i) {
-        addPopComponent(c->getPopComponent(i), true);
-    }
+    shareChildrenOf(c);
 
     m_nShowPriority = c->m_nShowPriority;
     m_nFocusChgAction[0] = c->m_nFocusChgAction[0];
@@ -704,16 +695,7 @@ void Component::CopyFrom(Component* c) {
     m_pLongPressListener = c->m_pLongPressListener;
     m_bTouchIntercept = c->m_bTouchIntercept;
 
-    cleanAllValue();
-    if (c->m_pPropArray) {
-        m_pPropArray = new std::vector<int32_t>(*c->m_pPropArray);
-    }
-    if (c->m_pStringValues) {
-        m_pStringValues = new std::vector<std::string>(*c->m_pStringValues);
-    }
-    if (c->m_pObjectValues) {
-        m_pObjectValues = new std::vector<void*>(*c->m_pObjectValues);
-    }
+    copyValuesOf(c);
 
     m_pFocusBackComponent = c->m_pFocusBackComponent;
     m_pPressedComponent = c->m_pPressedComponent;
@@ -730,6 +712,32 @@ void Component::CopyFrom(Component* c) {
     m_fScaleY = c->m_fScaleY;
     m_fScaleZ = c->m_fScaleZ;
     m_nTintColor = c->m_nTintColor;
+}
+
+void Component::shareChildrenOf(Component* c) {
+    // Children and pop-ups are shared, not cloned.
+    removeAll();
+    for (int i = 0; i < c->getComponentsCount(); ++i) {
+        append(c->getComponent(i));
+    }
+    m_nFocusIndex = c->m_nFocusIndex;
+    removeAllPopComponent();
+    for (int i = 0; i < c->getPopComponentsCount(); ++i) {
+        addPopComponent(c->getPopComponent(i), true);
+    }
+}
+
+void Component::copyValuesOf(Component* c) {
+    cleanAllValue();
+    if (c->m_pPropArray) {
+        m_pPropArray = new std::vector<int32_t>(*c->m_pPropArray);
+    }
+    if (c->m_pStringValues) {
+        m_pStringValues = new std::vector<std::string>(*c->m_pStringValues);
+    }
+    if (c->m_pObjectValues) {
+        m_pObjectValues = new std::vector<void*>(*c->m_pObjectValues);
+    }
 }
 
 // ---- dirty rectangle ----

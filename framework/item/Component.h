@@ -277,6 +277,9 @@ private:
     // Index after the last entry of lower or equal show priority.
     static int priorityIndex(std::vector<Component*>* list, Component* c);
     void handleLongPress();
+    // CopyFrom's steps: the children and pop-ups shared with c, and c's value lists copied.
+    void shareChildrenOf(Component* c);
+    void copyValuesOf(Component* c);
 };
 
 } // namespace tessel

@@ -476,17 +476,7 @@ void StringItem::setString(const char* text, int firstLineWidth, int lineWidth, 
         delete[] stripped;
     }
 
-    bool faces = false;
-    if (rich && Face::getFaceSpriteWidth(0) >= 1) {
-        const int need = Face::getFaceSpriteWidth(0);
-        m_sFacePlaceholder = " ";
-        while (getGBKStringWidth(m_sFacePlaceholder.c_str(), m_nFontHeight) < need &&
-               m_sFacePlaceholder.size() < 256) {
-            m_sFacePlaceholder += ' ';
-        }
-        m_nFacePlaceholderWidth = getGBKStringWidth(m_sFacePlaceholder.c_str(), m_nFontHeight);
-        faces = true;
-    }
+    const bool faces = rich && prepareFacePlaceholder();
 
     int textWidth = getGBKStringWidth(shown.c_str(), m_nFontHeight);
     bool broken = false;
@@ -504,31 +494,7 @@ void StringItem::setString(const char* text, int firstLineWidth, int lineWidth, 
         m_vTextures.push_back(new GLTextTexture());
     }
     if (faces && Face::faceSprite != nullptr) {
-        const int n = static_cast<int>(m_pLines->size());
-        for (int i = 0; i < n; ++i) {
-            std::string& line = (*m_pLines)[i];
-            for (size_t s = line.find('/'); s != std::string::npos; s = line.find('/', s + 1)) {
-                const int id = Face::getFaceID(line.c_str() + s);
-                if (id < 0) {
-                    continue;
-                }
-                line.replace(s, std::strlen(Face::FACE_TABLE[id]), m_sFacePlaceholder);
-                Component* face = new Component();
-                face->setFocusable(false);
-                face->setSize(Face::getFaceSpriteWidth(id), Face::getFaceSpriteHeight(id));
-                const int before = getGBKStringWidth(line.substr(0, s).c_str(), m_nFontHeight);
-                face->setPosition(before + (m_nFacePlaceholderWidth - face->getWidth()) / 2,
-                                  i * (m_nFontHeight + m_nLineSpacing) + (m_nFontHeight - face->getHeight()) / 2);
-                append(face);
-                std::vector<Component*>*& list = i == 0 ? m_pFirstLineFaces : m_pLastLineFaces;
-                if (i == 0 || i == n - 1) {
-                    if (list == nullptr) {
-                        list = new std::vector<Component*>();
-                    }
-                    list->push_back(face);
-                }
-            }
-        }
+        placeFaces();
     }
 
     const int n = static_cast<int>(m_pLines->size());
@@ -537,6 +503,47 @@ void StringItem::setString(const char* text, int firstLineWidth, int lineWidth, 
     setSize(m_bMultiLine ? d : m_nWidth, height);
     m_nTextWidth = d;
     addToFreshRect(0, 0, m_nWidth, m_nHeight);
+}
+
+bool StringItem::prepareFacePlaceholder() {
+    if (Face::getFaceSpriteWidth(0) < 1) {
+        return false;
+    }
+    const int need = Face::getFaceSpriteWidth(0);
+    m_sFacePlaceholder = " ";
+    while (getGBKStringWidth(m_sFacePlaceholder.c_str(), m_nFontHeight) < need && m_sFacePlaceholder.size() < 256) {
+        m_sFacePlaceholder += ' ';
+    }
+    m_nFacePlaceholderWidth = getGBKStringWidth(m_sFacePlaceholder.c_str(), m_nFontHeight);
+    return true;
+}
+
+void StringItem::placeFaces() {
+    const int n = static_cast<int>(m_pLines->size());
+    for (int i = 0; i < n; ++i) {
+        std::string& line = (*m_pLines)[i];
+        for (size_t s = line.find('/'); s != std::string::npos; s = line.find('/', s + 1)) {
+            const int id = Face::getFaceID(line.c_str() + s);
+            if (id < 0) {
+                continue;
+            }
+            line.replace(s, std::strlen(Face::FACE_TABLE[id]), m_sFacePlaceholder);
+            Component* face = new Component();
+            face->setFocusable(false);
+            face->setSize(Face::getFaceSpriteWidth(id), Face::getFaceSpriteHeight(id));
+            const int before = getGBKStringWidth(line.substr(0, s).c_str(), m_nFontHeight);
+            face->setPosition(before + (m_nFacePlaceholderWidth - face->getWidth()) / 2,
+                              i * (m_nFontHeight + m_nLineSpacing) + (m_nFontHeight - face->getHeight()) / 2);
+            append(face);
+            std::vector<Component*>*& list = i == 0 ? m_pFirstLineFaces : m_pLastLineFaces;
+            if (i == 0 || i == n - 1) {
+                if (list == nullptr) {
+                    list = new std::vector<Component*>();
+                }
+                list->push_back(face);
+            }
+        }
+    }
 }
 
 std::vector<std::string>* StringItem::splitBySeperator(const char* text, int fontSize, int firstLineWidth,
@@ -677,17 +684,7 @@ void StringItem::setRichString(const char* text, int width, bool rich) {
         const std::string run(text + from, text + to);
         const bool fresh = wrapped && remaining >= width;
 
-        auto* item = new StringItem();
-        item->m_nLineSpacing = m_nLineSpacing;
-        item->m_pClipPanel = m_pClipPanel;
-        item->setFocus(false);
-        item->setFocusable(false);
-        item->m_nUnfocusableTextColor = item->getFrontColor();
-        item->m_nMarginTop = 0;
-        item->setString(run.c_str(), remaining, width, true);
-        item->setPosition(0, y);
-        append(item);
-        item->m_nFirstLineOffsetX = fresh ? 0 : x;
+        StringItem* item = appendRichSegment(run, remaining, width, y, fresh ? 0 : x);
 
         const int lines = item->getLineCount();
         if (!wrapped) {
@@ -728,10 +725,29 @@ void StringItem::setRichString(const char* text, int width, bool rich) {
     }
     closeGroup(false);
 
-    StringItem* last = previous;
-    const int labelWidth = wrapped ? width : last->m_nFirstLineOffsetX + last->m_nWidth;
+    finishRichLayout(*previous, width, remaining, y);
+}
+
+StringItem* StringItem::appendRichSegment(const std::string& run, int remaining, int width, int y, int offsetX) {
+    auto* item = new StringItem();
+    item->m_nLineSpacing = m_nLineSpacing;
+    item->m_pClipPanel = m_pClipPanel;
+    item->setFocus(false);
+    item->setFocusable(false);
+    item->m_nUnfocusableTextColor = item->getFrontColor();
+    item->m_nMarginTop = 0;
+    item->setString(run.c_str(), remaining, width, true);
+    item->setPosition(0, y);
+    append(item);
+    item->m_nFirstLineOffsetX = offsetX;
+    return item;
+}
+
+void StringItem::finishRichLayout(const StringItem& last, int width, int remaining, int y) {
+    const bool wrapped = width > 0;
+    const int labelWidth = wrapped ? width : last.m_nFirstLineOffsetX + last.m_nWidth;
     const bool endedAtLineStart = wrapped && remaining >= width;
-    setSize(labelWidth, y + 2 * m_nMarginTop + (endedAtLineStart ? 0 : last->m_nFontHeight));
+    setSize(labelWidth, y + 2 * m_nMarginTop + (endedAtLineStart ? 0 : last.m_nFontHeight));
     m_nTextWidth = labelWidth;
     fixLinesOffsetY();
     addToFreshRect(0, 0, m_nWidth, m_nHeight);

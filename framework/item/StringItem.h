@@ -162,6 +162,14 @@ private:
     void deleteLineTextures();
     int lineWidth(size_t index);
     int alignShift(size_t index);
+    // setString's steps for faces: the placeholder as wide as a face (false without face
+    // sprites), then a component over each face code of the broken lines.
+    bool prepareFacePlaceholder();
+    void placeFaces();
+    // setRichString's steps: one segment at (offsetX, y) of the line, and the label's size
+    // after the last segment.
+    StringItem* appendRichSegment(const std::string& run, int remaining, int width, int y, int offsetX);
+    void finishRichLayout(const StringItem& last, int width, int remaining, int y);
 };
 
 } // namespace tessel

@@ -65,15 +65,8 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
     short n = 0;
     stream >> n;
     FreeElements();
-    // An element identifier may take no bytes (event layers); the count is still bounded by the data.
-    if (n > 0 && (!StudioRead::fits(stream, n, 1, "layer element count") ||
-                  !StudioRead::charge(n * kEntryBytes, "layer elements"))) {
+    if (!ReadElements(stream, mode, n)) {
         return 0;
-    }
-    SceneConfig* config = m_pProject ? m_pProject->GetScenConfig() : nullptr;
-    m_vElements.reserve(n > 0 ? static_cast<size_t>(n) : 0);
-    for (int i = 0; i < n; ++i) {
-        m_vElements.push_back(config ? config->InputIdentify(m_pProject, stream, mode, m_nLayerKind) : nullptr);
     }
     stream >> m_nTileWidth;
     stream >> m_nTileHeight;
@@ -83,20 +76,43 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
     m_pTiles = nullptr;
     m_nCellCount = 0;
     if (m_bTileMode) {
-        const int64_t cells = static_cast<int64_t>(m_nRows) * m_nCols;
-        if (m_nRows > 0 && m_nCols > 0 && StudioRead::fits(stream, cells, 1, "tile count") &&
-            StudioRead::charge(cells, "tiles")) {
-            m_nCellCount = static_cast<int16_t>(cells);
-            m_pTiles = new uint8_t[static_cast<size_t>(cells)]();
-            stream.read(reinterpret_cast<char*>(m_pTiles), static_cast<int>(cells));
-        }
-        return 0;
+        ReadTiles(stream);
+    } else {
+        FreePlaced();
+        ReadPlacements(stream, n);
     }
-    FreePlaced();
+    return 0;
+}
+
+bool CMap::ReadElements(app_ifstream& stream, int mode, short n) {
+    // An element identifier may take no bytes (event layers); the count is still bounded by the data.
+    if (n > 0 && (!StudioRead::fits(stream, n, 1, "layer element count") ||
+                  !StudioRead::charge(n * kEntryBytes, "layer elements"))) {
+        return false;
+    }
+    SceneConfig* config = m_pProject ? m_pProject->GetScenConfig() : nullptr;
+    m_vElements.reserve(n > 0 ? static_cast<size_t>(n) : 0);
+    for (int i = 0; i < n; ++i) {
+        m_vElements.push_back(config ? config->InputIdentify(m_pProject, stream, mode, m_nLayerKind) : nullptr);
+    }
+    return true;
+}
+
+void CMap::ReadTiles(app_ifstream& stream) {
+    const int64_t cells = static_cast<int64_t>(m_nRows) * m_nCols;
+    if (m_nRows > 0 && m_nCols > 0 && StudioRead::fits(stream, cells, 1, "tile count") &&
+        StudioRead::charge(cells, "tiles")) {
+        m_nCellCount = static_cast<int16_t>(cells);
+        m_pTiles = new uint8_t[static_cast<size_t>(cells)]();
+        stream.read(reinterpret_cast<char*>(m_pTiles), static_cast<int>(cells));
+    }
+}
+
+void CMap::ReadPlacements(app_ifstream& stream, short n) {
     short placements = 0;
     stream >> placements;
     if (placements <= 0 || !StudioRead::fits(stream, placements, 5, "placement count")) {
-        return 0;
+        return;
     }
     m_nCellCount = placements;
     for (int p = 0; p < placements && !StudioRead::failed(); ++p) {
@@ -117,27 +133,29 @@ int CMap::InputStream(app_ifstream& stream, int mode) {
         if (!StudioRead::charge(kCopyBytes, "placement")) {
             break;
         }
-        CABase* obj = element;
-        if (m_nLayerKind == 0) {
-            CClip* clip = new CClip(m_pProject);
-            clip->CopyFrom(element);
-            obj = clip;
-        } else if (m_nLayerKind == 1 || m_nLayerKind == 3) {
-            CSprite* sprite = new CSprite(m_pProject);
-            sprite->CopyFrom(element);
-            obj = sprite;
-        } else {
-            // Placed lists own their objects, so a shared element is placed as a copy of its class.
-            obj = CopyOf(element);
-            if (!obj) {
-                continue;
-            }
+        CABase* obj = PlacedCopy(element);
+        if (!obj) {
+            continue;
         }
         obj->m_nType = e;
         obj->setPosition(x, y);
         m_vPlaced.push_back(obj);
     }
-    return 0;
+}
+
+CABase* CMap::PlacedCopy(CABase* element) {
+    if (m_nLayerKind == 0) {
+        CClip* clip = new CClip(m_pProject);
+        clip->CopyFrom(element);
+        return clip;
+    }
+    if (m_nLayerKind == 1 || m_nLayerKind == 3) {
+        CSprite* sprite = new CSprite(m_pProject);
+        sprite->CopyFrom(element);
+        return sprite;
+    }
+    // Placed lists own their objects, so a shared element is placed as a copy of its class.
+    return CopyOf(element);
 }
 
 void CMap::SkipRecord(CProject& project, int kind, app_ifstream& stream, int mode) {

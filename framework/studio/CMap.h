@@ -56,6 +56,12 @@ public:
 
 private:
     void FreePlaced();
+    // InputStream's steps: the layer's elements (false when their count is refused), then its
+    // tiles or its placements, each placement a copy of its element by the layer's kind.
+    bool ReadElements(app_ifstream& stream, int mode, short n);
+    void ReadTiles(app_ifstream& stream);
+    void ReadPlacements(app_ifstream& stream, short n);
+    CABase* PlacedCopy(CABase* element);
     void FreeElements();
     // A new object of obj's class (CABase, CClip or CSprite) copied from it; null for others.
     CABase* CopyOf(CABase* obj);

@@ -453,6 +453,64 @@ void CProject::FreeAllProjectImages() {
     }
 }
 
+namespace cproject {
+
+// Kind 0: texts of 16-bit lengths, read past and kept nowhere.
+void skipBlobs(app_ifstream& stream, int count) {
+    if (!StudioRead::fits(stream, count, 2, "blob count")) {
+        return;
+    }
+    for (int i = 0; i < count && !StudioRead::failed(); ++i) {
+        short len = 0;
+        stream >> len;
+        if (len > 0 && StudioRead::fits(stream, len, 1, "blob length")) {
+            std::vector<char> sink(static_cast<size_t>(len));
+            stream.read(sink.data(), len);
+        }
+    }
+}
+
+// Kinds 1 and 2: fixed-width numbers, one zero past the last.
+template <typename T> T* readNumbers(app_ifstream& stream, int count, const char* countWhat, const char* what) {
+    if (!StudioRead::fits(stream, count, sizeof(T), countWhat) ||
+        !StudioRead::charge((static_cast<int64_t>(count) + 1) * static_cast<int64_t>(sizeof(T)), what)) {
+        return nullptr;
+    }
+    T* out = new T[static_cast<size_t>(count) + 1]();
+    for (int i = 0; i < count; ++i) {
+        T v = 0;
+        stream >> v;
+        out[i] = v;
+    }
+    return out;
+}
+
+// Kind 3: bytes, with a terminating zero.
+char* readBytes(app_ifstream& stream, int count) {
+    if (!StudioRead::fits(stream, count, 1, "byte array count") ||
+        !StudioRead::charge(static_cast<int64_t>(count) + 1, "byte array")) {
+        return nullptr;
+    }
+    char* out = new char[static_cast<size_t>(count) + 1]();
+    stream.read(out, count);
+    return out;
+}
+
+// Kind 5: variable-length numbers, at least a byte each.
+int32_t* readVarints(app_ifstream& stream, int count) {
+    if (!StudioRead::fits(stream, count, 1, "varint array count") ||
+        !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "varint array")) {
+        return nullptr;
+    }
+    int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
+    for (int i = 0; i < count; ++i) {
+        out[i] = CProject::decode(stream);
+    }
+    return out;
+}
+
+} // namespace cproject
+
 void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
     length = 0;
     int count = n;
@@ -469,74 +527,35 @@ void* CProject::ReadArray(app_ifstream& stream, int n, int kind, int& length) {
     if (count <= 0) {
         return nullptr;
     }
+    void* out = nullptr;
     switch (kind) {
-    case 0: {
-        if (!StudioRead::fits(stream, count, 2, "blob count")) {
-            return nullptr;
-        }
-        for (int i = 0; i < count && !StudioRead::failed(); ++i) {
-            short len = 0;
-            stream >> len;
-            if (len > 0 && StudioRead::fits(stream, len, 1, "blob length")) {
-                std::vector<char> sink(static_cast<size_t>(len));
-                stream.read(sink.data(), len);
-            }
-        }
+    case 0:
+        cproject::skipBlobs(stream, count);
         return nullptr;
-    }
-    case 1: {
-        if (!StudioRead::fits(stream, count, 4, "int array count") ||
-            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "int array")) {
-            return nullptr;
-        }
-        int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
-        for (int i = 0; i < count; ++i) {
-            int v = 0;
-            stream >> v;
-            out[i] = v;
-        }
+    case 1:
+        out = cproject::readNumbers<int32_t>(stream, count, "int array count", "int array");
         length = 4 * count;
-        return out;
-    }
-    case 2: {
-        if (!StudioRead::fits(stream, count, 2, "short array count") ||
-            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 2, "short array")) {
-            return nullptr;
-        }
-        int16_t* out = new int16_t[static_cast<size_t>(count) + 1]();
-        for (int i = 0; i < count; ++i) {
-            short v = 0;
-            stream >> v;
-            out[i] = v;
-        }
+        break;
+    case 2:
+        out = cproject::readNumbers<int16_t>(stream, count, "short array count", "short array");
         length = 2 * count;
-        return out;
-    }
-    case 3: {
-        if (!StudioRead::fits(stream, count, 1, "byte array count") ||
-            !StudioRead::charge(static_cast<int64_t>(count) + 1, "byte array")) {
-            return nullptr;
-        }
-        char* out = new char[static_cast<size_t>(count) + 1]();
-        stream.read(out, count);
+        break;
+    case 3:
+        out = cproject::readBytes(stream, count);
         length = count;
-        return out;
-    }
-    case 5: {
-        if (!StudioRead::fits(stream, count, 1, "varint array count") ||
-            !StudioRead::charge((static_cast<int64_t>(count) + 1) * 4, "varint array")) {
-            return nullptr;
-        }
-        int32_t* out = new int32_t[static_cast<size_t>(count) + 1]();
-        for (int i = 0; i < count; ++i) {
-            out[i] = decode(stream);
-        }
+        break;
+    case 5:
+        out = cproject::readVarints(stream, count);
         length = count;
-        return out;
-    }
+        break;
     default:
         return nullptr;
     }
+    // A refused array has no length.
+    if (out == nullptr) {
+        length = 0;
+    }
+    return out;
 }
 
 void CProject::SkipArray(app_ifstream& stream, int kind, int32_t* sixth) {

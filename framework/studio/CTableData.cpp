@@ -55,6 +55,53 @@ void CTableData::ReleaseTableMemory() {
     m_nRows = 0;
 }
 
+namespace ctable_data {
+
+// One cell of a column of that type.
+void readCell(app_ifstream& stream, CTableType& cell, int type) {
+    cell.m_nCellType = type;
+    switch (type) {
+    case 0:
+    case 15:
+        cell.m_sValue = readText(stream);
+        break;
+    case 1:
+        stream >> cell.m_nByteValue;
+        break;
+    case 2: {
+        short v = 0;
+        stream >> v;
+        cell.m_nShortValue = v;
+        break;
+    }
+    case 4: {
+        unsigned char v = 0;
+        stream >> v;
+        cell.m_bValue = v != 0;
+        break;
+    }
+    case 5:
+        cell.m_nValue = CProject::decode(stream);
+        break;
+    case 6: {
+        short table = 0, row = 0;
+        stream >> table;
+        stream >> row;
+        cell.m_nValue = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(table)) << 16) |
+                                             static_cast<uint32_t>(static_cast<int32_t>(row)));
+        break;
+    }
+    default: {
+        int v = 0;
+        stream >> v;
+        cell.m_nValue = v;
+        break;
+    }
+    }
+}
+
+} // namespace ctable_data
+
 int CTableData::InputStream(app_ifstream& stream, int mode) {
     ReleaseTableMemory();
     if (m_pProject && m_pProject->checkVersion(3, 1)) {
@@ -100,46 +147,7 @@ int CTableData::InputStream(app_ifstream& stream, int mode) {
             continue;
         }
         for (int r = 0; r < rows && !StudioRead::failed(); ++r) {
-            CTableType* cell = m_vRows[static_cast<size_t>(r)][c];
-            cell->m_nCellType = type;
-            switch (type) {
-            case 0:
-            case 15:
-                cell->m_sValue = readText(stream);
-                break;
-            case 1:
-                stream >> cell->m_nByteValue;
-                break;
-            case 2: {
-                short v = 0;
-                stream >> v;
-                cell->m_nShortValue = v;
-                break;
-            }
-            case 4: {
-                unsigned char v = 0;
-                stream >> v;
-                cell->m_bValue = v != 0;
-                break;
-            }
-            case 5:
-                cell->m_nValue = CProject::decode(stream);
-                break;
-            case 6: {
-                short table = 0, row = 0;
-                stream >> table;
-                stream >> row;
-                cell->m_nValue = static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(table)) << 16) |
-                                                      static_cast<uint32_t>(static_cast<int32_t>(row)));
-                break;
-            }
-            default: {
-                int v = 0;
-                stream >> v;
-                cell->m_nValue = v;
-                break;
-            }
-            }
+            ctable_data::readCell(stream, *m_vRows[static_cast<size_t>(r)][c], type);
         }
     }
     // Columns a failed read never reached still need a header.

@@ -356,6 +356,20 @@ std::string gbkToUtf8(const std::string& gbk) {
     return out;
 }
 
+// The scheme and host of an http or https address, for a log line: its path
+// and query may carry an order or a token.
+std::string loggedUrlOrigin(const std::string& url) {
+    const size_t start = url.find("://");
+    if (start == std::string::npos)
+        return std::string();
+    const size_t end = url.find_first_of("/?#", start + 3);
+    std::string origin = url.substr(0, end);
+    const size_t at = origin.rfind('@');
+    if (at != std::string::npos && at > start)
+        origin.erase(start + 3, at - start - 2); // no user or password
+    return origin;
+}
+
 // Started directly, never through a shell, so the address is one argument and
 // nothing in it is interpreted. A waiter thread reaps the child.
 void launchWithXdgOpen(const std::string& url) {
@@ -365,7 +379,7 @@ void launchWithXdgOpen(const std::string& url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
     if (rc != 0) {
-        appLog("appOpenURL: cannot start xdg-open (%s); %s not opened", strerror(rc), url.c_str());
+        appLog("appOpenURL: cannot start xdg-open (%s); %s not opened", strerror(rc), loggedUrlOrigin(url).c_str());
         return;
     }
     std::thread([pid] {

@@ -240,87 +240,109 @@ int sdlTextKey(int sdlKey) {
     }
 }
 
+namespace display_sdl2 {
+
+// False when the window is being closed.
+bool handleWindowEvent(const SDL_WindowEvent& e, SdlInputState& state) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        return false;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!state.minimised) {
+            state.minimised = true;
+            appShellMinimise();
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (state.minimised) {
+            state.minimised = false;
+            appShellRestore();
+        }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int w = e.data1;
+        int h = e.data2;
+        if (state.window != nullptr) {
+            sdl().SDL_GL_GetDrawableSize(state.window, &w, &h);
+            updateScale(state);
+        }
+        appOnSizeChanged(w, h);
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+// The left button is touch 0; motion counts only while it is held.
+void handleMouseEvent(const SDL_Event& e, SdlInputState& state) {
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (e.button.button == SDL_BUTTON_LEFT && !state.buttonDown) {
+            state.buttonDown = true;
+            state.tracker.began({mousePoint(state, e.button.x, e.button.y)});
+        }
+    } else if (e.type == SDL_MOUSEMOTION) {
+        if (state.buttonDown) {
+            state.tracker.moved({mousePoint(state, e.motion.x, e.motion.y)});
+        }
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && state.buttonDown) {
+        state.buttonDown = false;
+        state.tracker.ended({mousePoint(state, e.button.x, e.button.y)});
+    }
+}
+
+// An open text prompt takes its editing keys before the key queue sees them.
+void handleKeyDown(const SDL_KeyboardEvent& e) {
+    if (appIsTextInputActive()) {
+        const int key = sdlTextKey(e.keysym.sym);
+        if (key != APP_TEXT_KEY_NONE) {
+            appPushTextInput(AppTextEvent{std::string(), key});
+            return;
+        }
+    }
+    if (e.repeat == 0) {
+        const int code = sdlKeyCode(e.keysym.sym);
+        if (code != 0) {
+            appOnKeyEvent(INPUT_KEY_PRESS, code);
+        }
+    }
+}
+
+void handleKeyUp(const SDL_KeyboardEvent& e) {
+    if (appIsTextInputActive() && sdlTextKey(e.keysym.sym) != APP_TEXT_KEY_NONE) {
+        return;
+    }
+    const int code = sdlKeyCode(e.keysym.sym);
+    if (code != 0) {
+        appOnKeyEvent(INPUT_KEY_RELEASE, code);
+    }
+}
+
+} // namespace display_sdl2
+
 bool sdlHandleEvent(const SDL_Event& e, SdlInputState& state) {
     switch (e.type) {
     case SDL_QUIT:
         return false;
     case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            return false;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!state.minimised) {
-                state.minimised = true;
-                appShellMinimise();
-            }
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (state.minimised) {
-                state.minimised = false;
-                appShellRestore();
-            }
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int w = e.window.data1;
-            int h = e.window.data2;
-            if (state.window != nullptr) {
-                sdl().SDL_GL_GetDrawableSize(state.window, &w, &h);
-                updateScale(state);
-            }
-            appOnSizeChanged(w, h);
-            break;
-        }
-        default:
-            break;
-        }
-        break;
+        return display_sdl2::handleWindowEvent(e.window, state);
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !state.buttonDown) {
-            state.buttonDown = true;
-            state.tracker.began({mousePoint(state, e.button.x, e.button.y)});
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if (state.buttonDown) {
-            state.tracker.moved({mousePoint(state, e.motion.x, e.motion.y)});
-        }
-        break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && state.buttonDown) {
-            state.buttonDown = false;
-            state.tracker.ended({mousePoint(state, e.button.x, e.button.y)});
-        }
+        display_sdl2::handleMouseEvent(e, state);
         break;
     case SDL_TEXTINPUT:
         appPushTextInput(AppTextEvent{e.text.text, APP_TEXT_KEY_NONE});
         break;
     case SDL_KEYDOWN:
-        if (appIsTextInputActive()) {
-            const int key = sdlTextKey(e.key.keysym.sym);
-            if (key != APP_TEXT_KEY_NONE) {
-                appPushTextInput(AppTextEvent{std::string(), key});
-                break;
-            }
-        }
-        if (e.key.repeat == 0) {
-            const int code = sdlKeyCode(e.key.keysym.sym);
-            if (code != 0) {
-                appOnKeyEvent(INPUT_KEY_PRESS, code);
-            }
-        }
+        display_sdl2::handleKeyDown(e.key);
         break;
-    case SDL_KEYUP: {
-        if (appIsTextInputActive() && sdlTextKey(e.key.keysym.sym) != APP_TEXT_KEY_NONE) {
-            break;
-        }
-        const int code = sdlKeyCode(e.key.keysym.sym);
-        if (code != 0) {
-            appOnKeyEvent(INPUT_KEY_RELEASE, code);
-        }
+    case SDL_KEYUP:
+        display_sdl2::handleKeyUp(e.key);
         break;
-    }
     default:
         break;
     }

@@ -298,22 +298,37 @@ TEST_F(OpenUrlTest, ConvertsGbkToUtf8BeforeOpening) {
     EXPECT_EQ(g_opened[0], reinterpret_cast<const char*>(u8"http://example.com/下载"));
 }
 
-TEST(OpenUrlLauncherTest, MissingXdgOpenLogsOneLineAndOpensNothing) {
+TEST(OpenUrlLauncherTest, MissingXdgOpenLogsOneLineWithTheSchemeAndHostOnlyAndOpensNothing) {
     char pattern[] = "/tmp/lumora-path-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const char* oldPath = getenv("PATH");
     std::string saved = oldPath ? oldPath : "";
     setenv("PATH", pattern, 1); // an empty folder: no xdg-open to find
 
+    struct Row {
+        const char* url;
+        const char* logged;
+    };
+    // A payment page's address carries its order: only where it goes is logged.
+    const Row rows[] = {
+        {"https://example.com/", "https://example.com not opened"},
+        {"https://pay.example:8443/pay/page?order=ORDER42&sign=SIGN#FRAG", "https://pay.example:8443 not opened"},
+        {"http://user:PASSWORD@host.example?ORDER42", "http://host.example not opened"},
+    };
     appSetUrlOpener(nullptr);
-    ::testing::internal::CaptureStderr();
-    appOpenURL("https://example.com/");
-    std::string err = ::testing::internal::GetCapturedStderr();
-
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        ::testing::internal::CaptureStderr();
+        appOpenURL(row.url);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("xdg-open"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(row.logged), std::string::npos) << err;
+        for (const char* secret : {"ORDER42", "SIGN", "FRAG", "PASSWORD", "user", "/pay/page"})
+            EXPECT_EQ(err.find(secret), std::string::npos) << secret << " in " << err;
+    }
     setenv("PATH", saved.c_str(), 1);
     rmdir(pattern);
-    EXPECT_NE(err.find("xdg-open"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // ---- AppUtility ----

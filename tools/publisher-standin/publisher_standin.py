@@ -892,7 +892,12 @@ def parse_arguments(argv):
     parser.add_argument("--demo-account", action="store_true",
                         help="the start state (and every reset) holds the demo account")
     parser.add_argument("--game-notice", default="", help="the game stand-in's payment notice address")
+    parser.add_argument("--misnamed-cert", default="",
+                        help="a certificate naming another host, served on the \"misnamed\" port")
+    parser.add_argument("--misnamed-key", default="")
     args = parser.parse_args(argv)
+    if bool(args.misnamed_cert) != bool(args.misnamed_key):
+        parser.error("--misnamed-cert and --misnamed-key go together")
     consumers = {}
     for item in args.consumer:
         key, sep, secret = item.partition(":")
@@ -902,12 +907,18 @@ def parse_arguments(argv):
     return args, consumers
 
 
-def start_listeners(state, tls):
-    """The six listeners, serving on daemon threads; their ports go into state."""
+def start_listeners(state, tls, misnamed_tls=None):
+    """The six listeners (and the misnamed one when its certificate is given),
+    serving on daemon threads; their ports go into state."""
     listeners = {}
     for service in ("account", "secure", "payment", "statistics", "tracking", "control"):
         listeners[service] = Listener(service, state, tls if service in ("account", "secure", "payment") else None)
         state.ports[service] = listeners[service].server_address[1]
+    if misnamed_tls is not None:
+        # The account service behind a certificate of the test authority that
+        # names another host: a client checking the host name never gets through.
+        listeners["misnamed"] = Listener("account", state, misnamed_tls)
+        state.ports["misnamed"] = listeners["misnamed"].server_address[1]
     for listener in listeners.values():
         threading.Thread(target=listener.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True).start()
     return listeners
@@ -918,6 +929,10 @@ def main(argv):
     try:
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(args.cert, args.key)
+        misnamed_tls = None
+        if args.misnamed_cert:
+            misnamed_tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            misnamed_tls.load_cert_chain(args.misnamed_cert, args.misnamed_key)
     except (OSError, ssl.SSLError) as e:
         print("publisher-standin: cannot load the certificate: %s" % e, file=sys.stderr)
         return 2
@@ -926,7 +941,7 @@ def main(argv):
     signal.signal(signal.SIGINT, lambda *_: stop.set())
     state = State(consumers, args.tracking_salt, args.demo_account)
     state.game_notice_default = state.game_notice = args.game_notice
-    start_listeners(state, tls)
+    start_listeners(state, tls, misnamed_tls)
     print(json.dumps(state.ports), flush=True)
     # A test program that dies without stopping it leaves no server behind.
     parent = os.getppid()

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SdkJson.h"
 #include "SdkKeychain.h"
 
 namespace AccountManager_cpp {
@@ -45,8 +46,8 @@ std::string AccountManager::stringWithAccount(const Account& account) {
 Account AccountManager::accountWithString(const std::string& text) {
     using namespace AccountManager_cpp;
     Account account;
-    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
-    if (object.is_discarded() || !object.is_object())
+    nlohmann::json object;
+    if (!sdkParseJsonFile(text, object, "saved account") || !object.is_object())
         return account;
     account.name = stringOf(object, "name");
     account.pwd = stringOf(object, "pwd");
@@ -68,8 +69,8 @@ Account AccountManager::accountWithString(const std::string& text) {
 
 std::vector<Account> AccountManager::accountsFromDocument(const std::string& document) {
     std::vector<Account> accounts;
-    const nlohmann::json array = nlohmann::json::parse(document, nullptr, false);
-    if (array.is_discarded() || !array.is_array())
+    nlohmann::json array;
+    if (!sdkParseJsonFile(document, array, "saved accounts") || !array.is_array())
         return accounts;
     for (const nlohmann::json& element : array)
         if (element.is_string()) // an element of another kind holds no account

@@ -65,11 +65,17 @@ void callParsed(SdkCompletion completion, const std::string& body, const char* w
     call(std::move(completion), reply, nullptr);
 }
 
+// What the player reads of a request that got no usable answer: the game's
+// words, never the transport's description (which the log line has).
+std::string transportWords(int code) {
+    return sdkHttpUnreachable(code) ? u8"网络连接失败" : u8"网络错误";
+}
+
 // A transport failure or an HTTP status other than 200, with the body of a
 // refusal as the recovery suggestion.
 void failTo(SdkCompletion completion, const SdkHttpReply& reply) {
     SdkError error;
-    error.domain = reply.description;
+    error.domain = transportWords(reply.error);
     error.code = reply.error;
     if (reply.error == kSdkHttpBadStatus)
         error.recoverySuggestion = reply.body;
@@ -130,6 +136,7 @@ NetManager& NetManager::shareManager() {
 }
 
 void NetManager::resetForTesting() {
+    sdkDropWaitingAlertsForTesting(); // their delegate is the instance that goes
     NetManager_cpp::instance().reset();
 }
 
@@ -360,9 +367,9 @@ void NetManager::snsQQLoginInfo(const OAParameters& info, SdkCompletion completi
         [this](int status, const std::string&) {
             // A load that ends on a real page carries no token: the web page
             // waiting on this completion still has to hear that it failed.
+            appLog("sdk: the QQ login ended without a token (status %d)", status);
             SdkHttpReply reply;
             reply.error = -1;
-            reply.description = "QQ login ended without a token (status " + std::to_string(status) + ")";
             failTo(block, reply);
         },
         [this](const SdkHttpReply& reply) {
@@ -577,6 +584,12 @@ void NetManager::checkUpdate() {
                 appLog(u8"当前已是最新版本");
                 return;
             }
+            // The facade's start may run twice a launch; the player hears of the update once.
+            if (m_bUpdateOffered) {
+                appLog("sdk: the newer version was offered already this launch");
+                return;
+            }
+            m_bUpdateOffered = true;
             PzDataSimple::sharedData().transmitOn(1121);
             urlString = sdkJsonText(*result, "url");
             SdkAlert alert;
@@ -634,6 +647,21 @@ std::string orderSummary(const nlohmann::json& reply) {
 }
 
 } // namespace NetManager_cpp
+
+std::string NetManager::orderOf(const std::string& body, nlohmann::json& reply, nlohmann::json& info) {
+    sdkParseJson(body, reply, "order");
+    appLog("%s", NetManager_cpp::orderSummary(reply).c_str());
+    info = nlohmann::json();
+    const nlohmann::json* result = sdkJsonMember(reply, "result");
+    if (result == nullptr)
+        return std::string();
+    if (!result->is_object()) {
+        appLog("sdk: the order reply's result is not an object");
+        return std::string();
+    }
+    info = *result;
+    return sdkJsonText(*result, "id");
+}
 
 void NetManager::setOrderHandOff(SdkOrderHandOff handOff) {
     NetManager_cpp::orderHandOff() = std::move(handOff);
@@ -749,19 +777,9 @@ void NetManager::sendOrder(const OAParameters& parameters, SdkCompletion complet
     sendPayment(
         "POST", payment + "payments/create", payment, parameters,
         [this](int, const std::string& body) {
-            nlohmann::json reply;
-            sdkParseJson(body, reply, "order");
-            appLog("%s", NetManager_cpp::orderSummary(reply).c_str());
+            nlohmann::json reply, info;
+            const std::string orderId = orderOf(body, reply, info);
             NetManager_cpp::call(chargeBlock, reply, nullptr);
-            const nlohmann::json* result = sdkJsonMember(reply, "result");
-            std::string orderId;
-            nlohmann::json info;
-            if (result != nullptr && result->is_object()) {
-                orderId = sdkJsonText(*result, "id");
-                info = *result;
-            } else if (result != nullptr) {
-                appLog("sdk: the order reply's result is not an object");
-            }
             const SdkOrderHandOff handOff = NetManager_cpp::orderHandOff();
             if (handOff)
                 handOff(orderId, info);

@@ -91,6 +91,7 @@ public:
 
     // Sends the text form of the push token (empty while none is stored).
     void reportDeviceToken(const std::string& deviceToken);
+    // Offers a newer version in an alert, at most once an instance (a launch).
     void checkUpdate();
 
     // The payment calls, on the payment base address. The profile (signed GET,
@@ -122,6 +123,11 @@ public:
     // with the order id, the page and the info. Kept outside the shared
     // instance, so resetForTesting leaves it.
     static void setOrderHandOff(SdkOrderHandOff handOff);
+    // An order reply's body read as its completion and channel take it: reply
+    // the parsed body (null when it is not JSON), info its "result" object (null
+    // when it has none or it is no object), and the order id, "result" -> "id"
+    // as text. Logs the reply's summary, never its payment address.
+    static std::string orderOf(const std::string& body, nlohmann::json& reply, nlohmann::json& info);
 
     void alertClickedButtonAtIndex(int tag, int buttonIndex) override;
 
@@ -162,4 +168,5 @@ private:
     void sendOrder(const OAParameters& parameters, SdkCompletion completion);
 
     std::string m_plainAgent;
+    bool m_bUpdateOffered = false; // the update alert was shown this launch
 };

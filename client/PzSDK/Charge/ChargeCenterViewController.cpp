@@ -307,14 +307,20 @@ void ChargeCenterViewController::initPayUI() {
 
 void ChargeCenterViewController::registerGridViews() {
     collectionView->registerCell("cell", [](const SdkRect& f) { return new ChargeCell(f); });
-    collectionView->registerCell("textfieldCell", [this](const SdkRect& f) {
-        auto* cell = new ChargeTextfieldCell(f);
-        cell->textField()->setShouldBeginEditing(
-            [this](SdkTextField* field) { return textFieldShouldBeginEditing(field); });
-        cell->textField()->setOnReturn([this](SdkTextField* field) { textFieldShouldReturn(field); });
-        cell->textField()->setOnEndEditing([this](SdkTextField* field) { textFieldDidEndEditing(field); });
-        return cell;
-    });
+    // The card's password has cells of its own, masked as the login's password
+    // is: a field once masked stays so, so no other field may reuse its cell.
+    for (const bool secure : {false, true}) {
+        collectionView->registerCell(secure ? "passwordCell" : "textfieldCell", [this, secure](const SdkRect& f) {
+            auto* cell = new ChargeTextfieldCell(f);
+            if (secure)
+                cell->textField()->setSecureTextEntry(true);
+            cell->textField()->setShouldBeginEditing(
+                [this](SdkTextField* field) { return textFieldShouldBeginEditing(field); });
+            cell->textField()->setOnReturn([this](SdkTextField* field) { textFieldShouldReturn(field); });
+            cell->textField()->setOnEndEditing([this](SdkTextField* field) { textFieldDidEndEditing(field); });
+            return cell;
+        });
+    }
     collectionView->registerCell("buttonCell", [this](const SdkRect& f) {
         auto* cell = new ChargeButtonCell(f);
         cell->button()->addAction([this](SdkButton*) { chargeHandler(); });
@@ -393,7 +399,9 @@ SdkCollectionViewCell* ChargeCenterViewController::cellForItemAtIndexPath(SdkCol
         return cell;
     }
     case Part::Fields: {
-        auto* cell = static_cast<ChargeTextfieldCell*>(grid->dequeueReusableCell("textfieldCell", path));
+        const bool password = isCardChannel() && path.item == 1;
+        auto* cell = static_cast<ChargeTextfieldCell*>(
+            grid->dequeueReusableCell(password ? "passwordCell" : "textfieldCell", path));
         if (cell == nullptr) {
             return nullptr;
         }

@@ -190,6 +190,9 @@ void PzSDK::initWithAppKey(const std::string& key, const std::string& secret, co
     // What the SDK's services read of the facade.
     PzSDKValues::current() = PzSDKValues{key, secret, config.channel};
     initTalkingInfo(key);
+    // The screens' alert presenter, before the update check can answer: its
+    // alert comes before any SDK page is shown.
+    SdkScreen::shared();
     NetManager::shareManager().checkUpdate();
     PzSDK_cpp::record(1002);
     appLog("init end");

@@ -153,6 +153,71 @@ void PzScreenRecorder::closeEncoder() {
     m_pEncoder.reset();
 }
 
+bool PzScreenRecorder::openEncoder(const std::string& path, std::string& error) {
+    using namespace PzScreenRecorder_cpp;
+    const EncodeApi& a = api();
+    m_pEncoder.reset(new Encoder());
+    Encoder& e = *m_pEncoder;
+    const int rc = a.avformat_alloc_output_context2(&e.format, nullptr, "mp4", path.c_str());
+    const AVCodec* codec = a.avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    if (rc < 0 || e.format == nullptr || codec == nullptr) {
+        error = codec == nullptr ? "no MPEG-4 encoder" : avError(rc);
+        return false;
+    }
+    e.stream = a.avformat_new_stream(e.format, nullptr);
+    e.codec = a.avcodec_alloc_context3(codec);
+    e.frame = a.av_frame_alloc();
+    e.packet = a.av_packet_alloc();
+    if (e.stream == nullptr || e.codec == nullptr || e.frame == nullptr || e.packet == nullptr) {
+        error = "out of memory";
+        return false;
+    }
+    return openStream(path, codec, error) && openFrame(error);
+}
+
+bool PzScreenRecorder::openStream(const std::string& path, const AVCodec* codec, std::string& error) {
+    using namespace PzScreenRecorder_cpp;
+    const EncodeApi& a = api();
+    Encoder& e = *m_pEncoder;
+    e.codec->width = m_nWidth;
+    e.codec->height = m_nHeight;
+    e.codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    e.codec->time_base = AVRational{1, kFramesPerSecond};
+    e.codec->framerate = AVRational{kFramesPerSecond, 1};
+    e.codec->gop_size = 12;
+    e.codec->bit_rate = 2000000;
+    if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
+        e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int rc = a.avcodec_open2(e.codec, codec, nullptr);
+    if (rc >= 0)
+        rc = a.avcodec_parameters_from_context(e.stream->codecpar, e.codec);
+    e.stream->time_base = e.codec->time_base;
+    if (rc >= 0)
+        rc = a.avio_open(&e.format->pb, path.c_str(), AVIO_FLAG_WRITE);
+    if (rc >= 0)
+        rc = a.avformat_write_header(e.format, nullptr);
+    if (rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    return true;
+}
+
+bool PzScreenRecorder::openFrame(std::string& error) {
+    const PzScreenRecorder_cpp::EncodeApi& a = PzScreenRecorder_cpp::api();
+    Encoder& e = *m_pEncoder;
+    e.frame->format = AV_PIX_FMT_YUV420P;
+    e.frame->width = m_nWidth;
+    e.frame->height = m_nHeight;
+    e.sws = a.sws_getContext(m_nWidth, m_nHeight, AV_PIX_FMT_RGBA, m_nWidth, m_nHeight, AV_PIX_FMT_YUV420P,
+                             SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (a.av_frame_get_buffer(e.frame, 0) < 0 || e.sws == nullptr) {
+        error = "out of memory";
+        return false;
+    }
+    return true;
+}
+
 bool PzScreenRecorder::startRecording(const std::string& path, std::string& error) {
     using namespace PzScreenRecorder_cpp;
     if (isRecording()) {
@@ -178,53 +243,7 @@ bool PzScreenRecorder::startRecording(const std::string& path, std::string& erro
     // 4:2:0 needs even sides; an odd last row or column is left out.
     m_nWidth = width & ~1;
     m_nHeight = height & ~1;
-    m_pEncoder.reset(new Encoder());
-    Encoder& e = *m_pEncoder;
-    int rc = a.avformat_alloc_output_context2(&e.format, nullptr, "mp4", path.c_str());
-    const AVCodec* codec = a.avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-    if (rc < 0 || e.format == nullptr || codec == nullptr) {
-        error = codec == nullptr ? "no MPEG-4 encoder" : avError(rc);
-        closeEncoder();
-        return false;
-    }
-    e.stream = a.avformat_new_stream(e.format, nullptr);
-    e.codec = a.avcodec_alloc_context3(codec);
-    e.frame = a.av_frame_alloc();
-    e.packet = a.av_packet_alloc();
-    if (e.stream == nullptr || e.codec == nullptr || e.frame == nullptr || e.packet == nullptr) {
-        error = "out of memory";
-        closeEncoder();
-        return false;
-    }
-    e.codec->width = m_nWidth;
-    e.codec->height = m_nHeight;
-    e.codec->pix_fmt = AV_PIX_FMT_YUV420P;
-    e.codec->time_base = AVRational{1, kFramesPerSecond};
-    e.codec->framerate = AVRational{kFramesPerSecond, 1};
-    e.codec->gop_size = 12;
-    e.codec->bit_rate = 2000000;
-    if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
-        e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    rc = a.avcodec_open2(e.codec, codec, nullptr);
-    if (rc >= 0)
-        rc = a.avcodec_parameters_from_context(e.stream->codecpar, e.codec);
-    e.stream->time_base = e.codec->time_base;
-    if (rc >= 0)
-        rc = a.avio_open(&e.format->pb, path.c_str(), AVIO_FLAG_WRITE);
-    if (rc >= 0)
-        rc = a.avformat_write_header(e.format, nullptr);
-    if (rc < 0) {
-        error = avError(rc);
-        closeEncoder();
-        return false;
-    }
-    e.frame->format = AV_PIX_FMT_YUV420P;
-    e.frame->width = m_nWidth;
-    e.frame->height = m_nHeight;
-    e.sws = a.sws_getContext(m_nWidth, m_nHeight, AV_PIX_FMT_RGBA, m_nWidth, m_nHeight, AV_PIX_FMT_YUV420P,
-                             SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (a.av_frame_get_buffer(e.frame, 0) < 0 || e.sws == nullptr) {
-        error = "out of memory";
+    if (!openEncoder(path, error)) {
         closeEncoder();
         return false;
     }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct AVCodec;
+
 // The current screen as RGBA rows from the top down, with its size; false when
 // there is nothing to read.
 using SdkFrameSource = std::function<bool(std::vector<uint8_t>& rgba, int& width, int& height)>;
@@ -53,6 +55,11 @@ public:
 
 private:
     struct Encoder;
+    // startRecording's steps, each false with the error: the output and the codec's contexts,
+    // the opened stream with its header written, and the frame with its converter.
+    bool openEncoder(const std::string& path, std::string& error);
+    bool openStream(const std::string& path, const AVCodec* codec, std::string& error);
+    bool openFrame(std::string& error);
     bool encode(const std::vector<uint8_t>& rgba);
     void closeEncoder();
 

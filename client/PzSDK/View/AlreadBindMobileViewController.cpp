@@ -35,8 +35,11 @@ SdkView* AlreadBindMobileViewController::loadView() {
 void AlreadBindMobileViewController::viewDidLoad() {
     name->setText(sdkShownAccount());
     level->setText(sdkSecurityLevel(info));
+    // The protection info is asked again after each binding; the login's
+    // record keeps the phone it had at the login.
+    const std::string bound = sdkJsonString(info, "mobile");
     const std::shared_ptr<UserInfo>& user = NetManager::shareManager().userLogin;
-    mobile->setText(user ? user->phone : std::string());
+    mobile->setText(!bound.empty() ? bound : user ? user->phone : std::string());
 }
 
 void AlreadBindMobileViewController::back() {

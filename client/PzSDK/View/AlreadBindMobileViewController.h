@@ -1,6 +1,7 @@
 // The status page of an account that has a phone: the shown account, the
-// security level of the protection info the account centre gave, and the
-// logged-in user's phone. It offers no change. Main thread only.
+// security level of the protection info the account centre gave, and the bound
+// phone (the protection info's, else the logged-in user's). It offers no
+// change. Main thread only.
 #pragma once
 
 #include <string>

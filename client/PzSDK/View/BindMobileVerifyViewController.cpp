@@ -11,6 +11,7 @@
 #include "SdkAnimation.h"
 #include "SdkButton.h"
 #include "SdkHelper.h"
+#include "SdkJson.h"
 #include "SdkNavigationController.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
@@ -75,10 +76,9 @@ void BindMobileVerifyViewController::onCode(const nlohmann::json& result, const 
     if (error != nullptr) {
         // A refusal with a body carries the service's text in it.
         std::string detail;
-        if (!error->recoverySuggestion.empty()) {
-            const nlohmann::json body = nlohmann::json::parse(error->recoverySuggestion, nullptr, false);
+        nlohmann::json body;
+        if (!error->recoverySuggestion.empty() && sdkParseJson(error->recoverySuggestion, body, "binding code refusal"))
             detail = sdkJsonString(body, "err_detail");
-        }
         sdkShowToast(detail.empty() ? std::string(u8"验证码发送失败") : detail, view());
         return;
     }

@@ -61,7 +61,7 @@ void ForgetPasswordViewController::onProtectInfo(const std::string& entered, con
                                                  const SdkError* error) {
     account_page::hideWait();
     if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
+        if (sdkHttpUnreachable(error->code))
             account_page::toast(u8"网络连接失败", view());
         return;
     }

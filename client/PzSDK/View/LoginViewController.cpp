@@ -17,6 +17,7 @@
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
+#include "SdkHttpTransport.h"
 #include "SdkPageFactory.h"
 #include "SdkScreen.h"
 #include "SdkView.h"
@@ -27,7 +28,6 @@ namespace LoginViewController_cpp {
 // The service's codes: the stored token is no longer taken; it refused the password.
 const int kTokenExpired = 2;
 const int kPasswordRefused = -1;
-const int kNoNetwork = -1009;
 
 const uint32_t kOrange = 0xFFFF8C00u;
 const uint32_t kLinkColor = 0xFF3A6EA5u;
@@ -276,7 +276,7 @@ void LoginViewController::onVerified(const nlohmann::json& result, const SdkErro
         fullLogin(true);
         return;
     }
-    if (error->code == LoginViewController_cpp::kNoNetwork)
+    if (sdkHttpUnreachable(error->code))
         sdkShowToast(u8"网络连接失败", view());
     // A refusing reply was counted by the HTTP API as it arrived.
     if (error->code != LoginViewController_cpp::kPasswordRefused)

@@ -116,7 +116,7 @@ void PhoneFindViewController::onReset(const std::string& newPassword, const nloh
                                       const SdkError* error) {
     account_page::hideWait();
     if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
+        if (sdkHttpUnreachable(error->code))
             account_page::toast(u8"网络连接失败", view());
         else if (error->code == -1 && !error->domain.empty())
             account_page::toast(error->domain, view()); // the service's own reason

@@ -97,7 +97,7 @@ void QuestionFindViewController::registerDone() {
 void QuestionFindViewController::onReset(const std::string& newPassword, const nlohmann::json&, const SdkError* error) {
     account_page::hideWait();
     if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
+        if (sdkHttpUnreachable(error->code))
             account_page::toast(u8"网络连接失败", view());
         return;
     }
@@ -105,6 +105,6 @@ void QuestionFindViewController::onReset(const std::string& newPassword, const n
 }
 
 void QuestionFindViewController::onLoginFailed(const SdkError& error) {
-    if (error.code == kSdkHttpNoConnection)
+    if (sdkHttpUnreachable(error.code))
         account_page::toast(u8"网络连接失败", view());
 }

@@ -73,7 +73,7 @@ void sdkPopIfOnTop(SdkViewController* page) {
 
 bool sdkCodeSent(const nlohmann::json& result, const SdkError* error, SdkView* over, const char* request) {
     if (error != nullptr) {
-        if (error->code == kSdkHttpNoConnection)
+        if (sdkHttpUnreachable(error->code))
             sdkShowToast(u8"网络连接失败", over);
         else if (error->code == kSdkHttpBadStatus)
             sdkShowToast(u8"该手机已经被其他用户绑定", over);

@@ -10,6 +10,7 @@
 
 #include "Account.h"
 #include "AccountManager.h"
+#include "AccountPageKit.h"
 #include "ChargeChannels.h"
 #include "ChargeMethod.h"
 #include "ChargeProfileItem.h"
@@ -17,6 +18,7 @@
 #include "NetManager.h"
 #include "OAHovURLRequest.h"
 #include "PzWebViewController.h"
+#include "SdkAccountPages.h"
 #include "SdkAppPackage.h"
 #include "SdkJson.h"
 #include "SdkUrlCoding.h"
@@ -83,6 +85,18 @@ void apiReply(const std::string& text) {
     sdkJsonInteger(r, "is_latest", 0);
     sdkJsonInteger(r, "is_force", 0);
     sdkJsonText(reply, "err_detail");
+    // The account centre keeps the protection info and its pages read it.
+    const nlohmann::json* protection = account_page::resultOf(reply);
+    const nlohmann::json info = protection != nullptr ? *protection : nlohmann::json::object();
+    sdkSecurityLevel(info);
+    sdkJsonString(info, "mobile");
+    // The same body as an order reply: its completion, its channel's info, its id.
+    nlohmann::json order, orderInfo;
+    const std::string id = NetManager::orderOf(text, order, orderInfo);
+    if (!orderInfo.is_null() && orderInfo != *result)
+        finding("an order's info is not its reply's result");
+    if (!id.empty() && id != sdkJsonText(r, "id"))
+        finding("an order id is not its result's id read as text");
 }
 
 void statsReply(const std::string& text) {
@@ -149,6 +163,18 @@ void webAddress(const std::string& text) {
 
 std::string seed(SdkReaderKind kind, const std::string& text) {
     return std::string(1, static_cast<char>(kind)) + text;
+}
+
+// A value nested depth levels in arrays (objects when keyed), around a string
+// whose brackets do not count.
+std::string nested(int depth, bool keyed) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += keyed ? "{\"result\":" : "[";
+    text += "\"[{\\\"]}\"";
+    for (int i = 0; i < depth; ++i)
+        text += keyed ? "}" : "]";
+    return text;
 }
 
 } // namespace sdk_reader_fuzz_entry_cpp
@@ -259,6 +285,16 @@ std::vector<std::string> sdkReaderFuzzSeeds() {
         seed(kSdkReaderApiReply, "{\"result\":{\"openid\":\"open-1\",\"sessionid\":7,\"is_latest\":\"0\","
                                  "\"is_force\":1,\"url\":\"https://dl.example/\",\"msg\":[1]}}"),
         seed(kSdkReaderApiReply, "{\"err_code\":0,\"err_detail\":\"refused\"}"),
+        seed(kSdkReaderApiReply, "{\"err_code\":0,\"result\":{\"id\":{\"a\":[1]},\"payment_url\":\"https://p/x\","
+                                 "\"mobile\":\"13912345678\",\"security_question\":[]}}"),
+        // Deep bodies: the deepest read, one level more, and as deep as the fuzzer's inputs go.
+        seed(kSdkReaderApiReply, nested(kSdkJsonMaxDepth, true)),
+        seed(kSdkReaderApiReply, nested(kSdkJsonMaxDepth + 1, true)),
+        seed(kSdkReaderApiReply, nested(4000, false)),
+        seed(kSdkReaderPaymentProfile,
+             "{\"result\":[{\"identifier\":6,\"support_values\":" + nested(kSdkJsonMaxDepth - 4, false) + "}]}"),
+        seed(kSdkReaderPaymentProfile, "{\"result\":[{\"identifier\":6,\"codes\":" + nested(700, true) + "}]}"),
+        seed(kSdkReaderStatsReply, "{\"err_msg\":\"\",\"result\":" + nested(3000, false) + "}"),
         seed(kSdkReaderStatsReply,
              "{\"err_msg\":\"\",\"result\":\"Apple%2CModel%2C640*960%2CIOS%2C7.1%2CChina Mobile\"}"),
         seed(kSdkReaderStatsReply, "{\"err_msg\":\"\",\"result\":\"success!\"}"),

@@ -16,7 +16,7 @@ enum SdkReaderKind : uint8_t {
     kSdkReaderUserDefaults = 2,   // the user defaults file
     kSdkReaderConfigList = 3,     // the "Config" property list
     kSdkReaderTokenReply = 4,     // a form-encoded token reply of the login
-    kSdkReaderApiReply = 5,       // a JSON reply of the HTTP API
+    kSdkReaderApiReply = 5,       // a JSON reply of the HTTP API: every field read, the protection info, the order
     kSdkReaderStatsReply = 6,     // a JSON reply of the statistics service
     kSdkReaderQQAddress = 7,      // the failing address of a QQ finishing
     kSdkReaderPaymentProfile = 8, // the payment profile reply, read into offered channels
@@ -29,8 +29,9 @@ enum SdkReaderKind : uint8_t {
 // other than six whole parts, or a profile entry offered under a channel
 // whose id is not its own, or a help document's text longer than the
 // document, or a redirect target that does not resolve to itself, or QQ login
-// values other than the five it gathers, in their order. Unreadable input is
-// expected and contained.
+// values other than the five it gathers, in their order, or an order reply
+// whose channel info or id is not its result's. Unreadable input (a body nested
+// deeper than the JSON reader takes included) is expected and contained.
 void sdkReaderFuzzOne(const uint8_t* data, size_t size);
 
 // Valid inputs to start from, each with its reader byte first.

@@ -1,6 +1,8 @@
 #include "HovSDKTalkingData.h"
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,8 @@
 #include "SdkSettings.h"
 #include "SdkUserDefaults.h"
 #include "app_os.h"
+#include "app_render.h"
+#include "app_thread.h"
 
 namespace HovSDKTalkingData_cpp {
 
@@ -72,6 +76,35 @@ std::vector<std::string> splitAt(const std::string& text, const std::string& sep
     }
 }
 
+// Ticks a request asked for before the game's view has its size waits for it
+// at most; it then goes out with what the screen gives.
+constexpr int kMaxSizeWaitTicks = 120;
+
+// Sends on a later tick, once the view has its size (the SDK starts as the
+// game's root is made, before its window).
+class SendWhenSized : public app_task {
+public:
+    SendWhenSized(std::function<void()> send, int ticksLeft) : m_send(std::move(send)), m_nTicksLeft(ticksLeft) {}
+    void run() override {
+        if (getScreenWidth() > 0 || m_nTicksLeft <= 0)
+            m_send();
+        else
+            appPostMainTask(new SendWhenSized(std::move(m_send), m_nTicksLeft - 1));
+    }
+
+private:
+    std::function<void()> m_send;
+    int m_nTicksLeft;
+};
+
+// Runs send now when the view has its size, else on the tick it has it.
+void whenSized(std::function<void()> send) {
+    if (getScreenWidth() > 0)
+        send();
+    else
+        appPostMainTask(new SendWhenSized(std::move(send), kMaxSizeWaitTicks));
+}
+
 } // namespace HovSDKTalkingData_cpp
 
 HovSDKTalkingData& HovSDKTalkingData::sharedInstance() {
@@ -91,7 +124,8 @@ void HovSDKTalkingData::initTalkingInfo(const std::string& appKey) {
     info.imsi = "1";
     info.net_type = "wifi";
     info.lang = PzUUID::language();
-    info.resolution = PzUUID::getResolutionStr();
+    m_bResolutionFromReply = false;
+    info.resolution = PzUUID::getResolutionStr(); // taken again as each report is built
     info.cpu_freq = "1";
     info.mac = PzUUID::macaddress();
     info.macmd5 = info.mac.empty() ? std::string() : PzUUID::md5(info.mac);
@@ -101,9 +135,20 @@ void HovSDKTalkingData::initTalkingInfo(const std::string& appKey) {
 
 void HovSDKTalkingData::HovSDKTalkingReport(const std::string& actionId) {
     HovTalkingInfo::shareInstance().action_id = actionId;
-    sessionReport(0);
+    // The report of this action, also when it waits for the view's size.
+    HovSDKTalkingData_cpp::whenSized([this, actionId] {
+        HovTalkingInfo::shareInstance().action_id = actionId;
+        sendStatistics("stat/report", reportQuery());
+    });
     if (actionId == "1102")
         postNewReport(actionId);
+}
+
+const std::string& HovSDKTalkingData::resolutionNow() {
+    HovTalkingInfo& info = HovTalkingInfo::shareInstance();
+    if (!m_bResolutionFromReply)
+        info.resolution = PzUUID::getResolutionStr();
+    return info.resolution;
 }
 
 std::string HovSDKTalkingData::getTimeStamp() {
@@ -148,16 +193,18 @@ void HovSDKTalkingData::sessionEncode() {
         appLog("sdk: no statistics endpoint is set; the device information is not asked");
         return;
     }
-    const std::string p = "Apple," + PzUUID::deviceModel() + "," + PzUUID::getResolutionStr() + ",IOS," +
-                          PzUUID::systemVersion() + "," + getCarrierName();
-    SdkHttpRequest request;
-    request.method = "POST";
-    request.url = endpoint + "s/ua_e?";
-    request.body = formOf({{"p", p}});
-    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
-    sdkHttpSend(request, [](const SdkHttpReply& reply) {
-        if (reply.ok())
-            HovSDKTalkingData::sharedInstance().handleReply(reply.body);
+    whenSized([this, endpoint] {
+        const std::string p = "Apple," + PzUUID::deviceModel() + "," + PzUUID::getResolutionStr() + ",IOS," +
+                              PzUUID::systemVersion() + "," + getCarrierName();
+        SdkHttpRequest request;
+        request.method = "POST";
+        request.url = endpoint + "s/ua_e?";
+        request.body = formOf({{"p", p}});
+        request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+        sdkHttpSend(request, [](const SdkHttpReply& reply) {
+            if (reply.ok())
+                HovSDKTalkingData::sharedInstance().handleReply(reply.body);
+        });
     });
 }
 
@@ -193,10 +240,12 @@ bool HovSDKTalkingData::handleReply(const std::string& body) {
         SdkUserDefaults::setString(kDeviceKeys[i], parts[i]);
     }
     SdkUserDefaults::synchronize();
+    m_bResolutionFromReply = true;
     return true;
 }
 
 std::vector<std::pair<std::string, std::string>> HovSDKTalkingData::sessionQuery(bool withEnd, long long onlineTime) {
+    resolutionNow();
     const std::string stamp = getTimeStamp();
     const HovTalkingInfo& info = HovTalkingInfo::shareInstance();
     HovSDKTalkingData_cpp::Pairs pairs;
@@ -210,6 +259,7 @@ std::vector<std::pair<std::string, std::string>> HovSDKTalkingData::sessionQuery
 }
 
 std::vector<std::pair<std::string, std::string>> HovSDKTalkingData::reportQuery() {
+    resolutionNow();
     const std::string stamp = getTimeStamp();
     const HovTalkingInfo& info = HovTalkingInfo::shareInstance();
     HovSDKTalkingData_cpp::Pairs pairs;
@@ -239,18 +289,20 @@ void HovSDKTalkingData::sendStatistics(const std::string& path,
 void HovSDKTalkingData::sessionStart() {
     appLog("sessionStart");
     HovTalkingInfo::shareInstance().sessionID = getTimeStamp();
-    sendStatistics("stat/session_start", sessionQuery(false, 0));
+    HovSDKTalkingData_cpp::whenSized([this] { sendStatistics("stat/session_start", sessionQuery(false, 0)); });
 }
 
 void HovSDKTalkingData::sessionEnd() {
     appLog("sessionEnd");
     const long long last = std::atoll(HovTalkingInfo::shareInstance().client_time.c_str());
     const long long now = std::atoll(getTimeStamp().c_str());
-    sendStatistics("stat/session_end", sessionQuery(true, last > 0 ? now - last : 0));
+    const long long online = last > 0 ? now - last : 0;
+    HovSDKTalkingData_cpp::whenSized(
+        [this, online] { sendStatistics("stat/session_end", sessionQuery(true, online)); });
 }
 
 void HovSDKTalkingData::sessionReport(int) {
-    sendStatistics("stat/report", reportQuery());
+    HovSDKTalkingData_cpp::whenSized([this] { sendStatistics("stat/report", reportQuery()); });
 }
 
 std::string HovSDKTalkingData::trackingData(const std::string& actionId) {
@@ -270,7 +322,7 @@ std::string HovSDKTalkingData::trackingData(const std::string& actionId) {
         info.lang,
         PzUUID::systemVersion(),
         PzUUID::deviceModel(),
-        info.resolution,
+        resolutionNow(),
         info.udid,
         info.mac,
         info.macmd5,
@@ -300,13 +352,15 @@ void HovSDKTalkingData::postNewReport(const std::string& actionId) {
         appLog("sdk: no tracking endpoint or salt is set; the tracking report is not sent");
         return;
     }
-    const std::string data = trackingData(actionId);
-    const std::string digest = generateCrypt_str({{"data", data}});
-    SdkHttpRequest request;
-    request.url = settings.trackingUrl + "track/active?data=" + URLEncodedString(data) +
-                  "&encrypt_str=" + URLEncodedString(digest);
-    sdkHttpSend(request, [](const SdkHttpReply& reply) {
-        if (!reply.ok())
-            appLog("sdk: the tracking report failed: %s", reply.description.c_str());
+    const std::string url = settings.trackingUrl;
+    HovSDKTalkingData_cpp::whenSized([this, url, actionId] {
+        const std::string data = trackingData(actionId);
+        const std::string digest = generateCrypt_str({{"data", data}});
+        SdkHttpRequest request;
+        request.url = url + "track/active?data=" + URLEncodedString(data) + "&encrypt_str=" + URLEncodedString(digest);
+        sdkHttpSend(request, [](const SdkHttpReply& reply) {
+            if (!reply.ok())
+                appLog("sdk: the tracking report failed: %s", reply.description.c_str());
+        });
     });
 }

@@ -1,5 +1,7 @@
 // The usage statistics and tracking reports: builds the unsigned requests from
-// HovTalkingInfo and sends them through the SDK's transport; their failures are
+// HovTalkingInfo as they are sent (a request asked for before the game's view
+// has its size waits for it, a few ticks at most, so that it carries the
+// screen's resolution) and sends them through the SDK's transport; their failures are
 // ignored (the tracking report's logged), and every statistics reply goes to
 // one handler that stores the device information. Every query is built from
 // encoded names and values, so a value holding "&", "=" or "#" stays one value.
@@ -50,7 +52,13 @@ public:
     // reply; false (parts empty) for any other reply.
     static bool parseDeviceInformation(const std::string& body, std::vector<std::string>& parts);
 
+    // The record's resolution as a report carries it: the screen's as it is now,
+    // unless a device information reply of this start replaced it.
+    const std::string& resolutionNow();
+
 private:
     HovSDKTalkingData() = default;
     void sendStatistics(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query);
+
+    bool m_bResolutionFromReply = false;
 };

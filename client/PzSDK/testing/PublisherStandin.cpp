@@ -218,11 +218,18 @@ bool PublisherStandin::start() {
     m_caFile = m_dir + "/ca.pem";
     m_otherCaFile = m_dir + "/other-ca.pem";
     std::ofstream(ext) << "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n";
+    // The same authority's certificate for a host that is not the one asked.
+    const std::string misnamedKey = m_dir + "/misnamed.key", misnamedCsr = m_dir + "/misnamed.csr",
+                      misnamedCert = m_dir + "/misnamed.pem", misnamedExt = m_dir + "/misnamed.ext";
+    std::ofstream(misnamedExt) << "subjectAltName=DNS:publisher.other.invalid\nbasicConstraints=CA:FALSE\n";
     const bool made =
         runQuietly(newKeyAndRequest(caKey, m_caFile, "/CN=Lumora SDK Test Authority", true)) == 0 &&
         runQuietly(newKeyAndRequest(serverKey, csr, "/CN=127.0.0.1", false)) == 0 &&
         runQuietly({"openssl", "x509", "-req", "-in", csr, "-CA", m_caFile, "-CAkey", caKey, "-CAcreateserial", "-out",
                     cert, "-days", "2", "-extfile", ext}) == 0 &&
+        runQuietly(newKeyAndRequest(misnamedKey, misnamedCsr, "/CN=publisher.other.invalid", false)) == 0 &&
+        runQuietly({"openssl", "x509", "-req", "-in", misnamedCsr, "-CA", m_caFile, "-CAkey", caKey, "-CAcreateserial",
+                    "-out", misnamedCert, "-days", "2", "-extfile", misnamedExt}) == 0 &&
         runQuietly(newKeyAndRequest(m_dir + "/other-ca.key", m_otherCaFile, "/CN=Another Authority", true)) == 0;
     if (!made)
         return false;
@@ -240,6 +247,7 @@ bool PublisherStandin::start() {
     std::vector<std::string> args{
         "python3", "-B",         PUBLISHER_STANDIN_SCRIPT,     "--cert",          cert,          "--key",
         serverKey, "--consumer", m_appKey + ":" + m_appSecret, "--tracking-salt", m_trackingSalt};
+    args.insert(args.end(), {"--misnamed-cert", misnamedCert, "--misnamed-key", misnamedKey});
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);
@@ -258,7 +266,7 @@ bool PublisherStandin::start() {
     const nlohmann::json ports = nlohmann::json::parse(line, nullptr, false);
     if (!ports.is_object())
         return false;
-    for (const char* s : {"account", "secure", "payment", "statistics", "tracking", "control"}) {
+    for (const char* s : {"account", "secure", "payment", "statistics", "tracking", "control", "misnamed"}) {
         if (!ports.contains(s) || !ports[s].is_number_integer())
             return false;
         m_ports[s] = ports[s].get<int>();
@@ -285,6 +293,9 @@ std::string PublisherStandin::statisticsUrl() const {
 }
 std::string PublisherStandin::trackingUrl() const {
     return "http://127.0.0.1:" + std::to_string(port("tracking")) + "/";
+}
+std::string PublisherStandin::misnamedAccountBaseUrl() const {
+    return "https://127.0.0.1:" + std::to_string(port("misnamed")) + "/";
 }
 std::string PublisherStandin::sinaCallbackUrl() const {
     return accountBaseUrl() + "sina_sns_callback";
@@ -480,6 +491,13 @@ bool PublisherStandin::user(const std::string& name, StandinUser& out) {
             return true;
         }
     return false;
+}
+
+size_t countOf(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); !piece.empty() && at != std::string::npos; at = text.find(piece, at + 1))
+        ++n;
+    return n;
 }
 
 void pointSdkSettingsAt(const PublisherStandin& s) {

@@ -9,6 +9,7 @@
 // pumpUntil (lumora_pzsdk_testing) run on the drawing recording.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,7 +60,8 @@ public:
     static PublisherStandin& shared();
 
     bool running() const { return m_pid > 0; }
-    int port(const std::string& service) const; // "account", "secure", "payment", "statistics", "tracking", "control"
+    // "account", "secure", "payment", "statistics", "tracking", "control", "misnamed"
+    int port(const std::string& service) const;
 
     // Base addresses as the settings take them ("https://127.0.0.1:PORT/").
     std::string accountBaseUrl() const;
@@ -68,6 +70,9 @@ public:
     std::string statisticsUrl() const;
     std::string trackingUrl() const;
     std::string sinaCallbackUrl() const;
+    // The account service behind a certificate of the test authority that names
+    // another host than 127.0.0.1.
+    std::string misnamedAccountBaseUrl() const;
 
     // The test authority's certificate (what the stand-in's certificates chain
     // to) and that of another authority, which they do not.
@@ -143,6 +148,9 @@ void writeConfigList(const std::string& folder, const std::string& key, const st
 // the build's package (environment PZSDK_TEST_PACKAGE) into resRoot.
 ::testing::AssertionResult copySdkBundleInto(const std::string& resRoot);
 
+// How often piece occurs in text (a log a case captured: its refusals, its lines).
+size_t countOf(const std::string& text, const std::string& piece);
+
 // Ticks the platform until done() holds or maxMs of real time passed (a
 // bound on network I/O, never a wait for the clock); true when done() held.
 // One posted main-thread task runs per tick.
@@ -150,9 +158,9 @@ bool pumpUntil(const std::function<bool()>& done, int maxMs = 5000);
 
 // A fixture for a case against the stand-in: resets it, a fresh data root, the
 // test clock at 1700000000 s, the SDK settings (environment PZSDK_*) pointing at
-// it with its consumer, salt and test authority, and a platform instance so
-// ticks run posted tasks. TearDown stops the transport, so nothing in flight
-// reaches the next case.
+// it with its consumer, salt and test authority, and a platform instance on a
+// screen of 1136 x 640 so ticks run posted tasks. TearDown stops the transport,
+// so nothing in flight reaches the next case.
 class SdkStandinTest : public ::testing::Test {
 protected:
     void SetUp() override;

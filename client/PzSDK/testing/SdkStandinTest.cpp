@@ -74,7 +74,7 @@ bool pumpUntil(const std::function<bool()>& done, int maxMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
     for (;;) {
         appRender();
-        DrawRecorder::reset();
+        DrawRecorder::clear(); // the calls only: the view keeps its size
         if (done())
             return true;
         if (std::chrono::steady_clock::now() >= end)
@@ -90,7 +90,8 @@ void SdkStandinTest::SetUp() {
     ASSERT_TRUE(s.reset());
     appResetPlatformForTesting();
     DrawRecorder::reset();
-    appInit(new TickApp()); // the platform owns it
+    appInit(new TickApp());      // the platform owns it
+    appOnSizeChanged(1136, 640); // a phone's screen: the reports carry its resolution
     char tmpl[] = "/tmp/pzsdk-case-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     m_dataRoot = tmpl;

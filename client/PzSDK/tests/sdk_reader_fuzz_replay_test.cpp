@@ -29,4 +29,21 @@ TEST(SdkReaderFuzzReplay, PrefixesAndMutationsOfEverySeed) {
     jceFuzzReplayMutations(seeds, 2000, run);
 }
 
+// What the services send, 300,000 levels deep in arrays and in objects: each
+// reader of a reply refuses or contains it (a stack overflow here was the
+// order and protection-info replies' crash).
+TEST(SdkReaderFuzzReplay, RepliesNested300000DeepAreContainedByEveryReader) {
+    const size_t depth = 300000;
+    std::string objects;
+    for (size_t i = 0; i < depth; ++i)
+        objects += "{\"result\":";
+    objects += "{\"id\":\"o1\"}" + std::string(depth, '}');
+    for (const std::string& body : {std::string(depth, '[') + std::string(depth, ']'), objects}) {
+        for (uint8_t kind = kSdkReaderTokenReply; kind <= kSdkReaderWebAddress; ++kind) {
+            SCOPED_TRACE(int(kind));
+            run(std::string(1, static_cast<char>(kind)) + body);
+        }
+    }
+}
+
 } // namespace

@@ -5,9 +5,16 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,7 +23,12 @@
 
 #include "PublisherStandin.h"
 #include "SdkHttpTransport.h"
+#include "SdkSettings.h"
+#include "alloc_meter.h"
 #include "app_render.h"
+#include "http_test_server.h"
+
+extern char** environ;
 
 namespace sdk_transport_test {
 
@@ -187,17 +199,28 @@ TEST_F(SdkTransport, EachFailureHasItsCode) {
         << "the bound, then no further hop";
 }
 
-TEST_F(SdkTransport, ACertificateOfAnotherAuthorityFailsBeforeAnyRequestIsMade) {
-    useCaFile(standin().otherCaFile());
-    for (const std::string& base : {standin().accountBaseUrl(), standin().secureAccountBaseUrl()}) {
-        SCOPED_TRACE(base);
-        SdkHttpRequest r = get(base + "oauth/request_token");
+TEST_F(SdkTransport, ACertificateOfAnotherAuthorityOrForAnotherHostFailsBeforeAnyRequestIsMade) {
+    struct Row {
+        const char* name;
+        std::string caFile;
+        std::string base;
+    };
+    const Row rows[] = {
+        {"another authority, account", standin().otherCaFile(), standin().accountBaseUrl()},
+        {"another authority, secure account", standin().otherCaFile(), standin().secureAccountBaseUrl()},
+        // The test authority's own certificate, naming a host that is not 127.0.0.1.
+        {"the authority's, for another host", standin().caFile(), standin().misnamedAccountBaseUrl()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        useCaFile(row.caFile);
+        SdkHttpRequest r = get(row.base + "oauth/request_token");
         r.method = "POST";
         const SdkHttpReply reply = fetch(r);
         EXPECT_EQ(kSdkHttpBadCertificate, reply.error);
         EXPECT_EQ(0, reply.status);
+        EXPECT_TRUE(standin().requests().empty());
     }
-    EXPECT_TRUE(standin().requests().empty());
 
     // The test authority itself is accepted, so the failure above was the certificate's.
     useCaFile(standin().caFile());
@@ -269,6 +292,183 @@ TEST_F(SdkTransport, StopDropsAFetchInFlightAndTheNextSendStartsTheThreadAgain) 
     const SdkHttpReply again = fetch(get(standin().statisticsUrl() + "stat/report"));
     EXPECT_EQ(200, again.status);
     EXPECT_EQ(0, slow->calls);
+}
+
+} // namespace sdk_transport_test
+
+namespace sdk_transport_test {
+
+using lumora_test::HttpTestConn;
+using lumora_test::HttpTestRequest;
+using lumora_test::HttpTestServer;
+
+TEST_F(SdkTransport, EveryFetchEndsWithinItsOwnTimeOutOrElseThePlainOne) {
+    HttpTestServer silent([](HttpTestConn& c, const HttpTestRequest&) {
+        c.holdUntilStopped();
+        return false;
+    });
+    setenv("PZSDK_PLAIN_TIMEOUT_MS", "150", 1);
+    SdkSettings::reload();
+    struct Row {
+        const char* name;
+        long timeoutMs;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"none of its own: the settings' plain one", 0, "/plain"},
+        {"its own", 250, "/own"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SdkHttpRequest r = get(silent.url(row.path));
+        r.timeoutMs = row.timeoutMs;
+        testing::internal::CaptureStderr();
+        std::shared_ptr<Outcome> out = sendOne(r);
+        const bool ended = pzsdk_testing::pumpUntil([&] { return out->done; });
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ended) << "a silent server holds the fetch no longer than its time-out";
+        EXPECT_EQ(kSdkHttpTimedOut, out->reply.error);
+        EXPECT_TRUE(sdkHttpUnreachable(out->reply.error));
+        EXPECT_EQ(1u, pzsdk_testing::countOf(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1001")) << log;
+    }
+    EXPECT_TRUE(silent.waitForRequests(2, 1000));
+    unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
+    SdkSettings::reload();
+    EXPECT_EQ(10000, SdkSettings::current().plainTimeoutMs) << "the bound when none is set";
+}
+
+TEST_F(SdkTransport, ABodyPastTheBoundEndsTheFetchAndHoldsNoMoreThanASmallMultipleOfIt) {
+    LUMORA_REQUIRE_ALLOC_METER();
+    // Made before any meter runs: the server's thread sends them as they are.
+    const std::string chunk(64 * 1024, 'x');
+    const std::string atBound = lumora_test::httpReply(200, "OK", std::string(kSdkHttpMaxBodyBytes, 'y'));
+    const std::string pastBound = lumora_test::httpReply(200, "OK", std::string(kSdkHttpMaxBodyBytes + 1, 'y'));
+    HttpTestServer server([&](HttpTestConn& c, const HttpTestRequest& r) {
+        if (r.uri == "/endless") {
+            // No length: the body runs until the client leaves.
+            if (!c.send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"))
+                return false;
+            while (!c.stopping() && c.send(chunk)) {
+            }
+            return false;
+        }
+        c.send(r.uri == "/bound" ? atBound : pastBound);
+        return false;
+    });
+    struct Row {
+        const char* path;
+        int error;
+        size_t body;
+    };
+    const Row rows[] = {
+        {"/bound", 0, kSdkHttpMaxBodyBytes},
+        {"/past", kSdkHttpBodyTooLarge, 0},
+        {"/endless", kSdkHttpBodyTooLarge, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        testing::internal::CaptureStderr();
+        size_t peak = 0;
+        SdkHttpReply reply;
+        {
+            lumora_test::AllocMeter meter;
+            reply = fetch(get(server.url(row.path)));
+            peak = meter.peakBytes();
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(row.error, reply.error);
+        EXPECT_EQ(row.body, reply.body.size());
+        if (row.error != 0) {
+            EXPECT_LT(peak, 3 * kSdkHttpMaxBodyBytes) << "the heap the refused fetch held at its most";
+            EXPECT_EQ(1u, pzsdk_testing::countOf(log, std::string("GET 127.0.0.1 ") + row.path + " failed -1103"))
+                << log;
+        }
+    }
+}
+
+// Spawns the exit probe with a pipe each way; its pid, or -1.
+pid_t spawnProbe(int silentPort, int& toProbe, int& fromProbe) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0)
+        return -1;
+    // What the process does at its end is timed, not the leak check's walk of
+    // its heap: the sanitizer reads the last of its options.
+    std::string sanitizer = "ASAN_OPTIONS=";
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+            sanitizer = entry + ":";
+        else
+            env.push_back(entry);
+    }
+    env.push_back(sanitizer + "detect_leaks=0");
+    env.push_back("SDK_EXIT_PROBE_SILENT_PORT=" + std::to_string(silentPort));
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    for (int fd : {in[0], in[1], out[0], out[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::string path = SDK_EXIT_PROBE;
+    char* argv[] = {&path[0], nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    toProbe = in[1];
+    fromProbe = out[0];
+    return pid;
+}
+
+// The end of a process whose fetches never end: one to a server that never
+// answers, one whose name look-up never returns.
+TEST(SdkTransportExit, TheProcessEndsWithoutWaitingOnALookUpOrATransfer) {
+    HttpTestServer silent([](HttpTestConn& c, const HttpTestRequest&) {
+        c.holdUntilStopped();
+        return false;
+    });
+    int toProbe = -1, fromProbe = -1;
+    const pid_t pid = spawnProbe(silent.port(), toProbe, fromProbe);
+    ASSERT_GT(pid, 0);
+    std::string said;
+    pollfd ready = {fromProbe, POLLIN, 0};
+    char buffer[64];
+    while (said.find('\n') == std::string::npos && poll(&ready, 1, 10000) > 0) {
+        const ssize_t n = read(fromProbe, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    const bool underWay = said == "ready\n" && silent.waitForRequests(1, 5000);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point asked = Clock::now();
+    EXPECT_EQ(1, write(toProbe, "\n", 1));
+    int status = -1;
+    bool ended = false;
+    while (!ended && Clock::now() - asked < std::chrono::seconds(5)) {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(toProbe);
+    close(fromProbe);
+    ASSERT_TRUE(underWay) << "the probe said: " << said;
+    ASSERT_TRUE(ended) << "the process still waited after 5 s";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The end of a sanitized process alone takes 10 to 25 ms here.
+    EXPECT_LT(ms, 50) << "the exit waited on the network";
 }
 
 } // namespace sdk_transport_test

@@ -26,6 +26,7 @@
 #include "RegisterViewController.h"
 #include "SceneManager.h"
 #include "SdkAppPackage.h"
+#include "SdkJson.h"
 #include "SdkSettings.h"
 #include "SdkText.h"
 #include "app_os.h"
@@ -191,13 +192,8 @@ void PzGameSdk::charge(const char* serverId, const std::string& uin, int zone, i
                                               appLog("error: %s", error->domain.c_str());
                                               return;
                                           }
-                                          std::string id;
-                                          const auto it = result.is_object() ? result.find("result") : result.end();
-                                          if (it != result.end() && it->is_object()) {
-                                              const auto idIt = it->find("id");
-                                              if (idIt != it->end())
-                                                  id = idIt->is_string() ? idIt->get<std::string>() : idIt->dump();
-                                          }
+                                          const nlohmann::json* order = sdkJsonMember(result, "result");
+                                          const std::string id = order != nullptr ? sdkJsonText(*order, "id") : "";
                                           appLog(u8"ok 订单号ID:%s", id.c_str());
                                       });
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Account.h"
+#include "HovSDKTalkingData.h"
 #include "HovTalkingInfo.h"
 #include "NetManager.h"
 #include "PublisherStandin.h"
@@ -273,6 +275,7 @@ TEST_F(SdkLogin, ATransportFailureAtAnyStepReachesTheCompletion) {
         ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
         EXPECT_TRUE(out->failed);
         EXPECT_EQ(out->error.code, kSdkHttpUnsupportedUrl);
+        EXPECT_EQ(out->error.domain, u8"网络错误") << "the game's words, not the transport's";
         EXPECT_EQ(pathsSent("account").size() + pathsSent("secure").size(), step + 1)
             << "nothing is sent after the failing step";
     }
@@ -285,6 +288,7 @@ TEST_F(SdkLogin, ACertificateOfAnotherAuthorityFailsBeforeAnyRequest) {
     ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
     EXPECT_TRUE(out->failed);
     EXPECT_EQ(out->error.code, kSdkHttpBadCertificate);
+    EXPECT_EQ(out->error.domain, u8"网络错误");
     EXPECT_TRUE(pathsSent("secure").empty());
 }
 
@@ -648,6 +652,8 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         EXPECT_EQ(sent.param("internal_version"), "1.2&3") << "one value, whatever it holds";
         EXPECT_EQ(sent.signature, "ok") << "the query is covered";
         EXPECT_EQ(sent.authorization.at("realm"), "");
+        ASSERT_TRUE(pumpUntil([&] { return sdkHttpUnanswered() == 0; }));
+        EXPECT_TRUE(m_alerts.shown.empty()) << "the latest version shows nothing";
     }
     struct Row {
         bool force;
@@ -666,6 +672,7 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         SCOPED_TRACE(std::string(row.force ? "forced, " : "offered, ") + row.action);
         ASSERT_TRUE(standin().reset());
         ASSERT_TRUE(standin().offerNewerVersion(row.force, "https://dl.example/game.apk", u8"新版本已上线"));
+        NetManager::resetForTesting(); // a launch of its own
         m_alerts.shown.clear();
         openedUrls().clear();
         net().checkUpdate();
@@ -680,8 +687,142 @@ TEST_F(SdkApi, TheUpdateCheckOffersANewerVersion) {
         ASSERT_TRUE(pumpUntil([&] { return sawAction(row.action); }));
         EXPECT_EQ(openedUrls(),
                   row.opens ? std::vector<std::string>{"https://dl.example/game.apk"} : std::vector<std::string>());
+        // A second start of the same launch checks again and shows nothing more.
+        net().checkUpdate();
+        ASSERT_TRUE(pumpUntil([&] { return to({"/version/checkupdate"}).size() == 2 && sdkHttpUnanswered() == 0; }));
+        EXPECT_EQ(m_alerts.shown.size(), 1u) << "one update alert a launch";
+        const std::vector<std::string> sent = actions();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "1121"), 1);
     }
-    EXPECT_EQ(m_alerts.shown.size(), 1u) << "the latest version showed nothing";
+}
+
+// Nested empty arrays, depth deep.
+std::string nestedArrays(size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST_F(SdkApi, TheReaderRefusesABodyNestedDeeperThanItsBoundWithOneLogLine) {
+    const std::string quoted = "\"[[[[{{{{\\\"]]]]\"";
+    struct Row {
+        const char* name;
+        std::string body;
+        bool read;
+    };
+    const Row rows[] = {
+        {"arrays at the bound", nestedArrays(kSdkJsonMaxDepth), true},
+        {"arrays one level past it", nestedArrays(kSdkJsonMaxDepth + 1), false},
+        {"objects past it",
+         [] {
+             std::string t;
+             for (int i = 0; i <= kSdkJsonMaxDepth; ++i)
+                 t += "{\"a\":";
+             return t + "1" + std::string(kSdkJsonMaxDepth + 1, '}');
+         }(),
+         false},
+        {"brackets inside strings do not count",
+         std::string(kSdkJsonMaxDepth - 1, '[') + quoted + "," + quoted + std::string(kSdkJsonMaxDepth - 1, ']'), true},
+        {"300,000 levels", nestedArrays(300000), false},
+        {"closings first hide nothing", std::string(100, ']') + nestedArrays(300000), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        nlohmann::json parsed = nlohmann::json::object();
+        testing::internal::CaptureStderr();
+        const bool read = sdkParseJson(row.body, parsed, "nested");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(parsed.is_null(), !row.read);
+        EXPECT_EQ(pzsdk_testing::countOf(log, "\n"), row.read ? 0u : 1u) << "one log line for a refusal: " << log;
+        EXPECT_EQ(pzsdk_testing::countOf(log, "the nested reply nests deeper than 64 levels; refused"),
+                  row.read ? 0u : 1u)
+            << log;
+    }
+}
+
+// Every reply the SDK reads as JSON, answered 300,000 levels deep: each is
+// refused by the reader with one log line, its completion still hears (or not)
+// as the call's rules say, and the process goes on.
+TEST_F(SdkApi, EveryReplyPathRefusesABodyNested300000Deep) {
+    ASSERT_TRUE(login());
+    const std::string deep = nestedArrays(300000);
+    NetManager::setOrderHandOff(nullptr);
+    struct Row {
+        const char* path;
+        std::function<void(SdkCompletion)> call;
+        bool completes;
+    };
+    const Row rows[] = {
+        {"/account/verify_credentials", [&](SdkCompletion c) { net().loginAccountVerifyWithToken(net().token, c); },
+         true},
+        {"/account/register", [&](SdkCompletion c) { net().phoneRegisterWithPhone("13900000000", "pass01", "1", c); },
+         true},
+        {"/accounts/getCode", [&](SdkCompletion c) { net().getCodeWithPhone("13912345678", 2, c); }, true},
+        {"/account/getProtectInfo", [&](SdkCompletion c) { net().forgetName("hero01", c); }, true},
+        {"/accounts/getPassword", [&](SdkCompletion c) { net().forgetMbName("hero01", "newpass1", "q", "a", c); },
+         true},
+        {"/accounts/accountBind", [&](SdkCompletion c) { net().bindMobile("13900000000", "1", "secret1", c); }, true},
+        {"/sns/social_login", [&](SdkCompletion c) { net().snsLoginType(4, c); }, true},
+        {"/paymentprofile", [&](SdkCompletion c) { net().payProfileWithBlock(c); }, true},
+        {"/paymentprofile/help", [&](SdkCompletion c) { net().payProfileHelpWithVersion("0", c); }, true},
+        {"/payments/create",
+         [&](SdkCompletion c) { net().createPaymentsWithServerid("s1", 6.0f, "p", "zoneid=1", "6", c); }, true},
+        {"/version/checkupdate", [&](SdkCompletion) { net().checkUpdate(); }, false},
+        {"/s/ua_e", [&](SdkCompletion) { HovSDKTalkingData::sharedInstance().sessionEncode(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_TRUE(standin().answerPath(row.path, 200, deep));
+        auto out = std::make_shared<Outcome>();
+        testing::internal::CaptureStderr();
+        row.call(into(out));
+        const bool answered = pumpUntil([&] { return sawPath(row.path) && sdkHttpUnanswered() == 0; });
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(out->calls, row.completes ? 1 : 0);
+        EXPECT_TRUE(out->result.is_null()) << "nothing of the body reaches the completion";
+        EXPECT_EQ(pzsdk_testing::countOf(log, "nests deeper than 64 levels"), 1u) << log.substr(0, 2000);
+    }
+    EXPECT_TRUE(m_alerts.shown.empty()) << "no update is offered from a refused body";
+}
+
+TEST_F(SdkApi, ThePlainCallsEndAtTheirTimeOutOnASilentServiceInTheGamesWords) {
+    setenv("PZSDK_PLAIN_TIMEOUT_MS", "200", 1);
+    SdkSettings::reload();
+    struct Row {
+        const char* path;
+        std::function<void(SdkCompletion)> call;
+    };
+    const Row rows[] = {
+        {"/accounts/getCode", [&](SdkCompletion c) { net().getCodeWithPhone("13912345678", 0, c); }},
+        {"/account/getProtectInfo", [&](SdkCompletion c) { net().forgetName("hero01", c); }},
+        {"/accounts/getPassword", [&](SdkCompletion c) { net().forgetPhone("13912345678", "newpass1", "1", c); }},
+        {"/paymentprofile/help", [&](SdkCompletion c) { net().payProfileHelpWithVersion("0", c); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_TRUE(standin().delayPath(row.path, 60000)); // taken, never answered in the case's time
+        auto out = std::make_shared<Outcome>();
+        row.call(into(out));
+        ASSERT_TRUE(pumpUntil([&] { return out->calls > 0; }));
+        EXPECT_TRUE(out->failed);
+        EXPECT_EQ(out->error.code, kSdkHttpTimedOut);
+        EXPECT_EQ(out->error.domain, u8"网络连接失败");
+    }
+    unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
+    SdkSettings::reload();
+}
+
+TEST_F(SdkApi, AnAlertRaisedBeforeTheScreensCanShowItWaitsForThem) {
+    ASSERT_TRUE(standin().offerNewerVersion(true, "https://dl.example/game.apk", u8"新版本已上线"));
+    sdkSetAlertPresenter(nullptr);
+    net().checkUpdate();
+    ASSERT_TRUE(pumpUntil([&] { return sawAction("1121"); }));
+    EXPECT_EQ(sdkAlertsWaiting(), 1u);
+    EXPECT_TRUE(m_alerts.shown.empty());
+    sdkSetAlertPresenter(&m_alerts);
+    ASSERT_EQ(m_alerts.shown.size(), 1u);
+    EXPECT_EQ(m_alerts.shown[0].title, u8"发现更新");
+    EXPECT_EQ(sdkAlertsWaiting(), 0u);
 }
 
 } // namespace sdk_api_test

@@ -375,4 +375,28 @@ TEST_F(SdkRecords, UserDefaultsSurviveAStartAndRefuseADamagedFile) {
     EXPECT_EQ(read(m_base + "/data/sdk/defaults.json"), "{\"kAppChannel\":\"c\"}");
 }
 
+// A file of the SDK's read back nesting deeper than any it writes is refused as
+// damaged: kept, its values would be written out again by recursion at the
+// next synchronize, deeper than the stack.
+TEST_F(SdkRecords, FilesNestingTooDeepAreReadAsDamaged) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    fs::create_directories(m_base + "/data/sdk");
+    write(m_base + "/data/sdk/defaults.json", "{\"devicetoken\":\"abc\",\"x\":" + deep + "}");
+    useDataRoot(m_base + "/data");
+    std::string value;
+    EXPECT_FALSE(SdkUserDefaults::stringForKey("devicetoken", value));
+    SdkUserDefaults::setString("kAppChannel", "c");
+    ASSERT_TRUE(SdkUserDefaults::synchronize());
+    EXPECT_EQ(read(m_base + "/data/sdk/defaults.json"), "{\"kAppChannel\":\"c\"}");
+
+    const std::string nested64 = std::string(64, '[') + std::string(64, ']');
+    std::string normalised;
+    EXPECT_TRUE(SdkUserDefaults::parseDocument("{\"x\":" + nested64.substr(1, 126) + "}", normalised));
+    EXPECT_FALSE(SdkUserDefaults::parseDocument("{\"x\":" + nested64 + "}", normalised)) << "65 levels";
+
+    SdkSettings parsed;
+    EXPECT_FALSE(SdkSettings::parse("{\"app_key\":\"k\",\"x\":" + deep + "}", parsed));
+    EXPECT_EQ(parsed.appKey, "");
+}
+
 } // namespace

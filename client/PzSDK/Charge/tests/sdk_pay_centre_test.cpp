@@ -41,6 +41,7 @@
 #include "SdkScreenDriver.h"
 #include "TitleReusableView.h"
 #include "app_render.h"
+#include "gl_draw_tap.h"
 
 namespace sdk_pay_centre_test {
 
@@ -190,6 +191,13 @@ protected:
         ASSERT_TRUE(driver.tap(payButton()));
         harness.tick();
     }
+    // Whether the last frame drew the text (ASCII: the same in the game's encoding).
+    bool drawnText(const std::string& text) const {
+        for (const DrawnItem& item : harness.drawnFrame())
+            if (item.kind == DrawnItem::Text && item.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
     // The top alert's title, message and buttons, then taps its first button.
     std::string takeAlert() {
         SdkAlertView* a = driver.topAlert();
@@ -308,6 +316,7 @@ TEST_F(SdkPayCentre, TabsAndSectionsFollowTheModeAndTheChannel) {
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->title(), row.fieldTitles[i]);
             EXPECT_EQ(f->placeholder(), row.placeholders[i]);
+            EXPECT_EQ(f->isSecureTextEntry(), row.fieldTitles[i] == u8"密码:") << "only the card's password is masked";
         }
         EXPECT_EQ(payButton()->currentTitle(), u8"立即充值");
         auto* header =
@@ -333,6 +342,7 @@ TEST_F(SdkPayCentre, TabsAndSectionsFollowTheModeAndTheChannel) {
     EXPECT_EQ(grid()->numberOfItemsInSection(0), 4);
     EXPECT_EQ(grid()->numberOfItemsInSection(1), 1);
     EXPECT_EQ(static_cast<CustomTextField*>(field(0))->title(), u8"其他金额:");
+    EXPECT_FALSE(field(0)->isSecureTextEntry()) << "the amount field never takes a password's cell";
     EXPECT_EQ(grid()->indexPathsForSelectedItems(), std::vector<SdkIndexPath>{SdkIndexPath(0, 0)});
 
     // A field tapped and left, then another tab and back: the preselected
@@ -421,6 +431,9 @@ TEST_F(SdkPayCentre, ACardOrderCarriesTheMethodOfItsLengthsAndAWrongPairIsRefuse
         EXPECT_NE(tessel::EditBoxPrompt::openPrompt(), nullptr) << "return moves on to the password";
         typeInto(field(1), pwd);
         EXPECT_EQ(page()->view()->frame().y, 0.0f) << "the password's return brings the page down";
+        harness.tick(2);
+        EXPECT_TRUE(drawnText(card)) << "the card number shows as typed";
+        EXPECT_FALSE(drawnText(pwd)) << "the password shows masked, as the login's";
         pay();
         if (row.method[0] == '\0') {
             EXPECT_EQ(takeAlert(), u8"提示/请输入正确的卡号和密码/重新输入");
@@ -459,6 +472,7 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
         std::function<void()> step;
         const char* sent; // the order's price, or "" for refused
     };
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     const Row rows[] = {
         {"the preselected amount", [] {}, "30"},
         {"the field tapped and left empty",
@@ -474,6 +488,13 @@ TEST_F(SdkPayCentre, AWebOrderTakesTheTypedTheChosenOrTheFixedAmountAndRefusesNo
         // Held at the 32-bit limit, which the price travels as a float: 2^31.
         {"a number past the 32-bit range", [this] { typeInto(field(0), "99999999999"); }, "2147483648"},
         {"a negative one", [this] { typeInto(field(0), "-2147483648"); }, ""},
+        // Refused by the reader: the completion hears of it, the page goes on.
+        {"an order reply nested 300,000 deep",
+         [this, &deep] {
+             ASSERT_TRUE(standin().answerPath("/payments/create", 200, deep));
+             typeInto(field(0), "40");
+         },
+         "40"},
     };
     size_t sent = 0;
     for (const Row& row : rows) {

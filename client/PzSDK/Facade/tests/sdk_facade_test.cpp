@@ -524,29 +524,33 @@ TEST_F(SdkFacade, TheRemainingTimeRunsOutIntoTheExpirationHandlerOnce) {
     EXPECT_EQ(sdkBackgroundTimeRemaining(), 600) << "no stay under way";
 }
 
-TEST_F(SdkFacade, TheBackgroundAllowanceSettingIsAWholeNumberOfSecondsClamped) {
+TEST_F(SdkFacade, TheBackgroundAllowanceAndThePlainTimeOutAreWholeNumbersClamped) {
     struct Row {
         const char* name;
         std::string json; // the setting's JSON value; empty: absent
-        int seconds;
+        int seconds;      // the background allowance
+        int timeoutMs;    // the plain time-out
     };
     const Row rows[] = {
-        {"absent", "", 600},
-        {"a number", "20", 20},
-        {"decimal text", "\"45\"", 45},
-        {"negative", "-5", 0},
-        {"INT32_MIN", std::to_string(INT32_MIN), 0},
-        {"INT32_MAX", std::to_string(INT32_MAX), 86400},
-        {"past 64 bits", "18446744073709551615", 86400},
-        {"not a number", "\"abc\"", 600},
-        {"a fraction", "1.5", 600},
+        {"absent", "", 600, 10000},
+        {"a number", "20", 20, 20},
+        {"decimal text", "\"45\"", 45, 45},
+        {"negative", "-5", 0, 1},
+        {"INT32_MIN", std::to_string(INT32_MIN), 0, 1},
+        {"INT32_MAX", std::to_string(INT32_MAX), 86400, 120000},
+        {"past 64 bits", "18446744073709551615", 86400, 120000},
+        {"not a number", "\"abc\"", 600, 10000},
+        {"a fraction", "1.5", 600, 10000},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SdkSettings parsed;
-        const std::string text = row.json.empty() ? "{}" : "{\"background_allowance\": " + row.json + "}";
+        const std::string text =
+            row.json.empty() ? "{}"
+                             : "{\"background_allowance\": " + row.json + ", \"plain_timeout_ms\": " + row.json + "}";
         SdkSettings::parse(text, parsed);
         EXPECT_EQ(parsed.backgroundAllowanceSeconds, row.seconds);
+        EXPECT_EQ(parsed.plainTimeoutMs, row.timeoutMs);
     }
 }
 

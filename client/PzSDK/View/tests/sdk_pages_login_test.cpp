@@ -38,6 +38,7 @@
 #include "SdkPlaceholderPage.h"
 #include "SdkScreen.h"
 #include "SdkScreenDriver.h"
+#include "SdkSettings.h"
 #include "SdkTableView.h"
 #include "SdkTextField.h"
 #include "app_os.h"
@@ -104,6 +105,7 @@ protected:
         settleUntil([] { return false; }, 100); // what the last row still had in flight
         ASSERT_TRUE(standin().reset());
         ASSERT_TRUE(standin().addUser({kName, kPassword, "", "", ""}));
+        pzsdk_testing::pointSdkSettingsAt(standin()); // the test authority again after a row of another
         NetManager::resetForTesting();
         PzSDK::resetForTesting();
         closes = std::make_shared<CloseCounter>();
@@ -356,6 +358,8 @@ TEST_F(SdkPagesLogin, EachLoginRoadEndsAsItsRepliesSay) {
          kToastStays, u8"用户名或密码错误", 0},
         {"a refusal without text", kNone, kPassword, "/oauth/request_token", "/oauth/authenticate", "", kToastStays,
          u8"网络错误", 0},
+        {"a certificate refused: the game's words, not the transport's", kNone, kPassword, nullptr,
+         "/oauth/request_token", "certificate", kToastStays, u8"网络错误", 0},
         {"an empty password sends nothing", kNone, "", nullptr, nullptr, nullptr, kToastStays, u8"请输入帐号或密码", 0},
     };
     for (const Row& row : rows) {
@@ -389,7 +393,10 @@ TEST_F(SdkPagesLogin, EachLoginRoadEndsAsItsRepliesSay) {
             const std::string how = row.switchHow;
             if (how == "redirect")
                 ASSERT_TRUE(standin().redirectPath(row.switchPath, "https://127.0.0.1:1/nowhere"));
-            else if (how == "close")
+            else if (how == "certificate") {
+                setenv("PZSDK_CA_FILE", standin().otherCaFile().c_str(), 1);
+                SdkSettings::reload();
+            } else if (how == "close")
                 ASSERT_TRUE(standin().closePath(row.switchPath));
             else
                 ASSERT_TRUE(standin().answerPath(row.switchPath, 200, how));

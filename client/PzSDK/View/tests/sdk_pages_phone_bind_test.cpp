@@ -7,6 +7,8 @@
 #include "CustomTextField.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
+#include "SdkTableView.h"
+#include "SettingViewController.h"
 
 namespace sdk_pages_phone_bind_test {
 
@@ -136,9 +138,26 @@ TEST_F(SdkPagesPhoneBind, StepTwoCountsDownResendsAndBinds) {
         EXPECT_TRUE(reported("4034"));
     }
     {
-        SCOPED_TRACE("the binding");
+        SCOPED_TRACE("the binding, from the account centre's phone row");
+        SettingViewController::registerPage();
         ASSERT_NO_FATAL_FAILURE(loggedInRow(StandinUser{kName, kPassword, "", "", ""}));
-        BindMobileVerifyViewController* page = openStepTwo();
+        SdkPageArgs args;
+        nav_ = SdkNavigationController::create(sdkMakePage("SettingViewController", args));
+        nav_->setNavigationBarHidden(true);
+        nav_->setViewFrame(SdkRect(0, 0, 273, 268));
+        SdkScreen::shared().presentPopup(nav_, 2);
+        passSeconds(0.4);
+        auto* centre = top<SettingViewController>();
+        ASSERT_NE(centre, nullptr);
+        ASSERT_TRUE(settleUntil([&] { return !centre->updateInfoFlag; })) << "the protection info: no phone";
+        ASSERT_TRUE(driver.tap(centre->tableView->cellForRow(1)));
+        passSeconds(0.4);
+        ASSERT_NE(top<BindMobileViewController>(), nullptr);
+        ASSERT_TRUE(driver.type(top<BindMobileViewController>()->textfield, kPhone));
+        ASSERT_TRUE(driver.tap(top<BindMobileViewController>()->nextButton));
+        ASSERT_TRUE(settleUntil([&] { return top<BindMobileVerifyViewController>() != nullptr; }));
+        passSeconds(0.4);
+        BindMobileVerifyViewController* page = top<BindMobileVerifyViewController>();
         ASSERT_NE(page, nullptr);
         const std::string accessKey = NetManager::shareManager().token.key;
         struct Try {
@@ -176,6 +195,18 @@ TEST_F(SdkPagesPhoneBind, StepTwoCountsDownResendsAndBinds) {
         passSeconds(0.8);
         EXPECT_EQ(topClass(), "SettingViewController");
         EXPECT_EQ(nav_->viewControllers().size(), 1u);
+
+        // The centre asks for the protection info again; its phone row now leads
+        // to the phone-bound page, which shows the number just bound (the
+        // login's record still has none).
+        ASSERT_TRUE(settleUntil([&] { return !centre->updateInfoFlag; }));
+        EXPECT_EQ(standin().requestsTo("/account/getProtectInfo").size(), 2u);
+        EXPECT_EQ(NetManager::shareManager().userLogin->phone, "");
+        ASSERT_TRUE(driver.tap(centre->tableView->cellForRow(1)));
+        passSeconds(0.4);
+        auto* bound = top<AlreadBindMobileViewController>();
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->mobile->text(), kPhone);
     }
 }
 

@@ -120,13 +120,21 @@ TEST_F(SdkPagesRecovery, StepOneOpensTheRecoveryOfWhatIsBound) {
         {"an account with neither", "plain01", "NOFindViewController", nullptr},
         {"no such account", "nobody1", nullptr, nullptr},
         {"no connection", "hero01", nullptr, u8"网络连接失败"},
+        // A service that takes the request and stays silent: the wait ends at the time-out.
+        {"no answer in time", "hero01", nullptr, u8"网络连接失败"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(freshRow(everyKind()));
         const bool offline = std::string(row.name) == "no connection";
+        const bool silent = std::string(row.name) == "no answer in time";
         if (offline) {
             setenv("PZSDK_ACCOUNT_BASE_URL", "https://127.0.0.1:1/", 1); // nothing listens there
+            SdkSettings::reload();
+        }
+        if (silent) {
+            ASSERT_TRUE(standin().delayPath("/account/getProtectInfo", 60000));
+            setenv("PZSDK_PLAIN_TIMEOUT_MS", "300", 1);
             SdkSettings::reload();
         }
         ForgetPasswordViewController* first = openStepOne();
@@ -146,6 +154,10 @@ TEST_F(SdkPagesRecovery, StepOneOpensTheRecoveryOfWhatIsBound) {
         }
         if (offline)
             pzsdk_testing::pointSdkSettingsAt(standin());
+        if (silent) {
+            unsetenv("PZSDK_PLAIN_TIMEOUT_MS");
+            SdkSettings::reload();
+        }
         EXPECT_FALSE(SdkScreen::shared().isActivityToastShown());
         EXPECT_EQ(lastToast(), row.toast != nullptr ? row.toast : "");
         if (row.page == nullptr) {

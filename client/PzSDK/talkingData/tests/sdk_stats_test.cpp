@@ -13,8 +13,11 @@
 #include "PzDataSimple.h"
 #include "PzSDKValues.h"
 #include "PzUUID.h"
+#include "SdkHttpTransport.h"
 #include "SdkSettings.h"
 #include "SdkUserDefaults.h"
+#include "app_render.h"
+#include "draw_recorder.h"
 
 namespace sdk_stats_test {
 
@@ -103,6 +106,32 @@ TEST_F(SdkStats, SessionAndReportQueriesCarryTheirKeysInOrder) {
     EXPECT_EQ(end.param("int11"), "1700000000") << "the session's stamp";
     EXPECT_EQ(end.param("client_time"), "1700000032");
     EXPECT_EQ(end.param("onlinetime"), "2") << "since the last stamp, the report's";
+}
+
+// The SDK starts as the game's root is made, before the window has its size:
+// what it reports then goes out once the size is there, and carries it.
+TEST_F(SdkStats, WhatIsReportedBeforeTheViewHasItsSizeCarriesTheScreensOnceItHasIt) {
+    DrawRecorder::reset(); // no screen yet
+    ASSERT_EQ(PzUUID::getResolutionStr(), "0*0");
+    data().initTalkingInfo(standin().appKey());
+    PzDataSimple::sharedData().transmitOn(1002);
+    data().sessionStart();
+    for (int i = 0; i < 3; ++i)
+        appRender();
+    EXPECT_EQ(sdkHttpUnanswered(), 0u) << "nothing is sent without the screen's size";
+
+    appOnSizeChanged(1136, 640);
+    ASSERT_TRUE(arrived("/s/ua_e"));
+    ASSERT_TRUE(arrived("/stat/report"));
+    ASSERT_TRUE(arrived("/stat/session_start"));
+    const std::string resolution = PzUUID::getResolutionStr();
+    ASSERT_NE(resolution, "0*0");
+    EXPECT_EQ(to("/s/ua_e")[0].param("p").find(",0*0,"), std::string::npos) << to("/s/ua_e")[0].param("p");
+    EXPECT_NE(to("/s/ua_e")[0].param("p").find("," + resolution + ","), std::string::npos);
+    EXPECT_EQ(to("/stat/report")[0].param("resolution"), resolution);
+    EXPECT_EQ(to("/stat/report")[0].param("action_id"), "1002");
+    EXPECT_EQ(to("/stat/session_start")[0].param("resolution"), resolution);
+    EXPECT_EQ(HovTalkingInfo::shareInstance().resolution, resolution);
 }
 
 TEST_F(SdkStats, TheStampIsWholeSecondsBeyond32Bits) {

@@ -271,11 +271,20 @@ TEST_F(SdkAccountWalkTest, TheDemoAccountPlaysChangesItsPasswordAndNewAccountsRe
     EXPECT_EQ(point, "{" + std::to_string(static_cast<int>(middle)) + ", 20}");
     EXPECT_EQ(SdkScreen::shared().popup(), nullptr) << "a drag opens nothing";
 
-    // A tap opens the account centre for the logged-in player.
+    // A tap opens the account centre for the logged-in player, whose protection
+    // info comes back nested 300,000 levels deep: refused with one log line, the
+    // centre goes on as with no info.
+    ASSERT_TRUE(
+        standin().answerPath("/account/getProtectInfo", 200, std::string(300000, '[') + std::string(300000, ']')));
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(driver.tap(button));
     ASSERT_TRUE(harness.tickUntil([&] { return top<SettingViewController>() != nullptr; }, 30));
     harness.tick(20);
     SettingViewController* centre = top<SettingViewController>();
+    const bool answered = settleUntil([&] { return !centre->updateInfoFlag; });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(pzsdk_testing::countOf(log, "nests deeper than 64 levels"), 1u);
     ASSERT_TRUE(settleUntil([&] { return centre->tableView->cellForRow(0) != nullptr; }));
     EXPECT_EQ(centre->accountCaption->text(), u8"岚舟帐号:");
     EXPECT_EQ(centre->accountLabel->text(), demo.name);

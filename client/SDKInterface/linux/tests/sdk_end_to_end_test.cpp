@@ -8,6 +8,7 @@
 // order lands on the payer's success page and whose back button tells the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,8 +41,10 @@
 #include "PzSDKValues.h"
 #include "SceneManager.h"
 #include "ScreenHarness.h"
+#include "SdkAlertView.h"
 #include "SdkBridge.h"
 #include "SdkButton.h"
+#include "SdkHttpTransport.h"
 #include "SdkHorizMenu.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
@@ -97,6 +100,17 @@ protected:
         user.password = kPassword;
         ASSERT_TRUE(standin().addUser(user));
         ASSERT_NO_FATAL_FAILURE(sdk_started_client::startWithSdk(harness));
+    }
+
+    // What is shown once its animations ran, checked painted and readable.
+    void shoot(const std::string& name) {
+        harness.tick(15);
+        harness.setPixels(true);
+        harness.tick(2);
+        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
+        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
+        EXPECT_TRUE(harness.readabilityProblems().empty()) << name;
+        harness.setPixels(false);
     }
 
     ORVL::TPlatformLoginParamIn lastSdkLogin(size_t count) {
@@ -160,13 +174,7 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
     auto* label = driver.find<SdkLabel>("accountLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), kName);
-    harness.tick(15);
-    harness.setPixels(true);
-    harness.tick(2);
-    const screentest::ScreenHarness::Shot shot = harness.shoot("auto-login", "sdk");
-    EXPECT_TRUE(shot.ok()) << shot.problem;
-    EXPECT_TRUE(harness.readabilityProblems().empty());
-    harness.setPixels(false);
+    shoot("auto-login");
 
     struct Round {
         const char* name;
@@ -218,21 +226,48 @@ TEST_F(SdkEndToEndTest, TheStoredAccountLogsInByItsTokenThenByItsPasswordAndTheG
     NotificationCenter::sharedNotificationCenter()->removeObserver(&observer, kSdkLoginSuccess);
 }
 
+// A launch starts the SDK twice (as the root is made, and when the shell says
+// the application launched): its update check's answer comes before any SDK
+// page exists, and the player sees the offer once, over the game.
+TEST_F(SdkEndToEndTest, ANewerVersionIsOfferedOverTheGameOnceALaunch) {
+    ASSERT_NO_FATAL_FAILURE(startWithSdk());
+    // The client's own start ran before the list was there: its checks were refused.
+    ASSERT_TRUE(settleUntil([] { return sdkHttpUnanswered() == 0; }));
+    ASSERT_TRUE(standin().offerNewerVersion(false, "https://dl.example/lumora.apk", u8"新版本已上线"));
+    harness.show(new Component);
+    // This launch's services, with the list the start reads.
+    PzSDKValues::current() = PzSDKValues{standin().appKey(), standin().appSecret(), "appstore"};
+    NetManager::resetForTesting();
+    const size_t checked = standin().requestsTo("/version/checkupdate").size();
+    PzSDK::initSdk();
+    doAppStatus(APP_STATUS_LAUNCHED, nullptr, nullptr);
+    ASSERT_TRUE(settleUntil([&] {
+        return standin().requestsTo("/version/checkupdate").size() == checked + 2 && sdkHttpUnanswered() == 0;
+    }));
+    harness.tick(3);
+    EXPECT_EQ(SdkScreen::shared().popup(), nullptr) << "no SDK page is up";
+    SdkAlertView* alert = driver.topAlert();
+    ASSERT_NE(alert, nullptr) << "the offer reached the player";
+    EXPECT_EQ(alert->title(), u8"发现更新");
+    EXPECT_EQ(alert->message(), u8"新版本已上线");
+    shoot("update-offer");
+    ASSERT_TRUE(driver.tapAlertButton(0)); // "取消"
+    harness.tick(2);
+    EXPECT_EQ(driver.topAlert(), nullptr) << "one alert for the two checks";
+    ASSERT_TRUE(settleUntil([&] {
+        std::vector<std::string> ids;
+        for (const pzsdk_testing::StandinRequest& r : standin().requestsTo("/stat/report"))
+            ids.push_back(r.param("action_id"));
+        return std::count(ids.begin(), ids.end(), "1123") == 1 && std::count(ids.begin(), ids.end(), "1121") == 1;
+    }));
+}
+
 class SdkPayEndToEndTest : public SdkEndToEndTest {
 protected:
     // Frames enough for the pages' animations (0.3 s) to run out.
     void rest() { harness.tick(30); }
     ChargeCenterViewController* centre() {
         return dynamic_cast<ChargeCenterViewController*>(PzSDK::shareInstance().chargeCenter().get());
-    }
-    void shoot(const std::string& name) {
-        harness.tick(15);
-        harness.setPixels(true);
-        harness.tick(2);
-        const screentest::ScreenHarness::Shot shot = harness.shoot(name, "sdk");
-        EXPECT_TRUE(shot.ok()) << name << ": " << shot.problem;
-        EXPECT_TRUE(harness.readabilityProblems().empty()) << name;
-        harness.setPixels(false);
     }
     // Chooses the tab of the channel and lets the grid settle.
     void chooseTab(const std::string& channel) {

@@ -398,34 +398,64 @@ void applyChainActives(CommData& d, const Entries& entries) {
     }
 }
 
+namespace comm_data_notify {
+
+void applyProfile(CommData& d, const Entries& entries) {
+    for (const auto& [code, text] : entries)
+        applyProfileCode(d, code, text);
+}
+
+void applyLoginExtra(CommData& d, const Entries& entries) {
+    for (const auto& [key, text] : entries) {
+        if (key == 74)
+            d.m_stLoginData.beautyStunt = num(text);
+    }
+}
+
+void applyPetSouls(CommData& d, const Entries& entries) {
+    for (const auto& [soulId, text] : entries)
+        d.m_stLoginData.petSouls[soulId] = num(text);
+}
+
+void applyGeneralExp(CommData& d, const Entries& entries) {
+    for (const auto& [generalId, text] : entries) {
+        auto general = d.m_stLoginData.generals.find(generalId);
+        if (general != d.m_stLoginData.generals.end())
+            general->second.general.exp = num(text);
+    }
+}
+
+void applyListedGenerals(CommData& d, const Entries& entries) {
+    for (const auto& entry : entries)
+        d.m_stLoginData.listedGenerals.push_back(entry.first);
+}
+
+void applyBeautyOrder(CommData& d, const Entries& entries) {
+    for (const auto& entry : entries)
+        d.m_stLoginData.beautyOrder.push_back(static_cast<int16_t>(entry.first));
+}
+
+} // namespace comm_data_notify
+
 void applyKind(CommData& d, int kind, const Entries& entries) {
     switch (kind) {
     case NOTIFY_PROFILE:
-        for (const auto& [code, text] : entries)
-            applyProfileCode(d, code, text);
+        comm_data_notify::applyProfile(d, entries);
         break;
     case NOTIFY_LOGIN_EXTRA:
-        for (const auto& [key, text] : entries) {
-            if (key == 74)
-                d.m_stLoginData.beautyStunt = num(text);
-        }
+        comm_data_notify::applyLoginExtra(d, entries);
         break;
     case NOTIFY_ITEMS:
         applyItems(d, entries);
         break;
     case NOTIFY_PET_SOULS:
-        for (const auto& [soulId, text] : entries)
-            d.m_stLoginData.petSouls[soulId] = num(text);
+        comm_data_notify::applyPetSouls(d, entries);
         break;
     case NOTIFY_GENERALS_CHANGED:
         applyGeneralsChanged(d, entries);
         break;
     case NOTIFY_GENERAL_EXP:
-        for (const auto& [generalId, text] : entries) {
-            auto general = d.m_stLoginData.generals.find(generalId);
-            if (general != d.m_stLoginData.generals.end())
-                general->second.general.exp = num(text);
-        }
+        comm_data_notify::applyGeneralExp(d, entries);
         break;
     case NOTIFY_EQUIP_ADDED:
         applyEquipAdded(d, entries);
@@ -446,12 +476,10 @@ void applyKind(CommData& d, int kind, const Entries& entries) {
         applyLotteryActs(d, entries);
         break;
     case NOTIFY_LOGIN_LIST10:
-        for (const auto& entry : entries)
-            d.m_stLoginData.listedGenerals.push_back(entry.first);
+        comm_data_notify::applyListedGenerals(d, entries);
         break;
     case NOTIFY_LOGIN_LIST16:
-        for (const auto& entry : entries)
-            d.m_stLoginData.beautyOrder.push_back(static_cast<int16_t>(entry.first));
+        comm_data_notify::applyBeautyOrder(d, entries);
         break;
     case NOTIFY_CURRENCY:
         applyCurrency(d, entries);

@@ -433,7 +433,7 @@ bool ProtocolTransfer::answersTaskInFlight(const OrvlProtocol& reply) const {
     return reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd == static_cast<uint32_t>(expected);
 }
 
-void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
+bool ProtocolTransfer::answersThisRequest(const OrvlProtocol& reply) {
     // Request ids count per command, so another command's reply can carry the id
     // of the request in flight: it answers nothing this task asked, and the task
     // waits on as for a lost reply, the waiting dialog still up.
@@ -441,7 +441,7 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
         FileLoger::getInstance()->addLog("[" + logTime() + "]|CMD|" +
                                          std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|TASK_CMD|" +
                                          std::to_string(m_stCurTask.cmd) + "\t|OTHER_COMMAND|dropped");
-        return;
+        return false;
     }
     // Under the task's own command but another request id (an earlier request of
     // it): no answer to this request either, so the task waits the same way.
@@ -451,21 +451,15 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
                                          std::to_string(reply.stPacks.stCallRpcFunSC.stCmdInfo.cmd) + "\t|REQUEST_ID|" +
                                          std::to_string(reply.stPacks.requestId) + "\t|TASK_REQUEST_ID|" +
                                          std::to_string(m_nTaskRequestId) + "\t|OTHER_REQUEST|dropped");
-        return;
+        return false;
     }
-    if (m_stCurTask.showWaiting) {
-        if (m_stCurTask.scene != nullptr) {
-            m_stCurTask.scene->hideWaitingDialog();
-        } else {
-            hideWaitingWin();
-        }
-    }
+    return true;
+}
+
+bool ProtocolTransfer::parseReply(OrvlProtocol& reply, TParseResult& result) {
     CommData* data = commData();
-    if (data == nullptr || (m_pReplyDispatcher == nullptr && data->m_pProtocolData == nullptr)) {
-        m_bBusy = false;
-        return;
-    }
-    TParseResult result;
+    if (data == nullptr || (m_pReplyDispatcher == nullptr && data->m_pProtocolData == nullptr))
+        return false;
     if (m_pReplyDispatcher != nullptr) {
         result = m_pReplyDispatcher->parseResponse(m_stCurTask, reply);
     } else {
@@ -474,27 +468,19 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
         result.deliver = r.accepted;
         result.message = r.message;
     }
-    if (!result.deliver) {
-        m_bBusy = false;
-        return;
-    }
-    TTransNotify notify;
-    notify.cmd = m_stCurTask.cmd;
-    notify.status = reply.stPacks.signedStatus();
-    notify.code = result.code;
-    notify.message = result.message;
-    notify.reply = &reply;
-    notify.task = &m_stCurTask;
+    return result.deliver;
+}
 
+void ProtocolTransfer::deliverReply(TTransNotify& notify) {
     SceneBase* screen = currentScene();
-    switch (result.code) {
+    switch (notify.code) {
     case 402:
     case 407:
     case 706:
     case 406:
         if (screen != nullptr) {
             const IRechargePanel::ChargePanelTitleShowType title =
-                result.code == 406 ? IRechargePanel::CHARGE_TITLE_1 : IRechargePanel::CHARGE_TITLE_0;
+                notify.code == 406 ? IRechargePanel::CHARGE_TITLE_1 : IRechargePanel::CHARGE_TITLE_0;
             screen->showRechargeDialog(title, kTextNoGold, screen);
             lowerInputLock(screen);
         }
@@ -522,6 +508,31 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
         }
         break;
     }
+}
+
+void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
+    if (!answersThisRequest(reply))
+        return;
+    if (m_stCurTask.showWaiting) {
+        if (m_stCurTask.scene != nullptr) {
+            m_stCurTask.scene->hideWaitingDialog();
+        } else {
+            hideWaitingWin();
+        }
+    }
+    TParseResult result;
+    if (!parseReply(reply, result)) {
+        m_bBusy = false;
+        return;
+    }
+    TTransNotify notify;
+    notify.cmd = m_stCurTask.cmd;
+    notify.status = reply.stPacks.signedStatus();
+    notify.code = result.code;
+    notify.message = result.message;
+    notify.reply = &reply;
+    notify.task = &m_stCurTask;
+    deliverReply(notify);
     m_bBusy = false;
 }
 

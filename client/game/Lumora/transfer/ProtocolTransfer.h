@@ -171,6 +171,11 @@ private:
     void transLost(int code);
     void notifyFailure(const char* dialogText);
     bool answersTaskInFlight(const OrvlProtocol& reply) const;
+    // transSuccess's steps: whether the reply answers the request in flight (a log line when
+    // not), its parse (false when it is not to be delivered), and its delivery by code.
+    bool answersThisRequest(const OrvlProtocol& reply);
+    bool parseReply(OrvlProtocol& reply, TParseResult& result);
+    void deliverReply(TTransNotify& notify);
     CommData* commData() const;
     std::string logTime() const;
 

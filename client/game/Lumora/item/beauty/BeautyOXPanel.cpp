@@ -157,24 +157,7 @@ int32_t BeautyOXPanel::getFavorValue() {
     return m_pFavourBar != nullptr ? oxClamp(m_pFavourBar->m_llCurVal) : 0;
 }
 
-void BeautyOXPanel::refresh(int32_t beautyId, int32_t) {
-    clearResource();
-    m_nBeautyId = beautyId;
-    CommData* data = panelCommData();
-    if (data == nullptr)
-        return;
-    const std::map<int32_t, ORVL::TBeautyInfo>& beauties =
-        m_bOwn ? data->m_stLoginData.beauties : data->m_mapFriendBeauties;
-    auto found = beauties.find(beautyId);
-    if (found == beauties.end())
-        return;
-    const int16_t state = found->second.beauty.state;
-    if (!m_bOwn && state != kOxStatePursued && state != kOxStateWon)
-        return;
-    ORVL::TBeautyCF row;
-    if (data->getBeautyCF(beautyId, row) != 1)
-        return;
-
+void BeautyOXPanel::showBonus(const ORVL::TBeautyCF& row) {
     const int64_t text = unsignedColour(static_cast<int32_t>(kOxKeyColour));
     const int64_t value = unsignedColour(static_cast<int32_t>(kOxValueColour));
     oxSetText(m_pRewardText, metaTag(kOxFontHeight, text) + "完成招募" + metaTag(kOxFontHeight, value) + "可上阵 " +
@@ -196,18 +179,58 @@ void BeautyOXPanel::refresh(int32_t beautyId, int32_t) {
         oxSetText(m_pBonusLabels[i], candidates[i].first);
         oxSetText(m_pBonusValues[i], "+" + std::to_string(candidates[i].second));
     }
+}
+
+void BeautyOXPanel::showFavourGauge(int32_t need, int32_t shown) {
+    for (Component* c : std::initializer_list<Component*>{m_pFavourIcon, m_pFavourLabel, m_pFavourBar})
+        oxShowIf(c, true);
+    if (m_pFavourBar != nullptr)
+        m_pFavourBar->setMaxAndCurVal(need, shown);
+}
+
+void BeautyOXPanel::showCourting(const ORVL::TBeautyCF& row, int32_t need, int32_t shown) {
+    oxShowIf(m_pQuickFavourHint, true);
+    oxShowIf(m_pFavourFullHint, true);
+    oxShowIf(m_pFlowerButton, true);
+    switch (row.personality) {
+    case kTypeDrink:
+        oxShowIf(m_pDrinkButton, true);
+        break;
+    case kTypeFight:
+        oxShowIf(m_pFightButton, true);
+        break;
+    case kTypeQuiz:
+        oxShowIf(m_pQuizButton, true);
+        break;
+    default:
+        break;
+    }
+    showFavourGauge(need, shown);
+}
+
+void BeautyOXPanel::refresh(int32_t beautyId, int32_t) {
+    clearResource();
+    m_nBeautyId = beautyId;
+    CommData* data = panelCommData();
+    if (data == nullptr)
+        return;
+    const std::map<int32_t, ORVL::TBeautyInfo>& beauties =
+        m_bOwn ? data->m_stLoginData.beauties : data->m_mapFriendBeauties;
+    auto found = beauties.find(beautyId);
+    if (found == beauties.end())
+        return;
+    const int16_t state = found->second.beauty.state;
+    if (!m_bOwn && state != kOxStatePursued && state != kOxStateWon)
+        return;
+    ORVL::TBeautyCF row;
+    if (data->getBeautyCF(beautyId, row) != 1)
+        return;
+    showBonus(row);
 
     const ORVL::TProfileDb& profile = m_bOwn ? data->m_stProfile : data->m_stFriendProfile;
     auto favour = profile.beautyFavors.find(beautyId);
     const int32_t need = row.favourNeeded;
     const int32_t shown = std::min(favour != profile.beautyFavors.end() ? favour->second : 0, need);
-
-    auto showGauge = [&] {
-        for (Component* c : std::initializer_list<Component*>{m_pFavourIcon, m_pFavourLabel, m_pFavourBar})
-            oxShowIf(c, true);
-        if (m_pFavourBar != nullptr)
-            m_pFavourBar->setMaxAndCurVal(need, shown);
-    };
     if (state == kOxStateWon) {
         oxSetText(m_pDoneText, "已完招募");
         oxSetText(m_pDoneHint, "主将属性已永久提升");
@@ -217,29 +240,13 @@ void BeautyOXPanel::refresh(int32_t beautyId, int32_t) {
         oxSetText(m_pDoneHint, "该红颜未被好友招募");
         oxShowIf(m_pDoneHint, true);
         oxShowIf(m_pFavourFullHint, true);
-        showGauge();
+        showFavourGauge(need, shown);
     } else if (state == kOxStatePursued && shown >= need) {
         for (Component* c :
              std::initializer_list<Component*>{m_pSwipeHint, m_pEnergyCostText, m_pSpareText, m_pRewardText})
             oxShowIf(c, true);
     } else {
-        oxShowIf(m_pQuickFavourHint, true);
-        oxShowIf(m_pFavourFullHint, true);
-        oxShowIf(m_pFlowerButton, true);
-        switch (row.personality) {
-        case kTypeDrink:
-            oxShowIf(m_pDrinkButton, true);
-            break;
-        case kTypeFight:
-            oxShowIf(m_pFightButton, true);
-            break;
-        case kTypeQuiz:
-            oxShowIf(m_pQuizButton, true);
-            break;
-        default:
-            break;
-        }
-        showGauge();
+        showCourting(row, need, shown);
     }
 }
 

@@ -14,6 +14,10 @@
 
 #include "StudioWindow.h"
 
+namespace ORVL {
+struct TBeautyCF;
+} // namespace ORVL
+
 namespace tessel {
 
 class CABase;
@@ -88,6 +92,11 @@ public:
 private:
     void initScene();
     CSprite* addButton(int object, int element);
+    // refresh's steps: the recruiting bonus, the favour gauge, and the courting controls of
+    // her type while favour is short.
+    void showBonus(const ORVL::TBeautyCF& row);
+    void showFavourGauge(int32_t need, int32_t shown);
+    void showCourting(const ORVL::TBeautyCF& row, int32_t need, int32_t shown);
 };
 
 } // namespace tessel

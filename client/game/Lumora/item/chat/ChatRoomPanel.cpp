@@ -84,6 +84,31 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     setProject(project);
     loadMapScene(kStudioScene, true);
 
+    buildInput();
+
+    m_pWorldList = listOn(*this, kWorldListBase);
+    m_pSysList = listOn(*this, kTabListBase);
+    m_pLeagueList = listOn(*this, kTabListBase);
+    m_pPrivateList = listOn(*this, kTabListBase);
+
+    buildBroadcast();
+    updateChatTypeSprite();
+
+    buildPrivateControls(project);
+
+    for (int tab : {kWorldTabTag, kPrivateTabTag, kLeagueTabTag, kSystemTabTag})
+        if (CSprite* button = sceneSprite(*this, tab))
+            button->m_bPressEffect = false;
+
+    // The partner lives only in the panel: each new panel starts from the recent partners.
+    CommData* data = commData();
+    if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
+        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
+        m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
+    }
+}
+
+void ChatRoomPanel::buildInput() {
     CABase* field = panelLayoutBase(*this, kStudioScene, 0, kEditBoxBase);
     const int w = field != nullptr ? field->getWidth() : 0;
     const int h = field != nullptr ? field->getHeight() : 0;
@@ -105,12 +130,9 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     m_pInputTip->setMultiLine(false);
     append(m_pInputTip);
     addToRecycleList(m_pInputTip);
+}
 
-    m_pWorldList = listOn(*this, kWorldListBase);
-    m_pSysList = listOn(*this, kTabListBase);
-    m_pLeagueList = listOn(*this, kTabListBase);
-    m_pPrivateList = listOn(*this, kTabListBase);
-
+void ChatRoomPanel::buildBroadcast() {
     if (CABase* hidden = panelSceneSprite(*this, kStudioScene, kHiddenSprite))
         hidden->setVisible(false);
     StringItem* empty = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kHiddenValueBase), "");
@@ -133,9 +155,9 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
     m_pBroadcastBar->setJustSysMessage(true);
     append(m_pBroadcastBar);
     addToRecycleList(m_pBroadcastBar);
+}
 
-    updateChatTypeSprite();
-
+void ChatRoomPanel::buildPrivateControls(CProject* project) {
     m_pRecentBtn = copyProjectSprite(project, kRecentBtnObject);
     if (m_pRecentBtn != nullptr) {
         placeAt(m_pRecentBtn, panelLayoutBase(*this, kStudioScene, 0, kRecentBtnBase));
@@ -163,17 +185,6 @@ ChatRoomPanel::ChatRoomPanel(CProject* project, SceneBase* host) : CommonPopPane
         m_pPickFriendBtn->setActionListener(this);
         append(m_pPickFriendBtn);
         addToRecycleList(m_pPickFriendBtn);
-    }
-
-    for (int tab : {kWorldTabTag, kPrivateTabTag, kLeagueTabTag, kSystemTabTag})
-        if (CSprite* button = sceneSprite(*this, tab))
-            button->m_bPressEffect = false;
-
-    // The partner lives only in the panel: each new panel starts from the recent partners.
-    CommData* data = commData();
-    if (data != nullptr && !data->m_vPrivateChatPartners.empty()) {
-        m_pPartnerName->setString(plainText(data->m_vPrivateChatPartners[0].m_sNickname).c_str());
-        m_stPartner.uid = data->m_vPrivateChatPartners[0].m_sUin;
     }
 }
 

@@ -165,6 +165,11 @@ public:
     bool m_bFirstShow = true;
 
 private:
+    // The constructor's steps: the input field, the system broadcast bar, and the private
+    // chat's controls.
+    void buildInput();
+    void buildBroadcast();
+    void buildPrivateControls(CProject* project);
     CommData* commData() const;
     void scheduleChatPolls();
     void cancelChatPolls();

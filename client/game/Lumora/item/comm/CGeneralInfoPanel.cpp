@@ -150,6 +150,20 @@ void CGeneralInfoPanel::bindData(int id, const ORVL::TGeneralInfo& general, Gene
 
     const int shownId = type == GENERAL_INFO_PANEL_SOUL ? id : m_stGeneral.general.petId;
     ConfigManager* config = panelConfig();
+    showFigure(config, shownId);
+
+    ORVL::TSpeciesInfoCF species;
+    if (config != nullptr)
+        config->getSpeciesInfoCF(shownId, species);
+    showName(config, shownId, type, species);
+    if (m_pTypeIcon != nullptr)
+        m_pTypeIcon->SetSubIndex(gradeFrame(species.speciesType));
+    if (m_pBadge != nullptr)
+        m_pBadge->SetSubIndex(species.emblem);
+    fillRows(species, type, toSecondRow);
+}
+
+void CGeneralInfoPanel::showFigure(ConfigManager* config, int shownId) {
     if (config != nullptr)
         m_pFigure = getPetAction(*config, shownId, 0, true, m_stGeneral.star);
     if (m_pFigure != nullptr) {
@@ -160,11 +174,10 @@ void CGeneralInfoPanel::bindData(int id, const ORVL::TGeneralInfo& general, Gene
             m_pFigure->setSize(box->getWidth(), box->getHeight());
         }
     }
+}
 
-    ORVL::TSpeciesInfoCF species;
-    if (config != nullptr)
-        config->getSpeciesInfoCF(shownId, species);
-
+void CGeneralInfoPanel::showName(ConfigManager* config, int shownId, GeneralInfoPanelType type,
+                                 const ORVL::TSpeciesInfoCF& species) {
     std::string name;
     uint32_t colour;
     if (type == GENERAL_INFO_PANEL_MAIN) {
@@ -180,12 +193,9 @@ void CGeneralInfoPanel::bindData(int id, const ORVL::TGeneralInfo& general, Gene
     if (CABase* column = getBaseInLayout(0, kNameColumn))
         m_pNameLabel->setPosition(m_pNameLabel->getX(),
                                   column->getY() + ((10 - static_cast<int>(name.size())) / 2) * 9);
+}
 
-    if (m_pTypeIcon != nullptr)
-        m_pTypeIcon->SetSubIndex(gradeFrame(species.speciesType));
-    if (m_pBadge != nullptr)
-        m_pBadge->SetSubIndex(species.emblem);
-
+void CGeneralInfoPanel::fillRows(const ORVL::TSpeciesInfoCF& species, GeneralInfoPanelType type, bool toSecondRow) {
     CProject* project = getProject();
     int cardHeight = 0;
     if (type == GENERAL_INFO_PANEL_NORMAL) {

@@ -18,6 +18,7 @@
 namespace tessel {
 
 class CAction;
+class ConfigManager;
 class CSprite;
 class List;
 class SceneBase;
@@ -71,6 +72,10 @@ public:
 
 private:
     CSprite* makeSprite(int spriteId, int priority, bool focusable);
+    // bindData's steps: the figure in its box, the name in its column, and the list's four rows.
+    void showFigure(ConfigManager* config, int shownId);
+    void showName(ConfigManager* config, int shownId, GeneralInfoPanelType type, const ORVL::TSpeciesInfoCF& species);
+    void fillRows(const ORVL::TSpeciesInfoCF& species, GeneralInfoPanelType type, bool toSecondRow);
     int32_t slotOfExtra();
 };
 

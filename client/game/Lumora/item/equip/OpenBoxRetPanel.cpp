@@ -70,6 +70,35 @@ OpenBoxRetItem::~OpenBoxRetItem() {
     delete m_pMark;
 }
 
+namespace open_box_ret_panel {
+
+// The award's name colour by its kind; a general's card shows without the card frame.
+int32_t nameColour(ConfigManager& config, CommData* data, int32_t type, int32_t id, CABase* cardFrame) {
+    switch (type) {
+    case ORVL::AWARD_ITEM:
+    case ORVL::AWARD_MONEY:
+    case ORVL::AWARD_YUANBAO:
+        return static_cast<int32_t>(OpenBoxRetItem::kItemColour);
+    case ORVL::AWARD_PET:
+        if (cardFrame != nullptr)
+            cardFrame->setVisible(false);
+        return config.getPetNameColor(id, 0);
+    case ORVL::AWARD_EQUIP:
+        return config.getEquipmentColor(id);
+    case ORVL::AWARD_BEAUTY: {
+        ORVL::TBeautyCF beauty;
+        const int16_t quality = data != nullptr && data->getBeautyCF(id, beauty) != 0 ? beauty.quality : 0;
+        return ConfigManager::getColorByLevel(quality);
+    }
+    case ORVL::AWARD_EQUIP_CHIP:
+        return config.getEquipmentChipColor(id);
+    default:
+        return ConfigManager::getColorByLevel(1);
+    }
+}
+
+} // namespace open_box_ret_panel
+
 void OpenBoxRetItem::setAward(const ORVL::TAwardCF& award) {
     m_stRealAward = ConfigManager::getRealAwardWithAwardItem(award);
     const int32_t type = m_stRealAward.type;
@@ -83,39 +112,17 @@ void OpenBoxRetItem::setAward(const ORVL::TAwardCF& award) {
     if (cardFrame != nullptr)
         cardFrame->setVisible(true);
     ConfigManager* config = equipui::config();
-    CommData* data = equipui::commData();
     int32_t colour = ConfigManager::getColorByLevel(1);
     if (config != nullptr) {
-        switch (type) {
-        case ORVL::AWARD_ITEM:
-        case ORVL::AWARD_MONEY:
-        case ORVL::AWARD_YUANBAO:
-            colour = static_cast<int32_t>(kItemColour);
-            break;
-        case ORVL::AWARD_PET:
-            colour = config->getPetNameColor(id, 0);
-            if (cardFrame != nullptr)
-                cardFrame->setVisible(false);
-            break;
-        case ORVL::AWARD_EQUIP:
-            colour = config->getEquipmentColor(id);
-            break;
-        case ORVL::AWARD_BEAUTY: {
-            ORVL::TBeautyCF beauty;
-            const int16_t quality = data != nullptr && data->getBeautyCF(id, beauty) != 0 ? beauty.quality : 0;
-            colour = ConfigManager::getColorByLevel(quality);
-            break;
-        }
-        case ORVL::AWARD_EQUIP_CHIP:
-            colour = config->getEquipmentChipColor(id);
-            break;
-        default:
-            break;
-        }
+        colour = open_box_ret_panel::nameColour(*config, equipui::commData(), type, id, cardFrame);
         m_pNameText->setString(config->getCommItemName(type, id).c_str());
     }
     m_pNameText->setFrontColor(static_cast<uint32_t>(colour));
+    showIcon(award, config);
+}
 
+void OpenBoxRetItem::showIcon(const ORVL::TAwardCF& award, ConfigManager* config) {
+    const int32_t type = m_stRealAward.type;
     Component* icon = m_pIcon;
     dropBoxChild(*this, icon);
     m_pIcon = config != nullptr ? getAwardAction(*config, award) : nullptr;

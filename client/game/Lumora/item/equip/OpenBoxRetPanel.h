@@ -17,6 +17,7 @@ namespace tessel {
 
 class BaseList;
 class CAction;
+class ConfigManager;
 class CSprite;
 class SceneBase;
 class StringItem;
@@ -40,6 +41,10 @@ public:
     CAction* m_pIcon = nullptr;
     CSprite* m_pFrame = nullptr;
     CAction* m_pMark = nullptr;
+
+private:
+    // setAward's last step: the icon in its frame, with the mark of a general or a chip.
+    void showIcon(const ORVL::TAwardCF& award, ConfigManager* config);
 };
 
 class OpenBoxRetPanel : public CommonPopPanel {

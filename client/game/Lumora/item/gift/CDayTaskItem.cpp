@@ -33,9 +33,26 @@ void colourEverywhere(StringItem* label, uint32_t colour) {
 } // namespace cdaytaskitem
 
 CDayTaskItem::CDayTaskItem(CProject* project, SceneBase* scene, int32_t index) : m_nIndex(index), m_pOwnerScene(scene) {
-    namespace k = cdaytaskitem;
     setProject(project);
     loadMapScene(kStudioScene, true);
+    findTaskOfDay(index);
+
+    m_pTitlePicture = copyProjectAction(project, kTitleObject, index);
+    if (m_pTitlePicture == nullptr)
+        m_pTitlePicture = new CAction(nullptr);
+    m_pTitlePicture->setPosition(0, 0);
+    m_pTitlePicture->setFocusable(false);
+    append(m_pTitlePicture);
+
+    addSubTaskIcon(project);
+    addClaimButton(project, scene);
+    addTimerAndGift(project, index);
+
+    updateTaskTimer(0);
+    schedule(schedule_selector(CDayTaskItem::updateTaskTimer), 1.0f);
+}
+
+void CDayTaskItem::findTaskOfDay(int32_t index) {
     m_stTaskInfo.id = 0;
     m_stTaskInfo.openDay = 0;
     m_stTaskInfo.closeDay = 0;
@@ -46,14 +63,9 @@ CDayTaskItem::CDayTaskItem(CProject* project, SceneBase* scene, int32_t index) :
                 m_nTaskId = row.id;
                 break;
             }
+}
 
-    m_pTitlePicture = copyProjectAction(project, kTitleObject, index);
-    if (m_pTitlePicture == nullptr)
-        m_pTitlePicture = new CAction(nullptr);
-    m_pTitlePicture->setPosition(0, 0);
-    m_pTitlePicture->setFocusable(false);
-    append(m_pTitlePicture);
-
+void CDayTaskItem::addSubTaskIcon(CProject* project) {
     const CommData* data = panelCommData();
     if (data != nullptr && !m_stTaskInfo.subTaskIds.empty()) {
         auto sub = data->m_stConfData.subTaskInfos.find(m_stTaskInfo.subTaskIds.front());
@@ -73,7 +85,9 @@ CDayTaskItem::CDayTaskItem(CProject* project, SceneBase* scene, int32_t index) :
         m_pSubTaskIcon->setFocusable(false);
         append(m_pSubTaskIcon);
     }
+}
 
+void CDayTaskItem::addClaimButton(CProject* project, SceneBase* scene) {
     m_pClaimButton = copyProjectSprite(project, kButtonObject);
     if (m_pClaimButton == nullptr)
         m_pClaimButton = new CSprite(nullptr);
@@ -99,7 +113,10 @@ CDayTaskItem::CDayTaskItem(CProject* project, SceneBase* scene, int32_t index) :
     m_pClaimButton->Component::m_bClickable = true;
     if (scene != nullptr)
         m_pClaimButton->registerItemActionCallback(scene, itemaction_selector(FirstDayAwardScene::getAwardAction));
+}
 
+void CDayTaskItem::addTimerAndGift(CProject* project, int32_t index) {
+    namespace k = cdaytaskitem;
     m_pTimerLabel = newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kTimerBase), "");
     m_pTimerLabel->setAlign(k::kCentred);
     m_pTimerLabel->setFontHeight(kFontHeight);
@@ -122,9 +139,6 @@ CDayTaskItem::CDayTaskItem(CProject* project, SceneBase* scene, int32_t index) :
     m_pGiftPicture->setVisible(gift != 2);
     m_pGiftPicture->setFocusable(false);
     append(m_pGiftPicture);
-
-    updateTaskTimer(0);
-    schedule(schedule_selector(CDayTaskItem::updateTaskTimer), 1.0f);
 }
 
 CDayTaskItem::~CDayTaskItem() {

@@ -53,6 +53,14 @@ public:
     CSprite* m_pClaimButton = nullptr;   // owned
     StringItem* m_pTimerLabel = nullptr; // owned
     StringItem* m_pGiftLabel = nullptr;  // owned
+
+private:
+    // The constructor's steps: the day's task from the configuration, then the parts built in
+    // the order they are appended.
+    void findTaskOfDay(int32_t index);
+    void addSubTaskIcon(CProject* project);
+    void addClaimButton(CProject* project, SceneBase* scene);
+    void addTimerAndGift(CProject* project, int32_t index);
 };
 
 } // namespace tessel

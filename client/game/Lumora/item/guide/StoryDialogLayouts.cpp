@@ -117,11 +117,7 @@ void StoryDialogPanel::dropFrameElements() {
     m_pTextBox = m_pTopFrame = m_pWideFrame = m_pContinueMark = nullptr;
 }
 
-void StoryDialogPanel::initInnerDialog(int sceneId) {
-    dropFrameElements();
-    // A copy of its own: the frame parts are taken out of it and moved per line,
-    // while other screens keep using the project's scene.
-    m_pDialogWindow->loadMapScene(sceneId, true);
+void StoryDialogPanel::takeFrameParts(int sceneId) {
     for (int id : {kPartTextBox, kPartTopFrame, kPartWideFrame, kPartContinueMark}) {
         CABase* part = takeFrameElement(id);
         if (part == nullptr) {
@@ -143,11 +139,14 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
     }
     m_pWideFrame->setVisible(false);
     m_pContinueMark->setVisible(false);
+}
 
-    auto placeOn = [this](Component* c, int rectId) {
-        const orect r = layoutRect(rectId);
-        c->initBound(r.left, r.top, r.getw(), r.geth());
-    };
+void StoryDialogPanel::placeOnRect(Component* c, int rectId) {
+    const orect r = layoutRect(rectId);
+    c->initBound(r.left, r.top, r.getw(), r.geth());
+}
+
+void StoryDialogPanel::placeTextItems() {
     if (m_pText == nullptr) {
         m_pText = new StringItem(false);
         m_pText->setFrontColor(kWhite);
@@ -155,7 +154,7 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
         m_pText->setFontHeight(kTextFont);
         addToRecycleList(m_pText);
     }
-    placeOn(m_pText, kRectText);
+    placeOnRect(m_pText, kRectText);
     if (m_pNarration == nullptr) {
         m_pNarration = new StringItem(false);
         m_pNarration->setFrontColor(kWhite);
@@ -164,7 +163,10 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
         m_pNarration->setSupportRichTxt(true);
         addToRecycleList(m_pNarration);
     }
-    placeOn(m_pNarration, kRectNarration);
+    placeOnRect(m_pNarration, kRectNarration);
+}
+
+void StoryDialogPanel::placeAwardItems() {
     CAction** icons[] = {&m_pAwardIcon1, &m_pAwardIcon2, &m_pAwardIcon3};
     StringItem** counts[] = {&m_pAwardCount1, &m_pAwardCount2, &m_pAwardCount3};
     for (CAction** icon : icons) {
@@ -184,7 +186,7 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
             count->setVisible(false);
             addToRecycleList(count);
         }
-        placeOn(count, kRectCount1 + i);
+        placeOnRect(count, kRectCount1 + i);
     }
     if (m_pAwardButton == nullptr) {
         m_pAwardButton = new CSprite(getProject());
@@ -200,6 +202,16 @@ void StoryDialogPanel::initInnerDialog(int sceneId) {
     }
     const orect button = layoutRect(kRectAwardButton);
     m_pAwardButton->setPosition(button.left, button.top);
+}
+
+void StoryDialogPanel::initInnerDialog(int sceneId) {
+    dropFrameElements();
+    // A copy of its own: the frame parts are taken out of it and moved per line,
+    // while other screens keep using the project's scene.
+    m_pDialogWindow->loadMapScene(sceneId, true);
+    takeFrameParts(sceneId);
+    placeTextItems();
+    placeAwardItems();
     for (Component* c :
          std::initializer_list<Component*>{m_pText, m_pNarration, m_pAwardIcon1, m_pAwardIcon2, m_pAwardIcon3,
                                            m_pAwardCount1, m_pAwardCount2, m_pAwardCount3, m_pAwardButton}) {
@@ -216,13 +228,7 @@ void StoryDialogPanel::bindUIOld(DialogInfo& info) {
     layOut(info, false);
 }
 
-void StoryDialogPanel::layOut(DialogInfo& info, bool newLayout) {
-    initInnerDialog(newLayout ? kNewLayoutScene : kOldLayoutScene);
-    if (newLayout)
-        m_pDialogWindow->setX(0);
-    if (!info.m_sVoice.empty())
-        playSound(info.m_sVoice);
-
+void StoryDialogPanel::placeSpeaker(const DialogInfo& info, bool newLayout) {
     createNpc();
     const orect portrait = layoutRect(kRectPortrait);
     const orect text = layoutRect(kRectText);
@@ -254,6 +260,9 @@ void StoryDialogPanel::layOut(DialogInfo& info, bool newLayout) {
         m_pNpc->setX(portrait.left + kOldPortraitShift);
         m_pContinueMark->setX(kOldRightX);
     }
+}
+
+void StoryDialogPanel::resetLineParts(bool newLayout) {
     m_pText->setFontHeight(kTextFont);
     m_pText->setAlign(0);
     m_pText->setVisible(true);
@@ -266,7 +275,9 @@ void StoryDialogPanel::layOut(DialogInfo& info, bool newLayout) {
         m_pText->setIntValue(0, 1);
         m_pNarration->setIntValue(0, 0);
     }
+}
 
+void StoryDialogPanel::showLineKind(const DialogInfo& info, bool newLayout) {
     switch (info.m_nKind) {
     case 0:
         m_pDialogWindow->setVisible(false);
@@ -309,6 +320,18 @@ void StoryDialogPanel::layOut(DialogInfo& info, bool newLayout) {
         // Other kinds leave the window as the previous line left it.
         break;
     }
+}
+
+void StoryDialogPanel::layOut(DialogInfo& info, bool newLayout) {
+    initInnerDialog(newLayout ? kNewLayoutScene : kOldLayoutScene);
+    if (newLayout)
+        m_pDialogWindow->setX(0);
+    if (!info.m_sVoice.empty())
+        playSound(info.m_sVoice);
+
+    placeSpeaker(info, newLayout);
+    resetLineParts(newLayout);
+    showLineKind(info, newLayout);
     m_pText->setString(info.m_sText.c_str());
 
     if (info.m_nCloseMode == kCloseByTarget) {

@@ -124,6 +124,17 @@ public:
 
 private:
     void layOut(DialogInfo& info, bool newLayout);
+    // The steps of a line's layout: portrait and text by speaker, the parts every line resets,
+    // and the window by the line's kind.
+    void placeSpeaker(const DialogInfo& info, bool newLayout);
+    void resetLineParts(bool newLayout);
+    void showLineKind(const DialogInfo& info, bool newLayout);
+    // The steps of initInnerDialog: the frame parts, then the text and award items made once
+    // and placed on the layout's rectangles.
+    void takeFrameParts(int sceneId);
+    void placeOnRect(Component* c, int rectId);
+    void placeTextItems();
+    void placeAwardItems();
     void placeTarget(const DialogInfo& info, bool tappable);
     void placePointer(int displayType);
     void bindAwards(DialogInfo& info, bool newLayout);

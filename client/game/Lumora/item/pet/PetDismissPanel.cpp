@@ -180,6 +180,73 @@ void PetDismissPanel::show(int petId) {
     showCentredOn(*this, *m_pOwner);
 }
 
+CABase* PetDismissPanel::layoutArea(int id) {
+    return panelLayoutBase(*this, kStudioScene, 0, id);
+}
+
+CAction* PetDismissPanel::iconAt(int object, int index, CABase* area, int dx, int dy) {
+    return area != nullptr ? addIcon(object, index, area->getX() + dx, area->getY() + dy) : nullptr;
+}
+
+void PetDismissPanel::showTokens(ConfigManager& config, const ORVL::TGeneralInfo& general,
+                                 const ORVL::TSpeciesInfoCF& species) {
+    const int32_t souls = getSoulCount();
+    if (souls < 1) {
+        if (m_pTokenFrame != nullptr)
+            m_pTokenFrame->setVisible(false);
+        m_pSoulLabel->setString((metaTag(kDsmTextSize, kDsmWhite) + "无").c_str());
+        return;
+    }
+    CABase* area = layoutArea(kDsmTokenArea);
+    iconAt(kDsmTokenBacking, 0, area, -8, -7);
+    if (CAction* head = getPetAction(config, m_nPetId, kDsmHeadPortrait, true, general.general.appearance)) {
+        if (area != nullptr) {
+            head->setPosition(area->getX(), area->getY());
+            head->setSize(area->getWidth(), area->getHeight());
+        }
+        head->setFocusable(false);
+        append(head);
+        m_vIcons.push_back(head);
+    }
+    if (m_pTokenFrame != nullptr) {
+        m_pTokenFrame->setVisible(true);
+        if (auto* frame = dynamic_cast<CSprite*>(m_pTokenFrame))
+            frame->m_bPressEffect = false;
+        m_pTokenFrame->setFocusable(false);
+        m_pTokenFrame->SetSubIndex(gradeFrame(species.quality));
+    }
+    const int32_t colour = config.getPetNameColor(m_nPetId, general.star);
+    m_pSoulLabel->setString((metaTag(kDsmTextSize, colour) + species.name + "信物" + metaTag(kDsmTextSize, kDsmWhite) +
+                             " x " + std::to_string(souls))
+                                .c_str());
+}
+
+void PetDismissPanel::showFullDismissal(CommData& data, const ORVL::TSpeciesInfoCF& species) {
+    // Holdings of item 48.
+    ORVL::TItemInfoCF item;
+    const bool hasItem = data.getItemInbfoCF(kFullDismissItem, item) == 1;
+    const int itemIcon = TextUtil::strToInt(item.iconId);
+    if (hasItem)
+        m_pHeldIcon = iconAt(kDsmItemIcons, itemIcon, layoutArea(kDsmHeldIconBase), 0, 0);
+    const int32_t held = data.getItemCount(kFullDismissItem);
+    m_pHeldLabel->setString(("x" + std::to_string(held)).c_str());
+
+    // The cost of the full dismissal: the items when held, else their price.
+    const int32_t cost = species.fullDismissItems;
+    if (held >= cost) {
+        if (hasItem)
+            m_pCostIcon = iconAt(kDsmItemIcons, itemIcon, layoutArea(kDsmCostIconBase), 0, 0);
+        m_pCostLabel->setString(("x" + std::to_string(cost)).c_str());
+    } else {
+        CABase* area = layoutArea(kDsmCostIconBase);
+        m_pCostIcon = iconAt(kDsmPriceIcon, 0, area, -2, 0);
+        if (m_pCostIcon != nullptr && area != nullptr)
+            m_pCostIcon->setSize(area->getWidth(), area->getHeight());
+        const int64_t unit = data.getSalePrice(data.getSaleId(kFullDismissItem, kDsmShopKind), kDsmShopKind);
+        m_pCostLabel->setString(("x" + std::to_string(static_cast<int64_t>(cost) * unit)).c_str());
+    }
+}
+
 void PetDismissPanel::loadPanelInfo() {
     clearResource();
     ORVL::TGeneralInfo general;
@@ -190,78 +257,25 @@ void PetDismissPanel::loadPanelInfo() {
     }
     ConfigManager* config = panelConfig();
     CommData* data = panelCommData();
-    auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    auto iconAt = [this](int object, int index, CABase* area, int dx, int dy) {
-        return area != nullptr ? addIcon(object, index, area->getX() + dx, area->getY() + dy) : nullptr;
-    };
 
     // 1. Tokens.
-    const int32_t souls = getSoulCount();
-    if (souls < 1) {
-        if (m_pTokenFrame != nullptr)
-            m_pTokenFrame->setVisible(false);
-        m_pSoulLabel->setString((metaTag(kDsmTextSize, kDsmWhite) + "无").c_str());
-    } else {
-        CABase* area = base(kDsmTokenArea);
-        iconAt(kDsmTokenBacking, 0, area, -8, -7);
-        if (CAction* head = getPetAction(*config, m_nPetId, kDsmHeadPortrait, true, general.general.appearance)) {
-            if (area != nullptr) {
-                head->setPosition(area->getX(), area->getY());
-                head->setSize(area->getWidth(), area->getHeight());
-            }
-            head->setFocusable(false);
-            append(head);
-            m_vIcons.push_back(head);
-        }
-        if (m_pTokenFrame != nullptr) {
-            m_pTokenFrame->setVisible(true);
-            if (auto* frame = dynamic_cast<CSprite*>(m_pTokenFrame))
-                frame->m_bPressEffect = false;
-            m_pTokenFrame->setFocusable(false);
-            m_pTokenFrame->SetSubIndex(gradeFrame(species.quality));
-        }
-        const int32_t colour = config->getPetNameColor(m_nPetId, general.star);
-        m_pSoulLabel->setString((metaTag(kDsmTextSize, colour) + species.name + "信物" +
-                                 metaTag(kDsmTextSize, kDsmWhite) + " x " + std::to_string(souls))
-                                    .c_str());
-    }
+    showTokens(*config, general, species);
 
     // 2 to 5. Experience tokens, insight, cultivation and class-up pills.
-    iconAt(kDsmPillIcons, kDsmExpTokenFrame, base(kDsmExpIcon), 0, 0);
+    iconAt(kDsmPillIcons, kDsmExpTokenFrame, layoutArea(kDsmExpIcon), 0, 0);
     m_pExpLabel->setString(dsmCountText("突飞令 x", getExpItemCount()).c_str());
-    iconAt(kDsmPillIcons, kDsmGnosisFrame, base(kDsmGnosisIcon), 0, 0);
+    iconAt(kDsmPillIcons, kDsmGnosisFrame, layoutArea(kDsmGnosisIcon), 0, 0);
     m_pGnosisLabel->setString(dsmCountText("感悟丹 x", getGnosisDanCount()).c_str());
-    iconAt(kDsmPillIcons, kDsmXiuLianFrame, base(kDsmXiuLianIcon), 0, 0);
+    iconAt(kDsmPillIcons, kDsmXiuLianFrame, layoutArea(kDsmXiuLianIcon), 0, 0);
     m_pXiuLianLabel->setString(dsmCountText("修炼丹 x", getXiuLianCount()).c_str());
-    CABase* column = base(kDsmXiuLianIcon);
-    CABase* row = base(kDsmGnosisIcon);
+    CABase* column = layoutArea(kDsmXiuLianIcon);
+    CABase* row = layoutArea(kDsmGnosisIcon);
     if (column != nullptr && row != nullptr)
         addIcon(kDsmPillIcons, kDsmShengjieFrame, column->getX(), row->getY());
     m_pShengjieLabel->setString(dsmCountText("升阶丹 x", getShengjieDanCnt()).c_str());
 
-    // 6. Holdings of item 48.
-    ORVL::TItemInfoCF item;
-    const bool hasItem = data->getItemInbfoCF(kFullDismissItem, item) == 1;
-    const int itemIcon = TextUtil::strToInt(item.iconId);
-    if (hasItem)
-        m_pHeldIcon = iconAt(kDsmItemIcons, itemIcon, base(kDsmHeldIconBase), 0, 0);
-    const int32_t held = data->getItemCount(kFullDismissItem);
-    m_pHeldLabel->setString(("x" + std::to_string(held)).c_str());
-
-    // 7. The cost of the full dismissal: the items when held, else their price.
-    const int32_t cost = species.fullDismissItems;
-    if (held >= cost) {
-        if (hasItem)
-            m_pCostIcon = iconAt(kDsmItemIcons, itemIcon, base(kDsmCostIconBase), 0, 0);
-        m_pCostLabel->setString(("x" + std::to_string(cost)).c_str());
-    } else {
-        CABase* area = base(kDsmCostIconBase);
-        m_pCostIcon = iconAt(kDsmPriceIcon, 0, area, -2, 0);
-        if (m_pCostIcon != nullptr && area != nullptr)
-            m_pCostIcon->setSize(area->getWidth(), area->getHeight());
-        const int64_t unit = data->getSalePrice(data->getSaleId(kFullDismissItem, kDsmShopKind), kDsmShopKind);
-        m_pCostLabel->setString(("x" + std::to_string(static_cast<int64_t>(cost) * unit)).c_str());
-    }
+    // 6 and 7. Item 48 held and the full dismissal's cost.
+    showFullDismissal(*data, species);
 }
 
 int PetDismissPanel::getSoulCount() {

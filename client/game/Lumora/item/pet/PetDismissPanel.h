@@ -12,10 +12,17 @@
 
 #include "CommonPopPanel.h"
 
+namespace ORVL {
+struct TGeneralInfo;
+struct TSpeciesInfoCF;
+} // namespace ORVL
+
 namespace tessel {
 
 class CAction;
 class CABase;
+class CommData;
+class ConfigManager;
 class OwnPetScene;
 class SceneBase;
 class StringItem;
@@ -80,6 +87,12 @@ public:
 private:
     // Copies action index of the project object to (x, y) and keeps it as an icon; null when missing.
     CAction* addIcon(int object, int index, int x, int y);
+    // addIcon at a layout element's place moved by (dx, dy); null without the element.
+    CAction* iconAt(int object, int index, CABase* area, int dx, int dy);
+    CABase* layoutArea(int id);
+    // loadPanelInfo's steps: the general's tokens, and item 48 with the full dismissal's cost.
+    void showTokens(ConfigManager& config, const ORVL::TGeneralInfo& general, const ORVL::TSpeciesInfoCF& species);
+    void showFullDismissal(CommData& data, const ORVL::TSpeciesInfoCF& species);
     std::vector<StringItem*> m_vLabels;
 };
 

@@ -188,44 +188,32 @@ void PetOptRenew::hide() {
         m_pOwnerScene->remove(this);
 }
 
-void PetOptRenew::loadPanelInfo() {
-    clearResource();
-    m_bNeedConfirm = false;
-    CommData* data = panelCommData();
-    ConfigManager* config = panelConfig();
-    if (data == nullptr || config == nullptr)
-        return;
-
-    const int32_t normalHeld = data->getItemCount(kNormalItem);
+void PetOptRenew::showCosts(CommData& data, ConfigManager& config) {
+    const int32_t normalHeld = data.getItemCount(kNormalItem);
     m_bNormalNeedBuy = normalHeld < 1;
     setShown(m_pNormalMoneyCostIcon, m_bNormalNeedBuy);
     setShown(m_pNormalItemCostIcon, !m_bNormalNeedBuy);
-    m_pNormalCostText->setString(m_bNormalNeedBuy ? ("x" + std::to_string(config->getItemPrice(kNormalItem))).c_str()
+    m_pNormalCostText->setString(m_bNormalNeedBuy ? ("x" + std::to_string(config.getItemPrice(kNormalItem))).c_str()
                                                   : "x1");
     m_pNormalOwnedText->setString(std::to_string(normalHeld).c_str());
 
-    const int32_t advHeld = data->getItemCount(kAdvancedItem);
+    const int32_t advHeld = data.getItemCount(kAdvancedItem);
     m_bAdvNeedBuy = advHeld < 1;
-    m_pAdvCostText->setString(m_bAdvNeedBuy ? ("x" + std::to_string(config->getItemPrice(kAdvancedItem))).c_str()
+    m_pAdvCostText->setString(m_bAdvNeedBuy ? ("x" + std::to_string(config.getItemPrice(kAdvancedItem))).c_str()
                                             : "x1");
     m_pAdvOwnedText->setString(std::to_string(advHeld).c_str());
 
-    const bool vipOpen = data->m_stProfile.vip.vipLvl >= kAdvancedVip;
+    const bool vipOpen = data.m_stProfile.vip.vipLvl >= kAdvancedVip;
     m_pVipTipText->setVisible(!vipOpen);
     m_pAdvCostKeyText->setVisible(vipOpen);
     m_pAdvCostText->setVisible(vipOpen);
     setShown(m_pAdvMoneyCostIcon, vipOpen && m_bAdvNeedBuy);
     setShown(m_pAdvItemCostIcon, vipOpen && !m_bAdvNeedBuy);
+}
 
-    ORVL::TGeneralInfo info;
-    data->getGeneralInfo(m_nPetId, info);
-    ORVL::TSpeciesInfoCF species;
-    config->getSpeciesInfoCF(m_nPetId, species);
-    m_pPowerText->setString(std::to_string(info.fightPower).c_str());
-
+void PetOptRenew::showTalentSkills(const ORVL::TGeneralDb& general, const ORVL::TSpeciesInfoCF& species) {
     // Talent skills: a learned skill with the candidate's icon shows plainly; one
     // only in the other list, or none at all, shows under the overlay.
-    const ORVL::TGeneralDb& general = info.general;
     for (int w = 0; w < kSkillSlots && w < static_cast<int>(species.skillRates.size()); ++w) {
         const int32_t candidate = species.skillRates[static_cast<size_t>(w)].skillId;
         bool found = false;
@@ -251,17 +239,10 @@ void PetOptRenew::loadPanelInfo() {
         if (w == 0)
             showSkillInfo(1, id);
     }
+}
 
-    const bool internal = species.attackType == kInternalAttack;
-    m_pAttackKeyText->setString(internal ? "内攻资质" : "外攻资质");
-
-    ORVL::TAbilAttr range = species.abilAttr;
-    ORVL::TSpeciesClassCF classRow;
-    if (config->getSpeciesClassCF(m_nPetId, info.star, general.classPlus, false, classRow))
-        range = classRow.abilAttr;
-
+int PetOptRenew::paintAptitudes(const ORVL::TAbilAttr& range, const ORVL::TAbility& apt, bool internal) {
     // Each pair is (upper, lower) of the range, tags 0/1, 2/3, 6/7, 8/9, 10/11.
-    const ORVL::TAbility& apt = general.ability;
     int topColours = 0;
     const auto paint = [&topColours](StringItem* label, int32_t upper, int32_t lower, int32_t value) {
         const uint32_t colour = static_cast<uint32_t>(ConfigManager::getPetGiftColor(upper, lower, value));
@@ -277,20 +258,49 @@ void PetOptRenew::loadPanelInfo() {
         paint(m_pAttackAptText, range.extAttackMin, range.extAttackMax, apt.extAttack);
     paint(m_pExtDefAptText, range.extDefenceMin, range.extDefenceMax, apt.extDefence);
     paint(m_pIntDefAptText, range.intDefenceMin, range.intDefenceMax, apt.intDefence);
+    return topColours;
+}
 
+void PetOptRenew::markAptitudeChanges(const ORVL::TAbility& apt, bool internal) {
+    const auto mark = [this](int kind, int32_t old, int32_t now, StringItem* label) {
+        showChangePic(kind, old, now, label->getX(), label->getY());
+    };
+    mark(kChangeAttack, internal ? m_stOldAbility[3] : m_stOldAbility[0], internal ? apt.intAttack : apt.extAttack,
+         m_pAttackAptText);
+    mark(kChangeHp, m_stOldAbility[2], apt.hp, m_pHpAptText);
+    mark(kChangeExtDef, m_stOldAbility[1], apt.extDefence, m_pExtDefAptText);
+    mark(kChangeIntDef, m_stOldAbility[4], apt.intDefence, m_pIntDefAptText);
+}
+
+void PetOptRenew::loadPanelInfo() {
+    clearResource();
+    m_bNeedConfirm = false;
+    CommData* data = panelCommData();
+    ConfigManager* config = panelConfig();
+    if (data == nullptr || config == nullptr)
+        return;
+    showCosts(*data, *config);
+
+    ORVL::TGeneralInfo info;
+    data->getGeneralInfo(m_nPetId, info);
+    ORVL::TSpeciesInfoCF species;
+    config->getSpeciesInfoCF(m_nPetId, species);
+    m_pPowerText->setString(std::to_string(info.fightPower).c_str());
+    const ORVL::TGeneralDb& general = info.general;
+    showTalentSkills(general, species);
+
+    const bool internal = species.attackType == kInternalAttack;
+    m_pAttackKeyText->setString(internal ? "内攻资质" : "外攻资质");
+
+    ORVL::TAbilAttr range = species.abilAttr;
+    ORVL::TSpeciesClassCF classRow;
+    if (config->getSpeciesClassCF(m_nPetId, info.star, general.classPlus, false, classRow))
+        range = classRow.abilAttr;
+    const int topColours = paintAptitudes(range, general.ability, internal);
     m_bNeedConfirm =
         static_cast<int>(general.skills.size()) >= kMinSkillsToConfirm && topColours >= kTopColoursToConfirm;
-
-    if (m_bShowChange) {
-        const auto mark = [this](int kind, int32_t old, int32_t now, StringItem* label) {
-            showChangePic(kind, old, now, label->getX(), label->getY());
-        };
-        mark(kChangeAttack, internal ? m_stOldAbility[3] : m_stOldAbility[0], internal ? apt.intAttack : apt.extAttack,
-             m_pAttackAptText);
-        mark(kChangeHp, m_stOldAbility[2], apt.hp, m_pHpAptText);
-        mark(kChangeExtDef, m_stOldAbility[1], apt.extDefence, m_pExtDefAptText);
-        mark(kChangeIntDef, m_stOldAbility[4], apt.intDefence, m_pIntDefAptText);
-    }
+    if (m_bShowChange)
+        markAptitudeChanges(general.ability, internal);
 }
 
 void PetOptRenew::showChangePic(int kind, int oldValue, int newValue, int x, int y) {

@@ -12,10 +12,19 @@
 
 #include "StudioWindow.h"
 
+namespace ORVL {
+struct TAbilAttr;
+struct TAbility;
+struct TGeneralDb;
+struct TSpeciesInfoCF;
+} // namespace ORVL
+
 namespace tessel {
 
 class CABase;
 class CAction;
+class CommData;
+class ConfigManager;
 class SceneBase;
 class StringItem;
 
@@ -95,6 +104,14 @@ public:
     CAction* m_pIntDefChangeIcon = nullptr;
     bool m_bNeedConfirm = false;
     bool m_bAdvanced = false;
+
+private:
+    // loadPanelInfo's steps: the two rebuilds' costs, the talent skills, the aptitudes
+    // coloured by their range (the count of purple and orange ones), and the marks of change.
+    void showCosts(CommData& data, ConfigManager& config);
+    void showTalentSkills(const ORVL::TGeneralDb& general, const ORVL::TSpeciesInfoCF& species);
+    int paintAptitudes(const ORVL::TAbilAttr& range, const ORVL::TAbility& apt, bool internal);
+    void markAptitudeChanges(const ORVL::TAbility& apt, bool internal);
 };
 
 } // namespace tessel

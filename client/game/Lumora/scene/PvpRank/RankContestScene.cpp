@@ -513,37 +513,19 @@ void RankContestScene::challenge() {
         m_pConfirmPanel->show();
 }
 
-bool RankContestScene::itemAction(Component* source, Component* item) {
-    if (SceneBase::itemAction(source, item))
-        return true;
-    SceneManager* scenes = SceneManager::getInstance();
-    if (source != nullptr && source == m_pHomeControl) {
-        playClickSound();
-        scenes->showScene(SCENE_PVP, nullptr, true);
-        return true;
-    }
-    auto* row = dynamic_cast<RankRoleListItem*>(source);
-    if (row == nullptr)
-        row = dynamic_cast<RankRoleListItem*>(item);
-    if (row != nullptr) {
-        rowClicked(row);
-        return true;
-    }
-    auto* sprite = dynamic_cast<CSprite*>(source);
-    if (sprite == nullptr)
-        return false;
+bool RankContestScene::panelSpriteAction(const CSprite& sprite, Component* item) {
     if (item != nullptr && item == m_pConfirmPanel) {
-        if (sprite->m_nType == PvpChallengeConfirmPanel::kUseSprite ||
-            sprite->m_nType == PvpChallengeConfirmPanel::kPaySprite) {
+        if (sprite.m_nType == PvpChallengeConfirmPanel::kUseSprite ||
+            sprite.m_nType == PvpChallengeConfirmPanel::kPaySprite) {
             onRequestPk();
             m_pConfirmPanel->hide();
-        } else if (sprite->m_nType == PvpChallengeConfirmPanel::kCloseSprite) {
+        } else if (sprite.m_nType == PvpChallengeConfirmPanel::kCloseSprite) {
             m_pConfirmPanel->hide();
         }
         return true;
     }
     if (dynamic_cast<DayAwardItem*>(item) != nullptr) {
-        if (sprite->m_nType == DayAwardItem::kClaimSprite) {
+        if (sprite.m_nType == DayAwardItem::kClaimSprite) {
             onRequestWeekAward();
             m_pMasterAwardPanel->hide();
             playClickSound();
@@ -551,16 +533,18 @@ bool RankContestScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (auto* top = dynamic_cast<TopAwardItem*>(item)) {
-        if (sprite->m_nType == TopAwardItem::kClaimSprite) {
+        if (sprite.m_nType == TopAwardItem::kClaimSprite) {
             onRequestTopAward(top->m_nIndex);
             m_pMasterAwardPanel->hide();
             playClickSound();
         }
         return true;
     }
-    if (item != this)
-        return false;
-    const int tag = sprite->m_nType;
+    return false;
+}
+
+bool RankContestScene::sceneSpriteAction(int tag) {
+    SceneManager* scenes = SceneManager::getInstance();
     if (tag != kTagFaq && tag != kTagShop)
         playClickSound();
     switch (tag) {
@@ -601,6 +585,31 @@ bool RankContestScene::itemAction(Component* source, Component* item) {
     default:
         return false;
     }
+}
+
+bool RankContestScene::itemAction(Component* source, Component* item) {
+    if (SceneBase::itemAction(source, item))
+        return true;
+    if (source != nullptr && source == m_pHomeControl) {
+        playClickSound();
+        SceneManager::getInstance()->showScene(SCENE_PVP, nullptr, true);
+        return true;
+    }
+    auto* row = dynamic_cast<RankRoleListItem*>(source);
+    if (row == nullptr)
+        row = dynamic_cast<RankRoleListItem*>(item);
+    if (row != nullptr) {
+        rowClicked(row);
+        return true;
+    }
+    auto* sprite = dynamic_cast<CSprite*>(source);
+    if (sprite == nullptr)
+        return false;
+    if (panelSpriteAction(*sprite, item))
+        return true;
+    if (item != this)
+        return false;
+    return sceneSpriteAction(sprite->m_nType);
 }
 
 // ---- fights ----------------------------------------------------------------------

@@ -153,6 +153,10 @@ private:
     void buildButtons();
     void chooseOpponent(RankRoleListItem* row);
     void rowClicked(RankRoleListItem* row);
+    // itemAction's steps: a sprite of the confirm panel or an award row (false when the item
+    // is neither), and a sprite of the scene by its tag.
+    bool panelSpriteAction(const CSprite& sprite, Component* item);
+    bool sceneSpriteAction(int tag);
     void challenge();
     void observeFight(bool on);
     void showDayAwardResult();

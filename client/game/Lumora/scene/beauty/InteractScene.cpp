@@ -132,6 +132,15 @@ void InteractScene::initScene() {
     addToRecycleList(m_pIconList);
     append(m_pIconList);
 
+    buildLabels();
+    buildPictures(project);
+    buildBanner();
+
+    // No beauty is chosen yet: the intimacy tab first.
+    setBeautyTab(BEAUTY_TAB_INTIMACY);
+}
+
+void InteractScene::buildLabels() {
     auto keep = [this](StringItem* label) {
         addToRecycleList(label);
         return label;
@@ -144,7 +153,9 @@ void InteractScene::initScene() {
     m_pRankText = keep(panelKeyLabel(*this, kStudioScene, kRankBase, "", 0, kFactory));
     m_pRankText->setSupportRichTxt(true);
     m_pFlowerCountText = keep(panelValueLabel(*this, kStudioScene, kFlowerCountBase, "", 0, kFactory));
+}
 
+void InteractScene::buildPictures(CProject* project) {
     m_pFavorFrame = panelSceneSprite(*this, kStudioScene, kGaugeFrameSprite);
     m_pFavorFill = copyProjectSprite(project, kFavorFillObject);
     if (m_pFavorFill != nullptr) {
@@ -185,9 +196,11 @@ void InteractScene::initScene() {
         addToRecycleList(m_pReadyAction);
         m_pReadyAction->StartAnim(true);
     }
+}
 
-    m_pBannerText =
-        keep(panelValueLabel(*this, kStudioScene, kBannerTextBase, kInteractBannerText, 0, kInteractFontHeight));
+void InteractScene::buildBanner() {
+    m_pBannerText = panelValueLabel(*this, kStudioScene, kBannerTextBase, kInteractBannerText, 0, kInteractFontHeight);
+    addToRecycleList(m_pBannerText);
     m_pBannerText->setAlign(kInteractAlignCentre);
     m_pBannerButton = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBannerSprite));
     if (m_pBannerButton != nullptr) {
@@ -195,9 +208,6 @@ void InteractScene::initScene() {
         m_pBannerButton->m_bPressEffect = false;
         m_pBannerButton->SetSubIndex(0);
     }
-
-    // No beauty is chosen yet: the intimacy tab first.
-    setBeautyTab(BEAUTY_TAB_INTIMACY);
 }
 
 bool InteractScene::ownedRow(ORVL::TBeautyCF& row) {

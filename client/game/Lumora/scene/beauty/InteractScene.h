@@ -184,6 +184,10 @@ protected:
 
 private:
     void initScene();
+    // initScene's steps: the labels, the gauge and pictures, and the activity banner.
+    void buildLabels();
+    void buildPictures(CProject* project);
+    void buildBanner();
     void executeFlower();
     void refreshBanner();
     void dropXOParts();

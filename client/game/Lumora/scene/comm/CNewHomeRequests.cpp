@@ -45,6 +45,11 @@ const int32_t kStoryGuideType = 11;
 const int kMaxRetries = 2;
 const char kRelogin[] = "网络异常，请重新登录！";
 
+// The replies the chat room takes while the home is the screen: its own and the friend request's.
+bool isHomeChatReply(int cmd) {
+    return cmd == CMD_FRIEND_PROC_REQUEST || ChatRoomPanel::isChatReply(cmd);
+}
+
 std::string errorText(int code) {
     std::string text;
     getErrMsg(code, text);
@@ -174,6 +179,118 @@ void CNewHomeScene::showVipGetMoney(const std::vector<ORVL::TAwardCF>& awards) {
     Toast::showText("少侠，今日超值特权的" + std::to_string(awards.front().count) + "元宝领取成功！");
 }
 
+bool CNewHomeScene::chatRoomOpen() const {
+    return m_pChatRoomPanel != nullptr && m_pChatRoomPanel->isOpen();
+}
+
+void CNewHomeScene::showMoreTipWhen(int needTip) {
+    if (needTip == 1 && m_pMoreTip != nullptr)
+        m_pMoreTip->setVisible(true);
+}
+
+void CNewHomeScene::onChatReply(TTransNotify* notify) {
+    if (chatRoomOpen())
+        m_pChatRoomPanel->execute(EVENT_NET_REPLY, notify);
+    if (notify->cmd == CMD_PRIVATE_CHAT_RECV)
+        showPrivateMsgTip();
+}
+
+void CNewHomeScene::onJuZhenReply(int code) {
+    // Only a board that came counts as fetched: a refusal leaves the hub and the board to ask again.
+    if (code == 0)
+        updateRefreshTime(*m_pCommData, REFRESH_JU_ZHEN);
+    if (m_pPvpTip != nullptr)
+        m_pPvpTip->setVisible(updateIconTipPvpState() == 1);
+}
+
+void CNewHomeScene::onSetGuideIdReply(int code) {
+    if (code != 0)
+        doSetGuideIDError();
+    else if (m_pStoryPlay != nullptr)
+        m_pStoryPlay->doStory(3, 1);
+}
+
+void CNewHomeScene::onAddItemReply(int code) {
+    TScenePara para;
+    para.arg = 3;
+    if (code != 0 && !m_pCommData->m_stProfile.sendGift.homeGiftSent) {
+        doAddErrorError();
+        return;
+    }
+    if (code == 0) {
+        m_pUserProfileBar->refreshUserProfile();
+        m_pCommData->m_stProfile.sendGift.homeGiftSent = true;
+    }
+    SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
+}
+
+void CNewHomeScene::onAllAchiReply() {
+    if (int32_t* stamp = refreshStamp(*m_pCommData, REFRESH_ACHIEVEMENT))
+        *stamp = m_pCommData->getServerNow();
+    showMoreTipWhen(CHomeMorePanel::checkAchievementNeedTip());
+}
+
+void CNewHomeScene::onOfflineExpReply(int code) {
+    if (code != 0) {
+        Toast::showText(errorText(code));
+        return;
+    }
+    if (m_pOffLineExpPanel != nullptr)
+        m_pOffLineExpPanel->hide();
+    Toast::showText("成功领取离线补偿");
+    m_pUserProfileBar->refreshUserProfile();
+    if (m_pCommData->m_bLevelUp &&
+        m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
+        TScenePara para;
+        para.arg = -1;
+        SceneManager::getInstance()->showScene(SCENE_TURNTABLE, &para, false);
+    }
+}
+
+void CNewHomeScene::onVipCardMoneyReply(int code) {
+    if (code == 816)
+        Toast::showText("少侠，卡已过期，要不咱再来一张？");
+    else if (code == 815)
+        Toast::showText("少侠，今天咱已经领过了，要不明天吧！");
+    else if (code != 0)
+        Toast::showText(errorText(code));
+    else
+        showVipGetMoney(m_pCommData->m_vVipCardAwards);
+    if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)
+        m_pCollectionTip->setVisible(checkWonderfulActiveNeedTip() == 1);
+}
+
+void CNewHomeScene::onActiveCodeReply(int code) {
+    if (code != 0) {
+        showErrorDialog(code);
+    } else if (!m_pCommData->m_vActiveCodeAwards.empty()) {
+        m_pAwardPanel->appendAwards(m_pCommData->m_vActiveCodeAwards);
+        m_pAwardPanel->show();
+        m_pCommData->m_vActiveCodeAwards.clear();
+    }
+}
+
+void CNewHomeScene::onMyLeagueReply(int code) {
+    if (code == 1000 || code == 1001) {
+        m_pCommData->m_stLeagueData = ORVL::TLeagueDataDb();
+        SceneManager::getInstance()->showScene(SCENE_LEAGUE_LIST, nullptr, true);
+    } else if (code != 0) {
+        showErrorDialog(code);
+    } else if (!chatRoomOpen() && m_pCommData->m_stLeagueData.leagueId != 0) {
+        SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
+    }
+}
+
+void CNewHomeScene::onTransferFailed(TTransNotify& notify) {
+    if (notify.task != nullptr && notify.task->cmd == CMD_SET_GUIDE_ID_WITH_TYPE) {
+        notify.handled = true;
+        doSetGuideIDError();
+    } else if (notify.task != nullptr && notify.task->cmd == CMD_ADD_ITEM) {
+        notify.handled = true;
+        doAddErrorError();
+    }
+}
+
 bool CNewHomeScene::execute(int event, void* payload) {
     if (event == EVENT_DIALOG_BUTTON) {
         const auto* dialog = static_cast<const TDialogNotify*>(payload);
@@ -187,66 +304,39 @@ bool CNewHomeScene::execute(int event, void* payload) {
     // A failed transfer is taken only where the home acts on it (the two retry
     // loops); any other is left to the queue, whose error dialog tells the player.
     notify->handled = notify->cmd != CMD_TRANSFER_FAILED;
-    const int code = notify->code;
-    auto chatOpen = [this] { return m_pChatRoomPanel != nullptr && m_pChatRoomPanel->isOpen(); };
-    switch (notify->cmd) {
+    if (isHomeChatReply(notify->cmd))
+        onChatReply(notify);
+    else
+        onReply(*notify);
+    return false;
+}
+
+void CNewHomeScene::onReply(TTransNotify& notify) {
+    const int code = notify.code;
+    switch (notify.cmd) {
     case CMD_FRIEND_GET_LIST:
         updateRefreshTime(*m_pCommData, REFRESH_FRIENDS);
-        if (CHomeMorePanel::checkFriendNeedTip() == 1 && m_pMoreTip != nullptr)
-            m_pMoreTip->setVisible(true);
-        break;
-    case 59:
-    case 60:
-    case 96:
-    case 101:
-    case 102:
-    case 197:
-    case 198:
-    case 245:
-    case 246:
-        if (chatOpen())
-            m_pChatRoomPanel->execute(EVENT_NET_REPLY, notify);
-        if (notify->cmd == 246)
-            showPrivateMsgTip();
+        showMoreTipWhen(CHomeMorePanel::checkFriendNeedTip());
         break;
     case CMD_JU_ZHEN:
-        // Only a board that came counts as fetched: a refusal leaves the hub and the board to ask again.
-        if (code == 0)
-            updateRefreshTime(*m_pCommData, REFRESH_JU_ZHEN);
-        if (m_pPvpTip != nullptr)
-            m_pPvpTip->setVisible(updateIconTipPvpState() == 1);
+        onJuZhenReply(code);
         break;
     case CMD_GET_RANK_LIST:
         if (m_pCommData->m_nPendingRankTab == 5)
             updateRefreshTime(*m_pCommData, REFRESH_RANK_ACTIVE);
         break;
     case CMD_SET_GUIDE_ID_WITH_TYPE:
-        if (code != 0)
-            doSetGuideIDError();
-        else if (m_pStoryPlay != nullptr)
-            m_pStoryPlay->doStory(3, 1);
+        onSetGuideIdReply(code);
         break;
     case CMD_BUY_ITEM:
         if (m_pWeekMonthPanel != nullptr && m_pWeekMonthPanel->isOpen())
-            m_pWeekMonthPanel->execute(EVENT_NET_REPLY, notify);
+            m_pWeekMonthPanel->execute(EVENT_NET_REPLY, &notify);
         break;
-    case CMD_ADD_ITEM: {
-        TScenePara para;
-        para.arg = 3;
-        if (code != 0 && !m_pCommData->m_stProfile.sendGift.homeGiftSent) {
-            doAddErrorError();
-        } else {
-            if (code == 0) {
-                m_pUserProfileBar->refreshUserProfile();
-                m_pCommData->m_stProfile.sendGift.homeGiftSent = true;
-            }
-            SceneManager::getInstance()->showScene(SCENE_WORLD_MAP, &para, false);
-        }
+    case CMD_ADD_ITEM:
+        onAddItemReply(code);
         break;
-    }
     case CMD_READ_MSG:
-        if (CHomeMorePanel::checkMailNeedTip() == 1 && m_pMoreTip != nullptr)
-            m_pMoreTip->setVisible(true);
+        showMoreTipWhen(CHomeMorePanel::checkMailNeedTip());
         break;
     case CMD_GET_USER_TASK_INFO:
         if (code != 0)
@@ -255,60 +345,22 @@ bool CNewHomeScene::execute(int event, void* payload) {
             updateRefreshTime(*m_pCommData, REFRESH_SEVEN_DAY_TASK);
         break;
     case CMD_GET_ALL_ACHI:
-        if (int32_t* stamp = refreshStamp(*m_pCommData, REFRESH_ACHIEVEMENT))
-            *stamp = m_pCommData->getServerNow();
-        if (CHomeMorePanel::checkAchievementNeedTip() == 1 && m_pMoreTip != nullptr)
-            m_pMoreTip->setVisible(true);
+        onAllAchiReply();
         break;
     case CMD_OFFLINE_EXP:
-        if (code != 0) {
-            Toast::showText(errorText(code));
-            break;
-        }
-        if (m_pOffLineExpPanel != nullptr)
-            m_pOffLineExpPanel->hide();
-        Toast::showText("成功领取离线补偿");
-        m_pUserProfileBar->refreshUserProfile();
-        if (m_pCommData->m_bLevelUp &&
-            m_pCommData->m_stConfData.upLvlLotteryPools.count(m_pCommData->getAvatarLvl()) != 0) {
-            TScenePara para;
-            para.arg = -1;
-            SceneManager::getInstance()->showScene(SCENE_TURNTABLE, &para, false);
-        }
+        onOfflineExpReply(code);
         break;
     case CMD_GET_VIP_CARD_MONEY:
-        if (code == 816)
-            Toast::showText("少侠，卡已过期，要不咱再来一张？");
-        else if (code == 815)
-            Toast::showText("少侠，今天咱已经领过了，要不明天吧！");
-        else if (code != 0)
-            Toast::showText(errorText(code));
-        else
-            showVipGetMoney(m_pCommData->m_vVipCardAwards);
-        if ((code == 816 || code == 815 || code == 0) && m_pCollectionTip != nullptr)
-            m_pCollectionTip->setVisible(checkWonderfulActiveNeedTip() == 1);
+        onVipCardMoneyReply(code);
         break;
     case CMD_USE_ACTIVE_CODE:
-        if (code != 0) {
-            showErrorDialog(code);
-        } else if (!m_pCommData->m_vActiveCodeAwards.empty()) {
-            m_pAwardPanel->appendAwards(m_pCommData->m_vActiveCodeAwards);
-            m_pAwardPanel->show();
-            m_pCommData->m_vActiveCodeAwards.clear();
-        }
+        onActiveCodeReply(code);
         break;
     case CMD_QUERY_JOIN_WU_LIN_RACE:
         m_bHasRequestWuLinState = true;
         break;
     case CMD_QUERY_MY_LEAGUE:
-        if (code == 1000 || code == 1001) {
-            m_pCommData->m_stLeagueData = ORVL::TLeagueDataDb();
-            SceneManager::getInstance()->showScene(SCENE_LEAGUE_LIST, nullptr, true);
-        } else if (code != 0) {
-            showErrorDialog(code);
-        } else if (!chatOpen() && m_pCommData->m_stLeagueData.leagueId != 0) {
-            SceneManager::getInstance()->showScene(SCENE_LEAGUE_MAIN, nullptr, true);
-        }
+        onMyLeagueReply(code);
         break;
     case CMD_REFRESH_MYSTERY_SHOP:
         if (code == 0 && checkMysteryShopNeedTip() == 1 && m_pMysteryShopTip != nullptr)
@@ -322,18 +374,11 @@ bool CNewHomeScene::execute(int event, void* payload) {
         updateRefreshTime(*m_pCommData, REFRESH_LIMIT_GIFT);
         break;
     case CMD_TRANSFER_FAILED:
-        if (notify->task != nullptr && notify->task->cmd == CMD_SET_GUIDE_ID_WITH_TYPE) {
-            notify->handled = true;
-            doSetGuideIDError();
-        } else if (notify->task != nullptr && notify->task->cmd == CMD_ADD_ITEM) {
-            notify->handled = true;
-            doAddErrorError();
-        }
+        onTransferFailed(notify);
         break;
     default:
         break;
     }
-    return false;
 }
 
 } // namespace tessel

@@ -274,6 +274,34 @@ void CNewHomeScene::reAppendBtn() {
         if (CABase* sprite = sceneSprite(b.sprite))
             sprite->registerItemActionCallback(this, b.action);
     }
+    takeCornucopiaSprite();
+    placeDots();
+
+    // The world-map lock marker is added by the lock look while the level is 10 or less.
+    m_pJiangHuLock = copyProjectSprite(getProject(), kJiangHuLockSprite);
+    if (m_pJiangHuLock != nullptr) {
+        if (CABase* base = layoutBase(11))
+            m_pJiangHuLock->setPosition(base->getX() - 3, base->getY() - 5);
+        m_pJiangHuLock->setScale(1.4f);
+        m_pJiangHuLock->setFocusable(false);
+    }
+
+    appendMoreButton();
+
+    if (hasGameCentre(m_pCommData->getPlatformID())) {
+        m_pGameCenter = getBaseInChipSet(1, kChipSetSprite);
+        CABase* base = layoutBase(kGameCentreBase);
+        if (m_pGameCenter != nullptr) {
+            if (base != nullptr)
+                m_pGameCenter->setPosition(base->getX(), base->getY());
+            m_pGameCenter->Component::m_bClickable = true;
+            m_pGameCenter->setActionListener(this);
+            append(m_pGameCenter);
+        }
+    }
+}
+
+void CNewHomeScene::takeCornucopiaSprite() {
     // A layout sprite's tap comes with the scene as item, which itemAction takes
     // without looking at the sprite: the cornucopia's sprite leaves the layout
     // and reports its own click, as the game centre does.
@@ -288,17 +316,9 @@ void CNewHomeScene::reAppendBtn() {
             break;
         }
     }
-    placeDots();
+}
 
-    // The world-map lock marker is added by the lock look while the level is 10 or less.
-    m_pJiangHuLock = copyProjectSprite(getProject(), kJiangHuLockSprite);
-    if (m_pJiangHuLock != nullptr) {
-        if (CABase* base = layoutBase(11))
-            m_pJiangHuLock->setPosition(base->getX() - 3, base->getY() - 5);
-        m_pJiangHuLock->setScale(1.4f);
-        m_pJiangHuLock->setFocusable(false);
-    }
-
+void CNewHomeScene::appendMoreButton() {
     m_pMoreButtonBack = copyProjectSprite(getProject(), kMoreBackSprite);
     m_pMoreButtonIcon = copyProjectSprite(getProject(), kMoreIconSprite);
     m_pMoreButton = copyProjectSprite(getProject(), kMoreButtonSprite);
@@ -321,18 +341,6 @@ void CNewHomeScene::reAppendBtn() {
         m_pMoreButton->Component::m_bClickable = true;
         m_pMoreButton->registerItemActionCallback(this, itemaction_selector(CNewHomeScene::gotoMorePanel));
         append(m_pMoreButton);
-    }
-
-    if (hasGameCentre(m_pCommData->getPlatformID())) {
-        m_pGameCenter = getBaseInChipSet(1, kChipSetSprite);
-        CABase* base = layoutBase(kGameCentreBase);
-        if (m_pGameCenter != nullptr) {
-            if (base != nullptr)
-                m_pGameCenter->setPosition(base->getX(), base->getY());
-            m_pGameCenter->Component::m_bClickable = true;
-            m_pGameCenter->setActionListener(this);
-            append(m_pGameCenter);
-        }
     }
 }
 

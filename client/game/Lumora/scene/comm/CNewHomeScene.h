@@ -45,6 +45,7 @@ class ExchangePanel;
 class HomeTrigStoryPlay;
 class OffLineExpPanel;
 class ScrollMsgPanel;
+struct TTransNotify;
 class SettingPanel;
 class UserProfileBar;
 
@@ -225,7 +226,32 @@ public:
     CABase* layoutBase(int n);
 
 private:
+    // ---- storyEndNotify's steps: a story played again from its first line, and the ends of
+    // the upgrade and beauty guides' stories (CNewHomeStory.cpp)
+    void playStoryAgain(int arg);
+    void storyEndOfUpgrade(const ORVL::TStoryGroupCF& group);
+    void storyEndOfBeautyGuide(int t);
+
+    // ---- the replies execute hands on, one a command (CNewHomeRequests.cpp)
+    void onReply(TTransNotify& notify);
+    bool chatRoomOpen() const;
+    void showMoreTipWhen(int needTip);
+    void onChatReply(TTransNotify* notify);
+    void onJuZhenReply(int code);
+    void onSetGuideIdReply(int code);
+    void onAddItemReply(int code);
+    void onAllAchiReply();
+    void onOfflineExpReply(int code);
+    void onVipCardMoneyReply(int code);
+    void onActiveCodeReply(int code);
+    void onMyLeagueReply(int code);
+    void onTransferFailed(TTransNotify& notify);
+
     CAction* makeTip(int x, int y, int priority = 0);
+    // reAppendBtn's steps: the cornucopia's sprite taken out of the layout, and the more
+    // button with its back and icon.
+    void takeCornucopiaSprite();
+    void appendMoreButton();
     void placeDots();
     void destroyPanel(Component*& panel);
 };

@@ -127,86 +127,97 @@ bool CNewHomeScene::isStoryTrig(int, int b) {
     return b == 1 || b == 2 || b == 3;
 }
 
+void CNewHomeScene::playStoryAgain(int arg) {
+    m_nStoryArg = arg;
+    m_nStoryStep = 1;
+    if (m_pStoryPlay != nullptr)
+        m_pStoryPlay->doStory(arg, 1);
+    ++m_nStoryStep;
+}
+
+void CNewHomeScene::storyEndOfUpgrade(const ORVL::TStoryGroupCF& group) {
+    TScenePara para;
+    const int t = group.triggerType;
+    if (t == 1) {
+        playStoryAgain(3);
+    } else if (t == 2) {
+        m_pCommData->m_stProfile.upgradeGuideStep = 6;
+        para.mode = 3;
+        storyGo(SCENE_TEAM_MANAGE_GUIDE, &para, true);
+    } else if (t == 3) {
+        if (group.triggerCode == 1) {
+            if (m_pStoryPlay != nullptr)
+                m_pStoryPlay->doStory(m_nStoryArg, 2);
+        } else {
+            para.arg = 2;
+            storyGo(SCENE_WORLD_MAP, &para, false);
+        }
+    }
+}
+
+void CNewHomeScene::storyEndOfBeautyGuide(int t) {
+    TScenePara para;
+    switch (t) {
+    case 1:
+        para.arg = 33;
+        storyGo(SCENE_BEAUTY, &para, false);
+        break;
+    case 5:
+        m_pCommData->m_stProfile.beautyHouseGuideStep = 200;
+        storyGo(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
+        break;
+    case 8:
+        para.arg = 4;
+        storyGo(SCENE_WORLD_MAP, &para, false);
+        break;
+    case 9:
+        para.arg = 10;
+        para.arg2 = 1;
+        storyGo(SCENE_SEVEN_DAY_TASK, &para, false);
+        break;
+    case 21:
+        para.arg = 7;
+        para.mode = 2;
+        storyGo(SCENE_CHUANG_DANG, &para, false);
+        break;
+    case 22:
+        para.arg = 10;
+        para.arg2 = 2;
+        para.mode = 2;
+        storyGo(SCENE_CHUANG_DANG, &para, true);
+        break;
+    case 23:
+        openCollectionItemAction(nullptr, nullptr);
+        playStoryAgain(24);
+        break;
+    case 24:
+        para.arg = 1;
+        para.returnScene = SCENE_HOME;
+        storyGo(SCENE_LOGIN_GIFT, &para, true);
+        break;
+    case 25:
+        para.arg = 5;
+        para.returnScene = SCENE_HOME;
+        storyGo(SCENE_SHOP, &para, true);
+        break;
+    default:
+        break;
+    }
+}
+
 void CNewHomeScene::storyEndNotify(const ORVL::TStoryGroupCF& group) {
     const int t = group.triggerType;
-    ORVL::TProfileDb& profile = m_pCommData->m_stProfile;
     TScenePara para;
-    auto again = [this](int arg) {
-        m_nStoryArg = arg;
-        m_nStoryStep = 1;
-        if (m_pStoryPlay != nullptr)
-            m_pStoryPlay->doStory(arg, 1);
-        ++m_nStoryStep;
-    };
     switch (m_nShowMode) {
     case 1:
-        profile.arenaGuideStep = 0;
+        m_pCommData->m_stProfile.arenaGuideStep = 0;
         storyGo(SCENE_PVP_GUIDE, nullptr, false);
         break;
     case 8:
-        if (t == 1) {
-            again(3);
-        } else if (t == 2) {
-            profile.upgradeGuideStep = 6;
-            para.mode = 3;
-            storyGo(SCENE_TEAM_MANAGE_GUIDE, &para, true);
-        } else if (t == 3) {
-            if (group.triggerCode == 1) {
-                if (m_pStoryPlay != nullptr)
-                    m_pStoryPlay->doStory(m_nStoryArg, 2);
-            } else {
-                para.arg = 2;
-                storyGo(SCENE_WORLD_MAP, &para, false);
-            }
-        }
+        storyEndOfUpgrade(group);
         break;
     case 9:
-        switch (t) {
-        case 1:
-            para.arg = 33;
-            storyGo(SCENE_BEAUTY, &para, false);
-            break;
-        case 5:
-            profile.beautyHouseGuideStep = 200;
-            storyGo(SCENE_BEAUTY_HOUSE_GUIDE, nullptr, false);
-            break;
-        case 8:
-            para.arg = 4;
-            storyGo(SCENE_WORLD_MAP, &para, false);
-            break;
-        case 9:
-            para.arg = 10;
-            para.arg2 = 1;
-            storyGo(SCENE_SEVEN_DAY_TASK, &para, false);
-            break;
-        case 21:
-            para.arg = 7;
-            para.mode = 2;
-            storyGo(SCENE_CHUANG_DANG, &para, false);
-            break;
-        case 22:
-            para.arg = 10;
-            para.arg2 = 2;
-            para.mode = 2;
-            storyGo(SCENE_CHUANG_DANG, &para, true);
-            break;
-        case 23:
-            openCollectionItemAction(nullptr, nullptr);
-            again(24);
-            break;
-        case 24:
-            para.arg = 1;
-            para.returnScene = SCENE_HOME;
-            storyGo(SCENE_LOGIN_GIFT, &para, true);
-            break;
-        case 25:
-            para.arg = 5;
-            para.returnScene = SCENE_HOME;
-            storyGo(SCENE_SHOP, &para, true);
-            break;
-        default:
-            break;
-        }
+        storyEndOfBeautyGuide(t);
         break;
     case 11:
         if (t == 1) {

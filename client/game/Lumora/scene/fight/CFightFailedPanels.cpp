@@ -350,50 +350,42 @@ void CFightPveFailedPanel::changeSpritePos(int index) {
     }
 }
 
-bool CFightPveFailedPanel::guideJump(FighttingResultPanel* resultPanel, int term) {
-    CommData* data = panelCommData();
-    std::string message;
-    if (term == ABILITY_MERIDIAN) {
-        // The general with the fewest points among the open ones, walking down the line counts.
-        int lineBound = kNoLimit, pointMin = kNoLimit;
-        int32_t chosen = 0;
-        if (data != nullptr) {
-            for (const ORVL::TTeamGeneralDb& slot : data->m_stLoginData.team) {
-                ORVL::TGeneralInfo info;
-                data->getGeneralInfo(slot.generalId, info);
-                const int lines = meridianLines(info);
-                if (lines > lineBound) {
-                    continue;
-                }
-                const int32_t id = slot.generalId;
-                if (!checkFunctionOpen(ABILITY_MERIDIAN, message, &id)) {
-                    continue;
-                }
-                int points = 0;
-                for (const ORVL::TGeneralChannel& line : info.general.channels) {
-                    points += static_cast<int>(line.points.size());
-                }
-                if (points < pointMin) {
-                    pointMin = points;
-                    chosen = id;
-                }
-                lineBound = lines;
-            }
-        }
-        if (chosen == 0) {
-            Toast::showText(message);
-            return true;
-        }
-        TScenePara para;
-        para.arg = 5;
-        para.arg2 = chosen;
-        jumpTo(resultPanel, SCENE_PET_OPT, &para);
-        return true;
+namespace fight_failed_panels {
+
+// The general with the fewest points among the open ones, walking down the line counts;
+// 0 when none is open, with the message that says why.
+int32_t weakestMeridianGeneral(CommData* data, std::string& message) {
+    int lineBound = kNoLimit, pointMin = kNoLimit;
+    int32_t chosen = 0;
+    if (data == nullptr) {
+        return chosen;
     }
-    if (!checkFunctionOpen(term, message, nullptr)) {
-        Toast::showText(message);
-        return true;
+    for (const ORVL::TTeamGeneralDb& slot : data->m_stLoginData.team) {
+        ORVL::TGeneralInfo info;
+        data->getGeneralInfo(slot.generalId, info);
+        const int lines = meridianLines(info);
+        if (lines > lineBound) {
+            continue;
+        }
+        const int32_t id = slot.generalId;
+        if (!CFightPveFailedPanel::checkFunctionOpen(ABILITY_MERIDIAN, message, &id)) {
+            continue;
+        }
+        int points = 0;
+        for (const ORVL::TGeneralChannel& line : info.general.channels) {
+            points += static_cast<int>(line.points.size());
+        }
+        if (points < pointMin) {
+            pointMin = points;
+            chosen = id;
+        }
+        lineBound = lines;
     }
+    return chosen;
+}
+
+// The screen an open term other than the meridians leads to.
+void jumpForTerm(FighttingResultPanel* resultPanel, int term, CommData* data) {
     TScenePara para;
     switch (term) {
     case ABILITY_EQUIP_STRONG:
@@ -432,6 +424,30 @@ bool CFightPveFailedPanel::guideJump(FighttingResultPanel* resultPanel, int term
     default:
         break;
     }
+}
+
+} // namespace fight_failed_panels
+
+bool CFightPveFailedPanel::guideJump(FighttingResultPanel* resultPanel, int term) {
+    CommData* data = panelCommData();
+    std::string message;
+    if (term == ABILITY_MERIDIAN) {
+        const int32_t chosen = fight_failed_panels::weakestMeridianGeneral(data, message);
+        if (chosen == 0) {
+            Toast::showText(message);
+            return true;
+        }
+        TScenePara para;
+        para.arg = 5;
+        para.arg2 = chosen;
+        jumpTo(resultPanel, SCENE_PET_OPT, &para);
+        return true;
+    }
+    if (!checkFunctionOpen(term, message, nullptr)) {
+        Toast::showText(message);
+        return true;
+    }
+    fight_failed_panels::jumpForTerm(resultPanel, term, data);
     return true;
 }
 

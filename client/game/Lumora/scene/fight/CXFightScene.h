@@ -141,6 +141,13 @@ private:
     // Drops this finished scene from the scene cache once the screen has left it.
     void dropFinishedScene();
     void replaceAction(CAction*& slot, CAction* action, int x, int y);
+    // updateGeneralState's steps: the class plus, the name in a colour, and the own and the
+    // opponent's portrait, name and level by the report's fight type.
+    void showStatusClassPlus(CXHeroCard* card, bool isMe);
+    void setStatusName(bool isMe, const std::string& text, int32_t colour);
+    void setSpeciesStatusName(CXHeroCard* card, bool isMe, bool hasSpecies);
+    void showOwnStatus(CXHeroCard* card, bool hasSpecies, const orect& portrait);
+    void showOppStatus(CXHeroCard* card, bool hasSpecies, const orect& portrait);
     const ORVL::TPKReport& report();
     CCFiniteTimeAction* headMove(std::vector<CFightHeadItem*>& items, int layoutItem, int direction);
     void headPosition(CFightHeadItem* item, int slot, bool isMe);

@@ -244,36 +244,97 @@ void CXFightScene::replaceAction(CAction*& slot, CAction* action, int x, int y) 
     }
 }
 
+void CXFightScene::showStatusClassPlus(CXHeroCard* card, bool isMe) {
+    const int id = card->getCardID();
+    ImageText* plus = getClassPlus(isMe);
+    if (card->getSoulLevel() < kClassPlusSoulLevel || CommData::isNaturalPet(id)) {
+        plus->setVisible(false);
+        return;
+    }
+    plus->setVisible(true);
+    plus->setString(("+" + std::to_string(card->getClassLvl())).c_str());
+    remove(plus);
+    append(plus);
+}
+
+void CXFightScene::setStatusName(bool isMe, const std::string& text, int32_t colour) {
+    StringItem* name = getNameText(isMe);
+    name->setString(text.c_str());
+    name->setFrontColor(static_cast<uint32_t>(colour));
+}
+
+void CXFightScene::setSpeciesStatusName(CXHeroCard* card, bool isMe, bool hasSpecies) {
+    const int id = card->getCardID();
+    if (hasSpecies) {
+        setStatusName(isMe, m_pConfigManager->getSpecName(id),
+                      m_pConfigManager->getPetNameColor(id, card->getSoulLevel()));
+    }
+}
+
+void CXFightScene::showOwnStatus(CXHeroCard* card, bool hasSpecies, const orect& portrait) {
+    const int id = card->getCardID();
+    const int soul = card->getSoulLevel();
+    const int reportType = m_pCommData->m_stPkReport.fightType;
+    replaceAction(m_pSelfPortrait, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
+                  portrait.top - 2);
+    showStatusClassPlus(card, true);
+    if (reportType == 1 || reportType == 7) {
+        if (CommData::isNaturalPet(id)) {
+            setStatusName(true, card->getPetName(), ConfigManager::getColorByLevel(soul));
+        } else {
+            setSpeciesStatusName(card, true, hasSpecies);
+        }
+    } else if (reportType == FIGHT_TYPE_RANK) {
+        setStatusName(true, card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+    } else {
+        setSpeciesStatusName(card, true, hasSpecies);
+    }
+    m_pSelfLevelText->setString(std::to_string(card->getLevel()).c_str());
+}
+
+void CXFightScene::showOppStatus(CXHeroCard* card, bool hasSpecies, const orect& portrait) {
+    const int id = card->getCardID();
+    const int soul = card->getSoulLevel();
+    const int reportType = m_pCommData->m_stPkReport.fightType;
+    if (reportType == 1 || reportType == 5 || reportType == 7) {
+        replaceAction(m_pOppPortrait, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
+                      portrait.top - 1);
+        showStatusClassPlus(card, false);
+        if (reportType == 5) {
+            setStatusName(false, card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+        } else if (CommData::isNaturalPet(id)) {
+            setStatusName(false, card->getPetName(), ConfigManager::getColorByLevel(soul));
+        } else {
+            setSpeciesStatusName(card, false, hasSpecies);
+        }
+        m_pOppLevelText->setString(std::to_string(card->getLevel()).c_str());
+    } else if (reportType == kReportFightTypeBeauty) {
+        replaceAction(m_pOppPortrait, getGeneralHeadAction(card, true), portrait.left, portrait.top - 1);
+        getClassPlus(false)->setVisible(false);
+        ORVL::TBeautyCF beauty;
+        if (m_pCommData->getBeautyCF(id, beauty) == 1) {
+            setStatusName(false, beauty.name, ConfigManager::getColorByLevel(card->getLevel()));
+        }
+        m_pOppLevelText->setString(std::to_string(card->getLevel()).c_str());
+    } else {
+        ORVL::TMonsterInfoCF monster;
+        m_pConfigManager->getMonsterInfoCF(card->getCardUrl(), monster);
+        replaceAction(m_pOppPortrait, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
+                      portrait.top - 2);
+        showStatusClassPlus(card, false);
+        setStatusName(false, monster.name, ConfigManager::getColorByLevel(monster.quality));
+        m_pOppLevelText->setString(std::to_string(monster.level).c_str());
+    }
+}
+
 void CXFightScene::updateGeneralState(CXHeroCard* card, bool isMe) {
     if (card == nullptr) {
         return;
     }
     const int id = card->getCardID();
-    const int soul = card->getSoulLevel();
     const int reportType = m_pCommData->m_stPkReport.fightType;
-    ImageText* plus = getClassPlus(isMe);
-    auto showClassPlus = [&]() {
-        if (soul < kClassPlusSoulLevel || CommData::isNaturalPet(id)) {
-            plus->setVisible(false);
-            return;
-        }
-        plus->setVisible(true);
-        plus->setString(("+" + std::to_string(card->getClassLvl())).c_str());
-        remove(plus);
-        append(plus);
-    };
-    StringItem* name = getNameText(isMe);
-    auto setName = [&](const std::string& text, int32_t colour) {
-        name->setString(text.c_str());
-        name->setFrontColor(static_cast<uint32_t>(colour));
-    };
     ORVL::TSpeciesInfoCF species;
     const bool hasSpecies = speciesOf(id, species);
-    auto speciesName = [&]() {
-        if (hasSpecies) {
-            setName(m_pConfigManager->getSpecName(id), m_pConfigManager->getPetNameColor(id, soul));
-        }
-    };
     CAction*& typeIcon = isMe ? m_pSelfTypeIcon : m_pOppTypeIcon;
     const orect typeItem = layoutRect(isMe ? kOwnSpeciesItem : kOppSpeciesItem);
     const bool beautyOpp = !isMe && reportType == kReportFightTypeBeauty;
@@ -282,52 +343,10 @@ void CXFightScene::updateGeneralState(CXHeroCard* card, bool isMe) {
         typeIcon->setVisible(false);
     }
     const orect portrait = layoutRect(isMe ? kStatusOwnPortraitItem : kStatusOppPortraitItem);
-    CAction*& portraitSlot = isMe ? m_pSelfPortrait : m_pOppPortrait;
-    if (isMe) {
-        replaceAction(portraitSlot, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
-                      portrait.top - 2);
-        showClassPlus();
-        if (reportType == 1 || reportType == 7) {
-            if (CommData::isNaturalPet(id)) {
-                setName(card->getPetName(), ConfigManager::getColorByLevel(soul));
-            } else {
-                speciesName();
-            }
-        } else if (reportType == FIGHT_TYPE_RANK) {
-            setName(card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
-        } else {
-            speciesName();
-        }
-        m_pSelfLevelText->setString(std::to_string(card->getLevel()).c_str());
-    } else if (reportType == 1 || reportType == 5 || reportType == 7) {
-        replaceAction(portraitSlot, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
-                      portrait.top - 1);
-        showClassPlus();
-        if (reportType == 5) {
-            setName(card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
-        } else if (CommData::isNaturalPet(id)) {
-            setName(card->getPetName(), ConfigManager::getColorByLevel(soul));
-        } else {
-            speciesName();
-        }
-        m_pOppLevelText->setString(std::to_string(card->getLevel()).c_str());
-    } else if (reportType == kReportFightTypeBeauty) {
-        replaceAction(portraitSlot, getGeneralHeadAction(card, true), portrait.left, portrait.top - 1);
-        plus->setVisible(false);
-        ORVL::TBeautyCF beauty;
-        if (m_pCommData->getBeautyCF(id, beauty) == 1) {
-            setName(beauty.name, ConfigManager::getColorByLevel(card->getLevel()));
-        }
-        m_pOppLevelText->setString(std::to_string(card->getLevel()).c_str());
-    } else {
-        ORVL::TMonsterInfoCF monster;
-        m_pConfigManager->getMonsterInfoCF(card->getCardUrl(), monster);
-        replaceAction(portraitSlot, getPetAction(*m_pConfigManager, id, 2, false, soul), portrait.left,
-                      portrait.top - 2);
-        showClassPlus();
-        setName(monster.name, ConfigManager::getColorByLevel(monster.quality));
-        m_pOppLevelText->setString(std::to_string(monster.level).c_str());
-    }
+    if (isMe)
+        showOwnStatus(card, hasSpecies, portrait);
+    else
+        showOppStatus(card, hasSpecies, portrait);
     getPowerText(isMe)->setString(std::to_string(card->getFightPower()).c_str());
 }
 

@@ -118,6 +118,19 @@ void FriendInteractScene::initScene() {
     append(m_pMolestPanel);
     addToRecycleList(m_pMolestPanel);
 
+    buildLabels();
+    buildPictures(project);
+    buildButtons(project);
+    m_pAddFriendButton = getBaseInLayout(1, kAddFriendSprite);
+    m_pBeautyZone = new BeautyListZone(project);
+    if (CABase* at = getBaseInLayout(0, kZoneBase))
+        m_pBeautyZone->setPosition(at->getX(), at->getY());
+    append(m_pBeautyZone);
+    addToRecycleList(m_pBeautyZone);
+    m_pAwardPanel = new CCommAwardPanel(this, 1, true);
+}
+
+void FriendInteractScene::buildLabels() {
     auto keep = [this](StringItem* label) {
         if (label != nullptr)
             addToRecycleList(label);
@@ -135,6 +148,9 @@ void FriendInteractScene::initScene() {
         append(m_pBeautyName);
         addToRecycleList(m_pBeautyName);
     }
+}
+
+void FriendInteractScene::buildPictures(CProject* project) {
     m_pHeatBarFrame = getBaseInLayout(1, kHeatFrameBase);
     // A frame, not a control.
     if (m_pHeatBarFrame != nullptr)
@@ -161,6 +177,9 @@ void FriendInteractScene::initScene() {
         append(*action);
         addToRecycleList(*action);
     }
+}
+
+void FriendInteractScene::buildButtons(CProject* project) {
     // The back button lies above the panel and the pictures.
     if (CABase* back = getBaseInLayout(1, kBackSprite)) {
         remove(back);
@@ -179,13 +198,6 @@ void FriendInteractScene::initScene() {
         append(m_pFlirtButton);
         addToRecycleList(m_pFlirtButton);
     }
-    m_pAddFriendButton = getBaseInLayout(1, kAddFriendSprite);
-    m_pBeautyZone = new BeautyListZone(project);
-    if (CABase* at = getBaseInLayout(0, kZoneBase))
-        m_pBeautyZone->setPosition(at->getX(), at->getY());
-    append(m_pBeautyZone);
-    addToRecycleList(m_pBeautyZone);
-    m_pAwardPanel = new CCommAwardPanel(this, 1, true);
 }
 
 // ---- showing

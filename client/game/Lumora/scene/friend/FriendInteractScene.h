@@ -158,6 +158,10 @@ public:
 
 private:
     void initScene();
+    // initScene's steps: the labels, the heat bar and pictures, and the back and flirt buttons.
+    void buildLabels();
+    void buildPictures(CProject* project);
+    void buildButtons(CProject* project);
     void clearList();
     // The visited player's status of the beauty, 0 when she is not among them.
     int visitedStatus(int beautyId) const;

@@ -52,6 +52,105 @@ void LoginGiftScene::showNotify() {
     refresh(false);
 }
 
+namespace logingiftscene {
+using Rows = std::vector<ORVL::TLoginRewardCF>;
+using Table = std::map<int32_t, Rows>;
+
+const Table* findTable(const std::map<int32_t, Table>& tables, int32_t id) {
+    auto it = tables.find(id);
+    return it != tables.end() ? &it->second : nullptr;
+}
+
+// Twice the kept days, held to the list's bound with a log line.
+int64_t cellLimit(int64_t keep) {
+    int64_t max = 2 * keep;
+    if (max > kMaxCells) {
+        appLog("LoginGiftScene: %lld kept days would make %lld cells; the list holds %lld\n",
+               static_cast<long long>(keep), static_cast<long long>(max), static_cast<long long>(kMaxCells));
+        max = kMaxCells;
+    }
+    return max;
+}
+
+// The cells appended in order, their days counting on from the first kept day, up to max.
+struct CellFill {
+    LoginGiftScene& scene;
+    int64_t day;
+    int64_t max;
+    int64_t count = 0;
+    int index = 0;
+
+    bool full() const { return count >= max; }
+    void add(const Rows& rows, const ORVL::TTotalLoginRewardDb* entry) {
+        auto* cell = new LoginGiftItem(&scene);
+        cell->bindData(rows);
+        if (entry != nullptr)
+            cell->setData(*entry);
+        cell->setDay(clamp32(day));
+        cell->setActionListener(&scene);
+        scene.m_pGiftList->insertListItem(cell, index++);
+        ++count;
+        ++day;
+    }
+};
+
+// After a history that ends in the first table: the rest of it, then the repeating table over and over.
+void addFirstTableRest(CellFill& fill, int32_t lastDay, const Table* first, const Table* cycle) {
+    for (int64_t key = static_cast<int64_t>(lastDay) + 1; !fill.full() && first != nullptr; ++key) {
+        auto found = key <= INT32_MAX ? first->find(static_cast<int32_t>(key)) : first->end();
+        if (found == first->end())
+            break;
+        fill.add(found->second, nullptr);
+    }
+    while (cycle != nullptr && !cycle->empty() && !fill.full())
+        for (auto it = cycle->begin(); it != cycle->end() && !fill.full(); ++it)
+            fill.add(it->second, nullptr);
+}
+
+// Inside the repeating table: its days on from where c logins past the first table's e days stand.
+void addCycleWalk(CellFill& fill, const Table& cycle, int64_t c, int64_t e) {
+    const int64_t f = static_cast<int64_t>(cycle.size());
+    int64_t h = (c - e) % f;
+    // A table without any of the keys 1 to f ends the walk after f tries.
+    int64_t misses = 0;
+    while (!fill.full() && misses < f) {
+        const int64_t key = (h % f) + 1;
+        auto found = cycle.find(static_cast<int32_t>(key));
+        if (found != cycle.end()) {
+            fill.add(found->second, nullptr);
+            misses = 0;
+        } else {
+            ++misses;
+        }
+        h = key;
+    }
+}
+
+// The view offset that shows the first claimable day, or the list's end when it is near.
+int32_t claimableOffset(ScrollList& list, const std::vector<ORVL::TTotalLoginRewardDb>& history) {
+    const std::vector<Component*>& cells = list.getList();
+    int64_t g = 0;
+    for (const ORVL::TTotalLoginRewardDb& entry : history) {
+        if (entry.state == kClaimable)
+            break;
+        ++g;
+    }
+    const int64_t w = cells.empty() ? 0 : cells.back()->getWidth();
+    int64_t sum = 0;
+    for (Component* cell : cells)
+        sum += cell->getWidth();
+    const int64_t v = list.getWidth();
+    int64_t offset = 0;
+    if (v < sum && w + sum - g * w < v)
+        offset = sum - v;
+    else if (sum < v)
+        offset = 0;
+    else
+        offset = g * w;
+    return clamp32(offset);
+}
+} // namespace logingiftscene
+
 void LoginGiftScene::refresh(bool keepOffset) {
     namespace k = logingiftscene;
     const int remembered = m_pGiftList->m_nViewPortX;
@@ -64,99 +163,32 @@ void LoginGiftScene::refresh(bool keepOffset) {
     const int64_t c = profile.totalLoginRecord.totalDays;
     // Numbers of the configuration and the server, taken in 64 bits.
     const int64_t keep = TextUtil::strToInt(m_pConfigManager->getCommConf(ORVLDef::TOTAL_LOGIN_REWARD_KEEP_DAYS));
-    int64_t max = 2 * keep;
-    if (max > k::kMaxCells) {
-        appLog("LoginGiftScene: %lld kept days would make %lld cells; the list holds %lld\n",
-               static_cast<long long>(keep), static_cast<long long>(max), static_cast<long long>(k::kMaxCells));
-        max = k::kMaxCells;
-    }
-    int64_t day = std::max<int64_t>(1, c - keep + 1);
-    int64_t count = 0;
-    auto table = [&tables](int32_t id) -> const std::map<int32_t, std::vector<ORVL::TLoginRewardCF>>* {
-        auto it = tables.find(id);
-        return it != tables.end() ? &it->second : nullptr;
-    };
-    const auto* first = table(k::kFirstTable);
-    const auto* cycle = table(k::kCycleTable);
+    k::CellFill fill{*this, std::max<int64_t>(1, c - keep + 1), k::cellLimit(keep)};
+    const k::Table* first = k::findTable(tables, k::kFirstTable);
+    const k::Table* cycle = k::findTable(tables, k::kCycleTable);
     const int64_t e = first != nullptr ? static_cast<int64_t>(first->size()) : 0;
-    const int64_t f = cycle != nullptr ? static_cast<int64_t>(cycle->size()) : 0;
-    int index = 0;
-    auto addCell = [&](const std::vector<ORVL::TLoginRewardCF>& rows, const ORVL::TTotalLoginRewardDb* entry) {
-        auto* cell = new LoginGiftItem(this);
-        cell->bindData(rows);
-        if (entry != nullptr)
-            cell->setData(*entry);
-        cell->setDay(k::clamp32(day));
-        cell->setActionListener(this);
-        m_pGiftList->insertListItem(cell, index++);
-        ++count;
-        ++day;
-    };
 
     for (const ORVL::TTotalLoginRewardDb& entry : profile.totalLoginRewards) {
-        const auto* rows = table(entry.cycle != 0 ? k::kCycleTable : k::kFirstTable);
-        if (rows == nullptr || count >= max)
+        const k::Table* rows = k::findTable(tables, entry.cycle != 0 ? k::kCycleTable : k::kFirstTable);
+        if (rows == nullptr || fill.full())
             continue;
         auto found = rows->find(entry.day);
         if (found != rows->end())
-            addCell(found->second, &entry);
+            fill.add(found->second, &entry);
     }
-
     if (!profile.totalLoginRewards.empty()) {
         const ORVL::TTotalLoginRewardDb& last = profile.totalLoginRewards.back();
-        if (last.cycle == 0 && last.day < e) {
-            for (int64_t key = static_cast<int64_t>(last.day) + 1; count < max && first != nullptr; ++key) {
-                auto found = key <= INT32_MAX ? first->find(static_cast<int32_t>(key)) : first->end();
-                if (found == first->end())
-                    break;
-                addCell(found->second, nullptr);
-            }
-            while (cycle != nullptr && !cycle->empty() && count < max)
-                for (auto it = cycle->begin(); it != cycle->end() && count < max; ++it)
-                    addCell(it->second, nullptr);
-        } else if (f >= 1) {
-            int64_t h = (c - e) % f;
-            // A table without any of the keys 1 to f ends the walk after f tries.
-            int64_t misses = 0;
-            while (count < max && misses < f) {
-                const int64_t key = (h % f) + 1;
-                auto found = cycle->find(static_cast<int32_t>(key));
-                if (found != cycle->end()) {
-                    addCell(found->second, nullptr);
-                    misses = 0;
-                } else {
-                    ++misses;
-                }
-                h = key;
-            }
-        }
+        if (last.cycle == 0 && last.day < e)
+            k::addFirstTableRest(fill, last.day, first, cycle);
+        else if (cycle != nullptr && !cycle->empty())
+            k::addCycleWalk(fill, *cycle, c, e);
     }
     m_pGiftList->updateView();
 
-    if (keepOffset) {
+    if (keepOffset)
         m_pGiftList->setViewPortX(remembered);
-    } else {
-        const std::vector<Component*>& cells = m_pGiftList->getList();
-        int64_t g = 0;
-        for (const ORVL::TTotalLoginRewardDb& entry : profile.totalLoginRewards) {
-            if (entry.state == k::kClaimable)
-                break;
-            ++g;
-        }
-        const int64_t w = cells.empty() ? 0 : cells.back()->getWidth();
-        int64_t sum = 0;
-        for (Component* cell : cells)
-            sum += cell->getWidth();
-        const int64_t v = m_pGiftList->getWidth();
-        int64_t offset = 0;
-        if (v < sum && w + sum - g * w < v)
-            offset = sum - v;
-        else if (sum < v)
-            offset = 0;
-        else
-            offset = g * w;
-        m_pGiftList->setViewPortX(k::clamp32(offset));
-    }
+    else
+        m_pGiftList->setViewPortX(k::claimableOffset(*m_pGiftList, profile.totalLoginRewards));
     setNewFlag();
 }
 

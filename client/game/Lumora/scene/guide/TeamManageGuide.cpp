@@ -140,81 +140,97 @@ void TeamManageGuide::writeStep(int32_t step) {
 void TeamManageGuide::guideNotify(int step) {
     switch (m_nGuideType) {
     case ORVL::GUIDE_TYPE_EQUIPMENT:
-        switch (step) {
-        case 2:
-            jumpEquipment(step);
-            break;
-        case 6:
-        case 20:
-            equipGuideEnd(step);
-            break;
-        case 8:
-            equipAll(step);
-            break;
-        case 10:
-            showEquipInfo(step);
-            break;
-        case 12:
-            jumpEquipStrong(step);
-            break;
-        }
+        equipmentStep(step);
         break;
     case ORVL::GUIDE_TYPE_SOUL:
-        switch (step) {
-        case 2:
-            jumpSoulMake(step);
-            break;
-        case 9:
-            jumpPetManage(step);
-            break;
-        case 20:
-            writeStep(step);
-            doStory();
-            break;
-        }
+        soulStep(step);
         break;
     case ORVL::GUIDE_TYPE_UPGRADE:
-        switch (step) {
-        case 2:
-            jumpPetOpt(step);
-            break;
-        case 6:
-            petOptGuideEnd(step);
-            break;
-        case 8:
-            jumpSoulCompose(step);
-            break;
-        case 18:
-            jumpPetTeam(step);
-            break;
-        case 32:
-            jumpSoulCompose2(step);
-            break;
-        }
+        upgradeStep(step);
         break;
     case ORVL::GUIDE_TYPE_BEAUTYCHANGE:
         if (step == 2 || step == 8)
             jumpBeautyChange(step);
         break;
     case ORVL::GUIDE_TYPE_ESCOTERICA:
-        switch (step) {
-        case 2:
-        case 8:
-            jumpSectBookChange(step);
-            break;
-        case 6:
-            sectBookChangeGuideEnd(step);
-            break;
-        case 12:
-            onRequestAddGnosisDan(step);
-            break;
-        case 14:
-            sectShowBookInfo(step);
-            break;
-        case 16:
-            sectBookChangeGuideEnd2();
-            break;
-        }
+        escotericaStep(step);
+        break;
+    }
+}
+
+void TeamManageGuide::equipmentStep(int step) {
+    switch (step) {
+    case 2:
+        jumpEquipment(step);
+        break;
+    case 6:
+    case 20:
+        equipGuideEnd(step);
+        break;
+    case 8:
+        equipAll(step);
+        break;
+    case 10:
+        showEquipInfo(step);
+        break;
+    case 12:
+        jumpEquipStrong(step);
+        break;
+    }
+}
+
+void TeamManageGuide::soulStep(int step) {
+    switch (step) {
+    case 2:
+        jumpSoulMake(step);
+        break;
+    case 9:
+        jumpPetManage(step);
+        break;
+    case 20:
+        writeStep(step);
+        doStory();
+        break;
+    }
+}
+
+void TeamManageGuide::upgradeStep(int step) {
+    switch (step) {
+    case 2:
+        jumpPetOpt(step);
+        break;
+    case 6:
+        petOptGuideEnd(step);
+        break;
+    case 8:
+        jumpSoulCompose(step);
+        break;
+    case 18:
+        jumpPetTeam(step);
+        break;
+    case 32:
+        jumpSoulCompose2(step);
+        break;
+    }
+}
+
+void TeamManageGuide::escotericaStep(int step) {
+    switch (step) {
+    case 2:
+    case 8:
+        jumpSectBookChange(step);
+        break;
+    case 6:
+        sectBookChangeGuideEnd(step);
+        break;
+    case 12:
+        onRequestAddGnosisDan(step);
+        break;
+    case 14:
+        sectShowBookInfo(step);
+        break;
+    case 16:
+        sectBookChangeGuideEnd2();
         break;
     }
 }

@@ -71,6 +71,11 @@ private:
     // The family's step field of the profile; null when no family runs.
     int32_t* familyStep();
     void writeStep(int32_t step);
+    // guideNotify's steps of the equipment, soul, upgrade and secret-book families.
+    void equipmentStep(int step);
+    void soulStep(int step);
+    void upgradeStep(int step);
+    void escotericaStep(int step);
     void stageScreen(int32_t map, ESceneIndex returnScene, int32_t mode);
 };
 

@@ -367,6 +367,74 @@ void LFMapScene::declarationRefresh() {
     cityRefresh();
 }
 
+void LFMapScene::onCityWorkReply(const TTransNotify& notify) {
+    if (notify.code != 0) {
+        errorDialog(notify.code);
+        return;
+    }
+    const bool destroy = notify.cmd == CMD_DESTROY_CITY;
+    const int32_t gained = m_pCommData->m_nLastCityContribution;
+    const std::string done = destroy ? "成功破坏了城池" : "成功修复了城池";
+    Toast::showText(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
+    cityRefresh();
+}
+
+void LFMapScene::onJoinCityBattleReply(int code) {
+    if (code == kNoLeagueFundsCode) {
+        showOkCancelDialog("帮派资金不足，是否前往捐献金券", DLG_LEAGUE_FUNDS_OK, DLG_LEAGUE_FUNDS_CANCEL);
+        return;
+    }
+    if (code != 0) {
+        errorDialog(code);
+        return;
+    }
+    declarationRefresh();
+}
+
+void LFMapScene::onSignCityBattleReply(int code) {
+    if (code != 0) {
+        errorDialog(code);
+        return;
+    }
+    ConfigManager* config = m_pConfigManager != nullptr ? m_pConfigManager : panelConfig();
+    const std::string tribute =
+        config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) : std::string();
+    Toast::showText(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡" : "签到成功");
+    refreshBtnStatus();
+}
+
+void LFMapScene::onReportListReply(const TTransNotify& notify) {
+    if (notify.code != 0) {
+        errorDialog(notify.code);
+        return;
+    }
+    showFightReportPanel(lfMapReportPage(notify.cmd));
+}
+
+void LFMapScene::onPkReportReply(const TTransNotify& notify) {
+    if (notify.code != 0) {
+        errorDialog(notify.code);
+        return;
+    }
+    showFightReportPanel(lfMapReportPage(notify.cmd));
+    m_stFightPara.m_nFightType = kLfMapReplayKind;
+    m_stFightPara.m_nSkipType = kLfMapReplayFlag;
+    m_stFightPara.m_eBattleFrom = kLfMapReplayOrigin;
+    m_stFightPara.m_nBgIndex = kLfMapReplayBackground;
+    TScenePara para;
+    para.extra = &m_stFightPara;
+    SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+}
+
+void LFMapScene::onProductBuyReply(int code) {
+    if (code != 0) {
+        errorDialog(code);
+        return;
+    }
+    Toast::showText("购买成功");
+    m_pCityShop->show();
+}
+
 bool LFMapScene::execute(int event, void* payload) {
     if (SceneBase::execute(event, payload))
         return true;
@@ -385,42 +453,15 @@ bool LFMapScene::execute(int event, void* payload) {
     }
     switch (notify.cmd) {
     case CMD_DESTROY_CITY:
-    case CMD_REPAIR_CITY: {
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        const bool destroy = notify.cmd == CMD_DESTROY_CITY;
-        const int32_t gained = m_pCommData->m_nLastCityContribution;
-        const std::string done = destroy ? "成功破坏了城池" : "成功修复了城池";
-        Toast::showText(gained >= 1 ? done + "，获得" + std::to_string(gained) + "帮贡。" : done);
-        cityRefresh();
+    case CMD_REPAIR_CITY:
+        onCityWorkReply(notify);
         break;
-    }
     case CMD_JOIN_CITY_BATTLE:
-        if (notify.code == kNoLeagueFundsCode) {
-            showOkCancelDialog("帮派资金不足，是否前往捐献金券", DLG_LEAGUE_FUNDS_OK, DLG_LEAGUE_FUNDS_CANCEL);
-            break;
-        }
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        declarationRefresh();
+        onJoinCityBattleReply(notify.code);
         break;
-    case CMD_SIGN_CITY_BATTLE: {
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        ConfigManager* config = m_pConfigManager != nullptr ? m_pConfigManager : panelConfig();
-        const std::string tribute =
-            config != nullptr ? config->getCommConf(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) : std::string();
-        Toast::showText(confNumber(ORVLDef::CITY_BATTLE_SIGN_TRIBUTE) >= 1 ? "签到成功，获得" + tribute + "帮贡"
-                                                                           : "签到成功");
-        refreshBtnStatus();
+    case CMD_SIGN_CITY_BATTLE:
+        onSignCityBattleReply(notify.code);
         break;
-    }
     case CMD_QUERY_CITY_PRELIM_LEAGUE_WWZ:
     case CMD_QUERY_CITY_PRELIM_LEAGUE_XNZ:
     case CMD_QUERY_CITY_PRELIM_LEAGUE_TLZ:
@@ -432,38 +473,17 @@ bool LFMapScene::execute(int event, void* payload) {
     case CMD_QUERY_CITY_PRELIM_USER_TLZ:
     case CMD_QUERY_CITY_PRELIM_USER_JDZ:
     case CMD_QUERY_CITY_PRELIM_USER_DTZ:
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        showFightReportPanel(lfMapReportPage(notify.cmd));
+        onReportListReply(notify);
         break;
     case CMD_QUERY_CITY_PRELIM_PK_REPORT_WWZ:
     case CMD_QUERY_CITY_PRELIM_PK_REPORT_XNZ:
     case CMD_QUERY_CITY_PRELIM_PK_REPORT_TLZ:
     case CMD_QUERY_CITY_PRELIM_PK_REPORT_JDZ:
-    case CMD_QUERY_CITY_PRELIM_PK_REPORT_DTZ: {
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        showFightReportPanel(lfMapReportPage(notify.cmd));
-        m_stFightPara.m_nFightType = kLfMapReplayKind;
-        m_stFightPara.m_nSkipType = kLfMapReplayFlag;
-        m_stFightPara.m_eBattleFrom = kLfMapReplayOrigin;
-        m_stFightPara.m_nBgIndex = kLfMapReplayBackground;
-        TScenePara para;
-        para.extra = &m_stFightPara;
-        SceneManager::getInstance()->showScene(SCENE_FIGHT, &para, true);
+    case CMD_QUERY_CITY_PRELIM_PK_REPORT_DTZ:
+        onPkReportReply(notify);
         break;
-    }
     case CMD_CITY_PRODUCT_BUY:
-        if (notify.code != 0) {
-            errorDialog(notify.code);
-            break;
-        }
-        Toast::showText("购买成功");
-        m_pCityShop->show();
+        onProductBuyReply(notify.code);
         break;
     default:
         break;

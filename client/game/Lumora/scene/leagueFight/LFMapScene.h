@@ -30,6 +30,7 @@ class LFCityShopConfirmPanel;
 class LFFullMap;
 class LFReportPanel;
 class LFToFightListPanel;
+struct TTransNotify;
 class StringItem;
 
 class LFMapScene : public SceneBase {
@@ -100,6 +101,13 @@ public:
     tag_FightPara m_stFightPara;
 
 private:
+    // execute's replies, one a command (or a run of commands answered alike).
+    void onCityWorkReply(const TTransNotify& notify);
+    void onJoinCityBattleReply(int code);
+    void onSignCityBattleReply(int code);
+    void onReportListReply(const TTransNotify& notify);
+    void onPkReportReply(const TTransNotify& notify);
+    void onProductBuyReply(int code);
     void cityRefresh();
     void declarationRefresh();
     void errorDialog(int code);

@@ -40,6 +40,7 @@ class CSprite;
 class CTaskInfoPanel;
 class FightDetailNewPanel;
 class GNOpenMsg;
+class MapAwardItem;
 class MapAwardPanel;
 class MapNormalLevelTrigStoryPlay;
 class MapStory;
@@ -218,6 +219,17 @@ private:
     // A copy of the layer-1 element, placed where the element is; null when missing.
     CSprite* copyElement(int index);
     void onBeautyButton();
+    // itemAction's steps: a tap on an item, the world map and previous map buttons, a stage
+    // and a map award card.
+    bool onItemTapped(Component* source, Component* item);
+    void onWorldMapButton();
+    void onPrevMap();
+    void onStageTapped(PointPanel* point);
+    void onMapAwardCard(MapAwardItem* card);
+    // isStoryTrig's rules of maps 1 and 2 and of the Wudang book story.
+    bool storyTrigOnMap1(int type, int code, const ORVL::TPveMapDb* record, bool boxOneTaken);
+    bool storyTrigOnMap2(int type, int code, bool boxOneTaken);
+    bool storyTrigWudangBook();
     // The meet pop-up of the beauty the road's new-beauty item names.
     void showNewBeautyPopup();
     void onNextMap();

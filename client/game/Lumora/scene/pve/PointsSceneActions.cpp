@@ -65,6 +65,67 @@ void switchWith(ESceneIndex index, int arg, int arg2, int mode, bool push, int r
 
 } // namespace
 
+bool PointsScene::onItemTapped(Component* source, Component* item) {
+    if (item == this) {
+        if (auto* sprite = dynamic_cast<CABase*>(source); sprite != nullptr && sprite->m_nType == 0)
+            switchTo(SCENE_HOME, nullptr, true);
+        return true;
+    }
+    if (item == m_pNewBeautyItem) {
+        showNewBeautyPopup();
+        return true;
+    }
+    return false;
+}
+
+void PointsScene::onWorldMapButton() {
+    const int value = m_pNextMapBtn != nullptr ? m_pNextMapBtn->getIntValue(0) : 0;
+    if (m_pNextMapBtn != nullptr)
+        m_pNextMapBtn->setIntValue(0, 0);
+    if (value == 1)
+        switchTo(SCENE_WORLD_MAP, nullptr, true);
+    else
+        switchWith(SCENE_WORLD_MAP, 0, 0, m_nMapId, true);
+}
+
+void PointsScene::onPrevMap() {
+    const ShownMaps shown = shownMaps();
+    int32_t previous = 0;
+    if (!offsetId(m_nMapId, -1, previous)) {
+        appLog("PointsScene: map %d has no previous map\n", m_nMapId);
+        return;
+    }
+    m_nMapId = previous;
+    m_pCommData->m_nStageScreenMapId = m_nMapId;
+    enterMap(shown);
+}
+
+void PointsScene::onStageTapped(PointPanel* point) {
+    if (point->m_stLvlCF.lvlType == kRoadChestKind) {
+        enterAwardGuide();
+    } else if (point->getIntValue(0) > m_nProgress) {
+        // A locked stage does nothing.
+    } else if (m_pCommData->isEquipFull()) {
+        showEquipFullOkDialog(kRoadEquipFull, DLG_EQUIP_FULL, SCENE_POINTS);
+    } else {
+        startFight(point);
+    }
+}
+
+void PointsScene::onMapAwardCard(MapAwardItem* card) {
+    const int index = card->getIntValue(0);
+    if (m_nMapAwardStatus == AWARD_STATUS_SHOW) {
+        const ORVL::TPveMapDb* record = mapRecord(m_nMapId);
+        if (record != nullptr && index >= 0 && index < static_cast<int>(record->chests.size())) {
+            const ORVL::TAwardCF& award = record->chests[static_cast<size_t>(index)].award;
+            Toast::show(m_pConfigManager->getCommItemName(award.type, award.id), false, 2.0f, 0.0f);
+        }
+    } else {
+        m_nMapAwardIndex = index;
+        sendGetMapAwardRequest(index);
+    }
+}
+
 bool PointsScene::itemAction(Component* source, Component* item) {
     if (SceneBase::itemAction(source, item))
         return true;
@@ -72,18 +133,8 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         return true;
     m_bNeedStarTip = false;
     m_pStarAwardPanel->setNeedTip(false);
-    if (item != nullptr) {
-        if (item == this) {
-            if (auto* sprite = dynamic_cast<CABase*>(source); sprite != nullptr && sprite->m_nType == 0)
-                switchTo(SCENE_HOME, nullptr, true);
-            return true;
-        }
-        if (item == m_pNewBeautyItem) {
-            showNewBeautyPopup();
-            return true;
-        }
-        return false;
-    }
+    if (item != nullptr)
+        return onItemTapped(source, item);
     if (source == m_pNewBeautyItem) {
         showNewBeautyPopup();
         return true;
@@ -91,13 +142,7 @@ bool PointsScene::itemAction(Component* source, Component* item) {
     if (source == nullptr)
         return false;
     if (source == m_pWorldMapBtn) {
-        const int value = m_pNextMapBtn != nullptr ? m_pNextMapBtn->getIntValue(0) : 0;
-        if (m_pNextMapBtn != nullptr)
-            m_pNextMapBtn->setIntValue(0, 0);
-        if (value == 1)
-            switchTo(SCENE_WORLD_MAP, nullptr, true);
-        else
-            switchWith(SCENE_WORLD_MAP, 0, 0, m_nMapId, true);
+        onWorldMapButton();
         return true;
     }
     if (source == m_pBeautyBtn) {
@@ -113,41 +158,15 @@ bool PointsScene::itemAction(Component* source, Component* item) {
         return true;
     }
     if (source == m_pPrevMapBtn) {
-        const ShownMaps shown = shownMaps();
-        int32_t previous = 0;
-        if (!offsetId(m_nMapId, -1, previous)) {
-            appLog("PointsScene: map %d has no previous map\n", m_nMapId);
-            return true;
-        }
-        m_nMapId = previous;
-        m_pCommData->m_nStageScreenMapId = m_nMapId;
-        enterMap(shown);
+        onPrevMap();
         return true;
     }
     if (auto* point = dynamic_cast<PointPanel*>(source)) {
-        if (point->m_stLvlCF.lvlType == kRoadChestKind) {
-            enterAwardGuide();
-        } else if (point->getIntValue(0) > m_nProgress) {
-            // A locked stage does nothing.
-        } else if (m_pCommData->isEquipFull()) {
-            showEquipFullOkDialog(kRoadEquipFull, DLG_EQUIP_FULL, SCENE_POINTS);
-        } else {
-            startFight(point);
-        }
+        onStageTapped(point);
         return true;
     }
     if (auto* card = dynamic_cast<MapAwardItem*>(source)) {
-        const int index = card->getIntValue(0);
-        if (m_nMapAwardStatus == AWARD_STATUS_SHOW) {
-            const ORVL::TPveMapDb* record = mapRecord(m_nMapId);
-            if (record != nullptr && index >= 0 && index < static_cast<int>(record->chests.size())) {
-                const ORVL::TAwardCF& award = record->chests[static_cast<size_t>(index)].award;
-                Toast::show(m_pConfigManager->getCommItemName(award.type, award.id), false, 2.0f, 0.0f);
-            }
-        } else {
-            m_nMapAwardIndex = index;
-            sendGetMapAwardRequest(index);
-        }
+        onMapAwardCard(card);
         return true;
     }
     if (source == m_pTaskItem) {

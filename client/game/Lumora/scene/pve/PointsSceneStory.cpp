@@ -55,6 +55,77 @@ bool PointsScene::isFirstFight(int code) {
     return record != nullptr && record->aux3 < record->passedCount && record->aux3 < code;
 }
 
+bool PointsScene::storyTrigOnMap1(int type, int code, const ORVL::TPveMapDb* record, bool boxOneTaken) {
+    auto pair = [type, code](int t, int c) { return type == t && code == c; };
+    if (!isFirstFight(code))
+        return false;
+    if (pair(2, 2)) {
+        const auto& beauties = m_pCommData->m_stLoginData.beauties;
+        auto it = beauties.find(kStoryFirstBeauty);
+        return it == beauties.end() || it->second.beauty.state < kStoryBeautyPlaced;
+    }
+    if (pair(2, 5)) {
+        const auto& team = m_pCommData->m_stLoginData.team;
+        return std::none_of(team.begin(), team.end(),
+                            [](const ORVL::TTeamGeneralDb& g) { return g.generalId == kStoryFirstGeneral; });
+    }
+    if (pair(2, 7))
+        return !boxOneTaken;
+    if (pair(5, 8)) {
+        if (record == nullptr)
+            return true;
+        return std::none_of(record->chests.begin(), record->chests.end(),
+                            [](const ORVL::TPveMapAward& a) { return a.taken; });
+    }
+    return true;
+}
+
+bool PointsScene::storyTrigOnMap2(int type, int code, bool boxOneTaken) {
+    auto pair = [type, code](int t, int c) { return type == t && code == c; };
+    if (!isFirstFight(saturatingSub(code, 100)))
+        return false;
+    // The weapon worn at team position 0, when there is one.
+    const TEquipmentSort* weapon = nullptr;
+    if (!m_pCommData->m_vEquipGrid.empty()) {
+        auto it = m_pCommData->m_vEquipGrid.front().find(kStoryWeaponPart);
+        if (it != m_pCommData->m_vEquipGrid.front().end())
+            weapon = &it->second;
+    }
+    if (pair(3, 101))
+        return true;
+    if (pair(2, 120))
+        return weapon != nullptr && weapon->level <= 6;
+    if (pair(2, 103))
+        return !(weapon != nullptr && weapon->level > 8);
+    if (pair(2, 105))
+        return getTaskStatus(2, 105) != 2;
+    if (pair(2, 107)) {
+        if (boxOneTaken) {
+            m_pStoryPlay->doStory(3, 107);
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool PointsScene::storyTrigWudangBook() {
+    // A sect record that lists book 5 refuses; a record that lists other books
+    // only is read like one with an empty list.
+    const auto& prestiges = m_pCommData->m_stLoginData.prestiges;
+    auto sect = prestiges.find(kStoryWudangSect);
+    if (sect != prestiges.end()) {
+        const auto& books = sect->second.books;
+        if (std::any_of(books.begin(), books.end(),
+                        [](const ORVL::TEscotericaLvl& b) { return b.bookId == kStoryWudangBook; }))
+            return false;
+    }
+    ORVL::TEscotericaLvl known;
+    if (m_pCommData->getEscotericaLvl(kStoryWudangBook, known) == 1 && known.level > 1)
+        return false;
+    return !m_pCommData->m_stProfile.sendGift.teamGiftSent;
+}
+
 bool PointsScene::isStoryTrig(int type, int code) {
     TLastTrigStory& last = m_pCommData->m_stLastTrigStory;
     if (last.type == type && last.code == code)
@@ -66,87 +137,26 @@ bool PointsScene::isStoryTrig(int type, int code) {
 
     const ORVL::TPveMapDb* record = mapRecord(m_nMapId);
     const bool boxOneTaken = record != nullptr && record->boxesTaken.count(1) != 0;
-    auto pair = [type, code](int t, int c) { return type == t && code == c; };
-    if (m_nMapId == 2) {
-        if (!isFirstFight(saturatingSub(code, 100)))
-            return false;
-        // The weapon worn at team position 0, when there is one.
-        const TEquipmentSort* weapon = nullptr;
-        if (!m_pCommData->m_vEquipGrid.empty()) {
-            auto it = m_pCommData->m_vEquipGrid.front().find(kStoryWeaponPart);
-            if (it != m_pCommData->m_vEquipGrid.front().end())
-                weapon = &it->second;
-        }
-        if (pair(3, 101))
-            return true;
-        if (pair(2, 120))
-            return weapon != nullptr && weapon->level <= 6;
-        if (pair(2, 103))
-            return !(weapon != nullptr && weapon->level > 8);
-        if (pair(2, 105))
-            return getTaskStatus(2, 105) != 2;
-        if (pair(2, 107)) {
-            if (boxOneTaken) {
-                m_pStoryPlay->doStory(3, 107);
-                return false;
-            }
-            return true;
-        }
-        return true;
-    }
-    if (m_nMapId == 1) {
-        if (!isFirstFight(code))
-            return false;
-        if (pair(2, 2)) {
-            const auto& beauties = m_pCommData->m_stLoginData.beauties;
-            auto it = beauties.find(kStoryFirstBeauty);
-            return it == beauties.end() || it->second.beauty.state < kStoryBeautyPlaced;
-        }
-        if (pair(2, 5)) {
-            const auto& team = m_pCommData->m_stLoginData.team;
-            return std::none_of(team.begin(), team.end(),
-                                [](const ORVL::TTeamGeneralDb& g) { return g.generalId == kStoryFirstGeneral; });
-        }
-        if (pair(2, 7))
-            return !boxOneTaken;
-        if (pair(5, 8)) {
-            if (record == nullptr)
-                return true;
-            return std::none_of(record->chests.begin(), record->chests.end(),
-                                [](const ORVL::TPveMapAward& a) { return a.taken; });
-        }
-        return true;
-    }
+    if (m_nMapId == 2)
+        return storyTrigOnMap2(type, code, boxOneTaken);
+    if (m_nMapId == 1)
+        return storyTrigOnMap1(type, code, record, boxOneTaken);
     if (m_nMapId == 3) {
-        if (pair(2, 205))
+        if (type == 2 && code == 205)
             return m_pCommData->m_stProfile.heroLvl.currentStage == 1;
-        if (pair(1, 205))
+        if (type == 1 && code == 205)
             return true;
         return isFirstFight(saturatingSub(code, 200));
     }
-    if (pair(2, 502)) {
+    if (type == 2 && code == 502) {
         const auto& acts = m_pCommData->m_stProfile.lotteryActs;
         auto it = acts.find(kStorySoulDraw);
         if (it != acts.end() && it->second.guaranteeCount > 0)
             return false;
         return isFirstFight(storyStageOfCode(code, m_nMapId));
     }
-    if (code == 130 && (type == 2 || type == 1)) {
-        // A sect record that lists book 5 refuses; a record that lists other books
-        // only is read like one with an empty list.
-        const auto& prestiges = m_pCommData->m_stLoginData.prestiges;
-        auto sect = prestiges.find(kStoryWudangSect);
-        if (sect != prestiges.end()) {
-            const auto& books = sect->second.books;
-            if (std::any_of(books.begin(), books.end(),
-                            [](const ORVL::TEscotericaLvl& b) { return b.bookId == kStoryWudangBook; }))
-                return false;
-        }
-        ORVL::TEscotericaLvl known;
-        if (m_pCommData->getEscotericaLvl(kStoryWudangBook, known) == 1 && known.level > 1)
-            return false;
-        return !m_pCommData->m_stProfile.sendGift.teamGiftSent;
-    }
+    if (code == 130 && (type == 2 || type == 1))
+        return storyTrigWudangBook();
     return isFirstFight(storyStageOfCode(code, m_nMapId));
 }
 

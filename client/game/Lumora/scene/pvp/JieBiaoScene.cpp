@@ -88,6 +88,22 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
         decor->setFocusable(false);
     m_pBoardMark = dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, kBoardMarkSprite));
 
+    buildHeader(project);
+    buildButtons(project);
+    refresh();
+
+    m_pTeamDot = copyProjectAction(project, kTeamDotObject, 0);
+    if (m_pTeamDot == nullptr)
+        m_pTeamDot = new CAction(nullptr);
+    m_pTeamDot->setFocusable(false);
+    if (CABase* generals = panelLayoutBase(*this, kStudioScene, 1, kTeamDotBase))
+        m_pTeamDot->setPosition(generals->getX(), generals->getY() - m_pTeamDot->getHeight() / 2);
+    m_pTeamDot->setVisible(false);
+    append(m_pTeamDot);
+    addToRecycleList(m_pTeamDot);
+}
+
+void JieBiaoScene::buildHeader(CProject* project) {
     auto keep = [this](StringItem* label) {
         label->setFocusable(false);
         append(label);
@@ -126,7 +142,9 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
     m_pDrumBonusText->setFontHeight(kBoardSmallFont);
     m_pDrumBonusText->setFocusable(false);
     append(m_pDrumBonusText);
+}
 
+void JieBiaoScene::buildButtons(CProject* project) {
     m_pRulesButton = copyProjectSprite(project, kRulesButtonObject);
     if (m_pRulesButton != nullptr) {
         m_pRulesButton->setPosition(kRulesButtonX, kRulesButtonY);
@@ -141,18 +159,6 @@ JieBiaoScene::JieBiaoScene(CProject* project) : SceneBase(project) {
         drum->registerItemActionCallback(this, itemaction_selector(JieBiaoScene::addFightAbilityItemAction));
     if (CABase* hidden = panelSceneSprite(*this, kStudioScene, kHiddenSprite))
         hidden->setVisible(false);
-
-    refresh();
-
-    m_pTeamDot = copyProjectAction(project, kTeamDotObject, 0);
-    if (m_pTeamDot == nullptr)
-        m_pTeamDot = new CAction(nullptr);
-    m_pTeamDot->setFocusable(false);
-    if (CABase* generals = panelLayoutBase(*this, kStudioScene, 1, kTeamDotBase))
-        m_pTeamDot->setPosition(generals->getX(), generals->getY() - m_pTeamDot->getHeight() / 2);
-    m_pTeamDot->setVisible(false);
-    append(m_pTeamDot);
-    addToRecycleList(m_pTeamDot);
 }
 
 JieBiaoScene::~JieBiaoScene() {

@@ -205,6 +205,9 @@ public:
     tag_FightPara m_stFightPara;
 
 private:
+    // The constructor's steps: the header's labels and icons, then the buttons' callbacks.
+    void buildHeader(CProject* project);
+    void buildButtons(CProject* project);
     // The stored board's cell (row, column), or null.
     ORVL::TMatrixGridInfo* storedAt(size_t row, size_t column);
     // A configuration value as an integer (0 when absent).

@@ -137,54 +137,61 @@ RandomGeneralNew::~RandomGeneralNew() {
     m_vAwards.clear();
 }
 
-void RandomGeneralNew::initScene() {
-    auto base = [this](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
-    auto keep = [this](Component* c) {
-        append(c);
-        addToRecycleList(c);
-    };
-    auto text = [&](int id, uint32_t colour, int font) {
-        StringItem* label = newNormalValueString(base(id), "");
-        label->setFrontColor(colour);
-        label->setFontHeight(font);
-        keep(label);
-        return label;
-    };
-    m_pCurrencyCountText = newNormalValueString(base(kCurrencyBase), "");
-    keep(m_pCurrencyCountText);
-    m_pLetterCountText = newNormalValueString(base(kLetterBase), "");
-    keep(m_pLetterCountText);
-    m_pFreePriceText = text(kFreePriceBase, kDrawPriceColour, kFreePriceFont);
-    m_pHundredPriceText = text(kHundredPriceBase, kDrawPriceColour, kDrawFont);
-    m_pTenThousandPriceText = text(kTenThousandPriceBase, kDrawPriceColour, kDrawFont);
-    m_pTenDrawPriceText = text(kTenDrawPriceBase, kDrawPriceColour, kDrawFont);
-    m_pX2Label = text(kX2Base, kDrawPriceColour, kDrawFont);
+CABase* RandomGeneralNew::layoutArea(int id) {
+    return panelLayoutBase(*this, kStudioScene, 0, id);
+}
+
+void RandomGeneralNew::keepChild(Component* c) {
+    append(c);
+    addToRecycleList(c);
+}
+
+StringItem* RandomGeneralNew::keepText(int id, uint32_t colour, int font) {
+    StringItem* label = newNormalValueString(layoutArea(id), "");
+    label->setFrontColor(colour);
+    label->setFontHeight(font);
+    keepChild(label);
+    return label;
+}
+
+void RandomGeneralNew::buildTexts() {
+    m_pCurrencyCountText = newNormalValueString(layoutArea(kCurrencyBase), "");
+    keepChild(m_pCurrencyCountText);
+    m_pLetterCountText = newNormalValueString(layoutArea(kLetterBase), "");
+    keepChild(m_pLetterCountText);
+    m_pFreePriceText = keepText(kFreePriceBase, kDrawPriceColour, kFreePriceFont);
+    m_pHundredPriceText = keepText(kHundredPriceBase, kDrawPriceColour, kDrawFont);
+    m_pTenThousandPriceText = keepText(kTenThousandPriceBase, kDrawPriceColour, kDrawFont);
+    m_pTenDrawPriceText = keepText(kTenDrawPriceBase, kDrawPriceColour, kDrawFont);
+    m_pX2Label = keepText(kX2Base, kDrawPriceColour, kDrawFont);
     m_pX2Label->setSupportRichTxt(true);
     m_pX2Label->setString("X2");
-    m_pX10Label = text(kX10Base, kDrawPriceColour, kDrawFont);
+    m_pX10Label = keepText(kX10Base, kDrawPriceColour, kDrawFont);
     m_pX10Label->setSupportRichTxt(true);
     m_pX10Label->setString("X10");
 
     auto* glyphs = dynamic_cast<CSprite*>(panelProjectSprite(getProject(), kDigitsObject));
     m_pGuaranteeDigits = new ImageText1(new std::string("0123456789"), glyphs,
                                         new int[10]{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
-    if (CABase* area = base(kGuaranteeBase)) {
+    if (CABase* area = layoutArea(kGuaranteeBase)) {
         const int top = area->getY() - kGuaranteeLift;
         m_pGuaranteeDigits->SetDrawRect(
             orect(area->getX(), top, area->getX() + area->getWidth(), top + area->getHeight()));
     }
     m_pGuaranteeDigits->setAlign(ImageText::ALIGN_CENTER);
     m_pGuaranteeDigits->setFocusable(false);
-    keep(m_pGuaranteeDigits);
+    keepChild(m_pGuaranteeDigits);
 
     for (StringItem** status : {&m_pFreeStatusText, &m_pHundredStatusText, &m_pTenThousandStatusText}) {
         const int id = status == &m_pFreeStatusText      ? kFreeStatusBase
                        : status == &m_pHundredStatusText ? kHundredStatusBase
                                                          : kTenThousandStatusBase;
-        *status = text(id, kDrawStatusColour, kDrawFont);
+        *status = keepText(id, kDrawStatusColour, kDrawFont);
         (*status)->setAlign(1);
     }
+}
 
+void RandomGeneralNew::buildCurrencyIcons() {
     const std::pair<CSprite**, int> icons[] = {{&m_pHundredCurrencyIcon, kHundredIconBase},
                                                {&m_pTenThousandCurrencyIcon, kTenThousandIconBase},
                                                {&m_pTenDrawCurrencyIcon, kTenDrawIconBase}};
@@ -193,18 +200,20 @@ void RandomGeneralNew::initScene() {
         if (*icon == nullptr)
             continue;
         (*icon)->setFocusable(false);
-        if (CABase* area = base(id)) {
+        if (CABase* area = layoutArea(id)) {
             (*icon)->setPosition(area->getX(), area->getY());
             (*icon)->setSize(area->getWidth(), area->getHeight());
         }
-        keep(*icon);
+        keepChild(*icon);
     }
+}
 
-    m_pActivityText = newNormalValueString(base(kActivityBase), "");
+void RandomGeneralNew::buildActivityBanner() {
+    m_pActivityText = newNormalValueString(layoutArea(kActivityBase), "");
     m_pActivityText->setSupportRichTxt(true);
     m_pActivityText->setFontHeight(kBannerFont);
     m_pActivityText->setAlign(1);
-    keep(m_pActivityText);
+    keepChild(m_pActivityText);
 
     m_pGuaranteeFrame = dynamic_cast<CSprite*>(panelLayoutBase(*this, kStudioScene, 1, kGuaranteeFrameBase));
     if (m_pGuaranteeFrame != nullptr)
@@ -221,8 +230,14 @@ void RandomGeneralNew::initScene() {
         m_pActivityButton->Component::m_bClickable = true;
         m_pActivityButton->m_bPressEffect = false;
         m_pActivityButton->SetSubIndex(1);
-        keep(m_pActivityButton);
+        keepChild(m_pActivityButton);
     }
+}
+
+void RandomGeneralNew::initScene() {
+    buildTexts();
+    buildCurrencyIcons();
+    buildActivityBanner();
     if (CABase* decoration = panelSceneSprite(*this, kStudioScene, kDecorationSprite))
         decoration->setFocusable(false);
     refresh();

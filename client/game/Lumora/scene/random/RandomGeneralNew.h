@@ -101,6 +101,14 @@ public:
 
 private:
     void initScene();
+    // initScene's steps: the price and status texts with the guarantee digits, the currency
+    // icons, and the activity banner with its button; each kept as a child.
+    void buildTexts();
+    void buildCurrencyIcons();
+    void buildActivityBanner();
+    CABase* layoutArea(int id);
+    void keepChild(Component* c);
+    StringItem* keepText(int id, uint32_t colour, int font);
     void refreshActive();
     bool gotoBeautyAcitve(XAPPNode* node, XAPPNode* target);
     void sendRandomGeneralRequest(int cmd, bool useFree);

@@ -100,6 +100,18 @@ SoulScene::SoulScene(CProject* project) : SceneBase(project) {
     m_pSoulComposePopPanel = new SoulComposePopPanel(this);
     addToRecycleList(m_pSoulComposePopPanel);
 
+    buildPages(project);
+    takeButtons();
+    raiseHelpButton();
+    if (!soundPreloadEffect(soundPath().c_str()))
+        appLog("SoulScene: %s is not preloaded; it is decoded on its first play\n", kSound);
+    buildEffects(project);
+
+    updataBtnTeam1(m_mapTabButtons[kNormalTabs[0]]);
+    showSymposiumHelp(false);
+}
+
+void SoulScene::buildPages(CProject* project) {
     auto place = [&](Component* c, int base) {
         if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, base))
             c->setPosition(area->getX(), area->getY());
@@ -118,7 +130,9 @@ SoulScene::SoulScene(CProject* project) : SceneBase(project) {
                          static_cast<Component*>(m_pSoulMakePanel)})
         c->setVisible(false);
     m_pSoulMakePanel->setMakeLvl(0);
+}
 
+void SoulScene::takeButtons() {
     auto sprite = [&](int type) { return dynamic_cast<CSprite*>(panelSceneSprite(*this, kStudioScene, type)); };
     for (int tag : kNormalTabs)
         m_mapTabButtons[tag] = sprite(tag);
@@ -150,9 +164,12 @@ SoulScene::SoulScene(CProject* project) : SceneBase(project) {
     m_pMakeFrame = sprite(kMakeFrameSprite);
     if (m_pMakeFrame != nullptr)
         m_pMakeFrame->setFocusable(false);
+    m_pHelpButton = sprite(kHelpSprite);
+}
+
+void SoulScene::raiseHelpButton() {
     // The help button leaves the scene for the window, so it can be raised over the
     // pages and take its taps as a child in a subclass too.
-    m_pHelpButton = sprite(kHelpSprite);
     CMap* sprites = getScene() != nullptr ? getScene()->GetLayoutMap(1) : nullptr;
     if (m_pHelpButton != nullptr && sprites != nullptr) {
         auto& placed = sprites->m_vPlaced;
@@ -161,9 +178,9 @@ SoulScene::SoulScene(CProject* project) : SceneBase(project) {
         append(m_pHelpButton);
         addToRecycleList(m_pHelpButton);
     }
-    if (!soundPreloadEffect(soundPath().c_str()))
-        appLog("SoulScene: %s is not preloaded; it is decoded on its first play\n", kSound);
+}
 
+void SoulScene::buildEffects(CProject* project) {
     m_pFreeDrawNotice = copyProjectSprite(project, kFreeDrawObject);
     if (m_pFreeDrawNotice != nullptr) {
         if (m_pDrawButton != nullptr)
@@ -192,9 +209,6 @@ SoulScene::SoulScene(CProject* project) : SceneBase(project) {
     m_pRecruitEffect->setVisible(false);
     append(m_pRecruitEffect);
     addToRecycleList(m_pRecruitEffect);
-
-    updataBtnTeam1(m_mapTabButtons[kNormalTabs[0]]);
-    showSymposiumHelp(false);
 }
 
 SoulScene::~SoulScene() {

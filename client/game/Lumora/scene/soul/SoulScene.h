@@ -177,6 +177,14 @@ protected:
     // Deletes what the recruit animation left (scene destroyed mid-way).
     void disposeRecruitPieces();
     std::string soundPath() const;
+
+private:
+    // The constructor's steps: the grid and the detail pages, the scene's buttons, the help
+    // button raised over the pages, and the effects.
+    void buildPages(CProject* project);
+    void takeButtons();
+    void raiseHelpButton();
+    void buildEffects(CProject* project);
 };
 
 } // namespace tessel

@@ -83,9 +83,8 @@ Target::Target(CProject* project) : SceneBase(project) {
         m_vTabSprites.push_back(tab);
     }
 
-    auto base = [&](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
     m_pRecipeList = new ScrollList();
-    if (CABase* at = base(kListBase))
+    if (CABase* at = panelLayoutBase(*this, kStudioScene, 0, kListBase))
         m_pRecipeList->initBound(at->getX(), at->getY(), kListWidth, kListHeight);
     append(m_pRecipeList);
     addToRecycleList(m_pRecipeList);
@@ -94,22 +93,7 @@ Target::Target(CProject* project) : SceneBase(project) {
     if (m_pPictureFrame != nullptr)
         m_pPictureFrame->setFocusable(false);
 
-    m_pTitleText = newNormalValueString(base(kTitleBase), kTargetChooseText);
-    m_pTitleText->setFontHeight(kTargetFontHeight);
-    m_pTitleText->setString(kTargetChooseText);
-    m_pTitleText->setAlign(1);
-    StringItem* costLabel = newNormalKeyString(base(kCostLabelBase), "合成消耗");
-    costLabel->setFontHeight(kTargetFontHeight);
-    costLabel->setString("合成消耗");
-    costLabel->setAlign(2);
-    m_pSilverText = newNormalValueString(base(kSilverBase), getNumberText(static_cast<int>(silver())));
-    m_pCostText = newNormalValueString(base(kCostBase), "0");
-    StringItem* owned = newNormalValueString(base(kOwnedLabelBase), "拥有");
-    owned->setFrontColor(kTargetOwnedColour);
-    for (StringItem* label : {m_pTitleText, costLabel, m_pSilverText, m_pCostText, owned}) {
-        append(label);
-        addToRecycleList(label);
-    }
+    buildLabels();
 
     m_pComposeBtn = liftSprite(kComposeSprite);
     if (m_pComposeBtn != nullptr) {
@@ -142,6 +126,34 @@ Target::Target(CProject* project) : SceneBase(project) {
         addToRecycleList(m_pSelectFrame);
     }
 
+    startClouds();
+    schedule(schedule_selector(Target::moveCloud), kCloudStep);
+
+    resetContent();
+    soundPreloadEffect(soundPath().c_str());
+}
+
+void Target::buildLabels() {
+    auto base = [&](int id) { return panelLayoutBase(*this, kStudioScene, 0, id); };
+    m_pTitleText = newNormalValueString(base(kTitleBase), kTargetChooseText);
+    m_pTitleText->setFontHeight(kTargetFontHeight);
+    m_pTitleText->setString(kTargetChooseText);
+    m_pTitleText->setAlign(1);
+    StringItem* costLabel = newNormalKeyString(base(kCostLabelBase), "合成消耗");
+    costLabel->setFontHeight(kTargetFontHeight);
+    costLabel->setString("合成消耗");
+    costLabel->setAlign(2);
+    m_pSilverText = newNormalValueString(base(kSilverBase), getNumberText(static_cast<int>(silver())));
+    m_pCostText = newNormalValueString(base(kCostBase), "0");
+    StringItem* owned = newNormalValueString(base(kOwnedLabelBase), "拥有");
+    owned->setFrontColor(kTargetOwnedColour);
+    for (StringItem* label : {m_pTitleText, costLabel, m_pSilverText, m_pCostText, owned}) {
+        append(label);
+        addToRecycleList(label);
+    }
+}
+
+void Target::startClouds() {
     for (int i = 0; i < 3; ++i) {
         m_pClouds[i] = sceneSprite(kCloudSprites[i]);
         if (m_pClouds[i] != nullptr)
@@ -150,10 +162,6 @@ Target::Target(CProject* project) : SceneBase(project) {
         disableSpriteClickInLayout(kCloudSprites[i]);
         m_nCloudSpeeds[i] = randomNum(1, 3);
     }
-    schedule(schedule_selector(Target::moveCloud), kCloudStep);
-
-    resetContent();
-    soundPreloadEffect(soundPath().c_str());
 }
 
 Target::~Target() {

@@ -141,6 +141,9 @@ public:
     bool m_bOnScreen = false;
 
 private:
+    // The constructor's steps: the title and cost labels, and the clouds drifting at their speeds.
+    void buildLabels();
+    void startClouds();
     CSprite* sceneSprite(int id);
     // A scene sprite taken out of the studio layout into this window's children,
     // so it can stand above the parts made in code.

@@ -160,69 +160,54 @@ CCAction* CActionFactory::createBeautyBattleFieldCompleteAttackHurtAction(int n,
     return runTree(seq({opening, spawn({shown, sound}), battlefieldDelay(0.2f), completion()}));
 }
 
-CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
-                                                                           const ORVL::TAttackData* data) {
-    clearLocalRecycle();
-    const bool own = data->attackerIsSelf;
+void CActionFactory::buildBbf1ShakeCards(const std::vector<ORVL::TPkUserProfile>& profiles, size_t beautyCount,
+                                         const ORVL::TBeautyBattlefield& bf, bool own, tag_BBFCallBack* record,
+                                         CCFiniteTimeAction*& addCards, CCFiniteTimeAction*& dropCards) {
+    StudioWindow* win = m_pFightManager->getCurrWin();
+    ConfigManager* config = fightutil::configManager();
+    const size_t n = profiles.size();
+    auto layout = getEnemyLayout().find(static_cast<int32_t>(n));
+    if (layout == getEnemyLayout().end()) {
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const orect& r = layout->second[i];
+        const ORVL::TPkUserProfile& p = profiles[i];
+        CAction* figure = config != nullptr ? getPetAction(*config, p.generalId, 0, false, p.soulLevel) : nullptr;
+        const int fw = fightutil::widthOf(figure);
+        if (fw <= 0) {
+            continue; // nothing to scale: the general is not shown, the clean-up still deals his hits
+        }
+        std::vector<int> hits;
+        for (size_t u = i; u < beautyCount; u += n) {
+            hits.push_back(hitOf(bf, u));
+        }
+        auto* card = new HeroShakeCard(m_pFightManager, p.generalId, p.soulLevel,
+                                       static_cast<float>(r.getw()) / static_cast<float>(fw), own);
+        if (!hits.empty()) {
+            card->startPlay(kShakeStart + 0.2f * static_cast<float>(i), hits);
+        }
+        record->m_vShakeCards.push_back(card);
+        m_vLocalRecycle.push_back(card);
+        const opoint at = own ? opoint(r.left + r.getw(), r.top) : opoint(win->getWidth() - r.left - r.getw(), r.top);
+        CCFiniteTimeAction* add = CCAppendAction::create(win, card, at, false);
+        CCFiniteTimeAction* drop = CCRemoveAction::create(win, card, false, false);
+        addCards = addCards == nullptr ? add : CCSpawn::createWithTwoActions(addCards, add);
+        dropCards = dropCards == nullptr ? drop : CCSpawn::createWithTwoActions(dropCards, drop);
+    }
+}
+
+void CActionFactory::buildBbf1Beauties(const std::vector<int32_t>& beauties, bool own,
+                                       CCFiniteTimeAction*& showBeauties, CCFiniteTimeAction*& dropBeauties) {
     StudioWindow* win = m_pFightManager->getCurrWin();
     CProject* effects = m_pFightManager->getEffectPrj();
-    const ORVL::TPKReport& report = m_pFightManager->getPKReport();
     ConfigManager* config = fightutil::configManager();
-    CCFiniteTimeAction* opening = createBBFShakeAction(attacker, own, 1);
-
-    CAction* backdrop = fightutil::effectCopy(win->getProject(), kBackdropSprite, 0, false);
-    CCFiniteTimeAction* addBackdrop = CCAppendAction::create(win, backdrop, opoint(0, 0), false);
-    CCFiniteTimeAction* dropBackdrop = CCRemoveAction::create(win, backdrop, true, false);
-
-    // The defending generals, each shaking with the hits of the beauties that fall to him.
-    const std::vector<ORVL::TPkUserProfile>& profiles = own ? report.oppProfiles : report.selfProfiles;
-    const std::vector<int32_t>& beauties = own ? report.selfBattlefieldList : report.oppBattlefieldList;
-    const size_t n = profiles.size();
-    const size_t m = beauties.size();
-    const ORVL::TBeautyBattlefield bf = stunt(1);
-    auto* record = new tag_BBFCallBack();
-    record->m_pAttackData = data;
-    CCFiniteTimeAction* addCards = nullptr;
-    CCFiniteTimeAction* dropCards = nullptr;
-    auto layout = getEnemyLayout().find(static_cast<int32_t>(n));
-    if (layout != getEnemyLayout().end()) {
-        for (size_t i = 0; i < n; ++i) {
-            const orect& r = layout->second[i];
-            const ORVL::TPkUserProfile& p = profiles[i];
-            CAction* figure = config != nullptr ? getPetAction(*config, p.generalId, 0, false, p.soulLevel) : nullptr;
-            const int fw = fightutil::widthOf(figure);
-            if (fw <= 0) {
-                continue; // nothing to scale: the general is not shown, the clean-up still deals his hits
-            }
-            std::vector<int> hits;
-            for (size_t u = i; u < m; u += n) {
-                hits.push_back(hitOf(bf, u));
-            }
-            auto* card = new HeroShakeCard(m_pFightManager, p.generalId, p.soulLevel,
-                                           static_cast<float>(r.getw()) / static_cast<float>(fw), own);
-            if (!hits.empty()) {
-                card->startPlay(kShakeStart + 0.2f * static_cast<float>(i), hits);
-            }
-            record->m_vShakeCards.push_back(card);
-            m_vLocalRecycle.push_back(card);
-            const opoint at =
-                own ? opoint(r.left + r.getw(), r.top) : opoint(win->getWidth() - r.left - r.getw(), r.top);
-            CCFiniteTimeAction* add = CCAppendAction::create(win, card, at, false);
-            CCFiniteTimeAction* drop = CCRemoveAction::create(win, card, false, false);
-            addCards = addCards == nullptr ? add : CCSpawn::createWithTwoActions(addCards, add);
-            dropCards = dropCards == nullptr ? drop : CCSpawn::createWithTwoActions(dropCards, drop);
-        }
-    }
-
-    // The attacking beauties: each shows in a glint, waits, and flies shrinking into the corner.
-    const size_t k = std::min<size_t>(m, kMaxPortraits);
+    const size_t k = std::min<size_t>(beauties.size(), kMaxPortraits);
     auto rects = getBeautyLayout().find(static_cast<int32_t>(k));
     const opoint target = own ? opoint(40, 100) : opoint(700, 100);
     CSprite* portraits = config != nullptr
                              ? fightutil::projectSprite(win->getProject(), config->getPetFemaleSpriteId(2, true))
                              : nullptr;
-    CCFiniteTimeAction* showBeauties = nullptr;
-    CCFiniteTimeAction* dropBeauties = nullptr;
     for (size_t j = 0; j < k; ++j) {
         CAction* glint = fightutil::effectCopy(effects, kFlashSprite, 0, false);
         glint->setScaleCenter(fightutil::widthOf(glint) / 2, fightutil::heightOf(glint) / 2);
@@ -255,6 +240,36 @@ CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHer
         showBeauties = showBeauties == nullptr ? step : CCSpawn::createWithTwoActions(showBeauties, step);
         dropBeauties = dropBeauties == nullptr ? drop : CCSpawn::createWithTwoActions(dropBeauties, drop);
     }
+}
+
+CCAction* CActionFactory::createBeautyBattleField1CompleteAttackHurtAction(CXHeroCard* attacker, CXHeroCard* defender,
+                                                                           const ORVL::TAttackData* data) {
+    clearLocalRecycle();
+    const bool own = data->attackerIsSelf;
+    StudioWindow* win = m_pFightManager->getCurrWin();
+    CProject* effects = m_pFightManager->getEffectPrj();
+    const ORVL::TPKReport& report = m_pFightManager->getPKReport();
+    CCFiniteTimeAction* opening = createBBFShakeAction(attacker, own, 1);
+
+    CAction* backdrop = fightutil::effectCopy(win->getProject(), kBackdropSprite, 0, false);
+    CCFiniteTimeAction* addBackdrop = CCAppendAction::create(win, backdrop, opoint(0, 0), false);
+    CCFiniteTimeAction* dropBackdrop = CCRemoveAction::create(win, backdrop, true, false);
+
+    // The defending generals, each shaking with the hits of the beauties that fall to him.
+    const std::vector<ORVL::TPkUserProfile>& profiles = own ? report.oppProfiles : report.selfProfiles;
+    const std::vector<int32_t>& beauties = own ? report.selfBattlefieldList : report.oppBattlefieldList;
+    const size_t m = beauties.size();
+    const ORVL::TBeautyBattlefield bf = stunt(1);
+    auto* record = new tag_BBFCallBack();
+    record->m_pAttackData = data;
+    CCFiniteTimeAction* addCards = nullptr;
+    CCFiniteTimeAction* dropCards = nullptr;
+    buildBbf1ShakeCards(profiles, m, bf, own, record, addCards, dropCards);
+
+    // The attacking beauties: each shows in a glint, waits, and flies shrinking into the corner.
+    CCFiniteTimeAction* showBeauties = nullptr;
+    CCFiniteTimeAction* dropBeauties = nullptr;
+    buildBbf1Beauties(beauties, own, showBeauties, dropBeauties);
 
     CAction* blast = fightutil::effectCopy(effects, kFlashSprite, 2, false);
     opoint blastAt(0, 0);

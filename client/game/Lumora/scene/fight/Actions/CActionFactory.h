@@ -22,6 +22,10 @@
 #include "CCActionCallFunc.h"
 #include "ogeometry.h"
 
+namespace ORVL {
+struct TBeautyBattlefield;
+} // namespace ORVL
+
 namespace tessel {
 
 class CAction;
@@ -35,6 +39,7 @@ class CXHeroCard;
 class CXLoveCard;
 class NumberAction;
 struct tag_AttackTable;
+struct tag_BBFCallBack;
 struct tag_BuffTable;
 
 class CActionFactory : public XAPPobject {
@@ -205,6 +210,13 @@ private:
     // An effect shown for its length in the parent at pos.
     CCFiniteTimeAction* showEffect(CAction* effect, Component* parent, int x, int y);
     CCFiniteTimeAction* soundStep(const char* name);
+    // Battlefield 1's defending generals, shaking with the hits dealt to them, and its attacking
+    // beauties; each step's actions are spawned onto the given pair.
+    void buildBbf1ShakeCards(const std::vector<ORVL::TPkUserProfile>& profiles, size_t beautyCount,
+                             const ORVL::TBeautyBattlefield& bf, bool own, tag_BBFCallBack* record,
+                             CCFiniteTimeAction*& addCards, CCFiniteTimeAction*& dropCards);
+    void buildBbf1Beauties(const std::vector<int32_t>& beauties, bool own, CCFiniteTimeAction*& showBeauties,
+                           CCFiniteTimeAction*& dropBeauties);
     // The kind of a type-0 attack's effect: 2 drain, other kinds, or -1 for none.
     int debuffEffectKind(const ORVL::TAttackData* data, bool* beauty);
     CCAction* dispatch(CXHeroCard* attacker, CXHeroCard* defender, ORVL::TAttackData* data);

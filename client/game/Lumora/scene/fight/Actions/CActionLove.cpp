@@ -155,6 +155,42 @@ CCAction* CActionFactory::createLoveRebuildCompleteAttackHurtAction(CXHeroCard* 
          completion()}));
 }
 
+namespace action_love {
+
+// She sweeps in from off screen and drifts, then shows at normal size at her place with a short bounce;
+// null without her figure.
+CCFiniteTimeAction* beautyFlight(StudioWindow* win, CLoveCardImage& beauty, bool own) {
+    CAction* figure = beauty.getSkillCharacter();
+    if (figure == nullptr)
+        return nullptr;
+    const int s = own ? 1 : -1;
+    figure->setScaleCenter(beauty.getWidth() / 2, beauty.getHeight() / 2);
+    figure->setScale(2.0f);
+    return seq(
+        {CCAppendAction::create(win, figure, own ? opoint(-590, 170) : opoint(1090, 170), false),
+         CCTargetedAction::create(
+             figure, seq({CCMoveBy::create(0.4f, own ? opoint(710, 0) : opoint(-710, 33)),
+                          CCMoveBy::create(0.7f, opoint(s * 20, 0)), loveDelay(0.2f), CCScaleTo::create(0.0f, 1, 1),
+                          CCMoveTo::create(0.0f, own ? opoint(102, 14) : opoint(478, 14)),
+                          CCMoveBy::create(0.0f, opoint(s * 12, 0)), CCMoveBy::create(0.1f, opoint(s * 77, 0)),
+                          CCMoveBy::create(0.1f, opoint(s * 2, 0)), CCMoveBy::create(0.1f, opoint(-s * 2, 0))}))});
+}
+
+// The general rushes in behind her and recoils; null without his figure.
+CCFiniteTimeAction* generalFlight(StudioWindow* win, CHeroCardImage& hero, bool own) {
+    CAction* figure = hero.getSkillCharacter();
+    if (figure == nullptr)
+        return nullptr;
+    const int s = own ? 1 : -1;
+    return seq({CCAppendAction::create(win, figure, own ? opoint(-330, 220) : opoint(910, 220), false),
+                CCTargetedAction::create(
+                    figure, seq({CCMoveBy::create(0.4f, opoint(s * 700, 0)), loveDelay(0.2f),
+                                 CCMoveBy::create(0.1f, opoint(-s * 90, 0)), CCMoveBy::create(0.1f, opoint(-s * 4, 0)),
+                                 CCMoveBy::create(0.1f, opoint(s * 4, 0))}))});
+}
+
+} // namespace action_love
+
 CCFiniteTimeAction* CActionFactory::createLoveFullScreenAction(CXHeroCard* attacker, CXHeroCard*,
                                                                const ORVL::TAttackData* data) {
     CXLoveCard* love = attacker != nullptr ? attacker->getLoveCard() : nullptr;
@@ -185,30 +221,8 @@ CCFiniteTimeAction* CActionFactory::createLoveFullScreenAction(CXHeroCard* attac
             {CCTargetedAction::create(item, CCFadeOut::create(0.1f)), CCRemoveAction::create(win, item, true, false)});
     }
 
-    // She sweeps in from off screen and drifts, then shows at normal size at her place with a short bounce.
-    const int s = own ? 1 : -1;
-    CCFiniteTimeAction* beautyFigure = nullptr;
-    if (CAction* figure = beauty->getSkillCharacter()) {
-        figure->setScaleCenter(beauty->getWidth() / 2, beauty->getHeight() / 2);
-        figure->setScale(2.0f);
-        beautyFigure = seq(
-            {CCAppendAction::create(win, figure, own ? opoint(-590, 170) : opoint(1090, 170), false),
-             CCTargetedAction::create(
-                 figure, seq({CCMoveBy::create(0.4f, own ? opoint(710, 0) : opoint(-710, 33)),
-                              CCMoveBy::create(0.7f, opoint(s * 20, 0)), loveDelay(0.2f), CCScaleTo::create(0.0f, 1, 1),
-                              CCMoveTo::create(0.0f, own ? opoint(102, 14) : opoint(478, 14)),
-                              CCMoveBy::create(0.0f, opoint(s * 12, 0)), CCMoveBy::create(0.1f, opoint(s * 77, 0)),
-                              CCMoveBy::create(0.1f, opoint(s * 2, 0)), CCMoveBy::create(0.1f, opoint(-s * 2, 0))}))});
-    }
-    CCFiniteTimeAction* generalFigure = nullptr;
-    if (CAction* figure = hero->getSkillCharacter()) {
-        generalFigure =
-            seq({CCAppendAction::create(win, figure, own ? opoint(-330, 220) : opoint(910, 220), false),
-                 CCTargetedAction::create(
-                     figure, seq({CCMoveBy::create(0.4f, opoint(s * 700, 0)), loveDelay(0.2f),
-                                  CCMoveBy::create(0.1f, opoint(-s * 90, 0)), CCMoveBy::create(0.1f, opoint(-s * 4, 0)),
-                                  CCMoveBy::create(0.1f, opoint(s * 4, 0))}))});
-    }
+    CCFiniteTimeAction* beautyFigure = action_love::beautyFlight(win, *beauty, own);
+    CCFiniteTimeAction* generalFigure = action_love::generalFlight(win, *hero, own);
     CAction* burst1 = fightutil::effectCopy(effects, kBurstOneSprite, 0, false);
     burst1->setScaleCenter(0, 0);
     burst1->setScale(3.0f);
